@@ -1,0 +1,49 @@
+// The central object of Quorvan. Its public methods are the framework
+// interface that every decoder, the script engine and the windows call; each
+// group of them lives in a component of its own.
+#pragma once
+
+#include "framework/ConfigInterpreter.h"
+#include "framework/DecodingSession.h"
+#include "framework/DispatchHub.h"
+#include "framework/MessageContext.h"
+#include "framework/ModuleStore.h"
+#include "framework/OctetBuffer.h"
+#include "framework/OptionSet.h"
+#include "framework/OutputPrinter.h"
+#include "framework/ProtocolServices.h"
+#include "framework/RawDecodeReader.h"
+#include "platform/UserInterface.h"
+
+namespace quorvan {
+
+class QuorvanDecoder : public OctetBuffer,
+                       public MessageContext,
+                       public OutputPrinter,
+                       public OptionSet,
+                       public ConfigInterpreter,
+                       public RawDecodeReader,
+                       public DispatchHub,
+                       public ProtocolServices,
+                       public DecodingSession {
+public:
+    explicit QuorvanDecoder(platform::UserInterface& ui);
+    ~QuorvanDecoder();
+    QuorvanDecoder(const QuorvanDecoder&) = delete;
+    QuorvanDecoder& operator=(const QuorvanDecoder&) = delete;
+
+    // Boxes, dialogs and the output pane.
+    platform::UserInterface& Ui() { return ui_; }
+
+    // State of a protocol module, kept for the life of this decoder.
+    template <class T>
+    T& Module() {
+        return modules_.Get<T>();
+    }
+
+private:
+    platform::UserInterface& ui_;
+    ModuleStore modules_;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,16 @@
+// The program folder: where "APP.PATH" and relative data paths point. It is
+// the folder of the running program (the build stages data/ there), unless
+// QUORVAN_HOME names another.
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+// The program folder, without a trailing separator.
+std::filesystem::path ProgramFolder();
+
+// Overrides the program folder (tests, and the command line of the programs).
+void SetProgramFolder(const std::filesystem::path& folder);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The one door through which decoding code asks or tells the user something.
+// The windows implement it with Qt; batch runs and tests use HeadlessUi.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class BoxIcon { None, Error, Warning, Information, Question };
+enum class BoxAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct MessageBox {
+    std::string text;
+    std::string title;
+    BoxButtons buttons = BoxButtons::Ok;
+    BoxIcon icon = BoxIcon::None;
+    // The button that answers when the user just presses Enter (and the
+    // answer a headless run takes).
+    BoxAnswer defaultAnswer = BoxAnswer::Ok;
+};
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // Shows a modal message box and returns the button chosen.
+    virtual BoxAnswer ShowMessage(const MessageBox& box) = 0;
+
+    // Replaces the text of the decoder's output pane (windows only; a
+    // headless run keeps it for whoever asks).
+    virtual void ShowOutputText(std::string_view text) = 0;
+    // Loads a text file into the output pane.
+    virtual void LoadOutputFile(const std::string& path) = 0;
+};
+
+}  // namespace platform
