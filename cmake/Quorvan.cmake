@@ -26,3 +26,33 @@ function(quorvan_test_folder folder)
     gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# Window library <name>: the .cpp files of the given extra folder (relative to
+# the source root) and of every <folder>/ui below the listed folders.
+function(quorvan_ui_library name extra)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${extra}/*.cpp)
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE more CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/ui/*.cpp)
+        list(APPEND srcs ${more})
+    endforeach()
+    if(srcs)
+        add_library(${name} STATIC ${srcs})
+        target_compile_definitions(${name} PUBLIC QUORVAN_WITH_QT=1)
+    endif()
+endfunction()
+
+# Window tests: tests/<folder>/ui/*.cpp, run with the offscreen platform.
+function(quorvan_ui_test_folder folder)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/ui/*.cpp)
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(test_${folder}_ui ${srcs})
+    target_link_libraries(test_${folder}_ui PRIVATE ${ARGN} Qt6::Test GTest::gtest GTest::gmock)
+    target_compile_definitions(test_${folder}_ui PRIVATE
+        QUORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        QUORVAN_PROGRAM_DIR="${QUORVAN_PROGRAM_DIR}")
+    add_dependencies(test_${folder}_ui stage_data)
+    gtest_discover_tests(test_${folder}_ui DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
