@@ -35,6 +35,14 @@ public:
     virtual void ShowOutputText(std::string_view text) = 0;
     // Loads a text file into the output pane.
     virtual void LoadOutputFile(const std::string& path) = 0;
+
+    // The system clipboard. ClipboardText() answers nothing when the
+    // clipboard holds no text (an empty text is an answer); ClipboardFiles()
+    // lists the files copied in the file manager, in their order. A run
+    // without a desktop has an empty clipboard and ignores SetClipboardText().
+    virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
+    virtual std::vector<std::string> ClipboardFiles() { return {}; }
+    virtual void SetClipboardText(std::string_view text) { (void)text; }
 };
 
 }  // namespace platform
