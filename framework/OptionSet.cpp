@@ -1,0 +1,149 @@
+#include "framework/OptionSet.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "bssap/BssapConfigSeam.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/config/IfPresent.h"
+
+namespace quorvan {
+
+// SCCP user choice (transport/Sccp.h): the CDMA BSSAP subsystem number follows the BSS type.
+void ApplyCdmaBssapSsn(QuorvanDecoder& qd, int16_t enabled);
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kMtpTypeNames = {"ANSI", "ITU", "MPT-China", "TTC-Japan"};
+
+// Leading integer of a word, as the configuration files write numbers; 0 when
+// the word does not begin with one.
+int WordValue(std::string_view word) {
+    int value = 0;
+    const char* first = word.data();
+    if (!word.empty() && word.front() == '+') ++first;
+    std::from_chars(first, word.data() + word.size(), value);
+    return value;
+}
+
+}  // namespace
+
+void OptionSet::SetMTPTypeByName(std::string_view name) {
+    int16_t standard = 1;
+    for (std::size_t i = 0; i < kMtpTypeNames.size(); ++i) {
+        if (name == kMtpTypeNames[i]) standard = static_cast<int16_t>(i + 1);
+    }
+    QUORVAN_IF_PRESENT(Self(), SetMtp3Standard(standard));
+}
+
+std::string OptionSet::Get_MTPTypeName() const {
+    const int standard = QUORVAN_VALUE_IF_PRESENT(Self(), GetMtp3Standard(), 2);
+    if (standard >= 1 && standard <= 4) return std::string(kMtpTypeNames[standard - 1]);
+    return "Unknown";
+}
+
+void OptionSet::SetSccpCoDefault(std::string_view word) {
+    defBssap_ = word == "BSSAP";
+    sccpCoRanap_ = word == "RANAP";
+}
+
+std::string OptionSet::GetSccpCoDefault() const {
+    if (defBssap_) return "BSSAP";
+    if (sccpCoRanap_) return "RANAP";
+    return "None";
+}
+
+int16_t OptionSet::Get_SccpCoDefaultProtocol() const {
+    if (defBssap_) return 1;
+    if (sccpCoRanap_) return 2;
+    return 0;
+}
+
+void OptionSet::SetCdmaBss(bool cdma) {
+    if (!cdmaBssEnabled_) return;
+    ResetBssmapTables(Self());
+    ResetDtapTables(Self());
+    bssType_ = cdma ? 1 : 0;
+    ApplyCdmaBssapSsn(Self(), static_cast<int16_t>(cdma ? -1 : 0));
+}
+
+void OptionSet::SetFilterState(bool filter) {
+    filterState_ = filter;
+    menuMarks_.decodeMtp3TstAndMntMsg = !filter;
+}
+
+void OptionSet::SetSaveDecodingResultToFileOnly(bool on) {
+    saveDecodingResultToFileOnly_ = on;
+    menuMarks_.saveResultToFile = on;
+}
+
+void OptionSet::SetSuppressResultFileOutput(bool on) {
+    suppressResultFileOutput_ = on;
+    menuMarks_.suppressResultFileOutput = on;
+}
+
+void OptionSet::SetQmapAutoResolveCgpaSsn(std::string_view words) {
+    std::size_t pos = 0;
+    while (pos < words.size()) {
+        const std::size_t start = words.find_first_not_of(' ', pos);
+        if (start == std::string_view::npos) break;
+        std::size_t end = words.find(' ', start);
+        if (end == std::string_view::npos) end = words.size();
+        qmapCgpaSsns_.push_back(WordValue(words.substr(start, end - start)));
+        pos = end;
+    }
+}
+
+bool OptionSet::GetQmapAutoResolveCgpaSsn() {
+    const int ssn = QUORVAN_VALUE_IF_PRESENT(Self(), GetSccpCgpaSsn(), -1);
+    return IsQmapAutoResolveCgpaSsn(ssn);
+}
+
+bool OptionSet::IsQmapAutoResolveCgpaSsn(int ssn) const {
+    return std::find(qmapCgpaSsns_.begin(), qmapCgpaSsns_.end(), ssn) != qmapCgpaSsns_.end();
+}
+
+void OptionSet::ClearQmapAutoResolve() {
+    qmapAutoResolve_ = false;
+    qmapUiOid_.clear();
+    qmapAcnOid_.clear();
+    qmapModule_.clear();
+    qmapMapModule_.clear();
+    qmapCgpaSsns_.clear();
+}
+
+void OptionSet::ClearAutoHaldoMapV3ExtConResolve() {
+    haldoResolve_ = false;
+    haldoExtConOid_.clear();
+    haldoAtiAcnOid_.clear();
+    haldoAtiModule_.clear();
+}
+
+bool OptionSet::SetNativeMtpl3SpcLengthInSs7traceStatus(bool on) {
+    const bool previous = nativeSpcLength_;
+    nativeSpcLength_ = on;
+    menuMarks_.nativeMtpl3SpcLengthInSs7trace = on;
+    return previous;
+}
+
+bool OptionSet::SetSs7trace24BitRoutingLabelStatus(bool on) {
+    const bool previous = ss7trace24BitLabel_;
+    ss7trace24BitLabel_ = on;
+    return previous;
+}
+
+void OptionSet::SetMtp2Type(int16_t type) {
+    mtp2Type_ = (type == 1 || type == 2) ? type : 1;
+}
+
+int16_t OptionSet::GetMtp2Type() {
+    if (mtp2Type_ != 1 && mtp2Type_ != 2) mtp2Type_ = 1;
+    return mtp2Type_;
+}
+
+void OptionSet::SetPellavueOutputFileFormat(int16_t format) {
+    pellavueOutputFormat_ = format == 1 ? 1 : 0;
+}
+
+}  // namespace quorvan
