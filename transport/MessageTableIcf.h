@@ -1,0 +1,74 @@
+// Message table files: the blocks, sections and rows of SCCP.ICF, and the
+// tables one block of it fills.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvan {
+
+struct SccpMessageRow {
+    std::string name;
+    std::string longName;
+    std::string thirdColumn;
+    int16_t code = 0;
+    int16_t decodeNumber = 0;
+    int16_t firstLayout = 0;
+    int16_t layoutCount = 0;
+};
+
+struct SccpParameterRow {
+    std::string name;
+    std::string longName;
+    int16_t code = 0;
+    int16_t decodeNumber = 0;
+    std::string script;
+};
+
+struct SccpLayoutRow {
+    int16_t code = 0;  // 0: the message type field (or end of optional part)
+    std::string part;  // "F", "V", "O"
+    std::string length;
+    int16_t start = 0;  // buffer index a pointer leads to
+};
+
+struct SccpCauseRow {
+    int16_t value = 0;
+    std::string text;
+};
+
+enum SccpCauseTable : int { kReleaseCause, kReturnCause, kErrorCause, kRefusalCause, kResetCause };
+
+// The tables of one block. Row 0 of the parameters stands for the message
+// type field and is never filled from the file.
+struct SccpTables {
+    std::vector<SccpMessageRow> messages;
+    std::vector<SccpParameterRow> parameters{SccpParameterRow{}};
+    std::vector<SccpLayoutRow> layout;
+    std::string messageTypeName;  // kept across loads when a block lacks it
+    std::array<std::vector<SccpCauseRow>, 5> causes;
+    int16_t underline = -1;  // nothing switches it off
+
+    const SccpMessageRow* FindMessageByCode(int code) const;
+    // First parameter row with the code, searching from row `from` (0 or 1).
+    const SccpParameterRow* FindParameterByCode(int code, int from = 1) const;
+    const SccpCauseRow* FindCause(SccpCauseTable table, int value) const;
+};
+
+// Splits a table row: blanks separate, text between < and > is one token.
+// A row of one word counts as no tokens (as the table grammar wants).
+std::vector<std::string> SplitMessageTableRow(std::string_view line);
+
+// "0101" -> 5; blanks are ignored; any other character gives 0.
+int BinaryTextValue(std::string_view text);
+
+// Empties the tables and reads the block ":<variant> BEGIN" .. ":<variant> END"
+// of the file. Returns false when the file cannot be opened (tables empty).
+bool ReadMessageTableBlock(SccpTables& tables, std::string_view variant,
+                           const std::filesystem::path& file);
+
+}  // namespace quorvan
