@@ -1,0 +1,334 @@
+#include "asn1/Token.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/UserInterface.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int32_t kInitialArraySize = 40;
+constexpr int32_t kArrayGrowth = 20;
+constexpr int kMaxTokens = std::numeric_limits<int16_t>::max();
+
+bool IsSeparatorToken(char c) {
+    switch (c) {
+        case '[':
+        case ']':
+        case ',':
+        case ';':
+        case '{':
+        case '}':
+        case '(':
+        case ')':
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+bool StartsWithComment(std::string_view token) {
+    return token.substr(0, 2) == "--";
+}
+
+bool EndsWithComment(std::string_view token) {
+    return token.size() >= 2 && token.substr(token.size() - 2) == "--";
+}
+
+bool IsLowerCaseIdentifier(std::string_view token) {
+    return !token.empty() && token.front() >= 'a' && token.front() <= 'z';
+}
+
+struct BracketKind {
+    std::string_view open;
+    std::string_view close;
+    std::string_view openName;
+    std::string_view closeName;
+};
+
+constexpr BracketKind kBracketKinds[] = {
+    {"{", "}", "braces '{'", "braces '}'"},
+    {"[", "]", "square backets '['", "square backets ']'"},
+    {"(", ")", "parenthasis '('", "parenthasis ')'"},
+};
+
+}  // namespace
+
+void CTOKEN::EnsureCreated() {
+    if (lngArraySize_ == 0) {
+        lngArraySize_ = kInitialArraySize;
+        strTokens_.assign(static_cast<std::size_t>(lngArraySize_) + 1, std::string());
+    }
+}
+
+void CTOKEN::GrowTokenArray() {
+    lngArraySize_ += kArrayGrowth;
+    strTokens_.resize(static_cast<std::size_t>(lngArraySize_) + 1);
+}
+
+void CTOKEN::StoreToken(std::string token) {
+    if (intNoOfTokens_ >= kMaxTokens) return;
+    if (intNoOfTokens_ > lngArraySize_) GrowTokenArray();
+    strTokens_[intNoOfTokens_] = std::move(token);
+    ++intNoOfTokens_;
+    if (intNoOfTokens_ > lngArraySize_) GrowTokenArray();
+}
+
+// A word ending in "--" (as in abc--) is stored as the word and a comment
+// marker of its own.
+void CTOKEN::StoreWithCommentSplit(std::string token) {
+    const auto pos = token.find("--");
+    if (pos != std::string::npos && pos > 0 && pos == token.size() - 2) {
+        StoreToken(token.substr(0, pos));
+        StoreToken("--");
+        return;
+    }
+    StoreToken(std::move(token));
+}
+
+// Removes the first comment of the list: from the first token beginning with
+// "--" to the next token that begins or ends with "--", both included, or to
+// the end of the list when none closes it.
+void CTOKEN::RemoveFirstComment() {
+    const int count = intNoOfTokens_;
+    int opener = -1;
+    for (int i = 0; i < count; ++i) {
+        if (StartsWithComment(strTokens_[i])) {
+            opener = i;
+            break;
+        }
+    }
+    if (opener < 0) return;
+    int closer = count - 1;
+    for (int i = opener + 1; i < count; ++i) {
+        if (StartsWithComment(strTokens_[i]) || EndsWithComment(strTokens_[i])) {
+            closer = i;
+            break;
+        }
+    }
+    const int removed = closer - opener + 1;
+    for (int i = opener; i + removed < count; ++i)
+        strTokens_[i] = std::move(strTokens_[i + removed]);
+    for (int i = count - removed; i < count; ++i) strTokens_[i].clear();
+    intNoOfTokens_ = static_cast<int16_t>(count - removed);
+}
+
+int16_t CTOKEN::Parse(std::string_view inString, int16_t resetCount) {
+    EnsureCreated();
+    intCurrIndex_ = 0;
+    std::string text(TrimBlanks(inString));
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    // A line of blanks and tabs trims to nothing only after the tabs are gone.
+    text = std::string(TrimBlanks(text));
+    if (text.empty()) return intNoOfTokens_;
+    if (resetCount != 0) {
+        for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
+        intNoOfTokens_ = 0;
+    }
+
+    const bool singleCharacter = text.size() == 1;
+    std::string pending;
+    for (const char c : text) {
+        if (c == ' ') {
+            if (!pending.empty()) StoreWithCommentSplit(std::move(pending));
+            pending.clear();
+        } else if (IsSeparatorToken(c)) {
+            if (!pending.empty()) StoreToken(std::move(pending));
+            pending.clear();
+            StoreToken(std::string(1, c));
+        } else {
+            pending.push_back(c);
+            if (singleCharacter) {
+                StoreToken(std::move(pending));
+                pending.clear();
+            } else if (c != '-' && StartsWithComment(pending)) {
+                StoreToken(std::move(pending));
+                pending.clear();
+            }
+        }
+    }
+    if (!pending.empty()) StoreToken(std::move(pending));
+
+    RemoveFirstComment();
+    return intNoOfTokens_;
+}
+
+int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
+    EnsureCreated();
+    intCurrIndex_ = 0;
+    if (inString.empty()) return 0;
+    if (resetCount != 0) {
+        for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
+        intNoOfTokens_ = 0;
+    }
+    // The array is not grown here: words past its end are dropped.
+    const int lastIndex = lngArraySize_;
+    int count = intNoOfTokens_;
+    bool isProtected = false;
+    bool previousBlank = false;
+    for (char c : inString) {
+        if (c == '\t') c = ' ';
+        if (c == '<') {
+            isProtected = true;
+            previousBlank = false;
+        } else if (c == '>') {
+            isProtected = false;
+            previousBlank = false;
+        } else if (c == ' ' && !isProtected) {
+            if (!previousBlank && count <= lastIndex) ++count;
+            previousBlank = true;
+        } else {
+            previousBlank = false;
+            if (count <= lastIndex) strTokens_[count].push_back(c);
+        }
+    }
+    if (count > 0 && count <= lastIndex) ++count;
+    intNoOfTokens_ = static_cast<int16_t>(std::min(count, lastIndex + 1));
+    return intNoOfTokens_;
+}
+
+std::string CTOKEN::GetToken(int TokenNumber, int16_t /*markRead*/) {
+    if (TokenNumber < 0 || TokenNumber >= intNoOfTokens_) {
+        strCurrentToken_.clear();
+    } else {
+        strCurrentToken_ = strTokens_[TokenNumber];
+    }
+    return strCurrentToken_;
+}
+
+int16_t CTOKEN::IsLastToken(std::string_view tokenStr) const {
+    return (intNoOfTokens_ > 0 && strTokens_[intNoOfTokens_ - 1] == tokenStr) ? -1 : 0;
+}
+
+int16_t CTOKEN::TokenSearch(std::string_view tokenStr) const {
+    for (int i = 0; i < intNoOfTokens_; ++i) {
+        if (strTokens_[i] == tokenStr) return -1;
+    }
+    return 0;
+}
+
+std::string CTOKEN::Get_NextToken(int16_t markRead) {
+    if (intCurrIndex_ < 0 || intCurrIndex_ >= intNoOfTokens_) return {};
+    std::string token = strTokens_[intCurrIndex_];
+    if (markRead == -1) ++intCurrIndex_;
+    return token;
+}
+
+std::string CTOKEN::Get_FirstToken(int16_t markRead) {
+    strCurrentToken_ = Get_NextToken(markRead);
+    return strCurrentToken_;
+}
+
+std::string CTOKEN::Peek_NextToken(int16_t /*markRead*/) const {
+    if (intCurrIndex_ < 0 || intCurrIndex_ >= intNoOfTokens_) return {};
+    return strTokens_[intCurrIndex_];
+}
+
+std::string CTOKEN::ReadOneToken() {
+    if (intCurrIndex_ > 0 && intCurrIndex_ - 1 < intNoOfTokens_) {
+        strPreviousToken_ = strTokens_[intCurrIndex_ - 1];
+    }
+    strCurrentToken_ = Get_NextToken(-1);
+    if (intLocalTokenCount_ < std::numeric_limits<int16_t>::max()) ++intLocalTokenCount_;
+    return strCurrentToken_;
+}
+
+int16_t CTOKEN::TokenSequenceSearch(std::string_view strTokenString, int intStartIndex) const {
+    const std::string_view text = TrimBlanks(strTokenString);
+    if (text.empty() || intStartIndex >= intNoOfTokens_) return -1;
+    int index = intStartIndex;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto start = text.find_first_not_of(' ', pos);
+        if (start == std::string_view::npos) break;
+        auto end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        if (index < 0 || index >= intNoOfTokens_ || strTokens_[index] != word) return 0;
+        ++index;
+        pos = end;
+    }
+    return -1;
+}
+
+std::string CTOKEN::FirstToken() const {
+    return intNoOfTokens_ > 0 ? strTokens_[0] : std::string();
+}
+
+void CTOKEN::ShowBox(const std::string& text) {
+    if (ui_ == nullptr) return;
+    ui_->ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
+                                          platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+}
+
+void CTOKEN::ShowOpeningMoreThanClosing(std::string_view opening, std::string_view closing,
+                                        std::string& errorText, bool intoText, bool showBox) {
+    const std::string text = "Error : Opening " + std::string(opening) + " more than closing " +
+                             std::string(closing) + ".\r\nDefinition = " + FirstToken();
+    if (intoText) {
+        errorText = text;
+    } else if (showBox) {
+        ShowBox(text);
+    }
+}
+
+void CTOKEN::ShowClosingMoreThanOpening(std::string_view opening, std::string_view closing,
+                                        std::string& errorText, bool intoText, bool showBox) {
+    const std::string text = "Error : Closing " + std::string(closing) + " more than opening " +
+                             std::string(opening) + ".\r\nDefinition = " + FirstToken();
+    if (intoText) {
+        errorText = text;
+    } else if (showBox) {
+        ShowBox(text);
+    }
+}
+
+int16_t CTOKEN::BracketsClosed(std::string& strErrorString) {
+    const bool intoText = !TrimBlanks(strErrorString).empty();
+    int assignments = 0;
+    for (int i = 0; i < intNoOfTokens_; ++i) {
+        if (strTokens_[i] == "::=") ++assignments;
+    }
+    const bool showBox = assignments > 1;
+    bool balanced = true;
+    for (const BracketKind& kind : kBracketKinds) {
+        int open = 0;
+        int close = 0;
+        for (int i = 0; i < intNoOfTokens_; ++i) {
+            if (strTokens_[i] == kind.open) ++open;
+            if (strTokens_[i] == kind.close) ++close;
+        }
+        if (open > close) {
+            ShowOpeningMoreThanClosing(kind.openName, kind.closeName, strErrorString, intoText,
+                                       showBox);
+            balanced = false;
+        } else if (close > open) {
+            ShowClosingMoreThanOpening(kind.openName, kind.closeName, strErrorString, intoText,
+                                       showBox);
+            balanced = false;
+        }
+    }
+    if (!balanced) return 0;
+
+    std::string identifier;
+    for (int i = 1; i + 1 < intNoOfTokens_; ++i) {
+        const std::string& token = strTokens_[i];
+        const std::string& next = strTokens_[i + 1];
+        if ((token == "{" || token == ",") && IsLowerCaseIdentifier(next)) identifier = next;
+        if (token == "," && (next == "," || next == "}")) {
+            ShowBox("Error : extra comma ',' after identifier '" + identifier +
+                    "'\r\nIn definition '" + FirstToken() + "'.");
+        }
+    }
+    return -1;
+}
+
+}  // namespace quorvan

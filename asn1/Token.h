@@ -1,0 +1,85 @@
+// CTOKEN: the tokenizer of ASN.1 module statements, configuration commands
+// and table-file lines. It turns a line (or several lines appended one after
+// the other) into a numbered list of tokens and lets a reader walk the list
+// with a read position.
+//
+// Parse: blanks separate tokens; each of [ ] , ; { } ( ) is a token by itself;
+// "--" opens a comment. ParseLine: a plain blank splitter for table files that
+// keeps text between < and > together.
+//
+// Flags follow the decoder convention: -1 true, 0 false.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class UserInterface;
+}
+
+namespace quorvan {
+
+class CTOKEN {
+  public:
+    // `ui` receives the bracket and comma boxes of BracketsClosed; without one
+    // they are not shown.
+    explicit CTOKEN(platform::UserInterface* ui = nullptr) : ui_(ui) {}
+
+    // Tokenises the text; resetCount -1 starts a new list, 0 appends to the
+    // tokens held. Returns the token count.
+    int16_t Parse(std::string_view inString, int16_t resetCount = -1);
+    // Token number TokenNumber (from 0); empty at or beyond the count.
+    std::string GetToken(int TokenNumber, int16_t markRead = 0);
+    int16_t Get_CurrIndex() const { return intCurrIndex_; }
+    int16_t IsLastToken(std::string_view tokenStr) const;
+    int16_t TokenSearch(std::string_view tokenStr) const;
+    // Bracket balance and extra-comma check. A non-blank strErrorString asks
+    // for the text of an unbalanced kind in it instead of a box.
+    int16_t BracketsClosed(std::string& strErrorString);
+    int16_t Get_NoOfTokens() const { return intNoOfTokens_; }
+    std::string Get_FirstToken(int16_t markRead);
+    std::string ReadOneToken();
+    void SetLocalTokenCount(int16_t count) { intLocalTokenCount_ = count; }
+    int16_t GetLocalTokenCount() const { return intLocalTokenCount_; }
+    const std::string& GetPreviousToken() const { return strPreviousToken_; }
+    const std::string& GetCurrentToken() const { return strCurrentToken_; }
+    // The token at the read position (empty past the last one); -1 advances.
+    std::string Get_NextToken(int16_t markRead);
+    std::string Peek_NextToken(int16_t markRead = 0) const;
+    int16_t LastToken(std::string_view strToken) const { return IsLastToken(strToken); }
+    // -1 when the blank-separated words of the text equal the tokens from
+    // intStartIndex on; also for an empty text or a start at or past the count.
+    int16_t TokenSequenceSearch(std::string_view strTokenString, int intStartIndex) const;
+    // Blank splitting for table files: <...> keeps blanks, a run of blanks
+    // counts once. One word returns 0 (the word is token 0).
+    int16_t ParseLine(std::string_view inString, int16_t resetCount = -1);
+
+    // Highest index the token array holds (0 before the first parse).
+    int32_t Get_ArraySize() const { return lngArraySize_; }
+
+  private:
+    void EnsureCreated();
+    void GrowTokenArray();
+    void StoreToken(std::string token);
+    void StoreWithCommentSplit(std::string token);
+    void RemoveFirstComment();
+    void ShowOpeningMoreThanClosing(std::string_view opening, std::string_view closing,
+                                    std::string& errorText, bool intoText, bool showBox);
+    void ShowClosingMoreThanOpening(std::string_view opening, std::string_view closing,
+                                    std::string& errorText, bool intoText, bool showBox);
+    void ShowBox(const std::string& text);
+    std::string FirstToken() const;
+
+    platform::UserInterface* ui_;
+    std::vector<std::string> strTokens_;
+    int16_t intNoOfTokens_ = 0;
+    int32_t lngArraySize_ = 0;
+    int16_t intCurrIndex_ = 0;
+    int16_t intLocalTokenCount_ = 0;
+    std::string strPreviousToken_;
+    std::string strCurrentToken_;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/PathResolver.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PathResolverTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ =
+            fs::temp_directory_path() /
+            ("quorvan_paths_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "ICF" / "Isup");
+        std::ofstream(root_ / "ICF" / "Isup" / "my.icf") << "x";
+        std::ofstream(root_ / "ICF" / "Isup" / "EXACT.icf") << "x";
+        saved_ = platform::ProgramFolder();
+        platform::SetProgramFolder(root_);
+    }
+    void TearDown() override {
+        platform::SetProgramFolder(saved_);
+        fs::remove_all(root_);
+    }
+    fs::path root_;
+    fs::path saved_;
+};
+
+TEST_F(PathResolverTest, FindsFilesWhateverTheSeparatorsAndCase) {
+    const fs::path expected = root_ / "ICF" / "Isup" / "my.icf";
+    const char* names[] = {
+        "APP.PATH\\ICF\\ISUP\\MY.ICF", "app.path/icf/isup/my.icf",
+        "\\ICF\\ISUP\\MY.ICF",         "ICF/ISUP/MY.ICF",
+        "ICF\\Isup\\my.icf",           "\\ICF\\\\ISUP\\.\\MY.ICF",
+    };
+    for (const char* name : names) {
+        EXPECT_EQ(quorvan::ResolvePath(name), expected) << name;
+        EXPECT_TRUE(quorvan::PathExists(name)) << name;
+    }
+    // A program folder put in front of a Windows-style tail, as APP.PATH
+    // replacement in the configuration does.
+    EXPECT_EQ(quorvan::ResolvePath(root_.string() + "\\ICF\\ISUP\\MY.ICF"), expected);
+    EXPECT_EQ(quorvan::ResolvePath((root_ / "icf" / "isup" / "exact.ICF").string()),
+              root_ / "ICF" / "Isup" / "EXACT.icf");
+}
+
+TEST_F(PathResolverTest, MissingNamesKeepTheirSpellingBelowTheLastFoundFolder) {
+    EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\NEW\\File.txt"),
+              root_ / "ICF" / "Isup" / "NEW" / "File.txt");
+    EXPECT_FALSE(quorvan::PathExists("\\icf\\isup\\NEW\\File.txt"));
+    EXPECT_FALSE(quorvan::PathExists(""));
+    EXPECT_EQ(quorvan::ResolvePath(""), fs::path());
+}
+
+TEST_F(PathResolverTest, AbsolutePathsAreUsedAsTheyAre) {
+    const fs::path outside = root_ / "ICF";
+    EXPECT_EQ(quorvan::ResolvePath(outside.string()), outside);
+    EXPECT_EQ(quorvan::ResolvePath("/no/such/place.txt"), fs::path("/no/such/place.txt"));
+}
+
+TEST_F(PathResolverTest, CompletesConfigurationPaths) {
+    const std::string folder = root_.string();
+    struct Case {
+        const char* in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"\\SCRIPT\\a.txt", folder + "\\SCRIPT\\a.txt"},
+        {"SCRIPT\\a.txt", folder + "\\SCRIPT\\a.txt"},
+        {"APP.PATH\\SCRIPT\\a.txt", folder + "\\SCRIPT\\a.txt"},
+        {"C:\\SCRIPT\\a.txt", "C:\\SCRIPT\\a.txt"},
+        {"/abs/a.txt", "/abs/a.txt"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quorvan::CompleteConfigPath(c.in), c.out) << c.in;
+    EXPECT_EQ(quorvan::ReplaceAppPath("x App.Path\\y APP.PATH"), "x " + folder + "\\y " + folder);
+}
+
+}  // namespace
