@@ -1,0 +1,79 @@
+// The find filter of the message store.
+#include "pellavue/MessageStore.h"
+#include "pellavue/TextOps.h"
+
+namespace pellavue {
+
+using text::CharAt;
+using text::InStr;
+using text::IsUpperAsciiLetter;
+using text::Len;
+using text::Upper;
+
+int16_t clsC7Messages::ApplyFindFilter(const std::string& findText, bool caseSensitive,
+                                       bool wholeWordOnly) {
+    if (findText.empty() || total_ == 0) return 0;
+    int16_t hits = 0;
+    const std::string upperFind = Upper(findText);
+    for (int i = 1; i <= total_; ++i) {
+        auto& m = messages_[static_cast<size_t>(i)];
+        const std::string upperText = Upper(m.C7MessageData);
+        int p = 0;
+        if (caseSensitive) {
+            p = InStr(m.C7MessageData, findText);
+            // Only the first occurrence is looked at, and one that begins at
+            // the first or second character does not count.
+            if (p < 3) continue;
+        } else {
+            p = InStr(upperText, upperFind);
+            if (p == 0) continue;
+        }
+        if (wholeWordOnly) {
+            const char before = CharAt(upperText, p - 1);
+            const char after = CharAt(upperText, p + Len(findText));
+            if (IsUpperAsciiLetter(before) || IsUpperAsciiLetter(after)) continue;
+        }
+        m.FoundString = true;
+        m.MsgSelectForPrint = true;
+        ++hits;
+    }
+    if (hits == 0) {
+        findFilterActive_ = false;
+        selectivePrint_ = false;
+        findStringData_.clear();
+    } else {
+        findFilterActive_ = true;
+        selectivePrint_ = true;
+        findStringData_ = findText;
+        findCaseSensitive_ = caseSensitive;
+        findWholeWordOnly_ = wholeWordOnly;
+    }
+    return hits;
+}
+
+int16_t clsC7Messages::CountFindFilterItems() const {
+    if (findStringData_.empty()) return 0;
+    const std::string data = C7MessageData();
+    const std::string haystack = findCaseSensitive_ ? data : Upper(data);
+    const std::string needle = findCaseSensitive_ ? findStringData_ : Upper(findStringData_);
+    const std::string upperText = Upper(data);
+    int count = 0;
+    int start = 1;
+    for (;;) {
+        const int x = InStr(start, haystack, needle);
+        if (x == 0) break;
+        bool counts = true;
+        if (findWholeWordOnly_) {
+            // Before an occurrence at the first or second character there is
+            // taken to be no letter.
+            const char before = x <= 2 ? '\0' : CharAt(upperText, x - 1);
+            const char after = CharAt(upperText, x + Len(needle));
+            counts = !IsUpperAsciiLetter(before) && !IsUpperAsciiLetter(after);
+        }
+        if (counts && count < kMaxMessages) ++count;
+        start = x + 1;
+    }
+    return static_cast<int16_t>(count);
+}
+
+}  // namespace pellavue
