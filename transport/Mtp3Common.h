@@ -1,0 +1,35 @@
+// Texts and small helpers shared by the MTP3 decoders and M3UA: service
+// indicator names, network indicator texts and the error line printed when a
+// field would lie beyond the end of the message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// Name of the service indicator for the current routing-label layout (ANSI
+// column under ANSI, ITU-T column under ITU-T, China and Japan).
+std::string GetServiceIndicatorName(QuorvanDecoder& qd, int si);
+
+// The two columns of the service indicator names; "Unknown User Part"
+// outside 0..15.
+std::string_view ItuServiceIndicatorName(int si);
+std::string_view AnsiServiceIndicatorName(int si);
+
+// The network indicator text (", International Network" ...) by standard.
+std::string_view NetworkIndicatorText(int mtpStandard, int ni);
+
+// Prints the label-only line "Error : " + what with the indent.
+void PrintMessageEndError(QuorvanDecoder& qd, std::string_view indent, std::string_view what);
+
+// True when the octet at last lies within the SIF of the current message
+// (up to its last SIF octet); otherwise prints the error line with the indent.
+bool SifHolds(QuorvanDecoder& qd, int last, std::string_view indent);
+
+// Two upper-case hex digits of a value 0..255.
+std::string HexOctetText(int value);
+
+}  // namespace quorvan

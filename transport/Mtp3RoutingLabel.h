@@ -1,0 +1,24 @@
+// MTP3 routing label: the SIF length, the service information octet and the
+// label in the four MTP standards (ITU-T, ANSI, China, Japan), with the
+// conversion of 24-bit labels found in link-layer trace logs of ITU-T
+// networks. The values go into the MTP record of the current message.
+#pragma once
+
+#include "framework/MessageContext.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// index: the low-order SIF length octet; the high-order one, the SIO and the
+// label follow. The caller has stored the SIF octet count and the last SIF
+// octet in the record. ITU-T, China and Japan (and the 24-bit trace form).
+// Returns the index of the last routing-label octet as the buffer holds it on
+// return; when the SIF is too short for the label, an error line is printed
+// and the last SIF octet is returned, so that no user part follows.
+int DecodeRoutingLabel(QuorvanDecoder& qd, int index, MTPData& mtp);
+
+// ANSI. Returns index + 9 (or the last SIF octet when the SIF is too short).
+int DecodeAnsiRoutingLabel(QuorvanDecoder& qd, int index, MTPData& mtp);
+
+}  // namespace quorvan
