@@ -1,12 +1,184 @@
-// Decoded-output printer: field and plain lines, protocol marker, print targets, hex dumps, headers.
+// Decoded-output printer: field and plain lines, protocol marker, print targets, hex dumps,
+// headers.
+//
+// Every decoder writes through PrintLine (a laid-out field line) or PrintPlain
+// (a line as it stands). Lines go to the current print target: target 0 is
+// the output of the decoding run (the file TEMP/OUTPUT.TXT that
+// SetOutputToFile opens, or a sink installed with SetOutputSink), target 1
+// the current ASN.1 BER print object, target 2 the current PER print object.
 #pragma once
 
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "framework/Component.h"
+#include "framework/printer/OutputSink.h"
+#include "platform/TextFileWriter.h"
 
 namespace quorvan {
 
+// An ASN.1 BER tag list that collects the lines printed while it is the
+// print target (the ASN.1 tag list implements it).
+class BerPrintObject {
+  public:
+    virtual ~BerPrintObject() = default;
+    // Adds a decoded-value line; returns the new line count.
+    virtual int SaveInterpretedDecodedValue(const std::string& line, int index) = 0;
+};
+
+// An ASN.1 PER reader that collects the lines printed while it is the print target.
+class PerPrintObject {
+  public:
+    virtual ~PerPrintObject() = default;
+    virtual void SaveNewPrint(const std::string& line) = 0;
+};
+
 class OutputPrinter : public Component<OutputPrinter> {
-public:
+  public:
+    OutputPrinter();
+    ~OutputPrinter();
+    OutputPrinter(const OutputPrinter&) = delete;
+    OutputPrinter& operator=(const OutputPrinter&) = delete;
+
+    // ---- Printing ----
+    // spacing -1: indent, label, value; any other spacing: indent and label only.
+    // prefix is put after the ": " separator, before the value.
+    void PrintLine(std::string_view indent, std::string_view label, std::string_view value = {},
+                   int spacing = -1, std::string_view prefix = {});
+    void PrintPlain(std::string_view text, int flag1 = 0, int flag2 = 0);
+    std::string SetProtocolName(std::string_view name);  // returns the previous name
+    const std::string& GetProtocolName() const { return protocolName_; }
+    void SetParameterType(std::string_view text);  // first three characters
+    void Set_DoNotPrint(int flag) { doNotPrint_ = static_cast<std::int16_t>(flag); }
+    int SetPrintAlignLeft(int flag);    // returns the previous flag
+    int SetPrintoutFormat(int format);  // 1 format 1, else 0; returns the previous format
+    int GetPrintoutFormat() const { return printoutFormat_; }
+
+    // -1: opens TEMP/OUTPUT.TXT under the program folder as the output and
+    // shows "Processing ..." in the pane; 0: closes it and loads it into the
+    // pane (or reports it kept / suppressed). With an installed sink it only
+    // flushes the sink and leaves the pane alone.
+    void SetOutputToFile(int on);
+    // Installs a sink that receives every target-0 line instead of the
+    // output file (nullptr restores the output file). The sink must outlive
+    // its installation.
+    void SetOutputSink(OutputSink* sink) { externalSink_ = sink; }
+    OutputSink* GetOutputSink() const { return externalSink_; }
+
+    // ---- Print targets ----
+    void SetPrintToAsn1(BerPrintObject* tagList, int on);
+    PerPrintObject* SetPrintToAsn1Per(int& state, PerPrintObject* perObject);
+    int GetPrintToAsn1Per() const { return printToPer_; }
+    void SetAsn1PerPrintObjectState(int state, PerPrintObject* perObject);
+    PerPrintObject* GetAsn1PerPrintObjectState(int& state) const;
+    void SetPrintToArray(int on);
+    int GetPrintToArray() const { return printArrayCount_; }
+    std::string GetPrintArrayString(int index) const;
+
+    // ---- Hex dumps ----
+    // Octets start..start+count (count+1 octets), 8 a line.
+    void HexDump(int start, int count, std::string_view label, int tagLevel,
+                 std::string_view indent, int doNotMark);
+    void ArrayHexDump(int start, int count, std::string_view label, int tagLevel,
+                      std::string_view indent, int doNotMark);
+    void PrintDataOctets(int start, int count, std::string_view label);  // count octets
+    void Print_Hex_Octets(int index, int length, std::string_view indent);
+    void PrintInvalidLengthAndOctets(int index, int length, std::string_view indent);
+    // Dump of a whole binary stream from its first octet.
+    void BinFileHexDump(std::istream& file, std::string_view heading, int octetsPerLine,
+                        int noSeparator);
+
+    // ---- Message and session headers ----
+    void PrintMessageNumber();
+    void PrintMessageDirectionAndTimestamp(int which);  // 0 both, 1 time stamp, 2 direction
+    int SetPrintMsgDirAndTimestamp(int flag);           // returns the previous flag
+    int GetPrintMsgDirAndTimestamp() const { return printMsgDirAndTimestamp_; }
+    void DateAndTimeStamp();
+    std::string Get_LastUpdateDate() const { return lastUpdateDate_; }
+
+    // ---- Options read by other printers ----
+    void SetPrintDecodedInterpretedValues(bool on) { printDecodedInterpretedValues_ = on; }
+    bool printDecodedInterpretedValues() const { return printDecodedInterpretedValues_; }
+    bool Get_ASN1Formatting() const { return true; }
+    bool FormatASN1() const { return true; }
+    bool DecodeTagType() const { return true; }
+    std::string Get_SpaceString(int level) const;  // two blanks per level
+
+    // ---- Sorrap command file ----
+    void SetSORRAP(int flag) { sorrapOption_ = static_cast<std::int16_t>(flag); }
+    int GetSORRAP() const { return sorrapOption_; }
+    void NewSORRAP() { sorrapOctetCount_ = 0; }
+    void SaveSORRAPTab(int width) { sorrapTab_ = width; }
+    void PrintSORRAP(std::string_view indent, std::string_view hex, std::string_view label);
+    void PrintSORRAPLine(std::string_view text);
+    static std::string SwapSORRAPOctetDigits(std::string_view hex);
+    // Opens TEMP/SORRAP.txt when the option is on and it is not open yet
+    // (session start); closes it (session end).
+    void OpenSORRAPFile();
+    void CloseSORRAPFile();
+
+    // ---- Session ----
+    // Printer state of a new session: column, marker width, alignment,
+    // marker off, blank prefix, printing on, message number 0.
+    void StartPrinterSession();
+
+  private:
+    void Emit(std::string_view line);  // to the current target
+    void WriteTarget0(std::string_view line);
+    void BuildDefault(std::string_view indent, std::string_view label, std::string_view value,
+                      bool hasValue, std::string_view prefix);
+    void BuildFormat1(std::string_view indent, std::string_view label, std::string_view value,
+                      bool hasValue);
+    void PushTarget(std::int16_t target, BerPrintObject* ber);
+    void PopTarget();
+    std::int16_t CurrentTarget() const { return printQueue_[queueIndex_]; }
+    bool SuppressOutput() const;
+
+    // Layout
+    std::int16_t printColumn_ = 50;
+    std::int16_t markerWidth_ = 10;
+    std::int16_t alignLeft_ = -1;
+    std::int16_t printoutFormat_ = 0;
+    std::int16_t doNotPrint_ = 0;
+    std::string protocolName_;
+    std::string protocolMarker_;
+    bool markerOn_ = false;
+    std::string parameterType_ = "   ";
+    std::string line_;  // reused line buffer
+
+    // Output
+    platform::TextFileWriter outputFile_;
+    OutputSink* externalSink_ = nullptr;
+
+    // Print targets
+    std::vector<std::int16_t> printQueue_;
+    std::vector<BerPrintObject*> berQueue_;
+    int queueIndex_ = 0;
+    BerPrintObject* currentBer_ = nullptr;
+    bool berActive_ = false;
+    PerPrintObject* currentPer_ = nullptr;
+    std::int16_t printToPer_ = 0;
+    PerPrintObject* secondPer_ = nullptr;
+    std::int16_t secondPerActive_ = 0;
+    std::vector<std::string> printArray_;
+    bool printArrayActive_ = false;
+    int printArrayCount_ = 0;
+
+    // Headers
+    std::int16_t printMsgDirAndTimestamp_ = 0;
+    std::int16_t messageNumberSwitch_ = -1;
+    std::int32_t messageNumber_ = 0;
+    std::string lastUpdateDate_ = "April 04, 2013.";
+    bool printDecodedInterpretedValues_ = false;
+
+    // Sorrap
+    std::int16_t sorrapOption_ = 0;
+    platform::TextFileWriter sorrapFile_;
+    std::int32_t sorrapOctetCount_ = 0;
+    int sorrapTab_ = 0;
 };
 
 }  // namespace quorvan

@@ -1,0 +1,66 @@
+// Number and bit-map conversions: hex, binary and decimal text, bit fields of
+// values, two's complement, octet and bit reversal, character tests.
+//
+// Bit fields: bit 0 is the least significant; a field is given by its start
+// (lowest) bit, stop (highest) bit and the length of its map (8 for an octet).
+// The map is written most significant position first, with "." outside the
+// field. An invalid field (stop < start, start < 0, length < start,
+// stop > length-1, or length above 32) gives an empty map and value 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class UserInterface;
+}
+
+namespace quorvan {
+
+// ---- Bit fields of values ----
+struct BitField {
+    std::string map;
+    std::int32_t value = 0;
+};
+BitField ConvertBitField(std::uint32_t input, int startBit, int stopBit, int length);
+
+std::string GetBitMapFromDecimal(std::int32_t value, int startBit, int stopBit, int length);
+// The map, ", " and the field value in decimal.
+std::string GetBitmapAndDecimalValue(std::int32_t value, int startBit, int stopBit, int length);
+// The map of the value of the hex text, ", 0x" and the field value in
+// upper-case hex with at least two digits.
+std::string GetBitmapAndHexValue(std::string_view hex, int startBit, int stopBit, int length);
+std::int32_t GetBitValueFromDecimal(std::int32_t value, int startBit, int stopBit, int length);
+// Reports each character that is not a hex digit in a box (OK button).
+std::int32_t GetBitValueFromHex(platform::UserInterface& ui, std::string_view hex, int startBit,
+                                int stopBit, int length);
+// One map position per binary digit of the text (four per hex digit).
+std::string GetBitMapFromHex(std::string_view hex, int startBit, int stopBit, int length);
+
+// ---- Numbers ----
+std::int32_t Hex2Decimal(std::string_view hex);  // stops at the first non-hex from the right
+double Get_BigHex2Dec(std::string_view hex);     // -1 for any non-hex character
+std::string GetHex2DecimalString(std::string_view hexOctets);
+std::string GetHex2Dec2sCompStr(std::string_view hex);  // "-1", "+127", "0"
+std::string Get2sCompOfHex(std::string_view hex);
+std::int32_t Bin2Decimal(std::string_view bits);  // 0 for empty or bad text
+double Get_Bin2DecVariant(std::string_view bits);
+std::string Bin2Hex(std::string_view bits, int appendToRight);               // flag -1 / 0
+std::string Hex2Bin(std::string_view hex, int appendToRight, int bitCount);  // see source
+std::string GetDec2Hex(std::int32_t value, int characterCountFlag);
+std::string reverseBits(std::string_view hex);
+std::string reverseOctets(std::string_view hex);
+std::string RemoveDelimiters(std::string_view text);
+std::string RemoveSpacesMakeTwoCharOctets(std::string_view text);
+// Seconds since 1900-01-01 00:00 (hex text) as "YYYY-MM-DD HH:MM:SS".
+std::string GetUTCDate(std::string_view hex);
+
+// ---- Character tests: -1 true, 0 false ----
+std::int16_t IsHexString(std::string_view text);       // blanks ignored; empty is true
+std::int16_t isNumber(std::string_view text);          // empty is true
+std::int16_t isAlpha(std::string_view text);           // empty is true
+std::int16_t isAlphaUpperCase(std::string_view text);  // first character A-Z
+std::int16_t isAlphaLowerCase(std::string_view text);  // first character a-z
+
+}  // namespace quorvan

@@ -1,0 +1,62 @@
+#include "framework/FileOps.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+namespace quorvan {
+
+std::filesystem::path NativePath(std::string_view path) {
+    std::string text(path);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return std::filesystem::path(text);
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    const std::filesystem::path native = NativePath(path);
+    if (!std::filesystem::is_regular_file(native, ec)) return false;
+    std::ifstream probe(native, std::ios::binary);  // errors ignored
+    return true;
+}
+
+bool DirExists(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_directory(NativePath(path), ec);
+}
+
+void DeleteFiles(const std::string& spec, int attributes) {
+    const std::filesystem::path native = NativePath(spec);
+    const std::string pattern = native.filename().string();
+    if (pattern.empty()) return;
+    std::filesystem::path folder = native.parent_path();
+    if (folder.empty()) folder = ".";
+    const bool includeHidden = (attributes & 2) != 0;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError)) continue;
+        const std::string name = entry.path().filename().string();
+        if (!includeHidden && !name.empty() && name.front() == '.') continue;
+        if (fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
+        std::filesystem::remove(entry.path(), entryError);
+    }
+}
+
+std::string GetFileNameFromPath(std::string_view path) {
+    const auto pos = path.find_last_of("\\/");
+    return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
+}
+
+std::string GetDirNameFromPath(std::string_view path) {
+    const auto pos = path.find_last_of("\\/");
+    return pos == std::string_view::npos ? std::string() : std::string(path.substr(0, pos + 1));
+}
+
+}  // namespace quorvan

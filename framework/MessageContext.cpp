@@ -1,0 +1,131 @@
+#include "framework/MessageContext.h"
+
+#include <utility>
+
+#include "framework/QuorvanDecoder.h"
+#include "transport/SccpMessageInfo.h"
+
+namespace quorvan {
+
+SccpMessageInfo& MessageContext::GetSccpMessageInfo() {
+    return CurrentSccpMessage(Self());
+}
+
+bool MessageContext::MTP_Valid() const {
+    return mtp_.mtp3Standard == kMtpAnsi || mtp_.mtp3Standard == kMtpItu;
+}
+
+int MessageContext::Set_MTPData_TotalSIFOctets(int count) {
+    const int previous = mtp_.totalSifOctets;
+    mtp_.totalSifOctets = static_cast<std::int16_t>(count);
+    return previous;
+}
+
+int MessageContext::Set_MTPData_SIFLastOctet(int index) {
+    const int previous = mtp_.sifLastOctet;
+    mtp_.sifLastOctet = static_cast<std::int16_t>(index);
+    return previous;
+}
+
+void MessageContext::Set_MTP_SIFLastOctet(int index) {
+    mtp_.sifLastOctet = static_cast<std::int16_t>(index);
+}
+
+int MessageContext::Set_TotalSIFOctets(int count) {
+    const int previous = sifShadow_;
+    sifShadow_ = static_cast<std::int16_t>(count);
+    return previous;
+}
+
+int MessageContext::Set_SIFLastOctet(int index) {
+    const int previous = sifShadow_;
+    sifShadow_ = static_cast<std::int16_t>(index);
+    return previous;
+}
+
+void MessageContext::GetMTPL3Paramaters(int& si, int& ni, int& mp, int& sls, int& opc,
+                                        int& dpc) const {
+    switch (mtp_.mtp3Standard) {
+        case kMtpAnsi:
+            ni = mtp_.ansiNi;
+            mp = mtp_.ansiMp;
+            opc = mtp_.opc24;
+            dpc = mtp_.dpc24;
+            break;
+        case kMtpItu:
+            ni = mtp_.ni;
+            mp = mtp_.mp;
+            opc = mtp_.ituOpc;
+            dpc = mtp_.ituDpc;
+            break;
+        case kMtpChina:
+            ni = mtp_.ni;
+            mp = mtp_.mp;
+            opc = mtp_.opc24;
+            dpc = mtp_.dpc24;
+            break;
+        case kMtpJapan:
+            ni = mtp_.ni;
+            mp = mtp_.mp;
+            opc = mtp_.japanOpc;
+            dpc = mtp_.japanDpc;
+            break;
+        default:
+            return;
+    }
+    si = mtp_.si;
+    sls = mtp_.sls;
+}
+
+std::string MessageContext::GetMtp3SiUser(int standard, int si) const {
+    if (standard < 1 || standard > 4 || si < 0 || si > 15) return {};
+    return siUsers_[static_cast<std::size_t>(si)][static_cast<std::size_t>(standard - 1)];
+}
+
+void MessageContext::SetMtp3SiUser(int standard, int si, std::string name) {
+    if (standard < 1 || standard > 4 || si < 0 || si > 15) return;
+    siUsers_[static_cast<std::size_t>(si)][static_cast<std::size_t>(standard - 1)] =
+        std::move(name);
+}
+
+bool MessageContext::GetFilter(int index) {
+    if (!Self().GetFilterState()) return false;
+    return Self().ReadBitValue(index, 0, 3, 8) < 3;
+}
+
+void MessageContext::Set_MsgDir(int valid, int code) {
+    msgDir_ = 0;
+    if (valid == 0 || code == 0 || nodeType_ == 0) return;
+    switch (code) {
+        case 1:
+        case 2:
+            msgDir_ = static_cast<std::int16_t>(code);
+            break;
+        case 5:
+            msgDir_ = nodeType_ == 2 ? 2 : 1;
+            break;
+        case 6:
+            msgDir_ = nodeType_ == 2 ? 1 : 2;
+            break;
+        default:
+            break;
+    }
+}
+
+void MessageContext::Set_NodeType(int nodeType) {
+    nodeType_ = (nodeType == 1 || nodeType == 2) ? static_cast<std::int16_t>(nodeType) : 0;
+}
+
+int MessageContext::Get_CDPASSN() {
+    const SccpMessageInfo& sccp = CurrentSccpMessage(Self());
+    if (sccp.called.ssnPresent != 0) return sccp.called.ssn;
+    if (Self().GetUseSccpCgpaSsn() && sccp.calling.ssnPresent != 0) return sccp.calling.ssn;
+    return 0;
+}
+
+int MessageContext::GetSccpCgpaSsn() {
+    const SccpMessageInfo& sccp = CurrentSccpMessage(Self());
+    return sccp.calling.ssnPresent != 0 ? sccp.calling.ssn : -1;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,355 @@
+#include "framework/OctetBuffer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/Conversions.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr const char* kErrorReadArray =
+    "Error : Index outside octet array while reading message array.";
+constexpr const char* kErrorSetMark =
+    "Error : Index outside octet array while setting octet accounting flag.";
+constexpr const char* kErrorReadMark =
+    "Error : Index outside octet array reading octet accounting flag.";
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void AppendOctetHex(std::string& out, int octet) {
+    out.push_back(kHex[(octet >> 4) & 0xF]);
+    out.push_back(kHex[octet & 0xF]);
+}
+
+// Indices from first to last of a range, cut so that at most one index past
+// either end of the buffer is visited (and reported).
+void ClampRange(int& first, int& last) {
+    first = std::max(first, -1);
+    last = std::min(last, kOctetBufferLastIndex + 1);
+}
+
+std::string FormatDecimal(double value) {
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    return buffer;
+}
+
+}  // namespace
+
+OctetBuffer::OctetBuffer() {
+    bitMap_.reserve(32);
+}
+
+void OctetBuffer::ReportBadIndex(const char* errorLine, int index) {
+    QuorvanDecoder& qd = Self();
+    if (qd.GetReportError() && indexErrorBox_ == -1) {
+        platform::MessageBox box;
+        box.text = errorLine;
+        box.text += "\nIndex = ";
+        box.text += std::to_string(index);
+        box.text += "\nInput line number : ";
+        box.text += std::to_string(qd.GetInputLineNumber());
+        box.text += "\n\nReport each error ?";
+        box.buttons = platform::BoxButtons::YesNo;
+        box.icon = platform::BoxIcon::Error;
+        box.defaultAnswer = platform::BoxAnswer::No;
+        if (qd.Ui().ShowMessage(box) == platform::BoxAnswer::No) indexErrorBox_ = 0;
+    }
+    qd.PrintLine("", "", "", 0);
+    qd.PrintLine("", errorLine, "", 0);
+    qd.PrintLine("", "", "", 0);
+}
+
+// ---- Read marks ----
+
+void OctetBuffer::Set_arrayOctetAccounting(int index) {
+    if (doNotMark_ != 0) return;
+    if (!IndexValid(index)) {
+        ReportBadIndex(kErrorSetMark, index);
+        return;
+    }
+    marks_[static_cast<std::size_t>(index)] = -1;
+}
+
+std::int16_t OctetBuffer::Get_arrayOctetAccounting(int index) {
+    if (!IndexValid(index)) {
+        ReportBadIndex(kErrorReadMark, index);
+        return 0;
+    }
+    return marks_[static_cast<std::size_t>(index)];
+}
+
+void OctetBuffer::Reset_arrayOctetAccounting(int start, int stop) {
+    start = std::max(start, 0);
+    stop = std::min(stop, kOctetBufferLastIndex);
+    for (int i = start; i <= stop; ++i) marks_[static_cast<std::size_t>(i)] = 0;
+}
+
+void OctetBuffer::Set_doNotMark(int flag) {
+    doNotMark_ = static_cast<std::int16_t>(flag);
+}
+
+void OctetBuffer::SetOctetAuditRange(int first, int last) {
+    firstOctet_ = static_cast<std::int16_t>(first);
+    endOctet_ = static_cast<std::int16_t>(last + 1);
+    Reset_arrayOctetAccounting(first, last + 1);
+}
+
+void OctetBuffer::Run_arrayOctetAccounting() {
+    const int first = std::max<int>(firstOctet_, 0);
+    const int end = std::min<int>(endOctet_, kOctetBufferLastIndex + 1);
+    if (first >= end) return;
+    bool anyUnread = false;
+    for (int i = first; i < end && !anyUnread; ++i) {
+        anyUnread = marks_[static_cast<std::size_t>(i)] == 0;
+    }
+    if (!anyUnread) return;
+
+    QuorvanDecoder& qd = Self();
+    qd.PrintPlain("");
+    qd.PrintPlain("WARNING : Some octets not read by decoder. See printout below for details.");
+    qd.PrintPlain("          Unread octets are marked with '>'");
+    qd.PrintPlain("");
+    std::string line;
+    line.reserve(16 * 4);
+    int onLine = 0;
+    for (int i = first; i < end; ++i) {
+        const bool read = marks_[static_cast<std::size_t>(i)] != 0;
+        line += read ? "  " : " >";
+        line += ReadOctetHex(i);
+        if (++onLine == 16) {
+            qd.PrintPlain(line);
+            line.clear();
+            onLine = 0;
+        }
+    }
+    if (onLine > 0) qd.PrintPlain(line);
+    qd.PrintPlain("");
+    qd.PrintPlain("");
+}
+
+void OctetBuffer::RunOctetAudit() {
+    if (firstOctet_ < endOctet_) Run_arrayOctetAccounting();
+    firstOctet_ = 0;
+    endOctet_ = 0;
+}
+
+// ---- Readers ----
+
+int OctetBuffer::GetArrayByte(int index) {
+    if (!IndexValid(index)) {
+        ReportBadIndex(kErrorReadArray, index);
+        return 0;
+    }
+    return octets_[static_cast<std::size_t>(index)];
+}
+
+int OctetBuffer::ReadAndMark(int index) {
+    const int octet = GetArrayByte(index);
+    Set_arrayOctetAccounting(index);
+    return octet;
+}
+
+std::string OctetBuffer::ReadOctetHex(int index) {
+    std::string out;
+    AppendOctetHex(out, ReadAndMark(index));
+    return out;
+}
+
+int OctetBuffer::ReadOctetDecimal(int index) {
+    return ReadAndMark(index);
+}
+
+void OctetBuffer::Binary_Bitmap(std::int32_t value, int startBit, int stopBit, int length) {
+    BitField field = ConvertBitField(static_cast<std::uint32_t>(value), startBit, stopBit, length);
+    bitMap_.swap(field.map);
+    bitValue_ = field.value;
+}
+
+std::int32_t OctetBuffer::ReadBitValue(int index, int startBit, int stopBit, int length) {
+    const int octet = ReadAndMark(index);
+    if (IndexValid(index)) {
+        Binary_Bitmap(octet, startBit, stopBit, length);
+    } else {
+        bitMap_.clear();
+        bitValue_ = 0;
+    }
+    return bitValue_;
+}
+
+std::string OctetBuffer::ReadBitMap(int index, int startBit, int stopBit, int length) {
+    ReadBitValue(index, startBit, stopBit, length);
+    return bitMap_;
+}
+
+std::string OctetBuffer::ReadBitmapAndDecimalValue(int index, int startBit, int stopBit,
+                                                   int length) {
+    ReadBitValue(index, startBit, stopBit, length);
+    std::string out = bitMap_;
+    out += ", ";
+    out += std::to_string(bitValue_);
+    return out;
+}
+
+std::string OctetBuffer::ReadBitmapAndHexValue(int index, int startBit, int stopBit, int length) {
+    ReadBitValue(index, startBit, stopBit, length);
+    std::string out = bitMap_;
+    out += ", 0x";
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02X", static_cast<unsigned>(bitValue_));
+    out += buffer;
+    return out;
+}
+
+std::string OctetBuffer::ReadBitStringValue(std::string_view indent, int& octetIndex, int& bitIndex,
+                                            int bitCount, std::int64_t& value) {
+    std::string result;
+    std::uint64_t bits = 0;
+    value = 0;
+    if (bitIndex < 0 || bitIndex > 8) return result;
+    QuorvanDecoder& qd = Self();
+    int remaining = bitCount;
+    while (true) {
+        if (bitIndex == 0) {
+            bitIndex = 8;
+            ++octetIndex;
+        }
+        if (remaining <= 0) break;
+        if (bitIndex == 8) {
+            qd.SetPrintAlignLeft(0);
+            qd.PrintLine(indent, "Octet ", ReadBitmapAndHexValue(octetIndex, 0, 7, 8), -1);
+            qd.SetPrintAlignLeft(-1);
+        }
+        const int b = bitIndex;
+        std::string map;
+        if (b < remaining) {
+            map = ReadBitMap(octetIndex, 0, b - 1, 8);
+            bitIndex = 0;
+            remaining -= b;
+        } else {
+            map = ReadBitMap(octetIndex, b - remaining, b - 1, 8);
+            bitIndex = b - remaining;
+            remaining = 0;
+        }
+        result += ' ';
+        result += map;
+        for (char c : map) {
+            if (c == '0' || c == '1') bits = (bits << 1) | static_cast<std::uint64_t>(c - '0');
+        }
+        // Past the end of the buffer: reported once, then the string stops.
+        if (!IndexValid(octetIndex)) break;
+    }
+    value = static_cast<std::int64_t>(bits);
+    return result;
+}
+
+std::string OctetBuffer::ReadHexString(int start, int count, int startIsLeast) {
+    std::string out;
+    if (count <= 0 || (startIsLeast != 0 && startIsLeast != -1)) return out;
+    int first = start;
+    int last = start + count - 1;
+    ClampRange(first, last);
+    out.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)) * 2);
+    if (startIsLeast == 0) {
+        for (int i = first; i <= last; ++i) AppendOctetHex(out, ReadAndMark(i));
+    } else {
+        for (int i = last; i >= first; --i) AppendOctetHex(out, ReadAndMark(i));
+    }
+    return out;
+}
+
+std::string OctetBuffer::ReadHex2DecimalString(int start, int count, int startIsLeast) {
+    if (startIsLeast != 0 && startIsLeast != -1) return {};
+    double sum = 0;
+    if (count > 0) {
+        int first = start;
+        int last = start + count - 1;
+        ClampRange(first, last);
+        if (startIsLeast == 0) {
+            for (int i = first; i <= last; ++i) sum = sum * 256 + ReadAndMark(i);
+        } else {
+            for (int i = last; i >= first; --i) sum = sum * 256 + ReadAndMark(i);
+        }
+    }
+    return FormatDecimal(sum);
+}
+
+OctetArray OctetBuffer::Get_ArrayByteRef() const {
+    return octets_;
+}
+
+// ---- Writers ----
+
+void OctetBuffer::SetOctetDecimal(int index, int value) {
+    if (!IndexValid(index) || value < 0 || value > 255) return;
+    octets_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
+}
+
+bool OctetBuffer::SetOctetHex(int index, std::string_view hex) {
+    if (!IndexValid(index) || hex.empty() || hex.size() > 2) return false;
+    int value = 0;
+    for (char c : hex) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (digit < 0) return false;
+        value = value * 16 + digit;
+    }
+    octets_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
+    return true;
+}
+
+int OctetBuffer::SetOctetHexString(int index, std::string_view hex) {
+    const std::string octets = RemoveSpacesMakeTwoCharOctets(hex);
+    const int n = static_cast<int>(octets.size() / 2);
+    if (n == 0 || !IndexValid(index) || index + n - 1 > kOctetBufferLastIndex) return 0;
+    for (int i = 0; i < n; ++i) {
+        SetOctetHex(index + i, std::string_view(octets).substr(static_cast<std::size_t>(2 * i), 2));
+    }
+    return n;
+}
+
+void OctetBuffer::SaveArrayByte(std::span<const std::uint8_t> octets, int count) {
+    const auto n = std::min<std::size_t>(
+        {static_cast<std::size_t>(std::max(count, 0)), octets.size(), octets_.size()});
+    std::copy_n(octets.begin(), n, octets_.begin());
+}
+
+void OctetBuffer::CopyArrayByte(std::span<std::uint8_t> destination) const {
+    const auto n = std::min<std::size_t>(kOctetBufferClearCells, destination.size());
+    std::copy_n(octets_.begin(), n, destination.begin());
+}
+
+void OctetBuffer::ClearMessageBuffer() {
+    std::fill_n(octets_.begin(), kOctetBufferClearCells, std::uint8_t{0});
+}
+
+void OctetBuffer::ClearOctetArray() {
+    ClearMessageBuffer();
+}
+
+std::string OctetBuffer::GetHexStringFromArray(std::span<const std::uint8_t> octets, int start,
+                                               int count, int mostSignificantFirst) {
+    std::string out;
+    if (count <= 0) return out;
+    const long long first = std::max<long long>(start, 0);
+    const long long last = std::min<long long>(static_cast<long long>(start) + count - 1,
+                                               static_cast<long long>(octets.size()) - 1);
+    if (first > last) return out;
+    out.reserve(static_cast<std::size_t>(last - first + 1) * 2);
+    if (mostSignificantFirst == -1) {
+        for (long long i = first; i <= last; ++i) {
+            AppendOctetHex(out, octets[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        for (long long i = last; i >= first; --i) {
+            AppendOctetHex(out, octets[static_cast<std::size_t>(i)]);
+        }
+    }
+    return out;
+}
+
+}  // namespace quorvan

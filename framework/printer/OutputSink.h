@@ -1,0 +1,53 @@
+// Destinations of the printer's output lines (print target 0).
+//
+// By default target 0 is the decoding run's output file (SetOutputToFile).
+// A caller may install its own sink with OutputPrinter::SetOutputSink to
+// receive every output line instead, for example to stream a batch run into
+// a file of its choice (FileOutputSink) or to collect the text in a test
+// (StringOutputSink). Lines are handed over without a line end; the sinks
+// below end them with CR LF.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/TextFileWriter.h"
+
+namespace quorvan {
+
+class OutputSink {
+  public:
+    virtual ~OutputSink() = default;
+    virtual void WriteLine(std::string_view line) = 0;
+    virtual void Flush() {}
+};
+
+// Writes the lines to a file, buffered, each ended by CR LF.
+class FileOutputSink : public OutputSink {
+  public:
+    explicit FileOutputSink(const std::filesystem::path& path) { writer_.Open(path); }
+    bool IsOpen() const { return writer_.IsOpen(); }
+    void WriteLine(std::string_view line) override { writer_.WriteLine(line); }
+    void Flush() override { writer_.Flush(); }
+    void Close() { writer_.Close(); }
+
+  private:
+    platform::TextFileWriter writer_;
+};
+
+// Collects the lines in a string, each ended by CR LF.
+class StringOutputSink : public OutputSink {
+  public:
+    void WriteLine(std::string_view line) override {
+        text_.append(line);
+        text_.append("\r\n");
+    }
+    const std::string& Text() const { return text_; }
+    void Clear() { text_.clear(); }
+
+  private:
+    std::string text_;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,182 @@
+// Line layout of the printer: field lines in the default format and in
+// format 1, plain lines, protocol marker and parameter-type prefix.
+#include "framework/OutputPrinter.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+std::string_view LeadingBlanks(std::string_view text) {
+    const auto n = text.find_first_not_of(' ');
+    return text.substr(0, n == std::string_view::npos ? text.size() : n);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+OutputPrinter::OutputPrinter() : printQueue_(6, 0), berQueue_(6, nullptr) {
+    line_.reserve(256);
+}
+
+OutputPrinter::~OutputPrinter() = default;
+
+bool OutputPrinter::SuppressOutput() const {
+    return Self().GetSuppressResultFileOutput();
+}
+
+std::string OutputPrinter::SetProtocolName(std::string_view name) {
+    std::string previous = std::move(protocolName_);
+    protocolName_.assign(name);
+    const std::string_view trimmed = Trimmed(name);
+    if (trimmed.empty()) {
+        markerOn_ = false;
+        protocolMarker_.clear();
+        return previous;
+    }
+    protocolMarker_ = "(";
+    protocolMarker_ += trimmed;
+    protocolMarker_ += ')';
+    if (static_cast<int>(trimmed.size()) < markerWidth_) {
+        protocolMarker_.resize(static_cast<std::size_t>(markerWidth_ + 2), ' ');
+    }
+    markerOn_ = true;
+    return previous;
+}
+
+void OutputPrinter::SetParameterType(std::string_view text) {
+    parameterType_.assign(text.substr(0, 3));
+}
+
+int OutputPrinter::SetPrintAlignLeft(int flag) {
+    const int previous = alignLeft_;
+    alignLeft_ = static_cast<std::int16_t>(flag);
+    return previous;
+}
+
+int OutputPrinter::SetPrintoutFormat(int format) {
+    const int previous = printoutFormat_;
+    printoutFormat_ = format == 1 ? 1 : 0;
+    return previous;
+}
+
+void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
+                              std::string_view value, int spacing, std::string_view prefix) {
+    if (doNotPrint_ != 0 || SuppressOutput()) return;
+    const bool hasValue = spacing == -1;
+    if (printoutFormat_ == 1) {
+        BuildFormat1(indent, label, value, hasValue);
+    } else {
+        BuildDefault(indent, label, value, hasValue, prefix);
+    }
+    Emit(line_);
+}
+
+void OutputPrinter::BuildDefault(std::string_view indent, std::string_view label,
+                                 std::string_view value, bool hasValue, std::string_view prefix) {
+    const std::string_view typePrefix =
+        parameterType_.size() == 3 ? std::string_view(parameterType_) : std::string_view("   ");
+    line_.clear();
+    if (markerOn_) {
+        line_ += protocolMarker_;
+        line_ += typePrefix;
+    }
+    const std::size_t bodyStart = line_.size();
+
+    if (!hasValue) {
+        value = {};
+        if (alignLeft_ != 0) {
+            line_ += indent;
+            line_ += label;
+        } else if (!indent.empty()) {
+            line_ += indent.substr(1);
+            line_ += label;
+            line_ += ' ';
+        } else {
+            line_ += label;
+        }
+    } else {
+        const int column = printColumn_;
+        const int width = markerWidth_;
+        if (static_cast<int>(indent.size()) > column - width - 5) indent = {};
+        const int indentLength = static_cast<int>(indent.size());
+        if (indentLength + static_cast<int>(label.size()) > column + width - 1) {
+            label = label.substr(0, static_cast<std::size_t>(column - width - indentLength));
+        }
+        const int padding = column + width - indentLength - static_cast<int>(label.size());
+        if (alignLeft_ != 0) {
+            line_ += indent;
+            line_ += label;
+            line_.append(static_cast<std::size_t>(padding), ' ');
+            line_ += ": ";
+        } else {
+            // The first blank of the indent (or of the padding) moves into
+            // the separator, so that it stays in its column.
+            if (!indent.empty()) {
+                line_ += indent.substr(1);
+                line_.append(static_cast<std::size_t>(padding), ' ');
+            } else {
+                line_.append(static_cast<std::size_t>(padding - 1), ' ');
+            }
+            line_ += label;
+            line_ += " : ";
+        }
+        line_ += prefix;
+    }
+
+    if (!markerOn_ && !(IsBlank(typePrefix) && value.empty())) {
+        line_.insert(bodyStart, typePrefix);
+    }
+    line_ += value;
+}
+
+void OutputPrinter::BuildFormat1(std::string_view indent, std::string_view label,
+                                 std::string_view value, bool hasValue) {
+    line_.clear();
+    if (markerOn_) line_ += protocolMarker_;
+    line_ += indent;
+    const std::string_view valueBlanks = LeadingBlanks(value);
+    line_ += valueBlanks;
+    value.remove_prefix(valueBlanks.size());
+
+    std::string_view bitMap;
+    if (!hasValue) {
+        value = {};
+    } else {
+        std::size_t taken = 0;
+        while (taken < value.size() && (value[taken] == '.' || value[taken] == '0' ||
+                                        value[taken] == '1' || value[taken] == ' ')) {
+            ++taken;
+        }
+        if (taken >= 8) {
+            bitMap = value.substr(0, taken);
+            value.remove_prefix(taken);
+            if (!value.empty() && value.front() == ',') value.remove_prefix(1);
+        }
+    }
+    const std::string_view labelBlanks = LeadingBlanks(label);
+    line_ += labelBlanks;
+    label.remove_prefix(labelBlanks.size());
+    if (!bitMap.empty()) {
+        line_ += bitMap;
+        line_ += ' ';
+    }
+    line_ += label;
+    if (hasValue && !IsBlank(label)) line_ += " : ";
+    line_ += value;
+}
+
+void OutputPrinter::PrintPlain(std::string_view text, int, int) {
+    if (SuppressOutput()) return;
+    Emit(text);
+}
+
+}  // namespace quorvan
