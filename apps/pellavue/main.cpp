@@ -1,6 +1,30 @@
+// Pellavue, the viewer of decoded traces. A batch run ("-s") converts a
+// decoded-trace file to HTML or RTF and ends without a window.
 #include <cstdio>
+#include <string>
 
-int main() {
+#include "pellavue/Batch.h"
+#include "pellavue/CommandLine.h"
+#include "pellavue/Settings.h"
+#include "pellavue/TextOps.h"
+
+int main(int argc, char** argv) {
+    // The command line as one text, as the viewer's options expect it.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+
+    pellavue::ViewerSettings settings;
+    settings.FileoutputType("HTML");
+    settings.ReadINIConfig();
+
+    if (!pellavue::text::Trim(commandLine).empty() && pellavue::IsBatchCommandLine(commandLine)) {
+        // The run is silent; its status tells a calling script whether a
+        // document was written.
+        return pellavue::ConvertSilently(commandLine, settings) ? 0 : 1;
+    }
     std::fprintf(stderr, "Pellavue: the viewer window is not available in this build\n");
     return 1;
 }

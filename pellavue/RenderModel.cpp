@@ -1,0 +1,228 @@
+#include "pellavue/RenderModel.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "pellavue/TextOps.h"
+
+namespace pellavue {
+
+using text::InStr;
+using text::Len;
+
+const std::vector<SectionColour> kSectionColours = {
+    {"(MTPL3)", false, {0, 102, 255}},  {"(M3UA)", false, {0, 51, 255}},
+    {"(ABIS)", false, {153, 0, 51}},    {"(ALCAP)", false, {204, 51, 0}},
+    {"(SCCP)", false, {153, 0, 255}},   {"(ISUP)", false, {204, 0, 0}},
+    {"(IUP)", false, {153, 0, 51}},     {"(BICC)", false, {153, 0, 102}},
+    {"(INAP)", true, {255, 102, 0}},    {"(CAP)", true, {200, 102, 0}},
+    {"(MOVRIN)", true, {255, 80, 80}},  {"(BSSAP+)", false, {25, 25, 112}},
+    {"(BSSAP)", false, {25, 25, 112}},  {"(BSSMAP)", false, {51, 153, 255}},
+    {"(RANAP)", true, {0, 204, 153}},   {"value RANAP-PDU", true, {0, 204, 153}},
+    {"(DTAP)", false, {102, 153, 204}}, {"(GSM ", false, {0, 153, 153}},
+    {"(UMTS ", false, {0, 153, 153}},   {"(CDMA ", false, {0, 153, 153}},
+    {"(MAP)", true, {51, 153, 0}},      {"(GCP)", true, {153, 153, 0}},
+    {"(PEMRIC)", true, {54, 95, 145}},
+};
+
+namespace {
+
+constexpr std::string_view kBssapWarning = "WARNING : Can not find application, assuming BSSAP";
+
+struct Look {
+    Rgb colour = kBlack;
+    bool bold = false;
+    bool underline = false;
+};
+
+// Character looks of the pane, formatted by 1-based inclusive ranges.
+class Formatter {
+  public:
+    explicit Formatter(int length) : looks_(static_cast<size_t>(length)) {}
+
+    void Colour(int from, int to, Rgb colour) {
+        Apply(from, to, [&](Look& l) { l.colour = colour; });
+    }
+    void Header(int from, int to) {
+        Apply(from, to, [](Look& l) {
+            l.colour = kBlack;
+            l.bold = true;
+            l.underline = true;
+        });
+    }
+    void Hit(int from, int to) {
+        Apply(from, to, [](Look& l) {
+            l.colour = kFindHitRed;
+            l.bold = true;
+        });
+    }
+
+    std::vector<StyledRun> Runs() const {
+        std::vector<StyledRun> runs;
+        for (size_t i = 0; i < looks_.size(); ++i) {
+            const Look& l = looks_[i];
+            if (!runs.empty()) {
+                StyledRun& last = runs.back();
+                if (last.colour == l.colour && last.bold == l.bold &&
+                    last.underline == l.underline) {
+                    ++last.length;
+                    continue;
+                }
+            }
+            runs.push_back({static_cast<int>(i), 1, l.colour, l.bold, l.underline});
+        }
+        return runs;
+    }
+
+  private:
+    template <typename F>
+    void Apply(int from, int to, F f) {
+        const int last = std::min(to, static_cast<int>(looks_.size()));
+        for (int i = std::max(from, 1); i <= last; ++i) f(looks_[static_cast<size_t>(i - 1)]);
+    }
+
+    std::vector<Look> looks_;
+};
+
+// The caret near position x: at the first line feed at or after x - 300 when
+// x is 302 or more, else x itself.
+int CaretNear(const std::string& t, int x) {
+    if (x >= 302) return InStr(x - 300, t, "\n");
+    return x;
+}
+
+void ColourSections(const std::string& t, Formatter& f) {
+    const int len = Len(t);
+    for (const auto& row : kSectionColours) {
+        const std::string lead = row.marker == "(BICC)" ? "\r\n" : "\n";
+        const int p = InStr(t, lead + std::string(row.marker));
+        if (p > 0) {
+            if (row.toEndOfText) {
+                f.Colour(p, len - 1, row.colour);
+            } else {
+                const int e = LastMarkerLineEnd(t, row.marker);
+                if (e > p) f.Colour(p, e - 1, row.colour);
+            }
+        } else if (row.marker == "(BSSAP)") {
+            if (const int w = InStr(t, kBssapWarning); w > 0) f.Colour(w, len - 1, row.colour);
+        }
+    }
+}
+
+int AutoFocusCaret(const std::string& t, const std::string& type, const std::string& name,
+                   bool autoFocus) {
+    if (!autoFocus || type.empty()) return 0;
+    const int p = InStr(t, "\n(" + type);
+    if (p == 0) return 0;
+    const int q = p + 1;
+    std::string s = name;
+    if (!s.empty() && s.front() == '[') {
+        const int d = InStr(s, "-");
+        if (d > 7) s = text::Trim(text::Mid(s, 4, d - 6));
+    }
+    if (type == "ISUP" || type == "BICC") s = text::Left(name, 3);
+    const int r = InStr(q, t, s);
+    if (r >= 302) return InStr(r - 300, t, "\n");
+    return q;
+}
+
+int MarkFindHits(const clsC7Messages& store, const std::string& t, Formatter& f) {
+    const std::string find = store.FindStringData();
+    const int length = Len(find);
+    const bool exact = store.FindCaseSensitive();
+    const std::string haystack = exact ? t : text::Upper(t);
+    const std::string needle = exact ? find : text::Upper(find);
+    const std::string upperText = text::Upper(t);
+    const int b = InStr(t, "\r");
+    if (length == 0 || b == 0) return 0;
+    int start = b;
+    for (;;) {
+        const int x = InStr(start, haystack, needle);
+        if (x == 0) break;
+        bool mark = true;
+        if (store.FindWholeWordOnly()) {
+            mark = !text::IsUpperAsciiLetter(text::CharAt(upperText, x - 1)) &&
+                   !text::IsUpperAsciiLetter(text::CharAt(upperText, x + length));
+        }
+        if (mark) f.Hit(x, x + length - 1);
+        start = x + length + 1;
+    }
+    return CaretNear(t, InStr(b, haystack, needle));
+}
+
+}  // namespace
+
+int LastMarkerLineEnd(std::string_view text, std::string_view marker) {
+    const int p = text::InStrRev(text, marker);
+    if (p == 0) return 0;
+    const int lineBreak = InStr(p, text, "\r\n");
+    return lineBreak == 0 ? 1 : lineBreak + 1;
+}
+
+int16_t NonTestMessagePosition(clsC7Messages& store, int16_t i) {
+    if (i < 1 || i > store.TotC7Messages()) return 0;
+    int16_t count = 0;
+    for (int16_t m = 1; m <= i; ++m) {
+        store.MessageNbr(m);
+        if (!store.bC7TestMsg()) ++count;
+    }
+    return count;
+}
+
+FindCount ShowFindCount(clsC7Messages& store, int16_t n) {
+    store.MessageNbr(n);
+    const int c = store.CountFindFilterItems();
+    if (c <= 0) return {};
+    return {text::Str(c) + " occurences found in message (" + std::to_string(n) + ")", c > 1};
+}
+
+RenderedMessage RenderMessage(clsC7Messages& store, int16_t n, const RenderOptions& options) {
+    RenderedMessage out;
+    if (n < 1) return out;
+    int k = n;
+    if (options.filterTestMessages) {
+        k = NonTestMessagePosition(store, n);
+        if (k == 0) return out;
+    }
+    store.MessageNbr(n);
+    const std::string type = store.C7MessageType();
+    const std::string name = store.C7ComponentType();
+
+    std::string t = "Message " + text::Str(k) + ": " + type;
+    if (!name.empty()) t += " , " + name;
+    t += "\r\n\r\n";
+    const int h = Len(t);
+
+    const std::string direction = store.sQUORVANDirection();
+    const bool dss1 = type == "DSS1";
+    if (direction == "SENT") {
+        t += dss1 ? "From MSC to PBX\r\n" : "From BSC to BTS\r\n";
+    } else if (direction == "RECEIVED") {
+        t += dss1 ? "From PBX to MSC\r\n" : "From BTS to BSC\r\n";
+    }
+    if (const std::string stamp = store.TimeStamp(); !stamp.empty()) {
+        out.timePanel = "Time: " + stamp;
+        t += "QUORVAN TIMESTAMP: " + stamp + "\r\n\r\n";
+    }
+    t += store.C7MessageData();
+
+    Formatter f(Len(t));
+    f.Header(1, h);
+    ColourSections(t, f);
+    if (store.FindFilterActive() && store.FoundString()) {
+        out.caret = MarkFindHits(store, t, f);
+    } else {
+        out.caret = AutoFocusCaret(t, type, name, options.autoFocus);
+    }
+    if (store.FindFilterActive()) {
+        const FindCount count = ShowFindCount(store, n);
+        out.findPanel = count.panelText;
+        out.findNextEnabled = count.findNextEnabled;
+    }
+    out.shown = true;
+    out.runs = f.Runs();
+    out.text = std::move(t);
+    return out;
+}
+
+}  // namespace pellavue
