@@ -16,8 +16,7 @@ class QuorvanDecoder;
 // index just past the last octet the caller holds for it; nothing at or beyond
 // it is read. exchangeHeader -1: a 14-octet exchange-signal header (test-system
 // SIGTRAN traces) comes first, and first is the index of that header.
-void DecodeM3ua(QuorvanDecoder& qd, int16_t first, int16_t end, SccpMessageInfo& sccp,
-                int16_t exchangeHeader);
+void DecodeM3ua(QuorvanDecoder& qd, int first, int end, SccpMessageInfo& sccp, int exchangeHeader);
 
 // Values of the last Protocol Data parameter (SI, NI, MP, SLS, OPC, DPC).
 void GetM3uaProtocolData(QuorvanDecoder& qd, int16_t& si, int16_t& ni, int16_t& mp, int16_t& sls,

@@ -1,0 +1,17 @@
+// Hands the user protocol data of an M3UA Protocol Data parameter to the MTP3
+// user that the service-indicator table names for the current MTP standard.
+#pragma once
+
+namespace quorvan {
+
+class QuorvanDecoder;
+struct SccpMessageInfo;
+
+// slsIndex: the index of the SLS octet (the user data begins after it);
+// lastOctet: the last user-data octet. While the user decodes, the MTP record
+// describes the user data as the SIF of an MTP3 message would, so that no
+// user reads beyond the parameter; the record is restored afterwards.
+void HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet,
+                         SccpMessageInfo& sccp);
+
+}  // namespace quorvan
