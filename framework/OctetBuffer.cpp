@@ -329,6 +329,7 @@ void OctetBuffer::ClearMessageBuffer() {
 
 void OctetBuffer::ClearOctetArray() {
     ClearMessageBuffer();
+    Self().ResetRawMessage();
 }
 
 std::string OctetBuffer::GetHexStringFromArray(std::span<const std::uint8_t> octets, int start,
