@@ -231,7 +231,14 @@ void NameIup(const std::string& t, C7MessageRecord& r) {
     const int first = InStr(t, "\r\n(IUP)");
     const int second = first > 0 ? InStr(first + 1, t, "\r\n(IUP)") : 0;
     const int third = second > 0 ? InStr(second + 1, t, "\r\n(IUP)") : 0;
-    if (third > 0) r.C7ComponentType = Trim(Mid(t, third + 7, 60));
+    if (third > 0) {
+        // Up to 60 characters of the line, never beyond its end.
+        std::string name = Mid(t, third + 7, 60);
+        if (const auto lineEnd = name.find_first_of("\r\n"); lineEnd != std::string::npos) {
+            name.resize(lineEnd);
+        }
+        r.C7ComponentType = Trim(name);
+    }
     CircuitCode(t, r);
 }
 

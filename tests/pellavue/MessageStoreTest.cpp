@@ -1,0 +1,286 @@
+// Reading decoded-trace files into the message store.
+#include <gtest/gtest.h>
+
+#include "pellavue/MessageStore.h"
+#include "platform/HeadlessUi.h"
+#include "tests/pellavue/TestSupport.h"
+
+namespace pellavue {
+namespace {
+
+using testing::CrLfLines;
+using testing::FixturePath;
+using testing::TempDir;
+using testing::WriteFile;
+
+class StoreTest : public ::testing::Test {
+protected:
+    // Reads the given content from a file and returns the read result.
+    bool Read(const std::string& content) {
+        const std::string path = dir.File("trace.txt");
+        WriteFile(path, content);
+        return store.ReadLogFile(path);
+    }
+    void Select(int16_t n) { store.MessageNbr(n); }
+
+    TempDir dir;
+    clsC7Messages store;
+};
+
+TEST_F(StoreTest, MixedTraceIsCutAndClassified) {
+    ASSERT_TRUE(store.ReadLogFile(FixturePath("mixed_trace.txt")));
+    ASSERT_EQ(store.TotC7Messages(), 5);
+
+    struct Expected {
+        const char* type;
+        const char* name;
+        const char* opc;
+        const char* dpc;
+        bool test;
+        const char* stamp;
+        const char* direction;
+        const char* secondary;
+    };
+    const Expected expected[] = {
+        {"ISUP", "IAM (R)", "national-2345", "national-1234", false, "2010-05-01 10:00:00.250", "",
+         "CIC:17"},
+        {"ISUP", "ACM (S)", "national-1234", "national-2345", false, "2010-05-01 10:00:01.100", "",
+         "CIC:17"},
+        {"MTP", "Test message", "2345", "1234", true, "", "", ""},
+        {"MAP", "[2] sendRoutingInfo - provideRoamingNumber", "2345", "3000", false,
+         "2010-05-01 10:00:02.000", "", "TCAP:Begin"},
+        {"DSS1", "SETUP", "MSC", "PBX", false, "", "SENT", ""},
+    };
+    for (int16_t i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        const Expected& e = expected[i - 1];
+        Select(i);
+        EXPECT_EQ(store.C7MessageType(), e.type);
+        EXPECT_EQ(store.C7ComponentType(), e.name);
+        EXPECT_EQ(store.MsgMTPOPC(), e.opc);
+        EXPECT_EQ(store.MsgMTPDPC(), e.dpc);
+        EXPECT_EQ(store.bC7TestMsg(), e.test);
+        EXPECT_EQ(store.TimeStamp(), e.stamp);
+        EXPECT_EQ(store.sQUORVANDirection(), e.direction);
+        EXPECT_EQ(store.SecInformation(), e.secondary);
+    }
+    // The message text runs from the marker line to the line before the end.
+    Select(3);
+    EXPECT_EQ(store.C7MessageData(),
+              CrLfLines({"(MTPL3)      Signalling network testing and maintenance",
+                         "(MTPL3)      Destination Point Code                             : 1234",
+                         "(MTPL3)      Originating Point Code                             : 2345",
+                         "(MTPL3)      Signalling link test message"}));
+}
+
+TEST_F(StoreTest, LfOnlyFileReadsLikeCrLf) {
+    std::string crlf = testing::ReadFile(FixturePath("mixed_trace.txt"));
+    std::string lf;
+    for (char c : crlf) {
+        if (c != '\r') lf += c;
+    }
+    ASSERT_TRUE(Read(lf));
+    ASSERT_EQ(store.TotC7Messages(), 5);
+    clsC7Messages other;
+    ASSERT_TRUE(other.ReadLogFile(FixturePath("mixed_trace.txt")));
+    for (int16_t i = 1; i <= 5; ++i) {
+        Select(i);
+        other.MessageNbr(i);
+        EXPECT_EQ(store.C7MessageData(), other.C7MessageData());
+        EXPECT_EQ(store.C7ComponentType(), other.C7ComponentType());
+    }
+}
+
+TEST_F(StoreTest, MissingOrEmptyNameKeepsTheOldContent) {
+    ASSERT_TRUE(store.ReadLogFile(FixturePath("mixed_trace.txt")));
+    EXPECT_FALSE(store.ReadLogFile(""));
+    EXPECT_FALSE(store.ReadLogFile(dir.File("no-such-file.txt")));
+    EXPECT_FALSE(store.ReadLogFile(dir.Path().string()));  // a folder is no file
+    EXPECT_EQ(store.TotC7Messages(), 5);
+}
+
+TEST_F(StoreTest, FileWithoutMarkersGivesNoMessages) {
+    EXPECT_TRUE(Read(CrLfLines({"Open File : x", "some text", "END - DATA."})));
+    EXPECT_EQ(store.TotC7Messages(), 0);
+    EXPECT_EQ(store.OnlyTestMessages(), 0);
+    EXPECT_FALSE(store.CheckOPCDPC());
+    EXPECT_EQ(store.CountSelectedMsg(), 0);
+}
+
+TEST_F(StoreTest, TimeStampsTakeTextAfterFirstColonAndAreNotCarried) {
+    ASSERT_TRUE(Read(CrLfLines({
+        "QUORVAN TIMESTAMP : 11:00:00.000",
+        "QUORVAN TIMESTAMP :   12:00:01.250  ",  // the later line wins
+        "(ISUP)       first",
+        "END - DATA.",
+        "(ISUP)       second",
+        "END - DATA.",
+        "QUORVAN TIMESTAMP without separator",
+        "(ISUP)       third",
+        "END - DATA.",
+    })));
+    ASSERT_EQ(store.TotC7Messages(), 3);
+    Select(1);
+    EXPECT_EQ(store.TimeStamp(), "12:00:01.250");
+    Select(2);
+    EXPECT_EQ(store.TimeStamp(), "");
+    Select(3);
+    EXPECT_EQ(store.TimeStamp(), "");
+}
+
+TEST_F(StoreTest, MessageBoundaries) {
+    // A second marker line before the end line is an ordinary line; a missing
+    // end line runs the message to the end of the file without its last line.
+    ASSERT_TRUE(Read(CrLfLines({
+        "(ISUP)       one",
+        "(MAP)        still one",
+        "END - DATA.",
+        "ignored between messages",
+        "(ISUP)       two",
+        "line a",
+        "last line",
+    })));
+    ASSERT_EQ(store.TotC7Messages(), 2);
+    Select(1);
+    EXPECT_EQ(store.C7MessageData(), CrLfLines({"(ISUP)       one", "(MAP)        still one"}));
+    Select(2);
+    EXPECT_EQ(store.C7MessageData(), CrLfLines({"(ISUP)       two", "line a"}));
+
+    // A marker line that is the file's last line starts a message with no text.
+    ASSERT_TRUE(Read("text\r\n(ISUP)       only line"));
+    ASSERT_EQ(store.TotC7Messages(), 1);
+    Select(1);
+    EXPECT_EQ(store.C7MessageData(), "");
+    EXPECT_EQ(store.MsgMTPOPC(), "OPC");
+    EXPECT_EQ(store.MsgMTPDPC(), "DPC");
+}
+
+TEST_F(StoreTest, DirectionIsRecordedForAbisAndDss1Only) {
+    ASSERT_TRUE(Read(CrLfLines({
+        "QUORVAN MESSAGE DIRECTION : RECEIVED",
+        "(ISUP)       isup message",
+        "(ISUP)       more",
+        "END - DATA.",
+        "(DSS1)       no direction line",
+        "(DSS1)       field",
+        "END - DATA.",
+        "QUORVAN MESSAGE DIRECTION : RECEIVED",
+        "(ABIS)       abis",
+        "(ABIS)       field",
+        "END - DATA.",
+        "(ABIS)       abis without direction",
+        "(ABIS)       Destination Signalling Point : 7",
+        "(ABIS)       Origination Signalling Point : 8",
+        "END - DATA.",
+        "QUORVAN MESSAGE DIRECTION : RECEIVED",
+        "(DSS1)       received",
+        "(DSS1)       field",
+        "END - DATA.",
+    })));
+    ASSERT_EQ(store.TotC7Messages(), 5);
+    Select(1);
+    EXPECT_EQ(store.sQUORVANDirection(), "");
+    Select(2);  // the ISUP message's direction is not carried over
+    EXPECT_EQ(store.sQUORVANDirection(), "");
+    EXPECT_EQ(store.MsgMTPOPC(), "PBX");
+    EXPECT_EQ(store.MsgMTPDPC(), "MSC");
+    Select(3);
+    EXPECT_EQ(store.sQUORVANDirection(), "RECEIVED");
+    EXPECT_EQ(store.MsgMTPOPC(), "BTS");
+    EXPECT_EQ(store.MsgMTPDPC(), "BSC");
+    Select(4);  // no direction: the classified points stay
+    EXPECT_EQ(store.MsgMTPOPC(), "8");
+    EXPECT_EQ(store.MsgMTPDPC(), "7");
+    Select(5);
+    EXPECT_EQ(store.MsgMTPOPC(), "PBX");
+    EXPECT_EQ(store.MsgMTPDPC(), "MSC");
+}
+
+TEST_F(StoreTest, PropertiesOutsideTheRangeAreEmpty) {
+    ASSERT_TRUE(store.ReadLogFile(FixturePath("mixed_trace.txt")));
+    for (const int16_t n : {int16_t{0}, int16_t{-1}, int16_t{6}}) {
+        Select(n);
+        EXPECT_EQ(store.C7MessageData(), "");
+        EXPECT_EQ(store.MsgMTPOPC(), "");
+        EXPECT_EQ(store.C7MessageType(), "");
+        EXPECT_FALSE(store.bC7TestMsg());
+        EXPECT_FALSE(store.FoundString());
+    }
+}
+
+TEST_F(StoreTest, UniquePointsInOrderOfFirstAppearance) {
+    ASSERT_TRUE(store.ReadLogFile(FixturePath("mixed_trace.txt")));
+    EXPECT_TRUE(store.CheckOPCDPC());
+    // Without test messages the plain points of the test message are left out.
+    ASSERT_EQ(store.FindUniqueSP(false), 6);
+    const char* points[] = {"", "national-2345", "national-1234", "2345", "3000", "MSC", "PBX",
+                            ""};
+    for (int i = 0; i <= 7; ++i) EXPECT_EQ(store.UniqueSP(i), points[i]) << i;
+    ASSERT_EQ(store.FindUniqueSP(true), 7);
+    EXPECT_EQ(store.UniqueSP(3), "2345");
+    EXPECT_EQ(store.UniqueSP(4), "1234");
+    EXPECT_EQ(store.UniqueSP(5), "3000");
+    EXPECT_EQ(store.UniqueSP(99), "");
+
+    platform::HeadlessUi ui;
+    store.SelectedMsgforPrintout(4, ui);
+    store.SelectedMsgforPrintout(3, ui);  // a test message: not in the selected list
+    EXPECT_EQ(store.FindUniqueSP_Selmsg(), 2);
+    EXPECT_EQ(store.UniqueSP(1), "2345");
+    EXPECT_EQ(store.UniqueSP(2), "3000");
+}
+
+TEST_F(StoreTest, OnlyTestMessages) {
+    const std::string test = CrLfLines({"(MTPL3)      x", "(MTPL3)      Test message", "END - DATA."});
+    const std::string other = CrLfLines({"(ISUP)       x", "(ISUP)       IAM", "END - DATA."});
+    ASSERT_TRUE(Read(test + test + test));
+    EXPECT_EQ(store.OnlyTestMessages(), 3);
+    EXPECT_EQ(store.FindUniqueSP(false), 0);
+    ASSERT_TRUE(Read(test + test + other));
+    EXPECT_EQ(store.OnlyTestMessages(), 0);
+    ASSERT_TRUE(Read(test));
+    EXPECT_EQ(store.OnlyTestMessages(), 1);
+}
+
+TEST_F(StoreTest, PrintoutSelection) {
+    ASSERT_TRUE(store.ReadLogFile(FixturePath("mixed_trace.txt")));
+    platform::HeadlessUi ui;
+    store.SelectedMsgforPrintout(2, ui);
+    store.SelectedMsgforPrintout(2, ui);  // selecting twice does not toggle
+    store.SelectedMsgforPrintout(5, ui);
+    EXPECT_TRUE(store.SelectivePrint());
+    EXPECT_EQ(store.CountSelectedMsg(), 2);
+    EXPECT_TRUE(ui.Boxes().empty());
+
+    store.SelectedMsgforPrintout(6, ui);
+    ASSERT_EQ(ui.Boxes().size(), 1u);
+    EXPECT_EQ(ui.Boxes()[0].text, "Message can not be selected for printout");
+    EXPECT_EQ(ui.Boxes()[0].title, "Pellavue");
+    EXPECT_EQ(ui.Boxes()[0].icon, platform::BoxIcon::Information);
+    EXPECT_EQ(store.CountSelectedMsg(), 2);
+
+    store.ResetSelectMsgforPrintout();
+    EXPECT_FALSE(store.SelectivePrint());
+    EXPECT_EQ(store.CountSelectedMsg(), 0);
+
+    // A new read discards selection and filter.
+    store.SelectedMsgforPrintout(1, ui);
+    ASSERT_GT(store.ApplyFindFilter("IAM", false, false), 0);
+    ASSERT_TRUE(store.ReadLogFile(FixturePath("mixed_trace.txt")));
+    EXPECT_FALSE(store.SelectivePrint());
+    EXPECT_FALSE(store.FindFilterActive());
+    EXPECT_EQ(store.FindStringData(), "");
+    EXPECT_EQ(store.CountSelectedMsg(), 0);
+}
+
+TEST_F(StoreTest, ReadStopsAtTheMessageLimit) {
+    std::string content;
+    const std::string message = "(ISUP)       m\r\nEND - DATA.\r\n";
+    content.reserve(message.size() * (kMaxMessages + 2));
+    for (int i = 0; i < kMaxMessages + 2; ++i) content += message;
+    EXPECT_FALSE(Read(content));
+    EXPECT_EQ(store.TotC7Messages(), kMaxMessages);
+}
+
+}  // namespace
+}  // namespace pellavue
