@@ -53,7 +53,8 @@ TEST(CommandLine, BatchValues) {
     };
     const Case cases[] = {
         {"-s -i C:\\t\\a.quorvan.txt", "C:\\t\\a.quorvan.txt", "htm", "C:\\t\\a.quorvan.htm"},
-        {"-s -i C:\\t\\a.quorvan.txt -t rtf", "C:\\t\\a.quorvan.txt", "rtf", "C:\\t\\a.quorvan.rtf"},
+        {"-s -i C:\\t\\a.quorvan.txt -t rtf", "C:\\t\\a.quorvan.txt", "rtf",
+         "C:\\t\\a.quorvan.rtf"},
         {"-s -t RTF -i trace.quorvan.txt", "trace.quorvan.txt", "rtf", "trace.quorvan.rtf"},
         {"-s -i a.quorvan.txt -t doc", "a.quorvan.txt", "htm", "a.quorvan.htm"},
         {"-s -i C:\\t\\trace -o C:\\out\\x.html", "C:\\t\\trace", "htm", "C:\\out\\x.html"},

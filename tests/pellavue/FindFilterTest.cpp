@@ -11,7 +11,7 @@ using testing::TempDir;
 using testing::WriteFile;
 
 class FindFilterTest : public ::testing::Test {
-protected:
+  protected:
     // One message per text, each ended by an end line.
     void Load(std::initializer_list<std::string> messages) {
         std::string content;
@@ -36,11 +36,11 @@ protected:
 };
 
 TEST_F(FindFilterTest, CaseAndWholeWordRules) {
-    Load({"(ISUP)       ==> iam ,",                       // 1
-          "(ISUP)       IAMX then IAM",                  // 2: first occurrence inside a word
-          "(MAP)        text",                           // 3
-          "(ISUP)       x\r\n(ISUP) ==> IAM:",           // 4
-          "(MAP)        a IAM1 b"});                     // 5
+    Load({"(ISUP)       ==> iam ,",             // 1
+          "(ISUP)       IAMX then IAM",         // 2: first occurrence inside a word
+          "(MAP)        text",                  // 3
+          "(ISUP)       x\r\n(ISUP) ==> IAM:",  // 4
+          "(MAP)        a IAM1 b"});            // 5
     struct Case {
         const char* find;
         bool caseSensitive;
@@ -99,9 +99,9 @@ TEST_F(FindFilterTest, CountFindFilterItems) {
         int counts[3];
     };
     const Case cases[] = {
-        {"AA", true, false, {2, 1, 3}},   // overlapping occurrences count
+        {"AA", true, false, {2, 1, 3}},  // overlapping occurrences count
         {"aa", false, false, {3, 1, 3}},
-        {"AA", true, true, {0, 1, 1}},    // only "AA_" stands between non-letters
+        {"AA", true, true, {0, 1, 1}},  // only "AA_" stands between non-letters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.find);

@@ -14,7 +14,7 @@ using testing::TempDir;
 using testing::WriteFile;
 
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     // Reads the given content from a file and returns the read result.
     bool Read(const std::string& content) {
         const std::string path = dir.File("trace.txt");
@@ -213,8 +213,7 @@ TEST_F(StoreTest, UniquePointsInOrderOfFirstAppearance) {
     EXPECT_TRUE(store.CheckOPCDPC());
     // Without test messages the plain points of the test message are left out.
     ASSERT_EQ(store.FindUniqueSP(false), 6);
-    const char* points[] = {"", "national-2345", "national-1234", "2345", "3000", "MSC", "PBX",
-                            ""};
+    const char* points[] = {"", "national-2345", "national-1234", "2345", "3000", "MSC", "PBX", ""};
     for (int i = 0; i <= 7; ++i) EXPECT_EQ(store.UniqueSP(i), points[i]) << i;
     ASSERT_EQ(store.FindUniqueSP(true), 7);
     EXPECT_EQ(store.UniqueSP(3), "2345");
@@ -231,7 +230,8 @@ TEST_F(StoreTest, UniquePointsInOrderOfFirstAppearance) {
 }
 
 TEST_F(StoreTest, OnlyTestMessages) {
-    const std::string test = CrLfLines({"(MTPL3)      x", "(MTPL3)      Test message", "END - DATA."});
+    const std::string test =
+        CrLfLines({"(MTPL3)      x", "(MTPL3)      Test message", "END - DATA."});
     const std::string other = CrLfLines({"(ISUP)       x", "(ISUP)       IAM", "END - DATA."});
     ASSERT_TRUE(Read(test + test + test));
     EXPECT_EQ(store.OnlyTestMessages(), 3);

@@ -37,8 +37,8 @@ TEST(Settings, ReadingIsTolerant) {
     TempDir dir;
     const std::string path = dir.File("Pellavue.ini");
     WriteFile(path, Line("AutoFocus", "No") + Line("FormatFile", "RTF") +
-                        Line("formatfile", "HTML") +          // key in another case: skipped
-                        Line("FormatFile", "rtf ") +          // value in another case: skipped
+                        Line("formatfile", "HTML") +  // key in another case: skipped
+                        Line("FormatFile", "rtf ") +  // value in another case: skipped
                         Line("IsupCIC", "Included") + "C7Flow\r\n" +  // too short: no value
                         std::string(31, 'K') + "Internal\r\n" +       // key too long
                         Line("FilterTestMessages", "Yes") + Line("FilterTestMessages", "No") +
