@@ -1,0 +1,625 @@
+// The keyword tables of the configuration-command interpreter.
+//
+// A line is first tested against the exact keywords, as one chain: the first
+// that equals the line acts and the line is done. Only when none does, every
+// keyword of the independent tables is tested in turn, so that one line may
+// act more than once. Each keyword says how it matches: exact, prefix or
+// contained on the upper-cased line, or prefix and exact on the line as
+// written (case matters).
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bssap/BssapConfigSeam.h"
+#include "capture/CaptureConfigSeam.h"
+#include "capture/CaptureSessionSeam.h"
+#include "dorvant/DorvantConfigSeam.h"
+#include "framework/ConfigInterpreter.h"
+#include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/config/ConfigText.h"
+#include "framework/config/IfPresent.h"
+#include "framework/config/SignalSetup.h"
+#include "platform/ProgramFolder.h"
+#include "printout/PrintoutConfigSeam.h"
+#include "printout/PrintoutSessionSeam.h"
+#include "printout/SendSignalSeam.h"
+#include "tcap/TcapConfigSeam.h"
+#include "transport/Sccp.h"
+
+namespace quorvan {
+namespace {
+
+using config::NumericValue;
+using config::Trim;
+
+struct Command {
+    QuorvanDecoder& qd;
+    std::string& upper;        // the line upper-cased
+    const std::string& line;   // the line as written
+    std::string upperTrimmed;  // both trimmed
+    std::string lineTrimmed;
+    ConfigSource source;
+};
+
+using Handler = void (*)(Command&);
+
+enum class Match {
+    Exact,     // E: the upper-cased trimmed line equals the keyword
+    Prefix,    // P: the upper-cased trimmed line begins with the keyword
+    Contains,  // C: the upper-cased line holds the keyword
+    SPrefix,   // S: the trimmed line as written begins with the keyword
+    SExact,    // S: the trimmed line as written equals the keyword
+};
+
+struct Keyword {
+    std::string_view keyword;
+    Match match;
+    Handler handler;
+};
+
+bool Matches(const Keyword& k, const Command& c) {
+    switch (k.match) {
+        case Match::Exact:
+            return c.upperTrimmed == k.keyword;
+        case Match::Prefix:
+            // A keyword that ends in a blank also takes the bare keyword (a
+            // command given without its argument).
+            return c.upperTrimmed.starts_with(k.keyword) ||
+                   (k.keyword.ends_with(' ') &&
+                    c.upperTrimmed == k.keyword.substr(0, k.keyword.size() - 1));
+        case Match::Contains:
+            return c.upper.find(k.keyword) != std::string::npos;
+        case Match::SPrefix:
+            return c.lineTrimmed.starts_with(k.keyword);
+        case Match::SExact:
+            return c.lineTrimmed == k.keyword;
+    }
+    return false;
+}
+
+// Commands that name or run a program, name a script, a settings, output,
+// capture or table file, or a file to read or decode, are taken only from
+// trusted configuration files. True (with a warning line) when refused.
+bool RefusedFromInput(Command& c, std::string_view keyword) {
+    if (c.source == ConfigSource::Trusted) return false;
+    c.qd.PrintPlain("WARNING : Configuration command '" + Trim(keyword) +
+                    "' is not accepted from decoded input; it is taken only from configuration "
+                    "files.");
+    return true;
+}
+
+std::int16_t Value16(std::string_view word) {
+    const std::int32_t v = NumericValue(word);
+    if (v > INT16_MAX) return INT16_MAX;
+    if (v < INT16_MIN) return INT16_MIN;
+    return static_cast<std::int16_t>(v);
+}
+
+std::string TokenOrEmpty(const std::vector<std::string>& tokens, std::size_t index) {
+    return index < tokens.size() ? tokens[index] : std::string();
+}
+
+// ---- Exact chain ----------------------------------------------------------
+
+template <std::int16_t Standard>
+void SetStandard(Command& c) {
+    SetMtp3Standard(c.qd, Standard);
+}
+
+void CdmaBss(Command& c, bool on) {
+    c.qd.SetCdmaBss(on);
+}
+
+void ClipboardCopyOn(Command& c) {
+    if (c.qd.GetClipboardCopy()) return;
+    c.qd.SetClipboardCopy(true);
+    c.qd.CopyToClipboard(0, {});
+}
+
+void ClipboardCopyOff(Command& c) {
+    if (!c.qd.GetClipboardCopy()) return;
+    c.qd.SetClipboardCopy(false);
+    c.qd.CopyToClipboard(2, {});
+}
+
+void PcapExport(Command& c, bool on) {
+    std::string status = c.qd.GetDecoderModeStatusText();
+    SetPcapExport(c.qd, on, status);
+}
+
+void PrintSetupReset(Command& c) {
+    StorePrintSetupLine(c.qd, c.upper);
+}
+
+const Keyword kExactChain[] = {
+    {":PRINT_FORMAT_0", Match::Exact, [](Command& c) { c.qd.SetPrintoutFormat(0); }},
+    {":PRINT_FORMAT_1", Match::Exact, [](Command& c) { c.qd.SetPrintoutFormat(1); }},
+    {":MTP_ANSI", Match::Exact, SetStandard<1>},
+    {":MTP_ITU", Match::Exact, SetStandard<2>},
+    {":MTP_MPT", Match::Exact, SetStandard<3>},
+    {":MTP_TTC", Match::Exact, SetStandard<4>},
+    {":SIGNAL_SETUP_RESET", Match::Exact, [](Command& c) { c.qd.SignalSetupReset(); }},
+    {":SCCP_CO_BSS_ON", Match::Exact, [](Command& c) { c.qd.SetSccpCoDefault("BSSAP"); }},
+    {":SCCP_CO_BSS_OFF", Match::Exact, [](Command& c) { c.qd.SetSccpCoDefault("None"); }},
+    {":SCCP_CO_RANAP_ON", Match::Exact, [](Command& c) { c.qd.SetSccpCoDefault("RANAP"); }},
+    {":SCCP_CO_RANAP_OFF", Match::Exact, [](Command& c) { c.qd.SetSccpCoDefault("None"); }},
+    {":SI4_IUP", Match::Exact, [](Command& c) { c.qd.SetSI4IUP(true); }},
+    {":SI4_TUP", Match::Exact, [](Command& c) { c.qd.SetSI4IUP(false); }},
+    {":GCPTRESK20", Match::Exact, [](Command& c) { c.qd.Update_GCP_TRESK_Type(1); }},
+    {":GCPTRESK30", Match::Exact, [](Command& c) { c.qd.Update_GCP_TRESK_Type(2); }},
+    {":GCPTRESK50", Match::Exact, [](Command& c) { c.qd.Update_GCP_TRESK_Type(3); }},
+    {":GCPSETUP", Match::Exact, [](Command& c) { c.qd.Update_GCP_TRESK_Type(0); }},
+    {":CDMA_BSS_ON", Match::Exact, [](Command& c) { CdmaBss(c, true); }},
+    {":CDMA_BSS_OFF", Match::Exact, [](Command& c) { CdmaBss(c, false); }},
+    {":TCAP_ASN1_ON", Match::Exact,
+     [](Command& c) {
+         c.qd.SetInterpretTcapAsn1(true);
+         c.qd.SetPrintDecodedInterpretedValues(false);
+     }},
+    {":TCAP_ASN1_OFF", Match::Exact,
+     [](Command& c) {
+         c.qd.SetInterpretTcapAsn1(false);
+         c.qd.SetPrintDecodedInterpretedValues(false);
+     }},
+    {":ASN1_DECODE_ON", Match::Exact,
+     [](Command& c) { c.qd.SetPrintDecodedInterpretedValues(true); }},
+    {":ASN1_DECODE_OFF", Match::Exact,
+     [](Command& c) { c.qd.SetPrintDecodedInterpretedValues(false); }},
+    {":FIND_ITUTCAP_APP_BY_ACNAME_ON", Match::Exact,
+     [](Command& c) { SetFindTcapUserByAcName(c.qd, true); }},
+    {":FIND_ITUTCAP_APP_BY_ACNAME_OFF", Match::Exact,
+     [](Command& c) { SetFindTcapUserByAcName(c.qd, false); }},
+    {":INTERPRET_ASN1_PER_ON", Match::Exact, [](Command& c) { c.qd.Set_InterpretAsn1PER(true); }},
+    {":INTERPRET_ASN1_PER_OFF", Match::Exact, [](Command& c) { c.qd.Set_InterpretAsn1PER(false); }},
+    {":CONFIG_OFF", Match::Exact, [](Command& c) { c.qd.SetConfigBlock(false); }},
+    {":CLIPBOARD_COPY_ON", Match::Exact, ClipboardCopyOn},
+    {":CLIPBOARD_COPY_OFF", Match::Exact, ClipboardCopyOff},
+    {":DIR_IN", Match::Exact, [](Command& c) { c.qd.Set_MsgDir(-1, 5); }},
+    {":DIR_OUT", Match::Exact, [](Command& c) { c.qd.Set_MsgDir(-1, 6); }},
+    {":NODE_MSC", Match::Exact, [](Command& c) { c.qd.Set_NodeType(1); }},
+    {":NODE_BSC", Match::Exact, [](Command& c) { c.qd.Set_NodeType(2); }},
+    {":DECODE_ITU_TCAP_DUI_ON", Match::Exact,
+     [](Command& c) { c.qd.Set_ITU_TCAP_DUI_Decoding(true); }},
+    {":DECODE_ITU_TCAP_DUI_OFF", Match::Exact,
+     [](Command& c) { c.qd.Set_ITU_TCAP_DUI_Decoding(false); }},
+    {":TEKTRONIX_HEX_MTP_SIO_AUTO_ON", Match::Exact,
+     [](Command& c) { c.qd.SetTektronixHexMtpSioAuto(true); }},
+    {":TEKTRONIX_HEX_MTP_SIO_AUTO_OFF", Match::Exact,
+     [](Command& c) { c.qd.SetTektronixHexMtpSioAuto(false); }},
+    {":ETH_SAVE_PCAP_ON", Match::Exact, [](Command& c) { PcapExport(c, true); }},
+    {":ETH_SAVE_PCAP_OFF", Match::Exact, [](Command& c) { PcapExport(c, false); }},
+    {":ETH_SAVE_PCAP_MTP3", Match::Exact, [](Command& c) { SetPcapLinkType(c.qd, 141); }},
+    {":ETH_SAVE_PCAP_ETHERNET", Match::Exact, [](Command& c) { SetPcapLinkType(c.qd, 1); }},
+    {":ETH_INTERCONVERT_ETHERNET_MTP3_ON", Match::Exact,
+     [](Command& c) { SetInterconvertEthernetMtp3(c.qd, true); }},
+    {":ETH_INTERCONVERT_ETHERNET_MTP3_OFF", Match::Exact,
+     [](Command& c) { SetInterconvertEthernetMtp3(c.qd, false); }},
+    {":ETH_DUMMY_TIMESTAMP_ON", Match::Exact, [](Command& c) { SetDummyTimestamp(c.qd, true); }},
+    {":ETH_DUMMY_TIMESTAMP_OFF", Match::Exact, [](Command& c) { SetDummyTimestamp(c.qd, false); }},
+    {":ETH_SAVE_M3UA_HEX_ON", Match::Exact, [](Command& c) { SetSaveM3uaHex(c.qd, true); }},
+    {":ETH_SAVE_M3UA_HEX_OFF", Match::Exact, [](Command& c) { SetSaveM3uaHex(c.qd, false); }},
+    {":ETH_SAVE_MTP3_HEX_ON", Match::Exact, [](Command& c) { SetSaveMtp3Hex(c.qd, true); }},
+    {":ETH_SAVE_MTP3_HEX_OFF", Match::Exact, [](Command& c) { SetSaveMtp3Hex(c.qd, false); }},
+    {":ETH_DISPLAY_HEX_ON", Match::Exact, [](Command& c) { SetDisplayHex(c.qd, true); }},
+    {":ETH_DISPLAY_HEX_OFF", Match::Exact, [](Command& c) { SetDisplayHex(c.qd, false); }},
+    {":ETH_EXPORT_MTP3_STANDARD_ON", Match::Exact,
+     [](Command& c) { SetExportMtp3Standard(c.qd, true); }},
+    {":ETH_EXPORT_MTP3_STANDARD_OFF", Match::Exact,
+     [](Command& c) { SetExportMtp3Standard(c.qd, false); }},
+    {":ETH_RUN", Match::Exact,
+     [](Command& c) {
+         if (!RefusedFromInput(c, ":ETH_RUN")) RunPcapViewer(c.qd);
+     }},
+    {":PELLAVUE_RUN_MAX", Match::Exact, [](Command& c) { c.qd.SetRunPellavueMax(true); }},
+    {":PELLAVUE_RUN_MIN", Match::Exact, [](Command& c) { c.qd.SetRunPellavueMax(false); }},
+    {":DORVANT_RUN_MAX", Match::Exact, [](Command& c) { c.qd.SetRunDorvantMax(true); }},
+    {":DORVANT_RUN_MIN", Match::Exact, [](Command& c) { c.qd.SetRunDorvantMax(false); }},
+    {":DECODE_MTP3_TST_AND_MNT_MSG_ON", Match::Exact,
+     [](Command& c) { c.qd.SetFilterState(false); }},
+    {":DECODE_MTP3_TST_AND_MNT_MSG_OFF", Match::Exact,
+     [](Command& c) { c.qd.SetFilterState(true); }},
+    {":DISPLAY_DECODING_DELAY_ON", Match::Exact,
+     [](Command& c) { c.qd.SetDecodingDelayPrintState(true); }},
+    {":DISPLAY_DECODING_DELAY_OFF", Match::Exact,
+     [](Command& c) { c.qd.SetDecodingDelayPrintState(false); }},
+    {":USE_SCCP_CGPA_SSN_TRUE", Match::Exact, [](Command& c) { c.qd.SetUseSccpCgpaSsn(true); }},
+    {":USE_SCCP_CGPA_SSN_FALSE", Match::Exact, [](Command& c) { c.qd.SetUseSccpCgpaSsn(false); }},
+    {":PRINT_CB_SETUP_RESET", Match::Exact, PrintSetupReset},
+    {":PRINT_LAD_VAR_SETUP_RESET", Match::Exact, PrintSetupReset},
+};
+
+// ---- Independent keywords on the upper-cased line -------------------------
+
+// The user words of the MTP3 user table; any other value names a script.
+constexpr std::array<std::string_view, 8> kMtp3UserWords = {"SNMM", "SNTMM", "SCCP", "TUP",
+                                                            "ISUP", "AAL2",  "BICC", "GCP"};
+
+std::int16_t StandardForWord(std::string_view word) {
+    constexpr std::array<std::string_view, 4> kWords = {"ANSI", "ITU", "MPT", "TTC"};
+    for (std::size_t i = 0; i < kWords.size(); ++i) {
+        if (word == kWords[i]) return static_cast<std::int16_t>(i + 1);
+    }
+    return 0;
+}
+
+void SignalSetup(Command& c) {
+    const auto tokens = config::StatementTokens(c.upper);
+    if (tokens.size() == 26 && tokens[25] != "-" && RefusedFromInput(c, ":SIGNAL_SETUP")) return;
+    if (!config::ApplySignalSetup(c.qd, tokens)) {
+        c.qd.Ui().ShowMessage(platform::MessageBox{
+            "Error : Invalid signal definition.\r\nLine : " + c.upper, "", platform::BoxButtons::Ok,
+            platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+    }
+}
+
+void PrintCbSetup(Command& c) {
+    if (c.upper.find("SCRIPT=") != std::string::npos && RefusedFromInput(c, ":PRINT_CB_SETUP")) {
+        return;
+    }
+    StorePrintSetupLine(c.qd, c.upper);
+}
+
+void SignalBlockMtp3(Command& c) {
+    const auto t = config::StatementTokens(c.upper);
+    if (t.size() == 3) c.qd.SaveSignalMtp3BlockNames(t[0], t[1], t[2]);
+}
+
+void SccpSsn(Command& c) {
+    const auto t = config::StatementTokens(c.upper);
+    if (t.size() == 3 || t.size() == 4) {
+        ApplySccpSsnSetup(c.qd, t[0], t[1], t[2], TokenOrEmpty(t, 3));
+    }
+}
+
+void ItuTcapUser(Command& c) {
+    const auto t = config::StatementTokens(c.upper);
+    if (t.size() == 2) ApplyTcapUserSetup(c.qd, t[0], t[1], {}, {});
+}
+
+void TcapSsn(Command& c) {
+    const auto t = config::StatementTokens(c.upper);
+    if (t.size() >= 2 && t.size() <= 4) {
+        ApplyTcapUserSetup(c.qd, t[0], t[1], TokenOrEmpty(t, 2), TokenOrEmpty(t, 3));
+    }
+}
+
+void CdmaBssapSsn(Command& c) {
+    const auto t = config::StatementTokens(c.upper);
+    if (t.size() == 2) SetCdmaBssapSsn(c.qd, t[1]);
+}
+
+void DecoderMode(Command& c) {
+    const auto t = config::StatementTokens(c.upper);
+    c.qd.SetDecoderModeByWord(t.size() == 2 ? std::string_view(t[1]) : std::string_view());
+}
+
+// Decoding-driver words that name or decode a file.
+bool NamesAFile(std::string_view word) {
+    return word == "ASN1_MODULE" || word == "INPUT_FILE" || word == "START_DECODING" ||
+           word == "RAW_BINARY_ASN1" || word.find("FILE") != std::string_view::npos;
+}
+
+void DecodeAsn1Ber(Command& c, const std::vector<std::string>& t) {
+    if (t.size() != 2 && t.size() != 3) return;
+    if (NamesAFile(config::Upper(t[1])) && RefusedFromInput(c, ":DECODE_ASN1_BER " + t[1])) return;
+    std::string third = TokenOrEmpty(t, 2);
+    ParseDecodeAsn1BerCommand(c.qd, t[0], t[1], third);
+}
+
+void DecodeAsn1BerUpper(Command& c) {
+    DecodeAsn1Ber(c, config::StatementTokens(c.upper));
+}
+void DecodeAsn1BerWritten(Command& c) {
+    DecodeAsn1Ber(c, config::ScriptTokens(c.line));
+}
+
+void TektronixSioOctet(Command& c) {
+    const auto t = config::StatementTokens(c.upper);
+    if (t.size() == 2) c.qd.SetTektronixHexMtpSioOctet(Value16(t[1]));
+}
+
+void EthAppPath(Command& c) {
+    if (!RefusedFromInput(c, ":ETH_APP_PATH")) SetWiresharkAppPath(c.qd, c.upper);
+}
+
+void EthPcapFile(Command& c) {
+    if (!RefusedFromInput(c, ":ETH_PCAP_FILE")) SetPcapFileName(c.qd, c.upper);
+}
+
+struct TableFileTarget {
+    std::string_view keyword;
+    void (*apply)(QuorvanDecoder&, const std::string&);
+};
+
+const TableFileTarget kTableFileTargets[] = {
+    {":CONFIG_FILE_SCCP",
+     [](QuorvanDecoder& qd, const std::string& p) { SetSccpConfigPath(qd, p); }},
+    {":CONFIG_FILE_ISUP",
+     [](QuorvanDecoder& qd, const std::string& p) { qd.SaveIsupConfigFileName(p); }},
+    {":CONFIG_FILE_BICC",
+     [](QuorvanDecoder& qd, const std::string& p) { qd.SaveBiccConfigFileName(p); }},
+    {":CONFIG_FILE_ITU_TCAP_USER_OID",
+     [](QuorvanDecoder& qd, const std::string& p) { SetTcapUserOidConfigFile(qd, p); }},
+    {":CONFIG_FILE_GSM_BSSMAP",
+     [](QuorvanDecoder& qd, const std::string& p) { SetBssmapConfigPath(qd, 1, p); }},
+    {":CONFIG_FILE_CDMA2000_BSSMAP",
+     [](QuorvanDecoder& qd, const std::string& p) { SetBssmapConfigPath(qd, 2, p); }},
+    {":CONFIG_FILE_GSM_DTAP",
+     [](QuorvanDecoder& qd, const std::string& p) { SetDtapConfigPath(qd, 1, p); }},
+    {":CONFIG_FILE_CDMA2000_DTAP",
+     [](QuorvanDecoder& qd, const std::string& p) { SetDtapConfigPath(qd, 2, p); }},
+    {":CONFIG_FILE_GSM_BSSAPPLUS",
+     [](QuorvanDecoder& qd, const std::string& p) { SetBssapPlusConfigPath(qd, 1, p); }},
+    {":CONFIG_FILE_CDMA2000_BSSAPPLUS",
+     [](QuorvanDecoder& qd, const std::string& p) { SetBssapPlusConfigPath(qd, 2, p); }},
+    {":CONFIG_FILE_PEMRIC",
+     [](QuorvanDecoder& qd, const std::string& p) { SavePemricConfigFileName(qd, p); }},
+};
+
+void ConfigFile(Command& c) {
+    const auto t = config::StatementTokens(c.upper);
+    if (t.size() < 2) return;
+    for (const auto& target : kTableFileTargets) {
+        if (t[0] != target.keyword) continue;
+        if (RefusedFromInput(c, target.keyword)) return;
+        target.apply(c.qd, ReplaceAppPath(config::RestAfterFirstBlank(c.upperTrimmed)));
+        return;
+    }
+}
+
+void VastrelSetup(Command& c) {
+    const auto t = config::ScriptTokens(c.upper);
+    if (t.size() == 2 && t[1] == "RESET") {
+        VastrelSetupReset(c.qd);
+    } else if (t.size() == 7) {
+        VastrelSetupSave(c.qd, Value16(t[1]), Value16(t[2]), Value16(t[3]), t[4], t[5], t[6]);
+    }
+}
+
+void PellavueOutputFileFormat(Command& c) {
+    c.qd.SetPellavueOutputFileFormat(config::RestAfterFirstBlank(c.upperTrimmed) == "RTF" ? 1 : 0);
+}
+
+void Mtp3User(Command& c) {
+    const auto words = config::Words(c.upperTrimmed);
+    if (words.size() < 3) return;
+    const std::int16_t standard = StandardForWord(words[1]);
+    if (standard == 0) return;
+    if (words.size() == 3) {
+        if (words[2] != "RESET") return;
+        for (int si = 0; si <= 15; ++si) c.qd.SetMtp3SiUser(standard, si, {});
+        return;
+    }
+    const std::int32_t si = NumericValue(words[2]);
+    if (si < 0 || si > 15) return;
+    // The rest of the line after the service indicator.
+    std::size_t pos = 0;
+    for (int w = 0; w < 3; ++w) {
+        pos = c.upperTrimmed.find_first_not_of(" \t", pos);
+        pos = c.upperTrimmed.find_first_of(" \t", pos);
+    }
+    const std::string user = Trim(std::string_view(c.upperTrimmed).substr(pos));
+    bool knownUser = false;
+    for (const auto word : kMtp3UserWords) knownUser = knownUser || user == word;
+    if (!knownUser && RefusedFromInput(c, ":MTP3_USER (script " + user + ")")) return;
+    c.qd.SetMtp3SiUser(standard, si, user);
+}
+
+void EnsureAnalyzerReader(QuorvanDecoder& qd) {
+    if (!AnalyzerTraceReaderExists(qd)) CreateAnalyzerTraceReader(qd);
+}
+
+void AnalyzerSetup(Command& c) {
+    EnsureAnalyzerReader(c.qd);
+    AnalyzerTraceSaveSetupString(c.qd, c.line);
+}
+
+void AnalyzerDebug(Command& c, bool on) {
+    EnsureAnalyzerReader(c.qd);
+    AnalyzerTraceSetDebugPrint(c.qd, on);
+}
+
+void DecodeInputWithScript(Command& c) {
+    if (RefusedFromInput(c, ":DECODE_INPUT_WITH_SCRIPT")) return;
+    constexpr std::string_view kKeyword = ":DECODE_INPUT_WITH_SCRIPT";
+    std::string file = Trim(std::string_view(c.lineTrimmed).substr(kKeyword.size()));
+    if (config::Upper(file).starts_with("APP.PATH\\")) {
+        file = platform::ProgramFolder().string() + file.substr(8);
+    }
+    c.qd.SetRunScriptForDecoding(true, file);
+}
+
+const Keyword kUpperKeywords[] = {
+    {":SIGNAL_SETUP", Match::Contains, SignalSetup},
+    {":PRINT_CB_SETUP ", Match::Contains, PrintCbSetup},
+    {":SIGNAL_BLOCK_MTP3 ", Match::Contains, SignalBlockMtp3},
+    {":SCCP_CO_SSN", Match::Contains, SccpSsn},
+    {":SCCP_CL_SSN", Match::Contains, SccpSsn},
+    {":ITU-TCAP_USER", Match::Contains, ItuTcapUser},
+    {":TCAP_SSN", Match::Contains, TcapSsn},
+    {":CDMA_BSSAP_SSN", Match::Contains, CdmaBssapSsn},
+    {":DECODER_MODE ", Match::Prefix, DecoderMode},
+    {":DECODE_ASN1_BER ", Match::Prefix, DecodeAsn1BerUpper},
+    {":DECODE_ASN1_PER_DEBUG_ON", Match::Exact, [](Command& c) { c.qd.SetAsn1PerDebug(true); }},
+    {":DECODE_ASN1_PER_DEBUG_OFF", Match::Exact, [](Command& c) { c.qd.SetAsn1PerDebug(false); }},
+    {":REPORT_ERROR_ON", Match::Exact, [](Command& c) { c.qd.SetReportError(true); }},
+    {":REPORT_ERROR_OFF", Match::Exact, [](Command& c) { c.qd.SetReportError(false); }},
+    {":REQUEST_USER_INPUT_ON", Match::Exact, [](Command& c) { c.qd.SetRequestUserInput(true); }},
+    {":REQUEST_USER_INPUT_OFF", Match::Exact, [](Command& c) { c.qd.SetRequestUserInput(false); }},
+    {":TEKTRONIX_HEX_MTP_SIO_OCTET ", Match::Prefix, TektronixSioOctet},
+    {":ETH_APP_PATH ", Match::Prefix, EthAppPath},
+    {":ETH_PCAP_FILE ", Match::Prefix, EthPcapFile},
+    {":CONFIG_FILE_", Match::Prefix, ConfigFile},
+    {":VASTREL_SETUP ", Match::Prefix, VastrelSetup},
+    {":PELLAVUE_OUTPUT_FILE_FORMAT ", Match::Prefix, PellavueOutputFileFormat},
+    {":MTP3_USER ", Match::Prefix, Mtp3User},
+    {":PROTOCOL_ALAYZER_TRACE_SETUP ", Match::Prefix, AnalyzerSetup},
+    {":PROTOCOL_ALAYZER_TRACE_DEBUG_ON", Match::Exact, [](Command& c) { AnalyzerDebug(c, true); }},
+    {":PROTOCOL_ALAYZER_TRACE_DEBUG_OFF", Match::Exact,
+     [](Command& c) { AnalyzerDebug(c, false); }},
+    {":SS7TRACE_SETUP ", Match::Prefix, [](Command& c) { ApplySs7TraceSetup(c.qd, c.line); }},
+    {":PRINT_MESSAGE_DIR_AND_TIMESTAMP_ON", Match::Prefix,
+     [](Command& c) { c.qd.SetPrintMsgDirAndTimestamp(-1); }},
+    {":PRINT_MESSAGE_DIR_AND_TIMESTAMP_OFF", Match::Prefix,
+     [](Command& c) { c.qd.SetPrintMsgDirAndTimestamp(0); }},
+    {":TCAP_ACN_SETUP ", Match::Prefix,
+     [](Command& c) {
+         if (!RefusedFromInput(c, ":TCAP_ACN_SETUP")) ApplyTcapAcnSetup(c.qd, c.line);
+     }},
+    {":DECODE_INPUT_WITH_SCRIPT ", Match::Prefix, DecodeInputWithScript},
+    {":DECODE_ASN1_BER ", Match::Prefix, DecodeAsn1BerWritten},
+};
+
+// ---- Independent keywords on the line as written --------------------------
+
+// "word value": the word before the first blank and the trimmed rest.
+struct TargetAndValue {
+    std::string target;
+    std::string value;
+    bool hasValue = false;
+};
+
+TargetAndValue SplitTarget(std::string_view trimmed) {
+    const std::size_t blank = trimmed.find(' ');
+    if (blank == std::string_view::npos) return {std::string(trimmed), {}, false};
+    return {std::string(trimmed.substr(0, blank)), Trim(trimmed.substr(blank + 1)), true};
+}
+
+void UserSettingsFile(Command& c) {
+    if (RefusedFromInput(c, ":USER_SETTINGS_FILE")) return;
+    constexpr std::string_view kKeyword = ":USER_SETTINGS_FILE ";
+    const std::string rest = c.lineTrimmed.size() > kKeyword.size()
+                                 ? c.lineTrimmed.substr(kKeyword.size())
+                                 : std::string();
+    c.qd.SetSettingsFileName(Trim(ReplaceAppPath(rest)));
+}
+
+void AutoQmap(Command& c) {
+    const TargetAndValue tv = SplitTarget(c.lineTrimmed);
+    if (!tv.hasValue) {
+        if (tv.target == ":AUTO_QMAP_UI_ON") c.qd.SetQmapAutoResolve(true);
+        if (tv.target == ":AUTO_QMAP_UI_OFF") c.qd.SetQmapAutoResolve(false);
+        return;
+    }
+    if (tv.target == ":AUTO_QMAP_UI_OID") {
+        c.qd.SetQmapAutoResolveUiOid(tv.value);
+    } else if (tv.target == ":AUTO_QMAP_UI_ACN_OID") {
+        c.qd.SetQmapAutoResolveAcnOid(tv.value);
+    } else if (tv.target == ":AUTO_QMAP_UI_SCCP_CGPA_SSN") {
+        c.qd.SetQmapAutoResolveCgpaSsn(tv.value);
+    } else if (tv.target == ":AUTO_QMAP_UI_QMAP_ASN1_MODULE") {
+        if (!RefusedFromInput(c, tv.target)) c.qd.setQmapAutoResolveQmapAsn1ModuleName(tv.value);
+    } else if (tv.target == ":AUTO_QMAP_UI_MAP_ASN1_MODULE") {
+        if (!RefusedFromInput(c, tv.target)) c.qd.SetQmapAutoResolveMapAsn1ModuleName(tv.value);
+    }
+}
+
+void AutoHaldo(Command& c) {
+    const TargetAndValue tv = SplitTarget(c.lineTrimmed);
+    if (!tv.hasValue) {
+        if (tv.target == ":AUTO_HALDOMAPV3EXTCON_ON") c.qd.SetAutoHaldoMapV3ExtConResolve(true);
+        if (tv.target == ":AUTO_HALDOMAPV3EXTCON_OFF") c.qd.SetAutoHaldoMapV3ExtConResolve(false);
+        return;
+    }
+    if (tv.target == ":AUTO_HALDOMAPV3EXTCON_OID") {
+        c.qd.SetAutoHaldoMapV3ExtConResolveExtConOid(tv.value);
+    } else if (tv.target == ":AUTO_HALDOMAPV3EXTCON_ATIRESTYPE_ACN_OID") {
+        c.qd.SetAutoHaldoMapV3ExtConResolveAtiResTypeAcnOid(tv.value);
+    } else if (tv.target == ":AUTO_HALDOMAPV3EXTCON_ATIRESTYPE_ASN1_MODULE") {
+        if (!RefusedFromInput(c, tv.target)) {
+            c.qd.SetAutoHaldoMapV3ExtConResolveAtiResTypeAsn1Module(tv.value);
+        }
+    }
+}
+
+// Token 2 of a two-token script line, completed below the program folder.
+bool CompletedSecondToken(Command& c, std::string& path) {
+    const auto t = config::ScriptTokens(c.lineTrimmed);
+    if (t.size() != 2) return false;
+    path = CompleteConfigPath(t[1]);
+    return true;
+}
+
+void ScriptDialogFolder(Command& c) {
+    std::string path;
+    if (CompletedSecondToken(c, path)) c.qd.SetScriptDialogFolder(path);
+}
+
+void StartupScriptApp(Command& c) {
+    if (RefusedFromInput(c, ":STARTUP_SCRIPT_APP")) return;
+    std::string path;
+    if (CompletedSecondToken(c, path)) c.qd.SetStartupScriptApp(path);
+}
+
+void StartupScriptUser(Command& c) {
+    if (RefusedFromInput(c, ":STARTUP_SCRIPT_USER")) return;
+    std::string path;
+    if (CompletedSecondToken(c, path)) c.qd.SetStartupScriptUser(path);
+}
+
+void PrintLadVarSetup(Command& c) {
+    if (c.upper.find("SCRIPT=") != std::string::npos &&
+        RefusedFromInput(c, ":PRINT_LAD_VAR_SETUP")) {
+        return;
+    }
+    StorePrintSetupLine(c.qd, c.upper);
+}
+
+const Keyword kWrittenKeywords[] = {
+    {":USER_SETTINGS_FILE ", Match::SPrefix, UserSettingsFile},
+    {":AUTO_QMAP_UI_", Match::SPrefix, AutoQmap},
+    {":AUTO_HALDOMAPV3EXTCON_", Match::SPrefix, AutoHaldo},
+    {":PRINT_CB_DEBUG_ON", Match::SPrefix, [](Command& c) { c.qd.SetPrintCbDebug(true); }},
+    {":PRINT_CB_DEBUG_OFF", Match::SPrefix, [](Command& c) { c.qd.SetPrintCbDebug(false); }},
+    {":DECODE_INPUT_WITH_SCRIPT_DEFAULT_DIR ", Match::SPrefix, ScriptDialogFolder},
+    {":STARTUP_SCRIPT_APP ", Match::SPrefix, StartupScriptApp},
+    {":STARTUP_SCRIPT_USER ", Match::SPrefix, StartupScriptUser},
+    {":OUTPUT_DECODING_RESULT_TO_FILE_ON", Match::SPrefix,
+     [](Command& c) { c.qd.SetSaveDecodingResultToFileOnly(true); }},
+    {":OUTPUT_DECODING_RESULT_TO_FILE_OFF", Match::SPrefix,
+     [](Command& c) { c.qd.SetSaveDecodingResultToFileOnly(false); }},
+    {":SUPPRESS_RESULT_FILE_OUTPUT_ON", Match::SPrefix,
+     [](Command& c) { c.qd.SetSuppressResultFileOutput(true); }},
+    {":SUPPRESS_RESULT_FILE_OUTPUT_OFF", Match::SPrefix,
+     [](Command& c) { c.qd.SetSuppressResultFileOutput(false); }},
+    {":SORRAP_ON", Match::SExact, [](Command& c) { c.qd.SetSORRAP(-1); }},
+    {":SORRAP_OFF", Match::SExact, [](Command& c) { c.qd.SetSORRAP(0); }},
+    {":NATIVE_SPC_LENGTH_SS7TRACE_ON", Match::SExact,
+     [](Command& c) { c.qd.SetNativeMtpl3SpcLengthInSs7traceStatus(true); }},
+    {":NATIVE_SPC_LENGTH_SS7TRACE_OFF", Match::SExact,
+     [](Command& c) { c.qd.SetNativeMtpl3SpcLengthInSs7traceStatus(false); }},
+    {":REPORT_RESULT_ON", Match::SExact, [](Command& c) { c.qd.SetReportResult(true); }},
+    {":REPORT_RESULT_OFF", Match::SExact, [](Command& c) { c.qd.SetReportResult(false); }},
+    {":PRINT_LAD_VAR_SETUP ", Match::SPrefix, PrintLadVarSetup},
+};
+
+}  // namespace
+
+void ConfigInterpreter::ApplyConfigCommand(std::string& upperLine, const std::string& line,
+                                           ConfigSource source) {
+    if (upperLine.find(':') == std::string::npos) return;
+    QuorvanDecoder& qd = Self();
+    Command c{qd, upperLine, line, Trim(upperLine), Trim(line), source};
+
+    bool done = false;
+    for (const Keyword& k : kExactChain) {
+        if (Matches(k, c)) {
+            k.handler(c);
+            done = true;
+            break;
+        }
+    }
+    if (!done) {
+        for (const Keyword& k : kUpperKeywords) {
+            if (Matches(k, c)) k.handler(c);
+        }
+        for (const Keyword& k : kWrittenKeywords) {
+            if (Matches(k, c)) k.handler(c);
+        }
+    }
+    QUORVAN_IF_PRESENT(qd, ToolBarUpdate());
+}
+
+}  // namespace quorvan

@@ -1,0 +1,18 @@
+// What the configuration commands ask of the exchange printout readers: the
+// PRINT CB and PRINT VAR LAD setup lines and the Pemric table file.
+#pragma once
+
+#include <string>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// One setup line, upper-cased: ":PRINT_CB_SETUP_RESET" and
+// ":PRINT_LAD_VAR_SETUP_RESET" empty their table, a line beginning
+// ":PRINT_CB_SETUP " or ":PRINT_LAD_VAR_SETUP " is stored in its table.
+void StorePrintSetupLine(QuorvanDecoder& qd, const std::string& line);
+// The Pemric table file (a path without a folder restores the default).
+void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path);
+
+}  // namespace quorvan

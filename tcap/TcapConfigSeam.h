@@ -1,0 +1,21 @@
+// What the configuration commands ask of the TCAP user resolver.
+#pragma once
+
+#include <string>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// Find the ITU TCAP user by the dialogue's application-context name.
+void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on);
+// ":TCAP_SSN" and ":ITU-TCAP_USER": the keyword token and up to three value
+// tokens (missing ones empty).
+void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword, const std::string& token2,
+                        const std::string& token3, const std::string& token4);
+// The TCAP-user OID table file.
+void SetTcapUserOidConfigFile(QuorvanDecoder& qd, const std::string& path);
+// One ":TCAP_ACN_SETUP " line as written.
+void ApplyTcapAcnSetup(QuorvanDecoder& qd, const std::string& line);
+
+}  // namespace quorvan
