@@ -23,6 +23,20 @@ struct MessageBox {
     BoxAnswer defaultAnswer = BoxAnswer::Ok;
 };
 
+// The SCCP-user dialog: which protocol decodes the data of a subsystem
+// number that has no user. The lines are the dialog's three labels.
+struct SccpUserRequest {
+    std::string ssnLine;        // "Can not find SCCP-User for SSN = ..."
+    std::string mtpLine;        // "MTP : ..."
+    std::string inputLineLine;  // "Input Line Number : ..." or empty
+    std::vector<std::string> users;  // the choices, in their order
+    std::string preselected;         // "TCAP"
+};
+struct SccpUserAnswer {
+    std::string user;              // the combo box text
+    bool applyToSession = true;    // "Apply to this session"
+};
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
@@ -43,6 +57,13 @@ public:
     virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
     virtual std::vector<std::string> ClipboardFiles() { return {}; }
     virtual void SetClipboardText(std::string_view text) { (void)text; }
+
+    // Asks for the SCCP user of a subsystem number; nothing when cancelled.
+    // Without a window the dialog's defaults answer: the preselected user,
+    // applied to the session.
+    virtual std::optional<SccpUserAnswer> AskSccpUser(const SccpUserRequest& request) {
+        return SccpUserAnswer{request.preselected, true};
+    }
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "asn1/Token.h"
+
 namespace quorvan {
 
 namespace {
@@ -217,28 +219,11 @@ const SccpCauseRow* SccpTables::FindCause(SccpCauseTable table, int value) const
 }
 
 std::vector<std::string> SplitMessageTableRow(std::string_view line) {
+    CTOKEN tokenizer;
+    const int count = tokenizer.ParseLine(line, -1);
     std::vector<std::string> tokens;
-    std::string current;
-    bool inside = false;
-    bool lastBlank = false;
-    for (char c : line) {
-        const bool blank = c == ' ' || c == '\t';
-        if (c == '<') {
-            inside = true;
-        } else if (c == '>') {
-            inside = false;
-        } else if (blank && !inside) {
-            if (!lastBlank) {
-                tokens.push_back(std::move(current));
-                current.clear();
-            }
-        } else {
-            current += c;
-        }
-        lastBlank = blank && !inside;
-    }
-    if (tokens.empty()) return {};
-    tokens.push_back(std::move(current));
+    tokens.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    for (int i = 0; i < count; ++i) tokens.push_back(tokenizer.GetToken(i));
     return tokens;
 }
 

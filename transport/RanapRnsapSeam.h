@@ -1,0 +1,20 @@
+// The RANAP and RNSAP entries that the SCCP user choice and the dispatch hub
+// call. The full decoders (ASN.1 PER) come with the PER engine; until then
+// the entries take the data and decode nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// RANAP data from index + 1 (from 0 when index is 0 and length is not 0), or
+// the octets of octetText when it is not empty.
+void DecodeRanap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                 const std::string& octetText);
+// RNSAP data from index + 1 to the SIF last octet.
+void DecodeRnsap(QuorvanDecoder& qd, std::int16_t index);
+
+}  // namespace quorvan
