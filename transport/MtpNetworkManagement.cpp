@@ -346,11 +346,11 @@ bool PrintField(Walk& w, Field field) {
     return true;
 }
 
-int DecodeNetworkManagement(QuorvanDecoder& qd, int lastLabelOctet, bool ansi,
-                            std::string_view heading, Destination destination) {
+// h: the H0/H1 octet.
+int DecodeNetworkManagement(QuorvanDecoder& qd, int h, bool ansi, std::string_view heading,
+                            Destination destination) {
     qd.SetProtocolName("MTPL3");
     qd.PrintLine("", heading, "", 0);
-    const int h = lastLabelOctet + 1;
     Walk w{qd, ansi, destination, h + 1, h};
     if (!SifHolds(qd, h, kIndent1)) {
         qd.SetProtocolName("");
@@ -393,28 +393,30 @@ int DecodeNetworkManagement(QuorvanDecoder& qd, int lastLabelOctet, bool ansi,
 }  // namespace
 
 int DecodeItuNetworkManagement(QuorvanDecoder& qd, int lastLabelOctet) {
+    const int h = lastLabelOctet + 1;
     switch (qd.Get_MTPSCCPType()) {
         case kMtpItu:
             return DecodeNetworkManagement(
-                qd, lastLabelOctet, false,
+                qd, h, false,
                 "DATA - ITU-T - Signalling Network Management Messages:", Destination::kItu14);
         case kMtpJapan:
+            // As in the Japanese test messages, a spare octet precedes H0/H1;
             // Japanese point codes are 16 bits.
             return DecodeNetworkManagement(
-                qd, lastLabelOctet, false,
+                qd, h + 1, false,
                 "DATA - Japan - Signalling Network Management Messages:", Destination::kJapan16);
         case kMtpChina:
             return DecodeNetworkManagement(
-                qd, lastLabelOctet, false,
+                qd, h, false,
                 "DATA - China - Signalling Network Management Messages:", Destination::kThreeOctet);
         default:
-            return DecodeNetworkManagement(qd, lastLabelOctet, false, "", Destination::kThreeOctet);
+            return DecodeNetworkManagement(qd, h, false, "", Destination::kThreeOctet);
     }
 }
 
 int DecodeAnsiNetworkManagement(QuorvanDecoder& qd, int lastLabelOctet) {
     return DecodeNetworkManagement(
-        qd, lastLabelOctet, true,
+        qd, lastLabelOctet + 1, true,
         "DATA - ANSI - Signalling Network Management Messages:", Destination::kThreeOctet);
 }
 
