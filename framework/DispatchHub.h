@@ -1,4 +1,12 @@
 // Dispatch hub: hands a message's octets to its first layer decoder by data-type code.
+//
+// The caller names the first octet of the message in the message octet
+// buffer and its SignalDataType. The hub prints the message header lines,
+// sets the SIF values and the audit range, calls the first decoder, prints the
+// end lines, hands the message to the capture export, runs the audit of
+// unread octets and sets the message direction back to "not known". Inner
+// layers call it again for the next layer (MTP2 its MSU with code 0, LAPD its
+// information field with 1030, IPv4 its SCTP payload with 1025 ...).
 #pragma once
 
 #include "framework/Component.h"
@@ -6,7 +14,13 @@
 namespace quorvan {
 
 class DispatchHub : public Component<DispatchHub> {
-public:
+  public:
+    // index: the buffer index of the first octet as the data type defines it.
+    // msgDir: the direction flag handed to the SCCP decoders (-1 or 0).
+    // traceType: stored in the SCCP record before SCCP and M3UA decode.
+    // length: used by the data types 30 and 1031 to 1037 only.
+    void DecodeMessageOctets(int index, int msgDir, int dataType, int traceType = 0,
+                             int length = 0);
 };
 
 }  // namespace quorvan

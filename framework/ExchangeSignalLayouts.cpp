@@ -1,0 +1,340 @@
+// The exchange-signal layouts of the dispatch hub. The exchange printout
+// readers copy a signal's octets into the message buffer (from index 0) and
+// name one of these data types, which tells where the length and the
+// signalling message lie behind the exchange's own header.
+#include "framework/ExchangeSignalLayouts.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "bssap/BssapDecodeSeam.h"
+#include "callcontrol/CallControlDecodeSeam.h"
+#include "capture/CaptureExportSeam.h"
+#include "framework/QuorvanDecoder.h"
+#include "printout/SendSignalSeam.h"
+#include "tcap/TcapDecodeSeam.h"
+
+namespace quorvan::hub {
+namespace {
+
+// -> DecodeM3ua(qd, first, end, info, -1): M3UA behind a 14-octet exchange
+//    header. Decodes nothing until the M3UA decoder is wired.
+void PendingDecodeM3uaWithHeader(QuorvanDecoder&, int, int) {}
+// -> DecodeSccpMessage(qd, index, info, directionFlag)
+void PendingDecodeSccpMessage(QuorvanDecoder&, int, int) {}
+
+template <class Info>
+void StoreTraceType(Info& info, int traceType) {
+    if constexpr (requires { info.traceType; }) {
+        info.traceType = static_cast<std::int16_t>(traceType);
+    }
+}
+
+void ShowOkBox(QuorvanDecoder& qd, std::string text) {
+    platform::MessageBox box;
+    box.text = std::move(text);
+    qd.Ui().ShowMessage(box);
+}
+
+int Le16(QuorvanDecoder& qd, int low, int high) {
+    return Octet(qd, low) + 256 * Octet(qd, high);
+}
+int Be16(QuorvanDecoder& qd, int high, int low) {
+    return Octet(qd, high) * 256 + Octet(qd, low);
+}
+
+void RecordExport(QuorvanDecoder& qd, int first, int count) {
+    SetExportFirstOctet(qd, static_cast<std::int16_t>(first));
+    SetExportOctetCount(qd, static_cast<std::int16_t>(count));
+}
+
+void SetSif(QuorvanDecoder& qd, int total, int last) {
+    qd.Set_MTPData_TotalSIFOctets(total);
+    qd.Set_MTPData_SIFLastOctet(last);
+}
+
+// "RANAP" or "BSSAP" by the option that takes connection-oriented SCCP data
+// for RANAP.
+std::string BssapCallerWord(QuorvanDecoder& qd) {
+    return qd.Get_SccpCoRANAP() ? "RANAP" : "BSSAP";
+}
+
+// 2: BSSAP behind a pointer p at index; its length octet at index + p.
+void DecodeLayout2(QuorvanDecoder& qd, HubMessage& msg) {
+    const int p = Octet(qd, msg.index);
+    const int at = msg.index + p;
+    const int length = FitLength(qd, at + 1, Octet(qd, at));
+    SetSif(qd, length, at + length);
+    SetAuditRange(qd, at, at + length);
+    qd.SetProtocolName("BSSAP");
+    DumpData(qd, at + 1, length);
+    qd.SetProtocolName("");
+    DecodeBssap(qd, static_cast<std::int16_t>(at), static_cast<std::int16_t>(length), " ", "BSSAP");
+    PrintEndLines(qd, false);
+    RecordExport(qd, at, length);
+    msg.length = length;
+    msg.exportType = 512;
+}
+
+// 3: TOBRAST signal: BSSAP or RANAP behind a 16-bit pointer of 0 or 1.
+void DecodeLayout3(QuorvanDecoder& qd, HubMessage& msg) {
+    const int index = msg.index;
+    const int pointer = Le16(qd, index, index + 1);
+    if (pointer != 0 && pointer != 1) {
+        ShowOkBox(qd,
+                  "Error : Invalid Pointer to Message Data while decoding TOBRAST type signal. "
+                  "Pointer = " +
+                      std::to_string(pointer) +
+                      "\n\nInput Line Number : " + std::to_string(qd.GetInputLineNumber()));
+        return;
+    }
+    qd.ReadOctetDecimal(index + 2 + pointer);
+    const int length = FitLength(qd, index + 2 + pointer,
+                                 GetTobrastBssapLength(qd, static_cast<std::int16_t>(index)));
+    qd.SetOctetDecimal(index + 1, length % 256);
+    SetSif(qd, length, index + length + 1);
+    SetAuditRange(qd, index + 2 + pointer, index + length + 1);
+    const std::string word = BssapCallerWord(qd);
+    qd.SetProtocolName(word);
+    DumpData(qd, index + 2 + pointer, length);
+    DecodeBssap(qd, static_cast<std::int16_t>(index + 1 + pointer),
+                static_cast<std::int16_t>(length), " ", word);
+    RecordExport(qd, index + 1 + pointer, length);
+    PrintEndLines(qd, true);
+    msg.length = length;
+    msg.exportType = 512;
+}
+
+// 4: BSSAP or RANAP whose length is worked out from its own header.
+void DecodeLayout4(QuorvanDecoder& qd, HubMessage& msg) {
+    const int index = msg.index;
+    const int f = Octet(qd, index + 1) != 0 ? 1 : 0;
+    const int j = Octet(qd, index + 2 + f);
+    const int length = FitLength(qd, index + 1, f + j + 2);
+    qd.SetOctetDecimal(index, length % 256);
+    SetSif(qd, length, index + length);
+    SetAuditRange(qd, index, index + length);
+    const std::string word = BssapCallerWord(qd);
+    qd.SetProtocolName(word);
+    DumpData(qd, index + 1, length);
+    qd.SetProtocolName("");
+    DecodeBssap(qd, static_cast<std::int16_t>(index), static_cast<std::int16_t>(length), " ", word);
+    PrintEndLines(qd, false);
+    RecordExport(qd, index, length);
+    msg.length = length;
+    msg.exportType = 512;
+}
+
+// 5 and 6: BSSMAP after its length octet at index + 1, or behind a pointer.
+void DecodeBssmapLayout(QuorvanDecoder& qd, HubMessage& msg, int lengthAt) {
+    const int length = FitLength(qd, lengthAt + 1, Octet(qd, lengthAt));
+    SetSif(qd, length, lengthAt + length);
+    SetAuditRange(qd, lengthAt + 1, lengthAt + length);
+    qd.SetProtocolName("BSSMAP");
+    DumpData(qd, lengthAt + 1, length);
+    DecodeBssmapMessage(qd, static_cast<std::int16_t>(lengthAt), " ");
+    PrintEndLines(qd, true);
+    msg.length = length;
+    msg.exportType = msg.dataType;
+}
+
+void DecodeLayout5(QuorvanDecoder& qd, HubMessage& msg) {
+    DecodeBssmapLayout(qd, msg, msg.index + 1);
+}
+
+void DecodeLayout6(QuorvanDecoder& qd, HubMessage& msg) {
+    DecodeBssmapLayout(qd, msg, msg.index + Octet(qd, msg.index));
+}
+
+// 7: DTAP with its DLCI octet at 11.
+void DecodeLayout7(QuorvanDecoder& qd, HubMessage& msg) {
+    const int length = FitLength(qd, 11, Le16(qd, msg.index, msg.index + 1));
+    SetSif(qd, length, length + 11);
+    SetAuditRange(qd, 11, length + 11);
+    qd.SetProtocolName("BSSAP");
+    DumpData(qd, 11, length);
+    DecodeDtapFromDlci(qd, 11, static_cast<std::int16_t>(length), " ");
+    PrintEndLines(qd, true);
+    msg.length = length;
+    msg.exportType = 7;
+}
+
+// 10 and 11: GCP after a big-endian length.
+void DecodeGcpLayout(QuorvanDecoder& qd, HubMessage& msg, int length, int lastOctet,
+                     bool clearedEndLines) {
+    RecordExport(qd, msg.index + 2, length);
+    SetSif(qd, length, lastOctet);
+    DecodeGCP(qd, static_cast<std::int16_t>(msg.index + 1), static_cast<std::int16_t>(lastOctet),
+              -1);
+    PrintEndLines(qd, clearedEndLines);
+    msg.length = length;
+    msg.exportType = 254;
+}
+
+void DecodeLayout10(QuorvanDecoder& qd, HubMessage& msg) {
+    const int length = FitLength(qd, msg.index + 2, Be16(qd, msg.index, msg.index + 1));
+    DecodeGcpLayout(qd, msg, length, msg.index + length + 2, false);
+}
+
+void DecodeLayout11(QuorvanDecoder& qd, HubMessage& msg) {
+    const int length = Be16(qd, 0, 1);
+    if (length + 2 > 4094) return;
+    DecodeGcpLayout(qd, msg, FitLength(qd, msg.index + 2, length), length + 2, true);
+}
+
+// 12: M3UA with a 32-bit length at 20 to 23 and its message from 16 on.
+void DecodeLayout12(QuorvanDecoder& qd, HubMessage& msg) {
+    const long long declared = (static_cast<long long>(Octet(qd, 20)) << 24) |
+                               (Octet(qd, 21) << 16) | (Octet(qd, 22) << 8) | Octet(qd, 23);
+    const int length = FitLength(qd, 16, static_cast<int>(std::min<long long>(declared, 65535)));
+    qd.SetProtocolName("M3UA");
+    RecordExport(qd, 16, length);
+    StoreTraceType(qd.GetSccpMessageInfo(), msg.traceType);
+    PendingDecodeM3uaWithHeader(qd, 2, length + 16);
+    PrintEndLines(qd, true);
+    msg.length = length;
+    msg.exportType = 12;
+}
+
+// 13 to 16: ISUP without circuit code at d, with the length at lengthAt.
+void DecodeIsupLayout(QuorvanDecoder& qd, HubMessage& msg, int lengthAt, int d) {
+    const int length = FitLength(qd, d, Le16(qd, lengthAt, lengthAt + 1));
+    SetSif(qd, length, d + length);
+    SetAuditRange(qd, d, d + length);
+    qd.SetProtocolName("ISUP");
+    qd.PrintLine("", "Total Octets", std::to_string(length));
+    DumpData(qd, d, length);
+    DecodeCallControlMessage(qd, static_cast<std::int16_t>(d), qd.GetIsupConfigFileName(), "ISUP",
+                             -1, -1);
+    PrintEndLines(qd, true);
+    // A circuit identification code placeholder before the message, for the
+    // capture export.
+    qd.SetOctetDecimal(d - 2, 1);
+    qd.SetOctetDecimal(d - 1, 1);
+    RecordExport(qd, d - 2, length + 2);
+    msg.length = length;
+    msg.exportType = 245;
+}
+
+void DecodeLayout13(QuorvanDecoder& qd, HubMessage& msg) {
+    DecodeIsupLayout(qd, msg, msg.index + 4, msg.index + 13);
+}
+void DecodeLayout14(QuorvanDecoder& qd, HubMessage& msg) {
+    DecodeIsupLayout(qd, msg, msg.index + 2, msg.index + 13);
+}
+void DecodeLayout15(QuorvanDecoder& qd, HubMessage& msg) {
+    DecodeIsupLayout(qd, msg, msg.index + 4, msg.index + 16);
+}
+void DecodeLayout16(QuorvanDecoder& qd, HubMessage& msg) {
+    DecodeIsupLayout(qd, msg, msg.index + 2, msg.index + 16);
+}
+
+// 17: A-bis, not decoded.
+void DecodeLayout17(QuorvanDecoder& qd, HubMessage& msg) {
+    const int first = msg.index + 6;
+    const int length = FitLength(qd, first, Le16(qd, msg.index + 4, msg.index + 5));
+    SetSif(qd, length, first + length);
+    SetAuditRange(qd, first, first + length);
+    PrintEndLines(qd, true);
+    msg.length = length;
+    msg.exportType = 17;
+}
+
+// 18: MTP3 in a signal whose header names the MTP type; the hub makes an
+// SIO (SCCP) in place and decodes the message under that type's standard.
+void DecodeLayout18(QuorvanDecoder& qd, HubMessage& msg) {
+    const int index = msg.index;
+    qd.ReadOctetDecimal(0);
+    const int kept = qd.GetMtp3Standard();
+    const int mtpType = (Octet(qd, index + 1) >> 1) & 0x03;
+    switch (mtpType) {
+        case 0:
+            SetMtp3Standard(qd, kMtpItu);
+            break;
+        case 1:
+            SetMtp3Standard(qd, kMtpJapan);
+            break;
+        case 2:
+            if (kept != kMtpAnsi && kept != kMtpChina) SetMtp3Standard(qd, kMtpAnsi);
+            break;
+        default:
+            ShowOkBox(qd, "Error : Signal WESMUND5, unknown MTP Type = " + std::to_string(mtpType));
+            break;
+    }
+    const int header = Octet(qd, index + 2);
+    qd.SetOctetDecimal(index + 1, 0);
+    qd.SetOctetDecimal(index + 2, ((header >> 6) & 0x03) * 64 + ((header >> 4) & 0x03) * 16 + 3);
+    DecodeMtp3FromLength(qd, msg, Octet(qd, index));
+    SetMtp3Standard(qd, static_cast<std::int16_t>(kept));
+}
+
+// 19: DTAP after its length octet at index.
+void DecodeLayout19(QuorvanDecoder& qd, HubMessage& msg) {
+    const int length = std::max(0, FitLength(qd, msg.index, Octet(qd, msg.index) + 1) - 1);
+    SetSif(qd, length, length);
+    SetAuditRange(qd, msg.index, length);
+    qd.SetProtocolName("BSSAP");
+    DumpData(qd, msg.index, length + 1);
+    DecodeDtap(qd, static_cast<std::int16_t>(msg.index), static_cast<std::int16_t>(length), "", 0,
+               "DTAP");
+    PrintEndLines(qd, true);
+    msg.length = length;
+    msg.exportType = 19;
+}
+
+// 20: SCCP from index + 10 on.
+void DecodeLayout20(QuorvanDecoder& qd, HubMessage& msg) {
+    const int first = msg.index + 10;
+    const int length =
+        std::max(0, FitLength(qd, first, Le16(qd, msg.index, msg.index + 1) + 1) - 1);
+    SetSif(qd, length, length + 1);
+    SetAuditRange(qd, first, length + 2);
+    qd.SetProtocolName("SCCP");
+    DumpData(qd, first, length + 1);
+    qd.GetMTPData().dataOctetIndex = static_cast<std::int16_t>(first);
+    StoreTraceType(qd.GetSccpMessageInfo(), msg.traceType);
+    PendingDecodeSccpMessage(qd, msg.index + 9, msg.msgDir);
+    PrintEndLines(qd, false);
+    msg.length = length;
+    msg.exportType = 20;
+}
+
+struct LayoutRoute {
+    int code;
+    void (*decode)(QuorvanDecoder&, HubMessage&);
+};
+
+constexpr std::array<LayoutRoute, 17> kLayouts = {{
+    {2, DecodeLayout2},
+    {3, DecodeLayout3},
+    {4, DecodeLayout4},
+    {5, DecodeLayout5},
+    {6, DecodeLayout6},
+    {7, DecodeLayout7},
+    {10, DecodeLayout10},
+    {11, DecodeLayout11},
+    {12, DecodeLayout12},
+    {13, DecodeLayout13},
+    {14, DecodeLayout14},
+    {15, DecodeLayout15},
+    {16, DecodeLayout16},
+    {17, DecodeLayout17},
+    {18, DecodeLayout18},
+    {19, DecodeLayout19},
+    {20, DecodeLayout20},
+}};
+
+}  // namespace
+
+bool DecodeExchangeSignalLayout(QuorvanDecoder& qd, HubMessage& msg) {
+    for (const LayoutRoute& layout : kLayouts) {
+        if (layout.code != msg.dataType) continue;
+        qd.PrintMessageDirectionAndTimestamp(0);
+        layout.decode(qd, msg);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorvan::hub

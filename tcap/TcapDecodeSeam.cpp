@@ -1,0 +1,27 @@
+// Placeholder bodies until the TCAP and GCP decoders land: a TCAP message is
+// left to the audit of unread octets; a GCP message gets its heading, its
+// length and, when asked, its octets, without the BER decoding.
+#include "tcap/TcapDecodeSeam.h"
+
+#include <string>
+
+#include "capture/CaptureSessionSeam.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+
+void DecodeTcap(QuorvanDecoder&, std::int16_t, SccpMessageInfo&) {}
+
+void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
+               std::int16_t printFlag) {
+    if (GetPcapExport(qd)) return;
+    qd.SetProtocolName("GCP");
+    if (printFlag == -1 && lastOctet > index) {
+        qd.HexDump(index + 1, lastOctet - index - 1, "DATA", 0, "", -1);
+    }
+    qd.PrintLine("", "DATA - GCP :", "", 0);
+    qd.PrintLine(" ", "Length indicator for parameter DATA :", std::to_string(lastOctet - index));
+    qd.SetProtocolName("");
+}
+
+}  // namespace quorvan

@@ -1,0 +1,21 @@
+// What the dispatch hub asks of the TCAP module and of the GCP (H.248)
+// decoder: decoding a TCAP message and a GCP message from the message buffer.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/SccpMessageInfo.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// Decodes the TCAP data that the SCCP record's user-data fields point at.
+void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info);
+
+// Decodes the GCP data from index + 1 to lastOctet. printFlag -1 dumps the
+// data as "DATA" first. Does nothing while capture export is on.
+void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
+               std::int16_t printFlag);
+
+}  // namespace quorvan
