@@ -143,6 +143,9 @@ TEST_F(HtmlTest, ColumnWidthsRoundHalfToEven) {
         EXPECT_TRUE(Has(lines, "<COLGROUP span=\"" + std::to_string(c.points - 1) + "\" width=\"" +
                                    c.width + "\"> </COLGROUP>"))
             << c.points;
+        // Up to ten points every name is centred on its line: no arrow cells.
+        EXPECT_EQ(CountStarting(lines, "<TH align=center colspan=2"), c.points - 2);
+        EXPECT_EQ(CountStarting(lines, "<TH align=right bgcolor="), 1);
     }
 }
 
