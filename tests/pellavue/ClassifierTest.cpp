@@ -1,7 +1,11 @@
 // Classification of one message's decoded text.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "pellavue/Classifier.h"
+#include "pellavue/HtmlExport.h"
 #include "tests/pellavue/TestSupport.h"
 
 namespace pellavue {
@@ -196,6 +200,75 @@ TEST(Classifier, EmptyTextChangesNothing) {
     AnalyseMessage(r);
     EXPECT_EQ(r.MsgMTPOPC, "OPC");
     EXPECT_TRUE(r.bC7TestMsg);
+}
+
+}  // namespace
+}  // namespace pellavue
+
+namespace pellavue {
+namespace {
+
+// Fragments of decoded text in random order must classify and render as
+// HTML without reading outside the text.
+TEST(Classifier, RandomFragmentsAreSafe) {
+    const std::string pieces[] = {"\r\n",
+                                  "(ISUP)",
+                                  "(MAP)",
+                                  "(INAP)",
+                                  "(CAP)",
+                                  "(GCP)",
+                                  "(IUP)",
+                                  "(ALCAP)",
+                                  "(PEMRIC)",
+                                  "::=",
+                                  "operationcode",
+                                  "errorcode",
+                                  "=",
+                                  "(",
+                                  ")",
+                                  ",",
+                                  ":",
+                                  "==>",
+                                  "<==",
+                                  "<=>",
+                                  "MessageType,",
+                                  "- ",
+                                  "MESSAGE TYPE :",
+                                  "message type",
+                                  "Destination Point Code",
+                                  "Originating Point Code",
+                                  "(NI)",
+                                  "           CIC           ",
+                                  " command ",
+                                  "contextId",
+                                  "value RANAP-PDU",
+                                  "procedureCode",
+                                  "(GSM ",
+                                  "(UMTS ",
+                                  "(CDMA ",
+                                  "MAP_",
+                                  "INAP_",
+                                  "x",
+                                  " ",
+                                  "TAG",
+                                  "MESSAGE IDENTIFIER",
+                                  "MOVRIN_",
+                                  "(MOVRIN)",
+                                  "(ABIS",
+                                  "\r",
+                                  "\n"};
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> count(1, 40);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int n = count(rng);
+        for (int i = 0; i < n; ++i) text += pieces[pick(rng)];
+        C7MessageRecord r;
+        r.C7MessageData = text;
+        AnalyseMessage(r);
+        (void)WriteHtmlMessageBody(text);
+    }
 }
 
 }  // namespace
