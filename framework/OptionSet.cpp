@@ -6,7 +6,7 @@
 
 #include "bssap/BssapConfigSeam.h"
 #include "framework/QuorvanDecoder.h"
-#include "framework/config/IfPresent.h"
+#include "printout/SendSignalSeam.h"
 
 namespace quorvan {
 
@@ -34,11 +34,11 @@ void OptionSet::SetMTPTypeByName(std::string_view name) {
     for (std::size_t i = 0; i < kMtpTypeNames.size(); ++i) {
         if (name == kMtpTypeNames[i]) standard = static_cast<int16_t>(i + 1);
     }
-    QUORVAN_IF_PRESENT(Self(), SetMtp3Standard(standard));
+    SetMtp3Standard(Self(), standard);
 }
 
 std::string OptionSet::Get_MTPTypeName() const {
-    const int standard = QUORVAN_VALUE_IF_PRESENT(Self(), GetMtp3Standard(), 2);
+    const int standard = Self().GetMtp3Standard();
     if (standard >= 1 && standard <= 4) return std::string(kMtpTypeNames[standard - 1]);
     return "Unknown";
 }
@@ -96,8 +96,7 @@ void OptionSet::SetQmapAutoResolveCgpaSsn(std::string_view words) {
 }
 
 bool OptionSet::GetQmapAutoResolveCgpaSsn() {
-    const int ssn = QUORVAN_VALUE_IF_PRESENT(Self(), GetSccpCgpaSsn(), -1);
-    return IsQmapAutoResolveCgpaSsn(ssn);
+    return IsQmapAutoResolveCgpaSsn(Self().GetSccpCgpaSsn());
 }
 
 bool OptionSet::IsQmapAutoResolveCgpaSsn(int ssn) const {

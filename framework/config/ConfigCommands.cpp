@@ -82,13 +82,21 @@ bool Matches(const Keyword& k, const Command& c) {
 // Commands that name or run a program, name a script, a settings, output,
 // capture or table file, or a file to read or decode, are taken only from
 // trusted configuration files. True (with a warning line) when refused.
-bool RefusedFromInput(Command& c, std::string_view keyword) {
+bool RefusedFromInput(Command& c, std::string_view keyword, std::string_view reason) {
     if (c.source == ConfigSource::Trusted) return false;
-    c.qd.PrintPlain("WARNING : Configuration command '" + Trim(keyword) +
-                    "' is not accepted from decoded input; it is taken only from configuration "
-                    "files.");
+    c.qd.PrintPlain("WARNING : Configuration command '" + Trim(keyword) + "' " +
+                    std::string(reason) +
+                    " and is not accepted from decoded input; it is taken only from "
+                    "configuration files.");
     return true;
 }
+
+constexpr std::string_view kRunsProgram = "runs a program";
+constexpr std::string_view kNamesProgram = "names a program to run";
+constexpr std::string_view kNamesScript = "names a script";
+constexpr std::string_view kNamesSettings = "names a settings file";
+constexpr std::string_view kNamesCapture = "names a capture file";
+constexpr std::string_view kNamesFile = "names a file to read or decode";
 
 std::int16_t Value16(std::string_view word) {
     const std::int32_t v = NumericValue(word);
@@ -210,7 +218,7 @@ const Keyword kExactChain[] = {
      [](Command& c) { SetExportMtp3Standard(c.qd, false); }},
     {":ETH_RUN", Match::Exact,
      [](Command& c) {
-         if (!RefusedFromInput(c, ":ETH_RUN")) RunPcapViewer(c.qd);
+         if (!RefusedFromInput(c, ":ETH_RUN", kRunsProgram)) RunPcapViewer(c.qd);
      }},
     {":PELLAVUE_RUN_MAX", Match::Exact, [](Command& c) { c.qd.SetRunPellavueMax(true); }},
     {":PELLAVUE_RUN_MIN", Match::Exact, [](Command& c) { c.qd.SetRunPellavueMax(false); }},
@@ -246,7 +254,9 @@ std::int16_t StandardForWord(std::string_view word) {
 
 void SignalSetup(Command& c) {
     const auto tokens = config::StatementTokens(c.upper);
-    if (tokens.size() == 26 && tokens[25] != "-" && RefusedFromInput(c, ":SIGNAL_SETUP")) return;
+    if (tokens.size() == 26 && tokens[25] != "-" &&
+        RefusedFromInput(c, ":SIGNAL_SETUP", kNamesScript))
+        return;
     if (!config::ApplySignalSetup(c.qd, tokens)) {
         c.qd.Ui().ShowMessage(platform::MessageBox{
             "Error : Invalid signal definition.\r\nLine : " + c.upper, "", platform::BoxButtons::Ok,
@@ -255,7 +265,8 @@ void SignalSetup(Command& c) {
 }
 
 void PrintCbSetup(Command& c) {
-    if (c.upper.find("SCRIPT=") != std::string::npos && RefusedFromInput(c, ":PRINT_CB_SETUP")) {
+    if (c.upper.find("SCRIPT=") != std::string::npos &&
+        RefusedFromInput(c, ":PRINT_CB_SETUP", kNamesScript)) {
         return;
     }
     StorePrintSetupLine(c.qd, c.upper);
@@ -303,7 +314,9 @@ bool NamesAFile(std::string_view word) {
 
 void DecodeAsn1Ber(Command& c, const std::vector<std::string>& t) {
     if (t.size() != 2 && t.size() != 3) return;
-    if (NamesAFile(config::Upper(t[1])) && RefusedFromInput(c, ":DECODE_ASN1_BER " + t[1])) return;
+    if (NamesAFile(config::Upper(t[1])) &&
+        RefusedFromInput(c, ":DECODE_ASN1_BER " + t[1], kNamesFile))
+        return;
     std::string third = TokenOrEmpty(t, 2);
     ParseDecodeAsn1BerCommand(c.qd, t[0], t[1], third);
 }
@@ -321,11 +334,11 @@ void TektronixSioOctet(Command& c) {
 }
 
 void EthAppPath(Command& c) {
-    if (!RefusedFromInput(c, ":ETH_APP_PATH")) SetWiresharkAppPath(c.qd, c.upper);
+    if (!RefusedFromInput(c, ":ETH_APP_PATH", kNamesProgram)) SetWiresharkAppPath(c.qd, c.upper);
 }
 
 void EthPcapFile(Command& c) {
-    if (!RefusedFromInput(c, ":ETH_PCAP_FILE")) SetPcapFileName(c.qd, c.upper);
+    if (!RefusedFromInput(c, ":ETH_PCAP_FILE", kNamesCapture)) SetPcapFileName(c.qd, c.upper);
 }
 
 struct TableFileTarget {
@@ -363,7 +376,7 @@ void ConfigFile(Command& c) {
     if (t.size() < 2) return;
     for (const auto& target : kTableFileTargets) {
         if (t[0] != target.keyword) continue;
-        if (RefusedFromInput(c, target.keyword)) return;
+        if (RefusedFromInput(c, target.keyword, kNamesFile)) return;
         target.apply(c.qd, ReplaceAppPath(config::RestAfterFirstBlank(c.upperTrimmed)));
         return;
     }
@@ -403,7 +416,7 @@ void Mtp3User(Command& c) {
     const std::string user = Trim(std::string_view(c.upperTrimmed).substr(pos));
     bool knownUser = false;
     for (const auto word : kMtp3UserWords) knownUser = knownUser || user == word;
-    if (!knownUser && RefusedFromInput(c, ":MTP3_USER (script " + user + ")")) return;
+    if (!knownUser && RefusedFromInput(c, ":MTP3_USER", kNamesScript)) return;
     c.qd.SetMtp3SiUser(standard, si, user);
 }
 
@@ -422,7 +435,7 @@ void AnalyzerDebug(Command& c, bool on) {
 }
 
 void DecodeInputWithScript(Command& c) {
-    if (RefusedFromInput(c, ":DECODE_INPUT_WITH_SCRIPT")) return;
+    if (RefusedFromInput(c, ":DECODE_INPUT_WITH_SCRIPT", kNamesScript)) return;
     constexpr std::string_view kKeyword = ":DECODE_INPUT_WITH_SCRIPT";
     std::string file = Trim(std::string_view(c.lineTrimmed).substr(kKeyword.size()));
     if (config::Upper(file).starts_with("APP.PATH\\")) {
@@ -466,7 +479,7 @@ const Keyword kUpperKeywords[] = {
      [](Command& c) { c.qd.SetPrintMsgDirAndTimestamp(0); }},
     {":TCAP_ACN_SETUP ", Match::Prefix,
      [](Command& c) {
-         if (!RefusedFromInput(c, ":TCAP_ACN_SETUP")) ApplyTcapAcnSetup(c.qd, c.line);
+         if (!RefusedFromInput(c, ":TCAP_ACN_SETUP", kNamesFile)) ApplyTcapAcnSetup(c.qd, c.line);
      }},
     {":DECODE_INPUT_WITH_SCRIPT ", Match::Prefix, DecodeInputWithScript},
     {":DECODE_ASN1_BER ", Match::Prefix, DecodeAsn1BerWritten},
@@ -488,7 +501,7 @@ TargetAndValue SplitTarget(std::string_view trimmed) {
 }
 
 void UserSettingsFile(Command& c) {
-    if (RefusedFromInput(c, ":USER_SETTINGS_FILE")) return;
+    if (RefusedFromInput(c, ":USER_SETTINGS_FILE", kNamesSettings)) return;
     constexpr std::string_view kKeyword = ":USER_SETTINGS_FILE ";
     const std::string rest = c.lineTrimmed.size() > kKeyword.size()
                                  ? c.lineTrimmed.substr(kKeyword.size())
@@ -510,9 +523,11 @@ void AutoQmap(Command& c) {
     } else if (tv.target == ":AUTO_QMAP_UI_SCCP_CGPA_SSN") {
         c.qd.SetQmapAutoResolveCgpaSsn(tv.value);
     } else if (tv.target == ":AUTO_QMAP_UI_QMAP_ASN1_MODULE") {
-        if (!RefusedFromInput(c, tv.target)) c.qd.setQmapAutoResolveQmapAsn1ModuleName(tv.value);
+        if (!RefusedFromInput(c, tv.target, kNamesFile))
+            c.qd.setQmapAutoResolveQmapAsn1ModuleName(tv.value);
     } else if (tv.target == ":AUTO_QMAP_UI_MAP_ASN1_MODULE") {
-        if (!RefusedFromInput(c, tv.target)) c.qd.SetQmapAutoResolveMapAsn1ModuleName(tv.value);
+        if (!RefusedFromInput(c, tv.target, kNamesFile))
+            c.qd.SetQmapAutoResolveMapAsn1ModuleName(tv.value);
     }
 }
 
@@ -528,7 +543,7 @@ void AutoHaldo(Command& c) {
     } else if (tv.target == ":AUTO_HALDOMAPV3EXTCON_ATIRESTYPE_ACN_OID") {
         c.qd.SetAutoHaldoMapV3ExtConResolveAtiResTypeAcnOid(tv.value);
     } else if (tv.target == ":AUTO_HALDOMAPV3EXTCON_ATIRESTYPE_ASN1_MODULE") {
-        if (!RefusedFromInput(c, tv.target)) {
+        if (!RefusedFromInput(c, tv.target, kNamesFile)) {
             c.qd.SetAutoHaldoMapV3ExtConResolveAtiResTypeAsn1Module(tv.value);
         }
     }
@@ -548,20 +563,20 @@ void ScriptDialogFolder(Command& c) {
 }
 
 void StartupScriptApp(Command& c) {
-    if (RefusedFromInput(c, ":STARTUP_SCRIPT_APP")) return;
+    if (RefusedFromInput(c, ":STARTUP_SCRIPT_APP", kNamesScript)) return;
     std::string path;
     if (CompletedSecondToken(c, path)) c.qd.SetStartupScriptApp(path);
 }
 
 void StartupScriptUser(Command& c) {
-    if (RefusedFromInput(c, ":STARTUP_SCRIPT_USER")) return;
+    if (RefusedFromInput(c, ":STARTUP_SCRIPT_USER", kNamesScript)) return;
     std::string path;
     if (CompletedSecondToken(c, path)) c.qd.SetStartupScriptUser(path);
 }
 
 void PrintLadVarSetup(Command& c) {
     if (c.upper.find("SCRIPT=") != std::string::npos &&
-        RefusedFromInput(c, ":PRINT_LAD_VAR_SETUP")) {
+        RefusedFromInput(c, ":PRINT_LAD_VAR_SETUP", kNamesScript)) {
         return;
     }
     StorePrintSetupLine(c.qd, c.upper);
