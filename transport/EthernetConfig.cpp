@@ -177,7 +177,8 @@ std::string GetEthernetScriptPath(QuorvanDecoder&, const std::string& scriptName
     if (StartsWithNoCase(scriptName, "APP.PATH\\")) {
         return ResolvePathString(scriptName.substr(scriptName.find('\\')));
     }
-    if (scriptName.find('\\') == std::string::npos && scriptName.find(':') == std::string::npos) {
+    // A bare file name (no folder separator, no drive) lies beside the table.
+    if (scriptName.find_first_of("\\/:") == std::string::npos) {
         return ResolvePathString(std::string(kEthernetConfigFolder) + scriptName);
     }
     return ResolvePathString(scriptName);
