@@ -1,12 +1,238 @@
 // Decoding session, line router and decoder modes.
+//
+// Every decode runs as one session: StartNewSession resets the per-session
+// state of the framework and of every module that keeps some, the input is fed
+// line by line through WriteLineToDecoder, and EndNewSession closes what the
+// session opened. The input drivers (trace files, clipboard, command line),
+// the decoding timer, the start-up scripts and the manual file live here too.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/Component.h"
 
 namespace quorvan {
 
+// The reader of non-raw input lines.
+enum class DecoderMode : std::int16_t {
+    Default = 0,
+    Ss7TraceLog = 1,
+    PacketCapture = 2,
+    AnalyzerTraceLog = 3,
+    FennickTraceLog = 4,
+    PemricCbTraceLog = 5,
+};
+
+// Why a command-line run did not write its output file.
+enum class CommandLineFailure {
+    None,
+    FaultyParameters,
+    NoInputFile,
+    InputFileMissing,
+    OutputFileRefused,
+    ConfigFileMissing,
+    OutputNotWritten,
+    NoOutputFile,
+};
+
 class DecodingSession : public Component<DecodingSession> {
-public:
+  public:
+    DecodingSession();
+    ~DecodingSession();
+    DecodingSession(const DecodingSession&) = delete;
+    DecodingSession& operator=(const DecodingSession&) = delete;
+
+    // --- Session -----------------------------------------------------------
+    void StartNewSession();
+    void EndNewSession();
+    // Start-up sets it so that its first session leaves the display as it is.
+    void SetKeepDisplay(bool keep) { keepDisplay_ = keep; }
+
+    // --- Line router -------------------------------------------------------
+    // The one entry of every input text line. endOfFile is true only on the
+    // empty line sent after the last line of an input; callDecoding gates the
+    // protocol-analyzer reader.
+    void WriteLineToDecoder(const std::string& line, bool& endOfFile, bool& callDecoding);
+    // Convenience for callers that pass plain values.
+    void WriteLineToDecoder(const std::string& line, bool endOfFile = false);
+
+    // Configuration-block flag (":CONFIG_ON" sets it, ":CONFIG_OFF" clears it).
+    void SetConfigBlock(bool on) { configBlock_ = on; }
+    bool GetConfigBlock() const { return configBlock_; }
+
+    // Monitor-printout (Vastrel) block: the printout reader opens it, the
+    // router closes it at the row's end string.
+    void SetVastrelBlock(bool open, std::int16_t row);
+    bool GetVastrelBlockOpen() const { return vastrelBlockOpen_; }
+    std::int16_t GetVastrelBlockRow() const { return vastrelRow_; }
+    // The cell in which the printout reader keeps the MTP standard it replaced.
+    std::int16_t& VastrelSavedStandard() { return vastrelSavedStandard_; }
+
+    // --- Decoder modes -----------------------------------------------------
+    void SetDecoderMode(std::int16_t mode);
+    std::int16_t GetDecoderMode() const { return decoderMode_; }
+    std::string GetDecoderModeLabel() const;
+    void SetDecoderModeByLabel(std::string_view label);
+    // The ":DECODER_MODE " word: an unknown word selects mode 0.
+    void SetDecoderModeByWord(std::string_view word);
+    // The status-bar text of the current mode.
+    const std::string& GetDecoderModeStatusText() const { return statusText_; }
+    static std::int16_t DecoderModeForWord(std::string_view word);
+
+    // --- Input drivers -----------------------------------------------------
+    // Decodes the files in order in one session.
+    void DecodeLogFile(const std::vector<std::string>& files);
+    // Decode > Clipboard: the files copied in the file manager, else the text.
+    void DecodeClipboard();
+    // Decodes the clipboard's text; the caller opens and closes the session.
+    void DecodeRichTextBoxClipBoard();
+    std::vector<std::string> ClipboardGetFiles();
+
+    // Runs the command line of the program; true when a decode with an output
+    // file was done and the program is to close.
+    bool RunCommandLine(std::string_view commandLine);
+    // The same with the command line already split into its tokens.
+    bool RunCommandLineTokens(const std::vector<std::string>& tokens, std::string_view shown);
+    CommandLineFailure GetCommandLineFailure() const { return commandLineFailure_; }
+
+    // --- Clipboard collection ----------------------------------------------
+    // 0 opens the collecting file, 1 appends the line, 2 closes it and puts
+    // its text on the clipboard.
+    void CopyToClipboard(std::int16_t action, std::string_view line);
+    void SetClipboardCopy(bool on) { clipboardCopy_ = on; }
+    bool GetClipboardCopy() const { return clipboardCopy_; }
+
+    // --- Decoding timer ----------------------------------------------------
+    void StartDecodingTimer();
+    void StopDecodingTimer();
+    void DisplayDecodingDelay();
+    void SetDecodingTimeValid(bool valid) { durationValid_ = valid; }
+    bool GetDecodingTimeValid() const { return durationValid_; }
+    void SetDecodingDelayPrintState(bool on) { displayDuration_ = on; }
+    bool GetDecodingDelayPrintState() const { return displayDuration_; }
+    // "Decoding delay (HH:MM:SS) - h:mm:ss" for a duration in whole seconds.
+    static std::string FormatDecodingDelay(std::int64_t seconds);
+
+    // --- Input line and stream ---------------------------------------------
+    std::string GetInputLine();
+    bool EndOfInput();
+    std::int32_t GetInputLineNumber() const { return inputLineNumber_; }
+    void SetInputLineNumber(std::int32_t number) { inputLineNumber_ = number; }
+    // Counts one more input line read.
+    void CountInputLine() { ++inputLineNumber_; }
+
+    void Set_OpenFileName(std::string name) { openFileName_ = std::move(name); }
+    const std::string& Get_OpenFileName() const { return openFileName_; }
+    void SetFileDecodeOpenDir(std::string dir) { fileOpenDir_ = std::move(dir); }
+    const std::string& GetFileDecodeOpenDir() const { return fileOpenDir_; }
+
+    // --- Flags and session-wide options ------------------------------------
+    void SetClipBoard(bool on) { clipboardInput_ = on; }
+    bool GetClipBoard() const { return clipboardInput_; }
+    void SetRunCommandLine(bool on) { runCommandLine_ = on; }
+    bool GetRunCommandLine() const { return runCommandLine_; }
+    void SetReportResult(bool on) { reportResult_ = on; }
+    bool GetReportResult() const { return reportResult_; }
+    void SetReportError(bool on) { reportError_ = on; }
+    bool GetReportError() const { return reportError_; }
+
+    // --- Error log ---------------------------------------------------------
+    void SetErrorLogPath(std::string path) { errorLogPath_ = std::move(path); }
+    const std::string& GetErrorLogPath() const { return errorLogPath_; }
+    void SetErrorLogging(bool on) { errorLogging_ = on; }
+    bool GetErrorLogging() const { return errorLogging_; }
+    // Writes a rule and the text to the error log while logging is on.
+    void LogError(std::string_view text);
+
+    // --- Scripts -----------------------------------------------------------
+    std::string GetFullScriptFileName(std::string_view name) const;
+    void SetRunScriptForDecoding(bool on, std::string_view scriptFile);
+    bool GetRunScriptForDecoding() const { return runScriptForDecoding_; }
+    void SetScriptFileNameToRun(std::string_view scriptFile);
+    std::string GetScriptFileNameToRun() const;
+    void SetReportScriptError(bool on) { reportScriptError_ = on; }
+    bool GetReportScriptError() const { return reportScriptError_; }
+    void SetScriptDialogFolder(std::string folder) { scriptDialogFolder_ = std::move(folder); }
+    const std::string& GetScriptDialogFolder() const { return scriptDialogFolder_; }
+    void SetStartupScriptApp(std::string path) { startupScriptApp_ = std::move(path); }
+    const std::string& GetStartupScriptApp() const { return startupScriptApp_; }
+    void SetStartupScriptUser(std::string path) { startupScriptUser_ = std::move(path); }
+    const std::string& GetStartupScriptUser() const { return startupScriptUser_; }
+    void RunStartUpScripts();
+    void DecodeInputFileWithScript(std::string_view scriptFile);
+
+    // --- User manual -------------------------------------------------------
+    void WriteReadmeScreenFile(const std::string& path);
+    std::string EnsureReadmeScreenFile();
+    void ShowReadmeScreen();
+
+    // --- Batch output ------------------------------------------------------
+    // While set, a decoding run streams its text straight to this file (the
+    // command line's output file) instead of the window's pane.
+    const std::string& GetBatchOutputFile() const { return batchOutputFile_; }
+
+  private:
+    void DecodeTextStream(std::istream& stream);
+    void RouteByDecoderMode(const std::string& line, const std::string& trimmed, bool& endOfFile,
+                            bool& callDecoding);
+    bool CommandLineFails(CommandLineFailure failure, const std::string& text);
+    void OpenSessionFiles();
+    void CloseSessionFiles();
+
+    // Session and input.
+    bool keepDisplay_ = false;
+    std::int16_t decoderMode_ = 0;
+    bool modeLabelsFilled_ = false;
+    std::string statusText_;
+    std::int32_t inputLineNumber_ = 0;
+    std::string openFileName_;
+    std::string fileOpenDir_;
+    bool clipboardInput_ = false;
+    bool runCommandLine_ = false;
+    bool reportResult_ = false;
+    bool reportError_ = true;
+    bool configBlock_ = false;
+    CommandLineFailure commandLineFailure_ = CommandLineFailure::None;
+    std::string batchOutputFile_;
+
+    // Clipboard collection.
+    bool clipboardCopy_ = false;
+    std::ofstream clipboardFile_;
+
+    // Monitor-printout block.
+    bool vastrelBlockOpen_ = false;
+    std::int16_t vastrelRow_ = 0;
+    std::int16_t vastrelSavedStandard_ = 0;
+
+    // Script input stream of the current input.
+    std::istream* scriptInput_ = nullptr;
+
+    // Decoding timer.
+    std::int64_t timerStart_ = 0;
+    std::int64_t timerStop_ = 0;
+    bool durationValid_ = false;
+    bool displayDuration_ = false;
+    bool durationMenuEnabled_ = false;
+
+    // Error log.
+    std::string errorLogPath_;
+    bool errorLogging_ = false;
+    std::ofstream errorLog_;
+
+    // Scripts.
+    bool runScriptForDecoding_ = false;
+    std::string scriptFileToRun_;
+    bool reportScriptError_ = true;
+    std::string scriptDialogFolder_;
+    std::string startupScriptApp_;
+    std::string startupScriptUser_;
 };
 
 }  // namespace quorvan

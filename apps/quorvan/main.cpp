@@ -1,10 +1,44 @@
+// Quorvan. With an output file on the command line it decodes without a
+// window: the decoded text goes to the output file, every message box to
+// stderr (taking its default answer), and the exit status tells success.
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "framework/QuorvanDecoder.h"
+#include "framework/Startup.h"
 #include "platform/HeadlessUi.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quorvan -i <inputFile> -o <outputFile> [-c <configFile>]\n"
+    "  Decodes the input file into the output file without a window.\n"
+    "  Relative file names are taken in the current folder.\n";
+
+bool NamesOutputFile(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "-o" || arg == "-O") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!NamesOutputFile(args)) {
+        // Interactive use needs the window.
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
     platform::HeadlessUi ui(true);
     quorvan::QuorvanDecoder decoder(ui);
-    (void)argc;
-    (void)argv;
-    return 0;
+    if (quorvan::RunStartup(decoder, args)) return 0;
+
+    if (decoder.GetCommandLineFailure() == quorvan::CommandLineFailure::FaultyParameters) {
+        std::fputs(kUsage, stderr);
+    }
+    return 1;
 }

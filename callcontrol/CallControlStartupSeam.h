@@ -1,0 +1,15 @@
+// What start-up asks of the call-control table loaders.
+#pragma once
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// Start-up: the AAL2 table file path (ICF/AAL2/AAL2.ICF), not loaded.
+void InitAal2Module(QuorvanDecoder& qd);
+// Start-up: the DSS1 table file path (ICF/DSS1/DSS1.ICF), not loaded.
+void InitDss1Module(QuorvanDecoder& qd);
+// Marks that no ISUP-family table file is loaded.
+void ClearIsupConfigurationLoaded(QuorvanDecoder& qd);
+
+}  // namespace quorvan

@@ -1,0 +1,192 @@
+// The program's command line: "-i" input file, "-o" output file, "-c"
+// configuration file. With an output file the decoded text is streamed into
+// it and the program is to close.
+#include <filesystem>
+#include <system_error>
+
+#include "framework/QuorvanDecoder.h"
+#include "framework/printer/OutputSink.h"
+#include "framework/session/CommandLineTokens.h"
+#include "framework/session/SessionSeams.h"
+#include "framework/session/SessionText.h"
+
+namespace quorvan {
+namespace {
+
+// A value given on the command line names a file relative to the current
+// folder unless it is absolute.
+std::string ResolveCommandLinePath(const std::string& value) {
+    if (value.empty()) return value;
+    const std::filesystem::path path(value);
+    if (path.is_absolute()) return value;
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec) return value;
+    return (here / path).lexically_normal().string();
+}
+
+bool IsOption(const std::string& token, char letter) {
+    return token.size() == 2 && token[0] == '-' &&
+           (token[1] == letter || token[1] == static_cast<char>(letter - 'a' + 'A'));
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(std::string_view line) {
+    std::vector<std::string> tokens;
+    std::string current;
+    auto flush = [&] {
+        if (!current.empty()) tokens.push_back(std::move(current));
+        current.clear();
+    };
+    constexpr std::string_view kSingles = "[],;{}()";
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            flush();
+            const auto close = line.find('"', i + 1);
+            const auto end = close == std::string_view::npos ? line.size() : close;
+            tokens.emplace_back(line.substr(i + 1, end - i - 1));
+            i = end;
+        } else if (c == ' ' || c == '\t') {
+            flush();
+        } else if (kSingles.find(c) != std::string_view::npos) {
+            flush();
+            tokens.emplace_back(1, c);
+        } else {
+            current += c;
+        }
+    }
+    flush();
+    return tokens;
+}
+
+bool DecodingSession::RunCommandLine(std::string_view commandLine) {
+    return RunCommandLineTokens(SplitCommandLine(commandLine), commandLine);
+}
+
+bool DecodingSession::CommandLineFails(CommandLineFailure failure, const std::string& text) {
+    if (commandLineFailure_ == CommandLineFailure::None) commandLineFailure_ = failure;
+    if (!text.empty()) {
+        platform::MessageBox box;
+        box.text = text;
+        box.icon = platform::BoxIcon::Error;
+        Self().Ui().ShowMessage(box);
+    }
+    return false;
+}
+
+bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& tokens,
+                                           std::string_view shown) {
+    QuorvanDecoder& qd = Self();
+    commandLineFailure_ = CommandLineFailure::None;
+
+    if (tokens.size() % 2 != 0) {
+        return CommandLineFails(
+            CommandLineFailure::FaultyParameters,
+            "Error : Command line parameters faulty.\n\nCommand Line : " + std::string(shown));
+    }
+
+    std::string input, output, config;
+    bool haveInput = false, haveOutput = false, haveConfig = false;
+    bool badOption = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) {
+        const std::string& option = tokens[i];
+        const std::string value = ResolveCommandLinePath(tokens[i + 1]);
+        if (IsOption(option, 'i') && !haveInput) {
+            input = value;
+            haveInput = true;
+        } else if (IsOption(option, 'o') && !haveOutput) {
+            output = value;
+            haveOutput = true;
+        } else if (IsOption(option, 'c') && !haveConfig) {
+            config = value;
+            haveConfig = true;
+        } else {
+            badOption = true;
+            break;
+        }
+    }
+
+    // Every check is made, in this order.
+    bool failed = false;
+    if (!haveInput) {
+        failed = true;
+        CommandLineFails(CommandLineFailure::NoInputFile,
+                         "Error: Command line input file not specified.");
+    }
+    if (!session::FileExists(std::filesystem::path(input))) {
+        failed = true;
+        CommandLineFails(CommandLineFailure::InputFileMissing,
+                         "Error: Command line 'Input File' not found.\n\nFile : " + input);
+    }
+    if (haveOutput && std::filesystem::exists(std::filesystem::path(output))) {
+        platform::MessageBox box;
+        box.text = "Error: Command line 'Output File' already exists.\n\nFile : " + output +
+                   "\n\nOverwrite ?";
+        box.buttons = platform::BoxButtons::YesNo;
+        box.icon = platform::BoxIcon::Warning;
+        box.defaultAnswer = platform::BoxAnswer::No;
+        if (qd.Ui().ShowMessage(box) != platform::BoxAnswer::Yes) {
+            failed = true;
+            CommandLineFails(CommandLineFailure::OutputFileRefused, {});
+        }
+    }
+    if (haveConfig && !session::FileExists(std::filesystem::path(config))) {
+        failed = true;
+        CommandLineFails(CommandLineFailure::ConfigFileMissing,
+                         "Error: Command line 'Config File' not found.\n\nFile : " + config);
+    }
+    if (badOption) {
+        failed = true;
+        CommandLineFails(CommandLineFailure::FaultyParameters, {});
+    }
+    if (failed) return false;
+
+    if (haveConfig) QUORVAN_IF_PRESENT(qd, ReadConfigFile(config));
+
+    if (!haveOutput) {
+        DecodeLogFile({input});
+        commandLineFailure_ = CommandLineFailure::NoOutputFile;
+        return false;
+    }
+
+    // The decoded text streams straight into the output file, whatever the
+    // options say about the window's temporary file.
+    FileOutputSink sink{std::filesystem::path(output)};
+    if (!sink.IsOpen()) {
+        return CommandLineFails(
+            CommandLineFailure::OutputNotWritten,
+            "Error: Command line 'Output File' can not be written.\n\nFile : " + output);
+    }
+    const bool suppressedBefore =
+        QUORVAN_VALUE_IF_PRESENT(qd, GetSuppressResultFileOutput(), false);
+    OutputSink* const previousSink = QUORVAN_VALUE_IF_PRESENT(qd, GetOutputSink(), nullptr);
+    batchOutputFile_ = output;
+    QUORVAN_IF_PRESENT(qd, SetOutputSink(&sink));
+    DecodeLogFile({input});
+    QUORVAN_IF_PRESENT(qd, SetOutputSink(previousSink));
+    batchOutputFile_.clear();
+    sink.Close();
+
+    // With the result output suppressed the file lacks the decoded text:
+    // that is a failed run, not a result.
+    const bool suppressedAfter = QUORVAN_VALUE_IF_PRESENT(qd, GetSuppressResultFileOutput(), false);
+    if (suppressedBefore || suppressedAfter) {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(output), ec);
+        return CommandLineFails(CommandLineFailure::OutputNotWritten,
+                                "Error: Command line decoding result not written: 'Suppress "
+                                "Result File Output' is on.\n\nFile : " +
+                                    output);
+    }
+
+    if (reportResult_) {
+        platform::MessageBox box;
+        box.text = "Command line decoding completed.\n\nDecoded result written to file : " + output;
+        qd.Ui().ShowMessage(box);
+    }
+    return true;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,190 @@
+// Input drivers: trace files, the clipboard and the clipboard collection.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "framework/QuorvanDecoder.h"
+#include "framework/session/SessionSeams.h"
+#include "framework/session/SessionText.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::string_view kClipboardFile = "TEMP/CLIPBOARD.TXT";
+constexpr std::size_t kMaxClipboardPath = 1024;
+
+std::string FileLine(std::string_view word, std::size_t number, std::size_t count,
+                     const std::string& path) {
+    if (count == 1) return std::string(word) + " File : " + path;
+    return std::string(word) + " File #" + std::to_string(number) + " of " + std::to_string(count) +
+           " : " + path;
+}
+
+// The folder part of a path, up to and including its last separator; empty
+// when it holds none.
+std::string FolderOf(const std::string& path) {
+    const auto last = path.find_last_of("\\/");
+    return last == std::string::npos ? std::string() : path.substr(0, last + 1);
+}
+
+}  // namespace
+
+void DecodingSession::DecodeTextStream(std::istream& stream) {
+    QuorvanDecoder& qd = Self();
+    if (decoderMode_ == static_cast<std::int16_t>(DecoderMode::AnalyzerTraceLog) &&
+        AnalyzerTraceReaderExists(qd)) {
+        StartAnalyzerTraceSession(qd, stream);
+    }
+    if (runScriptForDecoding_) {
+        scriptInput_ = &stream;
+        DecodeInputFileWithScript(scriptFileToRun_);
+        scriptInput_ = nullptr;
+    } else {
+        std::string line;
+        while (std::getline(stream, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            ++inputLineNumber_;
+            bool endOfFile = false;
+            bool callDecoding = true;
+            WriteLineToDecoder(line, endOfFile, callDecoding);
+        }
+    }
+    bool endOfFile = true;
+    bool callDecoding = true;
+    WriteLineToDecoder(std::string(), endOfFile, callDecoding);
+}
+
+void DecodingSession::DecodeLogFile(const std::vector<std::string>& files) {
+    QuorvanDecoder& qd = Self();
+    const std::size_t count = files.size();
+
+    StartNewSession();
+    QUORVAN_IF_PRESENT(qd, SetOutputToFile(-1));
+    QUORVAN_IF_PRESENT(qd, DateAndTimeStamp());
+    auto print = [&qd](const std::string& text) { QUORVAN_IF_PRESENT(qd, PrintPlain(text)); };
+
+    if (count >= 2) {
+        print({});
+        print({});
+        for (std::size_t i = 0; i < count; ++i) {
+            print("File #" + std::to_string(i + 1) + " of " + std::to_string(count) + " : " +
+                  files[i]);
+        }
+        print({});
+        print({});
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+        StartDecodingTimer();
+        if (decoderMode_ == static_cast<std::int16_t>(DecoderMode::PacketCapture)) {
+            print({});
+            print(FileLine("Open", i + 1, count, files[i]));
+            print({});
+            std::int16_t hexOnly = 0;
+            ReadCaptureFile(qd, files[i], hexOnly);
+            print({});
+            print(FileLine("Close", i + 1, count, files[i]));
+            print({});
+        } else {
+            const std::string path = session::Trim(files[i]);
+            openFileName_ = path;
+            std::ifstream stream;
+            if (session::FileExists(std::filesystem::path(path))) {
+                stream.open(std::filesystem::path(path), std::ios::binary);
+            }
+            if (stream.is_open()) {
+                print({});
+                print(FileLine("Open", i + 1, count, path));
+                print({});
+                DecodeTextStream(stream);
+                print({});
+                print(FileLine("Close", i + 1, count, path));
+                print({});
+            }
+        }
+        StopDecodingTimer();
+    }
+
+    QUORVAN_IF_PRESENT(qd, SetOutputToFile(0));
+    EndNewSession();
+
+    if (const std::string folder = FolderOf(openFileName_); !folder.empty()) fileOpenDir_ = folder;
+}
+
+void DecodingSession::DecodeClipboard() {
+    QuorvanDecoder& qd = Self();
+    if (std::vector<std::string> files = ClipboardGetFiles(); !files.empty()) {
+        DecodeLogFile(files);
+        return;
+    }
+    StartNewSession();
+    QUORVAN_IF_PRESENT(qd, SetOutputToFile(-1));
+    QUORVAN_IF_PRESENT(qd, DateAndTimeStamp());
+    DecodeRichTextBoxClipBoard();
+    QUORVAN_IF_PRESENT(qd, SetOutputToFile(0));
+    EndNewSession();
+}
+
+void DecodingSession::DecodeRichTextBoxClipBoard() {
+    QuorvanDecoder& qd = Self();
+    const std::optional<std::string> text = qd.Ui().ClipboardText();
+    if (!text || text->empty()) {
+        platform::MessageBox box;
+        box.text = text ? "No TEXT in clipboard" : "Non TEXT data in clipboard";
+        qd.Ui().ShowMessage(box);
+        return;
+    }
+    clipboardInput_ = true;
+    auto print = [&qd](const std::string& line) { QUORVAN_IF_PRESENT(qd, PrintPlain(line)); };
+    print({});
+    print("Start reading data from CLIPBOARD");
+    print({});
+    inputLineNumber_ = 0;
+    // The text is read where it is: a copy in a file would share its name
+    // with the clipboard collection that the input itself may switch on.
+    std::istringstream stream(*text + "\r\n\r\n");
+    DecodeTextStream(stream);
+    print({});
+    print("Finish reading data from CLIPBOARD");
+    print({});
+}
+
+std::vector<std::string> DecodingSession::ClipboardGetFiles() {
+    std::vector<std::string> files = Self().Ui().ClipboardFiles();
+    for (std::string& file : files) {
+        if (const auto nul = file.find('\0'); nul != std::string::npos) file.resize(nul);
+        if (file.size() > kMaxClipboardPath) file.resize(kMaxClipboardPath);
+    }
+    return files;
+}
+
+void DecodingSession::CopyToClipboard(std::int16_t action, std::string_view line) {
+    const std::filesystem::path path = session::ProgramPath(kClipboardFile);
+    switch (action) {
+        case 0:
+            if (clipboardFile_.is_open()) clipboardFile_.close();
+            session::EnsureFolder(path.parent_path());
+            clipboardFile_.open(path, std::ios::binary | std::ios::trunc);
+            break;
+        case 1:
+            if (clipboardFile_.is_open()) clipboardFile_ << line << "\r\n";
+            break;
+        case 2: {
+            if (!clipboardFile_.is_open()) break;
+            clipboardFile_.close();
+            std::ifstream in(path, std::ios::binary);
+            std::ostringstream collected;
+            collected << in.rdbuf();
+            in.close();
+            Self().Ui().SetClipboardText(collected.str());
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace quorvan

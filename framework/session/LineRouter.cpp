@@ -1,0 +1,141 @@
+// The line router: the one entry of every input text line. Configuration
+// blocks go to the configuration-command interpreter, raw-decode blocks to
+// the raw-decode reader, every line but the raw-decode switches is echoed,
+// and the reader of the decoder mode gets the line last.
+#include <algorithm>
+
+#include "framework/QuorvanDecoder.h"
+#include "framework/session/SessionSeams.h"
+#include "framework/session/SessionText.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::string_view kConfigOn = ":CONFIG_ON";
+constexpr std::string_view kClipboardCopyOff = ":CLIPBOARD_COPY_OFF";
+constexpr std::string_view kRawDecodeOn = ":RAW_DECODE_ON";
+constexpr std::string_view kRawDecodeOff = ":RAW_DECODE_OFF";
+
+// Tabs become blanks, then leading and trailing blanks go.
+std::string TrimmedLine(const std::string& line) {
+    std::string copy = line;
+    std::replace(copy.begin(), copy.end(), '\t', ' ');
+    const auto first = copy.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = copy.find_last_not_of(' ');
+    return copy.substr(first, last - first + 1);
+}
+
+bool Holds(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// A page header of a monitor printout, which is not part of its data.
+bool IsPageHeader(std::string_view upper) {
+    return (Holds(upper, " TIME ") && Holds(upper, " PAGE ") && Holds(upper, " AT-")) ||
+           Holds(upper, " AD-") || Holds(upper, " NVT-");
+}
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+void DecodingSession::WriteLineToDecoder(const std::string& line, bool endOfFile) {
+    bool callDecoding = true;
+    WriteLineToDecoder(line, endOfFile, callDecoding);
+}
+
+void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFile,
+                                         bool& callDecoding) {
+    QuorvanDecoder& qd = Self();
+    const std::string trimmed = TrimmedLine(line);
+    std::string upper = session::UpperCase(line);
+    const std::string upperTrimmed = session::UpperCase(trimmed);
+
+    if (clipboardCopy_ && line != kClipboardCopyOff) CopyToClipboard(1, line);
+
+    if (upperTrimmed == kConfigOn) {
+        configBlock_ = true;
+        // Clipboard copying ends here; the lines collected so far are
+        // delivered rather than left in a file that stays open.
+        if (clipboardCopy_) {
+            clipboardCopy_ = false;
+            CopyToClipboard(2, {});
+        }
+    }
+
+    if (configBlock_ && Holds(upper, ":")) {
+        QUORVAN_IF_PRESENT(qd, ApplyConfigCommand(upper, line));
+    }
+
+    if (vastrelBlockOpen_) {
+        const VastrelSetupRow* row = GetVastrelSetupRow(qd, vastrelRow_);
+        if (row != nullptr && upperTrimmed.starts_with(row->dataEndString)) {
+            QUORVAN_IF_PRESENT(qd, RawDecode(std::string()));
+            QUORVAN_IF_PRESENT(qd, RawDecode(std::string(kRawDecodeOff)));
+            vastrelBlockOpen_ = false;
+            QUORVAN_IF_PRESENT(qd, SetMtp3Standard(vastrelSavedStandard_));
+        }
+    }
+
+    if (QUORVAN_VALUE_IF_PRESENT(qd, GetRawDecodeMode(), false)) {
+        const bool skip = vastrelBlockOpen_ && (IsBlank(upper) || IsPageHeader(upper));
+        if (!skip) QUORVAN_IF_PRESENT(qd, RawDecode(upper));
+    }
+
+    if (session::Trim(upper) == kRawDecodeOn) {
+        QUORVAN_IF_PRESENT(qd, RawDecode(upper));
+    } else if (session::Trim(upper) != kRawDecodeOff) {
+        QUORVAN_IF_PRESENT(qd, PrintPlain(line));
+    }
+
+    RouteByDecoderMode(line, trimmed, endOfFile, callDecoding);
+}
+
+void DecodingSession::RouteByDecoderMode(const std::string& line, const std::string& trimmed,
+                                         bool& endOfFile, bool& callDecoding) {
+    QuorvanDecoder& qd = Self();
+    switch (decoderMode_) {
+        case static_cast<std::int16_t>(DecoderMode::Ss7TraceLog):
+            DecodeSs7TraceLine(qd, line);
+            return;
+        case static_cast<std::int16_t>(DecoderMode::AnalyzerTraceLog):
+            if (callDecoding) {
+                if (!AnalyzerTraceReaderExists(qd)) CreateAnalyzerTraceReader(qd);
+                DecodeAnalyzerTraceLog(qd, line);
+            }
+            return;
+        case static_cast<std::int16_t>(DecoderMode::FennickTraceLog):
+            DecodeFennickTraceLine(qd, line);
+            return;
+        case static_cast<std::int16_t>(DecoderMode::PemricCbTraceLog):
+            ReadPemricCbTraceLine(qd, line);
+            return;
+        default:
+            break;
+    }
+
+    // Default mode (also packet-capture mode and any other value): the
+    // exchange printout readers in their fixed order.
+    ReadPrintVarLadLine(qd, line);
+    if (GetPrintCbActive(qd)) {
+        ReadPrintCbLine(qd, line);
+        return;
+    }
+    ReadPrintCbLine(qd, line);
+    Decode_BRONTAL_VASTREL_Output(qd, trimmed, vastrelSavedStandard_);
+    if (vastrelBlockOpen_) return;
+    Decode_HexDump(qd, line);
+    if (Decode_GOMRIE_Output(qd, line) || Decode_FESSAT_Output(qd, line)) return;
+    if (Decode_HEMBROT_Output(qd, line) || Decode_BUF_Output(qd, line)) return;
+    Decode_PTS_New(qd, line, endOfFile);
+}
+
+void DecodingSession::SetVastrelBlock(bool open, std::int16_t row) {
+    vastrelBlockOpen_ = open;
+    vastrelRow_ = row;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,111 @@
+// Opening and closing a decoding session: every per-session reset, in order.
+#include <filesystem>
+#include <system_error>
+
+#include "framework/QuorvanDecoder.h"
+#include "framework/session/SessionSeams.h"
+#include "framework/session/SessionText.h"
+
+namespace quorvan {
+
+DecodingSession::DecodingSession() = default;
+DecodingSession::~DecodingSession() = default;
+
+void DecodingSession::StartNewSession() {
+    QuorvanDecoder& qd = Self();
+
+    // Display state and the clipboard-input flag.
+    clipboardInput_ = false;
+
+    // Printer: column, marker width, alignment, marker off, blank prefix,
+    // printing on, message number 0.
+    QUORVAN_IF_PRESENT(qd, StartPrinterSession());
+
+    openFileName_.clear();
+    inputLineNumber_ = 0;
+
+    InitIs41Tables(qd);
+
+    // The first session after start-up leaves the display alone.
+    if (keepDisplay_) {
+        keepDisplay_ = false;
+    } else {
+        qd.Ui().ShowOutputText({});
+    }
+
+    QUORVAN_IF_PRESENT(qd, ClearMessageBuffer());
+    for (SignalTableRow& row : qd.SignalTable()) {
+        row.partFlags = {};
+        row.counters = {};
+    }
+    ResetSccpReassembly(qd);
+    ResetTcapSessionState(qd);
+    ResetTcapValues(qd);
+    InitSccpSsnTables(qd);
+
+    ResetPcapSession(qd);
+    ResetFennickTraceSession(qd);
+    if (decoderMode_ == static_cast<std::int16_t>(DecoderMode::AnalyzerTraceLog) &&
+        !AnalyzerTraceReaderExists(qd)) {
+        CreateAnalyzerTraceReader(qd);
+    }
+
+    ResetBufPrintoutSession(qd);
+    QUORVAN_IF_PRESENT(qd, SetReportAsn1BerInterpreterError(true));
+    ResetVastrelTimeStamp(qd);
+    InitTimeStamp(qd);
+
+    reportScriptError_ = true;
+    StartScriptVarSession(qd);
+
+    // The text-editor copy of the last result.
+    std::error_code ec;
+    std::filesystem::remove(session::ProgramPath("TEMP/QUORVAN/QuorvanDecoderOutput.quorvan.txt"),
+                            ec);
+
+    ResetSs7TraceSession(qd);
+
+    // Re-arm the octet-index error box; the printer session start has set
+    // the decoded-message number to 0.
+    QUORVAN_IF_PRESENT(qd, SetIndexErrorBoxSwitch(-1));
+
+    std::int16_t clearSavedTraceType = 0;
+    ClearTraceHit(qd, clearSavedTraceType);
+
+    OpenSessionFiles();
+}
+
+void DecodingSession::EndNewSession() {
+    QuorvanDecoder& qd = Self();
+    ClosePcapExport(qd);
+    CloseSessionFiles();
+}
+
+void DecodingSession::OpenSessionFiles() {
+    QuorvanDecoder& qd = Self();
+    if (!errorLog_.is_open() && !errorLogPath_.empty()) {
+        const std::filesystem::path path = session::ProgramPath(errorLogPath_);
+        session::EnsureFolder(path.parent_path());
+        errorLog_.open(path, std::ios::binary | std::ios::trunc);
+    }
+    if (QUORVAN_VALUE_IF_PRESENT(qd, GetSORRAP(), 0) != 0) {
+        QUORVAN_IF_PRESENT(qd, NewSORRAP());
+        QUORVAN_IF_PRESENT(qd, OpenSORRAPFile());
+    }
+}
+
+void DecodingSession::CloseSessionFiles() {
+    QuorvanDecoder& qd = Self();
+    if (errorLog_.is_open()) errorLog_.close();
+    if (QUORVAN_VALUE_IF_PRESENT(qd, GetSORRAP(), 0) != 0) {
+        QUORVAN_IF_PRESENT(qd, CloseSORRAPFile());
+    }
+}
+
+void DecodingSession::LogError(std::string_view text) {
+    if (!errorLogging_ || !errorLog_.is_open()) return;
+    errorLog_ << std::string(80, '-') << "\r\n" << text << "\r\n";
+    errorLog_.flush();
+}
+
+}  // namespace quorvan

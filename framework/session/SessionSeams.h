@@ -1,0 +1,12 @@
+// The hooks of the protocol modules that the session and start-up call.
+#pragma once
+
+#include "callcontrol/CallControlStartupSeam.h"
+#include "capture/CaptureSessionSeam.h"
+#include "framework/config/IfPresent.h"
+#include "paraminterp/TimeStampSeam.h"
+#include "printout/PrintoutSessionSeam.h"
+#include "script/ScriptRunSeam.h"
+#include "tcap/TcapSessionSeam.h"
+#include "transport/EthernetConfig.h"
+#include "transport/Sccp.h"

@@ -1,0 +1,65 @@
+// What the line router, the decoding session and start-up ask of the exchange
+// printout readers (decoder modes 0 and 5).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// ---- Readers of the Default decoder mode, in the router's order ----
+void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line);
+// True while a PRINT CB printout is being collected.
+bool GetPrintCbActive(QuorvanDecoder& qd);
+void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line);
+// Monitor printouts by the :VASTREL_SETUP rows; opens a block through
+// DecodingSession::SetVastrelBlock and keeps the replaced MTP standard in
+// savedStandard.
+void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimmedLine,
+                                   std::int16_t& savedStandard);
+void Decode_HexDump(QuorvanDecoder& qd, const std::string& line);
+// The next four answer true when they took the line.
+bool Decode_GOMRIE_Output(QuorvanDecoder& qd, const std::string& line);
+bool Decode_FESSAT_Output(QuorvanDecoder& qd, const std::string& line);
+bool Decode_HEMBROT_Output(QuorvanDecoder& qd, const std::string& line);
+bool Decode_BUF_Output(QuorvanDecoder& qd, const std::string& line);
+// The test-system signal-trace reader, last stage of the Default mode.
+void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile);
+
+// ---- Reader of decoder mode 5 ----
+void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line);
+
+// ---- Monitor-printout (Vastrel) table ----
+struct VastrelSetupRow {
+    std::int16_t startOctetType = 0;
+    std::int16_t mtpStandard = 0;
+    std::int16_t direction = 0;
+    std::string mainString;
+    std::string dataStartString;
+    std::string dataEndString;
+};
+void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
+                      std::int16_t direction, const std::string& mainString,
+                      const std::string& dataStartString, const std::string& dataEndString);
+void VastrelSetupReset(QuorvanDecoder& qd);
+// The row, or nullptr when there is no such row.
+const VastrelSetupRow* GetVastrelSetupRow(QuorvanDecoder& qd, std::int16_t row);
+
+// ---- Session start ----
+// Clears the current PRINT CB trace hit; with flag -1 also the saved trace type.
+void ClearTraceHit(QuorvanDecoder& qd, std::int16_t& flag);
+// Clears the BUF printout reader's in-printout flag and index.
+void ResetBufPrintoutSession(QuorvanDecoder& qd);
+// Monitor-printout time-stamp parts back to "yymmdd", "hhmm", ".??????",
+// time-stamp flag cleared.
+void ResetVastrelTimeStamp(QuorvanDecoder& qd);
+
+// ---- Start-up ----
+// Clears the PRINT CB and PRINT VAR LAD setup tables.
+void InitPrintCbModule(QuorvanDecoder& qd);
+// The Pemric table file path (ICF/PEMRIC/PEMRIC.ICF) and clear tables.
+void InitPemricModule(QuorvanDecoder& qd);
+
+}  // namespace quorvan

@@ -1,0 +1,19 @@
+// What the framework asks of the script engine: running a script file's main
+// procedure, and the session start of the script variable store.
+#pragma once
+
+#include <string>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// Runs the procedure named after the script file's base name, with the input
+// parameters queued before (none here). Script errors are the engine's to
+// report.
+void RunScriptFile(QuorvanDecoder& qd, const std::string& path);
+// Drops the session variables whose lifetime is not 1; run at every session
+// start.
+void StartScriptVarSession(QuorvanDecoder& qd);
+
+}  // namespace quorvan

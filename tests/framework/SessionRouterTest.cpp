@@ -1,0 +1,400 @@
+// The decoding session, the line router, the input drivers and the decoder
+// modes, driven headlessly with the output collected in a string.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/QuorvanDecoder.h"
+#include "framework/printer/OutputSink.h"
+#include "platform/HeadlessUi.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A headless user interface with a clipboard the test fills.
+class ClipboardUi : public platform::HeadlessUi {
+  public:
+    std::optional<std::string> clipboardText;
+    std::vector<std::string> clipboardFiles;
+    std::string clipboardSet;
+
+    std::optional<std::string> ClipboardText() override { return clipboardText; }
+    std::vector<std::string> ClipboardFiles() override { return clipboardFiles; }
+    void SetClipboardText(std::string_view text) override { clipboardSet.assign(text); }
+};
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        const auto end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class SessionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        home_ = fs::temp_directory_path() /
+                ("quorvan-session-" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        platform::SetProgramFolder(home_);
+        qd_.SetOutputSink(&sink_);
+    }
+    void TearDown() override {
+        qd_.SetOutputSink(nullptr);
+        std::error_code ec;
+        fs::remove_all(home_, ec);
+    }
+
+    fs::path WriteFile(const std::string& name, const std::string& text) {
+        const fs::path path = home_ / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // Feeds lines to the router inside an open session.
+    void Route(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) qd_.WriteLineToDecoder(line);
+    }
+
+    std::vector<std::string> Output() const { return SplitLines(sink_.Text()); }
+
+    fs::path home_;
+    ClipboardUi ui_;
+    quorvan::QuorvanDecoder qd_{ui_};
+    quorvan::StringOutputSink sink_;
+};
+
+TEST_F(SessionTest, EveryLineButTheRawDecodeSwitchesIsEchoed) {
+    qd_.StartNewSession();
+    const struct {
+        std::string line;
+        bool echoed;
+    } cases[] = {
+        {"plain text", true},       {"", true},
+        {":MTP_ANSI", true},        {"  \t:raw_decode_on  ", false},
+        {":RAW_DECODE_OFF", false}, {"# comment", true},
+    };
+    for (const auto& c : cases) {
+        sink_.Clear();
+        qd_.WriteLineToDecoder(c.line);
+        if (c.echoed) {
+            EXPECT_EQ(sink_.Text(), c.line + "\r\n") << c.line;
+        } else {
+            EXPECT_EQ(sink_.Text(), "") << c.line;
+        }
+    }
+    qd_.EndNewSession();
+}
+
+TEST_F(SessionTest, ConfigurationLinesActOnlyInsideAConfigurationBlock) {
+    qd_.StartNewSession();
+    const auto before = qd_.GetMtp3Standard();
+    Route({":MTP_ANSI"});
+    EXPECT_EQ(qd_.GetMtp3Standard(), before);
+    Route({":CONFIG_ON", ":MTP_ANSI"});
+    EXPECT_TRUE(qd_.GetConfigBlock());
+    EXPECT_EQ(qd_.GetMtp3Standard(), 1);
+    Route({":CONFIG_OFF", ":MTP_ITU"});
+    EXPECT_FALSE(qd_.GetConfigBlock());
+    EXPECT_EQ(qd_.GetMtp3Standard(), 1);
+    qd_.EndNewSession();
+}
+
+TEST_F(SessionTest, ClipboardCopyCollectsTheLinesBetweenItsKeywords) {
+    qd_.StartNewSession();
+    Route({":CONFIG_ON", ":CLIPBOARD_COPY_ON", "first", "second", ":CLIPBOARD_COPY_OFF",
+           ":CONFIG_OFF"});
+    EXPECT_FALSE(qd_.GetClipboardCopy());
+    // The switch line itself arrives before copying is on.
+    EXPECT_EQ(ui_.clipboardSet, "first\r\nsecond\r\n");
+    EXPECT_FALSE(fs::exists(home_ / "TEMP" / "CLIPBOARD.TXT"));
+    qd_.EndNewSession();
+}
+
+TEST_F(SessionTest, ConfigOnEndsClipboardCopyAndDeliversTheCollectedLines) {
+    qd_.StartNewSession();
+    qd_.SetClipboardCopy(true);
+    qd_.CopyToClipboard(0, {});
+    Route({"kept", ":CONFIG_ON", "after"});
+    EXPECT_FALSE(qd_.GetClipboardCopy());
+    EXPECT_EQ(ui_.clipboardSet, "kept\r\n:CONFIG_ON\r\n");
+    qd_.EndNewSession();
+}
+
+TEST_F(SessionTest, OneFileGivesPlainOpenAndCloseLines) {
+    const fs::path trace = WriteFile("one.log", "alpha\r\nbeta\n");
+    qd_.DecodeLogFile({trace.string()});
+    const auto lines = Output();
+    const std::string open = "Open File : " + trace.string();
+    const std::string close = "Close File : " + trace.string();
+    const auto at = std::find(lines.begin(), lines.end(), open);
+    ASSERT_NE(at, lines.end());
+    const std::vector<std::string> expected{open, "", "alpha", "beta", "", "", close, ""};
+    ASSERT_GE(lines.end() - at, static_cast<long>(expected.size()));
+    EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(expected.size())), expected);
+    EXPECT_EQ(*(at - 1), "");
+    EXPECT_EQ(qd_.GetInputLineNumber(), 2);
+    EXPECT_EQ(qd_.Get_OpenFileName(), trace.string());
+    EXPECT_EQ(qd_.GetFileDecodeOpenDir(), home_.string() + "/");
+}
+
+TEST_F(SessionTest, SeveralFilesAreListedAndNumbered) {
+    const fs::path a = WriteFile("a.log", "one\n");
+    const fs::path b = WriteFile("b.log", "two\n");
+    const fs::path c = WriteFile("c.log", "three\n");
+    qd_.DecodeLogFile({a.string(), b.string(), c.string()});
+    const auto lines = Output();
+    const auto list = std::find(lines.begin(), lines.end(), "File #1 of 3 : " + a.string());
+    ASSERT_NE(list, lines.end());
+    EXPECT_EQ(*(list - 1), "");
+    EXPECT_EQ(*(list - 2), "");
+    EXPECT_EQ(*(list + 1), "File #2 of 3 : " + b.string());
+    EXPECT_EQ(*(list + 2), "File #3 of 3 : " + c.string());
+    EXPECT_EQ(*(list + 3), "");
+    EXPECT_EQ(*(list + 4), "");
+    EXPECT_TRUE(Contains(lines, "Open File #2 of 3 : " + b.string()));
+    EXPECT_TRUE(Contains(lines, "Close File #3 of 3 : " + c.string()));
+    // The input line number runs on across the files.
+    EXPECT_EQ(qd_.GetInputLineNumber(), 3);
+}
+
+TEST_F(SessionTest, AMissingFileIsSkippedWithoutAMessage) {
+    const fs::path present = WriteFile("present.log", "here\n");
+    const std::string missing = (home_ / "missing.log").string();
+    qd_.DecodeLogFile({missing, present.string()});
+    const auto lines = Output();
+    EXPECT_FALSE(Contains(lines, "Open File #1 of 2 : " + missing));
+    EXPECT_TRUE(Contains(lines, "Open File #2 of 2 : " + present.string()));
+    EXPECT_TRUE(ui_.Boxes().empty());
+}
+
+TEST_F(SessionTest, TheLastLineOfAnInputIsFollowedByAnEmptyEndOfFileLine) {
+    const fs::path trace = WriteFile("t.log", "x\n");
+    qd_.DecodeLogFile({trace.string()});
+    const auto lines = Output();
+    const auto at = std::find(lines.begin(), lines.end(), "x");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 1), "");  // the end-of-file line is echoed as an empty line
+}
+
+TEST_F(SessionTest, ClipboardWithoutTextOrWithEmptyTextShowsItsBox) {
+    const struct {
+        std::optional<std::string> text;
+        std::string box;
+    } cases[] = {{std::nullopt, "Non TEXT data in clipboard"},
+                 {std::string(), "No TEXT in clipboard"}};
+    for (const auto& c : cases) {
+        ui_.ClearBoxes();
+        ui_.clipboardText = c.text;
+        qd_.DecodeClipboard();
+        ASSERT_EQ(ui_.Boxes().size(), 1u);
+        EXPECT_EQ(ui_.Boxes()[0].text, c.box);
+        EXPECT_FALSE(Contains(Output(), "Start reading data from CLIPBOARD"));
+    }
+}
+
+TEST_F(SessionTest, ClipboardTextIsDecodedBetweenItsStartAndFinishLines) {
+    ui_.clipboardText = "first\r\nsecond";
+    qd_.DecodeClipboard();
+    const auto lines = Output();
+    const auto start = std::find(lines.begin(), lines.end(), "Start reading data from CLIPBOARD");
+    ASSERT_NE(start, lines.end());
+    const std::vector<std::string> expected{
+        "Start reading data from CLIPBOARD",  "", "first", "second", "", "", "",
+        "Finish reading data from CLIPBOARD", ""};
+    ASSERT_GE(lines.end() - start, static_cast<long>(expected.size()));
+    EXPECT_EQ(std::vector<std::string>(start, start + static_cast<long>(expected.size())),
+              expected);
+    EXPECT_EQ(qd_.GetInputLineNumber(), 3);
+}
+
+TEST_F(SessionTest, FilesCopiedInTheFileManagerAreDecodedAsFiles) {
+    const fs::path trace = WriteFile("copied.log", "copied line\n");
+    ui_.clipboardFiles = {trace.string()};
+    ui_.clipboardText = "ignored";
+    qd_.DecodeClipboard();
+    const auto lines = Output();
+    EXPECT_TRUE(Contains(lines, "Open File : " + trace.string()));
+    EXPECT_FALSE(Contains(lines, "ignored"));
+}
+
+TEST_F(SessionTest, SessionStartClearsTheInputState) {
+    qd_.SetClipBoard(true);
+    qd_.Set_OpenFileName("x.log");
+    qd_.SetInputLineNumber(42);
+    qd_.SetReportScriptError(false);
+    qd_.StartNewSession();
+    EXPECT_FALSE(qd_.GetClipBoard());
+    EXPECT_EQ(qd_.Get_OpenFileName(), "");
+    EXPECT_EQ(qd_.GetInputLineNumber(), 0);
+    EXPECT_TRUE(qd_.GetReportScriptError());
+    qd_.EndNewSession();
+}
+
+TEST_F(SessionTest, TheKeepDisplayFlagSparesTheDisplayOnce) {
+    ui_.ShowOutputText("manual");
+    qd_.SetKeepDisplay(true);
+    qd_.StartNewSession();
+    EXPECT_EQ(ui_.OutputText(), "manual");
+    qd_.StartNewSession();
+    EXPECT_EQ(ui_.OutputText(), "");
+}
+
+TEST_F(SessionTest, ErrorLogIsOpenedEmptyBySessionAndWrittenOnlyWhileLoggingIsOn) {
+    qd_.SetErrorLogPath("TEMP/Errors.log");
+    WriteFile("TEMP/Errors.log", "old");
+    qd_.StartNewSession();
+    qd_.LogError("silent");
+    qd_.SetErrorLogging(true);
+    qd_.LogError("logged");
+    qd_.EndNewSession();
+    std::ifstream in(home_ / "TEMP" / "Errors.log", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), std::string(80, '-') + "\r\nlogged\r\n");
+}
+
+TEST(DecoderModes, LabelsStatusTextsAndWords) {
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    const struct {
+        std::int16_t mode;
+        std::string label;
+        std::string status;
+    } cases[] = {
+        {0, "Default",
+         "Decode TEST SYSTEM trace, GOMRIE, HEMBROT, FESSAT, VASTREL and Tektronix Hex octets"},
+        {1, "ss7traceLog", "Decode ss7trace.log"},
+        {2, "EtherealWireshark", "Decode Wireshark Packet Capture File"},
+        {3, "AnalyzerTraceLog", "Decode Protocol Analyzer Trace Log"},
+        {4, "FENNICK", "Decode FENNICK and GPRS Trace Log"},
+        {5, "PEMRICCB", "Decode PEMRIC CB Trace Log"},
+        {6, "Default",
+         "Decode TEST SYSTEM trace, GOMRIE, HEMBROT, VASTREL and Tektronix Hex octets"},
+        {-1, "Default",
+         "Decode TEST SYSTEM trace, GOMRIE, HEMBROT, VASTREL and Tektronix Hex octets"},
+    };
+    for (const auto& c : cases) {
+        qd.SetDecoderMode(c.mode);
+        EXPECT_EQ(qd.GetDecoderMode(), c.mode);
+        EXPECT_EQ(qd.GetDecoderModeLabel(), c.label) << c.mode;
+        EXPECT_EQ(qd.GetDecoderModeStatusText(), c.status) << c.mode;
+        if (c.mode >= 0 && c.mode <= 5) {
+            qd.SetDecoderMode(0);
+            qd.SetDecoderModeByLabel("  " + c.label + " ");
+            EXPECT_EQ(qd.GetDecoderMode(), c.mode);
+        }
+    }
+    // Labels compare case-sensitively; no match selects mode 6.
+    qd.SetDecoderModeByLabel("etherealwireshark");
+    EXPECT_EQ(qd.GetDecoderMode(), 6);
+    EXPECT_EQ(qd.GetDecoderModeLabel(), "Default");
+
+    const struct {
+        std::string word;
+        std::int16_t mode;
+    } words[] = {{"SS7TRACE_LOG", 1},
+                 {"ETHEREAL_PCAP_FILE", 2},
+                 {"WIRESHARK_PCAP_FILE", 2},
+                 {"PROTOCOL_ANALYZER_TRACE_LOG", 3},
+                 {"FENNICK_GPRS_TRACE_LOG", 4},
+                 {"PEMRIC_CB_TRACE_LOG", 5},
+                 {"PTS_GOMRIE_HEX_TEKTRONIX", 0},
+                 {"ANYTHING", 0}};
+    for (const auto& w : words) {
+        EXPECT_EQ(quorvan::DecodingSession::DecoderModeForWord(w.word), w.mode) << w.word;
+    }
+}
+
+TEST(DecoderModes, DecodeInputWithScriptFreezesTheMode) {
+    const fs::path home = fs::temp_directory_path() / "quorvan-session-script-mode";
+    fs::create_directories(home);
+    platform::SetProgramFolder(home);
+    std::ofstream(home / "decode.sb") << "Sub decode\nEnd Sub\n";
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    qd.SetDecoderMode(1);
+    qd.SetRunScriptForDecoding(true, "decode.sb");
+    ASSERT_TRUE(qd.GetRunScriptForDecoding());
+    EXPECT_EQ(qd.GetScriptFileNameToRun(), "decode.sb");
+    EXPECT_EQ(qd.GetDecoderModeStatusText(), "Decode Input With Script : decode.sb");
+    qd.SetDecoderMode(3);
+    EXPECT_EQ(qd.GetDecoderMode(), 1);
+    qd.SetRunScriptForDecoding(false, {});
+    EXPECT_EQ(qd.GetScriptFileNameToRun(), "");
+    qd.SetRunScriptForDecoding(true, "missing.sb");
+    EXPECT_FALSE(qd.GetRunScriptForDecoding());
+    fs::remove_all(home);
+}
+
+TEST(DecodingTimer, DurationIsShownAsHoursMinutesSeconds) {
+    const struct {
+        std::int64_t seconds;
+        std::string text;
+    } cases[] = {{59, "00:00:59"},
+                 {60, "00:01:00"},
+                 {3600, "01:00:00"},
+                 {360000, "100:00:00"},
+                 {3725, "01:02:05"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(quorvan::DecodingSession::FormatDecodingDelay(c.seconds),
+                  "Decoding delay (HH:MM:SS) - " + c.text);
+    }
+}
+
+TEST(DecodingTimer, NoDurationIsShownBeforeATimedDecode) {
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    qd.DisplayDecodingDelay();
+    EXPECT_TRUE(ui.Boxes().empty());
+    qd.StartDecodingTimer();
+    EXPECT_FALSE(qd.GetDecodingTimeValid());
+    qd.SetDecodingDelayPrintState(true);
+    qd.StopDecodingTimer();
+    EXPECT_TRUE(qd.GetDecodingTimeValid());
+    ASSERT_EQ(ui.Boxes().size(), 1u);
+    EXPECT_EQ(ui.Boxes()[0].text.rfind("Decoding delay (HH:MM:SS) - 00:00:0", 0), 0u);
+}
+
+TEST(ScriptFileNames, ResolvedAgainstTheProgramFolder) {
+    platform::SetProgramFolder("/opt/quorvan");
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    const struct {
+        std::string name;
+        std::string full;
+    } cases[] = {
+        {"app.path\\Script\\x.sb", "/opt/quorvan/Script/x.sb"},
+        {"x.sb", "/opt/quorvan/x.sb"},
+        {"  \\x.sb ", "/opt/quorvan/x.sb"},
+        {"C:\\s\\x.sb", "C:\\s\\x.sb"},
+        {"\\\\server\\x.sb", "\\\\server\\x.sb"},
+        {"/abs/x.sb", "/abs/x.sb"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(qd.GetFullScriptFileName(c.name), c.full) << c.name;
+}
+
+}  // namespace
