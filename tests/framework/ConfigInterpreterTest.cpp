@@ -357,3 +357,36 @@ TEST(ConfigText, ScriptTokensAndNumbers) {
 
 }  // namespace
 }  // namespace quorvan::testing
+
+namespace quorvan::testing {
+namespace {
+
+// The installed main configuration file names a user for the standard
+// service indicators of every MTP standard.
+TEST_F(ConfigInterpreterTest, MainConfigurationFileFillsTheMtp3UserTable) {
+    const std::filesystem::path file =
+        std::filesystem::path(QUORVAN_SOURCE_DIR) / "data" / "QUORVAN" / "QUORVANAPP.ICF";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    qd().ReadConfigFile(file.string());
+    EXPECT_TRUE(ui_.Boxes().empty());
+    for (int standard = 1; standard <= 4; ++standard) {
+        SCOPED_TRACE(standard);
+        EXPECT_EQ(qd().GetMtp3SiUser(standard, 0), "SNMM");
+        EXPECT_EQ(qd().GetMtp3SiUser(standard, 1), "SNTMM");
+        EXPECT_EQ(qd().GetMtp3SiUser(standard, 3), "SCCP");
+        EXPECT_EQ(qd().GetMtp3SiUser(standard, 4), standard == 1 ? "" : "TUP");
+        EXPECT_EQ(qd().GetMtp3SiUser(standard, 5), "ISUP");
+        EXPECT_EQ(qd().GetMtp3SiUser(standard, 12), "AAL2");
+        EXPECT_EQ(qd().GetMtp3SiUser(standard, 13), "BICC");
+        EXPECT_EQ(qd().GetMtp3SiUser(standard, 14), "GCP");
+    }
+    EXPECT_EQ(qd().GetMtp3SiUser(1, 2), "SNTMM");
+    EXPECT_EQ(qd().GetMtp3SiUser(2, 2), "");
+    // The file changes no option from its start value.
+    EXPECT_EQ(qd().GetMtp3Standard(), 2);
+    EXPECT_EQ(qd().GetIsupConfigFileName(), "\\ICF\\ISUP\\ISUP.ICF");
+    EXPECT_EQ(qd().GetSignalRowCount(), 0);
+}
+
+}  // namespace
+}  // namespace quorvan::testing
