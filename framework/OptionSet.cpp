@@ -7,11 +7,9 @@
 #include "bssap/BssapConfigSeam.h"
 #include "framework/QuorvanDecoder.h"
 #include "printout/SendSignalSeam.h"
+#include "transport/Sccp.h"
 
 namespace quorvan {
-
-// SCCP user choice (transport/Sccp.h): the CDMA BSSAP subsystem number follows the BSS type.
-void ApplyCdmaBssapSsn(QuorvanDecoder& qd, int16_t enabled);
 
 namespace {
 

@@ -333,12 +333,15 @@ void TektronixSioOctet(Command& c) {
     if (t.size() == 2) c.qd.SetTektronixHexMtpSioOctet(Value16(t[1]));
 }
 
+// The program path and the capture file name keep the case they are written
+// in: file names on this system are case-sensitive.
 void EthAppPath(Command& c) {
-    if (!RefusedFromInput(c, ":ETH_APP_PATH", kNamesProgram)) SetWiresharkAppPath(c.qd, c.upper);
+    if (!RefusedFromInput(c, ":ETH_APP_PATH", kNamesProgram))
+        SetWiresharkAppPath(c.qd, c.lineTrimmed);
 }
 
 void EthPcapFile(Command& c) {
-    if (!RefusedFromInput(c, ":ETH_PCAP_FILE", kNamesCapture)) SetPcapFileName(c.qd, c.upper);
+    if (!RefusedFromInput(c, ":ETH_PCAP_FILE", kNamesCapture)) SetPcapFileName(c.qd, c.lineTrimmed);
 }
 
 struct TableFileTarget {
