@@ -119,7 +119,7 @@ bool SccpOctetsInMessage(QuorvanDecoder& qd, int first, int last, const std::str
     const int end = qd.Get_SIFLastOctet();
     if (first >= 0 && last <= end && last <= kOctetBufferLastIndex) return true;
     qd.PrintLine("", "", "");
-    qd.PrintLine("", "Error : " + what + " outside message data.", "");
+    qd.PrintLine("", "", "Error : " + what + " outside message data.");
     qd.PrintLine("", "", "");
     return false;
 }
