@@ -17,6 +17,13 @@ public:
     void ShowOutputText(std::string_view text) override;
     void LoadOutputFile(const std::string& path) override;
 
+    // Records the request and starts nothing.
+    bool StartProgram(const ProgramStart& request) override {
+        started_.push_back(request);
+        return false;
+    }
+    const std::vector<ProgramStart>& StartedPrograms() const { return started_; }
+
     const std::vector<MessageBox>& Boxes() const { return boxes_; }
     void ClearBoxes() { boxes_.clear(); }
     const std::string& OutputText() const { return outputText_; }
@@ -25,6 +32,7 @@ private:
     bool echoToStderr_;
     std::vector<MessageBox> boxes_;
     std::string outputText_;
+    std::vector<ProgramStart> started_;
 };
 
 }  // namespace platform

@@ -32,6 +32,13 @@ struct SccpUserRequest {
     std::vector<std::string> users;  // the choices, in their order
     std::string preselected;         // "TCAP"
 };
+// Another program to start: the program path first, then its arguments,
+// each passed as it stands (no shell). The caller does not wait for it.
+struct ProgramStart {
+    std::vector<std::string> argv;
+    bool minimized = false;  // start with its window minimized and focused
+};
+
 struct SccpUserAnswer {
     std::string user;              // the combo box text
     bool applyToSession = true;    // "Apply to this session"
@@ -57,6 +64,13 @@ public:
     virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
     virtual std::vector<std::string> ClipboardFiles() { return {}; }
     virtual void SetClipboardText(std::string_view text) { (void)text; }
+
+    // Starts a program; false when it could not be started. A run without a
+    // desktop starts nothing.
+    virtual bool StartProgram(const ProgramStart& request) {
+        (void)request;
+        return false;
+    }
 
     // Asks for the SCCP user of a subsystem number; nothing when cancelled.
     // Without a window the dialog's defaults answer: the preselected user,

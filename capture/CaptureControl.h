@@ -1,0 +1,55 @@
+// Capture export control: the Decode-menu items of the capture export and
+// their enabling rules, the three capture toolbar buttons, the Save As copy
+// of the capture file and the start of the packet-capture viewer. The state
+// of the items is kept here; the main window shows it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// What the capture items of the window show.
+struct CaptureMenuState {
+    std::string statusText;                  // status bar, as the export switch last set it
+    bool suppressResultMenuEnabled = false;  // "Suppress Result File Output"
+    bool createPcapChecked = false;          // "Create Wireshark pcap File"
+    bool linkLayerMenuEnabled = false;       // "Wireshark pcap Link Layer ..." and its items
+    bool mtp3Checked = true;                 // "MTP3"
+    bool ethernetChecked = false;            // "Ethernet"
+    bool saveAsEnabled = false;              // "Save Wireshark pcap File As..."
+    bool tcapAsn1Enabled = true;             // toolbar "TCAPASN1"
+    bool asn1PerEnabled = true;              // toolbar "ASN1PER"
+    bool dcodeEnabled = false;               // toolbar "DCODE"
+    bool asn1ButtonsPressed = false;         // the three buttons above, pressed
+};
+const CaptureMenuState& GetCaptureMenuState(QuorvanDecoder& qd);
+
+// Applies the enabling rules of the capture items.
+void UpdateWiresharkMenu(QuorvanDecoder& qd);
+// True when the session's capture file is finished, a viewer is set and the
+// capture file exists ("ETH_RUN").
+bool IsPcapViewerRunnable(QuorvanDecoder& qd);
+// Hex exports are never made, so "ETH_MTP3" and "ETH_SCTP" stay disabled.
+bool HasMtp3HexExport(QuorvanDecoder& qd);
+bool HasSctpHexExport(QuorvanDecoder& qd);
+
+// Menu clicks.
+void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd);
+void ClickPcapLinkLayer(QuorvanDecoder& qd, std::int16_t linkType);
+// The name the save dialog proposes: "Clipboard.cap" after clipboard input,
+// else the input file without its extension and ".quorvan.cap", or
+// "quorvan.cap" without an input file.
+std::string ProposedPcapSaveName(QuorvanDecoder& qd);
+// Copies the capture file to the chosen name (an empty name: nothing);
+// false when nothing was copied. A failing copy is passed over silently.
+bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName);
+inline constexpr const char* kPcapSaveFilter = "Cap Files (*.cap)|*.cap|All Files (*.*)|*.*";
+
+// The argument vector that starts the viewer on the capture file.
+std::vector<std::string> PcapViewerArguments(QuorvanDecoder& qd);
+
+}  // namespace quorvan

@@ -1,0 +1,539 @@
+#include "capture/CaptureReader.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "capture/CaptureSessionSeam.h"
+#include "framework/FileOps.h"
+#include "framework/QuorvanDecoder.h"
+#include "paraminterp/TimeStampEpoch.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int kPacketLimit = 4093;
+constexpr std::uint32_t kPcapngSection = 0x0A0D0D0A;
+
+enum class Link : int { Ethernet = 1, RawIp = 101, Mtp2 = 140, Mtp3 = 141, Tagged = 162 };
+
+std::uint32_t Number(std::span<const std::uint8_t> octets, std::size_t at, int count,
+                     bool bigEndian) {
+    std::uint32_t value = 0;
+    for (int k = 0; k < count; ++k) {
+        const std::uint8_t octet =
+            octets[at + static_cast<std::size_t>(bigEndian ? k : count - 1 - k)];
+        value = value << 8 | octet;
+    }
+    return value;
+}
+
+class CaptureReader {
+  public:
+    CaptureReader(QuorvanDecoder& qd, const std::string& path, bool hex)
+        : qd_(qd), hex_(hex), in_(std::filesystem::path(path), std::ios::binary) {
+        std::error_code ec;
+        size_ = std::filesystem::file_size(std::filesystem::path(path), ec);
+        if (ec) size_ = 0;
+    }
+
+    void Run() {
+        std::array<std::uint8_t, 24> head{};
+        const std::size_t got = Read(head.data(), head.size());
+        const auto is = [&](std::initializer_list<std::uint8_t> prefix) {
+            return got >= prefix.size() && std::equal(prefix.begin(), prefix.end(), head.begin());
+        };
+        if (is({0xD4, 0xC3, 0xB2, 0xA1})) {
+            ReadPcap(head, got, false);
+        } else if (is({0xA1, 0xB2, 0xC3, 0xD4})) {
+            ReadPcap(head, got, true);
+        } else if (is({'s', 'n', 'o', 'o', 'p', 0, 0, 0})) {
+            ReadSnoop(head, got);
+        } else if (is({0x0A, 0x0D, 0x0D, 0x0A})) {
+            Seek(0);
+            ReadPcapng();
+        } else {
+            Lines(
+                "Error : Can not decode Wireshark packet capture file. File format not supported "
+                "yet.");
+        }
+    }
+
+  private:
+    // ---- Stream ---------------------------------------------------------------------
+
+    std::size_t Read(std::uint8_t* to, std::size_t count) {
+        if (count == 0) return 0;
+        in_.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(count));
+        const auto got = static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0));
+        position_ += got;
+        return got;
+    }
+    void Seek(std::uint64_t to) {
+        in_.clear();
+        in_.seekg(static_cast<std::streamoff>(to));
+        position_ = to;
+    }
+    void Skip(std::uint64_t count) { Seek(position_ + count); }
+    std::uint64_t Remaining() const { return size_ > position_ ? size_ - position_ : 0; }
+    bool AtEnd() const { return position_ >= size_; }
+
+    // ---- Output ---------------------------------------------------------------------
+
+    // An empty line, the text, an empty line.
+    void Lines(const std::string& text) {
+        qd_.PrintPlain({});
+        qd_.PrintPlain(text);
+        qd_.PrintPlain({});
+    }
+
+    // ---- One packet -----------------------------------------------------------------
+
+    // The packet's octets are in packet_[0..n-1].
+    void HandlePacket(Link link, std::size_t n, const std::string& timeText) {
+        if (n > static_cast<std::size_t>(kPacketLimit)) {
+            Lines("Error : Can not decode message containing more than 4095 octets");
+            return;
+        }
+        if (link == Link::Tagged && !hex_) {
+            HandleTagged(n, timeText);
+            return;
+        }
+        Store(link, n);
+        if (hex_) {
+            PrintHex(n);
+            return;
+        }
+        if (n == 0) return;
+        if (!timeText.empty()) SetTimeStampString(qd_, timeText);
+        switch (link) {
+            case Link::Ethernet:
+                qd_.DecodeMessageOctets(2, -1, 1026, 0, 0);
+                break;
+            case Link::RawIp:
+                qd_.DecodeMessageOctets(2, -1, 1033, 0, static_cast<int>(n));
+                break;
+            case Link::Mtp2:
+                qd_.DecodeMessageOctets(2, -1, 30, 0, static_cast<int>(n) - 1);
+                break;
+            case Link::Mtp3:
+            case Link::Tagged:
+                qd_.DecodeMessageOctets(0, -1, 0, 0, 0);
+                break;
+        }
+    }
+
+    void Store(Link link, std::size_t n) {
+        auto& cells = qd_.MessageOctets();
+        const bool whole = link == Link::Ethernet || link == Link::RawIp;
+        const int length = whole ? static_cast<int>(n) : static_cast<int>(n) - 1;
+        cells[0] = static_cast<std::uint8_t>(length & 0xFF);
+        cells[1] = static_cast<std::uint8_t>((length >> 8) & 0xFF);
+        std::copy_n(packet_.begin(), n, cells.begin() + 2);
+        if (whole) {
+            qd_.Set_MTPData_TotalSIFOctets(static_cast<int>(n));
+            qd_.Set_MTP_SIFLastOctet(static_cast<int>(n) + 1);
+        }
+    }
+
+    void PrintHex(std::size_t n) {
+        ++hexCounter_;
+        qd_.PrintPlain({});
+        qd_.PrintPlain({});
+        qd_.PrintPlain("# Msg No. " + std::to_string(hexCounter_));
+        qd_.PrintPlain({});
+        std::string line;
+        for (std::size_t k = 0; k < n; ++k) {
+            line += ' ';
+            line += qd_.ReadOctetHex(static_cast<int>(k) + 2);
+            if (k % 16 == 15) {
+                qd_.PrintPlain(line);
+                line.clear();
+            }
+        }
+        if (!line.empty()) qd_.PrintPlain(line);
+    }
+
+    // Link type 162: tag-1 items (the protocol name), then a tag-2 item
+    // header before the payload; only "mtp3" payloads are decoded.
+    void HandleTagged(std::size_t n, const std::string& timeText) {
+        std::size_t at = 0;
+        std::array<std::uint8_t, 4> name{};
+        for (;;) {
+            if (at + 4 > n) {
+                Lines(
+                    "Error : Can not decode packet, item runs past the end of the packet. Skipping "
+                    "this "
+                    "packet.");
+                return;
+            }
+            const std::uint32_t tag = Number(packet_, at, 2, true);
+            const std::uint32_t length = Number(packet_, at + 2, 2, true);
+            if (tag != 1) break;
+            if (length != 4) return;
+            if (at + 8 > n) {
+                Lines(
+                    "Error : Can not decode packet, item runs past the end of the packet. Skipping "
+                    "this "
+                    "packet.");
+                return;
+            }
+            std::copy_n(packet_.begin() + static_cast<std::ptrdiff_t>(at + 4), 4, name.begin());
+            at += 8;
+        }
+        static constexpr std::array<std::uint8_t, 4> kMtp3{'m', 't', 'p', '3'};
+        if (Number(packet_, at, 2, true) != 2 || name != kMtp3) return;
+        const std::size_t payload = at + 4;
+        std::copy(packet_.begin() + static_cast<std::ptrdiff_t>(payload),
+                  packet_.begin() + static_cast<std::ptrdiff_t>(n), packet_.begin());
+        HandlePacket(Link::Mtp3, n - payload, timeText);
+    }
+
+    // Reads n packet octets into the packet store; false (with an error line)
+    // when the file ends first.
+    bool ReadPacket(std::size_t n) {
+        if (Read(packet_.data(), n) == n) return true;
+        Lines("Error : Can not decode packet, the file ends inside the packet.");
+        return false;
+    }
+
+    // ---- pcap -----------------------------------------------------------------------
+
+    void ReadPcap(const std::array<std::uint8_t, 24>& head, std::size_t got, bool big) {
+        int link = 0;
+        if (got == 24 && Number(head, 0, 4, big) == 0xA1B2C3D4 && Number(head, 4, 2, big) == 2 &&
+            Number(head, 6, 2, big) == 4 && (Number(head, 20, 4, big) & 0xFFFFFF00u) == 0) {
+            link = static_cast<int>(Number(head, 20, 4, big));
+        }
+        if (link != 1 && link != 101 && link != 140 && link != 141 && link != 162) {
+            Lines(
+                "Error : Can not decode Wireshark packet capture file. Decoding of Network Link "
+                "Layer "
+                "Protocol " +
+                std::to_string(link) + " not implemented yet.");
+            return;
+        }
+        if (hex_) {
+            static constexpr std::array<std::pair<int, const char*>, 4> kNames{
+                {{1, "Link Layer : Ethernet"},
+                 {101, "Link Layer : None (Raw data)"},
+                 {140, "Link Layer : MTPL2"},
+                 {141, "Link Layer : MTPL3"}}};
+            for (const auto& [code, text] : kNames) {
+                if (code == link) Lines(text);
+            }
+        }
+        std::array<std::uint8_t, 16> record{};
+        while (!AtEnd()) {
+            if (Read(record.data(), record.size()) != record.size()) {
+                Lines("Error : Can not decode packet, the file ends inside the record header.");
+                return;
+            }
+            const std::uint32_t included = Number(record, 8, 4, big);
+            const std::string time =
+                PcapRecordTimeText(Number(record, 0, 4, big), Number(record, 4, 4, big));
+            if (included > Remaining()) {
+                Lines("Error : Can not decode packet, the file ends inside the packet.");
+                return;
+            }
+            if (included > static_cast<std::uint32_t>(kPacketLimit)) {
+                Skip(included);
+                HandlePacket(static_cast<Link>(link), included, time);
+                continue;
+            }
+            if (!ReadPacket(included)) return;
+            HandlePacket(static_cast<Link>(link), included, time);
+        }
+    }
+
+    // ---- pcapng ---------------------------------------------------------------------
+
+    void ReadPcapng() {
+        std::vector<int> interfaces;
+        bool sectionSeen = false;
+        std::array<std::uint8_t, 8> head{};
+        while (!AtEnd()) {
+            const std::uint64_t blockStart = position_;
+            if (Read(head.data(), head.size()) != head.size()) {
+                Lines("Error : Can not decode pcapng file, the file ends inside a block header.");
+                return;
+            }
+            const std::uint32_t type = Number(head, 0, 4, false);
+            const std::uint32_t total = Number(head, 4, 4, false);
+            if (type == kPcapngSection) {
+                std::array<std::uint8_t, 4> order{};
+                if (Read(order.data(), order.size()) == order.size() &&
+                    Number(order, 0, 4, false) == 0x1A2B3C4D) {
+                    Lines(
+                        "Error : Can not decode pcapng section written most significant octet "
+                        "first.");
+                    return;
+                }
+                Seek(blockStart + 8);
+            }
+            if (total < 12 || total % 4 != 0) {
+                Lines("Error : Can not decode pcapng file, invalid block length " +
+                      std::to_string(total) + " of block type " + std::to_string(type) + ".");
+                return;
+            }
+            if (total - 8 > Remaining()) {
+                Lines("Error : Can not decode pcapng file, block of type " + std::to_string(type) +
+                      " runs past the end of the file.");
+                return;
+            }
+            const std::uint64_t blockEnd = blockStart + total;
+            switch (type) {
+                case kPcapngSection:
+                    interfaces.clear();
+                    sectionSeen = true;
+                    break;
+                case 1: {
+                    if (!sectionSeen) {
+                        Box("Error while decoding pcapng file. No section header block before "
+                            "interface "
+                            "description block");
+                    }
+                    std::array<std::uint8_t, 2> link{};
+                    if (total >= 12 + 2 && Read(link.data(), link.size()) == link.size()) {
+                        interfaces.push_back(static_cast<int>(Number(link, 0, 2, false)));
+                    }
+                    break;
+                }
+                case 6:
+                    if (interfaces.empty()) {
+                        Box("Error while decoding pcapng file. No interface description block "
+                            "before enhanced "
+                            "data block");
+                    }
+                    EnhancedPacket(interfaces, total);
+                    break;
+                default:
+                    Lines("Warning : Decoding of block type " + std::to_string(type) +
+                          " not implemented. Skiping this block.");
+                    break;
+            }
+            Seek(blockEnd);
+        }
+    }
+
+    void Box(const std::string& text) {
+        qd_.Ui().ShowMessage(platform::MessageBox{
+            text, "", platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
+    }
+
+    // The stream stands after the block's type and length.
+    void EnhancedPacket(const std::vector<int>& interfaces, std::uint32_t total) {
+        std::array<std::uint8_t, 20> fields{};
+        if (total < 32 || Read(fields.data(), fields.size()) != fields.size()) {
+            Lines(
+                "Error : Can not decode pcapng enhanced packet block, block too short. Skipping "
+                "this block.");
+            return;
+        }
+        const std::uint32_t iface = Number(fields, 0, 4, false);
+        const std::uint32_t captured = Number(fields, 12, 4, false);
+        const std::uint64_t padded = (static_cast<std::uint64_t>(captured) + 3) / 4 * 4;
+        if (32 + padded > total) {
+            Lines(
+                "Error : Can not decode pcapng enhanced packet block, packet runs past the end of "
+                "the block. "
+                "Skipping this block.");
+            return;
+        }
+        if (iface >= interfaces.size()) return;
+        const int link = interfaces[iface];
+        const bool known = link == 1 || link == 140 || link == 141;
+        if (captured <= static_cast<std::uint32_t>(kPacketLimit)) {
+            if (!ReadPacket(captured)) return;
+            Skip(padded - captured);
+        } else {
+            Skip(padded);
+        }
+        const int direction = OptionDirection(total - 32 - padded);
+        qd_.Set_MsgDir(-1, direction == 1 ? 5 : direction == 2 ? 6 : 0);
+        if (!known) {
+            Lines("Warning : Can not decode packet with link type " + std::to_string(link) +
+                  ". Skipping this block.");
+            return;
+        }
+        if (hex_ && captured <= static_cast<std::uint32_t>(kPacketLimit)) {
+            Lines(link == 1     ? "# Link Layer : Ethernet"
+                  : link == 140 ? "# Link Layer : MTPL2"
+                                : "# Link Layer : MTPL3");
+        }
+        HandlePacket(static_cast<Link>(link), captured, {});
+    }
+
+    // Walks the options (length octets from the stream position): 1 inbound,
+    // 2 outbound, 0 none.
+    int OptionDirection(std::uint64_t length) {
+        std::uint64_t used = 0;
+        std::array<std::uint8_t, 4> option{};
+        while (used + 4 <= length) {
+            if (Read(option.data(), option.size()) != option.size()) return 0;
+            used += 4;
+            const std::uint32_t code = Number(option, 0, 2, false);
+            const std::uint32_t size = Number(option, 2, 2, false);
+            if (code == 2) {
+                if (size != 4 || used + 4 > length) return 0;
+                std::array<std::uint8_t, 4> value{};
+                if (Read(value.data(), value.size()) != value.size()) return 0;
+                const int bits = value[0] & 0x03;
+                return bits == 1 || bits == 2 ? bits : 0;
+            }
+            if (code == 0 && size == 0) return 0;
+            const std::uint64_t step = (static_cast<std::uint64_t>(size) + 3) / 4 * 4;
+            Skip(step);
+            used += step;
+        }
+        return 0;
+    }
+
+    // ---- snoop ----------------------------------------------------------------------
+
+    void ReadSnoop(const std::array<std::uint8_t, 24>& head, std::size_t got) {
+        if (got < 16 || Number(head, 8, 4, true) != 2) {
+            Lines(
+                "Error : Can not decode Sun snoop packet capture file. Decoding of version not "
+                "implemented yet.");
+            return;
+        }
+        const std::uint32_t datalink = Number(head, 12, 4, true);
+        if (datalink != 4 && datalink != 0) {
+            Lines(
+                "Error : Can not decode 'snoop' packet capture file. Decoding of Network Link "
+                "Layer Protocol " +
+                std::to_string(datalink) + " not implemented yet.");
+            return;
+        }
+        Seek(16);
+        std::array<std::uint8_t, 24> record{};
+        while (!AtEnd()) {
+            if (Read(record.data(), record.size()) != record.size()) {
+                Lines(
+                    "Error : Can not decode 'snoop' packet capture file, the file ends inside a "
+                    "record header.");
+                return;
+            }
+            const std::int64_t wire = Number(record, 0, 4, true);
+            const std::int64_t included = Number(record, 4, 4, true);
+            const std::int64_t length = Number(record, 8, 4, true);
+            if (length - included - 24 < 0) {
+                Lines(
+                    "Error : Can not decode 'snoop' packet capture file, pad length less than "
+                    "zero.");
+                return;
+            }
+            const auto rest = static_cast<std::uint64_t>(length - 24);
+            if (rest > Remaining()) {
+                Lines(
+                    "Error : Can not decode 'snoop' packet capture file, the file ends inside a "
+                    "record.");
+                return;
+            }
+            const std::uint64_t next = position_ + rest;
+            if (wire != included) {
+                Lines(
+                    "Error : Can not decode 'snoop' packet capture file, included length not same "
+                    "as message "
+                    "length.");
+                Seek(next);
+                continue;
+            }
+            if (included <= kPacketLimit && !ReadPacket(static_cast<std::size_t>(included))) return;
+            Seek(next);
+            // The hex flag does not apply to snoop packets: they are always decoded.
+            const bool hex = hex_;
+            hex_ = false;
+            HandlePacket(Link::Ethernet, static_cast<std::size_t>(included), {});
+            hex_ = hex;
+        }
+    }
+
+    QuorvanDecoder& qd_;
+    bool hex_;
+    std::ifstream in_;
+    std::uint64_t size_ = 0;
+    std::uint64_t position_ = 0;
+    int hexCounter_ = 0;
+    std::array<std::uint8_t, 4097> packet_{};
+};
+
+}  // namespace
+
+std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds) {
+    using namespace std::chrono;
+    const sys_days day{days{seconds / 86400}};
+    const year_month_day date{day};
+    const std::uint32_t inDay = seconds % 86400;
+    char micro[16];
+    std::snprintf(micro, sizeof micro, "%06u", microseconds);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02u:%02u:%02u.%.3s",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), inDay / 3600, inDay / 60 % 60, inDay % 60,
+                  micro);
+    return text;
+}
+
+void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path, std::int16_t& hexFlag) {
+    qd.Set_OpenFileName(path);
+    CaptureReader reader(qd, path, hexFlag != 0);
+    reader.Run();
+}
+
+std::int32_t GetByteArrayNumber(std::span<const std::uint8_t> array, int index, int count,
+                                int flag) {
+    std::uint32_t value = 0;
+    for (int k = 0; k < count; ++k) {
+        const int at = flag == -1 ? index + k : index + count - 1 - k;
+        const std::uint8_t octet = at >= 0 && at < static_cast<int>(array.size())
+                                       ? array[static_cast<std::size_t>(at)]
+                                       : 0;
+        value = value << 8 | octet;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::string GetByteArrayHex(std::span<const std::uint8_t> array, int index, int count, int flag) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        const int at = flag == -1 ? index + k : index + count - 1 - k;
+        const std::uint8_t octet = at >= 0 && at < static_cast<int>(array.size())
+                                       ? array[static_cast<std::size_t>(at)]
+                                       : 0;
+        text += kDigits[octet >> 4];
+        text += kDigits[octet & 0x0F];
+    }
+    return text;
+}
+
+void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path) {
+    if (path.empty()) return;
+    if (!FileExists(path)) {
+        qd.Ui().ShowMessage(platform::MessageBox{"Error : Can not find file " + path, "",
+                                                 platform::BoxButtons::Ok, platform::BoxIcon::None,
+                                                 platform::BoxAnswer::Ok});
+        return;
+    }
+    qd.StartNewSession();
+    qd.SetOutputToFile(-1);
+    qd.DateAndTimeStamp();
+    qd.PrintPlain({});
+    qd.PrintPlain("Open File : " + path);
+    qd.PrintPlain({});
+    std::int16_t hex = -1;
+    ReadCaptureFile(qd, path, hex);
+    qd.PrintPlain({});
+    qd.PrintPlain("Close File : " + path);
+    qd.PrintPlain({});
+    qd.SetOutputToFile(0);
+    qd.EndNewSession();
+}
+
+}  // namespace quorvan

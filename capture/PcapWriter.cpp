@@ -1,0 +1,639 @@
+// Capture-file writer: one classic pcap file per decoding session, one record
+// per exported message, framed by the message's data type and the link type
+// (141 MTP3 or 1 Ethernet with synthetic IPv4/SCTP/M3UA, SCCP, IUA or UDP).
+#include "capture/PcapWriter.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "capture/CaptureControl.h"
+#include "capture/CaptureExportSeam.h"
+#include "capture/CaptureSessionSeam.h"
+#include "capture/FennickTimeStamp.h"
+#include "capture/PcapExportState.h"
+#include "capture/PcapFraming.h"
+#include "framework/QuorvanDecoder.h"
+#include "paraminterp/TimeStampEpoch.h"
+#include "platform/ProgramFolder.h"
+#include "transport/M3ua.h"
+#include "transport/Sctp.h"
+
+namespace quorvan {
+namespace {
+
+using capture::Octets;
+using capture::RoutingLabel;
+using capture::SctpPayloadKind;
+
+constexpr std::int16_t kLinkEthernet = 1;
+constexpr std::int16_t kLinkMtp3 = 141;
+constexpr std::int16_t kM3uaDataCode = 272;
+
+// A viewer found on PATH, else nothing.
+std::string FindViewerOnPath() {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return {};
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        if (!folder.empty()) {
+            std::error_code ec;
+            const std::filesystem::path candidate = std::filesystem::path(folder) / "wireshark";
+            if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
+        }
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    return {};
+}
+
+void ApplyStartDefaults(PcapExportState& st) {
+    st.initialised = true;
+    st.exportOn = false;
+    st.linkType = kLinkMtp3;
+    st.interconvert = true;
+    st.dummyTimestamps = false;
+    st.viewerOption = false;
+    st.viewerPath = FindViewerOnPath();
+    st.capturePath = (platform::ProgramFolder() / "TEMP" / "QUORVAN.cap").string();
+    st.topLevel = -1;
+    st.firstOctet = 0;
+    st.octetCount = 0;
+    st.dataType = 0;
+    st.silenceGroup4 = false;
+}
+
+// ---- Refusal boxes ------------------------------------------------------------------
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0) text += "\r\n";
+        text += lines[k];
+    }
+    return text;
+}
+
+// Groups 1 to 3 are silenced per session, group 4 for the program run.
+void Refuse(QuorvanDecoder& qd, int group, const std::vector<std::string>& lines) {
+    PcapExportState& st = PcapState(qd);
+    bool& silenced =
+        group == 4 ? st.silenceGroup4 : st.silenced[static_cast<std::size_t>(group - 1)];
+    if (!qd.GetReportError() || silenced) return;
+    const platform::BoxAnswer answer = qd.Ui().ShowMessage(
+        platform::MessageBox{Join(lines), "", platform::BoxButtons::YesNo, platform::BoxIcon::Error,
+                             platform::BoxAnswer::No});
+    if (answer == platform::BoxAnswer::No) silenced = true;
+}
+
+std::string LineNumber(QuorvanDecoder& qd) {
+    return "Input Line Number : " + std::to_string(qd.GetInputLineNumber());
+}
+
+constexpr std::string_view kDisabled = "Inter-conversion of Ethernet and MTP3 link layer disabled.";
+
+// The tail shared by boxes E to H: from box E's first empty line on.
+std::vector<std::string> TailE(QuorvanDecoder& qd, std::vector<std::string> head) {
+    head.insert(head.end(), {"", LineNumber(qd), "", "This message will be discarded.", "",
+                             "Report each error ?"});
+    return head;
+}
+
+void BoxA(QuorvanDecoder& qd, int si) {
+    Refuse(
+        qd, 1,
+        {"SS7 MTP3 Message conversion to SCTP failed", "Service Indicator = " + std::to_string(si),
+         "", LineNumber(qd), "", "Report each error ?"});
+}
+void BoxB(QuorvanDecoder& qd) {
+    Refuse(qd, 3,
+           {std::string(kDisabled), "Can not save MTP3 as M3UA message.", "", LineNumber(qd), "",
+            "This message will be discarded.", "", "Report each error ?"});
+}
+void BoxC(QuorvanDecoder& qd) {
+    Refuse(qd, 1,
+           {"Can not save M3UA message " + GetM3uaMessageClassName(qd) + " as MTP3 message.",
+            "This message will be discarded.", "", LineNumber(qd), "", "Report each error ?"});
+}
+void BoxD(QuorvanDecoder& qd) {
+    Refuse(qd, 3,
+           {std::string(kDisabled),
+            "Can not save M3UA message " + GetM3uaMessageClassName(qd) + " as MTP3 message.", "",
+            LineNumber(qd), "", "This message will be discarded.", "", "Report each error ?"});
+}
+void BoxE(QuorvanDecoder& qd) {
+    Refuse(qd, 1,
+           TailE(qd, {"Can not save SCTP message '" + GetSctpChunkTypeName(qd) +
+                      "' as MTP3 message."}));
+}
+void BoxF(QuorvanDecoder& qd) {
+    Refuse(qd, 3,
+           TailE(qd, {std::string(kDisabled), "Can not save SCTP message " +
+                                                  GetSctpChunkTypeName(qd) + " as MTP3 message."}));
+}
+void BoxG(QuorvanDecoder& qd, int code) {
+    Refuse(qd, 3,
+           TailE(qd, {std::string(kDisabled),
+                      code == 1029 ? "Can not save SUA message data with MTP3 Link Layer"
+                                   : "Can not save SGSAP message data with MTP3 Link Layer"}));
+}
+void BoxH(QuorvanDecoder& qd, int code) {
+    const char* line = code == 1030   ? "Can not save DSS1 message data with MTP3 Link Layer"
+                       : code == 1031 ? "Can not save IUA message data with MTP3 Link Layer."
+                                      : "Can not save SIP message data with MTP3 Link Layer.";
+    Refuse(qd, 4, TailE(qd, {line}));
+}
+
+// ---- Labels -------------------------------------------------------------------------
+
+struct SyntheticRow {
+    int ni;
+    std::int64_t opc;
+    std::int64_t dpc;
+};
+
+SyntheticRow SyntheticFor(int standard) {
+    switch (standard) {
+        case 1:
+        case 3:
+            return {2, 131586, 142380};
+        case 4:
+            return {0, 2345, 7689};
+        default:
+            return {2, 1234, 5678};
+    }
+}
+
+RoutingLabel SyntheticLabel(QuorvanDecoder& qd, int si) {
+    const SyntheticRow row = SyntheticFor(qd.GetMtp3Standard());
+    RoutingLabel label{si, row.ni, 0, 0, row.opc, row.dpc};
+    if (qd.Get_MessageDirOutgoing() == -1) std::swap(label.opc, label.dpc);
+    return label;
+}
+
+RoutingLabel DecodedMtp3Label(QuorvanDecoder& qd) {
+    int si = 0, ni = 0, mp = 0, sls = 0, opc = 0, dpc = 0;
+    qd.GetMTPL3Paramaters(si, ni, mp, sls, opc, dpc);
+    return {si, ni, mp, sls, opc, dpc};
+}
+
+RoutingLabel M3uaLabel(QuorvanDecoder& qd) {
+    std::int16_t si = 0, ni = 0, mp = 0, sls = 0;
+    std::int32_t opc = 0, dpc = 0;
+    GetM3uaProtocolData(qd, si, ni, mp, sls, opc, dpc);
+    return {si, ni, mp, sls, opc, dpc};
+}
+
+// SIO and routing label for link type 141, with the point-code width check.
+void PutMtp3Header(QuorvanDecoder& qd, Octets& out, const RoutingLabel& label) {
+    const int standard = qd.GetMtp3Standard();
+    const std::int64_t limit = standard == 2 ? 16383 : standard == 4 ? 65535 : -1;
+    if (limit >= 0 && (label.opc > limit || label.dpc > limit)) {
+        Refuse(qd, 2,
+               {standard == 2 ? "OPC or DPC values greater that 14 bit ITU MTP"
+                              : "OPC or DPC values greater that 16 bit TTC MTP",
+                "OPC = " + std::to_string(label.opc) + ", DPC = " + std::to_string(label.dpc), "",
+                "Select the correct MTP type from Toolbar", "", "Report each error ?"});
+    }
+    capture::PutSioAndRoutingLabel(out, label, standard);
+}
+
+// ---- Record assembly ----------------------------------------------------------------
+
+enum class Timing { Counted, Fennick };
+
+struct Assembled {
+    Octets packet;
+    int step = 1;
+    Timing timing = Timing::Counted;
+};
+
+// Refusals add 10 to the counted time of dummy time stamps.
+struct Refused {
+    bool addTen = false;
+};
+
+class RecordBuilder {
+  public:
+    RecordBuilder(QuorvanDecoder& qd, PcapExportState& st, int index, int count, int code)
+        : qd_(qd),
+          st_(st),
+          index_(index),
+          count_(count),
+          code_(code),
+          first_(GetExportFirstOctet(qd)),
+          recorded_(GetExportOctetCount(qd)) {}
+
+    // The packet, or nothing when the message is discarded.
+    std::optional<Assembled> Build() {
+        return st_.linkType == kLinkEthernet ? BuildEthernet() : BuildMtp3();
+    }
+
+  private:
+    // Octets from..from+count-1 of the message buffer, clipped to the buffer.
+    Octets Slice(int from, int count) const {
+        const auto& cells = qd_.MessageOctets();
+        const int size = static_cast<int>(cells.size());
+        const int begin = std::clamp(from, 0, size);
+        const int end = std::clamp(from + std::max(count, 0), begin, size);
+        return Octets(cells.begin() + begin, cells.begin() + end);
+    }
+
+    bool Sent() const { return qd_.Get_MsgDir() == 2; }
+
+    Octets FrameSctp(SctpPayloadKind kind, const Octets& payload) const {
+        return capture::EthernetIpv4(capture::SctpData(payload, kind), 132, Sent());
+    }
+    Octets FrameM3uaData(const RoutingLabel& label, const Octets& userData) const {
+        return FrameSctp(SctpPayloadKind::M3ua, capture::M3uaData(label, userData));
+    }
+
+    // User data of the exchange-layout BSSAP and RANAP records.
+    Octets SccpUserData() const {
+        Octets data;
+        if (code_ == 512) {
+            capture::PutSccpDt1Header(data, NextLocalReference());
+            const Octets message = Slice(first_, recorded_ + 1);
+            data.insert(data.end(), message.begin(), message.end());
+        } else {
+            const int standard = qd_.GetMtp3Standard();
+            capture::PutSccpLudt(data, Slice(first_, recorded_), code_ == 1027 ? 142 : 254,
+                                 standard == 1 || standard == 3);
+        }
+        return data;
+    }
+
+    std::uint32_t NextLocalReference() const {
+        st_.localReference = st_.localReference >= 16777214 ? 1 : st_.localReference + 1;
+        return st_.localReference;
+    }
+
+    // M3UA DATA as an MTP3 message (codes 12, 1025, 1026 on link type 141).
+    Assembled M3uaAsMtp3(Timing timing) {
+        Octets out;
+        PutMtp3Header(qd_, out, M3uaLabel(qd_));
+        const Octets data = Slice(GetM3uaProtocolDataStart(qd_), GetM3uaProtocolDataLength(qd_));
+        out.insert(out.end(), data.begin(), data.end());
+        return {std::move(out), 2, timing};
+    }
+
+    Assembled SyntheticMtp3(int si, const Octets& data, int step) {
+        Octets out;
+        PutMtp3Header(qd_, out, SyntheticLabel(qd_, si));
+        out.insert(out.end(), data.begin(), data.end());
+        return {std::move(out), step, Timing::Counted};
+    }
+
+    std::optional<Assembled> Discard(bool addTen) {
+        if (addTen) st_.dummySeconds += 10;
+        return std::nullopt;
+    }
+
+    std::optional<Assembled> BuildEthernet() {
+        switch (code_) {
+            case 0: {
+                if (!st_.interconvert) {
+                    BoxB(qd_);
+                    return Discard(true);
+                }
+                const int si = qd_.GetSI();
+                if (si < 3 || si > 15) {
+                    BoxA(qd_, si);
+                    return Discard(true);
+                }
+                const int from = qd_.GetDataOctetIndex();
+                return Assembled{
+                    FrameM3uaData(DecodedMtp3Label(qd_), Slice(from, first_ + count_ - from + 1)),
+                    2};
+            }
+            case 12:
+                return Assembled{FrameSctp(SctpPayloadKind::M3ua, Slice(first_, count_)), 1};
+            case 512:
+            case 513:
+            case 1027:
+                return Assembled{FrameM3uaData(SyntheticLabel(qd_, 3), SccpUserData()), 4};
+            case 1025:
+                return Assembled{capture::EthernetIpv4(Slice(first_, count_), 132, Sent()), 1};
+            case 1026:
+                return Assembled{Slice(first_, count_), 1};
+            case 1029:
+                return Assembled{FrameSctp(SctpPayloadKind::Sua, Slice(first_, recorded_)), 4};
+            case 1030:
+                return Assembled{FrameSctp(SctpPayloadKind::Iua,
+                                           capture::IuaDataRequest(Slice(first_, recorded_))),
+                                 4};
+            case 1031:
+                return Assembled{FrameSctp(SctpPayloadKind::Iua, Slice(index_, recorded_)), 4};
+            case 1035:
+                return Assembled{
+                    capture::EthernetIpv4(capture::Udp(Slice(index_, recorded_)), 17, Sent()), 4};
+            case 1037:
+                return Assembled{FrameSctp(SctpPayloadKind::Sgsap, Slice(first_, recorded_)), 4};
+            default:
+                if (code_ >= 243 && code_ <= 255) {
+                    return Assembled{
+                        FrameM3uaData(SyntheticLabel(qd_, code_ - 240), Slice(first_, recorded_)),
+                        3};
+                }
+                return std::nullopt;
+        }
+    }
+
+    std::optional<Assembled> BuildMtp3() {
+        const bool data = GetM3uaDataMessageCode(qd_) == kM3uaDataCode;
+        switch (code_) {
+            case 0: {
+                const int si =
+                    qd_.MessageOctets()[static_cast<std::size_t>(std::clamp(first_, 0, 4096))] &
+                    0x0F;
+                if (si < 0 || si > 15) return std::nullopt;
+                return Assembled{Slice(first_, count_ + 1), 1};
+            }
+            case 12:
+                if (!st_.interconvert) {
+                    BoxD(qd_);
+                    return Discard(true);
+                }
+                if (!data) {
+                    BoxC(qd_);
+                    return Discard(true);
+                }
+                return M3uaAsMtp3(Timing::Counted);
+            case 512:
+            case 513:
+            case 1027:
+                return SyntheticMtp3(3, SccpUserData(), 4);
+            case 1025:
+            case 1026: {
+                if (!st_.interconvert) {
+                    BoxF(qd_);
+                    return Discard(true);
+                }
+                if (data) return M3uaAsMtp3(Timing::Fennick);
+                const int ppid = GetSctpPayloadProtocolCode(qd_);
+                if (code_ == 1026 && (ppid == 7 || ppid == 8)) {
+                    return SyntheticMtp3(ppid == 7 ? 14 : 13, Slice(first_ + 62, recorded_ - 62),
+                                         3);
+                }
+                BoxE(qd_);
+                return Discard(true);
+            }
+            case 1029:
+            case 1037:
+                BoxG(qd_, code_);
+                return std::nullopt;
+            case 1030:
+            case 1031:
+            case 1035:
+                BoxH(qd_, code_);
+                return std::nullopt;
+            default:
+                if (code_ >= 243 && code_ <= 255)
+                    return SyntheticMtp3(code_ - 240, Slice(first_, recorded_), 3);
+                return std::nullopt;
+        }
+    }
+
+    QuorvanDecoder& qd_;
+    PcapExportState& st_;
+    int index_;
+    int count_;
+    int code_;
+    int first_;
+    int recorded_;
+};
+
+// ---- File ---------------------------------------------------------------------------
+
+void CreateCaptureFile(QuorvanDecoder& qd, PcapExportState& st) {
+    const std::filesystem::path path(st.capturePath);
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (std::filesystem::exists(path, ec)) {
+        if (!std::filesystem::remove(path, ec) && ec) {
+            if (ec == std::errc::permission_denied) {
+                qd.Ui().ShowMessage(platform::MessageBox{
+                    "Error : Can not open temporary file. Permission Denied.\r\n\r\nFile '" +
+                        st.capturePath +
+                        "' maybe open in another application like Wireshark or "
+                        "Ethereal.\r\n\r\nClose the file "
+                        "and press Ok.",
+                    "Temporary file already open", platform::BoxButtons::Ok,
+                    platform::BoxIcon::Warning, platform::BoxAnswer::Ok});
+            }
+            std::filesystem::remove(path, ec);
+        }
+    }
+    st.file.open(path, std::ios::binary | std::ios::trunc);
+    st.fileOpen = st.file.is_open();
+    st.finished = false;
+    st.record.clear();
+    Octets header;
+    capture::PutLittleEndian(header, 0xA1B2C3D4u, 4);
+    capture::PutLittleEndian(header, 2, 2);
+    capture::PutLittleEndian(header, 4, 2);
+    capture::PutLittleEndian(header, 0, 4);
+    capture::PutLittleEndian(header, 0, 4);
+    capture::PutLittleEndian(header, 102400, 4);
+    capture::PutLittleEndian(header, static_cast<std::uint16_t>(st.linkType), 4);
+    st.record = std::move(header);
+    st.headerPending = true;
+    st.dummySeconds = 0;
+}
+
+struct RecordTime {
+    std::uint32_t seconds = 0;
+    std::uint32_t microseconds = 0;
+};
+
+RecordTime TimeOf(QuorvanDecoder& qd, PcapExportState& st, const Assembled& a) {
+    RecordTime t;
+    if (a.timing == Timing::Fennick) {
+        if (st.dummyTimestamps) {
+            st.dummySeconds += 2;
+            std::int64_t seconds = 0;
+            t.seconds = TakeFennickTimeStamp(qd, seconds) ? static_cast<std::uint32_t>(seconds)
+                                                          : st.dummySeconds;
+        }
+        return t;
+    }
+    if (GetTimeStampValid(qd) == -1) {
+        t.seconds = static_cast<std::uint32_t>(GetTimeStampSeconds(qd));
+        t.microseconds = static_cast<std::uint32_t>(1000 * GetTimeStampMilliseconds(qd));
+    } else if (st.dummyTimestamps) {
+        st.dummySeconds += static_cast<std::uint32_t>(a.step);
+        t.seconds = st.dummySeconds;
+    }
+    qd.PrintPlain({});
+    qd.PrintPlain("Wireshark Message Sequence No. " + std::to_string(st.written + 1));
+    qd.PrintPlain({});
+    qd.PrintPlain({});
+    return t;
+}
+
+}  // namespace
+
+PcapExportState& PcapState(QuorvanDecoder& qd) {
+    PcapExportState& st = qd.Module<PcapExportState>();
+    if (!st.initialised) ApplyStartDefaults(st);
+    return st;
+}
+
+// ---- Hub side -----------------------------------------------------------------------
+
+std::int16_t GetTopLevelMessage(QuorvanDecoder& qd) {
+    return PcapState(qd).topLevel;
+}
+void SetTopLevelMessage(QuorvanDecoder& qd, std::int16_t flag) {
+    PcapState(qd).topLevel = flag;
+}
+void SetExportFirstOctet(QuorvanDecoder& qd, std::int16_t index) {
+    PcapState(qd).firstOctet = index;
+}
+void SetExportOctetCount(QuorvanDecoder& qd, std::int16_t count) {
+    PcapState(qd).octetCount = count;
+}
+std::int16_t GetExportFirstOctet(QuorvanDecoder& qd) {
+    return PcapState(qd).firstOctet;
+}
+std::int16_t GetExportOctetCount(QuorvanDecoder& qd) {
+    return PcapState(qd).octetCount;
+}
+void SetExportDataType(QuorvanDecoder& qd, std::int16_t code) {
+    PcapState(qd).dataType = code;
+}
+std::int16_t GetExportDataType(QuorvanDecoder& qd) {
+    return PcapState(qd).dataType;
+}
+
+void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t count,
+                       std::int16_t dataType) {
+    PcapExportState& st = PcapState(qd);
+    ++st.received;
+    st.record.clear();
+    if (st.createPending) {
+        st.createPending = false;
+        CreateCaptureFile(qd, st);
+    }
+    if (st.fileOpen) {
+        const std::size_t headerAt = st.record.size();
+        st.record.resize(headerAt + 16, 0);
+        RecordBuilder builder(qd, st, index, count, dataType);
+        const std::optional<Assembled> built = builder.Build();
+        if (built) {
+            const RecordTime t = TimeOf(qd, st, *built);
+            const auto length = static_cast<std::uint32_t>(built->packet.size());
+            Octets fields;
+            capture::PutLittleEndian(fields, t.seconds, 4);
+            capture::PutLittleEndian(fields, t.microseconds, 4);
+            capture::PutLittleEndian(fields, length, 4);
+            capture::PutLittleEndian(fields, length, 4);
+            std::copy(fields.begin(), fields.end(),
+                      st.record.begin() + static_cast<std::ptrdiff_t>(headerAt));
+            st.record.insert(st.record.end(), built->packet.begin(), built->packet.end());
+            ++st.written;
+        } else {
+            st.record.resize(headerAt);
+            ++st.discarded;
+        }
+        if (built || st.headerPending) {
+            st.file.write(reinterpret_cast<const char*>(st.record.data()),
+                          static_cast<std::streamsize>(st.record.size()));
+            st.headerPending = false;
+        }
+    }
+    ResetM3uaDataMessageCode(qd);
+    ResetSctpPayloadProtocolCode(qd);
+}
+
+// ---- Session side -------------------------------------------------------------------
+
+bool GetPcapExport(QuorvanDecoder& qd) {
+    return PcapState(qd).exportOn;
+}
+
+void InitPcapModule(QuorvanDecoder& qd) {
+    ApplyStartDefaults(qd.Module<PcapExportState>());
+}
+
+void ResetPcapSession(QuorvanDecoder& qd) {
+    PcapExportState& st = PcapState(qd);
+    if (st.file.is_open()) st.file.close();
+    st.createPending = true;
+    st.fileOpen = false;
+    st.finished = false;
+    st.headerPending = false;
+    st.received = st.written = st.discarded = 0;
+    st.localReference = 0;
+    st.silenced = {};
+    st.record.clear();
+}
+
+namespace {
+
+void CloseCaptureFile(QuorvanDecoder& qd) {
+    PcapExportState& st = PcapState(qd);
+    if (!st.fileOpen) return;
+    st.fileOpen = false;
+    st.file.close();
+    st.finished = true;
+    if (st.written == 0) {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(st.capturePath), ec);
+        qd.Ui().ShowMessage(platform::MessageBox{
+            "No messages to output.\r\n\r\nWireshark capture file not created.", "",
+            platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
+    } else if (qd.GetReportResult()) {
+        qd.Ui().ShowMessage(platform::MessageBox{
+            "Wireshark capture file created.\r\n\r\nFile : " + st.capturePath +
+                "\r\n\r\nNumber of received messages : " + std::to_string(st.received) +
+                "\r\n\r\nNumber of discarded messages : " + std::to_string(st.discarded) +
+                "\r\n\r\nNumber of messages output : " + std::to_string(st.written),
+            "", platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
+    }
+}
+
+}  // namespace
+
+// The menus follow at once, so that Save As and the viewer become usable
+// after a session that closed a capture file.
+void ClosePcapExport(QuorvanDecoder& qd) {
+    CloseCaptureFile(qd);
+    UpdateWiresharkMenu(qd);
+}
+
+// ---- Settings -----------------------------------------------------------------------
+
+std::int16_t GetPcapLinkType(QuorvanDecoder& qd) {
+    return PcapState(qd).linkType;
+}
+bool GetInterconvertEthernetMtp3(QuorvanDecoder& qd) {
+    return PcapState(qd).interconvert;
+}
+bool GetDummyTimestamp(QuorvanDecoder& qd) {
+    return PcapState(qd).dummyTimestamps;
+}
+bool GetExportMtp3Standard(QuorvanDecoder& qd) {
+    return PcapState(qd).viewerOption;
+}
+std::string GetPcapFileName(QuorvanDecoder& qd) {
+    return PcapState(qd).capturePath;
+}
+std::string GetWiresharkAppPath(QuorvanDecoder& qd) {
+    return PcapState(qd).viewerPath;
+}
+bool IsPcapFileFinished(QuorvanDecoder& qd) {
+    return PcapState(qd).finished;
+}
+PcapCounts GetPcapCounts(QuorvanDecoder& qd) {
+    const PcapExportState& st = PcapState(qd);
+    return {st.received, st.written, st.discarded};
+}
+
+}  // namespace quorvan
