@@ -312,20 +312,23 @@ bool NamesAFile(std::string_view word) {
            word == "RAW_BINARY_ASN1" || word.find("FILE") != std::string_view::npos;
 }
 
-void DecodeAsn1Ber(Command& c, const std::vector<std::string>& t) {
+// The command reaches the decoding driver twice, upper-cased and as written;
+// a refused command is reported once.
+void DecodeAsn1Ber(Command& c, const std::vector<std::string>& t, bool report) {
     if (t.size() != 2 && t.size() != 3) return;
-    if (NamesAFile(config::Upper(t[1])) &&
-        RefusedFromInput(c, ":DECODE_ASN1_BER " + t[1], kNamesFile))
+    if (NamesAFile(config::Upper(t[1])) && c.source != ConfigSource::Trusted) {
+        if (report) RefusedFromInput(c, ":DECODE_ASN1_BER " + config::Upper(t[1]), kNamesFile);
         return;
+    }
     std::string third = TokenOrEmpty(t, 2);
     ParseDecodeAsn1BerCommand(c.qd, t[0], t[1], third);
 }
 
 void DecodeAsn1BerUpper(Command& c) {
-    DecodeAsn1Ber(c, config::StatementTokens(c.upper));
+    DecodeAsn1Ber(c, config::StatementTokens(c.upper), true);
 }
 void DecodeAsn1BerWritten(Command& c) {
-    DecodeAsn1Ber(c, config::ScriptTokens(c.line));
+    DecodeAsn1Ber(c, config::ScriptTokens(c.line), false);
 }
 
 void TektronixSioOctet(Command& c) {

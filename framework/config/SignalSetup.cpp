@@ -2,6 +2,9 @@
 // standards and the Zurnik release, as the configuration fills them.
 #include "framework/config/SignalSetup.h"
 
+#include <array>
+#include <cstdint>
+
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
 
@@ -87,6 +90,7 @@ bool ApplySignalSetup(QuorvanDecoder& qd, const std::vector<std::string>& tokens
     const bool zurnik = IsZurnikRow(row);
     const std::int16_t zurnikSkip = row.skip[1];
     if (place == rows.size()) {
+        if (rows.size() >= static_cast<std::size_t>(INT16_MAX)) return true;  // the count is 16-bit
         rows.push_back(std::move(row));
     } else {
         rows[place] = std::move(row);

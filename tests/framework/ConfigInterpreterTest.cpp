@@ -290,6 +290,12 @@ TEST_F(ConfigInterpreterTest, FileAndProgramCommandsAreRefusedFromDecodedInputOn
             EXPECT_NE(out.Text().find("WARNING : Configuration command '" + c.keyword + "'"),
                       std::string::npos)
                 << out.Text();
+            std::size_t warnings = 0;
+            for (auto pos = out.Text().find("WARNING : "); pos != std::string::npos;
+                 pos = out.Text().find("WARNING : ", pos + 1)) {
+                ++warnings;
+            }
+            EXPECT_EQ(warnings, 1u) << out.Text();
             if (c.applied) EXPECT_FALSE(c.applied(fresh));
             fresh.SetOutputSink(nullptr);
         }
