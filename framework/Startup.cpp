@@ -43,13 +43,13 @@ void DeleteOldViewerFiles() {
 // Start values of the options and of the framework's state.
 void SetStartValues(QuorvanDecoder& qd) {
     qd.SetDecoderMode(qd.GetDecoderMode());
-    QUORVAN_IF_PRESENT(qd, SetPrintoutFormat(0));
+    qd.SetPrintoutFormat(0);
 
     // The ASN.1 toolbar buttons show when both module folders exist; the
     // interpretation options then start off.
     if (FolderExists("ASN1/TCAP") && FolderExists("ASN1/MAP")) {
-        QUORVAN_IF_PRESENT(qd, SetInterpretTcapAsn1(false));
-        QUORVAN_IF_PRESENT(qd, SetPrintDecodedInterpretedValues(false));
+        qd.SetInterpretTcapAsn1(false);
+        qd.SetPrintDecodedInterpretedValues(false);
     }
 }
 
@@ -57,20 +57,20 @@ void PrepareOptions(QuorvanDecoder& qd) {
     // The CDMA button needs both CDMA table files.
     const bool cdmaTables = FileExists(ProgramPath("ICF/BSS/CDMA/CDMADTAP.ICF")) &&
                             FileExists(ProgramPath("ICF/BSS/CDMA/CDMABMAP.ICF"));
-    QUORVAN_IF_PRESENT(qd, SetCdmaBssEnabled(cdmaTables));
+    qd.SetCdmaBssEnabled(cdmaTables);
 
     qd.InitSignalTable();
-    QUORVAN_IF_PRESENT(qd, SetCdmaBss(false));
-    QUORVAN_IF_PRESENT(qd, Set_TCAPType(255));
-    QUORVAN_IF_PRESENT(qd, SetMtp3Standard(2));
-    QUORVAN_IF_PRESENT(qd, SetSccpCoDefault("NONE"));
+    qd.SetCdmaBss(false);
+    qd.Set_TCAPType(255);
+    SetMtp3Standard(qd, 2);
+    qd.SetSccpCoDefault("NONE");
 
     qd.SetKeepDisplay(true);
-    QUORVAN_IF_PRESENT(qd, SetPrintToArray(0));
+    qd.SetPrintToArray(0);
     qd.SetErrorLogging(false);
     qd.SetErrorLogPath(std::string(kErrorLog));
-    QUORVAN_IF_PRESENT(qd, SetUseSccpCgpaSsn(false));
-    QUORVAN_IF_PRESENT(qd, SetSORRAP(0));
+    qd.SetUseSccpCgpaSsn(false);
+    qd.SetSORRAP(0);
 }
 
 void SetUpProtocolModules(QuorvanDecoder& qd) {
@@ -92,10 +92,10 @@ void SetUpProtocolModules(QuorvanDecoder& qd) {
 
 void ResetLaterOptions(QuorvanDecoder& qd) {
     qd.SetReportError(true);
-    QUORVAN_IF_PRESENT(qd, SetRequestUserInput(true));
-    QUORVAN_IF_PRESENT(qd, ClearQmapAutoResolve());
-    QUORVAN_IF_PRESENT(qd, ClearAutoHaldoMapV3ExtConResolve());
-    QUORVAN_IF_PRESENT(qd, SetPrintCbDebug(false));
+    qd.SetRequestUserInput(true);
+    qd.ClearQmapAutoResolve();
+    qd.ClearAutoHaldoMapV3ExtConResolve();
+    qd.SetPrintCbDebug(false);
 }
 
 // The file that ":USER_SETTINGS_FILE " named, else the default one.
@@ -121,7 +121,7 @@ void CreateProgramFolders() {
 void ReadStartupConfigFiles(QuorvanDecoder& qd) {
     const std::filesystem::path main = ProgramPath(kMainConfigFile);
     if (FileExists(main)) {
-        QUORVAN_IF_PRESENT(qd, ReadConfigFile(main.string()));
+        qd.ReadConfigFile(main.string());
     } else {
         platform::MessageBox box;
         box.text = "Error : Can not find configuration file '" + main.string() + "'";
@@ -129,7 +129,7 @@ void ReadStartupConfigFiles(QuorvanDecoder& qd) {
         qd.Ui().ShowMessage(box);
     }
     const std::filesystem::path user = ProgramPath(kUserConfigFile);
-    if (FileExists(user)) QUORVAN_IF_PRESENT(qd, ReadConfigFile(user.string()));
+    if (FileExists(user)) qd.ReadConfigFile(user.string());
 }
 
 // Start-up proper; the command line (its tokens, and its text for the
@@ -147,9 +147,9 @@ static bool RunStartupWith(QuorvanDecoder& qd, const std::vector<std::string>& c
     qd.StartNewSession();
     qd.ShowReadmeScreen();
 
-    QUORVAN_IF_PRESENT(qd, Set_NodeType(1));
-    QUORVAN_IF_PRESENT(qd, SaveIsupConfigFileName(ProgramPath("ICF/ISUP/ISUP.ICF").string()));
-    QUORVAN_IF_PRESENT(qd, SaveBiccConfigFileName(ProgramPath("ICF/BICC/BICC.ICF").string()));
+    qd.Set_NodeType(1);
+    qd.SaveIsupConfigFileName(ProgramPath("ICF/ISUP/ISUP.ICF").string());
+    qd.SaveBiccConfigFileName(ProgramPath("ICF/BICC/BICC.ICF").string());
 
     SetUpProtocolModules(qd);
     ResetLaterOptions(qd);
@@ -162,8 +162,8 @@ static bool RunStartupWith(QuorvanDecoder& qd, const std::vector<std::string>& c
     QUORVAN_IF_PRESENT(qd, SetSendSignalOctetsPerDataWord(2));
     QUORVAN_IF_PRESENT(qd, UpdateSendSignalMenu());
     ClearIsupConfigurationLoaded(qd);
-    QUORVAN_IF_PRESENT(qd, SetDoNotAskDUIASN1(false));
-    QUORVAN_IF_PRESENT(qd, SetSs7trace24BitRoutingLabelStatus(false));
+    qd.SetDoNotAskDUIASN1(false);
+    qd.SetSs7trace24BitRoutingLabelStatus(false);
 
     qd.RunStartUpScripts();
     ReadUserSettingsFile(qd);

@@ -143,7 +143,7 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     }
     if (failed) return false;
 
-    if (haveConfig) QUORVAN_IF_PRESENT(qd, ReadConfigFile(config));
+    if (haveConfig) qd.ReadConfigFile(config);
 
     if (!haveOutput) {
         DecodeLogFile({input});
@@ -159,19 +159,18 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
             CommandLineFailure::OutputNotWritten,
             "Error: Command line 'Output File' can not be written.\n\nFile : " + output);
     }
-    const bool suppressedBefore =
-        QUORVAN_VALUE_IF_PRESENT(qd, GetSuppressResultFileOutput(), false);
-    OutputSink* const previousSink = QUORVAN_VALUE_IF_PRESENT(qd, GetOutputSink(), nullptr);
+    const bool suppressedBefore = qd.GetSuppressResultFileOutput();
+    OutputSink* const previousSink = qd.GetOutputSink();
     batchOutputFile_ = output;
-    QUORVAN_IF_PRESENT(qd, SetOutputSink(&sink));
+    qd.SetOutputSink(&sink);
     DecodeLogFile({input});
-    QUORVAN_IF_PRESENT(qd, SetOutputSink(previousSink));
+    qd.SetOutputSink(previousSink);
     batchOutputFile_.clear();
     sink.Close();
 
     // With the result output suppressed the file lacks the decoded text:
     // that is a failed run, not a result.
-    const bool suppressedAfter = QUORVAN_VALUE_IF_PRESENT(qd, GetSuppressResultFileOutput(), false);
+    const bool suppressedAfter = qd.GetSuppressResultFileOutput();
     if (suppressedBefore || suppressedAfter) {
         std::error_code ec;
         std::filesystem::remove(std::filesystem::path(output), ec);

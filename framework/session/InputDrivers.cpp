@@ -60,9 +60,9 @@ void DecodingSession::DecodeLogFile(const std::vector<std::string>& files) {
     const std::size_t count = files.size();
 
     StartNewSession();
-    QUORVAN_IF_PRESENT(qd, SetOutputToFile(-1));
-    QUORVAN_IF_PRESENT(qd, DateAndTimeStamp());
-    auto print = [&qd](const std::string& text) { QUORVAN_IF_PRESENT(qd, PrintPlain(text)); };
+    qd.SetOutputToFile(-1);
+    qd.DateAndTimeStamp();
+    auto print = [&qd](const std::string& text) { qd.PrintPlain(text); };
 
     if (count >= 2) {
         print({});
@@ -106,7 +106,7 @@ void DecodingSession::DecodeLogFile(const std::vector<std::string>& files) {
         StopDecodingTimer();
     }
 
-    QUORVAN_IF_PRESENT(qd, SetOutputToFile(0));
+    qd.SetOutputToFile(0);
     EndNewSession();
 
     if (const std::string folder = FolderOf(openFileName_); !folder.empty()) fileOpenDir_ = folder;
@@ -119,10 +119,10 @@ void DecodingSession::DecodeClipboard() {
         return;
     }
     StartNewSession();
-    QUORVAN_IF_PRESENT(qd, SetOutputToFile(-1));
-    QUORVAN_IF_PRESENT(qd, DateAndTimeStamp());
+    qd.SetOutputToFile(-1);
+    qd.DateAndTimeStamp();
     DecodeRichTextBoxClipBoard();
-    QUORVAN_IF_PRESENT(qd, SetOutputToFile(0));
+    qd.SetOutputToFile(0);
     EndNewSession();
 }
 
@@ -136,7 +136,7 @@ void DecodingSession::DecodeRichTextBoxClipBoard() {
         return;
     }
     clipboardInput_ = true;
-    auto print = [&qd](const std::string& line) { QUORVAN_IF_PRESENT(qd, PrintPlain(line)); };
+    auto print = [&qd](const std::string& line) { qd.PrintPlain(line); };
     print({});
     print("Start reading data from CLIPBOARD");
     print({});

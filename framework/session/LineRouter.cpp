@@ -67,28 +67,28 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFil
     }
 
     if (configBlock_ && Holds(upper, ":")) {
-        QUORVAN_IF_PRESENT(qd, ApplyConfigCommand(upper, line));
+        qd.ApplyConfigCommand(upper, line);
     }
 
     if (vastrelBlockOpen_) {
         const VastrelSetupRow* row = GetVastrelSetupRow(qd, vastrelRow_);
         if (row != nullptr && upperTrimmed.starts_with(row->dataEndString)) {
-            QUORVAN_IF_PRESENT(qd, RawDecode(std::string()));
-            QUORVAN_IF_PRESENT(qd, RawDecode(std::string(kRawDecodeOff)));
+            qd.RawDecode(std::string());
+            qd.RawDecode(std::string(kRawDecodeOff));
             vastrelBlockOpen_ = false;
-            QUORVAN_IF_PRESENT(qd, SetMtp3Standard(vastrelSavedStandard_));
+            SetMtp3Standard(qd, vastrelSavedStandard_);
         }
     }
 
-    if (QUORVAN_VALUE_IF_PRESENT(qd, GetRawDecodeMode(), false)) {
+    if (qd.GetRawDecodeMode()) {
         const bool skip = vastrelBlockOpen_ && (IsBlank(upper) || IsPageHeader(upper));
-        if (!skip) QUORVAN_IF_PRESENT(qd, RawDecode(upper));
+        if (!skip) qd.RawDecode(upper);
     }
 
     if (session::Trim(upper) == kRawDecodeOn) {
-        QUORVAN_IF_PRESENT(qd, RawDecode(upper));
+        qd.RawDecode(upper);
     } else if (session::Trim(upper) != kRawDecodeOff) {
-        QUORVAN_IF_PRESENT(qd, PrintPlain(line));
+        qd.PrintPlain(line);
     }
 
     RouteByDecoderMode(line, trimmed, endOfFile, callDecoding);

@@ -8,8 +8,7 @@ namespace quorvan {
 
 void DecodingSession::WriteReadmeScreenFile(const std::string& path) {
     QuorvanDecoder& qd = Self();
-    const std::string date =
-        QUORVAN_VALUE_IF_PRESENT(qd, Get_LastUpdateDate(), std::string("April 04, 2013."));
+    const std::string date = qd.Get_LastUpdateDate();
     if (!WriteReadmeScreen(std::filesystem::path(path), date)) {
         platform::MessageBox box;
         box.text = "Error : Can not write file '" + path + "'";

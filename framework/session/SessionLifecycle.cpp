@@ -19,7 +19,7 @@ void DecodingSession::StartNewSession() {
 
     // Printer: column, marker width, alignment, marker off, blank prefix,
     // printing on, message number 0.
-    QUORVAN_IF_PRESENT(qd, StartPrinterSession());
+    qd.StartPrinterSession();
 
     openFileName_.clear();
     inputLineNumber_ = 0;
@@ -33,7 +33,7 @@ void DecodingSession::StartNewSession() {
         qd.Ui().ShowOutputText({});
     }
 
-    QUORVAN_IF_PRESENT(qd, ClearMessageBuffer());
+    qd.ClearMessageBuffer();
     for (SignalTableRow& row : qd.SignalTable()) {
         row.partFlags = {};
         row.counters = {};
@@ -51,7 +51,7 @@ void DecodingSession::StartNewSession() {
     }
 
     ResetBufPrintoutSession(qd);
-    QUORVAN_IF_PRESENT(qd, SetReportAsn1BerInterpreterError(true));
+    qd.SetReportAsn1BerInterpreterError(true);
     ResetVastrelTimeStamp(qd);
     InitTimeStamp(qd);
 
@@ -67,7 +67,7 @@ void DecodingSession::StartNewSession() {
 
     // Re-arm the octet-index error box; the printer session start has set
     // the decoded-message number to 0.
-    QUORVAN_IF_PRESENT(qd, SetIndexErrorBoxSwitch(-1));
+    qd.SetIndexErrorBoxSwitch(-1);
 
     std::int16_t clearSavedTraceType = 0;
     ClearTraceHit(qd, clearSavedTraceType);
@@ -88,17 +88,17 @@ void DecodingSession::OpenSessionFiles() {
         session::EnsureFolder(path.parent_path());
         errorLog_.open(path, std::ios::binary | std::ios::trunc);
     }
-    if (QUORVAN_VALUE_IF_PRESENT(qd, GetSORRAP(), 0) != 0) {
-        QUORVAN_IF_PRESENT(qd, NewSORRAP());
-        QUORVAN_IF_PRESENT(qd, OpenSORRAPFile());
+    if (qd.GetSORRAP() != 0) {
+        qd.NewSORRAP();
+        qd.OpenSORRAPFile();
     }
 }
 
 void DecodingSession::CloseSessionFiles() {
     QuorvanDecoder& qd = Self();
     if (errorLog_.is_open()) errorLog_.close();
-    if (QUORVAN_VALUE_IF_PRESENT(qd, GetSORRAP(), 0) != 0) {
-        QUORVAN_IF_PRESENT(qd, CloseSORRAPFile());
+    if (qd.GetSORRAP() != 0) {
+        qd.CloseSORRAPFile();
     }
 }
 

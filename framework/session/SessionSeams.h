@@ -6,6 +6,7 @@
 #include "framework/config/IfPresent.h"
 #include "paraminterp/TimeStampSeam.h"
 #include "printout/PrintoutSessionSeam.h"
+#include "printout/SendSignalSeam.h"
 #include "script/ScriptRunSeam.h"
 #include "tcap/TcapSessionSeam.h"
 #include "transport/EthernetConfig.h"
