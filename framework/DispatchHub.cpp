@@ -15,45 +15,17 @@
 #include "printout/SendSignalSeam.h"
 #include "script/CRunScript.h"
 #include "tcap/TcapDecodeSeam.h"
+#include "transport/Ethernet.h"
+#include "transport/Ipv4.h"
+#include "transport/M3ua.h"
+#include "transport/Mtp2.h"
+#include "transport/Mtp3RoutingLabel.h"
+#include "transport/MtpNetworkManagement.h"
+#include "transport/RanapRnsapSeam.h"
+#include "transport/Sccp.h"
+#include "transport/Sctp.h"
 
 namespace quorvan {
-
-// ---- Transport decoders not yet wired ----------------------------------------
-// Until the transport headers below exist, these stand in for the calls named
-// in each comment and decode nothing (as for an unknown data type); the
-// octets are left to the audit. Each is replaced by its real call.
-namespace {
-
-// -> DecodeMtp2(qd, index, length)
-void PendingDecodeMtp2(QuorvanDecoder&, int, int) {}
-// -> DecodeRoutingLabel(qd, index, mtp) / DecodeAnsiRoutingLabel(qd, index, mtp);
-//    return the index of the last label octet.
-int PendingDecodeRoutingLabel(QuorvanDecoder&, int index) {
-    return index;
-}
-int PendingDecodeAnsiRoutingLabel(QuorvanDecoder&, int index) {
-    return index;
-}
-// -> DecodeItuNetworkManagement / DecodeAnsiNetworkManagement(qd, index)
-void PendingDecodeNetworkManagement(QuorvanDecoder&, int, bool) {}
-// -> DecodeItuSignallingTest / DecodeAnsiSignallingTest / DecodeTtcSignallingTest(qd, index)
-void PendingDecodeSignallingTest(QuorvanDecoder&, int, int) {}
-// -> DecodeSccpMessage(qd, index, info, directionFlag)
-void PendingDecodeSccpMessage(QuorvanDecoder&, int, int) {}
-// -> DecodeSctp(qd, index, length, info); returns the index after the last chunk.
-int PendingDecodeSctp(QuorvanDecoder&, int index, int length) {
-    return index + length;
-}
-// -> DecodeEthernet(qd, index, length, info, 0)
-void PendingDecodeEthernet(QuorvanDecoder&, int, int) {}
-// -> DecodeIpv4(qd, index, length)
-void PendingDecodeIpv4(QuorvanDecoder&, int, int) {}
-// -> DecodeM3ua(qd, first, end, info, 0)
-void PendingDecodeM3ua(QuorvanDecoder&, int, int, int) {}
-// -> DecodeRanap(qd, index, length, name)
-void PendingDecodeRanap(QuorvanDecoder&, int, int) {}
-
-}  // namespace
 
 namespace hub {
 
@@ -100,11 +72,8 @@ namespace {
 
 using hub::HubMessage;
 
-template <class Info>
-void StoreTraceType(Info& info, int traceType) {
-    if constexpr (requires { info.traceType; }) {
-        info.traceType = static_cast<std::int16_t>(traceType);
-    }
+void StoreTraceType(QuorvanDecoder& qd, int traceType) {
+    qd.GetSccpMessageInfo().traceType = static_cast<std::int16_t>(traceType);
 }
 
 void SetDataOctetIndex(QuorvanDecoder& qd, int index) {
@@ -122,17 +91,28 @@ struct Mtp3UserCall {
 };
 
 void DecodeSnmm(Mtp3UserCall& c) {
-    PendingDecodeNetworkManagement(c.qd, c.e, c.standard == kMtpAnsi);
+    if (c.standard == kMtpAnsi) {
+        DecodeAnsiNetworkManagement(c.qd, c.e);
+    } else {
+        DecodeItuNetworkManagement(c.qd, c.e);
+    }
 }
 
 void DecodeSntmm(Mtp3UserCall& c) {
-    PendingDecodeSignallingTest(c.qd, c.e, c.standard);
+    if (c.standard == kMtpAnsi) {
+        DecodeAnsiSignallingTest(c.qd, c.e);
+    } else if (c.standard == kMtpJapan) {
+        DecodeTtcSignallingTest(c.qd, c.e);
+    } else {
+        DecodeItuSignallingTest(c.qd, c.e);
+    }
 }
 
 void DecodeSccpUser(Mtp3UserCall& c) {
     SetDataOctetIndex(c.qd, c.e + 1);
-    StoreTraceType(c.qd.GetSccpMessageInfo(), c.msg.traceType);
-    PendingDecodeSccpMessage(c.qd, c.e, c.msg.msgDir);
+    StoreTraceType(c.qd, c.msg.traceType);
+    DecodeSccpMessage(c.qd, static_cast<std::int16_t>(c.e), c.qd.GetSccpMessageInfo(),
+                      static_cast<std::int16_t>(c.msg.msgDir));
 }
 
 void DecodeTupUser(Mtp3UserCall& c) {
@@ -217,7 +197,7 @@ void DecodeMtp2Unit(QuorvanDecoder& qd, HubMessage& msg) {
     qd.PrintMessageDirectionAndTimestamp(0);
     qd.SetProtocolName("MTP2");
     const int previous = qd.SetPrintMsgDirAndTimestamp(0);
-    PendingDecodeMtp2(qd, msg.index, msg.lengthArgument);
+    DecodeMtp2(qd, msg.index, msg.lengthArgument);
     qd.SetPrintMsgDirAndTimestamp(previous);
     hub::PrintEndLines(qd, true);
     if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
@@ -241,7 +221,8 @@ void DecodeMtp3UserWithoutHeader(QuorvanDecoder& qd, HubMessage& msg) {
     switch (msg.dataType) {
         case 243: {
             const int flag = qd.Get_MsgDir() != 0 ? -1 : 0;
-            PendingDecodeSccpMessage(qd, index, flag);
+            DecodeSccpMessage(qd, static_cast<std::int16_t>(index), qd.GetSccpMessageInfo(),
+                              static_cast<std::int16_t>(flag));
             break;
         }
         case 252:
@@ -282,12 +263,13 @@ void DecodeTcapPayload(PayloadCall& c) {
 }
 
 void DecodeM3uaPayload(PayloadCall& c) {
-    StoreTraceType(c.qd.GetSccpMessageInfo(), c.msg.traceType);
-    PendingDecodeM3ua(c.qd, c.index, c.index + c.length, 0);
+    StoreTraceType(c.qd, c.msg.traceType);
+    DecodeM3ua(c.qd, c.index, c.index + c.length, c.qd.GetSccpMessageInfo(), 0);
 }
 
 void DecodeSctpPayload(PayloadCall& c) {
-    const int next = PendingDecodeSctp(c.qd, c.index, c.length);
+    const int next = DecodeSctp(c.qd, static_cast<std::int16_t>(c.index),
+                                static_cast<std::int16_t>(c.length), c.qd.GetSccpMessageInfo());
     const int last = c.qd.Get_SIFLastOctet();
     if (next > last) return;
     std::string padding;
@@ -297,12 +279,14 @@ void DecodeSctpPayload(PayloadCall& c) {
 
 void DecodeEthernetPayload(PayloadCall& c) {
     SetTopLevelMessage(c.qd, 0);
-    PendingDecodeEthernet(c.qd, c.index, c.length);
+    DecodeEthernet(c.qd, static_cast<std::int16_t>(c.index), static_cast<std::int16_t>(c.length),
+                   c.qd.GetSccpMessageInfo(), 0);
     SetTopLevelMessage(c.qd, -1);
 }
 
 void DecodeRanapPayload(PayloadCall& c) {
-    PendingDecodeRanap(c.qd, c.index - 1, c.length);
+    DecodeRanap(c.qd, static_cast<std::int16_t>(c.index - 1), static_cast<std::int16_t>(c.length),
+                "");
 }
 
 // SIP: the message text, one field line per line of it.
@@ -371,7 +355,7 @@ void DecodeLapdPayload(PayloadCall& c) {
 
 void DecodeIpv4Payload(PayloadCall& c) {
     c.qd.SetPrintMsgDirAndTimestamp(0);
-    PendingDecodeIpv4(c.qd, c.index, c.length);
+    DecodeIpv4(c.qd, static_cast<std::int16_t>(c.index), static_cast<std::int16_t>(c.length));
     c.qd.SetProtocolName("");
     c.qd.SetPrintMsgDirAndTimestamp(-1);
 }
@@ -497,12 +481,12 @@ void DecodeMtp3FromLength(QuorvanDecoder& qd, HubMessage& msg, int length) {
     int e = index;
     switch (qd.GetMtp3Standard()) {
         case kMtpAnsi:
-            e = PendingDecodeAnsiRoutingLabel(qd, index);
+            e = DecodeAnsiRoutingLabel(qd, index, qd.GetMTPData());
             break;
         case kMtpItu:
         case kMtpChina:
         case kMtpJapan:
-            e = PendingDecodeRoutingLabel(qd, index);
+            e = DecodeRoutingLabel(qd, index, qd.GetMTPData());
             break;
         default:
             break;

@@ -14,21 +14,14 @@
 #include "framework/QuorvanDecoder.h"
 #include "printout/SendSignalSeam.h"
 #include "tcap/TcapDecodeSeam.h"
+#include "transport/M3ua.h"
+#include "transport/Sccp.h"
 
 namespace quorvan::hub {
 namespace {
 
-// -> DecodeM3ua(qd, first, end, info, -1): M3UA behind a 14-octet exchange
-//    header. Decodes nothing until the M3UA decoder is wired.
-void PendingDecodeM3uaWithHeader(QuorvanDecoder&, int, int) {}
-// -> DecodeSccpMessage(qd, index, info, directionFlag)
-void PendingDecodeSccpMessage(QuorvanDecoder&, int, int) {}
-
-template <class Info>
-void StoreTraceType(Info& info, int traceType) {
-    if constexpr (requires { info.traceType; }) {
-        info.traceType = static_cast<std::int16_t>(traceType);
-    }
+void StoreTraceType(QuorvanDecoder& qd, int traceType) {
+    qd.GetSccpMessageInfo().traceType = static_cast<std::int16_t>(traceType);
 }
 
 void ShowOkBox(QuorvanDecoder& qd, std::string text) {
@@ -190,8 +183,8 @@ void DecodeLayout12(QuorvanDecoder& qd, HubMessage& msg) {
     const int length = FitLength(qd, 16, static_cast<int>(std::min<long long>(declared, 65535)));
     qd.SetProtocolName("M3UA");
     RecordExport(qd, 16, length);
-    StoreTraceType(qd.GetSccpMessageInfo(), msg.traceType);
-    PendingDecodeM3uaWithHeader(qd, 2, length + 16);
+    StoreTraceType(qd, msg.traceType);
+    DecodeM3ua(qd, 2, length + 16, qd.GetSccpMessageInfo(), -1);
     PrintEndLines(qd, true);
     msg.length = length;
     msg.exportType = 12;
@@ -293,8 +286,9 @@ void DecodeLayout20(QuorvanDecoder& qd, HubMessage& msg) {
     qd.SetProtocolName("SCCP");
     DumpData(qd, first, length + 1);
     qd.GetMTPData().dataOctetIndex = static_cast<std::int16_t>(first);
-    StoreTraceType(qd.GetSccpMessageInfo(), msg.traceType);
-    PendingDecodeSccpMessage(qd, msg.index + 9, msg.msgDir);
+    StoreTraceType(qd, msg.traceType);
+    DecodeSccpMessage(qd, static_cast<std::int16_t>(msg.index + 9), qd.GetSccpMessageInfo(),
+                      static_cast<std::int16_t>(msg.msgDir));
     PrintEndLines(qd, false);
     msg.length = length;
     msg.exportType = 20;

@@ -137,36 +137,17 @@ void RunAuditWhenSet(QuorvanDecoder& qd) {
 // The SCCP record as a raw TCAP message needs it: no addresses but the
 // called-party SSN (0 unless ":TCAP_CDPASSN" gave one), user data from
 // index 2 without length octets.
-template <class Info>
-void PrepareRawTcapRecord(Info& info, int n, std::int16_t calledSsn) {
-    if constexpr (requires { info.called.addressIndicator; }) {
-        info.called.addressIndicator = 0;
-        info.calling.addressIndicator = 0;
-        info.calling.ssnPresent = 0;
-        info.calling.ssn = 0;
-        info.called.ssnPresent = -1;
-        info.called.ssn = calledSsn;
-        info.dataLengthIndex = 2;
-        info.lengthIndicatorSize = 0;
-        info.dataLength = static_cast<std::int16_t>(n);
-        info.totalDataOctets = static_cast<std::int16_t>(n);
-    } else {
-        info.callingParty.ssnPresent = 0;
-        info.callingParty.ssn = 0;
-        info.calledParty.ssnPresent = -1;
-        info.calledParty.ssn = calledSsn;
-    }
-}
-
-template <class Info>
-void SetRawCalledSsn(Info& info, std::int16_t ssn) {
-    if constexpr (requires { info.called.ssn; }) {
-        info.called.ssnPresent = -1;
-        info.called.ssn = ssn;
-    } else {
-        info.calledParty.ssnPresent = -1;
-        info.calledParty.ssn = ssn;
-    }
+void PrepareRawTcapRecord(SccpMessageInfo& info, int n, std::int16_t calledSsn) {
+    info.called.addressIndicator = 0;
+    info.calling.addressIndicator = 0;
+    info.calling.ssnPresent = 0;
+    info.calling.ssn = 0;
+    info.called.ssnPresent = -1;
+    info.called.ssn = calledSsn;
+    info.dataLengthIndex = 2;
+    info.lengthIndicatorSize = 0;
+    info.dataLength = static_cast<std::int16_t>(n);
+    info.totalDataOctets = static_cast<std::int16_t>(n);
 }
 
 // -1 when the direction of the message is known.
@@ -245,7 +226,9 @@ bool RawDecodeReader::HandleKeyword(const std::string& line) {
         long ssn = blank == std::string::npos ? 0 : LeadingNumber(line.substr(blank + 1));
         if (ssn < 0 || ssn > 255) ssn = 0;
         tcapCalledSsn_ = static_cast<std::int16_t>(ssn);
-        SetRawCalledSsn(qd.GetSccpMessageInfo(), tcapCalledSsn_);
+        auto& called = qd.GetSccpMessageInfo().called;
+        called.ssnPresent = -1;
+        called.ssn = tcapCalledSsn_;
     } else if (line.starts_with(kAddDelimiters)) {
         AddDelimiters(std::string_view(line).substr(kAddDelimiters.size()));
     } else {
