@@ -124,8 +124,9 @@ bool DecodeProtocolData(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& 
     state.dataStart = static_cast<int16_t>(p + kProtocolDataFixedOctets);
     state.dataLength = static_cast<int16_t>(userLength);
 
-    HandOffM3uaUserData(qd, si, p + 15, p + length - 1, sccp);
-    userProtocolName = qd.SetProtocolName("M3UA");
+    if (HandOffM3uaUserData(qd, si, p + 15, p + length - 1, sccp)) {
+        userProtocolName = qd.SetProtocolName("M3UA");
+    }
     return true;
 }
 
@@ -208,7 +209,7 @@ void DecodeM3ua(QuorvanDecoder& qd, int first, int end, SccpMessageInfo& sccp, i
     state.dpc = 0;
     state.dataMessageCode = 0;
     state.className = "UNKNOWN";
-    if (end <= first || end > kOctetBufferCells) end = kOctetBufferCells;
+    if (end > kOctetBufferCells) end = kOctetBufferCells;
 
     int m = first;
     if (exchangeHeader == -1) {

@@ -26,24 +26,25 @@ int LabelOctets(int standard) {
     }
 }
 
-void RunUserScript(QuorvanDecoder& qd, const std::string& word, int slsIndex, int lastOctet) {
+bool RunUserScript(QuorvanDecoder& qd, const std::string& word, int slsIndex, int lastOctet) {
     const std::string path = qd.GetFullScriptFileName(word);
-    if (!FileExists(path)) return;
+    if (!FileExists(path)) return false;
     CRunScript script(qd);
     script.SaveInputParameters("intIndex", std::to_string(slsIndex + 1), "NUMBER", -1);
     script.SaveInputParameters("intLengthInd", std::to_string(lastOctet - slsIndex - 1), "NUMBER",
                                0);
     script.SaveInputParameters("strTab", "", "STRING", 0);
     script.Run("", path, 0, -1);
+    return true;
 }
 
 }  // namespace
 
-void HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet,
+bool HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet,
                          SccpMessageInfo& sccp) {
     const int standard = qd.GetMtp3Standard();
     const std::string word = qd.GetMtp3SiUser(standard, si);
-    if (word.empty()) return;
+    if (word.empty()) return false;
 
     MTPData& mtp = qd.GetMTPData();
     const MTPData saved = mtp;
@@ -53,6 +54,7 @@ void HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet
     mtp.dataOctetIndex = static_cast<std::int16_t>(slsIndex + 1);
 
     const auto index = static_cast<std::int16_t>(slsIndex);
+    bool handedOn = true;
     if (word == "SCCP") {
         const int dir = qd.Get_MsgDir();
         DecodeSccpMessage(qd, index, sccp, dir == 1 || dir == 5 ? 0 : -1);
@@ -67,13 +69,14 @@ void HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet
     } else if (word == "GCP") {
         DecodeGCP(qd, index, static_cast<std::int16_t>(lastOctet), 0);
     } else {
-        RunUserScript(qd, word, slsIndex, lastOctet);
+        handedOn = RunUserScript(qd, word, slsIndex, lastOctet);
     }
 
     // Back to the SIF of the M3UA message itself.
     mtp.totalSifOctets = saved.totalSifOctets;
     mtp.sifLastOctet = saved.sifLastOctet;
     mtp.dataOctetIndex = saved.dataOctetIndex;
+    return handedOn;
 }
 
 }  // namespace quorvan

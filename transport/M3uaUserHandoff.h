@@ -11,7 +11,8 @@ struct SccpMessageInfo;
 // lastOctet: the last user-data octet. While the user decodes, the MTP record
 // describes the user data as the SIF of an MTP3 message would, so that no
 // user reads beyond the parameter; the record is restored afterwards.
-void HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet,
+// Returns true when a user was called.
+bool HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet,
                          SccpMessageInfo& sccp);
 
 }  // namespace quorvan
