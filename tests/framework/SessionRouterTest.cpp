@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "capture/CaptureSessionSeam.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
+#include "printout/PrintoutSessionSeam.h"
 
 namespace {
 
@@ -144,6 +146,35 @@ TEST_F(SessionTest, ConfigOnEndsClipboardCopyAndDeliversTheCollectedLines) {
     qd_.EndNewSession();
 }
 
+TEST_F(SessionTest, AMonitorPrintoutBlockSkipsPageHeadersAndEndsAtItsEndString) {
+    qd_.StartNewSession();
+    quorvan::VastrelSetupSave(qd_, 0, 0, 0, "MAIN", "DATA", "END OF DATA");
+    Route({":RAW_DECODE_ON", ":START_TEXT"});
+    // The printout reader opens the block and keeps the standard it replaced.
+    qd_.SetVastrelBlock(true, 0);
+    qd_.VastrelSavedStandard() = 1;
+    Route({"48", "", " 12:00 TIME 1 PAGE 2 AT-3", "PRINTOUT AD-7", "49", "end of data"});
+    EXPECT_FALSE(qd_.GetVastrelBlockOpen());
+    EXPECT_EQ(qd_.GetRawDecodeMode(), 0);
+    EXPECT_EQ(qd_.GetMtp3Standard(), 1);
+    // One message of both octets: neither the blank line nor the page
+    // headers reached the raw-decode reader.
+    EXPECT_TRUE(Contains(Output(), "HI")) << sink_.Text();
+    EXPECT_TRUE(ui_.Boxes().empty());
+    qd_.EndNewSession();
+}
+
+TEST_F(SessionTest, TheAnalyzerReaderIsCreatedByASessionInItsMode) {
+    qd_.StartNewSession();
+    EXPECT_FALSE(quorvan::AnalyzerTraceReaderExists(qd_));
+    qd_.SetDecoderMode(3);
+    qd_.StartNewSession();
+    EXPECT_TRUE(quorvan::AnalyzerTraceReaderExists(qd_));
+    qd_.SetDecoderMode(0);
+    qd_.StartNewSession();
+    EXPECT_TRUE(quorvan::AnalyzerTraceReaderExists(qd_));
+}
+
 TEST_F(SessionTest, OneFileGivesPlainOpenAndCloseLines) {
     const fs::path trace = WriteFile("one.log", "alpha\r\nbeta\n");
     qd_.DecodeLogFile({trace.string()});
@@ -229,6 +260,7 @@ TEST_F(SessionTest, ClipboardTextIsDecodedBetweenItsStartAndFinishLines) {
     EXPECT_EQ(std::vector<std::string>(start, start + static_cast<long>(expected.size())),
               expected);
     EXPECT_EQ(qd_.GetInputLineNumber(), 3);
+    EXPECT_TRUE(qd_.GetClipBoard());
 }
 
 TEST_F(SessionTest, FilesCopiedInTheFileManagerAreDecodedAsFiles) {
