@@ -125,10 +125,8 @@ int16_t CTOKEN::Parse(std::string_view inString, int16_t resetCount) {
     EnsureCreated();
     intCurrIndex_ = 0;
     std::string text(TrimBlanks(inString));
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    // A line of blanks and tabs trims to nothing only after the tabs are gone.
-    text = std::string(TrimBlanks(text));
     if (text.empty()) return intNoOfTokens_;
+    std::replace(text.begin(), text.end(), '\t', ' ');
     if (resetCount != 0) {
         for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
         intNoOfTokens_ = 0;

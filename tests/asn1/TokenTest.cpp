@@ -48,12 +48,15 @@ TEST(Token, BlankLineLeavesListAndAppendBuildsAStatement) {
     EXPECT_EQ(t.Parse("A ::= SEQUENCE {", -1), 4);
     EXPECT_EQ(t.Parse("   \t ", 0), 4);
     EXPECT_EQ(t.Parse("", -1), 4);
+    EXPECT_EQ(t.Parse("  ", -1), 4);
     // An unclosed comment removes the rest of its own line only.
     EXPECT_EQ(t.Parse("b INTEGER -- open comment", 0), 6);
     EXPECT_EQ(t.Parse("}", 0), 7);
     EXPECT_EQ(Tokens(t), (Words{"A", "::=", "SEQUENCE", "{", "b", "INTEGER", "}"}));
     EXPECT_EQ(t.Parse("NEW", -1), 1);
     EXPECT_EQ(t.GetToken(1), "");
+    // Tabs are not trimmed: a line of tabs starts a new, empty list.
+    EXPECT_EQ(t.Parse("\t", -1), 0);
 }
 
 TEST(Token, ArrayGrowsByTwentyAndHoldsLongStatements) {
