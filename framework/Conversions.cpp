@@ -85,16 +85,23 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 // ---- Bit fields ----
 
-BitField ConvertBitField(std::uint32_t input, int startBit, int stopBit, int length) {
-    BitField field;
-    if (!FieldValid(startBit, stopBit, length) || length > 32) return field;
-    field.map.resize(static_cast<std::size_t>(length), '.');
+void ConvertBitFieldInto(std::uint32_t input, int startBit, int stopBit, int length,
+                         std::string& map, std::int32_t& value) {
+    map.clear();
+    value = 0;
+    if (!FieldValid(startBit, stopBit, length) || length > 32) return;
+    map.assign(static_cast<std::size_t>(length), '.');
     for (int pos = startBit; pos <= stopBit; ++pos) {
-        field.map[static_cast<std::size_t>(length - 1 - pos)] = ((input >> pos) & 1U) ? '1' : '0';
+        map[static_cast<std::size_t>(length - 1 - pos)] = ((input >> pos) & 1U) ? '1' : '0';
     }
     const int width = stopBit - startBit + 1;
     const std::uint64_t mask = (width >= 32) ? 0xFFFFFFFFULL : ((1ULL << width) - 1);
-    field.value = static_cast<std::int32_t>((static_cast<std::uint64_t>(input) >> startBit) & mask);
+    value = static_cast<std::int32_t>((static_cast<std::uint64_t>(input) >> startBit) & mask);
+}
+
+BitField ConvertBitField(std::uint32_t input, int startBit, int stopBit, int length) {
+    BitField field;
+    ConvertBitFieldInto(input, startBit, stopBit, length, field.map, field.value);
     return field;
 }
 

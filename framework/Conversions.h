@@ -24,6 +24,9 @@ struct BitField {
     std::int32_t value = 0;
 };
 BitField ConvertBitField(std::uint32_t input, int startBit, int stopBit, int length);
+// The same into caller-owned storage (the map's buffer is reused).
+void ConvertBitFieldInto(std::uint32_t input, int startBit, int stopBit, int length,
+                         std::string& map, std::int32_t& value);
 
 std::string GetBitMapFromDecimal(std::int32_t value, int startBit, int stopBit, int length);
 // The map, ", " and the field value in decimal.

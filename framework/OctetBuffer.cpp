@@ -163,9 +163,8 @@ int OctetBuffer::ReadOctetDecimal(int index) {
 }
 
 void OctetBuffer::Binary_Bitmap(std::int32_t value, int startBit, int stopBit, int length) {
-    BitField field = ConvertBitField(static_cast<std::uint32_t>(value), startBit, stopBit, length);
-    bitMap_.swap(field.map);
-    bitValue_ = field.value;
+    ConvertBitFieldInto(static_cast<std::uint32_t>(value), startBit, stopBit, length, bitMap_,
+                        bitValue_);
 }
 
 std::int32_t OctetBuffer::ReadBitValue(int index, int startBit, int stopBit, int length) {
