@@ -176,6 +176,15 @@ void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInf
     }
 }
 
+// True when every octet from first to end is zero: fill after the last
+// chunk, which no chunk can be (a chunk is at least four octets long).
+bool OnlyZeroFill(QuorvanDecoder& qd, int first, int end) {
+    for (int i = first; i < end; ++i) {
+        if (qd.GetArrayByte(i) != 0) return false;
+    }
+    return true;
+}
+
 void PrintRawChunkOctets(QuorvanDecoder& qd, int chunk, int chunkEnd) {
     PrintHeading(qd, "Decoding not implemented. Raw octets printed below.");
     const int previousAlign = qd.SetPrintAlignLeft(0);
@@ -204,8 +213,9 @@ std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t cou
     int chunk = first + kCommonHeaderLength;
     int walkedEnd = chunk;
     // Each chunk is padded to a multiple of four octets; 1 to 3 octets left
-    // after the last chunk are no chunk and are left to the caller.
-    while (end - chunk >= kChunkHeaderLength) {
+    // after the last chunk, and zero fill up to the end of the packet, are no
+    // chunk and are left to the caller.
+    while (end - chunk >= kChunkHeaderLength && !OnlyZeroFill(qd, chunk, end)) {
         const int type = qd.ReadOctetDecimal(chunk);
         const ChunkType* known = FindChunkType(type);
         const std::string_view typeText = known ? known->text : std::string_view("Unknown");

@@ -233,6 +233,13 @@ TEST_F(SctpTest, NothingIsReadPastThePacketEnd) {
     EXPECT_TRUE(HasLabel("Error : DATA chunk too short for its header"));
     EXPECT_FALSE(HasLabel("TSN"));
 
+    // Zero fill after the last chunk is no chunk either.
+    sink.Clear();
+    const int z = Load(2, kCommonHeader + "0B000004" + "00000000 00000000");
+    EXPECT_EQ(Decode(2, z), 2 + 12 + 4);
+    EXPECT_EQ(Values("Chunck Type").size(), 1u);
+    EXPECT_FALSE(HasLabel("Error : Chunck Length below 4, the chunk walk ends here"));
+
     // One to three octets after the last chunk are no chunk.
     sink.Clear();
     const int k = Load(2, kCommonHeader + "0B000004" + "0000");
