@@ -267,7 +267,7 @@ class CaptureReader {
             if (type == kPcapngSection) {
                 std::array<std::uint8_t, 4> order{};
                 if (Read(order.data(), order.size()) == order.size() &&
-                    Number(order, 0, 4, false) == 0x1A2B3C4D) {
+                    Number(order, 0, 4, false) == 0x4D3C2B1A) {
                     Lines(
                         "Error : Can not decode pcapng section written most significant octet "
                         "first.");

@@ -545,6 +545,9 @@ void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t coun
         if (built || st.headerPending) {
             st.file.write(reinterpret_cast<const char*>(st.record.data()),
                           static_cast<std::streamsize>(st.record.size()));
+            // A file that holds only its header is flushed at once, so that
+            // it is complete on disk while the session goes on.
+            if (!built) st.file.flush();
             st.headerPending = false;
         }
     }
