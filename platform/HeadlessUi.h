@@ -2,7 +2,9 @@
 // with its default button; in batch runs the box text also goes to stderr.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/UserInterface.h"
@@ -10,7 +12,7 @@
 namespace platform {
 
 class HeadlessUi : public UserInterface {
-public:
+  public:
     explicit HeadlessUi(bool echoToStderr = false) : echoToStderr_(echoToStderr) {}
 
     BoxAnswer ShowMessage(const MessageBox& box) override;
@@ -24,12 +26,41 @@ public:
     }
     const std::vector<ProgramStart>& StartedPrograms() const { return started_; }
 
+    // File dialogs are recorded; they answer the queued names in order, then
+    // nothing (as if cancelled).
+    std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override {
+        return NextFileAnswer(request);
+    }
+    std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override {
+        return NextFileAnswer(request);
+    }
+    void QueueFileAnswer(std::string path) { fileAnswers_.push_back(std::move(path)); }
+    const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+
+    // Records the file or address and opens nothing.
+    bool OpenWithDefaultApplication(const std::string& pathOrAddress) override {
+        opened_.push_back(pathOrAddress);
+        return false;
+    }
+    const std::vector<std::string>& OpenedDocuments() const { return opened_; }
+
     const std::vector<MessageBox>& Boxes() const { return boxes_; }
     void ClearBoxes() { boxes_.clear(); }
     const std::string& OutputText() const { return outputText_; }
 
-private:
+  private:
+    std::optional<std::string> NextFileAnswer(const FileDialogRequest& request) {
+        fileDialogs_.push_back(request);
+        if (fileAnswers_.empty()) return std::nullopt;
+        std::string answer = std::move(fileAnswers_.front());
+        fileAnswers_.pop_front();
+        return answer;
+    }
+
     bool echoToStderr_;
+    std::vector<FileDialogRequest> fileDialogs_;
+    std::deque<std::string> fileAnswers_;
+    std::vector<std::string> opened_;
     std::vector<MessageBox> boxes_;
     std::string outputText_;
     std::vector<ProgramStart> started_;

@@ -26,9 +26,9 @@ struct MessageBox {
 // The SCCP-user dialog: which protocol decodes the data of a subsystem
 // number that has no user. The lines are the dialog's three labels.
 struct SccpUserRequest {
-    std::string ssnLine;        // "Can not find SCCP-User for SSN = ..."
-    std::string mtpLine;        // "MTP : ..."
-    std::string inputLineLine;  // "Input Line Number : ..." or empty
+    std::string ssnLine;             // "Can not find SCCP-User for SSN = ..."
+    std::string mtpLine;             // "MTP : ..."
+    std::string inputLineLine;       // "Input Line Number : ..." or empty
     std::vector<std::string> users;  // the choices, in their order
     std::string preselected;         // "TCAP"
 };
@@ -37,15 +37,28 @@ struct SccpUserRequest {
 struct ProgramStart {
     std::vector<std::string> argv;
     bool minimized = false;  // start with its window minimized and focused
+    bool maximized = false;  // start with its window maximized and focused
+};
+
+// An open or save file dialog. The filter is written as pairs of a shown name
+// and its patterns, all joined by "|":
+// "Text Files (*.txt)|*.txt|All Files (*.*)|*.*".
+struct FileDialogRequest {
+    std::string title;
+    std::string fileName;  // the proposed name (a path or a bare name)
+    std::string filter;
+    std::string startFolder;        // empty: the dialog's own choice
+    bool mustExist = false;         // open: only an existing file is accepted
+    bool confirmOverwrite = false;  // save: ask before replacing a file
 };
 
 struct SccpUserAnswer {
-    std::string user;              // the combo box text
-    bool applyToSession = true;    // "Apply to this session"
+    std::string user;            // the combo box text
+    bool applyToSession = true;  // "Apply to this session"
 };
 
 class UserInterface {
-public:
+  public:
     virtual ~UserInterface() = default;
 
     // Shows a modal message box and returns the button chosen.
@@ -69,6 +82,25 @@ public:
     // desktop starts nothing.
     virtual bool StartProgram(const ProgramStart& request) {
         (void)request;
+        return false;
+    }
+
+    // File dialogs: the chosen path, or nothing when the user cancelled. A
+    // run without a desktop chooses nothing.
+    virtual std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
+    virtual std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
+
+    // Opens a file with the application the desktop associates with it, or a
+    // web address ("http://...", "https://...") with the browser; false when
+    // nothing could be opened.
+    virtual bool OpenWithDefaultApplication(const std::string& pathOrAddress) {
+        (void)pathOrAddress;
         return false;
     }
 

@@ -1,0 +1,248 @@
+#include "platform/qt/QtUserInterface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <array>
+#include <utility>
+
+#include "platform/qt/FileDialogFilter.h"
+
+namespace platform {
+namespace {
+
+struct ButtonMap {
+    BoxAnswer answer;
+    QMessageBox::StandardButton button;
+};
+
+constexpr std::array<ButtonMap, 7> kButtons{{
+    {BoxAnswer::Ok, QMessageBox::Ok},
+    {BoxAnswer::Cancel, QMessageBox::Cancel},
+    {BoxAnswer::Yes, QMessageBox::Yes},
+    {BoxAnswer::No, QMessageBox::No},
+    {BoxAnswer::Retry, QMessageBox::Retry},
+    {BoxAnswer::Abort, QMessageBox::Abort},
+    {BoxAnswer::Ignore, QMessageBox::Ignore},
+}};
+
+QMessageBox::StandardButton ButtonOf(BoxAnswer answer) {
+    for (const ButtonMap& m : kButtons) {
+        if (m.answer == answer) return m.button;
+    }
+    return QMessageBox::Ok;
+}
+
+std::vector<BoxAnswer> AnswersOf(BoxButtons buttons) {
+    switch (buttons) {
+        case BoxButtons::Ok:
+            return {BoxAnswer::Ok};
+        case BoxButtons::OkCancel:
+            return {BoxAnswer::Ok, BoxAnswer::Cancel};
+        case BoxButtons::YesNo:
+            return {BoxAnswer::Yes, BoxAnswer::No};
+        case BoxButtons::YesNoCancel:
+            return {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel};
+        case BoxButtons::RetryCancel:
+            return {BoxAnswer::Retry, BoxAnswer::Cancel};
+        case BoxButtons::AbortRetryIgnore:
+            return {BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore};
+    }
+    return {BoxAnswer::Ok};
+}
+
+QMessageBox::Icon IconOf(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Error:
+            return QMessageBox::Critical;
+        case BoxIcon::Warning:
+            return QMessageBox::Warning;
+        case BoxIcon::Information:
+            return QMessageBox::Information;
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+        case BoxIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The answer Esc (or closing the box) gives: Cancel when offered, else the
+// only button of a one-button box; a Yes/No or Abort/Retry/Ignore box must be
+// answered with a button.
+std::optional<BoxAnswer> EscapeAnswer(const std::vector<BoxAnswer>& answers) {
+    for (BoxAnswer a : answers) {
+        if (a == BoxAnswer::Cancel) return a;
+    }
+    if (answers.size() == 1) return answers.front();
+    return std::nullopt;
+}
+
+QString DialogTitle(const std::string& title) {
+    return title.empty() ? QApplication::applicationName() : QtUserInterface::FromText(title);
+}
+
+}  // namespace
+
+QString QtUserInterface::FromText(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string QtUserInterface::ToText(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString QtUserInterface::FromPath(const std::string& path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string QtUserInterface::ToPath(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+BoxAnswer QtUserInterface::ShowMessage(const MessageBox& box) {
+    QMessageBox dialog(parent_.data());
+    dialog.setWindowTitle(DialogTitle(box.title));
+    dialog.setText(FromText(box.text));
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.setIcon(IconOf(box.icon));
+    const std::vector<BoxAnswer> answers = AnswersOf(box.buttons);
+    QMessageBox::StandardButtons buttons;
+    for (BoxAnswer a : answers) buttons |= ButtonOf(a);
+    dialog.setStandardButtons(buttons);
+    dialog.setDefaultButton(ButtonOf(box.defaultAnswer));
+    if (const std::optional<BoxAnswer> esc = EscapeAnswer(answers)) {
+        dialog.setEscapeButton(ButtonOf(*esc));
+    }
+    dialog.exec();
+    QAbstractButton* clicked = dialog.clickedButton();
+    if (clicked == nullptr) return box.defaultAnswer;
+    const QMessageBox::StandardButton chosen = dialog.standardButton(clicked);
+    for (const ButtonMap& m : kButtons) {
+        if (m.button == chosen) return m.answer;
+    }
+    return box.defaultAnswer;
+}
+
+void QtUserInterface::ShowOutputText(std::string_view text) {
+    lastOutput_.assign(text);
+    if (sink_) sink_(FromText(text));
+}
+
+void QtUserInterface::LoadOutputFile(const std::string& path) {
+    QFile file(FromPath(path));
+    QString text;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        text = QString::fromLatin1(bytes);
+    }
+    if (sink_) sink_(text);
+}
+
+std::optional<std::string> QtUserInterface::ClipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) return std::nullopt;
+    // A file list copied in the file manager also offers its names as text.
+    if (data->hasUrls() && !ClipboardFiles().empty()) return std::nullopt;
+    return ToText(data->text());
+}
+
+std::vector<std::string> QtUserInterface::ClipboardFiles() {
+    std::vector<std::string> files;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) files.push_back(ToPath(url.toLocalFile()));
+    }
+    return files;
+}
+
+void QtUserInterface::SetClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(FromText(text));
+}
+
+bool QtUserInterface::StartProgram(const ProgramStart& request) {
+    if (request.argv.empty() || request.argv.front().empty()) return false;
+    QStringList arguments;
+    for (std::size_t i = 1; i < request.argv.size(); ++i) arguments << FromPath(request.argv[i]);
+    return QProcess::startDetached(FromPath(request.argv.front()), arguments);
+}
+
+std::optional<std::string> QtUserInterface::AskOpenFileName(const FileDialogRequest& request) {
+    QFileDialog dialog(parent_.data(), DialogTitle(request.title.empty() ? "Open" : request.title));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(FromText(QtFileDialogFilter(request.filter)));
+    if (!request.startFolder.empty()) dialog.setDirectory(FromPath(request.startFolder));
+    if (!request.fileName.empty()) dialog.selectFile(FromPath(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToPath(dialog.selectedFiles().front());
+}
+
+std::optional<std::string> QtUserInterface::AskSaveFileName(const FileDialogRequest& request) {
+    QFileDialog dialog(parent_.data(),
+                       DialogTitle(request.title.empty() ? "Save As" : request.title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(FromText(QtFileDialogFilter(request.filter)));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.startFolder.empty()) dialog.setDirectory(FromPath(request.startFolder));
+    if (!request.fileName.empty()) {
+        const QFileInfo proposed(FromPath(request.fileName));
+        if (proposed.isAbsolute()) dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToPath(dialog.selectedFiles().front());
+}
+
+bool QtUserInterface::OpenWithDefaultApplication(const std::string& pathOrAddress) {
+    if (pathOrAddress.empty()) return false;
+    const QString text = FromPath(pathOrAddress);
+    if (text.startsWith("http://", Qt::CaseInsensitive) ||
+        text.startsWith("https://", Qt::CaseInsensitive)) {
+        return QDesktopServices::openUrl(QUrl(text));
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()));
+}
+
+std::optional<SccpUserAnswer> QtUserInterface::AskSccpUser(const SccpUserRequest& request) {
+    QDialog dialog(parent_.data());
+    dialog.setWindowTitle("SCCP User");
+    auto* layout = new QVBoxLayout(&dialog);
+    for (const std::string* line : {&request.ssnLine, &request.mtpLine, &request.inputLineLine}) {
+        if (!line->empty()) layout->addWidget(new QLabel(FromText(*line), &dialog));
+    }
+    auto* users = new QComboBox(&dialog);
+    for (const std::string& user : request.users) users->addItem(FromText(user));
+    const int preselected = users->findText(FromText(request.preselected));
+    if (preselected >= 0) users->setCurrentIndex(preselected);
+    layout->addWidget(users);
+    auto* apply = new QCheckBox("Apply to this session", &dialog);
+    apply->setChecked(true);
+    layout->addWidget(apply);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return SccpUserAnswer{ToText(users->currentText()), apply->isChecked()};
+}
+
+}  // namespace platform

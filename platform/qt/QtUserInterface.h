@@ -1,0 +1,62 @@
+// The Qt 6 Widgets implementation of the user interface: message boxes,
+// file dialogs, the clipboard, the output pane and the start of other
+// programs and documents. Texts cross as 8-bit (Latin-1) text, file names in
+// the local 8-bit encoding.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/UserInterface.h"
+
+namespace platform {
+
+class QtUserInterface : public UserInterface {
+  public:
+    // Where the output pane's text goes; set by the window that shows it.
+    using OutputSink = std::function<void(const QString& text)>;
+
+    QtUserInterface() = default;
+
+    // The window that owns the boxes and dialogs (may be unset or gone).
+    void SetParentWindow(QWidget* parent) { parent_ = parent; }
+    QWidget* ParentWindow() const { return parent_.data(); }
+    void SetOutputSink(OutputSink sink) { sink_ = std::move(sink); }
+
+    BoxAnswer ShowMessage(const MessageBox& box) override;
+    void ShowOutputText(std::string_view text) override;
+    void LoadOutputFile(const std::string& path) override;
+
+    std::optional<std::string> ClipboardText() override;
+    std::vector<std::string> ClipboardFiles() override;
+    void SetClipboardText(std::string_view text) override;
+
+    // Starts argv[0] with the other elements as its arguments, detached and
+    // without a shell. The window state is the started program's own affair.
+    bool StartProgram(const ProgramStart& request) override;
+
+    std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override;
+    std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override;
+    bool OpenWithDefaultApplication(const std::string& pathOrAddress) override;
+
+    std::optional<SccpUserAnswer> AskSccpUser(const SccpUserRequest& request) override;
+
+    // 8-bit text and file names to and from Qt.
+    static QString FromText(std::string_view text);
+    static std::string ToText(const QString& text);
+    static QString FromPath(const std::string& path);
+    static std::string ToPath(const QString& path);
+
+  private:
+    QPointer<QWidget> parent_;
+    OutputSink sink_;
+    std::string lastOutput_;
+};
+
+}  // namespace platform
