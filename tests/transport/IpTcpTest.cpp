@@ -174,6 +174,23 @@ TEST_F(IpTcpTest, PayloadEndsAtTotalLengthOrMessageEnd) {
     }
 }
 
+// A raw IPv4 packet through the hub: the SCTP packet inside it ends at Total
+// Length, so octets after the packet never reach SCTP (its padding line
+// shows the chunk's own padding only).
+TEST_F(IpTcpTest, SctpPayloadThroughTheHubEndsAtTotalLength) {
+    const std::string sctp =
+        "0B590B5A 00C0FFEE 00000000"
+        "0003001D 00000001 0001 0000 00000005"
+        "0102030405060708090A0B0C0D"
+        "000000";
+    const int n = Load(2, "45000040 0000 4000 4084 0000 0A000001 0A000002" + sctp + "EEEEEEEE");
+    qd.DecodeMessageOctets(2, -1, 1033, 0, n);
+    const auto fields = Fields("(SCTP)");
+    ASSERT_FALSE(fields.empty());
+    EXPECT_EQ(fields.front(), Field("Source Port", "2905"));
+    EXPECT_EQ(fields.back(), Field("SCTP Chunck padding", " 00 00 00"));
+}
+
 TEST_F(IpTcpTest, HeaderCutShortIsNotReadPastTheMessage) {
     const int n = Load(2, kIpv4Header);
     quorvan::DecodeIpv4(qd, 2, static_cast<std::int16_t>(n - 1));
