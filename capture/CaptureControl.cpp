@@ -1,8 +1,10 @@
 #include "capture/CaptureControl.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "capture/CaptureConfigSeam.h"
+#include "capture/CaptureReader.h"
 #include "capture/PcapExportState.h"
 #include "capture/PcapWriter.h"
 #include "framework/FileOps.h"
@@ -201,6 +203,24 @@ bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName) {
     std::filesystem::copy_file(source, chosenName,
                                std::filesystem::copy_options::overwrite_existing, ec);
     return !ec;
+}
+
+void ClickSaveWiresharkPcapFileAs(QuorvanDecoder& qd) {
+    platform::FileDialogRequest request;
+    request.title = "Save Wireshark pcap File As";
+    request.fileName = ProposedPcapSaveName(qd);
+    request.filter = kPcapSaveFilter;
+    request.confirmOverwrite = true;
+    const std::optional<std::string> chosen = qd.Ui().AskSaveFileName(request);
+    if (chosen) SavePcapFileAs(qd, *chosen);
+}
+
+void ClickPcapToHex(QuorvanDecoder& qd) {
+    platform::FileDialogRequest request;
+    request.title = "Convert Wireshark PCAP file to Hex";
+    request.filter = kPcapOpenFilter;
+    const std::optional<std::string> chosen = qd.Ui().AskOpenFileName(request);
+    if (chosen) ConvertPcapFileToHex(qd, *chosen);
 }
 
 }  // namespace quorvan

@@ -49,6 +49,13 @@ std::string ProposedPcapSaveName(QuorvanDecoder& qd);
 bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName);
 inline constexpr const char* kPcapSaveFilter = "Cap Files (*.cap)|*.cap|All Files (*.*)|*.*";
 
+// Decode > "Save Wireshark pcap File As...": the save dialog with the
+// proposed name, then the copy.
+void ClickSaveWiresharkPcapFileAs(QuorvanDecoder& qd);
+// Tools > "Convert Wireshark PCAP file to Hex": the open dialog, then the
+// hex listing of the chosen file.
+void ClickPcapToHex(QuorvanDecoder& qd);
+
 // The argument vector that starts the viewer on the capture file.
 std::vector<std::string> PcapViewerArguments(QuorvanDecoder& qd);
 
