@@ -186,7 +186,9 @@ TEST_F(CaptureControlTest, ToolsConvertsACaptureToHex) {
     PutLe(file, 0xA1B2C3D4u, 4);
     PutLe(file, 2, 2);
     PutLe(file, 4, 2);
-    PutLe(file, 0, 12);
+    PutLe(file, 0, 4);
+    PutLe(file, 0, 4);
+    PutLe(file, 0, 4);
     PutLe(file, 141, 4);
     PutLe(file, 0, 8);
     PutLe(file, 3, 4);
