@@ -86,7 +86,9 @@ int DecodeAnsiSignallingTest(QuorvanDecoder& qd, int lastLabelOctet) {
 }
 
 int DecodeTtcSignallingTest(QuorvanDecoder& qd, int lastLabelOctet) {
-    // The octet after the label is skipped; H0/H1 follow it.
+    // A spare octet follows the label; H0/H1 come after it.
+    if (lastLabelOctet + 1 <= qd.Get_SIFLastOctet())
+        qd.Set_arrayOctetAccounting(lastLabelOctet + 1);
     return DecodeSignallingTest(
         qd, lastLabelOctet + 2, false,
         "DATA - TTC-T - Signalling Network Testing and Manintenamnce Messages:");

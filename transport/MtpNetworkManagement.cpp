@@ -402,6 +402,7 @@ int DecodeItuNetworkManagement(QuorvanDecoder& qd, int lastLabelOctet) {
         case kMtpJapan:
             // As in the Japanese test messages, a spare octet precedes H0/H1;
             // Japanese point codes are 16 bits.
+            if (h <= qd.Get_SIFLastOctet()) qd.Set_arrayOctetAccounting(h);
             return DecodeNetworkManagement(
                 qd, h + 1, false,
                 "DATA - Japan - Signalling Network Management Messages:", Destination::kJapan16);

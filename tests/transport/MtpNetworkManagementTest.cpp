@@ -387,3 +387,47 @@ TEST_F(MtpNetworkManagement, FieldsMatchTsharkOnFixtures) {
 
 }  // namespace
 }  // namespace quorvan::testsupport
+
+namespace quorvan::testsupport {
+namespace {
+
+// The hub picks these decoders by the user words of the service-indicator table.
+TEST_F(MtpNetworkManagement, HubHandsManagementAndTestMessagesToTheirDecoders) {
+    struct Case {
+        int standard;
+        int si;
+        const char* word;
+        const char* body;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {kMtpItu, 0, "SNMM", "14 D2 04", "DATA - ITU-T - Signalling Network Management Messages:"},
+        {kMtpAnsi, 0, "SNMM", "14 03 02 01",
+         "DATA - ANSI - Signalling Network Management Messages:"},
+        {kMtpJapan, 0, "SNMM", "00 14 D2 04",
+         "DATA - Japan - Signalling Network Management Messages:"},
+        {kMtpItu, 1, "SNTMM", "11 00",
+         "DATA - ITU-T - Signalling Network Testing and Manintenamnce Messages:"},
+        {kMtpAnsi, 2, "SNTMM", "11 00",
+         "DATA - ANSI - Signalling Network Testing And Maintenance Messages:"},
+        {kMtpJapan, 1, "SNTMM", "00 11 00",
+         "DATA - TTC-T - Signalling Network Testing and Manintenamnce Messages:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        sink.Clear();
+        SetStandard(c.standard);
+        qd.SetMtp3SiUser(c.standard, c.si, c.word);
+        auto message = HexOctets(std::string(LabelHex(c.standard)) + " " + c.body);
+        message[0] = static_cast<std::uint8_t>(0x80 | c.si);
+        LoadMtp3(message);
+        qd.DecodeMessageOctets(0, -1, 0, 0, 0);
+        EXPECT_TRUE(HasLine(c.heading));
+        EXPECT_FALSE(HasLine("Error : "));
+        EXPECT_FALSE(HasLine("WARNING : Some octets not read"));
+        EXPECT_TRUE(HasLine("END - DATA."));
+    }
+}
+
+}  // namespace
+}  // namespace quorvan::testsupport
