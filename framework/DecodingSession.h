@@ -85,6 +85,9 @@ class DecodingSession : public Component<DecodingSession> {
     // The status-bar text of the current mode.
     const std::string& GetDecoderModeStatusText() const { return statusText_; }
     static std::int16_t DecoderModeForWord(std::string_view word);
+    // A click on the status bar: the next mode (5 wraps to 0), or the previous
+    // one (0 wraps to 5); nothing while "Decode Input With Script" is on.
+    void StepDecoderMode(bool forward);
 
     // --- Input drivers -----------------------------------------------------
     // Decodes the files in order in one session.
@@ -117,6 +120,8 @@ class DecodingSession : public Component<DecodingSession> {
     bool GetDecodingTimeValid() const { return durationValid_; }
     void SetDecodingDelayPrintState(bool on) { displayDuration_ = on; }
     bool GetDecodingDelayPrintState() const { return displayDuration_; }
+    // "Display Last Decoding Duration" is enabled once a timed decode ended.
+    bool GetDecodingDurationMenuEnabled() const { return durationMenuEnabled_; }
     // "Decoding delay (HH:MM:SS) - h:mm:ss" for a duration in whole seconds.
     static std::string FormatDecodingDelay(std::int64_t seconds);
 

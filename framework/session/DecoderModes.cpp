@@ -88,4 +88,12 @@ void DecodingSession::SetDecoderModeByWord(std::string_view word) {
     SetDecoderMode(DecoderModeForWord(word));
 }
 
+void DecodingSession::StepDecoderMode(bool forward) {
+    if (runScriptForDecoding_) return;
+    constexpr std::int16_t kModeCount = static_cast<std::int16_t>(kModes.size());
+    const std::int16_t current = IsKnownMode(decoderMode_) ? decoderMode_ : 0;
+    SetDecoderMode(
+        static_cast<std::int16_t>((current + (forward ? 1 : kModeCount - 1)) % kModeCount));
+}
+
 }  // namespace quorvan

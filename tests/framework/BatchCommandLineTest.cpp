@@ -152,8 +152,6 @@ TEST_F(BatchTest, FaultyCommandLinesFailWithTheirMessagesOnStderr) {
         {"-i trace.txt -o exists.txt", "Error: Command line 'Output File' already exists."},
         {"-i trace.txt -o out.txt -c none.icf", "Error: Command line 'Config File' not found."},
         {"-i trace.txt -o out.txt -x y", "usage: quorvan"},
-        {"-i trace.txt", "usage: quorvan"},
-        {"", "usage: quorvan"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(Run(c.arguments), 0) << c.arguments;

@@ -85,6 +85,10 @@ TEST_F(CommandLineTest, FaultyCommandLinesShowTheirMessagesAndDecodeNothing) {
          {"Error: Command line 'Config File' not found.\n\nFile : " +
           (home_ / "none.icf").string()}},
         {"-i in.log -x b", CommandLineFailure::FaultyParameters, {}},
+        {"-i in.log -o nofolder/out.txt",
+         CommandLineFailure::OutputNotWritten,
+         {"Error: Command line 'Output File' can not be written.\n\nFile : " +
+          (home_ / "nofolder" / "out.txt").string()}},
         {"-i in.log -i in.log", CommandLineFailure::FaultyParameters, {}},
     };
     for (const auto& c : cases) {

@@ -231,6 +231,24 @@ TEST_F(SessionTest, TheLastLineOfAnInputIsFollowedByAnEmptyEndOfFileLine) {
     EXPECT_EQ(*(at + 1), "");  // the end-of-file line is echoed as an empty line
 }
 
+TEST_F(SessionTest, WithADecodingScriptTheLinesAreNotRouted) {
+    WriteFile("decode.sb", "Sub decode\nEnd Sub\n");
+    const fs::path trace = WriteFile("s.log", "not echoed\n");
+    qd_.SetRunScriptForDecoding(true, "decode.sb");
+    qd_.DecodeLogFile({trace.string()});
+    const auto lines = Output();
+    const auto open = std::find(lines.begin(), lines.end(), "Open File : " + trace.string());
+    ASSERT_NE(open, lines.end());
+    // The script reads the input itself; only the end-of-file line is routed.
+    EXPECT_EQ(std::vector<std::string>(open, open + 5),
+              (std::vector<std::string>{"Open File : " + trace.string(), "", "", "",
+                                        "Close File : " + trace.string()}));
+    EXPECT_FALSE(Contains(lines, "not echoed"));
+    // Outside a script run there is no script input.
+    EXPECT_EQ(qd_.GetInputLine(), "");
+    EXPECT_TRUE(qd_.EndOfInput());
+}
+
 TEST_F(SessionTest, ClipboardWithoutTextOrWithEmptyTextShowsItsBox) {
     const struct {
         std::optional<std::string> text;
@@ -361,6 +379,24 @@ TEST(DecoderModes, LabelsStatusTextsAndWords) {
     }
 }
 
+TEST(DecoderModes, StatusBarClicksStepThroughTheModes) {
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    qd.SetDecoderMode(0);
+    std::vector<std::int16_t> forward;
+    for (int i = 0; i < 6; ++i) {
+        qd.StepDecoderMode(true);
+        forward.push_back(qd.GetDecoderMode());
+    }
+    EXPECT_EQ(forward, (std::vector<std::int16_t>{1, 2, 3, 4, 5, 0}));
+    std::vector<std::int16_t> backward;
+    for (int i = 0; i < 6; ++i) {
+        qd.StepDecoderMode(false);
+        backward.push_back(qd.GetDecoderMode());
+    }
+    EXPECT_EQ(backward, (std::vector<std::int16_t>{5, 4, 3, 2, 1, 0}));
+}
+
 TEST(DecoderModes, DecodeInputWithScriptFreezesTheMode) {
     const fs::path home = fs::temp_directory_path() / "quorvan-session-script-mode";
     fs::create_directories(home);
@@ -374,6 +410,7 @@ TEST(DecoderModes, DecodeInputWithScriptFreezesTheMode) {
     EXPECT_EQ(qd.GetScriptFileNameToRun(), "decode.sb");
     EXPECT_EQ(qd.GetDecoderModeStatusText(), "Decode Input With Script : decode.sb");
     qd.SetDecoderMode(3);
+    qd.StepDecoderMode(true);
     EXPECT_EQ(qd.GetDecoderMode(), 1);
     qd.SetRunScriptForDecoding(false, {});
     EXPECT_EQ(qd.GetScriptFileNameToRun(), "");
