@@ -270,6 +270,18 @@ TEST_F(SctpTest, BiccPayloadGoesThroughTheHubAndTheIdentifierIsRestored) {
     EXPECT_EQ(quorvan::GetSctpPayloadProtocolCode(qd), 8);
 }
 
+TEST_F(SctpTest, GcpPayloadIsHandedOnAndTheWalkGoesOnUnderSctp) {
+    const int n =
+        Load(2, kCommonHeader + DataChunkHeader(24, "00000007") + "A1063004 02010100" + "0B000004");
+    EXPECT_EQ(Decode(2, n), 2 + n);
+    EXPECT_EQ(Values("Payload Protocol Identifier"),
+              std::vector<std::string>{"00 00 00 07, H.248 (GCP)"});
+    EXPECT_EQ(quorvan::GetSctpPayloadProtocolCode(qd), 7);
+    EXPECT_EQ(Values("Chunck Type"),
+              (std::vector<std::string>{"DATA, Payload", "COOKIE ACK, Cookie Acknowledgement"}));
+    EXPECT_EQ(qd.GetProtocolName(), "SCTP");
+}
+
 TEST_F(SctpTest, PacketFarIntoTheBufferIsWalkedToItsEnd) {
     const int first = 3900;
     std::string chunks;
