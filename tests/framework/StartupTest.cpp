@@ -88,6 +88,19 @@ TEST_F(StartupTest, ConfigurationFilesAreReadMainFirstThenUser) {
         << qd_.GetIsupConfigFileName();
 }
 
+TEST_F(StartupTest, UserSettingsOverrideTheConfiguredDecoderMode) {
+    Write("QUORVAN/QUORVANAPP.ICF", ":DECODER_MODE PROTOCOL_ANALYZER_TRACE_LOG\n");
+    Write("QUORVAN/UserSettings.txt", "DecoderMode=ss7traceLog\n");
+    quorvan::RunStartup(qd_, std::string_view{});
+    EXPECT_EQ(qd_.GetDecoderMode(), 1);
+}
+
+TEST_F(StartupTest, TheConfiguredDecoderModeHoldsWithoutUserSettings) {
+    Write("QUORVAN/QUORVANAPP.ICF", ":DECODER_MODE PROTOCOL_ANALYZER_TRACE_LOG\n");
+    quorvan::RunStartup(qd_, std::string_view{});
+    EXPECT_EQ(qd_.GetDecoderMode(), 3);
+}
+
 TEST_F(StartupTest, OldViewerFilesAreDeletedAndOtherFilesStay) {
     Write("TEMP/Pellavue/old.quorvan.txt", "x");
     Write("TEMP/Pellavue/keep.txt", "x");
