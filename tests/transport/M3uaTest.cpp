@@ -365,3 +365,48 @@ TEST_F(M3ua, CutCorpusMessagesAreNeverReadPastTheirEnd) {
 
 }  // namespace
 }  // namespace quorvan::testsupport
+
+namespace quorvan::testsupport {
+namespace {
+
+// Raw M3UA through the hub, with the SCCP user of SI 3: the SCCP lines sit
+// between the Protocol Data and the parameters after it, which carry the M3UA
+// marker again.
+TEST_F(M3ua, HubHandsProtocolDataToTheSccpUser) {
+    const std::string folder = CorpusCaptureFolder();
+    if (folder.empty()) GTEST_SKIP() << "corpus absent";
+    const auto packets = ReadCaptureFile(folder + "/sigtran_map_invokeUpdate.pcap");
+    ASSERT_TRUE(packets.has_value());
+    const auto payloads = SctpDataPayloads(packets->at(0));
+    ASSERT_EQ(payloads.size(), 1u);
+    auto octets = payloads[0].octets;
+    // Append a Correlation ID after the Protocol Data (and its padding).
+    const auto correlation = HexOctets("00 13 00 08 00 00 00 2A");
+    octets.insert(octets.end(), correlation.begin(), correlation.end());
+    octets[7] = static_cast<std::uint8_t>(octets.size());
+
+    SetStandard(kMtpItu);
+    qd.SetMtp3SiUser(kMtpItu, 3, "SCCP");
+    Load(2, octets);
+    qd.Set_MTPData_TotalSIFOctets(static_cast<int>(octets.size()));
+    qd.DecodeMessageOctets(2, 0, 1024, 0, 0);
+
+    const auto lines = Lines();
+    std::size_t firstSccp = lines.size();
+    std::size_t correlationLine = lines.size();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (firstSccp == lines.size() && lines[k].rfind("(SCCP)", 0) == 0) firstSccp = k;
+        if (lines[k].find("Correlation ID (Tag)") != std::string::npos) correlationLine = k;
+    }
+    ASSERT_LT(firstSccp, lines.size());
+    ASSERT_LT(correlationLine, lines.size());
+    EXPECT_LT(firstSccp, correlationLine);
+    EXPECT_EQ(lines[correlationLine].rfind("(M3UA)", 0), 0u);
+    EXPECT_EQ(Value("Global title digits"), "8529026107013405");
+    EXPECT_EQ(Value(" Padding"), "No padding.");
+    // The M3UA message's own SIF values are back after the user.
+    EXPECT_EQ(qd.Get_SIFLastOctet(), 2 + static_cast<int>(octets.size()));
+}
+
+}  // namespace
+}  // namespace quorvan::testsupport
