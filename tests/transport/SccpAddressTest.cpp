@@ -124,7 +124,9 @@ TEST_F(SccpAddressTest, Layouts) {
         for (const auto& [label, value] : c.lines) {
             EXPECT_EQ(Value(label), value) << c.name << ": " << label;
         }
-        if (c.absentLabel != nullptr) EXPECT_FALSE(Value(c.absentLabel)) << c.name;
+        if (c.absentLabel != nullptr) {
+            EXPECT_FALSE(Value(c.absentLabel)) << c.name;
+        }
         EXPECT_FALSE(HasLine("Error :")) << c.name;
     }
 }
