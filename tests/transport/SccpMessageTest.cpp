@@ -344,3 +344,21 @@ TEST_F(SccpMessageTest, ConnectionOrientedSegments) {
 
 }  // namespace
 }  // namespace quorvan
+
+namespace quorvan {
+namespace {
+
+// From raw-decode input through the dispatch hub to the SCCP decoder.
+TEST_F(SccpMessageTest, RawDecodeInputReachesTheDecoder) {
+    for (const char* line : {":RAW_DECODE_ON", ":START_SCCP", "09 00 03 05 07 02 42 08 02 42 08",
+                             "01 55", ""}) {
+        qd.WriteLineToDecoder(line);
+    }
+    EXPECT_EQ(Value("MSG_TYPE"), "00001001, 9, UDT - Unitdata");
+    EXPECT_EQ(Value("SSN"), "8");
+    EXPECT_EQ(DumpAfter(" Data Octets"), " 55");
+    EXPECT_FALSE(HasLine("Error"));
+}
+
+}  // namespace
+}  // namespace quorvan
