@@ -431,3 +431,67 @@ TEST_F(MtpNetworkManagement, HubHandsManagementAndTestMessagesToTheirDecoders) {
 
 }  // namespace
 }  // namespace quorvan::testsupport
+
+namespace quorvan::testsupport {
+namespace {
+
+// Every management and test message cut at every length: nothing beyond the
+// last SIF octet is read, whatever the label and the message promise.
+TEST_F(MtpNetworkManagement, CutMessagesAreNeverReadPastTheSif) {
+    struct Case {
+        int standard;
+        const char* body;
+        bool test;  // a link test message
+    };
+    const Case cases[] = {
+        {kMtpItu, "1A D2 04 15", false},
+        {kMtpItu, "31 01 02 03", false},
+        {kMtpItu, "23 D2 84", false},
+        {kMtpItu, "48 34 02", false},
+        {kMtpChina, "1A 03 02 01 15", false},
+        {kMtpJapan, "00 1A D2 04 15", false},
+        {kMtpAnsi, "41 55 34 12 0A", false},
+        {kMtpAnsi, "18 55 34 02", false},
+        {kMtpAnsi, "1A 03 02 01 2E", false},
+        {kMtpAnsi, "23 03 02 01 02", false},
+        {kMtpItu, "11 F0 01 02 03 04 05", true},
+        {kMtpAnsi, "21 35 01 02 03", true},
+        {kMtpJapan, "00 11 30 01 02 03", true},
+        {kMtpChina, "11 20 AA BB", true},
+    };
+    for (const Case& c : cases) {
+        const auto full = HexOctets(std::string(LabelHex(c.standard)) + " " + c.body);
+        for (std::size_t size = 1; size <= full.size(); ++size) {
+            SCOPED_TRACE(std::string(c.body) + " cut to " + std::to_string(size));
+            sink.Clear();
+            qd.ClearMessageBuffer();
+            std::vector<std::uint8_t> cut(full.begin(), full.begin() + static_cast<long>(size));
+            SetStandard(c.standard);
+            LoadMtp3(cut);
+            // What lies after the message would complete it.
+            Load(qd.Get_SIFLastOctet() + 1,
+                 std::vector<std::uint8_t>(full.begin() + static_cast<long>(size), full.end()));
+            qd.Reset_arrayOctetAccounting(0, 100);
+            const int e = c.standard == kMtpAnsi ? DecodeAnsiRoutingLabel(qd, 0, qd.GetMTPData())
+                                                 : DecodeRoutingLabel(qd, 0, qd.GetMTPData());
+            if (c.test) {
+                if (c.standard == kMtpAnsi) {
+                    DecodeAnsiSignallingTest(qd, e);
+                } else if (c.standard == kMtpJapan) {
+                    DecodeTtcSignallingTest(qd, e);
+                } else {
+                    DecodeItuSignallingTest(qd, e);
+                }
+            } else {
+                DecodeNm(qd, c.standard);
+            }
+            for (int k = qd.Get_SIFLastOctet() + 1; k < 40; ++k) {
+                ASSERT_EQ(qd.Get_arrayOctetAccounting(k), 0) << k;
+            }
+            if (size < full.size()) EXPECT_TRUE(HasLine("Error : ")) << sink.Text();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvan::testsupport
