@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "framework/SccpMessageInfo.h"
+#include "transport/SccpMessageInfo.h"
 
 namespace quorvan {
 
