@@ -344,6 +344,7 @@ void MainWindow::BuildMessageTree() {
         nodes_.push_back(item);
     }
     for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->setExpanded(tree.nodes[i].expanded);
+    tree_->setCurrentItem(nullptr);
     SetPanel(3, tree.countPanel);
 }
 

@@ -1,0 +1,363 @@
+// The main window with a trace: tree, counts, text colours, status panels,
+// loading by File Open, drop and paste, clicks on nodes and chart rows.
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QUrl>
+#include <filesystem>
+
+#include "pellavue/ui/ChartWidgets.h"
+#include "pellavue/ui/SettingsDialog.h"
+#include "tests/pellavue/ui/ViewerFixture.h"
+
+namespace pellavue::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The colour and weight of the pane's character at a text offset.
+QTextCharFormat FormatAt(ui::MainWindow& w, size_t textOffset) {
+    const std::string& t = w.PaneText();
+    int crs = 0;
+    for (size_t i = 0; i < textOffset && i < t.size(); ++i) crs += t[i] == '\r' ? 1 : 0;
+    QTextCursor cursor(w.Pane()->document());
+    cursor.setPosition(static_cast<int>(textOffset) - crs + 1);
+    return cursor.charFormat();
+}
+
+void Drop(ui::MainWindow& w, const QList<QUrl>& urls, const QString& text = {}) {
+    QMimeData data;
+    if (!urls.isEmpty()) data.setUrls(urls);
+    if (!text.isEmpty()) data.setText(text);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Delivered straight to the window, as the end of a drag would be.
+    static_cast<QObject&>(w).event(&drop);
+}
+
+TEST_F(ViewerTest, OpenedTraceFillsTreeCountsAndPanels) {
+    Start();
+    OpenTrace(trace);
+    ASSERT_TRUE(ui.Boxes().empty()) << LastBox();
+
+    struct Node {
+        const char* key;
+        const char* text;
+    } expected[] = {
+        {"root", ""},
+        {"Message_1", "(1) ISUP : IAM (R)"},
+        {"Message_1_L2", "CIC:17"},
+        {"Message_2", "(2) ISUP : ACM (S)"},
+        {"Message_2_L2", "CIC:17"},
+        {"Message_4", "(3) MAP : [2] sendRoutingInfo - provideRoamingNumber"},
+        {"Message_4_L2", "TCAP:Begin"},
+        {"Message_5", "(4) DSS1 : SETUP"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.key);
+        QTreeWidgetItem* node = window->NodeByKey(e.key);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(ui::ToText(node->text(0)), e.text);
+    }
+    EXPECT_EQ(window->NodeByKey("Message_3"), nullptr);  // the test message is filtered
+    EXPECT_EQ(window->NodeByKey("Message_1_L2")->foreground(0).color(), QColor(150, 150, 150));
+    EXPECT_FALSE(window->NodeByKey("Message_1")->isExpanded());  // additional info off
+
+    EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
+    EXPECT_EQ(Panel(3), " 4 messages displayed,   1 test messages excluded");
+    EXPECT_EQ(Panel(1), "Time: 2010-05-01 10:00:00.250");
+    EXPECT_EQ(window->SelectedKey(), "Message_1");
+    EXPECT_EQ(PaneHeader(), "Message  1: ISUP , IAM (R)");
+    EXPECT_EQ(window->Title(), "Pellavue");
+    EXPECT_FALSE(window->KeepWindowBox()->isVisible());
+    for (const char* caption : {"Save", "HTML preview", "Copy", "Find"})
+        EXPECT_TRUE(window->Action(caption)->isEnabled()) << caption;
+    EXPECT_FALSE(window->Action("Undo selection")->isEnabled());
+    // The default chart is the chart window; the tab strip is hidden.
+    ASSERT_NE(window->ChartWindow(), nullptr);
+    EXPECT_TRUE(window->ChartWindow()->isVisible());
+    EXPECT_FALSE(window->Tabs()->isVisible());
+}
+
+TEST_F(ViewerTest, TextPaneColoursHeaderAndSections) {
+    Start();
+    OpenTrace(trace);
+    const std::string& t = window->PaneText();
+    const QTextCharFormat header = FormatAt(*window, 2);
+    EXPECT_EQ(header.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(header.fontUnderline());
+    EXPECT_EQ(header.foreground().color(), QColor(0, 0, 0));
+
+    struct Section {
+        const char* marker;
+        QColor colour;
+    } sections[] = {{"(MTPL3)      Service", QColor(0, 102, 255)},
+                    {"(ISUP)       Nature", QColor(204, 0, 0)}};
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.marker);
+        const size_t at = t.find(s.marker);
+        ASSERT_NE(at, std::string::npos);
+        const QTextCharFormat f = FormatAt(*window, at + 3);
+        EXPECT_EQ(f.foreground().color(), s.colour);
+        EXPECT_NE(f.fontWeight(), QFont::Bold);
+    }
+}
+
+TEST_F(ViewerTest, FileOpenRefusalsAndCancel) {
+    Start();
+    OpenTrace(trace);
+    // A cancelled dialog empties tree and text and disables the commands.
+    window->FileOpen();
+    EXPECT_EQ(window->Tree()->topLevelItemCount(), 0);
+    EXPECT_TRUE(window->PaneText().empty());
+    for (const char* caption : {"Save", "Find", "Find Next", "Undo selection", "HTML preview"})
+        EXPECT_FALSE(window->Action(caption)->isEnabled()) << caption;
+    EXPECT_TRUE(ui.Boxes().empty());
+
+    const std::string rtf = dir.File("x.RtF");
+    WriteFile(rtf, "{\\rtf1}");
+    OpenTrace(rtf);
+    EXPECT_EQ(LastBox(), "This is not a decoded QUORVAN logfile");
+    EXPECT_EQ(ui.Boxes().back().icon, platform::BoxIcon::Warning);
+
+    const std::string plain = dir.File("plain.txt");
+    WriteFile(plain, "nothing decoded here\r\n");
+    OpenTrace(plain);
+    EXPECT_EQ(LastBox(), "File does not contain QUORVAN decoded data");
+}
+
+TEST_F(ViewerTest, OnlyTestMessagesAskBeforeShowing) {
+    const std::string tests = dir.File("tests.txt");
+    std::string content;
+    for (int i = 1; i <= 3; ++i) {
+        content += "QUORVAN DECODED MESSAGE NUMBER : " + std::to_string(i) +
+                   "\r\n(MTPL3)      Signalling network testing and maintenance\r\n"
+                   "(MTPL3)      Signalling link test message\r\nEND - DATA.\r\n\r\n";
+    }
+    WriteFile(tests, content);
+    Start();
+    OpenTrace(tests);
+    EXPECT_EQ(LastBox(),
+              "QUORVAN trace contains only 3 test messages\r\nDo you want to view the test "
+              "messages?");
+    // The default answer (Yes) shows them with the filter switched off.
+    EXPECT_FALSE(settings.FilterTestMessages());
+    EXPECT_NE(window->NodeByKey("Message_3"), nullptr);
+    EXPECT_EQ(window->NodeByKey("Message_1")->icon(0).pixmap(16).toImage(),
+              ui::ImageIcon("WhiteTest").pixmap(16).toImage());
+
+    settings.SetFilterTestMessages(true);
+    Drop(*window, {QUrl::fromLocalFile(QString::fromStdString(tests))});
+    EXPECT_EQ(LastBox(), "File contains 3 test messages\r\nDo you want to view the test messages?");
+}
+
+TEST_F(ViewerTest, DropsOfSeveralFilesFoldersAndOneTrace) {
+    Start();
+    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(trace));
+    Drop(*window, {file, file});
+    EXPECT_EQ(LastBox(), "Please select only 1 file");
+    EXPECT_EQ(window->Tree()->topLevelItemCount(), 0);
+    EXPECT_FALSE(window->Action("Save")->isEnabled());
+
+    Drop(*window, {QUrl::fromLocalFile(QString::fromStdString(dir.Path().string()))});
+    EXPECT_EQ(LastBox(), "No valid file selected");
+
+    // Dragged text carries no file: the reset is all that happens.
+    const size_t boxes = ui.Boxes().size();
+    Drop(*window, {}, "some text");
+    EXPECT_EQ(ui.Boxes().size(), boxes);
+
+    Drop(*window, {file});
+    EXPECT_EQ(ui.Boxes().size(), boxes);
+    EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
+    EXPECT_NE(window->NodeByKey("Message_5"), nullptr);
+    EXPECT_TRUE(window->Action("Save")->isEnabled());
+    EXPECT_EQ(window->Title(), "Pellavue");
+}
+
+TEST_F(ViewerTest, PasteReadsTheClipboardThroughTheTransferFile) {
+    Start();
+    const fs::path transfer = dir.Path() / "tempfile.log";
+    ui.clipboard = "no decoded data at all";
+    window->EditPaste();
+    EXPECT_EQ(LastBox(), "Clipboard does not contain QUORVAN decoded data");
+    EXPECT_EQ(ui.Boxes().back().icon, platform::BoxIcon::Information);
+    EXPECT_TRUE(fs::exists(transfer));
+
+    ui.clipboard = ReadFile(trace);
+    ui.ClearBoxes();
+    window->EditPaste();
+    EXPECT_TRUE(ui.Boxes().empty()) << LastBox();
+    EXPECT_FALSE(fs::exists(transfer));
+    EXPECT_EQ(Panel(2), "Clipboard data");
+    EXPECT_NE(window->NodeByKey("Message_4"), nullptr);
+    EXPECT_EQ(PaneHeader(), "Message  1: ISUP , IAM (R)");
+    EXPECT_EQ(window->SelectedKey(), "");  // no node is selected after a paste
+
+    // An empty clipboard changes nothing.
+    ui.clipboard = std::string();
+    window->EditPaste();
+    EXPECT_NE(window->NodeByKey("Message_4"), nullptr);
+}
+
+TEST_F(ViewerTest, RightClickShowsTheTimeDifference) {
+    Start();
+    OpenTrace(trace);
+    QTreeWidgetItem* second = window->NodeByKey("Message_2");
+    const QPoint at = window->Tree()->visualItemRect(second).center();
+    QTest::mouseClick(window->Tree()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(Panel(1), "(1)-(2) Time diff.: 00:00:00.850");
+    EXPECT_TRUE(window->PanelHasPicture(1));
+    EXPECT_EQ(window->SelectedKey(), "Message_1");  // still pointing at the shown message
+    EXPECT_EQ(window->ShownMessageNbr(), 1);
+
+    // A left click shows the message and clears the panel's picture.
+    QTest::mouseClick(window->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(window->ShownMessageNbr(), 2);
+    EXPECT_FALSE(window->PanelHasPicture(1));
+    EXPECT_EQ(Panel(1), "Time: 2010-05-01 10:00:01.100");
+
+    // Without a time stamp.
+    QTreeWidgetItem* dss1 = window->NodeByKey("Message_5");
+    QTest::mouseClick(window->Tree()->viewport(), Qt::RightButton, Qt::NoModifier,
+                      window->Tree()->visualItemRect(dss1).center());
+    EXPECT_EQ(Panel(1), "No timestamp info");
+}
+
+TEST_F(ViewerTest, CtrlClickSelectsForPrintoutAndUndoClears) {
+    Start();
+    OpenTrace(trace);
+    QTest::keyPress(window->Tree(), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(window->CtrlKeyDown());
+    EXPECT_EQ(window->Tree()->cursor().shape(), Qt::BitmapCursor);
+    window->NodeByKey("Message_4")->setExpanded(true);
+    QTreeWidgetItem* line = window->NodeByKey("Message_4_L2");
+    QTest::mouseClick(window->Tree()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      window->Tree()->visualItemRect(line).center());
+    QTest::keyRelease(window->Tree(), Qt::Key_Control, Qt::NoModifier);
+    EXPECT_FALSE(window->CtrlKeyDown());
+
+    window->Store().MessageNbr(4);
+    EXPECT_TRUE(window->Store().MsgSelectForPrint());
+    EXPECT_EQ(window->Store().CountSelectedMsg(), 1);
+    EXPECT_EQ(line->foreground(0).color(), QColor(51, 153, 255));  // the mark is on the line
+    EXPECT_EQ(window->ShownMessageNbr(), 4);
+    EXPECT_TRUE(window->Action("Undo selection")->isEnabled());
+
+    window->UndoSelection();
+    EXPECT_EQ(window->Store().CountSelectedMsg(), 0);
+    EXPECT_FALSE(window->Action("Undo selection")->isEnabled());
+    EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
+    EXPECT_NE(window->NodeByKey("Message_4_L2")->foreground(0).color(), QColor(51, 153, 255));
+}
+
+TEST_F(ViewerTest, CopyTakesTheSelectionOrTheWholeText) {
+    Start();
+    OpenTrace(trace);
+    window->EditCopy();
+    EXPECT_EQ(ui.clipboard, window->PaneText());
+    QTextCursor cursor(window->Pane()->document());
+    cursor.setPosition(0);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    window->Pane()->setTextCursor(cursor);
+    window->EditCopy();
+    EXPECT_EQ(ui.clipboard, "Message");
+}
+
+TEST_F(ViewerTest, ChartRowSelectsTheMessageNodeByKeyInAFilteredTree) {
+    SettingsFile(Line("C7Flow", "Internal"));
+    Start();
+    OpenTrace(trace);
+    ASSERT_TRUE(window->Tabs()->isVisible());
+    window->Tabs()->setCurrentIndex(1);
+    ui::ChartPane* chart = window->Chart();
+    ASSERT_TRUE(chart->isVisible());
+    ASSERT_TRUE(chart->Model().Shown());
+    ASSERT_EQ(chart->Model().Rows().size(), 4u);
+
+    // Row 2 is message 2, whose node stands after message 1's secondary line.
+    QTest::mouseClick(chart->Viewport(), Qt::LeftButton, Qt::NoModifier,
+                      chart->Viewport()->mapFrom(chart, chart->RowButtonCentre(2)));
+    EXPECT_EQ(window->ShownMessageNbr(), 2);
+    EXPECT_EQ(window->SelectedKey(), "Message_2");
+    EXPECT_EQ(window->Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(window->DataPage()->isVisible());
+
+    // A find filter leaves message 4 alone in the tree; the chart keeps all rows.
+    window->ExecuteFindFilter("sendRoutingInfo", false, false);
+    ASSERT_EQ(window->Tree()->topLevelItem(0)->childCount(), 1);
+    window->Tabs()->setCurrentIndex(1);
+    QTest::mouseClick(chart->Viewport(), Qt::LeftButton, Qt::NoModifier,
+                      chart->Viewport()->mapFrom(chart, chart->RowButtonCentre(3)));
+    EXPECT_EQ(window->ShownMessageNbr(), 4);
+    EXPECT_EQ(window->SelectedKey(), "Message_4");
+
+    // Row 4 (message 5) has no node in the filtered tree: the selection stays.
+    window->Tabs()->setCurrentIndex(1);
+    QTest::mouseClick(chart->Viewport(), Qt::LeftButton, Qt::NoModifier,
+                      chart->Viewport()->mapFrom(chart, chart->RowButtonCentre(4)));
+    EXPECT_EQ(window->ShownMessageNbr(), 5);
+    EXPECT_EQ(window->SelectedKey(), "Message_4");
+}
+
+TEST_F(ViewerTest, ExternalChartRowBringsTheMessageBack) {
+    Start();
+    OpenTrace(trace);
+    ui::ExternalChartWindow* chart = window->ChartWindow();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_GE(chart->Model().Rows().size(), 3u);
+    EXPECT_EQ(chart->Model().Rows()[2].tooltip, "Msg  4");
+    QTest::mouseClick(chart->Viewport(), Qt::LeftButton, Qt::NoModifier, chart->RowButtonCentre(3));
+    EXPECT_EQ(window->ShownMessageNbr(), 4);
+    EXPECT_EQ(window->SelectedKey(), "Message_4");
+}
+
+TEST_F(ViewerTest, OptionSwitchesRedisplayTreeAndChart) {
+    Start();
+    OpenTrace(trace);
+    ui::SettingsDialog* options = window->Options();
+    options->FilterTestMessagesBox()->click();
+    EXPECT_FALSE(settings.FilterTestMessages());
+    EXPECT_NE(window->NodeByKey("Message_3"), nullptr);
+    EXPECT_EQ(Panel(3), " 5 messages displayed (test messages included)");
+    EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
+
+    options->AdditionalInformationBox()->click();
+    EXPECT_TRUE(window->NodeByKey("Message_1")->isExpanded());
+
+    // External chart off: the chart moves into the tab.
+    options->ExternalChartBox()->click();
+    EXPECT_FALSE(window->ChartWindow() && window->ChartWindow()->isVisible());
+    EXPECT_TRUE(window->Tabs()->isVisible());
+    EXPECT_TRUE(window->Chart()->Model().Shown());
+
+    // OK writes the file; the close box brings back the file's values.
+    options->Confirm();
+    const std::string written = ReadFile(dir.File("Pellavue.ini"));
+    EXPECT_NE(written.find(ViewerSettings::SettingsLine("C7Flow", "Internal")), std::string::npos);
+    options->show();
+    options->FilterTestMessagesBox()->click();
+    EXPECT_TRUE(settings.FilterTestMessages());
+    options->close();
+    EXPECT_FALSE(settings.FilterTestMessages());
+}
+
+TEST_F(ViewerTest, SplitterKeepsBothPanesWide) {
+    Start();
+    const int tree = window->Tree()->width();
+    // Far to the left: refused (within 1500 twips of the edge).
+    emit static_cast<ui::SplitterFrame*>(
+        window->Tree()->parentWidget()->findChild<ui::SplitterFrame*>())
+        ->dragged(-window->Tree()->width() + 10);
+    EXPECT_EQ(window->Tree()->width(), tree);
+    auto* splitter = window->findChild<ui::SplitterFrame*>();
+    ASSERT_NE(splitter, nullptr);
+    emit splitter->dragged(60);
+    EXPECT_GT(window->Tree()->width(), tree);
+    const int widened = window->Tree()->width();
+    window->resize(1400, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(window->Tree()->width(), widened);  // a resize keeps the tree's width
+}
+
+}  // namespace
+}  // namespace pellavue::testing
