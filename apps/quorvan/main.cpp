@@ -1,6 +1,7 @@
 // Quorvan. With an output file on the command line it decodes without a
 // window: the decoded text goes to the output file, every message box to
 // stderr (taking its default answer), and the exit status tells success.
+// Otherwise, in a build with the windows, it opens its main window.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/Startup.h"
 #include "platform/HeadlessUi.h"
+#ifdef QUORVAN_WITH_QT
+#include "framework/ui/QuorvanApp.h"
+#endif
 
 namespace {
 
@@ -28,9 +32,13 @@ bool NamesOutputFile(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!NamesOutputFile(args)) {
+#ifdef QUORVAN_WITH_QT
+        return quorvan::ui::RunQuorvanWindow(argc, argv, args);
+#else
         // Interactive use needs the window.
         std::fputs(kUsage, stderr);
         return 2;
+#endif
     }
 
     platform::HeadlessUi ui(true);

@@ -1,0 +1,607 @@
+#include "framework/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QStyle>
+#include <cstdlib>
+#include <filesystem>
+
+#include "capture/CaptureControl.h"
+#include "capture/CaptureReader.h"
+#include "framework/FileOps.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/Startup.h"
+#include "framework/TextTools.h"
+#include "framework/UserSettings.h"
+#include "framework/session/SessionText.h"
+#include "framework/ui/AboutBox.h"
+#include "framework/ui/DecodeOctetsDialog.h"
+#include "framework/ui/FindDialog.h"
+#include "framework/ui/OutputPane.h"
+#include "framework/ui/ViewerHandoff.h"
+#include "script/ScriptRunSeam.h"
+
+namespace quorvan::ui {
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+constexpr const char* kCaptureFilter =
+    "Capture Files (*.cap;*.pcap;*.pcapng)|*.cap;*.pcap;*.pcapng|All Files (*.*)|*.*";
+constexpr const char* kScriptFilter = "Script Files (*.txt)|*.txt|All Files (*.*)|*.*";
+
+}  // namespace
+
+MainWindowOptions MainWindowOptions::FromEnvironment() {
+    MainWindowOptions options;
+    options.downloadAddress = Env("QUORVAN_DOWNLOAD_URL");
+    options.recordAddress = Env("QUORVAN_RECORD_URL");
+    options.sysInfoTool = Env("QUORVAN_SYSINFO_TOOL");
+    return options;
+}
+
+void StatusLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked(true);
+    if (event->button() == Qt::RightButton) emit clicked(false);
+}
+
+MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)) {
+    ui_.SetParentWindow(this);
+    decoder_ = std::make_unique<QuorvanDecoder>(ui_);
+
+    pane_ = new OutputPane(this);
+    setCentralWidget(pane_);
+    ui_.SetOutputSink([this](const QString& text) { pane_->ShowText(text); });
+
+    status_ = new StatusLabel(this);
+    status_->setObjectName("StatusBar1");
+    statusBar()->addWidget(status_, 1);
+
+    BuildToolbar();
+    BuildMenus();
+    BuildPopup();
+
+    connect(pane_, &OutputPane::touched, this, &MainWindow::UpdateMainMenu);
+    connect(pane_, &QPlainTextEdit::selectionChanged, this, &MainWindow::UpdateMainMenu);
+    connect(pane_, &OutputPane::popupRequested, this, [this](const QPoint& at) {
+        UpdateMainMenu();
+        popup_->popup(at);
+    });
+    connect(pane_, &OutputPane::filesDropped, this, [this](const QStringList& files) {
+        std::vector<std::string> paths;
+        for (const QString& f : files) paths.push_back(platform::QtUserInterface::ToPath(f));
+        DecodeFiles(paths);
+    });
+    connect(status_, &StatusLabel::clicked, this, [this](bool forward) {
+        decoder_->StepDecoderMode(forward);
+        Refresh();
+    });
+
+    setGeometry(Twips(4860), Twips(2550), Twips(10095), Twips(7305));
+    setMinimumSize(Twips(8790), Twips(2400));
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::Start(const std::vector<std::string>& args) {
+    std::error_code ec;
+    state_.asn1ButtonsVisible =
+        std::filesystem::is_directory(session::ProgramPath("ASN1/TCAP"), ec) &&
+        std::filesystem::is_directory(session::ProgramPath("ASN1/MAP"), ec);
+    const bool end = RunStartup(*decoder_, args);
+    setWindowTitle(QString("Quorvan Decoder - ") +
+                   platform::QtUserInterface::FromText(decoder_->Get_LastUpdateDate()));
+    Refresh();
+    UpdateMainMenu();
+    return end;
+}
+
+QAction* MainWindow::ToolbarAction(const std::string& tag) const {
+    const auto it = toolbarActions_.find(tag);
+    return it == toolbarActions_.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::MenuAction(const std::string& controlName) const {
+    const auto it = menuActions_.find(controlName);
+    return it == menuActions_.end() ? nullptr : it->second;
+}
+
+// ---- Building -----------------------------------------------------------------
+
+void MainWindow::BuildToolbar() {
+    toolbar_ = addToolBar("Toolbar1");
+    toolbar_->setObjectName("Toolbar1");
+    toolbar_->setMovable(false);
+    toolbar_->setFixedHeight(Twips(420) + 8);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
+        if (spec.tag.empty()) {
+            toolbar_->addSeparator();
+            continue;
+        }
+        const std::string tag(spec.tag);
+        QAction* action =
+            toolbar_->addAction(QString::fromLatin1(spec.face.data(), spec.face.size()));
+        action->setData(QString::fromStdString(tag));
+        action->setObjectName(QString::fromStdString("tb_" + tag));
+        action->setToolTip(QString::fromLatin1(spec.tooltip.data(), spec.tooltip.size()));
+        action->setCheckable(spec.checkable);
+        if (tag == "Open") action->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+        if (tag == "Save") action->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+        if (tag == "DFO") action->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        connect(action, &QAction::triggered, this, [this, tag] { ToolbarClicked(tag); });
+        toolbarActions_[tag] = action;
+    }
+}
+
+QAction* MainWindow::AddItem(QMenu* menu, const char* caption, const char* control,
+                             std::function<void()> action, const QKeySequence& shortcut) {
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(control);
+    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    if (action) {
+        connect(item, &QAction::triggered, this, [this, action = std::move(action)] {
+            action();
+            Refresh();
+        });
+    } else {
+        // Its work is done by a part of the program not in this build.
+        item->setEnabled(false);
+    }
+    menuActions_[control] = item;
+    return item;
+}
+
+void MainWindow::BuildMenus() {
+    QuorvanDecoder& qd = *decoder_;
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu("&File");
+    AddItem(file, "&Open", "mnuFileOpen", [this] { OpenTraceFile(); });
+    AddItem(file, "Save &As", "mnuFileSave", [this] { SaveAs(); });
+    file->addSeparator();
+    AddItem(file, "&View", "mnuFileView", [this] { ViewFile(); });
+    file->addSeparator();
+    AddItem(file, "E&xit", "mnuFileExit", [this] { close(); });
+
+    QMenu* edit = bar->addMenu("&Edit");
+    AddItem(
+        edit, "&Copy", "mnuEditCopy",
+        [this] {
+            if (pane_->SelectionLength() > 0) ui_.SetClipboardText(pane_->SelectedText());
+        },
+        QKeySequence("Ctrl+C"));
+    AddItem(edit, "&Paste", "mnuEditPaste", [this] { DecodeClipboard(); });
+    AddItem(
+        edit, "Select &All", "mnuEditSelectAll",
+        [this] {
+            pane_->selectAll();
+            UpdateMainMenu();
+        },
+        QKeySequence("Ctrl+A"));
+    AddItem(edit, "Clear", "mnuEditClear", [this] { pane_->clear(); });
+    edit->addSeparator();
+    AddItem(
+        edit, "Find", "mnuEditFind", [this] { ShowFindDialog(); }, QKeySequence("Ctrl+F"));
+    AddItem(
+        edit, "Find &Next", "mnuEditFindNext",
+        [this] {
+            if (state_.find.searchMade) FindText();
+        },
+        QKeySequence("F3"));
+    edit->addSeparator();
+    AddItem(
+        edit, "View Decoder &Output in Text Editor", "mnuEditViewInTextEditor",
+        [this] { ViewInTextEditor(*decoder_, pane_->PaneText()); }, QKeySequence("Ctrl+O"));
+
+    QMenu* decode = bar->addMenu("&Decode");
+    AddItem(
+        decode, "&Clipboard", "mnuDecodeClipboard", [this] { DecodeClipboard(); },
+        QKeySequence("Ctrl+V"));
+    decode->addSeparator();
+    AddItem(decode, "&Bearer Capability ...", "mnuDecodeBC", nullptr);
+    AddItem(decode, "&WENDRIK ...", "mnuDecodeWendrik", nullptr);
+    AddItem(decode, "&DRAVEL / ASN.1 BER ...", "mnuInterpretDravel", [&qd] { StartDorvant(qd); });
+    AddItem(decode, "&Unformatted Octets ...", "mnuDecodeUnformattedOctets",
+            [this] { ShowDecodeOctetsDialog(); });
+    decode->addSeparator();
+    AddItem(decode, "Create Wireshark pcap File", "mnuDecodeCreateWiresharkPcapFile", [&qd] {
+        ClickCreateWiresharkPcapFile(qd);
+    })->setCheckable(true);
+    QMenu* link = decode->addMenu("Wireshark pcap Link Layer ...");
+    menuActions_["mnuEthPcapLinkLayer"] = link->menuAction();
+    AddItem(link, "MTP3", "mnuEthPcapLinkLayerMTP3", [&qd] {
+        ClickPcapLinkLayer(qd, 141);
+    })->setCheckable(true);
+    AddItem(link, "Ethernet", "mnuEthPcapLinkLayerEthernet", [&qd] {
+        ClickPcapLinkLayer(qd, 1);
+    })->setCheckable(true);
+    AddItem(decode, "Save Wireshark pcap File As...", "mnuDecodeSaveWiresharkPcapFileAs", [&qd] {
+        platform::FileDialogRequest request;
+        request.title = "Save As";
+        request.fileName = ProposedPcapSaveName(qd);
+        request.filter = kPcapSaveFilter;
+        request.confirmOverwrite = true;
+        if (const auto chosen = qd.Ui().AskSaveFileName(request)) SavePcapFileAs(qd, *chosen);
+    });
+    decode->addSeparator();
+    AddItem(decode, "B&SC Trace Log", "mnuBscTraceLog", [&qd] {
+        qd.Set_NodeType(qd.Get_NodeType() == 2 ? 1 : 2);
+    })->setCheckable(true);
+    decode->addSeparator();
+    AddItem(decode, "Decode Input With Script", "mnuDecodeInputWithScript", [this, &qd] {
+        if (qd.GetRunScriptForDecoding()) {
+            qd.SetRunScriptForDecoding(false, "");
+            qd.SetDecoderMode(qd.GetDecoderMode());
+            return;
+        }
+        const auto chosen = AskOpen(kScriptFilter, qd.GetScriptDialogFolder());
+        if (chosen && FileExists(*chosen)) qd.SetRunScriptForDecoding(true, *chosen);
+    })->setCheckable(true);
+    decode->addSeparator();
+    QMenu* modes = decode->addMenu("Decoder Mode ...");
+    const char* const modeCaptions[] = {"Default",
+                                        "ss7trace.log",
+                                        "Decode Wireshark Packet Capture File",
+                                        "Protocol Analyzer Trace Log",
+                                        "FENNICK and GPRS Trace Log",
+                                        "PEMRIC CB Trace Log"};
+    const char* const modeControls[] = {"mnuDecodeNormal",
+                                        "mnuDecodeSS7TraceLog",
+                                        "mnuDecodeWiresharkPcapFileMode",
+                                        "mnuDecodeProtocolAnalyzerTraceLog",
+                                        "mnuDecodeFennickGprsTraceLog",
+                                        "mnuDecodePemricCbTraceLog"};
+    for (std::int16_t mode = 0; mode < 6; ++mode) {
+        AddItem(modes, modeCaptions[mode], modeControls[mode], [&qd, mode] {
+            qd.SetDecoderMode(mode);
+        })->setCheckable(true);
+    }
+
+    QMenu* tools = bar->addMenu("&Tools");
+    AddItem(tools, "&Verify Single Module ASN.1 Links", "mnuVerifyASN1Links", nullptr);
+    AddItem(tools, "Verify TCAP &User ASN.1 Module Links", "mnuToolsTCAPUserASN1Links", nullptr);
+    AddItem(tools, "Create TCAP User ASN.1 Module for Components", "mnuToolsTCAPUserComponentASN1",
+            nullptr);
+    AddItem(tools, "&Create ASN.1 Module Identifier List", "mnuToolsIdentifersList", nullptr);
+    AddItem(tools, "&Split ASN.1 TCAP User Module", "mnuSplitASN1", nullptr);
+    AddItem(tools, "List of ASN1 BER &Encoded Tags", "mnuToolsDorvantTagEncoding", nullptr);
+    AddItem(tools, "List Un-Referenced ASN.1 definitions", "mnuToolsUnreferencedASN1Defs", nullptr);
+    tools->addSeparator();
+    AddItem(tools, "Raw ASN.1 BER Decoding of Binary File", "mnuToolsDecodeRawBinaryDorvantFile",
+            nullptr);
+    tools->addSeparator();
+    AddItem(tools, "Convert &Unix Text File to MS-DOS Text Format", "mnuToolsUnixtoMSDos",
+            [&qd] { RunUnixToMsDosTool(qd); });
+    tools->addSeparator();
+    AddItem(tools, "Convert Wireshark PCAP file to Hex", "mnuToolsPcapToHex", [this, &qd] {
+        if (const auto chosen = AskOpen(kCaptureFilter))
+            RunDecode([&qd, &chosen] { ConvertPcapFileToHex(qd, *chosen); });
+    });
+    tools->addSeparator();
+    AddItem(tools, "Change PALVEX Signal Sequence", "mnuToolsChangePalvexSignalSequence",
+            [&qd] { RunPalvexTool(qd); });
+    AddItem(tools, "Change 'LOG CB' Printout Sequence", "mnuToolsChangeLogCBSequence", nullptr);
+    tools->addSeparator();
+    AddItem(tools, "Apply Configuration File Settings", "mnuToolsApplyConfigFile", [this, &qd] {
+        const auto chosen = AskOpen(ConfigInterpreter::kApplyConfigFileFilter,
+                                    ConfigInterpreter::ApplyConfigFileDialogFolder());
+        if (chosen && !chosen->empty()) qd.ApplyConfigurationFileSettings(*chosen);
+    });
+    tools->addSeparator();
+    AddItem(tools, "Run Script ...", "mnuToolsRunScript", [this, &qd] {
+        const auto chosen = AskOpen(kScriptFilter, qd.GetScriptDialogFolder());
+        if (chosen && !chosen->empty()) RunScriptFile(qd, *chosen);
+    });
+
+    QMenu* options = bar->addMenu("&Options");
+    QMenu* format = options->addMenu("&Printout Format...");
+    AddItem(format, "&Default", "mnuPrintFormat0", [&qd] {
+        qd.SetPrintoutFormat(0);
+    })->setCheckable(true);
+    AddItem(format, "&Format 1", "mnuPrintFormat1", [&qd] {
+        qd.SetPrintoutFormat(1);
+    })->setCheckable(true);
+    options->addSeparator();
+    AddItem(options, "&Create SEND SIGNAL Data Word String", "mnuOptionSendSignalDataWordString",
+            nullptr);
+    QMenu* words = options->addMenu("&Octets per Data Word");
+    AddItem(words, "&One Octet", "mnuOptionsSendSigOctetOne", nullptr);
+    AddItem(words, "&Two Octets", "mnuOptionsSendSigOctetTwo", nullptr);
+    options->addSeparator();
+    AddItem(options, "&Set Default Version for TCAP User Protocols",
+            "mnuOptionsSetDefaultVersionForTCAPUserProtocols", nullptr);
+    options->addSeparator();
+    AddItem(options, "Decode MTP3 Maintenance and Networking Messages",
+            "mnuOptionsDecodeMtp3TstAndMntMsg", [&qd] { qd.SetFilterState(!qd.GetFilterState()); })
+        ->setCheckable(true);
+    options->addSeparator();
+    AddItem(options, "Native MTPL3 SPC Length in ss7trace", "mnuNativeMtpl3SpcLengthInSs7trace",
+            [] {})
+        ->setCheckable(true);
+    options->addSeparator();
+    QMenu* zurnik = options->addMenu("ZURNIK RP Signal Setup");
+    const char* const zurnikCaptions[] = {"TRESK2", "TRESK3 - TRESK4", "TRESK5", "As Setup"};
+    const char* const zurnikControls[] = {"mnuOptZurnikTresk2", "mnuOptZurnikTresk3Tresk4",
+                                          "mnuOptZurnikTresk5", "mnuOptZurnikSetup"};
+    const std::int16_t zurnikReleases[] = {1, 2, 3, 0};
+    for (int i = 0; i < 4; ++i) {
+        const std::int16_t release = zurnikReleases[i];
+        AddItem(zurnik, zurnikCaptions[i], zurnikControls[i], [&qd, release] {
+            qd.Update_GCP_TRESK_Type(release);
+        })->setCheckable(true);
+    }
+    options->addSeparator();
+    AddItem(options, "Display Last Decoding Duration", "mnuOptionsDisplayLastDecodingDuration",
+            [&qd] { qd.DisplayDecodingDelay(); });
+    options->addSeparator();
+    AddItem(options, "Save Result To Temporary File", "mnuOptionsSaveResultToFile", [&qd] {
+        qd.SetSaveDecodingResultToFileOnly(!qd.GetSaveDecodingResultToFileOnly());
+    })->setCheckable(true);
+    options->addSeparator();
+    AddItem(options, "Suppress Result File Output", "mnuOptionsSuppressResultFileOutput", [&qd] {
+        qd.SetSuppressResultFileOutput(!qd.GetSuppressResultFileOutput());
+    })->setCheckable(true);
+    options->addSeparator();
+    AddItem(options, "Save Settings Now", "mnuOptionsSaveSettingsNow",
+            [&qd] { SaveUserSettingsNow(qd); });
+    AddItem(options, "Save Settings On Exit", "mnuOptionsSaveSettingsOnExit", [&qd] {
+        qd.SetSaveSettingsOnExit(!qd.GetSaveSettingsOnExit());
+    })->setCheckable(true);
+
+    QMenu* help = bar->addMenu("&Help");
+    AddItem(help, "&Read Me", "mnuHelpReadme", [&qd] { HelpReadMe(qd); });
+    AddItem(help, "&Quorvan Quick Guide", "menuHelpQuorvanQuickGuide",
+            [&qd] { HelpQuickGuide(qd); });
+    AddItem(help, "&Download Latest Version", "menuHelpDownload", [this, &qd] {
+        qd.Ui().OpenWithDefaultApplication(options_.downloadAddress);
+    })->setVisible(!options_.downloadAddress.empty());
+    AddItem(help, "Record '&Saved Hours' in Tolvane", "menuHelpRecord", [this, &qd] {
+        HelpRecordSavedHours(qd, options_.recordAddress);
+    })->setVisible(!options_.recordAddress.empty());
+    AddItem(help, "&About", "menuHelpAbout", [this] { ShowAboutBox(); });
+}
+
+void MainWindow::BuildPopup() {
+    popup_ = new QMenu(this);
+    popup_->setObjectName("mnuPopup");
+    AddItem(popup_, "Copy", "mnuPopupCopy", [this] {
+        if (pane_->SelectionLength() > 0) ui_.SetClipboardText(pane_->SelectedText());
+    });
+    AddItem(popup_, "Paste", "mnuPopupPaste", [this] { DecodeClipboard(); });
+    AddItem(popup_, "Select All", "mnuPopupSelectAll", [this] {
+        pane_->selectAll();
+        UpdateMainMenu();
+    });
+    AddItem(popup_, "Clear", "mnuPopupClear", [this] { pane_->clear(); });
+    popup_->addSeparator();
+    AddItem(popup_, "Find", "mnuPopupFind", [this] { ShowFindDialog(); });
+    AddItem(popup_, "Find Next", "mnuPopupFindNext", [this] {
+        if (state_.find.searchMade) FindText();
+    });
+}
+
+// ---- State shown ----------------------------------------------------------------
+
+void MainWindow::ToolBarUpdate() {
+    const ToolbarState st = ui::ToolBarUpdate(*decoder_, state_);
+    for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
+        if (spec.tag.empty()) continue;
+        QAction* action = ToolbarAction(std::string(spec.tag));
+        const ToolbarButtonState& b = st.button[static_cast<std::size_t>(spec.number)];
+        action->setVisible(b.visible);
+        action->setEnabled(b.enabled);
+        if (action->isCheckable()) action->setChecked(b.pressed);
+    }
+}
+
+void MainWindow::Refresh() {
+    QuorvanDecoder& qd = *decoder_;
+    ToolBarUpdate();
+    const CaptureMenuState& capture = GetCaptureMenuState(qd);
+    auto check = [this](const char* control, bool on) {
+        if (QAction* a = MenuAction(control)) a->setChecked(on);
+    };
+    auto enable = [this](const char* control, bool on) {
+        if (QAction* a = MenuAction(control)) a->setEnabled(on);
+    };
+    check("mnuDecodeCreateWiresharkPcapFile", capture.createPcapChecked);
+    enable("mnuEthPcapLinkLayer", capture.linkLayerMenuEnabled);
+    check("mnuEthPcapLinkLayerMTP3", capture.mtp3Checked);
+    check("mnuEthPcapLinkLayerEthernet", capture.ethernetChecked);
+    enable("mnuDecodeSaveWiresharkPcapFileAs", capture.saveAsEnabled);
+    enable("mnuOptionsSuppressResultFileOutput", capture.suppressResultMenuEnabled);
+    check("mnuBscTraceLog", qd.Get_NodeType() == 2);
+    check("mnuDecodeInputWithScript", qd.GetRunScriptForDecoding());
+    const char* const modeControls[] = {"mnuDecodeNormal",
+                                        "mnuDecodeSS7TraceLog",
+                                        "mnuDecodeWiresharkPcapFileMode",
+                                        "mnuDecodeProtocolAnalyzerTraceLog",
+                                        "mnuDecodeFennickGprsTraceLog",
+                                        "mnuDecodePemricCbTraceLog"};
+    for (int mode = 0; mode < 6; ++mode) check(modeControls[mode], qd.GetDecoderMode() == mode);
+    check("mnuPrintFormat0", qd.GetPrintoutFormat() != 1);
+    check("mnuPrintFormat1", qd.GetPrintoutFormat() == 1);
+    const OptionMenuMarks& marks = qd.GetOptionMenuMarks();
+    check("mnuOptionsDecodeMtp3TstAndMntMsg", marks.decodeMtp3TstAndMntMsg);
+    check("mnuOptionsSaveResultToFile", marks.saveResultToFile);
+    check("mnuOptionsSuppressResultFileOutput", marks.suppressResultFileOutput);
+    check("mnuNativeMtpl3SpcLengthInSs7trace", marks.nativeMtpl3SpcLengthInSs7trace);
+    check("mnuOptionsSaveSettingsOnExit", qd.GetSaveSettingsOnExit());
+    enable("mnuOptionsDisplayLastDecodingDuration", qd.GetDecodingDurationMenuEnabled());
+    const std::int16_t releases[] = {1, 2, 3, 0};
+    const char* const zurnikControls[] = {"mnuOptZurnikTresk2", "mnuOptZurnikTresk3Tresk4",
+                                          "mnuOptZurnikTresk5", "mnuOptZurnikSetup"};
+    for (int i = 0; i < 4; ++i) check(zurnikControls[i], qd.GetGcpTreskType() == releases[i]);
+
+    std::string status = qd.GetDecoderModeStatusText();
+    if (qd.GetRunScriptForDecoding()) {
+        status = "Decode Input with script " + GetFileNameFromPath(qd.GetScriptFileNameToRun());
+    }
+    status_->setText(platform::QtUserInterface::FromText(status));
+}
+
+void MainWindow::UpdateMainMenu() {
+    const bool hasSelection = pane_->SelectionLength() > 0;
+    for (const char* control : {"mnuEditCopy", "mnuPopupCopy"})
+        MenuAction(control)->setEnabled(hasSelection);
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    const bool canPaste = clip != nullptr && (clip->hasText() || clip->hasUrls());
+    for (const char* control : {"mnuEditPaste", "mnuPopupPaste"})
+        MenuAction(control)->setEnabled(canPaste);
+    const bool findNext = FindNextEnabled(state_.find, pane_->SelectedText());
+    for (const char* control : {"mnuEditFindNext", "mnuPopupFindNext"})
+        MenuAction(control)->setEnabled(findNext);
+}
+
+// ---- Commands ---------------------------------------------------------------------
+
+void MainWindow::ClearScreen(bool clearAlways) {
+    if (state_.directOutput && !clearAlways) return;
+    pane_->clear();
+    pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void MainWindow::ToolbarClicked(const std::string& tag) {
+    switch (ui::ToolbarClick(*decoder_, tag)) {
+        case ToolbarAction::Open:
+            OpenTraceFile();
+            break;
+        case ToolbarAction::SaveAs:
+            SaveAs();
+            break;
+        case ToolbarAction::DirectOutput:
+            ToggleDirectOutput(*decoder_, state_, [this] { ClearScreen(true); });
+            break;
+        case ToolbarAction::RunPellavue:
+            RunPellavue(*decoder_, pane_->PaneText());
+            break;
+        case ToolbarAction::None:
+            break;
+    }
+    Refresh();
+}
+
+void MainWindow::RunDecode(const std::function<void()>& decode) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    decode();
+    QApplication::restoreOverrideCursor();
+    ResetFindAtSessionEnd(state_);
+    Refresh();
+    UpdateMainMenu();
+}
+
+std::optional<std::string> MainWindow::AskOpen(const char* filter, const std::string& folder) {
+    platform::FileDialogRequest request;
+    request.title = "Open";
+    request.filter = filter;
+    request.startFolder = folder;
+    request.mustExist = true;
+    return ui_.AskOpenFileName(request);
+}
+
+void MainWindow::OpenTraceFile() {
+    QuorvanDecoder& qd = *decoder_;
+    const auto chosen = AskOpen(kLogFileFilter, qd.GetFileDecodeOpenDir());
+    if (!chosen || chosen->empty()) return;
+    DecodeFiles({*chosen});
+}
+
+void MainWindow::DecodeFiles(const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    RunDecode([this, &files] { decoder_->DecodeLogFile(files); });
+}
+
+void MainWindow::DecodeClipboard() {
+    RunDecode([this] { decoder_->DecodeClipboard(); });
+}
+
+void MainWindow::SaveAs() {
+    platform::FileDialogRequest request;
+    request.title = "Save As";
+    request.fileName = ProposedSaveAsName(*decoder_);
+    request.filter = kTextFileFilter;
+    request.confirmOverwrite = true;
+    const auto chosen = ui_.AskSaveFileName(request);
+    if (!chosen || chosen->empty()) return;
+    SavePaneText(std::filesystem::path(*chosen), pane_->PaneText());
+}
+
+void MainWindow::ViewFile() {
+    const auto chosen = AskOpen(kLogFileFilter);
+    if (!chosen || chosen->empty()) return;
+    RunDecode([this, &chosen] {
+        decoder_->StartNewSession();
+        ui_.LoadOutputFile(*chosen);
+        decoder_->EndNewSession();
+    });
+}
+
+void MainWindow::UpdateFindSettings(const std::string& text, std::int16_t direction,
+                                    bool matchCase) {
+    state_.find.text = text;
+    state_.find.direction = direction;
+    state_.find.matchCase = matchCase;
+}
+
+void MainWindow::GetFindSettings(std::string& text, std::int16_t& direction,
+                                 bool& matchCase) const {
+    const std::string selected = pane_->SelectedText();
+    text = selected.empty() ? state_.find.text : selected;
+    direction = state_.find.direction;
+    matchCase = state_.find.matchCase;
+}
+
+void MainWindow::FindText() {
+    state_.find.searchMade = true;
+    const std::optional<int> at = FindInPane(pane_->PaneText(), pane_->SelectionStart(),
+                                             pane_->SelectionLength(), state_.find);
+    if (at) {
+        pane_->SelectRange(*at, static_cast<int>(state_.find.text.size()));
+    } else {
+        platform::MessageBox box;
+        box.text = FindFailureText(state_.find);
+        box.icon = platform::BoxIcon::Warning;
+        ui_.ShowMessage(box);
+    }
+    pane_->viewport()->update();
+    UpdateMainMenu();
+}
+
+void MainWindow::ShowFindDialog() {
+    if (findDialog_ == nullptr) {
+        findDialog_ = new FindDialog(*this);
+    }
+    findDialog_->Open();
+}
+
+void MainWindow::ShowAboutBox() {
+    AboutBox box(*decoder_, options_.sysInfoTool, this);
+    box.exec();
+}
+
+void MainWindow::ShowDecodeOctetsDialog() {
+    DecodeOctetsDialog dialog(*decoder_, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        const OctetsChoice choice = dialog.Choice();
+        RunDecode([this, &choice] { DecodeUnformattedOctets(*decoder_, choice); });
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    std::string path;
+    RecordSaveSettingsOnExitOff(*decoder_, path);
+    if (findDialog_ != nullptr) findDialog_->close();
+    event->accept();
+}
+
+}  // namespace quorvan::ui

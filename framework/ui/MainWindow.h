@@ -1,0 +1,125 @@
+// Quorvan's main window: toolbar, menu bar, pop-up menu, status bar and the
+// output pane in which decoded text is shown. The rules behind its buttons
+// and items live in WindowLogic; this class binds them to the widgets.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QToolBar>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/ui/WindowLogic.h"
+#include "platform/qt/QtUserInterface.h"
+
+namespace quorvan {
+class QuorvanDecoder;
+}
+
+namespace quorvan::ui {
+
+class FindDialog;
+class OutputPane;
+
+// Settings of the window that the installation gives (empty: not offered).
+struct MainWindowOptions {
+    std::string downloadAddress;  // Help > "Download Latest Version"
+    std::string recordAddress;    // Help > "Record 'Saved Hours' in Tolvane"
+    std::string sysInfoTool;      // About > "System Info..."
+    // The options from the environment: QUORVAN_DOWNLOAD_URL,
+    // QUORVAN_RECORD_URL and QUORVAN_SYSINFO_TOOL.
+    static MainWindowOptions FromEnvironment();
+};
+
+// The status bar: a click with the left button steps the decoder mode
+// forward, with the right button backward.
+class StatusLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+  signals:
+    void clicked(bool forward);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(MainWindowOptions options = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up with the program's arguments; true when the command line
+    // decoded into an output file and the program is to end.
+    bool Start(const std::vector<std::string>& args);
+
+    QuorvanDecoder& Decoder() { return *decoder_; }
+    platform::QtUserInterface& Ui() { return ui_; }
+    WindowState& State() { return state_; }
+    OutputPane& Pane() { return *pane_; }
+    QToolBar& Toolbar() { return *toolbar_; }
+    StatusLabel& Status() { return *status_; }
+
+    // The toolbar button with this tag, and a menu or pop-up item by its
+    // control name ("mnuFileSave", "mnuPopupCopy" ...).
+    QAction* ToolbarAction(const std::string& tag) const;
+    QAction* MenuAction(const std::string& controlName) const;
+
+    // Window commands.
+    void ToolBarUpdate();
+    void UpdateMainMenu();
+    void ClearScreen(bool clearAlways);
+    void FindText();
+    void UpdateFindSettings(const std::string& text, std::int16_t direction, bool matchCase);
+    void GetFindSettings(std::string& text, std::int16_t& direction, bool& matchCase) const;
+    void SaveAs();
+    void ViewFile();
+    void OpenTraceFile();
+    void DecodeFiles(const std::vector<std::string>& files);
+    void DecodeClipboard();
+    void ShowFindDialog();
+    void ShowAboutBox();
+    void ShowDecodeOctetsDialog();
+
+    // Everything the options show: toolbar, check marks, enabling, status.
+    void Refresh();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildToolbar();
+    void BuildMenus();
+    void BuildPopup();
+    QAction* AddItem(QMenu* menu, const char* caption, const char* control,
+                     std::function<void()> action, const QKeySequence& shortcut = {});
+    void ToolbarClicked(const std::string& tag);
+    // Runs a decoding command, then resets what a session's end resets.
+    void RunDecode(const std::function<void()>& decode);
+    std::optional<std::string> AskOpen(const char* filter, const std::string& folder = {});
+
+    MainWindowOptions options_;
+    platform::QtUserInterface ui_;
+    std::unique_ptr<QuorvanDecoder> decoder_;
+    WindowState state_;
+    OutputPane* pane_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    StatusLabel* status_ = nullptr;
+    QMenu* popup_ = nullptr;
+    std::map<std::string, QAction*> toolbarActions_;
+    std::map<std::string, QAction*> menuActions_;
+    QPointer<FindDialog> findDialog_;
+};
+
+// Twips to pixels at 15 twips a pixel.
+constexpr int Twips(int twips) {
+    return twips / 15;
+}
+
+}  // namespace quorvan::ui

@@ -1,0 +1,211 @@
+// The main window with its widgets: start-up shows the manual, the toolbar
+// buttons and menus are bound, a dropped raw-decode file is decoded into the
+// pane, Find selects matches and Save As writes the pane.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "UiTestSupport.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ui/AboutBox.h"
+#include "framework/ui/DecodeOctetsDialog.h"
+#include "framework/ui/FindDialog.h"
+#include "framework/ui/MainWindow.h"
+#include "framework/ui/OutputPane.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quorvan::ui::MainWindow;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    explicit MainWindowTest(const char* name = "window") : home(name) {}
+    void SetUp() override {
+        window = std::make_unique<MainWindow>();
+        ASSERT_FALSE(window->Start({}));
+        window->show();
+    }
+    void TearDown() override { window.reset(); }
+
+    void Drop(const fs::path& file) {
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+        QWidget* target = window->Pane().viewport();
+        const QPointF at(10, 10);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        delete mime;
+    }
+
+    std::string PaneText() { return window->Pane().PaneText(); }
+
+    uitest::ProgramHome home;
+    uitest::BoxWatcher boxes;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartsWithTheManualTheToolbarAndTheMenus) {
+    EXPECT_TRUE(window->windowTitle().startsWith("Quorvan Decoder - "));
+    EXPECT_EQ(PaneText().rfind("QUORVAN.EXE : MTP - SCCP and TCAP decoder.", 0), 0u);
+    EXPECT_TRUE(fs::exists(home.Path() / "README" / "Quorvan_Readme_Screen.txt"));
+    EXPECT_TRUE(window->Pane().isReadOnly());
+
+    // Every button of the table, found by its tag.
+    for (const auto& spec : quorvan::ui::ToolbarButtons()) {
+        if (spec.tag.empty()) continue;
+        QAction* action = window->ToolbarAction(std::string(spec.tag));
+        ASSERT_NE(action, nullptr) << spec.tag;
+        EXPECT_EQ(action->toolTip().toStdString(), spec.tooltip);
+    }
+    EXPECT_TRUE(window->ToolbarAction("ITU")->isChecked());  // start-up standard
+    EXPECT_FALSE(window->ToolbarAction("READ_QUORVAN")->isEnabled());
+
+    // A toolbar click switches the option and redraws the buttons.
+    window->ToolbarAction("ANSI")->trigger();
+    EXPECT_EQ(window->Decoder().GetMtp3Standard(), 1);
+    EXPECT_TRUE(window->ToolbarAction("ANSI")->isChecked());
+    EXPECT_FALSE(window->ToolbarAction("ITU")->isChecked());
+
+    // Menu shortcuts and check marks.
+    EXPECT_EQ(window->MenuAction("mnuEditFind")->shortcut(), QKeySequence("Ctrl+F"));
+    EXPECT_EQ(window->MenuAction("mnuEditFindNext")->shortcut(), QKeySequence("F3"));
+    EXPECT_EQ(window->MenuAction("mnuDecodeClipboard")->shortcut(), QKeySequence("Ctrl+V"));
+    EXPECT_TRUE(window->MenuAction("mnuDecodeNormal")->isChecked());
+    EXPECT_FALSE(window->MenuAction("mnuEditFindNext")->isEnabled());
+    EXPECT_FALSE(window->MenuAction("menuHelpDownload")->isVisible());  // no address set
+}
+
+TEST_F(MainWindowTest, StatusBarClicksStepTheDecoderMode) {
+    const QString first = window->Status().text();
+    QTest::mouseClick(&window->Status(), Qt::LeftButton);
+    EXPECT_EQ(window->Decoder().GetDecoderMode(), 1);
+    EXPECT_TRUE(window->MenuAction("mnuDecodeSS7TraceLog")->isChecked());
+    EXPECT_NE(window->Status().text(), first);
+    QTest::mouseClick(&window->Status(), Qt::RightButton);
+    QTest::mouseClick(&window->Status(), Qt::RightButton);
+    EXPECT_EQ(window->Decoder().GetDecoderMode(), 5);
+}
+
+TEST_F(MainWindowTest, DroppedRawDecodeFileIsDecodedFoundAndSaved) {
+    Drop(home.Path() / "SAMPLES" / "sample-trace.txt");
+    const std::string text = PaneText();
+    ASSERT_EQ(text.find("QUORVAN.EXE : MTP - SCCP and TCAP decoder."), std::string::npos);
+    EXPECT_NE(text.find("(SCCP"), std::string::npos) << text.substr(0, 2000);
+    EXPECT_NE(text.find("END - DATA"), std::string::npos);
+    EXPECT_EQ(window->Decoder().Get_OpenFileName(),
+              (home.Path() / "SAMPLES" / "sample-trace.txt").string());
+
+    // Find through the dialog: down, then up, then with letter case.
+    window->ShowFindDialog();
+    auto* find = window->findChild<quorvan::ui::FindDialog*>();
+    ASSERT_NE(find, nullptr);
+    EXPECT_TRUE(find->Down().isChecked());
+    find->SearchText().setText("end - data");
+    find->FindNext();
+    auto& pane = window->Pane();
+    const int first = pane.SelectionStart();
+    EXPECT_EQ(static_cast<std::size_t>(first), text.find("END - DATA"));
+    EXPECT_EQ(pane.SelectedText(), "END - DATA");
+    find->FindNext();
+    const int second = pane.SelectionStart();
+    EXPECT_EQ(static_cast<std::size_t>(second),
+              text.find("END - DATA", static_cast<std::size_t>(first) + 1));
+    EXPECT_TRUE(window->MenuAction("mnuEditFindNext")->isEnabled());
+    find->Up().setChecked(true);
+    find->FindNext();
+    EXPECT_EQ(pane.SelectionStart(), first);
+    EXPECT_TRUE(boxes.texts.empty());
+
+    // With match case the lower-case text is not found; the selection stays.
+    find->MatchCase().setChecked(true);
+    find->FindNext();
+    EXPECT_EQ(pane.SelectionStart(), first);
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts.back(), "Cannot find 'end - data'\n\nSearch Direction : Up");
+
+    // Reopening proposes the selected text.
+    find->close();
+    window->ShowFindDialog();
+    find = window->findChild<quorvan::ui::FindDialog*>();
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->SearchText().text(), "END - DATA");
+
+    // Save As proposes the input's name and writes the pane.
+    const fs::path saved = home.Path() / "SAMPLES" / "sample-trace.quorvan.txt";
+    EXPECT_EQ(quorvan::ui::ProposedSaveAsName(window->Decoder()), saved.string());
+    ASSERT_TRUE(quorvan::ui::SavePaneText(saved, PaneText()));
+    EXPECT_NE(ReadAll(saved).find("END - DATA.\r\n"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, PaneBecomesEditableAfterLosingTheFocus) {
+    window->activateWindow();
+    window->Pane().setFocus();
+    EXPECT_TRUE(window->Pane().isReadOnly());
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(&window->Pane(), &out);
+    EXPECT_FALSE(window->Pane().isReadOnly());
+}
+
+TEST_F(MainWindowTest, DecodeOctetsDialogOpensWithTheRememberedChoices) {
+    window->Decoder().SetDUOInputType("Keyboard");
+    window->Decoder().SetDUOFirstOctetIs("SCCP-Msg-Type");
+    quorvan::ui::DecodeOctetsDialog dialog(window->Decoder(), window.get());
+    EXPECT_TRUE(dialog.InputOption(quorvan::ui::OctetsInput::Keyboard).isChecked());
+    EXPECT_TRUE(dialog.FirstOctetOption(2).isChecked());
+    EXPECT_TRUE(dialog.Keyboard().isEnabled());
+    EXPECT_TRUE(dialog.OkButton().isEnabled());
+    EXPECT_FALSE(dialog.TcapUnknown().isEnabled());
+    EXPECT_EQ(dialog.Keyboard().toPlainText(), "Type Hex octets here");
+    dialog.FormatOption(quorvan::ui::OctetsFormat::Decimal).click();
+    EXPECT_EQ(dialog.Keyboard().toPlainText(), "Type Decimal octets here");
+
+    // File input without an existing file: OK is disabled.
+    dialog.InputOption(quorvan::ui::OctetsInput::File).click();
+    EXPECT_FALSE(dialog.OkButton().isEnabled());
+    EXPECT_FALSE(dialog.Keyboard().isEnabled());
+
+    // Choosing "IP" and closing with Esc stores "MTP3-SIO".
+    dialog.FirstOctetOption(11).click();
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(window->Decoder().GetDUOFirstOctetIs(), "MTP3-SIO");
+    EXPECT_EQ(window->Decoder().GetDUOOctetFormat(), "Decimal");
+    EXPECT_EQ(window->Decoder().GetDUOInputType(), "File");
+}
+
+TEST_F(MainWindowTest, AboutBoxWithoutASystemInformationTool) {
+    quorvan::ui::AboutBox about(window->Decoder(), "", window.get());
+    EXPECT_EQ(about.windowTitle(), "About Quorvan");
+    about.StartSysInfo();
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts.back(), "System Information Is Unavailable At This Time");
+}
+
+TEST_F(MainWindowTest, FindDialogEscapeWithShiftKeepsItOpen) {
+    window->ShowFindDialog();
+    auto* find = window->findChild<quorvan::ui::FindDialog*>();
+    ASSERT_NE(find, nullptr);
+    QTest::keyClick(find, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(find->isVisible());
+    QTest::keyClick(find, Qt::Key_Escape);
+    EXPECT_FALSE(find->isVisible());
+}
+
+}  // namespace

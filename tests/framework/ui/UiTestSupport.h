@@ -1,0 +1,67 @@
+// Shared pieces of the window tests: a program folder copied from the
+// product's data, and a watcher that answers the modal boxes a test opens.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ProgramFolder.h"
+
+namespace uitest {
+
+namespace fs = std::filesystem;
+
+// A fresh program folder holding a copy of data/.
+class ProgramHome {
+  public:
+    explicit ProgramHome(const std::string& name) {
+        path_ = fs::temp_directory_path() / ("quorvan-ui-" + name);
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+        fs::copy(fs::path(QUORVAN_SOURCE_DIR) / "data", path_, fs::copy_options::recursive);
+        platform::SetProgramFolder(path_);
+    }
+    ~ProgramHome() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// Closes every message box that appears while it lives (pressing its
+// escape or default button) and keeps the box texts.
+class BoxWatcher {
+  public:
+    BoxWatcher() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (box == nullptr || !box->isVisible()) continue;
+                texts.push_back(box->text().toStdString());
+                QAbstractButton* button = box->escapeButton();
+                if (button == nullptr) button = box->defaultButton();
+                if (button != nullptr) {
+                    button->click();
+                } else {
+                    box->reject();
+                }
+            }
+        });
+        timer_.start();
+    }
+    std::vector<std::string> texts;
+
+  private:
+    QTimer timer_;
+};
+
+}  // namespace uitest
