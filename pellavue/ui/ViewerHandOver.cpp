@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QLocalSocket>
+
+#include "platform/ProgramFolder.h"
 
 namespace pellavue::ui {
 
@@ -43,8 +46,15 @@ ViewerPresence::~ViewerPresence() {
 }
 
 QString ViewerPresence::ServerName(const std::string& title) {
+    // Viewers of one user and one program folder replace each other.
+    const std::string folder = platform::ProgramFolder().string();
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray(folder.data(), static_cast<qsizetype>(folder.size())),
+                                 QCryptographicHash::Sha1)
+            .toHex()
+            .left(12);
     return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())) + "-" +
-           QString::number(static_cast<qulonglong>(getuid()));
+           QString::number(static_cast<qulonglong>(getuid())) + "-" + QString::fromLatin1(hash);
 }
 
 void ViewerPresence::SetTitle(const std::string& title) {
@@ -62,13 +72,9 @@ void ViewerPresence::Listen() {
         return;
     }
     const QString name = ServerName(title_);
-    if (server_.listen(name)) {
-        retry_.stop();
-        return;
-    }
-    // A socket left by a viewer that ended without removing it is taken
-    // over; a living owner (an older viewer still closing, or another kept
-    // viewer) is waited for a while.
+    // A living owner of the name (an older viewer still closing, or another
+    // kept viewer) keeps it: listening would replace its socket. A socket
+    // left by a viewer that ended without removing it is taken over.
     if (!SomeoneListens(name)) {
         QLocalServer::removeServer(name);
         if (server_.listen(name)) {

@@ -1,8 +1,8 @@
 // The hand-over between viewers. Each viewer is findable under its
-// application title through a local socket of this user ("Pellavue1" while
-// it may be replaced, "Pellavue" while it keeps its window); a viewer started
-// on a file asks the viewer titled "Pellavue1" to close. A viewer that shows
-// a modal dialog answers that it stays.
+// application title through a local socket of this user and program folder
+// ("Pellavue1" while it may be replaced, "Pellavue" while it keeps its
+// window); a viewer started on a file asks the viewer titled "Pellavue1" to
+// close. A viewer that shows a modal dialog answers that it stays.
 #pragma once
 
 #include <QLocalServer>
@@ -35,7 +35,7 @@ class ViewerPresence : public QObject {
     // title to close.
     void ClosePreviousViewer();
 
-    // The per-user socket name of a title.
+    // The socket name of a title, for this user and this program folder.
     static QString ServerName(const std::string& title);
 
   private:
