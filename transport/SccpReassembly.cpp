@@ -122,6 +122,7 @@ void HandOnReassembled(QuorvanDecoder& qd, Slot& slot, SccpMessageInfo& info,
     const std::vector<std::uint8_t> octets(slot.octets.begin(), slot.octets.begin() + count);
     slot.inUse = 0;
     slot.count = 0;
+    if (count == 0) return;  // nothing was collected: nothing to hand on
     SwappedBuffer swap(qd, octets.data(), count);
     info.dataLengthIndex = 0;
     info.totalDataOctets = static_cast<int16_t>(count);
