@@ -31,6 +31,11 @@ class HandOverTest : public ViewerTest {
                 p->waitForFinished(3000);
             }
         }
+        // Killed viewers leave their sockets behind; this test's names are
+        // its own (its program folder is).
+        window.reset();
+        for (const char* title : {"Pellavue1", "Pellavue", "tijdelijk hernoemt"})
+            QLocalServer::removeServer(ui::ViewerPresence::ServerName(title));
         ViewerTest::TearDown();
     }
 

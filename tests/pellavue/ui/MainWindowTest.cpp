@@ -273,6 +273,8 @@ TEST_F(ViewerTest, ChartRowSelectsTheMessageNodeByKeyInAFilteredTree) {
     ASSERT_TRUE(chart->isVisible());
     ASSERT_TRUE(chart->Model().Shown());
     ASSERT_EQ(chart->Model().Rows().size(), 4u);
+    if (const char* keep = std::getenv("PELLAVUE_KEEP_CHART"); keep && *keep)
+        window->grab().save(keep);
 
     // Row 2 is message 2, whose node stands after message 1's secondary line.
     QTest::mouseClick(chart->Viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -357,6 +359,61 @@ TEST_F(ViewerTest, SplitterKeepsBothPanesWide) {
     window->resize(1400, 900);
     QApplication::processEvents();
     EXPECT_EQ(window->Tree()->width(), widened);  // a resize keeps the tree's width
+}
+
+}  // namespace
+}  // namespace pellavue::testing
+
+namespace pellavue::testing {
+namespace {
+
+TEST_F(ViewerTest, CommandLineOpensReplaceableAndSavesIntoItsFolder) {
+    Start();
+    const std::string out = dir.File("out");
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(window->OpenFromCommandLine("-t rtf -i " + trace + " -p " + out));
+    EXPECT_EQ(window->Title(), "Pellavue1");
+    EXPECT_TRUE(window->KeepWindowBox()->isVisible());
+    EXPECT_FALSE(window->KeepWindowBox()->isChecked());
+    EXPECT_EQ(window->CommandLineFolder(), out + "/");
+    EXPECT_EQ(settings.GetFileOutputType(), "RTF");
+    EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
+
+    window->FileSave();  // cancelled at the dialog
+    EXPECT_EQ(ui.FileDialogs().back().fileName, out + "/mixed_trace.rtf");
+
+    // Keep window open: the check box and the menu item mirror one value.
+    window->KeepWindowBox()->click();
+    EXPECT_EQ(window->Title(), "Pellavue");
+    EXPECT_TRUE(window->Action("Keep window open")->isChecked());
+    window->Action("Keep window open")->trigger();
+    EXPECT_EQ(window->Title(), "Pellavue1");
+    EXPECT_FALSE(window->KeepWindowBox()->isChecked());
+
+    // File Open makes the window a kept one.
+    OpenTrace(trace);
+    EXPECT_EQ(window->Title(), "Pellavue");
+    EXPECT_FALSE(window->Action("Keep window open")->isEnabled());
+    EXPECT_TRUE(window->CommandLineFolder().empty());
+}
+
+TEST_F(ViewerTest, CommandLineWithAMissingFileEnds) {
+    Start();
+    EXPECT_FALSE(window->OpenFromCommandLine("-i " + dir.File("none.txt")));
+    EXPECT_EQ(LastBox(), "File " + dir.File("none.txt") + " does not exist");
+}
+
+TEST_F(ViewerTest, AutoFocusToggleRedisplaysAndWritesTheSettings) {
+    Start();
+    OpenTrace(trace);
+    EXPECT_TRUE(window->Action("Auto Focus")->isChecked());
+    const int focused = window->PaneCaret();
+    EXPECT_GT(focused, 0);  // near the ISUP section
+    window->ToggleAutoFocus();
+    EXPECT_FALSE(window->Action("Auto Focus")->isChecked());
+    EXPECT_EQ(window->PaneCaret(), 0);
+    const std::string file = ReadFile(dir.File("Pellavue.ini"));
+    EXPECT_NE(file.find(ViewerSettings::SettingsLine("AutoFocus", "No")), std::string::npos);
 }
 
 }  // namespace

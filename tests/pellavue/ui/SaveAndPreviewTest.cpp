@@ -1,0 +1,164 @@
+// Save as HTML or RTF with the overwrite question, the HTML preview in the
+// viewer's own folder, Find, and the help file.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "tests/pellavue/ui/ViewerFixture.h"
+
+namespace pellavue::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(ViewerTest, SaveWritesHtmlAndAsksBeforeOverwriting) {
+    Start();
+    OpenTrace(trace);
+    const std::string name = dir.File("report");
+    ui.QueueFileAnswer(name);
+    window->FileSave();
+    ASSERT_FALSE(ui.FileDialogs().empty());
+    EXPECT_EQ(ui.FileDialogs().back().title, "Save to HTML file");
+    EXPECT_EQ(ui.FileDialogs().back().fileName, "mixed_trace.htm");
+    const std::string html = ReadFile(name + ".htm");
+    EXPECT_NE(html.find("<HTML>"), std::string::npos) << html.substr(0, 200);
+    EXPECT_TRUE(ui.Boxes().empty()) << LastBox();
+
+    // The overwrite question; its default answer (No) keeps the old file.
+    WriteFile(name + ".htm", "old");
+    ui.QueueFileAnswer(name + ".htm");
+    window->FileSave();
+    EXPECT_EQ(LastBox(), "Overwrite file?");
+    EXPECT_EQ(ui.Boxes().back().buttons, platform::BoxButtons::YesNo);
+    EXPECT_EQ(ReadFile(name + ".htm"), "old");
+
+    // A cancelled dialog writes nothing.
+    const size_t dialogs = ui.FileDialogs().size();
+    window->FileSave();
+    EXPECT_EQ(ui.FileDialogs().size(), dialogs + 1);
+}
+
+TEST_F(ViewerTest, SaveWritesRtfAndShowsTheSelectedMessageAgain) {
+    Start();
+    OpenTrace(trace);
+    settings.FileoutputType("RTF");
+    QTreeWidgetItem* map = window->NodeByKey("Message_4");
+    QTest::mouseClick(window->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      window->Tree()->visualItemRect(map).center());
+    ASSERT_EQ(window->ShownMessageNbr(), 4);
+    ui.QueueFileAnswer(dir.File("doc"));
+    window->FileSave();
+    EXPECT_EQ(ui.FileDialogs().back().title, "Save to RTF file");
+    EXPECT_EQ(ui.FileDialogs().back().fileName, "mixed_trace.rtf");
+    const std::string rtf = ReadFile(dir.File("doc.rtf"));
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
+    EXPECT_EQ(window->ShownMessageNbr(), 4);
+    EXPECT_TRUE(window->Pane()->isVisible());
+}
+
+TEST_F(ViewerTest, PreviewStaysInItsOwnFolder) {
+    Start();
+    OpenTrace(trace);
+    // An HTML file of someone else's in the program folder is left alone.
+    WriteFile(dir.File("keep.htm"), "mine");
+    window->HtmlPreview();
+    ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
+    const fs::path first = ui.OpenedDocuments().back();
+    EXPECT_EQ(first.filename(), "mixed_trace.htm");
+    EXPECT_EQ(first.parent_path(), fs::path(window->PreviewFolder()));
+    EXPECT_TRUE(fs::exists(first));
+    EXPECT_EQ(LastBox(), "Default browser could not be started");  // nothing opens here
+    EXPECT_EQ(ReadFile(dir.File("keep.htm")), "mine");
+
+    // The next preview replaces the last one, also under another name.
+    ui.clipboard = ReadFile(trace);
+    window->EditPaste();
+    window->HtmlPreview();
+    const fs::path second = ui.OpenedDocuments().back();
+    EXPECT_EQ(second.filename(), "Clipboard data.htm");
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(second));
+
+    // Closing the viewer removes its preview and folder.
+    const fs::path folder = window->PreviewFolder();
+    window.reset();
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(ViewerTest, FindFiltersTheTreeAndFindNextMovesTheCaret) {
+    Start();
+    OpenTrace(trace);
+    window->ExecuteFindFilter("nothing like this", false, false);
+    EXPECT_EQ(LastBox(), "No match found");
+    EXPECT_FALSE(window->Store().FindFilterActive());
+
+    window->ExecuteFindFilter("cic", false, false);
+    EXPECT_TRUE(window->Store().FindFilterActive());
+    EXPECT_EQ(window->Tree()->topLevelItem(0)->childCount(), 2);  // messages 1 and 2
+    EXPECT_EQ(window->ShownMessageNbr(), 1);
+    EXPECT_EQ(window->SelectedKey(), "Message_1");
+    EXPECT_TRUE(window->Action("Undo selection")->isEnabled());
+    EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
+    EXPECT_EQ(Panel(4), " 1 occurences found in message (1)");
+
+    const int caret = window->PaneCaret();
+    window->FindNext();
+    EXPECT_EQ(window->PaneText().substr(static_cast<size_t>(window->PaneCaret()) - 1, 3), "CIC");
+    EXPECT_GE(window->PaneCaret(), caret);
+
+    window->UndoSelection();
+    EXPECT_FALSE(window->Store().FindFilterActive());
+    EXPECT_NE(window->NodeByKey("Message_4"), nullptr);
+}
+
+TEST_F(ViewerTest, QuickGuideWithoutHelpFile) {
+    Start();
+    window->QuickGuide();
+    EXPECT_EQ(LastBox(), "No help available");
+    WriteFile(dir.File("Pellavue.chm"), "help");
+    window->QuickGuide();
+    ASSERT_FALSE(ui.OpenedDocuments().empty());
+    EXPECT_EQ(fs::path(ui.OpenedDocuments().back()).filename(), "Pellavue.chm");
+}
+
+// A picture of the viewer on a virtual display: tree, text and chart visible.
+TEST_F(ViewerTest, ScreenshotOnAVirtualDisplay) {
+    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    const std::string program = std::string(QUORVAN_PROGRAM_DIR) + "/pellavue";
+    if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!fs::exists(program)) GTEST_SKIP() << "the viewer program is not built";
+    const std::string shot = dir.File("viewer.png");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QUORVAN_HOME", QString::fromStdString(dir.Path().string()));
+    env.insert("PELLAVUE_SCREENSHOT", QString::fromStdString(shot));
+    process.setProcessEnvironment(env);
+    process.start(xvfb, {"-a", "-s", "-screen 0 1700x1000x24", QString::fromStdString(program),
+                         "-i", QString::fromStdString(trace)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_TRUE(fs::exists(shot)) << process.readAllStandardError().toStdString();
+    const QImage image(QString::fromStdString(shot));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 900);
+    // The chart's header strip and the ISUP red of the text are on the picture.
+    int yellow = 0;
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == QColor(255, 255, 128)) ++yellow;
+            if (c == QColor(204, 0, 0)) ++red;
+        }
+    }
+    EXPECT_GT(yellow, 1000);
+    EXPECT_GT(red, 50);
+    if (const char* keep = std::getenv("PELLAVUE_KEEP_SCREENSHOT"); keep && *keep)
+        fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace pellavue::testing
