@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -121,23 +123,37 @@ void MainWindow::BuildToolbar() {
     toolbar_ = addToolBar("Toolbar1");
     toolbar_->setObjectName("Toolbar1");
     toolbar_->setMovable(false);
-    toolbar_->setFixedHeight(Twips(420) + 8);
+    toolbar_->setFixedHeight(Twips(420) + 10);
+    toolbar_->setIconSize(QSize(20, 20));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Small faces, two words on two lines, so that all buttons fit the
+    // window's start width.
+    QFont faceFont = toolbar_->font();
+    faceFont.setPointSizeF(std::max(6.0, faceFont.pointSizeF() * 0.75));
     for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
         if (spec.tag.empty()) {
             toolbar_->addSeparator();
             continue;
         }
         const std::string tag(spec.tag);
-        QAction* action =
-            toolbar_->addAction(QString::fromLatin1(spec.face.data(), spec.face.size()));
+        QString face = QString::fromLatin1(spec.face.data(), spec.face.size());
+        if (const qsizetype blank = face.indexOf(' '); blank > 0) face[blank] = '\n';
+        QAction* action = toolbar_->addAction(face);
         action->setData(QString::fromStdString(tag));
         action->setObjectName(QString::fromStdString("tb_" + tag));
         action->setToolTip(QString::fromLatin1(spec.tooltip.data(), spec.tooltip.size()));
         action->setCheckable(spec.checkable);
-        if (tag == "Open") action->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-        if (tag == "Save") action->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-        if (tag == "DFO") action->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        QStyle::StandardPixmap picture = QStyle::SP_CustomBase;
+        if (tag == "Open") picture = QStyle::SP_DialogOpenButton;
+        if (tag == "Save") picture = QStyle::SP_DialogSaveButton;
+        if (tag == "DFO") picture = QStyle::SP_FileDialogDetailedView;
+        if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(action))) {
+            button->setFont(faceFont);
+            if (picture != QStyle::SP_CustomBase) {
+                action->setIcon(style()->standardIcon(picture));
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            }
+        }
         connect(action, &QAction::triggered, this, [this, tag] { ToolbarClicked(tag); });
         toolbarActions_[tag] = action;
     }
