@@ -62,6 +62,16 @@ TEST_F(HubDispatchTest, TupUnderAnsiDecodesNothingAfterTheLabel) {
     EXPECT_NE(Output().find("Decoding of TUP messages not implemented yet."), std::string::npos);
 }
 
+TEST_F(HubDispatchTest, MissingUserScriptDecodesNothingSilently) {
+    qd.SetMtp3SiUser(quorvan::kMtpItu, 3, "NO_SUCH_SCRIPT");
+    PutMtp3(kItuSccpMessage);
+    qd.DecodeMessageOctets(0, 0, 0);
+    EXPECT_TRUE(ui.Boxes().empty());
+    EXPECT_EQ(CountLines("END - DATA."), 1);
+    // The label was read; the user part was left to the audit.
+    EXPECT_NE(Output().find(" >09 >00 >03"), std::string::npos);
+}
+
 TEST_F(HubDispatchTest, UnknownCodesPrintNothingAndResetTheDirection) {
     for (int code : {1, 8, 9, 240, 242, 1034, 2000}) {
         qd.Set_MsgDir(-1, 2);

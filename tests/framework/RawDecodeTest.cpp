@@ -239,3 +239,47 @@ TEST_F(RawDecodeTest, MessageWithoutOctetsDecodesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every start code hands its message to the hub (or its own decoder) and
+// leaves the reader ready for the next message, whatever the octets.
+struct StartCodeCase {
+    const char* keyword;
+    bool endLines;  // the message ends with "END - DATA."
+};
+
+class RawDecodeStartCodeTest : public hubtest::HubFixture,
+                               public ::testing::WithParamInterface<StartCodeCase> {};
+
+TEST_P(RawDecodeStartCodeTest, MessageIsDecodedAndTheReaderEmptied) {
+    const StartCodeCase& c = GetParam();
+    Feed({":RAW_DECODE_ON", c.keyword, ":DIR_IN", "09 00 03 05 07 02 42 08 02 42 06 01 00", "",
+          "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF", "", ":RAW_DECODE_OFF"});
+    EXPECT_EQ(Output().find("Error : Index outside"), std::string::npos);
+    EXPECT_EQ(qd.GetRawOctetCount(), 0);
+    EXPECT_EQ(qd.GetRawLastIndex(), 1);
+    EXPECT_EQ(qd.Get_MsgDir(), c.endLines ? 0 : 1);
+    if (c.endLines) {
+        EXPECT_EQ(Lines().front(), "QUORVAN DECODED MESSAGE NUMBER : 1");
+        EXPECT_NE(Output().find("END - DATA."), std::string::npos);
+    }
+}
+
+const StartCodeCase kStartCodes[] = {
+    {":START_MTP_SIO", true},  {":START_SCCP", true},        {":START_TCAP", true},
+    {":START_BSSAP", true},    {":START_BSSAP_PLUS", false}, {":START_M3UA", true},
+    {":START_GCP", true},      {":START_BICC", true},        {":START_SCTP", true},
+    {":START_ETHERNET", true}, {":START_RANAP", true},       {":START_DSS1", true},
+    {":START_SUA", true},      {":START_MTP2", true},        {":START_MTP2_ANNEX_A", true},
+    {":START_TCAP_CP", false}, {":START_DIA_VER", false},    {":START_IUA", true},
+    {":START_TEXT", true},     {":START_LAPD", true},        {":START_IP", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(AllStartCodes, RawDecodeStartCodeTest, ::testing::ValuesIn(kStartCodes),
+                         [](const auto& param) {
+                             std::string name = param.param.keyword + 7;
+                             return name;
+                         });
+
+}  // namespace
