@@ -9,6 +9,7 @@
 #include "capture/PcapWriter.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
+#include "platform/ProgramFolder.h"
 
 namespace quorvan {
 namespace {
@@ -35,6 +36,8 @@ bool PlainFileName(const std::string& name) {
     }
     return true;
 }
+
+constexpr std::string_view kExportMark = " (Export data to Wireshark )";
 
 CaptureMenuState& Menu(QuorvanDecoder& qd) {
     return qd.Module<CaptureMenuState>();
@@ -63,7 +66,10 @@ void SetPcapExport(QuorvanDecoder& qd, bool on, std::string& statusText) {
     PcapState(qd).exportOn = on;
     CaptureMenuState& menu = Menu(qd);
     if (!statusText.empty()) {
-        menu.statusText = statusText + (on ? " (Export data to Wireshark )" : "");
+        // The decoder-mode text may already carry the export mark.
+        std::string_view base = statusText;
+        if (base.ends_with(kExportMark)) base.remove_suffix(kExportMark.size());
+        menu.statusText = std::string(base) + (on ? std::string(kExportMark) : std::string());
     }
     qd.SetSuppressResultFileOutput(false);
     menu.suppressResultMenuEnabled = on;
@@ -100,7 +106,7 @@ void SetPcapFileName(QuorvanDecoder& qd, const std::string& line) {
             st.capturePath);
         return;
     }
-    st.capturePath = (std::filesystem::path(st.capturePath).parent_path() / name).string();
+    st.capturePath = (platform::ProgramFolder() / "TEMP" / name).string();
 }
 
 // ---- Viewer -------------------------------------------------------------------------

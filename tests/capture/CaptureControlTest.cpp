@@ -56,11 +56,14 @@ TEST_F(CaptureControlTest, KeywordsSetTheExportState) {
     EXPECT_EQ(GetWiresharkAppPath(qd), "/opt/Viewer/WireShark");
     EXPECT_EQ(GetPcapFileName(qd), (folder / "TEMP" / "my.cap").string());
 
+    // The decoder-mode text now carries the export mark; switching off drops it.
+    qd.SetDecoderMode(2);
     Config({":ETH_SAVE_PCAP_OFF", ":ETH_SAVE_PCAP_MTP3", ":ETH_PCAP_FILE ../elsewhere.cap",
             ":ETH_PCAP_FILE /tmp/x.cap", ":ETH_PCAP_FILE "});
     EXPECT_FALSE(GetPcapExport(qd));
     EXPECT_FALSE(GetCaptureMenuState(qd).suppressResultMenuEnabled);
-    EXPECT_EQ(GetCaptureMenuState(qd).statusText, qd.GetDecoderModeStatusText());
+    EXPECT_EQ(GetCaptureMenuState(qd).statusText + " (Export data to Wireshark )",
+              qd.GetDecoderModeStatusText());
     EXPECT_EQ(GetPcapLinkType(qd), 141);
     EXPECT_EQ(GetPcapFileName(qd), (folder / "TEMP" / "my.cap").string());
     EXPECT_EQ(
