@@ -347,3 +347,42 @@ TEST_F(CaptureReaderTest, SnoopRecordsAreDecodedAndBadOnesReported) {
 
 }  // namespace
 }  // namespace quorvan::capturetest
+
+namespace quorvan::capturetest {
+namespace {
+
+// Damaged files of every format end without a crash, a hang or a read
+// outside the file or the buffers (the sanitizers watch the reads).
+TEST_F(CaptureReaderTest, DamagedFilesEndCleanly) {
+    Bytes snoop = Snoop(2, 4);
+    SnoopRecord(snoop, Counting(40), 40);
+    SnoopRecord(snoop, Counting(9), 9);
+    const Bytes seeds[] = {
+        Pcap(1, {{0, 0, Counting(60)}, {1, 2, Counting(33)}}),
+        Pcap(162, {{0, 0, Bytes{0, 1, 0, 4, 'm', 't', 'p', '3', 0, 2, 0, 0, 0x83, 1, 2, 3, 4}}}),
+        Cat({SectionHeader(), Interface(1), Interface(141), Enhanced(0, Counting(20)),
+             Enhanced(1, Counting(7))}),
+        snoop,
+    };
+    std::uint32_t random = 12345;
+    auto next = [&random] {
+        random = random * 1103515245u + 12345u;
+        return random >> 16;
+    };
+    for (const Bytes& seed : seeds) {
+        for (int round = 0; round < 60; ++round) {
+            Bytes file = seed;
+            const int changes = 1 + static_cast<int>(next() % 4);
+            for (int k = 0; k < changes; ++k) {
+                file[24 + next() % (file.size() - 24)] = static_cast<std::uint8_t>(next());
+            }
+            if (round % 5 == 0) file.resize(24 + next() % (file.size() - 24));
+            sink.Clear();
+            Read(file, round % 2 == 0);
+        }
+    }
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace quorvan::capturetest
