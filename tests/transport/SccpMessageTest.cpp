@@ -350,14 +350,51 @@ namespace {
 
 // From raw-decode input through the dispatch hub to the SCCP decoder.
 TEST_F(SccpMessageTest, RawDecodeInputReachesTheDecoder) {
-    for (const char* line : {":RAW_DECODE_ON", ":START_SCCP", "09 00 03 05 07 02 42 08 02 42 08",
-                             "01 55", ""}) {
+    for (const char* line :
+         {":RAW_DECODE_ON", ":START_SCCP", "09 00 03 05 07 02 42 08 02 42 08", "01 55", ""}) {
         qd.WriteLineToDecoder(line);
     }
     EXPECT_EQ(Value("MSG_TYPE"), "00001001, 9, UDT - Unitdata");
     EXPECT_EQ(Value("SSN"), "8");
     EXPECT_EQ(DumpAfter(" Data Octets"), " 55");
     EXPECT_FALSE(HasLine("Error"));
+}
+
+}  // namespace
+}  // namespace quorvan
+
+namespace quorvan {
+namespace {
+
+// A table whose EA message has a two-octet DLR and an unknown part letter.
+TEST_F(SccpMessageTest, LayoutRulesOfTheTable) {
+    const auto dir = std::filesystem::temp_directory_path() / "sccp_layout_rules";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "SCCP.ICF";
+    std::ofstream(file, std::ios::binary) << ":ITU BEGIN\n"
+                                             ":MSG_TYPE_PARA MSG_TYPE\n"
+                                             ":MSG\nEA <Expedited ack> EA 00001100\n"
+                                             "ED <Expedited data> ED 00001011\n"
+                                             ":PARA\nDLR <Destination local reference> 00000001\n"
+                                             "CLS <Protocol class> 00000101\n"
+                                             ":MSG_SETUP\nMSG EA\nPARA MSG_TYPE F 1\n"
+                                             "PARA DLR F 2\nPARA CLS F 1\n"
+                                             "MSG ED\nPARA MSG_TYPE F 1\nPARA CLS X 1\n"
+                                             "PARA DLR V -\n"
+                                             ":MSG_MAP\n12 1012 EA\n11 1011 ED\n"
+                                             ":PARA_MAP\n1 2001 dlr\n5 2005 class\n"
+                                             ":ITU END\n";
+    SetSccpConfigPath(qd, file.string());
+    Decode({0x0C, 0x01, 0x02, 0x00});
+    EXPECT_EQ(Value("DLR"), "");  // the heading only: nothing read
+    EXPECT_EQ(CountLinesContaining("DLR"), 1);
+    EXPECT_EQ(Value("Protocol Class"), "....0000, 0, Basic Connectionless class");
+
+    sink.Clear();
+    Decode({0x0B, 0x00, 0x01, 0x01, 0x55});
+    EXPECT_TRUE(HasLine("Unknown parameter type"));
+    EXPECT_FALSE(HasLine("POINTER(S) TO MANDATORY VARIABLE LENGTH PARAMETER(S)"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
