@@ -15,6 +15,7 @@
 
 #include "capture/CaptureControl.h"
 #include "capture/CaptureReader.h"
+#include "capture/CaptureSessionSeam.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/Startup.h"
@@ -234,7 +235,7 @@ void MainWindow::BuildMenus() {
         ClickCreateWiresharkPcapFile(qd);
     })->setCheckable(true);
     QMenu* link = decode->addMenu("Wireshark pcap Link Layer ...");
-    menuActions_["mnuEthPcapLinkLayer"] = link->menuAction();
+    menuActions_["mnuDecodeWiresharkpcapLinkLayer"] = link->menuAction();
     AddItem(link, "MTP3", "mnuEthPcapLinkLayerMTP3", [&qd] {
         ClickPcapLinkLayer(qd, 141);
     })->setCheckable(true);
@@ -431,7 +432,7 @@ void MainWindow::Refresh() {
         if (QAction* a = MenuAction(control)) a->setEnabled(on);
     };
     check("mnuDecodeCreateWiresharkPcapFile", capture.createPcapChecked);
-    enable("mnuEthPcapLinkLayer", capture.linkLayerMenuEnabled);
+    enable("mnuDecodeWiresharkpcapLinkLayer", capture.linkLayerMenuEnabled);
     check("mnuEthPcapLinkLayerMTP3", capture.mtp3Checked);
     check("mnuEthPcapLinkLayerEthernet", capture.ethernetChecked);
     enable("mnuDecodeSaveWiresharkPcapFileAs", capture.saveAsEnabled);
@@ -459,9 +460,15 @@ void MainWindow::Refresh() {
                                           "mnuOptZurnikTresk5", "mnuOptZurnikSetup"};
     for (int i = 0; i < 4; ++i) check(zurnikControls[i], qd.GetGcpTreskType() == releases[i]);
 
-    std::string status = qd.GetDecoderModeStatusText();
-    if (qd.GetRunScriptForDecoding()) {
-        status = "Decode Input with script " + GetFileNameFromPath(qd.GetScriptFileNameToRun());
+    std::string status =
+        qd.GetRunScriptForDecoding()
+            ? "Decode Input with script " + GetFileNameFromPath(qd.GetScriptFileNameToRun())
+            : qd.GetDecoderModeStatusText();
+    constexpr std::string_view kExportNote = " (Export data to Wireshark )";
+    if (GetPcapExport(qd)) {
+        if (!status.ends_with(kExportNote)) status += kExportNote;
+    } else if (status.ends_with(kExportNote)) {
+        status.resize(status.size() - kExportNote.size());
     }
     status_->setText(platform::QtUserInterface::FromText(status));
 }

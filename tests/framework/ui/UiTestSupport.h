@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 class ProgramHome {
   public:
     explicit ProgramHome(const std::string& name) {
-        path_ = fs::temp_directory_path() / ("quorvan-ui-" + name);
+        // Unique per process: the tests may run side by side.
+        path_ = fs::temp_directory_path() /
+                ("quorvan-ui-" + name + "-" + std::to_string(QCoreApplication::applicationPid()));
         fs::remove_all(path_);
         fs::create_directories(path_);
         fs::copy(fs::path(QUORVAN_SOURCE_DIR) / "data", path_, fs::copy_options::recursive);

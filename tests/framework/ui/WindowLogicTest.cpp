@@ -425,3 +425,54 @@ TEST(ViewerHandoffTest, MissingDorvantIsExplained) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HelpItems, ReadMeGuideAndSavedHours) {
+    uitest::ProgramHome home("help");
+    platform::HeadlessUi ui;
+    QuorvanDecoder qd(ui);
+
+    // Read Me writes the manual when it is missing, then opens it.
+    HelpReadMe(qd);
+    const fs::path manual = home.Path() / "README" / "Quorvan_Readme_Screen.txt";
+    EXPECT_TRUE(fs::exists(manual));
+    ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
+    EXPECT_EQ(ui.OpenedDocuments()[0], manual.string());
+
+    // The quick guide opens only when installed.
+    HelpQuickGuide(qd);
+    EXPECT_EQ(ui.OpenedDocuments().size(), 1u);
+    std::ofstream(home.Path() / "README" / "QUORVAN_GUIDE.HLP") << "guide";
+    HelpQuickGuide(qd);
+    EXPECT_EQ(ui.OpenedDocuments().size(), 2u);
+
+    // The headless answer is Yes: the address is opened.
+    HelpRecordSavedHours(qd, "https://intranet.example/quorvan");
+    ASSERT_EQ(ui.Boxes().size(), 1u);
+    EXPECT_EQ(ui.Boxes()[0].title, "Record 'Saved Hours' in Tolvane");
+    EXPECT_EQ(ui.Boxes()[0].buttons, platform::BoxButtons::YesNo);
+    EXPECT_EQ(ui.Boxes()[0].text.rfind(
+                  "If use of 'Quorvan Decoder' has saved you time then would you like "
+                  "to record that in Tolvane?",
+                  0),
+              0u);
+    EXPECT_TRUE(ui.Boxes()[0].text.ends_with("Select 'No' to return to 'Quorvan Decoder'."));
+    EXPECT_EQ(ui.OpenedDocuments().back(), "https://intranet.example/quorvan");
+}
+
+TEST(TextEditorView, WritesTheCopyAndOpensIt) {
+    uitest::ProgramHome home("editor");
+    platform::HeadlessUi ui;
+    QuorvanDecoder qd(ui);
+    ViewInTextEditor(qd, "decoded\ntext");
+    const fs::path copy = home.Path() / "TEMP" / "QUORVAN" / "QuorvanDecoderOutput.quorvan.txt";
+    EXPECT_EQ(ReadAll(copy), "decoded\r\ntext");
+    ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
+    EXPECT_EQ(ui.OpenedDocuments()[0], copy.string());
+    // Headless, nothing opens: the box says so.
+    ASSERT_EQ(ui.Boxes().size(), 1u);
+    EXPECT_NE(ui.Boxes()[0].text.find("Can not start the text editor"), std::string::npos);
+}
+
+}  // namespace
