@@ -337,10 +337,9 @@ void ExternalFlowChart::LayoutViewport() {
     hscroll_.left = chart_.left + 70;
     hscroll_.width = chart_.width;
     vscrollShown_ = static_cast<float>(chart_.height + header_.height) > viewport_.height;
-    // The layout puts the chart at its top and left; keep the scroll positions
-    // in step with that.
-    vPos_ = 0;
-    hPos_ = 0;
+    // The vertical position survives a resize (the horizontal one is applied
+    // again when the columns are laid out).
+    if (vPos_ != 0) ApplyVScroll();
 }
 
 double ExternalFlowChart::ColumnX(const std::string& name) const {
@@ -361,6 +360,8 @@ void ExternalFlowChart::LayoutColumns() {
         if (!fitChecked_) {
             chart_.width = n * 1.5 * w;
             hscrollShown_ = true;
+            // The chart keeps its horizontal scroll position.
+            ApplyHScroll();
         } else {
             chart_.width = v - vscroll_.width;
             hscrollShown_ = false;
@@ -461,14 +462,22 @@ void ExternalFlowChart::DisplayC7Flow(clsC7Messages& store, bool filterTestMessa
 
 void ExternalFlowChart::SetVScroll(int position) {
     vPos_ = std::clamp(position, 0, kScrollMax);
-    chart_.top = header_.top + header_.height -
-                 (chart_.height - viewport_.height) * static_cast<float>(vPos_) / kScrollMax;
+    ApplyVScroll();
 }
 
 void ExternalFlowChart::SetHScroll(int position) {
     const int p = std::clamp(position, 0, kScrollMax);
     if (p == hPos_) return;
     hPos_ = p;
+    ApplyHScroll();
+}
+
+void ExternalFlowChart::ApplyVScroll() {
+    chart_.top = header_.top + header_.height -
+                 (chart_.height - viewport_.height) * static_cast<float>(vPos_) / kScrollMax;
+}
+
+void ExternalFlowChart::ApplyHScroll() {
     chart_.left = viewport_.left -
                   (chart_.width + 10 - viewport_.width) * static_cast<float>(hPos_) / kScrollMax;
     header_.left = chart_.left;

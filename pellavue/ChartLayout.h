@@ -242,6 +242,8 @@ class ExternalFlowChart {
   private:
     void LayoutViewport();
     void LayoutColumns();
+    void ApplyVScroll();
+    void ApplyHScroll();
     double ColumnX(const std::string& name) const;
 
     TextWidth columnLabelWidth_;

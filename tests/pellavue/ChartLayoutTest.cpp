@@ -246,7 +246,8 @@ TEST_F(ChartTest, ExternalChartColumnsRowsAndTooltips) {
 
 TEST_F(ChartTest, ExternalChartWideScrollsAndFits) {
     Load({{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}, {"9", "10"}, {"11", "12"}, {"13", "14"}});
-    ExternalFlowChart chart;
+    // Column labels as wide as the design's: the chart stays wide.
+    ExternalFlowChart chart([](const std::string&) { return 810.0; });
     chart.ResizeWindow(8625, 7140);
     chart.DisplayC7Flow(store, true, false);
     EXPECT_TRUE(chart.FitShown());
@@ -256,6 +257,11 @@ TEST_F(ChartTest, ExternalChartWideScrollsAndFits) {
     chart.SetHScroll(30);
     EXPECT_DOUBLE_EQ(chart.ChartArea().left, -(width + 10 - chart.Viewport().width));
     EXPECT_DOUBLE_EQ(chart.Header().left, chart.ChartArea().left);
+    // A resize keeps the scroll position and places the chart by it.
+    chart.ResizeWindow(9625, 7140);
+    chart.DisplayC7Flow(store, true, true);
+    EXPECT_EQ(chart.HScrollPosition(), 30);
+    EXPECT_DOUBLE_EQ(chart.ChartArea().left, -(width + 10 - chart.Viewport().width));
     // Fit in window: a rebuild that squeezes the columns and resets the scroll.
     chart.SetFitChecked(true);
     chart.DisplayC7Flow(store, true, false);
