@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "pellavue/ui/ChartWidgets.h"
+#include "pellavue/ui/FindDialog.h"
 #include "pellavue/ui/SettingsDialog.h"
 #include "tests/pellavue/ui/ViewerFixture.h"
 
@@ -414,6 +415,67 @@ TEST_F(ViewerTest, AutoFocusToggleRedisplaysAndWritesTheSettings) {
     EXPECT_EQ(window->PaneCaret(), 0);
     const std::string file = ReadFile(dir.File("Pellavue.ini"));
     EXPECT_NE(file.find(ViewerSettings::SettingsLine("AutoFocus", "No")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pellavue::testing
+
+namespace pellavue::testing {
+namespace {
+
+TEST_F(ViewerTest, FindDialogHandsOverTrimmedTextAndCancelForgets) {
+    Start();
+    OpenTrace(trace);
+    ui::FindDialog* find = window->Finder();
+    find->show();
+    find->TextBox()->setText("   ");
+    find->Find();
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_FALSE(window->Store().FindFilterActive());
+
+    find->TextBox()->setText("  iam ");
+    find->WordBox()->setChecked(true);
+    QTest::keyClick(find->TextBox(), Qt::Key_Return);
+    EXPECT_TRUE(window->Store().FindFilterActive());
+    EXPECT_EQ(window->Store().FindStringData(), "iam");
+    EXPECT_TRUE(window->Store().FindWholeWordOnly());
+
+    find->Cancel();
+    EXPECT_TRUE(find->TextBox()->text().isEmpty());
+    EXPECT_FALSE(find->WordBox()->isChecked());
+}
+
+TEST_F(ViewerTest, FitBoxAndScrollBarsOfTheChartPane) {
+    SettingsFile(Line("C7Flow", "Internal"));
+    Start();
+    window->resize(700, 600);  // a chart wider than its viewport
+    QApplication::processEvents();
+    OpenTrace(trace);
+    window->Tabs()->setCurrentIndex(1);
+    ui::ChartPane* chart = window->Chart();
+    ASSERT_TRUE(chart->Model().Wide());
+    EXPECT_TRUE(chart->FitBox()->isVisible());
+    EXPECT_TRUE(chart->HScroll()->isVisible());
+    chart->HScroll()->setValue(50);
+    EXPECT_LT(chart->Model().Canvas().left, 0);
+    chart->FitBox()->click();
+    EXPECT_FALSE(chart->HScroll()->isVisible());
+    EXPECT_DOUBLE_EQ(chart->Model().Canvas().left, 0);
+    EXPECT_DOUBLE_EQ(chart->Model().Canvas().width, chart->Model().Viewport().width);
+}
+
+TEST_F(ViewerTest, ChartWindowCloseButtonHidesIt) {
+    Start();
+    OpenTrace(trace);
+    ui::ExternalChartWindow* chart = window->ChartWindow();
+    ASSERT_TRUE(chart && chart->isVisible());
+    auto* close = chart->findChild<QPushButton*>();
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(chart->isVisible());
+    // The next request shows it again.
+    window->UpdateViewChbTstMsg();
+    EXPECT_TRUE(window->ChartWindow()->isVisible());
 }
 
 }  // namespace
