@@ -63,7 +63,11 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
 
     pane_ = new OutputPane(this);
     setCentralWidget(pane_);
-    ui_.SetOutputSink([this](const QString& text) { pane_->ShowText(text); });
+    ui_.SetOutputSink([this](const QString& text) {
+        pane_->ShowText(text);
+        // Decoding holds the event loop: show "Processing ..." at once.
+        if (pane_->isVisible()) pane_->viewport()->repaint();
+    });
 
     status_ = new StatusLabel(this);
     status_->setObjectName("StatusBar1");

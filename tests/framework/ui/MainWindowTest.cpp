@@ -209,3 +209,50 @@ TEST_F(MainWindowTest, FindDialogEscapeWithShiftKeepsItOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user's road through the menus and the toolbar: open a trace, save the
+// decoded text, view a file, hand the text to the viewer.
+TEST_F(MainWindowTest, OpenSaveViewAndHandToTheViewer) {
+    uitest::FileDialogAnswerer files;
+    const fs::path sample = home.Path() / "SAMPLES" / "sample-trace.txt";
+    files.answers.push_back(sample.string());
+    window->MenuAction("mnuFileOpen")->trigger();
+    ASSERT_NE(PaneText().find("END - DATA."), std::string::npos);
+
+    const fs::path saved = home.Path() / "saved.quorvan.txt";
+    files.answers.push_back(saved.string());
+    window->ToolbarAction("Save")->trigger();
+    ASSERT_EQ(files.proposed.size(), 2u);
+    EXPECT_NE(files.proposed[1].find("sample-trace.quorvan.txt"), std::string::npos);
+    EXPECT_NE(ReadAll(saved).find("END - DATA.\r\n"), std::string::npos);
+
+    // The viewer: a stand-in program that records its arguments.
+    const fs::path viewer = home.Path() / "pellavue";
+    const fs::path record = home.Path() / "viewer-args.txt";
+    {
+        std::ofstream script(viewer);
+        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << record.string()
+               << "'\n";
+    }
+    fs::permissions(viewer, fs::perms::owner_all);
+    window->Refresh();
+    ASSERT_TRUE(window->ToolbarAction("READ_QUORVAN")->isEnabled());
+    window->ToolbarAction("READ_QUORVAN")->trigger();
+    const fs::path handed = home.Path() / "TEMP" / "Pellavue" / "sample-trace.quorvan.txt";
+    EXPECT_NE(ReadAll(handed).find("END - DATA.\r\n"), std::string::npos);
+    for (int i = 0; i < 250 && ReadAll(record).empty(); ++i) QTest::qWait(20);
+    EXPECT_EQ(ReadAll(record),
+              "-i\n" + handed.string() + "\n-p\n" + (home.Path() / "SAMPLES").string() + "/\n");
+
+    // File > View shows a file as it stands.
+    const fs::path plain = home.Path() / "plain.txt";
+    std::ofstream(plain, std::ios::binary) << "just text\r\n:RAW_DECODE_ON\r\n";
+    files.answers.push_back(plain.string());
+    window->MenuAction("mnuFileView")->trigger();
+    EXPECT_EQ(PaneText(), "just text\n:RAW_DECODE_ON\n");
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -61,6 +62,35 @@ class BoxWatcher {
         timer_.start();
     }
     std::vector<std::string> texts;
+
+  private:
+    QTimer timer_;
+};
+
+// Answers the file dialogs that appear while it lives with the queued paths,
+// in order (cancelling once none is left), and keeps what they proposed.
+class FileDialogAnswerer {
+  public:
+    FileDialogAnswerer() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (dialog == nullptr || !dialog->isVisible()) continue;
+                proposed.push_back(dialog->selectedFiles().value(0).toStdString());
+                if (answers.empty()) {
+                    dialog->reject();
+                    continue;
+                }
+                dialog->selectFile(QString::fromStdString(answers.front()));
+                answers.erase(answers.begin());
+                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            }
+        });
+        timer_.start();
+    }
+    std::vector<std::string> answers;
+    std::vector<std::string> proposed;
 
   private:
     QTimer timer_;
