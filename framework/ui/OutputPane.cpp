@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -65,6 +66,19 @@ void OutputPane::SelectRange(int start, int length) {
     cursor.setPosition(start + length, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+bool OutputPane::event(QEvent* event) {
+    // Ctrl+V decodes the clipboard (the Decode menu's shortcut) also once the
+    // pane has become editable; the pane never pastes by itself.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
 }
 
 void OutputPane::focusOutEvent(QFocusEvent* event) {

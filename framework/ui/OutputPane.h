@@ -27,6 +27,7 @@ class OutputPane : public QPlainTextEdit {
     void touched();  // a click, key release or mouse release
 
   protected:
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

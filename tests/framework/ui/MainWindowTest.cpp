@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -253,6 +254,27 @@ TEST_F(MainWindowTest, OpenSaveViewAndHandToTheViewer) {
     window->MenuAction("mnuFileView")->trigger();
     EXPECT_EQ(PaneText(), "just text\n:RAW_DECODE_ON\n");
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, CtrlVDecodesTheClipboardAlsoInAnEditablePane) {
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(&window->Pane(), &out);
+    ASSERT_FALSE(window->Pane().isReadOnly());
+    QGuiApplication::clipboard()->setText(":RAW_DECODE_ON\n:START_SCCP\n09 81 03\n\n");
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Pane().setFocus();
+    QTest::keyClick(&window->Pane(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_NE(PaneText().find("Start reading data from CLIPBOARD"), std::string::npos)
+        << PaneText();
+    EXPECT_EQ(PaneText().find(":RAW_DECODE_ON\n:START_SCCP\n09 81 03\n\nQUORVAN"),
+              std::string::npos);
+    EXPECT_EQ(quorvan::ui::ProposedSaveAsName(window->Decoder()), "Clipboard.quorvan.txt");
+    QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace
