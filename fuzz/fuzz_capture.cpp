@@ -1,0 +1,19 @@
+// A capture file (pcap in either byte order, pcapng, snoop) read by the
+// capture reader: decoded through the hub, and printed as hex lines.
+#include <cstddef>
+#include <cstdint>
+
+#include "capture/CaptureSessionSeam.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 256 * 1024) return -1;
+    auto& d = quorvanfuzz::SharedDecoder();
+    d.BeginInput();
+    const auto path = quorvanfuzz::WriteInputFile("input.cap", data, size);
+    std::int16_t decode = 0;
+    quorvan::ReadCaptureFile(d.qd, path.string(), decode);
+    std::int16_t hex = -1;
+    quorvan::ReadCaptureFile(d.qd, path.string(), hex);
+    return 0;
+}

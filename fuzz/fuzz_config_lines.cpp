@@ -1,0 +1,64 @@
+// Configuration-command lines, then a few raw-decode messages decoded with
+// the tables and options those lines set. The first input octet chooses the
+// source: odd applies the lines as a trusted configuration file would, even
+// as a configuration block inside decoded input. Trusted lines may name
+// files; lines that could reach outside the private program folder ("/" or
+// "..") are left out of the trusted run.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+constexpr const char* kMessages[] = {
+    ":RAW_DECODE_ON",
+    ":START_MTP_SIO",
+    "83 01 40 00 00 09 00 03 05 07 02 42 08 02 42 08 04 01 02 03 04",
+    "",
+    "85 01 40 00 00 01 00 01 02 03 04",
+    "",
+    "81 01 40 00 00 11 10 AA BB",
+    "",
+    ":START_SCCP",
+    "09 00 03 05 07 02 42 08 02 42 08 03 01 02 03",
+    "",
+    ":START_MTP2",
+    "01 80 0E 83 01 40 00 00 09 00 03 05 07 02 42 08 02 42 08",
+    "",
+    ":RAW_DECODE_OFF",
+};
+
+bool ReachesOutside(const std::string& line) {
+    return line.find("..") != std::string::npos || line.find('/') != std::string::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1 || size > 16 * 1024) return -1;
+    // A decoder of its own per input: the lines change options and tables.
+    quorvanfuzz::StartedDecoder d;
+    const bool trusted = (data[0] & 1) != 0;
+    const auto lines = quorvanfuzz::SplitLines(data + 1, size - 1);
+    if (trusted) {
+        for (const std::string& line : lines) {
+            if (ReachesOutside(line)) continue;
+            std::string upper = line;
+            for (char& c : upper) {
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            }
+            d.qd.ApplyConfigCommand(upper, line, quorvan::ConfigSource::Trusted);
+        }
+    } else {
+        d.qd.WriteLineToDecoder(":CONFIG_ON", false);
+        for (const std::string& line : lines) d.qd.WriteLineToDecoder(line, false);
+        d.qd.WriteLineToDecoder(":CONFIG_OFF", false);
+    }
+    d.BeginInput();
+    d.qd.SetConfigBlock(false);
+    for (const char* line : kMessages) d.qd.WriteLineToDecoder(line, false);
+    d.qd.WriteLineToDecoder(std::string(), true);
+    return 0;
+}

@@ -1,0 +1,66 @@
+// One message's octets through the dispatch hub. The first input octet picks
+// the data type from the codes the hub knows, the second the MTP standard and
+// the direction; the rest is the message, stored from buffer index 2 as the
+// raw-decode reader stores it.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/FuzzSupport.h"
+#include "printout/SendSignalSeam.h"
+
+namespace {
+
+constexpr std::array<std::int16_t, 49> kCodes = {
+    0,    2,    3,    4,    5,    6,    7,    10,   11,   12,   13,   14,   15,
+    16,   17,   18,   19,   20,   30,   243,  244,  245,  246,  247,  248,  249,
+    250,  251,  252,  253,  254,  255,  513,  514,  1024, 1025, 1026, 1027, 1028,
+    1029, 1030, 1031, 1032, 1033, 1035, 1036, 1037, 1,    8};
+
+constexpr int kMaxOctets = 4095;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2 || size - 2 > kMaxOctets) return -1;
+    auto& d = quorvanfuzz::SharedDecoder();
+    auto& qd = d.qd;
+    d.BeginInput();
+
+    const std::int16_t code = kCodes[data[0] % kCodes.size()];
+    const std::uint8_t flags = data[1];
+    const int n = static_cast<int>(size - 2);
+
+    quorvan::SetMtp3Standard(qd, static_cast<std::int16_t>(1 + (flags & 3)));
+    qd.SetMtp2Type(static_cast<std::int16_t>((flags & 4) != 0 ? 2 : 1));
+    qd.Set_MsgDir(-1, (flags & 8) != 0 ? 5 : ((flags & 16) != 0 ? 6 : 0));
+    const int direction = (flags & 32) != 0 ? -1 : 0;
+    const int traceType = (flags >> 6) & 3;
+
+    qd.ClearOctetArray();
+    for (int i = 0; i < n; ++i) qd.SetOctetDecimal(2 + i, data[2 + i]);
+    const int last = n + 1;
+
+    if (code == 0) {
+        // Two length octets (SIF length without the SIO), then SIO and SIF.
+        qd.SetOctetDecimal(0, (n - 1) & 0xFF);
+        qd.SetOctetDecimal(1, ((n - 1) >> 8) & 0xFF);
+        qd.DecodeMessageOctets(0, direction, 0, traceType);
+    } else if (code >= 243 && code <= 255) {
+        qd.SetOctetDecimal(0, n & 0xFF);
+        qd.SetOctetDecimal(1, (n >> 8) & 0xFF);
+        qd.Set_MTPData_SIFLastOctet(last);
+        qd.Set_MTPData_TotalSIFOctets(n);
+        qd.DecodeMessageOctets(1, direction, code, traceType);
+    } else if (code == 30) {
+        qd.DecodeMessageOctets(2, direction, 30, traceType, n - 1);
+    } else {
+        qd.SetOctetDecimal(0, n & 0xFF);
+        qd.SetOctetDecimal(1, (n >> 8) & 0xFF);
+        qd.Set_MTPData_TotalSIFOctets(n);
+        qd.Set_MTPData_SIFLastOctet(code == 513 || code == 514 ? n + 2 : last);
+        qd.DecodeMessageOctets(2, direction, code, traceType, n);
+    }
+    qd.ClearOctetArray();
+    return 0;
+}

@@ -1,0 +1,67 @@
+// SCCP.ICF table text, then SCCP messages decoded with the tables it gives,
+// under each of the four MTP standards. A line "%%MESSAGES" ends the table
+// text; each line after it is one message in hex (SCCP message type first).
+// Without it a fixed set of messages is decoded.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/FuzzSupport.h"
+#include "printout/SendSignalSeam.h"
+#include "transport/Sccp.h"
+#include "transport/SccpState.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "%%MESSAGES";
+
+const std::vector<std::string> kDefaultMessages = {
+    "09 00 03 05 07 02 42 08 02 42 08 03 01 02 03",
+    "01 01 02 03 02 02 06 04 43 01 02 08 00",
+    "11 81 04 07 09 00 02 42 08 02 42 08 03 01 02 03 10 04 80 01 02 03 00",
+    "06 01 02 03 00 01 03 0A 0B 0C",
+    "0F 01 02 03 01",
+    "13 00 0F 06 00 08 00 0A 00 00 02 42 08 02 42 08 03 00 01 02 03",
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 64 * 1024) return -1;
+    auto& d = quorvanfuzz::SharedDecoder();
+    auto& qd = d.qd;
+    d.BeginInput();
+
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find(kSeparator);
+    const std::string_view table = input.substr(0, split);
+    std::vector<std::string> messages = kDefaultMessages;
+    if (split != std::string_view::npos) {
+        const std::string_view rest = input.substr(split + kSeparator.size());
+        messages = quorvanfuzz::SplitLines(reinterpret_cast<const std::uint8_t*>(rest.data()),
+                                           rest.size());
+    }
+
+    const auto path = quorvanfuzz::WriteInputFile(
+        "SCCP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+    quorvan::SetSccpConfigPath(qd, path.string());
+    auto& st = quorvan::GetSccpState(qd);
+    for (std::int16_t standard = 1; standard <= 4; ++standard) {
+        quorvan::SetMtp3Standard(qd, standard);
+        st.tablesLoaded = false;
+        qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
+        qd.WriteLineToDecoder(":START_SCCP", false);
+        for (const std::string& message : messages) {
+            qd.WriteLineToDecoder(message, false);
+            qd.WriteLineToDecoder(std::string(), false);
+        }
+        qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+    }
+    quorvan::SetMtp3Standard(qd, 2);
+    // Back to the shipped table for the next input.
+    quorvan::InitSccpConfigPath(qd);
+    st.tablesLoaded = false;
+    return 0;
+}
