@@ -124,6 +124,8 @@ TEST_F(BatchTest, DecodesTheBundledSample) {
     EXPECT_NE(text.find("\r\nClose File : " + sample.string() + "\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n:START_M3UA\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\r\n:RAW_DECODE_ON\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nEND - DATA.\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nHello Quorvan\r\n"), std::string::npos);
 }
 
 TEST_F(BatchTest, AFirstRunCreatesTheFoldersAndTheManualAndKeepsAnExistingOne) {
