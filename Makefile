@@ -18,6 +18,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	rm -f $(BUILD)/sample-decoded.txt
 	./$(BUILD)/bin/quorvan -i $(SAMPLE) -o $(BUILD)/sample-decoded.txt
 	@cat $(BUILD)/sample-decoded.txt
 
