@@ -3,23 +3,28 @@
 // QuorvanDecoder::Module<T>(), so that the framework never needs to know it.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace quorvan {
 
 class ModuleStore {
-public:
-    // The module's state, default-constructed on first use.
+  public:
+    // The module's state, default-constructed on first use. Decoders ask for
+    // their state many times a message, so each state type gets a small
+    // number of its own once, and the slot is found by that number.
     template <class T>
     T& Get() {
-        auto& slot = slots_[std::type_index(typeid(T))];
+        const std::size_t id = TypeNumber<T>();
+        if (id >= slots_.size()) slots_.resize(id + 1);
+        auto& slot = slots_[id];
         if (!slot) slot = std::make_unique<Holder<T>>();
         return static_cast<Holder<T>&>(*slot).value;
     }
 
-private:
+  private:
     struct Base {
         virtual ~Base() = default;
     };
@@ -27,7 +32,18 @@ private:
     struct Holder : Base {
         T value{};
     };
-    std::unordered_map<std::type_index, std::unique_ptr<Base>> slots_;
+
+    static std::size_t NextTypeNumber() {
+        static std::atomic<std::size_t> next{0};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
+    template <class T>
+    static std::size_t TypeNumber() {
+        static const std::size_t number = NextTypeNumber();
+        return number;
+    }
+
+    std::vector<std::unique_ptr<Base>> slots_;
 };
 
 }  // namespace quorvan
