@@ -1,5 +1,8 @@
 // The SCCP table file: its path, the loading of one variant block, and the
 // SCCP error box.
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <system_error>
 
 #include "framework/FileOps.h"
@@ -58,16 +61,26 @@ std::string GetSccpConfigPath(QuorvanDecoder& qd) {
 void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
     EnsureSccpConfigPath(qd);
     auto& st = GetSccpState(qd);
-    std::error_code ec;
-    const auto folder = NativePath(st.tableFolder);
-    if (!std::filesystem::is_directory(folder, ec)) std::filesystem::create_directories(folder, ec);
+    // One status call per message: the modification time (to the
+    // nanosecond) and the size of the table file. A regular file also
+    // proves that its folder exists.
+    const auto file = NativePath(st.tablePath);
+    struct stat info {};
+    const bool exists = ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (!exists) {
+        std::error_code ec;
+        const auto folder = NativePath(st.tableFolder);
+        if (!std::filesystem::is_directory(folder, ec)) {
+            std::filesystem::create_directories(folder, ec);
+        }
+    }
+    const std::int64_t time =
+        exists ? static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec
+               : 0;
+    const std::uintmax_t size = exists ? static_cast<std::uintmax_t>(info.st_size) : 0;
 
     // The block is read again only when the file, its path or the variant
     // changed since the last load.
-    const auto file = NativePath(st.tablePath);
-    const auto time = std::filesystem::last_write_time(file, ec);
-    const bool exists = !ec && std::filesystem::is_regular_file(file, ec);
-    const auto size = exists ? std::filesystem::file_size(file, ec) : 0;
     if (exists && st.tablesLoaded && st.loadedVariant == variant && st.loadedPath == st.tablePath &&
         st.loadedTime == time && st.loadedSize == size) {
         return;

@@ -52,7 +52,7 @@ struct SccpState {
     bool tablesLoaded = false;
     std::string loadedVariant;
     std::string loadedPath;
-    std::filesystem::file_time_type loadedTime{};
+    std::int64_t loadedTime = 0;  // modification time in nanoseconds
     std::uintmax_t loadedSize = 0;
     std::int16_t reportErrors = -1;
 
