@@ -116,9 +116,12 @@ void OctetBuffer::Run_arrayOctetAccounting() {
     line.reserve(16 * 4);
     int onLine = 0;
     for (int i = first; i < end; ++i) {
-        const bool read = marks_[static_cast<std::size_t>(i)] != 0;
-        line += read ? "  " : " >";
-        line += ReadOctetHex(i);
+        // The range lies inside the buffer: the listing reads and marks each
+        // octet as ReadOctetHex does.
+        auto& mark = marks_[static_cast<std::size_t>(i)];
+        line += mark != 0 ? "  " : " >";
+        if (doNotMark_ == 0) mark = -1;
+        AppendOctetHex(line, octets_[static_cast<std::size_t>(i)]);
         if (++onLine == 16) {
             qd.PrintPlain(line);
             line.clear();
@@ -196,9 +199,16 @@ std::string OctetBuffer::ReadBitmapAndHexValue(int index, int startBit, int stop
     ReadBitValue(index, startBit, stopBit, length);
     std::string out = bitMap_;
     out += ", 0x";
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02X", static_cast<unsigned>(bitValue_));
-    out += buffer;
+    // Upper-case hex, two digits at least.
+    auto value = static_cast<std::uint32_t>(bitValue_);
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = kHex[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    if (n < 2) digits[n++] = '0';
+    while (n > 0) out += digits[--n];
     return out;
 }
 
