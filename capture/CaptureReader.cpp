@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kPacketLimit = 4093;
 constexpr std::uint32_t kPcapngSection = 0x0A0D0D0A;
+constexpr std::uint64_t kSkipByReading = 4096;
 
 enum class Link : int { Ethernet = 1, RawIp = 101, Mtp2 = 140, Mtp3 = 141, Tagged = 162 };
 
@@ -73,9 +74,16 @@ class CaptureReader {
         position_ += got;
         return got;
     }
+    // A seek of the stream drops its read buffer, so a stay in place or a
+    // short step forward (block padding, the rest of a block) is read over
+    // instead; a seek past the end leaves the stream at its end as well.
     void Seek(std::uint64_t to) {
         in_.clear();
-        in_.seekg(static_cast<std::streamoff>(to));
+        if (to < position_ || to - position_ > kSkipByReading) {
+            in_.seekg(static_cast<std::streamoff>(to));
+        } else if (to > position_) {
+            in_.ignore(static_cast<std::streamsize>(to - position_));
+        }
         position_ = to;
     }
     void Skip(std::uint64_t count) { Seek(position_ + count); }
