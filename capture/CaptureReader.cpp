@@ -478,13 +478,35 @@ std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds
     const sys_days day{days{seconds / 86400}};
     const year_month_day date{day};
     const std::uint32_t inDay = seconds % 86400;
-    char micro[16];
-    std::snprintf(micro, sizeof micro, "%06u", microseconds);
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02u:%02u:%02u.%.3s",
-                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), inDay / 3600, inDay / 60 % 60, inDay % 60,
-                  micro);
+    // yyyy-mm-dd hh:mm:ss.mmm, the milliseconds being the first three
+    // digits of the microseconds written with six digits at least.
+    std::string text;
+    text.reserve(24);
+    const auto put = [&text](std::uint32_t value, int width) {
+        char digits[12];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (n < width) digits[n++] = '0';
+        while (n > 0) text += digits[--n];
+    };
+    put(static_cast<std::uint32_t>(static_cast<int>(date.year())), 4);
+    text += '-';
+    put(static_cast<unsigned>(date.month()), 2);
+    text += '-';
+    put(static_cast<unsigned>(date.day()), 2);
+    text += ' ';
+    put(inDay / 3600, 2);
+    text += ':';
+    put(inDay / 60 % 60, 2);
+    text += ':';
+    put(inDay % 60, 2);
+    text += '.';
+    const std::size_t fraction = text.size();
+    put(microseconds, 6);
+    text.resize(fraction + 3);
     return text;
 }
 
