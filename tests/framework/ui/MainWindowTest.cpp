@@ -197,12 +197,32 @@ TEST_F(MainWindowTest, AboutBoxWithoutASystemInformationTool) {
     about.StartSysInfo();
     ASSERT_FALSE(boxes.texts.empty());
     EXPECT_EQ(boxes.texts.back(), "System Information Is Unavailable At This Time");
+
+    // A tool that cannot be started gives the same box; one that starts, none.
+    const std::size_t shown = boxes.texts.size();
+    quorvan::ui::AboutBox missing(window->Decoder(), (home.Path() / "no-such-tool").string(),
+                                  window.get());
+    missing.StartSysInfo();
+    EXPECT_EQ(boxes.texts.size(), shown + 1);
+    quorvan::ui::AboutBox working(window->Decoder(), "/bin/true", window.get());
+    working.StartSysInfo();
+    EXPECT_EQ(boxes.texts.size(), shown + 1);
 }
 
 TEST_F(MainWindowTest, FindDialogEscapeWithShiftKeepsItOpen) {
     window->ShowFindDialog();
     auto* find = window->findChild<quorvan::ui::FindDialog*>();
     ASSERT_NE(find, nullptr);
+    // Enter searches.
+    window->Pane().ShowText("one two one");
+    find->SearchText().setText("one");
+    find->Down().setChecked(true);
+    QTest::keyClick(&find->SearchText(), Qt::Key_Return);
+    EXPECT_EQ(window->Pane().SelectionStart(), 0);
+    EXPECT_EQ(window->Pane().SelectedText(), "one");
+    QTest::keyClick(&find->SearchText(), Qt::Key_Return);
+    EXPECT_EQ(window->Pane().SelectionStart(), 8);
+
     QTest::keyClick(find, Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_TRUE(find->isVisible());
     QTest::keyClick(find, Qt::Key_Escape);
