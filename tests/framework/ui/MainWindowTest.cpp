@@ -298,3 +298,16 @@ TEST_F(MainWindowTest, CtrlVDecodesTheClipboardAlsoInAnEditablePane) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ClosingWritesTheUserSettings) {
+    const fs::path settings = home.Path() / "QUORVAN" / "UserSettings.txt";
+    fs::remove(settings);
+    window->ToolbarAction("TTC")->trigger();
+    window->close();
+    ASSERT_TRUE(fs::exists(settings));  // no settings file yet: written in full
+    EXPECT_NE(ReadAll(settings).find("TTC"), std::string::npos);
+}
+
+}  // namespace
