@@ -135,19 +135,19 @@ void MainWindow::BuildToolbar() {
     // window's start width.
     QFont faceFont = toolbar_->font();
     faceFont.setPointSizeF(std::max(6.0, faceFont.pointSizeF() * 0.75));
-    for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
-        if (spec.tag.empty()) {
+    for (const ToolbarButtonInfo& info : ToolbarButtons()) {
+        if (info.tag.empty()) {
             toolbar_->addSeparator();
             continue;
         }
-        const std::string tag(spec.tag);
-        QString face = QString::fromLatin1(spec.face.data(), spec.face.size());
+        const std::string tag(info.tag);
+        QString face = QString::fromLatin1(info.face.data(), info.face.size());
         if (const qsizetype blank = face.indexOf(' '); blank > 0) face[blank] = '\n';
         QAction* action = toolbar_->addAction(face);
         action->setData(QString::fromStdString(tag));
         action->setObjectName(QString::fromStdString("tb_" + tag));
-        action->setToolTip(QString::fromLatin1(spec.tooltip.data(), spec.tooltip.size()));
-        action->setCheckable(spec.checkable);
+        action->setToolTip(QString::fromLatin1(info.tooltip.data(), info.tooltip.size()));
+        action->setCheckable(info.checkable);
         QStyle::StandardPixmap picture = QStyle::SP_CustomBase;
         if (tag == "Open") picture = QStyle::SP_DialogOpenButton;
         if (tag == "Save") picture = QStyle::SP_DialogSaveButton;
@@ -415,10 +415,10 @@ void MainWindow::BuildPopup() {
 
 void MainWindow::ToolBarUpdate() {
     const ToolbarState st = ui::ToolBarUpdate(*decoder_, state_);
-    for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
-        if (spec.tag.empty()) continue;
-        QAction* action = ToolbarAction(std::string(spec.tag));
-        const ToolbarButtonState& b = st.button[static_cast<std::size_t>(spec.number)];
+    for (const ToolbarButtonInfo& info : ToolbarButtons()) {
+        if (info.tag.empty()) continue;
+        QAction* action = ToolbarAction(std::string(info.tag));
+        const ToolbarButtonState& b = st.button[static_cast<std::size_t>(info.number)];
         action->setVisible(b.visible);
         action->setEnabled(b.enabled);
         if (action->isCheckable()) action->setChecked(b.pressed);

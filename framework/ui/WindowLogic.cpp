@@ -18,7 +18,7 @@
 namespace quorvan::ui {
 namespace {
 
-constexpr std::array<ToolbarButtonSpec, kToolbarButtons> kButtons{{
+constexpr std::array<ToolbarButtonInfo, kToolbarButtons> kButtons{{
     {1, "", "", "", false},
     {2, "Open", "Open", "Decode a Trace Log File", false},
     {3, "Save", "Save", "Save Decoded Trace to a File", false},
@@ -92,20 +92,20 @@ void ResetFindAtSessionEnd(WindowState& ws) {
 
 // ---- Toolbar -----------------------------------------------------------------
 
-const std::array<ToolbarButtonSpec, kToolbarButtons>& ToolbarButtons() {
+const std::array<ToolbarButtonInfo, kToolbarButtons>& ToolbarButtons() {
     return kButtons;
 }
 
-const ToolbarButtonSpec* FindToolbarButton(std::string_view tag) {
-    for (const ToolbarButtonSpec& b : kButtons) {
+const ToolbarButtonInfo* FindToolbarButton(std::string_view tag) {
+    for (const ToolbarButtonInfo& b : kButtons) {
         if (!b.tag.empty() && b.tag == tag) return &b;
     }
     return nullptr;
 }
 
 const ToolbarButtonState& ToolbarState::ByTag(std::string_view tag) const {
-    const ToolbarButtonSpec* spec = FindToolbarButton(tag);
-    return button[spec != nullptr ? static_cast<std::size_t>(spec->number) : 0];
+    const ToolbarButtonInfo* info = FindToolbarButton(tag);
+    return button[info != nullptr ? static_cast<std::size_t>(info->number) : 0];
 }
 
 std::filesystem::path PellavueProgram() {
@@ -153,8 +153,8 @@ ToolbarState ToolBarUpdate(QuorvanDecoder& qd, const WindowState& ws) {
 
     b[18].visible = ws.asn1ButtonsVisible;
     b[20].visible = ws.asn1ButtonsVisible;
-    for (const ToolbarButtonSpec& spec : kButtons) {
-        if (spec.tag.empty()) b[static_cast<std::size_t>(spec.number)].enabled = true;
+    for (const ToolbarButtonInfo& info : kButtons) {
+        if (info.tag.empty()) b[static_cast<std::size_t>(info.number)].enabled = true;
     }
     return st;
 }

@@ -43,15 +43,15 @@ void ResetFindAtSessionEnd(WindowState& ws);
 
 inline constexpr int kToolbarButtons = 26;
 
-struct ToolbarButtonSpec {
+struct ToolbarButtonInfo {
     int number;            // 1 to 26
     std::string_view tag;  // tells the buttons apart; empty for a separator
     std::string_view face;
     std::string_view tooltip;
     bool checkable;
 };
-const std::array<ToolbarButtonSpec, kToolbarButtons>& ToolbarButtons();
-const ToolbarButtonSpec* FindToolbarButton(std::string_view tag);
+const std::array<ToolbarButtonInfo, kToolbarButtons>& ToolbarButtons();
+const ToolbarButtonInfo* FindToolbarButton(std::string_view tag);
 
 struct ToolbarButtonState {
     bool visible = true;

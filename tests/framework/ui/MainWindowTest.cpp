@@ -69,11 +69,11 @@ TEST_F(MainWindowTest, StartsWithTheManualTheToolbarAndTheMenus) {
     EXPECT_TRUE(window->Pane().isReadOnly());
 
     // Every button of the table, found by its tag.
-    for (const auto& spec : quorvan::ui::ToolbarButtons()) {
-        if (spec.tag.empty()) continue;
-        QAction* action = window->ToolbarAction(std::string(spec.tag));
-        ASSERT_NE(action, nullptr) << spec.tag;
-        EXPECT_EQ(action->toolTip().toStdString(), spec.tooltip);
+    for (const auto& info : quorvan::ui::ToolbarButtons()) {
+        if (info.tag.empty()) continue;
+        QAction* action = window->ToolbarAction(std::string(info.tag));
+        ASSERT_NE(action, nullptr) << info.tag;
+        EXPECT_EQ(action->toolTip().toStdString(), info.tooltip);
     }
     EXPECT_TRUE(window->ToolbarAction("ITU")->isChecked());  // start-up standard
     EXPECT_FALSE(window->ToolbarAction("READ_QUORVAN")->isEnabled());
