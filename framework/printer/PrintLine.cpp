@@ -42,7 +42,7 @@ std::string OutputPrinter::SetProtocolName(std::string_view name) {
         protocolMarker_.clear();
         return previous;
     }
-    protocolMarker_ = "(";
+    protocolMarker_.assign(1, '(');
     protocolMarker_ += trimmed;
     protocolMarker_ += ')';
     if (static_cast<int>(trimmed.size()) < markerWidth_) {
