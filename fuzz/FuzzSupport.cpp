@@ -23,7 +23,6 @@ const std::filesystem::path& ProgramFolder() {
                               std::filesystem::copy_options::recursive, ec);
         std::filesystem::create_directories(made / "FUZZ", ec);
         platform::SetProgramFolder(made);
-        std::filesystem::current_path(made, ec);
         // The folder goes when the process ends normally.
         static struct Remover {
             std::filesystem::path path;

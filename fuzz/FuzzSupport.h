@@ -29,8 +29,9 @@ class NullSink : public quorvan::OutputSink {
 };
 
 // Once per process: a fresh folder under the system temporary folder holding
-// a copy of the repository's data/ folder becomes the program folder and the
-// working folder, so that nothing the decoder writes lands in the source tree.
+// a copy of the repository's data/ folder becomes the program folder, so
+// that nothing the decoder writes lands in the source tree. (The working
+// folder stays: libFuzzer reads corpus paths relative to it.)
 const std::filesystem::path& ProgramFolder();
 
 // A decoder started as the program starts (no command line), printing into

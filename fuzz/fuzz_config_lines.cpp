@@ -2,8 +2,9 @@
 // the tables and options those lines set. The first input octet chooses the
 // source: odd applies the lines as a trusted configuration file would, even
 // as a configuration block inside decoded input. Trusted lines may name
-// files; lines that could reach outside the private program folder ("/" or
-// "..") are left out of the trusted run.
+// files; lines that could reach outside the private program folder ("/",
+// "..", or a ":" after the keyword's, which keeps a name as written) are left
+// out of the trusted run.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,7 +32,8 @@ constexpr const char* kMessages[] = {
 };
 
 bool ReachesOutside(const std::string& line) {
-    return line.find("..") != std::string::npos || line.find('/') != std::string::npos;
+    return line.find("..") != std::string::npos || line.find('/') != std::string::npos ||
+           line.find(':', 1) != std::string::npos;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // One message's octets through the dispatch hub. The first input octet picks
-// the data type from the codes the hub knows, the second the MTP standard and
-// the direction; the rest is the message, stored from buffer index 2 as the
-// raw-decode reader stores it.
+// the data type from the codes the hub knows, the second the MTP standard,
+// the direction and whether the declared length is the true one; the rest is
+// the message, stored from buffer index 2 as the raw-decode reader stores it.
+// With a false length, the two octets after the flags are the length that
+// the length octets and the MTP record declare (as a damaged trace would).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,31 +37,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd.SetMtp2Type(static_cast<std::int16_t>((flags & 4) != 0 ? 2 : 1));
     qd.Set_MsgDir(-1, (flags & 8) != 0 ? 5 : ((flags & 16) != 0 ? 6 : 0));
     const int direction = (flags & 32) != 0 ? -1 : 0;
-    const int traceType = (flags >> 6) & 3;
+    const int traceType = (flags >> 6) & 1;
+    const bool falseLength = (flags & 128) != 0 && n >= 2;
 
     qd.ClearOctetArray();
     for (int i = 0; i < n; ++i) qd.SetOctetDecimal(2 + i, data[2 + i]);
-    const int last = n + 1;
+    // The length the message claims: its own, or one the input makes up
+    // (within the buffer, as every caller of the hub keeps it).
+    const int claimed = falseLength ? (data[2] | data[3] << 8) % 4096 : n;
 
     if (code == 0) {
         // Two length octets (SIF length without the SIO), then SIO and SIF.
-        qd.SetOctetDecimal(0, (n - 1) & 0xFF);
-        qd.SetOctetDecimal(1, ((n - 1) >> 8) & 0xFF);
+        qd.SetOctetDecimal(0, (claimed - 1) & 0xFF);
+        qd.SetOctetDecimal(1, ((claimed - 1) >> 8) & 0xFF);
         qd.DecodeMessageOctets(0, direction, 0, traceType);
     } else if (code >= 243 && code <= 255) {
-        qd.SetOctetDecimal(0, n & 0xFF);
-        qd.SetOctetDecimal(1, (n >> 8) & 0xFF);
-        qd.Set_MTPData_SIFLastOctet(last);
-        qd.Set_MTPData_TotalSIFOctets(n);
+        qd.SetOctetDecimal(0, claimed & 0xFF);
+        qd.SetOctetDecimal(1, (claimed >> 8) & 0xFF);
+        qd.Set_MTPData_SIFLastOctet(claimed + 1);
+        qd.Set_MTPData_TotalSIFOctets(claimed);
         qd.DecodeMessageOctets(1, direction, code, traceType);
     } else if (code == 30) {
-        qd.DecodeMessageOctets(2, direction, 30, traceType, n - 1);
+        qd.DecodeMessageOctets(2, direction, 30, traceType, claimed - 1);
     } else {
-        qd.SetOctetDecimal(0, n & 0xFF);
-        qd.SetOctetDecimal(1, (n >> 8) & 0xFF);
-        qd.Set_MTPData_TotalSIFOctets(n);
-        qd.Set_MTPData_SIFLastOctet(code == 513 || code == 514 ? n + 2 : last);
-        qd.DecodeMessageOctets(2, direction, code, traceType, n);
+        qd.SetOctetDecimal(0, claimed & 0xFF);
+        qd.SetOctetDecimal(1, (claimed >> 8) & 0xFF);
+        qd.Set_MTPData_TotalSIFOctets(claimed);
+        qd.Set_MTPData_SIFLastOctet(code == 513 || code == 514 ? claimed + 2 : claimed + 1);
+        qd.DecodeMessageOctets(2, direction, code, traceType, claimed);
     }
     qd.ClearOctetArray();
     return 0;
