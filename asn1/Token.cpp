@@ -12,22 +12,6 @@ constexpr int32_t kInitialArraySize = 40;
 constexpr int32_t kArrayGrowth = 20;
 constexpr int kMaxTokens = std::numeric_limits<int16_t>::max();
 
-bool IsSeparatorToken(char c) {
-    switch (c) {
-        case '[':
-        case ']':
-        case ',':
-        case ';':
-        case '{':
-        case '}':
-        case '(':
-        case ')':
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -61,6 +45,23 @@ constexpr BracketKind kBracketKinds[] = {
 };
 
 }  // namespace
+
+bool IsSeparatorToken(char c) {
+    switch (c) {
+        case '[':
+        case ']':
+        case ',':
+        case ';':
+        case '{':
+        case '}':
+        case '(':
+        case ')':
+            return true;
+        default:
+            return false;
+    }
+}
+
 
 void CTOKEN::EnsureCreated() {
     if (lngArraySize_ == 0) {

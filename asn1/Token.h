@@ -21,6 +21,9 @@ class UserInterface;
 
 namespace quorvan {
 
+// True for the characters that always stand as tokens of their own: [ ] , ; { } ( ).
+bool IsSeparatorToken(char c);
+
 class CTOKEN {
   public:
     // `ui` receives the bracket and comma boxes of BracketsClosed; without one

@@ -30,7 +30,7 @@ const std::array<Chapter, 17>& Chapters() {
              "Quorvan_Decoder_Configuration.htm in the \\README\\ folder of the program.",
              "",
              "The decoding is not complete and has been tested with a limited set of traces only.",
-             "Check important results against the protocol specifications.",
+             "Check important results against the protocol standards.",
              "",
              "After each decoded message the decoder lists the octets of the message that no",
              "decoder has read. The list is printed only when such unread octets exist.",

@@ -11,22 +11,6 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool IsScriptSeparator(char c) {
-    switch (c) {
-        case '[':
-        case ']':
-        case ',':
-        case ';':
-        case '{':
-        case '}':
-        case '(':
-        case ')':
-            return true;
-        default:
-            return false;
-    }
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -117,7 +101,7 @@ std::vector<std::string> ScriptTokens(std::string_view line) {
             i = end;
         } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             flush();
-        } else if (IsScriptSeparator(c)) {
+        } else if (IsSeparatorToken(c)) {
             flush();
             tokens.emplace_back(1, c);
         } else {

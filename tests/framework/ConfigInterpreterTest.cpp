@@ -296,7 +296,9 @@ TEST_F(ConfigInterpreterTest, FileAndProgramCommandsAreRefusedFromDecodedInputOn
                 ++warnings;
             }
             EXPECT_EQ(warnings, 1u) << out.Text();
-            if (c.applied) EXPECT_FALSE(c.applied(fresh));
+            if (c.applied) {
+                EXPECT_FALSE(c.applied(fresh));
+            }
             fresh.SetOutputSink(nullptr);
         }
         {
@@ -306,7 +308,9 @@ TEST_F(ConfigInterpreterTest, FileAndProgramCommandsAreRefusedFromDecodedInputOn
             std::string upper = config::Upper(c.line);
             fresh.ApplyConfigCommand(upper, c.line, ConfigSource::Trusted);
             EXPECT_EQ(out.Text().find("WARNING"), std::string::npos) << out.Text();
-            if (c.applied) EXPECT_TRUE(c.applied(fresh));
+            if (c.applied) {
+                EXPECT_TRUE(c.applied(fresh));
+            }
             fresh.SetOutputSink(nullptr);
         }
     }
