@@ -295,7 +295,9 @@ TEST_F(CaptureReaderTest, FaultyLengthsStopOrSkipWithAnErrorLine) {
         sink.Clear();
         Read(c.file, true);
         EXPECT_EQ(CountLines(c.line), 1) << c.name << "\n" << sink.Text();
-        if (c.goesOn) EXPECT_TRUE(HasLine(" 00 01")) << c.name;
+        if (c.goesOn) {
+            EXPECT_TRUE(HasLine(" 00 01")) << c.name;
+        }
     }
 }
 

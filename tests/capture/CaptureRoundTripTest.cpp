@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CaptureRoundTrip,
                                            RoundTripCase{"sigtran_map_test_special.pcap", 1, 2, 4},
                                            RoundTripCase{"isup_over_m3ua_draft6.pcap", 1, 6, 12},
                                            RoundTripCase{"derived_isup_mtp3.pcap", 141, 6, 6}),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
+                         [](const auto& paramInfo) {
+                             std::string name = paramInfo.param.file;
                              name = name.substr(0, name.find('.'));
                              return name;
                          });

@@ -488,7 +488,9 @@ TEST_F(MtpNetworkManagement, CutMessagesAreNeverReadPastTheSif) {
             for (int k = qd.Get_SIFLastOctet() + 1; k < 40; ++k) {
                 ASSERT_EQ(qd.Get_arrayOctetAccounting(k), 0) << k;
             }
-            if (size < full.size()) EXPECT_TRUE(HasLine("Error : ")) << sink.Text();
+            if (size < full.size()) {
+                EXPECT_TRUE(HasLine("Error : ")) << sink.Text();
+            }
         }
     }
 }
