@@ -86,7 +86,7 @@ std::optional<long long> ParseTime(std::string_view s) {
 }
 
 std::string ThreeDigits(long long ms) {
-    char buf[16];
+    char buf[24];
     std::snprintf(buf, sizeof buf, "%03lld", ms);
     return buf;
 }
