@@ -8,18 +8,13 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
+#include "tests/transport/support/DecodedFields.h"
 #include "transport/Ipv4.h"
 
 namespace {
 
 using quorvan::QuorvanDecoder;
-using Field = std::pair<std::string, std::string>;  // label (trimmed), value
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using quorvan::test::Field;  // label (trimmed), value
 
 class IpTcpTest : public ::testing::Test {
   protected:
@@ -31,22 +26,7 @@ class IpTcpTest : public ::testing::Test {
     // The field lines printed under the marker, as (label, value); a
     // label-only line has the value "<none>".
     std::vector<Field> Fields(const std::string& marker) const {
-        std::vector<Field> fields;
-        const std::string& text = sink.Text();
-        std::size_t pos = 0;
-        while (pos < text.size()) {
-            const std::size_t end = text.find("\r\n", pos);
-            const std::string line = text.substr(pos, end - pos);
-            pos = end + 2;
-            if (Trim(line.substr(0, 12)) != marker) continue;
-            const std::string rest = line.size() > 15 ? line.substr(15) : "";
-            if (rest.size() >= 62 && rest.compare(60, 2, ": ") == 0) {
-                fields.emplace_back(Trim(rest.substr(0, 60)), rest.substr(62));
-            } else {
-                fields.emplace_back(Trim(rest), "<none>");
-            }
-        }
-        return fields;
+        return quorvan::test::DecodedFields(sink.Text(), marker);
     }
 
     int Load(int at, const std::string& hex) { return qd.SetOctetHexString(at, hex); }
