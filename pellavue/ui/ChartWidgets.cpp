@@ -32,6 +32,24 @@ void PaintArrow(QPainter& p, const ChartArrow& a, const QColor& colour, double d
     p.drawLine(pt(a.tip.x, a.tip.y), pt(a.stroke2.x, a.stroke2.y));
 }
 
+// One placed row of either chart: its arrow, its label and its row button.
+template <class Row>
+void PaintRow(QPainter& p, const Row& row, double dpi, QPoint origin, double buttonWidth,
+              double buttonHeight, const QWidget* widget) {
+    const QColor colour = ToColor(row.colour);
+    PaintArrow(p, row.arrow, colour, dpi, origin, true);
+    p.setPen(colour);
+    p.drawText(QRect(origin.x() + ToPixels(row.labelLeft, dpi),
+                     origin.y() + ToPixels(row.labelTop, dpi),
+                     ToPixels(row.labelWidth, dpi) + 4, ToPixels(255, dpi)),
+               Qt::AlignLeft | Qt::AlignTop, FromText(row.label));
+    PaintButton(p,
+                QRect(origin.x() + ToPixels(row.buttonLeft, dpi),
+                      origin.y() + ToPixels(row.buttonTop, dpi), ToPixels(buttonWidth, dpi),
+                      ToPixels(buttonHeight, dpi)),
+                widget);
+}
+
 }  // namespace
 
 ChartViewport::ChartViewport(QWidget* parent) : QWidget(parent) {
@@ -163,19 +181,8 @@ void ChartPane::Paint(QPainter& p) const {
     p.setFont(RowLabelFont());
     for (const auto& row : model_.Rows()) {
         if (!row.HasArrow()) continue;
-        const QColor colour = ToColor(row.colour);
-        PaintArrow(p, row.arrow, colour, dpi, origin, true);
-        p.setPen(colour);
-        const QRect label(origin.x() + ToPixels(row.labelLeft, dpi),
-                          origin.y() + ToPixels(row.labelTop, dpi),
-                          ToPixels(row.labelWidth, dpi) + 4, ToPixels(255, dpi));
-        p.drawText(label, Qt::AlignLeft | Qt::AlignTop, FromText(row.label));
-        PaintButton(p,
-                    QRect(origin.x() + ToPixels(row.buttonLeft, dpi),
-                          origin.y() + ToPixels(row.buttonTop, dpi),
-                          ToPixels(InWindowFlowChart::kButtonWidth, dpi),
-                          ToPixels(InWindowFlowChart::kButtonHeight, dpi)),
-                    this);
+        PaintRow(p, row, dpi, origin, InWindowFlowChart::kButtonWidth,
+                 InWindowFlowChart::kButtonHeight, this);
     }
 
     // The header strip stays on top while the canvas scrolls.
@@ -323,19 +330,8 @@ void ExternalChartWindow::Paint(QPainter& p) const {
     p.setFont(RowLabelFont());
     for (const auto& row : model_.Rows()) {
         if (!row.placed) continue;
-        const QColor colour = ToColor(row.colour);
-        PaintArrow(p, row.arrow, colour, dpi, origin, true);
-        p.setPen(colour);
-        p.drawText(QRect(origin.x() + ToPixels(row.labelLeft, dpi),
-                         origin.y() + ToPixels(row.labelTop, dpi),
-                         ToPixels(row.labelWidth, dpi) + 4, ToPixels(255, dpi)),
-                   Qt::AlignLeft | Qt::AlignTop, FromText(row.label));
-        PaintButton(p,
-                    QRect(origin.x() + ToPixels(row.buttonLeft, dpi),
-                          origin.y() + ToPixels(row.buttonTop, dpi),
-                          ToPixels(ExternalFlowChart::kButtonWidth, dpi),
-                          ToPixels(ExternalFlowChart::kButtonHeight, dpi)),
-                    this);
+        PaintRow(p, row, dpi, origin, ExternalFlowChart::kButtonWidth,
+                 ExternalFlowChart::kButtonHeight, this);
     }
     const QRect strip = ToPixels(header, dpi);
     p.fillRect(strip, ToColor(kHeaderYellow));
