@@ -7,24 +7,13 @@
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 
+#include "tests/framework/support/TextLines.h"
+
 namespace {
 
 using quorvan::QuorvanDecoder;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = text.find("\r\n", pos);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(pos));
-            break;
-        }
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end + 2;
-    }
-    return lines;
-}
+using quorvan::test::Lines;
 
 class OctetBufferTest : public ::testing::Test {
   protected:

@@ -13,24 +13,13 @@
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
 
+#include "tests/framework/support/TextLines.h"
+
 namespace {
 
 using quorvan::QuorvanDecoder;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = text.find("\r\n", pos);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(pos));
-            break;
-        }
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end + 2;
-    }
-    return lines;
-}
+using quorvan::test::Lines;
 
 std::string Blanks(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
