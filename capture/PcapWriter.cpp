@@ -20,8 +20,8 @@
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/TimeStampEpoch.h"
 #include "platform/ProgramFolder.h"
-#include "transport/M3ua.h"
-#include "transport/Sctp.h"
+#include "transport/sigtran/M3ua.h"
+#include "transport/sigtran/Sctp.h"
 
 namespace quorvan {
 namespace {

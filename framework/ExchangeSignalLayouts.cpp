@@ -14,8 +14,8 @@
 #include "framework/QuorvanDecoder.h"
 #include "printout/SendSignalSeam.h"
 #include "tcap/TcapDecodeSeam.h"
-#include "transport/M3ua.h"
-#include "transport/Sccp.h"
+#include "transport/sigtran/M3ua.h"
+#include "transport/sccp/Sccp.h"
 
 namespace quorvan::hub {
 namespace {

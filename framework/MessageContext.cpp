@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/QuorvanDecoder.h"
-#include "transport/SccpMessageInfo.h"
+#include "transport/sccp/SccpMessageInfo.h"
 
 namespace quorvan {
 

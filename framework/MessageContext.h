@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/Component.h"
-#include "transport/SccpMessageInfo.h"
+#include "transport/sccp/SccpMessageInfo.h"
 
 namespace quorvan {
 
@@ -42,7 +42,7 @@ struct MTPData {
 class MessageContext : public Component<MessageContext> {
   public:
     // The records themselves, for the decoders that fill them. The SCCP
-    // record is the one of transport/SccpMessageInfo.h (CurrentSccpMessage).
+    // record is the one of transport/sccp/SccpMessageInfo.h (CurrentSccpMessage).
     MTPData& GetMTPData() { return mtp_; }
     const MTPData& GetMTPData() const { return mtp_; }
     SccpMessageInfo& GetSccpMessageInfo();

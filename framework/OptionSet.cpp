@@ -7,7 +7,7 @@
 #include "bssap/BssapConfigSeam.h"
 #include "framework/QuorvanDecoder.h"
 #include "printout/SendSignalSeam.h"
-#include "transport/Sccp.h"
+#include "transport/sccp/Sccp.h"
 
 namespace quorvan {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
-#include "transport/EthernetConfig.h"
+#include "transport/ip/EthernetConfig.h"
 
 namespace {
 

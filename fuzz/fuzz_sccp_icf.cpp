@@ -10,8 +10,8 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "printout/SendSignalSeam.h"
-#include "transport/Sccp.h"
-#include "transport/SccpState.h"
+#include "transport/sccp/Sccp.h"
+#include "transport/sccp/SccpState.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "transport/SccpMessageInfo.h"
+#include "transport/sccp/SccpMessageInfo.h"
 
 namespace quorvan {
 

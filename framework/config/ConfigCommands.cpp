@@ -26,7 +26,7 @@
 #include "printout/PrintoutSessionSeam.h"
 #include "printout/SendSignalSeam.h"
 #include "tcap/TcapConfigSeam.h"
-#include "transport/Sccp.h"
+#include "transport/sccp/Sccp.h"
 
 namespace quorvan {
 namespace {

@@ -9,5 +9,5 @@
 #include "printout/SendSignalSeam.h"
 #include "script/ScriptRunSeam.h"
 #include "tcap/TcapSessionSeam.h"
-#include "transport/EthernetConfig.h"
-#include "transport/Sccp.h"
+#include "transport/ip/EthernetConfig.h"
+#include "transport/sccp/Sccp.h"

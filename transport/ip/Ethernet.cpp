@@ -1,0 +1,116 @@
+#include "transport/ip/Ethernet.h"
+
+#include <string>
+
+#include "framework/Conversions.h"
+#include "framework/QuorvanDecoder.h"
+#include "transport/ip/EthernetConfig.h"
+#include "transport/ip/EthernetOctets.h"
+#include "transport/ip/Ipv4.h"
+
+namespace quorvan {
+
+namespace {
+
+using namespace ethernet_octets;
+
+constexpr int kMacLength = 6;
+constexpr int kTypeOffset = 12;     // the type or length field after the two addresses
+constexpr int kLengthLimit = 1500;  // above: Ethernet II type; below: IEEE 802.3 length
+constexpr int kVlanTag = 0x8100;
+constexpr int kIpProtocolNumber = 8;  // type 08 00 read low-order octet first
+
+std::string MacAddress(QuorvanDecoder& qd, int first) {
+    std::string text;
+    for (int i = 0; i < kMacLength; ++i) {
+        if (i > 0) text += ':';
+        text += Hex2(Octet(qd, first + i));
+    }
+    return text;
+}
+
+// The two octets at index as this system's protocol number: low-order octet
+// first, so that type 08 00 gives 8.
+int ProtocolNumber(QuorvanDecoder& qd, int index) {
+    return Octet(qd, index) + 256 * Octet(qd, index + 1);
+}
+
+void PrintTooShort(QuorvanDecoder& qd) {
+    qd.PrintLine("", "Error : Ethernet header cut short by the end of the frame", "", 0);
+}
+
+}  // namespace
+
+void DecodeEthernetFrame(QuorvanDecoder& qd, int first, int count) {
+    const std::string previous = qd.SetProtocolName("ETH");
+    const int end = MessageEnd(first, count);
+    if (!Fits(first, kTypeOffset + 2, end)) {
+        PrintTooShort(qd);
+        qd.SetProtocolName(previous);
+        return;
+    }
+    qd.PrintLine("", "Destination MAC Address", MacAddress(qd, first));
+    qd.PrintLine("", "Source MAC Address", MacAddress(qd, first + kMacLength));
+
+    const int typeIndex = first + kTypeOffset;
+    const int type = static_cast<int>(Number(qd, typeIndex, 2));
+    int protocol = ProtocolNumber(qd, typeIndex);
+    int payload = typeIndex + 2;
+    // The length handed to a table script: what the frame holds after the
+    // header (Ethernet II), at most the 802.3 length field, or 0 (type 1500).
+    int scriptLength = 0;
+    if (type == kVlanTag) {
+        if (!Fits(typeIndex, 6, end)) {
+            PrintTooShort(qd);
+            qd.SetProtocolName(previous);
+            return;
+        }
+        qd.PrintLine("", "VLAN Tag", "0x8100");
+        qd.PrintLine("", "VLAN Information",
+                     Hex2(Octet(qd, typeIndex + 2)) + " " + Hex2(Octet(qd, typeIndex + 3)));
+        protocol = ProtocolNumber(qd, typeIndex + 4);
+        payload = typeIndex + 6;
+    } else if (type < kLengthLimit) {
+        if (!Fits(typeIndex, 5, end)) {
+            PrintTooShort(qd);
+            qd.SetProtocolName(previous);
+            return;
+        }
+        const int dsap = Octet(qd, typeIndex + 2);
+        qd.PrintLine("", "Length", std::to_string(type));
+        qd.PrintLine("", "Logical-Link Control", "");
+        qd.PrintLine(" ", "Destination Service Access Point (DSAP)", std::to_string(dsap));
+        qd.PrintLine(" ", "Source Service Access Point  (SSAP)",
+                     std::to_string(Octet(qd, typeIndex + 3)));
+        qd.PrintLine(" ", "Control Byte",
+                     GetBitmapAndHexValue(Hex2(Octet(qd, typeIndex + 4)), 0, 7, 8));
+        protocol = dsap;
+        payload = typeIndex + 5;
+        scriptLength = type;
+    }
+    const int payloadOctets = end > payload ? end - payload : 0;
+    if (type > kLengthLimit) {
+        scriptLength = payloadOctets;
+    } else if (scriptLength > payloadOctets) {
+        scriptLength = payloadOctets;
+    }
+
+    if (const auto script = FindEthernetProtocolScript(qd, protocol)) {
+        RunEthernetScript(qd, payload, scriptLength, "", *script);
+    } else {
+        qd.PrintLine("", "Protocol",
+                     std::to_string(protocol) +
+                         (protocol == kIpProtocolNumber ? ", IP" : ", Not supported for decoding"));
+        if (protocol == kIpProtocolNumber && Fits(payload, 1, end) && Octet(qd, payload) == 0x45) {
+            DecodeIpv4Packet(qd, payload, end);
+        }
+    }
+    qd.SetProtocolName(previous);
+}
+
+void DecodeEthernet(QuorvanDecoder& qd, std::int16_t first, std::int16_t count, SccpMessageInfo&,
+                    std::int16_t) {
+    DecodeEthernetFrame(qd, first, count);
+}
+
+}  // namespace quorvan

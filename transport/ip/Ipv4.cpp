@@ -1,0 +1,144 @@
+#include "transport/ip/Ipv4.h"
+
+#include <string>
+
+#include "framework/Conversions.h"
+#include "framework/QuorvanDecoder.h"
+#include "transport/ip/EthernetConfig.h"
+#include "transport/ip/EthernetOctets.h"
+#include "transport/ip/Tcp.h"
+
+namespace quorvan {
+
+namespace {
+
+using namespace ethernet_octets;
+
+constexpr int kHeaderLength = 20;  // five 32-bit words, no options
+constexpr int kProtocolTcp = 6;
+constexpr int kProtocolSctp = 132;
+constexpr int kSctpDataType = 1025;
+
+constexpr std::string_view kPrecedence[] = {"Routine",
+                                            "Priority",
+                                            "Immediate",
+                                            "Flash",
+                                            "Flash override",
+                                            "CRITIC/ECP",
+                                            "Internetwork control",
+                                            "Network control"};
+
+// One type-of-service bit: its label and the texts for 0 and 1.
+struct TosBit {
+    int bit;
+    std::string_view label;
+    std::string_view clear;
+    std::string_view set;
+};
+
+constexpr TosBit kTosBits[] = {
+    {4, "Minimize delay", "Normal delay", "Low delay"},
+    {3, "Maximize throughput", "Normal throughput", "High throughput"},
+    {2, "Maximize reliability", "Normal reliability", "High reliability"},
+    {1, "Minimize monetary cost", "Normal monetary cost", "Minimize monetary cost"},
+};
+
+std::string DottedAddress(QuorvanDecoder& qd, int first) {
+    std::string text;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) text += '.';
+        text += std::to_string(Octet(qd, first + i));
+    }
+    return text;
+}
+
+std::string WithText(std::string field, std::string_view text) {
+    field += ", ";
+    field += text;
+    return field;
+}
+
+void PrintTypeOfService(QuorvanDecoder& qd, int tos) {
+    qd.PrintLine("", "TOS, Type of Service", GetBitmapAndHexValue(Hex2(tos), 0, 7, 8));
+    qd.PrintLine(" ", "Precedence",
+                 WithText(GetBitmapAndDecimalValue(tos, 5, 7, 8), kPrecedence[(tos >> 5) & 7]));
+    for (const TosBit& b : kTosBits) {
+        const bool set = ((tos >> b.bit) & 1) != 0;
+        qd.PrintLine(
+            " ", b.label,
+            WithText(GetBitmapAndDecimalValue(tos, b.bit, b.bit, 8), set ? b.set : b.clear));
+    }
+    qd.PrintLine(" ", "Spare", GetBitmapAndDecimalValue(tos, 0, 0, 8));
+}
+
+void PrintFlags(QuorvanDecoder& qd, int flags) {
+    qd.PrintLine("", "Flags", GetBitmapAndDecimalValue(flags, 0, 7, 8));
+    qd.PrintLine(" ", "R, Reserved", GetBitmapAndDecimalValue(flags, 7, 7, 8));
+    qd.PrintLine(" ", "DF, Don't fragment",
+                 WithText(GetBitmapAndDecimalValue(flags, 6, 6, 8),
+                          (flags & 0x40) ? "Do not fragment" : "Fragment if necessary"));
+    qd.PrintLine(" ", "MF, More fragments",
+                 WithText(GetBitmapAndDecimalValue(flags, 5, 5, 8),
+                          (flags & 0x20) ? "More fragments follow this fragment"
+                                         : "This is the last fragment"));
+    qd.PrintLine(" ", "Fragment Offset", GetBitmapAndDecimalValue(flags, 0, 4, 8));
+}
+
+// Hands the SCTP packet of length octets from first to the dispatch hub.
+void HandOnSctp(QuorvanDecoder& qd, int first, int length) {
+    qd.Set_MTPData_TotalSIFOctets(length);
+    qd.Set_MTPData_SIFLastOctet(first + length - 1);
+    qd.DecodeMessageOctets(first, -1, kSctpDataType, 0, 0);
+}
+
+}  // namespace
+
+void DecodeIpv4Packet(QuorvanDecoder& qd, int first, int end) {
+    if (!Fits(first, 1, end) || Octet(qd, first) != 0x45) return;
+    const std::string previous = qd.SetProtocolName("IP-V4");
+    if (!Fits(first, kHeaderLength, end)) {
+        qd.PrintLine("", "Error : IPv4 header cut short by the end of the message", "", 0);
+        qd.SetProtocolName(previous);
+        return;
+    }
+    qd.PrintLine("", "IP - Protocol Version", "IP V4");
+    qd.PrintLine("", "IP - Header Length", "5 * 32bit data words");
+    PrintTypeOfService(qd, Octet(qd, first + 1));
+    const int totalLength = static_cast<int>(Number(qd, first + 2, 2));
+    qd.PrintLine(" ", "Total Length", std::to_string(totalLength));
+    qd.PrintLine(" ", "Identification",
+                 HexNoLeadingZero(Octet(qd, first + 4)) + HexNoLeadingZero(Octet(qd, first + 5)));
+    PrintFlags(qd, Octet(qd, first + 6));
+    qd.PrintLine("", "Fragment Offset", HexNoLeadingZero(Octet(qd, first + 7)));
+    qd.PrintLine("", "TTL, Time to Live", std::to_string(Octet(qd, first + 8)));
+    const int protocol = Octet(qd, first + 9);
+    qd.PrintLine("", "Protocol", WithText(std::to_string(protocol), Ipv4ProtocolName(protocol)));
+    qd.PrintLine("", "Header Checksum", Hex2(Octet(qd, first + 10)) + Hex2(Octet(qd, first + 11)));
+    qd.PrintLine("", "Source IP Address", DottedAddress(qd, first + 12));
+    qd.PrintLine("", "Destination IP Address", DottedAddress(qd, first + 16));
+
+    // The packet ends at its Total Length, or earlier when the message holds
+    // fewer octets; octets after it (Ethernet padding) belong to no layer.
+    const int packetEnd = totalLength < end - first ? first + totalLength : end;
+    const int payload = first + kHeaderLength;
+    const int payloadLength = packetEnd - payload;
+    if (totalLength < kHeaderLength) {
+        qd.PrintLine("", "Error : Total Length shorter than the IPv4 header", "", 0);
+    }
+    if (payloadLength > 0) {
+        if (const auto script = FindIpProtocolScript(qd, protocol)) {
+            RunEthernetScript(qd, payload, payloadLength, "", *script);
+        } else if (protocol == kProtocolTcp) {
+            DecodeTcp(qd, payload, payloadLength);
+        } else if (protocol == kProtocolSctp) {
+            HandOnSctp(qd, payload, payloadLength);
+        }
+    }
+    qd.SetProtocolName(previous);
+}
+
+void DecodeIpv4(QuorvanDecoder& qd, std::int16_t first, std::int16_t count) {
+    DecodeIpv4Packet(qd, first, MessageEnd(first, count));
+}
+
+}  // namespace quorvan

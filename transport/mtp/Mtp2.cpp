@@ -1,0 +1,87 @@
+#include "transport/mtp/Mtp2.h"
+
+#include <string>
+
+#include "framework/QuorvanDecoder.h"
+#include "transport/mtp/Mtp3Common.h"
+
+namespace quorvan {
+
+namespace {
+
+struct Mtp2Header {
+    int octets = 3;
+    int bsn = 0;
+    int fsn = 0;
+    int li = 0;
+};
+
+Mtp2Header ReadSevenBitHeader(QuorvanDecoder& qd, int first) {
+    Mtp2Header h;
+    h.octets = 3;
+    h.bsn = qd.ReadBitValue(first, 0, 6, 8);
+    h.fsn = qd.ReadBitValue(first + 1, 0, 6, 8);
+    h.li = qd.ReadBitValue(first + 2, 0, 5, 8);
+    return h;
+}
+
+Mtp2Header ReadAnnexAHeader(QuorvanDecoder& qd, int first) {
+    Mtp2Header h;
+    h.octets = 6;
+    h.bsn = qd.ReadOctetDecimal(first) + 256 * qd.ReadBitValue(first + 1, 0, 3, 8);
+    h.fsn = qd.ReadOctetDecimal(first + 2) + 256 * qd.ReadBitValue(first + 3, 0, 3, 8);
+    h.li = qd.ReadOctetDecimal(first + 4) + 256 * qd.ReadBitValue(first + 5, 0, 0, 8);
+    return h;
+}
+
+}  // namespace
+
+int DecodeMtp2(QuorvanDecoder& qd, int first, int length) {
+    const int standard = qd.GetMtp3Standard();
+    const bool annexA = standard != kMtpAnsi && qd.GetMtp2Type() == 2;
+    const bool print = standard == kMtpItu;
+    const int last = first + length;  // last octet of the signal unit
+
+    if (print) qd.PrintLine("", annexA ? "ITU MTP2 ANNEX A" : "ITU MTP2", "", 0);
+    const int headerOctets = annexA ? 6 : 3;
+    if (length + 1 < headerOctets) {
+        PrintMessageEndError(qd, "", "Signal unit shorter than its MTP2 header");
+        return 0;
+    }
+    const Mtp2Header h = annexA ? ReadAnnexAHeader(qd, first) : ReadSevenBitHeader(qd, first);
+
+    // A long frame carries more than 62 SIF octets; its LI stays at 63 and the
+    // frame length tells the octet count.
+    int li = h.li;
+    if (standard == kMtpItu && !annexA && li == 63 && li + 2 < length) li = length - 2;
+
+    const int sio = first + h.octets;
+    const int ck = sio + li;  // the check octets follow the SIO and SIF
+    const bool ckPresent = ck + 1 <= last;
+    int ckValue = 0;
+    if (ckPresent) ckValue = qd.ReadOctetDecimal(ck) * 256 + qd.ReadOctetDecimal(ck + 1);
+
+    if (print) {
+        qd.PrintLine("", "BSN", std::to_string(h.bsn));
+        qd.PrintLine("", "FSN", std::to_string(h.fsn));
+        qd.PrintLine("", "LI", std::to_string(h.li));
+        if (ckPresent) qd.PrintLine("", "CK", std::to_string(ckValue));
+    }
+
+    // Fill-in (LI 0) and link status (LI 1 or 2) signal units end here.
+    if (li <= 2) return 0;
+    if (sio + li - 1 > last) {
+        PrintMessageEndError(qd, "", "LI exceeds the octets of the signal unit");
+        return 0;
+    }
+
+    // The MSU goes to the hub as an MTP3 message preceded by its SIF length,
+    // written over the last two header octets.
+    const int sifOctets = li - 1;
+    qd.SetOctetDecimal(sio - 2, sifOctets % 256);
+    qd.SetOctetDecimal(sio - 1, sifOctets / 256);
+    qd.DecodeMessageOctets(sio - 2, -1, 0, 0, 0);
+    return 0;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,97 @@
+// Signalling link test messages (SLTM, SLTA) in the ITU-T, ANSI and Japanese
+// TTC forms.
+#include <string>
+#include <string_view>
+
+#include "framework/QuorvanDecoder.h"
+#include "transport/mtp/Mtp3Common.h"
+#include "transport/mtp/MtpNetworkManagement.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr std::string_view kIndent1 = " ";
+constexpr std::string_view kIndent2 = "  ";
+constexpr std::string_view kIndent3 = "   ";
+
+struct TestMessage {
+    int h1;
+    std::string_view name;
+    std::string_view value;
+};
+
+constexpr TestMessage kTestMessages[] = {
+    {1, "Signalling Link Test Message", "SLTM : H1 = "},
+    {2, "Signalling Link Acknowledgement Test Message", "SLTA : H1 = "},
+};
+
+// h: the H0/H1 octet. ansi: the first field octet carries the SLC.
+int DecodeSignallingTest(QuorvanDecoder& qd, int h, bool ansi, std::string_view heading) {
+    qd.SetProtocolName("MTPL3");
+    qd.PrintLine("", heading, "", 0);
+    int next = h;
+    auto finish = [&] {
+        qd.SetProtocolName("");
+        return next;
+    };
+    if (!SifHolds(qd, h, kIndent1)) return finish();
+    next = h + 1;
+    const int h0 = qd.ReadBitValue(h, 0, 3, 8);
+    const int h1 = qd.ReadBitValue(h, 4, 7, 8);
+    if (h0 != 1) {
+        qd.PrintLine(kIndent1, "Unknow message group", "H0 = " + std::to_string(h0));
+        return finish();
+    }
+    qd.PrintLine(kIndent1, "Signalling Link Test Message Group",
+                 "SLT : H0 = " + std::to_string(h0));
+    const TestMessage* message = nullptr;
+    for (const TestMessage& m : kTestMessages) {
+        if (m.h1 == h1) message = &m;
+    }
+    if (message == nullptr) {
+        qd.PrintLine(kIndent3, "Unknow message type", "H1 = " + std::to_string(h1));
+        return finish();
+    }
+    qd.PrintLine(kIndent2, message->name, std::string(message->value) + std::to_string(h1));
+
+    const int f = h + 1;
+    if (!SifHolds(qd, f, kIndent3)) return finish();
+    next = f + 1;
+    if (ansi) qd.PrintLine(kIndent3, "SLC", std::to_string(qd.ReadBitValue(f, 0, 3, 8)));
+    const int n = qd.ReadBitValue(f, 4, 7, 8);
+    qd.PrintLine(kIndent3, "Length Indicator", std::to_string(n));
+    if (n > 0 && !SifHolds(qd, f + n, kIndent3)) return finish();
+    std::string pattern;
+    for (int k = 1; k <= n; ++k) pattern += qd.ReadOctetHex(f + k);
+    qd.PrintLine(kIndent3, "Test pattern", pattern);
+    next = f + n + 1;
+    return finish();
+}
+
+}  // namespace
+
+int DecodeItuSignallingTest(QuorvanDecoder& qd, int lastLabelOctet) {
+    const std::string_view heading =
+        qd.Get_MTPSCCPType() == kMtpChina
+            ? "DATA - China - Signalling Network Testing  and Manintenamnce Messages:"
+            : "DATA - ITU-T - Signalling Network Testing and Manintenamnce Messages:";
+    return DecodeSignallingTest(qd, lastLabelOctet + 1, false, heading);
+}
+
+int DecodeAnsiSignallingTest(QuorvanDecoder& qd, int lastLabelOctet) {
+    return DecodeSignallingTest(
+        qd, lastLabelOctet + 1, true,
+        "DATA - ANSI - Signalling Network Testing And Maintenance Messages:");
+}
+
+int DecodeTtcSignallingTest(QuorvanDecoder& qd, int lastLabelOctet) {
+    // A spare octet follows the label; H0/H1 come after it.
+    if (lastLabelOctet + 1 <= qd.Get_SIFLastOctet())
+        qd.Set_arrayOctetAccounting(lastLabelOctet + 1);
+    return DecodeSignallingTest(
+        qd, lastLabelOctet + 2, false,
+        "DATA - TTC-T - Signalling Network Testing and Manintenamnce Messages:");
+}
+
+}  // namespace quorvan

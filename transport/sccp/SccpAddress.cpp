@@ -1,0 +1,250 @@
+// SCCP called and calling party addresses: indicator, point code, SSN and
+// global title, in the ANSI layout or the ITU-T layout (14-, 24- or 16-bit
+// point code).
+#include "framework/QuorvanDecoder.h"
+#include "transport/sccp/Sccp.h"
+#include "transport/sccp/SccpState.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr const char* kNumberingPlans[] = {
+    "Unknown",
+    "ISDN/Telephony Numbering Plan (Rec. E.163/E.164)",
+    "Generic Numbering Plan",
+    "Data Numbering Plan (Rec. X.121)",
+    "Telex Numbering Plan (Rec. F.69)",
+    "Maritime Mobile Numbering Plan (Rec. E.210/E211)",
+    "Land Mobile Numbering Plan (Rec. E.212)",
+    "ISDN/Mobile Numbering Plan (Rec. E.214)",
+    "Spare",
+    "Spare",
+    "Spare",
+    "Spare",
+    "Spare",
+    "Spare",
+    "Private network or network-specific Numbering Plan",
+    "Reserved",
+};
+
+constexpr const char* kNaturesOfAddress[] = {"Unknown", "Subscriber number",
+                                             "Reserved for national use",
+                                             "National significant number", "International number"};
+
+struct PartyTexts {
+    const char* noDigits;
+    const char* field;  // CDPA / CGPA
+};
+
+constexpr PartyTexts kCalledTexts{"No digits.", "CDPA"};
+constexpr PartyTexts kCallingTexts{"No digits", "CGPA"};
+
+const char* EncodingText(int scheme) {
+    return scheme == 1 ? ", BCD, odd # of digits"
+                       : (scheme == 2 ? ", BCD, even # of digits" : ", Unknown");
+}
+
+class AddressDecoder {
+  public:
+    AddressDecoder(QuorvanDecoder& qd, int index, int length, SccpAddressFields& a,
+                   const PartyTexts& texts)
+        : qd_(qd), a_(a), texts_(texts), index_(index), last_(index + length - 1) {}
+
+    void Decode() {
+        a_.length = static_cast<int16_t>(last_ - index_ + 1);
+        a_.indexBefore = static_cast<int16_t>(index_ - 1);
+        if (!Has(index_, 1)) return;
+        if (qd_.Get_MTPSCCPType() == kMtpAnsi) {
+            Ansi();
+        } else {
+            Itu();
+        }
+    }
+
+  private:
+    // Fields may reach past the address, but never past the message.
+    bool Has(int first, int count) {
+        return SccpOctetsInMessage(qd_, first, first + count - 1,
+                                   std::string("SCCP ") + texts_.field + " field");
+    }
+    void Field(const std::string& label, const std::string& value) {
+        qd_.PrintLine("  ", label, value);
+    }
+    void Indicator(const std::string& label, int start, int stop, const std::string& text) {
+        qd_.PrintLine("   ", label, qd_.ReadBitMap(index_, start, stop, 8) + ", " + text);
+    }
+
+    void Flags(int octet, int ssnBit, int pcBit) {
+        a_.addressIndicator = static_cast<int16_t>(octet);
+        a_.ssnPresent = (octet >> ssnBit) & 1 ? -1 : 0;
+        a_.pointCodePresent = (octet >> pcBit) & 1 ? -1 : 0;
+        a_.globalTitleIndicator = static_cast<int16_t>((octet >> 2) & 0x0F);
+        a_.routing = (octet & 0x40) ? "SPC+SSN" : "GT";
+        a_.nationalIndicator = static_cast<int16_t>((octet >> 7) & 1);
+    }
+    void IndicatorLines(int octet, bool gtIncluded) {
+        const std::string ssn = a_.ssnPresent ? "SSN included" : "SSN Not included";
+        const std::string spc = a_.pointCodePresent ? "SPC included" : "SPC Not included";
+        if (qd_.Get_MTPSCCPType() == kMtpAnsi) {
+            Indicator("SSN Indicator", 0, 0, ssn);
+            Indicator("SPC Indicator", 1, 1, spc);
+        } else {
+            Indicator("SPC Indicator", 0, 0, spc);
+            Indicator("SSN Indicator", 1, 1, ssn);
+        }
+        Indicator("GT Indicator", 2, 5, gtIncluded ? "GT included" : "GT Not included");
+        Indicator("Routing Indicator", 6, 6, (octet & 0x40) ? "Route on SPC+SSN" : "Route on GT");
+    }
+
+    // Digits from the cursor to the end of the address (and of the message).
+    std::string Digits(bool dropLast) {
+        std::string digits;
+        const int end = std::min(last_, static_cast<int>(qd_.Get_SIFLastOctet()));
+        for (; cursor_ <= end; ++cursor_) {
+            const std::string hex = qd_.ReadOctetHex(cursor_);
+            digits += hex[1];
+            digits += hex[0];
+        }
+        if (dropLast && !digits.empty()) digits.pop_back();
+        return digits;
+    }
+
+    void Ansi() {
+        const int octet = qd_.GetArrayByte(index_);
+        Flags(octet, 0, 1);
+        Field("Address Indicator", qd_.ReadBitmapAndDecimalValue(index_, 0, 7, 8));
+        IndicatorLines(octet, a_.globalTitleIndicator >= 1);
+        qd_.PrintLine("   ", "National/International Indicator",
+                      qd_.ReadBitmapAndDecimalValue(index_, 7, 7, 8) +
+                          ((octet & 0x80) ? ", National" : ", International"));
+        cursor_ = index_ + 1;
+        if (a_.ssnPresent) {
+            if (!Has(cursor_, 1)) return;
+            a_.ssn = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+            Field("SSN", std::to_string(a_.ssn));
+        }
+        if (a_.pointCodePresent) {
+            if (!Has(cursor_, 3)) return;
+            const int o1 = qd_.ReadOctetDecimal(cursor_);
+            const int o2 = qd_.ReadOctetDecimal(cursor_ + 1);
+            const int o3 = qd_.ReadOctetDecimal(cursor_ + 2);
+            cursor_ += 3;
+            a_.pointCodeText =
+                std::to_string(o3) + "-" + std::to_string(o2) + "-" + std::to_string(o1);
+            a_.pointCode = o1 + 256 * o2 + 65536 * o3;
+            Field("SPC", a_.pointCodeText);
+        }
+        if (a_.globalTitleIndicator == 0) return;
+        a_.globalTitlePresent = -1;
+        const int gti = a_.globalTitleIndicator;
+        if (gti != 1 && gti != 2) {
+            Field("Global title digits", "Unknown Global Title coding");
+            return;
+        }
+        if (!Has(cursor_, 1)) return;
+        a_.translationType = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+        Field("GT Translation Type", std::to_string(a_.translationType));
+        bool dropLast = false;
+        if (gti == 1) {
+            if (!Has(cursor_, 1)) return;
+            const int scheme = qd_.GetArrayByte(cursor_) & 0x0F;
+            a_.encodingScheme = static_cast<int16_t>(scheme);
+            a_.numberingPlan = static_cast<int16_t>(qd_.GetArrayByte(cursor_) >> 4);
+            Field("Encoding Scheme", qd_.ReadBitMap(cursor_, 0, 3, 8) + EncodingText(scheme));
+            Field("Numbering Plan", qd_.ReadBitmapAndDecimalValue(cursor_, 4, 7, 8));
+            ++cursor_;
+            dropLast = scheme == 1;
+        }
+        a_.digits = Digits(dropLast);
+        Field("Global title digits", a_.digits);
+    }
+
+    void Itu() {
+        const int octet = qd_.GetArrayByte(index_);
+        Flags(octet, 1, 0);
+        const int gti = a_.globalTitleIndicator;
+        const bool gt = gti == 3 || gti == 4;
+        Field("Address Indicator", qd_.ReadBitmapAndHexValue(index_, 0, 7, 8));
+        IndicatorLines(octet, gt);
+        qd_.PrintLine("   ", "National Ind", qd_.ReadBitmapAndDecimalValue(index_, 7, 7, 8));
+        cursor_ = index_ + 1;
+        if (a_.pointCodePresent) {
+            const int type = qd_.Get_MTPSCCPType();
+            if (type == kMtpItu || type == kMtpJapan) {
+                if (!Has(cursor_, 2)) return;
+                const int low = qd_.ReadOctetDecimal(cursor_);
+                const int high = qd_.ReadOctetDecimal(cursor_ + 1);
+                a_.pointCode = low + 256 * (type == kMtpItu ? (high & 0x3F) : high);
+                cursor_ += 2;
+                Field("SPC", std::to_string(a_.pointCode));
+            } else if (type == kMtpChina) {
+                if (!Has(cursor_, 3)) return;
+                const int o1 = qd_.ReadOctetDecimal(cursor_);
+                const int o2 = qd_.ReadOctetDecimal(cursor_ + 1);
+                const int o3 = qd_.ReadOctetDecimal(cursor_ + 2);
+                cursor_ += 3;
+                a_.pointCodeText =
+                    std::to_string(o1) + "-" + std::to_string(o2) + "-" + std::to_string(o3);
+                Field("SPC", a_.pointCodeText);
+            } else {
+                qd_.Ui().ShowMessage(
+                    platform::MessageBox{"Error : Unknown MTP Type (" + std::to_string(type) +
+                                             ") while decoding SCCP " + texts_.field + " field.",
+                                         "", platform::BoxButtons::Ok, platform::BoxIcon::Error,
+                                         platform::BoxAnswer::Ok});
+            }
+        }
+        if (a_.ssnPresent) {
+            if (!Has(cursor_, 1)) return;
+            a_.ssn = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+            Field("SSN", std::to_string(a_.ssn));
+        }
+        if (!gt) return;
+        a_.globalTitlePresent = -1;
+        if (!Has(cursor_, 2)) return;
+        a_.translationType = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+        Field("Translation Type", std::to_string(a_.translationType));
+        const int scheme = qd_.GetArrayByte(cursor_) & 0x0F;
+        const int plan = qd_.GetArrayByte(cursor_) >> 4;
+        a_.encodingScheme = static_cast<int16_t>(scheme);
+        a_.numberingPlan = static_cast<int16_t>(plan);
+        Field("Encoding Scheme", qd_.ReadBitMap(cursor_, 0, 3, 8) + EncodingText(scheme));
+        Field("Numbering Plan",
+              qd_.ReadBitmapAndDecimalValue(cursor_, 4, 7, 8) + ", " + kNumberingPlans[plan]);
+        ++cursor_;
+        if (gti == 4) {
+            if (!Has(cursor_, 1)) return;
+            const int nature = qd_.GetArrayByte(cursor_) & 0x7F;
+            a_.natureOfAddress = static_cast<int16_t>(nature);
+            Field("Nature of address", qd_.ReadBitmapAndDecimalValue(cursor_, 0, 6, 8) + ", " +
+                                           (nature <= 4 ? kNaturesOfAddress[nature] : "Spare"));
+            ++cursor_;
+        }
+        a_.digits = Digits(scheme == 1);
+        Field("Global title digits", a_.digits.empty() ? texts_.noDigits : a_.digits);
+    }
+
+    QuorvanDecoder& qd_;
+    SccpAddressFields& a_;
+    const PartyTexts& texts_;
+    int index_;
+    int last_;
+    int cursor_ = 0;
+};
+
+}  // namespace
+
+int16_t DecodeCalledPartyAddress(QuorvanDecoder& qd, int16_t index, int16_t length,
+                                 const std::string& indent, SccpMessageInfo& info) {
+    AddressDecoder(qd, index, length, info.called, kCalledTexts).Decode();
+    return static_cast<int16_t>(index + length);
+}
+
+int16_t DecodeCallingPartyAddress(QuorvanDecoder& qd, int16_t index, int16_t length,
+                                  const std::string& indent, SccpMessageInfo& info) {
+    AddressDecoder(qd, index, length, info.calling, kCallingTexts).Decode();
+    return static_cast<int16_t>(index + length);
+}
+
+}  // namespace quorvan

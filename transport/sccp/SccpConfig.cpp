@@ -1,0 +1,140 @@
+// The SCCP table file: its path, the loading of one variant block, and the
+// SCCP error box.
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <system_error>
+
+#include "framework/FileOps.h"
+#include "framework/QuorvanDecoder.h"
+#include "platform/ProgramFolder.h"
+#include "transport/sccp/Sccp.h"
+#include "transport/sccp/SccpState.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr std::string_view kVariantWords[] = {"", "ANSI", "ITU", "MPT", "TTC"};
+
+void SetDefaultPath(SccpState& st) {
+    st.tableFolder = (platform::ProgramFolder() / "ICF" / "SCCP").generic_string();
+    st.tablePath = st.tableFolder + "/SCCP.ICF";
+    st.pathInitialised = true;
+}
+
+}  // namespace
+
+SccpState& GetSccpState(QuorvanDecoder& qd) {
+    return qd.Module<SccpState>();
+}
+
+void EnsureSccpConfigPath(QuorvanDecoder& qd) {
+    auto& st = GetSccpState(qd);
+    if (!st.pathInitialised) SetDefaultPath(st);
+}
+
+void InitSccpConfigPath(QuorvanDecoder& qd) {
+    auto& st = GetSccpState(qd);
+    SetDefaultPath(st);
+    st.tables.underline = -1;
+    st.reportErrors = -1;
+}
+
+void SetSccpConfigPath(QuorvanDecoder& qd, std::string_view path) {
+    auto& st = GetSccpState(qd);
+    const auto sep = path.find_last_of("\\/");
+    if (sep == std::string_view::npos) {
+        SetDefaultPath(st);
+        return;
+    }
+    st.tableFolder = std::string(path.substr(0, sep));
+    st.tablePath = std::string(path);
+    st.pathInitialised = true;
+}
+
+std::string GetSccpConfigPath(QuorvanDecoder& qd) {
+    EnsureSccpConfigPath(qd);
+    return GetSccpState(qd).tablePath;
+}
+
+void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
+    EnsureSccpConfigPath(qd);
+    auto& st = GetSccpState(qd);
+    // One status call per message: the modification time (to the
+    // nanosecond) and the size of the table file. A regular file also
+    // proves that its folder exists.
+    const auto file = NativePath(st.tablePath);
+    struct stat info {};
+    const bool exists = ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (!exists) {
+        std::error_code ec;
+        const auto folder = NativePath(st.tableFolder);
+        if (!std::filesystem::is_directory(folder, ec)) {
+            std::filesystem::create_directories(folder, ec);
+        }
+    }
+    const std::int64_t time =
+        exists ? static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec
+               : 0;
+    const std::uintmax_t size = exists ? static_cast<std::uintmax_t>(info.st_size) : 0;
+
+    // The block is read again only when the file, its path or the variant
+    // changed since the last load.
+    if (exists && st.tablesLoaded && st.loadedVariant == variant && st.loadedPath == st.tablePath &&
+        st.loadedTime == time && st.loadedSize == size) {
+        return;
+    }
+    st.tablesLoaded = false;
+    if (!ReadMessageTableBlock(st.tables, variant, file)) {
+        qd.Ui().ShowMessage(platform::MessageBox{
+            "Error : Can not find SCCP config file " + st.tablePath, "", platform::BoxButtons::Ok,
+            platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+        return;
+    }
+    st.tablesLoaded = true;
+    st.loadedVariant = std::string(variant);
+    st.loadedPath = st.tablePath;
+    st.loadedTime = time;
+    st.loadedSize = size;
+}
+
+bool LoadSccpTablesForStandard(QuorvanDecoder& qd) {
+    const int standard = qd.GetMtp3Standard();
+    if (standard < 1 || standard > 4) return false;
+    LoadSccpVariantConfig(qd, kVariantWords[standard]);
+    return true;
+}
+
+int16_t GetSccpReportErrors(QuorvanDecoder& qd) {
+    return GetSccpState(qd).reportErrors;
+}
+
+void SetSccpReportErrors(QuorvanDecoder& qd, int16_t on) {
+    GetSccpState(qd).reportErrors = on;
+}
+
+void ReportSccpError(QuorvanDecoder& qd, const std::string& text) {
+    auto& st = GetSccpState(qd);
+    if (!qd.GetReportError() || st.reportErrors != -1) return;
+    std::string message = text;
+    if (qd.GetInputLineNumber() > 0) {
+        message += "\r\n\r\nInput Line Number : " + std::to_string(qd.GetInputLineNumber());
+    }
+    message += "\r\n\r\nReport each error ?";
+    const auto answer = qd.Ui().ShowMessage(
+        platform::MessageBox{message, "", platform::BoxButtons::YesNo, platform::BoxIcon::Error,
+                             platform::BoxAnswer::No});
+    if (answer == platform::BoxAnswer::No) st.reportErrors = 0;
+}
+
+bool SccpOctetsInMessage(QuorvanDecoder& qd, int first, int last, const std::string& what) {
+    const int end = qd.Get_SIFLastOctet();
+    if (first >= 0 && last <= end && last <= kOctetBufferLastIndex) return true;
+    qd.PrintLine("", "", "");
+    qd.PrintLine("", "", "Error : " + what + " outside message data.");
+    qd.PrintLine("", "", "");
+    return false;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,67 @@
+// SCCP management (SCMG) messages carried in connectionless data.
+#include "framework/QuorvanDecoder.h"
+#include "transport/sccp/Sccp.h"
+#include "transport/sccp/SccpState.h"
+
+namespace quorvan {
+
+namespace {
+
+struct ScmgType {
+    int code;
+    const char* name;
+    bool ansiOnly;
+};
+
+constexpr ScmgType kScmgTypes[] = {
+    {1, ", Subsystem-allowed (SSA)", false},
+    {2, ", Subsystem-prohibited (SSP)", false},
+    {3, ", Subsystem-status-test (SST)", false},
+    {4, ", Subsystem-Out-of-Service-Request (SOR)", true},
+    {5, ", Subsystem-Out-of-Service-Grant (SOG)", true},
+    {253, ", Subsystem-Backup-Routing (SBR)", true},
+    {254, ", Subsystem-Normal-Routing (SNR)", true},
+    {255, ", Subsystem-Routing-Status-Test (SRT)", true},
+};
+
+std::string ScmgTypeName(int layout, int code) {
+    if (layout < 1 || layout > 4) return ", Error : Unknown MTP Type";
+    for (const auto& t : kScmgTypes) {
+        if (t.code == code && (!t.ansiOnly || layout == kMtpAnsi)) return t.name;
+    }
+    return ", Unknown Message Type";
+}
+
+}  // namespace
+
+int16_t DecodeScmgMessage(QuorvanDecoder& qd, int16_t index) {
+    const int layout = qd.Get_MTPSCCPType();
+    const bool threeOctetPc = layout == kMtpAnsi || layout == kMtpChina;
+    const int multiplicity = index + (threeOctetPc ? 6 : 5);
+    qd.PrintLine("", "DATA - SCM - SCCP Management Message :", "", 0);
+    if (!SccpOctetsInMessage(qd, index, index, "SCCP management message")) return index;
+    qd.PrintLine(" ", "Length indicator of parameter Data",
+                 std::to_string(qd.ReadOctetDecimal(index)));
+    if (!SccpOctetsInMessage(qd, index + 1, multiplicity, "SCCP management message")) {
+        return static_cast<int16_t>(multiplicity);
+    }
+    const int type = qd.ReadOctetDecimal(index + 1);
+    qd.PrintLine(" ", "SCM : SCCP Management Message Type",
+                 std::to_string(type) + ScmgTypeName(layout, type));
+    qd.PrintLine(" ", "Affected SSN", std::to_string(qd.ReadOctetDecimal(index + 2)));
+    std::string pc;
+    if (threeOctetPc) {
+        const int o1 = qd.ReadOctetDecimal(index + 3);
+        const int o2 = qd.ReadOctetDecimal(index + 4);
+        const int o3 = qd.ReadOctetDecimal(index + 5);
+        pc = std::to_string(o3) + "-" + std::to_string(o2) + "-" + std::to_string(o1);
+    } else {
+        pc = std::to_string(qd.ReadOctetDecimal(index + 3) + 256 * qd.ReadOctetDecimal(index + 4));
+    }
+    qd.PrintLine(" ", "Affected SPC", pc);
+    qd.PrintLine(" ", "Subsystem Multiplicity Indicator",
+                 std::to_string(qd.ReadOctetDecimal(multiplicity)));
+    return static_cast<int16_t>(multiplicity);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,455 @@
+// SCCP message decoding: message type, mandatory fixed part, pointers,
+// mandatory variable part and optional part, walked by the message's layout
+// from the table file.
+#include <algorithm>
+#include <cctype>
+
+#include "framework/QuorvanDecoder.h"
+#include "transport/sccp/Sccp.h"
+#include "transport/sccp/SccpState.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr const char* kHeadings[] = {"Unknown SCCP Type :", "ANSI - SCCP :", "ITU-T - SCCP :",
+                                     "MPT (China) - SCCP :", "TTC (Japan) - SCCP :"};
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+int DecimalValue(const std::string& text) {
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+        if (value > 4096) break;
+    }
+    return value;
+}
+
+bool LongMessage(int messageDecodeNumber) {
+    return messageDecodeNumber == 1019 || messageDecodeNumber == 1020;
+}
+
+void ErrorTriple(QuorvanDecoder& qd, const std::string& middle) {
+    qd.PrintLine("", "", "");
+    qd.PrintLine("", "", middle);
+    qd.PrintLine("", "", "");
+}
+
+void Box(QuorvanDecoder& qd, const std::string& text) {
+    qd.Ui().ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
+                                             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+}
+
+void UnderlineLine(QuorvanDecoder& qd, const SccpState& st, const std::string& name) {
+    if (st.tables.underline == -1) qd.PrintLine("", std::string(name.size(), '-'), "", 0);
+}
+
+// Decodes one parameter value with its script or the built-in decoder.
+void DecodeValue(QuorvanDecoder& qd, const SccpParameterRow& para, int position, int length,
+                 SccpMessageInfo& info, int messageDecodeNumber) {
+    if (!para.script.empty()) {
+        RunSccpParameterScript(qd, static_cast<int16_t>(position), static_cast<int16_t>(length),
+                               " ", para.script);
+    } else {
+        DecodeSccpParameter(qd, para.decodeNumber, static_cast<int16_t>(position),
+                            static_cast<int16_t>(length), " ", info,
+                            static_cast<int16_t>(messageDecodeNumber));
+    }
+}
+
+struct Walk {
+    QuorvanDecoder& qd;
+    SccpState& st;
+    SccpMessageInfo& info;
+    const SccpMessageRow& msg;
+    int position;
+
+    int Number() const { return msg.decodeNumber; }
+    SccpLayoutRow& Row(int i) { return st.tables.layout[msg.firstLayout + i]; }
+    int RowCount() const {
+        const int available = static_cast<int>(st.tables.layout.size()) - msg.firstLayout;
+        return std::clamp<int>(msg.layoutCount, 0, std::max(0, available));
+    }
+    // Pointer of one or two octets at the position; false past the message.
+    bool ReadPointer(int& pointer) {
+        const int size = LongMessage(Number()) ? 2 : 1;
+        if (!SccpOctetsInMessage(qd, position, position + size - 1, "SCCP pointer")) return false;
+        pointer = qd.ReadOctetDecimal(position);
+        if (size == 2) pointer += 256 * qd.ReadOctetDecimal(position + 1);
+        return true;
+    }
+    int PointerSize() const { return LongMessage(Number()) ? 2 : 1; }
+    int PointedStart(int pointer) const {
+        return LongMessage(Number()) ? position + 1 + pointer : position + pointer;
+    }
+
+    void OptionalPointerLine(int pointer, int start) {
+        std::string value = std::to_string(pointer);
+        if (pointer == 0) {
+            value += ", No optional parameters in this message";
+        } else {
+            value += " (stream octet # " + std::to_string(start) + ")";
+        }
+        qd.PrintLine("", " Pointer to optional part.", value);
+    }
+
+    // Phase 1; returns false when phase 2 must not run.
+    bool Phase1() {
+        qd.PrintLine("", "MANDATORY FIXED LENGTH PARAMATERS(s)", "", 0);
+        bool walked = false;
+        for (int i = 0; i < RowCount(); ++i) {
+            SccpLayoutRow& row = Row(i);
+            if (row.part == "F") {
+                const int length = DecimalValue(row.length);
+                if (row.code == 0) {
+                    if (!SccpOctetsInMessage(qd, position, position + std::max(length, 1) - 1,
+                                             "SCCP message type"))
+                        return false;
+                    const std::string value = qd.ReadBitmapAndDecimalValue(position, 0, 7, 8) +
+                                              ", " + msg.name + " - " + msg.longName;
+                    qd.PrintLine(" ", st.tables.messageTypeName, value);
+                    if (st.tables.underline == -1) {
+                        qd.PrintLine(" ", std::string(st.tables.messageTypeName.size(), '='),
+                                     std::string(value.size(), '='));
+                    }
+                    position += length;
+                    continue;
+                }
+                const SccpParameterRow* para = st.tables.FindParameterByCode(row.code, 1);
+                if (para == nullptr) {
+                    Box(qd, "Error : Mandatory fixed length parameter code not found.");
+                    return false;
+                }
+                qd.PrintLine(" ", Upper(para->name), "");
+                UnderlineLine(qd, st, para->name);
+                if (length > 0 && !SccpOctetsInMessage(qd, position, position + length - 1,
+                                                       "Parameter '" + para->longName + "'")) {
+                    return false;
+                }
+                DecodeValue(qd, *para, position, length, info, 0);
+                SccpConnectionHook(qd, Number(), para->decodeNumber, info);
+                position += length;
+            } else if (row.part == "V") {
+                if (!walked) {
+                    walked = true;
+                    if (!PointerWalk(i)) return false;
+                }
+            } else if (row.part == "O") {
+                if (st.optionalPointerFound != 0) continue;
+                qd.PrintLine("", "POINTER TO START OF OPTIONAL PART", "", 0);
+                if (!SccpOctetsInMessage(qd, position, position, "SCCP pointer")) return false;
+                const int pointer = qd.ReadOctetDecimal(position);
+                info.optionalPointer = static_cast<int16_t>(pointer);
+                info.optionalPartStart = static_cast<int16_t>(position + pointer);
+                OptionalPointerLine(pointer, position + pointer);
+                if (pointer > 0 && position + pointer > qd.Get_SIFLastOctet()) {
+                    ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
+                    ReportSccpError(
+                        qd,
+                        "ERROR : pointed octet is outside message data for optional parameter.");
+                    info.optionalPointer = 0;
+                }
+                st.optionalPointerFound = -1;
+                st.optionalRow = i;
+                return true;
+            } else {
+                qd.PrintLine("", "Unknown parameter type", "");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The pointers, from layout row `from` on; false when a pointer could not
+    // be read.
+    bool PointerWalk(int from) {
+        qd.PrintLine("", "POINTER(S) TO MANDATORY VARIABLE LENGTH PARAMETER(S)", "", 0);
+        for (int i = from; i < RowCount(); ++i) {
+            SccpLayoutRow& row = Row(i);
+            if (row.part == "V") {
+                const SccpParameterRow* para = st.tables.FindParameterByCode(row.code, 1);
+                if (para == nullptr) continue;
+                int pointer = 0;
+                if (!ReadPointer(pointer)) return false;
+                const int start = PointedStart(pointer);
+                if (LongMessage(Number()) && start > 4095) {
+                    const std::string text =
+                        "Error : LUDT/LUDTS pointer to parameter > 4095, Pointer = " +
+                        std::to_string(start);
+                    ReportSccpError(qd, text);
+                    qd.PrintLine(" ", "Error : LUDT/LUDTS pointer to parameter > 4095.",
+                                 "Pointer = " + std::to_string(start));
+                    position += PointerSize();
+                    continue;
+                }
+                row.start = static_cast<int16_t>(start);
+                qd.PrintLine(
+                    "", " Pointer to parameter '" + para->longName + "'",
+                    std::to_string(pointer) + " (stream octet # " + std::to_string(start) + ")");
+                if (start > qd.Get_SIFLastOctet()) {
+                    ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
+                } else {
+                    // Only the length octet(s) are looked at here; the value is
+                    // decoded in phase 2.
+                    int length = qd.GetArrayByte(start);
+                    int lengthSize = 1;
+                    if (LongMessage(Number()) && para->decodeNumber == 2019) {
+                        lengthSize = 2;
+                        if (start + 1 <= qd.Get_SIFLastOctet()) {
+                            length += 256 * qd.GetArrayByte(start + 1);
+                        }
+                    }
+                    if (start + lengthSize - 1 + length > qd.Get_SIFLastOctet()) {
+                        const std::string text = "ERROR : Octet(s) of parameter '" +
+                                                 para->longName +
+                                                 "' outside message data while decoding SCCP "
+                                                 "Protocol.";
+                        ErrorTriple(qd, text);
+                        ReportSccpError(qd, text);
+                    }
+                }
+                if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
+                    info.dataPointer = static_cast<int16_t>(pointer);
+                }
+                position += PointerSize();
+            } else if (row.part == "O") {
+                st.optionalPointerFound = -1;
+                st.optionalRow = i;
+                qd.PrintLine("", "POINTER TO START OF OPTIONAL PART", "");
+                int pointer = 0;
+                if (!ReadPointer(pointer)) return false;
+                if (LongMessage(Number()) && pointer > 4095) {
+                    const std::string text =
+                        "Error : LUDT/LUDTS pointer to optional parameters > 4095, Pointer = " +
+                        std::to_string(pointer);
+                    ReportSccpError(qd, text);
+                    qd.PrintLine("", text, "");
+                    break;
+                }
+                const int start = PointedStart(pointer);
+                info.optionalPointer = static_cast<int16_t>(pointer);
+                info.optionalPartStart = static_cast<int16_t>(start);
+                OptionalPointerLine(pointer, start);
+                if (pointer > 0 && start > qd.Get_SIFLastOctet()) {
+                    ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
+                    ReportSccpError(
+                        qd,
+                        "ERROR : pointed octet is outside message data for optional parameter.");
+                    info.optionalPointer = 0;
+                }
+                position += PointerSize();
+                break;
+            } else {
+                break;
+            }
+        }
+        qd.PrintLine("", "MANDATORY VARIABLE LENGTH PARAMATERS(s)", "", 0);
+        return true;
+    }
+
+    void VariableParameter(SccpLayoutRow& row) {
+        const SccpParameterRow* para = st.tables.FindParameterByCode(row.code, 1);
+        if (para == nullptr) return;
+        const int number = Number();
+        if (number >= 1017 && number <= 1020 &&
+            (para->decodeNumber == 2015 || para->decodeNumber == 2019) &&
+            st.optionalPointerFound != 0 && info.optionalPointer > 0 && st.optionalRow >= 0) {
+            // The segmentation parameter must be known before the data.
+            st.optionalPrintSwitch = -1;
+            OptionalPart(st.optionalRow);
+        }
+        qd.PrintLine(" ", Upper(para->name) + " :", "", 0);
+        UnderlineLine(qd, st, para->name);
+        const int start = row.start;
+        if (start <= 0) return;  // no valid pointer led here
+        if (!SccpOctetsInMessage(qd, start, start, "Length of parameter '" + para->longName + "'"))
+            return;
+        int length = 0;
+        int lengthSize = 1;
+        std::string lengthText;
+        if (LongMessage(number) && para->decodeNumber == 2019) {
+            lengthSize = 2;
+            if (!SccpOctetsInMessage(qd, start, start + 1,
+                                     "Length of parameter '" + para->longName + "'"))
+                return;
+            length = qd.ReadOctetDecimal(start) + 256 * qd.ReadOctetDecimal(start + 1);
+            if (length > 4095) {
+                const std::string text =
+                    "Error : LUDT/LUDTS variable length parameter > 4095, Length = " +
+                    std::to_string(length);
+                Box(qd, text);
+                qd.PrintLine("", text, "");
+                return;
+            }
+            qd.Binary_Bitmap(length, 0, 15, 16);
+            lengthText = qd.GetBitFieldMap() + ", " + std::to_string(length);
+        } else {
+            length = qd.ReadOctetDecimal(start);
+            qd.Binary_Bitmap(length, 0, 7, 8);
+            lengthText = qd.GetBitFieldMap() + ", " + std::to_string(length);
+        }
+        info.lengthIndicatorSize = static_cast<int16_t>(lengthSize);
+        qd.PrintLine(" ", " Length", lengthText);
+        if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
+            info.dataLengthIndex = static_cast<int16_t>(start);
+            info.dataLength = static_cast<int16_t>(length);
+            info.totalDataOctets = static_cast<int16_t>(length);
+        }
+        const int first = start + lengthSize;
+        if (length > 0 && !SccpOctetsInMessage(qd, first, first + length - 1,
+                                               "Parameter '" + para->longName + "'"))
+            return;
+        DecodeValue(qd, *para, first, length, info, number);
+        if (number == 1001 && para->decodeNumber == 2003) {
+            SccpConnectionHook(qd, number, 2003, info);
+        }
+        if (first <= qd.Get_SIFLastOctet()) qd.Set_arrayOctetAccounting(first);
+    }
+
+    void OptionalPart(int firstRow) {
+        qd.Set_DoNotPrint(st.optionalPrintSwitch);
+        qd.PrintLine("", "OPTIONAL PARAMATERS(s)", "", 0);
+        int current = info.optionalPartStart;
+        while (true) {
+            if (current > qd.Get_SIFLastOctet()) {
+                ErrorTriple(qd, "ERROR : some octet(s) outside message data.");
+                break;
+            }
+            const int code = qd.GetArrayByte(current);
+            bool found = false;
+            bool nonOptional = false;
+            for (int i = firstRow; i < RowCount(); ++i) {
+                if (Row(i).part != "O") {
+                    nonOptional = true;
+                    break;
+                }
+                if (Row(i).code == code) {
+                    found = true;
+                    break;
+                }
+            }
+            if (nonOptional && !found) {
+                Box(qd, "Error : Non optional parameter in SCCP Setup");
+                break;
+            }
+            if (!found) {
+                const std::string text = "Error : Optional parameter '" + std::to_string(code) +
+                                         "' in data stream not part of current SCCP message.";
+                ReportSccpError(qd, text);
+                qd.PrintLine("", "", "");
+                qd.PrintLine("", text, "", 0);
+                qd.PrintLine("", "", "");
+                break;
+            }
+            const SccpParameterRow* para = st.tables.FindParameterByCode(code, 1);
+            if (para == nullptr) {
+                Box(qd, "Error : Mapped parameter not found");
+                break;
+            }
+            qd.PrintLine(" ", Upper(para->name), qd.ReadBitmapAndHexValue(current, 0, 7, 8));
+            UnderlineLine(qd, st, para->name);
+            if (para->decodeNumber == 2000) break;
+            const int lengthSize = para->decodeNumber == 2019 ? 2 : 1;
+            if (!SccpOctetsInMessage(qd, current + 1, current + lengthSize,
+                                     "Length of parameter '" + para->longName + "'"))
+                break;
+            int length = qd.ReadOctetDecimal(current + 1);
+            int lengthIndex = current + 1;
+            if (lengthSize == 2) {
+                length += 256 * qd.ReadOctetDecimal(current + 2);
+                lengthIndex = current + 2;
+            }
+            if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
+                info.dataPointer = static_cast<int16_t>(lengthIndex);
+                info.dataLengthIndex = static_cast<int16_t>(lengthIndex);
+                info.dataLength = static_cast<int16_t>(length);
+                info.totalDataOctets = static_cast<int16_t>(length);
+                info.lengthIndicatorSize = 1;
+            }
+            qd.PrintLine(" ", " Length", std::to_string(length));
+            if (lengthIndex + length > qd.Get_SIFLastOctet()) {
+                ErrorTriple(qd, "ERROR : some octet(s) outside message data.");
+                qd.Ui().ShowMessage(platform::MessageBox{
+                    "ERROR : some octet(s) outside message data for parameter ' " + para->longName +
+                        "'.\r\n\r\nInput line number : " + std::to_string(qd.GetInputLineNumber()),
+                    "", platform::BoxButtons::Ok, platform::BoxIcon::Error,
+                    platform::BoxAnswer::Ok});
+                break;
+            }
+            DecodeValue(qd, *para, lengthIndex + 1, length, info, 0);
+            current = lengthIndex + 1 + length;
+        }
+        qd.Set_DoNotPrint(0);
+        st.optionalPrintSwitch = 0;
+    }
+
+    void Phase2() {
+        st.optionalPrintSwitch = 0;
+        for (int i = 0; i < RowCount(); ++i) {
+            SccpLayoutRow& row = Row(i);
+            if (row.part == "V") {
+                VariableParameter(row);
+            } else if (row.part == "O") {
+                if (info.optionalPointer > 0) OptionalPart(i);
+                break;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void DecodeSccpMessage(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& info,
+                       int16_t directionFlag) {
+    auto& st = GetSccpState(qd);
+    qd.SetProtocolName("SCCP");
+    info.messageType = 0;
+    info.protocolClass = 2;
+    info.directionFlag = directionFlag;
+    for (SccpAddressFields* a : {&info.called, &info.calling}) {
+        a->pointCodePresent = 0;
+        a->ssnPresent = 0;
+        a->globalTitlePresent = 0;
+    }
+    info.optionalPointer = 0;
+    info.optionalPartStart = 0;
+    info.lastSegment = 0;
+    st.segmentationPresent = 0;
+    st.optionalPointerFound = 0;
+    st.optionalRow = -1;
+    st.optionalPrintSwitch = 0;
+
+    const int position = index + 1;
+    const int standard = qd.GetMtp3Standard();
+    const bool known = LoadSccpTablesForStandard(qd);
+    qd.PrintLine("", kHeadings[known ? standard : 0], "", 0);
+    if (!SccpOctetsInMessage(qd, position, position, "SCCP message type")) {
+        qd.SetProtocolName("");
+        return;
+    }
+    info.messageType = static_cast<int16_t>(qd.ReadOctetDecimal(position));
+
+    const SccpMessageRow* msg = st.tables.FindMessageByCode(info.messageType);
+    if (msg == nullptr) {
+        qd.PrintLine("", "", "");
+        qd.PrintLine("", "Error : Unknown Sccp message type", std::to_string(info.messageType));
+        qd.PrintLine("", "", "");
+        qd.SetProtocolName("");
+        return;
+    }
+    // Pointer targets of an earlier message do not count for this one.
+    for (auto& row : st.tables.layout) row.start = 0;
+
+    Walk walk{qd, st, info, *msg, position};
+    if (walk.Phase1()) walk.Phase2();
+    qd.Set_DoNotPrint(0);
+    qd.SetProtocolName("");
+}
+
+}  // namespace quorvan

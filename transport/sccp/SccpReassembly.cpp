@@ -1,0 +1,348 @@
+// SCCP data hand-off with segmentation and reassembly (connectionless
+// segments by segmentation local reference, connection-oriented segments by
+// the more-data bit), and the connection table that keeps the called
+// subsystem number of each connection.
+#include <algorithm>
+#include <vector>
+
+#include "framework/QuorvanDecoder.h"
+#include "transport/sccp/Sccp.h"
+#include "transport/sccp/SccpState.h"
+
+namespace quorvan {
+
+namespace {
+
+bool Connectionless(int messageDecodeNumber) {
+    return messageDecodeNumber == 1009 || messageDecodeNumber == 1010 ||
+           (messageDecodeNumber >= 1017 && messageDecodeNumber <= 1020);
+}
+
+void Box(QuorvanDecoder& qd, const std::string& text) {
+    qd.Ui().ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
+                                             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+}
+
+int32_t ReferenceValue(const std::string& hex) {
+    int32_t value = 0;
+    for (char c : hex) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (digit < 0) return 0;
+        value = value * 16 + digit;
+        if (value > 0xFFFFFF) return 0;
+    }
+    return value;
+}
+
+// Appends octets p..p+length-1 of the message to a slot; never past the slot.
+template <class Slot>
+void Append(QuorvanDecoder& qd, Slot& slot, int p, int length) {
+    const int room = kSccpSegmentCells - slot.count;
+    const int n = std::clamp(length, 0, std::max(room, 0));
+    for (int i = 0; i < n; ++i) {
+        slot.octets[static_cast<size_t>(slot.count + i)] =
+            static_cast<std::uint8_t>(qd.GetArrayByte(p + i));
+    }
+    slot.count = static_cast<int16_t>(slot.count + n);
+    if (n < length) {
+        qd.PrintLine("", "",
+                     "Error : SCCP : Segmented message longer than " +
+                         std::to_string(kSccpSegmentCells) +
+                         " octets. The octets beyond are not stored.");
+    }
+}
+
+// The message buffer while reassembled data stands in it.
+class SwappedBuffer {
+  public:
+    SwappedBuffer(QuorvanDecoder& qd, const std::uint8_t* octets, int count) : qd_(qd) {
+        saved_ = qd.Get_ArrayByteRef();
+        marks_.resize(kOctetBufferCells);
+        for (int i = 0; i < kOctetBufferCells; ++i) marks_[i] = qd.Get_arrayOctetAccounting(i);
+        qd.ClearMessageBuffer();
+        for (int i = 0; i < count; ++i) qd.MessageOctets()[static_cast<size_t>(i)] = octets[i];
+        // The reassembled message is cells 0..count-1.
+        sifLast_ = qd.Set_MTPData_SIFLastOctet(count - 1);
+        total_ = qd.Set_MTPData_TotalSIFOctets(count);
+        shadowSif_ = qd.Set_SIFLastOctet(count - 1);
+        shadowTotal_ = qd.Set_TotalSIFOctets(count);
+        qd.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
+    }
+    ~SwappedBuffer() {
+        qd_.MessageOctets() = saved_;
+        qd_.Set_MTPData_SIFLastOctet(sifLast_);
+        qd_.Set_MTPData_TotalSIFOctets(total_);
+        qd_.Set_SIFLastOctet(shadowSif_);
+        qd_.Set_TotalSIFOctets(shadowTotal_);
+        const auto doNotMark = qd_.Get_doNotMark();
+        qd_.Set_doNotMark(0);
+        qd_.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
+        for (int i = 0; i < kOctetBufferCells; ++i) {
+            if (marks_[i] != 0) qd_.Set_arrayOctetAccounting(i);
+        }
+        qd_.Set_doNotMark(doNotMark);
+    }
+    SwappedBuffer(const SwappedBuffer&) = delete;
+    SwappedBuffer& operator=(const SwappedBuffer&) = delete;
+
+  private:
+    QuorvanDecoder& qd_;
+    OctetArray saved_{};
+    std::vector<std::int16_t> marks_;
+    int sifLast_ = 0;
+    int total_ = 0;
+    int shadowSif_ = 0;
+    int shadowTotal_ = 0;
+};
+
+void PrintData(QuorvanDecoder& qd, int p, int length, const std::string& indent) {
+    qd.PrintLine(indent, " Data Octets", "", 0);
+    qd.HexDump(p, length - 1, "", 0, "   ", -1);
+}
+
+void HandOn(QuorvanDecoder& qd, int p, SccpMessageInfo& info, int messageDecodeNumber) {
+    if (Connectionless(messageDecodeNumber)) {
+        const int16_t user = ChooseSccpUser(qd, info);
+        if (user != 0) DecodeSccpUserData(qd, info, user);
+    } else {
+        DecodeSccpCoUserData(qd, static_cast<int16_t>(p - 1), info);
+    }
+    qd.SetProtocolName("SCCP");
+}
+
+// Hands the reassembled octets of a slot to the user, then puts the message
+// back.
+template <class Slot>
+void HandOnReassembled(QuorvanDecoder& qd, Slot& slot, SccpMessageInfo& info,
+                       int messageDecodeNumber, bool connectionless) {
+    const int count = slot.count;
+    const std::vector<std::uint8_t> octets(slot.octets.begin(), slot.octets.begin() + count);
+    slot.inUse = 0;
+    slot.count = 0;
+    if (count == 0) return;  // nothing was collected: nothing to hand on
+    SwappedBuffer swap(qd, octets.data(), count);
+    info.dataLengthIndex = 0;
+    info.totalDataOctets = static_cast<int16_t>(count);
+    info.dataLength = static_cast<int16_t>(count);
+    info.lengthIndicatorSize = 0;
+    if (!connectionless) {
+        qd.PrintLine("", "", "");
+        qd.PrintLine("", " Total number of octets in complete message", std::to_string(count));
+        qd.PrintLine("", "", "");
+    }
+    qd.HexDump(0, count - 1, "DATA (in complete message)", 0, "", 0);
+    HandOn(qd, 0, info, messageDecodeNumber);
+}
+
+SccpClSegmentSlot* FindClSlot(SccpState& st, const SccpMessageInfo& info) {
+    for (auto& slot : st.clSlots) {
+        if (slot.inUse != 0 && slot.localReference == info.segmentationLocalReference &&
+            slot.signalBlockName == info.signalBlockName) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+void ConnectionlessSegment(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& info,
+                           int messageDecodeNumber) {
+    auto& st = GetSccpState(qd);
+    const int lengthSize = std::max<int>(info.lengthIndicatorSize, 1);
+    const auto dumpSegment = [&] {
+        qd.HexDump(p - lengthSize, length + lengthSize - 1, "DATA (in this segment)", 0, "", 0);
+    };
+    const auto notFound = [&] {
+        Box(qd,
+            "Error : SCCP : Can not find stored segments connected to the current segment, "
+            "SegLocRef = " +
+                info.segmentationLocalReference);
+    };
+    if (info.lastSegment == 0) {
+        dumpSegment();
+        if (info.firstSegment != 0) {
+            auto free = std::find_if(st.clSlots.begin(), st.clSlots.end(),
+                                     [](const SccpClSegmentSlot& s) { return s.inUse == 0; });
+            if (free == st.clSlots.end()) {
+                Box(qd, "Error : SCCP : Can not save new segmented message. All records in use.");
+                return;
+            }
+            free->inUse = -1;
+            free->localReference = info.segmentationLocalReference;
+            free->signalBlockName = info.signalBlockName;
+            free->count = 0;
+            Append(qd, *free, p, length);
+        } else if (auto* slot = FindClSlot(st, info)) {
+            Append(qd, *slot, p, length);
+        } else {
+            notFound();
+        }
+        return;
+    }
+    SccpClSegmentSlot* slot = FindClSlot(st, info);
+    if (slot == nullptr) {
+        // Nothing stored: nothing complete to hand on.
+        notFound();
+        dumpSegment();
+        return;
+    }
+    Append(qd, *slot, p, length);
+    dumpSegment();
+    slot->localReference.clear();
+    slot->signalBlockName.clear();
+    HandOnReassembled(qd, *slot, info, messageDecodeNumber, true);
+}
+
+void ConnectionOrientedSegment(QuorvanDecoder& qd, int p, int length, const std::string& indent,
+                               SccpMessageInfo& info, int messageDecodeNumber) {
+    auto& st = GetSccpState(qd);
+    const auto matches = [&info](const SccpCoSegmentSlot& s) {
+        return s.inUse != 0 && s.dlr == info.dlrHex && s.traceType == info.traceType;
+    };
+    if (st.coMoreData != 0) {
+        qd.PrintLine("", "", "");
+        qd.PrintLine("", "Decoding of message data pending.", "Message is segmented.");
+        qd.HexDump(p, length - 1, "DATA (in this segment)", 0, "", 0);
+        qd.PrintLine("", "", "");
+        SccpCoSegmentSlot* slot = nullptr;
+        for (auto& s : st.coSlots) {
+            if (s.inUse == 0) {
+                slot = &s;
+                break;
+            }
+        }
+        for (auto& s : st.coSlots) {
+            if (matches(s)) {
+                slot = &s;
+                break;
+            }
+        }
+        if (slot == nullptr) {
+            Box(qd, "Error : No more storage for saving CO SCCP Segmented message data.");
+            return;
+        }
+        if (slot->inUse == 0) slot->count = 0;
+        slot->dlr = info.dlrHex;
+        slot->traceType = info.traceType;
+        Append(qd, *slot, p, length);
+        slot->inUse = -1;
+        return;
+    }
+    for (int i = kSccpSegmentSlots - 1; i >= 0; --i) {
+        auto& slot = st.coSlots[static_cast<size_t>(i)];
+        if (!matches(slot)) continue;
+        Append(qd, slot, p, length);
+        qd.PrintLine("", "", "");
+        qd.HexDump(p, length - 1, "DATA (in this segment)", 0, "", 0);
+        qd.PrintLine("", "", "");
+        slot.dlr.clear();
+        slot.traceType = 0;
+        st.coMoreData = 0;
+        HandOnReassembled(qd, slot, info, messageDecodeNumber, false);
+        return;
+    }
+    PrintData(qd, p, length, indent);
+    HandOn(qd, p, info, messageDecodeNumber);
+}
+
+}  // namespace
+
+void HandleSccpData(QuorvanDecoder& qd, int position, int length, const std::string& indent,
+                    SccpMessageInfo& info, int messageDecodeNumber) {
+    auto& st = GetSccpState(qd);
+    if (messageDecodeNumber >= 1017 && messageDecodeNumber <= 1020 && st.segmentationPresent != 0) {
+        ConnectionlessSegment(qd, position, length, info, messageDecodeNumber);
+    } else if (Connectionless(messageDecodeNumber)) {
+        PrintData(qd, position, length, indent);
+        HandOn(qd, position, info, messageDecodeNumber);
+    } else {
+        ConnectionOrientedSegment(qd, position, length, indent, info, messageDecodeNumber);
+    }
+}
+
+void SccpConnectionHook(QuorvanDecoder& qd, int messageDecodeNumber, int parameterDecodeNumber,
+                        SccpMessageInfo& info) {
+    auto& connections = GetSccpState(qd).connections;
+    const int dir = info.directionFlag;
+    const bool tracked = dir == -1 || dir == 0;
+    const int own = dir == -1 ? 0 : 1;
+    const int other = 1 - own;
+    const int32_t dlr = ReferenceValue(info.dlrHex);
+    const int32_t slr = ReferenceValue(info.slrHex);
+    const auto found = [&info](const SccpConnection& c) {
+        info.called.ssnPresent = -1;
+        info.called.ssn = c.ssn;
+    };
+
+    const int m = messageDecodeNumber;
+    const int p = parameterDecodeNumber;
+    if ((m == 1003 && p == 2001) || (m == 1004 && p == 2002) || (m == 1005 && p == 2001)) {
+        for (auto& c : connections) {
+            if (c.reference[1] == dlr) {
+                c.reference = {-1, -1};
+                c.ssn = -1;
+                info.called.ssnPresent = 0;
+                break;
+            }
+        }
+        return;
+    }
+    if (!tracked) return;
+    if (m == 1001 && p == 2003) {
+        if (info.called.ssnPresent == 0) return;
+        // A free entry: neither side of it belongs to another connection.
+        for (auto& c : connections) {
+            if (c.reference[0] == -1 && c.reference[1] == -1) {
+                c.reference[static_cast<size_t>(own)] = slr;
+                c.ssn = info.called.ssn;
+                c.directionFlag = static_cast<int16_t>(dir);
+                break;
+            }
+        }
+    } else if (m == 1002 && p == 2002) {
+        for (auto& c : connections) {
+            if (c.reference[static_cast<size_t>(other)] == dlr) {
+                c.reference[static_cast<size_t>(own)] = slr;
+                break;
+            }
+        }
+        for (auto& c : connections) {
+            if (c.reference[static_cast<size_t>(own)] == slr) {
+                found(c);
+                break;
+            }
+        }
+    } else if ((m == 1006 || m == 1015) && p == 2001) {
+        const std::pair<int32_t, int> searches[2] = {
+            dir == -1 ? std::pair{dlr, 1} : std::pair{dlr, 0},
+            dir == -1 ? std::pair{slr, 0} : std::pair{dlr, 1}};
+        for (const auto& [reference, cell] : searches) {
+            for (auto& c : connections) {
+                if (c.reference[static_cast<size_t>(cell)] == reference) {
+                    found(c);
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void ResetSccpReassembly(QuorvanDecoder& qd) {
+    auto& st = GetSccpState(qd);
+    st.clSlots = {};
+    st.coSlots = {};
+    st.connections = {};
+    st.coMoreData = 0;
+}
+
+int16_t GetSccpCoMoreData(QuorvanDecoder& qd) {
+    return GetSccpState(qd).coMoreData;
+}
+
+void SetSccpCoMoreData(QuorvanDecoder& qd, int16_t on) {
+    GetSccpState(qd).coMoreData = on;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,101 @@
+// Module state of the SCCP decoders (one per decoder, through qd.Module).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "framework/OctetBuffer.h"
+#include "transport/sccp/MessageTableIcf.h"
+#include "transport/sccp/SccpMessageInfo.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+inline constexpr int kSccpSegmentSlots = 5;
+inline constexpr int kSccpSegmentCells = 2049;
+inline constexpr int kSccpConnections = 100;
+
+struct SccpClSegmentSlot {
+    std::int16_t inUse = 0;
+    std::string localReference;
+    std::string signalBlockName;
+    std::int16_t count = 0;
+    std::array<std::uint8_t, kSccpSegmentCells> octets{};
+};
+
+struct SccpCoSegmentSlot {
+    std::int16_t inUse = 0;
+    std::string dlr;
+    std::int16_t traceType = 0;
+    std::int16_t count = 0;
+    std::array<std::uint8_t, kSccpSegmentCells> octets{};
+};
+
+struct SccpConnection {
+    std::array<std::int32_t, 2> reference{-1, -1};  // cell 0: direction -1, cell 1: direction 0
+    std::int16_t ssn = -1;
+    std::int16_t directionFlag = 0;
+};
+
+// SSN tables: [ssn][standard], standard 1..4 (column 0 used by the CDMA switch).
+using SccpSsnTable = std::array<std::array<std::int16_t, 5>, 256>;
+
+struct SccpState {
+    // Table file and the tables of the block last read.
+    SccpTables tables;
+    bool pathInitialised = false;
+    std::string tableFolder;
+    std::string tablePath;
+    bool tablesLoaded = false;
+    std::string loadedVariant;
+    std::string loadedPath;
+    std::int64_t loadedTime = 0;  // modification time in nanoseconds
+    std::uintmax_t loadedSize = 0;
+    std::int16_t reportErrors = -1;
+
+    // Message decoding.
+    std::int16_t optionalPointerFound = 0;
+    int optionalRow = -1;
+    std::int16_t segmentationPresent = 0;
+    std::int16_t optionalPrintSwitch = 0;
+
+    // User choice.
+    bool ssnTablesFilled = false;
+    SccpSsnTable cl{};
+    SccpSsnTable co{};
+    std::int16_t cdmaSsn = 0;
+    bool cdmaSsnValid = false;
+    std::array<std::int16_t, 5> savedCl{};
+    std::array<std::int16_t, 5> savedCo{};
+    bool cdmaSaved = false;
+
+    // Reassembly and connections.
+    std::array<SccpClSegmentSlot, kSccpSegmentSlots> clSlots{};
+    std::array<SccpCoSegmentSlot, kSccpSegmentSlots> coSlots{};
+    std::array<SccpConnection, kSccpConnections> connections{};
+    std::int16_t coMoreData = 0;
+};
+
+SccpState& GetSccpState(QuorvanDecoder& qd);
+
+// Makes sure the table path is set (start-up normally does it).
+void EnsureSccpConfigPath(QuorvanDecoder& qd);
+// Loads the block of the current MTP standard; returns false for a standard
+// outside 1..4.
+bool LoadSccpTablesForStandard(QuorvanDecoder& qd);
+
+// Whether octets first..last lie inside the message (last index at most the
+// SIF last octet); otherwise prints "Error : " + what and returns false.
+bool SccpOctetsInMessage(QuorvanDecoder& qd, int first, int last, const std::string& what);
+
+// Connection tracking after a parameter was decoded.
+void SccpConnectionHook(QuorvanDecoder& qd, int messageDecodeNumber, int parameterDecodeNumber,
+                        SccpMessageInfo& info);
+// The data parameter: print, reassemble and hand it to the user.
+void HandleSccpData(QuorvanDecoder& qd, int position, int length, const std::string& indent,
+                    SccpMessageInfo& info, int messageDecodeNumber);
+
+}  // namespace quorvan

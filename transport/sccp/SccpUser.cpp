@@ -1,0 +1,394 @@
+// The SCCP user of a message's data, chosen by subsystem number, and the
+// hand-off of the data to it; the subsystem-number tables and their
+// configuration; single-parameter decoding for scripts.
+#include <algorithm>
+#include <cctype>
+
+#include "bssap/BssapDecodeSeam.h"
+#include "framework/FileOps.h"
+#include "framework/QuorvanDecoder.h"
+#include "platform/ProgramFolder.h"
+#include "script/CRunScript.h"
+#include "tcap/TcapDecodeSeam.h"
+#include "transport/sccp/RanapRnsapSeam.h"
+#include "transport/sccp/Sccp.h"
+#include "transport/sccp/SccpState.h"
+
+namespace quorvan {
+
+namespace {
+
+struct UserWord {
+    std::string_view word;
+    int16_t code;
+};
+
+// Words of the configuration commands.
+constexpr UserWord kConfigUserWords[] = {
+    {"SCCPSCM", kSccpUserScmg}, {"TCAP", kSccpUserTcap},   {"BSSAP", kSccpUserBssap},
+    {"RANAP", kSccpUserRanap},  {"RNSAP", kSccpUserRnsap}, {"BSSAPPLUS", kSccpUserBssapPlus},
+    {"BTAP", kSccpUserBtap},
+};
+
+// Texts of the SCCP-user dialog (RNSAP and BTAP only when typed).
+constexpr UserWord kDialogUserWords[] = {
+    {"SCCP-SCM", kSccpUserScmg}, {"TCAP", kSccpUserTcap},   {"BSSAP", kSccpUserBssap},
+    {"RANAP", kSccpUserRanap},   {"RNSAP", kSccpUserRnsap}, {"BSSAPPlus", kSccpUserBssapPlus},
+    {"BTAP", kSccpUserBtap},
+};
+
+constexpr std::string_view kVariantWords[] = {"", "ANSI", "ITU", "MPT", "TTC"};
+
+template <size_t N>
+int16_t CodeOf(const UserWord (&table)[N], std::string_view word) {
+    for (const auto& w : table) {
+        if (w.word == word) return w.code;
+    }
+    return kSccpUserNone;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// A whole number 0..255 (digits only); -1 otherwise.
+int SsnNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.empty() || text.size() > 5) return -1;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value <= 255 ? value : -1;
+}
+
+int VariantNumber(std::string_view word) {
+    for (int i = 1; i <= 4; ++i) {
+        if (kVariantWords[i] == word) return i;
+    }
+    return 0;
+}
+
+void FillDefaults(SccpState& st) {
+    for (auto& row : st.cl) row.fill(0);
+    for (auto& row : st.co) row.fill(0);
+    auto set = [](SccpSsnTable& t, std::initializer_list<int> ssns, int16_t user,
+                  std::initializer_list<int> standards) {
+        for (int ssn : ssns) {
+            for (int s : standards) t[ssn][s] = user;
+        }
+    };
+    const auto all = {kMtpAnsi, kMtpItu, kMtpChina};
+    set(st.cl, {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 128, 145, 146, 224, 251, 252, 253},
+        kSccpUserTcap, all);
+    set(st.cl, {221}, kSccpUserTcap, {kMtpAnsi});
+    set(st.cl, {1}, kSccpUserScmg, all);
+    set(st.cl, {142}, kSccpUserRanap, all);
+    set(st.cl, {143}, kSccpUserRnsap, all);
+    set(st.cl, {254}, kSccpUserBssap, all);
+    set(st.cl, {222}, kSccpUserBssap, {kMtpAnsi});
+    set(st.co, {142}, kSccpUserRanap, all);
+    set(st.co, {143}, kSccpUserRnsap, all);
+    set(st.co, {254}, kSccpUserBssap, all);
+    set(st.co, {222}, kSccpUserBssap, {kMtpAnsi});
+}
+
+SccpState& Tables(QuorvanDecoder& qd) {
+    InitSccpSsnTables(qd);
+    return GetSccpState(qd);
+}
+
+int16_t Lookup(const SccpSsnTable& table, int ssn, int standard) {
+    if (ssn < 0 || ssn > 255 || standard < 0 || standard > 4) return 0;
+    return table[ssn][standard];
+}
+
+void SsnLine(QuorvanDecoder& qd, const std::string& text, int ssn) {
+    qd.PrintLine("", text, "SSN = " + std::to_string(ssn));
+}
+
+int16_t Ask(QuorvanDecoder& qd, const std::string& text, int ssn) {
+    SsnLine(qd, text, ssn);
+    qd.Set_tmpSccpApp(0);
+    if (!qd.GetRequestUserInput()) {
+        qd.Set_tmpSccpApp(kSccpUserTcap);
+        return qd.Get_tmpSccpApp();
+    }
+    platform::SccpUserRequest request;
+    request.ssnLine = "Can not find SCCP-User for SSN = " + std::to_string(ssn);
+    request.mtpLine = "MTP : " + qd.Get_MTPTypeName();
+    if (qd.GetInputLineNumber() > 0) {
+        request.inputLineLine = "Input Line Number : " + std::to_string(qd.GetInputLineNumber());
+    }
+    request.users = {"SCCP-SCM", "TCAP", "BSSAP", "RANAP", "BSSAPPlus"};
+    request.preselected = "TCAP";
+    const auto answer = qd.Ui().AskSccpUser(request);
+    if (answer) {
+        if (answer->applyToSession) SaveSccpUserChoice(qd, answer->user, ssn);
+        const int16_t code = CodeOf(kDialogUserWords, answer->user);
+        // The dialog's own list offers neither RNSAP nor BTAP.
+        qd.Set_tmpSccpApp(code == kSccpUserRnsap || code == kSccpUserBtap ? 0 : code);
+    }
+    return qd.Get_tmpSccpApp();
+}
+
+int16_t Choose(QuorvanDecoder& qd, const SccpMessageInfo& info, int ssn, bool calling) {
+    const int type = info.messageType;
+    const bool unitdata = type == 9 || type == 17 || type == 19;
+    const bool service = type == 10 || type == 18 || type == 20;
+    if (!unitdata && !service) return 0;
+    if (ssn < 0 || ssn > 255) {
+        if (unitdata) {
+            SsnLine(qd,
+                    calling ? "Can not decode data. CGPA does not have valid SSN"
+                            : "Can not decode data. CDPA does not have valid SSN",
+                    ssn);
+        }
+        return 0;
+    }
+    if (unitdata && info.protocolClass != 0 && info.protocolClass != 1) {
+        if (calling) {
+            SsnLine(qd, "Can decode data. Connection oriented protocol in UDT/XUDT", ssn);
+        } else {
+            qd.PrintLine("", "", "", 0);
+            qd.PrintLine("",
+                         "Error: Can not decode data. UDT/XUDT message does not have 'connection "
+                         "less' 'Protocol Class'.",
+                         "", 0);
+            qd.PrintLine("", "", "", 0);
+        }
+        return 0;
+    }
+    const int16_t user = Lookup(Tables(qd).cl, ssn, qd.Get_MTPSCCPType());
+    if (user >= 1 && user <= 7) return user;
+    if (user == 0) {
+        return Ask(qd,
+                   calling ? "No application linked to this CGPA SSN"
+                           : "No application linked to this CDPA SSN",
+                   ssn);
+    }
+    return Ask(qd, "Can decode data. Unknown application", ssn);
+}
+
+}  // namespace
+
+void InitSccpSsnTables(QuorvanDecoder& qd) {
+    auto& st = GetSccpState(qd);
+    if (st.ssnTablesFilled) return;
+    FillDefaults(st);
+    st.ssnTablesFilled = true;
+}
+
+int16_t GetSccpClUser(QuorvanDecoder& qd, int ssn, int standard) {
+    return Lookup(Tables(qd).cl, ssn, standard);
+}
+
+int16_t GetSccpCoUser(QuorvanDecoder& qd, int ssn, int standard) {
+    return Lookup(Tables(qd).co, ssn, standard);
+}
+
+void ApplySccpSsnSetup(QuorvanDecoder& qd, std::string_view keyword, std::string_view variant,
+                       std::string_view ssnText, std::string_view userWord) {
+    auto& st = Tables(qd);
+    SccpSsnTable* table = keyword == ":SCCP_CO_SSN"   ? &st.co
+                          : keyword == ":SCCP_CL_SSN" ? &st.cl
+                                                      : nullptr;
+    const int standard = VariantNumber(variant);
+    if (table == nullptr || standard == 0) return;
+    if (ssnText == "RESET" && userWord.empty()) {
+        for (auto& row : *table) row[standard] = 0;
+        return;
+    }
+    const int ssn = SsnNumber(ssnText);
+    const int16_t user = CodeOf(kConfigUserWords, userWord);
+    if (ssn < 0 || user == kSccpUserNone) return;
+    (*table)[ssn][standard] = user;
+}
+
+void SetCdmaBssapSsn(QuorvanDecoder& qd, std::string_view text) {
+    auto& st = GetSccpState(qd);
+    const int ssn = SsnNumber(text);
+    st.cdmaSsnValid = ssn >= 0;
+    st.cdmaSsn = static_cast<int16_t>(ssn >= 0 ? ssn : 0);
+}
+
+void ApplyCdmaBssapSsn(QuorvanDecoder& qd, int16_t enabled) {
+    auto& st = Tables(qd);
+    if (!st.cdmaSsnValid) return;
+    const int ssn = st.cdmaSsn;
+    if (enabled == -1) {
+        if (!st.cdmaSaved) {
+            st.savedCl = st.cl[ssn];
+            st.savedCo = st.co[ssn];
+            st.cdmaSaved = true;
+        }
+        st.cl[ssn].fill(kSccpUserBssap);
+        st.co[ssn].fill(kSccpUserBssap);
+    } else if (enabled == 0 && st.cdmaSaved) {
+        st.cl[ssn] = st.savedCl;
+        st.co[ssn] = st.savedCo;
+        st.cdmaSaved = false;
+    }
+}
+
+void SaveSccpUserChoice(QuorvanDecoder& qd, std::string_view text, int ssn) {
+    if (!qd.MTP_Valid() || ssn < 0 || ssn > 255) return;
+    const int16_t code = CodeOf(kDialogUserWords, Trim(text));
+    if (code == kSccpUserNone) return;
+    Tables(qd).cl[ssn][qd.GetMtp3Standard()] = code;
+}
+
+int16_t ChooseSccpUser(QuorvanDecoder& qd, SccpMessageInfo& info) {
+    if (info.dataPointer <= 0) return 0;
+    if (info.called.ssnPresent != 0) return Choose(qd, info, info.called.ssn, false);
+    qd.PrintLine("", "CDPA does not contain SSN. Can not find application", "");
+    if (!qd.GetUseSccpCgpaSsn()) return 0;
+    if (info.calling.ssnPresent != 0) return Choose(qd, info, info.calling.ssn, true);
+    qd.PrintLine("", "CDPA and CGPA do not contain SSN. Can not find application", "");
+    return 0;
+}
+
+void DecodeSccpUserData(QuorvanDecoder& qd, SccpMessageInfo& info, int16_t userCode) {
+    const int16_t d = info.dataLengthIndex;
+    const int16_t length = info.dataLength;
+    const int16_t total = info.totalDataOctets;
+    switch (userCode) {
+        case kSccpUserScmg:
+            DecodeScmgMessage(qd, d);
+            break;
+        case kSccpUserTcap:
+            DecodeTcap(qd, 0, info);
+            break;
+        case kSccpUserBssap:
+            DecodeBssap(qd, d, length, " ", "BSSAP");
+            break;
+        case kSccpUserRanap:
+            DecodeRanap(qd, d, total, "");
+            break;
+        case kSccpUserRnsap:
+            DecodeRnsap(qd, d);
+            break;
+        case kSccpUserBssapPlus:
+            DecodeBssapPlus(qd, d, " ");
+            break;
+        case kSccpUserBtap:
+            DecodeBtap(qd, d, length, " ");
+            break;
+        default:
+            break;
+    }
+}
+
+void DecodeSccpCoUserData(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& info) {
+    (void)index;
+    const int16_t d = info.dataLengthIndex;
+    const int16_t length = info.dataLength;
+    const int16_t total = info.totalDataOctets;
+    qd.SetProtocolName("");
+    if (info.called.ssnPresent != 0) {
+        const int ssn = info.called.ssn;
+        if (ssn >= 0 && ssn <= 255 && info.protocolClass == 2) {
+            switch (Lookup(Tables(qd).co, ssn, qd.Get_MTPSCCPType())) {
+                case kSccpUserBssap:
+                    DecodeBssap(qd, d, length, " ", "BSSAP");
+                    break;
+                case kSccpUserRanap:
+                    DecodeRanap(qd, d, total, "");
+                    break;
+                case kSccpUserBtap:
+                    DecodeBtap(qd, d, length, " ");
+                    break;
+                default:
+                    break;
+            }
+        }
+    } else {
+        const auto label = [&qd](const char* text) { qd.PrintLine("", text, "", 0); };
+        switch (qd.Get_SccpCoDefaultProtocol()) {
+            case 1:
+                label("");
+                label("WARNING : Can not find application, assuming BSSAP.");
+                label("");
+                DecodeBssap(qd, d, length, " ", "BSSAP");
+                break;
+            case 2:
+                label("");
+                label("WARNING : Can not find application, assuming RANAP.");
+                label("");
+                DecodeRanap(qd, d, total, "");
+                break;
+            default:
+                label("");
+                label("ERROR : Can not find application for this message.");
+                label("");
+                label("        For decoding BSSAP messages in Connection-oriented SCCP data");
+                label("        Click the 'SCCP BSS' button on Toolbar");
+                label("");
+                label("        For decoding RANAP messages in Connection-oriented SCCP data");
+                label("        Click the 'SCCP RANAP' button on Toolbar");
+                label("");
+                break;
+        }
+    }
+    qd.SetProtocolName("SCCP");
+}
+
+void DecodeSccpParameterById(QuorvanDecoder& qd, int16_t code, int16_t index, int16_t length,
+                             const std::string& indent) {
+    LoadSccpTablesForStandard(qd);
+    SccpMessageInfo fresh;
+    if (code == 3) fresh.called.length = length;
+    if (code == 4) fresh.calling.length = length;
+    const SccpParameterRow* para = GetSccpState(qd).tables.FindParameterByCode(code, 0);
+    if (para == nullptr) {
+        qd.Ui().ShowMessage(platform::MessageBox{
+            "Error : Unknown SCCP parameter, parameter Id = " + std::to_string(code), "",
+            platform::BoxButtons::Ok, platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+        return;
+    }
+    if (!para->script.empty()) {
+        RunSccpParameterScript(qd, index, length, indent, para->script);
+        return;
+    }
+    // Works on a copy of the message: nothing done here (reassembly
+    // included) changes the buffer of the message being decoded.
+    const OctetArray saved = qd.Get_ArrayByteRef();
+    const int sifLast = qd.Get_SIFLastOctet();
+    const int total = qd.Get_TotalSIFOctets();
+    DecodeSccpParameter(qd, para->decodeNumber, index, length, indent, fresh, 0);
+    qd.MessageOctets() = saved;
+    qd.Set_MTPData_SIFLastOctet(sifLast);
+    qd.Set_MTPData_TotalSIFOctets(total);
+}
+
+std::string ResolveSccpScriptPath(QuorvanDecoder& qd, const std::string& name) {
+    const std::string trimmed(Trim(name));
+    std::string upper = trimmed;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (upper.rfind("APP.PATH\\", 0) == 0 || upper.rfind("APP.PATH/", 0) == 0) {
+        const auto rest = trimmed.substr(trimmed.find_first_of("\\/"));
+        return NativePath(platform::ProgramFolder().generic_string() + rest).generic_string();
+    }
+    if (trimmed.find_first_of("\\/:") == std::string::npos) {
+        EnsureSccpConfigPath(qd);
+        return NativePath(GetSccpState(qd).tableFolder + "/" + trimmed).generic_string();
+    }
+    return trimmed;
+}
+
+void RunSccpParameterScript(QuorvanDecoder& qd, int16_t index, int16_t length,
+                            const std::string& indent, const std::string& name) {
+    const std::string path = ResolveSccpScriptPath(qd, name);
+    if (!FileExists(path)) return;
+    CRunScript run(qd);
+    run.SaveInputParameters("intIndex", std::to_string(index), "NUMBER", -1);
+    run.SaveInputParameters("intLenInd", std::to_string(length), "NUMBER", 0);
+    run.SaveInputParameters("strTab", indent, "STRING", 0);
+    run.Run("", path, 0, -1);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,291 @@
+#include "transport/sigtran/M3ua.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "framework/FileOps.h"
+#include "framework/QuorvanDecoder.h"
+#include "transport/sigtran/M3uaTexts.h"
+#include "transport/sigtran/M3uaUserHandoff.h"
+#include "transport/mtp/Mtp3Common.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr std::string_view kIndent1 = " ";
+constexpr std::string_view kIndent3 = "   ";
+constexpr int kCommonHeaderOctets = 8;
+constexpr int kExchangeHeaderOctets = 14;
+constexpr int kProtocolDataTag = 0x0210;
+constexpr int kProtocolDataFixedOctets = 16;  // tag, length, OPC, DPC, SI, NI, MP, SLS
+
+struct M3uaState {
+    int16_t si = 0, ni = 2, mp = 0, sls = 0;
+    int32_t opc = 0, dpc = 0;
+    int16_t dataMessageCode = 0;
+    std::string className = "UNKNOWN";
+    int16_t dataStart = 0;
+    int16_t dataLength = 0;
+};
+
+std::string Dec(long long value) {
+    return std::to_string(value);
+}
+
+long long ReadNumber(QuorvanDecoder& qd, int index, int octets) {
+    long long value = 0;
+    for (int k = 0; k < octets; ++k) value = value * 256 + qd.ReadOctetDecimal(index + k);
+    return value;
+}
+
+// The exchange-signal header of test-system SIGTRAN traces. Returns the
+// first octet of the M3UA message, or -1 when the data ends too early.
+int DecodeExchangeHeader(QuorvanDecoder& qd, int first, int end) {
+    const int m = first + kExchangeHeaderOctets;
+    if (m + kCommonHeaderOctets > end) {
+        PrintMessageEndError(qd, "", "Exchange signal header and M3UA header exceed the data");
+        return -1;
+    }
+    long long n = 0;
+    for (int k = 4; k < 8; ++k) n = n * 256 + qd.GetArrayByte(m + k);
+    // The header and the message, as far as the data goes.
+    const long long dumped = std::min<long long>(kExchangeHeaderOctets + n, end - first);
+    qd.HexDump(first, static_cast<int>(dumped) - 1, "DATA", 0, "", -1);
+
+    auto pair = [&](int at) { return qd.ReadOctetHex(at) + " " + qd.ReadOctetHex(at + 1); };
+    qd.PrintLine("", "Last Received Sequence number", Dec(qd.ReadOctetDecimal(first)));
+    qd.PrintLine("", "Association individual", pair(first + 1));
+    qd.PrintLine("", "Protocol Payload ID 1", pair(first + 3));
+    qd.PrintLine("", "Protocol Payload ID 2", pair(first + 5));
+    qd.PrintLine("", "Stream ID", pair(first + 7));
+    qd.PrintLine("", "Stream Sequence Number", pair(first + 9));
+    qd.PrintLine("", "Unordered Flag", Dec(qd.ReadOctetDecimal(first + 11)));
+    qd.PrintLine("", "Number of Message Octets", pair(first + 12));
+
+    const long long last = std::min<long long>(m + n, end) - 1;
+    qd.Set_MTPData_TotalSIFOctets(static_cast<int>(n));
+    qd.Set_MTPData_SIFLastOctet(static_cast<int>(last));
+    qd.SetOctetAuditRange(m + 2, static_cast<int>(last));
+    return m;
+}
+
+// Octets from..to (both included) listed from the last backwards.
+void PrintPadding(QuorvanDecoder& qd, int from, int to) {
+    std::string text;
+    for (int k = to; k >= from; --k) text += qd.ReadOctetHex(k) + " ";
+    qd.PrintLine(kIndent1, " Padding", text);
+}
+
+std::string PointCodeText(QuorvanDecoder& qd, int at) {
+    std::string text = Dec(ReadNumber(qd, at, 4));
+    if (qd.GetMtp3Standard() == kMtpAnsi) {
+        text += " (" + Dec(qd.GetArrayByte(at + 1)) + "-" + Dec(qd.GetArrayByte(at + 2)) + "-" +
+                Dec(qd.GetArrayByte(at + 3)) + ")";
+    }
+    return text;
+}
+
+// The Protocol Data parameter at p of length octets; returns false when the
+// walk must end.
+bool DecodeProtocolData(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& sccp,
+                        std::string& userProtocolName) {
+    M3uaState& state = qd.Module<M3uaState>();
+    qd.PrintLine(kIndent1, " Originating Point Code (OPC)", PointCodeText(qd, p + 4));
+    qd.PrintLine(kIndent1, " Destination Point Code (DPC)", PointCodeText(qd, p + 8));
+    const int si = qd.GetArrayByte(p + 12);
+    qd.PrintLine(kIndent1, " Service Indicator (SI)",
+                 qd.ReadBitmapAndDecimalValue(p + 12, 0, 7, 8) + ", " +
+                     std::string(ItuServiceIndicatorName(si)));
+    const int ni = qd.ReadOctetDecimal(p + 13);
+    const int mp = qd.ReadOctetDecimal(p + 14);
+    const int sls = qd.ReadOctetDecimal(p + 15);
+    qd.PrintLine(kIndent1, " Network Indicator (NI)", Dec(ni));
+    qd.PrintLine(kIndent1, " Message Priority (MP)", Dec(mp));
+    qd.PrintLine(kIndent1, " Signalling Link Selection (SLS)", Dec(sls));
+    const int userLength = length - kProtocolDataFixedOctets;
+    if (userLength > 0) {
+        qd.HexDump(p + kProtocolDataFixedOctets, userLength - 1, "M3UA User Protocol Data", 0,
+                   kIndent3, -1);
+    }
+
+    state.si = static_cast<int16_t>(si);
+    state.ni = static_cast<int16_t>(ni);
+    state.mp = static_cast<int16_t>(mp);
+    state.sls = static_cast<int16_t>(sls);
+    state.opc = static_cast<int32_t>(
+        static_cast<uint32_t>((qd.GetArrayByte(p + 4) << 24) | (qd.GetArrayByte(p + 5) << 16) |
+                              (qd.GetArrayByte(p + 6) << 8) | qd.GetArrayByte(p + 7)));
+    state.dpc = static_cast<int32_t>(
+        static_cast<uint32_t>((qd.GetArrayByte(p + 8) << 24) | (qd.GetArrayByte(p + 9) << 16) |
+                              (qd.GetArrayByte(p + 10) << 8) | qd.GetArrayByte(p + 11)));
+    state.dataStart = static_cast<int16_t>(p + kProtocolDataFixedOctets);
+    state.dataLength = static_cast<int16_t>(userLength);
+
+    if (HandOffM3uaUserData(qd, si, p + 15, p + length - 1, sccp)) {
+        userProtocolName = qd.SetProtocolName("M3UA");
+    }
+    return true;
+}
+
+// The parameters of a transfer message, from m + 8 up to msgEnd (exclusive).
+void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& sccp) {
+    std::string userProtocolName;
+    bool paddingPrinted = false;
+    int pos = m + kCommonHeaderOctets;
+    while (pos < msgEnd) {
+        if (msgEnd - pos < 4) {
+            PrintPadding(qd, pos, msgEnd - 1);
+            paddingPrinted = true;
+            break;
+        }
+        const int tag = qd.GetArrayByte(pos) * 256 + qd.GetArrayByte(pos + 1);
+        const std::string tagHex = qd.ReadOctetHex(pos) + qd.ReadOctetHex(pos + 1);
+        const std::string_view tagText = M3uaParameterTagText(tag);
+        if (tag != kProtocolDataTag && tagText.empty()) {
+            qd.PrintLine(kIndent1, "Error : Unknown Tag", tagHex);
+            break;
+        }
+        const int length = qd.ReadOctetDecimal(pos + 2) * 256 + qd.ReadOctetDecimal(pos + 3);
+        if (tag == kProtocolDataTag) {
+            qd.PrintLine(kIndent1, "Protocol Data (Tag)", tagHex);
+            qd.PrintLine(kIndent1, " Length", Dec(length));
+        } else {
+            qd.PrintLine(kIndent1, tagText, tagHex);
+            qd.PrintLine(kIndent1, " Length",
+                         Dec(length) + " (0x" + HexOctetText(length >> 8) +
+                             HexOctetText(length & 0xFF) + ")");
+        }
+        if (length < 4) {
+            qd.Ui().ShowMessage(platform::MessageBox{
+                " Error : Paramter length < 4 while decoding M3UA", "", platform::BoxButtons::Ok,
+                platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+            break;
+        }
+        if (pos + length > msgEnd) {
+            PrintMessageEndError(qd, kIndent1, "Parameter length exceeds the message");
+            break;
+        }
+        if (tag == kProtocolDataTag) {
+            if (length < kProtocolDataFixedOctets) {
+                PrintMessageEndError(qd, kIndent1, "Protocol Data shorter than its fixed fields");
+                break;
+            }
+            DecodeProtocolData(qd, pos, length, sccp, userProtocolName);
+        } else {
+            std::string value = "0x";
+            for (int k = pos + 4; k < pos + length; ++k) value += qd.ReadOctetHex(k);
+            qd.PrintLine(kIndent1, "  Parameter Data", value);
+        }
+        // Parameters are padded to a multiple of four octets; the padding of
+        // the last one closes the message.
+        const int paramEnd = pos + length;
+        const int next = pos + ((length + 3) & ~3);
+        if (next >= msgEnd) {
+            if (paramEnd < msgEnd) {
+                PrintPadding(qd, paramEnd, msgEnd - 1);
+                paddingPrinted = true;
+            }
+            break;
+        }
+        for (int k = paramEnd; k < next; ++k) qd.Set_arrayOctetAccounting(k);
+        pos = next;
+    }
+    if (!paddingPrinted) qd.PrintLine(kIndent1, " Padding", "No padding.");
+    qd.SetProtocolName(userProtocolName);
+}
+
+}  // namespace
+
+void DecodeM3ua(QuorvanDecoder& qd, int first, int end, SccpMessageInfo& sccp, int exchangeHeader) {
+    M3uaState& state = qd.Module<M3uaState>();
+    state.si = 0;
+    state.ni = 2;
+    state.mp = 0;
+    state.sls = 0;
+    state.opc = 0;
+    state.dpc = 0;
+    state.dataMessageCode = 0;
+    state.className = "UNKNOWN";
+    if (end > kOctetBufferCells) end = kOctetBufferCells;
+
+    int m = first;
+    if (exchangeHeader == -1) {
+        m = DecodeExchangeHeader(qd, first, end);
+        if (m < 0) return;
+    }
+    if (m + kCommonHeaderOctets > end) {
+        PrintMessageEndError(qd, "", "Message shorter than the M3UA common header");
+        qd.SetProtocolName("");
+        return;
+    }
+
+    const int version = qd.GetArrayByte(m);
+    const int messageClass = qd.GetArrayByte(m + 2);
+    const int messageType = qd.GetArrayByte(m + 3);
+    state.className = std::string(M3uaClassName(messageClass));
+    qd.PrintLine("", "Common Message Header", "");
+    qd.PrintLine(
+        kIndent1, "M3UA Protocol Version",
+        qd.ReadBitmapAndHexValue(m, 0, 7, 8) + ", " + (version == 1 ? "Release 1.0" : "Unknown"));
+    qd.PrintLine(kIndent1, "Reserved", qd.ReadBitmapAndHexValue(m + 1, 0, 7, 8));
+    qd.PrintLine(
+        kIndent1, "Message Class",
+        qd.ReadBitmapAndHexValue(m + 2, 0, 7, 8) + ", " + std::string(M3uaClassText(messageClass)));
+    qd.PrintLine(kIndent1, "Message Type",
+                 qd.ReadBitmapAndHexValue(m + 3, 0, 7, 8) + ", " +
+                     std::string(M3uaMessageTypeText(messageClass, messageType)));
+    const long long length = ReadNumber(qd, m + 4, 4);
+    qd.PrintLine(kIndent1, "Message Length", Dec(length) + " octets");
+    for (int k = 0; k < 4; ++k) {
+        qd.PrintLine(kIndent1, " Octet-" + Dec(k + 1),
+                     qd.ReadBitmapAndHexValue(m + 4 + k, 0, 7, 8));
+    }
+
+    if (messageClass != 1 || messageType != 1) {
+        qd.SetProtocolName("");
+        return;
+    }
+    state.dataMessageCode = 272;
+    long long msgEnd = m + length;
+    if (length < kCommonHeaderOctets) {
+        PrintMessageEndError(qd, kIndent1, "Message length shorter than the common header");
+        qd.SetProtocolName("");
+        return;
+    }
+    if (msgEnd > end) {
+        PrintMessageEndError(qd, kIndent1, "Message length exceeds the octets present");
+        msgEnd = end;
+    }
+    WalkDataParameters(qd, m, static_cast<int>(msgEnd), sccp);
+}
+
+void GetM3uaProtocolData(QuorvanDecoder& qd, int16_t& si, int16_t& ni, int16_t& mp, int16_t& sls,
+                         int32_t& opc, int32_t& dpc) {
+    const auto& s = qd.Module<M3uaState>();
+    si = s.si;
+    ni = s.ni;
+    mp = s.mp;
+    sls = s.sls;
+    opc = s.opc;
+    dpc = s.dpc;
+}
+int16_t GetM3uaDataMessageCode(QuorvanDecoder& qd) {
+    return qd.Module<M3uaState>().dataMessageCode;
+}
+void ResetM3uaDataMessageCode(QuorvanDecoder& qd) {
+    qd.Module<M3uaState>().dataMessageCode = -1;
+}
+int16_t GetM3uaProtocolDataStart(QuorvanDecoder& qd) {
+    return qd.Module<M3uaState>().dataStart;
+}
+int16_t GetM3uaProtocolDataLength(QuorvanDecoder& qd) {
+    return qd.Module<M3uaState>().dataLength;
+}
+std::string GetM3uaMessageClassName(QuorvanDecoder& qd) {
+    return qd.Module<M3uaState>().className;
+}
+
+}  // namespace quorvan

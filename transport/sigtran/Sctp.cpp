@@ -1,0 +1,269 @@
+#include "transport/sigtran/Sctp.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "framework/QuorvanDecoder.h"
+#include "transport/sigtran/M3ua.h"
+#include "transport/sigtran/SctpGcp.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr int kCommonHeaderLength = 12;
+constexpr int kChunkHeaderLength = 4;
+constexpr int kDataHeaderLength = 16;  // chunk header, TSN, stream, sequence, PPID
+constexpr int kSuaHeaderLength = 8;
+constexpr int kBiccDataType = 253;
+constexpr std::string_view kChunkTypeLabel = "Chunck Type";
+
+struct SctpState {
+    std::string chunkTypeName;
+    std::int16_t payloadProtocolCode = -1;
+};
+
+struct ChunkType {
+    int type;
+    std::string_view text;
+};
+
+constexpr ChunkType kChunkTypes[] = {
+    {0, "DATA, Payload"},
+    {1, "INIT, Initiation"},
+    {2, "INIT ACK, Initiation Acknowledgement"},
+    {3, "SACK, Selective Acknowledgement"},
+    {4, "HEARTBEAT, Heartbeat Request"},
+    {5, "HEARTBEAT ACK, Heartbeat Acknowledgement"},
+    {6, "ABORT, Abort"},
+    {7, "SHUTDOWN, Shutdown"},
+    {8, "SHUTDOWN ACK, Shutdown Acknowledgement"},
+    {9, "ERROR, Operation Error"},
+    {10, "COOKIE ECHO, State Cookie"},
+    {11, "COOKIE ACK, Cookie Acknowledgement"},
+    {12, "ECNE, Reserved for Explicit Congestion Notification Echo"},
+    {13, "CWR, Reserved for Congestion Window Reduced"},
+    {14, "SHUTDOWN COMPLETE, Shutdown Complete"},
+    {192, "Forward TSN."},
+};
+
+// Payload protocol identifiers known by their last octet (the first three
+// octets zero) and the code kept for the capture export.
+struct PayloadProtocol {
+    int identifier;
+    std::int16_t code;
+    std::string_view text;
+};
+
+constexpr PayloadProtocol kPayloadProtocols[] = {
+    {1, 1, ", IUA"},  {2, 2, ", M2UA"},        {3, 3, ", M3UA"}, {4, 4, ", SUA"},
+    {5, 5, ", M2PA"}, {7, 7, ", H.248 (GCP)"}, {8, 8, ", BICC"},
+};
+
+enum PayloadCode : std::int16_t { kUnknown = 0, kM3ua = 3, kSua = 4, kGcp = 7, kBicc = 8 };
+
+const ChunkType* FindChunkType(int type) {
+    const auto* it = std::find_if(std::begin(kChunkTypes), std::end(kChunkTypes),
+                                  [type](const ChunkType& c) { return c.type == type; });
+    return it == std::end(kChunkTypes) ? nullptr : it;
+}
+
+void PrintHeading(QuorvanDecoder& qd, std::string_view text) {
+    qd.PrintLine("", text, "", 0);
+}
+
+// The octets first..first+n-1 through the marking reader, a blank between.
+std::string HexOctets(QuorvanDecoder& qd, int first, int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) text += ' ';
+        text += qd.ReadOctetHex(first + i);
+    }
+    return text;
+}
+
+std::uint32_t ReadNumber(QuorvanDecoder& qd, int first, int n) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < n; ++i) {
+        value = (value << 8) | static_cast<std::uint32_t>(qd.ReadOctetDecimal(first + i));
+    }
+    return value;
+}
+
+void DecodeSuaHeader(QuorvanDecoder& qd, int payload, int chunkEnd) {
+    qd.SetProtocolName("SUA");
+    if (chunkEnd - payload < kSuaHeaderLength) {
+        PrintHeading(qd, "Error : SUA header cut short by the end of the chunk");
+    } else {
+        qd.PrintLine("", "Version", qd.ReadOctetHex(payload));
+        qd.PrintLine("", "Reserved", qd.ReadOctetHex(payload + 1));
+        qd.PrintLine("", "Message Class", qd.ReadOctetHex(payload + 2));
+        qd.PrintLine("", "Message Type", qd.ReadOctetHex(payload + 3));
+        qd.PrintLine("", "Message Length", std::to_string(ReadNumber(qd, payload + 4, 4)));
+    }
+    qd.SetProtocolName("SCTP");
+}
+
+// BICC goes through the hub's code for BICC without MTP3 header, which takes
+// a two-octet length (low-order octet first) before the message: the last
+// two identifier octets are borrowed for it and restored afterwards.
+void HandOnBicc(QuorvanDecoder& qd, int chunk, int payloadLength) {
+    const int lengthLow = chunk + 14;
+    const int lengthHigh = chunk + 15;
+    qd.SetProtocolName("BICC");
+    qd.SetOctetDecimal(lengthLow, payloadLength & 0xFF);
+    qd.SetOctetDecimal(lengthHigh, (payloadLength >> 8) & 0xFF);
+    qd.DecodeMessageOctets(lengthHigh, 0, kBiccDataType, 0, 0);
+    qd.SetOctetDecimal(lengthLow, 0);
+    qd.SetOctetDecimal(lengthHigh, 8);
+    PrintHeading(qd, "BICC Decoding not implemented yet.");
+    qd.SetProtocolName("SCTP");
+}
+
+void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInfo& sccp) {
+    if (chunkEnd - chunk < kDataHeaderLength) {
+        PrintHeading(qd, "Error : DATA chunk too short for its header");
+        return;
+    }
+    qd.PrintLine("", "TSN", HexOctets(qd, chunk + 4, 4));
+    qd.PrintLine("", "Stream Identifier", HexOctets(qd, chunk + 8, 2));
+    qd.PrintLine("", "Stream Sequence Number", HexOctets(qd, chunk + 10, 2));
+
+    const std::string ppid = HexOctets(qd, chunk + 12, 4);
+    std::int16_t code = kUnknown;
+    std::string_view ppidText = ", Unknown";
+    if (ppid.starts_with("00 00 00 ")) {
+        const int last = qd.GetArrayByte(chunk + 15);
+        for (const PayloadProtocol& p : kPayloadProtocols) {
+            if (p.identifier == last) {
+                code = p.code;
+                ppidText = p.text;
+            }
+        }
+    }
+    qd.PrintLine("", "Payload Protocol Identifier", ppid + std::string(ppidText));
+    qd.Module<SctpState>().payloadProtocolCode = code;
+
+    const int payload = chunk + kDataHeaderLength;
+    const int payloadLength = chunkEnd - payload;
+    switch (code) {
+        case kM3ua:
+            if (payloadLength > 0) {
+                qd.SetProtocolName("M3UA");
+                DecodeM3ua(qd, static_cast<std::int16_t>(payload),
+                           static_cast<std::int16_t>(chunkEnd), sccp, 0);
+                qd.SetProtocolName("SCTP");
+            }
+            break;
+        case kSua:
+            DecodeSuaHeader(qd, payload, chunkEnd);
+            break;
+        case kGcp:
+            if (payloadLength > 0) {
+                qd.SetProtocolName("H.248");
+                DecodeSctpGcpPayload(qd, payload - 1, chunkEnd - 1);
+                qd.SetProtocolName("SCTP");
+            }
+            break;
+        case kBicc:
+            if (payloadLength > 0) HandOnBicc(qd, chunk, payloadLength);
+            break;
+        default:
+            // IUA, M2UA, M2PA and unknown identifiers: the payload is not
+            // decoded and the walk goes on with the next chunk.
+            break;
+    }
+}
+
+// True when every octet from first to end is zero: fill after the last
+// chunk, which no chunk can be (a chunk is at least four octets long).
+bool OnlyZeroFill(QuorvanDecoder& qd, int first, int end) {
+    for (int i = first; i < end; ++i) {
+        if (qd.GetArrayByte(i) != 0) return false;
+    }
+    return true;
+}
+
+void PrintRawChunkOctets(QuorvanDecoder& qd, int chunk, int chunkEnd) {
+    PrintHeading(qd, "Decoding not implemented. Raw octets printed below.");
+    const int previousAlign = qd.SetPrintAlignLeft(0);
+    int number = 1;
+    for (int i = chunk + kChunkHeaderLength; i < chunkEnd; ++i, ++number) {
+        qd.PrintLine("", "Octet-" + std::to_string(number), qd.ReadOctetHex(i));
+    }
+    qd.SetPrintAlignLeft(previousAlign);
+}
+
+}  // namespace
+
+std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t count,
+                        SccpMessageInfo& sccp) {
+    const int end = std::min<int>(first + std::max<int>(count, 0), kOctetBufferCells);
+    if (first < 0 || end - first < kCommonHeaderLength) {
+        PrintHeading(qd, "Error : SCTP common header cut short by the end of the packet");
+        return static_cast<std::int16_t>(std::max<int>(end, first));
+    }
+    qd.PrintLine("", "Source Port", std::to_string(ReadNumber(qd, first, 2)));
+    qd.PrintLine("", "Destination Port", std::to_string(ReadNumber(qd, first + 2, 2)));
+    qd.PrintLine("", "Verification Tag", HexOctets(qd, first + 4, 4));
+    qd.PrintLine("", "Checksum", HexOctets(qd, first + 8, 4));
+
+    auto& state = qd.Module<SctpState>();
+    int chunk = first + kCommonHeaderLength;
+    int walkedEnd = chunk;
+    // Each chunk is padded to a multiple of four octets; 1 to 3 octets left
+    // after the last chunk, and zero fill up to the end of the packet, are no
+    // chunk and are left to the caller.
+    while (end - chunk >= kChunkHeaderLength && !OnlyZeroFill(qd, chunk, end)) {
+        const int type = qd.ReadOctetDecimal(chunk);
+        const ChunkType* known = FindChunkType(type);
+        const std::string_view typeText = known ? known->text : std::string_view("Unknown");
+        state.chunkTypeName = std::string(typeText);
+        qd.PrintLine("", kChunkTypeLabel, typeText);
+        qd.PrintLine("", std::string(kChunkTypeLabel.size(), '='),
+                     std::string(typeText.size(), '='));
+        qd.PrintLine("", "Chunck Flags", qd.ReadBitmapAndHexValue(chunk + 1, 0, 7, 8));
+        const int length = static_cast<int>(ReadNumber(qd, chunk + 2, 2));
+        qd.PrintLine("", "Chunck Length", std::to_string(length));
+        if (length < kChunkHeaderLength) {
+            PrintHeading(qd, "Error : Chunck Length below 4, the chunk walk ends here");
+            walkedEnd = chunk + kChunkHeaderLength;
+            break;
+        }
+        int chunkEnd = chunk + length;
+        const bool cutShort = chunkEnd > end;
+        if (cutShort) {
+            PrintHeading(qd, "Error : Chunck Length reaches beyond the end of the packet");
+            chunkEnd = end;
+        }
+
+        if (type == 0) {
+            DecodeDataChunk(qd, chunk, chunkEnd, sccp);
+        } else if (known) {
+            PrintRawChunkOctets(qd, chunk, chunkEnd);
+        } else {
+            PrintHeading(qd, "");
+            PrintHeading(qd, "Decoding not implemented.");
+            PrintHeading(qd, "");
+        }
+        walkedEnd = chunkEnd;
+        if (cutShort) break;
+        chunk += (length + 3) & ~3;
+    }
+    return static_cast<std::int16_t>(walkedEnd);
+}
+
+std::string GetSctpChunkTypeName(QuorvanDecoder& qd) {
+    return qd.Module<SctpState>().chunkTypeName;
+}
+
+std::int16_t GetSctpPayloadProtocolCode(QuorvanDecoder& qd) {
+    return qd.Module<SctpState>().payloadProtocolCode;
+}
+
+void ResetSctpPayloadProtocolCode(QuorvanDecoder& qd) {
+    qd.Module<SctpState>().payloadProtocolCode = -1;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,30 @@
+// SCTP packets (RFC 4960): the common header and a walk over the chunks, with
+// the DATA chunk's payload handed on by payload protocol identifier (M3UA,
+// SUA header, H.248, BICC). The last chunk type and payload protocol stay
+// available for the capture-file export.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "transport/sccp/SccpMessageInfo.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// Decodes the SCTP packet of count octets from first; nothing beyond them is
+// read. Returns the index just past the last chunk walked (its padding not
+// included), so that the caller can list what follows it.
+std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t count,
+                        SccpMessageInfo& sccp);
+
+// The type text of the last chunk walked.
+std::string GetSctpChunkTypeName(QuorvanDecoder& qd);
+// The payload protocol of the last DATA chunk: 1 IUA, 2 M2UA, 3 M3UA, 4 SUA,
+// 5 M2PA, 7 H.248, 8 BICC, 0 any other identifier; -1 after the reset (and
+// before any DATA chunk).
+std::int16_t GetSctpPayloadProtocolCode(QuorvanDecoder& qd);
+void ResetSctpPayloadProtocolCode(QuorvanDecoder& qd);
+
+}  // namespace quorvan
