@@ -9,6 +9,7 @@
 #include "framework/FileOps.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 #include "transport/mtp/Mtp3Common.h"
 #include "transport/sigtran/M3uaTexts.h"
 #include "transport/sigtran/M3uaUserHandoff.h"
@@ -99,9 +100,8 @@ void DecodeProtocolData(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& 
     qd.PrintLine(kIndent1, " Originating Point Code (OPC)", PointCodeText(qd, fields, opc));
     qd.PrintLine(kIndent1, " Destination Point Code (DPC)", PointCodeText(qd, fields, dpc));
     const int si = fields.Peek().value_or(0);
-    qd.PrintLine(kIndent1, " Service Indicator (SI)",
-                 qd.ReadBitmapAndDecimalValue(p + 12, 0, 7, 8) + ", " +
-                     std::string(ItuServiceIndicatorName(si)));
+    PrintBitField(qd, kIndent1, " Service Indicator (SI)", p + 12, 0, 7, ItuServiceIndicatorTexts(),
+                  kUnknownUserPart);
     fields.Skip(1);
     const int ni = fields.U8();
     const int mp = fields.U8();
@@ -236,9 +236,8 @@ void DecodeM3ua(QuorvanDecoder& qd, int first, int end, SccpMessageInfo& sccp, i
         kIndent1, "M3UA Protocol Version",
         qd.ReadBitmapAndHexValue(m, 0, 7, 8) + ", " + (version == 1 ? "Release 1.0" : "Unknown"));
     qd.PrintLine(kIndent1, "Reserved", qd.ReadBitmapAndHexValue(m + 1, 0, 7, 8));
-    qd.PrintLine(
-        kIndent1, "Message Class",
-        qd.ReadBitmapAndHexValue(m + 2, 0, 7, 8) + ", " + std::string(M3uaClassText(messageClass)));
+    PrintBitField(qd, kIndent1, "Message Class", m + 2, 0, 7, M3uaClassTexts(),
+                  kM3uaUnknownClassText, BitValueStyle::kHex);
     qd.PrintLine(kIndent1, "Message Type",
                  qd.ReadBitmapAndHexValue(m + 3, 0, 7, 8) + ", " +
                      std::string(M3uaMessageTypeText(messageClass, messageType)));
