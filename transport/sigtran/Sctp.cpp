@@ -7,6 +7,7 @@
 
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 #include "transport/sigtran/M3ua.h"
 #include "transport/sigtran/SctpGcp.h"
 
@@ -28,12 +29,7 @@ struct SctpState {
     std::int16_t payloadProtocolCode = -1;
 };
 
-struct ChunkType {
-    int type;
-    std::string_view text;
-};
-
-constexpr ChunkType kChunkTypes[] = {
+constexpr ValueText kChunkTypes[] = {
     {0, "DATA, Payload"},
     {1, "INIT, Initiation"},
     {2, "INIT ACK, Initiation Acknowledgement"},
@@ -66,12 +62,6 @@ constexpr PayloadProtocol kPayloadProtocols[] = {
 };
 
 enum PayloadCode : std::int16_t { kUnknown = 0, kM3ua = 3, kSua = 4, kGcp = 7, kBicc = 8 };
-
-const ChunkType* FindChunkType(int type) {
-    const auto* it = std::find_if(std::begin(kChunkTypes), std::end(kChunkTypes),
-                                  [type](const ChunkType& c) { return c.type == type; });
-    return it == std::end(kChunkTypes) ? nullptr : it;
-}
 
 void PrintHeading(QuorvanDecoder& qd, std::string_view text) {
     qd.PrintLine("", text, "", 0);
@@ -219,7 +209,7 @@ std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t cou
         const int chunk = item->start;
         OctetView header = walker.Header(*item);
         const int type = header.U8();
-        const ChunkType* known = FindChunkType(type);
+        const ValueText* known = FindValueText(kChunkTypes, type);
         const std::string_view typeText = known ? known->text : std::string_view("Unknown");
         state.chunkTypeName = std::string(typeText);
         qd.PrintLine("", kChunkTypeLabel, typeText);
