@@ -1,6 +1,7 @@
 #include "framework/OctetView.h"
 
 #include "framework/OctetBuffer.h"
+#include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 
@@ -35,6 +36,10 @@ OctetView OctetView::Sub(int n) {
     }
     Skip(n);
     return OctetView(*buffer_, first, first + n);
+}
+
+OctetView MessageView(QuorvanDecoder& qd, int first) {
+    return OctetView(qd, first, qd.Get_SIFLastOctet() + 1);
 }
 
 // ---- Tag-length-value items ----

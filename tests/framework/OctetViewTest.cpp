@@ -85,6 +85,18 @@ TEST_F(OctetViewTest, ReadPastTheEndOfTheMessageFailsCleanly) {
     EXPECT_TRUE(sink.Text().empty()) << "no bad-index report";
 }
 
+TEST_F(OctetViewTest, MessageViewEndsWithTheLastSifOctet) {
+    Put(20, {0x01, 0x02, 0x03, 0x04, 0x05});
+    qd.Set_MTPData_SIFLastOctet(22);
+    OctetView view = quorvan::MessageView(qd, 20);
+    EXPECT_EQ(view.Remaining(), 3);
+    EXPECT_EQ(view.U16(), 0x0102);
+    EXPECT_EQ(view.U16(), 0u) << "octet 23 lies past the message though inside the buffer";
+    EXPECT_TRUE(view.Failed());
+    EXPECT_FALSE(Marked(22)) << "nothing of a failed read is marked";
+    EXPECT_FALSE(Marked(23));
+}
+
 // Views are cut to the buffer, so no read reaches outside it whatever the
 // caller asked for.
 TEST_F(OctetViewTest, ViewIsCutToTheBuffer) {

@@ -27,6 +27,8 @@ constexpr ValueText kProtocolClasses[] = {{0, "Basic Connectionless class"},
                                           {1, "Sequenced (MTP) Connectionless class"},
                                           {2, "Basic Connection-oriented class"},
                                           {3, "Flow Control Connection-oriented class"}};
+constexpr ValueText kMessageHandlings[] = {{0, "No special option."},
+                                           {8, "Return message on error."}};
 
 bool Within(QuorvanDecoder& qd, int first, int count, const char* what) {
     return SccpOctetsInMessage(qd, first, first + count - 1, what);
@@ -59,12 +61,8 @@ void ProtocolClass(QuorvanDecoder& qd, int p, int length, const std::string& ind
     if (cls > 1) {
         qd.PrintLine(" " + indent, " Spare", qd.ReadBitmapAndDecimalValue(p, 4, 7, 8));
     } else {
-        const int handling = octet >> 4;
-        const char* text = handling == 0   ? ", No special option."
-                           : handling == 8 ? ", Return message on error."
-                                           : ", Message hadling type unknown.";
         qd.PrintLine(" " + indent, " Message Handling",
-                     qd.ReadBitmapAndDecimalValue(p, 4, 7, 8) + text);
+                     BitFieldText(qd, p, 4, 7, kMessageHandlings, "Message hadling type unknown."));
     }
 }
 
