@@ -25,7 +25,10 @@ std::optional<std::uint8_t> OctetView::Peek(int offset) const {
 std::optional<std::uint32_t> OctetView::PeekNumber(int offset, int count, ByteOrder order) const {
     if (count < 1 || count > 4 || offset < 0 || !Has(offset + count)) return std::nullopt;
     const int at = Position() + offset;
-    return AssembleNumber(count, order, [&](int k) { return buffer_->GetArrayByte(at + k); });
+    // The view lies inside the buffer: the cells are read directly.
+    const OctetArray& cells = buffer_->MessageOctets();
+    return AssembleNumber(count, order,
+                          [&](int k) { return cells[static_cast<std::size_t>(at + k)]; });
 }
 
 OctetView OctetView::Sub(int n) {
