@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     if (decoder.GetCommandLineFailure() == quorvan::CommandLineFailure::FaultyParameters) {
         std::fputs("\n", stderr);
         PrintUsage(stderr);
+        return 2;
     }
     return 1;
 }

@@ -316,6 +316,10 @@ TEST_F(BatchTest, AnUnknownOptionIsNamedWithTheUsage) {
         EXPECT_NE(err.find("usage: quorvan"), std::string::npos) << err;
         EXPECT_FALSE(fs::exists(work_ / "out.txt")) << c.arguments;
     }
+    // An option without its value is a wrong command line as well.
+    EXPECT_EQ(Run("-i trace.txt -o"), 2);
+    EXPECT_NE(Stderr().find("Error : Command line parameters faulty."), std::string::npos);
+    EXPECT_NE(Stderr().find("usage: quorvan"), std::string::npos);
 }
 
 // Without -o the window is wanted; with no display named the program says
@@ -328,13 +332,20 @@ TEST_F(BatchTest, NoDisplayForTheWindowEndsWithStatusTwo) {
                                 Quote(home_.string()) + " " + Quote(program_.string()) +
                                 " -i trace.txt >/dev/null 2>" + Quote((root_ / "stderr").string()) +
                                 " </dev/null";
-    const auto start = std::chrono::steady_clock::now();
+    // Loading the program (sanitizers, toolkit libraries) is timed apart:
+    // the usage takes the same start and nothing else.
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run("--help"), 0);
+    const auto loading = std::chrono::steady_clock::now() - start;
+    start = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
     const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_LT(took, std::chrono::seconds(1));
-    EXPECT_NE(Stderr().find("quorvan: no display to open the window on"), std::string::npos)
+    EXPECT_LT(took, loading + std::chrono::seconds(1));
+    // A build without windows says that instead.
+    EXPECT_TRUE(Stderr().starts_with("quorvan: no display to open the window on") ||
+                Stderr().starts_with("quorvan: this build has no window"))
         << Stderr();
 }
 
