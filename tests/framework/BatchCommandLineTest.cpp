@@ -61,7 +61,7 @@ class BatchTest : public ::testing::Test {
         program_ = fs::path(QUORVAN_PROGRAM_DIR) / "quorvan";
         if (!fs::exists(program_)) GTEST_SKIP() << "quorvan is not built";
         root_ = fs::temp_directory_path() /
-                ("quorvan-batch-" +
+                ("quorvan-batch-" + std::to_string(getpid()) + "-" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         home_ = root_ / "home";
