@@ -13,6 +13,7 @@
 
 #include "capture/CaptureSessionSeam.h"
 #include "framework/FileOps.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/TimeStampEpoch.h"
 
@@ -25,16 +26,8 @@ constexpr std::uint64_t kSkipByReading = 4096;
 
 enum class Link : int { Ethernet = 1, RawIp = 101, Mtp2 = 140, Mtp3 = 141, Tagged = 162 };
 
-std::uint32_t Number(std::span<const std::uint8_t> octets, std::size_t at, int count,
-                     bool bigEndian) {
-    std::uint32_t value = 0;
-    for (int k = 0; k < count; ++k) {
-        const std::uint8_t octet =
-            octets[at + static_cast<std::size_t>(bigEndian ? k : count - 1 - k)];
-        value = value << 8 | octet;
-    }
-    return value;
-}
+constexpr ByteOrder kBig = ByteOrder::kBigEndian;
+constexpr ByteOrder kLittle = ByteOrder::kLittleEndian;
 
 class CaptureReader {
   public:
@@ -172,33 +165,34 @@ class CaptureReader {
     // Link type 162: tag-1 items (the protocol name), then a tag-2 item
     // header before the payload; only "mtp3" payloads are decoded.
     void HandleTagged(std::size_t n, const std::string& timeText) {
-        std::size_t at = 0;
+        ByteView items(std::span<const std::uint8_t>(packet_).first(n));
         std::array<std::uint8_t, 4> name{};
+        std::uint32_t tag = 0;
         for (;;) {
-            if (at + 4 > n) {
+            if (!items.Has(4)) {
                 Lines(
                     "Error : Can not decode packet, item runs past the end of the packet. Skipping "
                     "this "
                     "packet.");
                 return;
             }
-            const std::uint32_t tag = Number(packet_, at, 2, true);
-            const std::uint32_t length = Number(packet_, at + 2, 2, true);
+            tag = items.U16(kBig);
+            const std::uint32_t length = items.U16(kBig);
             if (tag != 1) break;
             if (length != 4) return;
-            if (at + 8 > n) {
+            if (!items.Has(4)) {
                 Lines(
                     "Error : Can not decode packet, item runs past the end of the packet. Skipping "
                     "this "
                     "packet.");
                 return;
             }
-            std::copy_n(packet_.begin() + static_cast<std::ptrdiff_t>(at + 4), 4, name.begin());
-            at += 8;
+            const std::span<const std::uint8_t> value = items.Octets(4);
+            std::copy(value.begin(), value.end(), name.begin());
         }
         static constexpr std::array<std::uint8_t, 4> kMtp3{'m', 't', 'p', '3'};
-        if (Number(packet_, at, 2, true) != 2 || name != kMtp3) return;
-        const std::size_t payload = at + 4;
+        if (tag != 2 || name != kMtp3) return;
+        const auto payload = static_cast<std::size_t>(items.Position());
         std::copy(packet_.begin() + static_cast<std::ptrdiff_t>(payload),
                   packet_.begin() + static_cast<std::ptrdiff_t>(n), packet_.begin());
         HandlePacket(Link::Mtp3, n - payload, timeText);
@@ -215,10 +209,17 @@ class CaptureReader {
     // ---- pcap -----------------------------------------------------------------------
 
     void ReadPcap(const std::array<std::uint8_t, 24>& head, std::size_t got, bool big) {
+        const ByteOrder order = big ? kBig : kLittle;
         int link = 0;
-        if (got == 24 && Number(head, 0, 4, big) == 0xA1B2C3D4 && Number(head, 4, 2, big) == 2 &&
-            Number(head, 6, 2, big) == 4 && (Number(head, 20, 4, big) & 0xFFFFFF00u) == 0) {
-            link = static_cast<int>(Number(head, 20, 4, big));
+        ByteView header(std::span<const std::uint8_t>(head).first(got));
+        const std::uint32_t magic = header.U32(order);
+        const std::uint32_t major = header.U16(order);
+        const std::uint32_t minor = header.U16(order);
+        header.Skip(12);  // time zone, accuracy, snapshot length
+        const std::uint32_t linkField = header.U32(order);
+        if (!header.Failed() && magic == 0xA1B2C3D4 && major == 2 && minor == 4 &&
+            (linkField & 0xFFFFFF00u) == 0) {
+            link = static_cast<int>(linkField);
         }
         if (link != 1 && link != 101 && link != 140 && link != 141 && link != 162) {
             Lines(
@@ -244,9 +245,11 @@ class CaptureReader {
                 Lines("Error : Can not decode packet, the file ends inside the record header.");
                 return;
             }
-            const std::uint32_t included = Number(record, 8, 4, big);
-            const std::string time =
-                PcapRecordTimeText(Number(record, 0, 4, big), Number(record, 4, 4, big));
+            ByteView fields(record);
+            const std::uint32_t seconds = fields.U32(order);
+            const std::uint32_t microseconds = fields.U32(order);
+            const std::uint32_t included = fields.U32(order);
+            const std::string time = PcapRecordTimeText(seconds, microseconds);
             if (included > Remaining()) {
                 Lines("Error : Can not decode packet, the file ends inside the packet.");
                 return;
@@ -273,12 +276,13 @@ class CaptureReader {
                 Lines("Error : Can not decode pcapng file, the file ends inside a block header.");
                 return;
             }
-            const std::uint32_t type = Number(head, 0, 4, false);
-            const std::uint32_t total = Number(head, 4, 4, false);
+            ByteView header(head);
+            const std::uint32_t type = header.U32(kLittle);
+            const std::uint32_t total = header.U32(kLittle);
             if (type == kPcapngSection) {
                 std::array<std::uint8_t, 4> order{};
                 if (Read(order.data(), order.size()) == order.size() &&
-                    Number(order, 0, 4, false) == 0x4D3C2B1A) {
+                    ByteView(order).U32(kLittle) == 0x4D3C2B1A) {
                     Lines(
                         "Error : Can not decode pcapng section written most significant octet "
                         "first.");
@@ -310,7 +314,7 @@ class CaptureReader {
                     }
                     std::array<std::uint8_t, 2> link{};
                     if (total >= 12 + 2 && Read(link.data(), link.size()) == link.size()) {
-                        interfaces.push_back(static_cast<int>(Number(link, 0, 2, false)));
+                        interfaces.push_back(static_cast<int>(ByteView(link).U16(kLittle)));
                     }
                     break;
                 }
@@ -345,8 +349,10 @@ class CaptureReader {
                 "this block.");
             return;
         }
-        const std::uint32_t iface = Number(fields, 0, 4, false);
-        const std::uint32_t captured = Number(fields, 12, 4, false);
+        ByteView view(fields);
+        const std::uint32_t iface = view.U32(kLittle);
+        view.Skip(8);  // time stamp
+        const std::uint32_t captured = view.U32(kLittle);
         const std::uint64_t padded = (static_cast<std::uint64_t>(captured) + 3) / 4 * 4;
         if (32 + padded > total) {
             Lines(
@@ -387,8 +393,9 @@ class CaptureReader {
         while (used + 4 <= length) {
             if (Read(option.data(), option.size()) != option.size()) return 0;
             used += 4;
-            const std::uint32_t code = Number(option, 0, 2, false);
-            const std::uint32_t size = Number(option, 2, 2, false);
+            ByteView header(option);
+            const std::uint32_t code = header.U16(kLittle);
+            const std::uint32_t size = header.U16(kLittle);
             if (code == 2) {
                 if (size != 4 || used + 4 > length) return 0;
                 std::array<std::uint8_t, 4> value{};
@@ -407,13 +414,16 @@ class CaptureReader {
     // ---- snoop ----------------------------------------------------------------------
 
     void ReadSnoop(const std::array<std::uint8_t, 24>& head, std::size_t got) {
-        if (got < 16 || Number(head, 8, 4, true) != 2) {
+        ByteView header(std::span<const std::uint8_t>(head).first(got));
+        header.Skip(8);  // "snoop" and its padding
+        const std::uint32_t version = header.U32(kBig);
+        const std::uint32_t datalink = header.U32(kBig);
+        if (header.Failed() || version != 2) {
             Lines(
                 "Error : Can not decode Sun snoop packet capture file. Decoding of version not "
                 "implemented yet.");
             return;
         }
-        const std::uint32_t datalink = Number(head, 12, 4, true);
         if (datalink != 4 && datalink != 0) {
             Lines(
                 "Error : Can not decode 'snoop' packet capture file. Decoding of Network Link "
@@ -430,9 +440,10 @@ class CaptureReader {
                     "record header.");
                 return;
             }
-            const std::int64_t wire = Number(record, 0, 4, true);
-            const std::int64_t included = Number(record, 4, 4, true);
-            const std::int64_t length = Number(record, 8, 4, true);
+            ByteView fields(record);
+            const std::int64_t wire = fields.U32(kBig);
+            const std::int64_t included = fields.U32(kBig);
+            const std::int64_t length = fields.U32(kBig);
             if (length - included - 24 < 0) {
                 Lines(
                     "Error : Can not decode 'snoop' packet capture file, pad length less than "

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 #include "framework/session/SessionSeams.h"
 #include "framework/session/SessionText.h"
 
@@ -28,20 +29,12 @@ constexpr std::array<ModeRow, 6> kModes{{
 constexpr std::string_view kOtherModeStatus =
     "Decode TEST SYSTEM trace, GOMRIE, HEMBROT, VASTREL and Tektronix Hex octets";
 
-struct ModeWord {
-    std::string_view word;
-    std::int16_t mode;
+constexpr ValueText kModeWords[] = {
+    {0, "PTS_GOMRIE_HEX_TEKTRONIX"},    {1, "SS7TRACE_LOG"},
+    {2, "ETHEREAL_PCAP_FILE"},          {2, "WIRESHARK_PCAP_FILE"},
+    {3, "PROTOCOL_ANALYZER_TRACE_LOG"}, {4, "FENNICK_GPRS_TRACE_LOG"},
+    {5, "PEMRIC_CB_TRACE_LOG"},
 };
-
-constexpr std::array<ModeWord, 7> kModeWords{{
-    {"PTS_GOMRIE_HEX_TEKTRONIX", 0},
-    {"SS7TRACE_LOG", 1},
-    {"ETHEREAL_PCAP_FILE", 2},
-    {"WIRESHARK_PCAP_FILE", 2},
-    {"PROTOCOL_ANALYZER_TRACE_LOG", 3},
-    {"FENNICK_GPRS_TRACE_LOG", 4},
-    {"PEMRIC_CB_TRACE_LOG", 5},
-}};
 
 bool IsKnownMode(std::int16_t mode) {
     return mode >= 0 && mode < 6;
@@ -78,10 +71,7 @@ void DecodingSession::SetDecoderModeByLabel(std::string_view label) {
 
 std::int16_t DecodingSession::DecoderModeForWord(std::string_view word) {
     const std::string upper = session::UpperCase(session::Trim(word));
-    for (const ModeWord& row : kModeWords) {
-        if (row.word == upper) return row.mode;
-    }
-    return 0;
+    return static_cast<std::int16_t>(LookupValue(kModeWords, upper).value_or(0));
 }
 
 void DecodingSession::SetDecoderModeByWord(std::string_view word) {

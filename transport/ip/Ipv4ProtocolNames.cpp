@@ -1,20 +1,13 @@
 // Names printed for the IPv4 protocol numbers (after the IANA protocol-number
 // registry).
-#include <algorithm>
-#include <array>
-
+#include "framework/ValueText.h"
 #include "transport/ip/Ipv4.h"
 
 namespace quorvan {
 
 namespace {
 
-struct ProtocolName {
-    int number;
-    std::string_view name;
-};
-
-constexpr ProtocolName kProtocolNames[] = {
+constexpr ValueText kProtocolNames[] = {
     {0, "HOPOPT, IPv6 Hop-by-Hop Option. RFC 1883"},
     {1, "ICMP, Internet Control Message Protocol. RFC 792"},
     {2, "IGAP, IGMP for user Authentication Protocol."},
@@ -160,10 +153,7 @@ constexpr ProtocolName kProtocolNames[] = {
 }  // namespace
 
 std::string_view Ipv4ProtocolName(int protocol) {
-    const auto* it =
-        std::find_if(std::begin(kProtocolNames), std::end(kProtocolNames),
-                     [protocol](const ProtocolName& p) { return p.number == protocol; });
-    return it == std::end(kProtocolNames) ? std::string_view("Unknown") : it->name;
+    return LookupText(kProtocolNames, protocol, "Unknown");
 }
 
 }  // namespace quorvan

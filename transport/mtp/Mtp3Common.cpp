@@ -1,56 +1,68 @@
 #include "transport/mtp/Mtp3Common.h"
 
-#include <array>
 #include <cstdio>
 
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 
 namespace quorvan {
 
 namespace {
 
-struct SiNames {
-    std::string_view itu;
-    std::string_view ansi;
+constexpr ValueText kItuSiNames[] = {
+    {0, "Signalling network management"},
+    {1, "Signalling network testing and maintenance"},
+    {2, "Signalling network testing and maintenance"},
+    {3, "SCCP"},
+    {4, "Telephone User Part (TUP)"},
+    {5, "ISDN User Part (ISUP)"},
+    {6, "Data User Part, call and circuit related messages (DUP)"},
+    {7, "Data User Part, facility registration and cancellation messages (DUP)"},
+    {8, "MTP Testing User Part"},
+    {9, "Spare"},
+    {10, "Spare"},
+    {11, "Spare"},
+    {12, "Q.AAL2"},
+    {13, "BICC, Bearer Independent Call Control Protocol"},
+    {14, "GCP, Gateway Control Protocol."},
+    {15, "Spare"},
 };
 
-constexpr std::array<SiNames, 16> kSiNames{{
-    {"Signalling network management", "Signalling network management"},
-    {"Signalling network testing and maintenance", "Signalling network testing and maintenance"},
-    {"Signalling network testing and maintenance", "Signalling network testing and maintenance"},
-    {"SCCP", "SCCP"},
-    {"Telephone User Part (TUP)", "Telephone User Part (TUP)"},
-    {"ISDN User Part (ISUP)", "ISDN User Part (ISUP)"},
-    {"Data User Part, call and circuit related messages (DUP)",
-     "Data User Part, call and circuit related messages (DUP)"},
-    {"Data User Part, facility registration and cancellation messages (DUP)",
-     "Data User Part, facility registration and cancellation messages (DUP)"},
-    {"MTP Testing User Part", "MTP Testing User Part"},
-    {"Spare", "Broadband ISDN User Part (ISUP)"},
-    {"Spare", "Satellite ISDN User Part (ISUP)"},
-    {"Spare", "Unknown User Part"},
-    {"Q.AAL2", "Q.AAL2"},
-    {"BICC, Bearer Independent Call Control Protocol", "Reserved for individual network use."},
-    {"GCP, Gateway Control Protocol.", "Reserved for individual network use."},
-    {"Spare", "Spare"},
-}};
+// Where the ANSI column differs from the ITU-T one.
+constexpr ValueText kAnsiSiDifferences[] = {
+    {9, "Broadband ISDN User Part (ISUP)"},
+    {10, "Satellite ISDN User Part (ISUP)"},
+    {11, "Unknown User Part"},
+    {13, "Reserved for individual network use."},
+    {14, "Reserved for individual network use."},
+};
 
-constexpr std::string_view kUnknownUserPart = "Unknown User Part";
-
-constexpr std::array<std::string_view, 4> kNiTexts{
-    ", International Network", ", Spare (for international use only)", ", National Indicator",
-    ", Reserved for national use"};
-constexpr std::array<std::string_view, 4> kJapanNiTexts{", National Indicator", ", Spare",
-                                                        ", Spare", ", Spare"};
+constexpr ValueText kNiTexts[] = {{0, ", International Network"},
+                                  {1, ", Spare (for international use only)"},
+                                  {2, ", National Indicator"},
+                                  {3, ", Reserved for national use"}};
+constexpr ValueText kJapanNiTexts[] = {
+    {0, ", National Indicator"}, {1, ", Spare"}, {2, ", Spare"}, {3, ", Spare"}};
 
 }  // namespace
 
+std::span<const ValueText> ItuServiceIndicatorTexts() {
+    return kItuSiNames;
+}
+
 std::string_view ItuServiceIndicatorName(int si) {
-    return si >= 0 && si < 16 ? kSiNames[static_cast<std::size_t>(si)].itu : kUnknownUserPart;
+    return LookupText(kItuSiNames, si, kUnknownUserPart);
 }
 
 std::string_view AnsiServiceIndicatorName(int si) {
-    return si >= 0 && si < 16 ? kSiNames[static_cast<std::size_t>(si)].ansi : kUnknownUserPart;
+    const ValueText* differs = FindValueText(kAnsiSiDifferences, si);
+    return differs != nullptr ? differs->text : ItuServiceIndicatorName(si);
+}
+
+std::string_view NetworkIndicatorText(int mtpStandard, int ni) {
+    const auto rows = mtpStandard == kMtpJapan ? std::span<const ValueText>(kJapanNiTexts)
+                                               : std::span<const ValueText>(kNiTexts);
+    return LookupText(rows, ni);
 }
 
 std::string GetServiceIndicatorName(QuorvanDecoder& qd, int si) {
@@ -64,12 +76,6 @@ std::string GetServiceIndicatorName(QuorvanDecoder& qd, int si) {
         default:
             return std::string(kUnknownUserPart);
     }
-}
-
-std::string_view NetworkIndicatorText(int mtpStandard, int ni) {
-    if (ni < 0 || ni > 3) return {};
-    const auto at = static_cast<std::size_t>(ni);
-    return mtpStandard == kMtpJapan ? kJapanNiTexts[at] : kNiTexts[at];
 }
 
 void PrintMessageEndError(QuorvanDecoder& qd, std::string_view indent, std::string_view what) {

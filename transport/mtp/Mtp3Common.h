@@ -3,12 +3,14 @@
 // field would lie beyond the end of the message.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace quorvan {
 
 class QuorvanDecoder;
+struct ValueText;
 
 // Name of the service indicator for the current routing-label layout (ANSI
 // column under ANSI, ITU-T column under ITU-T, China and Japan).
@@ -18,6 +20,9 @@ std::string GetServiceIndicatorName(QuorvanDecoder& qd, int si);
 // outside 0..15.
 std::string_view ItuServiceIndicatorName(int si);
 std::string_view AnsiServiceIndicatorName(int si);
+inline constexpr std::string_view kUnknownUserPart = "Unknown User Part";
+// The ITU-T column as a value table.
+std::span<const ValueText> ItuServiceIndicatorTexts();
 
 // The network indicator text (", International Network" ...) by standard.
 std::string_view NetworkIndicatorText(int mtpStandard, int ni);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 #include "transport/mtp/Mtp3Common.h"
 #include "transport/mtp/MtpNetworkManagement.h"
 
@@ -15,16 +16,11 @@ constexpr std::string_view kIndent1 = " ";
 constexpr std::string_view kIndent2 = "  ";
 constexpr std::string_view kIndent3 = "   ";
 
-struct TestMessage {
-    int h1;
-    std::string_view name;
-    std::string_view value;
+constexpr ValueText kTestMessageNames[] = {
+    {1, "Signalling Link Test Message"},
+    {2, "Signalling Link Acknowledgement Test Message"},
 };
-
-constexpr TestMessage kTestMessages[] = {
-    {1, "Signalling Link Test Message", "SLTM : H1 = "},
-    {2, "Signalling Link Acknowledgement Test Message", "SLTA : H1 = "},
-};
+constexpr ValueText kTestMessageValues[] = {{1, "SLTM : H1 = "}, {2, "SLTA : H1 = "}};
 
 // h: the H0/H1 octet. ansi: the first field octet carries the SLC.
 int DecodeSignallingTest(QuorvanDecoder& qd, int h, bool ansi, std::string_view heading) {
@@ -45,15 +41,13 @@ int DecodeSignallingTest(QuorvanDecoder& qd, int h, bool ansi, std::string_view 
     }
     qd.PrintLine(kIndent1, "Signalling Link Test Message Group",
                  "SLT : H0 = " + std::to_string(h0));
-    const TestMessage* message = nullptr;
-    for (const TestMessage& m : kTestMessages) {
-        if (m.h1 == h1) message = &m;
-    }
+    const ValueText* message = FindValueText(kTestMessageNames, h1);
     if (message == nullptr) {
         qd.PrintLine(kIndent3, "Unknow message type", "H1 = " + std::to_string(h1));
         return finish();
     }
-    qd.PrintLine(kIndent2, message->name, std::string(message->value) + std::to_string(h1));
+    qd.PrintLine(kIndent2, message->text,
+                 std::string(LookupText(kTestMessageValues, h1)) + std::to_string(h1));
 
     const int f = h + 1;
     if (!SifHolds(qd, f, kIndent3)) return finish();

@@ -1,5 +1,6 @@
 #include "transport/sccp/MessageTableIcf.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "asn1/Token.h"
@@ -64,6 +65,18 @@ int DecimalTextValue(std::string_view text) {
         if (value > 0xFFFF) break;
     }
     return static_cast<int>(negative ? -value : value);
+}
+
+// Octets of a fixed parameter: the leading digits, counting stopped once
+// past 4096.
+int FixedLength(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+        if (value > 4096) break;
+    }
+    return value;
 }
 
 class BlockReader {
@@ -186,7 +199,9 @@ class BlockReader {
         auto& msg = t_.messages[current_];
         if (msg.layoutCount == 0) msg.firstLayout = static_cast<int16_t>(t_.layout.size());
         ++msg.layoutCount;
-        t_.layout.push_back(SccpLayoutRow{code, tok[2], tok[3], 0});
+        t_.layout.push_back(SccpLayoutRow{code, tok[2], tok[3]});
+        t_.walkLayout.push_back(
+            quorvan::LayoutRow{code, LayoutPartOf(tok[2]), FixedLength(tok[3])});
     }
 
     SccpTables& t_;
@@ -218,6 +233,14 @@ const SccpCauseRow* SccpTables::FindCause(SccpCauseTable table, int value) const
     return nullptr;
 }
 
+std::span<const LayoutRow> SccpTables::WalkRows(const SccpMessageRow& message) const {
+    const auto size = static_cast<int>(walkLayout.size());
+    const int first = std::clamp<int>(message.firstLayout, 0, size);
+    const int count = std::clamp<int>(message.layoutCount, 0, size - first);
+    return std::span<const LayoutRow>(walkLayout)
+        .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
+}
+
 std::vector<std::string> SplitMessageTableRow(std::string_view line) {
     CTOKEN tokenizer;
     const int count = tokenizer.ParseLine(line, -1);
@@ -243,6 +266,7 @@ bool ReadMessageTableBlock(SccpTables& tables, std::string_view variant,
     tables.messages.clear();
     tables.parameters.assign(1, SccpParameterRow{});
     tables.layout.clear();
+    tables.walkLayout.clear();
     for (auto& c : tables.causes) c.clear();
 
     std::ifstream in(file, std::ios::binary);

@@ -5,9 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/MessageWalker.h"
 
 namespace quorvan {
 
@@ -33,7 +36,6 @@ struct SccpLayoutRow {
     int16_t code = 0;  // 0: the message type field (or end of optional part)
     std::string part;  // "F", "V", "O"
     std::string length;
-    int16_t start = 0;  // buffer index a pointer leads to
 };
 
 struct SccpCauseRow {
@@ -49,7 +51,8 @@ struct SccpTables {
     std::vector<SccpMessageRow> messages;
     std::vector<SccpParameterRow> parameters{SccpParameterRow{}};
     std::vector<SccpLayoutRow> layout;
-    std::string messageTypeName;  // kept across loads when a block lacks it
+    std::vector<LayoutRow> walkLayout;  // the same rows as the message walker reads them
+    std::string messageTypeName;        // kept across loads when a block lacks it
     std::array<std::vector<SccpCauseRow>, 5> causes;
     int16_t underline = -1;  // nothing switches it off
 
@@ -57,6 +60,8 @@ struct SccpTables {
     // First parameter row with the code, searching from row `from` (0 or 1).
     const SccpParameterRow* FindParameterByCode(int code, int from = 1) const;
     const SccpCauseRow* FindCause(SccpCauseTable table, int value) const;
+    // The walker's rows of the message (cut to the rows there are).
+    std::span<const LayoutRow> WalkRows(const SccpMessageRow& message) const;
 };
 
 // Splits a table row: blanks separate, text between < and > is one token.

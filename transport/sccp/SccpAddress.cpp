@@ -2,6 +2,7 @@
 // global title, in the ANSI layout or the ITU-T layout (14-, 24- or 16-bit
 // point code; global title indicators 1 to 4).
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
 
@@ -9,28 +10,32 @@ namespace quorvan {
 
 namespace {
 
-constexpr const char* kNumberingPlans[] = {
-    "Unknown",
-    "ISDN/Telephony Numbering Plan (Rec. E.163/E.164)",
-    "Generic Numbering Plan",
-    "Data Numbering Plan (Rec. X.121)",
-    "Telex Numbering Plan (Rec. F.69)",
-    "Maritime Mobile Numbering Plan (Rec. E.210/E211)",
-    "Land Mobile Numbering Plan (Rec. E.212)",
-    "ISDN/Mobile Numbering Plan (Rec. E.214)",
-    "Spare",
-    "Spare",
-    "Spare",
-    "Spare",
-    "Spare",
-    "Spare",
-    "Private network or network-specific Numbering Plan",
-    "Reserved",
+constexpr ValueText kNumberingPlans[] = {
+    {0, "Unknown"},
+    {1, "ISDN/Telephony Numbering Plan (Rec. E.163/E.164)"},
+    {2, "Generic Numbering Plan"},
+    {3, "Data Numbering Plan (Rec. X.121)"},
+    {4, "Telex Numbering Plan (Rec. F.69)"},
+    {5, "Maritime Mobile Numbering Plan (Rec. E.210/E211)"},
+    {6, "Land Mobile Numbering Plan (Rec. E.212)"},
+    {7, "ISDN/Mobile Numbering Plan (Rec. E.214)"},
+    {8, "Spare"},
+    {9, "Spare"},
+    {10, "Spare"},
+    {11, "Spare"},
+    {12, "Spare"},
+    {13, "Spare"},
+    {14, "Private network or network-specific Numbering Plan"},
+    {15, "Reserved"},
 };
 
-constexpr const char* kNaturesOfAddress[] = {"Unknown", "Subscriber number",
-                                             "Reserved for national use",
-                                             "National significant number", "International number"};
+constexpr ValueText kNaturesOfAddress[] = {
+    {0, "Unknown"},
+    {1, "Subscriber number"},
+    {2, "Reserved for national use"},
+    {3, "National significant number"},
+    {4, "International number"},
+};
 
 struct PartyTexts {
     const char* noDigits;
@@ -40,9 +45,11 @@ struct PartyTexts {
 constexpr PartyTexts kCalledTexts{"No digits.", "CDPA"};
 constexpr PartyTexts kCallingTexts{"No digits", "CGPA"};
 
-const char* EncodingText(int scheme) {
-    return scheme == 1 ? ", BCD, odd # of digits"
-                       : (scheme == 2 ? ", BCD, even # of digits" : ", Unknown");
+constexpr ValueText kEncodingSchemes[] = {{1, ", BCD, odd # of digits"},
+                                          {2, ", BCD, even # of digits"}};
+
+std::string_view EncodingText(int scheme) {
+    return LookupText(kEncodingSchemes, scheme, ", Unknown");
 }
 
 class AddressDecoder {
@@ -151,7 +158,8 @@ class AddressDecoder {
             const int scheme = qd_.GetArrayByte(cursor_) & 0x0F;
             a_.encodingScheme = static_cast<int16_t>(scheme);
             a_.numberingPlan = static_cast<int16_t>(qd_.GetArrayByte(cursor_) >> 4);
-            Field("Encoding Scheme", qd_.ReadBitMap(cursor_, 0, 3, 8) + EncodingText(scheme));
+            Field("Encoding Scheme",
+                  qd_.ReadBitMap(cursor_, 0, 3, 8) + std::string(EncodingText(scheme)));
             Field("Numbering Plan", qd_.ReadBitmapAndDecimalValue(cursor_, 4, 7, 8));
             ++cursor_;
             dropLast = scheme == 1;
@@ -215,7 +223,8 @@ class AddressDecoder {
     void GlobalTitleNatureOnly() {
         if (!Has(cursor_, 1)) return;
         const bool odd = (qd_.GetArrayByte(cursor_) & 0x80) != 0;
-        Field("Odd/Even Indicator", qd_.ReadBitMap(cursor_, 7, 7, 8) + EncodingText(odd ? 1 : 2));
+        Field("Odd/Even Indicator",
+              qd_.ReadBitMap(cursor_, 7, 7, 8) + std::string(EncodingText(odd ? 1 : 2)));
         NatureOfAddress();
         GlobalTitleDigits(Digits(odd));
     }
@@ -241,9 +250,9 @@ class AddressDecoder {
         const int plan = qd_.GetArrayByte(cursor_) >> 4;
         a_.encodingScheme = static_cast<int16_t>(scheme);
         a_.numberingPlan = static_cast<int16_t>(plan);
-        Field("Encoding Scheme", qd_.ReadBitMap(cursor_, 0, 3, 8) + EncodingText(scheme));
-        Field("Numbering Plan",
-              qd_.ReadBitmapAndDecimalValue(cursor_, 4, 7, 8) + ", " + kNumberingPlans[plan]);
+        Field("Encoding Scheme",
+              qd_.ReadBitMap(cursor_, 0, 3, 8) + std::string(EncodingText(scheme)));
+        Field("Numbering Plan", BitFieldText(qd_, cursor_, 4, 7, kNumberingPlans, "Reserved"));
         ++cursor_;
         if (gti == 4) {
             if (!Has(cursor_, 1)) return;
@@ -255,8 +264,7 @@ class AddressDecoder {
     void NatureOfAddress() {
         const int nature = qd_.GetArrayByte(cursor_) & 0x7F;
         a_.natureOfAddress = static_cast<int16_t>(nature);
-        Field("Nature of address", qd_.ReadBitmapAndDecimalValue(cursor_, 0, 6, 8) + ", " +
-                                       (nature <= 4 ? kNaturesOfAddress[nature] : "Spare"));
+        Field("Nature of address", BitFieldText(qd_, cursor_, 0, 6, kNaturesOfAddress, "Spare"));
         ++cursor_;
     }
 

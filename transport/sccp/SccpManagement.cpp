@@ -1,5 +1,8 @@
 // SCCP management (SCMG) messages carried in connectionless data.
+#include <span>
+
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
 
@@ -7,29 +10,24 @@ namespace quorvan {
 
 namespace {
 
-struct ScmgType {
-    int code;
-    const char* name;
-    bool ansiOnly;
+// The message types of every standard; ANSI adds the rest of the table.
+constexpr ValueText kScmgTypes[] = {
+    {1, ", Subsystem-allowed (SSA)"},
+    {2, ", Subsystem-prohibited (SSP)"},
+    {3, ", Subsystem-status-test (SST)"},
+    {4, ", Subsystem-Out-of-Service-Request (SOR)"},
+    {5, ", Subsystem-Out-of-Service-Grant (SOG)"},
+    {253, ", Subsystem-Backup-Routing (SBR)"},
+    {254, ", Subsystem-Normal-Routing (SNR)"},
+    {255, ", Subsystem-Routing-Status-Test (SRT)"},
 };
-
-constexpr ScmgType kScmgTypes[] = {
-    {1, ", Subsystem-allowed (SSA)", false},
-    {2, ", Subsystem-prohibited (SSP)", false},
-    {3, ", Subsystem-status-test (SST)", false},
-    {4, ", Subsystem-Out-of-Service-Request (SOR)", true},
-    {5, ", Subsystem-Out-of-Service-Grant (SOG)", true},
-    {253, ", Subsystem-Backup-Routing (SBR)", true},
-    {254, ", Subsystem-Normal-Routing (SNR)", true},
-    {255, ", Subsystem-Routing-Status-Test (SRT)", true},
-};
+constexpr std::size_t kScmgTypesOfEveryStandard = 3;
 
 std::string ScmgTypeName(int layout, int code) {
     if (layout < 1 || layout > 4) return ", Error : Unknown MTP Type";
-    for (const auto& t : kScmgTypes) {
-        if (t.code == code && (!t.ansiOnly || layout == kMtpAnsi)) return t.name;
-    }
-    return ", Unknown Message Type";
+    std::span<const ValueText> types = kScmgTypes;
+    if (layout != kMtpAnsi) types = types.first(kScmgTypesOfEveryStandard);
+    return std::string(LookupText(types, code, ", Unknown Message Type"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/MessageWalker.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
@@ -19,16 +20,6 @@ std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
-}
-
-int DecimalValue(const std::string& text) {
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + (c - '0');
-        if (value > 4096) break;
-    }
-    return value;
 }
 
 bool LongMessage(int messageDecodeNumber) {
@@ -63,21 +54,28 @@ void DecodeValue(QuorvanDecoder& qd, const SccpParameterRow& para, int position,
     }
 }
 
-struct Walk {
+// The SCCP side of the message walk: what each row of the layout prints.
+// One object per message; nothing of the walk is kept in the tables or in
+// the module state.
+class SccpWalkDecoder : public MessageLayoutDecoder {
+  public:
+    SccpWalkDecoder(QuorvanDecoder& decoder, SccpState& state, SccpMessageInfo& messageInfo,
+                    const SccpMessageRow& message)
+        : qd(decoder), st(state), info(messageInfo), msg(message) {}
+
+  private:
     QuorvanDecoder& qd;
     SccpState& st;
     SccpMessageInfo& info;
     const SccpMessageRow& msg;
-    int position;
+    // The optional part is decoded without printing when the segmentation
+    // parameter is needed before the data.
+    int16_t optionalPrintSwitch = 0;
 
     int Number() const { return msg.decodeNumber; }
-    SccpLayoutRow& Row(int i) { return st.tables.layout[msg.firstLayout + i]; }
-    int RowCount() const {
-        const int available = static_cast<int>(st.tables.layout.size()) - msg.firstLayout;
-        return std::clamp<int>(msg.layoutCount, 0, std::max(0, available));
-    }
     // Pointer of one or two octets at the position; false past the message.
-    bool ReadPointer(int& pointer) {
+    bool ReadPointer(const MessageWalk& walk, int& pointer) {
+        const int position = walk.position;
         const int size = LongMessage(Number()) ? 2 : 1;
         if (!SccpOctetsInMessage(qd, position, position + size - 1, "SCCP pointer")) return false;
         pointer = qd.ReadOctetDecimal(position);
@@ -85,8 +83,18 @@ struct Walk {
         return true;
     }
     int PointerSize() const { return LongMessage(Number()) ? 2 : 1; }
-    int PointedStart(int pointer) const {
-        return LongMessage(Number()) ? position + 1 + pointer : position + pointer;
+    int PointedStart(const MessageWalk& walk, int pointer) const {
+        return LongMessage(Number()) ? walk.position + 1 + pointer : walk.position + pointer;
+    }
+    void SetOptional(MessageWalk& walk, int pointer, int start) {
+        info.optionalPointer = static_cast<int16_t>(pointer);
+        info.optionalPartStart = static_cast<int16_t>(start);
+        walk.optionalPointer = pointer;
+        walk.optionalStart = start;
+    }
+    void DropOptional(MessageWalk& walk) {
+        info.optionalPointer = 0;
+        walk.optionalPointer = 0;
     }
 
     void OptionalPointerLine(int pointer, int start) {
@@ -99,174 +107,156 @@ struct Walk {
         qd.PrintLine("", " Pointer to optional part.", value);
     }
 
-    // Phase 1; returns false when phase 2 must not run.
-    bool Phase1() {
+    void BeginFixedPart(MessageWalk&) override {
         qd.PrintLine("", "MANDATORY FIXED LENGTH PARAMATERS(s)", "", 0);
-        bool walked = false;
-        for (int i = 0; i < RowCount(); ++i) {
-            SccpLayoutRow& row = Row(i);
-            if (row.part == "F") {
-                const int length = DecimalValue(row.length);
-                if (row.code == 0) {
-                    if (!SccpOctetsInMessage(qd, position, position + std::max(length, 1) - 1,
-                                             "SCCP message type"))
-                        return false;
-                    const std::string value = qd.ReadBitmapAndDecimalValue(position, 0, 7, 8) +
-                                              ", " + msg.name + " - " + msg.longName;
-                    qd.PrintLine(" ", st.tables.messageTypeName, value);
-                    if (st.tables.underline == -1) {
-                        qd.PrintLine(" ", std::string(st.tables.messageTypeName.size(), '='),
-                                     std::string(value.size(), '='));
-                    }
-                    position += length;
-                    continue;
-                }
-                const SccpParameterRow* para = st.tables.FindParameterByCode(row.code, 1);
-                if (para == nullptr) {
-                    Box(qd, "Error : Mandatory fixed length parameter code not found.");
-                    return false;
-                }
-                qd.PrintLine(" ", Upper(para->name), "");
-                UnderlineLine(qd, st, para->name);
-                if (length > 0 && !SccpOctetsInMessage(qd, position, position + length - 1,
-                                                       "Parameter '" + para->longName + "'")) {
-                    return false;
-                }
-                DecodeValue(qd, *para, position, length, info, 0);
-                SccpConnectionHook(qd, Number(), para->decodeNumber, info);
-                position += length;
-            } else if (row.part == "V") {
-                if (!walked) {
-                    walked = true;
-                    if (!PointerWalk(i)) return false;
-                }
-            } else if (row.part == "O") {
-                if (st.optionalPointerFound != 0) continue;
-                qd.PrintLine("", "POINTER TO START OF OPTIONAL PART", "", 0);
-                if (!SccpOctetsInMessage(qd, position, position, "SCCP pointer")) return false;
-                const int pointer = qd.ReadOctetDecimal(position);
-                info.optionalPointer = static_cast<int16_t>(pointer);
-                info.optionalPartStart = static_cast<int16_t>(position + pointer);
-                OptionalPointerLine(pointer, position + pointer);
-                if (pointer > 0 && position + pointer > qd.Get_SIFLastOctet()) {
-                    ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
-                    ReportSccpError(
-                        qd,
-                        "ERROR : pointed octet is outside message data for optional parameter.");
-                    info.optionalPointer = 0;
-                }
-                st.optionalPointerFound = -1;
-                st.optionalRow = i;
-                return true;
-            } else {
-                qd.PrintLine("", "Unknown parameter type", "");
+    }
+
+    bool Fixed(MessageWalk& walk, int i) override {
+        const LayoutRow& row = walk.Row(i);
+        const int length = row.length;
+        int& position = walk.position;
+        if (row.code == 0) {
+            if (!SccpOctetsInMessage(qd, position, position + std::max(length, 1) - 1,
+                                     "SCCP message type"))
                 return false;
+            const std::string value = qd.ReadBitmapAndDecimalValue(position, 0, 7, 8) + ", " +
+                                      msg.name + " - " + msg.longName;
+            qd.PrintLine(" ", st.tables.messageTypeName, value);
+            if (st.tables.underline == -1) {
+                qd.PrintLine(" ", std::string(st.tables.messageTypeName.size(), '='),
+                             std::string(value.size(), '='));
             }
+            position += length;
+            return true;
         }
-        return true;
-    }
-
-    // The pointers, from layout row `from` on; false when a pointer could not
-    // be read.
-    bool PointerWalk(int from) {
-        qd.PrintLine("", "POINTER(S) TO MANDATORY VARIABLE LENGTH PARAMETER(S)", "", 0);
-        for (int i = from; i < RowCount(); ++i) {
-            SccpLayoutRow& row = Row(i);
-            if (row.part == "V") {
-                const SccpParameterRow* para = st.tables.FindParameterByCode(row.code, 1);
-                if (para == nullptr) continue;
-                int pointer = 0;
-                if (!ReadPointer(pointer)) return false;
-                const int start = PointedStart(pointer);
-                if (LongMessage(Number()) && start > 4095) {
-                    const std::string text =
-                        "Error : LUDT/LUDTS pointer to parameter > 4095, Pointer = " +
-                        std::to_string(start);
-                    ReportSccpError(qd, text);
-                    qd.PrintLine(" ", "Error : LUDT/LUDTS pointer to parameter > 4095.",
-                                 "Pointer = " + std::to_string(start));
-                    position += PointerSize();
-                    continue;
-                }
-                row.start = static_cast<int16_t>(start);
-                qd.PrintLine(
-                    "", " Pointer to parameter '" + para->longName + "'",
-                    std::to_string(pointer) + " (stream octet # " + std::to_string(start) + ")");
-                if (start > qd.Get_SIFLastOctet()) {
-                    ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
-                } else {
-                    // Only the length octet(s) are looked at here; the value is
-                    // decoded in phase 2.
-                    int length = qd.GetArrayByte(start);
-                    int lengthSize = 1;
-                    if (LongMessage(Number()) && para->decodeNumber == 2019) {
-                        lengthSize = 2;
-                        if (start + 1 <= qd.Get_SIFLastOctet()) {
-                            length += 256 * qd.GetArrayByte(start + 1);
-                        }
-                    }
-                    if (start + lengthSize - 1 + length > qd.Get_SIFLastOctet()) {
-                        const std::string text = "ERROR : Octet(s) of parameter '" +
-                                                 para->longName +
-                                                 "' outside message data while decoding SCCP "
-                                                 "Protocol.";
-                        ErrorTriple(qd, text);
-                        ReportSccpError(qd, text);
-                    }
-                }
-                if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
-                    info.dataPointer = static_cast<int16_t>(pointer);
-                }
-                position += PointerSize();
-            } else if (row.part == "O") {
-                st.optionalPointerFound = -1;
-                st.optionalRow = i;
-                qd.PrintLine("", "POINTER TO START OF OPTIONAL PART", "");
-                int pointer = 0;
-                if (!ReadPointer(pointer)) return false;
-                if (LongMessage(Number()) && pointer > 4095) {
-                    const std::string text =
-                        "Error : LUDT/LUDTS pointer to optional parameters > 4095, Pointer = " +
-                        std::to_string(pointer);
-                    ReportSccpError(qd, text);
-                    qd.PrintLine("", text, "");
-                    break;
-                }
-                const int start = PointedStart(pointer);
-                info.optionalPointer = static_cast<int16_t>(pointer);
-                info.optionalPartStart = static_cast<int16_t>(start);
-                OptionalPointerLine(pointer, start);
-                if (pointer > 0 && start > qd.Get_SIFLastOctet()) {
-                    ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
-                    ReportSccpError(
-                        qd,
-                        "ERROR : pointed octet is outside message data for optional parameter.");
-                    info.optionalPointer = 0;
-                }
-                position += PointerSize();
-                break;
-            } else {
-                break;
-            }
-        }
-        qd.PrintLine("", "MANDATORY VARIABLE LENGTH PARAMATERS(s)", "", 0);
-        return true;
-    }
-
-    void VariableParameter(SccpLayoutRow& row) {
         const SccpParameterRow* para = st.tables.FindParameterByCode(row.code, 1);
+        if (para == nullptr) {
+            Box(qd, "Error : Mandatory fixed length parameter code not found.");
+            return false;
+        }
+        qd.PrintLine(" ", Upper(para->name), "");
+        UnderlineLine(qd, st, para->name);
+        if (length > 0 && !SccpOctetsInMessage(qd, position, position + length - 1,
+                                               "Parameter '" + para->longName + "'")) {
+            return false;
+        }
+        DecodeValue(qd, *para, position, length, info, 0);
+        SccpConnectionHook(qd, Number(), para->decodeNumber, info);
+        position += length;
+        return true;
+    }
+
+    void UnknownPart(MessageWalk&, int) override { qd.PrintLine("", "Unknown parameter type", ""); }
+
+    void BeginPointers(MessageWalk&) override {
+        qd.PrintLine("", "POINTER(S) TO MANDATORY VARIABLE LENGTH PARAMETER(S)", "", 0);
+    }
+
+    void EndPointers(MessageWalk&) override {
+        qd.PrintLine("", "MANDATORY VARIABLE LENGTH PARAMATERS(s)", "", 0);
+    }
+
+    bool Pointer(MessageWalk& walk, int i) override {
+        const SccpParameterRow* para = st.tables.FindParameterByCode(walk.Row(i).code, 1);
+        if (para == nullptr) return true;
+        int pointer = 0;
+        if (!ReadPointer(walk, pointer)) return false;
+        const int start = PointedStart(walk, pointer);
+        if (LongMessage(Number()) && start > 4095) {
+            const std::string text = "Error : LUDT/LUDTS pointer to parameter > 4095, Pointer = " +
+                                     std::to_string(start);
+            ReportSccpError(qd, text);
+            qd.PrintLine(" ", "Error : LUDT/LUDTS pointer to parameter > 4095.",
+                         "Pointer = " + std::to_string(start));
+            walk.position += PointerSize();
+            return true;
+        }
+        walk.SetTarget(i, start);
+        qd.PrintLine("", " Pointer to parameter '" + para->longName + "'",
+                     std::to_string(pointer) + " (stream octet # " + std::to_string(start) + ")");
+        if (start > qd.Get_SIFLastOctet()) {
+            ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
+        } else {
+            // Only the length octet(s) are looked at here; the value is
+            // decoded in phase 2.
+            int length = qd.GetArrayByte(start);
+            int lengthSize = 1;
+            if (LongMessage(Number()) && para->decodeNumber == 2019) {
+                lengthSize = 2;
+                if (start + 1 <= qd.Get_SIFLastOctet()) {
+                    length += 256 * qd.GetArrayByte(start + 1);
+                }
+            }
+            if (start + lengthSize - 1 + length > qd.Get_SIFLastOctet()) {
+                const std::string text = "ERROR : Octet(s) of parameter '" + para->longName +
+                                         "' outside message data while decoding SCCP "
+                                         "Protocol.";
+                ErrorTriple(qd, text);
+                ReportSccpError(qd, text);
+            }
+        }
+        if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
+            info.dataPointer = static_cast<int16_t>(pointer);
+        }
+        walk.position += PointerSize();
+        return true;
+    }
+
+    bool OptionalPointer(MessageWalk& walk, int, bool afterPointers) override {
+        const int position = walk.position;
+        if (!afterPointers) {
+            // A message without variable part: a one-octet pointer.
+            qd.PrintLine("", "POINTER TO START OF OPTIONAL PART", "", 0);
+            if (!SccpOctetsInMessage(qd, position, position, "SCCP pointer")) return false;
+            const int pointer = qd.ReadOctetDecimal(position);
+            SetOptional(walk, pointer, position + pointer);
+            OptionalPointerLine(pointer, position + pointer);
+            if (pointer > 0 && position + pointer > qd.Get_SIFLastOctet()) {
+                ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
+                ReportSccpError(
+                    qd, "ERROR : pointed octet is outside message data for optional parameter.");
+                DropOptional(walk);
+            }
+            return true;
+        }
+        qd.PrintLine("", "POINTER TO START OF OPTIONAL PART", "");
+        int pointer = 0;
+        if (!ReadPointer(walk, pointer)) return false;
+        if (LongMessage(Number()) && pointer > 4095) {
+            const std::string text =
+                "Error : LUDT/LUDTS pointer to optional parameters > 4095, Pointer = " +
+                std::to_string(pointer);
+            ReportSccpError(qd, text);
+            qd.PrintLine("", text, "");
+            return true;
+        }
+        const int start = PointedStart(walk, pointer);
+        SetOptional(walk, pointer, start);
+        OptionalPointerLine(pointer, start);
+        if (pointer > 0 && start > qd.Get_SIFLastOctet()) {
+            ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
+            ReportSccpError(
+                qd, "ERROR : pointed octet is outside message data for optional parameter.");
+            DropOptional(walk);
+        }
+        walk.position += PointerSize();
+        return true;
+    }
+
+    void Variable(MessageWalk& walk, int i) override {
+        const SccpParameterRow* para = st.tables.FindParameterByCode(walk.Row(i).code, 1);
         if (para == nullptr) return;
         const int number = Number();
         if (number >= 1017 && number <= 1020 &&
             (para->decodeNumber == 2015 || para->decodeNumber == 2019) &&
-            st.optionalPointerFound != 0 && info.optionalPointer > 0 && st.optionalRow >= 0) {
+            walk.optionalPointerRead && walk.optionalPointer > 0 && walk.optionalRow >= 0) {
             // The segmentation parameter must be known before the data.
-            st.optionalPrintSwitch = -1;
-            OptionalPart(st.optionalRow);
+            optionalPrintSwitch = -1;
+            Optional(walk, walk.optionalRow);
         }
         qd.PrintLine(" ", Upper(para->name) + " :", "", 0);
         UnderlineLine(qd, st, para->name);
-        const int start = row.start;
+        const int start = walk.Target(i);
         if (start <= 0) return;  // no valid pointer led here
         if (!SccpOctetsInMessage(qd, start, start, "Length of parameter '" + para->longName + "'"))
             return;
@@ -312,10 +302,10 @@ struct Walk {
         if (first <= qd.Get_SIFLastOctet()) qd.Set_arrayOctetAccounting(first);
     }
 
-    void OptionalPart(int firstRow) {
-        qd.Set_DoNotPrint(st.optionalPrintSwitch);
+    void Optional(MessageWalk& walk, int firstRow) override {
+        qd.Set_DoNotPrint(optionalPrintSwitch);
         qd.PrintLine("", "OPTIONAL PARAMATERS(s)", "", 0);
-        int current = info.optionalPartStart;
+        int current = walk.optionalStart;
         while (true) {
             if (current > qd.Get_SIFLastOctet()) {
                 ErrorTriple(qd, "ERROR : some octet(s) outside message data.");
@@ -324,12 +314,12 @@ struct Walk {
             const int code = qd.GetArrayByte(current);
             bool found = false;
             bool nonOptional = false;
-            for (int i = firstRow; i < RowCount(); ++i) {
-                if (Row(i).part != "O") {
+            for (int i = firstRow; i < walk.RowCount(); ++i) {
+                if (walk.Row(i).part != LayoutPart::kOptional) {
                     nonOptional = true;
                     break;
                 }
-                if (Row(i).code == code) {
+                if (walk.Row(i).code == code) {
                     found = true;
                     break;
                 }
@@ -386,20 +376,7 @@ struct Walk {
             current = lengthIndex + 1 + length;
         }
         qd.Set_DoNotPrint(0);
-        st.optionalPrintSwitch = 0;
-    }
-
-    void Phase2() {
-        st.optionalPrintSwitch = 0;
-        for (int i = 0; i < RowCount(); ++i) {
-            SccpLayoutRow& row = Row(i);
-            if (row.part == "V") {
-                VariableParameter(row);
-            } else if (row.part == "O") {
-                if (info.optionalPointer > 0) OptionalPart(i);
-                break;
-            }
-        }
+        optionalPrintSwitch = 0;
     }
 };
 
@@ -421,9 +398,6 @@ void DecodeSccpMessage(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& info,
     info.optionalPartStart = 0;
     info.lastSegment = 0;
     st.segmentationPresent = 0;
-    st.optionalPointerFound = 0;
-    st.optionalRow = -1;
-    st.optionalPrintSwitch = 0;
 
     const int position = index + 1;
     const int standard = qd.GetMtp3Standard();
@@ -443,11 +417,9 @@ void DecodeSccpMessage(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& info,
         qd.SetProtocolName("");
         return;
     }
-    // Pointer targets of an earlier message do not count for this one.
-    for (auto& row : st.tables.layout) row.start = 0;
-
-    Walk walk{qd, st, info, *msg, position};
-    if (walk.Phase1()) walk.Phase2();
+    MessageWalk walk(st.tables.WalkRows(*msg), position);
+    SccpWalkDecoder decoder(qd, st, info, *msg);
+    WalkMessage(walk, decoder);
     qd.Set_DoNotPrint(0);
     qd.SetProtocolName("");
 }

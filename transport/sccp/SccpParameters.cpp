@@ -1,6 +1,7 @@
 // The built-in SCCP parameter decoders, selected by decode number.
 #include "callcontrol/CallControlDecodeSeam.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
 
@@ -22,9 +23,12 @@ constexpr CauseDecoder kCauseDecoders[] = {
     {2014, kRefusalCause, "Error : 'Refusal cause' label are not setup. See 'SCCP.ICF' file."},
 };
 
-constexpr const char* kProtocolClassTexts[] = {
-    ", Basic Connectionless class", ", Sequenced (MTP) Connectionless class",
-    ", Basic Connection-oriented class", ", Flow Control Connection-oriented class"};
+constexpr ValueText kProtocolClasses[] = {{0, "Basic Connectionless class"},
+                                          {1, "Sequenced (MTP) Connectionless class"},
+                                          {2, "Basic Connection-oriented class"},
+                                          {3, "Flow Control Connection-oriented class"}};
+constexpr ValueText kMessageHandlings[] = {{0, "No special option."},
+                                           {8, "Return message on error."}};
 
 bool Within(QuorvanDecoder& qd, int first, int count, const char* what) {
     return SccpOctetsInMessage(qd, first, first + count - 1, what);
@@ -53,17 +57,12 @@ void ProtocolClass(QuorvanDecoder& qd, int p, int length, const std::string& ind
     qd.PrintLine(indent, " Octet-1", qd.ReadBitmapAndHexValue(p, 0, 7, 8));
     const int cls = octet & 0x0F;
     qd.PrintLine(" " + indent, " Protocol Class",
-                 qd.ReadBitmapAndDecimalValue(p, 0, 3, 8) +
-                     (cls <= 3 ? kProtocolClassTexts[cls] : ", Unknown"));
+                 BitFieldText(qd, p, 0, 3, kProtocolClasses, "Unknown"));
     if (cls > 1) {
         qd.PrintLine(" " + indent, " Spare", qd.ReadBitmapAndDecimalValue(p, 4, 7, 8));
     } else {
-        const int handling = octet >> 4;
-        const char* text = handling == 0   ? ", No special option."
-                           : handling == 8 ? ", Return message on error."
-                                           : ", Message hadling type unknown.";
         qd.PrintLine(" " + indent, " Message Handling",
-                     qd.ReadBitmapAndDecimalValue(p, 4, 7, 8) + text);
+                     BitFieldText(qd, p, 4, 7, kMessageHandlings, "Message hadling type unknown."));
     }
 }
 

@@ -56,11 +56,8 @@ struct SccpState {
     std::uintmax_t loadedSize = 0;
     std::int16_t reportErrors = -1;
 
-    // Message decoding.
-    std::int16_t optionalPointerFound = 0;
-    int optionalRow = -1;
+    // Message decoding (the walk of one message keeps its own state).
     std::int16_t segmentationPresent = 0;
-    std::int16_t optionalPrintSwitch = 0;
 
     // User choice.
     bool ssnTablesFilled = false;

@@ -7,6 +7,7 @@
 #include "bssap/BssapDecodeSeam.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 #include "platform/ProgramFolder.h"
 #include "script/CRunScript.h"
 #include "tcap/TcapDecodeSeam.h"
@@ -18,33 +19,24 @@ namespace quorvan {
 
 namespace {
 
-struct UserWord {
-    std::string_view word;
-    int16_t code;
-};
-
 // Words of the configuration commands.
-constexpr UserWord kConfigUserWords[] = {
-    {"SCCPSCM", kSccpUserScmg}, {"TCAP", kSccpUserTcap},   {"BSSAP", kSccpUserBssap},
-    {"RANAP", kSccpUserRanap},  {"RNSAP", kSccpUserRnsap}, {"BSSAPPLUS", kSccpUserBssapPlus},
-    {"BTAP", kSccpUserBtap},
+constexpr ValueText kConfigUserWords[] = {
+    {kSccpUserScmg, "SCCPSCM"}, {kSccpUserTcap, "TCAP"},   {kSccpUserBssap, "BSSAP"},
+    {kSccpUserRanap, "RANAP"},  {kSccpUserRnsap, "RNSAP"}, {kSccpUserBssapPlus, "BSSAPPLUS"},
+    {kSccpUserBtap, "BTAP"},
 };
 
 // Texts of the SCCP-user dialog (RNSAP and BTAP only when typed).
-constexpr UserWord kDialogUserWords[] = {
-    {"SCCP-SCM", kSccpUserScmg}, {"TCAP", kSccpUserTcap},   {"BSSAP", kSccpUserBssap},
-    {"RANAP", kSccpUserRanap},   {"RNSAP", kSccpUserRnsap}, {"BSSAPPlus", kSccpUserBssapPlus},
-    {"BTAP", kSccpUserBtap},
+constexpr ValueText kDialogUserWords[] = {
+    {kSccpUserScmg, "SCCP-SCM"}, {kSccpUserTcap, "TCAP"},   {kSccpUserBssap, "BSSAP"},
+    {kSccpUserRanap, "RANAP"},   {kSccpUserRnsap, "RNSAP"}, {kSccpUserBssapPlus, "BSSAPPlus"},
+    {kSccpUserBtap, "BTAP"},
 };
 
 constexpr std::string_view kVariantWords[] = {"", "ANSI", "ITU", "MPT", "TTC"};
 
-template <size_t N>
-int16_t CodeOf(const UserWord (&table)[N], std::string_view word) {
-    for (const auto& w : table) {
-        if (w.word == word) return w.code;
-    }
-    return kSccpUserNone;
+int16_t CodeOf(std::span<const ValueText> words, std::string_view word) {
+    return static_cast<int16_t>(LookupValue(words, word).value_or(kSccpUserNone));
 }
 
 std::string_view Trim(std::string_view s) {

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/FileOps.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+#include "transport/mtp/Mtp3Common.h"
 #include "transport/sigtran/M3uaTexts.h"
 #include "transport/sigtran/M3uaUserHandoff.h"
-#include "transport/mtp/Mtp3Common.h"
 
 namespace quorvan {
 
@@ -21,6 +24,8 @@ constexpr int kCommonHeaderOctets = 8;
 constexpr int kExchangeHeaderOctets = 14;
 constexpr int kProtocolDataTag = 0x0210;
 constexpr int kProtocolDataFixedOctets = 16;  // tag, length, OPC, DPC, SI, NI, MP, SLS
+// Parameters: two-octet tag and length (the header counted), padded to four octets.
+constexpr TlvLayout kParameterLayout{2, 2, 2, true, 4, ByteOrder::kBigEndian};
 
 struct M3uaState {
     int16_t si = 0, ni = 2, mp = 0, sls = 0;
@@ -35,12 +40,6 @@ std::string Dec(long long value) {
     return std::to_string(value);
 }
 
-long long ReadNumber(QuorvanDecoder& qd, int index, int octets) {
-    long long value = 0;
-    for (int k = 0; k < octets; ++k) value = value * 256 + qd.ReadOctetDecimal(index + k);
-    return value;
-}
-
 // The exchange-signal header of test-system SIGTRAN traces. Returns the
 // first octet of the M3UA message, or -1 when the data ends too early.
 int DecodeExchangeHeader(QuorvanDecoder& qd, int first, int end) {
@@ -49,8 +48,7 @@ int DecodeExchangeHeader(QuorvanDecoder& qd, int first, int end) {
         PrintMessageEndError(qd, "", "Exchange signal header and M3UA header exceed the data");
         return -1;
     }
-    long long n = 0;
-    for (int k = 4; k < 8; ++k) n = n * 256 + qd.GetArrayByte(m + k);
+    const long long n = OctetView(qd, m, end).PeekNumber(4, 4).value_or(0);
     // The header and the message, as far as the data goes.
     const long long dumped = std::min<long long>(kExchangeHeaderOctets + n, end - first);
     qd.HexDump(first, static_cast<int>(dumped) - 1, "DATA", 0, "", -1);
@@ -79,29 +77,35 @@ void PrintPadding(QuorvanDecoder& qd, int from, int to) {
     qd.PrintLine(kIndent1, " Padding", text);
 }
 
-std::string PointCodeText(QuorvanDecoder& qd, int at) {
-    std::string text = Dec(ReadNumber(qd, at, 4));
+// A four-octet point code from the cursor: the number, and for ANSI its
+// three low octets as network-cluster-member.
+std::string PointCodeText(QuorvanDecoder& qd, OctetView& view, std::uint32_t& pointCode) {
+    pointCode = view.U32();
+    std::string text = Dec(pointCode);
     if (qd.GetMtp3Standard() == kMtpAnsi) {
-        text += " (" + Dec(qd.GetArrayByte(at + 1)) + "-" + Dec(qd.GetArrayByte(at + 2)) + "-" +
-                Dec(qd.GetArrayByte(at + 3)) + ")";
+        text += " (" + Dec(pointCode >> 16 & 0xFF) + "-" + Dec(pointCode >> 8 & 0xFF) + "-" +
+                Dec(pointCode & 0xFF) + ")";
     }
     return text;
 }
 
-// The Protocol Data parameter at p of length octets; returns false when the
-// walk must end.
-bool DecodeProtocolData(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& sccp,
+// The Protocol Data parameter at p of length octets (at least its fixed
+// fields, all inside the message).
+void DecodeProtocolData(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& sccp,
                         std::string& userProtocolName) {
     M3uaState& state = qd.Module<M3uaState>();
-    qd.PrintLine(kIndent1, " Originating Point Code (OPC)", PointCodeText(qd, p + 4));
-    qd.PrintLine(kIndent1, " Destination Point Code (DPC)", PointCodeText(qd, p + 8));
-    const int si = qd.GetArrayByte(p + 12);
-    qd.PrintLine(kIndent1, " Service Indicator (SI)",
-                 qd.ReadBitmapAndDecimalValue(p + 12, 0, 7, 8) + ", " +
-                     std::string(ItuServiceIndicatorName(si)));
-    const int ni = qd.ReadOctetDecimal(p + 13);
-    const int mp = qd.ReadOctetDecimal(p + 14);
-    const int sls = qd.ReadOctetDecimal(p + 15);
+    OctetView fields(qd, p + 4, p + kProtocolDataFixedOctets);
+    std::uint32_t opc = 0;
+    std::uint32_t dpc = 0;
+    qd.PrintLine(kIndent1, " Originating Point Code (OPC)", PointCodeText(qd, fields, opc));
+    qd.PrintLine(kIndent1, " Destination Point Code (DPC)", PointCodeText(qd, fields, dpc));
+    const int si = fields.Peek().value_or(0);
+    PrintBitField(qd, kIndent1, " Service Indicator (SI)", p + 12, 0, 7, ItuServiceIndicatorTexts(),
+                  kUnknownUserPart);
+    fields.Skip(1);
+    const int ni = fields.U8();
+    const int mp = fields.U8();
+    const int sls = fields.U8();
     qd.PrintLine(kIndent1, " Network Indicator (NI)", Dec(ni));
     qd.PrintLine(kIndent1, " Message Priority (MP)", Dec(mp));
     qd.PrintLine(kIndent1, " Signalling Link Selection (SLS)", Dec(sls));
@@ -115,40 +119,41 @@ bool DecodeProtocolData(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& 
     state.ni = static_cast<int16_t>(ni);
     state.mp = static_cast<int16_t>(mp);
     state.sls = static_cast<int16_t>(sls);
-    state.opc = static_cast<int32_t>(
-        static_cast<uint32_t>((qd.GetArrayByte(p + 4) << 24) | (qd.GetArrayByte(p + 5) << 16) |
-                              (qd.GetArrayByte(p + 6) << 8) | qd.GetArrayByte(p + 7)));
-    state.dpc = static_cast<int32_t>(
-        static_cast<uint32_t>((qd.GetArrayByte(p + 8) << 24) | (qd.GetArrayByte(p + 9) << 16) |
-                              (qd.GetArrayByte(p + 10) << 8) | qd.GetArrayByte(p + 11)));
+    state.opc = static_cast<int32_t>(opc);
+    state.dpc = static_cast<int32_t>(dpc);
     state.dataStart = static_cast<int16_t>(p + kProtocolDataFixedOctets);
     state.dataLength = static_cast<int16_t>(userLength);
 
     if (HandOffM3uaUserData(qd, si, p + 15, p + length - 1, sccp)) {
         userProtocolName = qd.SetProtocolName("M3UA");
     }
-    return true;
 }
 
 // The parameters of a transfer message, from m + 8 up to msgEnd (exclusive).
 void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& sccp) {
     std::string userProtocolName;
     bool paddingPrinted = false;
-    int pos = m + kCommonHeaderOctets;
-    while (pos < msgEnd) {
-        if (msgEnd - pos < 4) {
-            PrintPadding(qd, pos, msgEnd - 1);
-            paddingPrinted = true;
+    TlvWalker walker(OctetView(qd, m + kCommonHeaderOctets, msgEnd), kParameterLayout);
+    for (;;) {
+        const std::optional<TlvItem> item = walker.Next();
+        if (!item) {
+            if (walker.Leftover() > 0) {
+                PrintPadding(qd, walker.Position(), msgEnd - 1);
+                paddingPrinted = true;
+            }
             break;
         }
-        const int tag = qd.GetArrayByte(pos) * 256 + qd.GetArrayByte(pos + 1);
+        const int pos = item->start;
+        const int tag = static_cast<int>(item->tag);
         const std::string tagHex = qd.ReadOctetHex(pos) + qd.ReadOctetHex(pos + 1);
         const std::string_view tagText = M3uaParameterTagText(tag);
         if (tag != kProtocolDataTag && tagText.empty()) {
             qd.PrintLine(kIndent1, "Error : Unknown Tag", tagHex);
             break;
         }
-        const int length = qd.ReadOctetDecimal(pos + 2) * 256 + qd.ReadOctetDecimal(pos + 3);
+        OctetView header = walker.Header(*item);
+        header.Skip(2);
+        const int length = header.U16();
         if (tag == kProtocolDataTag) {
             qd.PrintLine(kIndent1, "Protocol Data (Tag)", tagHex);
             qd.PrintLine(kIndent1, " Length", Dec(length));
@@ -158,13 +163,13 @@ void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& 
                          Dec(length) + " (0x" + HexOctetText(length >> 8) +
                              HexOctetText(length & 0xFF) + ")");
         }
-        if (length < 4) {
+        if (item->status == TlvStatus::kLengthBelowHeader) {
             qd.Ui().ShowMessage(platform::MessageBox{
                 " Error : Paramter length < 4 while decoding M3UA", "", platform::BoxButtons::Ok,
                 platform::BoxIcon::Error, platform::BoxAnswer::Ok});
             break;
         }
-        if (pos + length > msgEnd) {
+        if (item->status == TlvStatus::kOverlong) {
             PrintMessageEndError(qd, kIndent1, "Parameter length exceeds the message");
             break;
         }
@@ -181,8 +186,8 @@ void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& 
         }
         // Parameters are padded to a multiple of four octets; the padding of
         // the last one closes the message.
-        const int paramEnd = pos + length;
-        const int next = pos + ((length + 3) & ~3);
+        const int paramEnd = item->valueEnd;
+        const int next = item->next;
         if (next >= msgEnd) {
             if (paramEnd < msgEnd) {
                 PrintPadding(qd, paramEnd, msgEnd - 1);
@@ -191,7 +196,6 @@ void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& 
             break;
         }
         for (int k = paramEnd; k < next; ++k) qd.Set_arrayOctetAccounting(k);
-        pos = next;
     }
     if (!paddingPrinted) qd.PrintLine(kIndent1, " Padding", "No padding.");
     qd.SetProtocolName(userProtocolName);
@@ -222,22 +226,23 @@ void DecodeM3ua(QuorvanDecoder& qd, int first, int end, SccpMessageInfo& sccp, i
         return;
     }
 
-    const int version = qd.GetArrayByte(m);
-    const int messageClass = qd.GetArrayByte(m + 2);
-    const int messageType = qd.GetArrayByte(m + 3);
+    const OctetView common(qd, m, end);
+    const int version = common.Peek(0).value_or(0);
+    const int messageClass = common.Peek(2).value_or(0);
+    const int messageType = common.Peek(3).value_or(0);
     state.className = std::string(M3uaClassName(messageClass));
     qd.PrintLine("", "Common Message Header", "");
     qd.PrintLine(
         kIndent1, "M3UA Protocol Version",
         qd.ReadBitmapAndHexValue(m, 0, 7, 8) + ", " + (version == 1 ? "Release 1.0" : "Unknown"));
     qd.PrintLine(kIndent1, "Reserved", qd.ReadBitmapAndHexValue(m + 1, 0, 7, 8));
-    qd.PrintLine(
-        kIndent1, "Message Class",
-        qd.ReadBitmapAndHexValue(m + 2, 0, 7, 8) + ", " + std::string(M3uaClassText(messageClass)));
+    PrintBitField(qd, kIndent1, "Message Class", m + 2, 0, 7, M3uaClassTexts(),
+                  kM3uaUnknownClassText, BitValueStyle::kHex);
     qd.PrintLine(kIndent1, "Message Type",
                  qd.ReadBitmapAndHexValue(m + 3, 0, 7, 8) + ", " +
                      std::string(M3uaMessageTypeText(messageClass, messageType)));
-    const long long length = ReadNumber(qd, m + 4, 4);
+    OctetView header(qd, m + 4, end);
+    const long long length = header.U32();
     qd.PrintLine(kIndent1, "Message Length", Dec(length) + " octets");
     for (int k = 0; k < 4; ++k) {
         qd.PrintLine(kIndent1, " Octet-" + Dec(k + 1),

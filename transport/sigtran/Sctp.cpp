@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
 #include "transport/sigtran/M3ua.h"
 #include "transport/sigtran/SctpGcp.h"
 
@@ -18,18 +21,15 @@ constexpr int kDataHeaderLength = 16;  // chunk header, TSN, stream, sequence, P
 constexpr int kSuaHeaderLength = 8;
 constexpr int kBiccDataType = 253;
 constexpr std::string_view kChunkTypeLabel = "Chunck Type";
+// Chunks: type, flags, two-octet length (the header counted), padded to four octets.
+constexpr TlvLayout kChunkLayout{1, 2, 2, true, 4, ByteOrder::kBigEndian};
 
 struct SctpState {
     std::string chunkTypeName;
     std::int16_t payloadProtocolCode = -1;
 };
 
-struct ChunkType {
-    int type;
-    std::string_view text;
-};
-
-constexpr ChunkType kChunkTypes[] = {
+constexpr ValueText kChunkTypes[] = {
     {0, "DATA, Payload"},
     {1, "INIT, Initiation"},
     {2, "INIT ACK, Initiation Acknowledgement"},
@@ -63,12 +63,6 @@ constexpr PayloadProtocol kPayloadProtocols[] = {
 
 enum PayloadCode : std::int16_t { kUnknown = 0, kM3ua = 3, kSua = 4, kGcp = 7, kBicc = 8 };
 
-const ChunkType* FindChunkType(int type) {
-    const auto* it = std::find_if(std::begin(kChunkTypes), std::end(kChunkTypes),
-                                  [type](const ChunkType& c) { return c.type == type; });
-    return it == std::end(kChunkTypes) ? nullptr : it;
-}
-
 void PrintHeading(QuorvanDecoder& qd, std::string_view text) {
     qd.PrintLine("", text, "", 0);
 }
@@ -83,14 +77,6 @@ std::string HexOctets(QuorvanDecoder& qd, int first, int n) {
     return text;
 }
 
-std::uint32_t ReadNumber(QuorvanDecoder& qd, int first, int n) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < n; ++i) {
-        value = (value << 8) | static_cast<std::uint32_t>(qd.ReadOctetDecimal(first + i));
-    }
-    return value;
-}
-
 void DecodeSuaHeader(QuorvanDecoder& qd, int payload, int chunkEnd) {
     qd.SetProtocolName("SUA");
     if (chunkEnd - payload < kSuaHeaderLength) {
@@ -100,7 +86,8 @@ void DecodeSuaHeader(QuorvanDecoder& qd, int payload, int chunkEnd) {
         qd.PrintLine("", "Reserved", qd.ReadOctetHex(payload + 1));
         qd.PrintLine("", "Message Class", qd.ReadOctetHex(payload + 2));
         qd.PrintLine("", "Message Type", qd.ReadOctetHex(payload + 3));
-        qd.PrintLine("", "Message Length", std::to_string(ReadNumber(qd, payload + 4, 4)));
+        qd.PrintLine("", "Message Length",
+                     std::to_string(OctetView(qd, payload + 4, chunkEnd).U32()));
     }
     qd.SetProtocolName("SCTP");
 }
@@ -204,38 +191,43 @@ std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t cou
         PrintHeading(qd, "Error : SCTP common header cut short by the end of the packet");
         return static_cast<std::int16_t>(std::max<int>(end, first));
     }
-    qd.PrintLine("", "Source Port", std::to_string(ReadNumber(qd, first, 2)));
-    qd.PrintLine("", "Destination Port", std::to_string(ReadNumber(qd, first + 2, 2)));
+    OctetView ports(qd, first, end);
+    qd.PrintLine("", "Source Port", std::to_string(ports.U16()));
+    qd.PrintLine("", "Destination Port", std::to_string(ports.U16()));
     qd.PrintLine("", "Verification Tag", HexOctets(qd, first + 4, 4));
     qd.PrintLine("", "Checksum", HexOctets(qd, first + 8, 4));
 
     auto& state = qd.Module<SctpState>();
-    int chunk = first + kCommonHeaderLength;
-    int walkedEnd = chunk;
+    TlvWalker walker(OctetView(qd, first + kCommonHeaderLength, end), kChunkLayout);
+    int walkedEnd = walker.Position();
     // Each chunk is padded to a multiple of four octets; 1 to 3 octets left
     // after the last chunk, and zero fill up to the end of the packet, are no
     // chunk and are left to the caller.
-    while (end - chunk >= kChunkHeaderLength && !OnlyZeroFill(qd, chunk, end)) {
-        const int type = qd.ReadOctetDecimal(chunk);
-        const ChunkType* known = FindChunkType(type);
+    while (!OnlyZeroFill(qd, walker.Position(), end)) {
+        const std::optional<TlvItem> item = walker.Next();
+        if (!item) break;
+        const int chunk = item->start;
+        OctetView header = walker.Header(*item);
+        const int type = header.U8();
+        const ValueText* known = FindValueText(kChunkTypes, type);
         const std::string_view typeText = known ? known->text : std::string_view("Unknown");
         state.chunkTypeName = std::string(typeText);
         qd.PrintLine("", kChunkTypeLabel, typeText);
         qd.PrintLine("", std::string(kChunkTypeLabel.size(), '='),
                      std::string(typeText.size(), '='));
         qd.PrintLine("", "Chunck Flags", qd.ReadBitmapAndHexValue(chunk + 1, 0, 7, 8));
-        const int length = static_cast<int>(ReadNumber(qd, chunk + 2, 2));
+        header.Skip(1);
+        const int length = header.U16();
         qd.PrintLine("", "Chunck Length", std::to_string(length));
-        if (length < kChunkHeaderLength) {
+        if (item->status == TlvStatus::kLengthBelowHeader) {
             PrintHeading(qd, "Error : Chunck Length below 4, the chunk walk ends here");
             walkedEnd = chunk + kChunkHeaderLength;
             break;
         }
-        int chunkEnd = chunk + length;
-        const bool cutShort = chunkEnd > end;
+        const int chunkEnd = item->valueEnd;
+        const bool cutShort = item->status == TlvStatus::kOverlong;
         if (cutShort) {
             PrintHeading(qd, "Error : Chunck Length reaches beyond the end of the packet");
-            chunkEnd = end;
         }
 
         if (type == 0) {
@@ -249,7 +241,6 @@ std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t cou
         }
         walkedEnd = chunkEnd;
         if (cutShort) break;
-        chunk += (length + 3) & ~3;
     }
     return static_cast<std::int16_t>(walkedEnd);
 }

@@ -1,0 +1,82 @@
+#include "framework/MessageWalker.h"
+
+namespace quorvan {
+
+namespace {
+
+// The pointers from row `from` on; false when one could not be read.
+bool PointerWalk(MessageWalk& walk, MessageLayoutDecoder& decoder, int from) {
+    decoder.BeginPointers(walk);
+    for (int i = from; i < walk.RowCount(); ++i) {
+        const LayoutPart part = walk.Row(i).part;
+        if (part == LayoutPart::kVariable) {
+            if (!decoder.Pointer(walk, i)) return false;
+        } else if (part == LayoutPart::kOptional) {
+            walk.optionalPointerRead = true;
+            walk.optionalRow = i;
+            if (!decoder.OptionalPointer(walk, i, true)) return false;
+            break;
+        } else {
+            break;
+        }
+    }
+    decoder.EndPointers(walk);
+    return true;
+}
+
+bool Phase1(MessageWalk& walk, MessageLayoutDecoder& decoder) {
+    decoder.BeginFixedPart(walk);
+    bool pointersRead = false;
+    for (int i = 0; i < walk.RowCount(); ++i) {
+        switch (walk.Row(i).part) {
+            case LayoutPart::kFixed:
+                if (!decoder.Fixed(walk, i)) return false;
+                break;
+            case LayoutPart::kVariable:
+                if (!pointersRead) {
+                    pointersRead = true;
+                    if (!PointerWalk(walk, decoder, i)) return false;
+                }
+                break;
+            case LayoutPart::kOptional:
+                if (walk.optionalPointerRead) break;
+                if (!decoder.OptionalPointer(walk, i, false)) return false;
+                walk.optionalPointerRead = true;
+                walk.optionalRow = i;
+                return true;
+            case LayoutPart::kUnknown:
+                decoder.UnknownPart(walk, i);
+                return false;
+        }
+    }
+    return true;
+}
+
+void Phase2(MessageWalk& walk, MessageLayoutDecoder& decoder) {
+    for (int i = 0; i < walk.RowCount(); ++i) {
+        const LayoutPart part = walk.Row(i).part;
+        if (part == LayoutPart::kVariable) {
+            decoder.Variable(walk, i);
+        } else if (part == LayoutPart::kOptional) {
+            if (walk.optionalPointer > 0) decoder.Optional(walk, i);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+LayoutPart LayoutPartOf(std::string_view word) {
+    if (word == "F") return LayoutPart::kFixed;
+    if (word == "V") return LayoutPart::kVariable;
+    if (word == "O") return LayoutPart::kOptional;
+    return LayoutPart::kUnknown;
+}
+
+bool WalkMessage(MessageWalk& walk, MessageLayoutDecoder& decoder) {
+    if (!Phase1(walk, decoder)) return false;
+    Phase2(walk, decoder);
+    return true;
+}
+
+}  // namespace quorvan

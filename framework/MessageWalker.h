@@ -1,0 +1,90 @@
+// The table-driven walk of a message laid out as a mandatory fixed part,
+// pointers to a mandatory variable part, and an optional part (SCCP; ISUP,
+// BICC, DSS1, AAL2 and the BSSAP family are built the same way).
+//
+// The layout rows come from a loaded table and are never written during a
+// walk: everything one message needs (cursor, pointer targets, where the
+// optional part starts) lives in its MessageWalk, so a message decoded
+// while another one is being walked (a nested decode) cannot disturb it.
+//
+// The walk runs in two phases. Phase 1 goes through the rows in order: each
+// fixed row is decoded where it stands; at the first variable row the
+// pointers are read (one per variable row, then the pointer to the optional
+// part when an optional row follows); an optional row met before any
+// variable row reads the pointer to the optional part and ends the phase.
+// Phase 2 decodes the variable parameters where their pointers led, then
+// the optional part when the message has one.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quorvan {
+
+enum class LayoutPart { kFixed, kVariable, kOptional, kUnknown };
+
+// "F", "V" and "O" of the table files; anything else is kUnknown.
+LayoutPart LayoutPartOf(std::string_view word);
+
+// One parameter of a message layout.
+struct LayoutRow {
+    int code = 0;  // parameter code; 0 for the message type field
+    LayoutPart part = LayoutPart::kUnknown;
+    int length = 0;  // octets of a fixed parameter
+};
+
+// The state of one message's walk.
+class MessageWalk {
+  public:
+    MessageWalk(std::span<const LayoutRow> rows, int first)
+        : position(first), rows_(rows), targets_(rows.size(), 0) {}
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    const LayoutRow& Row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
+
+    // Where the pointer of a variable row led (0: no valid pointer).
+    void SetTarget(int row, int start) { targets_[static_cast<std::size_t>(row)] = start; }
+    int Target(int row) const { return targets_[static_cast<std::size_t>(row)]; }
+
+    int position;  // next octet of the fixed part or of the pointers
+
+    bool optionalPointerRead = false;  // the pointer to the optional part was met
+    int optionalRow = -1;              // first optional row
+    int optionalPointer = 0;           // 0: no optional part
+    int optionalStart = 0;             // first octet of the optional part
+
+  private:
+    std::span<const LayoutRow> rows_;
+    std::vector<int> targets_;
+};
+
+// What a protocol supplies to the walk. The functions returning bool end the
+// walk with false.
+class MessageLayoutDecoder {
+  public:
+    virtual ~MessageLayoutDecoder() = default;
+
+    virtual void BeginFixedPart(MessageWalk& walk) {}
+    // Decodes the fixed row at walk.position and moves the position past it.
+    virtual bool Fixed(MessageWalk& walk, int row) = 0;
+    virtual void BeginPointers(MessageWalk& walk) {}
+    // Reads the pointer of a variable row, records its target, moves past it.
+    virtual bool Pointer(MessageWalk& walk, int row) = 0;
+    // Reads the pointer to the optional part: after the fixed part
+    // (afterPointers false) or after the pointers of the variable part.
+    virtual bool OptionalPointer(MessageWalk& walk, int row, bool afterPointers) = 0;
+    virtual void EndPointers(MessageWalk& walk) {}
+    // A row of no known part; phase 1 ends and phase 2 does not run.
+    virtual void UnknownPart(MessageWalk& walk, int row) {}
+
+    // Phase 2: the variable parameter of the row, and the optional part
+    // (its rows from firstRow on).
+    virtual void Variable(MessageWalk& walk, int row) = 0;
+    virtual void Optional(MessageWalk& walk, int firstRow) = 0;
+};
+
+// Walks the message; false when phase 1 ended the walk early.
+bool WalkMessage(MessageWalk& walk, MessageLayoutDecoder& decoder);
+
+}  // namespace quorvan

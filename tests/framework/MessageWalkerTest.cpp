@@ -1,0 +1,151 @@
+// The fixed / variable / optional message walk: the order of its calls for
+// each layout, early ends, and the state of a walk kept from a nested walk.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/MessageWalker.h"
+
+namespace {
+
+using quorvan::LayoutPart;
+using quorvan::LayoutRow;
+using quorvan::MessageWalk;
+
+constexpr LayoutPart F = LayoutPart::kFixed;
+constexpr LayoutPart V = LayoutPart::kVariable;
+constexpr LayoutPart O = LayoutPart::kOptional;
+
+// Records the calls; pointers are one octet each and point 10 octets on.
+class Recorder : public quorvan::MessageLayoutDecoder {
+  public:
+    std::string calls;
+    int failFixed = -1;            // row whose fixed decode fails
+    int optionalPointerValue = 1;  // 0: the message has no optional part
+    // Runs a walk of its own inside the variable parameter of this row.
+    int nestAt = -1;
+    std::vector<LayoutRow> nestedRows;
+    std::string nestedCalls;
+
+    void BeginFixedPart(MessageWalk&) override { calls += "F:"; }
+    bool Fixed(MessageWalk& walk, int row) override {
+        calls += "f" + std::to_string(row) + "@" + std::to_string(walk.position) + " ";
+        walk.position += walk.Row(row).length;
+        return row != failFixed;
+    }
+    void BeginPointers(MessageWalk&) override { calls += "P:"; }
+    bool Pointer(MessageWalk& walk, int row) override {
+        calls += "p" + std::to_string(row) + " ";
+        walk.SetTarget(row, walk.position + 10);
+        walk.position += 1;
+        return true;
+    }
+    bool OptionalPointer(MessageWalk& walk, int row, bool afterPointers) override {
+        calls += std::string(afterPointers ? "op" : "oF") + std::to_string(row) + " ";
+        walk.optionalPointer = optionalPointerValue;
+        walk.optionalStart = walk.position + optionalPointerValue;
+        walk.position += 1;
+        return true;
+    }
+    void EndPointers(MessageWalk&) override { calls += "V:"; }
+    void UnknownPart(MessageWalk&, int row) override { calls += "?" + std::to_string(row); }
+    void Variable(MessageWalk& walk, int row) override {
+        calls += "v" + std::to_string(row) + "@" + std::to_string(walk.Target(row)) + " ";
+        if (row == nestAt) {
+            MessageWalk inner(nestedRows, 500);
+            Recorder nested;
+            quorvan::WalkMessage(inner, nested);
+            nestedCalls = nested.calls;
+        }
+    }
+    void Optional(MessageWalk& walk, int firstRow) override {
+        calls += "O:" + std::to_string(firstRow) + "@" + std::to_string(walk.optionalStart);
+    }
+};
+
+std::string Walk(const std::vector<LayoutRow>& rows, Recorder& recorder, int position = 100) {
+    MessageWalk walk(rows, position);
+    const bool whole = quorvan::WalkMessage(walk, recorder);
+    return recorder.calls + (whole ? "" : " |ended");
+}
+
+TEST(MessageWalkerTest, LayoutsAreWalkedInTwoPhases) {
+    struct Case {
+        const char* what;
+        std::vector<LayoutRow> rows;
+        int optionalPointer;
+        const char* calls;
+    };
+    const Case cases[] = {
+        {"fixed, two variable, optional",
+         {{0, F, 1}, {1, F, 2}, {3, V, 0}, {4, V, 0}, {10, O, 0}, {11, O, 0}},
+         1,
+         "F:f0@100 f1@101 P:p2 p3 op4 V:v2@113 v3@114 O:4@106"},
+        {"no optional part in the message",
+         {{0, F, 1}, {3, V, 0}, {10, O, 0}},
+         0,
+         "F:f0@100 P:p1 op2 V:v1@111 "},
+        {"fixed and optional only: the pointer follows the fixed part",
+         {{0, F, 1}, {2, F, 3}, {10, O, 0}, {11, O, 0}},
+         5,
+         "F:f0@100 f1@101 oF2 O:2@109"},
+        {"variable without optional part",
+         {{0, F, 1}, {3, V, 0}, {4, V, 0}},
+         1,
+         "F:f0@100 P:p1 p2 V:v1@111 v2@112 "},
+        {"a fixed row after the pointers ends the pointer walk",
+         {{0, F, 1}, {3, V, 0}, {5, F, 2}, {6, V, 0}},
+         1,
+         "F:f0@100 P:p1 V:f2@102 v1@111 v3@0 "},
+        {"no rows", {}, 1, "F:"},
+    };
+    for (const Case& c : cases) {
+        Recorder recorder;
+        recorder.optionalPointerValue = c.optionalPointer;
+        EXPECT_EQ(Walk(c.rows, recorder), c.calls) << c.what;
+    }
+}
+
+TEST(MessageWalkerTest, FailedFixedRowOrUnknownPartEndsTheWalkBeforePhaseTwo) {
+    {
+        Recorder recorder;
+        recorder.failFixed = 1;
+        EXPECT_EQ(Walk({{0, F, 1}, {1, F, 1}, {3, V, 0}}, recorder), "F:f0@100 f1@101  |ended");
+    }
+    {
+        Recorder recorder;
+        EXPECT_EQ(Walk({{0, F, 1}, {3, LayoutPart::kUnknown, 0}, {4, V, 0}}, recorder),
+                  "F:f0@100 ?1 |ended");
+    }
+    EXPECT_EQ(quorvan::LayoutPartOf("F"), F);
+    EXPECT_EQ(quorvan::LayoutPartOf("V"), V);
+    EXPECT_EQ(quorvan::LayoutPartOf("O"), O);
+    EXPECT_EQ(quorvan::LayoutPartOf("o"), LayoutPart::kUnknown);
+    EXPECT_EQ(quorvan::LayoutPartOf(""), LayoutPart::kUnknown);
+}
+
+// A message decoded inside a parameter of another (SCCP data handed to a
+// user that decodes a message of the same table) walks the same rows; the
+// outer walk's pointer targets and optional part stay its own.
+TEST(MessageWalkerTest, NestedWalkOverTheSameRowsLeavesTheOuterWalkAlone) {
+    const std::vector<LayoutRow> rows{{0, F, 1}, {3, V, 0}, {4, V, 0}, {10, O, 0}};
+    Recorder recorder;
+    recorder.nestAt = 1;
+    recorder.nestedRows = rows;
+    EXPECT_EQ(Walk(rows, recorder), "F:f0@100 P:p1 p2 op3 V:v1@111 v2@112 O:3@104");
+    EXPECT_EQ(recorder.nestedCalls, "F:f0@500 P:p1 p2 op3 V:v1@511 v2@512 O:3@504");
+
+    // The same rows walked by one table shared by both walks.
+    Recorder second;
+    second.nestAt = 2;
+    second.nestedRows = rows;
+    MessageWalk walk(rows, 200);
+    quorvan::WalkMessage(walk, second);
+    EXPECT_EQ(walk.Target(1), 211);
+    EXPECT_EQ(walk.Target(2), 212);
+    EXPECT_EQ(walk.optionalRow, 3);
+    EXPECT_EQ(walk.optionalStart, 204);
+}
+
+}  // namespace

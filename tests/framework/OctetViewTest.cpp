@@ -1,0 +1,235 @@
+// The bounded cursors: byte orders, the end of the view, sub-views, the
+// marks they leave for the audit, and the tag-length-value walker.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "framework/OctetView.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/printer/OutputSink.h"
+#include "platform/HeadlessUi.h"
+
+namespace {
+
+using quorvan::ByteOrder;
+using quorvan::ByteView;
+using quorvan::OctetView;
+using quorvan::QuorvanDecoder;
+using quorvan::TlvLayout;
+using quorvan::TlvStatus;
+using quorvan::TlvWalker;
+
+class OctetViewTest : public ::testing::Test {
+  protected:
+    OctetViewTest() : qd(ui) { qd.SetOutputSink(&sink); }
+    void Put(int at, std::initializer_list<int> octets) {
+        for (int o : octets) qd.SetOctetDecimal(at++, o);
+    }
+    bool Marked(int index) { return qd.Get_arrayOctetAccounting(index) == -1; }
+
+    platform::HeadlessUi ui;
+    QuorvanDecoder qd;
+    quorvan::StringOutputSink sink;
+};
+
+TEST_F(OctetViewTest, NumbersInBothByteOrders) {
+    Put(10, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A});
+    OctetView big(qd, 10, 20);
+    EXPECT_EQ(big.U8(), 0x01);
+    EXPECT_EQ(big.U16(), 0x0203);
+    EXPECT_EQ(big.U24(), 0x040506u);
+    EXPECT_EQ(big.U32(), 0x0708090Au);
+    EXPECT_TRUE(big.AtEnd());
+    EXPECT_FALSE(big.Failed());
+
+    OctetView little(qd, 10, 20);
+    EXPECT_EQ(little.U8(), 0x01);
+    EXPECT_EQ(little.U16(ByteOrder::kLittleEndian), 0x0302);
+    EXPECT_EQ(little.U24(ByteOrder::kLittleEndian), 0x060504u);
+    EXPECT_EQ(little.U32(ByteOrder::kLittleEndian), 0x0A090807u);
+    EXPECT_FALSE(little.Failed());
+
+    const std::array<std::uint8_t, 4> octets{0xD4, 0xC3, 0xB2, 0xA1};
+    ByteView span(octets);
+    EXPECT_EQ(span.U32(ByteOrder::kLittleEndian), 0xA1B2C3D4u);
+    ByteView again(octets);
+    EXPECT_EQ(again.U16(), 0xD4C3);
+    EXPECT_EQ(again.U16(ByteOrder::kLittleEndian), 0xA1B2);
+}
+
+// A read that does not fit in the view (the message ends before the buffer
+// does) reads nothing, leaves the cursor at the end and stays failed.
+TEST_F(OctetViewTest, ReadPastTheEndOfTheMessageFailsCleanly) {
+    Put(0, {0x11, 0x22, 0x33, 0x44, 0x55});
+    struct Case {
+        int first, end, width;
+    };
+    for (const Case c : {Case{0, 3, 4}, Case{0, 1, 2}, Case{2, 2, 1}, Case{0, 0, 1}}) {
+        OctetView view(qd, c.first, c.end);
+        EXPECT_EQ(view.Number(c.width, ByteOrder::kBigEndian), 0u) << c.first << ".." << c.end;
+        EXPECT_TRUE(view.Failed());
+        EXPECT_TRUE(view.AtEnd());
+        EXPECT_EQ(view.U8(), 0u) << "nothing more after a failed read";
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Marked(i)) << "a failed read marks nothing";
+
+    OctetView view(qd, 0, 3);
+    EXPECT_TRUE(view.Has(3));
+    EXPECT_FALSE(view.Has(4));
+    EXPECT_FALSE(view.Has(-1));
+    EXPECT_EQ(view.Peek(2), 0x33);
+    EXPECT_FALSE(view.Peek(3).has_value()) << "octet 3 lies past the message";
+    EXPECT_FALSE(view.PeekNumber(1, 4).has_value());
+    EXPECT_EQ(view.Number(5, ByteOrder::kBigEndian), 0u) << "widths are 1..4";
+    EXPECT_TRUE(sink.Text().empty()) << "no bad-index report";
+}
+
+TEST_F(OctetViewTest, MessageViewEndsWithTheLastSifOctet) {
+    Put(20, {0x01, 0x02, 0x03, 0x04, 0x05});
+    qd.Set_MTPData_SIFLastOctet(22);
+    OctetView view = quorvan::MessageView(qd, 20);
+    EXPECT_EQ(view.Remaining(), 3);
+    EXPECT_EQ(view.U16(), 0x0102);
+    EXPECT_EQ(view.U16(), 0u) << "octet 23 lies past the message though inside the buffer";
+    EXPECT_TRUE(view.Failed());
+    EXPECT_FALSE(Marked(22)) << "nothing of a failed read is marked";
+    EXPECT_FALSE(Marked(23));
+}
+
+// Views are cut to the buffer, so no read reaches outside it whatever the
+// caller asked for.
+TEST_F(OctetViewTest, ViewIsCutToTheBuffer) {
+    qd.SetOctetDecimal(quorvan::kOctetBufferLastIndex, 0xAB);
+    OctetView view(qd, quorvan::kOctetBufferLastIndex, quorvan::kOctetBufferLastIndex + 100);
+    EXPECT_EQ(view.Remaining(), 1);
+    EXPECT_EQ(view.U16(), 0u);
+    EXPECT_TRUE(view.Failed());
+    OctetView before(qd, -5, 2);
+    EXPECT_EQ(before.Position(), 0);
+    OctetView backwards(qd, 8, 3);
+    EXPECT_EQ(backwards.Remaining(), 0);
+    EXPECT_TRUE(sink.Text().empty());
+
+    const std::array<std::uint8_t, 3> octets{1, 2, 3};
+    ByteView span(octets);
+    EXPECT_TRUE(span.Octets(4).empty());
+    EXPECT_TRUE(span.Failed());
+    EXPECT_TRUE(span.AtEnd());
+}
+
+// Reads mark exactly the octets read; peeks mark nothing; the audit then
+// lists the rest.
+TEST_F(OctetViewTest, ReadsMarkForTheAuditAndPeeksDoNot) {
+    Put(0, {1, 2, 3, 4, 5, 6});
+    qd.SetOctetAuditRange(0, 5);
+    OctetView view(qd, 0, 6);
+    EXPECT_EQ(view.PeekNumber(0, 2), 0x0102u);
+    EXPECT_FALSE(Marked(0));
+    view.U16();
+    view.Skip(1);
+    view.U8();
+    EXPECT_TRUE(Marked(0));
+    EXPECT_TRUE(Marked(1));
+    EXPECT_FALSE(Marked(2)) << "skipped";
+    EXPECT_TRUE(Marked(3));
+    EXPECT_FALSE(Marked(4));
+    qd.RunOctetAudit();
+    EXPECT_NE(sink.Text().find("  01  02 >03  04 >05 >06"), std::string::npos) << sink.Text();
+}
+
+TEST_F(OctetViewTest, SubViewsStopAtTheirOwnEnd) {
+    Put(0, {1, 2, 3, 4, 5, 6});
+    OctetView view(qd, 0, 6);
+    OctetView head = view.Sub(2);
+    EXPECT_EQ(view.Position(), 2);
+    EXPECT_EQ(head.U16(), 0x0102);
+    EXPECT_EQ(head.U8(), 0u);
+    EXPECT_TRUE(head.Failed());
+    EXPECT_FALSE(view.Failed()) << "the parent is not disturbed by its sub-view";
+    EXPECT_EQ(view.Rest().U32(), 0x03040506u);
+    EXPECT_EQ(view.Position(), 2) << "Rest does not move the cursor";
+
+    OctetView tooLong = view.Sub(10);
+    EXPECT_TRUE(view.Failed());
+    EXPECT_TRUE(view.AtEnd());
+    EXPECT_EQ(tooLong.Position(), 2);
+    EXPECT_EQ(tooLong.Remaining(), 4) << "the sub-view keeps what is there";
+}
+
+// Items of a 2-octet tag, 2-octet length with the header counted, padded to
+// four octets (the SIGTRAN layout), and of a 1-octet tag and length.
+TEST_F(OctetViewTest, TlvWalkerFramesItemsAndStopsOnBadLengths) {
+    const TlvLayout sigtran{2, 2, 2, true, 4, ByteOrder::kBigEndian};
+    // Item 1: tag 0x0006, length 6 (2 value octets, 2 padding); item 2: tag
+    // 0x0210, length 8; then 3 octets too few for a header.
+    Put(100, {0x00, 0x06, 0x00, 0x06, 0xAA, 0xBB, 0x00, 0x00, 0x02, 0x10, 0x00, 0x08, 1, 2, 3, 4, 9,
+              9, 9});
+    {
+        OctetView area(qd, 100, 119);
+        TlvWalker walker(area, sigtran);
+        auto first = walker.Next();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->tag, 6u);
+        EXPECT_EQ(first->length, 6u);
+        EXPECT_EQ(first->status, TlvStatus::kOk);
+        EXPECT_EQ(walker.Value(*first).U16(), 0xAABB);
+        EXPECT_EQ(first->next, 108);
+        auto second = walker.Next();
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->tag, 0x0210u);
+        EXPECT_EQ(walker.Value(*second).U32(), 0x01020304u);
+        EXPECT_FALSE(walker.Next());
+        EXPECT_EQ(walker.Leftover(), 3);
+        EXPECT_FALSE(Marked(100)) << "framing reads the header without marking";
+    }
+    struct Case {
+        const char* what;
+        std::vector<int> octets;
+        TlvStatus status;
+        int valueEnd;
+    };
+    const Case cases[] = {
+        {"length below the header",
+         {0x00, 0x06, 0x00, 0x03, 0xAA},
+         TlvStatus::kLengthBelowHeader,
+         204},
+        {"length past the message",
+         {0x00, 0x06, 0x00, 0x09, 0xAA, 0xBB},
+         TlvStatus::kOverlong,
+         206},
+        {"length of 65535", {0x00, 0x06, 0xFF, 0xFF, 0xAA}, TlvStatus::kOverlong, 205},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t k = 0; k < c.octets.size(); ++k) {
+            qd.SetOctetDecimal(200 + static_cast<int>(k), c.octets[k]);
+        }
+        OctetView area(qd, 200, 200 + static_cast<int>(c.octets.size()));
+        TlvWalker walker(area, sigtran);
+        auto item = walker.Next();
+        ASSERT_TRUE(item) << c.what;
+        EXPECT_EQ(item->status, c.status) << c.what;
+        EXPECT_EQ(item->valueEnd, c.valueEnd) << c.what;
+        EXPECT_LE(walker.Value(*item).End(), area.End()) << c.what;
+        EXPECT_FALSE(walker.Next()) << c.what << ": the walk ends";
+        EXPECT_EQ(walker.Leftover(), 0) << c.what;
+    }
+
+    // One-octet tag and length, the length counting the value only.
+    Put(300, {0x81, 0x02, 0x10, 0x20, 0x82, 0x05, 0x30});
+    OctetView area(qd, 300, 307);
+    TlvWalker walker(area, TlvLayout{});
+    auto a = walker.Next();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->tag, 0x81u);
+    EXPECT_EQ(walker.Value(*a).U16(), 0x1020);
+    auto b = walker.Next();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->status, TlvStatus::kOverlong);
+    EXPECT_EQ(walker.Value(*b).Remaining(), 1);
+    OctetView header = walker.Header(*b);
+    EXPECT_EQ(header.U8(), 0x82);
+    EXPECT_TRUE(Marked(304)) << "the decoder marks the header it reads";
+}
+
+}  // namespace
