@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/common/RegisterSubsystems.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/Startup.h"
 #include "platform/HeadlessUi.h"
@@ -30,6 +31,7 @@ bool NamesOutputFile(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    quorvan::RegisterSubsystems();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!NamesOutputFile(args)) {
 #ifdef QUORVAN_WITH_QT

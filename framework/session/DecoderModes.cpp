@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/QuorvanDecoder.h"
-#include "framework/session/SessionSeams.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
 
 namespace quorvan {
@@ -56,7 +56,7 @@ void DecodingSession::SetDecoderMode(std::int16_t mode) {
     decoderMode_ = mode;
     statusText_ = std::string(IsKnownMode(mode) ? kModes[static_cast<std::size_t>(mode)].statusText
                                                 : kOtherModeStatus);
-    if (GetPcapExport(Self())) statusText_ += " (Export data to Wireshark )";
+    if (Seams().capture->GetPcapExport(Self())) statusText_ += " (Export data to Wireshark )";
 }
 
 std::string DecodingSession::GetDecoderModeLabel() const {

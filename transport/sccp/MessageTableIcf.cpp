@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "asn1/Token.h"
+#include "framework/Token.h"
 
 namespace quorvan {
 

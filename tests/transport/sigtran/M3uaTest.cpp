@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/MessageRecords.h"
 #include "tests/transport/MtpTestFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 #include "transport/sigtran/M3ua.h"
-#include "transport/sccp/SccpMessageInfo.h"
 
 namespace quorvan::testsupport {
 namespace {
