@@ -88,10 +88,6 @@ class Seam final : public BssapSeam {
     void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) override {
         ::quorvan::SetBssapPlusConfigPath(qd, kind, path);
     }
-    void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                     const std::string& indent, const std::string& callerWord) override {
-        ::quorvan::DecodeBssap(qd, index, length, indent, callerWord);
-    }
     void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                     const std::string& indent, std::int16_t flag,
                     const std::string& callerWord) override {
@@ -108,10 +104,6 @@ class Seam final : public BssapSeam {
     void DecodeBssapPlus(QuorvanDecoder& qd, std::int16_t index,
                          const std::string& indent) override {
         ::quorvan::DecodeBssapPlus(qd, index, indent);
-    }
-    void DecodeBtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                    const std::string& indent) override {
-        ::quorvan::DecodeBtap(qd, index, length, indent);
     }
     void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
                        const std::string& protocolWord) override {

@@ -61,17 +61,6 @@ class Seam final : public CallControlSeam {
         return ::quorvan::DecodeCallControlMessage(qd, index, tableFile, protocolWord, loaderFlag,
                                                    circuitCodeFlag);
     }
-    void DecodeAal2Message(QuorvanDecoder& qd, std::int16_t index,
-                           std::int16_t lastOctet) override {
-        ::quorvan::DecodeAal2Message(qd, index, lastOctet);
-    }
-    void DecodeDss1Message(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                           const std::string& name) override {
-        ::quorvan::DecodeDss1Message(qd, index, length, name);
-    }
-    void DecodeLapd(QuorvanDecoder& qd, std::int16_t index, std::int16_t length) override {
-        ::quorvan::DecodeLapd(qd, index, length);
-    }
     void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, std::int16_t index,
                                       const std::string& indent, bool flag,
                                       bool& printNameAndLength) override {

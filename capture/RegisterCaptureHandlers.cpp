@@ -82,12 +82,6 @@ class Seam final : public CaptureSeam {
     void SetExportOctetCount(QuorvanDecoder& qd, std::int16_t count) override {
         ::quorvan::SetExportOctetCount(qd, count);
     }
-    std::int16_t GetExportFirstOctet(QuorvanDecoder& qd) override {
-        return ::quorvan::GetExportFirstOctet(qd);
-    }
-    std::int16_t GetExportOctetCount(QuorvanDecoder& qd) override {
-        return ::quorvan::GetExportOctetCount(qd);
-    }
     void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t count,
                            std::int16_t dataType) override {
         ::quorvan::SaveMessageToPcap(qd, index, count, dataType);

@@ -90,8 +90,6 @@ class CaptureSeam {
     virtual void SetTopLevelMessage(QuorvanDecoder& qd, std::int16_t flag) {}
     virtual void SetExportFirstOctet(QuorvanDecoder& qd, std::int16_t index) {}
     virtual void SetExportOctetCount(QuorvanDecoder& qd, std::int16_t count) {}
-    virtual std::int16_t GetExportFirstOctet(QuorvanDecoder& qd) { return 0; }
-    virtual std::int16_t GetExportOctetCount(QuorvanDecoder& qd) { return 0; }
     virtual void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t count,
                                    std::int16_t dataType) {}
     virtual std::int16_t GetTobrastBssapLength(QuorvanDecoder& qd, std::int16_t index) { return 0; }
@@ -151,11 +149,6 @@ class CallControlSeam {
                                                   std::int16_t circuitCodeFlag) {
         return 0;
     }
-    virtual void DecodeAal2Message(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet) {
-    }
-    virtual void DecodeDss1Message(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                                   const std::string& name) {}
-    virtual void DecodeLapd(QuorvanDecoder& qd, std::int16_t index, std::int16_t length) {}
     virtual void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, std::int16_t index,
                                               const std::string& indent, bool flag,
                                               bool& printNameAndLength) {}
@@ -179,8 +172,6 @@ class BssapSeam {
     virtual void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) {}
     virtual void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) {}
     virtual void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) {}
-    virtual void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                             const std::string& indent, const std::string& callerWord) {}
     virtual void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                             const std::string& indent, std::int16_t flag,
                             const std::string& callerWord) {}
@@ -190,8 +181,6 @@ class BssapSeam {
                                      const std::string& indent) {}
     virtual void DecodeBssapPlus(QuorvanDecoder& qd, std::int16_t index,
                                  const std::string& indent) {}
-    virtual void DecodeBtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                            const std::string& indent) {}
     virtual void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
                                const std::string& protocolWord) {}
     // The script decoder objects of DecodeProtocol (1 BSSMAP, 2 DTAP).
