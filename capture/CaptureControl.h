@@ -8,24 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/SubsystemSeams.h"
+
 namespace quorvan {
 
 class QuorvanDecoder;
 
-// What the capture items of the window show.
-struct CaptureMenuState {
-    std::string statusText;                  // status bar, as the export switch last set it
-    bool suppressResultMenuEnabled = false;  // "Suppress Result File Output"
-    bool createPcapChecked = false;          // "Create Wireshark pcap File"
-    bool linkLayerMenuEnabled = false;       // "Wireshark pcap Link Layer ..." and its items
-    bool mtp3Checked = true;                 // "MTP3"
-    bool ethernetChecked = false;            // "Ethernet"
-    bool saveAsEnabled = false;              // "Save Wireshark pcap File As..."
-    bool tcapAsn1Enabled = true;             // toolbar "TCAPASN1"
-    bool asn1PerEnabled = true;              // toolbar "ASN1PER"
-    bool dcodeEnabled = false;               // toolbar "DCODE"
-    bool asn1ButtonsPressed = false;         // the three buttons above, pressed
-};
+// What the capture items of the window show (CaptureMenuState and the save
+// filter are in framework/SubsystemSeams.h, for the window).
 const CaptureMenuState& GetCaptureMenuState(QuorvanDecoder& qd);
 
 // Applies the enabling rules of the capture items.
@@ -47,7 +37,6 @@ std::string ProposedPcapSaveName(QuorvanDecoder& qd);
 // Copies the capture file to the chosen name (an empty name: nothing);
 // false when nothing was copied. A failing copy is passed over silently.
 bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName);
-inline constexpr const char* kPcapSaveFilter = "Cap Files (*.cap)|*.cap|All Files (*.*)|*.*";
 
 // Decode > "Save Wireshark pcap File As...": the save dialog with the
 // proposed name, then the copy.

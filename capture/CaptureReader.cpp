@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "capture/CaptureSessionSeam.h"
+#include "framework/DataTypes.h"
 #include "framework/FileOps.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
@@ -116,17 +117,17 @@ class CaptureReader {
         if (!timeText.empty()) SetTimeStampString(qd_, timeText);
         switch (link) {
             case Link::Ethernet:
-                qd_.DecodeMessageOctets(2, -1, 1026, 0, 0);
+                qd_.DecodeMessageOctets(2, -1, ToInt(DataType::Ethernet), 0, 0);
                 break;
             case Link::RawIp:
-                qd_.DecodeMessageOctets(2, -1, 1033, 0, static_cast<int>(n));
+                qd_.DecodeMessageOctets(2, -1, ToInt(DataType::Ipv4), 0, static_cast<int>(n));
                 break;
             case Link::Mtp2:
-                qd_.DecodeMessageOctets(2, -1, 30, 0, static_cast<int>(n) - 1);
+                qd_.DecodeMessageOctets(2, -1, ToInt(DataType::Mtp2), 0, static_cast<int>(n) - 1);
                 break;
             case Link::Mtp3:
             case Link::Tagged:
-                qd_.DecodeMessageOctets(0, -1, 0, 0, 0);
+                qd_.DecodeMessageOctets(0, -1, ToInt(DataType::Mtp3), 0, 0);
                 break;
         }
     }

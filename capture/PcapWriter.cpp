@@ -17,6 +17,7 @@
 #include "capture/FennickTimeStamp.h"
 #include "capture/PcapExportState.h"
 #include "capture/PcapFraming.h"
+#include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/TimeStampEpoch.h"
 #include "platform/ProgramFolder.h"
@@ -140,13 +141,15 @@ void BoxF(QuorvanDecoder& qd) {
 void BoxG(QuorvanDecoder& qd, int code) {
     Refuse(qd, 3,
            TailE(qd, {std::string(kDisabled),
-                      code == 1029 ? "Can not save SUA message data with MTP3 Link Layer"
-                                   : "Can not save SGSAP message data with MTP3 Link Layer"}));
+                      DataTypeOf(code) == DataType::Sua
+                          ? "Can not save SUA message data with MTP3 Link Layer"
+                          : "Can not save SGSAP message data with MTP3 Link Layer"}));
 }
 void BoxH(QuorvanDecoder& qd, int code) {
-    const char* line = code == 1030   ? "Can not save DSS1 message data with MTP3 Link Layer"
-                       : code == 1031 ? "Can not save IUA message data with MTP3 Link Layer."
-                                      : "Can not save SIP message data with MTP3 Link Layer.";
+    const char* line =
+        DataTypeOf(code) == DataType::Dss1  ? "Can not save DSS1 message data with MTP3 Link Layer"
+        : DataTypeOf(code) == DataType::Iua ? "Can not save IUA message data with MTP3 Link Layer."
+                                            : "Can not save SIP message data with MTP3 Link Layer.";
     Refuse(qd, 4, TailE(qd, {line}));
 }
 
@@ -257,13 +260,14 @@ class RecordBuilder {
     // User data of the exchange-layout BSSAP and RANAP records.
     Octets SccpUserData() const {
         Octets data;
-        if (code_ == 512) {
+        if (DataTypeOf(code_) == DataType::BssapExport) {
             capture::PutSccpDt1Header(data, NextLocalReference());
             const Octets message = Slice(first_, recorded_ + 1);
             data.insert(data.end(), message.begin(), message.end());
         } else {
             const int standard = qd_.GetMtp3Standard();
-            capture::PutSccpLudt(data, Slice(first_, recorded_), code_ == 1027 ? 142 : 254,
+            capture::PutSccpLudt(data, Slice(first_, recorded_),
+                                 DataTypeOf(code_) == DataType::Ranap ? 142 : 254,
                                  standard == 1 || standard == 3);
         }
         return data;
@@ -274,7 +278,7 @@ class RecordBuilder {
         return st_.localReference;
     }
 
-    // M3UA DATA as an MTP3 message (codes 12, 1025, 1026 on link type 141).
+    // M3UA DATA as an MTP3 message (exchange M3UA, SCTP and Ethernet on link type 141).
     Assembled M3uaAsMtp3(Timing timing) {
         Octets out;
         PutMtp3Header(qd_, out, M3uaLabel(qd_));
@@ -296,8 +300,8 @@ class RecordBuilder {
     }
 
     std::optional<Assembled> BuildEthernet() {
-        switch (code_) {
-            case 0: {
+        switch (DataTypeOf(code_)) {
+            case DataType::Mtp3: {
                 if (!st_.interconvert) {
                     BoxB(qd_);
                     return Discard(true);
@@ -312,33 +316,34 @@ class RecordBuilder {
                     FrameM3uaData(DecodedMtp3Label(qd_), Slice(from, first_ + count_ - from + 1)),
                     2};
             }
-            case 12:
+            case DataType::ExchangeM3ua:
                 return Assembled{FrameSctp(SctpPayloadKind::M3ua, Slice(first_, count_)), 1};
-            case 512:
-            case 513:
-            case 1027:
+            case DataType::BssapExport:
+            case DataType::Bssap:
+            case DataType::Ranap:
                 return Assembled{FrameM3uaData(SyntheticLabel(qd_, 3), SccpUserData()), 4};
-            case 1025:
+            case DataType::Sctp:
                 return Assembled{capture::EthernetIpv4(Slice(first_, count_), 132, Sent()), 1};
-            case 1026:
+            case DataType::Ethernet:
                 return Assembled{Slice(first_, count_), 1};
-            case 1029:
+            case DataType::Sua:
                 return Assembled{FrameSctp(SctpPayloadKind::Sua, Slice(first_, recorded_)), 4};
-            case 1030:
+            case DataType::Dss1:
                 return Assembled{FrameSctp(SctpPayloadKind::Iua,
                                            capture::IuaDataRequest(Slice(first_, recorded_))),
                                  4};
-            case 1031:
+            case DataType::Iua:
                 return Assembled{FrameSctp(SctpPayloadKind::Iua, Slice(index_, recorded_)), 4};
-            case 1035:
+            case DataType::Text:
                 return Assembled{
                     capture::EthernetIpv4(capture::Udp(Slice(index_, recorded_)), 17, Sent()), 4};
-            case 1037:
+            case DataType::Sgsap:
                 return Assembled{FrameSctp(SctpPayloadKind::Sgsap, Slice(first_, recorded_)), 4};
             default:
-                if (code_ >= 243 && code_ <= 255) {
+                if (IsWithoutMtp3Header(DataTypeOf(code_))) {
                     return Assembled{
-                        FrameM3uaData(SyntheticLabel(qd_, code_ - 240), Slice(first_, recorded_)),
+                        FrameM3uaData(SyntheticLabel(qd_, code_ - ToInt(DataType::Mtp3UserBase)),
+                                      Slice(first_, recorded_)),
                         3};
                 }
                 return std::nullopt;
@@ -347,15 +352,15 @@ class RecordBuilder {
 
     std::optional<Assembled> BuildMtp3() {
         const bool data = GetM3uaDataMessageCode(qd_) == kM3uaDataCode;
-        switch (code_) {
-            case 0: {
+        switch (DataTypeOf(code_)) {
+            case DataType::Mtp3: {
                 const int si =
                     qd_.MessageOctets()[static_cast<std::size_t>(std::clamp(first_, 0, 4096))] &
                     0x0F;
                 if (si < 0 || si > 15) return std::nullopt;
                 return Assembled{Slice(first_, count_ + 1), 1};
             }
-            case 12:
+            case DataType::ExchangeM3ua:
                 if (!st_.interconvert) {
                     BoxD(qd_);
                     return Discard(true);
@@ -365,37 +370,38 @@ class RecordBuilder {
                     return Discard(true);
                 }
                 return M3uaAsMtp3(Timing::Counted);
-            case 512:
-            case 513:
-            case 1027:
+            case DataType::BssapExport:
+            case DataType::Bssap:
+            case DataType::Ranap:
                 return SyntheticMtp3(3, SccpUserData(), 4);
-            case 1025:
-            case 1026: {
+            case DataType::Sctp:
+            case DataType::Ethernet: {
                 if (!st_.interconvert) {
                     BoxF(qd_);
                     return Discard(true);
                 }
                 if (data) return M3uaAsMtp3(Timing::Fennick);
                 const int ppid = GetSctpPayloadProtocolCode(qd_);
-                if (code_ == 1026 && (ppid == 7 || ppid == 8)) {
+                if (DataTypeOf(code_) == DataType::Ethernet && (ppid == 7 || ppid == 8)) {
                     return SyntheticMtp3(ppid == 7 ? 14 : 13, Slice(first_ + 62, recorded_ - 62),
                                          3);
                 }
                 BoxE(qd_);
                 return Discard(true);
             }
-            case 1029:
-            case 1037:
+            case DataType::Sua:
+            case DataType::Sgsap:
                 BoxG(qd_, code_);
                 return std::nullopt;
-            case 1030:
-            case 1031:
-            case 1035:
+            case DataType::Dss1:
+            case DataType::Iua:
+            case DataType::Text:
                 BoxH(qd_, code_);
                 return std::nullopt;
             default:
-                if (code_ >= 243 && code_ <= 255)
-                    return SyntheticMtp3(code_ - 240, Slice(first_, recorded_), 3);
+                if (IsWithoutMtp3Header(DataTypeOf(code_)))
+                    return SyntheticMtp3(code_ - ToInt(DataType::Mtp3UserBase),
+                                         Slice(first_, recorded_), 3);
                 return std::nullopt;
         }
     }

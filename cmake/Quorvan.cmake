@@ -56,3 +56,14 @@ function(quorvan_ui_test_folder folder)
     gtest_discover_tests(test_${folder}_ui DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# The framework includes no subsystem header: a build step reads every file
+# below framework/ (the window code too) and fails on the first include of a
+# subsystem folder. q_framework waits for it.
+function(quorvan_check_framework_includes)
+    add_custom_target(check_framework_includes ALL
+        COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                -P ${PROJECT_SOURCE_DIR}/cmake/CheckFrameworkIncludes.cmake
+        COMMENT "Checking that the framework includes no subsystem header")
+    add_dependencies(q_framework check_framework_includes)
+endfunction()

@@ -4,26 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "bssap/BssapDecodeSeam.h"
-#include "callcontrol/CallControlDecodeSeam.h"
-#include "capture/CaptureExportSeam.h"
-#include "capture/CaptureSessionSeam.h"
 #include "framework/ExchangeSignalLayouts.h"
-#include "framework/FileOps.h"
+#include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
-#include "paraminterp/TimeStamp.h"
-#include "printout/SendSignalSeam.h"
-#include "script/CRunScript.h"
-#include "tcap/TcapDecodeSeam.h"
-#include "transport/ip/Ethernet.h"
-#include "transport/ip/Ipv4.h"
-#include "transport/sigtran/M3ua.h"
-#include "transport/mtp/Mtp2.h"
-#include "transport/mtp/Mtp3RoutingLabel.h"
-#include "transport/mtp/MtpNetworkManagement.h"
-#include "transport/sccp/RanapRnsapSeam.h"
-#include "transport/sccp/Sccp.h"
-#include "transport/sigtran/Sctp.h"
+#include "framework/SubsystemSeams.h"
 
 namespace quorvan {
 
@@ -76,108 +60,19 @@ void StoreTraceType(QuorvanDecoder& qd, int traceType) {
     qd.GetSccpMessageInfo().traceType = static_cast<std::int16_t>(traceType);
 }
 
-void SetDataOctetIndex(QuorvanDecoder& qd, int index) {
-    qd.GetMTPData().dataOctetIndex = static_cast<std::int16_t>(index);
-}
-
 // ---- MTP3 users ---------------------------------------------------------------
 
 // The user part begins at e + 1, e being the last octet of the routing label.
-struct Mtp3UserCall {
-    QuorvanDecoder& qd;
-    HubMessage& msg;
-    int e;
-    int standard;
-};
-
-void DecodeSnmm(Mtp3UserCall& c) {
-    if (c.standard == kMtpAnsi) {
-        DecodeAnsiNetworkManagement(c.qd, c.e);
-    } else {
-        DecodeItuNetworkManagement(c.qd, c.e);
-    }
-}
-
-void DecodeSntmm(Mtp3UserCall& c) {
-    if (c.standard == kMtpAnsi) {
-        DecodeAnsiSignallingTest(c.qd, c.e);
-    } else if (c.standard == kMtpJapan) {
-        DecodeTtcSignallingTest(c.qd, c.e);
-    } else {
-        DecodeItuSignallingTest(c.qd, c.e);
-    }
-}
-
-void DecodeSccpUser(Mtp3UserCall& c) {
-    SetDataOctetIndex(c.qd, c.e + 1);
-    StoreTraceType(c.qd, c.msg.traceType);
-    DecodeSccpMessage(c.qd, static_cast<std::int16_t>(c.e), c.qd.GetSccpMessageInfo(),
-                      static_cast<std::int16_t>(c.msg.msgDir));
-}
-
-void DecodeTupUser(Mtp3UserCall& c) {
-    if (c.standard != kMtpAnsi) c.qd.Decode_ITU_TUP(c.e);
-}
-
-void DecodeIsupUser(Mtp3UserCall& c) {
-    SetDataOctetIndex(c.qd, c.e + 1);
-    DecodeCallControlMessage(c.qd, c.e, c.qd.GetIsupConfigFileName(), "ISUP", -1, 0);
-}
-
-void DecodeAal2User(Mtp3UserCall& c) {
-    SetDataOctetIndex(c.qd, c.e + 1);
-    DecodeAal2Message(c.qd, c.e, c.qd.Get_SIFLastOctet());
-}
-
-void DecodeBiccUser(Mtp3UserCall& c) {
-    DecodeCallControlMessage(c.qd, c.e, c.qd.GetBiccConfigFileName(), "BICC", 0, 0);
-}
-
-void DecodeGcpUser(Mtp3UserCall& c) {
-    SetDataOctetIndex(c.qd, c.e + 1);
-    DecodeGCP(c.qd, c.e, c.qd.Get_SIFLastOctet(), 0);
-}
-
-struct Mtp3UserRoute {
-    std::string_view word;
-    void (*decode)(Mtp3UserCall&);
-};
-
-constexpr std::array<Mtp3UserRoute, 8> kMtp3Users = {{
-    {"SNMM", DecodeSnmm},
-    {"SNTMM", DecodeSntmm},
-    {"SCCP", DecodeSccpUser},
-    {"TUP", DecodeTupUser},
-    {"ISUP", DecodeIsupUser},
-    {"AAL2", DecodeAal2User},
-    {"BICC", DecodeBiccUser},
-    {"GCP", DecodeGcpUser},
-}};
-
-// Any other word of the service-indicator user table names a script file.
-void RunMtp3UserScript(Mtp3UserCall& c, const std::string& word) {
-    const std::string path = c.qd.GetFullScriptFileName(word);
-    if (!FileExists(path)) return;
-    CRunScript script(c.qd);
-    script.SaveInputParameters("intIndex", std::to_string(c.e + 1), "NUMBER", -1);
-    script.SaveInputParameters("intLengthInd", std::to_string(c.qd.Get_SIFLastOctet() - c.e - 1),
-                               "NUMBER", 0);
-    script.SaveInputParameters("strTab", "", "STRING", 0);
-    script.Run("", path, 0, -1);
-}
-
 void DecodeMtp3User(QuorvanDecoder& qd, HubMessage& msg, int e) {
-    const int standard = qd.GetMtp3Standard();
-    const std::string word = qd.GetMtp3SiUser(standard, qd.GetSI());
-    if (word.empty()) return;
-    Mtp3UserCall call{qd, msg, e, standard};
-    for (const Mtp3UserRoute& route : kMtp3Users) {
-        if (word == route.word) {
-            route.decode(call);
-            return;
-        }
-    }
-    RunMtp3UserScript(call, word);
+    Mtp3UserCall call;
+    call.path = Mtp3Path::Mtp3;
+    call.standard = qd.GetMtp3Standard();
+    call.userIndex = e;
+    call.lastOctet = qd.Get_SIFLastOctet();
+    call.directionFlag = msg.msgDir;
+    call.traceType = msg.traceType;
+    DecodeContext ctx(qd);
+    HandOffMtp3User(ctx, qd.GetSI(), call);
 }
 
 // ---- Data type 0: MTP3 message ----------------------------------------------------
@@ -186,8 +81,8 @@ void DecodeMtp3Message(QuorvanDecoder& qd, HubMessage& msg) {
     if (qd.GetFilter(msg.index + 2)) return;
     qd.PrintMessageDirectionAndTimestamp(0);
     const int length = hub::Octet(qd, msg.index) + 256 * hub::Octet(qd, msg.index + 1);
-    CreateSendSignalDataWords(qd, static_cast<std::int16_t>(msg.index),
-                              static_cast<std::int16_t>(length));
+    Seams().printout->CreateSendSignalDataWords(qd, static_cast<std::int16_t>(msg.index),
+                                                static_cast<std::int16_t>(length));
     hub::DecodeMtp3FromLength(qd, msg, length);
 }
 
@@ -197,7 +92,8 @@ void DecodeMtp2Unit(QuorvanDecoder& qd, HubMessage& msg) {
     qd.PrintMessageDirectionAndTimestamp(0);
     qd.SetProtocolName("MTP2");
     const int previous = qd.SetPrintMsgDirAndTimestamp(0);
-    DecodeMtp2(qd, msg.index, msg.lengthArgument);
+    DecodeContext ctx(qd);
+    HandOffTo(DataType::Mtp2, ctx, {.index = msg.index, .length = msg.lengthArgument});
     qd.SetPrintMsgDirAndTimestamp(previous);
     hub::PrintEndLines(qd, true);
     if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
@@ -214,30 +110,26 @@ void DecodeMtp3UserWithoutHeader(QuorvanDecoder& qd, HubMessage& msg) {
     length = hub::FitLength(qd, index + 1, length);
     qd.Set_MTPData_TotalSIFOctets(length);
     qd.Set_MTPData_SIFLastOctet(index + length + 1);
-    SetExportFirstOctet(qd, static_cast<std::int16_t>(index + 1));
-    SetExportOctetCount(qd, static_cast<std::int16_t>(length));
+    Seams().capture->SetExportFirstOctet(qd, static_cast<std::int16_t>(index + 1));
+    Seams().capture->SetExportOctetCount(qd, static_cast<std::int16_t>(length));
     msg.length = length;
     msg.exportType = msg.dataType;
-    switch (msg.dataType) {
-        case 243: {
-            const int flag = qd.Get_MsgDir() != 0 ? -1 : 0;
-            DecodeSccpMessage(qd, static_cast<std::int16_t>(index), qd.GetSccpMessageInfo(),
-                              static_cast<std::int16_t>(flag));
+    DecodeContext ctx(qd);
+    HandOff args{.index = index};
+    switch (DataTypeOf(msg.dataType)) {
+        case DataType::SccpWithoutMtp3:
+            args.flag = qd.Get_MsgDir() != 0 ? -1 : 0;
             break;
-        }
-        case 252:
-            DecodeAal2Message(qd, static_cast<std::int16_t>(index), qd.Get_SIFLastOctet());
+        case DataType::Aal2WithoutMtp3:
+        case DataType::GcpWithoutMtp3:
+            args.lastOctet = qd.Get_SIFLastOctet();
             break;
-        case 253:
-            DecodeCallControlMessage(qd, static_cast<std::int16_t>(index),
-                                     qd.GetBiccConfigFileName(), "BICC", 0, 0);
-            break;
-        case 254:
-            DecodeGCP(qd, static_cast<std::int16_t>(index), qd.Get_SIFLastOctet(), 0);
+        case DataType::BiccWithoutMtp3:
             break;
         default:
             return;  // decoded by no one: no end lines
     }
+    HandOffTo(DataTypeOf(msg.dataType), ctx, args);
     hub::PrintEndLines(qd, false);
 }
 
@@ -253,23 +145,29 @@ struct PayloadCall {
     int length;
 };
 
+// The registered decoder of the route's data type.
+void HandOffPayload(PayloadCall& c, const HandOff& args) {
+    DecodeContext ctx(c.qd);
+    HandOffTo(DataTypeOf(c.msg.dataType), ctx, args);
+}
+
 void DecodeBssapPayload(PayloadCall& c) {
-    DecodeBssap(c.qd, static_cast<std::int16_t>(c.index - 1), static_cast<std::int16_t>(c.length),
-                " ", "BSSAP");
+    HandOffPayload(c, {.index = c.index - 1, .length = c.length, .indent = " ", .word = "BSSAP"});
 }
 
 void DecodeTcapPayload(PayloadCall& c) {
-    DecodeTcap(c.qd, static_cast<std::int16_t>(c.index), c.qd.GetSccpMessageInfo());
+    HandOffPayload(c, {.index = c.index});
 }
 
 void DecodeM3uaPayload(PayloadCall& c) {
     StoreTraceType(c.qd, c.msg.traceType);
-    DecodeM3ua(c.qd, c.index, c.index + c.length, c.qd.GetSccpMessageInfo(), 0);
+    HandOffPayload(c, {.index = c.index, .lastOctet = c.index + c.length, .flag = 0});
 }
 
 void DecodeSctpPayload(PayloadCall& c) {
-    const int next = DecodeSctp(c.qd, static_cast<std::int16_t>(c.index),
-                                static_cast<std::int16_t>(c.length), c.qd.GetSccpMessageInfo());
+    DecodeContext ctx(c.qd);
+    int next = 0;
+    if (!HandOffTo(DataType::Sctp, ctx, {.index = c.index, .length = c.length}, &next)) return;
     const int last = c.qd.Get_SIFLastOctet();
     if (next > last) return;
     std::string padding;
@@ -278,15 +176,13 @@ void DecodeSctpPayload(PayloadCall& c) {
 }
 
 void DecodeEthernetPayload(PayloadCall& c) {
-    SetTopLevelMessage(c.qd, 0);
-    DecodeEthernet(c.qd, static_cast<std::int16_t>(c.index), static_cast<std::int16_t>(c.length),
-                   c.qd.GetSccpMessageInfo(), 0);
-    SetTopLevelMessage(c.qd, -1);
+    Seams().capture->SetTopLevelMessage(c.qd, 0);
+    HandOffPayload(c, {.index = c.index, .length = c.length, .flag = 0});
+    Seams().capture->SetTopLevelMessage(c.qd, -1);
 }
 
 void DecodeRanapPayload(PayloadCall& c) {
-    DecodeRanap(c.qd, static_cast<std::int16_t>(c.index - 1), static_cast<std::int16_t>(c.length),
-                "");
+    HandOffPayload(c, {.index = c.index - 1, .length = c.length});
 }
 
 // SIP: the message text, one field line per line of it.
@@ -306,7 +202,8 @@ void PrintSipText(PayloadCall& c) {
 }
 
 void PrintNotImplemented(PayloadCall& c, std::string_view name) {
-    if (GetTopLevelMessage(c.qd) == -1 && GetPcapExport(c.qd)) return;
+    if (Seams().capture->GetTopLevelMessage(c.qd) == -1 && Seams().capture->GetPcapExport(c.qd))
+        return;
     auto& qd = c.qd;
     const std::string word(name);
     qd.PrintLine("", "", "", 0);
@@ -332,9 +229,9 @@ void PrintSgsapNotice(PayloadCall& c) {
     c.qd.SetProtocolName("");
 }
 
-void DecodeDss1Payload(PayloadCall& c) {
-    DecodeDss1Message(c.qd, static_cast<std::int16_t>(c.index), static_cast<std::int16_t>(c.length),
-                      "");
+// DSS1 and LAPD: the octets from index, length given.
+void DecodeIndexAndLength(PayloadCall& c) {
+    HandOffPayload(c, {.index = c.index, .length = c.length});
 }
 
 void PrintIuaNotice(PayloadCall& c) {
@@ -349,13 +246,9 @@ void PrintIuaNotice(PayloadCall& c) {
     for (std::string_view line : kLines) c.qd.PrintLine("", line, "", 0);
 }
 
-void DecodeLapdPayload(PayloadCall& c) {
-    DecodeLapd(c.qd, static_cast<std::int16_t>(c.index), static_cast<std::int16_t>(c.length));
-}
-
 void DecodeIpv4Payload(PayloadCall& c) {
     c.qd.SetPrintMsgDirAndTimestamp(0);
-    DecodeIpv4(c.qd, static_cast<std::int16_t>(c.index), static_cast<std::int16_t>(c.length));
+    HandOffPayload(c, {.index = c.index, .length = c.length});
     c.qd.SetProtocolName("");
     c.qd.SetPrintMsgDirAndTimestamp(-1);
 }
@@ -374,41 +267,58 @@ void PrintAsciiText(PayloadCall& c) {
     qd.PrintPlain("");
 }
 
-void NoPayloadDecoder(PayloadCall&) {}
-
 struct PayloadRoute {
-    int code;
+    DataType type;
     std::string_view protocol;  // empty: the protocol name is left as it is
     bool auditRange;            // false: no audit range is set
     bool markingOn;             // marking switched on before the decoder
+    // Hands the payload to the decoder registered for the data type.
     void (*decode)(PayloadCall&);
+    // What the hub prints itself when no decoder is registered (a notice,
+    // the text of the message); nullptr: nothing.
+    void (*unregistered)(PayloadCall&);
     EndLines endLines;
-    int exportType;
+    DataType exportType;
 };
 
 // Every payload is audited up to its last octet.
 constexpr std::array<PayloadRoute, 15> kPayloadRoutes = {{
-    {513, "BSSAP", true, true, DecodeBssapPayload, EndLines::Cleared, 513},
-    {514, "", false, false, DecodeTcapPayload, EndLines::Cleared, 514},
-    {1024, "M3UA", true, true, DecodeM3uaPayload, EndLines::Cleared, 12},
-    {1025, "SCTP", true, true, DecodeSctpPayload, EndLines::Cleared, 1025},
-    {1026, "ETH", true, true, DecodeEthernetPayload, EndLines::Cleared, 1026},
-    {1027, "RANAP", true, true, DecodeRanapPayload, EndLines::Cleared, 1027},
-    {1028, "SIP", true, true, PrintSipText, EndLines::Cleared, 1027},
-    {1029, "SUA", true, true, PrintSuaNotice, EndLines::Cleared, 1029},
-    {1030, "DSS1", true, true, DecodeDss1Payload, EndLines::Cleared, 1030},
-    {1031, "IUA", true, true, PrintIuaNotice, EndLines::Cleared, 1031},
-    {1032, "LAPD", true, true, DecodeLapdPayload, EndLines::Cleared, 1032},
-    {1033, "IP-V4", true, true, DecodeIpv4Payload, EndLines::Cleared, 1032},
-    {1035, "", true, true, PrintAsciiText, EndLines::Plain, 1035},
+    {DataType::Bssap, "BSSAP", true, true, DecodeBssapPayload, nullptr, EndLines::Cleared,
+     DataType::Bssap},
+    {DataType::Tcap, "", false, false, DecodeTcapPayload, nullptr, EndLines::Cleared,
+     DataType::Tcap},
+    {DataType::M3ua, "M3UA", true, true, DecodeM3uaPayload, nullptr, EndLines::Cleared,
+     DataType::ExchangeM3ua},
+    {DataType::Sctp, "SCTP", true, true, DecodeSctpPayload, nullptr, EndLines::Cleared,
+     DataType::Sctp},
+    {DataType::Ethernet, "ETH", true, true, DecodeEthernetPayload, nullptr, EndLines::Cleared,
+     DataType::Ethernet},
+    {DataType::Ranap, "RANAP", true, true, DecodeRanapPayload, nullptr, EndLines::Cleared,
+     DataType::Ranap},
+    {DataType::Sip, "SIP", true, true, DecodeIndexAndLength, PrintSipText, EndLines::Cleared,
+     DataType::Ranap},
+    {DataType::Sua, "SUA", true, true, DecodeIndexAndLength, PrintSuaNotice, EndLines::Cleared,
+     DataType::Sua},
+    {DataType::Dss1, "DSS1", true, true, DecodeIndexAndLength, nullptr, EndLines::Cleared,
+     DataType::Dss1},
+    {DataType::Iua, "IUA", true, true, DecodeIndexAndLength, PrintIuaNotice, EndLines::Cleared,
+     DataType::Iua},
+    {DataType::Lapd, "LAPD", true, true, DecodeIndexAndLength, nullptr, EndLines::Cleared,
+     DataType::Lapd},
+    {DataType::Ipv4, "IP-V4", true, true, DecodeIpv4Payload, nullptr, EndLines::Cleared,
+     DataType::Lapd},
+    {DataType::Text, "", true, true, DecodeIndexAndLength, PrintAsciiText, EndLines::Plain,
+     DataType::Text},
     // Nothing is read of a message of type 1036, so it gets no audit either.
-    {1036, "", false, true, NoPayloadDecoder, EndLines::Plain, 1036},
-    {1037, "SGSAP", true, true, PrintSgsapNotice, EndLines::None, 1037},
+    {DataType::EndLinesOnly, "", false, true, DecodeIndexAndLength, nullptr, EndLines::Plain,
+     DataType::EndLinesOnly},
+    {DataType::Sgsap, "SGSAP", true, true, DecodeIndexAndLength, PrintSgsapNotice, EndLines::None,
+     DataType::Sgsap},
 }};
 
-const PayloadRoute* FindPayloadRoute(int code) {
+const PayloadRoute* FindPayloadRoute(DataType type) {
     for (const PayloadRoute& route : kPayloadRoutes) {
-        if (route.code == code && route.decode != nullptr) return &route;
+        if (route.type == type) return &route;
     }
     return nullptr;
 }
@@ -416,7 +326,7 @@ const PayloadRoute* FindPayloadRoute(int code) {
 void DecodePayload(QuorvanDecoder& qd, HubMessage& msg, const PayloadRoute& route) {
     const int index = msg.index;
     int length = 0;
-    if (route.code >= 1031) {
+    if (route.type >= DataType::Iua) {
         qd.Set_MTPData_TotalSIFOctets(msg.lengthArgument);
         length = msg.lengthArgument;
     } else {
@@ -424,14 +334,19 @@ void DecodePayload(QuorvanDecoder& qd, HubMessage& msg, const PayloadRoute& rout
     }
     qd.PrintMessageDirectionAndTimestamp(0);
     length = hub::FitLength(qd, index, length);
-    const bool lastAtLength = route.code == 513 || route.code == 514 || route.code == 1024;
+    const bool lastAtLength = route.type == DataType::Bssap || route.type == DataType::Tcap ||
+                              route.type == DataType::M3ua;
     qd.Set_MTPData_SIFLastOctet(lastAtLength ? index + length : index + length - 1);
     if (route.auditRange) hub::SetAuditRange(qd, index, index + length);
     qd.Reset_arrayOctetAccounting(0, 499);
     if (route.markingOn) qd.Set_doNotMark(0);
     if (!route.protocol.empty()) qd.SetProtocolName(route.protocol);
     PayloadCall call{qd, msg, index, length};
-    route.decode(call);
+    if (FindDataTypeDecoder(route.type) != nullptr) {
+        route.decode(call);
+    } else if (route.unregistered != nullptr) {
+        route.unregistered(call);
+    }
     switch (route.endLines) {
         case EndLines::Cleared:
             hub::PrintEndLines(qd, true);
@@ -443,24 +358,25 @@ void DecodePayload(QuorvanDecoder& qd, HubMessage& msg, const PayloadRoute& rout
             break;
     }
     if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
-    SetExportFirstOctet(qd, static_cast<std::int16_t>(index));
-    SetExportOctetCount(qd, static_cast<std::int16_t>(length));
+    Seams().capture->SetExportFirstOctet(qd, static_cast<std::int16_t>(index));
+    Seams().capture->SetExportOctetCount(qd, static_cast<std::int16_t>(length));
     msg.length = length;
-    msg.exportType = route.exportType;
+    msg.exportType = ToInt(route.exportType);
 }
 
 // ---- Common end -------------------------------------------------------------------------
 
 void FinishMessage(QuorvanDecoder& qd, const HubMessage& msg) {
-    if (msg.length > 0 && msg.exportItself && GetTopLevelMessage(qd) == -1 && GetPcapExport(qd)) {
-        SaveMessageToPcap(qd, static_cast<std::int16_t>(msg.index),
-                          static_cast<std::int16_t>(msg.length),
-                          static_cast<std::int16_t>(msg.exportType));
+    if (msg.length > 0 && msg.exportItself && Seams().capture->GetTopLevelMessage(qd) == -1 &&
+        Seams().capture->GetPcapExport(qd)) {
+        Seams().capture->SaveMessageToPcap(qd, static_cast<std::int16_t>(msg.index),
+                                           static_cast<std::int16_t>(msg.length),
+                                           static_cast<std::int16_t>(msg.exportType));
     }
     if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
     qd.Set_MsgDir(0, 0);
-    PrintSendSignalDataWords(qd);
-    if (msg.length > 0) SetTimeStampValid(qd, 0);
+    Seams().printout->PrintSendSignalDataWords(qd);
+    if (msg.length > 0) Seams().paramInterp->SetTimeStampValid(qd, 0);
 }
 
 }  // namespace
@@ -470,8 +386,8 @@ namespace hub {
 void DecodeMtp3FromLength(QuorvanDecoder& qd, HubMessage& msg, int length) {
     const int index = msg.index;
     length = length > 0 ? FitLength(qd, index + 2, length + 1) - 1 : 0;
-    SetExportFirstOctet(qd, static_cast<std::int16_t>(index + 2));
-    SetExportOctetCount(qd, static_cast<std::int16_t>(length));
+    Seams().capture->SetExportFirstOctet(qd, static_cast<std::int16_t>(index + 2));
+    Seams().capture->SetExportOctetCount(qd, static_cast<std::int16_t>(length));
     msg.length = length;
     msg.exportType = 0;
     if (length <= 0) return;
@@ -479,17 +395,9 @@ void DecodeMtp3FromLength(QuorvanDecoder& qd, HubMessage& msg, int length) {
     qd.Set_MTPData_SIFLastOctet(index + length + 2);
     SetAuditRange(qd, index + 3, index + length + 3);
     int e = index;
-    switch (qd.GetMtp3Standard()) {
-        case kMtpAnsi:
-            e = DecodeAnsiRoutingLabel(qd, index, qd.GetMTPData());
-            break;
-        case kMtpItu:
-        case kMtpChina:
-        case kMtpJapan:
-            e = DecodeRoutingLabel(qd, index, qd.GetMTPData());
-            break;
-        default:
-            break;
+    if (const RoutingLabelDecoder label = FindRoutingLabel(qd.GetMtp3Standard())) {
+        DecodeContext ctx(qd);
+        e = label(ctx, index, qd.GetMTPData());
     }
     DecodeMtp3User(qd, msg, e);
     PrintEndLines(qd, false);
@@ -511,13 +419,14 @@ void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int t
     qd.Reset_arrayOctetAccounting(0, 499);
     qd.Set_doNotMark(-1);
 
-    if (dataType == 0) {
+    const DataType type = DataTypeOf(dataType);
+    if (type == DataType::Mtp3) {
         DecodeMtp3Message(qd, msg);
-    } else if (dataType == 30) {
+    } else if (type == DataType::Mtp2) {
         DecodeMtp2Unit(qd, msg);
-    } else if (dataType >= 243 && dataType <= 255) {
+    } else if (IsWithoutMtp3Header(type)) {
         DecodeMtp3UserWithoutHeader(qd, msg);
-    } else if (const PayloadRoute* route = FindPayloadRoute(dataType)) {
+    } else if (const PayloadRoute* route = FindPayloadRoute(type)) {
         DecodePayload(qd, msg, *route);
     } else {
         hub::DecodeExchangeSignalLayout(qd, msg);

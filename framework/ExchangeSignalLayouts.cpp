@@ -8,14 +8,9 @@
 #include <array>
 #include <string>
 
-#include "bssap/BssapDecodeSeam.h"
-#include "callcontrol/CallControlDecodeSeam.h"
-#include "capture/CaptureExportSeam.h"
+#include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
-#include "printout/SendSignalSeam.h"
-#include "tcap/TcapDecodeSeam.h"
-#include "transport/sigtran/M3ua.h"
-#include "transport/sccp/Sccp.h"
+#include "framework/SubsystemSeams.h"
 
 namespace quorvan::hub {
 namespace {
@@ -38,13 +33,20 @@ int Be16(QuorvanDecoder& qd, int high, int low) {
 }
 
 void RecordExport(QuorvanDecoder& qd, int first, int count) {
-    SetExportFirstOctet(qd, static_cast<std::int16_t>(first));
-    SetExportOctetCount(qd, static_cast<std::int16_t>(count));
+    Seams().capture->SetExportFirstOctet(qd, static_cast<std::int16_t>(first));
+    Seams().capture->SetExportOctetCount(qd, static_cast<std::int16_t>(count));
 }
 
 void SetSif(QuorvanDecoder& qd, int total, int last) {
     qd.Set_MTPData_TotalSIFOctets(total);
     qd.Set_MTPData_SIFLastOctet(last);
+}
+
+// BSSAP whose length octet is at index.
+void HandOffBssap(QuorvanDecoder& qd, int index, int length, std::string_view word) {
+    DecodeContext ctx(qd);
+    HandOffTo(DataType::Bssap, ctx,
+              {.index = index, .length = length, .indent = " ", .word = word});
 }
 
 // "RANAP" or "BSSAP" by the option that takes connection-oriented SCCP data
@@ -63,11 +65,11 @@ void DecodeLayout2(QuorvanDecoder& qd, HubMessage& msg) {
     qd.SetProtocolName("BSSAP");
     DumpData(qd, at + 1, length);
     qd.SetProtocolName("");
-    DecodeBssap(qd, static_cast<std::int16_t>(at), static_cast<std::int16_t>(length), " ", "BSSAP");
+    HandOffBssap(qd, at, length, "BSSAP");
     PrintEndLines(qd, false);
     RecordExport(qd, at, length);
     msg.length = length;
-    msg.exportType = 512;
+    msg.exportType = ToInt(DataType::BssapExport);
 }
 
 // 3: TOBRAST signal: BSSAP or RANAP behind a 16-bit pointer of 0 or 1.
@@ -83,20 +85,20 @@ void DecodeLayout3(QuorvanDecoder& qd, HubMessage& msg) {
         return;
     }
     qd.ReadOctetDecimal(index + 2 + pointer);
-    const int length = FitLength(qd, index + 2 + pointer,
-                                 GetTobrastBssapLength(qd, static_cast<std::int16_t>(index)));
+    const int length =
+        FitLength(qd, index + 2 + pointer,
+                  Seams().capture->GetTobrastBssapLength(qd, static_cast<std::int16_t>(index)));
     qd.SetOctetDecimal(index + 1, length % 256);
     SetSif(qd, length, index + length + 1);
     SetAuditRange(qd, index + 2 + pointer, index + length + 1);
     const std::string word = BssapCallerWord(qd);
     qd.SetProtocolName(word);
     DumpData(qd, index + 2 + pointer, length);
-    DecodeBssap(qd, static_cast<std::int16_t>(index + 1 + pointer),
-                static_cast<std::int16_t>(length), " ", word);
+    HandOffBssap(qd, index + 1 + pointer, length, word);
     RecordExport(qd, index + 1 + pointer, length);
     PrintEndLines(qd, true);
     msg.length = length;
-    msg.exportType = 512;
+    msg.exportType = ToInt(DataType::BssapExport);
 }
 
 // 4: BSSAP or RANAP whose length is worked out from its own header.
@@ -112,11 +114,11 @@ void DecodeLayout4(QuorvanDecoder& qd, HubMessage& msg) {
     qd.SetProtocolName(word);
     DumpData(qd, index + 1, length);
     qd.SetProtocolName("");
-    DecodeBssap(qd, static_cast<std::int16_t>(index), static_cast<std::int16_t>(length), " ", word);
+    HandOffBssap(qd, index, length, word);
     PrintEndLines(qd, false);
     RecordExport(qd, index, length);
     msg.length = length;
-    msg.exportType = 512;
+    msg.exportType = ToInt(DataType::BssapExport);
 }
 
 // 5 and 6: BSSMAP after its length octet at index + 1, or behind a pointer.
@@ -126,7 +128,7 @@ void DecodeBssmapLayout(QuorvanDecoder& qd, HubMessage& msg, int lengthAt) {
     SetAuditRange(qd, lengthAt + 1, lengthAt + length);
     qd.SetProtocolName("BSSMAP");
     DumpData(qd, lengthAt + 1, length);
-    DecodeBssmapMessage(qd, static_cast<std::int16_t>(lengthAt), " ");
+    Seams().bssap->DecodeBssmapMessage(qd, static_cast<std::int16_t>(lengthAt), " ");
     PrintEndLines(qd, true);
     msg.length = length;
     msg.exportType = msg.dataType;
@@ -147,10 +149,10 @@ void DecodeLayout7(QuorvanDecoder& qd, HubMessage& msg) {
     SetAuditRange(qd, 11, length + 11);
     qd.SetProtocolName("BSSAP");
     DumpData(qd, 11, length);
-    DecodeDtapFromDlci(qd, 11, static_cast<std::int16_t>(length), " ");
+    Seams().bssap->DecodeDtapFromDlci(qd, 11, static_cast<std::int16_t>(length), " ");
     PrintEndLines(qd, true);
     msg.length = length;
-    msg.exportType = 7;
+    msg.exportType = ToInt(DataType::ExchangeDtapDlci);
 }
 
 // 10 and 11: GCP after a big-endian length.
@@ -158,11 +160,12 @@ void DecodeGcpLayout(QuorvanDecoder& qd, HubMessage& msg, int length, int lastOc
                      bool clearedEndLines) {
     RecordExport(qd, msg.index + 2, length);
     SetSif(qd, length, lastOctet);
-    DecodeGCP(qd, static_cast<std::int16_t>(msg.index + 1), static_cast<std::int16_t>(lastOctet),
-              -1);
+    DecodeContext ctx(qd);
+    HandOffTo(DataType::GcpWithoutMtp3, ctx,
+              {.index = msg.index + 1, .lastOctet = lastOctet, .flag = -1});
     PrintEndLines(qd, clearedEndLines);
     msg.length = length;
-    msg.exportType = 254;
+    msg.exportType = ToInt(DataType::GcpWithoutMtp3);
 }
 
 void DecodeLayout10(QuorvanDecoder& qd, HubMessage& msg) {
@@ -184,10 +187,11 @@ void DecodeLayout12(QuorvanDecoder& qd, HubMessage& msg) {
     qd.SetProtocolName("M3UA");
     RecordExport(qd, 16, length);
     StoreTraceType(qd, msg.traceType);
-    DecodeM3ua(qd, 2, length + 16, qd.GetSccpMessageInfo(), -1);
+    DecodeContext ctx(qd);
+    HandOffTo(DataType::M3ua, ctx, {.index = 2, .lastOctet = length + 16, .flag = -1});
     PrintEndLines(qd, true);
     msg.length = length;
-    msg.exportType = 12;
+    msg.exportType = ToInt(DataType::ExchangeM3ua);
 }
 
 // 13 to 16: ISUP without circuit code at d, with the length at lengthAt.
@@ -198,8 +202,8 @@ void DecodeIsupLayout(QuorvanDecoder& qd, HubMessage& msg, int lengthAt, int d) 
     qd.SetProtocolName("ISUP");
     qd.PrintLine("", "Total Octets", std::to_string(length));
     DumpData(qd, d, length);
-    DecodeCallControlMessage(qd, static_cast<std::int16_t>(d), qd.GetIsupConfigFileName(), "ISUP",
-                             -1, -1);
+    Seams().callControl->DecodeCallControlMessage(qd, static_cast<std::int16_t>(d),
+                                                  qd.GetIsupConfigFileName(), "ISUP", -1, -1);
     PrintEndLines(qd, true);
     // A circuit identification code placeholder before the message, for the
     // capture export.
@@ -207,7 +211,7 @@ void DecodeIsupLayout(QuorvanDecoder& qd, HubMessage& msg, int lengthAt, int d) 
     qd.SetOctetDecimal(d - 1, 1);
     RecordExport(qd, d - 2, length + 2);
     msg.length = length;
-    msg.exportType = 245;
+    msg.exportType = ToInt(DataType::Mtp3User245);
 }
 
 void DecodeLayout13(QuorvanDecoder& qd, HubMessage& msg) {
@@ -231,7 +235,7 @@ void DecodeLayout17(QuorvanDecoder& qd, HubMessage& msg) {
     SetAuditRange(qd, first, first + length);
     PrintEndLines(qd, true);
     msg.length = length;
-    msg.exportType = 17;
+    msg.exportType = ToInt(DataType::ExchangeLayout17);
 }
 
 // 18: MTP3 in a signal whose header names the MTP type; the hub makes an
@@ -243,13 +247,14 @@ void DecodeLayout18(QuorvanDecoder& qd, HubMessage& msg) {
     const int mtpType = (Octet(qd, index + 1) >> 1) & 0x03;
     switch (mtpType) {
         case 0:
-            SetMtp3Standard(qd, kMtpItu);
+            Seams().printout->SetMtp3Standard(qd, kMtpItu);
             break;
         case 1:
-            SetMtp3Standard(qd, kMtpJapan);
+            Seams().printout->SetMtp3Standard(qd, kMtpJapan);
             break;
         case 2:
-            if (kept != kMtpAnsi && kept != kMtpChina) SetMtp3Standard(qd, kMtpAnsi);
+            if (kept != kMtpAnsi && kept != kMtpChina)
+                Seams().printout->SetMtp3Standard(qd, kMtpAnsi);
             break;
         default:
             ShowOkBox(qd, "Error : Signal WESMUND5, unknown MTP Type = " + std::to_string(mtpType));
@@ -259,7 +264,7 @@ void DecodeLayout18(QuorvanDecoder& qd, HubMessage& msg) {
     qd.SetOctetDecimal(index + 1, 0);
     qd.SetOctetDecimal(index + 2, ((header >> 6) & 0x03) * 64 + ((header >> 4) & 0x03) * 16 + 3);
     DecodeMtp3FromLength(qd, msg, Octet(qd, index));
-    SetMtp3Standard(qd, static_cast<std::int16_t>(kept));
+    Seams().printout->SetMtp3Standard(qd, static_cast<std::int16_t>(kept));
 }
 
 // 19: DTAP after its length octet at index.
@@ -269,11 +274,11 @@ void DecodeLayout19(QuorvanDecoder& qd, HubMessage& msg) {
     SetAuditRange(qd, msg.index, length);
     qd.SetProtocolName("BSSAP");
     DumpData(qd, msg.index, length + 1);
-    DecodeDtap(qd, static_cast<std::int16_t>(msg.index), static_cast<std::int16_t>(length), "", 0,
-               "DTAP");
+    Seams().bssap->DecodeDtap(qd, static_cast<std::int16_t>(msg.index),
+                              static_cast<std::int16_t>(length), "", 0, "DTAP");
     PrintEndLines(qd, true);
     msg.length = length;
-    msg.exportType = 19;
+    msg.exportType = ToInt(DataType::ExchangeDtap);
 }
 
 // 20: SCCP from index + 10 on.
@@ -287,43 +292,43 @@ void DecodeLayout20(QuorvanDecoder& qd, HubMessage& msg) {
     DumpData(qd, first, length + 1);
     qd.GetMTPData().dataOctetIndex = static_cast<std::int16_t>(first);
     StoreTraceType(qd, msg.traceType);
-    DecodeSccpMessage(qd, static_cast<std::int16_t>(msg.index + 9), qd.GetSccpMessageInfo(),
-                      static_cast<std::int16_t>(msg.msgDir));
+    DecodeContext ctx(qd);
+    HandOffTo(DataType::SccpWithoutMtp3, ctx, {.index = msg.index + 9, .flag = msg.msgDir});
     PrintEndLines(qd, false);
     msg.length = length;
-    msg.exportType = 20;
+    msg.exportType = ToInt(DataType::ExchangeSccp);
 }
 
 struct LayoutRoute {
-    int code;
+    DataType type;
     void (*decode)(QuorvanDecoder&, HubMessage&);
 };
 
 constexpr std::array<LayoutRoute, 17> kLayouts = {{
-    {2, DecodeLayout2},
-    {3, DecodeLayout3},
-    {4, DecodeLayout4},
-    {5, DecodeLayout5},
-    {6, DecodeLayout6},
-    {7, DecodeLayout7},
-    {10, DecodeLayout10},
-    {11, DecodeLayout11},
-    {12, DecodeLayout12},
-    {13, DecodeLayout13},
-    {14, DecodeLayout14},
-    {15, DecodeLayout15},
-    {16, DecodeLayout16},
-    {17, DecodeLayout17},
-    {18, DecodeLayout18},
-    {19, DecodeLayout19},
-    {20, DecodeLayout20},
+    {DataType::ExchangeBssapPointer, DecodeLayout2},
+    {DataType::ExchangeTobrast, DecodeLayout3},
+    {DataType::ExchangeBssapHeader, DecodeLayout4},
+    {DataType::ExchangeBssmap, DecodeLayout5},
+    {DataType::ExchangeBssmapPointer, DecodeLayout6},
+    {DataType::ExchangeDtapDlci, DecodeLayout7},
+    {DataType::ExchangeGcp, DecodeLayout10},
+    {DataType::ExchangeGcpLong, DecodeLayout11},
+    {DataType::ExchangeM3ua, DecodeLayout12},
+    {DataType::ExchangeLayout13, DecodeLayout13},
+    {DataType::ExchangeLayout14, DecodeLayout14},
+    {DataType::ExchangeLayout15, DecodeLayout15},
+    {DataType::ExchangeLayout16, DecodeLayout16},
+    {DataType::ExchangeLayout17, DecodeLayout17},
+    {DataType::ExchangeMtp3, DecodeLayout18},
+    {DataType::ExchangeDtap, DecodeLayout19},
+    {DataType::ExchangeSccp, DecodeLayout20},
 }};
 
 }  // namespace
 
 bool DecodeExchangeSignalLayout(QuorvanDecoder& qd, HubMessage& msg) {
     for (const LayoutRoute& layout : kLayouts) {
-        if (layout.code != msg.dataType) continue;
+        if (layout.type != DataTypeOf(msg.dataType)) continue;
         qd.PrintMessageDirectionAndTimestamp(0);
         layout.decode(qd, msg);
         return true;

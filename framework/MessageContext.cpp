@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "framework/QuorvanDecoder.h"
-#include "transport/sccp/SccpMessageInfo.h"
 
 namespace quorvan {
+
+SccpMessageInfo& CurrentSccpMessage(QuorvanDecoder& qd) {
+    return qd.Module<SccpMessageInfo>();
+}
 
 SccpMessageInfo& MessageContext::GetSccpMessageInfo() {
     return CurrentSccpMessage(Self());

@@ -7,42 +7,14 @@
 #include <string>
 
 #include "framework/Component.h"
-#include "transport/sccp/SccpMessageInfo.h"
+#include "framework/MessageRecords.h"
 
 namespace quorvan {
 
-// MtpStandard codes.
-inline constexpr int kMtpAnsi = 1;
-inline constexpr int kMtpItu = 2;
-inline constexpr int kMtpChina = 3;
-inline constexpr int kMtpJapan = 4;
-
-// Routing-label record of the current message. The label decoders fill SI,
-// NI, MP, SLS and the point codes; the hub and the raw-decode reader the SIF
-// values.
-struct MTPData {
-    std::int16_t totalSifOctets = 0;  // octets of the signalling information field
-    std::int16_t sifLastOctet = 0;    // buffer index of the last SIF octet
-    std::int16_t mtp3Standard = kMtpItu;
-    std::int16_t si = 0;
-    std::int16_t mp = 0;  // ITU-T, China and Japan labels
-    std::int16_t ni = 0;
-    std::int32_t ituDpc = 0;
-    std::int32_t ituOpc = 0;
-    std::int32_t japanDpc = 0;
-    std::int32_t japanOpc = 0;
-    std::int16_t ansiNi = 0;
-    std::int16_t ansiMp = 0;
-    std::int32_t dpc24 = 0;  // 24-bit labels: ANSI and China
-    std::int32_t opc24 = 0;
-    std::int16_t sls = 0;
-    std::int16_t dataOctetIndex = 0;  // first octet after the routing label
-};
-
 class MessageContext : public Component<MessageContext> {
   public:
-    // The records themselves, for the decoders that fill them. The SCCP
-    // record is the one of transport/sccp/SccpMessageInfo.h (CurrentSccpMessage).
+    // The records themselves, for the decoders that fill them
+    // (framework/MessageRecords.h).
     MTPData& GetMTPData() { return mtp_; }
     const MTPData& GetMTPData() const { return mtp_; }
     SccpMessageInfo& GetSccpMessageInfo();

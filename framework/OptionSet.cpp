@@ -4,10 +4,8 @@
 #include <array>
 #include <charconv>
 
-#include "bssap/BssapConfigSeam.h"
 #include "framework/QuorvanDecoder.h"
-#include "printout/SendSignalSeam.h"
-#include "transport/sccp/Sccp.h"
+#include "framework/SubsystemSeams.h"
 
 namespace quorvan {
 
@@ -32,7 +30,7 @@ void OptionSet::SetMTPTypeByName(std::string_view name) {
     for (std::size_t i = 0; i < kMtpTypeNames.size(); ++i) {
         if (name == kMtpTypeNames[i]) standard = static_cast<int16_t>(i + 1);
     }
-    SetMtp3Standard(Self(), standard);
+    Seams().printout->SetMtp3Standard(Self(), standard);
 }
 
 std::string OptionSet::Get_MTPTypeName() const {
@@ -60,10 +58,10 @@ int16_t OptionSet::Get_SccpCoDefaultProtocol() const {
 
 void OptionSet::SetCdmaBss(bool cdma) {
     if (!cdmaBssEnabled_) return;
-    ResetBssmapTables(Self());
-    ResetDtapTables(Self());
+    Seams().bssap->ResetBssmapTables(Self());
+    Seams().bssap->ResetDtapTables(Self());
     bssType_ = cdma ? 1 : 0;
-    ApplyCdmaBssapSsn(Self(), static_cast<int16_t>(cdma ? -1 : 0));
+    Seams().transport->ApplyCdmaBssapSsn(Self(), static_cast<int16_t>(cdma ? -1 : 0));
 }
 
 void OptionSet::SetFilterState(bool filter) {

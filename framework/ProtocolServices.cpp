@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "bssap/BssapDecodeSeam.h"
-#include "callcontrol/CallControlDecodeSeam.h"
+#include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 
 namespace quorvan {
 namespace {
@@ -198,13 +198,6 @@ void RunNestedDecode(QuorvanDecoder& qd, std::string_view hex, bool countInOctet
     qd.Set_TotalSIFOctets(savedShadow);
 }
 
-// The script decoder objects, created on first use and kept for the
-// decoder's life.
-struct ScriptDecoderObjects {
-    std::unique_ptr<CBssmap> bssmap;
-    std::unique_ptr<CDtap> dtap;
-};
-
 }  // namespace
 
 int ProtocolServices::Decode_ISDNAddressString(int index, std::string_view indent,
@@ -319,22 +312,25 @@ std::string ProtocolServices::GetGsm7bitDefaultAlphaFromHex(std::string_view hex
 void ProtocolServices::DecodeBSS(std::string_view hex) {
     auto& qd = Self();
     RunNestedDecode(qd, hex, true, [&] {
-        DecodeBssap(qd, 0, static_cast<std::int16_t>(qd.GetArrayByte(0)), " ", "BSSAP");
+        DecodeContext ctx(qd);
+        HandOffTo(DataType::Bssap, ctx,
+                  {.index = 0, .length = qd.GetArrayByte(0), .indent = " ", .word = "BSSAP"});
     });
 }
 
 void ProtocolServices::DecodeBSSIEI(std::string_view hex, const std::string& protocolWord) {
     auto& qd = Self();
-    RunNestedDecode(qd, hex, false, [&] { DecodeDtapIei(qd, 0, " ", protocolWord); });
+    RunNestedDecode(qd, hex, false,
+                    [&] { Seams().bssap->DecodeDtapIei(qd, 0, " ", protocolWord); });
 }
 
 void ProtocolServices::DecodeISDNPI(std::string_view hex, int protocol, bool& printFlag) {
     auto& qd = Self();
     RunNestedDecode(qd, hex, true, [&] {
         if (protocol == 1) {
-            DecodeEmbeddedIsupParameters(qd, 0, " ", true, printFlag);
+            Seams().callControl->DecodeEmbeddedIsupParameters(qd, 0, " ", true, printFlag);
         } else if (protocol == 2) {
-            DecodeEmbeddedDss1Ies(qd, 0, " ", printFlag);
+            Seams().callControl->DecodeEmbeddedDss1Ies(qd, 0, " ", printFlag);
         }
     });
 }
@@ -343,8 +339,9 @@ int ProtocolServices::Decode_ITU_TUP(int index) {
     auto& qd = Self();
     if (qd.GetSI4IUP()) {
         bool printCircuit = true;
-        DecodeIupMessage(qd, static_cast<std::int16_t>(index),
-                         static_cast<std::int16_t>(qd.Get_TotalSIFOctets() - 4), " ", printCircuit);
+        Seams().callControl->DecodeIupMessage(
+            qd, static_cast<std::int16_t>(index),
+            static_cast<std::int16_t>(qd.Get_TotalSIFOctets() - 4), " ", printCircuit);
         return index;
     }
     constexpr std::array<std::string_view, 6> kAdvice = {
@@ -360,32 +357,13 @@ int ProtocolServices::Decode_ITU_TUP(int index) {
 }
 
 bool ProtocolServices::LoadProtocolConfig(int protocolType, const std::string& fileName) {
-    auto& qd = Self();
-    auto& objects = qd.Module<ScriptDecoderObjects>();
-    if (protocolType == 1) {
-        if (!objects.bssmap) objects.bssmap = std::make_unique<CBssmap>(qd);
-        return objects.bssmap->LoadConfig(fileName);
-    }
-    if (protocolType == 2) {
-        if (!objects.dtap) objects.dtap = std::make_unique<CDtap>(qd);
-        return objects.dtap->LoadConfig(fileName);
-    }
-    return false;
+    return Seams().bssap->LoadProtocolTable(Self(), protocolType, fileName);
 }
 
 void ProtocolServices::DecodeProtocol(int protocolType, int messageType, int index, int length,
                                       const std::string& indent, int protocolDiscriminator) {
-    auto& objects = Self().Module<ScriptDecoderObjects>();
-    if (protocolType == 1 && objects.bssmap) {
-        objects.bssmap->Decode_BSSMAP(static_cast<std::int16_t>(messageType),
-                                      static_cast<std::int16_t>(index),
-                                      static_cast<std::int16_t>(length), indent);
-    } else if (protocolType == 2 && objects.dtap) {
-        objects.dtap->Decode_DTAP(static_cast<std::int16_t>(protocolDiscriminator),
-                                  static_cast<std::int16_t>(messageType),
-                                  static_cast<std::int16_t>(index),
-                                  static_cast<std::int16_t>(length), indent);
-    }
+    Seams().bssap->DecodeProtocol(Self(), protocolType, messageType, index, length,
+                                  protocolDiscriminator, indent);
 }
 
 }  // namespace quorvan

@@ -6,10 +6,9 @@
 #include <charconv>
 #include <string>
 
-#include "bssap/BssapDecodeSeam.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
-#include "paraminterp/ChargingSignalInfoSeam.h"
+#include "framework/SubsystemSeams.h"
 
 namespace quorvan {
 namespace {
@@ -82,37 +81,6 @@ bool ParseDecimalOctet(std::string_view token, int& value) {
     }
     return value <= 255;
 }
-
-struct StartKeyword {
-    std::string_view keyword;
-    RawStartCode code;
-    std::int16_t mtp2Type;  // 0 leaves the MTP2 type alone
-};
-
-constexpr std::array<StartKeyword, 22> kStartKeywords = {{
-    {":START_MTP_SIO", RawStartCode::MtpSio, 0},
-    {":START_SCCP", RawStartCode::Sccp, 0},
-    {":START_TCAP", RawStartCode::Tcap, 0},
-    {":START_BSSAP", RawStartCode::Bssap, 0},
-    {":START_BSSAP_PLUS", RawStartCode::BssapPlus, 0},
-    {":START_M3UA", RawStartCode::M3ua, 0},
-    {":START_GCP", RawStartCode::Gcp, 0},
-    {":START_BICC", RawStartCode::Bicc, 0},
-    {":START_SCTP", RawStartCode::Sctp, 0},
-    {":START_ETHERNET", RawStartCode::Ethernet, 0},
-    {":START_RANAP", RawStartCode::Ranap, 0},
-    {":START_DSS1", RawStartCode::Dss1, 0},
-    {":START_SUA", RawStartCode::Sua, 0},
-    {":START_MTP2", RawStartCode::Mtp2, 1},
-    {":START_MTP2_ANNEX_A", RawStartCode::Mtp2, 2},
-    {":START_TCAP_CP", RawStartCode::TcapCp, 0},
-    {":START_DIA_VER", RawStartCode::Diameter, 0},
-    {":START_IUA", RawStartCode::Iua, 0},
-    {":START_TEXT", RawStartCode::Text, 0},
-    {":START_LAPD", RawStartCode::Lapd, 0},
-    {":START_IP", RawStartCode::Ip, 0},
-    {":START_SGSAP", RawStartCode::Sgsap, 0},
-}};
 
 constexpr std::string_view kTcapCdpaSsn = ":TCAP_CDPASSN";
 constexpr std::string_view kAddDelimiters = ":ADD_DELIMITERS";
@@ -201,7 +169,7 @@ bool RawDecodeReader::HandleKeyword(const std::string& line) {
         ResetRawMessage();
         return true;
     }
-    for (const StartKeyword& start : kStartKeywords) {
+    for (const RawStart& start : RawStarts()) {
         if (line == start.keyword) {
             if (start.mtp2Type != 0) qd.SetMtp2Type(start.mtp2Type);
             SelectStart(start.code);
@@ -342,107 +310,83 @@ void RawDecodeReader::EndMessage() {
 
 void RawDecodeReader::DecodeCollectedMessage() {
     auto& qd = Self();
+    const RawStart* start = FindRawStart(startCode_);
+    if (start == nullptr) return;
     const int n = octetCount_;
     const int last = lastIndex_;
-    std::int16_t direction = 0;
-    switch (startCode_) {
-        case RawStartCode::MtpSio:
+    const int type = ToInt(start->dataType);
+    const int index = start->firstIndex;
+    switch (start->layout) {
+        case RawLayout::MtpSio:
             StoreLength(qd, n - 1);
-            direction = static_cast<std::int16_t>(qd.Get_MessageDirOutgoing());
-            qd.DecodeMessageOctets(0, direction, 0);
+            qd.DecodeMessageOctets(index, qd.Get_MessageDirOutgoing(), type);
             return;
-        case RawStartCode::Sccp:
+        case RawLayout::LengthInHead:
             StoreLength(qd, n);
             ClearHeadMarks(qd);
-            qd.DecodeMessageOctets(1, KnownDirectionFlag(qd), 243);
+            qd.DecodeMessageOctets(index, KnownDirectionFlag(qd), type);
             RunAuditWhenSet(qd);
             return;
-        case RawStartCode::Tcap: {
+        case RawLayout::Tcap:
             PrepareRawTcapRecord(qd.GetSccpMessageInfo(), n, tcapCalledSsn_);
             StoreLength(qd, n);
             qd.Set_MTPData_TotalSIFOctets(n);
             qd.Set_MTPData_SIFLastOctet(n + 2);
             ClearHeadMarks(qd);
-            qd.DecodeMessageOctets(2, KnownDirectionFlag(qd), 514);
+            qd.DecodeMessageOctets(index, KnownDirectionFlag(qd), type);
             RunAuditWhenSet(qd);
             return;
-        }
-        case RawStartCode::Bssap:
+        case RawLayout::Bssap:
             qd.Set_MTPData_TotalSIFOctets(n);
             qd.Set_MTPData_SIFLastOctet(n + 2);
             qd.SetOctetDecimal(0, 0);
             qd.SetOctetDecimal(1, n % 256);
             ClearHeadMarks(qd);
-            qd.DecodeMessageOctets(2, 0, 513);
+            qd.DecodeMessageOctets(index, 0, type);
             RunAuditWhenSet(qd);
             return;
-        case RawStartCode::BssapPlus:
+        case RawLayout::BssapPlus:
             qd.Set_MTPData_SIFLastOctet(n + 2);
             qd.SetOctetDecimal(0, 0);
             qd.SetOctetDecimal(1, n % 256);
             ClearHeadMarks(qd);
-            qd.Set_firstOctet(1);
+            qd.Set_firstOctet(index);
             qd.Set_lastOctet(n + 2);
-            DecodeBssapPlus(qd, 1, " ");
+            Seams().bssap->DecodeBssapPlus(qd, static_cast<std::int16_t>(index), " ");
             RunAuditWhenSet(qd);
             return;
-        case RawStartCode::M3ua:
+        case RawLayout::SifOnly:
             qd.Set_MTPData_TotalSIFOctets(n);
             qd.Set_MTPData_SIFLastOctet(n + 1);
             ClearHeadMarks(qd);
-            qd.DecodeMessageOctets(2, KnownDirectionFlag(qd), 1024);
+            qd.DecodeMessageOctets(index, KnownDirectionFlag(qd), type);
             RunAuditWhenSet(qd);
             return;
-        case RawStartCode::Gcp:
-        case RawStartCode::Bicc:
+        case RawLayout::LastAsSif:
             StoreLength(qd, n);
             qd.Set_MTPData_SIFLastOctet(last);
             qd.Set_MTPData_TotalSIFOctets(last);
-            qd.DecodeMessageOctets(1, -1, startCode_ == RawStartCode::Gcp ? 254 : 253);
+            qd.DecodeMessageOctets(index, -1, type);
             return;
-        case RawStartCode::Sctp:
-            StoreLength(qd, n);
-            qd.Set_MTPData_SIFLastOctet(last);
-            qd.Set_MTPData_TotalSIFOctets(n);
-            qd.DecodeMessageOctets(2, -1, 1025);
-            return;
-        case RawStartCode::Ethernet:
-        case RawStartCode::Ranap:
-        case RawStartCode::Dss1:
-        case RawStartCode::Sua: {
+        case RawLayout::LastAsSifLast:
             StoreLength(qd, n);
             qd.Set_MTPData_TotalSIFOctets(n);
             qd.Set_MTPData_SIFLastOctet(last);
-            const std::int16_t type = startCode_ == RawStartCode::Ethernet ? 1026
-                                      : startCode_ == RawStartCode::Ranap  ? 1027
-                                      : startCode_ == RawStartCode::Dss1   ? 1030
-                                                                           : 1029;
-            qd.DecodeMessageOctets(2, -1, type);
+            qd.DecodeMessageOctets(index, -1, type);
             return;
-        }
-        case RawStartCode::Mtp2:
-            qd.DecodeMessageOctets(2, -1, 30, 0, static_cast<std::int16_t>(n - 1));
+        case RawLayout::Mtp2:
+            qd.DecodeMessageOctets(index, -1, type, 0, n - 1);
             return;
-        case RawStartCode::Iua:
-        case RawStartCode::Text:
-        case RawStartCode::Lapd:
-        case RawStartCode::Sgsap: {
-            const std::int16_t type = startCode_ == RawStartCode::Iua    ? 1031
-                                      : startCode_ == RawStartCode::Text ? 1035
-                                      : startCode_ == RawStartCode::Lapd ? 1032
-                                                                         : 1037;
-            qd.DecodeMessageOctets(2, -1, type, 0, static_cast<std::int16_t>(n));
+        case RawLayout::LengthArgument:
+            qd.DecodeMessageOctets(index, -1, type, 0, n);
             return;
-        }
-        case RawStartCode::Diameter: {
+        case RawLayout::ChargingInfo: {
             std::string hex;
-            for (int i = 4; i <= last; ++i) hex += qd.ReadOctetHex(i);
-            DecodeChargingSignalInfo(qd, hex, "", "");
+            for (int i = index; i <= last; ++i) hex += qd.ReadOctetHex(i);
+            Seams().paramInterp->DecodeChargingSignalInfo(qd, hex, "", "");
             return;
         }
-        case RawStartCode::TcapCp:
-        case RawStartCode::Ip:
-        case RawStartCode::None:
+        case RawLayout::Discard:
             return;
     }
 }

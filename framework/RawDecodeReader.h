@@ -13,34 +13,9 @@
 #include <vector>
 
 #include "framework/Component.h"
+#include "framework/DataTypes.h"
 
 namespace quorvan {
-
-// The protocol of the first octet, chosen by a ":START_" keyword.
-enum class RawStartCode : std::int16_t {
-    None = 0,
-    MtpSio = 1,
-    Sccp = 2,
-    Tcap = 3,
-    Bssap = 4,
-    BssapPlus = 5,
-    M3ua = 6,
-    Gcp = 7,
-    Bicc = 8,
-    Sctp = 9,
-    Ethernet = 10,
-    Ranap = 11,
-    Dss1 = 12,
-    Sua = 13,
-    Mtp2 = 14,
-    TcapCp = 15,
-    Diameter = 16,
-    Iua = 17,
-    Text = 18,
-    Lapd = 19,
-    Ip = 20,
-    Sgsap = 21,
-};
 
 // Number format of the data lines.
 enum class RawDataFormat : std::int16_t { Hex = 1, Decimal = 2, Binary = 3 };

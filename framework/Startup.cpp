@@ -5,9 +5,10 @@
 #include <system_error>
 
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/UserSettings.h"
+#include "framework/config/IfPresent.h"
 #include "framework/session/CommandLineTokens.h"
-#include "framework/session/SessionSeams.h"
 #include "framework/session/SessionText.h"
 
 namespace quorvan {
@@ -62,7 +63,7 @@ void PrepareOptions(QuorvanDecoder& qd) {
     qd.InitSignalTable();
     qd.SetCdmaBss(false);
     qd.Set_TCAPType(255);
-    SetMtp3Standard(qd, 2);
+    Seams().printout->SetMtp3Standard(qd, 2);
     qd.SetSccpCoDefault("NONE");
 
     qd.SetKeepDisplay(true);
@@ -74,20 +75,20 @@ void PrepareOptions(QuorvanDecoder& qd) {
 }
 
 void SetUpProtocolModules(QuorvanDecoder& qd) {
-    InitSccpConfigPath(qd);
-    LoadTcapOpcodeTable(qd);
-    InitPcapModule(qd);
-    LoadFennickConfig(qd);
-    InitGcpModule(qd);
-    InitAal2Module(qd);
-    LoadEthernetConfig(qd);
-    InitSs7TraceModule(qd);
+    Seams().transport->InitSccpConfigPath(qd);
+    Seams().tcap->LoadTcapOpcodeTable(qd);
+    Seams().capture->InitPcapModule(qd);
+    Seams().capture->LoadFennickConfig(qd);
+    Seams().paramInterp->InitGcpModule(qd);
+    Seams().callControl->InitAal2Module(qd);
+    Seams().transport->LoadEthernetConfig(qd);
+    Seams().capture->InitSs7TraceModule(qd);
 
     QUORVAN_IF_PRESENT(qd, SetNonHexErrorBoxSwitch(-1));
     qd.SetReportScriptError(true);
-    InitPrintCbModule(qd);
-    InitDss1Module(qd);
-    InitPemricModule(qd);
+    Seams().printout->InitPrintCbModule(qd);
+    Seams().callControl->InitDss1Module(qd);
+    Seams().printout->InitPemricModule(qd);
 }
 
 void ResetLaterOptions(QuorvanDecoder& qd) {
@@ -161,7 +162,7 @@ static bool RunStartupWith(QuorvanDecoder& qd, const std::vector<std::string>& c
     QUORVAN_IF_PRESENT(qd, SetSendSignalDataWordString(std::string()));
     QUORVAN_IF_PRESENT(qd, SetSendSignalOctetsPerDataWord(2));
     QUORVAN_IF_PRESENT(qd, UpdateSendSignalMenu());
-    ClearIsupConfigurationLoaded(qd);
+    Seams().callControl->ClearIsupConfigurationLoaded(qd);
     qd.SetDoNotAskDUIASN1(false);
     qd.SetSs7trace24BitRoutingLabelStatus(false);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "apps/common/RegisterSubsystems.h"
 #include "framework/Startup.h"
 #include "platform/ProgramFolder.h"
 
@@ -37,6 +38,7 @@ const std::filesystem::path& ProgramFolder() {
 }
 
 StartedDecoder::StartedDecoder(bool runStartup) {
+    quorvan::RegisterSubsystems();
     (void)ProgramFolder();
     qd.SetOutputSink(&sink);
     if (runStartup) quorvan::RunStartup(qd, std::string_view{});

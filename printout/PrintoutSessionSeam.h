@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/SubsystemSeams.h"
+
 namespace quorvan {
 
 class QuorvanDecoder;
@@ -31,15 +33,6 @@ void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile
 // ---- Reader of decoder mode 5 ----
 void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line);
 
-// ---- Monitor-printout (Vastrel) table ----
-struct VastrelSetupRow {
-    std::int16_t startOctetType = 0;
-    std::int16_t mtpStandard = 0;
-    std::int16_t direction = 0;
-    std::string mainString;
-    std::string dataStartString;
-    std::string dataEndString;
-};
 void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
                       std::int16_t direction, const std::string& mainString,
                       const std::string& dataStartString, const std::string& dataEndString);

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "capture/CaptureSessionSeam.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 
 namespace quorvan {
 
@@ -14,7 +14,7 @@ void DecodeTcap(QuorvanDecoder&, std::int16_t, SccpMessageInfo&) {}
 
 void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
                std::int16_t printFlag) {
-    if (GetPcapExport(qd)) return;
+    if (Seams().capture->GetPcapExport(qd)) return;
     qd.SetProtocolName("GCP");
     if (printFlag == -1 && lastOctet > index) {
         qd.HexDump(index + 1, lastOctet - index - 1, "DATA", 0, "", -1);

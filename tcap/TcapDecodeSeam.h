@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "transport/sccp/SccpMessageInfo.h"
+#include "framework/MessageRecords.h"
 
 namespace quorvan {
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/common/RegisterSubsystems.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/Startup.h"
 #include "platform/BatchUi.h"
@@ -71,6 +72,7 @@ bool NamesOutputFile(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    quorvan::RegisterSubsystems();
     const std::vector<std::string> args(argv + 1, argv + argc);
 
     // Options stand in the even places, each followed by its value.

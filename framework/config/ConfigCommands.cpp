@@ -11,22 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "bssap/BssapConfigSeam.h"
-#include "capture/CaptureConfigSeam.h"
-#include "capture/CaptureSessionSeam.h"
-#include "dorvant/DorvantConfigSeam.h"
 #include "framework/ConfigInterpreter.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/config/ConfigText.h"
 #include "framework/config/IfPresent.h"
 #include "framework/config/SignalSetup.h"
 #include "platform/ProgramFolder.h"
-#include "printout/PrintoutConfigSeam.h"
-#include "printout/PrintoutSessionSeam.h"
-#include "printout/SendSignalSeam.h"
-#include "tcap/TcapConfigSeam.h"
-#include "transport/sccp/Sccp.h"
 
 namespace quorvan {
 namespace {
@@ -113,7 +105,7 @@ std::string TokenOrEmpty(const std::vector<std::string>& tokens, std::size_t ind
 
 template <std::int16_t Standard>
 void SetStandard(Command& c) {
-    SetMtp3Standard(c.qd, Standard);
+    Seams().printout->SetMtp3Standard(c.qd, Standard);
 }
 
 void CdmaBss(Command& c, bool on) {
@@ -134,11 +126,11 @@ void ClipboardCopyOff(Command& c) {
 
 void PcapExport(Command& c, bool on) {
     std::string status = c.qd.GetDecoderModeStatusText();
-    SetPcapExport(c.qd, on, status);
+    Seams().capture->SetPcapExport(c.qd, on, status);
 }
 
 void PrintSetupReset(Command& c) {
-    StorePrintSetupLine(c.qd, c.upper);
+    Seams().printout->StorePrintSetupLine(c.qd, c.upper);
 }
 
 const Keyword kExactChain[] = {
@@ -176,9 +168,9 @@ const Keyword kExactChain[] = {
     {":ASN1_DECODE_OFF", Match::Exact,
      [](Command& c) { c.qd.SetPrintDecodedInterpretedValues(false); }},
     {":FIND_ITUTCAP_APP_BY_ACNAME_ON", Match::Exact,
-     [](Command& c) { SetFindTcapUserByAcName(c.qd, true); }},
+     [](Command& c) { Seams().tcap->SetFindTcapUserByAcName(c.qd, true); }},
     {":FIND_ITUTCAP_APP_BY_ACNAME_OFF", Match::Exact,
-     [](Command& c) { SetFindTcapUserByAcName(c.qd, false); }},
+     [](Command& c) { Seams().tcap->SetFindTcapUserByAcName(c.qd, false); }},
     {":INTERPRET_ASN1_PER_ON", Match::Exact, [](Command& c) { c.qd.Set_InterpretAsn1PER(true); }},
     {":INTERPRET_ASN1_PER_OFF", Match::Exact, [](Command& c) { c.qd.Set_InterpretAsn1PER(false); }},
     {":CONFIG_OFF", Match::Exact, [](Command& c) { c.qd.SetConfigBlock(false); }},
@@ -198,27 +190,37 @@ const Keyword kExactChain[] = {
      [](Command& c) { c.qd.SetTektronixHexMtpSioAuto(false); }},
     {":ETH_SAVE_PCAP_ON", Match::Exact, [](Command& c) { PcapExport(c, true); }},
     {":ETH_SAVE_PCAP_OFF", Match::Exact, [](Command& c) { PcapExport(c, false); }},
-    {":ETH_SAVE_PCAP_MTP3", Match::Exact, [](Command& c) { SetPcapLinkType(c.qd, 141); }},
-    {":ETH_SAVE_PCAP_ETHERNET", Match::Exact, [](Command& c) { SetPcapLinkType(c.qd, 1); }},
+    {":ETH_SAVE_PCAP_MTP3", Match::Exact,
+     [](Command& c) { Seams().capture->SetPcapLinkType(c.qd, 141); }},
+    {":ETH_SAVE_PCAP_ETHERNET", Match::Exact,
+     [](Command& c) { Seams().capture->SetPcapLinkType(c.qd, 1); }},
     {":ETH_INTERCONVERT_ETHERNET_MTP3_ON", Match::Exact,
-     [](Command& c) { SetInterconvertEthernetMtp3(c.qd, true); }},
+     [](Command& c) { Seams().capture->SetInterconvertEthernetMtp3(c.qd, true); }},
     {":ETH_INTERCONVERT_ETHERNET_MTP3_OFF", Match::Exact,
-     [](Command& c) { SetInterconvertEthernetMtp3(c.qd, false); }},
-    {":ETH_DUMMY_TIMESTAMP_ON", Match::Exact, [](Command& c) { SetDummyTimestamp(c.qd, true); }},
-    {":ETH_DUMMY_TIMESTAMP_OFF", Match::Exact, [](Command& c) { SetDummyTimestamp(c.qd, false); }},
-    {":ETH_SAVE_M3UA_HEX_ON", Match::Exact, [](Command& c) { SetSaveM3uaHex(c.qd, true); }},
-    {":ETH_SAVE_M3UA_HEX_OFF", Match::Exact, [](Command& c) { SetSaveM3uaHex(c.qd, false); }},
-    {":ETH_SAVE_MTP3_HEX_ON", Match::Exact, [](Command& c) { SetSaveMtp3Hex(c.qd, true); }},
-    {":ETH_SAVE_MTP3_HEX_OFF", Match::Exact, [](Command& c) { SetSaveMtp3Hex(c.qd, false); }},
-    {":ETH_DISPLAY_HEX_ON", Match::Exact, [](Command& c) { SetDisplayHex(c.qd, true); }},
-    {":ETH_DISPLAY_HEX_OFF", Match::Exact, [](Command& c) { SetDisplayHex(c.qd, false); }},
+     [](Command& c) { Seams().capture->SetInterconvertEthernetMtp3(c.qd, false); }},
+    {":ETH_DUMMY_TIMESTAMP_ON", Match::Exact,
+     [](Command& c) { Seams().capture->SetDummyTimestamp(c.qd, true); }},
+    {":ETH_DUMMY_TIMESTAMP_OFF", Match::Exact,
+     [](Command& c) { Seams().capture->SetDummyTimestamp(c.qd, false); }},
+    {":ETH_SAVE_M3UA_HEX_ON", Match::Exact,
+     [](Command& c) { Seams().capture->SetSaveM3uaHex(c.qd, true); }},
+    {":ETH_SAVE_M3UA_HEX_OFF", Match::Exact,
+     [](Command& c) { Seams().capture->SetSaveM3uaHex(c.qd, false); }},
+    {":ETH_SAVE_MTP3_HEX_ON", Match::Exact,
+     [](Command& c) { Seams().capture->SetSaveMtp3Hex(c.qd, true); }},
+    {":ETH_SAVE_MTP3_HEX_OFF", Match::Exact,
+     [](Command& c) { Seams().capture->SetSaveMtp3Hex(c.qd, false); }},
+    {":ETH_DISPLAY_HEX_ON", Match::Exact,
+     [](Command& c) { Seams().capture->SetDisplayHex(c.qd, true); }},
+    {":ETH_DISPLAY_HEX_OFF", Match::Exact,
+     [](Command& c) { Seams().capture->SetDisplayHex(c.qd, false); }},
     {":ETH_EXPORT_MTP3_STANDARD_ON", Match::Exact,
-     [](Command& c) { SetExportMtp3Standard(c.qd, true); }},
+     [](Command& c) { Seams().capture->SetExportMtp3Standard(c.qd, true); }},
     {":ETH_EXPORT_MTP3_STANDARD_OFF", Match::Exact,
-     [](Command& c) { SetExportMtp3Standard(c.qd, false); }},
+     [](Command& c) { Seams().capture->SetExportMtp3Standard(c.qd, false); }},
     {":ETH_RUN", Match::Exact,
      [](Command& c) {
-         if (!RefusedFromInput(c, ":ETH_RUN", kRunsProgram)) RunPcapViewer(c.qd);
+         if (!RefusedFromInput(c, ":ETH_RUN", kRunsProgram)) Seams().capture->RunPcapViewer(c.qd);
      }},
     {":PELLAVUE_RUN_MAX", Match::Exact, [](Command& c) { c.qd.SetRunPellavueMax(true); }},
     {":PELLAVUE_RUN_MIN", Match::Exact, [](Command& c) { c.qd.SetRunPellavueMax(false); }},
@@ -269,7 +271,7 @@ void PrintCbSetup(Command& c) {
         RefusedFromInput(c, ":PRINT_CB_SETUP", kNamesScript)) {
         return;
     }
-    StorePrintSetupLine(c.qd, c.upper);
+    Seams().printout->StorePrintSetupLine(c.qd, c.upper);
 }
 
 void SignalBlockMtp3(Command& c) {
@@ -280,25 +282,25 @@ void SignalBlockMtp3(Command& c) {
 void SccpSsn(Command& c) {
     const auto t = config::StatementTokens(c.upper);
     if (t.size() == 3 || t.size() == 4) {
-        ApplySccpSsnSetup(c.qd, t[0], t[1], t[2], TokenOrEmpty(t, 3));
+        Seams().transport->ApplySccpSsnSetup(c.qd, t[0], t[1], t[2], TokenOrEmpty(t, 3));
     }
 }
 
 void ItuTcapUser(Command& c) {
     const auto t = config::StatementTokens(c.upper);
-    if (t.size() == 2) ApplyTcapUserSetup(c.qd, t[0], t[1], {}, {});
+    if (t.size() == 2) Seams().tcap->ApplyTcapUserSetup(c.qd, t[0], t[1], {}, {});
 }
 
 void TcapSsn(Command& c) {
     const auto t = config::StatementTokens(c.upper);
     if (t.size() >= 2 && t.size() <= 4) {
-        ApplyTcapUserSetup(c.qd, t[0], t[1], TokenOrEmpty(t, 2), TokenOrEmpty(t, 3));
+        Seams().tcap->ApplyTcapUserSetup(c.qd, t[0], t[1], TokenOrEmpty(t, 2), TokenOrEmpty(t, 3));
     }
 }
 
 void CdmaBssapSsn(Command& c) {
     const auto t = config::StatementTokens(c.upper);
-    if (t.size() == 2) SetCdmaBssapSsn(c.qd, t[1]);
+    if (t.size() == 2) Seams().transport->SetCdmaBssapSsn(c.qd, t[1]);
 }
 
 void DecoderMode(Command& c) {
@@ -321,7 +323,7 @@ void DecodeAsn1Ber(Command& c, const std::vector<std::string>& t, bool report) {
         return;
     }
     std::string third = TokenOrEmpty(t, 2);
-    ParseDecodeAsn1BerCommand(c.qd, t[0], t[1], third);
+    Seams().dorvant->ParseDecodeAsn1BerCommand(c.qd, t[0], t[1], third);
 }
 
 void DecodeAsn1BerUpper(Command& c) {
@@ -340,11 +342,12 @@ void TektronixSioOctet(Command& c) {
 // in: file names on this system are case-sensitive.
 void EthAppPath(Command& c) {
     if (!RefusedFromInput(c, ":ETH_APP_PATH", kNamesProgram))
-        SetWiresharkAppPath(c.qd, c.lineTrimmed);
+        Seams().capture->SetWiresharkAppPath(c.qd, c.lineTrimmed);
 }
 
 void EthPcapFile(Command& c) {
-    if (!RefusedFromInput(c, ":ETH_PCAP_FILE", kNamesCapture)) SetPcapFileName(c.qd, c.lineTrimmed);
+    if (!RefusedFromInput(c, ":ETH_PCAP_FILE", kNamesCapture))
+        Seams().capture->SetPcapFileName(c.qd, c.lineTrimmed);
 }
 
 struct TableFileTarget {
@@ -354,27 +357,39 @@ struct TableFileTarget {
 
 const TableFileTarget kTableFileTargets[] = {
     {":CONFIG_FILE_SCCP",
-     [](QuorvanDecoder& qd, const std::string& p) { SetSccpConfigPath(qd, p); }},
+     [](QuorvanDecoder& qd, const std::string& p) { Seams().transport->SetSccpConfigPath(qd, p); }},
     {":CONFIG_FILE_ISUP",
      [](QuorvanDecoder& qd, const std::string& p) { qd.SaveIsupConfigFileName(p); }},
     {":CONFIG_FILE_BICC",
      [](QuorvanDecoder& qd, const std::string& p) { qd.SaveBiccConfigFileName(p); }},
     {":CONFIG_FILE_ITU_TCAP_USER_OID",
-     [](QuorvanDecoder& qd, const std::string& p) { SetTcapUserOidConfigFile(qd, p); }},
+     [](QuorvanDecoder& qd, const std::string& p) {
+         Seams().tcap->SetTcapUserOidConfigFile(qd, p);
+     }},
     {":CONFIG_FILE_GSM_BSSMAP",
-     [](QuorvanDecoder& qd, const std::string& p) { SetBssmapConfigPath(qd, 1, p); }},
+     [](QuorvanDecoder& qd, const std::string& p) {
+         Seams().bssap->SetBssmapConfigPath(qd, 1, p);
+     }},
     {":CONFIG_FILE_CDMA2000_BSSMAP",
-     [](QuorvanDecoder& qd, const std::string& p) { SetBssmapConfigPath(qd, 2, p); }},
+     [](QuorvanDecoder& qd, const std::string& p) {
+         Seams().bssap->SetBssmapConfigPath(qd, 2, p);
+     }},
     {":CONFIG_FILE_GSM_DTAP",
-     [](QuorvanDecoder& qd, const std::string& p) { SetDtapConfigPath(qd, 1, p); }},
+     [](QuorvanDecoder& qd, const std::string& p) { Seams().bssap->SetDtapConfigPath(qd, 1, p); }},
     {":CONFIG_FILE_CDMA2000_DTAP",
-     [](QuorvanDecoder& qd, const std::string& p) { SetDtapConfigPath(qd, 2, p); }},
+     [](QuorvanDecoder& qd, const std::string& p) { Seams().bssap->SetDtapConfigPath(qd, 2, p); }},
     {":CONFIG_FILE_GSM_BSSAPPLUS",
-     [](QuorvanDecoder& qd, const std::string& p) { SetBssapPlusConfigPath(qd, 1, p); }},
+     [](QuorvanDecoder& qd, const std::string& p) {
+         Seams().bssap->SetBssapPlusConfigPath(qd, 1, p);
+     }},
     {":CONFIG_FILE_CDMA2000_BSSAPPLUS",
-     [](QuorvanDecoder& qd, const std::string& p) { SetBssapPlusConfigPath(qd, 2, p); }},
+     [](QuorvanDecoder& qd, const std::string& p) {
+         Seams().bssap->SetBssapPlusConfigPath(qd, 2, p);
+     }},
     {":CONFIG_FILE_PEMRIC",
-     [](QuorvanDecoder& qd, const std::string& p) { SavePemricConfigFileName(qd, p); }},
+     [](QuorvanDecoder& qd, const std::string& p) {
+         Seams().printout->SavePemricConfigFileName(qd, p);
+     }},
 };
 
 void ConfigFile(Command& c) {
@@ -391,9 +406,10 @@ void ConfigFile(Command& c) {
 void VastrelSetup(Command& c) {
     const auto t = config::ScriptTokens(c.upper);
     if (t.size() == 2 && t[1] == "RESET") {
-        VastrelSetupReset(c.qd);
+        Seams().printout->VastrelSetupReset(c.qd);
     } else if (t.size() == 7) {
-        VastrelSetupSave(c.qd, Value16(t[1]), Value16(t[2]), Value16(t[3]), t[4], t[5], t[6]);
+        Seams().printout->VastrelSetupSave(c.qd, Value16(t[1]), Value16(t[2]), Value16(t[3]), t[4],
+                                           t[5], t[6]);
     }
 }
 
@@ -427,17 +443,18 @@ void Mtp3User(Command& c) {
 }
 
 void EnsureAnalyzerReader(QuorvanDecoder& qd) {
-    if (!AnalyzerTraceReaderExists(qd)) CreateAnalyzerTraceReader(qd);
+    if (!Seams().capture->AnalyzerTraceReaderExists(qd))
+        Seams().capture->CreateAnalyzerTraceReader(qd);
 }
 
 void AnalyzerSetup(Command& c) {
     EnsureAnalyzerReader(c.qd);
-    AnalyzerTraceSaveSetupString(c.qd, c.line);
+    Seams().capture->AnalyzerTraceSaveSetupString(c.qd, c.line);
 }
 
 void AnalyzerDebug(Command& c, bool on) {
     EnsureAnalyzerReader(c.qd);
-    AnalyzerTraceSetDebugPrint(c.qd, on);
+    Seams().capture->AnalyzerTraceSetDebugPrint(c.qd, on);
 }
 
 void DecodeInputWithScript(Command& c) {
@@ -478,14 +495,16 @@ const Keyword kUpperKeywords[] = {
     {":PROTOCOL_ALAYZER_TRACE_DEBUG_ON", Match::Exact, [](Command& c) { AnalyzerDebug(c, true); }},
     {":PROTOCOL_ALAYZER_TRACE_DEBUG_OFF", Match::Exact,
      [](Command& c) { AnalyzerDebug(c, false); }},
-    {":SS7TRACE_SETUP ", Match::Prefix, [](Command& c) { ApplySs7TraceSetup(c.qd, c.line); }},
+    {":SS7TRACE_SETUP ", Match::Prefix,
+     [](Command& c) { Seams().capture->ApplySs7TraceSetup(c.qd, c.line); }},
     {":PRINT_MESSAGE_DIR_AND_TIMESTAMP_ON", Match::Prefix,
      [](Command& c) { c.qd.SetPrintMsgDirAndTimestamp(-1); }},
     {":PRINT_MESSAGE_DIR_AND_TIMESTAMP_OFF", Match::Prefix,
      [](Command& c) { c.qd.SetPrintMsgDirAndTimestamp(0); }},
     {":TCAP_ACN_SETUP ", Match::Prefix,
      [](Command& c) {
-         if (!RefusedFromInput(c, ":TCAP_ACN_SETUP", kNamesFile)) ApplyTcapAcnSetup(c.qd, c.line);
+         if (!RefusedFromInput(c, ":TCAP_ACN_SETUP", kNamesFile))
+             Seams().tcap->ApplyTcapAcnSetup(c.qd, c.line);
      }},
     {":DECODE_INPUT_WITH_SCRIPT ", Match::Prefix, DecodeInputWithScript},
     {":DECODE_ASN1_BER ", Match::Prefix, DecodeAsn1BerWritten},
@@ -585,7 +604,7 @@ void PrintLadVarSetup(Command& c) {
         RefusedFromInput(c, ":PRINT_LAD_VAR_SETUP", kNamesScript)) {
         return;
     }
-    StorePrintSetupLine(c.qd, c.upper);
+    Seams().printout->StorePrintSetupLine(c.qd, c.upper);
 }
 
 const Keyword kWrittenKeywords[] = {

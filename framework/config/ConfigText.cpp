@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "asn1/Token.h"
+#include "framework/Token.h"
 
 namespace quorvan::config {
 namespace {

@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "capture/CaptureExportSeam.h"
 #include "framework/OutputPrinter.h"
 #include "framework/QuorvanDecoder.h"
-#include "paraminterp/TimeStamp.h"
+#include "framework/SubsystemSeams.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
@@ -42,7 +41,7 @@ void OutputPrinter::PrintMessageNumber() {
 
 void OutputPrinter::PrintMessageDirectionAndTimestamp(int which) {
     QuorvanDecoder& qd = Self();
-    if (printMsgDirAndTimestamp_ == 0 || GetTopLevelMessage(qd) != -1) return;
+    if (printMsgDirAndTimestamp_ == 0 || Seams().capture->GetTopLevelMessage(qd) != -1) return;
     PrintMessageNumber();
     if (which == 0 || which == 2) {
         const int direction = qd.Get_MsgDir();
@@ -56,7 +55,7 @@ void OutputPrinter::PrintMessageDirectionAndTimestamp(int which) {
     }
     if (which == 0 || which == 1) {
         std::string line;
-        if (GetTimeStampLine(qd, line) == -1) PrintPlain(line);
+        if (Seams().paramInterp->GetTimeStampLine(qd, line) == -1) PrintPlain(line);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "framework/session/CommandLineTokens.h"
-#include "framework/session/SessionSeams.h"
 #include "framework/session/SessionText.h"
 
 namespace quorvan {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/ValueText.h"
-#include "framework/session/SessionSeams.h"
 #include "framework/session/SessionText.h"
 
 namespace quorvan {
@@ -49,7 +49,7 @@ void DecodingSession::SetDecoderMode(std::int16_t mode) {
     decoderMode_ = mode;
     statusText_ = std::string(IsKnownMode(mode) ? kModes[static_cast<std::size_t>(mode)].statusText
                                                 : kOtherModeStatus);
-    if (GetPcapExport(Self())) statusText_ += " (Export data to Wireshark )";
+    if (Seams().capture->GetPcapExport(Self())) statusText_ += " (Export data to Wireshark )";
 }
 
 std::string DecodingSession::GetDecoderModeLabel() const {

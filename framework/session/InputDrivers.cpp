@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "framework/QuorvanDecoder.h"
-#include "framework/session/SessionSeams.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
 
 namespace quorvan {
@@ -33,8 +33,8 @@ std::string FolderOf(const std::string& path) {
 void DecodingSession::DecodeTextStream(std::istream& stream) {
     QuorvanDecoder& qd = Self();
     if (decoderMode_ == static_cast<std::int16_t>(DecoderMode::AnalyzerTraceLog) &&
-        AnalyzerTraceReaderExists(qd)) {
-        StartAnalyzerTraceSession(qd, stream);
+        Seams().capture->AnalyzerTraceReaderExists(qd)) {
+        Seams().capture->StartAnalyzerTraceSession(qd, stream);
     }
     if (runScriptForDecoding_) {
         scriptInput_ = &stream;
@@ -82,7 +82,7 @@ void DecodingSession::DecodeLogFile(const std::vector<std::string>& files) {
             print(FileLine("Open", i + 1, count, files[i]));
             print({});
             std::int16_t hexOnly = 0;
-            ReadCaptureFile(qd, files[i], hexOnly);
+            Seams().capture->ReadCaptureFile(qd, files[i], hexOnly);
             print({});
             print(FileLine("Close", i + 1, count, files[i]));
             print({});

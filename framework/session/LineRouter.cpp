@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "framework/QuorvanDecoder.h"
-#include "framework/session/SessionSeams.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
 
 namespace quorvan {
@@ -71,12 +71,12 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFil
     }
 
     if (vastrelBlockOpen_) {
-        const VastrelSetupRow* row = GetVastrelSetupRow(qd, vastrelRow_);
+        const VastrelSetupRow* row = Seams().printout->GetVastrelSetupRow(qd, vastrelRow_);
         if (row != nullptr && upperTrimmed.starts_with(row->dataEndString)) {
             qd.RawDecode(std::string());
             qd.RawDecode(std::string(kRawDecodeOff));
             vastrelBlockOpen_ = false;
-            SetMtp3Standard(qd, vastrelSavedStandard_);
+            Seams().printout->SetMtp3Standard(qd, vastrelSavedStandard_);
         }
     }
 
@@ -99,19 +99,20 @@ void DecodingSession::RouteByDecoderMode(const std::string& line, const std::str
     QuorvanDecoder& qd = Self();
     switch (decoderMode_) {
         case static_cast<std::int16_t>(DecoderMode::Ss7TraceLog):
-            DecodeSs7TraceLine(qd, line);
+            Seams().capture->DecodeSs7TraceLine(qd, line);
             return;
         case static_cast<std::int16_t>(DecoderMode::AnalyzerTraceLog):
             if (callDecoding) {
-                if (!AnalyzerTraceReaderExists(qd)) CreateAnalyzerTraceReader(qd);
-                DecodeAnalyzerTraceLog(qd, line);
+                if (!Seams().capture->AnalyzerTraceReaderExists(qd))
+                    Seams().capture->CreateAnalyzerTraceReader(qd);
+                Seams().capture->DecodeAnalyzerTraceLog(qd, line);
             }
             return;
         case static_cast<std::int16_t>(DecoderMode::FennickTraceLog):
-            DecodeFennickTraceLine(qd, line);
+            Seams().capture->DecodeFennickTraceLine(qd, line);
             return;
         case static_cast<std::int16_t>(DecoderMode::PemricCbTraceLog):
-            ReadPemricCbTraceLine(qd, line);
+            Seams().printout->ReadPemricCbTraceLine(qd, line);
             return;
         default:
             break;
@@ -119,18 +120,22 @@ void DecodingSession::RouteByDecoderMode(const std::string& line, const std::str
 
     // Default mode (also packet-capture mode and any other value): the
     // exchange printout readers in their fixed order.
-    ReadPrintVarLadLine(qd, line);
-    if (GetPrintCbActive(qd)) {
-        ReadPrintCbLine(qd, line);
+    Seams().printout->ReadPrintVarLadLine(qd, line);
+    if (Seams().printout->GetPrintCbActive(qd)) {
+        Seams().printout->ReadPrintCbLine(qd, line);
         return;
     }
-    ReadPrintCbLine(qd, line);
-    Decode_BRONTAL_VASTREL_Output(qd, trimmed, vastrelSavedStandard_);
+    Seams().printout->ReadPrintCbLine(qd, line);
+    Seams().printout->Decode_BRONTAL_VASTREL_Output(qd, trimmed, vastrelSavedStandard_);
     if (vastrelBlockOpen_) return;
-    Decode_HexDump(qd, line);
-    if (Decode_GOMRIE_Output(qd, line) || Decode_FESSAT_Output(qd, line)) return;
-    if (Decode_HEMBROT_Output(qd, line) || Decode_BUF_Output(qd, line)) return;
-    Decode_PTS_New(qd, line, endOfFile);
+    Seams().printout->Decode_HexDump(qd, line);
+    if (Seams().printout->Decode_GOMRIE_Output(qd, line) ||
+        Seams().printout->Decode_FESSAT_Output(qd, line))
+        return;
+    if (Seams().printout->Decode_HEMBROT_Output(qd, line) ||
+        Seams().printout->Decode_BUF_Output(qd, line))
+        return;
+    Seams().printout->Decode_PTS_New(qd, line, endOfFile);
 }
 
 void DecodingSession::SetVastrelBlock(bool open, std::int16_t row) {

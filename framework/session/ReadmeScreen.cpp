@@ -1,7 +1,6 @@
 // The manual file as the window shows it.
 #include "framework/QuorvanDecoder.h"
 #include "framework/UserManual.h"
-#include "framework/session/SessionSeams.h"
 #include "framework/session/SessionText.h"
 
 namespace quorvan {

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "framework/QuorvanDecoder.h"
-#include "framework/session/SessionSeams.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
 
 namespace quorvan {
@@ -24,7 +24,7 @@ void DecodingSession::StartNewSession() {
     openFileName_.clear();
     inputLineNumber_ = 0;
 
-    InitIs41Tables(qd);
+    Seams().tcap->InitIs41Tables(qd);
 
     // The first session after start-up leaves the display alone.
     if (keepDisplay_) {
@@ -38,46 +38,46 @@ void DecodingSession::StartNewSession() {
         row.partFlags = {};
         row.counters = {};
     }
-    ResetSccpReassembly(qd);
-    ResetTcapSessionState(qd);
-    ResetTcapValues(qd);
-    InitSccpSsnTables(qd);
+    Seams().transport->ResetSccpReassembly(qd);
+    Seams().tcap->ResetTcapSessionState(qd);
+    Seams().tcap->ResetTcapValues(qd);
+    Seams().transport->InitSccpSsnTables(qd);
 
-    ResetPcapSession(qd);
-    ResetFennickTraceSession(qd);
+    Seams().capture->ResetPcapSession(qd);
+    Seams().capture->ResetFennickTraceSession(qd);
     if (decoderMode_ == static_cast<std::int16_t>(DecoderMode::AnalyzerTraceLog) &&
-        !AnalyzerTraceReaderExists(qd)) {
-        CreateAnalyzerTraceReader(qd);
+        !Seams().capture->AnalyzerTraceReaderExists(qd)) {
+        Seams().capture->CreateAnalyzerTraceReader(qd);
     }
 
-    ResetBufPrintoutSession(qd);
+    Seams().printout->ResetBufPrintoutSession(qd);
     qd.SetReportAsn1BerInterpreterError(true);
-    ResetVastrelTimeStamp(qd);
-    InitTimeStamp(qd);
+    Seams().printout->ResetVastrelTimeStamp(qd);
+    Seams().paramInterp->InitTimeStamp(qd);
 
     reportScriptError_ = true;
-    StartScriptVarSession(qd);
+    Seams().script->StartScriptVarSession(qd);
 
     // The text-editor copy of the last result.
     std::error_code ec;
     std::filesystem::remove(session::ProgramPath("TEMP/QUORVAN/QuorvanDecoderOutput.quorvan.txt"),
                             ec);
 
-    ResetSs7TraceSession(qd);
+    Seams().capture->ResetSs7TraceSession(qd);
 
     // Re-arm the octet-index error box; the printer session start has set
     // the decoded-message number to 0.
     qd.SetIndexErrorBoxSwitch(-1);
 
     std::int16_t clearSavedTraceType = 0;
-    ClearTraceHit(qd, clearSavedTraceType);
+    Seams().printout->ClearTraceHit(qd, clearSavedTraceType);
 
     OpenSessionFiles();
 }
 
 void DecodingSession::EndNewSession() {
     QuorvanDecoder& qd = Self();
-    ClosePcapExport(qd);
+    Seams().capture->ClosePcapExport(qd);
     CloseSessionFiles();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/QuorvanDecoder.h"
-#include "framework/session/SessionSeams.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
 #include "platform/ProgramFolder.h"
 
@@ -58,13 +58,14 @@ std::string DecodingSession::GetScriptFileNameToRun() const {
 void DecodingSession::DecodeInputFileWithScript(std::string_view scriptFile) {
     const std::string path = GetFullScriptFileName(scriptFile);
     inputLineNumber_ = 0;
-    if (session::FileExists(std::filesystem::path(path))) RunScriptFile(Self(), path);
+    if (session::FileExists(std::filesystem::path(path)))
+        Seams().script->RunScriptFile(Self(), path);
 }
 
 void DecodingSession::RunStartUpScripts() {
     for (const std::string* script : {&startupScriptApp_, &startupScriptUser_}) {
         if (!script->empty() && session::FileExists(std::filesystem::path(*script))) {
-            RunScriptFile(Self(), *script);
+            Seams().script->RunScriptFile(Self(), *script);
         }
     }
 }

@@ -13,12 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "capture/CaptureControl.h"
-#include "capture/CaptureReader.h"
-#include "capture/CaptureSessionSeam.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/Startup.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/TextTools.h"
 #include "framework/UserSettings.h"
 #include "framework/session/SessionText.h"
@@ -27,7 +25,6 @@
 #include "framework/ui/FindDialog.h"
 #include "framework/ui/OutputPane.h"
 #include "framework/ui/ViewerHandoff.h"
-#include "script/ScriptRunSeam.h"
 
 namespace quorvan::ui {
 namespace {
@@ -236,23 +233,24 @@ void MainWindow::BuildMenus() {
             [this] { ShowDecodeOctetsDialog(); });
     decode->addSeparator();
     AddItem(decode, "Create Wireshark pcap File", "mnuDecodeCreateWiresharkPcapFile", [&qd] {
-        ClickCreateWiresharkPcapFile(qd);
+        Seams().capture->ClickCreateWiresharkPcapFile(qd);
     })->setCheckable(true);
     QMenu* link = decode->addMenu("Wireshark pcap Link Layer ...");
     menuActions_["mnuDecodeWiresharkpcapLinkLayer"] = link->menuAction();
     AddItem(link, "MTP3", "mnuEthPcapLinkLayerMTP3", [&qd] {
-        ClickPcapLinkLayer(qd, 141);
+        Seams().capture->ClickPcapLinkLayer(qd, 141);
     })->setCheckable(true);
     AddItem(link, "Ethernet", "mnuEthPcapLinkLayerEthernet", [&qd] {
-        ClickPcapLinkLayer(qd, 1);
+        Seams().capture->ClickPcapLinkLayer(qd, 1);
     })->setCheckable(true);
     AddItem(decode, "Save Wireshark pcap File As...", "mnuDecodeSaveWiresharkPcapFileAs", [&qd] {
         platform::FileDialogRequest request;
         request.title = "Save As";
-        request.fileName = ProposedPcapSaveName(qd);
+        request.fileName = Seams().capture->ProposedPcapSaveName(qd);
         request.filter = kPcapSaveFilter;
         request.confirmOverwrite = true;
-        if (const auto chosen = qd.Ui().AskSaveFileName(request)) SavePcapFileAs(qd, *chosen);
+        if (const auto chosen = qd.Ui().AskSaveFileName(request))
+            Seams().capture->SavePcapFileAs(qd, *chosen);
     });
     decode->addSeparator();
     AddItem(decode, "B&SC Trace Log", "mnuBscTraceLog", [&qd] {
@@ -306,7 +304,7 @@ void MainWindow::BuildMenus() {
     tools->addSeparator();
     AddItem(tools, "Convert Wireshark PCAP file to Hex", "mnuToolsPcapToHex", [this, &qd] {
         if (const auto chosen = AskOpen(kCaptureFilter))
-            RunDecode([&qd, &chosen] { ConvertPcapFileToHex(qd, *chosen); });
+            RunDecode([&qd, &chosen] { Seams().capture->ConvertPcapFileToHex(qd, *chosen); });
     });
     tools->addSeparator();
     AddItem(tools, "Change PALVEX Signal Sequence", "mnuToolsChangePalvexSignalSequence",
@@ -321,7 +319,7 @@ void MainWindow::BuildMenus() {
     tools->addSeparator();
     AddItem(tools, "Run Script ...", "mnuToolsRunScript", [this, &qd] {
         const auto chosen = AskOpen(kScriptFilter, qd.GetScriptDialogFolder());
-        if (chosen && !chosen->empty()) RunScriptFile(qd, *chosen);
+        if (chosen && !chosen->empty()) Seams().script->RunScriptFile(qd, *chosen);
     });
 
     QMenu* options = bar->addMenu("&Options");
@@ -428,7 +426,7 @@ void MainWindow::ToolBarUpdate() {
 void MainWindow::Refresh() {
     QuorvanDecoder& qd = *decoder_;
     ToolBarUpdate();
-    const CaptureMenuState& capture = GetCaptureMenuState(qd);
+    const CaptureMenuState& capture = Seams().capture->GetCaptureMenuState(qd);
     auto check = [this](const char* control, bool on) {
         if (QAction* a = MenuAction(control)) a->setChecked(on);
     };
@@ -469,7 +467,7 @@ void MainWindow::Refresh() {
             ? "Decode Input with script " + GetFileNameFromPath(qd.GetScriptFileNameToRun())
             : qd.GetDecoderModeStatusText();
     constexpr std::string_view kExportNote = " (Export data to Wireshark )";
-    if (GetPcapExport(qd)) {
+    if (Seams().capture->GetPcapExport(qd)) {
         if (!status.ends_with(kExportNote)) status += kExportNote;
     } else if (status.ends_with(kExportNote)) {
         status.resize(status.size() - kExportNote.size());

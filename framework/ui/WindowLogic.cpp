@@ -6,14 +6,11 @@
 #include <ctime>
 #include <system_error>
 
-#include "capture/CaptureConfigSeam.h"
-#include "capture/CaptureControl.h"
-#include "capture/CaptureSessionSeam.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
 #include "platform/ProgramFolder.h"
-#include "printout/SendSignalSeam.h"
 
 namespace quorvan::ui {
 namespace {
@@ -133,14 +130,14 @@ ToolbarState ToolBarUpdate(QuorvanDecoder& qd, const WindowState& ws) {
     b[16].pressed = qd.GetCdmaBss();
     b[16].enabled = qd.GetCdmaBssEnabled();
 
-    b[22].enabled = HasMtp3HexExport(qd);
-    b[23].enabled = HasSctpHexExport(qd);
-    b[24].enabled = IsPcapViewerRunnable(qd);
+    b[22].enabled = Seams().capture->HasMtp3HexExport(qd);
+    b[23].enabled = Seams().capture->HasSctpHexExport(qd);
+    b[24].enabled = Seams().capture->IsPcapViewerRunnable(qd);
     std::error_code ec;
     b[26].enabled = std::filesystem::is_regular_file(PellavueProgram(), ec);
 
-    UpdateWiresharkMenu(qd);
-    if (GetPcapExport(qd)) {
+    Seams().capture->UpdateWiresharkMenu(qd);
+    if (Seams().capture->GetPcapExport(qd)) {
         for (const int n : {18, 19, 20}) {
             b[static_cast<std::size_t>(n)].pressed = false;
             b[static_cast<std::size_t>(n)].enabled = false;
@@ -167,7 +164,7 @@ ToolbarAction ToolbarClick(QuorvanDecoder& qd, std::string_view tag) {
     static constexpr Standard kStandards[] = {{"ANSI", 1}, {"ITU", 2}, {"MPT", 3}, {"TTC", 4}};
     for (const Standard& s : kStandards) {
         if (tag == s.tag) {
-            SetMtp3Standard(qd, s.value);
+            Seams().printout->SetMtp3Standard(qd, s.value);
             return ToolbarAction::None;
         }
     }
@@ -194,7 +191,7 @@ ToolbarAction ToolbarClick(QuorvanDecoder& qd, std::string_view tag) {
     } else if (tag == "DCODE") {
         qd.SetPrintDecodedInterpretedValues(!qd.printDecodedInterpretedValues());
     } else if (tag == "ETH_RUN") {
-        RunPcapViewer(qd);
+        Seams().capture->RunPcapViewer(qd);
     }
     return ToolbarAction::None;
 }

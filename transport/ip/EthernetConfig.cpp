@@ -1,6 +1,7 @@
 #include "transport/ip/EthernetConfig.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,7 @@
 
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
-#include "script/CRunScript.h"
+#include "framework/SubsystemSeams.h"
 
 namespace quorvan {
 
@@ -189,11 +190,12 @@ void RunEthernetScript(QuorvanDecoder& qd, int first, int length, std::string_vi
     const std::string path = GetEthernetScriptPath(qd, scriptName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return;
-    CRunScript script(qd);
-    script.SaveInputParameters("intIndex", std::to_string(first), "NUMBER", -1);
-    script.SaveInputParameters("intLenInd", std::to_string(length), "NUMBER", 0);
-    script.SaveInputParameters("strTab", std::string(indent), "STRING", 0);
-    script.Run("", path, 0, -1);
+    const std::array<ScriptParameter, 3> parameters = {{
+        {"intIndex", std::to_string(first), "NUMBER"},
+        {"intLenInd", std::to_string(length), "NUMBER"},
+        {"strTab", std::string(indent), "STRING"},
+    }};
+    Seams().script->RunDecodeScript(qd, path, parameters);
 }
 
 }  // namespace quorvan

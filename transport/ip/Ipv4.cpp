@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/Conversions.h"
+#include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/ip/EthernetConfig.h"
 #include "transport/ip/EthernetOctets.h"
@@ -17,7 +18,6 @@ using namespace ethernet_octets;
 constexpr int kHeaderLength = 20;  // five 32-bit words, no options
 constexpr int kProtocolTcp = 6;
 constexpr int kProtocolSctp = 132;
-constexpr int kSctpDataType = 1025;
 
 constexpr std::string_view kPrecedence[] = {"Routine",
                                             "Priority",
@@ -88,7 +88,7 @@ void PrintFlags(QuorvanDecoder& qd, int flags) {
 void HandOnSctp(QuorvanDecoder& qd, int first, int length) {
     qd.Set_MTPData_TotalSIFOctets(length);
     qd.Set_MTPData_SIFLastOctet(first + length - 1);
-    qd.DecodeMessageOctets(first, -1, kSctpDataType, 0, 0);
+    qd.DecodeMessageOctets(first, -1, ToInt(DataType::Sctp), 0, 0);
 }
 
 }  // namespace

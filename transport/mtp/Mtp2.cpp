@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/mtp/Mtp3Common.h"
 
@@ -80,7 +81,7 @@ int DecodeMtp2(QuorvanDecoder& qd, int first, int length) {
     const int sifOctets = li - 1;
     qd.SetOctetDecimal(sio - 2, sifOctets % 256);
     qd.SetOctetDecimal(sio - 1, sifOctets / 256);
-    qd.DecodeMessageOctets(sio - 2, -1, 0, 0, 0);
+    qd.DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "asn1/Token.h"
+#include "framework/Token.h"
 
 namespace quorvan {
 

@@ -6,23 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "transport/sccp/SccpMessageInfo.h"
+#include "framework/Handoff.h"
+#include "framework/MessageRecords.h"
 
 namespace quorvan {
 
 class QuorvanDecoder;
-
-// SCCP users, chosen by subsystem number.
-enum SccpUserCode : int16_t {
-    kSccpUserNone = 0,
-    kSccpUserScmg = 1,
-    kSccpUserTcap = 2,
-    kSccpUserBssap = 3,
-    kSccpUserRanap = 4,
-    kSccpUserRnsap = 5,
-    kSccpUserBssapPlus = 6,
-    kSccpUserBtap = 7,
-};
 
 // ---- Message decoding ------------------------------------------------------
 

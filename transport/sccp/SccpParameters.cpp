@@ -1,6 +1,6 @@
 // The built-in SCCP parameter decoders, selected by decode number.
-#include "callcontrol/CallControlDecodeSeam.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/ValueText.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
@@ -175,7 +175,7 @@ int16_t DecodeSccpParameter(QuorvanDecoder& qd, int16_t decodeNumber, int16_t po
             break;
         default:
             if (length > 0 && Within(qd, p, length, "Parameter")) {
-                PrintParameterOctets(qd, position, length, "   ");
+                Seams().callControl->PrintParameterOctets(qd, position, length, "   ");
             }
             break;
     }

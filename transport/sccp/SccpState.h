@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/MessageRecords.h"
 #include "framework/OctetBuffer.h"
 #include "transport/sccp/MessageTableIcf.h"
-#include "transport/sccp/SccpMessageInfo.h"
 
 namespace quorvan {
 

@@ -2,16 +2,15 @@
 // hand-off of the data to it; the subsystem-number tables and their
 // configuration; single-parameter decoding for scripts.
 #include <algorithm>
+#include <array>
 #include <cctype>
 
-#include "bssap/BssapDecodeSeam.h"
 #include "framework/FileOps.h"
+#include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/ValueText.h"
 #include "platform/ProgramFolder.h"
-#include "script/CRunScript.h"
-#include "tcap/TcapDecodeSeam.h"
-#include "transport/sccp/RanapRnsapSeam.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
 
@@ -244,57 +243,22 @@ int16_t ChooseSccpUser(QuorvanDecoder& qd, SccpMessageInfo& info) {
 }
 
 void DecodeSccpUserData(QuorvanDecoder& qd, SccpMessageInfo& info, int16_t userCode) {
-    const int16_t d = info.dataLengthIndex;
-    const int16_t length = info.dataLength;
-    const int16_t total = info.totalDataOctets;
-    switch (userCode) {
-        case kSccpUserScmg:
-            DecodeScmgMessage(qd, d);
-            break;
-        case kSccpUserTcap:
-            DecodeTcap(qd, 0, info);
-            break;
-        case kSccpUserBssap:
-            DecodeBssap(qd, d, length, " ", "BSSAP");
-            break;
-        case kSccpUserRanap:
-            DecodeRanap(qd, d, total, "");
-            break;
-        case kSccpUserRnsap:
-            DecodeRnsap(qd, d);
-            break;
-        case kSccpUserBssapPlus:
-            DecodeBssapPlus(qd, d, " ");
-            break;
-        case kSccpUserBtap:
-            DecodeBtap(qd, d, length, " ");
-            break;
-        default:
-            break;
+    if (const SccpUserDecoder user = FindSccpUser(userCode)) {
+        DecodeContext ctx(qd);
+        user(ctx, info);
     }
 }
 
 void DecodeSccpCoUserData(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& info) {
     (void)index;
-    const int16_t d = info.dataLengthIndex;
-    const int16_t length = info.dataLength;
-    const int16_t total = info.totalDataOctets;
     qd.SetProtocolName("");
     if (info.called.ssnPresent != 0) {
         const int ssn = info.called.ssn;
         if (ssn >= 0 && ssn <= 255 && info.protocolClass == 2) {
-            switch (Lookup(Tables(qd).co, ssn, qd.Get_MTPSCCPType())) {
-                case kSccpUserBssap:
-                    DecodeBssap(qd, d, length, " ", "BSSAP");
-                    break;
-                case kSccpUserRanap:
-                    DecodeRanap(qd, d, total, "");
-                    break;
-                case kSccpUserBtap:
-                    DecodeBtap(qd, d, length, " ");
-                    break;
-                default:
-                    break;
+            // Connection-oriented data goes to BSSAP, RANAP or BTAP only.
+            const int16_t user = Lookup(Tables(qd).co, ssn, qd.Get_MTPSCCPType());
+            if (user == kSccpUserBssap || user == kSccpUserRanap || user == kSccpUserBtap) {
+                DecodeSccpUserData(qd, info, user);
             }
         }
     } else {
@@ -304,13 +268,13 @@ void DecodeSccpCoUserData(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& in
                 label("");
                 label("WARNING : Can not find application, assuming BSSAP.");
                 label("");
-                DecodeBssap(qd, d, length, " ", "BSSAP");
+                DecodeSccpUserData(qd, info, kSccpUserBssap);
                 break;
             case 2:
                 label("");
                 label("WARNING : Can not find application, assuming RANAP.");
                 label("");
-                DecodeRanap(qd, d, total, "");
+                DecodeSccpUserData(qd, info, kSccpUserRanap);
                 break;
             default:
                 label("");
@@ -376,11 +340,12 @@ void RunSccpParameterScript(QuorvanDecoder& qd, int16_t index, int16_t length,
                             const std::string& indent, const std::string& name) {
     const std::string path = ResolveSccpScriptPath(qd, name);
     if (!FileExists(path)) return;
-    CRunScript run(qd);
-    run.SaveInputParameters("intIndex", std::to_string(index), "NUMBER", -1);
-    run.SaveInputParameters("intLenInd", std::to_string(length), "NUMBER", 0);
-    run.SaveInputParameters("strTab", indent, "STRING", 0);
-    run.Run("", path, 0, -1);
+    const std::array<ScriptParameter, 3> parameters = {{
+        {"intIndex", std::to_string(index), "NUMBER"},
+        {"intLenInd", std::to_string(length), "NUMBER"},
+        {"strTab", indent, "STRING"},
+    }};
+    Seams().script->RunDecodeScript(qd, path, parameters);
 }
 
 }  // namespace quorvan

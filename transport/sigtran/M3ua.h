@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "transport/sccp/SccpMessageInfo.h"
+#include "framework/MessageRecords.h"
 
 namespace quorvan {
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
+#include "framework/Handoff.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "transport/sigtran/M3ua.h"
-#include "transport/sigtran/SctpGcp.h"
 
 namespace quorvan {
 
@@ -19,7 +19,6 @@ constexpr int kCommonHeaderLength = 12;
 constexpr int kChunkHeaderLength = 4;
 constexpr int kDataHeaderLength = 16;  // chunk header, TSN, stream, sequence, PPID
 constexpr int kSuaHeaderLength = 8;
-constexpr int kBiccDataType = 253;
 constexpr std::string_view kChunkTypeLabel = "Chunck Type";
 // Chunks: type, flags, two-octet length (the header counted), padded to four octets.
 constexpr TlvLayout kChunkLayout{1, 2, 2, true, 4, ByteOrder::kBigEndian};
@@ -77,7 +76,10 @@ std::string HexOctets(QuorvanDecoder& qd, int first, int n) {
     return text;
 }
 
-void DecodeSuaHeader(QuorvanDecoder& qd, int payload, int chunkEnd) {
+void DecodeSuaHeader(DecodeContext& ctx, const SctpPayload& p) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    const int payload = p.payload;
+    const int chunkEnd = p.chunkEnd;
     qd.SetProtocolName("SUA");
     if (chunkEnd - payload < kSuaHeaderLength) {
         PrintHeading(qd, "Error : SUA header cut short by the end of the chunk");
@@ -101,10 +103,34 @@ void HandOnBicc(QuorvanDecoder& qd, int chunk, int payloadLength) {
     qd.SetProtocolName("BICC");
     qd.SetOctetDecimal(lengthLow, payloadLength & 0xFF);
     qd.SetOctetDecimal(lengthHigh, (payloadLength >> 8) & 0xFF);
-    qd.DecodeMessageOctets(lengthHigh, 0, kBiccDataType, 0, 0);
+    qd.DecodeMessageOctets(lengthHigh, 0, ToInt(DataType::BiccWithoutMtp3), 0, 0);
     qd.SetOctetDecimal(lengthLow, 0);
     qd.SetOctetDecimal(lengthHigh, 8);
     PrintHeading(qd, "BICC Decoding not implemented yet.");
+    qd.SetProtocolName("SCTP");
+}
+
+void DecodeBiccPayload(DecodeContext& ctx, const SctpPayload& p) {
+    const int payloadLength = p.chunkEnd - p.payload;
+    if (payloadLength > 0) HandOnBicc(ctx.Decoder(), p.chunk, payloadLength);
+}
+
+void DecodeM3uaPayload(DecodeContext& ctx, const SctpPayload& p) {
+    if (p.chunkEnd - p.payload <= 0) return;
+    QuorvanDecoder& qd = ctx.Decoder();
+    qd.SetProtocolName("M3UA");
+    DecodeM3ua(qd, static_cast<std::int16_t>(p.payload), static_cast<std::int16_t>(p.chunkEnd),
+               *p.sccp, 0);
+    qd.SetProtocolName("SCTP");
+}
+
+// H.248 (GCP): the message runs from the payload to the chunk's last octet.
+void DecodeGcpPayload(DecodeContext& ctx, const SctpPayload& p) {
+    if (p.chunkEnd - p.payload <= 0) return;
+    QuorvanDecoder& qd = ctx.Decoder();
+    qd.SetProtocolName("H.248");
+    HandOffTo(DataType::GcpWithoutMtp3, ctx,
+              {.index = p.payload - 1, .lastOctet = p.chunkEnd - 1, .flag = 0});
     qd.SetProtocolName("SCTP");
 }
 
@@ -132,34 +158,19 @@ void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInf
     qd.PrintLine("", "Payload Protocol Identifier", ppid + std::string(ppidText));
     qd.Module<SctpState>().payloadProtocolCode = code;
 
-    const int payload = chunk + kDataHeaderLength;
-    const int payloadLength = chunkEnd - payload;
-    switch (code) {
-        case kM3ua:
-            if (payloadLength > 0) {
-                qd.SetProtocolName("M3UA");
-                DecodeM3ua(qd, static_cast<std::int16_t>(payload),
-                           static_cast<std::int16_t>(chunkEnd), sccp, 0);
-                qd.SetProtocolName("SCTP");
-            }
-            break;
-        case kSua:
-            DecodeSuaHeader(qd, payload, chunkEnd);
-            break;
-        case kGcp:
-            if (payloadLength > 0) {
-                qd.SetProtocolName("H.248");
-                DecodeSctpGcpPayload(qd, payload - 1, chunkEnd - 1);
-                qd.SetProtocolName("SCTP");
-            }
-            break;
-        case kBicc:
-            if (payloadLength > 0) HandOnBicc(qd, chunk, payloadLength);
-            break;
-        default:
-            // IUA, M2UA, M2PA and unknown identifiers: the payload is not
-            // decoded and the walk goes on with the next chunk.
-            break;
+    // The payload goes to the decoder registered for its identifier;
+    // IUA, M2UA, M2PA and unknown identifiers are not decoded and the walk
+    // goes on with the next chunk.
+    std::uint32_t identifier = 0;
+    for (int i = 12; i < 16; ++i) {
+        identifier = (identifier << 8) | static_cast<std::uint32_t>(qd.GetArrayByte(chunk + i));
+    }
+    if (const SctpPayloadDecoder decoder = FindSctpPayload(identifier)) {
+        DecodeContext ctx(qd);
+        decoder(ctx, {.chunk = chunk,
+                      .payload = chunk + kDataHeaderLength,
+                      .chunkEnd = chunkEnd,
+                      .sccp = &sccp});
     }
 }
 
@@ -255,6 +266,13 @@ std::int16_t GetSctpPayloadProtocolCode(QuorvanDecoder& qd) {
 
 void ResetSctpPayloadProtocolCode(QuorvanDecoder& qd) {
     qd.Module<SctpState>().payloadProtocolCode = -1;
+}
+
+void RegisterSctpPayloadDecoders() {
+    RegisterSctpPayload(3, DecodeM3uaPayload);
+    RegisterSctpPayload(4, DecodeSuaHeader);
+    RegisterSctpPayload(7, DecodeGcpPayload);
+    RegisterSctpPayload(8, DecodeBiccPayload);
 }
 
 }  // namespace quorvan

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "transport/sccp/SccpMessageInfo.h"
+#include "framework/MessageRecords.h"
 
 namespace quorvan {
 
@@ -26,5 +26,9 @@ std::string GetSctpChunkTypeName(QuorvanDecoder& qd);
 // before any DATA chunk).
 std::int16_t GetSctpPayloadProtocolCode(QuorvanDecoder& qd);
 void ResetSctpPayloadProtocolCode(QuorvanDecoder& qd);
+
+// Registers the payload decoders of the DATA chunk (M3UA, SUA, H.248, BICC)
+// by payload protocol identifier.
+void RegisterSctpPayloadDecoders();
 
 }  // namespace quorvan

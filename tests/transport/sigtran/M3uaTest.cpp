@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/MessageRecords.h"
 #include "tests/transport/MtpTestFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
-#include "transport/sccp/SccpMessageInfo.h"
 #include "transport/sigtran/M3ua.h"
 
 namespace quorvan::testsupport {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/MessageRecords.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
-#include "transport/sccp/SccpMessageInfo.h"
 #include "transport/sigtran/Sctp.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "asn1/Token.h"
+#include "framework/Token.h"
 
 #include <algorithm>
 #include <limits>
@@ -61,7 +61,6 @@ bool IsSeparatorToken(char c) {
             return false;
     }
 }
-
 
 void CTOKEN::EnsureCreated() {
     if (lngArraySize_ == 0) {

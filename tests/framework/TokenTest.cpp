@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "asn1/Token.h"
+#include "framework/Token.h"
 #include "platform/HeadlessUi.h"
 
 namespace {

@@ -1,0 +1,125 @@
+#include "bssap/RegisterBssapHandlers.h"
+
+#include <memory>
+
+#include "bssap/BssapConfigSeam.h"
+#include "bssap/BssapDecodeSeam.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+
+namespace quorvan {
+namespace {
+
+// The script decoder objects, created on first use and kept for the
+// decoder's life.
+struct ScriptDecoderObjects {
+    std::unique_ptr<CBssmap> bssmap;
+    std::unique_ptr<CDtap> dtap;
+};
+
+bool LoadScriptDecoderTable(QuorvanDecoder& qd, int protocolType, const std::string& fileName) {
+    auto& objects = qd.Module<ScriptDecoderObjects>();
+    if (protocolType == 1) {
+        if (!objects.bssmap) objects.bssmap = std::make_unique<CBssmap>(qd);
+        return objects.bssmap->LoadConfig(fileName);
+    }
+    if (protocolType == 2) {
+        if (!objects.dtap) objects.dtap = std::make_unique<CDtap>(qd);
+        return objects.dtap->LoadConfig(fileName);
+    }
+    return false;
+}
+
+void DecodeWithScriptDecoder(QuorvanDecoder& qd, int protocolType, int messageType, int index,
+                             int length, int protocolDiscriminator, const std::string& indent) {
+    auto& objects = qd.Module<ScriptDecoderObjects>();
+    if (protocolType == 1 && objects.bssmap) {
+        objects.bssmap->Decode_BSSMAP(static_cast<std::int16_t>(messageType),
+                                      static_cast<std::int16_t>(index),
+                                      static_cast<std::int16_t>(length), indent);
+    } else if (protocolType == 2 && objects.dtap) {
+        objects.dtap->Decode_DTAP(static_cast<std::int16_t>(protocolDiscriminator),
+                                  static_cast<std::int16_t>(messageType),
+                                  static_cast<std::int16_t>(index),
+                                  static_cast<std::int16_t>(length), indent);
+    }
+}
+
+// Data type 513: the BSSAP message whose length octet is at index.
+int HandOffBssap(DecodeContext& ctx, const HandOff& a) {
+    DecodeBssap(ctx.Decoder(), static_cast<std::int16_t>(a.index),
+                static_cast<std::int16_t>(a.length), std::string(a.indent), std::string(a.word));
+    return 0;
+}
+
+// SCCP users: the data from the record's data length index.
+void SccpBssap(DecodeContext& ctx, SccpMessageInfo& info) {
+    DecodeBssap(ctx.Decoder(), info.dataLengthIndex, info.dataLength, " ", "BSSAP");
+}
+
+void SccpBssapPlus(DecodeContext& ctx, SccpMessageInfo& info) {
+    DecodeBssapPlus(ctx.Decoder(), info.dataLengthIndex, " ");
+}
+
+void SccpBtap(DecodeContext& ctx, SccpMessageInfo& info) {
+    DecodeBtap(ctx.Decoder(), info.dataLengthIndex, info.dataLength, " ");
+}
+
+class Seam final : public BssapSeam {
+  public:
+    bool LoadProtocolTable(QuorvanDecoder& qd, int protocolType,
+                           const std::string& fileName) override {
+        return LoadScriptDecoderTable(qd, protocolType, fileName);
+    }
+    void DecodeProtocol(QuorvanDecoder& qd, int protocolType, int messageType, int index,
+                        int length, int protocolDiscriminator, const std::string& indent) override {
+        DecodeWithScriptDecoder(qd, protocolType, messageType, index, length, protocolDiscriminator,
+                                indent);
+    }
+    void ResetBssmapTables(QuorvanDecoder& qd) override { ::quorvan::ResetBssmapTables(qd); }
+    void ResetDtapTables(QuorvanDecoder& qd) override { ::quorvan::ResetDtapTables(qd); }
+    void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) override {
+        ::quorvan::SetBssmapConfigPath(qd, kind, path);
+    }
+    void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) override {
+        ::quorvan::SetDtapConfigPath(qd, kind, path);
+    }
+    void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) override {
+        ::quorvan::SetBssapPlusConfigPath(qd, kind, path);
+    }
+    void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                    const std::string& indent, std::int16_t flag,
+                    const std::string& callerWord) override {
+        ::quorvan::DecodeDtap(qd, index, length, indent, flag, callerWord);
+    }
+    void DecodeDtapFromDlci(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                            const std::string& indent) override {
+        ::quorvan::DecodeDtapFromDlci(qd, index, length, indent);
+    }
+    void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index,
+                             const std::string& indent) override {
+        ::quorvan::DecodeBssmapMessage(qd, index, indent);
+    }
+    void DecodeBssapPlus(QuorvanDecoder& qd, std::int16_t index,
+                         const std::string& indent) override {
+        ::quorvan::DecodeBssapPlus(qd, index, indent);
+    }
+    void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
+                       const std::string& protocolWord) override {
+        ::quorvan::DecodeDtapIei(qd, index, indent, protocolWord);
+    }
+};
+
+}  // namespace
+
+void RegisterBssapHandlers() {
+    static Seam seam;
+    Seams().bssap = &seam;
+    RegisterDataTypeDecoder(DataType::Bssap, HandOffBssap);
+    RegisterSccpUser(kSccpUserBssap, SccpBssap);
+    RegisterSccpUser(kSccpUserBssapPlus, SccpBssapPlus);
+    RegisterSccpUser(kSccpUserBtap, SccpBtap);
+}
+
+}  // namespace quorvan

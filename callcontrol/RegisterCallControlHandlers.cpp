@@ -1,0 +1,102 @@
+#include "callcontrol/RegisterCallControlHandlers.h"
+
+#include "callcontrol/CallControlDecodeSeam.h"
+#include "callcontrol/CallControlStartupSeam.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+
+namespace quorvan {
+namespace {
+
+std::int16_t Narrow(int value) {
+    return static_cast<std::int16_t>(value);
+}
+
+// Data type 252: AAL2 signalling after index up to the last octet.
+int HandOffAal2(DecodeContext& ctx, const HandOff& a) {
+    DecodeAal2Message(ctx.Decoder(), Narrow(a.index), Narrow(a.lastOctet));
+    return 0;
+}
+
+// Data type 253: BICC after index, with the BICC table file.
+int HandOffBicc(DecodeContext& ctx, const HandOff& a) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    DecodeCallControlMessage(qd, Narrow(a.index), qd.GetBiccConfigFileName(), "BICC", 0, 0);
+    return 0;
+}
+
+// Data type 1030: DSS1 from index, length given.
+int HandOffDss1(DecodeContext& ctx, const HandOff& a) {
+    DecodeDss1Message(ctx.Decoder(), Narrow(a.index), Narrow(a.length), std::string(a.word));
+    return 0;
+}
+
+// Data type 1032: LAPD from index, length given.
+int HandOffLapd(DecodeContext& ctx, const HandOff& a) {
+    DecodeLapd(ctx.Decoder(), Narrow(a.index), Narrow(a.length));
+    return 0;
+}
+
+void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    DecodeCallControlMessage(qd, Narrow(call.userIndex), qd.GetIsupConfigFileName(), "ISUP", -1, 0);
+}
+
+void Mtp3UserAal2(DecodeContext& ctx, const Mtp3UserCall& call) {
+    DecodeAal2Message(ctx.Decoder(), Narrow(call.userIndex), Narrow(call.lastOctet));
+}
+
+void Mtp3UserBicc(DecodeContext& ctx, const Mtp3UserCall& call) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    DecodeCallControlMessage(qd, Narrow(call.userIndex), qd.GetBiccConfigFileName(), "BICC", 0, 0);
+}
+
+class Seam final : public CallControlSeam {
+  public:
+    std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
+                                          const std::string& tableFile,
+                                          const std::string& protocolWord, std::int16_t loaderFlag,
+                                          std::int16_t circuitCodeFlag) override {
+        return ::quorvan::DecodeCallControlMessage(qd, index, tableFile, protocolWord, loaderFlag,
+                                                   circuitCodeFlag);
+    }
+    void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, std::int16_t index,
+                                      const std::string& indent, bool flag,
+                                      bool& printNameAndLength) override {
+        ::quorvan::DecodeEmbeddedIsupParameters(qd, index, indent, flag, printNameAndLength);
+    }
+    void DecodeEmbeddedDss1Ies(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
+                               bool& printFlag) override {
+        ::quorvan::DecodeEmbeddedDss1Ies(qd, index, indent, printFlag);
+    }
+    void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                          const std::string& indent, bool& printCircuit) override {
+        ::quorvan::DecodeIupMessage(qd, index, length, indent, printCircuit);
+    }
+    void PrintParameterOctets(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                              const std::string& indent) override {
+        ::quorvan::PrintParameterOctets(qd, index, length, indent);
+    }
+    void InitAal2Module(QuorvanDecoder& qd) override { ::quorvan::InitAal2Module(qd); }
+    void InitDss1Module(QuorvanDecoder& qd) override { ::quorvan::InitDss1Module(qd); }
+    void ClearIsupConfigurationLoaded(QuorvanDecoder& qd) override {
+        ::quorvan::ClearIsupConfigurationLoaded(qd);
+    }
+};
+
+}  // namespace
+
+void RegisterCallControlHandlers() {
+    static Seam seam;
+    Seams().callControl = &seam;
+    RegisterDataTypeDecoder(DataType::Aal2WithoutMtp3, HandOffAal2);
+    RegisterDataTypeDecoder(DataType::BiccWithoutMtp3, HandOffBicc);
+    RegisterDataTypeDecoder(DataType::Dss1, HandOffDss1);
+    RegisterDataTypeDecoder(DataType::Lapd, HandOffLapd);
+    RegisterMtp3User({.word = "ISUP", .decode = Mtp3UserIsup, .mtp3MarksDataStart = true});
+    RegisterMtp3User({.word = "AAL2", .decode = Mtp3UserAal2, .mtp3MarksDataStart = true});
+    RegisterMtp3User({.word = "BICC", .decode = Mtp3UserBicc});
+}
+
+}  // namespace quorvan

@@ -1,0 +1,24 @@
+#include "dorvant/RegisterDorvantHandlers.h"
+
+#include "dorvant/DorvantConfigSeam.h"
+#include "framework/SubsystemSeams.h"
+
+namespace quorvan {
+namespace {
+
+class Seam final : public DorvantSeam {
+  public:
+    void ParseDecodeAsn1BerCommand(QuorvanDecoder& qd, const std::string& token1,
+                                   const std::string& token2, std::string& token3) override {
+        ::quorvan::ParseDecodeAsn1BerCommand(qd, token1, token2, token3);
+    }
+};
+
+}  // namespace
+
+void RegisterDorvantHandlers() {
+    static Seam seam;
+    Seams().dorvant = &seam;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,8 @@
+// Start-up registration of Dorvant's configuration command.
+#pragma once
+
+namespace quorvan {
+
+void RegisterDorvantHandlers();
+
+}  // namespace quorvan

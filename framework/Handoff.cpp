@@ -1,0 +1,141 @@
+#include "framework/Handoff.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/FileOps.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+
+namespace quorvan {
+namespace {
+
+struct Registries {
+    std::map<DataType, HandOffDecoder> dataTypes;
+    std::vector<Mtp3UserEntry> mtp3Users;
+    std::map<int, RoutingLabelDecoder> routingLabels;
+    std::map<int, SccpUserDecoder> sccpUsers;
+    std::map<std::uint32_t, SctpPayloadDecoder> sctpPayloads;
+};
+
+Registries& Tables() {
+    static Registries tables;
+    return tables;
+}
+
+template <class Map, class Key>
+typename Map::mapped_type FindIn(const Map& map, const Key& key) {
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : it->second;
+}
+
+// Any other word of the service-indicator user table names a script file,
+// run when it exists with the user part's first octet and length.
+bool RunUserScript(QuorvanDecoder& qd, const std::string& word, const Mtp3UserCall& call) {
+    const std::string path = qd.GetFullScriptFileName(word);
+    if (!FileExists(path)) return false;
+    const int lastSif = qd.Get_SIFLastOctet();
+    const std::array<ScriptParameter, 3> parameters = {{
+        {"intIndex", std::to_string(call.userIndex + 1), "NUMBER"},
+        {"intLengthInd", std::to_string(lastSif - call.userIndex - 1), "NUMBER"},
+        {"strTab", "", "STRING"},
+    }};
+    Seams().script->RunDecodeScript(qd, path, parameters);
+    return true;
+}
+
+void Tup(DecodeContext& ctx, const Mtp3UserCall& call) {
+    ctx.Decoder().Decode_ITU_TUP(call.userIndex);
+}
+
+}  // namespace
+
+void RegisterDataTypeDecoder(DataType type, HandOffDecoder decoder) {
+    Tables().dataTypes[type] = decoder;
+}
+
+HandOffDecoder FindDataTypeDecoder(DataType type) {
+    return FindIn(Tables().dataTypes, type);
+}
+
+bool HandOffTo(DataType type, DecodeContext& ctx, const HandOff& args, int* result) {
+    const HandOffDecoder decoder = FindDataTypeDecoder(type);
+    if (decoder == nullptr) return false;
+    const int value = decoder(ctx, args);
+    if (result != nullptr) *result = value;
+    return true;
+}
+
+void RegisterMtp3User(const Mtp3UserEntry& entry) {
+    auto& users = Tables().mtp3Users;
+    const auto it = std::find_if(users.begin(), users.end(),
+                                 [&entry](const Mtp3UserEntry& e) { return e.word == entry.word; });
+    if (it != users.end()) {
+        *it = entry;
+    } else {
+        users.push_back(entry);
+    }
+}
+
+const Mtp3UserEntry* FindMtp3User(std::string_view word, Mtp3Path path) {
+    for (const Mtp3UserEntry& entry : Tables().mtp3Users) {
+        if (entry.word != word) continue;
+        if (path == Mtp3Path::M3ua && !entry.viaM3ua) return nullptr;
+        return &entry;
+    }
+    return nullptr;
+}
+
+bool HandOffMtp3User(DecodeContext& ctx, int si, const Mtp3UserCall& call) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    const std::string word = qd.GetMtp3SiUser(call.standard, si);
+    if (word.empty()) return false;
+    const Mtp3UserEntry* entry = FindMtp3User(word, call.path);
+    if (entry == nullptr) return RunUserScript(qd, word, call);
+    if (call.path == Mtp3Path::Mtp3) {
+        if (entry->mtp3SkipsAnsi && call.standard == kMtpAnsi) return true;
+        if (entry->mtp3MarksDataStart) {
+            qd.GetMTPData().dataOctetIndex = static_cast<std::int16_t>(call.userIndex + 1);
+        }
+        if (entry->mtp3StoresTraceType) {
+            qd.GetSccpMessageInfo().traceType = static_cast<std::int16_t>(call.traceType);
+        }
+    }
+    if (entry->decode != nullptr) entry->decode(ctx, call);
+    return true;
+}
+
+void RegisterRoutingLabel(int standard, RoutingLabelDecoder decoder) {
+    Tables().routingLabels[standard] = decoder;
+}
+
+RoutingLabelDecoder FindRoutingLabel(int standard) {
+    return FindIn(Tables().routingLabels, standard);
+}
+
+void RegisterSccpUser(int userCode, SccpUserDecoder decoder) {
+    Tables().sccpUsers[userCode] = decoder;
+}
+
+SccpUserDecoder FindSccpUser(int userCode) {
+    return FindIn(Tables().sccpUsers, userCode);
+}
+
+void RegisterSctpPayload(std::uint32_t ppid, SctpPayloadDecoder decoder) {
+    Tables().sctpPayloads[ppid] = decoder;
+}
+
+SctpPayloadDecoder FindSctpPayload(std::uint32_t ppid) {
+    return FindIn(Tables().sctpPayloads, ppid);
+}
+
+void RegisterFrameworkDecoders() {
+    // On the MTP3 path an ANSI message's TUP is not decoded; M3UA decodes it
+    // under every standard.
+    RegisterMtp3User({.word = "TUP", .decode = Tup, .mtp3SkipsAnsi = true});
+}
+
+}  // namespace quorvan

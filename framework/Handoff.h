@@ -1,0 +1,143 @@
+// The hand-off registries: how one layer reaches the decoder of the next
+// without naming it. Each subsystem fills them once at start-up from its own
+// Register... function (the programs in apps/ call them in a fixed order, see
+// apps/common/RegisterSubsystems.h); the framework and the decoders look the
+// next decoder up here. A key nobody registered finds nothing, and the
+// caller prints what it prints for a protocol that is not decoded.
+//
+// Registries:
+// - by data type (the hub's SignalDataType, framework/DataTypes.h): the
+//   decoder of the protocol that data type carries;
+// - by MTP3 user word: the user of a service indicator, whose word the
+//   service-indicator user table gives per MTP standard (":MTP3_USER"), for
+//   MTP3 messages and for M3UA protocol data;
+// - by SCCP user code: the user of SCCP data, chosen by subsystem number;
+// - by SCTP payload protocol identifier;
+// - by MTP3 standard: the routing-label decoder of the hub.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/DataTypes.h"
+#include "framework/DecodeContext.h"
+#include "framework/MessageRecords.h"
+
+namespace quorvan {
+
+// ---- By data type ------------------------------------------------------------------------
+
+// The arguments of a hand-off; each decoder takes the ones its protocol
+// needs (the registering function says which).
+struct HandOff {
+    int index = 0;      // buffer index of the first octet as the decoder takes it
+    int length = 0;     // octet count
+    int lastOctet = 0;  // buffer index of the last octet (or the end, as the decoder defines)
+    int flag = 0;       // direction, header or print flag as the decoder defines it
+    std::string_view indent{};
+    std::string_view word{};  // caller word ("BSSAP", "RANAP" ...)
+};
+
+// Returns what the protocol's decoder returns (SCTP: the index after the
+// last chunk); 0 when it returns nothing.
+using HandOffDecoder = int (*)(DecodeContext&, const HandOff&);
+
+void RegisterDataTypeDecoder(DataType type, HandOffDecoder decoder);
+HandOffDecoder FindDataTypeDecoder(DataType type);
+
+// Calls the decoder registered for the data type; false (nothing decoded)
+// when there is none.
+bool HandOffTo(DataType type, DecodeContext& ctx, const HandOff& args, int* result = nullptr);
+
+// ---- By MTP3 user ------------------------------------------------------------------------
+
+// The two ways to an MTP3 user: the hub's MTP3 message (and exchange MTP3)
+// and the Protocol Data parameter of an M3UA DATA message.
+enum class Mtp3Path { Mtp3, M3ua };
+
+struct Mtp3UserCall {
+    Mtp3Path path = Mtp3Path::Mtp3;
+    int standard = 0;                 // MTP standard of the message
+    int userIndex = 0;                // last octet before the user part (label end or SLS octet)
+    int lastOctet = 0;                // last octet of the user part as the user takes it
+    int directionFlag = 0;            // handed to SCCP: -1 or 0
+    int traceType = 0;                // MTP3 path: stored in the SCCP record for SCCP
+    SccpMessageInfo* sccp = nullptr;  // the record SCCP fills; nullptr: the decoder's
+};
+
+using Mtp3UserDecoder = void (*)(DecodeContext&, const Mtp3UserCall&);
+
+// One user word. Where the two paths differ, the entry says so.
+struct Mtp3UserEntry {
+    std::string_view word{};
+    Mtp3UserDecoder decode = nullptr;
+    // false: on the M3UA path the word is taken as any unknown word, the
+    // name of a user script (MTP3's own users SNMM and SNTMM).
+    bool viaM3ua = true;
+    // MTP3 path only: the first user octet is recorded as the data octet
+    // index before the call (M3UA records it for every user).
+    bool mtp3MarksDataStart = false;
+    // MTP3 path only: the hub's trace type goes into the SCCP record.
+    bool mtp3StoresTraceType = false;
+    // MTP3 path only: nothing is decoded under the ANSI standard.
+    bool mtp3SkipsAnsi = false;
+};
+
+void RegisterMtp3User(const Mtp3UserEntry& entry);
+const Mtp3UserEntry* FindMtp3User(std::string_view word, Mtp3Path path);
+
+// Hands the user part on to the user that the service-indicator user table
+// names for (call.standard, si): a registered user, else a script of that
+// name when the file exists. False when nothing was handed on.
+bool HandOffMtp3User(DecodeContext& ctx, int si, const Mtp3UserCall& call);
+
+// ---- By MTP3 standard: routing label -------------------------------------------------------
+
+// Decodes the routing label from index; returns the index of its last octet.
+using RoutingLabelDecoder = int (*)(DecodeContext&, int index, MTPData& mtp);
+
+void RegisterRoutingLabel(int standard, RoutingLabelDecoder decoder);
+RoutingLabelDecoder FindRoutingLabel(int standard);
+
+// ---- By SCCP user ------------------------------------------------------------------------
+
+// SCCP users, chosen by subsystem number (the SCCP subsystem-number tables
+// give the code).
+enum SccpUserCode : std::int16_t {
+    kSccpUserNone = 0,
+    kSccpUserScmg = 1,
+    kSccpUserTcap = 2,
+    kSccpUserBssap = 3,
+    kSccpUserRanap = 4,
+    kSccpUserRnsap = 5,
+    kSccpUserBssapPlus = 6,
+    kSccpUserBtap = 7,
+};
+
+// Decodes the user data that the SCCP record describes (data length index,
+// data length and total data octets).
+using SccpUserDecoder = void (*)(DecodeContext&, SccpMessageInfo& info);
+
+void RegisterSccpUser(int userCode, SccpUserDecoder decoder);
+SccpUserDecoder FindSccpUser(int userCode);
+
+// ---- By SCTP payload protocol identifier -------------------------------------------------
+
+struct SctpPayload {
+    int chunk = 0;     // index of the DATA chunk's first octet
+    int payload = 0;   // index of the first payload octet
+    int chunkEnd = 0;  // index after the chunk
+    SccpMessageInfo* sccp = nullptr;
+};
+
+using SctpPayloadDecoder = void (*)(DecodeContext&, const SctpPayload&);
+
+void RegisterSctpPayload(std::uint32_t ppid, SctpPayloadDecoder decoder);
+SctpPayloadDecoder FindSctpPayload(std::uint32_t ppid);
+
+// ---- Start-up ----------------------------------------------------------------------------
+
+// Registers what the framework decodes itself: the MTP3 user TUP.
+void RegisterFrameworkDecoders();
+
+}  // namespace quorvan

@@ -1,0 +1,8 @@
+// Start-up registration of the script engine.
+#pragma once
+
+namespace quorvan {
+
+void RegisterScriptHandlers();
+
+}  // namespace quorvan

@@ -1,0 +1,72 @@
+#include "tcap/RegisterTcapHandlers.h"
+
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+#include "tcap/TcapConfigSeam.h"
+#include "tcap/TcapDecodeSeam.h"
+#include "tcap/TcapSessionSeam.h"
+
+namespace quorvan {
+namespace {
+
+// Data type 514: the TCAP message from index, described by the SCCP record.
+int HandOffTcap(DecodeContext& ctx, const HandOff& a) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    DecodeTcap(qd, static_cast<std::int16_t>(a.index), qd.GetSccpMessageInfo());
+    return 0;
+}
+
+// Data type 254: the GCP message after index up to the last octet.
+int HandOffGcp(DecodeContext& ctx, const HandOff& a) {
+    DecodeGCP(ctx.Decoder(), static_cast<std::int16_t>(a.index),
+              static_cast<std::int16_t>(a.lastOctet), static_cast<std::int16_t>(a.flag));
+    return 0;
+}
+
+void Mtp3UserGcp(DecodeContext& ctx, const Mtp3UserCall& call) {
+    DecodeGCP(ctx.Decoder(), static_cast<std::int16_t>(call.userIndex),
+              static_cast<std::int16_t>(call.lastOctet), 0);
+}
+
+// SCCP user TCAP: the data the SCCP record describes.
+void SccpTcap(DecodeContext& ctx, SccpMessageInfo& info) {
+    DecodeTcap(ctx.Decoder(), 0, info);
+}
+
+class Seam final : public TcapSeam {
+  public:
+    void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on) override {
+        ::quorvan::SetFindTcapUserByAcName(qd, on);
+    }
+    void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword,
+                            const std::string& token2, const std::string& token3,
+                            const std::string& token4) override {
+        ::quorvan::ApplyTcapUserSetup(qd, keyword, token2, token3, token4);
+    }
+    void SetTcapUserOidConfigFile(QuorvanDecoder& qd, const std::string& path) override {
+        ::quorvan::SetTcapUserOidConfigFile(qd, path);
+    }
+    void ApplyTcapAcnSetup(QuorvanDecoder& qd, const std::string& line) override {
+        ::quorvan::ApplyTcapAcnSetup(qd, line);
+    }
+    void InitIs41Tables(QuorvanDecoder& qd) override { ::quorvan::InitIs41Tables(qd); }
+    void ResetTcapSessionState(QuorvanDecoder& qd) override {
+        ::quorvan::ResetTcapSessionState(qd);
+    }
+    void ResetTcapValues(QuorvanDecoder& qd) override { ::quorvan::ResetTcapValues(qd); }
+    void LoadTcapOpcodeTable(QuorvanDecoder& qd) override { ::quorvan::LoadTcapOpcodeTable(qd); }
+};
+
+}  // namespace
+
+void RegisterTcapHandlers() {
+    static Seam seam;
+    Seams().tcap = &seam;
+    RegisterDataTypeDecoder(DataType::Tcap, HandOffTcap);
+    RegisterDataTypeDecoder(DataType::GcpWithoutMtp3, HandOffGcp);
+    RegisterMtp3User({.word = "GCP", .decode = Mtp3UserGcp, .mtp3MarksDataStart = true});
+    RegisterSccpUser(kSccpUserTcap, SccpTcap);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,182 @@
+#include "transport/RegisterTransportDecoders.h"
+
+#include <cstdint>
+#include <string>
+
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+#include "transport/ip/Ethernet.h"
+#include "transport/ip/EthernetConfig.h"
+#include "transport/ip/Ipv4.h"
+#include "transport/mtp/Mtp2.h"
+#include "transport/mtp/Mtp3RoutingLabel.h"
+#include "transport/mtp/MtpNetworkManagement.h"
+#include "transport/sccp/RanapRnsapSeam.h"
+#include "transport/sccp/Sccp.h"
+#include "transport/sigtran/M3ua.h"
+#include "transport/sigtran/Sctp.h"
+
+namespace quorvan {
+namespace {
+
+std::int16_t Narrow(int value) {
+    return static_cast<std::int16_t>(value);
+}
+
+// ---- Data types ----------------------------------------------------------------------
+
+// 30: the MTP2 signal unit from index, length given.
+int HandOffMtp2(DecodeContext& ctx, const HandOff& a) {
+    return DecodeMtp2(ctx.Decoder(), a.index, a.length);
+}
+
+// 243: the SCCP message whose message type octet is at index + 1.
+int HandOffSccp(DecodeContext& ctx, const HandOff& a) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    DecodeSccpMessage(qd, Narrow(a.index), qd.GetSccpMessageInfo(), Narrow(a.flag));
+    return 0;
+}
+
+// 1024: the M3UA message from index to the end given; flag -1 when the
+// 14-octet exchange-signal header comes first.
+int HandOffM3ua(DecodeContext& ctx, const HandOff& a) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    DecodeM3ua(qd, a.index, a.lastOctet, qd.GetSccpMessageInfo(), a.flag);
+    return 0;
+}
+
+// 1025: the SCTP packet; returns the index after the last chunk.
+int HandOffSctp(DecodeContext& ctx, const HandOff& a) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    return DecodeSctp(qd, Narrow(a.index), Narrow(a.length), qd.GetSccpMessageInfo());
+}
+
+// 1026: the Ethernet frame.
+int HandOffEthernet(DecodeContext& ctx, const HandOff& a) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    DecodeEthernet(qd, Narrow(a.index), Narrow(a.length), qd.GetSccpMessageInfo(), Narrow(a.flag));
+    return 0;
+}
+
+// 1027: the RANAP PDU.
+int HandOffRanap(DecodeContext& ctx, const HandOff& a) {
+    DecodeRanap(ctx.Decoder(), Narrow(a.index), Narrow(a.length), std::string(a.word));
+    return 0;
+}
+
+// 1033: the IPv4 packet.
+int HandOffIpv4(DecodeContext& ctx, const HandOff& a) {
+    DecodeIpv4(ctx.Decoder(), Narrow(a.index), Narrow(a.length));
+    return 0;
+}
+
+// ---- Routing labels ----------------------------------------------------------------------
+
+int ItuLabel(DecodeContext& ctx, int index, MTPData& mtp) {
+    return DecodeRoutingLabel(ctx.Decoder(), index, mtp);
+}
+
+int AnsiLabel(DecodeContext& ctx, int index, MTPData& mtp) {
+    return DecodeAnsiRoutingLabel(ctx.Decoder(), index, mtp);
+}
+
+// ---- MTP3 users ----------------------------------------------------------------------------
+
+void Snmm(DecodeContext& ctx, const Mtp3UserCall& call) {
+    if (call.standard == kMtpAnsi) {
+        DecodeAnsiNetworkManagement(ctx.Decoder(), call.userIndex);
+    } else {
+        DecodeItuNetworkManagement(ctx.Decoder(), call.userIndex);
+    }
+}
+
+void Sntmm(DecodeContext& ctx, const Mtp3UserCall& call) {
+    if (call.standard == kMtpAnsi) {
+        DecodeAnsiSignallingTest(ctx.Decoder(), call.userIndex);
+    } else if (call.standard == kMtpJapan) {
+        DecodeTtcSignallingTest(ctx.Decoder(), call.userIndex);
+    } else {
+        DecodeItuSignallingTest(ctx.Decoder(), call.userIndex);
+    }
+}
+
+void SccpUser(DecodeContext& ctx, const Mtp3UserCall& call) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    SccpMessageInfo& info = call.sccp != nullptr ? *call.sccp : qd.GetSccpMessageInfo();
+    DecodeSccpMessage(qd, Narrow(call.userIndex), info, Narrow(call.directionFlag));
+}
+
+// ---- SCCP users ----------------------------------------------------------------------------
+
+void Scmg(DecodeContext& ctx, SccpMessageInfo& info) {
+    DecodeScmgMessage(ctx.Decoder(), info.dataLengthIndex);
+}
+
+void Ranap(DecodeContext& ctx, SccpMessageInfo& info) {
+    DecodeRanap(ctx.Decoder(), info.dataLengthIndex, info.totalDataOctets, "");
+}
+
+void Rnsap(DecodeContext& ctx, SccpMessageInfo& info) {
+    DecodeRnsap(ctx.Decoder(), info.dataLengthIndex);
+}
+
+// ---- Services of the configuration and the session -------------------------------------
+
+class Seam final : public TransportSeam {
+  public:
+    void InitSccpConfigPath(QuorvanDecoder& qd) override { ::quorvan::InitSccpConfigPath(qd); }
+    void SetSccpConfigPath(QuorvanDecoder& qd, std::string_view path) override {
+        ::quorvan::SetSccpConfigPath(qd, path);
+    }
+    void InitSccpSsnTables(QuorvanDecoder& qd) override { ::quorvan::InitSccpSsnTables(qd); }
+    void ApplySccpSsnSetup(QuorvanDecoder& qd, std::string_view keyword, std::string_view variant,
+                           std::string_view ssnText, std::string_view userWord) override {
+        ::quorvan::ApplySccpSsnSetup(qd, keyword, variant, ssnText, userWord);
+    }
+    void SetCdmaBssapSsn(QuorvanDecoder& qd, std::string_view text) override {
+        ::quorvan::SetCdmaBssapSsn(qd, text);
+    }
+    void ApplyCdmaBssapSsn(QuorvanDecoder& qd, std::int16_t enabled) override {
+        ::quorvan::ApplyCdmaBssapSsn(qd, enabled);
+    }
+    void ResetSccpReassembly(QuorvanDecoder& qd) override { ::quorvan::ResetSccpReassembly(qd); }
+    void LoadEthernetConfig(QuorvanDecoder& qd) override { ::quorvan::LoadEthernetConfig(qd); }
+};
+
+}  // namespace
+
+void RegisterTransportDecoders() {
+    static Seam seam;
+    Seams().transport = &seam;
+
+    RegisterDataTypeDecoder(DataType::Mtp2, HandOffMtp2);
+    RegisterDataTypeDecoder(DataType::SccpWithoutMtp3, HandOffSccp);
+    RegisterDataTypeDecoder(DataType::M3ua, HandOffM3ua);
+    RegisterDataTypeDecoder(DataType::Sctp, HandOffSctp);
+    RegisterDataTypeDecoder(DataType::Ethernet, HandOffEthernet);
+    RegisterDataTypeDecoder(DataType::Ranap, HandOffRanap);
+    RegisterDataTypeDecoder(DataType::Ipv4, HandOffIpv4);
+
+    RegisterRoutingLabel(kMtpAnsi, AnsiLabel);
+    RegisterRoutingLabel(kMtpItu, ItuLabel);
+    RegisterRoutingLabel(kMtpChina, ItuLabel);
+    RegisterRoutingLabel(kMtpJapan, ItuLabel);
+
+    // MTP3's own users are not reached from M3UA: there the words are taken
+    // as script names.
+    RegisterMtp3User({.word = "SNMM", .decode = Snmm, .viaM3ua = false});
+    RegisterMtp3User({.word = "SNTMM", .decode = Sntmm, .viaM3ua = false});
+    RegisterMtp3User({.word = "SCCP",
+                      .decode = SccpUser,
+                      .mtp3MarksDataStart = true,
+                      .mtp3StoresTraceType = true});
+
+    RegisterSccpUser(kSccpUserScmg, Scmg);
+    RegisterSccpUser(kSccpUserRanap, Ranap);
+    RegisterSccpUser(kSccpUserRnsap, Rnsap);
+
+    RegisterSctpPayloadDecoders();
+}
+
+}  // namespace quorvan
