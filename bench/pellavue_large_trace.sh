@@ -46,18 +46,13 @@ mkdir -p "$WORK/home"
 cp -R "$ROOT/data/." "$WORK/home/"
 printf '%9s %9s %10s %9s %9s %9s %10s %10s  %s\n' messages viewer trace_MB load_s export_s total_s peak_MB limit_MB result
 for target in "$@"; do
-    # Concatenate copies until the capture holds the count, then cut it there.
+    # Double the capture until it holds the count, then cut it there.
     cp "$SOURCE" "$WORK/big.pcap"
     count=$(packets "$WORK/big.pcap")
     while [ "$count" -lt "$target" ]; do
-        copies=$(( (target + count - 1) / count ))
-        [ "$copies" -gt 8 ] && copies=8
-        set --
-        i=0
-        while [ "$i" -lt "$copies" ]; do set -- "$@" "$WORK/big.pcap"; i=$((i + 1)); done
-        mergecap -F pcap -a -w "$WORK/next.pcap" "$@"
+        mergecap -F pcap -a -w "$WORK/next.pcap" "$WORK/big.pcap" "$WORK/big.pcap"
         mv "$WORK/next.pcap" "$WORK/big.pcap"
-        count=$(packets "$WORK/big.pcap")
+        count=$((count * 2))
     done
     editcap -r "$WORK/big.pcap" "$WORK/cut.pcap" "1-$target" >/dev/null 2>&1
     rm -f "$WORK/big.pcap" "$WORK/trace.txt" "$WORK/trace.htm"
