@@ -1,5 +1,6 @@
 #include "pellavue/MessageStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -43,7 +44,7 @@ class LineReader {
     // The next line; false at the end of the file or when a read failed.
     bool Next(Line& line) {
         for (;;) {
-            const size_t lf = buffer_.find('\n', pos_);
+            const size_t lf = buffer_.find('\n', std::max(pos_, searched_));
             if (lf != std::string::npos || atEnd_) {
                 if (lf == std::string::npos && pos_ >= buffer_.size()) return false;
                 const size_t stop = lf == std::string::npos ? buffer_.size() : lf;
@@ -56,6 +57,7 @@ class LineReader {
                 line.start = bufferOffset_ + pos_;
                 line.end = bufferOffset_ + next;
                 pos_ = next;
+                searched_ = 0;
                 return true;
             }
             if (!Fill()) return false;
@@ -70,6 +72,8 @@ class LineReader {
         buffer_.erase(0, pos_);
         bufferOffset_ += pos_;
         pos_ = 0;
+        // What is there holds no line end: a long line is searched once.
+        searched_ = buffer_.size();
         if (!file_.ReadAt(bufferOffset_ + buffer_.size(), kBlock, block_, failure_)) return false;
         if (block_.empty()) atEnd_ = true;
         buffer_ += block_;
@@ -81,6 +85,7 @@ class LineReader {
     std::string buffer_;
     std::string block_;
     size_t pos_ = 0;
+    size_t searched_ = 0;
     uint64_t bufferOffset_ = 0;
     bool atEnd_ = false;
     std::string failure_;
