@@ -13,7 +13,7 @@
 # ../shared/corpus; the counts default to 20000 and 200000 messages (packets
 # of the capture). The load time is that of a run whose document cannot be
 # created, so that it stops right after reading; the export time is the rest
-# of a full run. The figures are a measurement, not a test: nothing here
+# of a full run, each the best of three. The figures are a measurement, not a test: nothing here
 # fails on a number.
 set -eu
 
@@ -35,11 +35,17 @@ done
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT INT TERM
 packets() { capinfos -c -M "$1" 2>/dev/null | awk -F: '/Number of packets/ {gsub(/ /, "", $2); print $2}'; }
-# "/usr/bin/time" figures of a command: elapsed seconds and peak RSS in kB.
+# "/usr/bin/time" figures of a command, best of three runs (the machine may be
+# shared): the shortest elapsed seconds and the highest peak RSS in kB.
 measure() {
     out=$1
     shift
-    /usr/bin/time -f "%e %M" -o "$out" "$@" </dev/null >/dev/null 2>"$out.stderr" || true
+    : > "$out.all"
+    for run in 1 2 3; do
+        /usr/bin/time -f "%e %M" -o "$out" "$@" </dev/null >/dev/null 2>"$out.stderr" || true
+        tail -n 1 "$out" >> "$out.all"
+    done
+    awk 'NR == 1 || $1 < e {e = $1} $2 > m {m = $2} END {print e, m}' "$out.all" > "$out"
 }
 
 mkdir -p "$WORK/home"
@@ -61,6 +67,9 @@ for target in "$@"; do
     rm -f "$WORK/cut.pcap"
     [ -s "$WORK/trace.txt" ] || { echo "quorvan wrote no trace for $target messages" >&2; exit 2; }
     bytes=$(wc -c < "$WORK/trace.txt")
+    # Both runs read the trace from the page cache, after it reached the disk.
+    sync
+    cat "$WORK/trace.txt" >/dev/null
 
     # Reading only: the document's folder does not exist.
     measure "$WORK/load.time" "$BIN/pellavue" -s -i "$WORK/trace.txt" -o "$WORK/none/trace.htm"
@@ -73,10 +82,9 @@ for target in "$@"; do
         result="failed: $(cat "$WORK/full.time.stderr")"
         viewer=-
     fi
-    # The last line holds the figures (a failed run's status comes before).
-    set -- $(tail -n 1 "$WORK/load.time")
+    set -- $(cat "$WORK/load.time")
     load=$1
-    set -- $(tail -n 1 "$WORK/full.time")
+    set -- $(cat "$WORK/full.time")
     total=$1
     peak_kb=$2
     awk -v n="$target" -v v="$viewer" -v b="$bytes" -v l="$load" -v t="$total" -v p="$peak_kb" -v r="$result" 'BEGIN {
