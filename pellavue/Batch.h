@@ -8,9 +8,18 @@
 
 namespace pellavue {
 
+// What a batch conversion came to: `failure` is one line naming the file
+// concerned and the reason, empty when a document was written.
+struct BatchOutcome {
+    bool written = false;
+    std::string failure;
+};
+
 // Runs the conversion that the command line ("-s -i file [-t rtf|htm]
-// [-o output]") asks for. True when a document was written; every failure
-// ends the run silently.
+// [-o output]") asks for, without a window or box.
+BatchOutcome ConvertBatch(const std::string& commandLine, const ViewerSettings& settings);
+
+// The same, giving only whether a document was written.
 bool ConvertSilently(const std::string& commandLine, const ViewerSettings& settings);
 
 }  // namespace pellavue

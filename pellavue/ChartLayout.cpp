@@ -119,7 +119,7 @@ void InWindowFlowChart::BuildFlowChart(clsC7Messages& store, bool filterTestMess
     int n = total;
     if (filterTestMessages) {
         n = 0;
-        for (int16_t m = 1; m <= total; ++m) {
+        for (int m = 1; m <= total; ++m) {
             store.MessageNbr(m);
             if (!store.bC7TestMsg()) ++n;
         }
@@ -164,7 +164,7 @@ void InWindowFlowChart::BuildFlowChart(clsC7Messages& store, bool filterTestMess
     };
 
     double y = static_cast<double>(RoundHalfEven(header_.top + header_.height + 700));
-    for (int16_t m = 1; m <= total; ++m) {
+    for (int m = 1; m <= total; ++m) {
         store.MessageNbr(m);
         if (!IsShown(store, filterTestMessages)) continue;
         if (!rows_.empty()) y += 800;
@@ -396,7 +396,7 @@ void ExternalFlowChart::DisplayC7Flow(clsC7Messages& store, bool filterTestMessa
     // Columns: the first shown message gives two, as they are; later ones add
     // their non-empty points not yet listed.
     const int total = store.TotC7Messages();
-    for (int16_t m = 1; m <= total; ++m) {
+    for (int m = 1; m <= total; ++m) {
         store.MessageNbr(m);
         if (!IsShown(store, filterTestMessages)) continue;
         const std::string o = store.MsgMTPOPC();
@@ -417,7 +417,7 @@ void ExternalFlowChart::DisplayC7Flow(clsC7Messages& store, bool filterTestMessa
     if (columns_.empty() || total == 0) return;
 
     int16_t r = 0;
-    for (int16_t m = 1; m <= total; ++m) {
+    for (int m = 1; m <= total; ++m) {
         store.MessageNbr(m);
         if (!IsShown(store, filterTestMessages)) continue;
         ++r;

@@ -15,12 +15,17 @@ int16_t clsC7Messages::ApplyFindFilter(const std::string& findText, bool caseSen
     if (findText.empty() || total_ == 0) return 0;
     int16_t hits = 0;
     const std::string upperFind = Upper(findText);
+    // The texts are read from the trace file one message at a time; a text
+    // that cannot be read is no hit.
+    std::string data;
+    std::string failure;
     for (int i = 1; i <= total_; ++i) {
-        auto& m = messages_[static_cast<size_t>(i)];
-        const std::string upperText = Upper(m.C7MessageData);
+        if (!ReadMessageText(i, data, failure)) continue;
+        auto& m = messages_[static_cast<size_t>(i)].record;
+        const std::string upperText = Upper(data);
         int p = 0;
         if (caseSensitive) {
-            p = InStr(m.C7MessageData, findText);
+            p = InStr(data, findText);
             // Only the first occurrence is looked at, and one that begins at
             // the first or second character does not count.
             if (p < 3) continue;

@@ -1,10 +1,10 @@
 #include "pellavue/HtmlExport.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
+#include "pellavue/OutputFile.h"
 #include "pellavue/SystemClock.h"
 #include "pellavue/TextOps.h"
 
@@ -32,23 +32,18 @@ constexpr ProtocolColour kProtocolColours[] = {
 
 constexpr std::string_view kTestMessageColour = "5F5F5F";
 
-// Opens the output for writing (create) or appending.
+// Writes lines into the document.
 class HtmlFile {
   public:
-    HtmlFile(const std::string& path, bool create)
-        : out_(path, std::ios::binary | (create ? std::ios::trunc : std::ios::app)) {}
-    bool Ok() const { return out_.good(); }
+    explicit HtmlFile(OutputFile& out) : out_(out) {}
     HtmlFile& operator<<(std::string_view line) {
-        out_ << line << "\r\n";
+        out_.WriteLine(line);
         return *this;
     }
-    bool Close() {
-        out_.close();
-        return !out_.fail();
-    }
+    OutputFile& Output() { return out_; }
 
   private:
-    std::ofstream out_;
+    OutputFile& out_;
 };
 
 // A message that the flow table and the messages section write, with its
@@ -62,12 +57,12 @@ std::vector<WrittenMessage> WrittenMessages(clsC7Messages& store, bool filterTes
     std::vector<WrittenMessage> list;
     const bool selective = store.SelectivePrint();
     int number = 0;
-    for (int16_t i = 1; i <= store.TotC7Messages(); ++i) {
+    for (int i = 1; i <= store.TotC7Messages(); ++i) {
         store.MessageNbr(i);
         if (filterTestMessages && store.bC7TestMsg()) continue;
         ++number;
         if (selective && !store.MsgSelectForPrint()) continue;
-        list.push_back({i, number});
+        list.push_back({static_cast<int16_t>(i), number});
     }
     return list;
 }
@@ -276,9 +271,10 @@ std::string HtmlProtocolColour(const std::string& protocol) {
     return colour;
 }
 
-bool WriteHtmlHeader(const std::string& path, clsC7Messages& store, const HtmlExportContext& ctx) {
-    HtmlFile f(path, true);
-    if (!f.Ok()) return false;
+namespace {
+
+// The document head and the file-information table.
+void WriteHtmlHeader(HtmlFile& f, clsC7Messages& store, const HtmlExportContext& ctx) {
     const std::string blue = "<FONT COLOR=" + Quoted("#336699") + ">";
     f << "<!DOCTYPE HTML PUBLIC " + Quoted("-//W3C//DTD HTML 4.01 Transitional//EN") + ">";
     f << "<HTML>";
@@ -298,11 +294,10 @@ bool WriteHtmlHeader(const std::string& path, clsC7Messages& store, const HtmlEx
     WriteFileInformation(f, store, ctx);
     f << "</TABLE>";
     f << "<BR><A HREF=" + Quoted("#menu") + ">Go to top</a><BR><BR>";
-    return f.Close();
 }
 
-bool WriteHtmlFlowTable(const std::string& path, clsC7Messages& store,
-                        const HtmlExportContext& ctx) {
+// The flow table; false for an empty store.
+bool WriteHtmlFlowTable(HtmlFile& f, clsC7Messages& store, const HtmlExportContext& ctx) {
     if (store.TotC7Messages() == 0) return false;
     const int n = store.SelectivePrint() ? store.FindUniqueSP_Selmsg()
                                          : store.FindUniqueSP(!ctx.filterTestMessages);
@@ -314,8 +309,6 @@ bool WriteHtmlFlowTable(const std::string& path, clsC7Messages& store,
     const int c = n - 1;
     const int w = ColumnWidth(c);
 
-    HtmlFile f(path, false);
-    if (!f.Ok()) return false;
     f << "<a name=" + Quoted("C7flow") + "></a><H3> <FONT COLOR=" + Quoted("#336699") +
              ">Signalling message flow </FONT></H3>";
     f << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0><TR><TD>";
@@ -329,6 +322,7 @@ bool WriteHtmlFlowTable(const std::string& path, clsC7Messages& store,
     f << spacer;
     for (const auto& message : WrittenMessages(store, ctx.filterTestMessages)) {
         WriteMessageRows(f, store, message, p);
+        if (!f.Output().Ok()) break;
     }
     f << spacer;
     f << "<TR>" +
@@ -339,14 +333,16 @@ bool WriteHtmlFlowTable(const std::string& path, clsC7Messages& store,
     f << "</TABLE></TD></TR></TABLE>";
     f << "<BR><BR>";
     f << "<BR><A HREF=" + Quoted("#menu") + ">Go to top</a><BR><BR><BR>";
-    return f.Close();
+    return true;
 }
 
-bool WriteHtmlMessages(const std::string& path, clsC7Messages& store,
-                       const HtmlExportContext& ctx) {
+// The messages section and the closing tags, message by message: each
+// message's text is read from the trace file as it is written. False when
+// a text cannot be read.
+bool WriteHtmlMessages(HtmlFile& f, clsC7Messages& store, const HtmlExportContext& ctx) {
     if (store.TotC7Messages() == 0) return false;
-    HtmlFile f(path, false);
-    if (!f.Ok()) return false;
+    std::string data;
+    std::string failure;
     f << "<a name=" + Quoted("messages") + "></a><H3> <FONT COLOR=" + Quoted("#336699") +
              ">Signalling messages</FONT></H3>";
     const std::string small = "<FONT SIZE=" + Quoted("-1") + ">";
@@ -363,19 +359,32 @@ bool WriteHtmlMessages(const std::string& path, clsC7Messages& store,
         if (const std::string stamp = store.TimeStamp(); !stamp.empty()) {
             f << small + " TIME: " + EscapeHtml(stamp) + " </FONT><BR>";
         }
-        f << WriteHtmlMessageBody(store.C7MessageData());
+        if (!store.ReadMessageText(message.index, data, failure)) {
+            f.Output().Fail(store.FileName() + ": " + failure);
+            return false;
+        }
+        f << WriteHtmlMessageBody(data);
+        if (!f.Output().Ok()) return false;
         f << "</pre></FONT>";
         f << "<A HREF=" + Quoted("#C7flow") + "><BR>Go to signalling message flow</a><BR><BR>";
     }
     f << "<A HREF=" + Quoted("#menu") + ">Go to top</a><BR><BR>";
     f << "</BODY></HTML>";
-    return f.Close();
+    return true;
 }
 
-bool SaveToHtmlFile(const std::string& path, clsC7Messages& store, const HtmlExportContext& ctx) {
-    if (!WriteHtmlHeader(path, store, ctx)) return false;
-    if (!WriteHtmlFlowTable(path, store, ctx)) return false;
-    return WriteHtmlMessages(path, store, ctx);
+}  // namespace
+
+bool SaveToHtmlFile(const std::string& path, clsC7Messages& store, const HtmlExportContext& ctx,
+                    std::string* failure) {
+    OutputFile out(path);
+    HtmlFile f(out);
+    if (out.Ok()) WriteHtmlHeader(f, store, ctx);
+    if (out.Ok() && !WriteHtmlFlowTable(f, store, ctx)) out.Fail("the trace holds no messages");
+    if (out.Ok()) WriteHtmlMessages(f, store, ctx);
+    if (out.Commit()) return true;
+    if (failure != nullptr) *failure = out.Failure();
+    return false;
 }
 
 std::string WriteHtmlMessageBody(const std::string& t) {

@@ -18,13 +18,12 @@ struct HtmlExportContext {
     std::string time;                // current time text; empty: the system time
 };
 
-// Writes the document; false when a step failed (the partial file stays).
-bool SaveToHtmlFile(const std::string& path, clsC7Messages& store, const HtmlExportContext& ctx);
-
-bool WriteHtmlHeader(const std::string& path, clsC7Messages& store, const HtmlExportContext& ctx);
-bool WriteHtmlFlowTable(const std::string& path, clsC7Messages& store,
-                        const HtmlExportContext& ctx);
-bool WriteHtmlMessages(const std::string& path, clsC7Messages& store, const HtmlExportContext& ctx);
+// Writes the document message by message under a temporary name and gives
+// it its name when complete. False when anything failed: nothing is left
+// behind, a file of that name stays as it was, and `failure` (when given)
+// gets the reason.
+bool SaveToHtmlFile(const std::string& path, clsC7Messages& store, const HtmlExportContext& ctx,
+                    std::string* failure = nullptr);
 
 // A message's text as protocol-coloured preformatted blocks.
 std::string WriteHtmlMessageBody(const std::string& messageText);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 
 namespace pellavue {
 
-// One message of the trace.
+class TraceFile;
+
+// One message of the trace as the classifier sees it. The store keeps the
+// record without its text, which it reads back from the file when asked.
 struct C7MessageRecord {
     std::string C7MessageData;    // the message's lines, each followed by CR LF
     std::string MsgMTPOPC;        // originating signalling point; "OPC" when none
@@ -36,7 +40,8 @@ class clsC7Messages {
     int16_t TotC7Messages() const { return total_; }
 
     // Per-message properties of the current message; empty (or false) when
-    // the current index lies outside 1..TotC7Messages.
+    // the current index lies outside 1..TotC7Messages. The text is read from
+    // the trace file; it is empty as well when that read fails.
     std::string C7MessageData() const;
     std::string MsgMTPOPC() const;
     std::string MsgMTPDPC() const;
@@ -65,8 +70,23 @@ class clsC7Messages {
     void ResetFindFilteredMsg();
 
     // Reads a decoded-trace file (CR LF or LF lines) into the store. False
-    // when the name is empty, no such file exists, or the read failed.
+    // when the name is empty, no such file exists, or the read failed
+    // (ReadFailure tells why). The file stays open: the store keeps where
+    // each message lies in it, not its text.
     bool ReadLogFile(const std::string& fileName);
+    // Why the last ReadLogFile returned false.
+    const std::string& ReadFailure() const { return readFailure_; }
+
+    // The text of message n (lines each followed by CR LF) read from the
+    // trace file into `out`. False, with the reason in `failure`, for an
+    // index outside 1..TotC7Messages, a failed read, or a file that has
+    // been written to since it was read.
+    bool ReadMessageText(int16_t n, std::string& out, std::string& failure) const;
+    // The trace file has been written to since it was read, so its messages'
+    // texts can no longer be read.
+    bool TextChanged() const;
+    // Name of the file read last; empty before the first read.
+    std::string FileName() const;
 
     // True when some message has a non-empty originating point.
     bool CheckOPCDPC() const;
@@ -86,10 +106,20 @@ class clsC7Messages {
     int16_t CountFindFilterItems() const;
 
   private:
+    // A message as the store keeps it: its record without the text, and
+    // where its lines lie in the file.
+    struct StoredMessage {
+        C7MessageRecord record;
+        uint64_t offset = 0;  // first octet of its first line
+        uint64_t length = 0;  // octets of its lines, line ends included
+    };
+
     const C7MessageRecord* Current() const;
     void Reset();
 
-    std::vector<C7MessageRecord> messages_;
+    std::vector<StoredMessage> messages_;
+    std::shared_ptr<const TraceFile> file_;
+    std::string readFailure_;
     int16_t total_ = 0;
     int16_t current_ = 0;
     bool selectivePrint_ = false;

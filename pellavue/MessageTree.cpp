@@ -53,7 +53,7 @@ MessageTree BuildMessageTree(clsC7Messages& store, const TreeOptions& options) {
 
     int shown = 0;
     const bool hitsOnly = store.FindFilterActive();
-    for (int16_t i = 1; i <= total; ++i) {
+    for (int i = 1; i <= total; ++i) {
         store.MessageNbr(i);
         if (options.filterTestMessages && store.bC7TestMsg()) continue;
         shown = static_cast<int16_t>(shown + 1);

@@ -162,7 +162,7 @@ int LastMarkerLineEnd(std::string_view text, std::string_view marker) {
 int16_t NonTestMessagePosition(clsC7Messages& store, int16_t i) {
     if (i < 1 || i > store.TotC7Messages()) return 0;
     int16_t count = 0;
-    for (int16_t m = 1; m <= i; ++m) {
+    for (int m = 1; m <= i; ++m) {
         store.MessageNbr(m);
         if (!store.bC7TestMsg()) ++count;
     }
@@ -177,13 +177,18 @@ FindCount ShowFindCount(clsC7Messages& store, int16_t n) {
 }
 
 RenderedMessage RenderMessage(clsC7Messages& store, int16_t n, const RenderOptions& options) {
-    RenderedMessage out;
-    if (n < 1) return out;
+    if (n < 1) return {};
     int k = n;
     if (options.filterTestMessages) {
         k = NonTestMessagePosition(store, n);
-        if (k == 0) return out;
+        if (k == 0) return {};
     }
+    return RenderMessageNumbered(store, n, k, options);
+}
+
+RenderedMessage RenderMessageNumbered(clsC7Messages& store, int16_t n, int k,
+                                      const RenderOptions& options) {
+    RenderedMessage out;
     store.MessageNbr(n);
     const std::string type = store.C7MessageType();
     const std::string name = store.C7ComponentType();

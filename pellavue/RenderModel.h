@@ -66,6 +66,10 @@ struct RenderedMessage {
 
 // Renders message n of the store (it moves the store's current message).
 RenderedMessage RenderMessage(clsC7Messages& store, int16_t n, const RenderOptions& options);
+// Renders message n (from 1) under the number k that RenderMessage would
+// give it, for callers that count the messages as they go.
+RenderedMessage RenderMessageNumbered(clsC7Messages& store, int16_t n, int k,
+                                      const RenderOptions& options);
 
 // The number of messages 1..i that are not test messages; 0 when i lies
 // outside 1..TotC7Messages. Moves the store's current message.

@@ -1,8 +1,10 @@
 #include "pellavue/RtfExport.h"
 
 #include <cstdio>
-#include <fstream>
 #include <vector>
+
+#include "pellavue/OutputFile.h"
+#include "pellavue/TraceFile.h"
 
 namespace pellavue {
 
@@ -98,19 +100,31 @@ std::string MessageRtf(const RenderedMessage& message) {
     return RtfHeader() + "\r\n" + RtfBody(message) + "\r\n}\r\n";
 }
 
-bool WriteRtfFile(const std::string& path, clsC7Messages& store, const RenderOptions& options) {
+bool WriteRtfFile(const std::string& path, clsC7Messages& store, const RenderOptions& options,
+                  std::string* failure) {
     if (store.TotC7Messages() == 0) return true;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << RtfHeader() << "\r\n";
-    for (int16_t i = 1; i <= store.TotC7Messages(); ++i) {
-        store.MessageNbr(i);
-        if (options.filterTestMessages && store.bC7TestMsg()) continue;
-        out << RtfBody(RenderMessage(store, i, options)) << "\r\n";
+    OutputFile out(path);
+    out.WriteLine(RtfHeader());
+    int number = 0;
+    for (int i = 1; i <= store.TotC7Messages() && out.Ok(); ++i) {
+        store.MessageNbr(static_cast<int16_t>(i));
+        const bool test = store.bC7TestMsg();
+        if (!options.filterTestMessages || !test) ++number;
+        if (options.filterTestMessages && test) continue;
+        // The text is read from the trace file; one that cannot be read
+        // ends the export.
+        if (store.TextChanged()) {
+            out.Fail(store.FileName() + ": " + kTraceChanged);
+            break;
+        }
+        const RenderedMessage message =
+            RenderMessageNumbered(store, static_cast<int16_t>(i), number, options);
+        out.WriteLine(RtfBody(message));
     }
-    out << "}\r\n";
-    out.close();
-    return !out.fail();
+    out.WriteLine("}");
+    if (out.Commit()) return true;
+    if (failure != nullptr) *failure = out.Failure();
+    return false;
 }
 
 }  // namespace pellavue

@@ -16,8 +16,11 @@ std::string RtfBody(const RenderedMessage& message);
 // One rendered message as a complete RTF document.
 std::string MessageRtf(const RenderedMessage& message);
 
-// Writes the document; nothing is written when the store is empty. False
-// when the file could not be written.
-bool WriteRtfFile(const std::string& path, clsC7Messages& store, const RenderOptions& options);
+// Writes the document message by message under a temporary name and gives
+// it its name when complete; nothing is written when the store is empty.
+// False when anything failed: nothing is left behind, a file of that name
+// stays as it was, and `failure` (when given) gets the reason.
+bool WriteRtfFile(const std::string& path, clsC7Messages& store, const RenderOptions& options,
+                  std::string* failure = nullptr);
 
 }  // namespace pellavue

@@ -25,9 +25,12 @@ int main(int argc, char** argv) {
         pellavue::ViewerSettings settings;
         settings.FileoutputType("HTML");
         settings.ReadINIConfig();
-        // The run is silent; its status tells a calling script whether a
-        // document was written.
-        return pellavue::ConvertSilently(commandLine, settings) ? 0 : 1;
+        // No window and no box: a failure is one line on stderr and the
+        // exit status.
+        const pellavue::BatchOutcome outcome = pellavue::ConvertBatch(commandLine, settings);
+        if (outcome.written) return 0;
+        std::fprintf(stderr, "pellavue: %s\n", outcome.failure.c_str());
+        return 1;
     }
 #ifdef QUORVAN_WITH_QT
     if (!platform::DisplayNamed()) {

@@ -169,6 +169,9 @@ class MainWindow : public QMainWindow {
     void PasteFrom(bool emptyChartFirst);
     void SelectNode(QTreeWidgetItem* item);
     void ShowTimeDifference(int16_t m);
+    // True, after telling the user, when the loaded trace file has been
+    // written to since it was read: its messages' texts are refused.
+    bool TraceChangedOnDisk();
     platform::MessageBox Box(std::string text, platform::BoxIcon icon,
                              platform::BoxButtons buttons = platform::BoxButtons::Ok,
                              platform::BoxAnswer answer = platform::BoxAnswer::Ok) const;

@@ -56,6 +56,7 @@ void MainWindow::RtbDisplayMessage(int16_t n) {
     pane_->clear();
     paneText_.clear();
     crBefore_.clear();
+    if (TraceChangedOnDisk()) return;
     const RenderedMessage message = RenderMessage(
         store_, n, RenderOptions{settings_.FilterTestMessages(), settings_.AutoFocus()});
     if (!message.shown) return;
@@ -196,6 +197,7 @@ void MainWindow::ExecuteFindFilter(const std::string& text, bool caseSensitive,
     const std::string filePanel = ToText(PanelText(2));
     const int total = store_.TotC7Messages();
     if (total == 0) return;
+    if (TraceChangedOnDisk()) return;
     store_.ResetSelectMsgforPrintout();
     store_.ResetFindFilteredMsg();
     const int hits = store_.ApplyFindFilter(text, caseSensitive, wholeWordOnly);
@@ -253,6 +255,7 @@ void MainWindow::FindNext() {
 // Save and preview
 
 void MainWindow::FileSave() {
+    if (TraceChangedOnDisk()) return;
     const std::string filePanel = ToText(PanelText(2));
     const std::string format = settings_.GetFileOutputType();
     auto ask = [this](const char* title, std::string proposal, const char* filter) {
@@ -317,6 +320,7 @@ void MainWindow::FileSave() {
 }
 
 void MainWindow::HtmlPreview() {
+    if (TraceChangedOnDisk()) return;
     // The preview lives in a folder of this viewer's own; only its last
     // preview document is removed.
     if (!lastPreview_.empty()) {

@@ -27,6 +27,15 @@ platform::MessageBox MainWindow::Box(std::string text, BoxIcon icon, BoxButtons 
     return platform::MessageBox{std::move(text), "Pellavue", buttons, icon, answer};
 }
 
+bool MainWindow::TraceChangedOnDisk() {
+    if (!store_.TextChanged()) return false;
+    const std::string name = fs::path(store_.FileName()).filename().string();
+    ui_.ShowMessage(Box("File " + name + " has changed since it was loaded\r\n" +
+                            "Open it again to view its messages",
+                        BoxIcon::Warning));
+    return true;
+}
+
 void MainWindow::StartUp() {
     dataPage_->show();
     chart_->hide();

@@ -1,14 +1,22 @@
 // Batch conversion of a decoded-trace file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include "pellavue/Batch.h"
+#include "pellavue/MessageStore.h"
 #include "tests/pellavue/TestSupport.h"
 
 namespace pellavue {
 namespace {
 
+using testing::CrLfLines;
 using testing::FixturePath;
 using testing::ReadFile;
 using testing::TempDir;
@@ -75,6 +83,124 @@ TEST_F(BatchTest, InputIsNeverDeleted) {
     fs::copy_file(input, htmInput);
     EXPECT_FALSE(ConvertSilently("-s -i " + htmInput, settings));
     EXPECT_TRUE(fs::exists(htmInput));
+}
+
+TEST_F(BatchTest, FailuresNameTheFileAndTheReason) {
+    const std::string many = dir.File("many.txt");
+    std::string content;
+    for (int i = 0; i <= kMaxMessages; ++i) content += "(ISUP)       m\r\nEND - DATA.\r\n";
+    WriteFile(many, content);
+    const std::string empty = dir.File("empty.txt");
+    WriteFile(empty, "no markers here\r\n");
+    const struct {
+        std::string commandLine;
+        std::string failure;
+    } cases[] = {
+        {"-s -o x", "no input file given (-s -i FILE [-t rtf|htm] [-o OUTPUT])"},
+        {"-s -i " + dir.File("missing.txt"), "input file not found: " + dir.File("missing.txt")},
+        {"-s -i " + input + " -o " + input,
+         "output file is the input file, not overwritten: " + input},
+        {"-s -i " + many, "cannot read " + many + ": more than 32767 messages"},
+        {"-s -i " + empty, "File does not contain QUORVAN decoded data: " + empty},
+        {"-s -i " + input + " -o " + dir.File("no/x.htm"),
+         "cannot write " + dir.File("no/x.htm") + ": No such file or directory"},
+        {"-s -t rtf -i " + input + " -o " + dir.File("no/x.rtf"),
+         "cannot write " + dir.File("no/x.rtf") + ": No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        const BatchOutcome outcome = ConvertBatch(c.commandLine, settings);
+        EXPECT_FALSE(outcome.written);
+        EXPECT_EQ(outcome.failure, c.failure);
+    }
+}
+
+TEST_F(BatchTest, TraceOfTheMostMessagesConverts) {
+    // Every loop over the messages ends at the largest 16-bit count. Test
+    // messages, left out of the documents, keep the run short.
+    std::string content;
+    const std::string message =
+        CrLfLines({"(MTPL3)      Signalling link test message", "x", "END - DATA."});
+    for (int i = 0; i < kMaxMessages; ++i) content += message;
+    WriteFile(input, content);
+    const struct {
+        const char* format;
+        std::string expected;
+    } cases[] = {
+        {"htm", "<TR><TD><B> Excluded test messages:</B></TD><TD> 32767 </TD></TR>"},
+        {"rtf", "}\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const std::string out = dir.File(std::string("most.") + c.format);
+        const BatchOutcome outcome = ConvertBatch(
+            "-s -t " + std::string(c.format) + " -i " + input + " -o " + out, settings);
+        ASSERT_TRUE(outcome.written) << outcome.failure;
+        EXPECT_NE(ReadFile(out).find(c.expected), std::string::npos);
+    }
+    clsC7Messages store;
+    ASSERT_TRUE(store.ReadLogFile(input));
+    EXPECT_EQ(store.ApplyFindFilter("LINK TEST", false, false), kMaxMessages);
+    EXPECT_EQ(store.CountSelectedMsg(), kMaxMessages);
+}
+
+// The viewer program in batch mode with its files limited to `limit` octets
+// and SIGXFSZ ignored, so that a write past the limit fails with EFBIG.
+struct LimitedRun {
+    int status = -1;
+    std::string stderrText;
+};
+
+LimitedRun RunWithFileSizeLimit(const std::string& program, const std::vector<std::string>& args,
+                                rlim_t limit, const std::string& stderrFile) {
+    std::vector<std::string> argvText{program};
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argvText) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &size);
+        const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) dup2(err, 2);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    LimitedRun run;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+        run.status = WEXITSTATUS(status);
+    }
+    run.stderrText = ReadFile(stderrFile);
+    return run;
+}
+
+TEST_F(BatchTest, OutputCutByTheFileSizeLimitFailsLoudly) {
+    const std::string program = std::string(QUORVAN_PROGRAM_DIR) + "/pellavue";
+    if (!fs::exists(program)) GTEST_SKIP() << "the viewer program is not built";
+    // A trace whose documents are far larger than the limit.
+    std::string content;
+    const std::string one = ReadFile(input);
+    for (int i = 0; i < 40; ++i) content += one;
+    WriteFile(input, content);
+    const fs::path logs =
+        fs::temp_directory_path() / ("pellavue-limit-" + std::to_string(getpid()));
+    fs::create_directories(logs);
+    for (const char* format : {"htm", "rtf"}) {
+        SCOPED_TRACE(format);
+        const std::string out = dir.File(std::string("cut.") + format);
+        const LimitedRun run =
+            RunWithFileSizeLimit(program, {"-s", "-t", format, "-i", input, "-o", out}, 8192,
+                                 (logs / "stderr.txt").string());
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.stderrText, "pellavue: cannot write " + out + ": File too large\n");
+        // Nothing is left behind: the folder holds the input alone.
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(testing::EntryCount(dir.Path()), 1);
+    }
+    fs::remove_all(logs);
 }
 
 }  // namespace

@@ -6,12 +6,41 @@
 
 #include "pellavue/Classifier.h"
 #include "pellavue/HtmlExport.h"
+#include "pellavue/MessageStore.h"
 #include "tests/pellavue/TestSupport.h"
 
 namespace pellavue {
 namespace {
 
 using testing::CrLfLines;
+
+// The text of an HTML message body without the tags of its coloured blocks,
+// character references turned back; a block opened after the first line
+// took the line feed before it, which is put back.
+std::string HtmlBodyText(const std::string& html) {
+    const std::string close = "</pre></FONT>";
+    const std::string openStart = "<FONT COLOR=\"#";
+    const std::string openEnd = "\"><pre>";
+    std::string out;
+    size_t i = 0;
+    while (i < html.size()) {
+        if (html.compare(i, close.size(), close) == 0) {
+            out += '\n';
+            i += close.size();
+        } else if (html.compare(i, openStart.size(), openStart) == 0) {
+            i = html.find(openEnd, i) + openEnd.size();
+        } else if (html.compare(i, 5, "&amp;") == 0) {
+            out += '&';
+            i += 5;
+        } else if (html.compare(i, 4, "&lt;") == 0 || html.compare(i, 4, "&gt;") == 0) {
+            out += html[i + 1] == 'l' ? '<' : '>';
+            i += 4;
+        } else {
+            out += html[i++];
+        }
+    }
+    return out;
+}
 
 C7MessageRecord Classify(const std::string& text) {
     C7MessageRecord r;
@@ -260,14 +289,39 @@ TEST(Classifier, RandomFragmentsAreSafe) {
     std::mt19937 rng(12345);
     std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> count(1, 40);
+    std::string trace;
+    int rounds = 0;
     for (int round = 0; round < 3000; ++round) {
         std::string text;
         const int n = count(rng);
         for (int i = 0; i < n; ++i) text += pieces[pick(rng)];
+        SCOPED_TRACE(text);
         C7MessageRecord r;
         r.C7MessageData = text;
         AnalyseMessage(r);
-        (void)WriteHtmlMessageBody(text);
+        // The text is left as it was, and the two points always differ.
+        EXPECT_EQ(r.C7MessageData, text);
+        EXPECT_NE(r.MsgMTPOPC, r.MsgMTPDPC);
+        EXPECT_EQ(HtmlBodyText(WriteHtmlMessageBody(text)), text);
+        trace += text + "\r\nEND - DATA.\r\n";
+        ++rounds;
+    }
+
+    // The fragments as one trace: at most one message between two end lines,
+    // each a run of whole lines of the trace.
+    testing::TempDir dir;
+    const std::string path = dir.File("fragments.txt");
+    testing::WriteFile(path, trace);
+    clsC7Messages store;
+    ASSERT_TRUE(store.ReadLogFile(path));
+    EXPECT_GT(store.TotC7Messages(), rounds / 2);
+    EXPECT_LE(store.TotC7Messages(), rounds);
+    for (int i = 1; i <= store.TotC7Messages(); ++i) {
+        store.MessageNbr(static_cast<int16_t>(i));
+        const std::string data = store.C7MessageData();
+        ASSERT_GE(data.size(), 2u);
+        EXPECT_EQ(data.substr(data.size() - 2), "\r\n");
+        EXPECT_EQ(data.find("END - DATA"), std::string::npos);
     }
 }
 

@@ -224,11 +224,34 @@ TEST_F(HtmlTest, NoFlowSectionWithoutTwoPoints) {
     EXPECT_EQ(lines.back(), "</BODY></HTML>");
 }
 
-TEST_F(HtmlTest, EmptyStoreFailsAfterTheHead) {
+TEST_F(HtmlTest, FailedExportLeavesNothingBehind) {
+    // An empty store fails after the head: no document of the name appears,
+    // and one that was there stays as it was.
     Load("no markers\r\n");
-    const auto lines = Export(false);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "<BR><A HREF=\"#menu\">Go to top</a><BR><BR>");
+    const std::string out = dir.File("out.htm");
+    std::string failure;
+    EXPECT_FALSE(SaveToHtmlFile(out, store, ctx, &failure));
+    EXPECT_EQ(failure, "the trace holds no messages");
+    EXPECT_FALSE(std::filesystem::exists(out));
+    WriteFile(out, "kept");
+    EXPECT_FALSE(SaveToHtmlFile(out, store, ctx));
+    EXPECT_EQ(ReadFile(out), "kept");
+
+    // A trace rewritten in place since it was read: the export stops at the
+    // first message text and says why.
+    Load(PointMessage("A", "B"));
+    WriteFile(dir.File("trace.quorvan.txt"), "rewritten\r\n");
+    EXPECT_FALSE(SaveToHtmlFile(out, store, ctx, &failure));
+    EXPECT_EQ(failure,
+              dir.File("trace.quorvan.txt") + ": the file has changed since it was loaded");
+    EXPECT_EQ(ReadFile(out), "kept");
+
+    // A folder that does not exist: the system's reason.
+    EXPECT_FALSE(SaveToHtmlFile(dir.File("no-such-folder/out.htm"), store, ctx, &failure));
+    EXPECT_EQ(failure, "No such file or directory");
+
+    // No temporary file is left: the folder holds the trace and the old document.
+    EXPECT_EQ(testing::EntryCount(dir.Path()), 2);
 }
 
 TEST_F(HtmlTest, MessageTextIsEscaped) {

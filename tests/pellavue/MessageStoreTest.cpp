@@ -1,7 +1,10 @@
 // Reading decoded-trace files into the message store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "pellavue/MessageStore.h"
+#include "pellavue/TraceFile.h"
 #include "platform/HeadlessUi.h"
 #include "tests/pellavue/TestSupport.h"
 
@@ -271,6 +274,73 @@ TEST_F(StoreTest, PrintoutSelection) {
     EXPECT_FALSE(store.FindFilterActive());
     EXPECT_EQ(store.FindStringData(), "");
     EXPECT_EQ(store.CountSelectedMsg(), 0);
+}
+
+TEST_F(StoreTest, TextsAreReadBackFromTheFileWithCrLfLineEnds) {
+    // Mixed line ends, and a message whose long line crosses the blocks in
+    // which the file is read.
+    const std::string longLine = "(ISUP)       " + std::string(3 << 20, 'x');
+    ASSERT_TRUE(Read("header\n(ISUP)       a\nb\r\nc\r\r\n\nEND - DATA.\n" + longLine +
+                     "\n(MAP)        y\nEND - DATA.\r\n(ISUP)       last\r\nl\r\nEND - DATA."));
+    ASSERT_EQ(store.TotC7Messages(), 3);
+    const std::string expected[] = {
+        "(ISUP)       a\r\nb\r\nc\r\r\n\r\n",
+        longLine + "\r\n(MAP)        y\r\n",
+        "(ISUP)       last\r\nl\r\n",
+    };
+    for (int16_t i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        Select(i);
+        EXPECT_EQ(store.C7MessageData(), expected[i - 1]);
+        std::string text;
+        std::string failure;
+        EXPECT_TRUE(store.ReadMessageText(i, text, failure));
+        EXPECT_EQ(text, expected[i - 1]);
+    }
+    Select(2);
+    EXPECT_EQ(store.C7MessageType(), "MAP");
+    std::string text;
+    std::string failure;
+    EXPECT_FALSE(store.ReadMessageText(4, text, failure));
+    EXPECT_FALSE(store.ReadMessageText(0, text, failure));
+}
+
+TEST_F(StoreTest, FileRewrittenInPlaceIsNoticedRemovedOneKeepsItsTexts) {
+    const std::string path = dir.File("trace.txt");
+    ASSERT_TRUE(Read(CrLfLines({"(ISUP)       one", "(ISUP)       IAM", "END - DATA."})));
+    EXPECT_EQ(store.FileName(), path);
+
+    // Removed, and another file made under its name: the texts stay.
+    std::filesystem::remove(path);
+    WriteFile(path, "something else entirely\r\n");
+    EXPECT_FALSE(store.TextChanged());
+    Select(1);
+    EXPECT_EQ(store.C7MessageData(), CrLfLines({"(ISUP)       one", "(ISUP)       IAM"}));
+    EXPECT_EQ(store.ApplyFindFilter("IAM", false, false), 1);
+
+    // Written to in place: the texts are refused, nothing is found.
+    ASSERT_TRUE(Read(CrLfLines({"(ISUP)       one", "(ISUP)       IAM", "END - DATA."})));
+    WriteFile(path, CrLfLines({"(ISUP)       two", "(ISUP)       IAM", "END - DATA."}) + "x");
+    EXPECT_TRUE(store.TextChanged());
+    Select(1);
+    EXPECT_EQ(store.C7MessageData(), "");
+    std::string text;
+    std::string failure;
+    EXPECT_FALSE(store.ReadMessageText(1, text, failure));
+    EXPECT_EQ(failure, kTraceChanged);
+    EXPECT_EQ(store.ApplyFindFilter("IAM", false, false), 0);
+    EXPECT_EQ(store.C7MessageType(), "ISUP");  // what was classified stays
+}
+
+TEST_F(StoreTest, ReadFailuresSayWhy) {
+    EXPECT_FALSE(store.ReadLogFile(dir.File("missing.txt")));
+    EXPECT_EQ(store.ReadFailure(), "no such file");
+    std::string content;
+    for (int i = 0; i <= kMaxMessages; ++i) content += "(ISUP)       m\r\nEND - DATA.\r\n";
+    EXPECT_FALSE(Read(content));
+    EXPECT_EQ(store.ReadFailure(), "more than 32767 messages");
+    EXPECT_TRUE(Read(CrLfLines({"(ISUP)       m", "END - DATA."})));
+    EXPECT_EQ(store.ReadFailure(), "");
 }
 
 TEST_F(StoreTest, ReadStopsAtTheMessageLimit) {

@@ -76,6 +76,25 @@ TEST(Rtf, NothingWrittenForAnEmptyStore) {
     EXPECT_EQ(ReadFile(out), RtfHeader() + "\r\n}\r\n");
 }
 
+TEST(Rtf, FailedExportLeavesNothingBehind) {
+    TempDir dir;
+    const std::string path = dir.File("t.txt");
+    WriteFile(path, CrLfLines({"(ISUP)       x", "(ISUP)       y", "END - DATA."}));
+    clsC7Messages store;
+    ASSERT_TRUE(store.ReadLogFile(path));
+    const std::string out = dir.File("out.rtf");
+    WriteFile(out, "kept");
+    WriteFile(path, "rewritten in place\r\n");
+    std::string failure;
+    EXPECT_FALSE(WriteRtfFile(out, store, RenderOptions{}, &failure));
+    EXPECT_EQ(failure, path + ": the file has changed since it was loaded");
+    EXPECT_EQ(ReadFile(out), "kept");
+    EXPECT_FALSE(
+        WriteRtfFile(dir.File("no-such-folder/out.rtf"), store, RenderOptions{}, &failure));
+    EXPECT_EQ(failure, "No such file or directory");
+    EXPECT_EQ(testing::EntryCount(dir.Path()), 2);
+}
+
 TEST(SaveNamesTest, Proposals) {
     const std::string panel = "File: abc.quorvan.txt";
     EXPECT_EQ(LoadedName(panel), "abc.quorvan.txt");

@@ -52,6 +52,13 @@ inline std::string CrLfLines(std::initializer_list<std::string> lines) {
     return out;
 }
 
+// Number of entries in a folder.
+inline int EntryCount(const std::filesystem::path& folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
 inline std::string FixturePath(const std::string& name) {
     return std::string(QUORVAN_SOURCE_DIR) + "/tests/pellavue/fixtures/" + name;
 }

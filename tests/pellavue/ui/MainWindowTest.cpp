@@ -478,5 +478,50 @@ TEST_F(ViewerTest, ChartWindowCloseButtonHidesIt) {
     EXPECT_TRUE(window->ChartWindow()->isVisible());
 }
 
+TEST_F(ViewerTest, MessageTextsComeFromTheFileUntilItIsRewritten) {
+    const std::string copy = dir.File("trace.txt");
+    fs::copy_file(trace, copy);
+    Start();
+    OpenTrace(copy);
+    ASSERT_TRUE(ui.Boxes().empty()) << LastBox();
+    auto click = [&](const char* key) {
+        QTreeWidgetItem* node = window->NodeByKey(key);
+        ASSERT_NE(node, nullptr);
+        QTest::mouseClick(window->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          window->Tree()->visualItemRect(node).center());
+    };
+
+    // Removed and replaced by another file of that name: the loaded trace
+    // keeps its texts.
+    fs::remove(copy);
+    WriteFile(copy, "(ISUP)       another trace\r\nEND - DATA.\r\n");
+    click("Message_4");
+    EXPECT_TRUE(ui.Boxes().empty()) << LastBox();
+    EXPECT_EQ(PaneHeader(), "Message  3: MAP , [2] sendRoutingInfo - provideRoamingNumber");
+    EXPECT_NE(window->PaneText().find("(MAP)"), std::string::npos);
+
+    // Written to in place: showing, searching and saving are refused with a box.
+    OpenTrace(copy);
+    ASSERT_EQ(window->NodeByKey("Message_2"), nullptr);
+    WriteFile(copy, "(ISUP)       rewritten in place\r\n(ISUP)       x\r\nEND - DATA.\r\n");
+    const std::string refusal =
+        "File trace.txt has changed since it was loaded\r\nOpen it again to view its messages";
+    window->RtbDisplayMessage(1);
+    EXPECT_EQ(LastBox(), refusal);
+    EXPECT_EQ(window->PaneText(), "");
+    const size_t boxes = ui.Boxes().size();
+    window->ExecuteFindFilter("ISUP", false, false);
+    EXPECT_EQ(ui.Boxes().size(), boxes + 1);
+    EXPECT_EQ(LastBox(), refusal);
+    const size_t dialogs = ui.FileDialogs().size();
+    window->FileSave();
+    EXPECT_EQ(ui.FileDialogs().size(), dialogs);
+    EXPECT_EQ(LastBox(), refusal);
+
+    // Opened again, it shows its new content.
+    OpenTrace(copy);
+    EXPECT_NE(window->PaneText().find("rewritten in place"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pellavue::testing
