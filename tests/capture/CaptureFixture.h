@@ -95,6 +95,15 @@ class CaptureTest : public ::testing::Test {
         if (std::getenv("QUORVAN_KEEP_TEST_FILES") == nullptr) fs::remove_all(folder, ec);
     }
 
+    // Capture files as input: the shipped configuration, decoder mode 2.
+    void StartCaptureDecoding() {
+        qd.ReadConfigFile(
+            (fs::path(QUORVAN_SOURCE_DIR) / "data" / "QUORVAN" / "QUORVANAPP.ICF").string());
+        qd.SetDecoderMode(2);
+        sink.Clear();
+        ui.ClearBoxes();
+    }
+
     fs::path CapturePath() const { return folder / "TEMP" / "QUORVAN.cap"; }
 
     std::vector<std::string> Lines() const {

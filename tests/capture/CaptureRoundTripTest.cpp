@@ -23,11 +23,7 @@ class CaptureDecodeTest : public CaptureTest {
   protected:
     void SetUp() override {
         CaptureTest::SetUp();
-        qd.ReadConfigFile(
-            (fs::path(QUORVAN_SOURCE_DIR) / "data" / "QUORVAN" / "QUORVANAPP.ICF").string());
-        qd.SetDecoderMode(2);
-        sink.Clear();
-        ui.ClearBoxes();
+        StartCaptureDecoding();
     }
 
     std::string Decode(const std::string& path) {
