@@ -13,15 +13,10 @@
 #include "capture/PcapWriter.h"
 #include "paraminterp/TimeStampEpoch.h"
 #include "tests/capture/CaptureFixture.h"
+#include "tests/support/CorpusFolder.h"
 
 namespace quorvan::capturetest {
 namespace {
-
-fs::path CorpusCaptures() {
-    const fs::path folder = fs::path(QUORVAN_SOURCE_DIR) / ".." / "shared" / "corpus" / "captures";
-    std::error_code ec;
-    return fs::is_directory(folder, ec) ? folder : fs::path();
-}
 
 struct PacketTime {
     std::int64_t seconds = 0;
@@ -106,8 +101,8 @@ class CaptureTimeStampTest : public CaptureTest {
 };
 
 TEST_F(CaptureTimeStampTest, CorpusPacketTimesAgreeWithTsharkOnDecodeAndExport) {
-    const fs::path corpus = CorpusCaptures();
-    if (corpus.empty()) GTEST_SKIP() << "the capture corpus is absent";
+    const std::string corpus = testsupport::CorpusPath("captures");
+    if (corpus.empty()) GTEST_SKIP() << testsupport::CorpusAbsent();
     if (!ToolAvailable("tshark")) GTEST_SKIP() << "tshark is absent";
     int files = 0;
     std::size_t packets = 0;
