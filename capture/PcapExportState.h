@@ -30,6 +30,10 @@ struct PcapExportState {
     std::int16_t firstOctet = 0;
     std::int16_t octetCount = 0;
     std::int16_t dataType = 0;
+    // The time stamp of a message that carries an inner one (an Ethernet
+    // frame) was valid when the inner message began: the hub clears the flag
+    // after the inner message, before the outer one is exported.
+    bool outerStampValid = false;
 
     // Session.
     bool createPending = true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -461,19 +462,26 @@ struct RecordTime {
     std::uint32_t microseconds = 0;
 };
 
+// The record's seconds field holds 0 .. 4294967295: a stamp before 1970 or
+// after 2106 takes the nearest end rather than wrapping to an unrelated time.
+std::uint32_t RecordSeconds(std::int64_t seconds) {
+    return static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::uint32_t>::max()));
+}
+
 RecordTime TimeOf(QuorvanDecoder& qd, PcapExportState& st, const Assembled& a) {
     RecordTime t;
     if (a.timing == Timing::Fennick) {
         if (st.dummyTimestamps) {
             st.dummySeconds += 2;
             std::int64_t seconds = 0;
-            t.seconds = TakeFennickTimeStamp(qd, seconds) ? static_cast<std::uint32_t>(seconds)
-                                                          : st.dummySeconds;
+            t.seconds =
+                TakeFennickTimeStamp(qd, seconds) ? RecordSeconds(seconds) : st.dummySeconds;
         }
         return t;
     }
-    if (GetTimeStampValid(qd) == -1) {
-        t.seconds = static_cast<std::uint32_t>(GetTimeStampSeconds(qd));
+    if (GetTimeStampValid(qd) == -1 || st.outerStampValid) {
+        t.seconds = RecordSeconds(GetTimeStampSeconds(qd));
         t.microseconds = static_cast<std::uint32_t>(1000 * GetTimeStampMilliseconds(qd));
     } else if (st.dummyTimestamps) {
         st.dummySeconds += static_cast<std::uint32_t>(a.step);
@@ -500,7 +508,9 @@ std::int16_t GetTopLevelMessage(QuorvanDecoder& qd) {
     return PcapState(qd).topLevel;
 }
 void SetTopLevelMessage(QuorvanDecoder& qd, std::int16_t flag) {
-    PcapState(qd).topLevel = flag;
+    PcapExportState& st = PcapState(qd);
+    if (flag == 0 && st.topLevel == -1) st.outerStampValid = GetTimeStampValid(qd) == -1;
+    st.topLevel = flag;
 }
 void SetExportFirstOctet(QuorvanDecoder& qd, std::int16_t index) {
     PcapState(qd).firstOctet = index;
@@ -560,6 +570,7 @@ void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t coun
             st.headerPending = false;
         }
     }
+    st.outerStampValid = false;
     ResetM3uaDataMessageCode(qd);
     ResetSctpPayloadProtocolCode(qd);
 }

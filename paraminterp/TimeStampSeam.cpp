@@ -1,10 +1,22 @@
-// Placeholder bodies until the time-stamp parser and the GCP decoder keep
-// state of their own.
 #include "paraminterp/TimeStampSeam.h"
+
+#include "framework/QuorvanDecoder.h"
+#include "paraminterp/TimeStamp.h"
 
 namespace quorvan {
 
-void InitTimeStamp(QuorvanDecoder&) {}
+void InitTimeStamp(QuorvanDecoder& qd) {
+    // The texts return to their placeholders; the seconds and milliseconds
+    // last computed stay.
+    TimeStampState& ts = qd.Module<TimeStampState>();
+    const std::int64_t seconds = ts.seconds;
+    const std::int32_t milliseconds = ts.millisecondsValue;
+    ts = TimeStampState{};
+    ts.seconds = seconds;
+    ts.millisecondsValue = milliseconds;
+}
+
+// Placeholder until the GCP decoder keeps state of its own.
 void InitGcpModule(QuorvanDecoder&) {}
 
 }  // namespace quorvan

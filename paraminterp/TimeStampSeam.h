@@ -5,7 +5,7 @@ namespace quorvan {
 
 class QuorvanDecoder;
 
-// Clears the parts of the current time stamp and sets the default formats;
+// Returns the time stamp's texts to their placeholders and clears it;
 // run at every session start.
 void InitTimeStamp(QuorvanDecoder& qd);
 // Start-up: the path of the H.248 ASN.1 module file and a clear GCP state.

@@ -54,8 +54,9 @@ void OutputPrinter::PrintMessageDirectionAndTimestamp(int which) {
         }
     }
     if (which == 0 || which == 1) {
+        // A valid stamp of pieces only builds no line; nothing is printed then.
         std::string line;
-        if (Seams().paramInterp->GetTimeStampLine(qd, line) == -1) PrintPlain(line);
+        if (Seams().paramInterp->GetTimeStampLine(qd, line) == -1 && !line.empty()) PrintPlain(line);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -74,8 +75,9 @@ class CaptureTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            std::string("quorvan-capture-") + info->test_suite_name() + "-" + info->name();
+        // Per process: test runs of other working copies share the folder.
+        std::string name = std::string("quorvan-capture-") + std::to_string(::getpid()) + "-" +
+                           info->test_suite_name() + "-" + info->name();
         for (char& c : name) {
             if (c == '/') c = '_';
         }
@@ -93,6 +95,15 @@ class CaptureTest : public ::testing::Test {
         qd.SetOutputSink(nullptr);
         std::error_code ec;
         if (std::getenv("QUORVAN_KEEP_TEST_FILES") == nullptr) fs::remove_all(folder, ec);
+    }
+
+    // Capture files as input: the shipped configuration, decoder mode 2.
+    void StartCaptureDecoding() {
+        qd.ReadConfigFile(
+            (fs::path(QUORVAN_SOURCE_DIR) / "data" / "QUORVAN" / "QUORVANAPP.ICF").string());
+        qd.SetDecoderMode(2);
+        sink.Clear();
+        ui.ClearBoxes();
     }
 
     fs::path CapturePath() const { return folder / "TEMP" / "QUORVAN.cap"; }

@@ -23,11 +23,7 @@ class CaptureDecodeTest : public CaptureTest {
   protected:
     void SetUp() override {
         CaptureTest::SetUp();
-        qd.ReadConfigFile(
-            (fs::path(QUORVAN_SOURCE_DIR) / "data" / "QUORVAN" / "QUORVANAPP.ICF").string());
-        qd.SetDecoderMode(2);
-        sink.Clear();
-        ui.ClearBoxes();
+        StartCaptureDecoding();
     }
 
     std::string Decode(const std::string& path) {
@@ -178,7 +174,8 @@ TEST(CaptureBatch, CommandLineWithTheCaptureModeFile) {
     const std::string input = CorpusFile("sigtran_map_invokeUpdate.pcap");
     if (input.empty()) GTEST_SKIP() << testsupport::CorpusAbsent();
     if (!fs::exists(program)) GTEST_SKIP() << "quorvan is not built";
-    const fs::path root = fs::temp_directory_path() / "quorvan-capture-batch";
+    const fs::path root =
+        fs::temp_directory_path() / ("quorvan-capture-batch-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "home");
     const fs::path config = fs::path(QUORVAN_SOURCE_DIR) / "data" / "QUORVAN" / "PCAP_MODE.ICF";

@@ -3,10 +3,13 @@
 // the session's file creation and end, and the files checked by tshark.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "capture/CaptureConfigSeam.h"
 #include "capture/CaptureExportSeam.h"
 #include "capture/PcapExportState.h"
 #include "capture/PcapWriter.h"
+#include "paraminterp/TimeStamp.h"
 #include "paraminterp/TimeStampEpoch.h"
 #include "tests/capture/CaptureFixture.h"
 
@@ -57,6 +60,13 @@ class PcapWriterTest : public CaptureTest {
         }
         EXPECT_EQ(at, file.size());
         return records;
+    }
+    // Seconds and microseconds of every record.
+    using Time = std::pair<std::uint32_t, std::uint32_t>;
+    std::vector<Time> Times() const {
+        std::vector<Time> times;
+        for (const Record& r : Records()) times.emplace_back(r.seconds, r.microseconds);
+        return times;
     }
     void Close() {
         qd.GetMTPData() = {};
@@ -195,6 +205,34 @@ TEST_F(PcapWriterTest, AValidTimeStampWinsOverDummyTime) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].seconds, 1704164645u);
     EXPECT_EQ(records[0].microseconds, 123000u);
+}
+
+// The 32-bit seconds field: a stamp before 1970 or after 2106 takes the
+// nearest end instead of wrapping to an unrelated time.
+TEST_F(PcapWriterTest, StampsOutsideTheSecondsFieldTakeItsNearestEnd) {
+    SetTimeStampString(qd, "1969-12-31 23:59:59.500");
+    Export(245, {1});
+    SetTimeStampString(qd, "2107-01-01 00:00:00.000");
+    Export(245, {1});
+    SetTimeStampString(qd, "2106-02-07 06:28:15.001");
+    Export(245, {1});
+    Close();
+    EXPECT_EQ(Times(), (std::vector<Time>{{0, 500000}, {4294967295u, 0}, {4294967295u, 1000}}));
+}
+
+// The hub clears the stamp after the inner message of an Ethernet frame,
+// before the frame itself is exported: the frame keeps its time. The next
+// message without a stamp gets none.
+TEST_F(PcapWriterTest, AFrameKeepsItsStampPastItsInnerMessage) {
+    SetTimeStampString(qd, "2024-01-02 03:04:05.123");
+    SetTopLevelMessage(qd, 0);
+    SetTimeStampValid(qd, 0);
+    SetTopLevelMessage(qd, -1);
+    Export(245, {1});
+    SetTimeStampValid(qd, 0);
+    Export(245, {1});
+    Close();
+    EXPECT_EQ(Times(), (std::vector<Time>{{1704164645u, 123000}, {0, 0}}));
 }
 
 TEST_F(PcapWriterTest, Dt1LocalReferenceRunsFromOneAndWraps) {

@@ -10,9 +10,9 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "paraminterp/TimeStamp.h"
+#include "paraminterp/TimeStampSeam.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
-
 #include "tests/framework/support/TextLines.h"
 
 namespace {
@@ -328,18 +328,15 @@ TEST_F(PrinterTest, MessageHeaders) {
                                                    "QUORVAN MESSAGE DIRECTION : SENT"}));
 
     sink.Clear();
-    auto& ts = qd.Module<quorvan::TimeStampState>();
-    ts.date = "2024-02-03";
-    ts.time = "10:11:12";
-    ts.milliseconds = "345";
-    ts.kind = quorvan::TimeStampKind::DateTimeAndMilliseconds;
-    quorvan::SetTimeStampValid(qd, -1);
+    // Date, hour-minute and fraction pieces of an exchange printout.
+    quorvan::SaveTimeStampPart(qd, 1, "240203");
+    quorvan::SaveTimeStampPart(qd, 2, "1011");
+    quorvan::SaveTimeStampPart(qd, 3, "345");
     qd.Set_MsgDir(-1, 1);
     qd.PrintMessageDirectionAndTimestamp(0);
-    EXPECT_EQ(Printed(),
-              (std::vector<std::string>{"QUORVAN DECODED MESSAGE NUMBER : 2",
-                                        "QUORVAN MESSAGE DIRECTION : RECEIVED",
-                                        "QUORVAN TIMESTAMP : 2024-02-03 10:11:12 MS 345"}));
+    EXPECT_EQ(Printed(), (std::vector<std::string>{"QUORVAN DECODED MESSAGE NUMBER : 2",
+                                                   "QUORVAN MESSAGE DIRECTION : RECEIVED",
+                                                   "QUORVAN TIMESTAMP : 2024-02-03 10:11 MS 345"}));
 
     sink.Clear();
     qd.Set_MsgDir(0, 0);
@@ -348,8 +345,8 @@ TEST_F(PrinterTest, MessageHeaders) {
                                                    "QUORVAN MESSAGE DIRECTION : NOT KNOWN(0)"}));
 
     sink.Clear();
-    ts.date = "YYYY-MM-DD";
-    ts.kind = quorvan::TimeStampKind::DateAndTime;
+    // A time without a date: the date placeholder prints as nothing.
+    quorvan::SaveTimeStampPart(qd, 20, "10:11:12");
     qd.PrintMessageDirectionAndTimestamp(1);
     EXPECT_EQ(Printed(), (std::vector<std::string>{"QUORVAN DECODED MESSAGE NUMBER : 4",
                                                    "QUORVAN TIMESTAMP :  10:11:12"}));
@@ -362,6 +359,15 @@ TEST_F(PrinterTest, MessageHeaders) {
     quorvan::SetTopLevelMessage(qd, -1);
     qd.PrintMessageDirectionAndTimestamp(1);
     EXPECT_EQ(Printed(), std::vector<std::string>{"QUORVAN DECODED MESSAGE NUMBER : 5"});
+
+    // A stamp made valid while it holds pieces only has no line: none is
+    // printed, not even an empty one.
+    sink.Clear();
+    quorvan::InitTimeStamp(qd);
+    quorvan::SaveTimeStampPart(qd, 1, "240203");
+    quorvan::SetTimeStampValid(qd, -1);
+    qd.PrintMessageDirectionAndTimestamp(1);
+    EXPECT_EQ(Printed(), std::vector<std::string>{"QUORVAN DECODED MESSAGE NUMBER : 6"});
 
     qd.StartPrinterSession();
     sink.Clear();
