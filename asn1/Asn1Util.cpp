@@ -390,6 +390,11 @@ bool MakeComponentFile(const std::filesystem::path& target, const std::string& o
                     state = Done;
                     continue;
                 }
+                // The errors and linked operations are not part of the result.
+                if (Contains(line, "ERRORS") || Contains(line, "LINKED")) {
+                    state = Done;
+                    continue;
+                }
                 if (!assigned && HasInnerBlank(line)) {
                     WriteCrLf(out, TypeAssignment(line, capitalise));
                     assigned = true;
@@ -397,7 +402,6 @@ bool MakeComponentFile(const std::filesystem::path& target, const std::string& o
                     WriteCrLf(out, line);
                 }
                 made = true;
-                if (Contains(line, "ERRORS") || Contains(line, "LINKED")) state = Done;
             }
         }
     }

@@ -62,7 +62,6 @@ bool IsSeparatorToken(char c) {
     }
 }
 
-
 void CTOKEN::EnsureCreated() {
     if (lngArraySize_ == 0) {
         lngArraySize_ = kInitialArraySize;
