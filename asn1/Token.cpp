@@ -62,6 +62,7 @@ bool IsSeparatorToken(char c) {
     }
 }
 
+
 void CTOKEN::EnsureCreated() {
     if (lngArraySize_ == 0) {
         lngArraySize_ = kInitialArraySize;
