@@ -330,6 +330,10 @@ int16_t CASN1MOD::Read_ASN1_Modules(std::string_view ASN1ModuleFile) {
         host_.PrintPlain("");
         return 0;
     }
+    return ReadModuleStream(in);
+}
+
+int16_t CASN1MOD::ReadModuleStream(std::istream& in) {
     std::string line;
     while (ReadTextLine(in, line)) {
         for (char& c : line)
@@ -352,8 +356,8 @@ int16_t CASN1MOD::Read_ASN1_Modules(std::string_view ASN1ModuleFile) {
 
 void CASN1MOD::ProcessModuleLine(std::string line, bool& again) {
     line = SpaceAssignment(std::move(line));
-    if (intResetCount_ == 0 && intReadState_ == 4 && LineHoldsAssignment(line) &&
-        clsToken_.TokenSearch("::=") == -1) {
+    if (intResetCount_ == 0 && intReadState_ == 4 && clsToken_.TokenSearch("::=") == -1 &&
+        LineHoldsAssignment(line)) {
         CurrentModule().SaveToken(clsToken_);
         again = true;
         return;
@@ -441,11 +445,49 @@ void CASN1MOD::CompleteModule() {
     intResetCount_ = -1;
 }
 
+namespace {
+
+// The words of a statement that the body rules look for, found in one pass.
+struct StatementWords {
+    bool assignment = false, semicolon = false, brace = false, of = false, sequence = false,
+         set = false, choice = false, enumerated = false, bit = false, cls = false, syntax = false;
+    explicit StatementWords(CTOKEN& t) {
+        for (int i = 0; i < t.Get_NoOfTokens(); ++i) {
+            const std::string token = t.GetToken(i);
+            if (token == "::=")
+                assignment = true;
+            else if (token == ";")
+                semicolon = true;
+            else if (token == "{")
+                brace = true;
+            else if (token == "OF")
+                of = true;
+            else if (token == "SEQUENCE")
+                sequence = true;
+            else if (token == "SET")
+                set = true;
+            else if (token == "CHOICE")
+                choice = true;
+            else if (token == "ENUMERATED")
+                enumerated = true;
+            else if (token == "BIT")
+                bit = true;
+            else if (token == "CLASS")
+                cls = true;
+            else if (token == "SYNTAX")
+                syntax = true;
+        }
+    }
+};
+
+}  // namespace
+
 void CASN1MOD::ProcessBodyStatement() {
     CTOKEN& t = clsToken_;
     const std::string first = t.GetToken(0);
+    const StatementWords words(t);
     if (first == "EXPORTS" || first == "IMPORTS") {
-        if (t.TokenSearch(";") == -1) {
+        if (words.semicolon) {
             // IMPORTS cannot be followed: module files hold every definition
             // they use.
             Skip(first == "IMPORTS",
@@ -476,28 +518,25 @@ void CASN1MOD::ProcessBodyStatement() {
         return;
     }
     std::string none;
-    if (t.TokenSearch("::=") != -1 || t.BracketsClosed(none) == 0) {
+    if (!words.assignment || t.BracketsClosed(none) == 0) {
         intResetCount_ = 0;
         return;
     }
-    const bool keyword = t.TokenSearch("SEQUENCE") == -1 || t.TokenSearch("SET") == -1 ||
-                         t.TokenSearch("CHOICE") == -1 || t.TokenSearch("ENUMERATED") == -1 ||
-                         t.TokenSearch("BIT") == -1;
+    const bool keyword =
+        words.sequence || words.set || words.choice || words.enumerated || words.bit;
     const bool lastOf = t.IsLastToken("OF") == -1;
     bool open = false;
-    if (keyword && t.TokenSearch("{") == -1) {
+    if (keyword && words.brace) {
         open = lastOf;
     } else if (keyword) {
-        const bool of = t.TokenSearch("OF") == -1;
-        if (of && (t.TokenSearch("SEQUENCE") == -1 || t.TokenSearch("SET") == -1)) {
+        if (words.of && (words.sequence || words.set)) {
             open = lastOf;
         } else {
             open = !(t.TokenSequenceSearch("::= BIT STRING", 1) == -1 && t.IsLastToken("{") != -1 &&
                      t.IsLastToken("STRING") != -1);
         }
     } else {
-        open = (t.TokenSearch("CLASS") == -1 && t.TokenSearch("SYNTAX") != -1) ||
-               t.IsLastToken("::=") == -1 || lastOf;
+        open = (words.cls && !words.syntax) || t.IsLastToken("::=") == -1 || lastOf;
     }
     if (open) {
         intResetCount_ = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,8 @@ class CASN1MOD {
 
     // Reads the file into the store; -1 when it holds a completed module.
     int16_t Read_ASN1_Modules(std::string_view ASN1ModuleFile);
+    // Reads module text from a stream as Read_ASN1_Modules reads a file.
+    int16_t ReadModuleStream(std::istream& in);
     int16_t GetReportAsn1BerInterpreterError() const;
     void SetReportAsn1BerInterpreterError(int16_t blnState);
 
