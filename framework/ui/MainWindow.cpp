@@ -21,6 +21,7 @@
 #include "framework/UserSettings.h"
 #include "framework/session/SessionText.h"
 #include "framework/ui/AboutBox.h"
+#include "framework/ui/Asn1ToolItems.h"
 #include "framework/ui/DecodeOctetsDialog.h"
 #include "framework/ui/FindDialog.h"
 #include "framework/ui/OutputPane.h"
@@ -287,14 +288,30 @@ void MainWindow::BuildMenus() {
     }
 
     QMenu* tools = bar->addMenu("&Tools");
-    AddItem(tools, "&Verify Single Module ASN.1 Links", "mnuVerifyASN1Links", nullptr);
-    AddItem(tools, "Verify TCAP &User ASN.1 Module Links", "mnuToolsTCAPUserASN1Links", nullptr);
+    // The module tools: a chosen file goes to its tool; a cancelled dialog does nothing.
+    const auto asn1Tool = [this, &qd](ui::Asn1FileTool tool) {
+        return [this, &qd, tool] {
+            const auto chosen = AskOpen(ui::Asn1ToolFilter(tool), ui::Asn1ToolFolder(tool));
+            if (!chosen || chosen->empty()) return;
+            const bool components = MenuAction("mnuToolsTCAPUserComponentASN1")->isChecked();
+            RunDecode([&] { ui::RunAsn1FileTool(qd, tool, *chosen, components); });
+        };
+    };
+    AddItem(tools, "&Verify Single Module ASN.1 Links", "mnuVerifyASN1Links",
+            asn1Tool(ui::Asn1FileTool::VerifyLinks));
+    AddItem(tools, "Verify TCAP &User ASN.1 Module Links", "mnuToolsTCAPUserASN1Links",
+            asn1Tool(ui::Asn1FileTool::TcapUserLinks));
+    // Only its check mark is read (by the TCAP-user link check).
     AddItem(tools, "Create TCAP User ASN.1 Module for Components", "mnuToolsTCAPUserComponentASN1",
-            nullptr);
-    AddItem(tools, "&Create ASN.1 Module Identifier List", "mnuToolsIdentifersList", nullptr);
+            [] {})
+        ->setCheckable(true);
+    AddItem(tools, "&Create ASN.1 Module Identifier List", "mnuToolsIdentifersList",
+            asn1Tool(ui::Asn1FileTool::IdentifierList));
     AddItem(tools, "&Split ASN.1 TCAP User Module", "mnuSplitASN1", nullptr);
-    AddItem(tools, "List of ASN1 BER &Encoded Tags", "mnuToolsDorvantTagEncoding", nullptr);
-    AddItem(tools, "List Un-Referenced ASN.1 definitions", "mnuToolsUnreferencedASN1Defs", nullptr);
+    AddItem(tools, "List of ASN1 BER &Encoded Tags", "mnuToolsDorvantTagEncoding",
+            [this, &qd] { RunDecode([&qd] { ui::RunAsn1TagList(qd); }); });
+    AddItem(tools, "List Un-Referenced ASN.1 definitions", "mnuToolsUnreferencedASN1Defs",
+            asn1Tool(ui::Asn1FileTool::Unreferenced));
     tools->addSeparator();
     AddItem(tools, "Raw ASN.1 BER Decoding of Binary File", "mnuToolsDecodeRawBinaryDorvantFile",
             nullptr);
@@ -309,7 +326,8 @@ void MainWindow::BuildMenus() {
     tools->addSeparator();
     AddItem(tools, "Change PALVEX Signal Sequence", "mnuToolsChangePalvexSignalSequence",
             [&qd] { RunPalvexTool(qd); });
-    AddItem(tools, "Change 'LOG CB' Printout Sequence", "mnuToolsChangeLogCBSequence", nullptr);
+    AddItem(tools, "Change 'LOG CB' Printout Sequence", "mnuToolsChangeLogCBSequence",
+            asn1Tool(ui::Asn1FileTool::LogReversal));
     tools->addSeparator();
     AddItem(tools, "Apply Configuration File Settings", "mnuToolsApplyConfigFile", [this, &qd] {
         const auto chosen = AskOpen(ConfigInterpreter::kApplyConfigFileFilter,

@@ -311,3 +311,35 @@ TEST_F(MainWindowTest, ClosingWritesTheUserSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, Asn1ModuleToolsReportIntoThePane) {
+    for (const char* item :
+         {"mnuVerifyASN1Links", "mnuToolsTCAPUserASN1Links", "mnuToolsTCAPUserComponentASN1",
+          "mnuToolsIdentifersList", "mnuToolsDorvantTagEncoding", "mnuToolsUnreferencedASN1Defs",
+          "mnuToolsChangeLogCBSequence"})
+        EXPECT_TRUE(window->MenuAction(item)->isEnabled()) << item;
+    EXPECT_FALSE(window->MenuAction("mnuSplitASN1")->isEnabled());
+
+    const fs::path module = home.Path() / "links.ASN1.txt";
+    std::ofstream(module, std::ios::binary)
+        << "T DEFINITIONS ::=\nBEGIN\nA ::= SEQUENCE { b Missing }\nEND\n";
+    uitest::FileDialogAnswerer files;
+    files.answers.push_back(module.string());
+    window->MenuAction("mnuVerifyASN1Links")->trigger();
+    ASSERT_EQ(files.proposed.size(), 1u);
+    EXPECT_NE(PaneText().find("VarTagType = Missing"), std::string::npos);
+    EXPECT_NE(PaneText().find("Link verification is complete."), std::string::npos);
+
+    window->MenuAction("mnuToolsDorvantTagEncoding")->trigger();
+    EXPECT_NE(PaneText().find("CONSTRUCTOR [CONTEXT     31]             0xBF 0x1F"),
+              std::string::npos);
+
+    // A cancelled dialog does nothing.
+    window->MenuAction("mnuToolsUnreferencedASN1Defs")->trigger();
+    EXPECT_NE(PaneText().find("0xBF 0x1F"), std::string::npos);
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// CAsn1Class: one information-object CLASS with the objects and object sets
+// of that class read from the module (the reading side; linking and decoding
+// belong to the PER decoder).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/Token.h"
+
+namespace quorvan {
+
+class CAsn1Def;
+class Asn1Host;
+
+class CAsn1Class {
+  public:
+    struct Field {
+        std::string name;  // without "&"
+        std::string type;  // empty for a field without type (an open type)
+        std::string attr;  // "UNIQUE", "OPTIONAL", "DEFAULT value" or empty
+    };
+    struct SyntaxEntry {
+        std::string field;   // the field the "&" reference names
+        std::string phrase;  // the words written before it
+    };
+    struct Slot {
+        int16_t intSlotField = 0;  // field number, from 1
+        std::string strSlotValue;
+        std::string strSlotIdValue;
+        CAsn1Def* cSlotDef = nullptr;
+        int16_t blnSlotDefValid = 0;
+    };
+    struct ObjectRecord {
+        std::string name;  // empty for a record that holds an object set
+        std::string id;
+        std::string idValue;
+        std::vector<Slot> slots;
+    };
+    struct ObjectSet {
+        std::string name;
+        int16_t record = 0;     // index into Objects()
+        int16_t firstSlot = 0;  // slot numbers from 1
+        int16_t lastSlot = 0;
+    };
+
+    explicit CAsn1Class(Asn1Host* host) : host_(host) {}
+
+    // Reads NAME ::= CLASS { fields } WITH SYNTAX { ... } from the read
+    // position after CLASS.
+    void SaveClassDefinition(CTOKEN& tokens);
+    // Takes an information object or object set of this class.
+    int16_t SaveClassObject(CTOKEN& clsToken);
+    int16_t SaveClassObjectParameter(std::string_view strWSParType, std::string_view strWSParName);
+    std::string GetClassName() const;
+
+    const std::vector<Field>& Fields() const { return fields_; }
+    const std::vector<SyntaxEntry>& Syntax() const { return syntax_; }
+    const std::vector<ObjectRecord>& Objects() const { return objects_; }
+    const std::vector<ObjectSet>& Sets() const { return sets_; }
+    // The number (from 1) of the field named so, 0 when none.
+    int16_t FieldNumber(std::string_view name) const;
+
+  private:
+    int16_t IsSyntaxPhrase(std::string_view text) const;
+    void ShowBox(std::string text);
+    void ReadInformationObject(CTOKEN& tokens);
+    void ReadObjectSet(CTOKEN& tokens);
+    static std::string ReadBracedValue(CTOKEN& tokens);
+
+    Asn1Host* host_;
+    std::string strClassName_;
+    std::vector<Field> fields_;
+    std::vector<SyntaxEntry> syntax_;
+    std::vector<ObjectRecord> objects_;
+    std::vector<ObjectSet> sets_;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,129 @@
+// CAsn1Def: one assignment of an ASN.1 module, or one component or
+// alternative of a constructed type. A statement assembled by the module
+// reader is read into a tree of definitions (SaveDef); linking joins type
+// references to the definitions they name.
+//
+// Flags follow the decoder convention: -1 true, 0 false.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "asn1/TagData.h"
+#include "framework/Token.h"
+
+namespace quorvan {
+
+class CASN1MOD;
+class CAsn1Class;
+
+class CAsn1Def {
+  public:
+    CAsn1Def();
+    ~CAsn1Def();
+    CAsn1Def(const CAsn1Def&) = delete;
+    CAsn1Def& operator=(const CAsn1Def&) = delete;
+
+    int16_t blnClassValid = 0;
+    std::unique_ptr<CAsn1Class> ptrCAsn1Class;
+    std::string DefName;
+    int16_t ValidDefName = 0;
+    std::string VarName;
+    int16_t ValidVarName = 0;
+    CAsn1Def* defRefPointer = nullptr;  // refers; never owns
+    int16_t ValidDefRefPointer = 0;
+    CTagData DefTag;
+    CASN1MOD* refParentCAsn1Mod = nullptr;
+    int16_t blnReferenced = 0;
+
+    // ---- Reading ----
+    // Reads one definition from the tokenizer's read position: -1 when it
+    // ended at "," (another component follows), 0 at "}" or the end.
+    int16_t SaveDef(CTOKEN& tokens, int16_t& blnRecycle, int16_t xStart);
+    std::string ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle);
+    std::string FindTagSaveDef(CTOKEN& tokens);
+    std::string FindSizeSaveDef(CTOKEN& tokens);
+    std::string ReadIntegerSaveDef(CTOKEN& tokens);
+    std::string ReadEnumeratedSaveDef(CTOKEN& tokens);
+    std::string ReadBitStringSaveDef(CTOKEN& tokens);
+    std::string HandleFromSaveDef(CTOKEN& tokens);
+    int16_t Get_UniversalTagCode(CTagData& myDefTag);
+
+    // ---- Queries ----
+    int16_t Get_ValidVarTagType() const { return blnValidVarTagType_; }
+    const std::string& Get_VarTagType() const { return strVarTagType_; }
+    int16_t Get_ValidVarName() const { return ValidVarName; }
+    const std::string& Get_VarName() const { return VarName; }
+    int16_t Get_Definition(CTagData& myTagData, int16_t firstDef) const;
+    int16_t Get_OptionalFlag() const { return DefTag.OptionalFlag; }
+    const std::string& Get_DefTag_Asn1Type() const { return DefTag.Asn1Type; }
+    std::string Get_DefTag_DefinedByTagName() const;
+    int32_t Get_DefTag_TagCode();
+    int16_t Get_DefTag_TagCodeClassValid() const;
+    int16_t Get_DefTag_TagClass();
+    int16_t Get_DefTag_ImplicitFlag() const { return DefTag.ImplicitFlag; }
+    std::string Get_DefTagAsn1Type() const;
+    void ReportAsn1Error(std::string_view strErrorMessage, std::string_view strDefName,
+                         std::string_view identifier, std::string_view strVarTagType);
+
+    // Components and parameters.
+    int16_t HasSubDefs() const { return blnHasSubDefs_; }
+    std::size_t SubDefCount() const { return arrSubDefs_.size(); }
+    CAsn1Def& SubDef(std::size_t i) { return *arrSubDefs_[i]; }
+    const CAsn1Def& SubDef(std::size_t i) const { return *arrSubDefs_[i]; }
+    int16_t IsParameterised() const { return blnParameterised_; }
+    const std::vector<std::string>& ParaGovernors() const { return arrParaGovernor_; }
+    const std::vector<std::string>& ParaNames() const { return arrParaName_; }
+    int16_t HasInOutParas() const { return blnHasInOutParas_; }
+    const std::vector<std::string>& InOutParas() const { return arrInOutPara_; }
+    const std::string& TableConstraintSet() const { return strTableConstraintSet_; }
+    const std::string& TableConstraintAt() const { return strTableConstraintAt_; }
+
+    // ---- Linking, verification and expansion ----
+    void UpdateDefinitions(CAsn1Def& myASN1Def, int16_t blnConstant);
+    void UpdateDefLinks(CAsn1Def& cDef);
+    void VerifyLinks();
+    void FullyExpand();
+    void MarkReferencedASN1Defs();
+
+    // ---- Classes ----
+    int16_t SaveClassObject(CTOKEN& clsToken);
+    int16_t FindClassObject(std::string_view strClassAndPara, CAsn1Class*& cClass,
+                            std::string& strInputPara);
+
+  private:
+    void ShowBox(std::string text);
+    void SkipRest(CTOKEN& tokens);
+    bool TypeSet() const { return DefTag.ValidAsn1Type == -1; }
+    bool ElementOf(bool alsoSetOf) const;
+    void SetVarTagType(std::string_view type);
+    void SetUniversalTag(int32_t code);
+    void ReadParameterisedHeader(CTOKEN& tokens);
+    void ReadActualParameters(CTOKEN& tokens);
+    void ReadComponents(CTOKEN& tokens);
+    void StoreRange(std::string_view low, std::string_view high);
+    void StoreSingleSize(std::string_view value);
+    void ReadRangeToken(CTOKEN& tokens, const std::string& token, std::string& lastSingle);
+    std::string ReadConstructedAlternative(CTOKEN& tokens, const std::string& token);
+    int32_t ReadItemValue(const std::string& token, const char* what);
+
+    std::string strVarTagType_;
+    int16_t blnValidVarTagType_ = 0;
+    std::vector<std::unique_ptr<CAsn1Def>> arrSubDefs_;
+    int16_t blnHasSubDefs_ = 0;
+    int16_t blnParameterised_ = 0;
+    std::vector<std::string> arrParaGovernor_;
+    std::vector<std::string> arrParaName_;
+    int16_t blnHasInOutParas_ = 0;
+    std::vector<std::string> arrInOutPara_;
+    std::string strTableConstraintSet_;
+    std::string strTableConstraintAt_;
+    int depth_ = 0;        // nesting depth of this definition in its statement
+    bool onPath_ = false;  // set while a walk passes through this definition
+    bool marked_ = false;  // the reference marking has walked this tree
+};
+
+}  // namespace quorvan

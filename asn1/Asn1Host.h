@@ -1,0 +1,82 @@
+// What the ASN.1 engine asks of the program that hosts it: printing plain
+// output lines, boxes, the error log and the report-error settings, and the
+// program folder. DecoderAsn1Host answers for Quorvan's central object;
+// BasicAsn1Host collects the lines itself (tools run headless, tests, fuzzing).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/UserInterface.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+class Asn1Host {
+  public:
+    virtual ~Asn1Host() = default;
+    virtual void PrintPlain(std::string_view text) = 0;
+    virtual platform::UserInterface& Ui() = 0;
+    virtual void LogError(std::string_view text) { (void)text; }
+    virtual bool GetReportError() const { return false; }
+    virtual int32_t GetInputLineNumber() const { return 0; }
+    virtual bool GetReportAsn1BerInterpreterError() const { return reportAsn1Error_; }
+    virtual void SetReportAsn1BerInterpreterError(bool on) { reportAsn1Error_ = on; }
+    virtual std::filesystem::path ProgramFolder() const;
+    // Window services of the tools; a headless host has none of them.
+    virtual void ClearScreen() {}
+    virtual void SetOutputToFile(int on) { (void)on; }
+    virtual void DateAndTimeStamp() {}
+    virtual void SetOpenFileName(const std::string& path) { (void)path; }
+
+    // An OK box with the text.
+    void ShowOk(std::string text);
+
+  private:
+    bool reportAsn1Error_ = true;
+};
+
+// Collects the printed lines, each ended by CR LF.
+class BasicAsn1Host : public Asn1Host {
+  public:
+    explicit BasicAsn1Host(platform::UserInterface& ui, std::filesystem::path programFolder = {})
+        : ui_(ui), programFolder_(std::move(programFolder)) {}
+    void PrintPlain(std::string_view text) override;
+    platform::UserInterface& Ui() override { return ui_; }
+    std::filesystem::path ProgramFolder() const override;
+    void SetProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
+    const std::string& Text() const { return text_; }
+    void ClearText() { text_.clear(); }
+    // Keep no text (fuzzing).
+    void SetDiscard(bool on) { discard_ = on; }
+
+  private:
+    platform::UserInterface& ui_;
+    std::filesystem::path programFolder_;
+    std::string text_;
+    bool discard_ = false;
+};
+
+// The central object as host: its printer, boxes, error log and options.
+class DecoderAsn1Host : public Asn1Host {
+  public:
+    explicit DecoderAsn1Host(QuorvanDecoder& qd) : qd_(qd) {}
+    void PrintPlain(std::string_view text) override;
+    platform::UserInterface& Ui() override;
+    void LogError(std::string_view text) override;
+    bool GetReportError() const override;
+    int32_t GetInputLineNumber() const override;
+    bool GetReportAsn1BerInterpreterError() const override;
+    void SetReportAsn1BerInterpreterError(bool on) override;
+    void SetOutputToFile(int on) override;
+    void DateAndTimeStamp() override;
+    void SetOpenFileName(const std::string& path) override;
+
+  private:
+    QuorvanDecoder& qd_;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,697 @@
+#include "asn1/Asn1Module.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "asn1/Asn1Class.h"
+#include "asn1/Asn1Host.h"
+#include "framework/Conversions.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr int kTokenLimit = 32767;
+// Expansion items printed at most by FullyExpand.
+constexpr int64_t kExpansionLimit = 200000;
+
+std::string TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    std::size_t pos = 0;
+    while ((pos = text.find(from, pos)) != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+}
+
+// The line's own tokens hold "::=" (a "::=" in a comment does not count).
+bool LineHoldsAssignment(std::string_view line) {
+    if (!Contains(line, "::=")) return false;
+    CTOKEN scratch;
+    scratch.Parse(line, -1);
+    return scratch.Get_NoOfTokens() > 0 && scratch.TokenSearch("::=") == -1;
+}
+
+const char* kDialogueOidText =
+    "{ ccitt recommendation q 773 as ( 1 ) dialogue-as ( 1 ) version1 ( 1 ) }";
+const char* kDialogueOidHex = "00118605010101";
+
+// A text line of a module file: CR removed, TABs as blanks.
+bool ReadTextLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+}  // namespace
+
+std::string SpaceAssignment(std::string line) {
+    if (Contains(line, " ::=") && !Contains(line, " ::= ")) ReplaceAll(line, " ::=", " ::= ");
+    if (Contains(line, "::= ") && !Contains(line, " ::= ")) ReplaceAll(line, "::= ", " ::= ");
+    if (Contains(line, "::=") && !Contains(line, "::= ") && !Contains(line, " ::="))
+        ReplaceAll(line, "::=", " ::= ");
+    return line;
+}
+
+// ---- CASN1Module ----
+
+void CASN1Module::UpdateInternalOID(CTOKEN& myToken) {
+    OIDRecord record;
+    record.strName = myToken.GetToken(0);
+    std::string text;
+    for (int i = 4; i < myToken.Get_NoOfTokens(); ++i) text += " " + myToken.GetToken(i);
+    record.strOIDText = TrimBlanks(text);
+    if (record.strOIDText == kDialogueOidText) record.strOIDHex = kDialogueOidHex;
+    arrInternalOID_.push_back(std::move(record));
+}
+
+void CASN1Module::SaveToken(CTOKEN& myToken) {
+    CASN1MOD& store = *refParentCAsn1Mod;
+    store.intResetCount_ = -1;
+    auto def = std::make_unique<CAsn1Def>();
+    def->refParentCAsn1Mod = &store;
+    int16_t recycle = 0;
+    def->SaveDef(myToken, recycle, -1);
+    // A statement taken by its class (an information object or object set)
+    // leaves no definition.
+    if (recycle == -1) return;
+    arrDefinitions_.push_back(std::move(def));
+    store.DefinitionAdded();
+}
+
+void CASN1Module::UpdateDefinitions(int16_t intAsn1Encoding) {
+    if (arrDefinitions_.empty()) return;
+    for (auto& a : arrDefinitions_) {
+        if (a->ValidDefName != -1) continue;
+        for (auto& c : arrDefinitions_) c->UpdateDefinitions(*a, 0);
+    }
+    for (auto& a : arrDefinitions_) {
+        if (a->ValidVarName == -1 && a->Get_ValidVarTagType() != -1 &&
+            a->DefTag.ValidAsn1Type == -1) {
+            for (auto& c : arrDefinitions_) c->UpdateDefinitions(*a, -1);
+        }
+    }
+    if (intAsn1Encoding == 2 || intAsn1Encoding == 3) {
+        for (auto& b : arrDefinitions_)
+            for (auto& c : arrDefinitions_) c->UpdateDefLinks(*b);
+    }
+}
+
+void CASN1Module::VerifyLinks() {
+    for (auto& def : arrDefinitions_) def->VerifyLinks();
+}
+
+void CASN1Module::FullyExpand() {
+    if (arrDefinitions_.size() >= 2 && arrDefinitions_[0]->ValidDefName == -1)
+        arrDefinitions_[0]->FullyExpand();
+}
+
+int16_t CASN1Module::FindExportedOID(std::string_view hex) const {
+    for (const auto& r : arrInternalOID_)
+        if (!r.strOIDHex.empty() && r.strOIDHex == hex) return -1;
+    return 0;
+}
+
+int16_t CASN1Module::SaveClassObject(CTOKEN& clsToken, const CAsn1Def* reading) {
+    for (auto& def : arrDefinitions_) {
+        if (def.get() == reading) continue;
+        if (def->SaveClassObject(clsToken) == -1) return -1;
+    }
+    return 0;
+}
+
+int16_t CASN1Module::FindClassObject(std::string_view strClassAndPara, CAsn1Class*& cClass,
+                                     std::string& strInputPara) {
+    for (auto& def : arrDefinitions_)
+        if (def->FindClassObject(strClassAndPara, cClass, strInputPara) == -1) return -1;
+    return 0;
+}
+
+CAsn1Def* CASN1Module::FindDefinitionByDefName(std::string_view name) {
+    for (auto it = arrDefinitions_.rbegin(); it != arrDefinitions_.rend(); ++it)
+        if ((*it)->ValidDefName == -1 && (*it)->DefName == name) return it->get();
+    return nullptr;
+}
+
+CAsn1Def* CASN1Module::FindDefinitionByVarName(std::string_view name) {
+    for (auto it = arrDefinitions_.rbegin(); it != arrDefinitions_.rend(); ++it)
+        if ((*it)->ValidVarName == -1 && (*it)->VarName == name) return it->get();
+    return nullptr;
+}
+
+void CASN1Module::SaveMissingDefName(std::string_view name) {
+    for (const auto& m : arrMissingDefs_)
+        if (m == name) return;
+    arrMissingDefs_.emplace_back(name);
+}
+
+namespace {
+
+// The first word of a trimmed line: up to a blank, "{", ":" or "(".
+std::string FirstWord(std::string_view trimmed) {
+    const auto end = trimmed.find_first_of(" {:(");
+    return std::string(trimmed.substr(0, end));
+}
+
+std::string TabsAsBlanks(std::string line) {
+    ReplaceAll(line, "\t", "    ");
+    return line;
+}
+
+}  // namespace
+
+void CASN1Module::MarkReferencedASN1Defs(const std::string& strInputFileName) {
+    Asn1Host& host = refParentCAsn1Mod->Host();
+    if (arrDefinitions_.empty()) {
+        host.ShowOk("Error : No sub-definitions.");
+        return;
+    }
+    arrDefinitions_[0]->MarkReferencedASN1Defs();
+
+    const std::filesystem::path tempFolder = host.ProgramFolder() / "TEMP";
+    std::error_code ec;
+    std::filesystem::create_directories(tempFolder, ec);
+    std::ofstream clean(tempFolder / "CLEAN.ASN1.txt", std::ios::binary | std::ios::trunc);
+    std::ifstream in(strInputFileName, std::ios::binary);
+    auto write = [&](std::string_view line) {
+        clean.write(line.data(), static_cast<std::streamsize>(line.size()));
+        clean.write("\r\n", 2);
+    };
+
+    host.PrintPlain("");
+    host.PrintPlain("");
+    host.PrintPlain("Start : Unreferenced definitions");
+    host.PrintPlain("");
+
+    bool skip = false;
+    int unreferenced = 0;
+    std::string raw;
+    for (auto& def : arrDefinitions_) {
+        const std::string name = def->ValidDefName == -1 ? def->DefName : def->VarName;
+        if (name.empty()) {
+            if (def->blnReferenced != -1) host.ShowOk("Error : Unreferenced Definition");
+            continue;
+        }
+        const bool referenced = def->blnReferenced == -1;
+        if (!referenced) {
+            host.PrintPlain(name);
+            ++unreferenced;
+        }
+        // Copy up to the definition's header line.
+        while (ReadTextLine(in, raw)) {
+            const std::string line = TabsAsBlanks(raw);
+            const std::string trimmed = TrimBlanks(line);
+            const bool header = Contains(line, "::=") && FirstWord(trimmed) == name;
+            if (header) {
+                if (referenced) write(line);
+                break;
+            }
+            if (!skip) write(line);
+        }
+        skip = !referenced;
+    }
+    bool endSeen = !skip;
+    while (ReadTextLine(in, raw)) {
+        if (!endSeen) {
+            if (TrimBlanks(TabsAsBlanks(raw)).rfind("END", 0) != 0) continue;
+            write("");
+            endSeen = true;
+        }
+        write(raw);
+    }
+
+    const int total = static_cast<int>(arrDefinitions_.size());
+    host.PrintPlain("");
+    host.PrintPlain("Total Definitions = " + std::to_string(total));
+    host.PrintPlain("");
+    host.PrintPlain("Total UnReferenced Definitions = " + std::to_string(unreferenced));
+    host.PrintPlain("");
+    host.PrintPlain("Total Referenced Definitions = " + std::to_string(total - unreferenced));
+    host.PrintPlain("");
+    if (arrMissingDefs_.empty()) {
+        host.PrintPlain("No missing definitions");
+        host.PrintPlain("");
+    } else {
+        host.PrintPlain("List of missing definitions");
+        host.PrintPlain("");
+        for (const auto& m : arrMissingDefs_) host.PrintPlain("        " + m);
+    }
+    host.PrintPlain("");
+    host.PrintPlain("ASN.1 Module with un-referenced definition removed, is");
+    host.PrintPlain("saved as 'CLEAN.ASN1.txt' in TEMP\\ sub-directory");
+    host.PrintPlain("");
+    host.PrintPlain("");
+    host.PrintPlain("Finish : Unreferenced definitions");
+    host.PrintPlain("");
+    host.PrintPlain("");
+}
+
+void CASN1Module::ListNonUniqueASN1Defs(const std::string& strInputFileName) {
+    (void)strInputFileName;
+    // Value assignments have no type name and are not compared.
+    std::vector<std::string> seen;
+    std::vector<std::string> repeated;
+    for (const auto& def : arrDefinitions_) {
+        if (def->ValidDefName != -1 || def->DefName.empty()) continue;
+        bool met = false;
+        for (const auto& s : seen)
+            if (s == def->DefName) met = true;
+        if (met)
+            repeated.push_back(def->DefName);
+        else
+            seen.push_back(def->DefName);
+    }
+    if (repeated.empty()) return;
+    Asn1Host& host = refParentCAsn1Mod->Host();
+    host.PrintPlain("");
+    host.PrintPlain("");
+    host.PrintPlain("List of non unique definition :");
+    host.PrintPlain("-------------------------------");
+    for (const auto& r : repeated) host.PrintPlain(r);
+    host.PrintPlain("-------------------------------");
+    host.PrintPlain("");
+}
+
+// ---- CASN1MOD ----
+
+CASN1MOD::CASN1MOD(Asn1Host& host) : host_(host), clsToken_(&host.Ui()) {}
+CASN1MOD::~CASN1MOD() = default;
+
+int16_t CASN1MOD::GetReportAsn1BerInterpreterError() const {
+    return host_.GetReportAsn1BerInterpreterError() ? -1 : 0;
+}
+
+void CASN1MOD::SetReportAsn1BerInterpreterError(int16_t blnState) {
+    host_.SetReportAsn1BerInterpreterError(blnState != 0);
+}
+
+void CASN1MOD::Set_User(std::string_view user) {
+    strAsn1User_ = std::string(user);
+    blnAsn1UserValid_ = -1;
+}
+
+void CASN1MOD::Set_UserApp(std::string_view app) {
+    strAsn1UserApp_ = std::string(app);
+    blnAsn1UserAppValid_ = -1;
+}
+
+CASN1Module& CASN1MOD::CurrentModule() {
+    while (arrModules_.size() <= static_cast<std::size_t>(intModuleCount_))
+        arrModules_.push_back(std::make_unique<CASN1Module>(this));
+    return *arrModules_[static_cast<std::size_t>(intModuleCount_)];
+}
+
+void CASN1MOD::Skip(bool box, std::string text) {
+    ++skippedStatements_;
+    intResetCount_ = -1;
+    if (box) host_.ShowOk(std::move(text));
+}
+
+int16_t CASN1MOD::Read_ASN1_Modules(std::string_view ASN1ModuleFile) {
+    const std::string path = TrimBlanks(ASN1ModuleFile);
+    std::error_code ec;
+    std::ifstream in;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec))
+        in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        host_.PrintPlain("");
+        host_.PrintPlain("Can not interpret ASN.1");
+        host_.PrintPlain("File not found : " + path);
+        host_.PrintPlain("");
+        return 0;
+    }
+    return ReadModuleStream(in);
+}
+
+int16_t CASN1MOD::ReadModuleStream(std::istream& in) {
+    std::string line;
+    while (ReadTextLine(in, line)) {
+        for (char& c : line)
+            if (c == '\t') c = ' ';
+        line = TrimBlanks(line);
+        if (line.empty() || line[0] == '#') continue;
+        bool again = true;
+        // A line is read again at most once: after it closed the open statement.
+        for (int pass = 0; again && pass < 2; ++pass) {
+            again = false;
+            ProcessModuleLine(line, again);
+        }
+    }
+    if (clsToken_.Get_NoOfTokens() > 0) {
+        std::string error = "Not blank";
+        if (clsToken_.BracketsClosed(error) == 0) host_.ShowOk(error);
+    }
+    return intModuleCount_ > 0 ? -1 : 0;
+}
+
+void CASN1MOD::ProcessModuleLine(std::string line, bool& again) {
+    line = SpaceAssignment(std::move(line));
+    if (intResetCount_ == 0 && intReadState_ == 4 && clsToken_.TokenSearch("::=") == -1 &&
+        LineHoldsAssignment(line)) {
+        CurrentModule().SaveToken(clsToken_);
+        again = true;
+        return;
+    }
+    if (clsToken_.Parse(line, intResetCount_) == 0) return;
+    const int16_t count = clsToken_.Get_NoOfTokens();
+    if (count >= kTokenLimit) {
+        Skip(true, "Error : Statement of " + std::to_string(kTokenLimit) +
+                       " tokens or more is not read." + "\r\n" +
+                       "Definition = " + clsToken_.GetToken(0));
+        return;
+    }
+    CurrentModule();
+    switch (intReadState_) {
+        case 0:
+            if (clsToken_.GetToken(1) == "DEFINITIONS") {
+                const std::string t2 = clsToken_.GetToken(2);
+                if (clsToken_.GetToken(3) == "TAGS") {
+                    if (t2 == "AUTOMATIC") blnAutoTags_ = -1;
+                    if (t2 == "IMPLICIT") blnImplicitTags_ = -1;
+                }
+                if (clsToken_.TokenSearch("PER-BASIC-UNALIGNED") == -1)
+                    intAsn1Encoding_ = 3;
+                else if (clsToken_.TokenSearch("PER-BASIC-ALIGNED") == -1)
+                    intAsn1Encoding_ = 2;
+                else
+                    intAsn1Encoding_ = 1;
+                intResetCount_ = -1;
+                intReadState_ = 3;
+            } else if (clsToken_.GetToken(1) == "{") {
+                if (clsToken_.IsLastToken("}") == -1) {
+                    intResetCount_ = -1;
+                    intReadState_ = 2;
+                } else {
+                    intResetCount_ = 0;
+                }
+            } else {
+                intResetCount_ = -1;
+            }
+            break;
+        case 2:
+            intResetCount_ = -1;
+            if (count == 2 && clsToken_.GetToken(0) == "DEFINITIONS" &&
+                clsToken_.GetToken(1) == "::=") {
+                intReadState_ = 3;
+            } else if (count == 1 && clsToken_.GetToken(0) == "DEFINITIONS") {
+                intResetCount_ = 0;
+            } else if (clsToken_.GetToken(0) == "DEFINITIONS" &&
+                       clsToken_.TokenSearch("::=") == -1) {
+                host_.ShowOk(
+                    "Error : Module header not read. After the module's object identifier only "
+                    "'DEFINITIONS ::=' is understood; tagging and coding words go on the line of "
+                    "the module name.");
+            }
+            break;
+        case 3:
+            intResetCount_ = -1;
+            if (count == 1 && clsToken_.GetToken(0) == "BEGIN") intReadState_ = 4;
+            break;
+        case 4:
+            if (count == 1) {
+                if (clsToken_.GetToken(0) == "END")
+                    CompleteModule();
+                else
+                    intResetCount_ = 0;
+                break;
+            }
+            intResetCount_ = -1;
+            ProcessBodyStatement();
+            break;
+        case 13:
+            intResetCount_ = -1;
+            if (count == 1 && clsToken_.GetToken(0) == "END") intReadState_ = intSavedReadState_;
+            break;
+        default:
+            intResetCount_ = -1;
+            break;
+    }
+}
+
+void CASN1MOD::CompleteModule() {
+    ++intModuleCount_;
+    CurrentModule();
+    intReadState_ = 0;
+    intResetCount_ = -1;
+}
+
+namespace {
+
+// The words of a statement that the body rules look for, found in one pass.
+struct StatementWords {
+    bool assignment = false, semicolon = false, brace = false, of = false, sequence = false,
+         set = false, choice = false, enumerated = false, bit = false, cls = false, syntax = false;
+    explicit StatementWords(CTOKEN& t) {
+        for (int i = 0; i < t.Get_NoOfTokens(); ++i) {
+            const std::string token = t.GetToken(i);
+            if (token == "::=")
+                assignment = true;
+            else if (token == ";")
+                semicolon = true;
+            else if (token == "{")
+                brace = true;
+            else if (token == "OF")
+                of = true;
+            else if (token == "SEQUENCE")
+                sequence = true;
+            else if (token == "SET")
+                set = true;
+            else if (token == "CHOICE")
+                choice = true;
+            else if (token == "ENUMERATED")
+                enumerated = true;
+            else if (token == "BIT")
+                bit = true;
+            else if (token == "CLASS")
+                cls = true;
+            else if (token == "SYNTAX")
+                syntax = true;
+        }
+    }
+};
+
+}  // namespace
+
+void CASN1MOD::ProcessBodyStatement() {
+    CTOKEN& t = clsToken_;
+    const std::string first = t.GetToken(0);
+    const StatementWords words(t);
+    if (first == "EXPORTS" || first == "IMPORTS") {
+        if (words.semicolon) {
+            // IMPORTS cannot be followed: module files hold every definition
+            // they use.
+            Skip(first == "IMPORTS",
+                 "WARNING : IMPORTS skipped up to ';'. A module file must hold every definition "
+                 "it references.");
+        } else {
+            intResetCount_ = 0;
+        }
+        return;
+    }
+    if (t.GetToken(1) == "MACRO") {
+        intSavedReadState_ = intReadState_;
+        intReadState_ = 13;
+        Skip(false);
+        return;
+    }
+    if (t.GetToken(1) == "OBJECT") {
+        if (t.GetToken(2) != "IDENTIFIER") {
+            Skip(false);
+            return;
+        }
+        std::string none;
+        // A value whose braces follow on the next line is waited for.
+        if (t.IsLastToken("::=") != -1 && t.BracketsClosed(none) == -1)
+            CurrentModule().UpdateInternalOID(t);
+        else
+            intResetCount_ = 0;
+        return;
+    }
+    std::string none;
+    if (!words.assignment || t.BracketsClosed(none) == 0) {
+        intResetCount_ = 0;
+        return;
+    }
+    const bool keyword =
+        words.sequence || words.set || words.choice || words.enumerated || words.bit;
+    const bool lastOf = t.IsLastToken("OF") == -1;
+    bool open = false;
+    if (keyword && words.brace) {
+        open = lastOf;
+    } else if (keyword) {
+        if (words.of && (words.sequence || words.set)) {
+            open = lastOf;
+        } else {
+            open = !(t.TokenSequenceSearch("::= BIT STRING", 1) == -1 && t.IsLastToken("{") != -1 &&
+                     t.IsLastToken("STRING") != -1);
+        }
+    } else {
+        open = (words.cls && !words.syntax) || t.IsLastToken("::=") == -1 || lastOf;
+    }
+    if (open) {
+        intResetCount_ = 0;
+        return;
+    }
+    CurrentModule().SaveToken(t);
+}
+
+int16_t CASN1MOD::NewInterpretBER(CASN1& asn1Tags, int16_t blnStartFromFirstTag) {
+    (void)asn1Tags;
+    (void)blnStartFromFirstTag;
+    return 0;
+}
+
+int16_t CASN1MOD::InterpretAutoTagBERBinFile(CAsn1Bin& asn1Bin) {
+    (void)asn1Bin;
+    return 0;
+}
+
+int16_t CASN1MOD::InterpretAsn1PER(CAsn1PER& cPer) {
+    (void)cPer;
+    return 0;
+}
+
+int16_t CASN1MOD::Verify() {
+    for (int16_t i = 0; i < intModuleCount_; ++i)
+        arrModules_[static_cast<std::size_t>(i)]->UpdateDefinitions(intAsn1Encoding_);
+    return -1;
+}
+
+int16_t CASN1MOD::VerifyLinks() {
+    for (int16_t i = 0; i < intModuleCount_; ++i)
+        arrModules_[static_cast<std::size_t>(i)]->UpdateDefinitions(1);
+    if (intModuleCount_ == 0) {
+        host_.PrintPlain("");
+        host_.PrintPlain("");
+        host_.PrintPlain("Error : Can not verify links. No modules read.");
+        host_.PrintPlain("");
+        host_.PrintPlain("");
+    }
+    for (int16_t i = 0; i < intModuleCount_; ++i)
+        arrModules_[static_cast<std::size_t>(i)]->VerifyLinks();
+    return -1;
+}
+
+int16_t CASN1MOD::FullyExpand() {
+    for (int16_t i = 0; i < intModuleCount_; ++i)
+        arrModules_[static_cast<std::size_t>(i)]->UpdateDefinitions(1);
+    if (intModuleCount_ == 0) {
+        host_.PrintPlain("");
+        host_.PrintPlain("");
+        host_.PrintPlain("Error : Can not Fully Expand ASN.1 Module. No modules read.");
+        host_.PrintPlain("");
+        host_.PrintPlain("");
+        return -1;
+    }
+    strFullyExpandedLine_.clear();
+    intFullyExpandedTab_ = 0;
+    expansionSteps_ = 0;
+    arrModules_[0]->FullyExpand();
+    if (expansionSteps_ > kExpansionLimit) {
+        host_.PrintPlain("");
+        host_.PrintPlain("Error : Fully expanded printout stopped after " +
+                         std::to_string(kExpansionLimit) + " definitions.");
+        host_.PrintPlain("");
+    }
+    return -1;
+}
+
+bool CASN1MOD::CountExpansionStep() {
+    return ++expansionSteps_ <= kExpansionLimit;
+}
+
+int16_t CASN1MOD::FindExportedOID(std::string_view hex) const {
+    for (const auto& m : arrModules_)
+        if (m->FindExportedOID(hex) == -1) return -1;
+    return 0;
+}
+
+void CASN1MOD::PrintFullyExpanded(std::string_view text, int16_t blnPrintNow) {
+    strFullyExpandedLine_ += "  ";
+    strFullyExpandedLine_.append(text);
+    if (blnPrintNow == -1) {
+        host_.PrintPlain(strFullyExpandedLine_);
+        strFullyExpandedLine_.assign(static_cast<std::size_t>(intFullyExpandedTab_), ' ');
+    }
+}
+
+void CASN1MOD::IncreaseTabFullyExpanded() {
+    if (intFullyExpandedTab_ < 32767) ++intFullyExpandedTab_;
+}
+
+void CASN1MOD::DecreaseTabFullyExpanded() {
+    --intFullyExpandedTab_;
+    if (intFullyExpandedTab_ < 0) {
+        intFullyExpandedTab_ = 0;
+        host_.ShowOk("Error : Fully expanded tab is less than zero");
+    }
+}
+
+int16_t CASN1MOD::SaveClassObject(CTOKEN& clsToken, const CAsn1Def* reading) {
+    if (arrModules_.empty()) return 0;
+    return arrModules_[0]->SaveClassObject(clsToken, reading);
+}
+
+int16_t CASN1MOD::FindClassObject(std::string_view strClassAndPara, CAsn1Class*& cClass,
+                                  std::string& strInputPara) {
+    if (arrModules_.empty()) return 0;
+    return arrModules_[0]->FindClassObject(strClassAndPara, cClass, strInputPara);
+}
+
+int16_t CASN1MOD::GetOpenType(int16_t blnDoNotReset) {
+    const int16_t was = blnOpenType_;
+    blnOpenType_ = blnDoNotReset;
+    return was;
+}
+
+int16_t CASN1MOD::FindDefinitionByDefName(std::string_view name, CAsn1Def*& cDef,
+                                          int16_t blnMarkReferenced) {
+    if (lastDef_ && strLastDefName_ == name) {
+        cDef = lastDef_;
+        return -1;
+    }
+    CAsn1Def* found = arrModules_.empty() ? nullptr : arrModules_[0]->FindDefinitionByDefName(name);
+    if (!found) {
+        lastDef_ = nullptr;
+        strLastDefName_.clear();
+        return 0;
+    }
+    cDef = found;
+    if (blnMarkReferenced == -1) found->blnReferenced = -1;
+    lastDef_ = found;
+    strLastDefName_ = std::string(name);
+    return -1;
+}
+
+int16_t CASN1MOD::FindDefinitionByVarName(std::string_view name, CAsn1Def*& cDef,
+                                          int16_t blnMarkReferenced) {
+    CAsn1Def* found = arrModules_.empty() ? nullptr : arrModules_[0]->FindDefinitionByVarName(name);
+    if (!found) return 0;
+    cDef = found;
+    if (blnMarkReferenced == -1) found->blnReferenced = -1;
+    return -1;
+}
+
+void CASN1MOD::MarkReferencedASN1Defs(const std::string& file) {
+    if (!arrModules_.empty()) arrModules_[0]->MarkReferencedASN1Defs(file);
+}
+
+void CASN1MOD::ListNonUniqueASN1Defs(const std::string& file) {
+    if (!arrModules_.empty()) arrModules_[0]->ListNonUniqueASN1Defs(file);
+}
+
+void CASN1MOD::SaveMissingDefName(std::string_view name) {
+    if (!arrModules_.empty()) arrModules_[0]->SaveMissingDefName(name);
+}
+
+}  // namespace quorvan

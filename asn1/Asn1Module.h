@@ -1,0 +1,175 @@
+// CASN1MOD, the module store of one user of the ASN.1 engine, and
+// CASN1Module, one module of it. The store reads module files (".ASN1.txt")
+// statement by statement into definitions, links them, and carries the
+// user's settings that the interpreters consult.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "asn1/Asn1Def.h"
+#include "framework/Token.h"
+
+namespace quorvan {
+
+class Asn1Host;
+class CASN1;
+class CAsn1Bin;
+class CAsn1PER;
+class CASN1MOD;
+
+// An OBJECT IDENTIFIER value assignment of a module.
+struct OIDRecord {
+    std::string strName;
+    std::string strOIDText;
+    std::string strOIDHex;
+};
+
+class CASN1Module {
+  public:
+    explicit CASN1Module(CASN1MOD* parent) : refParentCAsn1Mod(parent) {}
+
+    CASN1MOD* refParentCAsn1Mod;
+
+    void UpdateInternalOID(CTOKEN& myToken);
+    void SaveToken(CTOKEN& myToken);
+    void UpdateDefinitions(int16_t intAsn1Encoding);
+    void VerifyLinks();
+    void FullyExpand();
+    int16_t FindExportedOID(std::string_view strExportedOID) const;
+    int16_t SaveClassObject(CTOKEN& clsToken, const CAsn1Def* reading);
+    int16_t FindClassObject(std::string_view strClassAndPara, CAsn1Class*& cClass,
+                            std::string& strInputPara);
+    CAsn1Def* FindDefinitionByDefName(std::string_view name);
+    CAsn1Def* FindDefinitionByVarName(std::string_view name);
+    void MarkReferencedASN1Defs(const std::string& strInputFileName);
+    void ListNonUniqueASN1Defs(const std::string& strInputFileName);
+    void SaveMissingDefName(std::string_view strMissingDef);
+
+    std::size_t DefinitionCount() const { return arrDefinitions_.size(); }
+    CAsn1Def& Definition(std::size_t i) { return *arrDefinitions_[i]; }
+    const std::vector<OIDRecord>& InternalOIDs() const { return arrInternalOID_; }
+    const std::vector<std::string>& MissingDefs() const { return arrMissingDefs_; }
+
+  private:
+    std::vector<std::unique_ptr<CAsn1Def>> arrDefinitions_;
+    std::vector<OIDRecord> arrInternalOID_;
+    std::vector<std::string> arrMissingDefs_;
+};
+
+class CASN1MOD {
+  public:
+    explicit CASN1MOD(Asn1Host& host);
+    ~CASN1MOD();
+    CASN1MOD(const CASN1MOD&) = delete;
+    CASN1MOD& operator=(const CASN1MOD&) = delete;
+
+    Asn1Host& Host() { return host_; }
+
+    // Reads the file into the store; -1 when it holds a completed module.
+    int16_t Read_ASN1_Modules(std::string_view ASN1ModuleFile);
+    // Reads module text from a stream as Read_ASN1_Modules reads a file.
+    int16_t ReadModuleStream(std::istream& in);
+    int16_t GetReportAsn1BerInterpreterError() const;
+    void SetReportAsn1BerInterpreterError(int16_t blnState);
+
+    // Interpretation entry points; they interpret once the BER and PER
+    // interpreters are in place and answer 0 until then.
+    int16_t NewInterpretBER(CASN1& asn1Tags, int16_t blnStartFromFirstTag);
+    int16_t InterpretAutoTagBERBinFile(CAsn1Bin& asn1Bin);
+    int16_t InterpretAsn1PER(CAsn1PER& cPer);
+
+    int16_t Verify();
+    int16_t VerifyLinks();
+    int16_t FullyExpand();
+    int16_t FindExportedOID(std::string_view strExportedOID) const;
+
+    void Set_User(std::string_view user);
+    const std::string& Get_User() const { return strAsn1User_; }
+    void Set_UserApp(std::string_view app);
+    const std::string& Get_UserApp() const { return strAsn1UserApp_; }
+    void Set_UserComponent(std::string_view comp) { strCurrComp_ = std::string(comp); }
+    const std::string& Get_UserComponent() const { return strCurrComp_; }
+    void Set_MapVer(int16_t v) { intMapVersion_ = v; }
+    void Set_CapVer(int16_t v) { intCapVersion_ = v; }
+    void Set_InapVer(int16_t v) { intInapVersion_ = v; }
+
+    void PrintFullyExpanded(std::string_view strString, int16_t blnPrintNow);
+    // Counts one definition expanded; false once the expansion has grown
+    // past its limit (types shared many times over multiply the printout).
+    bool CountExpansionStep();
+    void IncreaseTabFullyExpanded();
+    void DecreaseTabFullyExpanded();
+    int16_t IsImplicitTag() const { return blnImplicitTags_; }
+    int16_t IsAutoTag() const { return blnAutoTags_; }
+    int16_t SaveClassObject(CTOKEN& clsToken, const CAsn1Def* reading = nullptr);
+    int16_t FindClassObject(std::string_view strClassAndPara, CAsn1Class*& cClass,
+                            std::string& strInputPara);
+    void SetOpenType(int16_t blnType) { blnOpenType_ = blnType; }
+    int16_t GetOpenType(int16_t blnDoNotReset);
+    // Cached lookup in module 0 by definition name; the later of two
+    // definitions of one name is found.
+    int16_t FindDefinitionByDefName(std::string_view strDefName, CAsn1Def*& cDef,
+                                    int16_t blnMarkReferenced);
+    int16_t FindDefinitionByVarName(std::string_view name, CAsn1Def*& cDef,
+                                    int16_t blnMarkReferenced);
+    int16_t GetAsn1CodingType() const { return intAsn1Encoding_; }
+    void MarkReferencedASN1Defs(const std::string& strInputFileName);
+    void ListNonUniqueASN1Defs(const std::string& strInputFileName);
+    void SaveMissingDefName(std::string_view strMissingDef);
+
+    // The module being read or completed: modules 0 to ModuleCount() - 1
+    // are completed.
+    int16_t ModuleCount() const { return intModuleCount_; }
+    std::size_t ModuleSlots() const { return arrModules_.size(); }
+    CASN1Module& Module(std::size_t i) { return *arrModules_[i]; }
+    // Statements the reader dropped (EXPORTS, IMPORTS, MACRO, unread OBJECT
+    // statements, over-long statements).
+    int32_t SkippedStatements() const { return skippedStatements_; }
+    // The module being read: definitions are added to it.
+    void DefinitionAdded() { lastDef_ = nullptr; }
+
+  private:
+    friend class CASN1Module;
+    void ProcessModuleLine(std::string line, bool& again);
+    void ProcessBodyStatement();
+    void CompleteModule();
+    CASN1Module& CurrentModule();
+    void Skip(bool box, std::string text = {});
+
+    Asn1Host& host_;
+    std::string strAsn1User_;
+    int16_t blnAsn1UserValid_ = 0;
+    std::string strAsn1UserApp_;
+    int16_t blnAsn1UserAppValid_ = 0;
+    std::string strCurrComp_;
+    int16_t intMapVersion_ = 0;
+    int16_t intCapVersion_ = 0;
+    int16_t intInapVersion_ = 0;
+    int16_t blnOpenType_ = 0;
+    int16_t intAsn1Encoding_ = 1;
+    int16_t blnAutoTags_ = 0;
+    int16_t blnImplicitTags_ = 0;
+    CTOKEN clsToken_;
+    int16_t intResetCount_ = -1;
+    int16_t intReadState_ = 0;
+    int16_t intSavedReadState_ = 0;
+    std::vector<std::unique_ptr<CASN1Module>> arrModules_;
+    int16_t intModuleCount_ = 0;
+    std::string strFullyExpandedLine_;
+    int16_t intFullyExpandedTab_ = 0;
+    std::string strLastDefName_;
+    CAsn1Def* lastDef_ = nullptr;
+    int32_t skippedStatements_ = 0;
+    int64_t expansionSteps_ = 0;
+};
+
+// Formats a line's "::=" with blanks around it, as the module reader does
+// before tokenising.
+std::string SpaceAssignment(std::string line);
+
+}  // namespace quorvan

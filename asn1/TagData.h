@@ -1,0 +1,172 @@
+// CTagData: the one record through which the ASN.1 engine describes a tag:
+// the tag, built-in type, constraints and named values of a definition, or a
+// tag taken from decoded data together with the interpreters' walking state.
+//
+// Flags follow the decoder convention: -1 true, 0 false.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvan {
+
+class CTagData {
+  public:
+    CTagData() { Reset(); }
+
+    // ---- Definition side ----
+    std::string DefName;
+    int16_t ValidDefName = 0;
+    std::string Asn1Type;
+    int16_t ValidAsn1Type = 0;
+    std::string VarName;
+    int16_t ValidVarName = 0;
+    std::string VarTagType;
+    int16_t ValidVarTagType = 0;
+    int16_t TagClass = 0;
+    int16_t ValidTagClass = 0;
+    int32_t TagCode = 0;
+    int16_t ValidTagCode = 0;
+    int16_t TagValueValid = 0;
+    int16_t ImplicitFlag = 0;
+    int16_t ValidImplicitFlag = 0;
+    int16_t blnExplicitFlag = 0;
+    int16_t OptionalFlag = 0;
+    int16_t ValidOptionalFlag = 0;
+    int16_t DefaultFlag = 0;
+    int16_t ValidDefaultFlag = 0;
+    std::string strDefaultValue;
+    int16_t blnDefValue = 0;
+    std::string strDefValue;
+    int16_t SequenceSetOfFlag = 0;
+    int16_t ValidSequenceSetOfFlag = 0;
+    int16_t SizeFlag = 0;
+    int16_t ValidSizeFlag = 0;
+    int16_t SizeVarFlag = 0;
+    int16_t ValidSizeVarFlag = 0;
+    std::string SizeMin;
+    int16_t ValidSizeMinFlag = 0;
+    std::string SizeMax;
+    int16_t ValidSizeMax = 0;
+    int16_t blnSizeExtended = 0;
+    int16_t AnyFlag = 0;
+    int16_t ValidAnyFlag = 0;
+    int16_t NullFlag = 0;
+    int16_t ValidNullFlag = 0;
+    std::string strDefinedByTagName;
+    int16_t blnValidDefinedBy = 0;
+    std::string OIDString;
+    int16_t ValidOIDString = 0;
+    std::string TagVarName;
+    int16_t ValidTagVarName = 0;
+    std::string TagDefName;
+    int16_t ValidTagDefName = 0;
+    int16_t TagDefIndex = 0;
+    int16_t ValidTagDefIndex = 0;
+    int16_t blnValidEnumerated = 0;
+    int16_t intEnumeratedCurrArrSize = 0;
+    int16_t intEnumeratedArrIndex = 0;
+    int16_t blnValidBitString = 0;
+    int16_t intBitStringCurrArrSize = 0;
+    int16_t intBitStringArrIndex = 0;
+    int16_t blnValidInteger = 0;
+    int16_t intIntegerCurrArrSize = 0;
+    int16_t intIntegerArrIndex = 0;
+
+    // ---- Data side ----
+    int16_t TagValid = 0;
+    int16_t TagForm = 0;
+    std::string strTagHexString;
+    std::string strTagTypeString;
+    std::string strLenHexString;
+    std::string strLenValue;
+    std::string TagConString;
+    int16_t ValidTagConString = 0;
+    uint8_t bytStepTagNumber = 0;
+    int32_t lngTagNumber = 0;
+    int32_t lngContructorLevel = 0;
+    int16_t intTagIndex = 0;
+    int16_t intTabLevel = 0;
+    int16_t blnUndefinedLength = 0;
+    std::string strExternalOIDHexString;
+    int16_t blnExternalValid = 0;
+    int16_t blnExternalOIDValid = 0;
+    int16_t blnTagCurrentUsed = 0;
+
+    // ---- Interpretation state ----
+    int16_t intGetNextTagResult = 0;
+    int16_t blnPrintTag = 0;
+    int16_t blnPrintConstrutorBrace = 0;
+    std::string strInterpretedTagType;
+    std::string strInterpretedTagLabel;
+    std::string strInterpretedValueLabel;
+    int16_t blnChoiceEnd = 0;
+    int16_t blnChoiceOk = 0;
+    int16_t blnChoiceDoNotReadTag = 0;
+    int16_t blnNestedChoice = 0;
+    int16_t blnFoundNestedChoiceTag = 0;
+    int16_t blnDoNotReadEOCTag = 0;
+    int16_t blnEOCTagMarkingOn = 0;
+    int16_t blnReadNextTagPending = 0;
+    int16_t blnReadSequenceTag = 0;
+    int16_t intSeqOfEndTagIndex = 0;
+    int16_t intNoOfTagsInSeq = 0;
+    int16_t blnIsPreviousDefSequence = 0;
+    int32_t lngIsPreviousDefSequence = 0;
+    int16_t blnSeqNewTagProcessed = 0;
+
+    // Copies the type, flags, constraints and descriptive names of xTagData;
+    // the tag itself, the names and the value lists stay as they were.
+    void Copy(const CTagData& xTagData);
+    void Set_DefName(std::string_view name);
+    void Reset();
+    // As Reset, with no tag: form, class and code -1.
+    void Invalidate();
+    void PrintTag() { printLabels_.clear(); }
+    void Set_PrintLabel(int16_t blnFirstTag);
+
+    void SaveEnumeratedLabelAndValue(std::string_view strLabel, int32_t value,
+                                     int16_t blnValueValid);
+    void SaveIntegerLabelAndValue(std::string_view strLabel, int32_t value);
+    void SaveBitStringLabelAndValue(std::string_view strLabel, int16_t bitNumber);
+
+    std::string Get_EnumeratedLabel(int32_t value) const;
+    std::string Get_IntegerLabel(int32_t value) const;
+    // Labels of the named bits set in the contents (unused-bits octet first),
+    // joined by ", ". Named bit n is bit n counted from the most significant
+    // bit of the first data octet.
+    std::string Get_BitStringLabel(std::string_view hexContents) const;
+    int16_t Get_BitStringLabelMaxlength() const;
+    int16_t Get_BitStringDefinitionLabelCount() const { return intBitStringArrIndex; }
+    // The label of the named bit numbered n - 1.
+    std::string GetBitStringLabelOfBitNumber(int32_t n) const;
+    std::string Get_BitStringDefinitionLabelString(int k) const;
+    int16_t Get_BitStringBitPosition(int k) const;
+    std::string GetEnumerationIndexLabel(int index) const;
+    std::string Get_EnumValueForValueLabel(std::string_view label) const;
+    void EnumeratedLabelValueAuto();
+    int16_t Get_EnumeratedValuesGiven() const { return blnValueValid_; }
+    int32_t Get_EnumeratedValue(int index) const;
+    int32_t Get_IntegerValue(int index) const;
+    std::string Get_IntegerLabelAt(int index) const;
+
+  private:
+    template <class V>
+    struct LabelList {
+        std::vector<std::string> labels;
+        std::vector<V> values;
+    };
+    template <class V>
+    static void Append(LabelList<V>& list, int16_t& size, int16_t& count, std::string_view label,
+                       V value);
+
+    LabelList<int32_t> enumerated_;
+    LabelList<int16_t> bitString_;
+    LabelList<int32_t> integer_;
+    int16_t blnValueValid_ = 0;
+    std::vector<std::string> printLabels_;
+};
+
+}  // namespace quorvan

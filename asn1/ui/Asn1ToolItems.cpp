@@ -1,0 +1,50 @@
+#include "framework/ui/Asn1ToolItems.h"
+
+#include "asn1/Asn1Host.h"
+#include "asn1/Asn1Util.h"
+#include "framework/QuorvanDecoder.h"
+#include "platform/ProgramFolder.h"
+
+namespace quorvan::ui {
+
+const char* Asn1ToolFilter(Asn1FileTool tool) {
+    if (tool == Asn1FileTool::LogReversal)
+        return "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+    return "ASN.1 Module Files (*.ASN1.txt)|*.ASN1.txt|All Files (*.*)|*.*";
+}
+
+std::string Asn1ToolFolder(Asn1FileTool tool) {
+    if (tool == Asn1FileTool::LogReversal) return {};
+    const char* sub = tool == Asn1FileTool::TcapUserLinks ? "SPLIT" : "VERIFY";
+    return (platform::ProgramFolder() / "ASN1" / sub).string();
+}
+
+void RunAsn1FileTool(QuorvanDecoder& qd, Asn1FileTool tool, const std::string& path,
+                     bool componentFiles) {
+    DecoderAsn1Host host(qd);
+    switch (tool) {
+        case Asn1FileTool::IdentifierList:
+            ListEnumeratedIdentifiers(host, path);  // switches the output itself
+            return;
+        case Asn1FileTool::LogReversal:
+            ReverseLogCbSequence(host, path);
+            return;
+        default:
+            break;
+    }
+    qd.SetOutputToFile(-1);
+    if (tool == Asn1FileTool::VerifyLinks)
+        VerifyASN1FileLinks(host, path, -1, "");
+    else if (tool == Asn1FileTool::TcapUserLinks)
+        VerifyTCAPUserASN1Links(host, path, componentFiles);
+    else
+        ListUnreferencedASN1Defs(host, path, -1, "");
+    qd.SetOutputToFile(0);
+}
+
+void RunAsn1TagList(QuorvanDecoder& qd) {
+    DecoderAsn1Host host(qd);
+    ListAsn1BerEncodedTags(host);
+}
+
+}  // namespace quorvan::ui

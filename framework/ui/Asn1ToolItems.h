@@ -1,0 +1,26 @@
+// The ASN.1 module tools of the Tools menu: each chosen module file is
+// handed to its headless tool, whose report goes through the output file
+// into the output pane. The window declares them; the ASN.1 engine's
+// window code (asn1/ui) defines them, so the framework names no engine header.
+#pragma once
+
+#include <string>
+
+namespace quorvan {
+class QuorvanDecoder;
+}
+
+namespace quorvan::ui {
+
+enum class Asn1FileTool { VerifyLinks, TcapUserLinks, IdentifierList, Unreferenced, LogReversal };
+
+// The open dialog's filter and start folder for the tool.
+const char* Asn1ToolFilter(Asn1FileTool tool);
+std::string Asn1ToolFolder(Asn1FileTool tool);
+// Runs the tool on the chosen file; componentFiles is the check mark of
+// "Create TCAP User ASN.1 Module for Components".
+void RunAsn1FileTool(QuorvanDecoder& qd, Asn1FileTool tool, const std::string& path,
+                     bool componentFiles);
+void RunAsn1TagList(QuorvanDecoder& qd);
+
+}  // namespace quorvan::ui

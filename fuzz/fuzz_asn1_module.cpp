@@ -1,0 +1,57 @@
+// ASN.1 module text into a module store, then linked and verified as BER and
+// as PER, with the link check and the full expansion. The PER store reads a
+// PER module header first, so that the input's statements are read as the
+// body of a PER module. The text is read from memory.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "asn1/Asn1Host.h"
+#include "asn1/Asn1Module.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/HeadlessUi.h"
+
+namespace {
+
+struct Shared {
+    platform::HeadlessUi ui;
+    quorvan::BasicAsn1Host host{ui, quorvanfuzz::ProgramFolder()};
+    const std::string perHeader = "Fuzz DEFINITIONS PER-BASIC-ALIGNED ::=\nBEGIN\n";
+    Shared() { host.SetDiscard(true); }
+};
+
+Shared& Once() {
+    static Shared shared;
+    return shared;
+}
+
+void Exercise(quorvan::CASN1MOD& store) {
+    store.Verify();
+    store.VerifyLinks();
+    store.FullyExpand();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 64 * 1024) return -1;
+    Shared& s = Once();
+    s.ui.ClearBoxes();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    {
+        quorvan::CASN1MOD ber(s.host);
+        ber.Set_User("BER");
+        std::istringstream in(text);
+        ber.ReadModuleStream(in);
+        Exercise(ber);
+    }
+    {
+        quorvan::CASN1MOD per(s.host);
+        per.Set_User("PER");
+        std::istringstream in(s.perHeader + text);
+        per.ReadModuleStream(in);
+        Exercise(per);
+    }
+    return 0;
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "asn1/Asn1Class.h"
+#include "tests/asn1/Asn1Fixture.h"
+
+namespace {
+
+using asn1test::Asn1Fixture;
+using asn1test::Module;
+using quorvan::CAsn1Class;
+
+const char* const kClass =
+    "RANAP-PROTOCOL-IES ::= CLASS { &id ProtocolIE-ID UNIQUE, &criticality Criticality, &Value, "
+    "&presence Presence } WITH SYNTAX { ID &id CRITICALITY &criticality TYPE &Value PRESENCE "
+    "&presence }\n";
+
+class Classes : public Asn1Fixture {
+  protected:
+    CAsn1Class& ClassOf(quorvan::CASN1MOD& store, std::size_t def = 0) {
+        return *store.Module(0).Definition(def).ptrCAsn1Class;
+    }
+};
+
+TEST_F(Classes, ClassDefinitionFieldsAndSyntax) {
+    auto store = Read(Module(kClass));
+    ASSERT_EQ(store->Module(0).DefinitionCount(), 1u);
+    EXPECT_EQ(store->Module(0).Definition(0).blnClassValid, -1);
+    const CAsn1Class& c = ClassOf(*store);
+    EXPECT_EQ(c.GetClassName(), "RANAP-PROTOCOL-IES");
+    ASSERT_EQ(c.Fields().size(), 4u);
+    EXPECT_EQ(c.Fields()[0].attr, "UNIQUE");
+    EXPECT_EQ(c.Fields()[0].type, "ProtocolIE-ID");
+    EXPECT_EQ(c.Fields()[2].type, "");
+    ASSERT_EQ(c.Syntax().size(), 4u);
+    EXPECT_EQ(c.Syntax()[0].phrase, "ID");
+    EXPECT_EQ(c.Syntax()[1].phrase, "CRITICALITY");
+    EXPECT_EQ(c.Syntax()[2].phrase, "TYPE");
+    EXPECT_EQ(c.Syntax()[3].phrase, "PRESENCE");
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+TEST_F(Classes, ObjectSetsAndObjects) {
+    auto store = Read(Module(
+        std::string(kClass) +
+        "IEs RANAP-PROTOCOL-IES ::= { { ID id-A CRITICALITY ignore TYPE A PRESENCE optional } | "
+        "{ ID id-B CRITICALITY reject TYPE RANAP-PDU PRESENCE mandatory }, ... }\n"
+        "Named RANAP-PROTOCOL-IES ::= { id-x | id-y }\n"
+        "Empty RANAP-PROTOCOL-IES ::= { ... }\n"
+        "obj RANAP-PROTOCOL-IES ::= { ID { procedureCode id-X, ddMode common } CRITICALITY reject "
+        "TYPE B PRESENCE optional }\n"
+        "A ::= INTEGER"));
+    // Objects and sets leave no definition of their own.
+    ASSERT_EQ(store->Module(0).DefinitionCount(), 2u);
+    const CAsn1Class& c = ClassOf(*store);
+    ASSERT_EQ(c.Sets().size(), 1u);
+    EXPECT_EQ(c.Sets()[0].name, "IEs");
+    const auto& record = c.Objects()[static_cast<std::size_t>(c.Sets()[0].record)];
+    ASSERT_EQ(record.slots.size(), 8u);
+    EXPECT_EQ(record.slots[0].strSlotValue, "id-A");
+    EXPECT_EQ(record.slots[6].strSlotValue, "RANAP-PDU");
+    EXPECT_EQ(record.slots[6].intSlotField, 3);
+    EXPECT_EQ(c.Sets()[0].firstSlot, 1);
+    EXPECT_EQ(c.Sets()[0].lastSlot, 8);
+    ASSERT_EQ(c.Objects().size(), 4u);
+    EXPECT_EQ(c.Objects()[3].name, "obj");
+    EXPECT_EQ(c.Objects()[3].id, "{procedureCode:id-X,ddMode:common}");
+}
+
+TEST_F(Classes, SyntaxEntryBelongsToTheFieldItNames) {
+    auto store = Read(Module(
+        "C ::= CLASS { &code INTEGER UNIQUE, &Arg OPTIONAL } WITH SYNTAX { [ARGUMENT &Arg] CODE "
+        "&code }\nop C ::= { ARGUMENT Foo CODE 7 }\nA ::= INTEGER"));
+    const CAsn1Class& c = ClassOf(*store);
+    const auto& slots = c.Objects()[0].slots;
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0].intSlotField, 2);
+    EXPECT_EQ(slots[1].intSlotField, 1);
+    EXPECT_EQ(c.Objects()[0].id, "7");
+}
+
+TEST_F(Classes, SyntaxAndFieldListsGrow) {
+    std::string fields;
+    std::string syntax;
+    for (int i = 0; i < 9; ++i) {
+        fields += std::string(i ? ", " : "") + "&f" + std::to_string(i) + " INTEGER";
+        syntax += " F" + std::to_string(i) + " &f" + std::to_string(i);
+    }
+    auto store = Read(
+        Module("BIG ::= CLASS { " + fields + " } WITH SYNTAX {" + syntax + " }\nA ::= INTEGER"));
+    EXPECT_EQ(ClassOf(*store).Fields().size(), 9u);
+    EXPECT_EQ(ClassOf(*store).Syntax().size(), 9u);
+}
+
+TEST_F(Classes, SyntaxBracketWithoutOpeningIsReported) {
+    Read(Module("C ::= CLASS { &a INTEGER } WITH SYNTAX { A &a ] }\nX ::= INTEGER"));
+    EXPECT_TRUE(AnyBoxHolds("Error : CLASS storage, closing ']' without opening '['"));
+}
+
+TEST_F(Classes, ClassFieldReferenceNeedsAKnownClass) {
+    auto store = Read(Module(std::string(kClass) + "A ::= INTEGER"));
+    CAsn1Class* found = nullptr;
+    std::string para;
+    EXPECT_EQ(store->FindClassObject("OTHER-CLASS.&id", found, para), 0);
+    EXPECT_EQ(store->FindClassObject("RANAP-PROTOCOL-IES.&id", found, para), -1);
+    EXPECT_EQ(found, store->Module(0).Definition(0).ptrCAsn1Class.get());
+}
+
+}  // namespace
