@@ -11,10 +11,12 @@ BoxAnswer HeadlessUi::ShowMessage(const MessageBox& box) {
     if (echoToStderr_) {
         std::fprintf(stderr, "%s\n", box.text.c_str());
     }
-    return box.defaultAnswer;
+    return box.unattendedAnswer.value_or(box.defaultAnswer);
 }
 
-void HeadlessUi::ShowOutputText(std::string_view text) { outputText_.assign(text); }
+void HeadlessUi::ShowOutputText(std::string_view text) {
+    outputText_.assign(text);
+}
 
 void HeadlessUi::LoadOutputFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,6 @@
 // User interface for batch runs and tests: every box is recorded and answered
-// with its default button; in batch runs the box text also goes to stderr.
+// with its unattended answer when it has one, else its default button; in
+// batch runs the box text also goes to stderr.
 #pragma once
 
 #include <deque>
