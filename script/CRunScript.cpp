@@ -307,9 +307,8 @@ int CRunScript::Run(const std::string& routine, const std::string& scriptFile, i
 
 void CRunScript::RunFunctionSub(int startLine, int stopLine, const std::string& routine) {
     if (startLine < 1 || stopLine >= static_cast<int>(statements_.size())) return;
-    CRunToken header(&host_);
     current_ = startLine;
-    header.ParseScript(statements_[static_cast<std::size_t>(startLine)].text);
+    const CRunToken& header = StatementTokens(startLine);
     const std::string word1 = UpperText(header.GetToken(1));
     const std::string word2 = UpperText(header.GetToken(2));
     if (word1 != "PUBLIC" && word1 != "PRIVATE") return;
@@ -464,6 +463,17 @@ const CRunScript::Variable* CRunScript::FindVariable(std::string_view name) cons
         if (v.inUse && SameText(v.name, name)) return &v;
     }
     return nullptr;
+}
+
+const CRunToken& CRunScript::StatementTokens(int n) {
+    Statement& s = statements_[static_cast<std::size_t>(n)];
+    if (!s.tokens) {
+        s.tokens = std::make_unique<CRunToken>(&host_);
+        s.tokens->ParseScript(s.text);
+    } else {
+        s.tokens->ReportMismatches(&host_);
+    }
+    return *s.tokens;
 }
 
 CRunScript::Variable* CRunScript::FindVariableMutable(std::string_view name) {

@@ -117,10 +117,11 @@ class CRunScript {
     struct Statement {
         std::string text;
         int line = 0;
-        std::string squeezed;   // upper case, without blanks and tabs
-        std::string firstWord;  // the first word, upper case
-        std::string tabsBlank;  // tabs made blanks, trimmed, upper case
-        std::string noTabs;     // tabs removed, trimmed, upper case
+        std::string squeezed;               // upper case, without blanks and tabs
+        std::string firstWord;              // the first word, upper case
+        std::string tabsBlank;              // tabs made blanks, trimmed, upper case
+        std::string noTabs;                 // tabs removed, trimmed, upper case
+        std::unique_ptr<CRunToken> tokens;  // split on first use
     };
     struct InputParameter {
         std::string name;
@@ -129,6 +130,9 @@ class CRunScript {
     };
 
     Variable* FindVariableMutable(std::string_view name);
+    // Statement n split into tokens (once per run); its mismatch boxes are
+    // shown at every use, as a fresh split would show them.
+    const CRunToken& StatementTokens(int n);
     void AddStatement(std::string text, int line);
     bool LoadRoutine(const std::string& name, int kind, std::string& firstKey);
     void LimitReached(const std::string& message);

@@ -54,16 +54,22 @@ void CRunToken::Store(std::string text, bool literal) {
     }
 }
 
-void CRunToken::Check(bool fails, const char* message, const std::string& line) {
-    if (!fails || host_ == nullptr || !host_->ReportingOn()) return;
+void CRunToken::Check(ScriptHost* host, bool fails, const char* message) {
+    if (!fails || host == nullptr || !host->ReportingOn()) return;
     platform::MessageBox box;
-    box.text = std::string(message) + "\nLine : " + line + "\n\nReport each error ?";
+    box.text = std::string(message) + "\nLine : " + checkedLine_ + "\n\nReport each error ?";
     box.buttons = platform::BoxButtons::YesNo;
     box.icon = platform::BoxIcon::Error;
     box.defaultAnswer = platform::BoxAnswer::No;
-    if (host_->Ui().ShowMessage(box) == platform::BoxAnswer::No) {
-        host_->SetReportScriptError(false);
+    if (host->Ui().ShowMessage(box) == platform::BoxAnswer::No) {
+        host->SetReportScriptError(false);
     }
+}
+
+void CRunToken::ReportMismatches(ScriptHost* host) {
+    Check(host, bracketMismatch_, "Error : Line contains mismatched '(' and ')'.");
+    Check(host, doubleOpen_, "Error : Line contains mismatched double quotes.");
+    Check(host, singleOpen_, "Error : Line contains mismatched single quotes.");
 }
 
 std::int16_t CRunToken::ParseScript(std::string_view inString, int, int removeSpaces) {
@@ -81,6 +87,9 @@ std::int16_t CRunToken::ParseScript(std::string_view inString, int, int removeSp
     }
     std::fill(literal_.begin(), literal_.end(), 0);
     count_ = 0;
+    bracketMismatch_ = false;
+    doubleOpen_ = false;
+    singleOpen_ = false;
     if (line.empty()) return 0;
 
     std::string pending;
@@ -129,9 +138,13 @@ std::int16_t CRunToken::ParseScript(std::string_view inString, int, int removeSp
         if (t == "(") ++depth;
         if (t == ")") --depth;
     }
-    Check(depth != 0, "Error : Line contains mismatched '(' and ')'.", line);
-    Check(inDouble, "Error : Line contains mismatched double quotes.", line);
-    Check(inSingle, "Error : Line contains mismatched single quotes.", line);
+    bracketMismatch_ = depth != 0;
+    doubleOpen_ = inDouble;
+    singleOpen_ = inSingle;
+    if (bracketMismatch_ || doubleOpen_ || singleOpen_) {
+        checkedLine_ = std::move(line);
+        ReportMismatches(host_);
+    }
     return count_;
 }
 

@@ -22,6 +22,9 @@ class CRunToken {
     std::int16_t ParseScript(std::string_view inString, int resetCount = -1, int removeSpaces = 0);
     // The token's text; empty for 0, a negative number or beyond the count.
     const std::string& GetToken(int tokenNumber, int markRead = 0) const;
+    // Shows the mismatch boxes of the last split again (for a line split
+    // once and run many times), with this host's report flags.
+    void ReportMismatches(ScriptHost* host);
     // -1 when the token came from a quoted section, else 0.
     int IsTokenStringLiteral(int index) const;
     std::int16_t Get_NoOfTokens() const { return count_; }
@@ -34,12 +37,17 @@ class CRunToken {
 
   private:
     void Store(std::string text, bool literal);
-    void Check(bool fails, const char* message, const std::string& line);
+    void Check(ScriptHost* host, bool fails, const char* message);
 
     ScriptHost* host_;
     std::vector<std::string> tokens_;
     std::vector<std::uint8_t> literal_;
     std::int16_t count_ = 0;
+    // What the checks of the last split found, and its line.
+    bool bracketMismatch_ = false;
+    bool doubleOpen_ = false;
+    bool singleOpen_ = false;
+    std::string checkedLine_;
 };
 
 }  // namespace quorvan

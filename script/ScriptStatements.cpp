@@ -98,13 +98,11 @@ int CRunScript::FindBlockEnd(int from, int stop, int kind, int* middle) const {
 int CRunScript::RunScriptArray(int startLine, int stopLine, int callerType) {
     if (Stopped()) return 0;
     if (!EnterNesting()) return 0;
-    CRunToken tokens(&host_);
     int code = 0;
     for (int n = startLine; n <= stopLine && n < static_cast<int>(statements_.size()); ++n) {
         if (Stopped() || !CountStatement()) break;
         current_ = n;
-        tokens.ParseScript(statements_[static_cast<std::size_t>(n)].text);
-        code = RunStatement(tokens, n, stopLine, callerType);
+        code = RunStatement(StatementTokens(n), n, stopLine, callerType);
         if (code != 0 || Stopped()) break;
     }
     LeaveNesting();
@@ -221,7 +219,6 @@ int CRunScript::RunSelect(const CRunToken& tokens, int& n, int stop, int callerT
     int chosenStart = 0;
     int chosenEnd = endLine - 1;
     int level = 0;
-    CRunToken caseTokens(&host_);
     for (int k = selectLine; k < endLine; ++k) {
         const Statement& s = statements_[static_cast<std::size_t>(k)];
         if (s.squeezed.starts_with("SELECTCASE")) {
@@ -238,7 +235,7 @@ int CRunScript::RunSelect(const CRunToken& tokens, int& n, int stop, int callerT
             break;
         }
         current_ = k;
-        caseTokens.ParseScript(s.text);
+        const CRunToken& caseTokens = StatementTokens(k);
         bool matched = false;
         SelectExpressionCompareTo(caseTokens, 2, caseTokens.Get_NoOfTokens(), value, kind, matched,
                                   k);
@@ -487,15 +484,13 @@ int CRunScript::RunDo(const CRunToken& tokens, int& n, int stop, int callerType)
     // Do ... Loop While|Until: the matching Loop must carry the condition.
     int level = 0;
     int loopLine = 0;
-    CRunToken loopTokens(&host_);
     for (int k = n; k <= stop; ++k) {
         const Statement& s = statements_[static_cast<std::size_t>(k)];
         if (s.firstWord == "DO") {
             ++level;
         } else if (s.firstWord == "LOOP" && --level == 0) {
             current_ = k;
-            loopTokens.ParseScript(s.text);
-            const std::string second = UpperText(loopTokens.GetToken(2));
+            const std::string second = UpperText(StatementTokens(k).GetToken(2));
             if (second == "WHILE" || second == "UNTIL") {
                 loopLine = k;
                 break;
@@ -513,6 +508,7 @@ int CRunScript::RunDo(const CRunToken& tokens, int& n, int stop, int callerType)
         return 0;
     }
     n = loopLine;
+    const CRunToken& loopTokens = *statements_[static_cast<std::size_t>(loopLine)].tokens;
     const int count = loopTokens.Get_NoOfTokens();
     while (!Stopped() && CountStatement()) {
         code = RunScriptArray(doLine + 1, loopLine - 1, inner);

@@ -15,7 +15,7 @@ seconds="$2"
 shift 2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(raw_decode hub capture config_lines user_settings sccp_icf ethernet_icf)
+    targets=(raw_decode hub capture config_lines user_settings sccp_icf ethernet_icf script)
 fi
 captures="${FUZZ_CAPTURES:-/work/shared/corpus/captures}"
 jobs="${FUZZ_JOBS:-$(nproc)}"

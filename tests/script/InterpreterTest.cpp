@@ -44,7 +44,8 @@ TEST(ScriptInterpreter, HeadersThatAreNotFound) {
     const std::vector<Case> cases = {
         {"Public Sub Main\nEnd Sub\n", 0,
          "Error : Can not find 'Function', 'Sub' : PUBLICFUNCTIONMAIN("},
-        {"Public Sub Main\nEnd Sub\n", 2, "Error : Can not find 'Function', 'Sub' : PUBLICSUBMAIN("},
+        {"Public Sub Main\nEnd Sub\n", 2,
+         "Error : Can not find 'Function', 'Sub' : PUBLICSUBMAIN("},
         {"Private Sub Main()\nEnd Sub\n", 0,
          "Error : Can not find 'Function', 'Sub' : PUBLICFUNCTIONMAIN("},
         {"Public Sub Main()\n", 0, "Error : Can not find 'Function', 'Sub' : PUBLICFUNCTIONMAIN("},
@@ -75,8 +76,9 @@ TEST(ScriptInterpreter, MissingFileAndNoFile) {
     int result = -1;
     RunSb(host, (scripttest::ScriptFolder() / "absent.sb").string(), {}, "", 0, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(host.Messages(),
-              std::vector<std::string>{"Error : Can not find 'Function', 'Sub' : PUBLICFUNCTIONABSENT("});
+    EXPECT_EQ(
+        host.Messages(),
+        std::vector<std::string>{"Error : Can not find 'Function', 'Sub' : PUBLICFUNCTIONABSENT("});
     host.ui.boxes.clear();
     quorvan::CRunScript run(host);
     EXPECT_EQ(run.Run("x", "", 0, -1), 0);
@@ -94,7 +96,8 @@ TEST(ScriptInterpreter, EndSubWithCommentEndsLoadingButDoesNotRun) {
     EXPECT_EQ(result, -1);
     // Only the tokeniser's quote report of the header split could show; the
     // body does not run, so no "Unknown token" box.
-    for (const std::string& m : host.Messages()) EXPECT_EQ(m.find("Unknown token"), std::string::npos);
+    for (const std::string& m : host.Messages())
+        EXPECT_EQ(m.find("Unknown token"), std::string::npos);
 }
 
 TEST(ScriptInterpreter, EndWordOfTheOtherKindIsAPlainBox) {
@@ -103,7 +106,8 @@ TEST(ScriptInterpreter, EndWordOfTheOtherKindIsAPlainBox) {
     int result = 0;
     RunSb(host, path, {}, "", 0, &result);
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(host.Messages(), std::vector<std::string>{"Error : Invalid 'End Function' after 'Sub'"});
+    EXPECT_EQ(host.Messages(),
+              std::vector<std::string>{"Error : Invalid 'End Function' after 'Sub'"});
 }
 
 TEST(ScriptInterpreter, ContinuedLinesAreOneStatementWithTheLastLineNumber) {
@@ -171,7 +175,9 @@ TEST(ScriptInterpreter, ParameterBinding) {
          {{"a", "1", "NUMBER"}, {"a", "2", "NUMBER"}},
          {{"a", "1"}},
          {"Error : Variable 'a' not unique"}},
-        {"(ByVal a Integer)", {{"a", "1", "NUMBER"}}, {{"a", "<none>"}},
+        {"(ByVal a Integer)",
+         {{"a", "1", "NUMBER"}},
+         {{"a", "<none>"}},
          {"Error : While creating variable 'a'", "Error : missing closing ')'"}},
     };
     for (const Case& c : cases) {
@@ -248,35 +254,36 @@ TEST(ScriptInterpreter, ErrorBoxStyles) {
 
 TEST(ScriptInterpreter, CallsByRefByValAndRecursion) {
     TestHost host;
-    const std::string path = WriteScript("Main.sb",
-                                         "Public Sub Main()\n"
-                                         "  Dim a As Integer\n"
-                                         "  Dim b As Integer\n"
-                                         "  Dim r As Integer\n"
-                                         "  Dim s As String\n"
-                                         "  a = 1\n"
-                                         "  b = 1\n"
-                                         "  Call Change(a, b)\n"
-                                         "  r = 1\n"
-                                         "  Call Fact(r, 5)\n"
-                                         "  s = Greet(\"you\")\n"
-                                         "  x = Nothing()\n"
-                                         "End Sub\n"
-                                         "Public Sub Change(ByRef p As Integer, ByVal q As Integer)\n"
-                                         "  p = 10\n"
-                                         "  q = 20\n"
-                                         "End Sub\n"
-                                         "Public Sub Fact(ByRef acc As Integer, ByVal n As Integer)\n"
-                                         "  If n > 1 Then\n"
-                                         "    acc = acc * n\n"
-                                         "    Call Fact(acc, n - 1)\n"
-                                         "  End If\n"
-                                         "End Sub\n"
-                                         "Public Function Greet(ByVal w As String) As String\n"
-                                         "  Greet = \"hello \" & w\n"
-                                         "End Function\n"
-                                         "Public Sub Nothing()\n"
-                                         "End Sub\n");
+    const std::string path =
+        WriteScript("Main.sb",
+                    "Public Sub Main()\n"
+                    "  Dim a As Integer\n"
+                    "  Dim b As Integer\n"
+                    "  Dim r As Integer\n"
+                    "  Dim s As String\n"
+                    "  a = 1\n"
+                    "  b = 1\n"
+                    "  Call Change(a, b)\n"
+                    "  r = 1\n"
+                    "  Call Fact(r, 5)\n"
+                    "  s = Greet(\"you\")\n"
+                    "  x = Nothing()\n"
+                    "End Sub\n"
+                    "Public Sub Change(ByRef p As Integer, ByVal q As Integer)\n"
+                    "  p = 10\n"
+                    "  q = 20\n"
+                    "End Sub\n"
+                    "Public Sub Fact(ByRef acc As Integer, ByVal n As Integer)\n"
+                    "  If n > 1 Then\n"
+                    "    acc = acc * n\n"
+                    "    Call Fact(acc, n - 1)\n"
+                    "  End If\n"
+                    "End Sub\n"
+                    "Public Function Greet(ByVal w As String) As String\n"
+                    "  Greet = \"hello \" & w\n"
+                    "End Function\n"
+                    "Public Sub Nothing()\n"
+                    "End Sub\n");
     host.ui.answers.assign(4, platform::BoxAnswer::Yes);
     auto run = RunSb(host, path);
     EXPECT_EQ(Var(*run, "a"), "10");
@@ -309,7 +316,8 @@ TEST(ScriptInterpreter, EndlessRecursionStopsAtTheDepthLimit) {
 
 TEST(ScriptInterpreter, EditedScriptIsReadAgain) {
     TestHost host;
-    const std::string path = WriteScript("F.sb", "Public Function F() As Integer\nF = 1\nEnd Function\n");
+    const std::string path =
+        WriteScript("F.sb", "Public Function F() As Integer\nF = 1\nEnd Function\n");
     std::string value;
     std::string type;
     RunSb(host, path)->GetReturnValue(value, type);
@@ -333,8 +341,9 @@ TEST(ScriptInterpreter, HostVariablesAndExpressions) {
     EXPECT_EQ(line, 0);
     host.ui.answers = {platform::BoxAnswer::Yes};
     EXPECT_EQ(run.GetExpressionValue("intOctets +", value, ""), 0);
-    EXPECT_EQ(host.ui.boxes[0].text,
-              "Error : Operator '+' or '-', both operands not of type NUMBER\n\nReport each error ?");
+    EXPECT_EQ(
+        host.ui.boxes[0].text,
+        "Error : Operator '+' or '-', both operands not of type NUMBER\n\nReport each error ?");
 }
 
 }  // namespace
