@@ -4,7 +4,8 @@
 // script file whose routine Main is started. The second octet answers the
 // boxes (one bit a box, Yes for a set bit); a run without a user ends every
 // loop guard with Yes. Runs are bounded by a statement budget, so that a
-// loop without end in the input ends the input.
+// loop without end in the input ends the input, and texts are bounded
+// lower than in the programs.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr std::int64_t kStatementBudget = 3000;
+constexpr std::int64_t kStatementBudget = 200;
+constexpr std::size_t kMaxValueLength = 4096;
 constexpr const char* kScriptPath = "Main.sb";
 
 class FuzzUi : public platform::UserInterface {
@@ -63,6 +65,7 @@ class FuzzHost : public quorvan::ScriptHost {
     void Reset(std::vector<std::string> lines, std::uint8_t answers) {
         auto source = std::make_shared<quorvan::ScriptSource>();
         source->lines = std::move(lines);
+        quorvan::PrepareScriptSource(*source);
         source_ = std::move(source);
         ui_.Reset(answers);
         reportScriptError_ = true;
@@ -70,6 +73,7 @@ class FuzzHost : public quorvan::ScriptHost {
         state_.nesting = 0;
         state_.abortAll = false;
         state_.statementBudget = kStatementBudget;
+        state_.maxValueLength = kMaxValueLength;
         vars_.StartNewSession();
     }
 

@@ -310,8 +310,8 @@ bool CRunExpr::ApplyBinary(int pass, int index, CRunScript& script) {
             Report(script, op, PassMessage(pass, op.text, upper));
             return false;
         }
-        if (left.value.size() + right.value.size() > kMaxScriptValueLength) {
-            Report(script, op, "Error : Operator '&', text longer than 16 MB");
+        if (left.value.size() + right.value.size() > script.Host().RunState().maxValueLength) {
+            Report(script, op, "Error : Operator '&', text too long");
             return false;
         }
         return done(left.value + right.value, ValueKind::String);

@@ -2,6 +2,8 @@
 // the calls of script routines.
 #include "script/CRunScript.h"
 
+#include <algorithm>
+
 #include "script/CRunExpr.h"
 #include "script/CRunToken.h"
 #include "script/QuorvanScriptHost.h"
@@ -20,29 +22,10 @@ bool IsBlankOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string TrimBlanksAndTabs(std::string_view text) {
-    std::size_t first = 0;
-    while (first < text.size() && IsBlankOrTab(text[first])) ++first;
-    std::size_t last = text.size();
-    while (last > first && IsBlankOrTab(text[last - 1])) --last;
-    return std::string(text.substr(first, last - first));
-}
-
 std::string TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-// Upper case without blanks and tabs: the form the routine and block
-// searches compare.
-std::string Squeeze(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (!IsBlankOrTab(c)) out.push_back(c);
-    }
-    return UpperText(out);
 }
 
 // The first word as the statement executor sees it: up to a blank, tab,
@@ -188,13 +171,13 @@ void CRunScript::SaveInputParameters(const std::string& name, const std::string&
     parameters_.push_back({name, value, kind});
 }
 
-void CRunScript::AddStatement(std::string text, int line) {
+void CRunScript::AddStatement(std::string text, int line, std::string squeezed) {
     if (statements_.size() == statements_.capacity()) {
         statements_.reserve(statements_.size() +
                             (statements_.empty() ? kFirstStatements : kGrowStatements));
     }
     Statement s;
-    s.squeezed = Squeeze(text);
+    s.squeezed = std::move(squeezed);
     s.firstWord = FirstWord(text);
     std::string tabsBlank = text;
     for (char& c : tabsBlank) {
@@ -230,10 +213,12 @@ bool CRunScript::LoadRoutine(const std::string& name, int kind, std::string& fir
     bool headerFound = false;
     std::string pending;
     bool continuing = false;
-    int lineNumber = 0;
-    for (const std::string& raw : source->lines) {
-        ++lineNumber;
-        const std::string trimmed = TrimBlanksAndTabs(raw);
+    const std::size_t lineCount =
+        std::min({source->lines.size(), source->trimmed.size(), source->squeezed.size()});
+    for (std::size_t i = 0; i < lineCount; ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        const std::string& raw = source->lines[i];
+        const std::string& trimmed = source->trimmed[i];
         if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == '\'') continue;
         if (trimmed.back() == '_') {
             pending.append(trimmed, 0, trimmed.size() - 1);
@@ -241,19 +226,21 @@ bool CRunScript::LoadRoutine(const std::string& name, int kind, std::string& fir
             continue;
         }
         std::string statement = continuing ? pending + " " + trimmed : raw;
+        std::string squeezed = continuing ? SqueezeUpper(statement) : source->squeezed[i];
         pending.clear();
         continuing = false;
-        const std::string squeezed = Squeeze(statement);
         if (!headerFound) {
             for (const std::string& key : keys) {
                 if (squeezed.starts_with(key)) headerFound = true;
             }
             if (!headerFound) continue;
         }
-        AddStatement(std::move(statement), lineNumber);
+        bool ends = false;
         for (const std::string& key : endKeys) {
-            if (squeezed.starts_with(key)) return true;
+            if (squeezed.starts_with(key)) ends = true;
         }
+        AddStatement(std::move(statement), lineNumber, std::move(squeezed));
+        if (ends) return true;
     }
     return false;
 }
@@ -487,8 +474,8 @@ std::string CRunScript::SaveVarValue(const std::string& name, const std::string&
         ReportError("Error : Can not find variable '" + name + "' while saving value");
         return "False";
     }
-    if (value.size() > kMaxScriptValueLength) {
-        ReportError("Error : Value of variable '" + name + "' longer than 16 MB");
+    if (value.size() > host_.RunState().maxValueLength) {
+        ReportError("Error : Value of variable '" + name + "' too long");
         return "False";
     }
     v->value = value;

@@ -133,7 +133,7 @@ class CRunScript {
     // Statement n split into tokens (once per run); its mismatch boxes are
     // shown at every use, as a fresh split would show them.
     const CRunToken& StatementTokens(int n);
-    void AddStatement(std::string text, int line);
+    void AddStatement(std::string text, int line, std::string squeezed);
     bool LoadRoutine(const std::string& name, int kind, std::string& firstKey);
     void LimitReached(const std::string& message);
     bool StopError(const std::string& message);

@@ -5,6 +5,7 @@
 
 #include "framework/FileOps.h"
 #include "script/CScriptVar.h"
+#include "script/ScriptValue.h"
 
 namespace quorvan {
 
@@ -13,6 +14,17 @@ namespace {
 constexpr std::size_t kMaxCachedFiles = 64;
 
 }  // namespace
+
+void PrepareScriptSource(ScriptSource& source) {
+    source.trimmed.clear();
+    source.squeezed.clear();
+    source.trimmed.reserve(source.lines.size());
+    source.squeezed.reserve(source.lines.size());
+    for (const std::string& line : source.lines) {
+        source.trimmed.push_back(TrimBlanksAndTabs(line));
+        source.squeezed.push_back(SqueezeUpper(source.trimmed.back()));
+    }
+}
 
 std::shared_ptr<const ScriptSource> ScriptFileCache::Load(const std::string& path) {
     const std::filesystem::path native = NativePath(path);
@@ -34,6 +46,7 @@ std::shared_ptr<const ScriptSource> ScriptFileCache::Load(const std::string& pat
         if (!line.empty() && line.back() == '\r') line.pop_back();
         source->lines.push_back(std::move(line));
     }
+    PrepareScriptSource(*source);
     if (entries_.size() >= kMaxCachedFiles) entries_.clear();
     entries_[path] = Entry{size, written, source};
     return source;

@@ -17,10 +17,17 @@ namespace quorvan {
 
 class CScriptVar;
 
-// The physical lines of one script file, line ends removed.
+// The physical lines of one script file, line ends removed, with the forms
+// a routine search compares: blanks and tabs trimmed, and upper case without
+// any blank or tab.
 struct ScriptSource {
     std::vector<std::string> lines;
+    std::vector<std::string> trimmed;
+    std::vector<std::string> squeezed;
 };
+
+// Fills the compared forms from the lines.
+void PrepareScriptSource(ScriptSource& source);
 
 // Script files as last read, kept by path, size and modification time, so
 // that a routine called in a loop is not read from disk each time while an
@@ -42,17 +49,17 @@ class ScriptFileCache {
 // State shared by every run of one program, including runs nested through
 // calls of script routines and through decoders that run scripts.
 struct ScriptRunState {
-    int runDepth = 0;                   // runs open, the outermost counting 1
-    int nesting = 0;                    // runs, blocks and brackets open
-    bool abortAll = false;              // a limit ended every open run
-    std::int64_t statementBudget = -1;  // statements left to run; -1: no budget
+    int runDepth = 0;                                  // runs open, the outermost counting 1
+    int nesting = 0;                                   // runs, blocks and brackets open
+    bool abortAll = false;                             // a limit ended every open run
+    std::int64_t statementBudget = -1;                 // statements left to run; -1: no budget
+    std::size_t maxValueLength = 16u * 1024u * 1024u;  // longest text a value holds
     ScriptFileCache files;
 };
 
 // Limits that keep a faulty script from exhausting the program.
 inline constexpr int kMaxScriptCallDepth = 40;
 inline constexpr int kMaxScriptNesting = 400;
-inline constexpr std::size_t kMaxScriptValueLength = 16u * 1024u * 1024u;
 
 class ScriptHost {
   public:

@@ -111,23 +111,23 @@ int CRunScript::RunScriptArray(int startLine, int stopLine, int callerType) {
 
 // Runs statement n; a block moves n to its last statement.
 int CRunScript::RunStatement(const CRunToken& tokens, int& n, int stop, int callerType) {
-    const std::string first = UpperText(tokens.GetToken(1));
-    if (first == "DIM") {
+    const std::string& first = tokens.GetToken(1);
+    if (SameText(first, "DIM")) {
         std::string name;
         std::string type;
         CreateVariable(tokens, 2, name, type, 0, 0);
         return 0;
     }
-    if (first == "IF") return RunIf(tokens, n, stop, callerType);
-    if (first == "SELECT") return RunSelect(tokens, n, stop, callerType);
-    if (first == "DO") return RunDo(tokens, n, stop, callerType);
-    if (first == "FOR") return RunFor(tokens, n, stop, callerType);
-    if (first == "CALL") {
+    if (SameText(first, "IF")) return RunIf(tokens, n, stop, callerType);
+    if (SameText(first, "SELECT")) return RunSelect(tokens, n, stop, callerType);
+    if (SameText(first, "DO")) return RunDo(tokens, n, stop, callerType);
+    if (SameText(first, "FOR")) return RunFor(tokens, n, stop, callerType);
+    if (SameText(first, "CALL")) {
         const int count = tokens.Get_NoOfTokens();
         SaveExpression(tokens, 2, count == 2 ? 2 : count - 1);
         return 0;
     }
-    if (first == "EXIT") return RunExit(tokens, callerType);
+    if (SameText(first, "EXIT")) return RunExit(tokens, callerType);
     if (tokens.GetToken(2) == "=" && tokens.IsTokenStringLiteral(2) == 0) {
         SaveExpressionGetValueSaveValue(tokens, 3, tokens.Get_NoOfTokens(), 1);
         return 0;

@@ -61,6 +61,23 @@ bool SameText(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string TrimBlanksAndTabs(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
+    std::size_t last = text.size();
+    while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t')) --last;
+    return std::string(text.substr(first, last - first));
+}
+
+std::string SqueezeUpper(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c != ' ' && c != '\t') out.push_back(Upper(c));
+    }
+    return out;
+}
+
 bool IsTrueText(std::string_view text) {
     return SameText(text, "TRUE");
 }

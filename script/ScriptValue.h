@@ -29,6 +29,11 @@ ValueKind KindOfType(std::string_view typeWord);
 // Upper-case copy (ASCII letters) and comparison without regard to case.
 std::string UpperText(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
+// Blanks and tabs trimmed from both ends.
+std::string TrimBlanksAndTabs(std::string_view text);
+// Upper case without any blank or tab: the form routine and block searches
+// compare.
+std::string SqueezeUpper(std::string_view text);
 // "TRUE" in any case.
 bool IsTrueText(std::string_view text);
 

@@ -311,10 +311,10 @@ TEST(ScriptStatements, DoublingTextStopsAtTheValueBound) {
                                          " Next\n"
                                          "End Sub\n");
     auto run = RunSb(host, path);
-    EXPECT_EQ(Var(*run, "s").size(), quorvan::kMaxScriptValueLength);
+    EXPECT_EQ(Var(*run, "s").size(), host.state.maxValueLength);
     const Messages m = host.Messages();
     ASSERT_GE(m.size(), 1u);
-    EXPECT_EQ(m[0], "Error : Operator '&', text longer than 16 MB");
+    EXPECT_EQ(m[0], "Error : Operator '&', text too long");
 }
 
 TEST(ScriptStatements, StatementBudgetEndsTheRunQuietly) {
@@ -326,6 +326,24 @@ TEST(ScriptStatements, StatementBudgetEndsTheRunQuietly) {
     auto run = RunSb(host, path);
     EXPECT_TRUE(host.ui.boxes.empty());
     EXPECT_LT(std::stoi(Var(*run, "x")), 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptStatements, DeeplyNestedBlocksStopWithOneBox) {
+    TestHost host;
+    std::string body;
+    for (int i = 0; i < 1000; ++i) body += "If True Then\n";
+    body += "x = 1\n";
+    for (int i = 0; i < 1000; ++i) body += "End If\n";
+    const std::string path =
+        WriteScript("Main.sb", "Public Sub Main()\nDim x As Integer\n" + body + "End Sub\n");
+    auto run = RunSb(host, path);
+    EXPECT_EQ(Var(*run, "x"), "0");
+    EXPECT_EQ(host.Messages(), Messages{"Error : Script blocks or brackets nested too deeply"});
+    EXPECT_EQ(host.state.nesting, 0);
 }
 
 }  // namespace
