@@ -96,8 +96,8 @@ int CRunScript::DisplayScriptError(int statementNumber, const std::string& messa
     if (!stopStyle && !host_.ReportingOn()) return 0;
     platform::MessageBox box;
     box.text = message;
-    if (statementNumber > 0 && static_cast<std::size_t>(statementNumber) < statements_.size()) {
-        const Statement& s = statements_[static_cast<std::size_t>(statementNumber)];
+    if (statementNumber > 0 && statementNumber < StatementCount()) {
+        const ScriptStatement& s = Stmt(statementNumber);
         box.text += "\n\nScript File : " + scriptFile_ +
                     "\nLine #      : " + std::to_string(s.line) + "\nLine Text   : " + s.text;
     }
@@ -171,12 +171,10 @@ void CRunScript::SaveInputParameters(const std::string& name, const std::string&
     parameters_.push_back({name, value, kind});
 }
 
-void CRunScript::AddStatement(std::string text, int line, std::string squeezed) {
-    if (statements_.size() == statements_.capacity()) {
-        statements_.reserve(statements_.size() +
-                            (statements_.empty() ? kFirstStatements : kGrowStatements));
-    }
-    Statement s;
+namespace {
+
+ScriptStatement MakeStatement(std::string text, int line, std::string squeezed) {
+    ScriptStatement s;
     s.squeezed = std::move(squeezed);
     s.firstWord = FirstWord(text);
     std::string tabsBlank = text;
@@ -191,8 +189,58 @@ void CRunScript::AddStatement(std::string text, int line, std::string squeezed) 
     s.noTabs = UpperText(TrimBlanks(noTabs));
     s.text = std::move(text);
     s.line = line;
-    statements_.push_back(std::move(s));
+    return s;
 }
+
+// Reads one routine from the lines: from the statement that begins with a
+// search key up to the first that begins with an end key.
+std::shared_ptr<const LoadedRoutine> ReadRoutine(const ScriptSource& source,
+                                                 const std::vector<std::string>& keys,
+                                                 const std::vector<std::string>& endKeys) {
+    auto routine = std::make_shared<LoadedRoutine>();
+    routine->statements.reserve(kFirstStatements);
+    routine->statements.emplace_back();
+    bool headerFound = false;
+    std::string pending;
+    bool continuing = false;
+    const std::size_t lineCount =
+        std::min({source.lines.size(), source.trimmed.size(), source.squeezed.size()});
+    for (std::size_t i = 0; i < lineCount; ++i) {
+        const std::string& trimmed = source.trimmed[i];
+        if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == '\'') continue;
+        if (trimmed.back() == '_') {
+            pending.append(trimmed, 0, trimmed.size() - 1);
+            continuing = true;
+            continue;
+        }
+        std::string statement = continuing ? pending + " " + trimmed : source.lines[i];
+        std::string squeezed = continuing ? SqueezeUpper(statement) : source.squeezed[i];
+        pending.clear();
+        continuing = false;
+        if (!headerFound) {
+            for (const std::string& key : keys) {
+                if (squeezed.starts_with(key)) headerFound = true;
+            }
+            if (!headerFound) continue;
+        }
+        bool ends = false;
+        for (const std::string& key : endKeys) {
+            if (squeezed.starts_with(key)) ends = true;
+        }
+        if (routine->statements.size() == routine->statements.capacity()) {
+            routine->statements.reserve(routine->statements.size() + kGrowStatements);
+        }
+        routine->statements.push_back(
+            MakeStatement(std::move(statement), static_cast<int>(i) + 1, std::move(squeezed)));
+        if (ends) {
+            routine->ended = true;
+            break;
+        }
+    }
+    return routine;
+}
+
+}  // namespace
 
 bool CRunScript::LoadRoutine(const std::string& name, int kind, std::string& firstKey) {
     const std::string upperName = UpperText(TrimBlanks(name));
@@ -210,39 +258,14 @@ bool CRunScript::LoadRoutine(const std::string& name, int kind, std::string& fir
 
     const std::shared_ptr<const ScriptSource> source = host_.ReadScript(scriptFile_);
     if (!source) return false;
-    bool headerFound = false;
-    std::string pending;
-    bool continuing = false;
-    const std::size_t lineCount =
-        std::min({source->lines.size(), source->trimmed.size(), source->squeezed.size()});
-    for (std::size_t i = 0; i < lineCount; ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        const std::string& raw = source->lines[i];
-        const std::string& trimmed = source->trimmed[i];
-        if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == '\'') continue;
-        if (trimmed.back() == '_') {
-            pending.append(trimmed, 0, trimmed.size() - 1);
-            continuing = true;
-            continue;
-        }
-        std::string statement = continuing ? pending + " " + trimmed : raw;
-        std::string squeezed = continuing ? SqueezeUpper(statement) : source->squeezed[i];
-        pending.clear();
-        continuing = false;
-        if (!headerFound) {
-            for (const std::string& key : keys) {
-                if (squeezed.starts_with(key)) headerFound = true;
-            }
-            if (!headerFound) continue;
-        }
-        bool ends = false;
-        for (const std::string& key : endKeys) {
-            if (squeezed.starts_with(key)) ends = true;
-        }
-        AddStatement(std::move(statement), lineNumber, std::move(squeezed));
-        if (ends) return true;
-    }
-    return false;
+    const std::string cacheKey = std::to_string(kind) + upperName;
+    auto& cached = source->routines[cacheKey];
+    if (!cached) cached = ReadRoutine(*source, keys, endKeys);
+    if (!cached->ended) return false;
+    loaded_ = cached;
+    tokens_.clear();
+    tokens_.resize(loaded_->statements.size());
+    return true;
 }
 
 int CRunScript::Run(const std::string& routine, const std::string& scriptFile, int kind,
@@ -251,8 +274,8 @@ int CRunScript::Run(const std::string& routine, const std::string& scriptFile, i
         scriptFile_ = scriptFile;
         fileGiven_ = true;
     }
-    statements_.clear();
-    statements_.emplace_back();
+    loaded_.reset();
+    tokens_.clear();
     current_ = 0;
     if (!fileGiven_) {
         PlainBox("Error : Can not run script, file = '" + scriptFile_ + "'");
@@ -285,15 +308,14 @@ int CRunScript::Run(const std::string& routine, const std::string& scriptFile, i
             PlainBox("Error : Can not find 'Function', 'Sub' : " + firstKey +
                      "\n\n Script File : " + scriptFile_);
         }
-        statements_.resize(1);
         return 0;
     }
-    RunFunctionSub(1, static_cast<int>(statements_.size()) - 1, routine_);
+    RunFunctionSub(1, StatementCount() - 1, routine_);
     return -1;
 }
 
 void CRunScript::RunFunctionSub(int startLine, int stopLine, const std::string& routine) {
-    if (startLine < 1 || stopLine >= static_cast<int>(statements_.size())) return;
+    if (startLine < 1 || stopLine >= StatementCount()) return;
     current_ = startLine;
     const CRunToken& header = StatementTokens(startLine);
     const std::string word1 = UpperText(header.GetToken(1));
@@ -305,7 +327,7 @@ void CRunScript::RunFunctionSub(int startLine, int stopLine, const std::string& 
 
     int endLine = 0;
     for (int n = startLine + 1; n <= stopLine; ++n) {
-        const std::string& squeezed = statements_[static_cast<std::size_t>(n)].squeezed;
+        const std::string& squeezed = Stmt(n).squeezed;
         if (squeezed == (isSub ? "ENDSUB" : "ENDFUNCTION")) {
             endLine = n;
             break;
@@ -453,14 +475,14 @@ const CRunScript::Variable* CRunScript::FindVariable(std::string_view name) cons
 }
 
 const CRunToken& CRunScript::StatementTokens(int n) {
-    Statement& s = statements_[static_cast<std::size_t>(n)];
-    if (!s.tokens) {
-        s.tokens = std::make_unique<CRunToken>(&host_);
-        s.tokens->ParseScript(s.text);
+    std::unique_ptr<CRunToken>& tokens = tokens_[static_cast<std::size_t>(n)];
+    if (!tokens) {
+        tokens = std::make_unique<CRunToken>(&host_);
+        tokens->ParseScript(Stmt(n).text);
     } else {
-        s.tokens->ReportMismatches(&host_);
+        tokens->ReportMismatches(&host_);
     }
-    return *s.tokens;
+    return *tokens;
 }
 
 CRunScript::Variable* CRunScript::FindVariableMutable(std::string_view name) {
@@ -522,20 +544,19 @@ std::string CRunScript::GetScriptFileName() const {
 
 std::string CRunScript::GetScriptLine(int& lineNumber) const {
     lineNumber = 0;
-    if (!fileGiven_ || current_ <= 0 || static_cast<std::size_t>(current_) >= statements_.size()) {
+    if (!fileGiven_ || current_ <= 0 || current_ >= StatementCount()) {
         return "";
     }
-    const Statement& s = statements_[static_cast<std::size_t>(current_)];
+    const ScriptStatement& s = Stmt(current_);
     lineNumber = s.line;
     return s.text;
 }
 
 std::string CRunScript::GetScriptLineText(int statementNumber) const {
-    if (!fileGiven_ || statementNumber <= 0 ||
-        static_cast<std::size_t>(statementNumber) >= statements_.size()) {
+    if (!fileGiven_ || statementNumber <= 0 || statementNumber >= StatementCount()) {
         return "";
     }
-    return statements_[static_cast<std::size_t>(statementNumber)].text;
+    return Stmt(statementNumber).text;
 }
 
 // ---- Expressions ------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "script/ScriptHost.h"
 #include "script/ScriptValue.h"
 
 namespace quorvan {
@@ -16,7 +17,6 @@ namespace quorvan {
 class CRunExpr;
 class CRunToken;
 class QuorvanDecoder;
-class ScriptHost;
 
 class CRunScript {
   public:
@@ -114,15 +114,6 @@ class CRunScript {
     void PlainBox(const std::string& message);
 
   private:
-    struct Statement {
-        std::string text;
-        int line = 0;
-        std::string squeezed;               // upper case, without blanks and tabs
-        std::string firstWord;              // the first word, upper case
-        std::string tabsBlank;              // tabs made blanks, trimmed, upper case
-        std::string noTabs;                 // tabs removed, trimmed, upper case
-        std::unique_ptr<CRunToken> tokens;  // split on first use
-    };
     struct InputParameter {
         std::string name;
         std::string value;
@@ -130,10 +121,15 @@ class CRunScript {
     };
 
     Variable* FindVariableMutable(std::string_view name);
+    int StatementCount() const {
+        return loaded_ ? static_cast<int>(loaded_->statements.size()) : 0;
+    }
+    const ScriptStatement& Stmt(int n) const {
+        return loaded_->statements[static_cast<std::size_t>(n)];
+    }
     // Statement n split into tokens (once per run); its mismatch boxes are
     // shown at every use, as a fresh split would show them.
     const CRunToken& StatementTokens(int n);
-    void AddStatement(std::string text, int line, std::string squeezed);
     bool LoadRoutine(const std::string& name, int kind, std::string& firstKey);
     void LimitReached(const std::string& message);
     bool StopError(const std::string& message);
@@ -157,7 +153,8 @@ class CRunScript {
     std::string scriptFile_;
     bool fileGiven_ = false;
     std::string routine_;
-    std::vector<Statement> statements_;  // from 1; entry 0 unused
+    std::shared_ptr<const LoadedRoutine> loaded_;     // statements from 1
+    std::vector<std::unique_ptr<CRunToken>> tokens_;  // per statement, split on first use
     int current_ = 0;
     std::vector<InputParameter> parameters_;
     std::vector<Variable> variables_;

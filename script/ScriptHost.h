@@ -17,6 +17,24 @@ namespace quorvan {
 
 class CScriptVar;
 
+// One stored statement of a routine: its text as read, the physical line
+// number of its last line, and the forms the block searches compare.
+struct ScriptStatement {
+    std::string text;
+    int line = 0;
+    std::string squeezed;   // upper case, without blanks and tabs
+    std::string firstWord;  // the first word, upper case
+    std::string tabsBlank;  // tabs made blanks, trimmed, upper case
+    std::string noTabs;     // tabs removed, trimmed, upper case
+};
+
+// The statements of one routine as loading found them (entry 0 unused, the
+// header first); `ended` when its End line was read.
+struct LoadedRoutine {
+    std::vector<ScriptStatement> statements;
+    bool ended = false;
+};
+
 // The physical lines of one script file, line ends removed, with the forms
 // a routine search compares: blanks and tabs trimmed, and upper case without
 // any blank or tab.
@@ -24,6 +42,9 @@ struct ScriptSource {
     std::vector<std::string> lines;
     std::vector<std::string> trimmed;
     std::vector<std::string> squeezed;
+    // Routines loaded from these lines, by kind and upper-case name: a
+    // routine called in a loop is loaded once while the file stays as it is.
+    mutable std::unordered_map<std::string, std::shared_ptr<const LoadedRoutine>> routines;
 };
 
 // Fills the compared forms from the lines.

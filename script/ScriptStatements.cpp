@@ -55,7 +55,7 @@ int CRunScript::FindBlockEnd(int from, int stop, int kind, int* middle) const {
     int level = 0;
     if (middle != nullptr) *middle = 0;
     for (int k = from; k <= stop; ++k) {
-        const Statement& s = statements_[static_cast<std::size_t>(k)];
+        const ScriptStatement& s = Stmt(k);
         switch (kind) {
             case kIfBlock:
                 if (s.firstWord == "IF") {
@@ -99,7 +99,7 @@ int CRunScript::RunScriptArray(int startLine, int stopLine, int callerType) {
     if (Stopped()) return 0;
     if (!EnterNesting()) return 0;
     int code = 0;
-    for (int n = startLine; n <= stopLine && n < static_cast<int>(statements_.size()); ++n) {
+    for (int n = startLine; n <= stopLine && n < StatementCount(); ++n) {
         if (Stopped() || !CountStatement()) break;
         current_ = n;
         code = RunStatement(StatementTokens(n), n, stopLine, callerType);
@@ -220,7 +220,7 @@ int CRunScript::RunSelect(const CRunToken& tokens, int& n, int stop, int callerT
     int chosenEnd = endLine - 1;
     int level = 0;
     for (int k = selectLine; k < endLine; ++k) {
-        const Statement& s = statements_[static_cast<std::size_t>(k)];
+        const ScriptStatement& s = Stmt(k);
         if (s.squeezed.starts_with("SELECTCASE")) {
             ++level;
             continue;
@@ -485,7 +485,7 @@ int CRunScript::RunDo(const CRunToken& tokens, int& n, int stop, int callerType)
     int level = 0;
     int loopLine = 0;
     for (int k = n; k <= stop; ++k) {
-        const Statement& s = statements_[static_cast<std::size_t>(k)];
+        const ScriptStatement& s = Stmt(k);
         if (s.firstWord == "DO") {
             ++level;
         } else if (s.firstWord == "LOOP" && --level == 0) {
@@ -508,7 +508,7 @@ int CRunScript::RunDo(const CRunToken& tokens, int& n, int stop, int callerType)
         return 0;
     }
     n = loopLine;
-    const CRunToken& loopTokens = *statements_[static_cast<std::size_t>(loopLine)].tokens;
+    const CRunToken& loopTokens = *tokens_[static_cast<std::size_t>(loopLine)];
     const int count = loopTokens.Get_NoOfTokens();
     while (!Stopped() && CountStatement()) {
         code = RunScriptArray(doLine + 1, loopLine - 1, inner);
