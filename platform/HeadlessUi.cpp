@@ -1,6 +1,5 @@
 #include "platform/HeadlessUi.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -8,9 +7,6 @@ namespace platform {
 
 BoxAnswer HeadlessUi::ShowMessage(const MessageBox& box) {
     boxes_.push_back(box);
-    if (echoToStderr_) {
-        std::fprintf(stderr, "%s\n", box.text.c_str());
-    }
     return box.unattendedAnswer.value_or(box.defaultAnswer);
 }
 
