@@ -26,12 +26,12 @@ BoxAnswer BatchUi::ShowMessage(const MessageBox& box) {
                                    [&line](const Counted& c) { return c.text == line; });
     if (seen != counted_.end()) {
         ++seen->repeats;
-        return box.defaultAnswer;
+        return box.unattendedAnswer.value_or(box.defaultAnswer);
     }
     std::fprintf(out_, "%s\n", line.c_str());
     std::fflush(out_);
     if (counted_.size() < kCountedTexts) counted_.push_back({std::move(line), 0});
-    return box.defaultAnswer;
+    return box.unattendedAnswer.value_or(box.defaultAnswer);
 }
 
 void BatchUi::ReportRepeats() {

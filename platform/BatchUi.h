@@ -1,5 +1,6 @@
 // The user interface of a batch run: no window and nobody to answer. Every
-// box is written to stderr as one line and takes its default answer; a box
+// box is written to stderr as one line and takes its unattended answer when
+// it has one, else its default answer; a box
 // text met again is counted instead of printed, and the counts are printed
 // once at the end. Nothing else is kept, so memory stays flat however many
 // boxes a long trace raises.

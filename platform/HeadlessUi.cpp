@@ -7,7 +7,7 @@ namespace platform {
 
 BoxAnswer HeadlessUi::ShowMessage(const MessageBox& box) {
     boxes_.push_back(box);
-    return box.defaultAnswer;
+    return box.unattendedAnswer.value_or(box.defaultAnswer);
 }
 
 void HeadlessUi::ShowOutputText(std::string_view text) {

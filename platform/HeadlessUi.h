@@ -1,5 +1,6 @@
 // The user interface of tests: every box, dialog and program start is
-// recorded for the test to look at, and every box takes its default answer.
+// recorded for the test to look at, and every box takes its unattended
+// answer when it has one, else its default answer.
 // Batch runs use BatchUi, which keeps nothing.
 #pragma once
 

@@ -22,6 +22,10 @@ struct MessageBox {
     // The button that answers when the user just presses Enter (and the
     // answer a headless run takes).
     BoxAnswer defaultAnswer = BoxAnswer::Ok;
+    // The answer a run without a user takes when it differs from the default
+    // (a loop guard asks "Exit this loop ?" with No as the default button,
+    // but a batch run must not loop on).
+    std::optional<BoxAnswer> unattendedAnswer = std::nullopt;
 };
 
 // The SCCP-user dialog: which protocol decodes the data of a subsystem

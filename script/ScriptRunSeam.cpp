@@ -1,10 +1,18 @@
-// Placeholder bodies until the script interpreter lands: a script file is
-// accepted and not run, and there are no session variables to drop.
 #include "script/ScriptRunSeam.h"
+
+#include "script/CRunScript.h"
+#include "script/QuorvanScriptHost.h"
 
 namespace quorvan {
 
-void RunScriptFile(QuorvanDecoder&, const std::string&) {}
-void StartScriptVarSession(QuorvanDecoder&) {}
+void RunScriptFile(QuorvanDecoder& qd, const std::string& path) {
+    CRunScript run(qd);
+    run.Run("", path, 0, -1);
+}
+
+void StartScriptVarSession(QuorvanDecoder& qd) {
+    QuorvanScriptHost host(qd);
+    host.ScriptVars().StartNewSession();
+}
 
 }  // namespace quorvan

@@ -8,9 +8,8 @@ namespace quorvan {
 
 class QuorvanDecoder;
 
-// Runs the procedure named after the script file's base name, with the input
-// parameters queued before (none here). Script errors are the engine's to
-// report.
+// Runs the procedure named after the script file's base name, with no input
+// parameters. Script errors are the engine's to report.
 void RunScriptFile(QuorvanDecoder& qd, const std::string& path);
 // Drops the session variables whose lifetime is not 1; run at every session
 // start.

@@ -76,3 +76,20 @@ TEST(BatchUi, OneLineJoinsLineBreaksWithOneBlank) {
 }
 
 }  // namespace
+
+namespace {
+
+// A loop guard asks with No as its default but a run without a user must
+// not loop on: the box's unattended answer wins in batch runs and tests.
+TEST(BatchUi, UnattendedAnswerWinsOverTheDefault) {
+    const std::unique_ptr<std::FILE, FileCloser> out(std::tmpfile());
+    ASSERT_TRUE(out);
+    platform::BatchUi ui(out.get());
+    platform::MessageBox box = Box("Exit this loop ?", platform::BoxAnswer::No);
+    box.buttons = platform::BoxButtons::YesNo;
+    box.unattendedAnswer = platform::BoxAnswer::Yes;
+    EXPECT_EQ(ui.ShowMessage(box), platform::BoxAnswer::Yes);
+    EXPECT_EQ(ui.ShowMessage(box), platform::BoxAnswer::Yes);  // also when counted as a repeat
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Runs per second of a 30-line parameter script, as a table-driven decoder
+// starts it for each parameter: a fresh run, three queued parameters, the
+// file found in the run's cache by path, size and modification time.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "framework/QuorvanDecoder.h"
+#include "platform/HeadlessUi.h"
+#include "script/CRunScript.h"
+
+namespace {
+
+constexpr const char* kParameterScript =
+    "' Decodes a two-octet parameter.\n"
+    "Public Sub Param(ByVal intIndex As Integer, ByVal intLenInd As Integer, _\n"
+    "                 ByVal strTab As String)\n"
+    "  Dim i As Integer\n"
+    "  Dim intValue As Long\n"
+    "  Dim strText As String\n"
+    "  Dim blnOdd As Boolean\n"
+    "  intValue = 0\n"
+    "  For i = intIndex To intIndex + intLenInd - 1\n"
+    "    intValue = intValue * 256 + i Mod 256\n"
+    "  Next i\n"
+    "  If intValue Mod 2 = 1 Then\n"
+    "    blnOdd = True\n"
+    "  Else\n"
+    "    blnOdd = False\n"
+    "  End If\n"
+    "  Select Case intLenInd\n"
+    "    Case 0\n"
+    "      strText = \"empty\"\n"
+    "    Case 1, 2\n"
+    "      strText = strTab & \"short\"\n"
+    "    Case Is > 2\n"
+    "      strText = strTab & \"long\"\n"
+    "  End Select\n"
+    "  Do While i > intIndex\n"
+    "    i = i - 1\n"
+    "  Loop\n"
+    "  strText = strText & \" value\"\n"
+    "End Sub\n"
+    "\n";
+
+void BM_ScriptParameterRun(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("quorvan-script-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Param.sb").string();
+    std::ofstream(path, std::ios::binary) << kParameterScript;
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    int index = 0;
+    for (auto _ : state) {
+        quorvan::CRunScript run(qd);
+        run.SaveInputParameters("intIndex", std::to_string(index), "NUMBER", -1);
+        run.SaveInputParameters("intLenInd", "2", "NUMBER", 0);
+        run.SaveInputParameters("strTab", "  ", "STRING", 0);
+        benchmark::DoNotOptimize(run.Run("", path, 0, -1));
+        index = (index + 1) & 1023;
+    }
+    if (!ui.Boxes().empty()) state.SkipWithError(ui.Boxes().front().text.c_str());
+    state.SetItemsProcessed(state.iterations());
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ScriptParameterRun);
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Script text run from memory, and single lines into the script tokeniser.
+// The first input octet chooses: odd splits each following line with the
+// tokeniser (blank removal on every other line), even runs the rest as a
+// script file whose routine Main is started. The second octet answers the
+// boxes (one bit a box, Yes for a set bit); a run without a user ends every
+// loop guard with Yes. Runs are bounded by a statement budget, so that a
+// loop without end in the input ends the input, and texts are bounded
+// lower than in the programs.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzSupport.h"
+#include "script/CRunScript.h"
+#include "script/CRunToken.h"
+#include "script/CScriptVar.h"
+#include "script/ScriptHost.h"
+
+namespace {
+
+constexpr std::int64_t kStatementBudget = 200;
+constexpr std::size_t kMaxValueLength = 4096;
+constexpr const char* kScriptPath = "Main.sb";
+
+class FuzzUi : public platform::UserInterface {
+  public:
+    platform::BoxAnswer ShowMessage(const platform::MessageBox& box) override {
+        // Read the text so that a dangling view would be caught.
+        for (const char c : box.text) checksum_ += static_cast<unsigned char>(c);
+        if (box.unattendedAnswer) return *box.unattendedAnswer;
+        if (box.buttons != platform::BoxButtons::YesNo) return box.defaultAnswer;
+        const bool yes = ((answers_ >> (shown_++ % 8)) & 1) != 0;
+        return yes ? platform::BoxAnswer::Yes : platform::BoxAnswer::No;
+    }
+    void ShowOutputText(std::string_view) override {}
+    void LoadOutputFile(const std::string&) override {}
+    void Reset(std::uint8_t answers) {
+        answers_ = answers;
+        shown_ = 0;
+    }
+
+  private:
+    std::uint8_t answers_ = 0;
+    unsigned shown_ = 0;
+    unsigned checksum_ = 0;
+};
+
+class FuzzHost : public quorvan::ScriptHost {
+  public:
+    bool GetReportError() override { return true; }
+    bool GetReportScriptError() override { return reportScriptError_; }
+    void SetReportScriptError(bool on) override { reportScriptError_ = on; }
+    bool FileExists(const std::string& path) override { return path == kScriptPath; }
+    std::string ProgramFolder() override { return quorvanfuzz::ProgramFolder().string(); }
+    platform::UserInterface& Ui() override { return ui_; }
+    quorvan::CScriptVar& ScriptVars() override { return vars_; }
+    quorvan::ScriptRunState& RunState() override { return state_; }
+    std::shared_ptr<const quorvan::ScriptSource> ReadScript(const std::string& path) override {
+        return path == kScriptPath ? source_ : nullptr;
+    }
+
+    // A fresh input: its script text, its box answers and a full budget.
+    void Reset(std::vector<std::string> lines, std::uint8_t answers) {
+        auto source = std::make_shared<quorvan::ScriptSource>();
+        source->lines = std::move(lines);
+        quorvan::PrepareScriptSource(*source);
+        source_ = std::move(source);
+        ui_.Reset(answers);
+        reportScriptError_ = true;
+        state_.runDepth = 0;
+        state_.nesting = 0;
+        state_.abortAll = false;
+        state_.statementBudget = kStatementBudget;
+        state_.maxValueLength = kMaxValueLength;
+        vars_.StartNewSession();
+    }
+
+  private:
+    FuzzUi ui_;
+    quorvan::CScriptVar vars_;
+    quorvan::ScriptRunState state_;
+    std::shared_ptr<const quorvan::ScriptSource> source_;
+    bool reportScriptError_ = true;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2 || size > 16 * 1024) return -1;
+    static FuzzHost host;
+    static quorvan::CRunToken tokenizer(&host);
+    host.Reset(quorvanfuzz::SplitLines(data + 2, size - 2), data[1]);
+    if ((data[0] & 1) != 0) {
+        const auto lines = quorvanfuzz::SplitLines(data + 2, size - 2);
+        int removeSpaces = 0;
+        for (const std::string& line : lines) {
+            const int count = tokenizer.ParseScript(line, -1, removeSpaces);
+            for (int i = 0; i <= count + 1; ++i) {
+                if (tokenizer.GetToken(i).size() > line.size()) __builtin_trap();
+                tokenizer.IsTokenStringLiteral(i);
+            }
+            removeSpaces = removeSpaces == 0 ? -1 : 0;
+        }
+        return 0;
+    }
+    quorvan::CRunScript run(host);
+    run.SaveInputParameters("intIndex", "1", "NUMBER", -1);
+    run.SaveInputParameters("strTab", "", "STRING", 0);
+    run.Run("", kScriptPath, 0, -1);
+    std::string value;
+    std::string type;
+    run.GetReturnValue(value, type);
+    return 0;
+}

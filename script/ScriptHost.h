@@ -1,0 +1,120 @@
+// What the script engine needs of the program that runs it: the report
+// flags, files, the program folder, boxes and dialogs, and the session
+// variable store. Quorvan's central object is adapted to it in
+// QuorvanScriptHost; tests and the fuzz target bring their own.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/UserInterface.h"
+
+namespace quorvan {
+
+class CScriptVar;
+
+// One stored statement of a routine: its text as read, the physical line
+// number of its last line, and the forms the block searches compare.
+struct ScriptStatement {
+    std::string text;
+    int line = 0;
+    std::string squeezed;   // upper case, without blanks and tabs
+    std::string firstWord;  // the first word, upper case
+    std::string tabsBlank;  // tabs made blanks, trimmed, upper case
+    std::string noTabs;     // tabs removed, trimmed, upper case
+};
+
+// The statements of one routine as loading found them (entry 0 unused, the
+// header first); `ended` when its End line was read.
+struct LoadedRoutine {
+    std::vector<ScriptStatement> statements;
+    bool ended = false;
+};
+
+// The physical lines of one script file, line ends removed, with the forms
+// a routine search compares: blanks and tabs trimmed, and upper case without
+// any blank or tab.
+struct ScriptSource {
+    std::vector<std::string> lines;
+    std::vector<std::string> trimmed;
+    std::vector<std::string> squeezed;
+    // Routines loaded from these lines, by kind and upper-case name: a
+    // routine called in a loop is loaded once while the file stays as it is.
+    mutable std::unordered_map<std::string, std::shared_ptr<const LoadedRoutine>> routines;
+};
+
+// Fills the compared forms from the lines.
+void PrepareScriptSource(ScriptSource& source);
+
+// Script files as last read, kept by path, size and modification time, so
+// that a routine called in a loop is not read from disk each time while an
+// edited file is read again.
+class ScriptFileCache {
+  public:
+    // The file's lines; nothing when it cannot be opened.
+    std::shared_ptr<const ScriptSource> Load(const std::string& path);
+
+  private:
+    struct Entry {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+        std::shared_ptr<const ScriptSource> source;
+    };
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+// State shared by every run of one program, including runs nested through
+// calls of script routines and through decoders that run scripts.
+struct ScriptRunState {
+    int runDepth = 0;                                  // runs open, the outermost counting 1
+    int nesting = 0;                                   // runs, blocks and brackets open
+    bool abortAll = false;                             // a limit ended every open run
+    std::int64_t statementBudget = -1;                 // statements left to run; -1: no budget
+    std::size_t maxValueLength = 16u * 1024u * 1024u;  // longest text a value holds
+    ScriptFileCache files;
+};
+
+// Limits that keep a faulty script from exhausting the program.
+inline constexpr int kMaxScriptCallDepth = 40;
+inline constexpr int kMaxScriptNesting = 400;
+
+class ScriptHost {
+  public:
+    virtual ~ScriptHost() = default;
+
+    // The report-errors option and the report-script-errors flag; both must
+    // be on for report-style boxes and the tokeniser's boxes.
+    virtual bool GetReportError() = 0;
+    virtual bool GetReportScriptError() = 0;
+    virtual void SetReportScriptError(bool on) = 0;
+
+    virtual bool FileExists(const std::string& path) = 0;
+    // The program folder, without a closing separator ("APP.PATH").
+    virtual std::string ProgramFolder() = 0;
+    // Boxes and file dialogs.
+    virtual platform::UserInterface& Ui() = 0;
+    // The session variable store, created on first use.
+    virtual CScriptVar& ScriptVars() = 0;
+    virtual ScriptRunState& RunState() = 0;
+
+    // The lines of a script file; nothing when it cannot be opened.
+    virtual std::shared_ptr<const ScriptSource> ReadScript(const std::string& path) {
+        return RunState().files.Load(path);
+    }
+
+    // The store's members as the built-in functions reach them.
+    void VarSave(const std::string& user, const std::string& name, const std::string& value,
+                 std::int16_t lifetime);
+    std::string VarRead(const std::string& user, const std::string& name);
+    void VarDelete(const std::string& user, const std::string& name);
+
+    // Shows a box; true when both report flags are on (for report-style
+    // boxes).
+    bool ReportingOn() { return GetReportError() && GetReportScriptError(); }
+};
+
+}  // namespace quorvan

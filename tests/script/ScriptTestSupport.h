@@ -1,0 +1,111 @@
+// A headless host for script runs in tests: boxes are recorded and answered
+// from a queue (then by their unattended or default answer), scripts are
+// written to .sb files of a private folder and run with queued parameters.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/HeadlessUi.h"
+#include "script/CRunScript.h"
+#include "script/CScriptVar.h"
+#include "script/ScriptHost.h"
+
+namespace scripttest {
+
+class ScriptedUi : public platform::HeadlessUi {
+  public:
+    platform::BoxAnswer ShowMessage(const platform::MessageBox& box) override {
+        boxes.push_back(box);
+        if (!answers.empty()) {
+            const platform::BoxAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return box.unattendedAnswer.value_or(box.defaultAnswer);
+    }
+    std::vector<platform::MessageBox> boxes;
+    std::deque<platform::BoxAnswer> answers;
+};
+
+class TestHost : public quorvan::ScriptHost {
+  public:
+    bool GetReportError() override { return reportError; }
+    bool GetReportScriptError() override { return reportScriptError; }
+    void SetReportScriptError(bool on) override { reportScriptError = on; }
+    bool FileExists(const std::string& path) override { return std::filesystem::exists(path); }
+    std::string ProgramFolder() override { return programFolder; }
+    platform::UserInterface& Ui() override { return ui; }
+    quorvan::CScriptVar& ScriptVars() override { return vars; }
+    quorvan::ScriptRunState& RunState() override { return state; }
+
+    // The first line of each box shown (the message).
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> out;
+        for (const auto& b : ui.boxes) out.push_back(b.text.substr(0, b.text.find('\n')));
+        return out;
+    }
+
+    bool reportError = true;
+    bool reportScriptError = true;
+    std::string programFolder = "/opt/quorvan";
+    ScriptedUi ui;
+    quorvan::CScriptVar vars;
+    quorvan::ScriptRunState state;
+};
+
+// A private folder for the scripts of one test.
+inline std::filesystem::path ScriptFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("quorvan-script-" + std::to_string(::getpid())) /
+                                (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline std::string WriteScript(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = ScriptFolder() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
+struct Param {
+    std::string name;
+    std::string value;
+    std::string kind;
+};
+
+// Runs a .sb file's routine (empty: the file's base name) with queued
+// parameters; the run is kept so that its variables can be read.
+inline std::unique_ptr<quorvan::CRunScript> RunSb(TestHost& host, const std::string& path,
+                                                  const std::vector<Param>& params = {},
+                                                  const std::string& routine = "", int kind = 0,
+                                                  int* result = nullptr) {
+    auto run = std::make_unique<quorvan::CRunScript>(host);
+    bool first = true;
+    for (const Param& p : params) {
+        run->SaveInputParameters(p.name, p.value, p.kind, first ? -1 : 0);
+        first = false;
+    }
+    const int r = run->Run(routine, path, kind, -1);
+    if (result != nullptr) *result = r;
+    return run;
+}
+
+inline std::string Var(const quorvan::CRunScript& run, const std::string& name) {
+    std::string value;
+    std::string type;
+    if (run.GetVariableValue(name, value, type) == 0) return "<none>";
+    return value;
+}
+
+}  // namespace scripttest
