@@ -32,16 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 64 * 1024) return -1;
     auto& d = quorvanfuzz::SharedDecoder();
     auto& qd = d.qd;
-    d.BeginInput();
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find(kSeparator);
     const std::string_view table = input.substr(0, split);
-    std::vector<std::string> messages = kDefaultMessages;
+    static std::vector<std::string> given;
+    const std::vector<std::string>* messages = &kDefaultMessages;
     if (split != std::string_view::npos) {
         const std::string_view rest = input.substr(split + kSeparator.size());
-        messages = quorvanfuzz::SplitLines(reinterpret_cast<const std::uint8_t*>(rest.data()),
-                                           rest.size());
+        quorvanfuzz::SplitLines(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size(),
+                                given);
+        messages = &given;
     }
 
     const auto path = quorvanfuzz::WriteInputFile(
@@ -53,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         st.tablesLoaded = false;
         qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
         qd.WriteLineToDecoder(":START_SCCP", false);
-        for (const std::string& message : messages) {
+        for (const std::string& message : *messages) {
             qd.WriteLineToDecoder(message, false);
             qd.WriteLineToDecoder(std::string(), false);
         }
         qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
     }
-    quorvan::SetMtp3Standard(qd, 2);
-    // Back to the shipped table for the next input.
+    // Back to the shipped table's path for the next input (which reads its
+    // own table anyway); the MTP standard goes back with the settings.
     quorvan::InitSccpConfigPath(qd);
     st.tablesLoaded = false;
     return 0;
