@@ -17,12 +17,12 @@
 #include "tcap/TcapDecodeSeam.h"
 #include "transport/ip/Ethernet.h"
 #include "transport/ip/Ipv4.h"
-#include "transport/sigtran/M3ua.h"
 #include "transport/mtp/Mtp2.h"
 #include "transport/mtp/Mtp3RoutingLabel.h"
 #include "transport/mtp/MtpNetworkManagement.h"
 #include "transport/sccp/RanapRnsapSeam.h"
 #include "transport/sccp/Sccp.h"
+#include "transport/sigtran/M3ua.h"
 #include "transport/sigtran/Sctp.h"
 
 namespace quorvan {
@@ -354,10 +354,13 @@ void DecodeLapdPayload(PayloadCall& c) {
 }
 
 void DecodeIpv4Payload(PayloadCall& c) {
-    c.qd.SetPrintMsgDirAndTimestamp(0);
+    // No second header for the messages inside the packet; afterwards the
+    // option is as the user left it (switching it on would override an
+    // ":PRINT_MESSAGE_DIR_AND_TIMESTAMP_OFF" for the rest of the run).
+    const int previous = c.qd.SetPrintMsgDirAndTimestamp(0);
     DecodeIpv4(c.qd, static_cast<std::int16_t>(c.index), static_cast<std::int16_t>(c.length));
     c.qd.SetProtocolName("");
-    c.qd.SetPrintMsgDirAndTimestamp(-1);
+    c.qd.SetPrintMsgDirAndTimestamp(previous);
 }
 
 void PrintAsciiText(PayloadCall& c) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -12,7 +13,49 @@
 
 namespace quorvanfuzz {
 
+namespace {
+
+// The reset check: the input now running and the last two finished ones.
+struct ResetCheck {
+    bool on = false;
+    std::string current;
+    std::string previous;
+    std::string previousText;
+    bool havePrevious = false;
+    // The input whose output the sink collects, once one has begun.
+    std::string finished;
+    bool haveCurrentOutput = false;
+};
+
+ResetCheck& Check() {
+    static ResetCheck check = [] {
+        ResetCheck c;
+        const char* value = std::getenv("QUORVAN_FUZZ_CHECK_RESET");
+        c.on = value != nullptr && std::string_view(value) == "1";
+        return c;
+    }();
+    return check;
+}
+
+void RestoreSccpSsnTables(quorvan::SccpState& to, const quorvan::SccpState& from) {
+    to.ssnTablesFilled = from.ssnTablesFilled;
+    to.cl = from.cl;
+    to.co = from.co;
+    to.cdmaSsn = from.cdmaSsn;
+    to.cdmaSsnValid = from.cdmaSsnValid;
+    to.savedCl = from.savedCl;
+    to.savedCo = from.savedCo;
+    to.cdmaSaved = from.cdmaSaved;
+}
+
+}  // namespace
+
 bool FormatsOutput(const std::uint8_t* data, std::size_t size) {
+    ResetCheck& check = Check();
+    if (check.on) {
+        check.current.assign(reinterpret_cast<const char*>(data), size);
+        return true;
+    }
     unsigned mix = static_cast<unsigned>(size);
     if (size > 0) mix += data[size - 1];
     return (mix & 7) == 0;
@@ -96,6 +139,7 @@ struct StartedDecoder::StartState {
 
 StartedDecoder::StartedDecoder(bool runStartup) {
     (void)ProgramFolder();
+    (void)Check();  // made first, so that it outlives every decoder
     qd.SetOutputSink(&sink);
     if (runStartup) quorvan::RunStartup(qd, std::string_view{});
     ui.ClearBoxes();
@@ -110,13 +154,50 @@ StartedDecoder::StartedDecoder(bool runStartup) {
     }
 }
 
+// Called when an input has finished (its output is in the sink): compares
+// it with the output of the input before when both inputs are the same.
+void StartedDecoder::CheckRepeatedOutput() {
+    ResetCheck& check = Check();
+    if (!check.on || !check.haveCurrentOutput) return;
+    const std::string& text = sink.Text();
+    if (check.havePrevious && check.previous == check.finished && check.previousText != text) {
+        std::size_t at = 0;
+        while (at < text.size() && at < check.previousText.size() &&
+               text[at] == check.previousText[at]) {
+            ++at;
+        }
+        const std::size_t lineStart =
+            text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+        std::fprintf(stderr,
+                     "reset check: the same input gave another output the second time, from:\n"
+                     "  first:  %s\n  second: %s\n",
+                     check.previousText.substr(lineStart, 120).c_str(),
+                     text.substr(lineStart, 120).c_str());
+        std::abort();
+    }
+    check.previous = check.finished;
+    check.previousText = text;
+    check.havePrevious = true;
+}
+
 StartedDecoder::~StartedDecoder() {
+    CheckRepeatedOutput();
     qd.SetOutputSink(nullptr);
     start_->pristine.SetOutputSink(nullptr);
 }
 
 void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
+    CheckRepeatedOutput();
+    ResetCheck& check = Check();
+    if (check.on) {
+        check.finished = check.current;
+        check.haveCurrentOutput = true;
+    }
     const StartState& s = *start_;
+    // The SCCP user chosen in the box for an SSN without one ("Apply to
+    // this session") stays in the SSN tables, which the SCCP part keeps for
+    // the whole program run; every target goes back to the start tables.
+    RestoreSccpSsnTables(quorvan::GetSccpState(qd), quorvan::GetSccpState(start_->pristine));
     if (reset != Reset::Session) {
         static_cast<quorvan::OptionSet&>(qd) = s.options;
         static_cast<quorvan::MessageContext&>(qd) = s.context;

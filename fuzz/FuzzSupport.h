@@ -47,6 +47,12 @@ class NullSink : public quorvan::OutputSink {
 
 // Whether an input's output is formatted: one input in eight, chosen by the
 // input itself so that a run is repeatable.
+//
+// With QUORVAN_FUZZ_CHECK_RESET=1 in the environment every output is
+// formatted, and an input run twice in a row must give the same text both
+// times (run the target on its inputs each named twice: "f1 f1 f2 f2 ...");
+// otherwise the first run left state the reset between inputs does not
+// clear, and the target stops with the first differing line.
 bool FormatsOutput(const std::uint8_t* data, std::size_t size);
 
 // Once per process: a fresh folder holding a copy of the repository's data/
@@ -91,6 +97,7 @@ class StartedDecoder {
 
   private:
     struct StartState;
+    void CheckRepeatedOutput();
     std::unique_ptr<StartState> start_;
 };
 

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& d = quorvanfuzz::SharedDecoder();
     auto& qd = d.qd;
     static SccpTableCache sccpTables;
-    d.BeginInput(quorvanfuzz::Reset::Session, quorvanfuzz::FormatsOutput(data, size));
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
 
     const std::int16_t code = kCodes[data[0] % kCodes.size()];
     const std::uint8_t flags = data[1];

@@ -1,7 +1,8 @@
 // SCCP.ICF table text, then SCCP messages decoded with the tables it gives,
-// under each of the four MTP standards. A line "%%MESSAGES" ends the table
-// text; each line after it is one message in hex (SCCP message type first).
-// Without it a fixed set of messages is decoded.
+// under each MTP standard whose block the text begins (under the ITU-T
+// standard, whose block is then missing, when it begins none). A line
+// "%%MESSAGES" ends the table text; each line after it is one message in hex
+// (SCCP message type first). Without it a fixed set of messages is decoded.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,10 @@
 namespace {
 
 constexpr std::string_view kSeparator = "%%MESSAGES";
+
+// The block starts of the standards 1 to 4, as the table reader matches them.
+constexpr std::string_view kBlockStarts[] = {":ANSI BEGIN", ":ITU BEGIN", ":MPT BEGIN",
+                                             ":TTC BEGIN"};
 
 const std::vector<std::string> kDefaultMessages = {
     "09 00 03 05 07 02 42 08 02 42 08 03 01 02 03",
@@ -50,7 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "SCCP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
     quorvan::SetSccpConfigPath(qd, path.string());
     auto& st = quorvan::GetSccpState(qd);
+    bool anyBlock = false;
+    for (const std::string_view start : kBlockStarts) {
+        anyBlock = anyBlock || table.find(start) != std::string_view::npos;
+    }
     for (std::int16_t standard = 1; standard <= 4; ++standard) {
+        const bool hasBlock = table.find(kBlockStarts[standard - 1]) != std::string_view::npos;
+        if (anyBlock ? !hasBlock : standard != 2) continue;
         quorvan::SetMtp3Standard(qd, standard);
         st.tablesLoaded = false;
         qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
