@@ -1,6 +1,6 @@
 // SCCP called and calling party addresses: indicator, point code, SSN and
 // global title, in the ANSI layout or the ITU-T layout (14-, 24- or 16-bit
-// point code).
+// point code; global title indicators 1 to 4).
 #include "framework/QuorvanDecoder.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
@@ -164,7 +164,7 @@ class AddressDecoder {
         const int octet = qd_.GetArrayByte(index_);
         Flags(octet, 1, 0);
         const int gti = a_.globalTitleIndicator;
-        const bool gt = gti == 3 || gti == 4;
+        const bool gt = gti >= 1 && gti <= 4;
         Field("Address Indicator", qd_.ReadBitmapAndHexValue(index_, 0, 7, 8));
         IndicatorLines(octet, gt);
         qd_.PrintLine("   ", "National Ind", qd_.ReadBitmapAndDecimalValue(index_, 7, 7, 8));
@@ -202,6 +202,38 @@ class AddressDecoder {
         }
         if (!gt) return;
         a_.globalTitlePresent = -1;
+        if (gti == 1) {
+            GlobalTitleNatureOnly();
+        } else if (gti == 2) {
+            GlobalTitleTranslationTypeOnly();
+        } else {
+            GlobalTitleWithPlan(gti);
+        }
+    }
+
+    // Indicator 1: odd/even indicator and nature of address, then the digits.
+    void GlobalTitleNatureOnly() {
+        if (!Has(cursor_, 1)) return;
+        const bool odd = (qd_.GetArrayByte(cursor_) & 0x80) != 0;
+        Field("Odd/Even Indicator", qd_.ReadBitMap(cursor_, 7, 7, 8) + EncodingText(odd ? 1 : 2));
+        NatureOfAddress();
+        GlobalTitleDigits(Digits(odd));
+    }
+
+    // Indicator 2: translation type, then the digits; the filler of an odd
+    // count is the F at the end of the last octet.
+    void GlobalTitleTranslationTypeOnly() {
+        if (!Has(cursor_, 1)) return;
+        a_.translationType = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+        Field("Translation Type", std::to_string(a_.translationType));
+        std::string digits = Digits(false);
+        if (!digits.empty() && digits.back() == 'F') digits.pop_back();
+        GlobalTitleDigits(std::move(digits));
+    }
+
+    // Indicators 3 and 4: translation type, encoding scheme and numbering
+    // plan, for 4 the nature of address, then the digits.
+    void GlobalTitleWithPlan(int gti) {
         if (!Has(cursor_, 2)) return;
         a_.translationType = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
         Field("Translation Type", std::to_string(a_.translationType));
@@ -215,13 +247,21 @@ class AddressDecoder {
         ++cursor_;
         if (gti == 4) {
             if (!Has(cursor_, 1)) return;
-            const int nature = qd_.GetArrayByte(cursor_) & 0x7F;
-            a_.natureOfAddress = static_cast<int16_t>(nature);
-            Field("Nature of address", qd_.ReadBitmapAndDecimalValue(cursor_, 0, 6, 8) + ", " +
-                                           (nature <= 4 ? kNaturesOfAddress[nature] : "Spare"));
-            ++cursor_;
+            NatureOfAddress();
         }
-        a_.digits = Digits(scheme == 1);
+        GlobalTitleDigits(Digits(scheme == 1));
+    }
+
+    void NatureOfAddress() {
+        const int nature = qd_.GetArrayByte(cursor_) & 0x7F;
+        a_.natureOfAddress = static_cast<int16_t>(nature);
+        Field("Nature of address", qd_.ReadBitmapAndDecimalValue(cursor_, 0, 6, 8) + ", " +
+                                       (nature <= 4 ? kNaturesOfAddress[nature] : "Spare"));
+        ++cursor_;
+    }
+
+    void GlobalTitleDigits(std::string digits) {
+        a_.digits = std::move(digits);
         Field("Global title digits", a_.digits.empty() ? texts_.noDigits : a_.digits);
     }
 

@@ -64,10 +64,50 @@ TEST_F(SccpAddressTest, Layouts) {
           {"Numbering Plan", "0111...., 7, ISDN/Mobile Numbering Plan (Rec. E.214)"},
           {"Global title digits", "1234"}},
          "Nature of address"},
-        {"ITU global title 2 is not decoded",
+        {"ITU global title 1, odd digits",
          kMtpItu,
-         {0x0A, 0x08, 0x99},
-         {{"GT Indicator", "..0010.., GT Not included"}, {"SSN", "8"}},
+         {0x06, 0x08, 0x84, 0x21, 0x43, 0x05},
+         {{"GT Indicator", "..0001.., GT included"},
+          {"SSN", "8"},
+          {"Odd/Even Indicator", "1......., BCD, odd # of digits"},
+          {"Nature of address", ".0000100, 4, International number"},
+          {"Global title digits", "12345"}},
+         "Translation Type"},
+        {"ITU global title 1, even digits, no SSN",
+         kMtpItu,
+         {0x04, 0x03, 0x21, 0x43},
+         {{"GT Indicator", "..0001.., GT included"},
+          {"Odd/Even Indicator", "0......., BCD, even # of digits"},
+          {"Nature of address", ".0000011, 3, National significant number"},
+          {"Global title digits", "1234"}},
+         "Encoding Scheme"},
+        {"ITU global title 1, spare nature of address",
+         kMtpItu,
+         {0x04, 0x7F},
+         {{"Nature of address", ".1111111, 127, Spare"}, {"Global title digits", "No digits."}},
+         nullptr},
+        {"ITU global title 2, even digits",
+         kMtpItu,
+         {0x0A, 0x08, 0x11, 0x21, 0x43},
+         {{"GT Indicator", "..0010.., GT included"},
+          {"SSN", "8"},
+          {"Translation Type", "17"},
+          {"Global title digits", "1234"}},
+         "Encoding Scheme"},
+        {"ITU global title 2 drops the filler of an odd count",
+         kMtpItu,
+         {0x4B, 0x02, 0x01, 0x08, 0x00, 0x21, 0xF3},
+         {{"SPC", "258"}, {"SSN", "8"}, {"Translation Type", "0"}, {"Global title digits", "123"}},
+         "Nature of address"},
+        {"ITU global title 2 without digits",
+         kMtpItu,
+         {0x08, 0x05},
+         {{"Translation Type", "5"}, {"Global title digits", "No digits."}},
+         nullptr},
+        {"ITU global title 5 is not decoded",
+         kMtpItu,
+         {0x16, 0x08, 0x99},
+         {{"GT Indicator", "..0101.., GT Not included"}, {"SSN", "8"}},
          "Translation Type"},
         {"ITU global title without digits",
          kMtpItu,
@@ -148,9 +188,39 @@ TEST_F(SccpAddressTest, RecordFields) {
     EXPECT_EQ(b.routing, "SPC+SSN");
 }
 
+TEST_F(SccpAddressTest, NatureOnlyAndTranslationTypeOnlyGlobalTitles) {
+    // Called and calling alike: every octet of the address is read and the
+    // record holds the fields the indicator carries.
+    for (const bool calling : {false, true}) {
+        SCOPED_TRACE(calling ? "calling" : "called");
+        qd.SetOctetAuditRange(10, 16);
+        const auto a = Decode(kMtpItu, {0x06, 0x08, 0x84, 0x21, 0x43, 0x05}, calling);
+        for (int i = 10; i < 16; ++i) EXPECT_EQ(qd.Get_arrayOctetAccounting(i), -1) << i;
+        EXPECT_EQ(a.globalTitlePresent, -1);
+        EXPECT_EQ(a.globalTitleIndicator, 1);
+        EXPECT_EQ(a.natureOfAddress, 4);
+        EXPECT_EQ(a.digits, "12345");
+
+        qd.SetOctetAuditRange(10, 17);
+        const auto b = Decode(kMtpItu, {0x4B, 0x02, 0x01, 0x08, 0x11, 0x21, 0xF3}, calling);
+        for (int i = 10; i < 17; ++i) EXPECT_EQ(qd.Get_arrayOctetAccounting(i), -1) << i;
+        EXPECT_EQ(b.globalTitlePresent, -1);
+        EXPECT_EQ(b.globalTitleIndicator, 2);
+        EXPECT_EQ(b.translationType, 17);
+        EXPECT_EQ(b.digits, "123");
+        EXPECT_EQ(b.ssn, 8);
+    }
+}
+
 TEST_F(SccpAddressTest, CallingPartyTexts) {
     Decode(kMtpItu, {0x12, 0x06, 0x00, 0x12, 0x04}, true);
     EXPECT_EQ(Value("Global title digits"), "No digits");
+    for (const auto& octets :
+         {std::vector<std::uint8_t>{0x04, 0x04}, std::vector<std::uint8_t>{0x08, 0x00}}) {
+        sink.Clear();
+        Decode(kMtpItu, octets, true);
+        EXPECT_EQ(Value("Global title digits"), "No digits") << int{octets[0]};
+    }
 }
 
 TEST_F(SccpAddressTest, FieldsBeyondTheMessageAreNotRead) {
@@ -161,6 +231,14 @@ TEST_F(SccpAddressTest, FieldsBeyondTheMessageAreNotRead) {
         sink.Clear();
         Decode(kMtpItu, octets);
         EXPECT_TRUE(HasLine("Error : SCCP CDPA field outside message data.")) << octets.size();
+    }
+    // Global title indicators 1 and 2 whose first global-title octet is missing.
+    for (const auto& octets :
+         {std::vector<std::uint8_t>{0x06, 0x08}, std::vector<std::uint8_t>{0x0A, 0x08}}) {
+        sink.Clear();
+        Decode(kMtpItu, octets);
+        EXPECT_TRUE(HasLine("Error : SCCP CDPA field outside message data.")) << int{octets[0]};
+        EXPECT_FALSE(Value("Global title digits")) << int{octets[0]};
     }
     sink.Clear();
     Decode(kMtpAnsi, {0x03, 0x06, 0x01});
