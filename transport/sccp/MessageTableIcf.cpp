@@ -219,9 +219,7 @@ const SccpCauseRow* SccpTables::FindCause(SccpCauseTable table, int value) const
 }
 
 std::vector<std::string> SplitMessageTableRow(std::string_view line) {
-    // One tokenizer per thread, reused from row to row: a new one would
-    // allocate its whole token array for every row of the file.
-    thread_local CTOKEN tokenizer;
+    CTOKEN tokenizer;
     const int count = tokenizer.ParseLine(line, -1);
     std::vector<std::string> tokens;
     tokens.reserve(static_cast<size_t>(count > 0 ? count : 0));
