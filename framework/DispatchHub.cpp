@@ -247,10 +247,13 @@ void PrintIuaNotice(PayloadCall& c) {
 }
 
 void DecodeIpv4Payload(PayloadCall& c) {
-    c.qd.SetPrintMsgDirAndTimestamp(0);
+    // No second header for the messages inside the packet; afterwards the
+    // option is as the user left it (switching it on would override an
+    // ":PRINT_MESSAGE_DIR_AND_TIMESTAMP_OFF" for the rest of the run).
+    const int previous = c.qd.SetPrintMsgDirAndTimestamp(0);
     HandOffPayload(c, {.index = c.index, .length = c.length});
     c.qd.SetProtocolName("");
-    c.qd.SetPrintMsgDirAndTimestamp(-1);
+    c.qd.SetPrintMsgDirAndTimestamp(previous);
 }
 
 void PrintAsciiText(PayloadCall& c) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace quorvan {
@@ -24,13 +25,34 @@ class ModuleStore {
         return static_cast<Holder<T>&>(*slot).value;
     }
 
+    // Gives every module state the value it has in `from`, or its start
+    // value when `from` has none yet. A state that cannot be copied keeps
+    // its value. (A process that decodes many unrelated inputs with one
+    // decoder uses it to return to the state after start-up.)
+    void RestoreFrom(const ModuleStore& from) {
+        for (std::size_t id = 0; id < slots_.size(); ++id) {
+            if (!slots_[id]) continue;
+            slots_[id]->AssignFrom(id < from.slots_.size() ? from.slots_[id].get() : nullptr);
+        }
+    }
+
   private:
     struct Base {
         virtual ~Base() = default;
+        virtual void AssignFrom(const Base* from) = 0;
     };
     template <class T>
     struct Holder : Base {
         T value{};
+        void AssignFrom(const Base* from) override {
+            if constexpr (std::is_copy_assignable_v<T>) {
+                if (from != nullptr) {
+                    value = static_cast<const Holder&>(*from).value;
+                } else {
+                    value = T{};
+                }
+            }
+        }
     };
 
     static std::size_t NextTypeNumber() {

@@ -26,7 +26,7 @@ class QuorvanDecoder : public OctetBuffer,
                        public DispatchHub,
                        public ProtocolServices,
                        public DecodingSession {
-public:
+  public:
     explicit QuorvanDecoder(platform::UserInterface& ui);
     ~QuorvanDecoder();
     QuorvanDecoder(const QuorvanDecoder&) = delete;
@@ -40,8 +40,10 @@ public:
     T& Module() {
         return modules_.Get<T>();
     }
+    // Every module state back to its value in `other` (see ModuleStore).
+    void RestoreModuleStates(const QuorvanDecoder& other) { modules_.RestoreFrom(other.modules_); }
 
-private:
+  private:
     platform::UserInterface& ui_;
     ModuleStore modules_;
 };

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -9,14 +10,66 @@
 #include "apps/common/RegisterSubsystems.h"
 #include "framework/Startup.h"
 #include "platform/ProgramFolder.h"
+#include "transport/sccp/SccpState.h"
 
 namespace quorvanfuzz {
+
+namespace {
+
+// The reset check: the input now running and the last two finished ones.
+struct ResetCheck {
+    bool on = false;
+    std::string current;
+    std::string previous;
+    std::string previousText;
+    bool havePrevious = false;
+    // The input whose output the sink collects, once one has begun.
+    std::string finished;
+    bool haveCurrentOutput = false;
+};
+
+ResetCheck& Check() {
+    static ResetCheck check = [] {
+        ResetCheck c;
+        const char* value = std::getenv("QUORVAN_FUZZ_CHECK_RESET");
+        c.on = value != nullptr && std::string_view(value) == "1";
+        return c;
+    }();
+    return check;
+}
+
+void RestoreSccpSsnTables(quorvan::SccpState& to, const quorvan::SccpState& from) {
+    to.ssnTablesFilled = from.ssnTablesFilled;
+    to.cl = from.cl;
+    to.co = from.co;
+    to.cdmaSsn = from.cdmaSsn;
+    to.cdmaSsnValid = from.cdmaSsnValid;
+    to.savedCl = from.savedCl;
+    to.savedCo = from.savedCo;
+    to.cdmaSaved = from.cdmaSaved;
+}
+
+}  // namespace
+
+bool FormatsOutput(const std::uint8_t* data, std::size_t size) {
+    ResetCheck& check = Check();
+    if (check.on) {
+        check.current.assign(reinterpret_cast<const char*>(data), size);
+        return true;
+    }
+    unsigned mix = static_cast<unsigned>(size);
+    if (size > 0) mix += data[size - 1];
+    return (mix & 7) == 0;
+}
 
 const std::filesystem::path& ProgramFolder() {
     static const std::filesystem::path folder = [] {
         std::error_code ec;
-        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-        if (ec) base = "/tmp";
+        std::filesystem::path base = "/dev/shm";
+        if (!std::filesystem::is_directory(base, ec) || ::access(base.c_str(), W_OK) != 0) {
+            base = std::filesystem::temp_directory_path(ec);
+            if (ec) base = "/tmp";
+        }
         std::string pattern = (base / "quorvan-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         const std::filesystem::path made(pattern);
@@ -37,21 +90,148 @@ const std::filesystem::path& ProgramFolder() {
     return folder;
 }
 
+// What start-up left: the copyable parts of the decoder, the values of the
+// flags input lines can switch, and a second decoder started alike whose
+// module states are copied back.
+struct StartedDecoder::StartState {
+    explicit StartState(quorvan::QuorvanDecoder& qd)
+        : options(qd),
+          context(qd),
+          config(qd),
+          rawReader(qd),
+          decoderMode(qd.GetDecoderMode()),
+          vastrelSavedStandard(qd.VastrelSavedStandard()),
+          errorLogPath(qd.GetErrorLogPath()),
+          errorLogging(qd.GetErrorLogging()),
+          reportResult(qd.GetReportResult()),
+          reportError(qd.GetReportError()),
+          delayPrint(qd.GetDecodingDelayPrintState()),
+          scriptDialogFolder(qd.GetScriptDialogFolder()),
+          startupScriptApp(qd.GetStartupScriptApp()),
+          startupScriptUser(qd.GetStartupScriptUser()),
+          printoutFormat(qd.GetPrintoutFormat()),
+          printDirAndTime(qd.GetPrintMsgDirAndTimestamp()),
+          sorrap(qd.GetSORRAP()),
+          interpretedValues(qd.printDecodedInterpretedValues()) {}
+
+    quorvan::OptionSet options;
+    quorvan::MessageContext context;
+    quorvan::ConfigInterpreter config;
+    quorvan::RawDecodeReader rawReader;
+    std::int16_t decoderMode;
+    std::int16_t vastrelSavedStandard;
+    std::string errorLogPath;
+    bool errorLogging;
+    bool reportResult;
+    bool reportError;
+    bool delayPrint;
+    std::string scriptDialogFolder;
+    std::string startupScriptApp;
+    std::string startupScriptUser;
+    int printoutFormat;
+    int printDirAndTime;
+    int sorrap;
+    bool interpretedValues;
+
+    platform::HeadlessUi pristineUi;
+    quorvan::QuorvanDecoder pristine{pristineUi};
+    NullSink pristineSink;
+};
+
 StartedDecoder::StartedDecoder(bool runStartup) {
     quorvan::RegisterSubsystems();
     (void)ProgramFolder();
+    (void)Check();  // made first, so that it outlives every decoder
     qd.SetOutputSink(&sink);
     if (runStartup) quorvan::RunStartup(qd, std::string_view{});
     ui.ClearBoxes();
+    start_ = std::make_unique<StartState>(qd);
+    start_->pristine.SetOutputSink(&start_->pristineSink);
+    if (runStartup) {
+        quorvan::RunStartup(start_->pristine, std::string_view{});
+        // The SCCP tables of the start-up standard are read once, here,
+        // rather than again after every restore.
+        quorvan::LoadSccpTablesForStandard(start_->pristine);
+        start_->pristineUi.ClearBoxes();
+    }
+}
+
+// Called when an input has finished (its output is in the sink): compares
+// it with the output of the input before when both inputs are the same.
+void StartedDecoder::CheckRepeatedOutput() {
+    ResetCheck& check = Check();
+    if (!check.on || !check.haveCurrentOutput) return;
+    const std::string& text = sink.Text();
+    if (check.havePrevious && check.previous == check.finished && check.previousText != text) {
+        std::size_t at = 0;
+        while (at < text.size() && at < check.previousText.size() &&
+               text[at] == check.previousText[at]) {
+            ++at;
+        }
+        const std::size_t lineStart =
+            text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+        std::fprintf(stderr,
+                     "reset check: the same input gave another output the second time, from:\n"
+                     "  first:  %s\n  second: %s\n",
+                     check.previousText.substr(lineStart, 120).c_str(),
+                     text.substr(lineStart, 120).c_str());
+        std::abort();
+    }
+    check.previous = check.finished;
+    check.previousText = text;
+    check.havePrevious = true;
 }
 
 StartedDecoder::~StartedDecoder() {
+    CheckRepeatedOutput();
     qd.SetOutputSink(nullptr);
+    start_->pristine.SetOutputSink(nullptr);
 }
 
-void StartedDecoder::BeginInput() {
+void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
+    CheckRepeatedOutput();
+    ResetCheck& check = Check();
+    if (check.on) {
+        check.finished = check.current;
+        check.haveCurrentOutput = true;
+    }
+    const StartState& s = *start_;
+    // The SCCP user chosen in the box for an SSN without one ("Apply to
+    // this session") stays in the SSN tables, which the SCCP part keeps for
+    // the whole program run; every target goes back to the start tables.
+    RestoreSccpSsnTables(quorvan::GetSccpState(qd), quorvan::GetSccpState(start_->pristine));
+    if (reset != Reset::Session) {
+        static_cast<quorvan::OptionSet&>(qd) = s.options;
+        static_cast<quorvan::MessageContext&>(qd) = s.context;
+        static_cast<quorvan::RawDecodeReader&>(qd) = s.rawReader;
+        qd.SetDecoderMode(s.decoderMode);
+        qd.SetConfigBlock(false);
+        if (qd.GetClipboardCopy()) qd.CopyToClipboard(2, {});
+        qd.SetClipboardCopy(false);
+        qd.SetVastrelBlock(false, 0);
+        qd.VastrelSavedStandard() = s.vastrelSavedStandard;
+        qd.SetErrorLogPath(s.errorLogPath);
+        qd.SetErrorLogging(s.errorLogging);
+        qd.SetReportResult(s.reportResult);
+        qd.SetReportError(s.reportError);
+        qd.SetDecodingDelayPrintState(s.delayPrint);
+        qd.SetRunScriptForDecoding(false, {});
+        qd.SetScriptDialogFolder(s.scriptDialogFolder);
+        qd.SetStartupScriptApp(s.startupScriptApp);
+        qd.SetStartupScriptUser(s.startupScriptUser);
+        qd.SetPrintoutFormat(s.printoutFormat);
+        qd.SetPrintMsgDirAndTimestamp(s.printDirAndTime);
+        qd.SetSORRAP(s.sorrap);
+        qd.SetPrintDecodedInterpretedValues(s.interpretedValues);
+        qd.SetPrintToArray(0);
+    }
+    if (reset == Reset::Everything) {
+        static_cast<quorvan::ConfigInterpreter&>(qd) = s.config;
+        qd.RestoreModuleStates(s.pristine);
+    }
     qd.StartNewSession();
     ui.ClearBoxes();
+    sink.SetFormatting(formatOutput);
 }
 
 StartedDecoder& SharedDecoder() {
@@ -59,21 +239,42 @@ StartedDecoder& SharedDecoder() {
     return decoder;
 }
 
-std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines;
-    std::string line;
+void SplitLines(const std::uint8_t* data, std::size_t size, std::vector<std::string>& lines) {
+    std::size_t count = 0;
+    std::size_t begin = 0;
+    const auto take = [&](std::size_t end) {
+        if (count == lines.size()) lines.emplace_back();
+        std::string& line = lines[count++];
+        if (end > begin && data[end - 1] == '\r' && end < size) --end;
+        line.assign(reinterpret_cast<const char*>(data + begin), end - begin);
+    };
     for (std::size_t i = 0; i < size; ++i) {
-        const char c = static_cast<char>(data[i]);
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(std::move(line));
-            line.clear();
-        } else {
-            line.push_back(c);
+        if (data[i] == '\n') {
+            take(i);
+            begin = i + 1;
         }
     }
-    if (!line.empty()) lines.push_back(std::move(line));
+    if (begin < size) take(size);
+    lines.resize(count);
+}
+
+std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> lines;
+    SplitLines(data, size, lines);
     return lines;
+}
+
+bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::string_view word) {
+    const auto upper = [](std::uint8_t c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
+    };
+    if (word.empty()) return true;
+    for (std::size_t i = 0; i + word.size() <= size; ++i) {
+        std::size_t k = 0;
+        while (k < word.size() && upper(data[i + k]) == word[k]) ++k;
+        if (k == word.size()) return true;
+    }
+    return false;
 }
 
 std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* data,
@@ -86,9 +287,10 @@ std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* 
 
 }  // namespace quorvanfuzz
 
-// Each input builds and drops decoders of several megabytes: a smaller
-// quarantine and no fill of new blocks keep the runs fast; use-after-free
-// within one input is still caught.
+// Freed blocks wait in a small quarantine: the decoder is built once, so the
+// blocks an input frees are few, and a small quarantine keeps reusing warm
+// memory instead of faulting in fresh pages; a use after free within an
+// input is still caught. No fill of new blocks keeps large buffers cheap.
 extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=64:max_malloc_fill_size=0";
+    return "quarantine_size_mb=16:max_malloc_fill_size=0";
 }

@@ -1,10 +1,12 @@
 // Shared set-up of the fuzz targets: a private program folder, a started
-// headless decoder whose output goes nowhere, and input splitting helpers.
+// headless decoder built once per process and returned to a clean state
+// between inputs, an output sink that keeps nothing, and input helpers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,28 +17,68 @@
 
 namespace quorvanfuzz {
 
-// Reads every line it is given (so that a dangling view is caught) and keeps
-// nothing.
+// The output of the run. By default it only touches the first and the last
+// character of each line (so that a dangling view is caught) and formats
+// nothing; in formatting mode it lays the lines out as the output file has
+// them (CR LF after each) in a buffer that is reused from input to input.
 class NullSink : public quorvan::OutputSink {
   public:
+    void SetFormatting(bool on) {
+        formatting_ = on;
+        text_.clear();
+    }
     void WriteLine(std::string_view line) override {
-        for (const char c : line) checksum_ += static_cast<unsigned char>(c);
+        if (formatting_) {
+            text_.append(line);
+            text_.append("\r\n");
+        } else if (!line.empty()) {
+            checksum_ += static_cast<unsigned char>(line.front());
+            checksum_ += static_cast<unsigned char>(line.back());
+        }
     }
     unsigned Checksum() const { return checksum_; }
+    const std::string& Text() const { return text_; }
 
   private:
+    bool formatting_ = false;
     unsigned checksum_ = 0;
+    std::string text_;
 };
 
-// Once per process: a fresh folder under the system temporary folder holding
-// a copy of the repository's data/ folder becomes the program folder, so
-// that nothing the decoder writes lands in the source tree. (The working
-// folder stays: libFuzzer reads corpus paths relative to it.)
+// Whether an input's output is formatted: one input in eight, chosen by the
+// input itself so that a run is repeatable.
+//
+// With QUORVAN_FUZZ_CHECK_RESET=1 in the environment every output is
+// formatted, and an input run twice in a row must give the same text both
+// times (run the target on its inputs each named twice: "f1 f1 f2 f2 ...");
+// otherwise the first run left state the reset between inputs does not
+// clear, and the target stops with the first differing line.
+bool FormatsOutput(const std::uint8_t* data, std::size_t size);
+
+// Once per process: a fresh folder holding a copy of the repository's data/
+// folder becomes the program folder, so that nothing the decoder writes
+// lands in the source tree. It lies in /dev/shm when that exists: inputs
+// written to files and files rewritten per input then cost no disk
+// flushes. (The working folder stays: libFuzzer reads corpus paths
+// relative to it.)
 const std::filesystem::path& ProgramFolder();
 
+// How much of the decoder an input may have changed.
+enum class Reset {
+    // The session reset only (the target sets everything else it uses).
+    Session,
+    // Also the options, the current-message context (MTP standard, node
+    // type, direction), the raw-decode reader, the decoder mode and the
+    // session-wide flags and printer settings that input lines can switch.
+    Settings,
+    // Also the tables of the configuration commands and every module state
+    // (tables, table-file names), as start-up left them.
+    Everything,
+};
+
 // A decoder started as the program starts (no command line), printing into
-// a null sink, with every message box answered by its default button. Without
-// start-up it is only constructed (for inputs that need no tables).
+// a null sink, with every message box answered by its default button.
+// Without start-up it is only constructed (for inputs that need no tables).
 class StartedDecoder {
   public:
     explicit StartedDecoder(bool runStartup = true);
@@ -44,20 +86,31 @@ class StartedDecoder {
     StartedDecoder(const StartedDecoder&) = delete;
     StartedDecoder& operator=(const StartedDecoder&) = delete;
 
-    // A new decoding session for the next input; drops recorded boxes.
-    void BeginInput();
+    // Returns the decoder to its state after start-up as far as `reset`
+    // says, opens a new decoding session, drops recorded boxes and sets the
+    // sink's mode for the next input.
+    void BeginInput(Reset reset, bool formatOutput);
 
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd{ui};
     NullSink sink;
+
+  private:
+    struct StartState;
+    void CheckRepeatedOutput();
+    std::unique_ptr<StartState> start_;
 };
 
 // The decoder kept for the life of the process (start-up runs once).
 StartedDecoder& SharedDecoder();
 
 // The input as text lines; LF and CR LF both end a line, a last line without
-// an end is kept.
+// an end is kept. The vector is the caller's and is reused.
+void SplitLines(const std::uint8_t* data, std::size_t size, std::vector<std::string>& lines);
 std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size);
+
+// Whether the text holds the word, ASCII letters compared without case.
+bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::string_view word);
 
 // Writes the octets to a file of the program folder's FUZZ folder and returns
 // its path.

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 256 * 1024) return -1;
     auto& d = quorvanfuzz::SharedDecoder();
-    d.BeginInput();
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
     const auto path = quorvanfuzz::WriteInputFile("input.cap", data, size);
     std::int16_t decode = 0;
     quorvan::ReadCaptureFile(d.qd, path.string(), decode);

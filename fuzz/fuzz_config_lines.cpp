@@ -5,9 +5,13 @@
 // files; lines that could reach outside the private program folder ("/",
 // "..", or a ":" after the keyword's, which keeps a name as written) are left
 // out of the trusted run.
+//
+// The lines may change any option, table or table-file name: before each
+// input the decoder built once goes back to its whole state after start-up.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzz/FuzzSupport.h"
 
@@ -40,14 +44,16 @@ bool ReachesOutside(const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1 || size > 16 * 1024) return -1;
-    // A decoder of its own per input: the lines change options and tables.
-    quorvanfuzz::StartedDecoder d;
+    auto& d = quorvanfuzz::SharedDecoder();
+    d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
     const bool trusted = (data[0] & 1) != 0;
-    const auto lines = quorvanfuzz::SplitLines(data + 1, size - 1);
+    static std::vector<std::string> lines;
+    quorvanfuzz::SplitLines(data + 1, size - 1, lines);
     if (trusted) {
+        std::string upper;
         for (const std::string& line : lines) {
             if (ReachesOutside(line)) continue;
-            std::string upper = line;
+            upper = line;
             for (char& c : upper) {
                 if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
             }
@@ -58,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& line : lines) d.qd.WriteLineToDecoder(line, false);
         d.qd.WriteLineToDecoder(":CONFIG_OFF", false);
     }
-    d.BeginInput();
+    // The messages in a session of their own, with what the lines set.
+    d.qd.StartNewSession();
+    d.ui.ClearBoxes();
     d.qd.SetConfigBlock(false);
     for (const char* line : kMessages) d.qd.WriteLineToDecoder(line, false);
     d.qd.WriteLineToDecoder(std::string(), true);

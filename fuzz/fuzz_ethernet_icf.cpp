@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 64 * 1024) return -1;
     auto& d = quorvanfuzz::SharedDecoder();
     auto& qd = d.qd;
-    d.BeginInput();
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     quorvan::ReadEthernetConfigText(qd, text);
     for (const std::int32_t number : {0, 17, 66, 1544, 2048, 52360, 65535}) {

@@ -7,9 +7,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "fuzz/FuzzSupport.h"
 #include "printout/SendSignalSeam.h"
+#include "transport/sccp/SccpState.h"
 
 namespace {
 
@@ -21,19 +24,54 @@ constexpr std::array<std::int16_t, 49> kCodes = {
 
 constexpr int kMaxOctets = 4095;
 
+// The SCCP tables of the four MTP standards, each read once. The decoder
+// reads the block of the current standard again whenever the standard
+// changes, which the input does at almost every execution; instead, the
+// blocks read at the first execution take turns in the decoder's table
+// slot (the file does not change, so it never asks for them again).
+class SccpTableCache {
+  public:
+    void Use(quorvan::QuorvanDecoder& qd, std::int16_t standard) {
+        auto& st = quorvan::GetSccpState(qd);
+        if (!filled_) {
+            for (std::int16_t s = 1; s <= 4; ++s) {
+                quorvan::SetMtp3Standard(qd, s);
+                quorvan::LoadSccpTablesForStandard(qd);
+                tables_[static_cast<std::size_t>(s)] = st.tables;
+                words_[static_cast<std::size_t>(s)] = st.loadedVariant;
+            }
+            filled_ = true;
+            current_ = 4;  // in the decoder; its slot here is the spare
+        }
+        quorvan::SetMtp3Standard(qd, standard);
+        if (standard == current_ || !st.tablesLoaded) return;
+        std::swap(tables_[static_cast<std::size_t>(current_)], st.tables);
+        std::swap(tables_[static_cast<std::size_t>(standard)], st.tables);
+        st.loadedVariant = words_[static_cast<std::size_t>(standard)];
+        current_ = standard;
+    }
+
+  private:
+    bool filled_ = false;
+    std::int16_t current_ = 0;
+    std::array<quorvan::SccpTables, 5> tables_;
+    std::array<std::string, 5> words_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2 || size - 2 > kMaxOctets) return -1;
     auto& d = quorvanfuzz::SharedDecoder();
     auto& qd = d.qd;
-    d.BeginInput();
+    static SccpTableCache sccpTables;
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
 
     const std::int16_t code = kCodes[data[0] % kCodes.size()];
     const std::uint8_t flags = data[1];
     const int n = static_cast<int>(size - 2);
 
-    quorvan::SetMtp3Standard(qd, static_cast<std::int16_t>(1 + (flags & 3)));
+    sccpTables.Use(qd, static_cast<std::int16_t>(1 + (flags & 3)));
     qd.SetMtp2Type(static_cast<std::int16_t>((flags & 4) != 0 ? 2 : 1));
     qd.Set_MsgDir(-1, (flags & 8) != 0 ? 5 : ((flags & 16) != 0 ? 6 : 0));
     const int direction = (flags & 32) != 0 ? -1 : 0;

@@ -1,7 +1,8 @@
 // SCCP.ICF table text, then SCCP messages decoded with the tables it gives,
-// under each of the four MTP standards. A line "%%MESSAGES" ends the table
-// text; each line after it is one message in hex (SCCP message type first).
-// Without it a fixed set of messages is decoded.
+// under each MTP standard whose block the text begins (under the ITU-T
+// standard, whose block is then missing, when it begins none). A line
+// "%%MESSAGES" ends the table text; each line after it is one message in hex
+// (SCCP message type first). Without it a fixed set of messages is decoded.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,10 @@
 namespace {
 
 constexpr std::string_view kSeparator = "%%MESSAGES";
+
+// The block starts of the standards 1 to 4, as the table reader matches them.
+constexpr std::string_view kBlockStarts[] = {":ANSI BEGIN", ":ITU BEGIN", ":MPT BEGIN",
+                                             ":TTC BEGIN"};
 
 const std::vector<std::string> kDefaultMessages = {
     "09 00 03 05 07 02 42 08 02 42 08 03 01 02 03",
@@ -32,35 +37,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 64 * 1024) return -1;
     auto& d = quorvanfuzz::SharedDecoder();
     auto& qd = d.qd;
-    d.BeginInput();
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find(kSeparator);
     const std::string_view table = input.substr(0, split);
-    std::vector<std::string> messages = kDefaultMessages;
+    static std::vector<std::string> given;
+    const std::vector<std::string>* messages = &kDefaultMessages;
     if (split != std::string_view::npos) {
         const std::string_view rest = input.substr(split + kSeparator.size());
-        messages = quorvanfuzz::SplitLines(reinterpret_cast<const std::uint8_t*>(rest.data()),
-                                           rest.size());
+        quorvanfuzz::SplitLines(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size(),
+                                given);
+        messages = &given;
     }
 
     const auto path = quorvanfuzz::WriteInputFile(
         "SCCP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
     quorvan::SetSccpConfigPath(qd, path.string());
     auto& st = quorvan::GetSccpState(qd);
+    bool anyBlock = false;
+    for (const std::string_view start : kBlockStarts) {
+        anyBlock = anyBlock || table.find(start) != std::string_view::npos;
+    }
     for (std::int16_t standard = 1; standard <= 4; ++standard) {
+        const bool hasBlock = table.find(kBlockStarts[standard - 1]) != std::string_view::npos;
+        if (anyBlock ? !hasBlock : standard != 2) continue;
         quorvan::SetMtp3Standard(qd, standard);
         st.tablesLoaded = false;
         qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
         qd.WriteLineToDecoder(":START_SCCP", false);
-        for (const std::string& message : messages) {
+        for (const std::string& message : *messages) {
             qd.WriteLineToDecoder(message, false);
             qd.WriteLineToDecoder(std::string(), false);
         }
         qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
     }
-    quorvan::SetMtp3Standard(qd, 2);
-    // Back to the shipped table for the next input.
+    // Back to the shipped table's path for the next input (which reads its
+    // own table anyway); the MTP standard goes back with the settings.
     quorvan::InitSccpConfigPath(qd);
     st.tablesLoaded = false;
     return 0;

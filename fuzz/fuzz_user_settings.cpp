@@ -1,4 +1,6 @@
-// The user settings file: read, written back and read again.
+// The user settings file: read, written back and read again. The settings
+// are options and module states, all returned to their start values before
+// each input.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,10 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 16 * 1024) return -1;
-    quorvanfuzz::StartedDecoder d(false);
+    static quorvanfuzz::StartedDecoder d(false);
+    d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
     std::string path = quorvanfuzz::WriteInputFile("UserSettings.txt", data, size).string();
     quorvan::ReadUserSettings(d.qd, path);
-    const std::string written = (quorvanfuzz::ProgramFolder() / "FUZZ" / "Written.txt").string();
+    static const std::string written =
+        (quorvanfuzz::ProgramFolder() / "FUZZ" / "Written.txt").string();
     quorvan::WriteUserSettings(d.qd, written);
     std::string again = written;
     quorvan::ReadUserSettings(d.qd, again);

@@ -15,8 +15,11 @@ import shutil
 import struct
 import sys
 
-MAX_CAPTURE = 48 * 1024
+# Small inputs keep the targets fast: a capture seed holds the records that
+# fit in MAX_CAPTURE octets, a table seed at most MAX_TABLE_PIECE octets.
+MAX_CAPTURE = 4096
 PACKETS_PER_FILE = 40
+MAX_TABLE_PIECE = 3072
 
 # Hub codes in the order of the fuzz_hub table (the first octet picks one).
 HUB_CODES = [0, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 243, 244,
@@ -149,10 +152,53 @@ def raw_text(code, octets):
 
 
 def cut_capture(data, packets_kept):
-    """The capture with at most packets_kept records and MAX_CAPTURE octets."""
-    if len(data) <= MAX_CAPTURE:
-        return data
+    """The capture with at most packets_kept records and MAX_CAPTURE octets: a
+    classic pcap file is cut after its last whole record that fits, any other
+    file at MAX_CAPTURE octets."""
+    magic = data[:4]
+    if magic in (b"\xd4\xc3\xb2\xa1", b"\x4d\x3c\xb2\xa1", b"\xa1\xb2\xc3\xd4", b"\xa1\xb2\x3c\x4d"):
+        e = "<" if magic in (b"\xd4\xc3\xb2\xa1", b"\x4d\x3c\xb2\xa1") else ">"
+        pos = 24
+        kept = 0
+        while pos + 16 <= len(data) and kept < packets_kept:
+            incl = struct.unpack(e + "I", data[pos + 8:pos + 12])[0]
+            if pos + 16 + incl > MAX_CAPTURE:
+                break
+            pos += 16 + incl
+            kept += 1
+        if kept > 0:
+            return data[:pos]
     return data[:MAX_CAPTURE]
+
+
+def table_pieces(data):
+    """A table file of ":<variant> BEGIN" .. ":<variant> END" blocks as pieces of
+    at most about MAX_TABLE_PIECE octets: each piece is one block holding some
+    of its sections (a section starts at a line beginning with ":")."""
+    pieces = []
+    block = None
+    sections = []
+    for line in data.splitlines(keepends=True):
+        word = line.strip().upper()
+        if word.endswith(b" BEGIN") and word.startswith(b":"):
+            block = line
+            sections = []
+        elif word.endswith(b" END") and word.startswith(b":") and block is not None:
+            piece = b""
+            for section in sections:
+                if piece and len(piece) + len(section) > MAX_TABLE_PIECE:
+                    pieces.append(block + piece + line)
+                    piece = b""
+                piece += section[:MAX_TABLE_PIECE]
+            if piece:
+                pieces.append(block + piece + line)
+            block = None
+        elif block is not None:
+            if line.startswith(b":") or not sections:
+                sections.append(line)
+            else:
+                sections[-1] += line
+    return pieces or [data[:MAX_TABLE_PIECE]]
 
 
 def main():
@@ -178,6 +224,10 @@ def main():
             if os.path.isfile(path):
                 with open(path, "rb") as f:
                     data = f.read()
+                if target == "sccp_icf":
+                    for piece in table_pieces(data):
+                        write(os.path.join(out_dir, target), piece)
+                    continue
                 # The configuration target reads its first octet as the source.
                 write(os.path.join(out_dir, target), b"\x01" + data if target == "config_lines"
                       else data)

@@ -112,6 +112,29 @@ TEST_F(HubDispatchTest, Mtp2UnitHandsItsMsuToDataTypeZero) {
     EXPECT_EQ(qd.Get_MsgDir(), 0);
 }
 
+// An IPv4 packet (data type 1033) switches the direction and time-stamp
+// header off while its content is decoded, then leaves the option as it
+// found it: off stays off for the messages after it, on stays on.
+TEST_F(HubDispatchTest, Ipv4PacketLeavesTheHeaderOptionAsItWas) {
+    // Version 4, 20-octet header, protocol 255 (no payload decoded).
+    const std::vector<int> packet = {0,    0,    0x45, 0x00, 0x00, 0x14, 0x00, 0x00,
+                                     0x40, 0x00, 0x40, 0xFF, 0x00, 0x00, 0x0A, 0x00,
+                                     0x00, 0x01, 0x0A, 0x00, 0x00, 0x02};
+    for (const int option : {0, -1}) {
+        qd.SetPrintMsgDirAndTimestamp(option);
+        Put(packet);
+        qd.DecodeMessageOctets(2, -1, 1033, 0, 20);
+        EXPECT_EQ(qd.GetPrintMsgDirAndTimestamp(), option);
+
+        sink.Clear();
+        PutMtp3(kItuSccpMessage);
+        qd.DecodeMessageOctets(0, 0, 0);
+        EXPECT_EQ(Output().find("QUORVAN MESSAGE DIRECTION") != std::string::npos, option != 0)
+            << option;
+        sink.Clear();
+    }
+}
+
 // ---- Exchange-signal layouts ----
 
 TEST_F(HubDispatchTest, Layout4WritesTheWorkedOutLength) {

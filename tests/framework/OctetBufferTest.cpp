@@ -6,7 +6,6 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
-
 #include "tests/framework/support/TextLines.h"
 
 namespace {
@@ -237,6 +236,20 @@ TEST_F(OctetBufferTest, AuditListsUnreadOctets) {
     qd.RunOctetAudit();
     EXPECT_EQ(Printed()[4], " >00 >00");
     EXPECT_TRUE(ui.Boxes().empty());
+}
+
+// Octets a message read past index 499 count as unread again once the
+// buffer is cleared for the next message (the hub itself clears only the
+// marks of 0 to 499).
+TEST_F(OctetBufferTest, ClearingTheBufferClearsTheReadMarks) {
+    for (int i = 600; i <= 603; ++i) qd.ReadOctetDecimal(i);
+    qd.ClearMessageBuffer();
+    qd.Reset_arrayOctetAccounting(0, 499);
+    qd.Set_firstOctet(600);
+    qd.Set_lastOctet(604);
+    qd.RunOctetAudit();
+    ASSERT_GE(Printed().size(), 5u);
+    EXPECT_EQ(Printed()[4], " >00 >00 >00 >00");
 }
 
 TEST_F(OctetBufferTest, BitStringAcrossOctets) {
