@@ -15,7 +15,8 @@ seconds="$2"
 shift 2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(raw_decode hub capture config_lines user_settings sccp_icf ethernet_icf asn1_module)
+    targets=(raw_decode hub capture config_lines user_settings sccp_icf ethernet_icf asn1_module
+             ber_tag_list ber_bin_file)
 fi
 captures="${FUZZ_CAPTURES:-/work/shared/corpus/captures}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
@@ -32,7 +33,7 @@ python3 "$root/fuzz/scripts/make_corpus.py" "$root/fuzz" "$build/corpus" "$captu
 max_len() {
     case "$1" in
         hub) echo 4097 ;;
-        capture | sccp_icf) echo 65536 ;;
+        capture | sccp_icf | ber_bin_file) echo 65536 ;;
         raw_decode) echo 16384 ;;
         *) echo 4096 ;;
     esac
