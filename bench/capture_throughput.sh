@@ -6,25 +6,24 @@
 #
 #   bench/capture_throughput.sh [path/to/quorvan] [corpus capture]
 #
+# The program defaults to build/bin/quorvan; the capture to one of the test
+# corpus, ../shared/corpus beside the project (QUORVAN_CORPUS names another).
+#
 # The figures are a measurement, not a test: nothing here fails on a number.
 set -eu
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-QUORVAN=${1:-}
-if [ -z "$QUORVAN" ]; then
-    for candidate in "$ROOT"/build-release/bin/quorvan "$ROOT"/build-cap-rel/bin/quorvan "$ROOT"/build/bin/quorvan; do
-        if [ -x "$candidate" ]; then QUORVAN=$candidate; break; fi
-    done
-fi
-SOURCE=${2:-/work/shared/corpus/captures/pcapr_sigtran_map_sms_m2pa_m3ua.pcap}
+QUORVAN=${1:-$ROOT/build/bin/quorvan}
+CORPUS=${QUORVAN_CORPUS:-$ROOT/../shared/corpus}
+SOURCE=${2:-$CORPUS/captures/pcapr_sigtran_map_sms_m2pa_m3ua.pcap}
 TARGET=200000
 TSHARK_SUBSET=${TSHARK_SUBSET:-20000}
 
 for tool in mergecap editcap capinfos tshark; do
     command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool" >&2; exit 2; }
 done
-[ -x "$QUORVAN" ] || { echo "quorvan not found (give its path as the first argument)" >&2; exit 2; }
-[ -f "$SOURCE" ] || { echo "capture not found: $SOURCE" >&2; exit 2; }
+[ -x "$QUORVAN" ] || { echo "quorvan not found: $QUORVAN (give its path as the first argument)" >&2; exit 2; }
+[ -f "$SOURCE" ] || { echo "capture not found: $SOURCE (give it as the second argument, or set QUORVAN_CORPUS)" >&2; exit 2; }
 
 WORK=$(mktemp -d)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 #include "capture/CaptureSessionSeam.h"
@@ -510,8 +513,42 @@ std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds
     return text;
 }
 
+namespace {
+
+// Why the file cannot be decoded at all (empty, or not readable), or nothing.
+std::optional<std::string> UnreadableCapture(const std::string& path) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return "Error : Can not read packet capture file: " +
+               std::generic_category().message(errno != 0 ? errno : EIO) + ".";
+    }
+    errno = 0;
+    const int first = std::fgetc(file);
+    const bool failed = first == EOF && std::ferror(file) != 0;
+    const int error = errno != 0 ? errno : EIO;
+    std::fclose(file);
+    if (failed) {
+        return "Error : Can not read packet capture file: " +
+               std::generic_category().message(error) + ".";
+    }
+    if (first == EOF) return std::string("Error : Packet capture file is empty (0 octets).");
+    return std::nullopt;
+}
+
+}  // namespace
+
 void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path, std::int16_t& hexFlag) {
     qd.Set_OpenFileName(path);
+    // A file that gives nothing to read is a failed run, not an empty result:
+    // its line goes into the output and its box (stderr in a batch run).
+    if (const std::optional<std::string> problem = UnreadableCapture(path)) {
+        qd.PrintPlain({});
+        qd.PrintPlain(*problem);
+        qd.PrintPlain({});
+        qd.ReportRunFailure(*problem + "\r\n\r\nFile : " + path);
+        return;
+    }
     CaptureReader reader(qd, path, hexFlag != 0);
     reader.Run();
 }

@@ -5,9 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/FileWriter.h"
 
 namespace quorvan {
 
@@ -41,7 +42,7 @@ struct PcapExportState {
     std::uint32_t dummySeconds = 0;
     std::uint32_t localReference = 0;
     std::array<bool, 3> silenced{};  // refusal box groups 1 to 3
-    std::ofstream file;
+    platform::FileWriter file;
     // The record being assembled; it grows with the wrapped message.
     std::vector<std::uint8_t> record;
 };

@@ -430,8 +430,11 @@ void CreateCaptureFile(QuorvanDecoder& qd, PcapExportState& st) {
             std::filesystem::remove(path, ec);
         }
     }
-    st.file.open(path, std::ios::binary | std::ios::trunc);
-    st.fileOpen = st.file.is_open();
+    st.fileOpen = st.file.Open(path);
+    if (!st.fileOpen) {
+        qd.ReportRunFailure("Error : Can not create Wireshark capture file: " + st.file.Error() +
+                            ".\r\n\r\nFile : " + st.capturePath);
+    }
     st.finished = false;
     st.record.clear();
     Octets header;
@@ -543,11 +546,11 @@ void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t coun
             ++st.discarded;
         }
         if (built || st.headerPending) {
-            st.file.write(reinterpret_cast<const char*>(st.record.data()),
-                          static_cast<std::streamsize>(st.record.size()));
+            st.file.Write(std::string_view(reinterpret_cast<const char*>(st.record.data()),
+                                           st.record.size()));
             // A file that holds only its header is flushed at once, so that
             // it is complete on disk while the session goes on.
-            if (!built) st.file.flush();
+            if (!built) st.file.Flush();
             st.headerPending = false;
         }
     }
@@ -567,7 +570,7 @@ void InitPcapModule(QuorvanDecoder& qd) {
 
 void ResetPcapSession(QuorvanDecoder& qd) {
     PcapExportState& st = PcapState(qd);
-    if (st.file.is_open()) st.file.close();
+    st.file.Close();
     st.createPending = true;
     st.fileOpen = false;
     st.finished = false;
@@ -584,7 +587,15 @@ void CloseCaptureFile(QuorvanDecoder& qd) {
     PcapExportState& st = PcapState(qd);
     if (!st.fileOpen) return;
     st.fileOpen = false;
-    st.file.close();
+    // A capture file cut short (full disk, file size limit) is not offered
+    // to the viewer or Save As: it goes, and the run fails.
+    if (!st.file.Close()) {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(st.capturePath), ec);
+        qd.ReportRunFailure("Error : Wireshark capture file not written completely: " +
+                            st.file.Error() + ".\r\n\r\nFile : " + st.capturePath);
+        return;
+    }
     st.finished = true;
     if (st.written == 0) {
         std::error_code ec;

@@ -40,6 +40,7 @@ enum class CommandLineFailure {
     ConfigFileMissing,
     OutputNotWritten,
     NoOutputFile,
+    RunFailed,  // the decode reported a failure (ReportRunFailure)
 };
 
 class DecodingSession : public Component<DecodingSession> {
@@ -104,6 +105,14 @@ class DecodingSession : public Component<DecodingSession> {
     // The same with the command line already split into its tokens.
     bool RunCommandLineTokens(const std::vector<std::string>& tokens, std::string_view shown);
     CommandLineFailure GetCommandLineFailure() const { return commandLineFailure_; }
+
+    // --- Run failures --------------------------------------------------------
+    // A failure that leaves the run's result incomplete (an input that could
+    // not be read, a file that could not be written completely): shows the
+    // error box and marks the run failed, so that a command-line run ends
+    // with a failure instead of a result.
+    void ReportRunFailure(const std::string& text);
+    bool GetRunFailed() const { return runFailed_; }
 
     // --- Clipboard collection ----------------------------------------------
     // 0 opens the collecting file, 1 appends the line, 2 closes it and puts
@@ -205,6 +214,7 @@ class DecodingSession : public Component<DecodingSession> {
     bool reportError_ = true;
     bool configBlock_ = false;
     CommandLineFailure commandLineFailure_ = CommandLineFailure::None;
+    bool runFailed_ = false;
     std::string batchOutputFile_;
 
     // Clipboard collection.

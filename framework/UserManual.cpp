@@ -1,6 +1,8 @@
 #include "framework/UserManual.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/TextFileWriter.h"
 
@@ -323,8 +325,11 @@ bool WriteReadmeScreen(const std::filesystem::path& path, std::string_view lastU
     platform::TextFileWriter writer;
     if (!writer.Open(path)) return false;
     for (const std::string& line : ReadmeScreenLines(lastUpdateDate)) writer.WriteLine(line);
-    writer.Close();
-    return true;
+    if (writer.Close()) return true;
+    // A manual cut short would be kept as it is: it goes, to be written again.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return false;
 }
 
 }  // namespace quorvan

@@ -1,6 +1,5 @@
 #include "platform/HeadlessUi.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -8,13 +7,12 @@ namespace platform {
 
 BoxAnswer HeadlessUi::ShowMessage(const MessageBox& box) {
     boxes_.push_back(box);
-    if (echoToStderr_) {
-        std::fprintf(stderr, "%s\n", box.text.c_str());
-    }
     return box.defaultAnswer;
 }
 
-void HeadlessUi::ShowOutputText(std::string_view text) { outputText_.assign(text); }
+void HeadlessUi::ShowOutputText(std::string_view text) {
+    outputText_.assign(text);
+}
 
 void HeadlessUi::LoadOutputFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,6 @@
-// User interface for batch runs and tests: every box is recorded and answered
-// with its default button; in batch runs the box text also goes to stderr.
+// The user interface of tests: every box, dialog and program start is
+// recorded for the test to look at, and every box takes its default answer.
+// Batch runs use BatchUi, which keeps nothing.
 #pragma once
 
 #include <deque>
@@ -13,8 +14,6 @@ namespace platform {
 
 class HeadlessUi : public UserInterface {
   public:
-    explicit HeadlessUi(bool echoToStderr = false) : echoToStderr_(echoToStderr) {}
-
     BoxAnswer ShowMessage(const MessageBox& box) override;
     void ShowOutputText(std::string_view text) override;
     void LoadOutputFile(const std::string& path) override;
@@ -57,7 +56,6 @@ class HeadlessUi : public UserInterface {
         return answer;
     }
 
-    bool echoToStderr_;
     std::vector<FileDialogRequest> fileDialogs_;
     std::deque<std::string> fileAnswers_;
     std::vector<std::string> opened_;

@@ -1,34 +1,39 @@
-// Buffered writer of 8-bit text files whose lines end in CR LF.
+// Buffered writer of 8-bit text files whose lines end in CR LF. Every write
+// is checked: the first failure is kept and Close() reports it.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/FileWriter.h"
 
 namespace platform {
 
 class TextFileWriter {
   public:
-    TextFileWriter() = default;
-    ~TextFileWriter() { Close(); }
-    TextFileWriter(const TextFileWriter&) = delete;
-    TextFileWriter& operator=(const TextFileWriter&) = delete;
-
     // Opens the file for writing, emptying it (append: keeps its content).
-    bool Open(const std::filesystem::path& path, bool append = false);
-    void Close();
-    bool IsOpen() const { return file_ != nullptr; }
-    const std::filesystem::path& Path() const { return path_; }
+    bool Open(const std::filesystem::path& path, bool append = false) {
+        return file_.Open(path, append);
+    }
+    // False when the file could not be written completely.
+    bool Close() { return file_.Close(); }
+    bool IsOpen() const { return file_.IsOpen(); }
+    const std::filesystem::path& Path() const { return file_.Path(); }
 
     // Writes the text and CR LF.
-    void WriteLine(std::string_view text);
-    void Flush();
+    void WriteLine(std::string_view text) {
+        file_.Write(text);
+        file_.Write("\r\n");
+    }
+    bool Flush() { return file_.Flush(); }
+
+    bool Failed() const { return file_.Failed(); }
+    // The system's reason of the first failure; empty while none.
+    std::string Error() const { return file_.Error(); }
 
   private:
-    std::FILE* file_ = nullptr;
-    std::filesystem::path path_;
-    std::string buffer_;
+    FileWriter file_;
 };
 
 }  // namespace platform

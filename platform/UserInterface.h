@@ -1,5 +1,6 @@
 // The one door through which decoding code asks or tells the user something.
-// The windows implement it with Qt; batch runs and tests use HeadlessUi.
+// The windows implement it with Qt, batch runs with BatchUi, tests with
+// HeadlessUi.
 #pragma once
 
 #include <optional>
@@ -63,6 +64,10 @@ class UserInterface {
 
     // Shows a modal message box and returns the button chosen.
     virtual BoxAnswer ShowMessage(const MessageBox& box) = 0;
+
+    // False when nobody can answer a question (a batch run): code that would
+    // ask whether to go on fails instead, with a message that says why.
+    virtual bool CanAsk() const { return true; }
 
     // Replaces the text of the decoder's output pane (windows only; a
     // headless run keeps it for whoever asks).

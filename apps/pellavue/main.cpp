@@ -8,6 +8,7 @@
 #include "pellavue/CommandLine.h"
 #include "pellavue/Settings.h"
 #include "pellavue/TextOps.h"
+#include "platform/Display.h"
 #ifdef QUORVAN_WITH_QT
 #include "pellavue/ui/ViewerApp.h"
 #endif
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
         return pellavue::ConvertSilently(commandLine, settings) ? 0 : 1;
     }
 #ifdef QUORVAN_WITH_QT
+    if (!platform::DisplayNamed()) {
+        std::fputs(
+            "pellavue: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+            "to export without a window give -s -i FILE -t HTM\n",
+            stderr);
+        return 2;
+    }
     return pellavue::ui::RunViewer(argc, argv, commandLine);
 #else
     std::fprintf(stderr, "Pellavue: the viewer window is not available in this build\n");

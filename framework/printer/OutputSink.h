@@ -30,7 +30,9 @@ class FileOutputSink : public OutputSink {
     bool IsOpen() const { return writer_.IsOpen(); }
     void WriteLine(std::string_view line) override { writer_.WriteLine(line); }
     void Flush() override { writer_.Flush(); }
-    void Close() { writer_.Close(); }
+    // False when the file could not be written completely; Error() says why.
+    bool Close() { return writer_.Close(); }
+    std::string Error() const { return writer_.Error(); }
 
   private:
     platform::TextFileWriter writer_;

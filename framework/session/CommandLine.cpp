@@ -76,10 +76,19 @@ bool DecodingSession::CommandLineFails(CommandLineFailure failure, const std::st
     return false;
 }
 
+void DecodingSession::ReportRunFailure(const std::string& text) {
+    runFailed_ = true;
+    platform::MessageBox box;
+    box.text = text;
+    box.icon = platform::BoxIcon::Error;
+    Self().Ui().ShowMessage(box);
+}
+
 bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& tokens,
                                            std::string_view shown) {
     QuorvanDecoder& qd = Self();
     commandLineFailure_ = CommandLineFailure::None;
+    runFailed_ = false;
 
     if (tokens.size() % 2 != 0) {
         return CommandLineFails(
@@ -120,7 +129,12 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
         CommandLineFails(CommandLineFailure::InputFileMissing,
                          "Error: Command line 'Input File' not found.\n\nFile : " + input);
     }
-    if (haveOutput && std::filesystem::exists(std::filesystem::path(output))) {
+    // Nobody answers a question in a batch run: an existing file is kept.
+    if (haveOutput && std::filesystem::exists(std::filesystem::path(output)) && !qd.Ui().CanAsk()) {
+        failed = true;
+        CommandLineFails(CommandLineFailure::OutputFileRefused,
+                         "output file exists, not overwritten: " + output);
+    } else if (haveOutput && std::filesystem::exists(std::filesystem::path(output))) {
         platform::MessageBox box;
         box.text = "Error: Command line 'Output File' already exists.\n\nFile : " + output +
                    "\n\nOverwrite ?";
@@ -155,9 +169,9 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     // options say about the window's temporary file.
     FileOutputSink sink{std::filesystem::path(output)};
     if (!sink.IsOpen()) {
-        return CommandLineFails(
-            CommandLineFailure::OutputNotWritten,
-            "Error: Command line 'Output File' can not be written.\n\nFile : " + output);
+        return CommandLineFails(CommandLineFailure::OutputNotWritten,
+                                "Error: Command line 'Output File' can not be written: " +
+                                    sink.Error() + ".\n\nFile : " + output);
     }
     const bool suppressedBefore = qd.GetSuppressResultFileOutput();
     OutputSink* const previousSink = qd.GetOutputSink();
@@ -166,7 +180,17 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     DecodeLogFile({input});
     qd.SetOutputSink(previousSink);
     batchOutputFile_.clear();
-    sink.Close();
+    // A file cut short (full disk, file size limit) is no result: it goes,
+    // and the run fails with the system's reason.
+    if (!sink.Close()) {
+        const std::string reason = sink.Error();
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(output), ec);
+        return CommandLineFails(CommandLineFailure::OutputNotWritten,
+                                "Error: Command line 'Output File' could not be written "
+                                "completely: " +
+                                    reason + ".\n\nFile : " + output);
+    }
 
     // With the result output suppressed the file lacks the decoded text:
     // that is a failed run, not a result.
@@ -179,6 +203,9 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
                                 "Result File Output' is on.\n\nFile : " +
                                     output);
     }
+
+    // The decode itself reported a failure (its box is shown already).
+    if (runFailed_) return CommandLineFails(CommandLineFailure::RunFailed, {});
 
     if (reportResult_) {
         platform::MessageBox box;

@@ -5,7 +5,8 @@
 #
 # usage: run_fuzz.sh <build folder> <seconds per target> [target ...]
 #   FUZZ_CAPTURES  folder of capture files whose packets join the corpora
-#                  (default /work/shared/corpus/captures, skipped when absent)
+#                  (default: captures/ of the test corpus, ../shared/corpus beside
+#                  the project or QUORVAN_CORPUS; skipped when absent)
 #   FUZZ_JOBS      build jobs (default: number of processors)
 set -euo pipefail
 
@@ -18,7 +19,7 @@ if [ ${#targets[@]} -eq 0 ]; then
     targets=(raw_decode hub capture config_lines user_settings sccp_icf ethernet_icf asn1_module
              ber_tag_list ber_bin_file)
 fi
-captures="${FUZZ_CAPTURES:-/work/shared/corpus/captures}"
+captures="${FUZZ_CAPTURES:-${QUORVAN_CORPUS:-$root/../shared/corpus}/captures}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
 
 generator=()

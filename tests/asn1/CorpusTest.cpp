@@ -12,17 +12,14 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "platform/HeadlessUi.h"
+#include "tests/support/CorpusFolder.h"
 
 namespace {
 
-std::filesystem::path CorpusFolder() {
-    return std::filesystem::path(QUORVAN_SOURCE_DIR) / ".." / "shared" / "corpus" / "asn1";
-}
-
 TEST(Asn1Corpus, EveryModuleReadsLinksVerifiesAndExpands) {
-    const auto folder = CorpusFolder();
-    if (!std::filesystem::is_directory(folder))
-        GTEST_SKIP() << "the ASN.1 corpus is not beside the repository (" << folder << ")";
+    const std::string path = quorvan::testsupport::CorpusPath("asn1");
+    if (path.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
+    const std::filesystem::path folder(path);
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (entry.is_regular_file()) files.push_back(entry.path());

@@ -371,6 +371,11 @@ TEST_F(CaptureReaderTest, DamagedFilesEndCleanly) {
         random = random * 1103515245u + 12345u;
         return random >> 16;
     };
+    // Through the whole session, as a trace file: the reader returns and the
+    // file's close line ends the output; the first 24 octets are never
+    // changed, so the format is always the one detected.
+    qd.SetDecoderMode(2);
+    const fs::path path = folder / "damaged.cap";
     for (const Bytes& seed : seeds) {
         for (int round = 0; round < 60; ++round) {
             Bytes file = seed;
@@ -379,11 +384,45 @@ TEST_F(CaptureReaderTest, DamagedFilesEndCleanly) {
                 file[24 + next() % (file.size() - 24)] = static_cast<std::uint8_t>(next());
             }
             if (round % 5 == 0) file.resize(24 + next() % (file.size() - 24));
+            WriteBytes(path, file);
             sink.Clear();
-            Read(file, round % 2 == 0);
+            qd.DecodeLogFile({path.string()});
+            const auto lines = Lines();
+            ASSERT_GE(lines.size(), 3u);
+            EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+                      (std::vector<std::string>{"", "Close File : " + path.string(), ""}))
+                << "round " << round;
+            EXPECT_FALSE(sink.Text().find("File format not supported") != std::string::npos);
+            EXPECT_FALSE(qd.GetRunFailed());
         }
     }
-    SUCCEED();
+}
+
+// A file that gives nothing to read fails the run: its line in the output
+// and an error box, instead of the "not supported" line of a foreign format.
+TEST_F(CaptureReaderTest, EmptyAndUnreadableFilesFailTheRun) {
+    const fs::path empty = folder / "empty.cap";
+    WriteBytes(empty, {});
+    const fs::path directory = folder / "folder.cap";
+    fs::create_directories(directory);
+    const struct {
+        fs::path path;
+        std::string line;
+    } cases[] = {
+        {empty, "Error : Packet capture file is empty (0 octets)."},
+        {directory, "Error : Can not read packet capture file: " +
+                        std::error_code(EISDIR, std::generic_category()).message() + "."},
+    };
+    for (const auto& c : cases) {
+        sink.Clear();
+        ui.ClearBoxes();
+        std::int16_t flag = 0;
+        ReadCaptureFile(qd, c.path.string(), flag);
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"", c.line, ""}));
+        ASSERT_EQ(ui.Boxes().size(), 1u);
+        EXPECT_EQ(ui.Boxes()[0].text, c.line + "\r\n\r\nFile : " + c.path.string());
+        EXPECT_TRUE(qd.GetRunFailed());
+    }
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include "capture/CaptureConfigSeam.h"
 #include "capture/PcapWriter.h"
 #include "tests/capture/CaptureFixture.h"
+#include "tests/support/CorpusFolder.h"
 
 namespace quorvan::capturetest {
 namespace {
 
 std::string CorpusFile(const std::string& name) {
-    const fs::path path = fs::path("/work/shared/corpus/captures") / name;
-    return fs::exists(path) ? path.string() : std::string();
+    return testsupport::CorpusPath("captures/" + name);
 }
 
 std::string Quote(const std::string& text) {
@@ -78,7 +78,7 @@ class CaptureRoundTrip : public CaptureDecodeTest,
 TEST_P(CaptureRoundTrip, ExportThenDecodeGivesTheSameMessages) {
     const RoundTripCase& c = GetParam();
     const std::string input = CorpusFile(c.file);
-    if (input.empty()) GTEST_SKIP() << "corpus absent";
+    if (input.empty()) GTEST_SKIP() << testsupport::CorpusAbsent();
     SetPcapLinkType(qd, c.linkType);
     std::string status = "Decode Wireshark Packet Capture File";
     SetPcapExport(qd, true, status);
@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CaptureRoundTrip,
 // The M3UA DATA messages of an Ethernet capture become MTP3 records.
 TEST_F(CaptureDecodeTest, M3uaDataIsConvertedToMtp3Records) {
     const std::string input = CorpusFile("sigtran_map_invokeUpdate.pcap");
-    if (input.empty() || !ToolAvailable("tshark")) GTEST_SKIP() << "corpus or tshark absent";
+    if (input.empty()) GTEST_SKIP() << testsupport::CorpusAbsent();
+    if (!ToolAvailable("tshark")) GTEST_SKIP() << "tshark absent";
     SetPcapLinkType(qd, 141);
     std::string status;
     SetPcapExport(qd, true, status);
@@ -133,7 +134,7 @@ TEST_F(CaptureDecodeTest, CorpusCapturesDecodeEveryPacket) {
                           Case{"bssmap_over_sccp_m3ua_alink.pcap", 2},
                           Case{"pcapr_sigtran_map_sms_m2pa_m3ua.pcap", 367}}) {
         const std::string input = CorpusFile(c.file);
-        if (input.empty()) GTEST_SKIP() << "corpus absent";
+        if (input.empty()) GTEST_SKIP() << testsupport::CorpusAbsent();
         const auto lines = Messages(Decode(input));
         EXPECT_GE(Count(lines, "END - DATA."), c.packets) << c.file;
         EXPECT_EQ(Count(lines, "Error : Can not decode"), 0) << c.file;
@@ -145,7 +146,7 @@ TEST_F(CaptureDecodeTest, CorpusCapturesDecodeEveryPacket) {
 TEST_F(CaptureDecodeTest, FilesOfTheCaptureToolsDecodeAlike) {
     const std::string original = CorpusFile("derived_isup_mtp3.pcap");
     const std::string ethernet = CorpusFile("isup_over_m3ua_draft6.pcap");
-    if (original.empty() || ethernet.empty()) GTEST_SKIP() << "corpus absent";
+    if (original.empty() || ethernet.empty()) GTEST_SKIP() << testsupport::CorpusAbsent();
     if (!ToolAvailable("tshark") || !ToolAvailable("text2pcap") || !ToolAvailable("editcap")) {
         GTEST_SKIP() << "capture tools absent";
     }
@@ -175,7 +176,8 @@ TEST_F(CaptureDecodeTest, FilesOfTheCaptureToolsDecodeAlike) {
 TEST(CaptureBatch, CommandLineWithTheCaptureModeFile) {
     const fs::path program = fs::path(QUORVAN_PROGRAM_DIR) / "quorvan";
     const std::string input = CorpusFile("sigtran_map_invokeUpdate.pcap");
-    if (!fs::exists(program) || input.empty()) GTEST_SKIP() << "quorvan or corpus absent";
+    if (input.empty()) GTEST_SKIP() << testsupport::CorpusAbsent();
+    if (!fs::exists(program)) GTEST_SKIP() << "quorvan is not built";
     const fs::path root = fs::temp_directory_path() / "quorvan-capture-batch";
     fs::remove_all(root);
     fs::create_directories(root / "home");

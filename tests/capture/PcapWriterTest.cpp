@@ -80,6 +80,20 @@ TEST_F(PcapWriterTest, FileHeaderAndAnMtp3Record) {
     EXPECT_TRUE(IsPcapFileFinished(qd));
 }
 
+// A capture file that cannot be made fails the run with the system's reason
+// (here the folder it goes into is a file).
+TEST_F(PcapWriterTest, ACaptureFileThatCannotBeCreatedFailsTheRun) {
+    std::ofstream(folder / "TEMP") << "not a folder";
+    ExportMtp3({0x83, 0xD2, 0x84, 0x8B, 0x05, 0x01, 0x02}, 3);
+    Close();
+    ASSERT_FALSE(ui.Boxes().empty());
+    EXPECT_EQ(ui.Boxes()[0].text, "Error : Can not create Wireshark capture file: " +
+                                      std::error_code(ENOTDIR, std::generic_category()).message() +
+                                      ".\r\n\r\nFile : " + CapturePath().string());
+    EXPECT_TRUE(qd.GetRunFailed());
+    EXPECT_FALSE(IsPcapFileFinished(qd));
+}
+
 TEST_F(PcapWriterTest, SyntheticLabelsFollowStandardAndOutgoingMark) {
     struct Case {
         int standard;

@@ -1,13 +1,20 @@
 // The built quorvan program run from the command line on a temporary program
 // folder: decoded text into the output file, messages on stderr, exit status.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -54,7 +61,7 @@ class BatchTest : public ::testing::Test {
         program_ = fs::path(QUORVAN_PROGRAM_DIR) / "quorvan";
         if (!fs::exists(program_)) GTEST_SKIP() << "quorvan is not built";
         root_ = fs::temp_directory_path() /
-                ("quorvan-batch-" +
+                ("quorvan-batch-" + std::to_string(getpid()) + "-" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         home_ = root_ / "home";
@@ -78,6 +85,45 @@ class BatchTest : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Stderr() const { return ReadFile(root_ / "stderr"); }
+    std::string Stdout() const { return ReadFile(root_ / "stdout"); }
+
+    // Runs quorvan as Run() does, but started directly: the files it may
+    // write are limited to fileLimit octets (0: no limit) with SIGXFSZ
+    // ignored, so that a write past the limit fails instead of killing it;
+    // DISPLAY and the others are removed from its environment. Returns the
+    // exit status; peakKb receives its peak resident memory.
+    int RunLimited(const std::vector<std::string>& arguments, rlim_t fileLimit,
+                   long* peakKb = nullptr) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(work_.c_str()) != 0) _exit(126);
+            const int in = open("/dev/null", O_RDONLY);
+            const int out = open((root_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (in < 0 || out < 0 || err < 0) _exit(126);
+            dup2(in, 0);
+            dup2(out, 1);
+            dup2(err, 2);
+            if (fileLimit != 0) {
+                const rlimit limit{fileLimit, fileLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, SIG_IGN);
+            }
+            setenv("QUORVAN_HOME", home_.c_str(), 1);
+            // Freed blocks are not held back, so peak memory is the program's own.
+            setenv("ASAN_OPTIONS", "quarantine_size_mb=0:detect_leaks=0", 1);
+            std::vector<char*> argv{const_cast<char*>(program_.c_str())};
+            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(program_.c_str(), argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return -1;
+        if (peakKb != nullptr) *peakKb = usage.ru_maxrss;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     void WriteWork(const std::string& name, const std::string& text) {
         std::ofstream(work_ / name, std::ios::binary) << text;
@@ -151,9 +197,10 @@ TEST_F(BatchTest, FaultyCommandLinesFailWithTheirMessagesOnStderr) {
         {"-i trace.txt -o", "Error : Command line parameters faulty."},
         {"-o out.txt", "Error: Command line input file not specified."},
         {"-i missing.txt -o out.txt", "Error: Command line 'Input File' not found."},
-        {"-i trace.txt -o exists.txt", "Error: Command line 'Output File' already exists."},
+        {"-i trace.txt -o exists.txt",
+         "output file exists, not overwritten: " + (work_ / "exists.txt").string() + "\n"},
         {"-i trace.txt -o out.txt -c none.icf", "Error: Command line 'Config File' not found."},
-        {"-i trace.txt -o out.txt -x y", "usage: quorvan"},
+        {"-i trace.txt -o out.txt -x y", "unknown option '-x'"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(Run(c.arguments), 0) << c.arguments;
@@ -186,6 +233,163 @@ TEST_F(BatchTest, ALongTraceIsDecodedToItsLastLine) {
     ASSERT_EQ(Run("-i long.txt -o out.txt"), 0) << Stderr();
     const std::string text = ReadFile(work_ / "out.txt");
     EXPECT_NE(text.find("\r\nline 199999\r\n"), std::string::npos);
+}
+
+// Limited to 8 KiB, the output cannot hold the decode: the run fails and
+// says which file and why, and leaves no cut file behind.
+TEST_F(BatchTest, OutputThatCannotBeWrittenCompletelyFailsTheRun) {
+    {
+        std::ofstream trace(work_ / "trace.txt", std::ios::binary);
+        for (int i = 0; i < 5000; ++i) trace << "line " << i << "\n";
+    }
+    // A first run without the limit writes the program folder's own files.
+    ASSERT_EQ(RunLimited({"-i", "trace.txt", "-o", "first.txt"}, 0), 0) << Stderr();
+    EXPECT_NE(RunLimited({"-i", "trace.txt", "-o", "out.txt"}, 8192), 0);
+    const std::string err = Stderr();
+    EXPECT_NE(err.find("Error: Command line 'Output File' could not be written completely: " +
+                       std::error_code(EFBIG, std::generic_category()).message() +
+                       ". File : " + (work_ / "out.txt").string() + "\n"),
+              std::string::npos)
+        << err;
+    // One line for the failure (the empty program folder adds its own).
+    std::size_t lines = 0;
+    for (std::size_t at = err.find("'Output File'"); at != std::string::npos;
+         at = err.find("'Output File'", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1u) << err;
+    EXPECT_FALSE(fs::exists(work_ / "out.txt"));
+    EXPECT_GT(ReadFile(work_ / "first.txt").size(), 8192u);
+}
+
+// The capture file of the export is checked the same way.
+TEST_F(BatchTest, ACaptureFileThatCannotBeWrittenCompletelyFailsTheRun) {
+    {
+        std::ofstream trace(work_ / "trace.txt", std::ios::binary);
+        trace << ":RAW_DECODE_ON\n";
+        for (int i = 0; i < 2000; ++i) trace << ":START_MTP_SIO\n81 01 80 00 00 11 20 AA BB\n\n";
+        trace << ":RAW_DECODE_OFF\n";
+    }
+    WriteWork("setup.icf", ":ETH_SAVE_PCAP_ON\n");
+    ASSERT_EQ(RunLimited({"-i", "trace.txt", "-o", "first.txt", "-c", "setup.icf"}, 0), 0)
+        << Stderr();
+    const fs::path capture = home_ / "TEMP" / "QUORVAN.cap";
+    EXPECT_GT(fs::file_size(capture), 8192u);
+    EXPECT_NE(RunLimited({"-i", "trace.txt", "-o", "out.txt", "-c", "setup.icf"}, 8192), 0);
+    const std::string reason = std::error_code(EFBIG, std::generic_category()).message();
+    EXPECT_NE(Stderr().find("Error : Wireshark capture file not written completely: " + reason +
+                            ". File : " + capture.string() + "\n"),
+              std::string::npos)
+        << Stderr();
+    EXPECT_FALSE(fs::exists(capture));
+}
+
+TEST_F(BatchTest, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* option : {"-h", "--help", "-?", "-H"}) {
+        ASSERT_EQ(Run(std::string("'") + option + "'"), 0) << option << Stderr();
+        const std::string out = Stdout();
+        for (const std::string& part :
+             {std::string("usage: quorvan -i <inputFile> -o <outputFile> [-c <configFile>]"),
+              std::string("-c FILE"), std::string("Program folder: ") + home_.string(),
+              std::string("QUORVAN_HOME"), std::string("Examples:"),
+              std::string("quorvan -i trace.txt -o decoded.txt")}) {
+            EXPECT_NE(out.find(part), std::string::npos) << option << ": " << part << "\n" << out;
+        }
+        EXPECT_EQ(Stderr(), "") << option;
+    }
+}
+
+TEST_F(BatchTest, AnUnknownOptionIsNamedWithTheUsage) {
+    WriteWork("trace.txt", "x\n");
+    const struct {
+        std::string arguments;
+        std::string named;
+    } cases[] = {
+        {"-x foo -o out.txt", "-x"},
+        {"-i trace.txt -o out.txt --verbose yes", "--verbose"},
+        {"-q", "-q"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 2) << c.arguments;
+        const std::string err = Stderr();
+        EXPECT_TRUE(err.starts_with("quorvan: unknown option '" + c.named + "'\n")) << err;
+        EXPECT_NE(err.find("usage: quorvan"), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(work_ / "out.txt")) << c.arguments;
+    }
+    // An option without its value is a wrong command line as well.
+    EXPECT_EQ(Run("-i trace.txt -o"), 2);
+    EXPECT_NE(Stderr().find("Error : Command line parameters faulty."), std::string::npos);
+    EXPECT_NE(Stderr().find("usage: quorvan"), std::string::npos);
+}
+
+// Without -o the window is wanted; with no display named the program says
+// so at once instead of letting the toolkit abort.
+TEST_F(BatchTest, NoDisplayForTheWindowEndsWithStatusTwo) {
+    WriteWork("trace.txt", "x\n");
+    const std::string command = "cd " + Quote(work_.string()) +
+                                " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                                "QUORVAN_HOME=" +
+                                Quote(home_.string()) + " " + Quote(program_.string()) +
+                                " -i trace.txt >/dev/null 2>" + Quote((root_ / "stderr").string()) +
+                                " </dev/null";
+    // Loading the program (sanitizers, toolkit libraries) is timed apart:
+    // the usage takes the same start and nothing else.
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run("--help"), 0);
+    const auto loading = std::chrono::steady_clock::now() - start;
+    start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_LT(took, loading + std::chrono::seconds(1));
+    // A build without windows says that instead.
+    EXPECT_TRUE(Stderr().starts_with("quorvan: no display to open the window on") ||
+                Stderr().starts_with("quorvan: this build has no window"))
+        << Stderr();
+}
+
+// A capture file of 0 octets decodes to nothing: that is a failure, named on
+// stderr and in the output.
+TEST_F(BatchTest, AnEmptyCaptureFileFailsTheRun) {
+    WriteWork("empty.pcap", "");
+    WriteWork("setup.icf", ":DECODER_MODE WIRESHARK_PCAP_FILE\n");
+    EXPECT_EQ(Run("-i empty.pcap -o out.txt -c setup.icf"), 1);
+    EXPECT_NE(Stderr().find("Error : Packet capture file is empty (0 octets). File : " +
+                            (work_ / "empty.pcap").string()),
+              std::string::npos)
+        << Stderr();
+    EXPECT_NE(ReadFile(work_ / "out.txt")
+                  .find("\r\nError : Packet capture file is empty (0 "
+                        "octets).\r\n"),
+              std::string::npos);
+}
+
+// 10,000 damaged messages each raise the same box: stderr shows it once with
+// its count, and the run's peak memory is that of 1,000 such messages.
+TEST_F(BatchTest, ManyDamagedMessagesKeepStderrShortAndMemoryFlat) {
+    auto write = [this](const std::string& name, int messages) {
+        std::ofstream trace(work_ / name, std::ios::binary);
+        trace << ":RAW_DECODE_ON\n";
+        for (int i = 0; i < messages; ++i) {
+            trace << ":START_M3UA\n01 00 01 01 00 00 00 10 02 10 00 02 00 00 00 00\n\n";
+        }
+        trace << ":RAW_DECODE_OFF\n";
+    };
+    write("few.txt", 1000);
+    write("many.txt", 10000);
+    long fewKb = 0;
+    long manyKb = 0;
+    ASSERT_EQ(RunLimited({"-i", "few.txt", "-o", "few-out.txt"}, 0, &fewKb), 0) << Stderr();
+    ASSERT_EQ(RunLimited({"-i", "many.txt", "-o", "many-out.txt"}, 0, &manyKb), 0) << Stderr();
+    const std::string err = Stderr();
+    EXPECT_TRUE(err.ends_with(
+        "\n Error : Paramter length < 4 while decoding M3UA\n"
+        "repeated 9999 more times:  Error : Paramter length < 4 while decoding M3UA\n"))
+        << err;
+    EXPECT_LT(err.size(), 400u) << err;
+    EXPECT_LT(manyKb - fewKb, 1024)
+        << fewKb << " kB for 1,000 messages, " << manyKb << " kB for 10,000";
 }
 
 }  // namespace

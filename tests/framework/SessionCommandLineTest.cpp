@@ -87,7 +87,8 @@ TEST_F(CommandLineTest, FaultyCommandLinesShowTheirMessagesAndDecodeNothing) {
         {"-i in.log -x b", CommandLineFailure::FaultyParameters, {}},
         {"-i in.log -o nofolder/out.txt",
          CommandLineFailure::OutputNotWritten,
-         {"Error: Command line 'Output File' can not be written.\n\nFile : " +
+         {"Error: Command line 'Output File' can not be written: No such file or "
+          "directory.\n\nFile : " +
           (home_ / "nofolder" / "out.txt").string()}},
         {"-i in.log -i in.log", CommandLineFailure::FaultyParameters, {}},
     };

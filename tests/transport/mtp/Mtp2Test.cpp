@@ -146,7 +146,8 @@ TEST_F(Mtp2, LengthIndicatorBeyondTheUnitStops) {
 
 TEST_F(Mtp2, CorpusUnitsMatchTshark) {
     const std::string folder = CorpusCaptureFolder();
-    if (folder.empty() || !TsharkAvailable()) GTEST_SKIP() << "corpus or tshark absent";
+    if (folder.empty()) GTEST_SKIP() << CorpusAbsent();
+    if (!TsharkAvailable()) GTEST_SKIP() << "tshark absent";
     const std::string path = folder + "/derived_isup_mtp2.pcap";
     const auto packets = ReadCaptureFile(path);
     const auto rows = TsharkFields(path, {"mtp2.bsn", "mtp2.fsn", "mtp2.li", "mtp3.opc", "mtp3.dpc",

@@ -233,7 +233,8 @@ int Number(const std::string& text) {
 
 TEST_F(Mtp3RoutingLabel, CorpusLabelsMatchTshark) {
     const std::string folder = CorpusCaptureFolder();
-    if (folder.empty() || !TsharkAvailable()) GTEST_SKIP() << "corpus or tshark absent";
+    if (folder.empty()) GTEST_SKIP() << CorpusAbsent();
+    if (!TsharkAvailable()) GTEST_SKIP() << "tshark absent";
     int compared = 0;
     for (const char* name : {"derived_isup_mtp3.pcap", "derived_mtp3_from_pcapr_m2pa.pcap"}) {
         const std::string path = folder + "/" + name;

@@ -95,7 +95,8 @@ const std::vector<std::string> kFields = {"sccp.message_type",
 
 TEST_F(SccpOracleTest, CapturesAgreeWithTshark) {
     const std::string folder = testsupport::CorpusCaptureFolder();
-    if (folder.empty() || !testsupport::TsharkAvailable()) GTEST_SKIP() << "no corpus or tshark";
+    if (folder.empty()) GTEST_SKIP() << testsupport::CorpusAbsent();
+    if (!testsupport::TsharkAvailable()) GTEST_SKIP() << "tshark absent";
     const char* files[] = {"sigtran_map_invokeUpdate.pcap",
                            "sigtran_map_test_cgGT_in_end_of_msg.pcap",
                            "sigtran_map_test_continue.pcap",

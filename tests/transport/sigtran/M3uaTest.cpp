@@ -5,8 +5,8 @@
 
 #include "tests/transport/MtpTestFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
-#include "transport/sigtran/M3ua.h"
 #include "transport/sccp/SccpMessageInfo.h"
+#include "transport/sigtran/M3ua.h"
 
 namespace quorvan::testsupport {
 namespace {
@@ -275,7 +275,8 @@ std::vector<std::string> CorpusM3uaFiles() {
 
 TEST_F(M3ua, CorpusMessagesMatchTshark) {
     const std::string folder = CorpusCaptureFolder();
-    if (folder.empty() || !TsharkAvailable()) GTEST_SKIP() << "corpus or tshark absent";
+    if (folder.empty()) GTEST_SKIP() << CorpusAbsent();
+    if (!TsharkAvailable()) GTEST_SKIP() << "tshark absent";
     const std::vector<std::string> fields{
         "m3ua.message_class",     "m3ua.message_type",      "m3ua.protocol_data_opc",
         "m3ua.protocol_data_dpc", "m3ua.protocol_data_si",  "m3ua.protocol_data_ni",
@@ -343,7 +344,7 @@ TEST_F(M3ua, CorpusMessagesMatchTshark) {
 
 TEST_F(M3ua, CutCorpusMessagesAreNeverReadPastTheirEnd) {
     const std::string folder = CorpusCaptureFolder();
-    if (folder.empty()) GTEST_SKIP() << "corpus absent";
+    if (folder.empty()) GTEST_SKIP() << CorpusAbsent();
     const auto packets = ReadCaptureFile(folder + "/sigtran_map_test_special.pcap");
     ASSERT_TRUE(packets.has_value());
     for (const CapturedPacket& packet : *packets) {
@@ -374,7 +375,7 @@ namespace {
 // marker again.
 TEST_F(M3ua, HubHandsProtocolDataToTheSccpUser) {
     const std::string folder = CorpusCaptureFolder();
-    if (folder.empty()) GTEST_SKIP() << "corpus absent";
+    if (folder.empty()) GTEST_SKIP() << CorpusAbsent();
     const auto packets = ReadCaptureFile(folder + "/sigtran_map_invokeUpdate.pcap");
     ASSERT_TRUE(packets.has_value());
     const auto payloads = SctpDataPayloads(packets->at(0));

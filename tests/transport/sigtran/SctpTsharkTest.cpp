@@ -230,12 +230,9 @@ FileResult CompareCapture(const std::string& path, bool m3uaErrorsExpected = fal
     return result;
 }
 
-bool OraclePresent() {
-    return ts::TsharkAvailable() && !ts::CorpusCaptureFolder().empty();
-}
-
 TEST(SctpTsharkTest, CorpusEthernetCapturesAgreeWithTshark) {
-    if (!OraclePresent()) GTEST_SKIP() << "tshark or the capture corpus is absent";
+    if (ts::CorpusCaptureFolder().empty()) GTEST_SKIP() << ts::CorpusAbsent();
+    if (!ts::TsharkAvailable()) GTEST_SKIP() << "tshark absent";
     int files = 0;
     int sctpFrames = 0;
     int m3uaChunks = 0;

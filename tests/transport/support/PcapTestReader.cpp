@@ -178,9 +178,7 @@ std::vector<SctpPayload> SctpDataPayloads(const CapturedPacket& packet) {
 }
 
 std::string CorpusCaptureFolder() {
-    const std::string folder = "/work/shared/corpus/captures";
-    std::error_code ec;
-    return std::filesystem::is_directory(folder, ec) ? folder : "";
+    return CorpusPath("captures");
 }
 
 bool TsharkAvailable() {

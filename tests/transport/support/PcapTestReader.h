@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CorpusFolder.h"
+
 namespace quorvan::testsupport {
 
 struct CapturedPacket {
@@ -31,7 +33,7 @@ struct SctpPayload {
 // empty when the frame holds something else. VLAN tags are skipped.
 std::vector<SctpPayload> SctpDataPayloads(const CapturedPacket& packet);
 
-// Folder of the shared test corpus captures ("" when absent).
+// The captures/ folder of the test corpus ("" when absent).
 std::string CorpusCaptureFolder();
 
 // True when /usr/bin/tshark (or tshark on PATH) can be run.

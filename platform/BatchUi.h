@@ -1,0 +1,49 @@
+// The user interface of a batch run: no window and nobody to answer. Every
+// box is written to stderr as one line and takes its default answer; a box
+// text met again is counted instead of printed, and the counts are printed
+// once at the end. Nothing else is kept, so memory stays flat however many
+// boxes a long trace raises.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/UserInterface.h"
+
+namespace platform {
+
+class BatchUi : public UserInterface {
+  public:
+    explicit BatchUi(std::FILE* out = stderr) : out_(out) {}
+    ~BatchUi() override { ReportRepeats(); }
+    BatchUi(const BatchUi&) = delete;
+    BatchUi& operator=(const BatchUi&) = delete;
+
+    BoxAnswer ShowMessage(const MessageBox& box) override;
+    bool CanAsk() const override { return false; }
+    // A batch run has no output pane.
+    void ShowOutputText(std::string_view text) override { (void)text; }
+    void LoadOutputFile(const std::string& path) override { (void)path; }
+
+    // Prints "repeated N more times: TEXT" for every box text shown more
+    // than once, then forgets the counts.
+    void ReportRepeats();
+
+    // The box text on one line: each run of line breaks becomes one blank.
+    static std::string OneLine(std::string_view text);
+
+  private:
+    // The distinct texts counted; later texts are printed every time.
+    static constexpr std::size_t kCountedTexts = 64;
+    struct Counted {
+        std::string text;
+        std::uint64_t repeats = 0;
+    };
+
+    std::FILE* out_;
+    std::vector<Counted> counted_;
+};
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/FileWriter.h"
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+constexpr std::size_t kFlushSize = 64 * 1024;
+}
+
+bool FileWriter::Open(const std::filesystem::path& path, bool append) {
+    Close();
+    error_.clear();
+    path_ = path;
+    errno = 0;
+    file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
+    if (file_ == nullptr) {
+        Fail();
+        return false;
+    }
+    buffer_.reserve(kFlushSize + 4096);
+    return true;
+}
+
+bool FileWriter::Close() {
+    if (file_ == nullptr) return !Failed();
+    Flush();
+    errno = 0;
+    if (std::fclose(file_) != 0 && !Failed()) Fail();
+    file_ = nullptr;
+    buffer_.clear();
+    return !Failed();
+}
+
+void FileWriter::Write(std::string_view octets) {
+    if (file_ == nullptr || Failed()) return;
+    buffer_.append(octets);
+    if (buffer_.size() >= kFlushSize) Flush();
+}
+
+bool FileWriter::Flush() {
+    if (file_ == nullptr || Failed()) {
+        buffer_.clear();
+        return !Failed();
+    }
+    errno = 0;
+    if (!buffer_.empty() &&
+        std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+        Fail();
+    } else if (std::fflush(file_) != 0) {
+        Fail();
+    }
+    buffer_.clear();
+    return !Failed();
+}
+
+// A failure that leaves errno unset (a short write without a reason) counts
+// as an input/output error.
+void FileWriter::Fail() {
+    error_ = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+}
+
+}  // namespace platform

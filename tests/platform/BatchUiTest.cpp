@@ -1,0 +1,78 @@
+// The batch run's user interface: each box one line on its stream, repeats
+// counted and summarised at the end, default answers, no questions.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/BatchUi.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::string Contents(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    return text;
+}
+
+platform::MessageBox Box(std::string text, platform::BoxAnswer answer = platform::BoxAnswer::Ok) {
+    platform::MessageBox box;
+    box.text = std::move(text);
+    box.defaultAnswer = answer;
+    return box;
+}
+
+TEST(BatchUi, EachBoxIsOneLineAndRepeatsAreSummarised) {
+    const std::unique_ptr<std::FILE, FileCloser> out(std::tmpfile());
+    ASSERT_TRUE(out);
+    {
+        platform::BatchUi ui(out.get());
+        EXPECT_FALSE(ui.CanAsk());
+        EXPECT_EQ(ui.ShowMessage(Box("Error: Command line 'Input File' not found.\r\n\r\nFile : x",
+                                     platform::BoxAnswer::No)),
+                  platform::BoxAnswer::No);
+        for (int i = 0; i < 10000; ++i) {
+            EXPECT_EQ(ui.ShowMessage(Box(" Error : Paramter length < 4 while decoding M3UA")),
+                      platform::BoxAnswer::Ok);
+            if (i % 1000 == 0) ui.ShowMessage(Box("other\nbox"));
+        }
+    }
+    EXPECT_EQ(Contents(out.get()),
+              "Error: Command line 'Input File' not found. File : x\n"
+              " Error : Paramter length < 4 while decoding M3UA\n"
+              "other box\n"
+              "repeated 9999 more times:  Error : Paramter length < 4 while decoding M3UA\n"
+              "repeated 9 more times: other box\n");
+}
+
+// Past the texts it counts, a new text is printed every time it comes.
+TEST(BatchUi, TextsBeyondTheCountedOnesArePrintedEachTime) {
+    const std::unique_ptr<std::FILE, FileCloser> out(std::tmpfile());
+    ASSERT_TRUE(out);
+    platform::BatchUi ui(out.get());
+    for (int i = 0; i < 64; ++i) ui.ShowMessage(Box("box " + std::to_string(i)));
+    ui.ShowMessage(Box("late"));
+    ui.ShowMessage(Box("late"));
+    ui.ShowMessage(Box("box 0"));
+    ui.ReportRepeats();
+    const std::string text = Contents(out.get());
+    EXPECT_TRUE(text.ends_with("box 63\nlate\nlate\nrepeated 1 more time: box 0\n")) << text;
+}
+
+TEST(BatchUi, OneLineJoinsLineBreaksWithOneBlank) {
+    EXPECT_EQ(platform::BatchUi::OneLine("a\r\n\r\nb"), "a b");
+    EXPECT_EQ(platform::BatchUi::OneLine("a \nb\n"), "a b");
+    EXPECT_EQ(platform::BatchUi::OneLine("\nReport each error ?"), "Report each error ?");
+    EXPECT_EQ(platform::BatchUi::OneLine("plain"), "plain");
+}
+
+}  // namespace
