@@ -16,6 +16,20 @@ void Asn1Host::ShowOk(std::string text) {
     Ui().ShowMessage(box);
 }
 
+// A headless host lays a field line out as the label padded to 60
+// characters, ": " and the value.
+void Asn1Host::PrintLine(std::string_view indent, std::string_view label, std::string_view value,
+                         int spacing) {
+    std::string line(indent);
+    line += label;
+    if (spacing == -1) {
+        if (line.size() < 60) line.resize(60, ' ');
+        line += ": ";
+        line += value;
+    }
+    PrintPlain(line);
+}
+
 void BasicAsn1Host::PrintPlain(std::string_view text) {
     if (discard_) return;
     text_.append(text);
@@ -56,6 +70,39 @@ void DecoderAsn1Host::DateAndTimeStamp() {
 }
 void DecoderAsn1Host::SetOpenFileName(const std::string& path) {
     qd_.Set_OpenFileName(path);
+}
+
+void DecoderAsn1Host::PrintLine(std::string_view indent, std::string_view label,
+                                std::string_view value, int spacing) {
+    qd_.PrintLine(indent, label, value, spacing);
+}
+void DecoderAsn1Host::Set_arrayOctetAccounting(int32_t index) {
+    qd_.Set_arrayOctetAccounting(index);
+}
+bool DecoderAsn1Host::FormatASN1() const {
+    return qd_.FormatASN1();
+}
+bool DecoderAsn1Host::DecodeTagType() const {
+    return qd_.DecodeTagType();
+}
+bool DecoderAsn1Host::printDecodedInterpretedValues() const {
+    return qd_.printDecodedInterpretedValues();
+}
+int DecoderAsn1Host::GetSORRAP() const {
+    return qd_.GetSORRAP();
+}
+void DecoderAsn1Host::NewSORRAP() {
+    qd_.NewSORRAP();
+}
+void DecoderAsn1Host::SaveSORRAPTab(int width) {
+    qd_.SaveSORRAPTab(width);
+}
+void DecoderAsn1Host::PrintSORRAP(std::string_view indent, std::string_view hex,
+                                  std::string_view label) {
+    qd_.PrintSORRAP(indent, hex, label);
+}
+void DecoderAsn1Host::PrintSORRAPLine(std::string_view text) {
+    qd_.PrintSORRAPLine(text);
 }
 
 }  // namespace quorvan

@@ -32,6 +32,27 @@ class Asn1Host {
     virtual void DateAndTimeStamp() {}
     virtual void SetOpenFileName(const std::string& path) { (void)path; }
 
+    // Printer services of the BER tag list. spacing -1 lays out a field line
+    // (label padded to the print column, then the value); any other spacing
+    // prints the indent and the label only.
+    virtual void PrintLine(std::string_view indent, std::string_view label, std::string_view value,
+                           int spacing);
+    // Marks the message-buffer octet as read (the unread-octet audit).
+    virtual void Set_arrayOctetAccounting(int32_t index) { (void)index; }
+    virtual bool FormatASN1() const { return true; }
+    virtual bool DecodeTagType() const { return true; }
+    virtual bool printDecodedInterpretedValues() const { return false; }
+    virtual int GetSORRAP() const { return 0; }
+    virtual void NewSORRAP() {}
+    virtual void SaveSORRAPTab(int width) { (void)width; }
+    virtual void PrintSORRAP(std::string_view indent, std::string_view hex,
+                             std::string_view label) {
+        (void)indent, (void)hex, (void)label;
+    }
+    virtual void PrintSORRAPLine(std::string_view text) { (void)text; }
+    // The central object behind this host; none for a headless host.
+    virtual QuorvanDecoder* Decoder() { return nullptr; }
+
     // An OK box with the text.
     void ShowOk(std::string text);
 
@@ -74,6 +95,19 @@ class DecoderAsn1Host : public Asn1Host {
     void SetOutputToFile(int on) override;
     void DateAndTimeStamp() override;
     void SetOpenFileName(const std::string& path) override;
+    void PrintLine(std::string_view indent, std::string_view label, std::string_view value,
+                   int spacing) override;
+    void Set_arrayOctetAccounting(int32_t index) override;
+    bool FormatASN1() const override;
+    bool DecodeTagType() const override;
+    bool printDecodedInterpretedValues() const override;
+    int GetSORRAP() const override;
+    void NewSORRAP() override;
+    void SaveSORRAPTab(int width) override;
+    void PrintSORRAP(std::string_view indent, std::string_view hex,
+                     std::string_view label) override;
+    void PrintSORRAPLine(std::string_view text) override;
+    QuorvanDecoder* Decoder() override { return &qd_; }
 
   private:
     QuorvanDecoder& qd_;

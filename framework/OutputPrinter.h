@@ -27,6 +27,27 @@ class BerPrintObject {
     virtual ~BerPrintObject() = default;
     // Adds a decoded-value line; returns the new line count.
     virtual int SaveInterpretedDecodedValue(const std::string& line, int index) = 0;
+
+    // Queries of scripts and value decoders, answered from the list's
+    // interpretation cursor; directions are -1 backward and 1 forward.
+    virtual std::string GetAsn1TagContents(const std::string& label, std::int16_t& dir,
+                                           std::int16_t& labelType) {
+        return {};
+    }
+    virtual std::string Get_TagValueLabel(const std::string& label, std::int16_t& dir) {
+        return {};
+    }
+    virtual std::string GetAsn1EnclosingTagData(std::int16_t dataType, std::int16_t enclLevel,
+                                                std::int16_t& step, std::int16_t& dir) {
+        return {};
+    }
+    virtual std::string GetAsn1ListSearch(std::int16_t dataType, const std::string& labels) {
+        return {};
+    }
+    virtual std::string GetAsn1SavedParaData(std::int16_t paraNumber, std::int16_t dataType) {
+        return {};
+    }
+    virtual bool Asn1BerTagExists(const std::string& label, std::int16_t& dir) { return false; }
 };
 
 // An ASN.1 PER reader that collects the lines printed while it is the print target.
@@ -70,6 +91,18 @@ class OutputPrinter : public Component<OutputPrinter> {
 
     // ---- Print targets ----
     void SetPrintToAsn1(BerPrintObject* tagList, int on);
+    // The BER tag list that is the print target, or none.
+    BerPrintObject* ActiveBerObject() const { return berActive_ ? currentBer_ : nullptr; }
+
+    // ---- BER tag-list queries of scripts: empty (or false) while no list is active ----
+    std::string GetAsn1TagContents(const std::string& label, std::int16_t& dir,
+                                   std::int16_t& labelType);
+    std::string GetAsn1TagValueLabel(const std::string& label, std::int16_t& dir);
+    std::string GetAsn1EnclosingTagData(std::int16_t dataType, std::int16_t enclLevel,
+                                        std::int16_t& step, std::int16_t& dir);
+    std::string GetAsn1ListSearch(std::int16_t dataType, const std::string& labels);
+    std::string GetAsn1SavedParaData(std::int16_t paraNumber, std::int16_t dataType);
+    bool Asn1BerTagExists(const std::string& label, std::int16_t& dir);
     PerPrintObject* SetPrintToAsn1Per(int& state, PerPrintObject* perObject);
     int GetPrintToAsn1Per() const { return printToPer_; }
     void SetAsn1PerPrintObjectState(int state, PerPrintObject* perObject);

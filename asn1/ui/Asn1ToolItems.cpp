@@ -1,5 +1,6 @@
 #include "framework/ui/Asn1ToolItems.h"
 
+#include "asn1/Asn1Bin.h"
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Util.h"
 #include "framework/QuorvanDecoder.h"
@@ -45,6 +46,16 @@ void RunAsn1FileTool(QuorvanDecoder& qd, Asn1FileTool tool, const std::string& p
 void RunAsn1TagList(QuorvanDecoder& qd) {
     DecoderAsn1Host host(qd);
     ListAsn1BerEncodedTags(host);
+}
+
+const char* const kRawBinaryAsn1Filter =
+    "Log Files (*.log)|*.log|Bin Files (*.bin)|*.bin|Hex Files (*.hex)|*.hex|All Files (*.*)|*.*";
+
+void DecodeRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) {
+    DecoderAsn1Host host(qd);
+    qd.SetOutputToFile(-1);
+    quorvan::DecodeRawBinaryAsn1File(host, path);
+    qd.SetOutputToFile(0);
 }
 
 }  // namespace quorvan::ui

@@ -104,6 +104,34 @@ void OutputPrinter::SetPrintToAsn1(BerPrintObject* tagList, int on) {
     }
 }
 
+std::string OutputPrinter::GetAsn1TagContents(const std::string& label, std::int16_t& dir,
+                                              std::int16_t& labelType) {
+    BerPrintObject* const list = ActiveBerObject();
+    return list != nullptr ? list->GetAsn1TagContents(label, dir, labelType) : std::string();
+}
+std::string OutputPrinter::GetAsn1TagValueLabel(const std::string& label, std::int16_t& dir) {
+    BerPrintObject* const list = ActiveBerObject();
+    return list != nullptr ? list->Get_TagValueLabel(label, dir) : std::string();
+}
+std::string OutputPrinter::GetAsn1EnclosingTagData(std::int16_t dataType, std::int16_t enclLevel,
+                                                   std::int16_t& step, std::int16_t& dir) {
+    BerPrintObject* const list = ActiveBerObject();
+    return list != nullptr ? list->GetAsn1EnclosingTagData(dataType, enclLevel, step, dir)
+                           : std::string();
+}
+std::string OutputPrinter::GetAsn1ListSearch(std::int16_t dataType, const std::string& labels) {
+    BerPrintObject* const list = ActiveBerObject();
+    return list != nullptr ? list->GetAsn1ListSearch(dataType, labels) : std::string();
+}
+std::string OutputPrinter::GetAsn1SavedParaData(std::int16_t paraNumber, std::int16_t dataType) {
+    BerPrintObject* const list = ActiveBerObject();
+    return list != nullptr ? list->GetAsn1SavedParaData(paraNumber, dataType) : std::string();
+}
+bool OutputPrinter::Asn1BerTagExists(const std::string& label, std::int16_t& dir) {
+    BerPrintObject* const list = ActiveBerObject();
+    return list != nullptr && list->Asn1BerTagExists(label, dir);
+}
+
 PerPrintObject* OutputPrinter::SetPrintToAsn1Per(int& state, PerPrintObject* perObject) {
     PerPrintObject* const previousObject = currentPer_;
     const std::int16_t previousFlag = printToPer_;

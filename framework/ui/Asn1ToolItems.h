@@ -23,4 +23,9 @@ void RunAsn1FileTool(QuorvanDecoder& qd, Asn1FileTool tool, const std::string& p
                      bool componentFiles);
 void RunAsn1TagList(QuorvanDecoder& qd);
 
+// Tools > "Raw ASN.1 BER Decoding of Binary File": the open dialog's filter,
+// and the raw printout of the chosen file into the output pane.
+extern const char* const kRawBinaryAsn1Filter;
+void DecodeRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path);
+
 }  // namespace quorvan::ui

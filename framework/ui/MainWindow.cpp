@@ -314,7 +314,10 @@ void MainWindow::BuildMenus() {
             asn1Tool(ui::Asn1FileTool::Unreferenced));
     tools->addSeparator();
     AddItem(tools, "Raw ASN.1 BER Decoding of Binary File", "mnuToolsDecodeRawBinaryDorvantFile",
-            nullptr);
+            [this, &qd] {
+                if (const auto chosen = AskOpen(ui::kRawBinaryAsn1Filter))
+                    RunDecode([&qd, &chosen] { ui::DecodeRawBinaryAsn1File(qd, *chosen); });
+            });
     tools->addSeparator();
     AddItem(tools, "Convert &Unix Text File to MS-DOS Text Format", "mnuToolsUnixtoMSDos",
             [&qd] { RunUnixToMsDosTool(qd); });

@@ -1,0 +1,376 @@
+// The stream reader of BER-encoded binary files.
+#include "asn1/Asn1Bin.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "asn1/Asn1Host.h"
+#include "asn1/BerTagList.h"
+#include "asn1/BerText.h"
+#include "asn1/TagData.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr std::size_t kLabelWidth = 50;
+constexpr std::size_t kContentsChunk = 64 * 1024;
+
+}  // namespace
+
+CAsn1Bin::CAsn1Bin(Asn1Host& host) : host_(host) {
+    Reset();
+}
+
+void CAsn1Bin::SaveInBinFileNum(std::istream& file) {
+    in_ = &file;
+    filePosition_ = -1;  // unknown: the next read seeks
+}
+
+void CAsn1Bin::SaveOutTextFileName(const std::string& fileName) {
+    outName_ = fileName;
+    outNameGiven_ = true;
+}
+
+void CAsn1Bin::Reset() {
+    readPosition_ = 1;
+    firstRead_ = true;
+    tagCounter_ = 0;
+    indefiniteCount_ = 0;
+    eocCount_ = 0;
+    lengthFigure_ = 0;
+    firstTagIndefinite_ = false;
+    tagsRead_ = 0;
+    level_ = -1;
+    stack_.assign(10, OpenConstructor{});
+    pendingClosings_ = 0;
+    eocCheck_ = 0;
+    filePosition_ = -1;
+}
+
+bool CAsn1Bin::ReadOctet(uint8_t& octet) {
+    if (in_ == nullptr) return false;
+    const auto c = in_->rdbuf()->sbumpc();
+    if (c == std::char_traits<char>::eof()) return false;
+    octet = static_cast<uint8_t>(c);
+    ++filePosition_;
+    return true;
+}
+
+void CAsn1Bin::EmitText(const std::string& text) {
+    if (printOn_) host_.PrintPlain(text);
+    if (fileOn_ && out_.IsOpen()) out_.WriteLine(text);
+}
+
+// The label padded to 50 characters, ": ", two blanks a level plus two, the value.
+void CAsn1Bin::Emit(std::string_view label, std::string_view value, int32_t level) {
+    if (!printOn_ && !fileOn_) return;
+    line_.assign(label);
+    if (line_.size() < kLabelWidth) line_.resize(kLabelWidth, ' ');
+    line_ += ": ";
+    line_.append(static_cast<std::size_t>(std::max(2 * level + 2, 0)), ' ');
+    line_ += value;
+    EmitText(line_);
+}
+
+void CAsn1Bin::UpdateSavedTagLengths(int16_t indefinite, int64_t length) {
+    ++level_;
+    if (static_cast<std::size_t>(level_) >= stack_.size()) stack_.resize(stack_.size() + 10);
+    OpenConstructor& l = stack_[static_cast<std::size_t>(level_)];
+    l.indefinite = indefinite;
+    l.consumed = 0;
+    l.declared = indefinite != 0 ? 0 : length;
+}
+
+void CAsn1Bin::ClearEOCEndTag(CTagData& tag) {
+    if (pendingClosings_ <= 0) return;
+    --pendingClosings_;
+    tag.bytStepTagNumber = 0;
+    --level_;
+    tag.lngContructorLevel = level_;
+}
+
+int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
+                             int16_t& stopOnError) {
+    printOn_ = print == -1;
+    fileOn_ = printToFile == -1;
+    if (pendingClosings_ > 0) {
+        --pendingClosings_;
+        tag.bytStepTagNumber = 0;
+        --level_;
+        tag.lngContructorLevel = level_;
+        Emit({}, "}", level_);
+        return 0;
+    }
+    if (firstRead_) {
+        firstRead_ = false;
+        readPosition_ = 1;
+        tagsRead_ = 0;
+        lengthFigure_ = 0;
+    }
+    if (in_ == nullptr) return 2;
+    if (filePosition_ != readPosition_ - 1) {
+        in_->clear();
+        in_->seekg(static_cast<std::streamoff>(readPosition_ - 1));
+        if (!*in_) return 2;
+        filePosition_ = readPosition_ - 1;
+    }
+    const int64_t tagStart = filePosition_;
+
+    // Identifier.
+    uint8_t first = 0;
+    if (!ReadOctet(first)) return 2;
+    std::string idText = HexByte(first);
+    int32_t number = first & 0x1F;
+    int headerOctets = 1;
+    bool tooLong = false;
+    bool endInIdentifier = false;
+    if ((first & 0x1F) == 0x1F) {
+        uint8_t second = 0;
+        if (!ReadOctet(second)) {
+            endInIdentifier = true;
+        } else {
+            ++headerOctets;
+            idText += ' ' + HexByte(second);
+            number = second;
+            if ((second & 0x80) != 0) {
+                uint8_t third = 0;
+                if (!ReadOctet(third)) {
+                    endInIdentifier = true;
+                } else {
+                    ++headerOctets;
+                    idText += ' ' + HexByte(third);
+                    number = (second & 0x7F) * 128 + (third & 0x7F);
+                    tooLong = (third & 0x80) != 0;
+                }
+            }
+        }
+    }
+    const bool constructed = (first & 0x20) != 0;
+    const int tagClass = first >> 6;
+    tag.TagForm = constructed ? 1 : 0;
+    tag.TagClass = static_cast<int16_t>(tagClass);
+    tag.TagCode = number;
+    tag.bytStepTagNumber = 1;
+    tag.lngContructorLevel = level_;
+    if (tooLong) {
+        host_.ShowOk("Error : Tag contains more than three octets");
+        if (stopOnError == -1) {
+            host_.PrintPlain("");
+            host_.PrintPlain("Error : Tag contains more than three octets");
+            host_.PrintPlain("");
+            return 2;
+        }
+    }
+    const std::string description = BerTagDescription(constructed, tagClass, number);
+    tag.strTagHexString = idText;
+    tag.strTagTypeString = description;
+    Emit("Tag #" + std::to_string(tagCounter_),
+         idText + (constructed ? ", { " : ", ") + description, level_);
+    if (endInIdentifier) {
+        host_.ShowOk("File End");
+        return 2;
+    }
+
+    // Length.
+    int64_t length = 0;
+    bool indefinite = false;
+    int lengthOctets = 0;
+    std::string lengthHex;
+    if (!tooLong) {
+        uint8_t l = 0;
+        if (!ReadOctet(l)) {
+            host_.ShowOk("File End");
+            return 2;
+        }
+        if (idText == "00" && l != 0) {
+            // A trailing null octet: the next tag starts at the octet after it.
+            Emit(" WARNING - Trailing null octet.",
+                 "Assuming next octet as first octet in next tag.", -1);
+            readPosition_ = tagStart + 2;
+            filePosition_ = -1;
+            ++tagsRead_;
+            return 1;
+        }
+        lengthOctets = 1;
+        lengthHex = HexByte(l);
+        if (l == 0x80) {
+            indefinite = true;
+            ++indefiniteCount_;
+        } else if (l > 0x80) {
+            const int n = l & 0x7F;
+            for (int k = 0; k < n; ++k) {
+                uint8_t o = 0;
+                if (!ReadOctet(o)) return 2;
+                ++lengthOctets;
+                lengthHex += ' ' + HexByte(o);
+                length = length * 256 + o;
+                if (length > INT32_MAX) break;
+            }
+            if (length > INT32_MAX || n > 4) {
+                host_.PrintPlain("Error : Tag length is wider than 32 bits. Length octets : " +
+                                 lengthHex);
+                return 2;
+            }
+        } else {
+            length = l;
+        }
+    }
+    const std::string lengthText = indefinite ? std::string("UNDEF") : std::to_string(length);
+    tag.strLenValue = lengthText;
+    tag.strLenHexString = lengthHex;
+    Emit(" Length", "  " + lengthText + " (" + lengthHex + ")", level_);
+
+    // Contents of a primitive: the octets present, never more.
+    if (!constructed) {
+        contents_.clear();
+        int64_t present = 0;
+        if (length > 0) {
+            std::string chunk;
+            while (present < length) {
+                const auto want = static_cast<std::size_t>(
+                    std::min<int64_t>(length - present, static_cast<int64_t>(kContentsChunk)));
+                chunk.resize(want);
+                const auto got =
+                    in_->rdbuf()->sgetn(chunk.data(), static_cast<std::streamsize>(want));
+                if (got <= 0) break;
+                filePosition_ += got;
+                present += got;
+                for (std::streamsize k = 0; k < got; ++k) {
+                    contents_ += HexByte(static_cast<uint8_t>(chunk[static_cast<std::size_t>(k)]));
+                }
+                if (static_cast<std::size_t>(got) < want) break;
+            }
+            if (printOn_ || fileOn_) {
+                std::string value = "  ";
+                value.reserve(contents_.size() * 3 / 2 + 2);
+                for (std::size_t k = 0; k < contents_.size(); k += 2) {
+                    value.append(contents_, k, 2);
+                    value += ' ';
+                }
+                Emit("  Value", value, level_);
+            }
+            if (present < length) {
+                const std::string warning =
+                    "WARNING : File ends inside tag contents. Missing octets = " +
+                    std::to_string(length - present);
+                if (printOn_ || fileOn_) {
+                    EmitText(warning);
+                } else {
+                    host_.PrintPlain(warning);
+                }
+            }
+        }
+        tag.TagConString = contents_;
+    }
+    readPosition_ = filePosition_ + 1;
+
+    int16_t result = 1;
+    const bool eoc = idText == "00" && lengthHex == "00";
+    if (eoc) ++eocCount_;
+    if (constructed && !indefinite && length == 0) {
+        Emit({}, "}", level_);
+        tag.TagConString.clear();
+        result = 4;
+    }
+    const int32_t levelAtRead = level_;
+    if (level_ >= 0) {
+        if (eoc) {
+            if (stack_[static_cast<std::size_t>(level_)].indefinite != 0) {
+                ++pendingClosings_;
+                result = 3;
+            } else {
+                host_.ShowOk(
+                    "Error : EOC Tag found but inner most constructor is not EOC encoded.");
+            }
+        }
+        const int64_t used = headerOctets + lengthOctets + (constructed ? 0 : length);
+        for (int32_t lv = level_; lv >= 0; --lv) {
+            OpenConstructor& l = stack_[static_cast<std::size_t>(lv)];
+            if (l.indefinite != 0) continue;
+            l.consumed += used;
+            if (l.consumed == l.declared) ++pendingClosings_;
+        }
+    }
+    if (constructed && (length > 0 || indefinite)) {
+        UpdateSavedTagLengths(indefinite ? -1 : 0, length);
+    }
+    if (tagsRead_ == 0) {
+        firstTagIndefinite_ = indefinite;
+        lengthFigure_ = indefinite ? -1 : headerOctets + lengthOctets + length;
+    } else if (!firstTagIndefinite_ || lengthFigure_ != -1 || (eoc && levelAtRead == 0)) {
+        lengthFigure_ = filePosition_;
+    }
+    ++tagsRead_;
+    return result;
+}
+
+int16_t CAsn1Bin::PrintAllTags(int16_t print, int16_t printToFile, int16_t stopOnError,
+                               int16_t sample, int32_t tagsToPrint, const std::string&) {
+    if (printToFile == -1) {
+        std::filesystem::path path;
+        if (outNameGiven_) {
+            path = outName_;
+        } else {
+            const std::filesystem::path folder = host_.ProgramFolder() / "TEMP";
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            path = folder / "PRINTASN1.txt";
+        }
+        out_.Open(path);
+    }
+    CTagData tag;
+    int16_t stop = stopOnError;
+    while (true) {
+        const int16_t result = GetNextTag(tag, print, printToFile, stop);
+        if (result == 2) break;
+        tagCounter_ += tag.bytStepTagNumber;
+        if (sample == -1 && tagCounter_ > tagsToPrint) {
+            host_.PrintPlain("");
+            host_.PrintPlain("End of sample ASN.1 decoded data. ");
+            host_.PrintPlain("");
+            break;
+        }
+    }
+    eocCheck_ = eocCount_ == indefiniteCount_ ? -1 : 0;
+    if (printToFile == -1) {
+        out_.WriteLine("");
+        out_.WriteLine(eocCheck_ == -1
+                           ? "No Errors found : EOC Tag count same as EOC endcoded constructors."
+                           : "Error : EOC Tag count does not match EOC endcoded constructors.");
+        out_.Close();
+    }
+    return eocCheck_;
+}
+
+int32_t CAsn1Bin::ReadAsn1TagLength() {
+    CTagData tag;
+    int16_t stop = 0;
+    if (GetNextTag(tag, 0, 0, stop) != 1) return static_cast<int32_t>(lengthFigure_);
+    while (lengthFigure_ == -1) {
+        const int16_t result = GetNextTag(tag, 0, 0, stop);
+        if (result == 2) return -1;
+    }
+    return static_cast<int32_t>(lengthFigure_);
+}
+
+}  // namespace quorvan
+
+namespace quorvan {
+
+void DecodeRawBinaryAsn1File(Asn1Host& host, const std::string& path) {
+    host.PrintPlain("Open file : " + path);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        host.PrintPlain("Error : Can not open file : " + path);
+        return;
+    }
+    CAsn1Bin reader(host);
+    reader.SaveInBinFileNum(file);
+    reader.SaveOutTextFileName((host.ProgramFolder() / "TEMP" / "PRINTASN1.txt").string());
+    reader.PrintAllTags(-1, 0, 0, 0, 0, {});
+    file.close();
+    host.PrintPlain("Close file : " + path);
+}
+
+}  // namespace quorvan

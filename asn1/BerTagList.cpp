@@ -1,0 +1,531 @@
+// The BER tag list: storing, the walk, the nesting pass and the constructor check.
+#include "asn1/BerTagList.h"
+
+#include <algorithm>
+#include <istream>
+
+#include "asn1/Asn1Host.h"
+#include "asn1/BerText.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr int32_t kMaxCopiedContents = 4095;
+
+}  // namespace
+
+std::string_view UniversalTypeName(int32_t tagNumber) {
+    static constexpr std::string_view kNames[] = {"reserved for BER",
+                                                  "BOOLEAN",
+                                                  "INTEGER",
+                                                  "BIT STRING",
+                                                  "OCTET STRING",
+                                                  "Null",
+                                                  "OBJECT IDENTIFIER",
+                                                  "ObjectDescriptor",
+                                                  "EXTERNAL, INSTANCE OF",
+                                                  "Real",
+                                                  "ENUMERATED",
+                                                  "EMBEDDED PDV",
+                                                  "UTF8String",
+                                                  "RELATIVE - OID",
+                                                  "reserved for future use",
+                                                  "reserved for future use",
+                                                  "SEQUENCE, SEQUENCE OF",
+                                                  "SET, SET OF",
+                                                  "NumericString",
+                                                  "PrintableString",
+                                                  "TeletexString, T61String",
+                                                  "VideotexString",
+                                                  "IA5String",
+                                                  "UTCTime",
+                                                  "GeneralizedTime",
+                                                  "GraphicString",
+                                                  "VisibleString, ISO646String",
+                                                  "GeneralString",
+                                                  "UniversalString",
+                                                  "CHARACTER STRING",
+                                                  "BMPString",
+                                                  "reserved for future use"};
+    if (tagNumber < 0 || tagNumber > 31) return {};
+    return kNames[tagNumber];
+}
+
+std::string BerTagDescription(bool constructed, int tagClass, int32_t tagNumber) {
+    static constexpr std::string_view kClasses[] = {"[UNIVERSAL ", "[APPLICATION ", "[CONTEXT ",
+                                                    "[PRIVATE "};
+    std::string text = constructed ? "CONSTRUCTOR : " : "PRIMITIVE : ";
+    text += kClasses[tagClass & 3];
+    text += std::to_string(tagNumber);
+    text += ']';
+    if ((tagClass & 3) == 0) {
+        const std::string_view name = UniversalTypeName(tagNumber);
+        if (name.empty()) {
+            text += " : Error : Unknown UNIVERSAL Tag Type";
+        } else {
+            text += ' ';
+            text += name;
+        }
+    }
+    return text;
+}
+
+CASN1::CASN1(Asn1Host& host) : host_(host) {}
+
+// ---- Storing ----
+
+void CASN1::ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, bool fromBuffer) {
+    lastIndex_ = lastIndex;
+    dataEnd_ = dataEnd;
+    startOffset_ = startOffset;
+    fromBuffer_ = fromBuffer;
+    fetchWarningGiven_ = false;
+    printTabOn_ = false;
+    printTab_ = 0;
+    tagCount_ = 0;
+    entries_.clear();
+    entries_.resize(static_cast<std::size_t>(std::max(lastIndex, 0) / 2 + 1));
+}
+
+void CASN1::StoreOctets(int32_t start, int32_t stop, std::span<const uint8_t> octets) {
+    octets_.clear();
+    const int64_t first = std::max<int64_t>(start, 0);
+    for (int64_t i = first; i <= stop; ++i) {
+        octets_.push_back(i < static_cast<int64_t>(octets.size())
+                              ? octets[static_cast<std::size_t>(i)]
+                              : uint8_t{0});
+    }
+    const int32_t last = stop - start;
+    if (octets_.empty()) octets_.push_back(0);
+    ResetStore(std::max(last, 0), std::max(last, 0) + 1, start, true);
+}
+
+void CASN1::StoreParsedHex(std::string_view text) {
+    const HexParse parsed = ParseHexOctets(text);
+    if (parsed.oddDigitDropped) {
+        host_.PrintPlain("WARNING : Odd number of hex digits. Last digit ignored.");
+    }
+    if (parsed.nonHexPairs) {
+        host_.PrintPlain(
+            "WARNING : Non-hex characters in hex octet string. Such octets stored as 00.");
+    }
+    octets_ = parsed.octets;
+    const auto n = static_cast<int32_t>(octets_.size());
+    octets_.push_back(0);
+    ResetStore(n, n, 0, false);
+}
+
+void CASN1::StoreHexOctetString(std::string_view text) {
+    StoreParsedHex(text);
+}
+
+void CASN1::StoreStringOctets(std::string_view text) {
+    std::string compact;
+    compact.reserve(text.size());
+    for (const char c : text) {
+        if (c != ' ') compact += c;
+    }
+    StoreParsedHex(compact);
+}
+
+// ---- Octet fetch ----
+
+uint8_t CASN1::FetchOctet(int32_t i) {
+    if (i < 0 || i > lastIndex_) {
+        if (!fetchWarningGiven_) {
+            host_.PrintPlain("");
+            host_.PrintPlain("WARNING : Attempt to fetch octet beyond data stream.");
+            host_.PrintPlain("          Octet number = " + std::to_string(i));
+            host_.PrintPlain(
+                "          This may indicate missing octet(s) at the end of data stream.");
+            host_.PrintPlain("");
+            fetchWarningGiven_ = true;
+        }
+        return 0;
+    }
+    if (fromBuffer_) host_.Set_arrayOctetAccounting(startOffset_ + i);
+    return octets_[static_cast<std::size_t>(i)];
+}
+
+// ---- The walk ----
+
+int16_t CASN1::DecodeBER() {
+    tagCount_ = 0;
+    const int32_t L = lastIndex_;
+    if (L <= 0) return 0;
+    int64_t i = 0;
+    int32_t n = 0;
+    while (i < L) {
+        if (static_cast<std::size_t>(n) >= entries_.size()) entries_.resize(entries_.size() + 1);
+        if (FindBERTLVTag(static_cast<int32_t>(i), n) == 0) {
+            tagCount_ = 0;
+            return 0;
+        }
+        BerTagEntry& e = entries_[static_cast<std::size_t>(n)];
+        if (FindBERTLVLength(static_cast<int32_t>(i) + e.intTagOctetCount, n) == 0) {
+            tagCount_ = 0;
+            return 0;
+        }
+        i += e.intTagOctetCount + e.intLenOctetCount;
+        if (i > static_cast<int64_t>(L) + 1) break;
+        if (e.blnConstructed == 0) {
+            i += e.lngLenValue;
+            // No octet is invented: contents must end within the data.
+            if (e.lngLenValue > 0 && i > dataEnd_) break;
+        }
+        e.blnEOC = (e.intTagOctetCount == 1 && e.intTagClass == 0 && e.lngTagCode == 0 &&
+                    e.intLenOctetCount == 1)
+                       ? -1
+                       : 0;
+        ++n;
+    }
+    tagCount_ = n;
+    return -1;
+}
+
+int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
+    BerTagEntry& e = entries_[static_cast<std::size_t>(entry)];
+    e = BerTagEntry{};
+    const uint8_t first = FetchOctet(index);
+    e.strTagHex = HexByte(first);
+    e.intTagOctetCount = 1;
+    e.lngTagCode = first & 0x1F;
+    if ((first & 0x1F) == 0x1F) {
+        const uint8_t second = FetchOctet(index + 1);
+        e.strTagHex += ' ';
+        e.strTagHex += HexByte(second);
+        e.intTagOctetCount = 2;
+        e.lngTagCode = second & 0x7F;
+        if ((second & 0x80) != 0) {
+            const uint8_t third = FetchOctet(index + 2);
+            e.strTagHex += ' ';
+            e.strTagHex += HexByte(third);
+            e.intTagOctetCount = 3;
+            e.lngTagCode = (second & 0x7F) * 128 + (third & 0x7F);
+            if ((third & 0x80) != 0) {
+                DumpIdentifierError(index, entry);
+                tagCount_ = 0;
+                return 0;
+            }
+        }
+    }
+    e.blnConstructed = (first & 0x20) != 0 ? -1 : 0;
+    e.intTagClass = static_cast<int16_t>(first >> 6);
+    e.strTagType = BerTagDescription(e.blnConstructed != 0, e.intTagClass, e.lngTagCode);
+    e.lngTagStartIndex = index;
+    return -1;
+}
+
+int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
+    BerTagEntry& e = entries_[static_cast<std::size_t>(entry)];
+    const uint8_t first = FetchOctet(index);
+    e.strLenHex = HexByte(first);
+    e.blnIndefiniteLength = 0;
+    if (first < 0x80) {
+        e.intLenOctetCount = 1;
+        e.lngLenValue = first;
+    } else if (first == 0x80) {
+        e.intLenOctetCount = 1;
+        e.lngLenValue = 0;
+        e.blnIndefiniteLength = -1;
+    } else if (first <= 0x83) {
+        const int count = first - 0x80;
+        int32_t value = 0;
+        for (int k = 1; k <= count; ++k) {
+            const uint8_t octet = FetchOctet(index + k);
+            e.strLenHex += ' ';
+            e.strLenHex += HexByte(octet);
+            value = value * 256 + octet;
+        }
+        e.intLenOctetCount = static_cast<int16_t>(count + 1);
+        e.lngLenValue = value;
+    } else {
+        DumpInvalidLength(entry, first);
+        tagCount_ = 0;
+        return 0;
+    }
+    e.lngLenStartIndex = index;
+    e.lngContentStartIndex = index + e.intLenOctetCount;
+    e.lngContentLength = 0;
+    e.strContentHex.clear();
+    if (e.blnIndefiniteLength == 0) {
+        const int64_t available = static_cast<int64_t>(dataEnd_) - e.lngContentStartIndex;
+        e.lngContentLength = static_cast<int32_t>(
+            std::clamp<int64_t>(std::min<int64_t>(e.lngLenValue, available), 0, INT32_MAX));
+        if (e.lngContentLength >= 1 && e.lngContentLength <= kMaxCopiedContents) {
+            e.strContentHex.reserve(static_cast<std::size_t>(e.lngContentLength) * 2);
+            for (int32_t k = 0; k < e.lngContentLength; ++k) {
+                e.strContentHex += HexByte(FetchOctet(e.lngContentStartIndex + k));
+            }
+        }
+    }
+    return -1;
+}
+
+namespace {
+
+std::string EntryNumber(int32_t k) {
+    std::string text = "#" + std::to_string(k);
+    if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
+    return text;
+}
+
+}  // namespace
+
+void CASN1::DumpIdentifierError(int32_t index, int32_t entry) {
+    host_.PrintPlain("");
+    host_.PrintPlain("Error : Tag contains more than three octets.");
+    host_.PrintPlain("");
+    host_.PrintPlain("");
+    for (int32_t k = 0; k < entry; ++k) {
+        const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        host_.PrintPlain("Tag(" + EntryNumber(k) + "): 0x" + e.strTagHex);
+        host_.PrintPlain("  Length : " + std::to_string(HexToInt32(e.strLenHex)) + "(" +
+                         e.strLenHex + ")");
+        if (e.blnConstructed == 0) host_.PrintPlain("  value  : 0x" + e.strContentHex);
+        host_.PrintPlain("");
+    }
+    // Only octets that exist are shown.
+    std::string octets;
+    for (int32_t k = index; k < index + 4 && k < dataEnd_; ++k) {
+        if (!octets.empty()) octets += ' ';
+        octets += HexNoLeadingZero(octets_[static_cast<std::size_t>(k)]);
+    }
+    host_.PrintPlain("Tag(" + EntryNumber(entry) + "): Hex octets are 0x" + octets);
+    host_.PrintPlain("");
+    host_.PrintPlain("Last tag contains more than three octets.");
+    host_.PrintPlain("");
+}
+
+void CASN1::DumpInvalidLength(int32_t entry, uint8_t lengthOctet) {
+    host_.PrintPlain("");
+    for (int32_t k = 0; k <= entry; ++k) {
+        const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        host_.PrintPlain("Tag(" + EntryNumber(k) + "): 0x" + e.strTagHex + " " + e.strTagType);
+        if (k < entry) {
+            host_.PrintPlain("  Length : " + std::to_string(e.strContentHex.size() / 2) + " (0x" +
+                             e.strLenHex + ")");
+            if (e.blnConstructed == 0) host_.PrintPlain("  value  : 0x" + e.strContentHex);
+        } else {
+            host_.PrintPlain("  Length : Invalid length indicator for Tag-Contents Length");
+            host_.PrintPlain("  Octets : 0x" + HexNoLeadingZero(lengthOctet));
+        }
+        host_.PrintPlain("");
+    }
+}
+
+// ---- Nesting pass ----
+
+void CASN1::CloseBlock(int32_t n, int32_t x, int32_t& level) {
+    BerTagEntry& block = entries_[static_cast<std::size_t>(n)];
+    --level;
+    block.blnBlockClosed = -1;
+    block.intClosingTagIndex = x;
+    ++entries_[static_cast<std::size_t>(x)].intBlocksClosedHere;
+}
+
+// The earlier entries whose pending length is above 0 are the open definite
+// constructors, kept in `active` in list order; only they can be reduced.
+void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& active,
+                            std::vector<int32_t>& openIndefinite, std::vector<int32_t>& pending) {
+    const BerTagEntry& ex = entries_[static_cast<std::size_t>(x)];
+    const int64_t used = ex.intTagOctetCount + ex.intLenOctetCount +
+                         (ex.blnConstructed == 0 ? static_cast<int64_t>(ex.lngLenValue) : 0);
+    for (std::size_t a = active.size(); a-- > 0;) {
+        const int32_t n = active[a];
+        if (n >= x) continue;
+        int32_t& p = pending[static_cast<std::size_t>(n)];
+        p = static_cast<int32_t>(std::max<int64_t>(p - used, -1));
+        if (p > 0) continue;
+        active.erase(active.begin() + static_cast<std::ptrdiff_t>(a));
+        if (p < 0) continue;  // overrun: never closed
+        BerTagEntry& en = entries_[static_cast<std::size_t>(n)];
+        if (en.blnConstructed != 0 && en.blnBlockClosed == 0) {
+            CloseBlock(n, x, level);
+            if (en.intLevel == 0) break;
+        }
+    }
+    if (ex.blnConstructed == 0 && ex.intTagClass == 0 && ex.lngTagCode == 0 &&
+        ex.intTagOctetCount == 1 && ex.lngLenValue == 0 && !openIndefinite.empty()) {
+        const int32_t n = openIndefinite.back();
+        openIndefinite.pop_back();
+        CloseBlock(n, x, level);
+    }
+    if (ex.blnConstructed != 0 && ex.blnIndefiniteLength == 0 && ex.lngLenValue == 0) {
+        CloseBlock(x, x, level);
+    }
+}
+
+int16_t CASN1::VerifyBER() {
+    const int32_t count = tagCount_;
+    int16_t result = count == 0 ? 1 : 0;
+    std::vector<int32_t> pending(static_cast<std::size_t>(count), 0);
+    std::vector<int32_t> active;
+    std::vector<int32_t> openIndefinite;
+    int32_t level = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        e.intLevel = 0;
+        e.intBlocksClosedHere = 0;
+        e.blnBlockClosed = 0;
+        e.intClosingTagIndex = 0;
+        e.intSubTagCount = 0;
+    }
+    for (int32_t x = 0; x < count; ++x) {
+        BerTagEntry& e = entries_[static_cast<std::size_t>(x)];
+        e.intLevel = static_cast<int16_t>(std::clamp(level, -32768, 32767));
+        if (e.blnConstructed != 0) {
+            ++level;
+            if (e.blnIndefiniteLength != 0) {
+                pending[static_cast<std::size_t>(x)] = -1;
+                openIndefinite.push_back(x);
+            } else {
+                pending[static_cast<std::size_t>(x)] = e.lngLenValue;
+                if (e.lngLenValue > 0) active.push_back(x);
+            }
+        } else if (e.blnIndefiniteLength != 0) {
+            result = 2;
+            break;
+        }
+        ReduceTagLength(x, level, active, openIndefinite, pending);
+    }
+
+    // Direct sub-tags: a stack of the constructed entries still open by level.
+    std::vector<int32_t> stack;
+    for (int32_t x = 0; x < count; ++x) {
+        const BerTagEntry& e = entries_[static_cast<std::size_t>(x)];
+        while (!stack.empty() &&
+               entries_[static_cast<std::size_t>(stack.back())].intLevel >= e.intLevel) {
+            stack.pop_back();
+        }
+        if (!stack.empty() &&
+            entries_[static_cast<std::size_t>(stack.back())].intLevel == e.intLevel - 1) {
+            ++entries_[static_cast<std::size_t>(stack.back())].intSubTagCount;
+        }
+        if (e.blnConstructed != 0) stack.push_back(x);
+    }
+
+    // Constructor check, from the last entry back; one message at most.
+    std::vector<int64_t> prefix(static_cast<std::size_t>(count) + 1, 0);
+    for (int32_t x = 0; x < count; ++x) {
+        const BerTagEntry& e = entries_[static_cast<std::size_t>(x)];
+        prefix[static_cast<std::size_t>(x) + 1] = prefix[static_cast<std::size_t>(x)] +
+                                                  e.intTagOctetCount + e.intLenOctetCount +
+                                                  (e.blnConstructed == 0 ? e.lngContentLength : 0);
+    }
+    for (int32_t c = count - 1; c >= 0; --c) {
+        const BerTagEntry& e = entries_[static_cast<std::size_t>(c)];
+        if (e.blnConstructed == 0 || e.blnIndefiniteLength != 0 || e.lngContentLength == 0)
+            continue;
+        const int32_t end = e.blnBlockClosed != 0 ? e.intClosingTagIndex : count - 1;
+        if (end <= c) continue;
+        const int64_t sum =
+            prefix[static_cast<std::size_t>(end) + 1] - prefix[static_cast<std::size_t>(c) + 1];
+        if (sum > e.lngLenValue) {
+            host_.PrintPlain("");
+            host_.PrintPlain("Error : Contructor tag #" + std::to_string(c) +
+                             " contains more octets than its length indicator");
+            host_.PrintPlain("");
+            break;
+        }
+    }
+    return result;
+}
+
+int16_t CASN1::GetBitValueFromDecimal(int32_t value, int first, int last, int width) {
+    if (last < first || first > width || last > width - 1 || first < 0 || last > 31) return 0;
+    const uint32_t v = static_cast<uint32_t>(value) >> first;
+    const int bits = last - first + 1;
+    const uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : ((1u << bits) - 1u);
+    return static_cast<int16_t>(v & mask);
+}
+
+// ---- Block length in a binary file ----
+
+int32_t CASN1::FindUnknownBlockLength(int32_t position, std::istream& file) {
+    file.clear();
+    file.seekg(std::max(position, 1) - 1);
+    const auto readOctet = [&file](int& octet) {
+        const int c = file.get();
+        if (c == std::char_traits<char>::eof()) return false;
+        octet = c;
+        return true;
+    };
+    const auto endInHeader = [this] {
+        host_.PrintPlain("WARNING : File ends inside a tag header.");
+        return 0;
+    };
+    int64_t count = 0;
+    int32_t opened = 0;
+    int32_t eocs = 0;
+    while (true) {
+        int e = 0;
+        if (!readOctet(e)) return 0;
+        int64_t header = 1;
+        int64_t length = 0;
+        bool readLength = true;
+        int l = -1;
+        if (e == 0xFF) {
+            host_.ShowOk("Error : Tag octet is 0xFF");
+            readLength = false;
+        } else if ((e & 0x1F) == 0x1F) {
+            int second = 0;
+            if (!readOctet(second)) return endInHeader();
+            ++header;
+            if ((second & 0x80) != 0) {
+                int third = 0;
+                if (!readOctet(third)) return endInHeader();
+                ++header;
+                if ((third & 0x80) != 0) {
+                    host_.ShowOk("Error : Tag contains more than three octets");
+                    host_.PrintPlain("");
+                    host_.PrintPlain("Error : Tag contains more than three octets");
+                    host_.PrintPlain("");
+                    readLength = false;
+                }
+            }
+        }
+        if (readLength) {
+            if (!readOctet(l)) return endInHeader();
+            ++header;
+            if (l == 0x80) {
+                ++opened;
+                if (count == 0 && e == 0 && l != 0) return 1;
+            } else if (count == 0 && e == 0 && l != 0) {
+                return 1;
+            } else if (l >= 0x81 && l <= 0x83) {
+                for (int k = 0; k < l - 0x80; ++k) {
+                    int o = 0;
+                    if (!readOctet(o)) return endInHeader();
+                    ++header;
+                    length = length * 256 + o;
+                }
+            } else if (l >= 0x84) {
+                host_.ShowOk("Error : Tag contents length encoding is invalid.");
+                host_.PrintPlain("");
+                host_.PrintPlain("Error : Tag contents length encoding is invalid.");
+                host_.PrintPlain("        Invalid single octet length. Octet = 0x" +
+                                 HexNoLeadingZero(static_cast<uint8_t>(l)));
+                host_.PrintPlain("");
+            } else {
+                length = l;
+            }
+        }
+        count += header + length;
+        if (count > INT32_MAX) return 0;
+        if (opened > 0) {
+            if (e == 0 && l == 0) ++eocs;
+            if (eocs < opened) {
+                if (length > 0) {
+                    file.clear();
+                    file.seekg(static_cast<std::streamoff>(position) - 1 + count);
+                }
+                continue;
+            }
+        }
+        return static_cast<int32_t>(count);
+    }
+}
+
+}  // namespace quorvan

@@ -1,0 +1,473 @@
+// The raw and interpreted printouts of a BER tag list, the decoded-value
+// lines and the hex dump.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "asn1/Asn1Host.h"
+#include "asn1/BerTagList.h"
+#include "asn1/BerText.h"
+#include "asn1/TagData.h"
+#include "asn1/Token.h"
+#include "paraminterp/ParameterValueSeam.h"
+#include "tcap/TcapAsn1Seam.h"
+
+namespace quorvan {
+
+namespace {
+
+std::string Blanks(int64_t n) {
+    return std::string(static_cast<std::size_t>(std::max<int64_t>(n, 0)), ' ');
+}
+
+std::string TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+bool IsBlankText(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string HexAsCharacters(std::string_view hex) {
+    std::string text;
+    text.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int32_t code = HexToInt32(hex.substr(i, 2));
+        // Control characters taken from octets print as a blank.
+        text += (code < 32 || code == 127) ? ' ' : static_cast<char>(code);
+    }
+    return text;
+}
+
+std::string HexAsBits(std::string_view hex) {
+    std::string bits;
+    bits.reserve(hex.size() * 4);
+    for (const char c : hex) {
+        const int32_t v = HexToInt32(std::string_view(&c, 1));
+        for (int b = 3; b >= 0; --b) bits += ((v >> b) & 1) != 0 ? '1' : '0';
+    }
+    return bits;
+}
+
+}  // namespace
+
+std::string BerIntegerText(std::string_view hex) {
+    if (hex.empty()) return {};
+    std::string text = BigHexToDecimal(hex);
+    if (HexToInt32(hex.substr(0, 1)) > 7) {
+        text += " (" + SubtractPowerOfTwo(text, 4 * hex.size()) + ")";
+    }
+    return text;
+}
+
+std::string CASN1::TabText() const {
+    return printTabOn_ ? Blanks(printTab_) : std::string();
+}
+
+void CASN1::Set_PrintTab(int16_t pTab) {
+    if (pTab >= 1 && pTab <= 49) {
+        printTab_ = pTab;
+        printTabOn_ = true;
+    } else {
+        printTab_ = 0;
+        printTabOn_ = false;
+    }
+}
+
+// ---- Decoded-value lines ----
+
+int CASN1::AddValueLine(int32_t k, const std::string& line) {
+    if (!InList(k)) return 0;
+    BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+    if (e.blnHasValueLines == 0) {
+        e.blnHasValueLines = -1;
+        e.intValueLineCapacity = 10;
+        e.strValueLines.reserve(10);
+    } else if (e.intValueLineCount >= e.intValueLineCapacity) {
+        e.intValueLineCapacity += 10;
+    }
+    e.strValueLines.push_back(line);
+    ++e.intValueLineCount;
+    return e.intValueLineCount;
+}
+
+int CASN1::SaveDecodedValue(const std::string& lineStr, int) {
+    return AddValueLine(walkCursor_, lineStr);
+}
+
+int CASN1::SaveInterpretedDecodedValue(const std::string& lineStr, int) {
+    return AddValueLine(interpCursor_, lineStr);
+}
+
+// ---- Raw tree ----
+
+void CASN1::PrintClosingBraces(const BerTagEntry& e, int32_t k, bool labelLines,
+                               std::string_view indent) {
+    (void)k;
+    if (!host_.FormatASN1() || e.intBlocksClosedHere <= 0) return;
+    const bool selfClosing =
+        e.blnConstructed != 0 && e.blnIndefiniteLength == 0 && e.lngLenValue == 0;
+    const int from = selfClosing ? 0 : 1;
+    for (int i = from; i < from + e.intBlocksClosedHere; ++i) {
+        const std::string brace = Blanks(2 * (e.intLevel - i)) + "}";
+        if (labelLines) {
+            host_.PrintLine(indent, brace, {}, 0);
+        } else {
+            host_.PrintLine({}, {}, brace, -1);
+        }
+    }
+}
+
+int16_t CASN1::PrintBER() {
+    if (tagCount_ == 0) return 0;
+    const std::string tab = TabText();
+    const bool format = host_.FormatASN1();
+    int32_t unused = 0;
+    for (int32_t k = 0; k < tagCount_; ++k) {
+        const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        if (e.blnEOC != 0 && e.intLevel == 0) {
+            ++unused;
+            continue;
+        }
+        if (unused > 0) {
+            host_.PrintLine({}, "Unused EOC Tags", std::to_string(unused) + " Tags discarded.", -1);
+            unused = 0;
+        }
+        const std::string level = format ? Blanks(2 * e.intLevel) : std::string();
+        std::string label = e.blnTagLabelSet != 0 ? e.strTagLabel + " - Tag" : std::string("Tag");
+        label += " (#" + std::to_string(k) + ")";
+        std::string value = level + e.strTagHex;
+        if (host_.DecodeTagType()) value += (e.blnConstructed != 0 ? ", { " : ", ") + e.strTagType;
+        host_.PrintLine(tab, label, value, -1);
+        const std::string inner = format ? Blanks(2 * e.intLevel + 2) : std::string();
+        const std::string length = (e.blnConstructed != 0 && e.blnIndefiniteLength != 0)
+                                       ? std::string("UNDEF")
+                                       : std::to_string(e.lngLenValue);
+        host_.PrintLine(tab, " Length", inner + length + " (" + e.strLenHex + ")", -1);
+        if (e.blnConstructed == 0 && e.lngLenValue > 0) {
+            std::string contents = inner + e.strContentHex;
+            if (format && e.blnContentLabelSet != 0) contents += ", " + e.strContentLabel;
+            host_.PrintLine(tab, "  Value", contents, -1);
+            if (e.blnHasValueLines != 0) {
+                const std::string b = Blanks(2 * e.intLevel + 2);
+                host_.PrintLine(tab, {}, b + "  [", -1);
+                for (const std::string& line : e.strValueLines) {
+                    host_.PrintLine(tab, {}, b + "    " + line, -1);
+                }
+                host_.PrintLine(tab, {}, b + "  ]", -1);
+            }
+        }
+        PrintClosingBraces(e, k, false, tab);
+    }
+    if (unused > 0) {
+        host_.PrintLine(tab, "Unused EOC Tags", std::to_string(unused) + " Tags discarded.", -1);
+    }
+    return 0;
+}
+
+// ---- Saved-parameter table ----
+
+void CASN1::ReadSavedParaTable() {
+    savedParas_.clear();
+    savedParaRoom_ = 5;
+    const std::string path = paraFilePath_.empty() ? GetParaFilePath(host_) : paraFilePath_;
+    if (path.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    std::ifstream file(path, std::ios::binary);
+    std::string raw;
+    bool inSection = false;
+    CTOKEN token;
+    while (std::getline(file, raw)) {
+        const std::string line = TrimBlanks(raw);
+        if (line.empty() || line.front() == '#') continue;
+        if (!inSection) {
+            if (line.starts_with(":SAVE_PARA")) inSection = true;
+            continue;
+        }
+        if (line.front() == ':') break;
+        const int count = token.Parse(line, -1);
+        if (count < 3) continue;
+        SavedPara row;
+        row.number = static_cast<int16_t>(std::atoi(token.GetToken(0).c_str()));
+        row.kind = static_cast<int16_t>(std::atoi(token.GetToken(1).c_str()));
+        row.names = " ";
+        for (int w = 2; w < count; ++w) row.names += " " + token.GetToken(w) + " ";
+        savedParas_.push_back(std::move(row));
+        if (static_cast<int32_t>(savedParas_.size()) >= savedParaRoom_) savedParaRoom_ += 5;
+    }
+}
+
+std::string CASN1::EntryField(int32_t k, int16_t t) const {
+    if (!InList(k)) return {};
+    const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+    switch (t) {
+        case 0:
+            return e.strInterpretedLabel;
+        case 1:
+            return e.strInterpretedTypeLabel;
+        case 2:
+            return e.strAsn1Type;
+        case 3:
+            return e.strContentHex;
+        case 4:
+            return e.strValueLabel;
+        default:
+            return {};
+    }
+}
+
+void CASN1::MatchSavedPara(int32_t k) {
+    for (std::size_t r = 0; r < savedParas_.size(); ++r) {
+        SavedPara& row = savedParas_[r];
+        if (row.kind < 0 || row.kind > 4) continue;
+        const std::string field = EntryField(k, row.kind);
+        if (field.empty()) continue;
+        if (row.names.find(" " + field + " ") == std::string::npos) continue;
+        row.entry = k;
+        row.found = -1;
+        for (std::size_t later = r + 1; later < savedParas_.size(); ++later) {
+            savedParas_[later].found = 0;
+        }
+        return;
+    }
+}
+
+// ---- Interpreted tree ----
+
+void CASN1::PrintNamedBits(const BerTagEntry& e, std::string_view bits, std::size_t column,
+                           std::string_view cont) {
+    const auto length = static_cast<int64_t>(bits.size());
+    // More unused bits than bits present are clamped.
+    const int64_t unused = std::min<int64_t>(HexToInt32(e.strContentHex.substr(0, 2)), length - 8);
+    const std::string p = Blanks(static_cast<int64_t>(column) - 1);
+    host_.PrintLine(cont,
+                    p + std::string(bits.substr(0, 8)) + std::string(bits.size() - 8, '.') +
+                        "   = # of unused bits = " + std::to_string(unused),
+                    {}, 0);
+    const int64_t used = length - unused - 8;
+    std::size_t width = 7;
+    for (int64_t i = 1; i <= used && i <= e.intBitLabelCount; ++i) {
+        width = std::max(width, e.strBitLabels[static_cast<std::size_t>(i)].size());
+    }
+    for (int64_t bit = 1; bit <= used; ++bit) {
+        std::string name = "???????";
+        for (int16_t i = 1; i <= e.intBitLabelCount; ++i) {
+            if (e.intBitPositions[static_cast<std::size_t>(i)] == bit - 1) {
+                name = e.strBitLabels[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+        if (name.size() < width) name.resize(width, ' ');
+        const char b = bits[static_cast<std::size_t>(bit + 7)];
+        host_.PrintLine(cont,
+                        p + std::string(static_cast<std::size_t>(bit + 7), '.') + b +
+                            std::string(static_cast<std::size_t>(length - bit - 8), '.') + "   = " +
+                            name +
+                            (b == '1' ? " - supported/active." : " - not-supported/passive."),
+                        {}, 0);
+    }
+    if (unused > 0) {
+        host_.PrintLine(cont,
+                        p + std::string(static_cast<std::size_t>(length - unused), '.') +
+                            std::string(bits.substr(static_cast<std::size_t>(length - unused))) +
+                            "   = filler (unused bits)",
+                        {}, 0);
+    }
+}
+
+int16_t CASN1::PrintInterpretedBER() {
+    ReadSavedParaTable();
+    for (int i = 0; i < 3; ++i) host_.PrintLine({}, {}, {}, 0);
+    const std::string tab = TabText();
+    const bool format = host_.FormatASN1();
+    const bool tt = userSet_ && user_ == "TT";
+    if (tagCount_ > 0) {
+        host_.NewSORRAP();
+        host_.PrintSORRAPLine("");
+        host_.PrintSORRAPLine("!------------------- ASN.1 -------------------!");
+        int maxLevel = 0;
+        for (int32_t k = 0; k < tagCount_; ++k) {
+            maxLevel = std::max<int>(maxLevel, entries_[static_cast<std::size_t>(k)].intLevel);
+        }
+        host_.SaveSORRAPTab(maxLevel);
+    }
+    const std::string cont = std::string(6, ' ') + " : " + tab;
+    int32_t unused = 0;
+    for (int32_t k = 0; k < tagCount_; ++k) {
+        MatchSavedPara(k);
+        const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        if (tt && e.blnEOC == 0 && e.intLevel == 0 && k > 0) {
+            host_.PrintPlain("");
+            host_.PrintPlain("");
+            host_.PrintPlain(std::string(80, '-'));
+            host_.PrintPlain("");
+            host_.PrintPlain("");
+        }
+        interpCursor_ = k;
+        if (e.blnEOC != 0 && e.intLevel == 0) {
+            ++unused;
+            continue;
+        }
+        if (unused > 0) {
+            host_.PrintLine({}, "Unused EOC Tags", std::to_string(unused) + " Tags discarded.", -1);
+            unused = 0;
+        }
+        std::string number = "#" + std::to_string(k);
+        if (number.size() < 6) number.resize(6, ' ');
+        const std::string n = number + " : " + tab;
+        const std::string level = format ? Blanks(2 * e.intLevel) : std::string();
+        if (host_.GetSORRAP() != 0) {
+            host_.PrintSORRAP(Blanks(2 * e.intLevel), e.strTagHex,
+                              "TAG = " + (e.blnInterpretedLabelSet != 0 ? e.strInterpretedLabel
+                                                                        : std::string("TAG")));
+            std::string len = e.strLenHex;
+            std::erase(len, ' ');
+            host_.PrintSORRAP(Blanks(2 * e.intLevel) + " ", len, "LENGTH");
+        }
+        if (e.blnConstructed != 0) {
+            std::string name = level;
+            if (e.blnInterpretedLabelSet != 0) name += e.strInterpretedLabel + " ";
+            if (k == 0) name += "::=";
+            if (!IsBlankText(name)) host_.PrintLine(n, name, {}, 0);
+            if (host_.DecodeTagType()) host_.PrintLine(cont, Blanks(2 * e.intLevel) + "{", {}, 0);
+        } else {
+            if (host_.GetSORRAP() != 0) {
+                host_.PrintSORRAP(Blanks(2 * e.intLevel) + " ", e.strContentHex, "VALUE");
+            }
+            const std::string nameText = e.blnInterpretedLabelSet != 0
+                                             ? e.strInterpretedLabel + " "
+                                             : std::string("'Error : Tag is not labeled'  ");
+            const std::string& type = e.strAsn1Type;
+            const bool text = type == "IA5String" || type == "NumericString" ||
+                              type == "UTF8String" || type == "PrintableString";
+            std::string v;
+            std::string bits;
+            if (e.lngLenValue == 0) {
+                if (type == "NULL") v = " NULL";
+                if (text) v = "\"\"";
+            } else if (text) {
+                v = " \"" + HexAsCharacters(e.strContentHex) + "\"";
+            } else if (type == "GeneralizedTime") {
+                std::string chars = HexAsCharacters(e.strContentHex);
+                if (chars.size() == 13 && chars.find('Z') == 12) chars.replace(12, 1, "00.000Z");
+                v = " \"" + chars + "\"";
+            } else if (type == "BOOLEAN") {
+                v = BigHexToDecimal(e.strContentHex) != "0" ? " TRUE" : " FALSE";
+            } else if (type == "BIT STRING") {
+                bits = HexAsBits(e.strContentHex);
+                v = bits + "'B";
+            } else if (type == "INTEGER") {
+                v = BerIntegerText(e.strContentHex);
+            } else {
+                v = e.strContentHex + "'H ";
+            }
+            if (e.blnValueLabelSet != 0 && (type != "BIT STRING" || e.strContentHex.size() < 4)) {
+                v += " = " + e.strValueLabel;
+            }
+            std::string label = level + nameText;
+            if (tt && label.size() <= 54) label.resize(55, ' ');
+            const std::size_t column = n.size() + label.size() + 1;
+            label += v;
+            host_.PrintLine(n, label, {}, 0);
+            if (type == "BIT STRING" && e.strContentHex.size() >= 4) {
+                PrintNamedBits(e, bits, column - cont.size(), cont);
+            }
+            if (host_.printDecodedInterpretedValues() && e.blnHasValueLines == 0) {
+                std::string para = e.strInterpretedLabel;
+                if (para.empty() && e.blnInterpretedLabelSet != 0) {
+                    for (int32_t j = k - 1; j >= 0; --j) {
+                        const std::string& earlier =
+                            entries_[static_cast<std::size_t>(j)].strInterpretedLabel;
+                        if (!IsBlankText(earlier)) {
+                            para = earlier;
+                            break;
+                        }
+                    }
+                }
+                if (userSet_) {
+                    if (user_ == "ITUTCAP" || user_ == "ANSITCAP") {
+                        if (userAppSet_) {
+                            SelectTcapUserModuleFile(host_, userApp_, *this, para,
+                                                     e.strInterpretedTypeLabel, e.strContentHex,
+                                                     e.strAsn1Type);
+                        }
+                    } else if (user_ == "TT" || user_ == "GCP" || user_ == "BER" ||
+                               user_ == "SEQ-CON" || user_ == "NONSEQ-CON" || user_ == "XTT") {
+                        if (userAppSet_ && userApp_ != "UNKNOWN" && !e.strContentHex.empty()) {
+                            DecodeParameterByType(host_, *this, para, e.strInterpretedTypeLabel,
+                                                  e.strContentHex, e.strAsn1Type, {});
+                        }
+                    }
+                }
+            }
+            const BerTagEntry& after = entries_[static_cast<std::size_t>(k)];
+            if (host_.printDecodedInterpretedValues() && after.blnHasValueLines != 0) {
+                const std::string d = Blanks(2 * after.intLevel);
+                const std::string wide = Blanks(55);
+                host_.PrintLine(cont, tt ? wide + " [" : d + "  [", {}, 0);
+                for (const std::string& line : after.strValueLines) {
+                    host_.PrintLine(cont, tt ? wide + "  " + line : d + "    " + line, {}, 0);
+                }
+                host_.PrintLine(cont, tt ? wide + " ]" : d + "  ]", {}, 0);
+            }
+        }
+        PrintClosingBraces(entries_[static_cast<std::size_t>(k)], k, true, cont);
+    }
+    if (unused > 0) {
+        host_.PrintLine(tab, "Unused EOC Tags : " + std::to_string(unused) + " Tags discarded.", {},
+                        0);
+    }
+    for (int i = 0; i < 3; ++i) host_.PrintLine({}, {}, {}, 0);
+    return 0;
+}
+
+// ---- Hex dump ----
+
+void CASN1::HexDump(int32_t intStart, int32_t intCount, std::string_view sSlogan,
+                    int16_t nOctPerLine, bool blnNoSeperator) {
+    if (nOctPerLine <= 0) return;
+    if (!blnNoSeperator) host_.PrintLine({}, std::string(80, '-'), {}, 0);
+    host_.PrintLine({}, {}, {}, 0);
+    host_.PrintLine({}, sSlogan, {}, 0);
+    host_.PrintLine({}, {}, {}, 0);
+    std::string header(6, ' ');
+    for (int c = 0; c < nOctPerLine; ++c) header += " " + HexByte(static_cast<uint8_t>(c));
+    host_.PrintLine({}, header, {}, 0);
+    host_.PrintLine(
+        {}, std::string(6, ' ') + std::string(3 * static_cast<std::size_t>(nOctPerLine), '-'), {},
+        0);
+    // Stops at the last stored octet.
+    const int64_t first = std::max(intStart, 0);
+    const int64_t last = std::min<int64_t>(static_cast<int64_t>(intStart) + intCount,
+                                           static_cast<int64_t>(octets_.size()) - 1);
+    std::string line;
+    for (int64_t i = first; i <= last; ++i) {
+        if ((i - first) % nOctPerLine == 0) {
+            if (!line.empty()) host_.PrintLine({}, line, {}, 0);
+            char offset[16];
+            std::snprintf(offset, sizeof offset, "%04X :", static_cast<unsigned>(i));
+            line = offset;
+        }
+        line += " " + HexByte(octets_[static_cast<std::size_t>(i)]);
+    }
+    if (!line.empty()) host_.PrintLine({}, line, {}, 0);
+}
+
+void CASN1::Save_BitStringDefinitionLabels(const CTagData& tagDefinition) {
+    if (!InList(interpCursor_)) return;
+    BerTagEntry& e = entries_[static_cast<std::size_t>(interpCursor_)];
+    const int16_t count = tagDefinition.Get_BitStringDefinitionLabelCount();
+    e.intBitLabelCount = std::max<int16_t>(count, 0);
+    e.strBitLabels.assign(static_cast<std::size_t>(e.intBitLabelCount) + 1, {});
+    e.intBitPositions.assign(static_cast<std::size_t>(e.intBitLabelCount) + 1, 0);
+    for (int16_t i = 1; i <= e.intBitLabelCount; ++i) {
+        e.strBitLabels[static_cast<std::size_t>(i)] =
+            tagDefinition.Get_BitStringDefinitionLabelString(i);
+        e.intBitPositions[static_cast<std::size_t>(i)] = tagDefinition.Get_BitStringBitPosition(i);
+    }
+}
+
+}  // namespace quorvan

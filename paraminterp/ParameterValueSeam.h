@@ -1,0 +1,22 @@
+// What the BER printer asks of the parameter interpretation: the
+// parameter-type file of the module in use and the decoding of one primitive
+// value by its parameter type. Stand-ins until the value decoders exist.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+class Asn1Host;
+class CASN1;
+
+// The parameter-type file that belongs to the ASN.1 module in use; empty for none.
+std::string GetParaFilePath(Asn1Host& host);
+// Prints the decoded value of one parameter through the host's printer (so
+// into the list while it is the print target).
+void DecodeParameterByType(Asn1Host& host, CASN1& tagList, std::string_view paraName,
+                           std::string_view typeLabel, std::string_view contentsHex,
+                           std::string_view asn1Type, std::string_view folder);
+
+}  // namespace quorvan
