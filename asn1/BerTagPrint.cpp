@@ -8,7 +8,7 @@
 #include "asn1/BerTagList.h"
 #include "asn1/BerText.h"
 #include "asn1/TagData.h"
-#include "asn1/Token.h"
+#include "framework/Token.h"
 #include "paraminterp/ParameterValueSeam.h"
 #include "tcap/TcapAsn1Seam.h"
 

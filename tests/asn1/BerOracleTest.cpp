@@ -207,7 +207,9 @@ TEST_F(BerOracleTest, CorpusTcapListsAgreeWithOpensslAndDumpasn1) {
             EXPECT_EQ(e.blnIndefiniteLength != 0 ? -1 : e.lngLenValue, o.length);
             EXPECT_EQ(e.blnConstructed != 0 ? 1 : 0, o.constructed);
             EXPECT_EQ(e.intTagClass, o.tagClass);
-            if (o.number >= 0) EXPECT_EQ(e.lngTagCode, o.number);
+            if (o.number >= 0) {
+                EXPECT_EQ(e.lngTagCode, o.number);
+            }
         }
 
         const auto dump = ParseDumpasn1(
@@ -216,7 +218,9 @@ TEST_F(BerOracleTest, CorpusTcapListsAgreeWithOpensslAndDumpasn1) {
         for (int32_t k = 0; k < list.TagCount(); ++k) {
             if (list.Entry(k).blnEOC == 0) ours.push_back(&list.Entry(k));
         }
-        if (osslComplete) EXPECT_EQ(ours.size(), dump.size()) << hex;
+        if (osslComplete) {
+            EXPECT_EQ(ours.size(), dump.size()) << hex;
+        }
         for (std::size_t k = 0; k < std::min(ours.size(), dump.size()); ++k) {
             SCOPED_TRACE(hex + " dumpasn1 item " + std::to_string(k));
             EXPECT_EQ(ours[k]->lngTagStartIndex, dump[k].offset);
