@@ -8,6 +8,7 @@
 #include "asn1/BerTagList.h"
 #include "asn1/BerText.h"
 #include "asn1/TagData.h"
+#include "framework/Conversions.h"
 #include "framework/Token.h"
 #include "paraminterp/ParameterValueSeam.h"
 #include "tcap/TcapAsn1Seam.h"
@@ -35,8 +36,7 @@ std::string HexAsCharacters(std::string_view hex) {
     text.reserve(hex.size() / 2);
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
         const int32_t code = HexToInt32(hex.substr(i, 2));
-        // Control characters taken from octets print as a blank.
-        text += (code < 32 || code == 127) ? ' ' : static_cast<char>(code);
+        text += PrintableChar(code);
     }
     return text;
 }

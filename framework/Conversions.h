@@ -18,6 +18,15 @@ class UserInterface;
 
 namespace quorvan {
 
+// A character taken from an octet as the output prints it: control
+// characters (0 to 31 and 127) become a blank, so that no octet of a
+// message can split an output line or forge one. Every decoder that prints
+// octets as characters goes through it.
+constexpr char PrintableChar(int octet) {
+    const int code = octet & 0xFF;
+    return code < 32 || code == 127 ? ' ' : static_cast<char>(code);
+}
+
 // ---- Bit fields of values ----
 struct BitField {
     std::string map;

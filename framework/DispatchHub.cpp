@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/Conversions.h"
 #include "framework/ExchangeSignalLayouts.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -196,7 +197,7 @@ void PrintSipText(PayloadCall& c) {
             line.clear();
             continue;
         }
-        line.push_back(ch);
+        line.push_back(PrintableChar(static_cast<unsigned char>(ch)));
     }
     if (!line.empty()) c.qd.PrintLine("", "", line);
 }
@@ -260,7 +261,7 @@ void PrintAsciiText(PayloadCall& c) {
     auto& qd = c.qd;
     std::string text;
     for (int i = c.index; i < c.index + c.length; ++i) {
-        text.push_back(static_cast<char>(qd.ReadOctetDecimal(i)));
+        text.push_back(PrintableChar(qd.ReadOctetDecimal(i)));
     }
     qd.PrintPlain("");
     qd.PrintPlain("Text:");

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/FileOps.h"
@@ -19,6 +20,7 @@ struct Registries {
     std::map<int, RoutingLabelDecoder> routingLabels;
     std::map<int, SccpUserDecoder> sccpUsers;
     std::map<std::uint32_t, SctpPayloadDecoder> sctpPayloads;
+    std::map<std::pair<std::string, int>, DecodeNumberDecoder, std::less<>> decodeNumbers;
 };
 
 Registries& Tables() {
@@ -130,6 +132,14 @@ void RegisterSctpPayload(std::uint32_t ppid, SctpPayloadDecoder decoder) {
 
 SctpPayloadDecoder FindSctpPayload(std::uint32_t ppid) {
     return FindIn(Tables().sctpPayloads, ppid);
+}
+
+void RegisterDecodeNumber(std::string_view dispatcher, int number, DecodeNumberDecoder decoder) {
+    Tables().decodeNumbers[{std::string(dispatcher), number}] = decoder;
+}
+
+DecodeNumberDecoder FindDecodeNumber(std::string_view dispatcher, int number) {
+    return FindIn(Tables().decodeNumbers, std::pair{std::string(dispatcher), number});
 }
 
 void RegisterFrameworkDecoders() {

@@ -13,7 +13,9 @@
 //   MTP3 messages and for M3UA protocol data;
 // - by SCCP user code: the user of SCCP data, chosen by subsystem number;
 // - by SCTP payload protocol identifier;
-// - by MTP3 standard: the routing-label decoder of the hub.
+// - by MTP3 standard: the routing-label decoder of the hub;
+// - by decode number, per dispatcher: the built-in parameter and
+//   information-element decoders that table-driven decoders name.
 #pragma once
 
 #include <cstdint>
@@ -134,6 +136,25 @@ using SctpPayloadDecoder = void (*)(DecodeContext&, const SctpPayload&);
 
 void RegisterSctpPayload(std::uint32_t ppid, SctpPayloadDecoder decoder);
 SctpPayloadDecoder FindSctpPayload(std::uint32_t ppid);
+
+// ---- By decode number --------------------------------------------------------------------
+
+// A table-driven decoder (ISUP, BICC, DSS1, AAL2, the BSSAP family ...) names
+// the built-in decoder of a parameter or information element by its decode
+// number. Every dispatcher owns its numbers, and the numbers of different
+// dispatchers overlap, so a decoder is registered under its dispatcher's
+// name and its number.
+struct ParameterCall {
+    int index = 0;   // buffer index of the parameter's first octet
+    int length = 0;  // octet count
+    std::string_view indent{};
+};
+
+// Returns the index of the octet after the parameter.
+using DecodeNumberDecoder = int (*)(DecodeContext&, const ParameterCall&);
+
+void RegisterDecodeNumber(std::string_view dispatcher, int number, DecodeNumberDecoder decoder);
+DecodeNumberDecoder FindDecodeNumber(std::string_view dispatcher, int number);
 
 // ---- Start-up ----------------------------------------------------------------------------
 

@@ -123,4 +123,32 @@ TEST_F(HandoffRegistryTest, StartKeywordsAreOneTable) {
     EXPECT_EQ(quorvan::FindRawStart(quorvan::RawStartCode::Mtp2)->mtp2Type, 1);
 }
 
+int FirstDispatcherDecoder(DecodeContext&, const quorvan::ParameterCall& call) {
+    return call.index + call.length;
+}
+
+int SecondDispatcherDecoder(DecodeContext&, const quorvan::ParameterCall& call) {
+    return -call.index;
+}
+
+// The same number in two dispatchers names two decoders; an unregistered
+// number, or a known number asked of another dispatcher, finds none.
+TEST_F(HandoffRegistryTest, DecodeNumbersBelongToTheirDispatcher) {
+    ASSERT_EQ(quorvan::FindDecodeNumber("TEST-A", 7), nullptr);
+    quorvan::RegisterDecodeNumber("TEST-A", 7, FirstDispatcherDecoder);
+    quorvan::RegisterDecodeNumber("TEST-B", 7, SecondDispatcherDecoder);
+    const auto first = quorvan::FindDecodeNumber("TEST-A", 7);
+    const auto second = quorvan::FindDecodeNumber("TEST-B", 7);
+    EXPECT_EQ(quorvan::FindDecodeNumber("TEST-A", 8), nullptr);
+    EXPECT_EQ(quorvan::FindDecodeNumber("TEST-C", 7), nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    DecodeContext ctx(qd);
+    EXPECT_EQ(first(ctx, {.index = 10, .length = 3}), 13);
+    EXPECT_EQ(second(ctx, {.index = 10, .length = 3}), -10);
+    quorvan::RegisterDecodeNumber("TEST-A", 7, nullptr);
+    quorvan::RegisterDecodeNumber("TEST-B", 7, nullptr);
+    EXPECT_EQ(quorvan::FindDecodeNumber("TEST-A", 7), nullptr);
+}
+
 }  // namespace

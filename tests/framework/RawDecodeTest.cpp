@@ -112,6 +112,15 @@ TEST_F(RawDecodeTest, RawDecodeOffDecodesTheCollectedMessage) {
     EXPECT_EQ(CountLines("END - DATA."), 1);
 }
 
+// Line ends and other control characters among the octets print as blanks:
+// no octet can end the line or forge the "END - DATA" line of a message.
+TEST_F(RawDecodeTest, ControlOctetsOfATextPrintAsBlanks) {
+    Feed({":RAW_DECODE_ON", ":START_TEXT",
+          "41 0D 0A 45 4E 44 20 2D 20 44 41 54 41 2E 0D 0A 09 42 7F 00", ""});
+    EXPECT_EQ(CountLines("END - DATA."), 1);
+    EXPECT_EQ(CountLines("A  END - DATA.   B  "), 1);
+}
+
 TEST_F(RawDecodeTest, TcapCalledSsnKeyword) {
     struct Case {
         const char* line;
