@@ -11,10 +11,7 @@ namespace {
 constexpr int kClassTokenLimit = 1000;
 
 std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(TrimText(text, " "));
 }
 
 bool IsSeparator(std::string_view t) {

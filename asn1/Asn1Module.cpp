@@ -16,10 +16,7 @@ constexpr int kTokenLimit = 32767;
 constexpr int64_t kExpansionLimit = 200000;
 
 std::string TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(TrimText(text, " "));
 }
 
 bool Contains(std::string_view text, std::string_view part) {

@@ -15,10 +15,7 @@ namespace quorvan {
 namespace {
 
 std::string TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(TrimText(text, " \t"));
 }
 
 bool Contains(std::string_view text, std::string_view part) {

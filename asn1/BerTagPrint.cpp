@@ -22,9 +22,7 @@ std::string Blanks(int64_t n) {
 }
 
 std::string TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+    return std::string(TrimText(text));
 }
 
 bool IsBlankText(std::string_view text) {

@@ -3,15 +3,14 @@
 
 #include "asn1/BerTagList.h"
 #include "asn1/TagData.h"
+#include "framework/Conversions.h"
 
 namespace quorvan {
 
 namespace {
 
 std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    return std::string(TrimText(text, " "));
 }
 
 }  // namespace

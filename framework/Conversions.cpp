@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlank = " \t\r\n";
-    const auto first = text.find_first_not_of(kBlank);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kBlank);
-    return text.substr(first, last - first + 1);
-}
-
 char Upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -40,7 +32,7 @@ std::string UpperNoBlanks(std::string_view text) {
 }
 
 std::string UpperTrimmed(std::string_view text) {
-    std::string out(Trim(text));
+    std::string out(TrimText(text));
     for (char& c : out) c = Upper(c);
     return out;
 }
@@ -303,7 +295,7 @@ std::string Bin2Hex(std::string_view bits, int appendToRight) {
 }
 
 std::string Hex2Bin(std::string_view hex, int appendToRight, int bitCount) {
-    std::string digits = UpperNoBlanks(Trim(hex));
+    std::string digits = UpperNoBlanks(TrimText(hex));
     for (char c : digits) {
         if (HexValue(c) < 0) return {};
     }
@@ -322,7 +314,7 @@ std::string Hex2Bin(std::string_view hex, int appendToRight, int bitCount) {
         for (int b = 7; b >= 0; --b) bits.push_back(((octet >> b) & 1) ? '1' : '0');
     }
     if (bitCount < 0) return bits;
-    std::string trimmed(Trim(bits));
+    std::string trimmed(TrimText(bits));
     if (bitCount == 0) return {};
     if (static_cast<std::size_t>(bitCount) < trimmed.size()) {
         return trimmed.substr(trimmed.size() - static_cast<std::size_t>(bitCount));
@@ -352,7 +344,7 @@ std::string reverseBits(std::string_view hex) {
 }
 
 std::string reverseOctets(std::string_view hex) {
-    std::string text(Trim(hex));
+    std::string text(TrimText(hex));
     if (text.empty()) return {};
     if (text.size() % 2 != 0) text.insert(text.size() - 1, 1, '0');
     std::string out;
@@ -370,7 +362,7 @@ std::string RemoveDelimiters(std::string_view text) {
 }
 
 std::string RemoveSpacesMakeTwoCharOctets(std::string_view text) {
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = TrimText(text);
     std::string out;
     out.reserve(trimmed.size() + 2);
     std::size_t pos = 0;

@@ -18,6 +18,15 @@ class UserInterface;
 
 namespace quorvan {
 
+// The text without the given characters at either end (blanks, tabs, CR
+// and LF unless told otherwise).
+constexpr std::string_view TrimText(std::string_view text,
+                                    std::string_view chars = " \t\r\n") {
+    const auto first = text.find_first_not_of(chars);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(chars) - first + 1);
+}
+
 // A character taken from an octet as the output prints it: control
 // characters (0 to 31 and 127) become a blank, so that no octet of a
 // message can split an output line or forge one. Every decoder that prints
