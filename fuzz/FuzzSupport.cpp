@@ -291,6 +291,10 @@ std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* 
 // blocks an input frees are few, and a small quarantine keeps reusing warm
 // memory instead of faulting in fresh pages; a use after free within an
 // input is still caught. No fill of new blocks keeps large buffers cheap.
+// Every allocation and release records its call stack: ten frames (rather
+// than thirty) still place a report, and cost a tenth of an execution less.
+// ASAN_OPTIONS=malloc_context_size=30 gives whole stacks when re-running a
+// finding.
 extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=16:max_malloc_fill_size=0";
+    return "quarantine_size_mb=16:max_malloc_fill_size=0:malloc_context_size=10";
 }
