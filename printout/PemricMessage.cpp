@@ -1,0 +1,418 @@
+// The Pemric message decoder: header, message name, and per tag its
+// pointers, instances, data octets, parameter decoder and compatibility
+// information. Also the parameter dispatcher, parameter scripts and the
+// shared value printer.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "framework/DecodeContext.h"
+#include "framework/FileOps.h"
+#include "framework/Handoff.h"
+#include "framework/PathResolver.h"
+#include "framework/SubsystemSeams.h"
+#include "framework/config/ConfigText.h"
+#include "platform/ProgramFolder.h"
+#include "printout/Pemric.h"
+#include "printout/PemricState.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::string_view kIndent1 = " ";
+constexpr std::string_view kIndent2 = "  ";
+constexpr std::string_view kNotImplemented = "Decoding of parameter data not implemented yet.";
+// The octets of an instance go to buffer indexes 1 to 4096 at most.
+constexpr int kMaxInstanceOctets = kOctetBufferLastIndex;
+
+// Every decode number a tag may name. The shared value printer serves the
+// numbers whose parameters are named only by their tag; the other numbers
+// print the not-implemented line until their decoders are built.
+constexpr DecodeNumberDecoder kShared = PemricEntry<PrintPemricParameterValue>;
+constexpr PemricDecodeNumber kDecodeNumbers[] = {
+    {7002, nullptr},          {7005, nullptr},          {7007, nullptr},
+    {7008, nullptr},          {7009, kShared}, {7010, nullptr},
+    {7012, nullptr},          {7021, kShared}, {7022, kShared},
+    {7024, nullptr},          {7025, kShared}, {7026, nullptr},
+    {7029, nullptr},          {7030, kShared}, {7038, nullptr},
+    {7039, nullptr},          {7040, nullptr},          {7041, nullptr},
+    {7042, nullptr},          {7044, kShared}, {7049, nullptr},
+    {7054, nullptr},          {7056, nullptr},          {7070, nullptr},
+    {7072, nullptr},          {7074, nullptr},          {7084, nullptr},
+    {7086, nullptr},          {7088, nullptr},          {7097, nullptr},
+    {7101, nullptr},          {7104, nullptr},          {7105, nullptr},
+    {7110, nullptr},          {7113, nullptr},          {7114, nullptr},
+    {7115, nullptr},          {7116, nullptr},          {7124, nullptr},
+    {7125, nullptr},          {7129, nullptr},          {7130, nullptr},
+    {7131, nullptr},          {7132, nullptr},          {7138, kShared},
+    {7139, kShared}, {7146, nullptr},          {7147, nullptr},
+    {7148, kShared}, {7149, nullptr},          {7151, nullptr},
+    {7155, nullptr},          {7159, nullptr},          {7160, nullptr},
+    {7161, kShared}, {7163, kShared}, {7166, nullptr},
+    {7170, kShared}, {7171, nullptr},          {7172, nullptr},
+    {7173, nullptr},          {7174, kShared}, {7175, nullptr},
+    {7176, kShared}, {7177, nullptr},          {7178, kShared},
+    {7179, kShared}, {7180, nullptr},          {7184, nullptr},
+    {7185, nullptr},          {7188, kShared}, {7190, nullptr},
+    {7192, kShared}, {7196, kShared}, {7197, nullptr},
+    {7198, nullptr},          {7202, nullptr},          {7203, nullptr},
+    {7204, nullptr},          {7206, nullptr},          {7208, nullptr},
+    {7209, nullptr},          {7210, nullptr},          {7214, nullptr},
+    {7218, kShared}, {7223, nullptr},          {7239, nullptr},
+    {7240, nullptr},          {7244, nullptr},          {7245, nullptr},
+    {7246, nullptr},          {7251, nullptr},          {7252, nullptr},
+    {7253, nullptr},          {7255, nullptr},          {7258, nullptr},
+    {7260, nullptr},          {7273, nullptr},          {7274, nullptr},
+    {7282, nullptr},          {7284, nullptr},          {7286, nullptr},
+    {7287, nullptr},          {7288, kShared}, {7289, kShared},
+    {7306, nullptr},          {7307, nullptr},          {7308, nullptr},
+    {7322, nullptr},          {7353, kShared}, {7357, nullptr},
+    {7360, nullptr},          {7364, nullptr},          {7369, nullptr},
+    {7370, nullptr},          {7371, kShared}, {7373, nullptr},
+    {7387, nullptr},          {7388, nullptr},          {7411, kShared},
+};
+
+std::string Hex4(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value) & 0xFFFFU);
+    return text;
+}
+
+std::string HexNoZeros(unsigned value) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%X", value);
+    return text;
+}
+
+void EmptyLine(QuorvanDecoder& qd, std::string_view indent) {
+    qd.PrintLine(indent, "", "");
+}
+
+class MessageWalk {
+  public:
+    MessageWalk(QuorvanDecoder& qd, PemricState& s) : qd_(qd), s_(s) {}
+
+    void Run() {
+        Header();
+        MessageName();
+        const int lastPointer = PemricWordValue(s_, 7);
+        const int words = static_cast<int>(s_.words.size());
+        // Tag pointers past the words handed in read as 0: nothing to walk.
+        for (int k = 0; k <= lastPointer && 8 + k < words; ++k) Tag(k + 1, 8 + k);
+    }
+
+  private:
+    void Pointer(std::string_view indent, std::string_view label, std::string_view value) {
+        if (s_.pointerLines) qd_.PrintLine(indent, label, value);
+    }
+    void PointerWord(std::string_view indent, std::string_view label, int word) {
+        const std::string text = FormatPemricWord(qd_, word);
+        Pointer(indent, label, text);
+    }
+
+    // A count or length at word `at` whose words would reach `lastWord`:
+    // outside the words handed in it reads as 0 and shows as a word past
+    // them. Returns the value the walk uses.
+    int Reach(std::string_view indent, std::string_view label, int at, int span,
+              bool pointerLine) {
+        const int value = CountOf(at, span);
+        const int shown =
+            value == 0 && PemricWordValue(s_, at) > 0 ? static_cast<int>(s_.words.size()) : at;
+        const std::string text = FormatPemricWord(qd_, shown);
+        if (pointerLine) {
+            Pointer(indent, label, text);
+        } else {
+            qd_.PrintLine(indent, label, text);
+        }
+        return value;
+    }
+
+    void Header() {
+        Pointer("", "", "");
+        Pointer("", "Active PEMRIC Configuration", s_.activeConfig);
+        Pointer("", "", "");
+        Pointer("", "MESSAGE HEADER", "");
+        Pointer("", "", "");
+        PointerWord(kIndent1, "External Protocol Flavour", 0);
+        PointerWord(kIndent1, "Message Type", 1);
+        PrintPemricMci(qd_, 2, std::string(kIndent1), -1);
+        PrintPemricMci(qd_, 3, std::string(kIndent1), 0);
+        PointerWord(kIndent1, "SPARE", 4);
+        PointerWord(kIndent1, "SPARE", 5);
+        PointerWord(kIndent1, "First Free Position", 6);
+        s_.wordBound = PemricWordValue(s_, 6);
+        PointerWord(kIndent1, "Length of Pointer List", 7);
+        Pointer("", "", "");
+    }
+
+    void MessageName() {
+        const unsigned number = s_.words.size() > 1 ? PemricWordBits(s_.words[1]) : 0U;
+        const std::string name = GetPemricMessageName(qd_, static_cast<int>(number));
+        EmptyLine(qd_, "");
+        qd_.PrintLine("", name, "Msg# " + std::to_string(number) + ", 0x" + HexNoZeros(number));
+        qd_.PrintLine("", std::string(name.size(), '='), "");
+        EmptyLine(qd_, "");
+        qd_.PrintLine("", "PARAMETERS", "");
+        qd_.PrintLine("", "----------", "");
+    }
+
+    struct Instance {
+        int pointer = 0;  // q
+        int words = 0;    // n_w
+    };
+
+    void Tag(int tag, int pointerWord) {
+        const int p = PemricWordValue(s_, pointerWord);
+        s_.currentTag = tag;
+        if (p <= 0) return;
+        const PemricTagInfo info = GetPemricTagInfo(qd_, tag);
+
+        EmptyLine(qd_, "");
+        const std::string tagText =
+            "Tag# " + std::to_string(tag) + ", 0x" + HexNoZeros(static_cast<unsigned>(tag));
+        qd_.PrintLine(kIndent1, info.name, tagText);
+        qd_.PrintLine(kIndent1, std::string(info.name.size(), '-'), "");
+
+        const std::string pointerLabel = "Pointer to " + tagText;
+        PointerWord(kIndent2, pointerLabel, pointerWord);
+
+        // The block's extent, for the data block line printed before it.
+        const int count = CountOf(p + 1, 2);
+        instances_.clear();
+        long long end = static_cast<long long>(p) + 1 + 2LL * count;
+        for (int i = 1; i <= count; ++i) {
+            Instance inst;
+            inst.pointer = PemricWordValue(s_, p + 1 + i);
+            if (inst.pointer > 0) {
+                inst.words = CountOf(inst.pointer, 1);
+                end = std::max(end, static_cast<long long>(inst.pointer) + inst.words);
+            }
+            instances_.push_back(inst);
+        }
+        if (s_.dataBlockLine && end > p) {
+            qd_.PrintLine(kIndent2,
+                          "Parameter Data Block (CB Ptr=0x" + Hex4(p) + " to 0x" +
+                              Hex4(static_cast<int>(std::min(end, 0xFFFFLL))) + ")",
+                          "", 0);
+        }
+
+        PointerWord(kIndent2, "Internal PCI Pointer", p);
+        Reach(kIndent2, "Instance List Length", p + 1, 2, true);
+        for (int i = 1; i <= count; ++i) {
+            PointerWord(kIndent2, "Pointer to Parameter (Instance " + std::to_string(i) + ")",
+                        p + 1 + i);
+        }
+        for (int i = 1; i <= count; ++i) {
+            PointerWord(kIndent2, "External PCI Pointer (Instance " + std::to_string(i) + ")",
+                        p + 1 + count + i);
+        }
+        for (int i = 1; i <= count; ++i) InstanceData(tag, info, i);
+
+        PrintPemricPci(qd_, PemricWordValue(s_, p), std::string(kIndent2), -1, 0);
+        for (int i = 1; i <= count; ++i) {
+            PrintPemricPci(qd_, PemricWordValue(s_, p + 1 + count + i), std::string(kIndent2), 0,
+                           i);
+        }
+    }
+
+    // A count or length at word `at` naming `span` words per unit after it;
+    // 0 when those words lie outside the words handed in.
+    int CountOf(int at, int span) const {
+        const int value = PemricWordValue(s_, at);
+        if (value <= 0) return 0;
+        return PemricReachInside(s_, static_cast<long long>(at) + 1LL * span * value) ? value : 0;
+    }
+
+    void InstanceData(int tag, const PemricTagInfo& info, int i) {
+        const Instance inst = instances_[static_cast<std::size_t>(i - 1)];
+        const std::string number = std::to_string(i);
+        const std::string dataLabel = "Parameter Data (Instance " + number + ")";
+        EmptyLine(qd_, kIndent2);
+        if (inst.pointer <= 0) {
+            // No instance to read: its data line only, and no decoder.
+            qd_.PrintLine(kIndent2, dataLabel + " (CB Ptr=0x0000 to 0x0000)", "No parameter data.");
+            return;
+        }
+        const int q = inst.pointer;
+        Reach(kIndent2, "Parameter Length (Instance " + number + ")", q, 1, false);
+        const int nw = inst.words;
+
+        octets_.clear();
+        int written = 0;
+        bool cut = false;
+        for (int w = 1; w <= nw; ++w) {
+            const std::uint16_t bits = BoundedBits(q + w);
+            std::uint8_t pair[2];
+            const int n = PemricWordOctets(bits, info.octetsPerWord, info.lowOctetFirst, pair);
+            for (int k = 0; k < n; ++k) {
+                if (written == kMaxInstanceOctets) {
+                    cut = true;
+                    break;
+                }
+                ++written;
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%02X", pair[k]);
+                qd_.SetOctetHex(written, hex);
+                octets_ += hex;
+                octets_ += ' ';
+            }
+        }
+        if (nw < 1) {
+            qd_.PrintLine(kIndent2, dataLabel, "No parameter data.");
+            return;
+        }
+        if (!octets_.empty()) octets_.pop_back();
+        qd_.PrintLine(kIndent2, dataLabel + " (CB Ptr=0x" + Hex4(q + 1) + " to 0x" + Hex4(q + nw) + ")",
+                      octets_);
+        if (cut) {
+            qd_.PrintLine(kIndent2,
+                          "Error: Parameter data longer than the message buffer, cut after octet " +
+                              std::to_string(kMaxInstanceOctets),
+                          "", 0);
+        }
+        DecodePemricParameterData(qd_, tag, 1, written, std::string(kIndent2));
+    }
+
+    // A data word read with the word bound: past it the four error lines,
+    // and the value 0.
+    std::uint16_t BoundedBits(int index) {
+        if (index >= 0 && index < s_.wordBound && index < static_cast<int>(s_.words.size()))
+            return PemricWordBits(s_.words[static_cast<std::size_t>(index)]);
+        (void)FormatPemricWord(qd_, index);
+        return 0;
+    }
+
+    QuorvanDecoder& qd_;
+    PemricState& s_;
+    std::vector<Instance> instances_;
+    std::string octets_;
+};
+
+}  // namespace
+
+std::string FormatPemricWord(QuorvanDecoder& qd, int index) {
+    const PemricState& s = Pemric(qd);
+    const bool readable =
+        index >= 0 && index < s.wordBound && index < static_cast<int>(s.words.size());
+    std::string text = "0000";
+    if (readable) {
+        text = s.words[static_cast<std::size_t>(index)];
+    } else {
+        qd.PrintLine("", "", "", 0);
+        qd.PrintLine("",
+                     "Error: CB Index greater or equal to 'First Free Position' while reading CB "
+                     "data",
+                     "", 0);
+        qd.PrintLine("", "       CB Index = " + std::to_string(index), "", 0);
+        qd.PrintLine("", "", "", 0);
+    }
+    if (!s.wordDetails) return text;
+    const unsigned bits = PemricWordBits(text);
+    char details[80];
+    std::snprintf(details, sizeof details, "Data=0x%04X, %5u, (at CB Ptr=0x%s, %5d)", bits, bits,
+                  Hex4(index).c_str(), index);
+    return details;
+}
+
+void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
+                         const std::string& requested) {
+    PemricState& s = Pemric(qd);
+    s.wordBound = PemricState::kStartWordBound;
+    s.words.assign(words.begin(), words.end());
+    s.currentTag = 0;
+
+    if (!s.loaded ||
+        (!requested.empty() && config::Upper(requested) != config::Upper(s.activeConfig))) {
+        s.loaded = LoadPemricConfiguration(qd, GetPemricConfigFilePath(qd), requested) != 0;
+    }
+    if (!s.loaded) return;
+
+    s.indexBuilt = false;
+    for (PemricIndexEntry& entry : s.index) entry = {};
+
+    if (!s.pointerLines) {
+        s.wordDetails = false;
+        s.decodeCi = false;
+    }
+    qd.SetProtocolName("PEMRIC");
+    MessageWalk(qd, s).Run();
+    qd.SetProtocolName("");
+    qd.PrintLine("", "END - DATA.", "", 0);
+}
+
+void DecodePemricParameterData(QuorvanDecoder& qd, int tag, int first, int length,
+                               const std::string& indent) {
+    const PemricState& s = Pemric(qd);
+    const PemricTag* entry = tag >= 0 && tag < static_cast<int>(s.tags.size())
+                                 ? &s.tags[static_cast<std::size_t>(tag)]
+                                 : nullptr;
+    EmptyLine(qd, indent);
+    if (entry != nullptr && entry->hasScript && !entry->script.empty()) {
+        RunPemricParameterScript(qd, entry->script, first, length, indent);
+    } else if (entry != nullptr && entry->hasScript) {
+        qd.PrintLine(indent, kNotImplemented, "");
+    } else {
+        DecodePemricTagByNumber(qd, first, length, indent, entry ? entry->decodeNumber : 0);
+    }
+}
+
+void DecodePemricTagByNumber(QuorvanDecoder& qd, int first, int length, const std::string& indent,
+                             int number) {
+    if (const DecodeNumberDecoder decoder = FindDecodeNumber(kPemricDispatcher, number)) {
+        DecodeContext ctx(qd);
+        decoder(ctx, {first, length, indent});
+        return;
+    }
+    EmptyLine(qd, indent);
+    qd.PrintLine(indent, kNotImplemented, "");
+}
+
+void RunPemricParameterScript(QuorvanDecoder& qd, const std::string& scriptName, int first,
+                              int length, const std::string& indent) {
+    const std::string name = config::Trim(scriptName);
+    std::string path;
+    if (config::Upper(name).starts_with("APP.PATH\\")) {
+        path = platform::ProgramFolder().string() + name.substr(name.find('\\'));
+    } else if (name.find("\\\\") == std::string::npos && name.find(':') == std::string::npos &&
+               !name.starts_with('/')) {
+        path = Pemric(qd).folder;
+        if (!name.starts_with('\\')) path += '\\';
+        path += name;
+    } else {
+        path = name;
+    }
+    const std::string resolved = ResolvePathString(path);
+    if (!FileExists(resolved)) return;
+    const std::array<ScriptParameter, 3> parameters = {{
+        {"intIndex", std::to_string(first), "NUMBER"},
+        {"intLength", std::to_string(length), "NUMBER"},
+        {"strTab", indent, "STRING"},
+    }};
+    Seams().script->RunDecodeScript(qd, resolved, parameters);
+}
+
+void PrintPemricParameterValue(QuorvanDecoder& qd, int first, int length,
+                               const std::string& indent) {
+    const std::string field = indent + " ";
+    if (length < 1) {
+        qd.PrintInvalidLengthAndOctets(first, length, field);
+        return;
+    }
+    std::string value = "Hex=0x";
+    for (int i = first + length - 1; i >= first; --i) value += qd.ReadOctetHex(i);
+    value += ", Decimal=";
+    value += qd.ReadHex2DecimalString(first, length, -1);
+    qd.PrintLine(field, "Parameter Value", value);
+}
+
+std::span<const PemricDecodeNumber> PemricDecodeNumbers() {
+    return kDecodeNumbers;
+}
+
+void RegisterPemricDecoders() {
+    for (const PemricDecodeNumber& row : kDecodeNumbers) {
+        if (row.decode != nullptr) RegisterDecodeNumber(kPemricDispatcher, row.number, row.decode);
+    }
+}
+
+}  // namespace quorvan
