@@ -16,6 +16,7 @@
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 #include "printout/Pemric.h"
+#include "printout/PemricState.h"
 
 namespace pemrictest {
 
