@@ -1,6 +1,8 @@
 // Decoder mode 5: trace logs whose communication-buffer printouts all hold
 // Pemric messages. Every buffer a CB POINTER line announces is collected
 // word by word and decoded with the table file's active configuration.
+#include <span>
+
 #include "framework/config/ConfigText.h"
 #include "printout/Pemric.h"
 #include "printout/PemricState.h"
@@ -97,7 +99,11 @@ void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {
         ++s.wordIndex;
         if (s.wordIndex >= 7 && s.wordIndex >= s.stopPosition) {
             s.collecting = false;
-            DecodePemricMessage(qd, s.store, "");
+            // The buffer is the words stored for it; what lies beyond in the
+            // store is left from earlier buffers.
+            DecodePemricMessage(
+                qd, std::span<const std::string>(s.store.data(), static_cast<std::size_t>(s.wordIndex)),
+                "");
             return;
         }
         if (s.wordIndex >= kStoreLimit) {

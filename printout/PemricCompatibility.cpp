@@ -69,17 +69,24 @@ void Pointer(QuorvanDecoder& qd, std::string_view indent, std::string_view label
 // were printed with the word's text).
 int BoundedValue(QuorvanDecoder& qd, int index) {
     const PemricState& s = Pemric(qd);
-    if (index < 0 || index >= s.wordBound || index >= static_cast<int>(s.words.size())) return 0;
-    return PemricWordBits(s.words[static_cast<std::size_t>(index)]);
+    if (index < 0 || index >= s.wordBound || index >= static_cast<int>(s.bits.size())) return 0;
+    return s.bits[static_cast<std::size_t>(index)];
 }
 
 void Fields(QuorvanDecoder& qd, const std::string& indent, int value,
             std::span<const CompatibilityField> fields) {
+    if (!Pemric(qd).pointerLines) return;
+    std::string text;
+    std::int32_t field = 0;
     for (const CompatibilityField& f : fields) {
-        std::string text = GetBitmapAndDecimalValue(value, f.startBit, f.stopBit, 8);
+        // "<bit map>, <value>, <meaning>"
+        ConvertBitFieldInto(static_cast<std::uint32_t>(value), f.startBit, f.stopBit, 8, text,
+                            field);
         text += ", ";
-        text += LookupText(f.meanings, GetBitValueFromDecimal(value, f.startBit, f.stopBit, 8), "?");
-        Pointer(qd, indent, f.label, text);
+        text += std::to_string(field);
+        text += ", ";
+        text += LookupText(f.meanings, field, "?");
+        qd.PrintLine(indent, f.label, text);
     }
 }
 

@@ -4,6 +4,7 @@
 // shared value printer.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 #include "framework/DecodeContext.h"
@@ -72,9 +73,36 @@ constexpr PemricDecodeNumber kDecodeNumbers[] = {
     {7387, nullptr},          {7388, nullptr},          {7411, kShared},
 };
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// Four upper-case hex digits of the low 16 bits.
+void AppendHex4(std::string& out, unsigned value) {
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xFU];
+}
+
+// A decimal number right-aligned in five characters (longer ones as they are).
+void AppendRight5(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto size = static_cast<std::size_t>(end - digits);
+    if (size < 5) out.append(5 - size, ' ');
+    out.append(digits, size);
+}
+
+// "<text><number><close>" into a reused label.
+const std::string& Numbered(std::string& out, std::string_view text, int number,
+                            std::string_view close) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.assign(text);
+    out.append(digits, static_cast<std::size_t>(end - digits));
+    out += close;
+    return out;
+}
+
 std::string Hex4(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value) & 0xFFFFU);
+    std::string text;
+    AppendHex4(text, static_cast<unsigned>(value));
     return text;
 }
 
@@ -106,8 +134,8 @@ class MessageWalk {
         if (s_.pointerLines) qd_.PrintLine(indent, label, value);
     }
     void PointerWord(std::string_view indent, std::string_view label, int word) {
-        const std::string text = FormatPemricWord(qd_, word);
-        Pointer(indent, label, text);
+        FormatPemricWordInto(qd_, word, word_);
+        Pointer(indent, label, word_);
     }
 
     // A count or length at word `at` whose words would reach `lastWord`:
@@ -118,11 +146,11 @@ class MessageWalk {
         const int value = CountOf(at, span);
         const int shown =
             value == 0 && PemricWordValue(s_, at) > 0 ? static_cast<int>(s_.words.size()) : at;
-        const std::string text = FormatPemricWord(qd_, shown);
+        FormatPemricWordInto(qd_, shown, word_);
         if (pointerLine) {
-            Pointer(indent, label, text);
+            Pointer(indent, label, word_);
         } else {
-            qd_.PrintLine(indent, label, text);
+            qd_.PrintLine(indent, label, word_);
         }
         return value;
     }
@@ -146,7 +174,7 @@ class MessageWalk {
     }
 
     void MessageName() {
-        const unsigned number = s_.words.size() > 1 ? PemricWordBits(s_.words[1]) : 0U;
+        const unsigned number = s_.bits.size() > 1 ? s_.bits[1] : 0U;
         const std::string name = GetPemricMessageName(qd_, static_cast<int>(number));
         EmptyLine(qd_, "");
         qd_.PrintLine("", name, "Msg# " + std::to_string(number) + ", 0x" + HexNoZeros(number));
@@ -162,10 +190,11 @@ class MessageWalk {
     };
 
     void Tag(int tag, int pointerWord) {
-        const int p = PemricWordValue(s_, pointerWord);
+        // A block outside the words handed in: the tag is absent.
+        const int p = PemricPointerValue(s_, pointerWord, 1);
         s_.currentTag = tag;
         if (p <= 0) return;
-        const PemricTagInfo info = GetPemricTagInfo(qd_, tag);
+        const PemricTag& info = PemricTagEntry(s_, tag);
 
         EmptyLine(qd_, "");
         const std::string tagText =
@@ -182,7 +211,7 @@ class MessageWalk {
         long long end = static_cast<long long>(p) + 1 + 2LL * count;
         for (int i = 1; i <= count; ++i) {
             Instance inst;
-            inst.pointer = PemricWordValue(s_, p + 1 + i);
+            inst.pointer = PemricPointerValue(s_, p + 1 + i, 0);
             if (inst.pointer > 0) {
                 inst.words = CountOf(inst.pointer, 1);
                 end = std::max(end, static_cast<long long>(inst.pointer) + inst.words);
@@ -199,11 +228,11 @@ class MessageWalk {
         PointerWord(kIndent2, "Internal PCI Pointer", p);
         Reach(kIndent2, "Instance List Length", p + 1, 2, true);
         for (int i = 1; i <= count; ++i) {
-            PointerWord(kIndent2, "Pointer to Parameter (Instance " + std::to_string(i) + ")",
+            PointerWord(kIndent2, Numbered(label_, "Pointer to Parameter (Instance ", i, ")"),
                         p + 1 + i);
         }
         for (int i = 1; i <= count; ++i) {
-            PointerWord(kIndent2, "External PCI Pointer (Instance " + std::to_string(i) + ")",
+            PointerWord(kIndent2, Numbered(label_, "External PCI Pointer (Instance ", i, ")"),
                         p + 1 + count + i);
         }
         for (int i = 1; i <= count; ++i) InstanceData(tag, info, i);
@@ -223,18 +252,19 @@ class MessageWalk {
         return PemricReachInside(s_, static_cast<long long>(at) + 1LL * span * value) ? value : 0;
     }
 
-    void InstanceData(int tag, const PemricTagInfo& info, int i) {
+    void InstanceData(int tag, const PemricTag& info, int i) {
         const Instance inst = instances_[static_cast<std::size_t>(i - 1)];
-        const std::string number = std::to_string(i);
-        const std::string dataLabel = "Parameter Data (Instance " + number + ")";
         EmptyLine(qd_, kIndent2);
         if (inst.pointer <= 0) {
             // No instance to read: its data line only, and no decoder.
-            qd_.PrintLine(kIndent2, dataLabel + " (CB Ptr=0x0000 to 0x0000)", "No parameter data.");
+            qd_.PrintLine(kIndent2,
+                          Numbered(label_, "Parameter Data (Instance ", i,
+                                   ") (CB Ptr=0x0000 to 0x0000)"),
+                          "No parameter data.");
             return;
         }
         const int q = inst.pointer;
-        Reach(kIndent2, "Parameter Length (Instance " + number + ")", q, 1, false);
+        Reach(kIndent2, Numbered(label_, "Parameter Length (Instance ", i, ")"), q, 1, false);
         const int nw = inst.words;
 
         octets_.clear();
@@ -250,20 +280,24 @@ class MessageWalk {
                     break;
                 }
                 ++written;
-                char hex[4];
-                std::snprintf(hex, sizeof hex, "%02X", pair[k]);
-                qd_.SetOctetHex(written, hex);
-                octets_ += hex;
+                qd_.SetOctetDecimal(written, pair[k]);
+                octets_ += kHexDigits[pair[k] >> 4];
+                octets_ += kHexDigits[pair[k] & 0xF];
                 octets_ += ' ';
             }
         }
+        Numbered(label_, "Parameter Data (Instance ", i, ")");
         if (nw < 1) {
-            qd_.PrintLine(kIndent2, dataLabel, "No parameter data.");
+            qd_.PrintLine(kIndent2, label_, "No parameter data.");
             return;
         }
         if (!octets_.empty()) octets_.pop_back();
-        qd_.PrintLine(kIndent2, dataLabel + " (CB Ptr=0x" + Hex4(q + 1) + " to 0x" + Hex4(q + nw) + ")",
-                      octets_);
+        label_ += " (CB Ptr=0x";
+        AppendHex4(label_, static_cast<unsigned>(q + 1));
+        label_ += " to 0x";
+        AppendHex4(label_, static_cast<unsigned>(q + nw));
+        label_ += ')';
+        qd_.PrintLine(kIndent2, label_, octets_);
         if (cut) {
             qd_.PrintLine(kIndent2,
                           "Error: Parameter data longer than the message buffer, cut after octet " +
@@ -276,9 +310,9 @@ class MessageWalk {
     // A data word read with the word bound: past it the four error lines,
     // and the value 0.
     std::uint16_t BoundedBits(int index) {
-        if (index >= 0 && index < s_.wordBound && index < static_cast<int>(s_.words.size()))
-            return PemricWordBits(s_.words[static_cast<std::size_t>(index)]);
-        (void)FormatPemricWord(qd_, index);
+        if (index >= 0 && index < s_.wordBound && index < static_cast<int>(s_.bits.size()))
+            return s_.bits[static_cast<std::size_t>(index)];
+        FormatPemricWordInto(qd_, index, word_);
         return 0;
     }
 
@@ -286,18 +320,17 @@ class MessageWalk {
     PemricState& s_;
     std::vector<Instance> instances_;
     std::string octets_;
+    std::string word_;   // the word text of the line being printed
+    std::string label_;  // a label with an instance number
 };
 
 }  // namespace
 
-std::string FormatPemricWord(QuorvanDecoder& qd, int index) {
+void FormatPemricWordInto(QuorvanDecoder& qd, int index, std::string& text) {
     const PemricState& s = Pemric(qd);
     const bool readable =
         index >= 0 && index < s.wordBound && index < static_cast<int>(s.words.size());
-    std::string text = "0000";
-    if (readable) {
-        text = s.words[static_cast<std::size_t>(index)];
-    } else {
+    if (!readable) {
         qd.PrintLine("", "", "", 0);
         qd.PrintLine("",
                      "Error: CB Index greater or equal to 'First Free Position' while reading CB "
@@ -306,12 +339,28 @@ std::string FormatPemricWord(QuorvanDecoder& qd, int index) {
         qd.PrintLine("", "       CB Index = " + std::to_string(index), "", 0);
         qd.PrintLine("", "", "", 0);
     }
-    if (!s.wordDetails) return text;
-    const unsigned bits = PemricWordBits(text);
-    char details[80];
-    std::snprintf(details, sizeof details, "Data=0x%04X, %5u, (at CB Ptr=0x%s, %5d)", bits, bits,
-                  Hex4(index).c_str(), index);
-    return details;
+    text.clear();
+    if (!s.wordDetails) {
+        text += readable ? std::string_view(s.words[static_cast<std::size_t>(index)]) : "0000";
+        return;
+    }
+    // "Data=0x002A,    42, (at CB Ptr=0x0010,    16)"
+    const unsigned bits = readable ? s.bits[static_cast<std::size_t>(index)] : 0U;
+    text += "Data=0x";
+    AppendHex4(text, bits);
+    text += ", ";
+    AppendRight5(text, static_cast<int>(bits));
+    text += ", (at CB Ptr=0x";
+    AppendHex4(text, static_cast<unsigned>(index));
+    text += ", ";
+    AppendRight5(text, index);
+    text += ')';
+}
+
+std::string FormatPemricWord(QuorvanDecoder& qd, int index) {
+    std::string text;
+    FormatPemricWordInto(qd, index, text);
+    return text;
 }
 
 void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
@@ -319,6 +368,8 @@ void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
     PemricState& s = Pemric(qd);
     s.wordBound = PemricState::kStartWordBound;
     s.words.assign(words.begin(), words.end());
+    s.bits.resize(s.words.size());
+    for (std::size_t i = 0; i < s.words.size(); ++i) s.bits[i] = PemricWordBits(s.words[i]);
     s.currentTag = 0;
 
     if (!s.loaded ||

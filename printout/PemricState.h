@@ -49,6 +49,7 @@ struct PemricState {
 
     // Message being decoded
     std::vector<std::string> words;
+    std::vector<std::uint16_t> bits;  // each word's 16-bit pattern
     int wordBound = kStartWordBound;
     int currentTag = 0;
     std::vector<PemricIndexEntry> index;
@@ -60,6 +61,9 @@ struct PemricState {
     int wordIndex = 0;
     int stopPosition = 0;
 };
+
+// The text shown for a word (FormatPemricWord) into a reused string.
+void FormatPemricWordInto(QuorvanDecoder& qd, int index, std::string& text);
 
 inline PemricState& Pemric(QuorvanDecoder& qd) {
     return qd.Module<PemricState>();
@@ -75,8 +79,29 @@ inline std::uint16_t PemricWordBits(const std::string& text) {
 // Word i of the current message as the walk takes pointers, counts and
 // lengths: a 16-bit signed number, 0 outside the words handed in.
 inline int PemricWordValue(const PemricState& s, int i) {
-    if (i < 0 || i >= static_cast<int>(s.words.size())) return 0;
-    return static_cast<std::int16_t>(PemricWordBits(s.words[static_cast<std::size_t>(i)]));
+    if (i < 0 || i >= static_cast<int>(s.bits.size())) return 0;
+    return static_cast<std::int16_t>(s.bits[static_cast<std::size_t>(i)]);
+}
+
+// A tag or instance pointer at word i: a block whose first `reach` + 1
+// words are not all among the words handed in reads as 0, as if absent.
+inline int PemricPointerValue(const PemricState& s, int i, int reach) {
+    const int value = PemricWordValue(s, i);
+    return value > 0 && static_cast<long long>(value) + reach >= static_cast<long long>(s.bits.size())
+               ? 0
+               : value;
+}
+
+// The tag's entry, or the entry of a tag the table does not know.
+inline const PemricTag& PemricTagEntry(const PemricState& s, int tag) {
+    static const PemricTag kUnknown = [] {
+        PemricTag unknown;
+        unknown.name = "UNKNOWN PARAMETER";
+        return unknown;
+    }();
+    if (tag < 0 || tag >= static_cast<int>(s.tags.size())) return kUnknown;
+    const PemricTag& entry = s.tags[static_cast<std::size_t>(tag)];
+    return entry.known ? entry : kUnknown;
 }
 
 // The octets of one data word in the tag's order: one or two.

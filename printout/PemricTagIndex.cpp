@@ -24,20 +24,20 @@ void BuildPemricTagIndex(PemricState& s) {
     const int words = static_cast<int>(s.words.size());
     for (int k = 0; k <= last && 8 + k < words; ++k) {
         const int tag = k + 1;
-        const int p = PemricWordValue(s, 8 + k);
+        const int p = PemricPointerValue(s, 8 + k, 1);
         if (p <= 0 || tag >= static_cast<int>(s.tags.size())) continue;
         const PemricTag& info = s.tags[static_cast<std::size_t>(tag)];
         PemricIndexEntry& entry = s.index[static_cast<std::size_t>(tag)];
         const int count = CountOf(s, p + 1, 2);
         for (int i = 1; i <= count; ++i) {
-            const int q = PemricWordValue(s, p + 1 + i);
+            const int q = PemricPointerValue(s, p + 1 + i, 0);
             std::string octets;
             if (q > 0) {
                 const int n = CountOf(s, q, 1);
                 for (int w = 1; w <= n; ++w) {
                     std::uint8_t pair[2];
                     const int m =
-                        PemricWordOctets(PemricWordBits(s.words[static_cast<std::size_t>(q + w)]),
+                        PemricWordOctets(s.bits[static_cast<std::size_t>(q + w)],
                                          info.octetsPerWord, info.lowOctetFirst, pair);
                     for (int j = 0; j < m; ++j) {
                         char hex[4];

@@ -24,7 +24,7 @@ shift 2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(raw_decode hub capture config_lines user_settings sccp_icf ethernet_icf timestamp asn1_module
-             script ber_tag_list ber_bin_file)
+             script ber_tag_list ber_bin_file pemric_message pemric_cb_log pemric_icf)
 fi
 captures="${FUZZ_CAPTURES:-${QUORVAN_CORPUS:-$root/../shared/corpus}/captures}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
@@ -42,10 +42,12 @@ if [ "${FUZZ_KEEP:-0}" != 1 ] || [ ! -d "$build/corpus" ]; then
 fi
 
 # Small inputs: a hub message of up to 4095 octets after its two choice
-# octets; everything else up to 4 KiB (a few packets, a table piece).
+# octets; a Pemric buffer of 256 words; everything else up to 4 KiB (a few
+# packets, a table piece).
 max_len() {
     case "$1" in
         hub) echo 4097 ;;
+        pemric_message) echo 512 ;;
         *) echo 4096 ;;
     esac
 }

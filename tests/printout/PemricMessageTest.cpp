@@ -8,6 +8,7 @@ namespace pemrictest {
 namespace {
 
 using quorvan::DecodePemricMessage;
+using quorvan::IsPemricTagPresent;
 
 // Tags 1 to 4 in the four octet layouts, all with the shared value printer;
 // tag 5 has no decoder; tag 6 an empty script name.
@@ -299,8 +300,6 @@ TEST_F(PemricMessageTest, CountsAndLengthsOutsideTheWordsReadAsZero) {
          "(PEMRIC) Instance List Length : Data=0x0000, 0, (at CB Ptr=0x0018, 24)"},
         {"parameter length", 20, "7FFF",
          "(PEMRIC) Parameter Length (Instance 1) : Data=0x0000, 0, (at CB Ptr=0x0018, 24)"},
-        {"instance pointer", 18, "7000",
-         "(PEMRIC) Parameter Length (Instance 1) : Data=0x0000, 0, (at CB Ptr=0x7000, 28672)"},
     };
     for (const Case& c : cases) {
         Clear();
@@ -315,6 +314,31 @@ TEST_F(PemricMessageTest, CountsAndLengthsOutsideTheWordsReadAsZero) {
         EXPECT_EQ(sink.Text().find("Parameter Value"), std::string::npos) << c.what;
         EXPECT_EQ(Lines().back(), "END - DATA.") << c.what;
     }
+}
+
+TEST_F(PemricMessageTest, PointersOutsideTheWordsReadAsAbsent) {
+    // A tag pointer whose block is not among the words: the tag is absent.
+    auto words = OneTag(1, {0x1234});
+    words[8] = "7000";
+    Decode(words);
+    EXPECT_EQ(sink.Text().find("ONE_LOW"), std::string::npos);
+    EXPECT_EQ(Lines().back(), "END - DATA.");
+    // Its block would start at the last word: the count word is outside.
+    Clear();
+    words[8] = Words({static_cast<unsigned>(words.size() - 1)})[0];
+    Decode(words);
+    EXPECT_EQ(sink.Text().find("ONE_LOW"), std::string::npos);
+
+    // An instance pointer outside the words: no instance, its data line only.
+    Clear();
+    words = OneTag(1, {0x1234});
+    words[18] = "7000";
+    Decode(words);
+    EXPECT_TRUE(HasLine(
+        "(PEMRIC) Parameter Data (Instance 1) (CB Ptr=0x0000 to 0x0000) : No parameter data."));
+    EXPECT_EQ(sink.Text().find("Parameter Length"), std::string::npos);
+    EXPECT_EQ(IsPemricTagPresent(qd, 1), -1);
+    EXPECT_EQ(quorvan::GetPemricTagInstanceData(qd, 1, 1), "");
 }
 
 TEST_F(PemricMessageTest, InstancePastTheMessageBufferIsCut) {
