@@ -63,7 +63,8 @@ void DropBuffer(QuorvanDecoder& qd, PemricState& s, std::string_view address) {
 void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {
     PemricState& s = Pemric(qd);
     if (!s.collecting) {
-        if (line.find(" CB POINTER ") != std::string::npos && line.find(" IN ") != std::string::npos)
+        if (line.find(" CB POINTER ") != std::string::npos &&
+            line.find(" IN ") != std::string::npos)
             s.collecting = true;
         return;
     }
@@ -102,7 +103,8 @@ void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {
             // The buffer is the words stored for it; what lies beyond in the
             // store is left from earlier buffers.
             DecodePemricMessage(
-                qd, std::span<const std::string>(s.store.data(), static_cast<std::size_t>(s.wordIndex)),
+                qd,
+                std::span<const std::string>(s.store.data(), static_cast<std::size_t>(s.wordIndex)),
                 "");
             return;
         }

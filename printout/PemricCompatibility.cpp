@@ -97,7 +97,8 @@ void PrintPemricMci(QuorvanDecoder& qd, int wordIndex, const std::string& indent
     Pointer(qd, indent, isInternal ? "Internal MCI Pointer" : "External MCI Pointer",
             FormatPemricWord(qd, wordIndex));
     const int target = PemricWordValue(Pemric(qd), wordIndex);
-    Pointer(qd, indent, isInternal ? " Internal MCI" : " External MCI", FormatPemricWord(qd, target));
+    Pointer(qd, indent, isInternal ? " Internal MCI" : " External MCI",
+            FormatPemricWord(qd, target));
     if (!Pemric(qd).decodeCi) return;
     Fields(qd, indent + " ", BoundedValue(qd, target), kMci);
 }

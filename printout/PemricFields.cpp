@@ -34,7 +34,8 @@ void PemricFields::BitField(std::string_view label, int octet, int startBit, int
 }
 
 void PemricFields::BitFieldValue(std::string_view label, int octet, int startBit, int stopBit) {
-    qd_.PrintLine(field_, label, qd_.ReadBitmapAndDecimalValue(IndexOf(octet), startBit, stopBit, 8));
+    qd_.PrintLine(field_, label,
+                  qd_.ReadBitmapAndDecimalValue(IndexOf(octet), startBit, stopBit, 8));
 }
 
 int PemricFields::FieldValue(int octet, int startBit, int stopBit) const {

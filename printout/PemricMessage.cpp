@@ -31,46 +31,30 @@ constexpr int kMaxInstanceOctets = kOctetBufferLastIndex;
 // print the not-implemented line until their decoders are built.
 constexpr DecodeNumberDecoder kShared = PemricEntry<PrintPemricParameterValue>;
 constexpr PemricDecodeNumber kDecodeNumbers[] = {
-    {7002, nullptr},          {7005, nullptr},          {7007, nullptr},
-    {7008, nullptr},          {7009, kShared}, {7010, nullptr},
-    {7012, nullptr},          {7021, kShared}, {7022, kShared},
-    {7024, nullptr},          {7025, kShared}, {7026, nullptr},
-    {7029, nullptr},          {7030, kShared}, {7038, nullptr},
-    {7039, nullptr},          {7040, nullptr},          {7041, nullptr},
-    {7042, nullptr},          {7044, kShared}, {7049, nullptr},
-    {7054, nullptr},          {7056, nullptr},          {7070, nullptr},
-    {7072, nullptr},          {7074, nullptr},          {7084, nullptr},
-    {7086, nullptr},          {7088, nullptr},          {7097, nullptr},
-    {7101, nullptr},          {7104, nullptr},          {7105, nullptr},
-    {7110, nullptr},          {7113, nullptr},          {7114, nullptr},
-    {7115, nullptr},          {7116, nullptr},          {7124, nullptr},
-    {7125, nullptr},          {7129, nullptr},          {7130, nullptr},
-    {7131, nullptr},          {7132, nullptr},          {7138, kShared},
-    {7139, kShared}, {7146, nullptr},          {7147, nullptr},
-    {7148, kShared}, {7149, nullptr},          {7151, nullptr},
-    {7155, nullptr},          {7159, nullptr},          {7160, nullptr},
-    {7161, kShared}, {7163, kShared}, {7166, nullptr},
-    {7170, kShared}, {7171, nullptr},          {7172, nullptr},
-    {7173, nullptr},          {7174, kShared}, {7175, nullptr},
-    {7176, kShared}, {7177, nullptr},          {7178, kShared},
-    {7179, kShared}, {7180, nullptr},          {7184, nullptr},
-    {7185, nullptr},          {7188, kShared}, {7190, nullptr},
-    {7192, kShared}, {7196, kShared}, {7197, nullptr},
-    {7198, nullptr},          {7202, nullptr},          {7203, nullptr},
-    {7204, nullptr},          {7206, nullptr},          {7208, nullptr},
-    {7209, nullptr},          {7210, nullptr},          {7214, nullptr},
-    {7218, kShared}, {7223, nullptr},          {7239, nullptr},
-    {7240, nullptr},          {7244, nullptr},          {7245, nullptr},
-    {7246, nullptr},          {7251, nullptr},          {7252, nullptr},
-    {7253, nullptr},          {7255, nullptr},          {7258, nullptr},
-    {7260, nullptr},          {7273, nullptr},          {7274, nullptr},
-    {7282, nullptr},          {7284, nullptr},          {7286, nullptr},
-    {7287, nullptr},          {7288, kShared}, {7289, kShared},
-    {7306, nullptr},          {7307, nullptr},          {7308, nullptr},
-    {7322, nullptr},          {7353, kShared}, {7357, nullptr},
-    {7360, nullptr},          {7364, nullptr},          {7369, nullptr},
-    {7370, nullptr},          {7371, kShared}, {7373, nullptr},
-    {7387, nullptr},          {7388, nullptr},          {7411, kShared},
+    {7002, nullptr}, {7005, nullptr}, {7007, nullptr}, {7008, nullptr}, {7009, kShared},
+    {7010, nullptr}, {7012, nullptr}, {7021, kShared}, {7022, kShared}, {7024, nullptr},
+    {7025, kShared}, {7026, nullptr}, {7029, nullptr}, {7030, kShared}, {7038, nullptr},
+    {7039, nullptr}, {7040, nullptr}, {7041, nullptr}, {7042, nullptr}, {7044, kShared},
+    {7049, nullptr}, {7054, nullptr}, {7056, nullptr}, {7070, nullptr}, {7072, nullptr},
+    {7074, nullptr}, {7084, nullptr}, {7086, nullptr}, {7088, nullptr}, {7097, nullptr},
+    {7101, nullptr}, {7104, nullptr}, {7105, nullptr}, {7110, nullptr}, {7113, nullptr},
+    {7114, nullptr}, {7115, nullptr}, {7116, nullptr}, {7124, nullptr}, {7125, nullptr},
+    {7129, nullptr}, {7130, nullptr}, {7131, nullptr}, {7132, nullptr}, {7138, kShared},
+    {7139, kShared}, {7146, nullptr}, {7147, nullptr}, {7148, kShared}, {7149, nullptr},
+    {7151, nullptr}, {7155, nullptr}, {7159, nullptr}, {7160, nullptr}, {7161, kShared},
+    {7163, kShared}, {7166, nullptr}, {7170, kShared}, {7171, nullptr}, {7172, nullptr},
+    {7173, nullptr}, {7174, kShared}, {7175, nullptr}, {7176, kShared}, {7177, nullptr},
+    {7178, kShared}, {7179, kShared}, {7180, nullptr}, {7184, nullptr}, {7185, nullptr},
+    {7188, kShared}, {7190, nullptr}, {7192, kShared}, {7196, kShared}, {7197, nullptr},
+    {7198, nullptr}, {7202, nullptr}, {7203, nullptr}, {7204, nullptr}, {7206, nullptr},
+    {7208, nullptr}, {7209, nullptr}, {7210, nullptr}, {7214, nullptr}, {7218, kShared},
+    {7223, nullptr}, {7239, nullptr}, {7240, nullptr}, {7244, nullptr}, {7245, nullptr},
+    {7246, nullptr}, {7251, nullptr}, {7252, nullptr}, {7253, nullptr}, {7255, nullptr},
+    {7258, nullptr}, {7260, nullptr}, {7273, nullptr}, {7274, nullptr}, {7282, nullptr},
+    {7284, nullptr}, {7286, nullptr}, {7287, nullptr}, {7288, kShared}, {7289, kShared},
+    {7306, nullptr}, {7307, nullptr}, {7308, nullptr}, {7322, nullptr}, {7353, kShared},
+    {7357, nullptr}, {7360, nullptr}, {7364, nullptr}, {7369, nullptr}, {7370, nullptr},
+    {7371, kShared}, {7373, nullptr}, {7387, nullptr}, {7388, nullptr}, {7411, kShared},
 };
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -141,9 +125,8 @@ class MessageWalk {
     // A count or length at word `at` whose words would reach `lastWord`:
     // outside the words handed in it reads as 0 and shows as a word past
     // them. Returns the value the walk uses.
-    int Reach(std::string_view indent, std::string_view label, int at, int span,
-              bool pointerLine) {
-        const int value = CountOf(at, span);
+    int Reach(std::string_view indent, std::string_view label, int at, int span, bool pointerLine) {
+        const int value = PemricCountValue(s_, at, span);
         const int shown =
             value == 0 && PemricWordValue(s_, at) > 0 ? static_cast<int>(s_.words.size()) : at;
         FormatPemricWordInto(qd_, shown, word_);
@@ -206,14 +189,14 @@ class MessageWalk {
         PointerWord(kIndent2, pointerLabel, pointerWord);
 
         // The block's extent, for the data block line printed before it.
-        const int count = CountOf(p + 1, 2);
+        const int count = PemricCountValue(s_, p + 1, 2);
         instances_.clear();
         long long end = static_cast<long long>(p) + 1 + 2LL * count;
         for (int i = 1; i <= count; ++i) {
             Instance inst;
             inst.pointer = PemricPointerValue(s_, p + 1 + i, 0);
             if (inst.pointer > 0) {
-                inst.words = CountOf(inst.pointer, 1);
+                inst.words = PemricCountValue(s_, inst.pointer, 1);
                 end = std::max(end, static_cast<long long>(inst.pointer) + inst.words);
             }
             instances_.push_back(inst);
@@ -244,23 +227,15 @@ class MessageWalk {
         }
     }
 
-    // A count or length at word `at` naming `span` words per unit after it;
-    // 0 when those words lie outside the words handed in.
-    int CountOf(int at, int span) const {
-        const int value = PemricWordValue(s_, at);
-        if (value <= 0) return 0;
-        return PemricReachInside(s_, static_cast<long long>(at) + 1LL * span * value) ? value : 0;
-    }
-
     void InstanceData(int tag, const PemricTag& info, int i) {
         const Instance inst = instances_[static_cast<std::size_t>(i - 1)];
         EmptyLine(qd_, kIndent2);
         if (inst.pointer <= 0) {
             // No instance to read: its data line only, and no decoder.
-            qd_.PrintLine(kIndent2,
-                          Numbered(label_, "Parameter Data (Instance ", i,
-                                   ") (CB Ptr=0x0000 to 0x0000)"),
-                          "No parameter data.");
+            qd_.PrintLine(
+                kIndent2,
+                Numbered(label_, "Parameter Data (Instance ", i, ") (CB Ptr=0x0000 to 0x0000)"),
+                "No parameter data.");
             return;
         }
         const int q = inst.pointer;

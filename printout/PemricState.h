@@ -83,13 +83,29 @@ inline int PemricWordValue(const PemricState& s, int i) {
     return static_cast<std::int16_t>(s.bits[static_cast<std::size_t>(i)]);
 }
 
+// Steps of an instance and of a tag's parameter block that the walk and
+// the tag index share: a count or length whose words would lie outside the
+// words handed in reads as 0.
+inline bool PemricReachInside(const PemricState& s, long long lastWord) {
+    return lastWord < static_cast<long long>(s.words.size());
+}
+
 // A tag or instance pointer at word i: a block whose first `reach` + 1
 // words are not all among the words handed in reads as 0, as if absent.
 inline int PemricPointerValue(const PemricState& s, int i, int reach) {
     const int value = PemricWordValue(s, i);
-    return value > 0 && static_cast<long long>(value) + reach >= static_cast<long long>(s.bits.size())
+    return value > 0 &&
+                   static_cast<long long>(value) + reach >= static_cast<long long>(s.bits.size())
                ? 0
                : value;
+}
+
+// A count or length at word `at` naming `span` words per unit after it; 0
+// when those words lie outside the words handed in.
+inline int PemricCountValue(const PemricState& s, int at, int span) {
+    const int value = PemricWordValue(s, at);
+    if (value <= 0) return 0;
+    return PemricReachInside(s, static_cast<long long>(at) + 1LL * span * value) ? value : 0;
 }
 
 // The tag's entry, or the entry of a tag the table does not know.
@@ -116,13 +132,6 @@ inline int PemricWordOctets(std::uint16_t bits, int octetsPerWord, bool lowOctet
     }
     out[0] = lowOctetFirst ? low : high;
     return 1;
-}
-
-// Steps of an instance and of a tag's parameter block that the walk and
-// the tag index share: a count or length whose words would lie outside the
-// words handed in reads as 0.
-inline bool PemricReachInside(const PemricState& s, long long lastWord) {
-    return lastWord < static_cast<long long>(s.words.size());
 }
 
 }  // namespace quorvan

@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::string_view kDefaultFolder = "\\ICF\\PEMRIC";
 constexpr std::string_view kDefaultFile = "PEMRIC.ICF";
-constexpr int kFirstTagRoom = 501;        // tags 0 to 500
-constexpr int kFirstMessageRoom = 256;    // messages 0 to 255
-constexpr long long kLastTag = 32767;     // beyond it a tag line is ignored
+constexpr int kFirstTagRoom = 501;         // tags 0 to 500
+constexpr int kFirstMessageRoom = 256;     // messages 0 to 255
+constexpr long long kLastTag = 32767;      // beyond it a tag line is ignored
 constexpr long long kLastMessage = 65535;  // beyond it a message line is ignored
 
 // A number as the table file writes it: an optional sign and decimal digits;
@@ -58,9 +58,8 @@ class TableReader {
                 Option(line, upper);
                 return true;
             case Stage::Searching:
-                if (Begins(upper, ":CONFIG_START ") &&
-                    config::Trim(std::string_view(upper).substr(14)) ==
-                        config::Upper(s_.activeConfig)) {
+                if (Begins(upper, ":CONFIG_START ") && config::Trim(std::string_view(upper).substr(
+                                                           14)) == config::Upper(s_.activeConfig)) {
                     stage_ = Stage::Configuration;
                     found_ = true;
                 }
@@ -267,8 +266,13 @@ PemricTagInfo GetPemricTagInfo(QuorvanDecoder& qd, int tag) {
         return unknown;
     }
     const PemricTag& t = s.tags[static_cast<std::size_t>(tag)];
-    return {t.known ? t.name : "UNKNOWN PARAMETER", t.known, t.octetsPerWord, t.lowOctetFirst,
-            t.hasScript, t.script, t.decodeNumber};
+    return {t.known ? t.name : "UNKNOWN PARAMETER",
+            t.known,
+            t.octetsPerWord,
+            t.lowOctetFirst,
+            t.hasScript,
+            t.script,
+            t.decodeNumber};
 }
 
 std::string GetPemricMessageName(QuorvanDecoder& qd, int number) {

@@ -9,14 +9,6 @@
 namespace quorvan {
 namespace {
 
-// A count at word `at` naming `span` words per unit after it; 0 when those
-// words lie outside the message's words (as the walk reads it).
-int CountOf(const PemricState& s, int at, int span) {
-    const int value = PemricWordValue(s, at);
-    if (value <= 0) return 0;
-    return PemricReachInside(s, static_cast<long long>(at) + 1LL * span * value) ? value : 0;
-}
-
 void BuildPemricTagIndex(PemricState& s) {
     if (!s.loaded) return;
     s.index.assign(s.tags.size(), PemricIndexEntry{});
@@ -28,17 +20,16 @@ void BuildPemricTagIndex(PemricState& s) {
         if (p <= 0 || tag >= static_cast<int>(s.tags.size())) continue;
         const PemricTag& info = s.tags[static_cast<std::size_t>(tag)];
         PemricIndexEntry& entry = s.index[static_cast<std::size_t>(tag)];
-        const int count = CountOf(s, p + 1, 2);
+        const int count = PemricCountValue(s, p + 1, 2);
         for (int i = 1; i <= count; ++i) {
             const int q = PemricPointerValue(s, p + 1 + i, 0);
             std::string octets;
             if (q > 0) {
-                const int n = CountOf(s, q, 1);
+                const int n = PemricCountValue(s, q, 1);
                 for (int w = 1; w <= n; ++w) {
                     std::uint8_t pair[2];
-                    const int m =
-                        PemricWordOctets(s.bits[static_cast<std::size_t>(q + w)],
-                                         info.octetsPerWord, info.lowOctetFirst, pair);
+                    const int m = PemricWordOctets(s.bits[static_cast<std::size_t>(q + w)],
+                                                   info.octetsPerWord, info.lowOctetFirst, pair);
                     for (int j = 0; j < m; ++j) {
                         char hex[4];
                         std::snprintf(hex, sizeof hex, "%02X", pair[j]);

@@ -25,7 +25,8 @@ class PemricCbTraceLogTest : public PemricFixture {
 
 // Tag 1 at word 9 with one instance at word 13 of one word, 0102.
 constexpr std::string_view kAnnounce = " CB POINTER H'0100 IN BLOCK X";
-constexpr std::string_view kWords0 = "H'0000: H'0000 H'0001 H'0000 H'0000 H'0000 H'0000 H'000F H'0000";
+constexpr std::string_view kWords0 =
+    "H'0000: H'0000 H'0001 H'0000 H'0000 H'0000 H'0000 H'000F H'0000";
 constexpr std::string_view kWords8 = "H'0008: H'0009 H'0000 H'0001 H'000D H'0000 H'0001 H'0102";
 
 TEST_F(PemricCbTraceLogTest, BufferIsDecodedAtItsFirstFreePosition) {
@@ -39,8 +40,8 @@ TEST_F(PemricCbTraceLogTest, BufferIsDecodedAtItsFirstFreePosition) {
     // its line ignored; then waiting again.
     Clear();
     Feed({kAnnounce, "H'0000: 0000 0001 0000 0000 0000 0000 0012 0000",
-          "H'0008: 0009 0000 0001 000D 0000 0001 0102 0000",
-          "H'0010: 0000 1111 FFFF FFFF", "H'0000: 0000"});
+          "H'0008: 0009 0000 0001 000D 0000 0001 0102 0000", "H'0010: 0000 1111 FFFF FFFF",
+          "H'0000: 0000"});
     EXPECT_EQ(Messages(), 1) << sink.Text();
     EXPECT_EQ(State().store[17], "1111");
     EXPECT_NE(State().store[18], "FFFF");

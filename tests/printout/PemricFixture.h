@@ -49,9 +49,9 @@ class PemricFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pemric_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-                info->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("pemric_" + std::to_string(::getpid()) + "_" +
+                                                      info->test_suite_name() + "_" + info->name());
         std::filesystem::create_directories(dir_);
         qd.SetOutputSink(&sink);
         quorvan::InitPemricModule(qd);

@@ -128,11 +128,11 @@ TEST_F(PemricMessageTest, OctetsOfEveryWordLayout) {
     for (const Case& c : cases) {
         Clear();
         Decode(OneTag(c.tag, c.data));
-        const std::string last =
-            "0x" + Words({20u + static_cast<unsigned>(c.data.size())})[0];
+        const std::string last = "0x" + Words({20u + static_cast<unsigned>(c.data.size())})[0];
         EXPECT_TRUE(HasLine("(PEMRIC) Parameter Data (Instance 1) (CB Ptr=0x0015 to " + last +
                             ") : " + c.dataLine))
-            << "tag " << c.tag << "\n" << sink.Text();
+            << "tag " << c.tag << "\n"
+            << sink.Text();
         EXPECT_TRUE(HasLine(std::string("(PEMRIC) Parameter Value : ") + c.value)) << c.tag;
     }
     // The octets stand from buffer index 1.
@@ -188,9 +188,10 @@ TEST_F(PemricMessageTest, UnknownNamesAndTheNotImplementedLine) {
         {300, 1, {"(PEMRIC) UNKNOWN MESSAGE : Msg# 300, 0x12C", "(PEMRIC) =============== :"}},
         {0xFFFF, 1, {"(PEMRIC) UNKNOWN MESSAGE : Msg# 65535, 0xFFFF"}},
         // Tag above the table's top: one octet a word, low-order octet, no decoder.
-        {12, 7, {"(PEMRIC) UNKNOWN PARAMETER : Tag# 7, 0x7", "(PEMRIC) ----------------- :",
-                 "(PEMRIC) Parameter Data (Instance 1) (CB Ptr=0x0015 to 0x0015) : 34",
-                 kNotImplemented}},
+        {12,
+         7,
+         {"(PEMRIC) UNKNOWN PARAMETER : Tag# 7, 0x7", "(PEMRIC) ----------------- :",
+          "(PEMRIC) Parameter Data (Instance 1) (CB Ptr=0x0015 to 0x0015) : 34", kNotImplemented}},
         // Empty script name: the not-implemented line.
         {12, 6, {"(PEMRIC) NOT_DECODED : Tag# 6, 0x6", kNotImplemented}},
     };
@@ -266,7 +267,8 @@ TEST_F(PemricMessageTest, CompatibilityInformation) {
              "(PEMRIC) Spare : .00001.., 1, ?",
              "(PEMRIC) External PCI (Instance 2) : No External PCI",
              "(PEMRIC) Internal MCI : Data=0x0093, 147, (at CB Ptr=0x001A, 26)",
-             "(PEMRIC) External PCI (Instance 1) (Octet-1) : Data=0x0045, 69, (at CB Ptr=0x0018, 24)",
+             "(PEMRIC) External PCI (Instance 1) (Octet-1) : Data=0x0045, 69, (at CB Ptr=0x0018, "
+             "24)",
              "(PEMRIC) Pass On Not Possible Indicator : .10....., 2, discard parameter",
              "(PEMRIC) Pass On Not Possible Indicator : ...1...., 1, discard message",
              "(PEMRIC) Broadband/Narrowband Indicator : .00....., 0, ?",
@@ -283,7 +285,8 @@ TEST_F(PemricMessageTest, CompatibilityInformation) {
     UseTable(table);
     Clear();
     Decode(words);
-    EXPECT_TRUE(HasLine("(PEMRIC) Internal PCI (Octet-1) : Data=0x0013, 19, (at CB Ptr=0x0016, 22)"));
+    EXPECT_TRUE(
+        HasLine("(PEMRIC) Internal PCI (Octet-1) : Data=0x0013, 19, (at CB Ptr=0x0016, 22)"));
     EXPECT_EQ(sink.Text().find("Indicator"), std::string::npos);
     EXPECT_EQ(sink.Text().find("Octet-2"), std::string::npos);
 }
@@ -307,7 +310,8 @@ TEST_F(PemricMessageTest, CountsAndLengthsOutsideTheWordsReadAsZero) {
         words[static_cast<std::size_t>(c.word)] = c.value;
         Decode(words);
         EXPECT_TRUE(HasLine(c.line)) << c.what << "\n" << sink.Text();
-        EXPECT_GE(Count("(PEMRIC) Error: CB Index greater or equal to 'First Free Position' while reading CB "
+        EXPECT_GE(Count("(PEMRIC) Error: CB Index greater or equal to 'First Free Position' while "
+                        "reading CB "
                         "data"),
                   1)
             << c.what;
@@ -345,9 +349,10 @@ TEST_F(PemricMessageTest, InstancePastTheMessageBufferIsCut) {
     // 2100 words of two octets: 4200 octets, of which 4096 fit.
     std::vector<unsigned> data(2100, 0xA5A5);
     Decode(OneTag(3, data));
-    EXPECT_EQ(Count("(PEMRIC) Error: Parameter data longer than the message buffer, cut after octet "
-                    "4096"),
-              1)
+    EXPECT_EQ(
+        Count("(PEMRIC) Error: Parameter data longer than the message buffer, cut after octet "
+              "4096"),
+        1)
         << sink.Text().substr(0, 3000);
     // The shared printer got 4096 octets: "Hex=0x" and two digits each.
     const auto lines = Lines();
@@ -390,10 +395,12 @@ TEST_F(PemricMessageTest, EveryDecodeNumberReachesADecoderOrTheNotImplementedLin
             quorvan::FindDecodeNumber(quorvan::kPemricDispatcher, row.number) != nullptr;
         EXPECT_EQ(registered, row.decode != nullptr) << row.number;
         const bool notImplemented =
-            sink.Text().find("Decoding of parameter data not implemented yet.") != std::string::npos;
+            sink.Text().find("Decoding of parameter data not implemented yet.") !=
+            std::string::npos;
         EXPECT_NE(registered, notImplemented) << row.number;
         if (row.decode == quorvan::PemricDecodeNumbers()[4].decode && row.decode != nullptr) {
-            EXPECT_TRUE(HasLine("Parameter Value : Hex=0x01010101, Decimal=16843009")) << row.number;
+            EXPECT_TRUE(HasLine("Parameter Value : Hex=0x01010101, Decimal=16843009"))
+                << row.number;
         }
     }
 }
@@ -413,7 +420,8 @@ TEST_F(PemricMessageTest, ParameterScriptRunsWithItsInputs) {
     UseTable(table);
     Decode(OneTag(3, {0x1234}));
     bool named = false;
-    for (const auto& box : ui.Boxes()) named = named || box.text.find("InputsAsExpected") != std::string::npos;
+    for (const auto& box : ui.Boxes())
+        named = named || box.text.find("InputsAsExpected") != std::string::npos;
     EXPECT_TRUE(named);
     EXPECT_EQ(sink.Text().find("Parameter Value"), std::string::npos);
 

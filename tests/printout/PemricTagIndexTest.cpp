@@ -20,13 +20,13 @@ TEST_F(PemricTagIndexTest, PresenceAndInstanceOctets) {
     // Lay the words out where the pointers say.
     std::vector<std::string> words(32, "0000");
     const std::pair<int, const char*> at[] = {
-        {1, "0001"},  {6, "0020"},  {7, "0003"},                                   // header
-        {8, "000C"},  {9, "0000"},  {10, "0012"}, {11, "0014"},                     // pointers
-        {12, "0000"}, {13, "0002"}, {14, "0018"}, {15, "001B"},                     // tag 1
-        {18, "0000"}, {19, "0000"},                                                 // tag 3
-        {20, "0000"}, {21, "0001"}, {22, "001D"}, {23, "0000"},                     // tag 4
-        {24, "0002"}, {25, "0001"}, {26, "0002"}, {27, "0001"}, {28, "000A"},      // tag 1 data
-        {29, "0001"}, {30, "1234"},                                                 // tag 4 data
+        {1, "0001"},  {6, "0020"},  {7, "0003"},                               // header
+        {8, "000C"},  {9, "0000"},  {10, "0012"}, {11, "0014"},                // pointers
+        {12, "0000"}, {13, "0002"}, {14, "0018"}, {15, "001B"},                // tag 1
+        {18, "0000"}, {19, "0000"},                                            // tag 3
+        {20, "0000"}, {21, "0001"}, {22, "001D"}, {23, "0000"},                // tag 4
+        {24, "0002"}, {25, "0001"}, {26, "0002"}, {27, "0001"}, {28, "000A"},  // tag 1 data
+        {29, "0001"}, {30, "1234"},                                            // tag 4 data
     };
     for (const auto& [index, text] : at) words[static_cast<std::size_t>(index)] = text;
     Decode(words);
@@ -37,11 +37,8 @@ TEST_F(PemricTagIndexTest, PresenceAndInstanceOctets) {
         std::vector<std::string> instances;  // 1, 2, 3
     };
     const Case cases[] = {
-        {1, -1, {"01 02", "0A", ""}},
-        {2, 0, {"", "", ""}},
-        {3, 0, {"", "", ""}},
-        {4, -1, {"12 34", "", ""}},
-        {900, 0, {"", "", ""}},  // above the table's top
+        {1, -1, {"01 02", "0A", ""}}, {2, 0, {"", "", ""}},   {3, 0, {"", "", ""}},
+        {4, -1, {"12 34", "", ""}},   {900, 0, {"", "", ""}},  // above the table's top
         {-5, 0, {"", "", ""}},
     };
     for (const Case& c : cases) {
@@ -73,8 +70,7 @@ TEST_F(PemricTagIndexTest, CellGlobalIdentity) {
     quorvan::DecodePemricCellGlobalIdentity(qd, 1, 5, "  ");
     const std::vector<std::string> expected = {
         "Cell ID : 240-081-4660-22136", ": ERROR : Invalid 'Len Ind' value",
-        ": Raw Octets printed below",  ": Octet-1 to 5",
-        "Hex octets : 42 10 80 12 34"};
+        ": Raw Octets printed below", ": Octet-1 to 5", "Hex octets : 42 10 80 12 34"};
     EXPECT_EQ(Folded(), expected);
 }
 
