@@ -1,7 +1,7 @@
-// The compatibility fields of Pemric messages follow the ISUP message and
-// parameter compatibility information: the same octet inside an ISUP
-// message, written by text2pcap as MTP3 frames, must give tshark's bit
-// values field by field.
+// Pemric fields that follow a public coding, against tshark's decoding of
+// the same octets written by text2pcap as MTP3 frames: the compatibility
+// information as ISUP message and parameter compatibility information, the
+// cell global identity as a BSSMAP Cell Identifier element.
 #include <cstdlib>
 
 #include "tests/printout/PemricFixture.h"
@@ -127,6 +127,58 @@ TEST_F(PemricOracleTest, CompatibilityBitsAgreeWithTsharkIsup) {
         const auto extension = ValuesOf("Extension indicator (ext)");
         ASSERT_EQ(extension.size(), (octets[k] & 0x80) == 0 ? 4u : 3u);
         EXPECT_EQ(extension[2], Number(pci[6].substr(0, pci[6].find(','))));
+    }
+}
+
+// The cell global identity's seven octets as the Cell Identifier element (whole
+// CGI) of a BSSMAP Complete Layer 3 Information inside an SCCP UDT.
+TEST_F(PemricOracleTest, CellGlobalIdentityAgreesWithTsharkBssmap) {
+    if (!ts::TsharkAvailable() || !ts::Text2pcapAvailable()) {
+        GTEST_SKIP() << "tshark or text2pcap absent";
+    }
+    const char* cgis[] = {"42 F0 80 12 34 56 78", "42 10 80 12 34 56 78", "13 F2 54 00 01 FF FE",
+                          "99 99 99 FF FF 00 00"};
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const char* cgi : cgis) {
+        auto frame = ts::HexOctets(
+            "83 01 00 00 00 09 00 03 05 07 02 42 FE 02 42 FE 0D 00 0B 57 05 "
+            "08 00");
+        const auto octets = ts::HexOctets(cgi);
+        frame.insert(frame.end(), octets.begin(), octets.end());
+        frames.push_back(std::move(frame));
+    }
+    const std::string path = ::testing::TempDir() + "/pemric_cgi.pcap";
+    ASSERT_TRUE(ts::WriteWithText2pcap(frames, 141, path));
+    const auto rows = ts::TsharkFields(
+        path, {"e212.mcc", "e212.mnc", "gsm_a.bssmap.cell_lac", "gsm_a.bssmap.cell_ci"});
+    std::filesystem::remove(path);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), frames.size());
+    for (std::size_t k = 0; k < std::size(cgis); ++k) {
+        SCOPED_TRACE(cgis[k]);
+        Clear();
+        const auto octets = ts::HexOctets(cgis[k]);
+        for (std::size_t i = 0; i < octets.size(); ++i) {
+            qd.SetOctetDecimal(1 + static_cast<int>(i), octets[i]);
+        }
+        quorvan::DecodePemricCellGlobalIdentity(qd, 1, 7, "  ");
+        const auto lines = Folded();
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_TRUE(lines[0].starts_with("Cell ID : "));
+        // MCC-MNC-LAC-CI; tshark shows the codes as numbers.
+        std::vector<std::string> ours;
+        std::string rest = lines[0].substr(10);
+        for (std::size_t dash; (dash = rest.find('-')) != std::string::npos;) {
+            ours.push_back(rest.substr(0, dash));
+            rest = rest.substr(dash + 1);
+        }
+        ours.push_back(rest);
+        ASSERT_EQ(ours.size(), 4u);
+        const auto& row = (*rows)[k];
+        EXPECT_EQ(std::stol(ours[0]), std::stol(row[0]));
+        EXPECT_EQ(std::stol(ours[1]), std::stol(row[1]));
+        EXPECT_EQ(ours[2], Number(row[2]));
+        EXPECT_EQ(ours[3], Number(row[3]));
     }
 }
 
