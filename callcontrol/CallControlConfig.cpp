@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <sstream>
 
 #include "framework/ConfigLineSplitter.h"
 #include "framework/Conversions.h"
@@ -26,14 +27,25 @@ bool IsCode(int code) {
     return code >= 0 && code < kCallControlCodes;
 }
 
-// Reads the file line by line (LF or CR LF); `take` returns false to stop.
-template <class Take>
-void ForEachLine(const std::string& path, Take&& take) {
+std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(NativePath(path), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+// The lines of the text (LF or CR LF); `take` returns false to stop.
+template <class Take>
+void ForEachLine(std::string_view text, Take&& take) {
     std::string line;
-    while (std::getline(in, line)) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        line.assign(text.substr(start, end - start));
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!take(line)) return;
+        start = end + 1;
     }
 }
 
@@ -85,7 +97,8 @@ CallControlPart PartOfLetter(std::string_view letter) {
 
 // The state of one configuration load.
 struct Loader {
-    CallControlState& s;
+    CallControlTables& s;
+    bool& underline;
     const std::string& configurationName;
     std::string marker;  // ":" + protocol word
     bool listSeen = false;
@@ -154,8 +167,8 @@ struct Loader {
             const int code = ReadCodeField(t[2]);
             if (!IsCode(code) || entry >= kCallControlLayoutEntries) return false;
             ++entry;
-            auto& e =
-                s.layouts[static_cast<std::size_t>(layoutMessage)][static_cast<std::size_t>(entry)];
+            auto& e = s.layouts[static_cast<std::size_t>(layoutMessage)].Entry(
+                static_cast<std::size_t>(entry));
             e.parameterCode = static_cast<std::int16_t>(code);
             e.part = PartOfLetter(t[3]);
             const std::string_view length = t[4];
@@ -179,7 +192,7 @@ struct Loader {
         const std::string_view trimmed = TrimBlanks(line);
         if (trimmed == ":FINISH") return false;
         if (trimmed == ":UNDERLINE_MSG_PARA_NAME") {
-            s.underline = true;
+            underline = true;
             return true;
         }
         if (trimmed.empty() || line.front() == '#') return true;
@@ -239,7 +252,7 @@ std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path) 
     bool faulty = false;
     std::vector<CallControlListEntry> entries;
     LineTokens t;
-    ForEachLine(path, [&](const std::string& line) {
+    ForEachLine(ReadWholeFile(path), [&](const std::string& line) {
         const std::string_view trimmed = TrimBlanks(line);
         if (trimmed.empty() || trimmed.front() == '#') return true;
         if (!inList) {
@@ -259,6 +272,12 @@ std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path) 
     return static_cast<std::int16_t>(std::min<std::size_t>(s.list.size(), INT16_MAX));
 }
 
+const std::shared_ptr<const CallControlTables>& EmptyCallControlTables() {
+    static const std::shared_ptr<const CallControlTables> empty =
+        std::make_shared<const CallControlTables>();
+    return empty;
+}
+
 bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,
                           const std::string& configurationName) {
     auto& s = GetCallControlState(qd);
@@ -266,18 +285,38 @@ bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,
         s.loaded = false;
         return false;
     }
-    Loader loader{.s = s, .configurationName = configurationName, .marker = ":" + s.protocolWord};
-    ForEachLine(path, [&](const std::string& line) { return loader.Line(line); });
+    std::string content = ReadWholeFile(path);
+    const bool fromEmpty = s.tables == EmptyCallControlTables();
+    const auto& last = s.lastLoad;
+    if (fromEmpty && last && last->path == path && last->configurationName == configurationName &&
+        last->protocolWord == s.protocolWord && last->content == content) {
+        s.tables = last->tables;
+        s.underline = s.underline || last->underline;
+        s.loaded = last->loaded;
+        return s.loaded;
+    }
+    auto tables = std::make_shared<CallControlTables>(*s.tables);
+    bool underline = false;
+    Loader loader{.s = *tables,
+                  .underline = underline,
+                  .configurationName = configurationName,
+                  .marker = ":" + s.protocolWord};
+    ForEachLine(content, [&](const std::string& line) { return loader.Line(line); });
     s.loaded = loader.listSeen && loader.messagesOk && loader.parametersOk && loader.layoutsOk &&
                loader.decodeNumbersOk;
+    s.underline = s.underline || underline;
+    s.tables = tables;
+    if (fromEmpty) {
+        s.lastLoad = std::make_shared<const CallControlLoadRecord>(
+            CallControlLoadRecord{path, configurationName, s.protocolWord, std::move(content),
+                                  std::move(tables), s.loaded, underline});
+    }
     return s.loaded;
 }
 
 void ClearConfigurationTables(QuorvanDecoder& qd) {
     auto& s = GetCallControlState(qd);
-    s.messages.fill({});
-    s.parameters.fill({});
-    s.layouts.fill({});
+    s.tables = EmptyCallControlTables();
     s.loaded = false;
     s.tablesFilled = true;
 }

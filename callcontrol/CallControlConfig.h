@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +51,46 @@ struct CallControlLayoutEntry {
     bool defined = false;
 };
 
-// One message's layout; entry 0 is unused, entries are numbered from 1.
-using CallControlLayout = std::array<CallControlLayoutEntry, kCallControlLayoutEntries + 1>;
+// One message's layout, entries numbered from 1; an entry never written is
+// not defined. Only the entries written take room.
+class CallControlLayout {
+  public:
+    const CallControlLayoutEntry& operator[](std::size_t entry) const {
+        return entry >= 1 && entry <= entries_.size() ? entries_[entry - 1] : kUndefined;
+    }
+    CallControlLayoutEntry& Entry(std::size_t entry) {
+        if (entries_.size() < entry) entries_.resize(entry);
+        return entries_[entry - 1];
+    }
+
+  private:
+    static constexpr CallControlLayoutEntry kUndefined{};
+    std::vector<CallControlLayoutEntry> entries_;
+};
+
+// The tables of one loaded configuration. A load builds a new set, which
+// the state then shares (a copy of the state copies the pointer only).
+struct CallControlTables {
+    std::array<CallControlMessageEntry, kCallControlCodes> messages{};
+    std::array<CallControlParameterEntry, kCallControlCodes> parameters{};
+    std::array<CallControlLayout, kCallControlCodes> layouts{};
+};
+
+// The emptied tables.
+const std::shared_ptr<const CallControlTables>& EmptyCallControlTables();
+
+// The last load into emptied tables: choosing the same configuration of the
+// same, unchanged file again (another MTP standard listed for it) takes its
+// result instead of reading the text again.
+struct CallControlLoadRecord {
+    std::string path;
+    std::string configurationName;
+    std::string protocolWord;
+    std::string content;
+    std::shared_ptr<const CallControlTables> tables;
+    bool loaded = false;
+    bool underline = false;
+};
 
 // The engine's state, kept for the life of the decoder.
 struct CallControlState {
@@ -69,9 +108,9 @@ struct CallControlState {
     bool underline = false;
 
     // The loaded configuration.
-    std::array<CallControlMessageEntry, kCallControlCodes> messages{};
-    std::array<CallControlParameterEntry, kCallControlCodes> parameters{};
-    std::array<CallControlLayout, kCallControlCodes> layouts{};
+    std::shared_ptr<const CallControlTables> tables = EmptyCallControlTables();
+    std::shared_ptr<const CallControlLoadRecord> lastLoad;
+    const CallControlTables& Tables() const { return *tables; }
 
     // The current message, for other decoders and scripts.
     std::uint32_t cic = 0;

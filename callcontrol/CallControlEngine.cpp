@@ -71,7 +71,7 @@ struct LayoutWalk {
 };
 
 bool EntryUsable(const CallControlState& s, const CallControlLayoutEntry& e) {
-    return e.defined && s.parameters[static_cast<std::size_t>(e.parameterCode)].defined;
+    return e.defined && s.Tables().parameters[static_cast<std::size_t>(e.parameterCode)].defined;
 }
 
 void ScanLayout(QuorvanDecoder& qd, const CallControlLayout& layout, LayoutWalk& w) {
@@ -185,7 +185,7 @@ std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
     }
     const int code = qd.ReadOctetDecimal(at);
     SaveMessageTypeCode(qd, code);
-    if (s.messages[static_cast<std::size_t>(code)].defined) {
+    if (s.Tables().messages[static_cast<std::size_t>(code)].defined) {
         WalkMessageLayout(qd, code, at + 1);
     } else {
         qd.PrintLine(" ", DirectionPrefix(qd) + " UNKNOWN MESSAGE , MI = " + std::to_string(code),
@@ -198,8 +198,8 @@ std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
 void WalkMessageLayout(QuorvanDecoder& qd, int messageCode, int index) {
     const auto& s = GetCallControlState(qd);
     if (messageCode < 0 || messageCode >= kCallControlCodes) return;
-    const auto& layout = s.layouts[static_cast<std::size_t>(messageCode)];
-    const auto& message = s.messages[static_cast<std::size_t>(messageCode)];
+    const auto& layout = s.Tables().layouts[static_cast<std::size_t>(messageCode)];
+    const auto& message = s.Tables().messages[static_cast<std::size_t>(messageCode)];
     LayoutWalk w;
     w.position = index;
     if (messageCode >= 1 && message.defined) {
@@ -265,7 +265,7 @@ void DecodeParameterHeader(QuorvanDecoder& qd, std::string_view indentText, int 
     const auto& s = GetCallControlState(qd);
     const int code = parameterCode & 0xFF;
     qd.SetPrintAlignLeft(0);
-    std::string name = config::Upper(s.parameters[static_cast<std::size_t>(code)].name);
+    std::string name = config::Upper(s.Tables().parameters[static_cast<std::size_t>(code)].name);
     if (TrimText(name, " ").empty()) name = "UNRECOGNIZED PARAMETER";
     const std::string label = name + ", PI = " + std::to_string(code);
     std::string value;
@@ -289,8 +289,10 @@ void DecodeParameterHeader(QuorvanDecoder& qd, std::string_view indentText, int 
         qd.ReadOctetDecimal(index);
     } else if (fixedLengthFlag == -1 && messageCode >= 0 && messageCode < kCallControlCodes &&
                entry >= 1 && entry <= kCallControlLayoutEntries) {
-        length = s.layouts[static_cast<std::size_t>(messageCode)][static_cast<std::size_t>(entry)]
-                     .fixedLength;
+        length =
+            s.Tables()
+                .layouts[static_cast<std::size_t>(messageCode)][static_cast<std::size_t>(entry)]
+                .fixedLength;
     }
     DecodeParameterContents(qd, code, index, length, indentText);
     qd.SetPrintAlignLeft(-1);
@@ -307,7 +309,7 @@ void DecodeLayoutParameter(QuorvanDecoder& qd, std::string_view indentText, int 
 void DecodeParameterContents(QuorvanDecoder& qd, int parameterCode, int index, int length,
                              std::string_view indentText) {
     const auto& p =
-        GetCallControlState(qd).parameters[static_cast<std::size_t>(parameterCode & 0xFF)];
+        GetCallControlState(qd).Tables().parameters[static_cast<std::size_t>(parameterCode & 0xFF)];
     const std::string_view script = TrimText(p.scriptName, " ");
     if (!script.empty()) {
         const std::string path = ResolveScriptPath(qd, script);

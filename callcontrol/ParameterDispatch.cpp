@@ -187,7 +187,7 @@ void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, int index, std::string_vie
         if (printNameAndLength) {
             const std::string_view nameIndent = first ? std::string_view() : laterIndent;
             const std::string name =
-                config::Upper(s.parameters[static_cast<std::size_t>(code)].name);
+                config::Upper(s.Tables().parameters[static_cast<std::size_t>(code)].name);
             qd.PrintLine(nameIndent, name, "0x" + qd.ReadOctetHex(index));
             if (s.underline) qd.PrintLine(nameIndent, std::string(name.size(), '-'), "");
         }
@@ -212,13 +212,13 @@ void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length, std::strin
 
 bool IsIsupParameterDefined(QuorvanDecoder& qd, int code) {
     return code >= 1 && code < kCallControlCodes &&
-           GetCallControlState(qd).parameters[static_cast<std::size_t>(code)].defined;
+           GetCallControlState(qd).Tables().parameters[static_cast<std::size_t>(code)].defined;
 }
 
 std::string GetIsupParameterName(QuorvanDecoder& qd, int code) {
     if (!IsIsupParameterDefined(qd, code)) return {};
-    return config::Upper(
-        TrimText(GetCallControlState(qd).parameters[static_cast<std::size_t>(code)].name, " "));
+    return config::Upper(TrimText(
+        GetCallControlState(qd).Tables().parameters[static_cast<std::size_t>(code)].name, " "));
 }
 
 std::string FormatDegMinSec(double degrees) {

@@ -64,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
+    qd.ClearMessageBuffer();
     const auto path = quorvanfuzz::WriteInputFile(
         "CALLCONTROL.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
 
@@ -84,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (anyStandard ? !hasWord : standard != 2) continue;
             qd.GetMTPData().mtp3Standard = static_cast<std::int16_t>(standard);
             for (const std::string& message : *messages) {
-                qd.ClearMessageBuffer();
                 LoadMessage(qd, message);
                 quorvan::DecodeCallControlMessage(qd, 10, path.string(), std::string(word), -1, 0);
             }

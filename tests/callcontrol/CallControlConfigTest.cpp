@@ -147,7 +147,7 @@ TEST_F(ConfigTest, LayoutOfMoreThanSeventyEntriesIsFaulty) {
     const std::string full =
         Edited("MI 19 BLO x\r\nPI MT 0 F 1\r\n", "MI 19 BLO x\r\nPI MT 0 F 1\r\n" + entries);
     EXPECT_TRUE(LoadIcfConfiguration(qd, WriteFile("A.ICF", full), "T1"));
-    EXPECT_TRUE(State().layouts[19][70].defined);
+    EXPECT_TRUE(State().Tables().layouts[19][70].defined);
     const std::string over =
         Edited("MI 19 BLO x\r\nPI MT 0 F 1\r\n",
                "MI 19 BLO x\r\nPI MT 0 F 1\r\n" + entries + "PI NCI 6 F 1\r\n");
@@ -164,17 +164,17 @@ TEST_F(ConfigTest, SectionContentsAsRead) {
     ClearConfigurationTables(qd);
     ASSERT_TRUE(LoadIcfConfiguration(qd, path, "T1"));
     const auto& s = State();
-    EXPECT_EQ(s.messages[1].abbreviation, "IAM");
-    EXPECT_EQ(s.messages[1].name, "Initial address");
-    EXPECT_EQ(s.parameters[6].decodeNumber, 256);
-    EXPECT_EQ(s.parameters[4].scriptName, "SCRIPT.TXT");
-    EXPECT_EQ(s.parameters[6].scriptName, "");  // after :END nothing is taken
-    const auto& cdpn = s.layouts[1][4];
+    EXPECT_EQ(s.Tables().messages[1].abbreviation, "IAM");
+    EXPECT_EQ(s.Tables().messages[1].name, "Initial address");
+    EXPECT_EQ(s.Tables().parameters[6].decodeNumber, 256);
+    EXPECT_EQ(s.Tables().parameters[4].scriptName, "SCRIPT.TXT");
+    EXPECT_EQ(s.Tables().parameters[6].scriptName, "");  // after :END nothing is taken
+    const auto& cdpn = s.Tables().layouts[1][4];
     EXPECT_EQ(cdpn.parameterCode, 4);
     EXPECT_EQ(cdpn.part, CallControlPart::kVariable);
     EXPECT_EQ(cdpn.fixedLength, 2);
     EXPECT_EQ(cdpn.maximumLength, -1);
-    EXPECT_FALSE(s.layouts[1][6].defined);
+    EXPECT_FALSE(s.Tables().layouts[1][6].defined);
 }
 
 TEST_F(ConfigTest, ScriptLineBeforeItsParameterLineHasNoEffect) {
@@ -183,7 +183,7 @@ TEST_F(ConfigTest, ScriptLineBeforeItsParameterLineHasNoEffect) {
     GetCallControlState(qd).protocolWord = "ISUP";
     ClearConfigurationTables(qd);
     ASSERT_TRUE(LoadIcfConfiguration(qd, path, "T1"));
-    EXPECT_EQ(State().parameters[6].scriptName, "");
+    EXPECT_EQ(State().Tables().parameters[6].scriptName, "");
 }
 
 TEST_F(ConfigTest, LayoutLineBeforeAnyMessageLineBelongsToCodeZero) {
@@ -192,7 +192,7 @@ TEST_F(ConfigTest, LayoutLineBeforeAnyMessageLineBelongsToCodeZero) {
     GetCallControlState(qd).protocolWord = "ISUP";
     ClearConfigurationTables(qd);
     ASSERT_TRUE(LoadIcfConfiguration(qd, path, "T1"));
-    const auto& e = State().layouts[0][1];
+    const auto& e = State().Tables().layouts[0][1];
     EXPECT_TRUE(e.defined);
     EXPECT_EQ(e.parameterCode, 6);
     EXPECT_EQ(e.fixedLength, 3);
@@ -291,6 +291,27 @@ TEST_F(ConfigTest, CancelledChoiceAsksAgainUntilLoadedThenStaysStuck) {
     DecodeRlc(path);
     EXPECT_FALSE(Decoded());
     EXPECT_EQ(ui.ListChoices().size(), 3U);
+}
+
+TEST_F(ConfigTest, NewChoiceOfTheSameConfigurationReadsAChangedFile) {
+    const std::string path =
+        WriteFile("ISUP.ICF", Edited("<Elsewhere> T2 BOGUS_MTP", "<Test one MPT> T1 MPT_MTP"));
+    DecodeRlc(path);
+    ASSERT_TRUE(Decoded());
+    SetStandard(3);
+    sink.Clear();
+    DecodeRlc(path);
+    EXPECT_TRUE(HasLine("Current ISUP configuration is \"Test one MPT\""));
+    EXPECT_TRUE(Decoded());
+    // The file changes under the same name: the next choice reads it.
+    std::string text(kTestTable);
+    text.replace(text.find("<Elsewhere> T2 BOGUS_MTP"), 24, "<Test one MPT> T1 MPT_MTP");
+    text.replace(text.find("<Release complete>"), 18, "<Release done>");
+    WriteFile("ISUP.ICF", text);
+    SetStandard(kItu);
+    sink.Clear();
+    DecodeRlc(path);
+    EXPECT_TRUE(HasLine("RLC, Release done, MI = 16"));
 }
 
 TEST_F(ConfigTest, ChosenNameNotInTheListChangesNothing) {
