@@ -63,10 +63,12 @@ if [ "${FUZZ_KEEP:-0}" != 1 ] || [ ! -d "$build/corpus" ]; then
 fi
 
 # Small inputs: a hub message of up to 4095 octets after its two choice
-# octets; everything else up to 4 KiB (a few packets, a table piece).
+# octets; a Pemric message of up to 256 words; everything else up to 4 KiB
+# (a few packets, a table piece).
 max_len() {
     case "$1" in
         hub) echo 4097 ;;
+        pemric_message) echo 512 ;;
         *) echo 4096 ;;
     esac
 }
