@@ -51,9 +51,9 @@ awk -v lines="$LINES" -v msu="$MSU" 'BEGIN {
     }
 }' > "$WORK/ss7trace.log"
 
-# Fennick kind-1 log: 11 lines a message, the MSU behind its two length octets.
+# Fennick kind-1 log: 10 lines a message, the MSU behind its two length octets.
 awk -v lines="$LINES" -v msu="$MSU" 'BEGIN {
-    for (n = 0; n * 11 < lines; ++n) {
+    for (n = 0; n * 10 < lines; ++n) {
         printf "proc SCCP_SERVER [2007-01-09 10:%02d:%02d.%03d] TRACE3: message\n",
                (n / 60000) % 60, (n / 1000) % 60, n % 1000
         printf "SENT:\nSender: m3ua_link_1\nReceiver: sccp_server_1\nSize: 24\nLog No: 1/1\nData:\n"
