@@ -111,6 +111,19 @@ bool IsTcapUserApp(std::string_view app) {
     return app == "MAP" || app == "CAP" || app == "INAP" || app == "SS" || app == "MOVRIN";
 }
 
+// A CHOICE without a tag of its own, written inline or reached through
+// untagged references.
+bool IsUntaggedChoice(const CAsn1Def& d) {
+    const CAsn1Def* at = &d;
+    for (int k = 0; at && k < BerNesting::kLimit; ++k) {
+        if (at->Get_DefTag_TagCodeClassValid() == -1) return false;
+        if (at->DefTag.Asn1Type == "CHOICE") return true;
+        if (!at->DefTag.Asn1Type.empty() || at->ValidDefRefPointer != -1) return false;
+        at = at->defRefPointer;
+    }
+    return false;
+}
+
 const std::string& EmptyText() {
     static const std::string empty;
     return empty;
@@ -465,7 +478,12 @@ int16_t CAsn1Def::InterpretReference(CTagData& inTagdata, CASN1& asn1Tags, BerSe
         return result;
     }
     if (ValidVarName == -1 && resolved && external) {
-        if (ownTag && DefTag.TagCode == inTagdata.TagCode && DefTag.TagClass == inTagdata.TagClass) {
+        if (!ownTag && inTagdata.TagForm == 1 && inTagdata.TagClass == 0 &&
+            inTagdata.TagCode == 8) {
+            // An untagged EXTERNAL stands on its own [UNIVERSAL 8].
+            inTagdata.blnExternalValid = -1;
+        } else if (ownTag && DefTag.TagCode == inTagdata.TagCode &&
+                   DefTag.TagClass == inTagdata.TagClass) {
             ReadNextTagBER(asn1Tags, inTagdata, 0, none);
             if (inTagdata.TagForm == 1 && inTagdata.TagClass == 0 && inTagdata.TagCode == 8)
                 inTagdata.blnExternalValid = -1;
@@ -703,7 +721,7 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
         const std::string& eType = e->DefTag.Asn1Type;
 
         // Untagged CHOICE.
-        if (eType == "CHOICE" && e->Get_DefTag_TagCodeClassValid() != -1) {
+        if (IsUntaggedChoice(*e)) {
             inTagdata.blnChoiceDoNotReadTag = -1;
             inTagdata.blnChoiceOk = 0;
             inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
@@ -1147,7 +1165,7 @@ int16_t CAsn1Def::NewHandleChoiceBER(CTagData& inTagdata, CASN1& asn1Tags, int16
     };
     if (copiedSubTags < 1) {
         for (auto& a : arrSubDefs_) {
-            if (untaggedChoice(*a)) {
+            if (IsUntaggedChoice(*a)) {
                 asn1Tags.Set_ChoiceTagLabel(a->VarName);
                 inTagdata.blnNestedChoice = -1;
                 inTagdata.blnFoundNestedChoiceTag = 0;

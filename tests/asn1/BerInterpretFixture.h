@@ -45,17 +45,32 @@ class BerInterpretFixture : public Asn1Fixture {
         return *store_;
     }
 
-    // The octets as a tag list, interpreted from its first entry.
-    quorvan::CASN1& Interpret(const std::string& hex) {
+    // The octets as a tag list, not interpreted.
+    quorvan::CASN1& List(const std::string& hex) {
         list_ = std::make_unique<quorvan::CASN1>(reporting_);
         list_->StoreHexOctetString(hex);
         list_->DecodeBER();
         list_->VerifyBER();
         reporting_.reports.clear();
+        return *list_;
+    }
+    // The octets as a tag list, interpreted from its first entry.
+    quorvan::CASN1& Interpret(const std::string& hex) {
+        List(hex);
         store_->NewInterpretBER(*list_, -1);
         return *list_;
     }
 
+    // Labels, type words and reports, for failure messages.
+    std::string Dump() const {
+        std::string text;
+        for (int k = 0; k < list_->TagCount(); ++k)
+            text += std::to_string(k) + " " + E(k).strTagHex + " [" + Label(k) + "] " +
+                    E(k).strAsn1Type + " = " + E(k).strValueLabel + "\n";
+        for (const auto& r : reporting_.reports) text += "report: " + r.substr(0, r.find('\r')) + "\n";
+        for (const auto& b : ui_.Boxes()) text += "box: " + b.text.substr(0, b.text.find('\r')) + "\n";
+        return text;
+    }
     const quorvan::BerTagEntry& E(int k) const { return list_->Entry(k); }
     const std::string& Label(int k) const { return list_->Entry(k).strInterpretedLabel; }
     bool Reported(const std::string& part) const {
