@@ -218,10 +218,17 @@ int16_t CAsn1Def::AutoTagsInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int
     }
     if (type == "CHOICE") {
         // A CHOICE that is the first definition starts at the first entry.
-        if (blnStart == -1)
+        // Otherwise the entry at the cursor is the CHOICE's own tag around
+        // the alternative; its end-of-contents follows the alternative.
+        bool wrapperUndef = false;
+        int32_t wrapperClosing = 0;
+        if (blnStart == -1) {
             asn1Tags.Get_Tag(inTagdata, -1);
-        else
+        } else {
+            wrapperUndef = inTagdata.TagForm == 1 && inTagdata.blnUndefinedLength == -1;
+            wrapperClosing = asn1Tags.Get_ClosingTagIndex();
             AutoTagRead_next_Tag(0, none, inTagdata, asn1Tags);
+        }
         const int64_t last = static_cast<int64_t>(arrSubDefs_.size()) - 1;
         // A tag number of -1 (no tag to match) selects no alternative.
         if (inTagdata.TagCode < 0 || inTagdata.TagCode > last) {
@@ -229,8 +236,14 @@ int16_t CAsn1Def::AutoTagsInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int
             return 0;
         }
         int16_t seqOf = 0;
-        return arrSubDefs_[static_cast<std::size_t>(inTagdata.TagCode)]->AutoTagsInterpretBER(
-            inTagdata, asn1Tags, 0, seqOf);
+        const int16_t r = arrSubDefs_[static_cast<std::size_t>(inTagdata.TagCode)]
+                              ->AutoTagsInterpretBER(inTagdata, asn1Tags, 0, seqOf);
+        if (wrapperUndef && asn1Tags.InterpretationCursor() + 1 == wrapperClosing &&
+            asn1Tags.IsNextTagEOC() != 0) {
+            AutoTagRead_next_Tag(0, none, inTagdata, asn1Tags);
+            LabelEntry(asn1Tags, "EOC Tag");
+        }
+        return r;
     }
     if (IsAutoPrimitiveWord(type)) return AutoTagLabelAsn1Type(inTagdata, asn1Tags);
     if (type == "BIT STRING") {
