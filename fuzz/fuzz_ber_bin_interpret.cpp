@@ -42,8 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.in.str(std::string(reinterpret_cast<const char*>(data), size));
     quorvan::CAsn1Bin reader(s.host);
     reader.SaveInBinFileNum(s.in);
-    // Each walk takes at least one tag; the file ends the walks.
-    for (int walk = 0; walk < 64 && s.in.peek() != std::char_traits<char>::eof(); ++walk)
+    // Walk after walk while the reader moves on in the file.
+    std::streampos last = -1;
+    for (int walk = 0; walk < 64; ++walk) {
         s.store.InterpretAutoTagBERBinFile(reader);
+        s.in.clear();
+        const std::streampos at = s.in.tellg();
+        if (at == last || at < 0 || at >= static_cast<std::streampos>(size)) break;
+        last = at;
+    }
     return 0;
 }

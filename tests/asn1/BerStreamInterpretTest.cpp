@@ -6,6 +6,7 @@
 #include <string>
 
 #include "asn1/Asn1Bin.h"
+#include "bench/BerRecords.h"
 #include "tests/asn1/BerInterpretFixture.h"
 
 namespace {
@@ -85,6 +86,51 @@ TEST_F(BerStreamInterpretTest, NestedSequenceAndSequenceOf) {
     EXPECT_NE(text.find("#2         :     v 7\r\n"), std::string::npos);
     EXPECT_NE(text.find("#3         :   list\r\n           :   {\r\n#4         :      1\r\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("           : }\r\n"));
+}
+
+std::string Hex(const std::string& octets) {
+    static const char* const kDigits = "0123456789ABCDEF";
+    std::string hex;
+    for (const char c : octets) {
+        hex += kDigits[(static_cast<unsigned char>(c) >> 4) & 0xF];
+        hex += kDigits[static_cast<unsigned char>(c) & 0xF];
+    }
+    return hex;
+}
+
+// The generated records of the benchmarks against their module, as a block
+// and streamed.
+TEST_F(BerStreamInterpretTest, GeneratedRecordsAgainstTheirModule) {
+    std::string record;
+    berbench::AppendRecord(record, 0x01020304);
+    store_ = std::make_unique<quorvan::CASN1MOD>(reporting_);
+    std::istringstream text(berbench::RecordModule());
+    store_->ReadModuleStream(text);
+    store_->Verify();
+    Interpret(Hex(record));
+    EXPECT_TRUE(reporting_.reports.empty()) << Dump();
+    std::vector<std::string> labels;
+    for (int k = 0; k < list_->TagCount(); ++k) labels.push_back(Label(k));
+    EXPECT_EQ(labels, (std::vector<std::string>{
+                          "Records", "recordType", "servedIMSI", "servedMSISDN", "addresses", "",
+                          "ipv4", "", "ipv4", "chargingID", "volumes", "", "uplink", "downlink",
+                          "EOC Tag", "EOC Tag", "recordOpeningTime", "duration", "EOC Tag"}))
+        << Dump();
+
+    std::string two = record;
+    berbench::AppendRecord(two, 7);
+    std::istringstream in(two);
+    quorvan::CAsn1Bin reader(reporting_);
+    reader.SaveInBinFileNum(in);
+    reporting_.ClearText();
+    reporting_.reports.clear();
+    store_->InterpretAutoTagBERBinFile(reader);
+    store_->InterpretAutoTagBERBinFile(reader);
+    const std::string streamed = reporting_.Text();
+    EXPECT_NE(streamed.find("#1         :   recordType 19\r\n"), std::string::npos) << streamed;
+    EXPECT_NE(streamed.find(":       uplink 1\r\n"), std::string::npos) << streamed;
+    EXPECT_NE(streamed.find(":   duration 7\r\n"), std::string::npos) << streamed;
+    EXPECT_TRUE(reporting_.reports.empty());
 }
 
 }  // namespace
