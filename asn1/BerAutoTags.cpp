@@ -20,15 +20,33 @@ struct UniversalRow {
     int32_t number;
 };
 constexpr UniversalRow kUniversal[] = {
-    {"BOOLEAN", 1},           {"INTEGER", 2},          {"BIT STRING", 3},
-    {"OCTET STRING", 4},      {"NULL", 5},             {"OBJECT IDENTIFIER", 6},
-    {"ObjectDescriptor", 7},  {"REAL", 9},             {"ENUMERATED", 10},
-    {"EMBEDDED PDV", 11},     {"UTF8String", 12},      {"RELATIVE OID", 13},
-    {"NumericString", 18},    {"PrintableString", 19}, {"TeletexString", 20},
-    {"T61String", 20},        {"VideotexString", 21},  {"IA5String", 22},
-    {"UTCTime", 23},          {"GeneralizedTime", 24}, {"GraphicString", 25},
-    {"VisibleString", 26},    {"ISO646String", 26},    {"GeneralString", 27},
-    {"UniversalString", 28},  {"CHARACTER STRING", 29}, {"BMPString", 30},
+    {"BOOLEAN", 1},
+    {"INTEGER", 2},
+    {"BIT STRING", 3},
+    {"OCTET STRING", 4},
+    {"NULL", 5},
+    {"OBJECT IDENTIFIER", 6},
+    {"ObjectDescriptor", 7},
+    {"REAL", 9},
+    {"ENUMERATED", 10},
+    {"EMBEDDED PDV", 11},
+    {"UTF8String", 12},
+    {"RELATIVE OID", 13},
+    {"NumericString", 18},
+    {"PrintableString", 19},
+    {"TeletexString", 20},
+    {"T61String", 20},
+    {"VideotexString", 21},
+    {"IA5String", 22},
+    {"UTCTime", 23},
+    {"GeneralizedTime", 24},
+    {"GraphicString", 25},
+    {"VisibleString", 26},
+    {"ISO646String", 26},
+    {"GeneralString", 27},
+    {"UniversalString", 28},
+    {"CHARACTER STRING", 29},
+    {"BMPString", 30},
 };
 
 int32_t UniversalNumber(std::string_view type) {
@@ -97,7 +115,7 @@ int16_t CAsn1Def::IsDefinitionUniversalPrimitive() const {
 int16_t CAsn1Def::IsDefinitionSameAsCurrentTag(std::string_view strTagFormClassCode) const {
     if (IsDefinitionUniversalPrimitive() != -1) return 0;
     return "0-0-" + std::to_string(UniversalNumber(DefTag.Asn1Type)) == strTagFormClassCode ? -1
-                                                                                              : 0;
+                                                                                            : 0;
 }
 
 // ---- Over a tag list ----
@@ -155,7 +173,8 @@ int16_t CAsn1Def::AutoTagsInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int
             asn1Tags.Get_Tag(inTagdata, -1);
             seqUndef = inTagdata.blnUndefinedLength == -1;
             if (!(inTagdata.TagForm == 1 && inTagdata.TagClass == 0 && inTagdata.TagCode == 16)) {
-                Report("Error : Definition type SEQUENCE has no [UNIVERSAL 16] tag in data stream.");
+                Report(
+                    "Error : Definition type SEQUENCE has no [UNIVERSAL 16] tag in data stream.");
             } else {
                 AutoTagPrintConstructedTag(blnStart, asn1Tags);
                 count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
@@ -196,13 +215,15 @@ int16_t CAsn1Def::AutoTagsInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int
                     LabelEntry(asn1Tags, "EOC Tag");
                 else
                     Report("Error : EOC encoded 'SEQUENCE' does not have EOC tag as its last tag");
-                RemainingElementsCheck(
-                    j, "Error : No more tags in SEQUENCE but mandatory tag definition still un-processed");
+                RemainingElementsCheck(j,
+                                       "Error : No more tags in SEQUENCE but mandatory tag "
+                                       "definition still un-processed");
                 break;
             }
             if (count < 1) {
-                RemainingElementsCheck(
-                    j, "Error : No more tags in SEQUENCE but mandatory tag definition still un-processed");
+                RemainingElementsCheck(j,
+                                       "Error : No more tags in SEQUENCE but mandatory tag "
+                                       "definition still un-processed");
                 break;
             }
             AutoTagRead_next_Tag(-1, count, inTagdata, asn1Tags);
@@ -236,8 +257,9 @@ int16_t CAsn1Def::AutoTagsInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int
             return 0;
         }
         int16_t seqOf = 0;
-        const int16_t r = arrSubDefs_[static_cast<std::size_t>(inTagdata.TagCode)]
-                              ->AutoTagsInterpretBER(inTagdata, asn1Tags, 0, seqOf);
+        const int16_t r =
+            arrSubDefs_[static_cast<std::size_t>(inTagdata.TagCode)]->AutoTagsInterpretBER(
+                inTagdata, asn1Tags, 0, seqOf);
         if (wrapperUndef && asn1Tags.InterpretationCursor() + 1 == wrapperClosing &&
             asn1Tags.IsNextTagEOC() != 0) {
             AutoTagRead_next_Tag(0, none, inTagdata, asn1Tags);
@@ -283,7 +305,8 @@ int16_t CAsn1Def::AutoTagsSequenceOf(CTagData& inTagdata, CASN1& asn1Tags) {
         if (blnValidVarTagType_ != -1) {
             Report("Error : 'SEQUENCE OF' tag without 'OCTET STRING'.");
             if (refParentCAsn1Mod)
-                refParentCAsn1Mod->Host().ShowOk("Error : 'SEQUENCE OF' tag without 'OCTET STRING'.");
+                refParentCAsn1Mod->Host().ShowOk(
+                    "Error : 'SEQUENCE OF' tag without 'OCTET STRING'.");
             return 1;
         }
         if (strVarTagType_ != "OCTET STRING") {
@@ -609,9 +632,9 @@ int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, i
             }
             continue;
         }
-        const std::string resolvedType =
-            c.ValidDefRefPointer == -1 && c.defRefPointer ? c.defRefPointer->DefTag.Asn1Type
-                                                          : c.DefTag.Asn1Type;
+        const std::string resolvedType = c.ValidDefRefPointer == -1 && c.defRefPointer
+                                             ? c.defRefPointer->DefTag.Asn1Type
+                                             : c.DefTag.Asn1Type;
         tag.blnPrintTag = -1;
         tag.strInterpretedTagType.clear();
         tag.strInterpretedTagLabel = c.VarName;

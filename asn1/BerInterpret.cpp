@@ -78,13 +78,27 @@ int32_t SimpleTypeNumber(std::string_view type) {
         int32_t number;
     };
     static constexpr Row kRows[] = {
-        {"OCTET STRING", 4},     {"BOOLEAN", 1},           {"NULL", 5},
-        {"IA5String", 22},       {"CHARACTER STRING", 29}, {"UniversalString", 28},
-        {"GeneralString", 27},   {"VisibleString", 26},    {"ISO646String", 26},
-        {"GraphicString", 25},   {"GeneralizedTime", 24},  {"UTCTime", 23},
-        {"VideotexString", 21},  {"TeletexString", 20},    {"T61String", 20},
-        {"PrintableString", 19}, {"NumericString", 18},    {"UTF8String", 12},
-        {"ObjectDescriptor", 7}, {"REAL", 9},              {"EMBEDDED PDV", 11},
+        {"OCTET STRING", 4},
+        {"BOOLEAN", 1},
+        {"NULL", 5},
+        {"IA5String", 22},
+        {"CHARACTER STRING", 29},
+        {"UniversalString", 28},
+        {"GeneralString", 27},
+        {"VisibleString", 26},
+        {"ISO646String", 26},
+        {"GraphicString", 25},
+        {"GeneralizedTime", 24},
+        {"UTCTime", 23},
+        {"VideotexString", 21},
+        {"TeletexString", 20},
+        {"T61String", 20},
+        {"PrintableString", 19},
+        {"NumericString", 18},
+        {"UTF8String", 12},
+        {"ObjectDescriptor", 7},
+        {"REAL", 9},
+        {"EMBEDDED PDV", 11},
     };
     for (const Row& r : kRows)
         if (r.word == type) return r.number;
@@ -268,8 +282,8 @@ int16_t CAsn1Def::InterpretStandardBody(CTagData& inTagdata, CASN1& asn1Tags, in
     return InterpretReference(inTagdata, asn1Tags, st);
 }
 
-int16_t CAsn1Def::InterpretSimpleType(CTagData& inTagdata, CASN1& asn1Tags,
-                                      const std::string& type, int32_t universal) {
+int16_t CAsn1Def::InterpretSimpleType(CTagData& inTagdata, CASN1& asn1Tags, const std::string& type,
+                                      int32_t universal) {
     CASN1MOD* store = refParentCAsn1Mod;
     if (type == "OCTET STRING" && store && store->Get_User() == "ITUTCAP") {
         if (DefName == "OrigTransactionID") SaveTcapValue("OtID", inTagdata.TagConString);
@@ -316,7 +330,8 @@ int16_t CAsn1Def::InterpretSimpleType(CTagData& inTagdata, CASN1& asn1Tags,
 
 int16_t CAsn1Def::InterpretInteger(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st) {
     st.blnUndefLen = inTagdata.blnUndefinedLength;
-    st.intUndefLenNoOfTags = inTagdata.TagForm == 1 ? asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() : 0;
+    st.intUndefLenNoOfTags =
+        inTagdata.TagForm == 1 ? asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() : 0;
     int16_t result = 1;
     const auto typeLabelAndValue = [&] {
         result = LabelAsn1TypeBER(inTagdata, asn1Tags);
@@ -378,11 +393,11 @@ int16_t CAsn1Def::InterpretInteger(CTagData& inTagdata, CASN1& asn1Tags, BerSeqS
     return result;
 }
 
-int16_t CAsn1Def::InterpretObjectIdentifier(CTagData& inTagdata, CASN1& asn1Tags,
-                                            BerSeqState& st) {
+int16_t CAsn1Def::InterpretObjectIdentifier(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st) {
     st.blnUndefLen = inTagdata.blnUndefinedLength;
     const int32_t closing = asn1Tags.Get_ClosingTagIndex();
-    st.intUndefLenNoOfTags = inTagdata.TagForm == 1 ? asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() : 0;
+    st.intUndefLenNoOfTags =
+        inTagdata.TagForm == 1 ? asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() : 0;
     int32_t none = 0;
     if (DefTag.TagValueValid == -1) {
         ReadNextTagBER(asn1Tags, inTagdata, 0, none);
@@ -432,8 +447,8 @@ int16_t CAsn1Def::InterpretReference(CTagData& inTagdata, CASN1& asn1Tags, BerSe
         if (store && store->Get_User() == "ITUTCAP") {
             const std::string& app = store->Get_UserApp();
             const std::string& ref = strVarTagType_;
-            const bool component = ref == "Invoke" || ref == "ReturnResult" ||
-                                   ref == "ReturnError" || ref == "Reject";
+            const bool component =
+                ref == "Invoke" || ref == "ReturnResult" || ref == "ReturnError" || ref == "Reject";
             if (app == "MAP" || app == "INAP" || app == "CAP" || app == "MOVRIN") {
                 if (ref == "Begin" || ref == "Continue" || ref == "End" || ref == "Abort" ||
                     ref == "Unidirectional")
@@ -467,7 +482,8 @@ int16_t CAsn1Def::InterpretReference(CTagData& inTagdata, CASN1& asn1Tags, BerSe
                     LabelEntry(asn1Tags, "EOC Tag");
                     st.blnUnknownDefNameHasIndefiniteLength = 0;
                 } else {
-                    Report("Error : Unknown DefName with Indefinite does not have closing EOC Tag.");
+                    Report(
+                        "Error : Unknown DefName with Indefinite does not have closing EOC Tag.");
                 }
             } else {
                 Report(
@@ -501,8 +517,8 @@ int16_t CAsn1Def::InterpretReference(CTagData& inTagdata, CASN1& asn1Tags, BerSe
         if (store)
             store->Host().ShowOk(std::string("Error : Unkonw DefName, No ValidVarType and no "
                                              "ValiddefRefPointer") +
-                                 "\r\n VarName = " + VarName + "\r\n VarTagType = " +
-                                 strVarTagType_);
+                                 "\r\n VarName = " + VarName +
+                                 "\r\n VarTagType = " + strVarTagType_);
         return 1;
     }
     // An EXTERNAL without identifier or reference.
@@ -730,22 +746,26 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
             if (inTagdata.blnChoiceOk == -1) {
                 anyMatched = true;
                 if (counting != -1 || count < 1) {
-                    RemainingElementsCheck(j, "Error : No more tags in SEQUENCE but mandatory tag "
-                                              "definition still un-processed");
+                    RemainingElementsCheck(j,
+                                           "Error : No more tags in SEQUENCE but mandatory tag "
+                                           "definition still un-processed");
                     break;
                 }
                 if (count == 1 && st.blnSeqEOCEncoded == -1) {
                     if (st.blnDoNotReadEOCTag == 0) {
                         ReadNextTagBER(asn1Tags, inTagdata, counting, count);
                         if (!IsEocEntry(inTagdata))
-                            Report("Error : EOC encoded SEQUENCE does not have EOC tag as its last tag.");
+                            Report(
+                                "Error : EOC encoded SEQUENCE does not have EOC tag as its last "
+                                "tag.");
                         else if (asn1Tags.InterpretationCursor() != st.intCurrentSeqEndTagIndex)
                             Report(
                                 "Error : EOC encoded SEQUENCE has EOC tag as its last tag but "
                                 "stored tag index does not match current tag index.");
                     }
-                    RemainingElementsCheck(j, "Error : No more tags in SEQUENCE but mandatory tag "
-                                              "definition still un-processed");
+                    RemainingElementsCheck(j,
+                                           "Error : No more tags in SEQUENCE but mandatory tag "
+                                           "definition still un-processed");
                     break;
                 }
                 ReadNextTagBER(asn1Tags, inTagdata, counting, count);
@@ -785,16 +805,18 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
             }
             if (count < 1) {
                 asn1Tags.Get_TagCopy(inTagdata);
-                RemainingElementsCheck(
-                    j, "Error : No more tags in SEQUENCE but mandatory tag definition still not processed");
+                RemainingElementsCheck(j,
+                                       "Error : No more tags in SEQUENCE but mandatory tag "
+                                       "definition still not processed");
                 break;
             }
             if (count == 1 && st.blnDoNotReadEOCTag == -1) break;
             ReadNextTagBER(asn1Tags, inTagdata, counting, count);
             if (count == 0 && st.blnSeqEOCEncoded == -1) {
                 if (IsEocEntry(inTagdata)) {
-                    RemainingElementsCheck(j, "Error : No more tags in SEQUENCE but mandatory tag "
-                                              "definition still un-processed");
+                    RemainingElementsCheck(j,
+                                           "Error : No more tags in SEQUENCE but mandatory tag "
+                                           "definition still un-processed");
                     break;
                 }
                 Report("EOC Encoded SEQUENCE does not have EOC Tag as the last tag in sequence.");
@@ -828,12 +850,12 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
                 if (found) {
                     e = found;
                 } else {
-                    LabelEntry(asn1Tags, inTagdata.TagClass == 3
-                                             ? "PRIVATE Data : Can not label tags in 'Ellipsis Notation'"
-                                             : "Can not label tags in 'Ellipsis Notation'");
+                    LabelEntry(asn1Tags,
+                               inTagdata.TagClass == 3
+                                   ? "PRIVATE Data : Can not label tags in 'Ellipsis Notation'"
+                                   : "Can not label tags in 'Ellipsis Notation'");
                     const int32_t last = asn1Tags.Get_ClosingTagIndex();
-                    while (asn1Tags.InterpretationCursor() < last &&
-                           asn1Tags.NoMoreTags() == 0) {
+                    while (asn1Tags.InterpretationCursor() < last && asn1Tags.NoMoreTags() == 0) {
                         asn1Tags.Get_Tag(inTagdata, 0);
                         LabelEntry(asn1Tags, IsEocEntry(inTagdata)
                                                  ? "EOC Tag"
@@ -916,8 +938,9 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
                         "index is mismatched.");
             }
             if (count < 1) {
-                RemainingElementsCheck(j, "Error : No more tags in SEQUENCE but mandatory tag "
-                                          "definition still un-processed");
+                RemainingElementsCheck(j,
+                                       "Error : No more tags in SEQUENCE but mandatory tag "
+                                       "definition still un-processed");
                 break;
             }
             if (st.blnDoNotReadEOCTag == -1) {
@@ -933,8 +956,9 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
                         Report(
                             "Error : EOC encoded SEQUENCE has EOC tag as its last tag but stored "
                             "tag index does not match current tag index.");
-                    RemainingElementsCheck(j, "Error : No more tags in SEQUENCE but mandatory tag "
-                                              "definition still not processed");
+                    RemainingElementsCheck(j,
+                                           "Error : No more tags in SEQUENCE but mandatory tag "
+                                           "definition still not processed");
                     break;
                 }
                 Report("Error : EOC encoded SEQUENCE does not have EOC tag as its last tag.");
@@ -998,12 +1022,14 @@ int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
             inTagdata.TagClass <= 3) {
             const std::string& slot = arrSetElementByTag_[static_cast<std::size_t>(
                 inTagdata.TagCode + inTagdata.TagClass * 256)];
-            if (!slot.empty()) el = arrSubDefs_[static_cast<std::size_t>(std::atoi(slot.c_str()))].get();
+            if (!slot.empty())
+                el = arrSubDefs_[static_cast<std::size_t>(std::atoi(slot.c_str()))].get();
         }
         if (!el) {
             for (auto& candidate : arrSubDefs_) {
                 if (candidate->Get_DefTag_TagCodeClassValid() != -1) {
-                    candidate->Report("Error : SET sub-definition does not have valid Tag-Code or Tag-Class");
+                    candidate->Report(
+                        "Error : SET sub-definition does not have valid Tag-Code or Tag-Class");
                     continue;
                 }
                 if (candidate->DefTag.TagCode == inTagdata.TagCode &&
@@ -1016,7 +1042,8 @@ int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
         if (el) result = InterpretSubDef(*el, inTagdata, asn1Tags, 0);
         if (undef == -1 && asn1Tags.InterpretationCursor() + 1 == end) {
             ReadNextTagBER(asn1Tags, inTagdata, 0, none);
-            if (!IsEocEntry(inTagdata)) Report("Error : EOC encoded 'SET' does not have closing EOC Tag");
+            if (!IsEocEntry(inTagdata))
+                Report("Error : EOC encoded 'SET' does not have closing EOC Tag");
         }
     }
     return result;
@@ -1036,7 +1063,8 @@ int16_t CAsn1Def::NewHandleSetOfBER(CASN1& asn1Tags, CTagData& inTagdata) {
             asn1Tags.Get_Tag(inTagdata, 0);
             for (auto& el : arrSubDefs_) {
                 if (el->Get_DefTag_TagCodeClassValid() != -1) {
-                    el->Report("Error : SET OF sub-definition does not have valid Tag-Code or Tag-Class");
+                    el->Report(
+                        "Error : SET OF sub-definition does not have valid Tag-Code or Tag-Class");
                     continue;
                 }
                 if (el->DefTag.TagCode == inTagdata.TagCode &&
@@ -1248,7 +1276,9 @@ int16_t CAsn1Def::NewHandleChoiceBER(CTagData& inTagdata, CASN1& asn1Tags, int16
                         LabelEntry(asn1Tags, "EOC Tag");
                         st.blnUnknownDefNameHasIndefiniteLength = 0;
                     } else {
-                        Report("Error : Unknown DefName with Indefinite does not have closing EOC Tag.");
+                        Report(
+                            "Error : Unknown DefName with Indefinite does not have closing EOC "
+                            "Tag.");
                     }
                 } else {
                     Report(
@@ -1325,8 +1355,8 @@ int16_t CASN1MOD::NewInterpretBER(CASN1& asn1Tags, int16_t blnStartFromFirstTag)
 }
 
 void CASN1MOD::InterpretStandard(CTagData& inTagdata, CASN1& asn1Tags) {
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(intModuleCount_) && i < arrModules_.size();
-         ++i) {
+    for (std::size_t i = 0;
+         i <= static_cast<std::size_t>(intModuleCount_) && i < arrModules_.size(); ++i) {
         if (arrModules_[i]->InterpretStandard(inTagdata, asn1Tags) == -1) return;
     }
 }

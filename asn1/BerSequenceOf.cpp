@@ -91,7 +91,8 @@ int16_t CAsn1Def::HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int1
             int passes = 0;
             while (within()) {
                 if (passes++ >= kSequenceOfPasses + 1) {
-                    box("Error : While interpreting 'SEQUENCE OF SEQUENCE' definition : " + DefName);
+                    box("Error : While interpreting 'SEQUENCE OF SEQUENCE' definition : " +
+                        DefName);
                     break;
                 }
                 if (element == "SEQUENCE") {
@@ -123,7 +124,8 @@ int16_t CAsn1Def::HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int1
                     int inner = 0;
                     while (within()) {
                         if (inner++ >= kSequenceOfPasses + 1) {
-                            box("Error : While interpreting 'SEQUENCE OF OCTET STRING' definition : " +
+                            box("Error : While interpreting 'SEQUENCE OF OCTET STRING' definition "
+                                ": " +
                                 DefName);
                             break;
                         }
@@ -201,7 +203,8 @@ int16_t CAsn1Def::HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int1
                 } else if (IsEocEntry(inTagdata) && cursor() >= st.intCurrentSeqOfEndTagIndex) {
                     break;
                 } else {
-                    Report("Error : '[UNIVERSAL 16] SEQUENCE' not found in 'SEQUENCE OF SEQUENCE'.");
+                    Report(
+                        "Error : '[UNIVERSAL 16] SEQUENCE' not found in 'SEQUENCE OF SEQUENCE'.");
                 }
                 int16_t start = 0;
                 result = NewHandleSequenceBER(inTagdata, asn1Tags, start, st);
@@ -243,7 +246,8 @@ int16_t CAsn1Def::SequenceOfPasses(CTagData& inTagdata, CASN1& asn1Tags, BerSeqS
             break;
         }
         if (cursor() >= st.intCurrentSeqOfEndTagIndex || asn1Tags.NoMoreTags() == -1) break;
-        if (undef && cursor() + 1 == st.intCurrentSeqOfEndTagIndex && asn1Tags.IsNextTagEOC() != 0) {
+        if (undef && cursor() + 1 == st.intCurrentSeqOfEndTagIndex &&
+            asn1Tags.IsNextTagEOC() != 0) {
             if (st.blnDoNotReadEOCTag == 0) ReadNextTagBER(asn1Tags, inTagdata, 0, none);
             break;
         }
@@ -302,7 +306,8 @@ int16_t CAsn1Def::SequenceOfPasses(CTagData& inTagdata, CASN1& asn1Tags, BerSeqS
             else
                 Report("Error : EOC encoded 'SEQUENCE OF' does not have EOC Tag as last tag");
         }
-        if (undef && cursor() + 1 == st.intCurrentSeqOfEndTagIndex && asn1Tags.IsNextTagEOC() != 0) {
+        if (undef && cursor() + 1 == st.intCurrentSeqOfEndTagIndex &&
+            asn1Tags.IsNextTagEOC() != 0) {
             if (st.blnDoNotReadEOCTag == 0) ReadNextTagBER(asn1Tags, inTagdata, 0, none);
             break;
         }
@@ -353,9 +358,9 @@ int16_t CAsn1Def::HandleDialogueUserInformation(CTagData& inTagdata, CASN1& asn1
             file = GetTcapValue("DuiAsn1Module", app, asn1Tags.GetTagContents(2));
         }
     } else if (app == "CAP" || app == "MOVRIN") {
-        file = GetTcapValue("DuiAsn1Module", app,
-                            asn1Tags.NextTagsAre("28 06") == -1 ? asn1Tags.GetTagContents(2)
-                                                                : std::string());
+        file = GetTcapValue(
+            "DuiAsn1Module", app,
+            asn1Tags.NextTagsAre("28 06") == -1 ? asn1Tags.GetTagContents(2) : std::string());
     } else if (app == "INAP") {
         file = GetTcapValue("DuiAsn1Module", "INAP", "");
     } else {
@@ -398,7 +403,8 @@ int16_t CAsn1Def::HandleDialogueUserInformation(CTagData& inTagdata, CASN1& asn1
     embedded->NewInterpretBER(asn1Tags, 0);
     if (flag == -1) {
         ReadNextTagBER(asn1Tags, inTagdata, 0, none);
-        if (!IsEocEntry(inTagdata)) Report("Error : DUI 'first-tag' is EOC encoded but without EOC Tag.");
+        if (!IsEocEntry(inTagdata))
+            Report("Error : DUI 'first-tag' is EOC encoded but without EOC Tag.");
     }
     return 1;
 }

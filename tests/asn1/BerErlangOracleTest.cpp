@@ -35,9 +35,10 @@ std::string RunCommand(const std::string& command) {
 
 bool HaveErlang() {
     return std::system("command -v escript >/dev/null 2>&1") == 0 &&
-           std::system("escript /dev/null >/dev/null 2>&1; erl -noshell -eval "
-                       "'case code:which(asn1ct) of non_existing -> halt(1); _ -> halt(0) end.'"
-                       " >/dev/null 2>&1") == 0;
+           std::system(
+               "escript /dev/null >/dev/null 2>&1; erl -noshell -eval "
+               "'case code:which(asn1ct) of non_existing -> halt(1); _ -> halt(0) end.'"
+               " >/dev/null 2>&1") == 0;
 }
 
 std::filesystem::path InteropFolder() {
@@ -83,8 +84,8 @@ std::string ToIndefinite(const std::string& hex) {
 class BerErlangOracleTest : public BerInterpretFixture {
   protected:
     // Case name to the Erlang encoding of its value.
-    std::map<std::string, std::string> Encode(const std::string& module,
-                                              const std::string& values, bool stripForErlang) {
+    std::map<std::string, std::string> Encode(const std::string& module, const std::string& values,
+                                              bool stripForErlang) {
         const auto work = folder_ / ("erl-" + module);
         std::filesystem::create_directories(work);
         std::string source = (InteropFolder() / (module + ".asn")).string();
@@ -152,8 +153,7 @@ TEST_F(BerErlangOracleTest, ExplicitImplicitOptionalChoiceSetAndSequenceOf) {
           {"id=05", "name=6162", "flag=FF", "body num=012C", "v=01", "w=0102", "v=02", "nums=07",
            "nums=03", "q=00", "p=09"});
     Check(cases, "optional_gaps", {"id=FE", "body inner t=FF"});
-    Check(cases, "nested_choice",
-          {"id=01", "flag=00", "body inner u=", "v=09", "w=7A", "nums=01"});
+    Check(cases, "nested_choice", {"id=01", "flag=00", "body inner u=", "v=09", "w=7A", "nums=01"});
 }
 
 TEST_F(BerErlangOracleTest, UnknownAdditionsAndExternalWithAKnownOid) {

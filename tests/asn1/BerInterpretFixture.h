@@ -67,8 +67,10 @@ class BerInterpretFixture : public Asn1Fixture {
         for (int k = 0; k < list_->TagCount(); ++k)
             text += std::to_string(k) + " " + E(k).strTagHex + " [" + Label(k) + "] " +
                     E(k).strAsn1Type + " = " + E(k).strValueLabel + "\n";
-        for (const auto& r : reporting_.reports) text += "report: " + r.substr(0, r.find('\r')) + "\n";
-        for (const auto& b : ui_.Boxes()) text += "box: " + b.text.substr(0, b.text.find('\r')) + "\n";
+        for (const auto& r : reporting_.reports)
+            text += "report: " + r.substr(0, r.find('\r')) + "\n";
+        for (const auto& b : ui_.Boxes())
+            text += "box: " + b.text.substr(0, b.text.find('\r')) + "\n";
         return text;
     }
     const quorvan::BerTagEntry& E(int k) const { return list_->Entry(k); }

@@ -26,7 +26,9 @@ const char* const kAbc =
 
 TEST_F(BerInterpretTest, SequencePassesOverAnAbsentOptionalElement) {
     Store(Module(kAbc));
-    Interpret("3006020105" "0101FF");
+    Interpret(
+        "3006020105"
+        "0101FF");
     EXPECT_EQ(Label(0), "X");
     EXPECT_EQ(Label(1), "a");
     EXPECT_EQ(E(1).strAsn1Type, "INTEGER");
@@ -44,14 +46,19 @@ TEST_F(BerInterpretTest, MissingMandatoryElementIsReportedAndTheNextOneMatches) 
 }
 
 TEST_F(BerInterpretTest, ChoiceWithoutMatchingAlternative) {
-    Store(Module("X ::= SEQUENCE { c C }\n"
-                 "C ::= CHOICE { p [0] IMPLICIT INTEGER, q [1] IMPLICIT BOOLEAN }"));
+    Store(
+        Module("X ::= SEQUENCE { c C }\n"
+               "C ::= CHOICE { p [0] IMPLICIT INTEGER, q [1] IMPLICIT BOOLEAN }"));
     struct Case {
         const char* hex;
         const char* message;
     } const cases[] = {
-        {"30038201" "05", "Error :2: Tag does not match any of CHOICE definition"},
-        {"3005A203" "020105", "Error :1: Tag does not match any of CHOICE definition"},
+        {"30038201"
+         "05",
+         "Error :2: Tag does not match any of CHOICE definition"},
+        {"3005A203"
+         "020105",
+         "Error :1: Tag does not match any of CHOICE definition"},
     };
     for (const auto& c : cases) {
         Interpret(c.hex);
@@ -64,7 +71,10 @@ TEST_F(BerInterpretTest, ChoiceWithoutMatchingAlternative) {
 
 TEST_F(BerInterpretTest, IndefiniteSequenceLabelsItsClosingEocOnce) {
     Store(Module(kAbc));
-    Interpret("3080020105" "0101FF" "0000");
+    Interpret(
+        "3080020105"
+        "0101FF"
+        "0000");
     EXPECT_EQ(Label(1), "a");
     EXPECT_EQ(Label(2), "c");
     EXPECT_EQ(Label(3), "EOC Tag");
@@ -74,37 +84,55 @@ TEST_F(BerInterpretTest, IndefiniteSequenceLabelsItsClosingEocOnce) {
 
 TEST_F(BerInterpretTest, ElementsAfterATrailingExtensionMarker) {
     Store(Module("X ::= SEQUENCE { a INTEGER, ... }\nY ::= INTEGER"));
-    Interpret("300B020105" "8101FF" "A2038001" "00");
+    Interpret(
+        "300B020105"
+        "8101FF"
+        "A2038001"
+        "00");
     EXPECT_EQ(Label(1), "a");
     for (int k = 2; k <= 4; ++k)
         EXPECT_EQ(Label(k), "Can not label tags in 'Ellipsis Notation'") << k;
 }
 
 TEST_F(BerInterpretTest, SetFindsElementsInAnyOrderAndTheFirstOfTwoWithOneTag) {
-    Store(Module("X ::= SET { a [0] IMPLICIT INTEGER, b [1] IMPLICIT BOOLEAN, "
-                 "c [1] IMPLICIT INTEGER }\nY ::= INTEGER"));
-    Interpret("3106810100" "800105");
+    Store(
+        Module("X ::= SET { a [0] IMPLICIT INTEGER, b [1] IMPLICIT BOOLEAN, "
+               "c [1] IMPLICIT INTEGER }\nY ::= INTEGER"));
+    Interpret(
+        "3106810100"
+        "800105");
     EXPECT_EQ(Label(1), "b");
     EXPECT_EQ(E(1).strAsn1Type, "BOOLEAN");
     EXPECT_EQ(Label(2), "a");
-    Interpret("31068101FF" "8101FF");
+    Interpret(
+        "31068101FF"
+        "8101FF");
     EXPECT_EQ(Label(1), "b");
     EXPECT_EQ(Label(2), "b");
 }
 
 TEST_F(BerInterpretTest, EnumeratedSignRuleAndValueLabelsThatCannotOverflow) {
-    Store(Module("X ::= SEQUENCE { e ENUMERATED { minus(-1), big(255) }, "
-                 "i INTEGER { huge(1) } }\nY ::= INTEGER"));
+    Store(
+        Module("X ::= SEQUENCE { e ENUMERATED { minus(-1), big(255) }, "
+               "i INTEGER { huge(1) } }\nY ::= INTEGER"));
     struct Case {
         const char* hex;
         const char* enumLabel;
         const char* intLabel;
     } const cases[] = {
-        {"30060A01FF" "020101", "minus", "huge"},
-        {"30070A0200FF" "020101", "big", "huge"},
+        {"30060A01FF"
+         "020101",
+         "minus", "huge"},
+        {"30070A0200FF"
+         "020101",
+         "big", "huge"},
         // Nine octets of 1: too long for a label value, no label.
-        {"300E0A01FF" "0209000000000000000001", "minus", "huge"},
-        {"300E0A01FF" "0209010000000000000001", "minus", ""},
+        {"300E0A01FF"
+         "0209000000000000000001",
+         "minus", "huge"},
+        {"300E0A01FF"
+         "0209010000000000000001",
+         "minus", ""},
     };
     for (const auto& c : cases) {
         Interpret(c.hex);
@@ -145,7 +173,11 @@ TEST_F(BerInterpretTest, ImplicitOctetStringMetWithAnotherTag) {
 
 TEST_F(BerInterpretTest, ExplicitIntegerOfIndefiniteForm) {
     Store(Module("X ::= SEQUENCE { a [1] EXPLICIT INTEGER }\nY ::= INTEGER"));
-    Interpret("3080" "A180020105" "0000" "0000");
+    Interpret(
+        "3080"
+        "A180020105"
+        "0000"
+        "0000");
     EXPECT_EQ(Label(1), "a");
     EXPECT_EQ(E(2).strAsn1Type, "INTEGER");
     EXPECT_EQ(Label(3), "EOC Tag");
@@ -171,11 +203,19 @@ TEST_F(BerInterpretTest, OperationCodeGoesToTheTcapTracker) {
 
 TEST_F(BerInterpretTest, SequenceOfNamedSequence) {
     Store(Module("L ::= SEQUENCE OF E\nE ::= SEQUENCE { n INTEGER }"));
-    Interpret("300F" "3003020101" "3003020102" "3003020103");
+    Interpret(
+        "300F"
+        "3003020101"
+        "3003020102"
+        "3003020103");
     for (int k : {2, 4, 6}) EXPECT_EQ(Label(k), "n") << k;
     EXPECT_EQ(list_->InterpretationCursor(), 6);
     EXPECT_TRUE(reporting_.reports.empty());
-    Interpret("3080" "3003020101" "3003020102" "0000");
+    Interpret(
+        "3080"
+        "3003020101"
+        "3003020102"
+        "0000");
     EXPECT_EQ(Label(2), "n");
     EXPECT_EQ(Label(4), "n");
     EXPECT_EQ(Label(5), "EOC Tag");
@@ -183,7 +223,9 @@ TEST_F(BerInterpretTest, SequenceOfNamedSequence) {
 
 TEST_F(BerInterpretTest, InlineSequenceOfIntegerMetWithAnOctetString) {
     Store(Module("X ::= SEQUENCE { l SEQUENCE OF INTEGER }\nY ::= INTEGER"));
-    Interpret("3008" "3006020101040102");
+    Interpret(
+        "3008"
+        "3006020101040102");
     EXPECT_EQ(E(2).strAsn1Type, "SEQUENCE OF");
     EXPECT_TRUE(AnyBoxHolds("Error : 'INTEGER' not found in 'SEQUENCE OF OCTET STRING'."));
 }
@@ -199,14 +241,28 @@ TEST_F(BerInterpretTest, DialogueUserInformationSkippedWithTheOptionOff) {
     Store(Module("D ::= SEQUENCE { user-information [30] IMPLICIT SEQUENCE OF EXTERNAL }\n"
                  "EXTERNAL ::= [UNIVERSAL 8] IMPLICIT SEQUENCE { oid OBJECT IDENTIFIER }"),
           "ITUTCAP", "MAP");
-    Interpret("300B" "BE09" "2807" "0605" "0102030405");
+    Interpret(
+        "300B"
+        "BE09"
+        "2807"
+        "0605"
+        "0102030405");
     for (int k = 2; k <= 3; ++k) EXPECT_EQ(Label(k), "Skipping interpretation of DUI. Tag : ") << k;
 }
 
 TEST_F(BerInterpretTest, ExtensionContainerWithoutModule) {
-    Store(Module("X ::= SEQUENCE { a INTEGER, extensionContainer [0] IMPLICIT SEQUENCE { "
-                 "p [0] IMPLICIT SEQUENCE OF S } OPTIONAL }\nS ::= SEQUENCE { x INTEGER }"));
-    Interpret("3010" "020101" "A00B" "A009" "3007" "0602" "2A03" "020101");
+    Store(
+        Module("X ::= SEQUENCE { a INTEGER, extensionContainer [0] IMPLICIT SEQUENCE { "
+               "p [0] IMPLICIT SEQUENCE OF S } OPTIONAL }\nS ::= SEQUENCE { x INTEGER }"));
+    Interpret(
+        "3010"
+        "020101"
+        "A00B"
+        "A009"
+        "3007"
+        "0602"
+        "2A03"
+        "020101");
     EXPECT_EQ(Label(2), "extensionContainer");
     for (int k = 3; k <= 6; ++k)
         EXPECT_EQ(Label(k), "Can not label tags in 'extensionContainer'") << k;
@@ -223,11 +279,14 @@ TEST_F(BerInterpretTest, RecursiveTypeAtTheEndOfTheListStops) {
 }
 
 TEST_F(BerInterpretTest, OptionalChoiceMarksItsUntaggedChoiceOnlyForThatInterpretation) {
-    Store(Module("X ::= SEQUENCE { a INTEGER, o O OPTIONAL }\n"
-                 "O ::= CHOICE { inner I, z [5] IMPLICIT INTEGER }\n"
-                 "I ::= CHOICE { p [0] IMPLICIT INTEGER }\n"
-                 "T ::= SEQUENCE { i I }"));
-    Interpret("3007020101" "A4020500");
+    Store(
+        Module("X ::= SEQUENCE { a INTEGER, o O OPTIONAL }\n"
+               "O ::= CHOICE { inner I, z [5] IMPLICIT INTEGER }\n"
+               "I ::= CHOICE { p [0] IMPLICIT INTEGER }\n"
+               "T ::= SEQUENCE { i I }"));
+    Interpret(
+        "3007020101"
+        "A4020500");
     quorvan::CAsn1Def* o = nullptr;
     ASSERT_EQ(store_->FindDefinitionByDefName("O", o, 0), -1);
     EXPECT_EQ(o->SubDef(0).Get_OptionalFlag(), 0);
@@ -235,7 +294,12 @@ TEST_F(BerInterpretTest, OptionalChoiceMarksItsUntaggedChoiceOnlyForThatInterpre
 
 TEST_F(BerInterpretTest, ChargingRecordsAreInterpretedOnePassPerRecord) {
     Store(Module(kAbc), "TT");
-    Interpret("3006020105" "0101FF" "3006020106" "010100" "0000");
+    Interpret(
+        "3006020105"
+        "0101FF"
+        "3006020106"
+        "010100"
+        "0000");
     EXPECT_EQ(Label(0), "X");
     EXPECT_EQ(Label(3), "X");
     EXPECT_EQ(Label(4), "a");
@@ -243,15 +307,23 @@ TEST_F(BerInterpretTest, ChargingRecordsAreInterpretedOnePassPerRecord) {
 }
 
 TEST_F(BerInterpretTest, ExternalWithAKnownOidIsInterpretedByTheModuleThatAssignsIt) {
-    Store("Outer DEFINITIONS ::=\nBEGIN\n"
-          "X ::= SEQUENCE { ext EXTERNAL }\n"
-          "EXTERNAL ::= [UNIVERSAL 8] IMPLICIT SEQUENCE { direct-reference OBJECT IDENTIFIER, "
-          "encoding CHOICE { single-ASN1-type [0] ANY } }\nEND\n"
-          "Inner DEFINITIONS ::=\nBEGIN\n"
-          "dialogue-as-id OBJECT IDENTIFIER ::= { ccitt recommendation q 773 as ( 1 ) "
-          "dialogue-as ( 1 ) version1 ( 1 ) }\n"
-          "D ::= SEQUENCE { v INTEGER }\nEND\n");
-    Interpret("3012" "2810" "060700118605010101" "A005" "3003" "0201" "07");
+    Store(
+        "Outer DEFINITIONS ::=\nBEGIN\n"
+        "X ::= SEQUENCE { ext EXTERNAL }\n"
+        "EXTERNAL ::= [UNIVERSAL 8] IMPLICIT SEQUENCE { direct-reference OBJECT IDENTIFIER, "
+        "encoding CHOICE { single-ASN1-type [0] ANY } }\nEND\n"
+        "Inner DEFINITIONS ::=\nBEGIN\n"
+        "dialogue-as-id OBJECT IDENTIFIER ::= { ccitt recommendation q 773 as ( 1 ) "
+        "dialogue-as ( 1 ) version1 ( 1 ) }\n"
+        "D ::= SEQUENCE { v INTEGER }\nEND\n");
+    Interpret(
+        "3012"
+        "2810"
+        "060700118605010101"
+        "A005"
+        "3003"
+        "0201"
+        "07");
     EXPECT_EQ(Label(2), "direct-reference");
     EXPECT_EQ(Label(4), "D");
     EXPECT_EQ(Label(5), "v");
@@ -264,7 +336,9 @@ const char* const kAutoHeader = "Auto DEFINITIONS AUTOMATIC TAGS ::=";
 TEST_F(BerInterpretTest, AutoTagsSequenceByPosition) {
     Store(Module("X ::= SEQUENCE { a INTEGER, b BOOLEAN OPTIONAL, c BOOLEAN }\nY ::= INTEGER",
                  kAutoHeader));
-    Interpret("3006800105" "8201FF");
+    Interpret(
+        "3006800105"
+        "8201FF");
     EXPECT_EQ(Label(0), "X");
     EXPECT_EQ(Label(1), "a");
     EXPECT_EQ(E(1).strAsn1Type, "INTEGER");

@@ -45,7 +45,8 @@ class BerStreamInterpretTest : public BerInterpretFixture {
 
 TEST_F(BerStreamInterpretTest, EachTagLineWhenTheNextTagIsRead) {
     Store(Module("X ::= SEQUENCE { a INTEGER, b BOOLEAN }\nY ::= INTEGER", kAuto));
-    EXPECT_EQ(Stream("3006800105" "8101FF"),
+    EXPECT_EQ(Stream("3006800105"
+                     "8101FF"),
               "#0         : value X ::= \r\n"
               "           : {\r\n"
               "#1         :   a 5\r\n"
@@ -55,11 +56,20 @@ TEST_F(BerStreamInterpretTest, EachTagLineWhenTheNextTagIsRead) {
 }
 
 TEST_F(BerStreamInterpretTest, ValuesByType) {
-    Store(Module("X ::= SEQUENCE { t GeneralizedTime, s IA5String, n NULL, e ENUMERATED { "
-                 "red(0), blue(1) }, o OCTET STRING }\nY ::= INTEGER",
-                 kAuto));
-    const std::string text = Stream("301D" "800D" "3230323631323133313230305A" "8102" "6869"
-                                    "8200" "830101" "8402" "ABCD");
+    Store(
+        Module("X ::= SEQUENCE { t GeneralizedTime, s IA5String, n NULL, e ENUMERATED { "
+               "red(0), blue(1) }, o OCTET STRING }\nY ::= INTEGER",
+               kAuto));
+    const std::string text = Stream(
+        "301D"
+        "800D"
+        "3230323631323133313230305A"
+        "8102"
+        "6869"
+        "8200"
+        "830101"
+        "8402"
+        "ABCD");
     EXPECT_NE(text.find("t \"20261213120000.000Z\""), std::string::npos);
     EXPECT_NE(text.find("s \"hi\""), std::string::npos);
     EXPECT_NE(text.find("n NULL"), std::string::npos);
@@ -68,23 +78,37 @@ TEST_F(BerStreamInterpretTest, ValuesByType) {
 }
 
 TEST_F(BerStreamInterpretTest, MissingMandatoryComponentAndChoiceBeyondItsAlternatives) {
-    Store(Module("X ::= SEQUENCE { a INTEGER, b BOOLEAN, c C }\n"
-                 "C ::= CHOICE { p INTEGER, q BOOLEAN }",
-                 kAuto));
-    Stream("3003" "8101FF");
+    Store(
+        Module("X ::= SEQUENCE { a INTEGER, b BOOLEAN, c C }\n"
+               "C ::= CHOICE { p INTEGER, q BOOLEAN }",
+               kAuto));
+    Stream(
+        "3003"
+        "8101FF");
     EXPECT_TRUE(AnyBoxHolds("Error : Mandatory tag in a SEQUENCE not fond in data stream."));
     EXPECT_TRUE(AnyBoxHolds("Input Line Number : 0"));
-    Stream("3007" "800101" "A2028501" "00");
+    Stream(
+        "3007"
+        "800101"
+        "A2028501"
+        "00");
     EXPECT_TRUE(Reported("Error : Tag code exceeds the CHOICE definition options."));
 }
 
 TEST_F(BerStreamInterpretTest, NestedSequenceAndSequenceOf) {
-    Store(Module("X ::= SEQUENCE { inner I, list SEQUENCE OF Num }\n"
-                 "I ::= SEQUENCE { v INTEGER }\nNum ::= INTEGER",
-                 kAuto));
-    const std::string text = Stream("300D" "A003800107" "A106" "020101" "020102");
+    Store(
+        Module("X ::= SEQUENCE { inner I, list SEQUENCE OF Num }\n"
+               "I ::= SEQUENCE { v INTEGER }\nNum ::= INTEGER",
+               kAuto));
+    const std::string text = Stream(
+        "300D"
+        "A003800107"
+        "A106"
+        "020101"
+        "020102");
     EXPECT_NE(text.find("#2         :     v 7\r\n"), std::string::npos);
-    EXPECT_NE(text.find("#3         :   list\r\n           :   {\r\n#4         :      1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("#3         :   list\r\n           :   {\r\n#4         :      1\r\n"),
+              std::string::npos);
     EXPECT_TRUE(text.ends_with("           : }\r\n"));
 }
 

@@ -123,13 +123,15 @@ TEST_F(BerTcapCorpusTest, TrackerValuesAgreeWithTshark) {
     store_ = std::make_unique<quorvan::CASN1MOD>(reporting_);
     store_->Set_User("ITUTCAP");
     store_->Set_UserApp("MAP");
-    const auto module = std::filesystem::path(QUORVAN_SOURCE_DIR) / "tests" / "asn1" / "interop" /
-                        "TcapTest.asn";
+    const auto module =
+        std::filesystem::path(QUORVAN_SOURCE_DIR) / "tests" / "asn1" / "interop" / "TcapTest.asn";
     ASSERT_EQ(store_->Read_ASN1_Modules(module.string()), -1);
     store_->Verify();
-    static const std::map<std::string, std::string> kComponents = {
-        {"1", "Invoke"}, {"2", "ReturnResult"}, {"3", "ReturnError"},
-        {"4", "Reject"}, {"7", "ReturnResult"}};
+    static const std::map<std::string, std::string> kComponents = {{"1", "Invoke"},
+                                                                   {"2", "ReturnResult"},
+                                                                   {"3", "ReturnError"},
+                                                                   {"4", "Reject"},
+                                                                   {"7", "ReturnResult"}};
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(captures))
         files.push_back(entry.path());
@@ -142,7 +144,8 @@ TEST_F(BerTcapCorpusTest, TrackerValuesAgreeWithTshark) {
             std::map<std::string, std::string> ours;
             for (const auto& [item, value] : quorvan::TcapAsn1SeamLog().items)
                 ours.try_emplace(item, value);  // the first of each
-            const std::string where = file.filename().string() + " frame " + m.frame + "\n" + Dump();
+            const std::string where =
+                file.filename().string() + " frame " + m.frame + "\n" + Dump();
             EXPECT_EQ(ours["MsgType"], m.type) << where;
             EXPECT_EQ(ours["OtID"], Upper(m.otid)) << where;
             EXPECT_EQ(ours["DtID"], Upper(m.dtid)) << where;
