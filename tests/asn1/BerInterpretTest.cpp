@@ -6,6 +6,7 @@
 #include <string>
 
 #include "asn1/BerInterpret.h"
+#include "framework/QuorvanDecoder.h"
 #include "tests/asn1/BerInterpretFixture.h"
 
 namespace {
@@ -327,6 +328,51 @@ TEST_F(BerInterpretTest, ExternalWithAKnownOidIsInterpretedByTheModuleThatAssign
     EXPECT_EQ(Label(2), "direct-reference");
     EXPECT_EQ(Label(4), "D");
     EXPECT_EQ(Label(5), "v");
+}
+
+// With the option on, the MAP dialogue user information is read with the
+// module the auto-resolve options name, in a store of its own.
+TEST_F(BerInterpretTest, DialogueUserInformationWithItsOwnModule) {
+    quorvan::QuorvanDecoder qd(ui_);
+    qd.Set_ITU_TCAP_DUI_Decoding(true);
+    qd.SetQmapAutoResolve(true);
+    qd.SetQmapAutoResolveMapAsn1ModuleName("dui.ASN1.txt");
+    reporting_.options = &qd;
+    WriteFile("dui.ASN1.txt",
+              Module("MapDui ::= SEQUENCE { n INTEGER }\nY ::= INTEGER", "Dui DEFINITIONS ::="));
+    Store(Module("D ::= SEQUENCE { user-information [30] IMPLICIT SEQUENCE OF EXTERNAL }\n"
+                 "EXTERNAL ::= [UNIVERSAL 8] IMPLICIT SEQUENCE { oid OBJECT IDENTIFIER }"),
+          "ITUTCAP", "MAP");
+    Interpret(
+        "3010"
+        "BE0E"
+        "280C"
+        "06032A0304"
+        "A005"
+        "3003020105");
+    EXPECT_EQ(Label(1), "user-information");
+    EXPECT_EQ(Label(3), "direct_reference");
+    EXPECT_EQ(E(3).strAsn1Type, "OBJECT IDENTIFIER");
+    EXPECT_EQ(Label(4), "encoding single-ASN1-type");
+    EXPECT_EQ(Label(5), "MapDui");
+    EXPECT_EQ(Label(6), "n");
+    reporting_.options = nullptr;
+}
+
+// Started from the entry at the cursor, not from the first one.
+TEST_F(BerInterpretTest, StartFromTheCursor) {
+    Store(Module(kAbc));
+    List(
+        "0400"
+        "0400"
+        "3006020105"
+        "0101FF");
+    list_->SetInterpretationCursor(2);
+    store_->NewInterpretBER(*list_, 0);
+    EXPECT_EQ(Label(0), "");
+    EXPECT_EQ(Label(2), "X");
+    EXPECT_EQ(Label(3), "a");
+    EXPECT_EQ(Label(4), "c");
 }
 
 // ---- AUTOMATIC TAGS ----
