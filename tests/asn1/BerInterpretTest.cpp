@@ -375,6 +375,17 @@ TEST_F(BerInterpretTest, StartFromTheCursor) {
     EXPECT_EQ(Label(4), "c");
 }
 
+// Untagged references, and untagged CHOICEs, that refer to each other: the
+// search for an alternative's tag stops on the cycle.
+TEST_F(BerInterpretTest, ReferenceCyclesEnd) {
+    Store(Module("X ::= SEQUENCE { c [3] A }\nA ::= CHOICE { x R }\nR ::= S\nS ::= R"));
+    Interpret("3005A303020101");
+    EXPECT_TRUE(Reported("Error :1: Tag does not match any of CHOICE definition")) << Dump();
+    Store(Module("X ::= SEQUENCE { c [3] A }\nA ::= CHOICE { x B }\nB ::= CHOICE { y A }"));
+    Interpret("3005A303020101");
+    EXPECT_TRUE(Reported("Error :1: Tag does not match any of CHOICE definition")) << Dump();
+}
+
 // ---- AUTOMATIC TAGS ----
 
 const char* const kAutoHeader = "Auto DEFINITIONS AUTOMATIC TAGS ::=";
