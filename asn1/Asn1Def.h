@@ -17,8 +17,11 @@
 
 namespace quorvan {
 
+class CASN1;
 class CASN1MOD;
+class CAsn1Bin;
 class CAsn1Class;
+struct BerSeqState;
 
 class CAsn1Def {
   public:
@@ -93,6 +96,71 @@ class CAsn1Def {
     int16_t SaveClassObject(CTOKEN& clsToken);
     int16_t FindClassObject(std::string_view strClassAndPara, CAsn1Class*& cClass,
                             std::string& strInputPara);
+
+    // ---- BER interpretation (results: 1 handled, 0 after a missing
+    // mandatory element) ----
+    int16_t StandardInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t blnStart,
+                                 int16_t& firstSeqOf, int16_t& blnStartFromFirstTag);
+    int16_t ReadNextTagBER(CASN1& asn1Tags, CTagData& inTagdata,
+                           int16_t blnValidNoOfTagsLeftInCurrentSeq,
+                           int32_t& intNoOfTagsLeftInCurrentSeq);
+    int16_t LabelAsn1TypeBER(CTagData& inTagdata, CASN1& asn1Tags);
+    void PrintConstructedTagBER(CASN1& asn1Tags, int16_t blnStart);
+    void CopyDefToTagData(CTagData& inTagdata) const;
+    int16_t NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                 BerSeqState& st);
+    int16_t NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
+                            int16_t blnValidNoOfTagsLeftInCurrentSeq,
+                            int32_t& intNoOfTagsLeftInCurrentSeq);
+    int16_t NewHandleSetOfBER(CASN1& asn1Tags, CTagData& inTagdata);
+    int16_t NewHandleChoiceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                               BerSeqState& st);
+    int16_t FindTagCodeAndClassForChoice(int32_t& intTagCode, int16_t& intTagClass,
+                                         CAsn1Def*& cAsn1DefRefChoice,
+                                         std::string& strNextedChoiceLabel, int16_t blnFirstCall,
+                                         int16_t blnLastIteration);
+    int16_t HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                BerSeqState& st);
+    int16_t AutoTagsInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t blnStart,
+                                 int16_t& firstSeqOf);
+    int16_t AutoTagLabelAsn1Type(CTagData& inTagdata, CASN1& asn1Tags);
+    int16_t AutoTagRead_next_Tag(int16_t blnValidNoOfTagsLeftInCurrentSeq,
+                                 int32_t& intNoOfTagsLeftInCurrentSeq, CTagData& inTagdata,
+                                 CASN1& asn1Tags);
+    void AutoTagPrintConstructedTag(int16_t blnStart, CASN1& asn1Tags);
+    int16_t IsDefinition(std::string_view asn1Type) const;
+    int16_t IsDefinitionSequence() const;
+    int16_t IsDefinitionUniversalPrimitive() const;
+    int16_t IsDefinitionSameAsCurrentTag(std::string_view strTagFormClassCode) const;
+    // Streaming interpretation of a binary BER file (AUTOMATIC TAGS).
+    int16_t InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, int16_t blnStart,
+                                       int16_t unused);
+    int16_t AutoTagBERBinFileReadNextTag(CTagData& tag, CAsn1Bin& asn1Bin);
+    void AutoTagBERBinFilePrintConstructedTag(CTagData& tag, int16_t blnStart) const;
+
+  private:
+    int16_t InterpretStandardBody(CTagData& inTagdata, CASN1& asn1Tags, int16_t blnStart,
+                                  BerSeqState& st);
+    int16_t InterpretSimpleType(CTagData& inTagdata, CASN1& asn1Tags, const std::string& type,
+                                int32_t universal);
+    int16_t InterpretInteger(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st);
+    int16_t InterpretObjectIdentifier(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st);
+    int16_t InterpretReference(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st);
+    int16_t InterpretAny(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st);
+    int16_t InterpretSubDef(CAsn1Def& d, CTagData& inTagdata, CASN1& asn1Tags, int16_t firstSeqOf);
+    int16_t HandleDialogueUserInformation(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                          BerSeqState& st);
+    int16_t HandleExtensionContainer(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st);
+    int16_t SequenceOfPasses(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st, bool undef);
+    int16_t AutoTagsSequenceOf(CTagData& inTagdata, CASN1& asn1Tags);
+    int16_t FindChoiceTag(int32_t& intTagCode, int16_t& intTagClass, CAsn1Def*& found,
+                          std::string& nested, int depth);
+    void RemainingElementsCheck(std::size_t after, std::string_view message);
+    void Report(std::string_view message);
+    void BinPrintPending(CTagData& tag, CAsn1Bin& asn1Bin);
+
+    std::vector<std::string> arrSetElementByTag_;
+    int16_t intSetElementByTagSize_ = 0;
 
   private:
     void ShowBox(std::string text);

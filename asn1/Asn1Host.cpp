@@ -79,6 +79,10 @@ void DecoderAsn1Host::PrintLine(std::string_view indent, std::string_view label,
 void DecoderAsn1Host::Set_arrayOctetAccounting(int32_t index) {
     qd_.Set_arrayOctetAccounting(index);
 }
+OptionSet* DecoderAsn1Host::Options() {
+    return &qd_;
+}
+
 bool DecoderAsn1Host::FormatASN1() const {
     return qd_.FormatASN1();
 }

@@ -13,6 +13,7 @@
 
 namespace quorvan {
 
+class OptionSet;
 class QuorvanDecoder;
 
 class Asn1Host {
@@ -52,6 +53,10 @@ class Asn1Host {
     virtual void PrintSORRAPLine(std::string_view text) { (void)text; }
     // The central object behind this host; none for a headless host.
     virtual QuorvanDecoder* Decoder() { return nullptr; }
+    // The options the BER interpretation reads (dialogue user information,
+    // auto-resolve); none for a headless host, which answers as the file
+    // decoder does.
+    virtual OptionSet* Options() { return nullptr; }
 
     // An OK box with the text.
     void ShowOk(std::string text);
@@ -108,6 +113,7 @@ class DecoderAsn1Host : public Asn1Host {
                      std::string_view label) override;
     void PrintSORRAPLine(std::string_view text) override;
     QuorvanDecoder* Decoder() override { return &qd_; }
+    OptionSet* Options() override;
 
   private:
     QuorvanDecoder& qd_;

@@ -542,17 +542,6 @@ void CASN1MOD::ProcessBodyStatement() {
     CurrentModule().SaveToken(t);
 }
 
-int16_t CASN1MOD::NewInterpretBER(CASN1& asn1Tags, int16_t blnStartFromFirstTag) {
-    (void)asn1Tags;
-    (void)blnStartFromFirstTag;
-    return 0;
-}
-
-int16_t CASN1MOD::InterpretAutoTagBERBinFile(CAsn1Bin& asn1Bin) {
-    (void)asn1Bin;
-    return 0;
-}
-
 int16_t CASN1MOD::InterpretAsn1PER(CAsn1PER& cPer) {
     (void)cPer;
     return 0;

@@ -41,6 +41,11 @@ class CASN1Module {
     void VerifyLinks();
     void FullyExpand();
     int16_t FindExportedOID(std::string_view strExportedOID) const;
+    // BER interpretation through the first definition.
+    int16_t StandardInterpretBER(CASN1& asn1Tags, int16_t blnStartFromFirstTag);
+    int16_t AutoTagsInterpretBER(CASN1& asn1Tags);
+    int16_t InterpretAutoTagBERBinFile(CAsn1Bin& asn1Bin);
+    int16_t InterpretStandard(CTagData& inTagdata, CASN1& asn1Tags);
     int16_t SaveClassObject(CTOKEN& clsToken, const CAsn1Def* reading);
     int16_t FindClassObject(std::string_view strClassAndPara, CAsn1Class*& cClass,
                             std::string& strInputPara);
@@ -77,10 +82,12 @@ class CASN1MOD {
     int16_t GetReportAsn1BerInterpreterError() const;
     void SetReportAsn1BerInterpreterError(int16_t blnState);
 
-    // Interpretation entry points; they interpret once the BER and PER
-    // interpreters are in place and answer 0 until then.
+    // Interpretation entry points (the PER one answers 0 until the PER
+    // interpreter is in place).
     int16_t NewInterpretBER(CASN1& asn1Tags, int16_t blnStartFromFirstTag);
     int16_t InterpretAutoTagBERBinFile(CAsn1Bin& asn1Bin);
+    // EXTERNAL contents: the first module that assigns the OID interprets.
+    void InterpretStandard(CTagData& inTagdata, CASN1& asn1Tags);
     int16_t InterpretAsn1PER(CAsn1PER& cPer);
 
     int16_t Verify();

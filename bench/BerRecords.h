@@ -29,6 +29,22 @@ inline void AppendRecord(std::string& out, uint32_t i) {
     b({0x00, 0x00});
 }
 
+// The AUTOMATIC TAGS module of the records: the first definition takes one
+// record.
+inline const char* RecordModule() {
+    return "Records DEFINITIONS AUTOMATIC TAGS ::=\n"
+           "BEGIN\n"
+           "Records ::= CHOICE { record Record }\n"
+           "Record ::= SEQUENCE { recordType INTEGER, servedIMSI OCTET STRING,\n"
+           "  servedMSISDN OCTET STRING, addresses SEQUENCE OF Address,\n"
+           "  chargingID INTEGER, volumes SEQUENCE OF Volume, recordOpeningTime TimeStamp,\n"
+           "  duration INTEGER }\n"
+           "Address ::= SEQUENCE { ipv4 OCTET STRING }\n"
+           "Volume ::= SEQUENCE { qos INTEGER OPTIONAL, uplink INTEGER, downlink INTEGER }\n"
+           "TimeStamp ::= OCTET STRING\n"
+           "END\n";
+}
+
 // Writes `records` records to the file, a block at a time.
 inline void WriteRecordFile(const std::string& path, uint32_t records) {
     std::ofstream out(path, std::ios::binary);

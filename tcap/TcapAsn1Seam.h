@@ -1,16 +1,43 @@
-// What the BER printer asks of the TCAP route: the decoding of one value of
-// a TCAP user's module. A stand-in until the TCAP route exists.
+// What the ASN.1 engine asks of the TCAP route: saved TCAP values, operation
+// and error names, the module of a TCAP user's value, a component parameter
+// interpreted with the TCAP user's modules, the extension-container module
+// table and the SS transaction identifiers. Stand-ins until the TCAP route
+// exists: they answer as the file decoder's placeholders do (nothing, or an
+// empty text) and keep what they receive in TcapAsn1SeamRecord.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorvan {
 
 class Asn1Host;
 class CASN1;
+class CTagData;
 
 void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& tagList,
                               std::string_view paraName, std::string_view typeLabel,
                               std::string_view contentsHex, std::string_view asn1Type);
+
+// Stores the value under the item in the TCAP transaction tracker.
+void SaveTcapValue(std::string_view item, std::string_view value);
+// "OpCodeLabel", "ErrorCodeLabel", "DuiAsn1Module"; any other item gives "".
+std::string GetTcapValue(std::string_view item, std::string_view second, std::string_view third);
+// Interprets the component parameter at the list's interpretation cursor.
+void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags);
+// Module file name (without folder) for an extension container's OID.
+std::string Get_ExtensionContainerModuleFile(std::string_view oidHex);
+// The SCCP local references as the SS user's transaction identifiers.
+void SaveSsProtocolSLRDLRAsOtidDtid(std::string_view messageType);
+
+// What the stand-ins received, in order: (item, value) pairs; the component
+// hand-overs record the entry index of the cursor as value.
+struct TcapAsn1SeamRecord {
+    std::vector<std::pair<std::string, std::string>> items;
+    void Clear() { items.clear(); }
+};
+TcapAsn1SeamRecord& TcapAsn1SeamLog();
 
 }  // namespace quorvan

@@ -1,0 +1,1364 @@
+// The standard (explicitly and implicitly tagged) BER interpretation: the
+// shared steps, the dispatch by type word, the primitive types, references,
+// EXTERNAL and ANY, and the constructed types SEQUENCE, SET, SET OF and
+// CHOICE. It labels the entries of a tag list in step with the definitions
+// and moves only the list's interpretation cursor.
+#include "asn1/BerInterpret.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "asn1/Asn1Def.h"
+#include "asn1/Asn1Host.h"
+#include "asn1/Asn1Module.h"
+#include "asn1/BerTagList.h"
+#include "asn1/TagData.h"
+#include "tcap/TcapAsn1Seam.h"
+
+namespace quorvan {
+
+// ---- Shared helpers ----
+
+namespace {
+
+thread_local int tNesting = 0;
+thread_local bool tNestingReported = false;
+
+}  // namespace
+
+BerNesting::BerNesting(CAsn1Def& def) {
+    if (tNesting == 0) tNestingReported = false;
+    if (tNesting >= kLimit) {
+        refused_ = true;
+        if (!tNestingReported) {
+            tNestingReported = true;
+            def.ReportAsn1Error("Error : Definitions nest deeper than " + std::to_string(kLimit) +
+                                    " levels. Interpretation stopped at this level.",
+                                def.DefName, def.VarName, def.Get_VarTagType());
+        }
+        return;
+    }
+    ++tNesting;
+}
+
+BerNesting::~BerNesting() {
+    if (!refused_) --tNesting;
+}
+
+std::optional<int32_t> LabelNumber(std::string_view hex, bool signedOctet) {
+    if (hex.size() > 8) {
+        // Leading zero octets do not make a number longer.
+        std::size_t zeros = 0;
+        while (zeros + 8 < hex.size() && hex[zeros] == '0') ++zeros;
+        hex.remove_prefix(zeros);
+        if (hex.size() > 8) return std::nullopt;
+    }
+    uint64_t value = 0;
+    for (const char c : hex) {
+        int d = 0;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else
+            return std::nullopt;
+        value = value * 16 + static_cast<uint64_t>(d);
+    }
+    if (value > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+    int32_t n = static_cast<int32_t>(value);
+    if (signedOctet && hex.size() == 2 && n > 127) n -= 256;
+    return n;
+}
+
+int32_t SimpleTypeNumber(std::string_view type) {
+    struct Row {
+        std::string_view word;
+        int32_t number;
+    };
+    static constexpr Row kRows[] = {
+        {"OCTET STRING", 4},
+        {"BOOLEAN", 1},
+        {"NULL", 5},
+        {"IA5String", 22},
+        {"CHARACTER STRING", 29},
+        {"UniversalString", 28},
+        {"GeneralString", 27},
+        {"VisibleString", 26},
+        {"ISO646String", 26},
+        {"GraphicString", 25},
+        {"GeneralizedTime", 24},
+        {"UTCTime", 23},
+        {"VideotexString", 21},
+        {"TeletexString", 20},
+        {"T61String", 20},
+        {"PrintableString", 19},
+        {"NumericString", 18},
+        {"UTF8String", 12},
+        {"ObjectDescriptor", 7},
+        {"REAL", 9},
+        {"EMBEDDED PDV", 11},
+    };
+    for (const Row& r : kRows)
+        if (r.word == type) return r.number;
+    return -1;
+}
+
+void LabelEntry(CASN1& asn1Tags, std::string_view label) {
+    std::string typeLabel;
+    int16_t choice = 0;
+    asn1Tags.Set_InterpretedTagLabel(label, typeLabel, choice);
+}
+
+bool IsLowerStart(std::string_view text) {
+    return !text.empty() && text[0] >= 'a' && text[0] <= 'z';
+}
+
+bool IsEocEntry(const CTagData& t) {
+    return t.TagClass == 0 && t.TagCode == 0 && t.TagForm == 0;
+}
+
+namespace {
+
+bool IsTcapUserApp(std::string_view app) {
+    return app == "MAP" || app == "CAP" || app == "INAP" || app == "SS" || app == "MOVRIN";
+}
+
+// A CHOICE without a tag of its own, written inline or reached through
+// untagged references.
+bool IsUntaggedChoice(const CAsn1Def& d) {
+    const CAsn1Def* at = &d;
+    for (int k = 0; at && k < BerNesting::kLimit; ++k) {
+        if (at->Get_DefTag_TagCodeClassValid() == -1) return false;
+        if (at->DefTag.Asn1Type == "CHOICE") return true;
+        if (!at->DefTag.Asn1Type.empty() || at->ValidDefRefPointer != -1) return false;
+        at = at->defRefPointer;
+    }
+    return false;
+}
+
+const std::string& EmptyText() {
+    static const std::string empty;
+    return empty;
+}
+
+}  // namespace
+
+// ---- CAsn1Def: shared steps ----
+
+void CAsn1Def::Report(std::string_view message) {
+    ReportAsn1Error(message, DefName, VarName, strVarTagType_);
+}
+
+void CAsn1Def::RemainingElementsCheck(std::size_t after, std::string_view message) {
+    for (std::size_t k = after + 1; k < arrSubDefs_.size(); ++k) {
+        if (arrSubDefs_[k]->Get_OptionalFlag() == 0) {
+            Report(message);
+            return;
+        }
+    }
+}
+
+int16_t CAsn1Def::ReadNextTagBER(CASN1& asn1Tags, CTagData& inTagdata,
+                                 int16_t blnValidNoOfTagsLeftInCurrentSeq,
+                                 int32_t& intNoOfTagsLeftInCurrentSeq) {
+    if (blnValidNoOfTagsLeftInCurrentSeq == -1) {
+        if (intNoOfTagsLeftInCurrentSeq <= 0)
+            Report("Error : Attempt to read tags while no tags under left in current...");
+        else
+            --intNoOfTagsLeftInCurrentSeq;
+    }
+    asn1Tags.Get_Tag(inTagdata, 0);
+    if (inTagdata.TagClass == 0 && inTagdata.TagCode == 0) LabelEntry(asn1Tags, "EOC Tag");
+    return -1;
+}
+
+void CAsn1Def::PrintConstructedTagBER(CASN1& asn1Tags, int16_t blnStart) {
+    if (blnStart == -1) {
+        if (ValidDefName == -1 && ValidVarName != -1) {
+            LabelEntry(asn1Tags, DefName);
+        } else if (ValidDefName == -1 && ValidVarName == -1 && refParentCAsn1Mod &&
+                   refParentCAsn1Mod->Get_User() == "XMAP") {
+            LabelEntry(asn1Tags, DefName);
+        }
+        return;
+    }
+    if (ValidVarName == -1 && IsLowerStart(VarName)) LabelEntry(asn1Tags, VarName);
+}
+
+int16_t CAsn1Def::LabelAsn1TypeBER(CTagData& inTagdata, CASN1& asn1Tags) {
+    asn1Tags.Set_InterpretedAsn1Type(DefTag.Asn1Type);
+    if (ValidDefName != -1 && ValidDefRefPointer == -1 && defRefPointer) {
+        int16_t firstSeqOf = 0;
+        return defRefPointer->AutoTagsInterpretBER(inTagdata, asn1Tags, 0, firstSeqOf);
+    }
+    return 1;
+}
+
+void CAsn1Def::CopyDefToTagData(CTagData& inTagdata) const {
+    inTagdata.Asn1Type = DefTag.Asn1Type;
+    inTagdata.ValidAsn1Type = DefTag.ValidAsn1Type;
+    inTagdata.ValidDefName = ValidDefName;
+    inTagdata.DefName = DefName;
+    inTagdata.ValidVarTagType = blnValidVarTagType_;
+    inTagdata.VarTagType = strVarTagType_;
+    inTagdata.ValidVarName = ValidVarName;
+    inTagdata.VarName = VarName;
+}
+
+// A nested definition is always interpreted through a new call with
+// blnStart 0, firstSeqOf as given and blnStartFromFirstTag -1.
+int16_t CAsn1Def::InterpretSubDef(CAsn1Def& d, CTagData& inTagdata, CASN1& asn1Tags,
+                                  int16_t firstSeqOf) {
+    int16_t fromFirst = -1;
+    return d.StandardInterpretBER(inTagdata, asn1Tags, 0, firstSeqOf, fromFirst);
+}
+
+// ---- StandardInterpretBER ----
+
+int16_t CAsn1Def::StandardInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t blnStart,
+                                       int16_t& firstSeqOf, int16_t& blnStartFromFirstTag) {
+    const BerNesting nesting(*this);
+    if (nesting.Refused()) return 1;
+    BerSeqState st;
+    st.firstSeqOf = firstSeqOf;
+    st.blnStartFromFirstTag = blnStartFromFirstTag;
+    const int16_t result = InterpretStandardBody(inTagdata, asn1Tags, blnStart, st);
+    firstSeqOf = st.firstSeqOf;
+    blnStartFromFirstTag = st.blnStartFromFirstTag;
+    return result;
+}
+
+int16_t CAsn1Def::InterpretStandardBody(CTagData& inTagdata, CASN1& asn1Tags, int16_t blnStart,
+                                        BerSeqState& st) {
+    CASN1MOD* store = refParentCAsn1Mod;
+    const std::string& user = store ? store->Get_User() : EmptyText();
+    const std::string& app = store ? store->Get_UserApp() : EmptyText();
+    if (blnStart == -1 && store && user == "ITUTCAP") {
+        if (IsTcapUserApp(app)) SaveTcapValue("DefaultOID", app);
+        if (app == "MAP")
+            store->Set_MapVer(1);
+        else if (app == "INAP")
+            store->Set_InapVer(1);
+        else if (app == "CAP")
+            store->Set_CapVer(0);
+    }
+    CopyDefToTagData(inTagdata);
+    PrintConstructedTagBER(asn1Tags, blnStart);
+
+    const std::string& type = DefTag.Asn1Type;
+    if (type == "SEQUENCE OF") {
+        if (asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() < 1) return 1;
+        return HandleSequenceOfBER(inTagdata, asn1Tags, blnStart, st);
+    }
+    if (type == "SEQUENCE") return NewHandleSequenceBER(inTagdata, asn1Tags, blnStart, st);
+    if (type == "SET")
+        return NewHandleSetBER(asn1Tags, inTagdata, st.blnValidNoOfTagsLeftInCurrentSeq,
+                               st.intNoOfTagsLeftInCurrentSeq);
+    if (type == "SET OF") return NewHandleSetOfBER(asn1Tags, inTagdata);
+    if (type == "CHOICE") return NewHandleChoiceBER(inTagdata, asn1Tags, blnStart, st);
+    if (const int32_t number = SimpleTypeNumber(type); number >= 0)
+        return InterpretSimpleType(inTagdata, asn1Tags, type, number);
+    if (type == "DEFINED BY") return LabelAsn1TypeBER(inTagdata, asn1Tags);
+    if (type == "INTEGER") return InterpretInteger(inTagdata, asn1Tags, st);
+    if (type == "BIT STRING") {
+        if (inTagdata.ImplicitFlag == 0 && DefTag.ImplicitFlag == 0 &&
+            !(inTagdata.TagClass == 0 && inTagdata.TagCode == 3))
+            Report("Error : EXPLICIT 'BIT STRING' without [UNIVERSAL 3] Tag.");
+        const int16_t r = LabelAsn1TypeBER(inTagdata, asn1Tags);
+        asn1Tags.Save_BitStringDefinitionLabels(DefTag);
+        return r;
+    }
+    if (type == "ENUMERATED") {
+        asn1Tags.Get_TagCopy(inTagdata);
+        const int16_t r = LabelAsn1TypeBER(inTagdata, asn1Tags);
+        const auto n = LabelNumber(inTagdata.TagConString, true);
+        asn1Tags.Set_InterpretedValueLabel(n ? DefTag.Get_EnumeratedLabel(*n) : std::string());
+        return r;
+    }
+    if (type == "OBJECT IDENTIFIER") return InterpretObjectIdentifier(inTagdata, asn1Tags, st);
+    if (type == "ANY") return InterpretAny(inTagdata, asn1Tags, st);
+    return InterpretReference(inTagdata, asn1Tags, st);
+}
+
+int16_t CAsn1Def::InterpretSimpleType(CTagData& inTagdata, CASN1& asn1Tags, const std::string& type,
+                                      int32_t universal) {
+    CASN1MOD* store = refParentCAsn1Mod;
+    if (type == "OCTET STRING" && store && store->Get_User() == "ITUTCAP") {
+        if (DefName == "OrigTransactionID") SaveTcapValue("OtID", inTagdata.TagConString);
+        if (DefName == "DestTransactionID") SaveTcapValue("DtID", inTagdata.TagConString);
+    }
+    if (DefTag.ImplicitFlag == -1 && inTagdata.ImplicitFlag == -1) {
+        if (DefTag.TagCode == inTagdata.TagCode && DefTag.TagClass == inTagdata.TagClass) {
+            LabelEntry(asn1Tags, VarName);
+            return LabelAsn1TypeBER(inTagdata, asn1Tags);
+        }
+        Report("Error : 'IMPLICIT " + type + "' Tag definition does match tag data.");
+        return 1;
+    }
+    LabelEntry(asn1Tags, VarName);
+    const int16_t result = LabelAsn1TypeBER(inTagdata, asn1Tags);
+    if (DefTag.blnExplicitFlag != -1) return result;
+    int16_t undef = 0;
+    int32_t closing = 0;
+    if (inTagdata.TagForm == 1) {
+        undef = inTagdata.blnUndefinedLength;
+        closing = asn1Tags.Get_ClosingTagIndex();
+    }
+    asn1Tags.Get_Tag(inTagdata, 0);
+    if (inTagdata.TagCode != universal || inTagdata.TagClass != 0) {
+        Report("Error : Tag code/class in data stream does not match UNIVERSAL tag definition");
+        return result;
+    }
+    LabelEntry(asn1Tags, "");
+    if (undef == -1) {
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (asn1Tags.InterpretationCursor() == closing) {
+            if (IsEocEntry(inTagdata))
+                LabelEntry(asn1Tags, "EOC Tag");
+            else
+                Report("Error : EOC encoded does not have EOC-Tag as its closing tag");
+        } else {
+            Report(
+                "Error : Tag index of EOC encoded closing tag does not match the stored closing "
+                "index");
+        }
+    }
+    return result;
+}
+
+int16_t CAsn1Def::InterpretInteger(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st) {
+    st.blnUndefLen = inTagdata.blnUndefinedLength;
+    st.intUndefLenNoOfTags =
+        inTagdata.TagForm == 1 ? asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() : 0;
+    int16_t result = 1;
+    const auto typeLabelAndValue = [&] {
+        result = LabelAsn1TypeBER(inTagdata, asn1Tags);
+        if (DefTag.blnValidInteger == -1) {
+            const auto n = LabelNumber(inTagdata.TagConString, false);
+            asn1Tags.Set_InterpretedValueLabel(n ? DefTag.Get_IntegerLabel(*n) : std::string());
+        }
+    };
+    int32_t none = 0;
+    if (DefTag.ImplicitFlag != 0) {
+        typeLabelAndValue();
+    } else if (inTagdata.TagForm == 0 && inTagdata.TagClass == 0 && inTagdata.TagCode == 2) {
+        typeLabelAndValue();
+    } else if (st.intUndefLenNoOfTags != 0) {
+        ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+        if (st.intUndefLenNoOfTags >= 1) {
+            --st.intUndefLenNoOfTags;
+            if (inTagdata.TagForm != 0 || inTagdata.TagClass != 0 || inTagdata.TagCode != 2)
+                Report(
+                    "Error : Constructed EXPLICIT INTEGER does not have [UNIVERSAL 2] tag in data "
+                    "stream.");
+            else
+                typeLabelAndValue();
+        } else {
+            typeLabelAndValue();
+        }
+    } else {
+        typeLabelAndValue();
+    }
+    if (inTagdata.TagClass == 0 && inTagdata.TagCode == 2) LabelEntry(asn1Tags, "");
+
+    CASN1MOD* store = refParentCAsn1Mod;
+    if (store && IsTcapUserApp(store->Get_UserApp())) {
+        if (VarName == "operationCode" && strVarTagType_ == "OPERATION") {
+            SaveTcapValue("OpCode", inTagdata.TagConString);
+            asn1Tags.Add_InterpretedValueLabel(GetTcapValue("OpCodeLabel", "", ""));
+        } else if (VarName == "errorCode" && strVarTagType_ == "ERROR") {
+            SaveTcapValue("ErrorCode", inTagdata.TagConString);
+            asn1Tags.Add_InterpretedValueLabel(GetTcapValue("ErrorCodeLabel", "", ""));
+        }
+    }
+    if (store && store->Get_User() == "ITUTCAP" && DefName == "InvokeIdType")
+        SaveTcapValue("InvokeID", inTagdata.TagConString);
+
+    if (st.blnUndefLen == -1 && !(DefTag.TagClass == 0 && DefTag.TagCode == 2)) {
+        st.blnUndefLen = 0;
+        if (st.intUndefLenNoOfTags > 0) {
+            ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+            --st.intUndefLenNoOfTags;
+            if (st.intUndefLenNoOfTags < 1 && !IsEocEntry(inTagdata))
+                Report(
+                    "Error : Non IMPLICT indefinite length INTEGER does not have closing EOC "
+                    "Tag.");
+            if (st.intUndefLenNoOfTags >= 1)
+                Report("Error : Non IMPLICT indefinite length INTEGER has more than 2 tags.");
+        }
+    }
+    inTagdata.Invalidate();
+    return result;
+}
+
+int16_t CAsn1Def::InterpretObjectIdentifier(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st) {
+    st.blnUndefLen = inTagdata.blnUndefinedLength;
+    const int32_t closing = asn1Tags.Get_ClosingTagIndex();
+    st.intUndefLenNoOfTags =
+        inTagdata.TagForm == 1 ? asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() : 0;
+    int32_t none = 0;
+    if (DefTag.TagValueValid == -1) {
+        ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+        if (st.intUndefLenNoOfTags > 0) --st.intUndefLenNoOfTags;
+    }
+    if (inTagdata.blnExternalValid == -1) {
+        inTagdata.blnExternalOIDValid = -1;
+        inTagdata.strExternalOIDHexString = inTagdata.TagConString;
+        if (refParentCAsn1Mod && IsTcapUserApp(refParentCAsn1Mod->Get_UserApp()))
+            SaveTcapValue("OID", inTagdata.TagConString);
+    }
+    const int16_t result = LabelAsn1TypeBER(inTagdata, asn1Tags);
+    if (inTagdata.TagClass == 0 && inTagdata.TagCode == 6) LabelEntry(asn1Tags, "");
+    if (st.blnUndefLen == -1) {
+        st.blnUndefLen = 0;
+        if (st.intUndefLenNoOfTags > 0) {
+            ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+            if (asn1Tags.InterpretationCursor() != closing) {
+                Report(
+                    "Error : (OBJECT IDENTIFIER) EOC Tag for undefined length constructor tag "
+                    "index does not match the stored tag index.");
+            } else {
+                --st.intUndefLenNoOfTags;
+                if (st.intUndefLenNoOfTags >= 1)
+                    Report(
+                        "Error : Non IMPLICT indefinite length OBJECT IDENTIFIER has more than 2 "
+                        "tags.");
+                else if (!IsEocEntry(inTagdata))
+                    Report(
+                        "Error : Non IMPLICT indefinite length OBJECT IDENTIFIER does not have "
+                        "closing EOC Tag.");
+            }
+        }
+    }
+    return result;
+}
+
+int16_t CAsn1Def::InterpretReference(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st) {
+    inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
+    CASN1MOD* store = refParentCAsn1Mod;
+    const bool resolved = ValidDefRefPointer == -1 && defRefPointer != nullptr;
+    const bool ownTag = Get_DefTag_TagCodeClassValid() == -1;
+    const bool external = strVarTagType_ == "EXTERNAL";
+    int32_t none = 0;
+
+    if (ValidVarName == -1 && resolved && !external) {
+        if (store && store->Get_User() == "ITUTCAP") {
+            const std::string& app = store->Get_UserApp();
+            const std::string& ref = strVarTagType_;
+            const bool component =
+                ref == "Invoke" || ref == "ReturnResult" || ref == "ReturnError" || ref == "Reject";
+            if (app == "MAP" || app == "INAP" || app == "CAP" || app == "MOVRIN") {
+                if (ref == "Begin" || ref == "Continue" || ref == "End" || ref == "Abort" ||
+                    ref == "Unidirectional")
+                    SaveTcapValue("MsgType", ref);
+                if (component) {
+                    SaveTcapValue("CompType", ref);
+                    store->Set_UserComponent(ref);
+                }
+            } else if (app == "SS" && component) {
+                const char* word = ref == "Invoke" ? "Begin" : "End";
+                SaveTcapValue("MsgType", word);
+                SaveSsProtocolSLRDLRAsOtidDtid(word);
+                SaveTcapValue("CompType", ref);
+                store->Set_UserComponent(ref);
+            }
+        }
+        st.blnUnknownDefNameHasIndefiniteLength = 0;
+        int32_t closing = 0;
+        if (ownTag && inTagdata.TagForm == 1 && inTagdata.blnUndefinedLength == -1 &&
+            inTagdata.blnEOCTagMarkingOn == 0) {
+            st.blnUnknownDefNameHasIndefiniteLength = -1;
+            inTagdata.blnDoNotReadEOCTag = -1;
+            closing = asn1Tags.Get_ClosingTagIndex();
+        }
+        inTagdata.blnEOCTagMarkingOn = 0;
+        const int16_t result = InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
+        if (st.blnUnknownDefNameHasIndefiniteLength == -1) {
+            asn1Tags.Get_Tag(inTagdata, 0);
+            if (asn1Tags.InterpretationCursor() == closing) {
+                if (IsEocEntry(inTagdata)) {
+                    LabelEntry(asn1Tags, "EOC Tag");
+                    st.blnUnknownDefNameHasIndefiniteLength = 0;
+                } else {
+                    Report(
+                        "Error : Unknown DefName with Indefinite does not have closing EOC Tag.");
+                }
+            } else {
+                Report(
+                    "Error (UNKNOWN DEF NAME) : Closing tag index for undefined length contructor "
+                    "does not match the stored closing tag index.");
+            }
+        }
+        return result;
+    }
+    if (ValidVarName == -1 && resolved && external) {
+        if (!ownTag && inTagdata.TagForm == 1 && inTagdata.TagClass == 0 &&
+            inTagdata.TagCode == 8) {
+            // An untagged EXTERNAL stands on its own [UNIVERSAL 8].
+            inTagdata.blnExternalValid = -1;
+        } else if (ownTag && DefTag.TagCode == inTagdata.TagCode &&
+                   DefTag.TagClass == inTagdata.TagClass) {
+            ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+            if (inTagdata.TagForm == 1 && inTagdata.TagClass == 0 && inTagdata.TagCode == 8)
+                inTagdata.blnExternalValid = -1;
+            else
+                Report("Error : EXTERNAL tag definition does not match with data stream.");
+        } else {
+            Report("Error : Definition of type EXTERNAL does not match own tag with data.");
+        }
+        return InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
+    }
+    if (!external) {
+        if (blnValidVarTagType_ == -1 && strVarTagType_ == "...") return 1;
+        if (blnValidVarTagType_ == -1 && resolved)
+            return InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
+        if (store)
+            store->Host().ShowOk(std::string("Error : Unkonw DefName, No ValidVarType and no "
+                                             "ValiddefRefPointer") +
+                                 "\r\n VarName = " + VarName +
+                                 "\r\n VarTagType = " + strVarTagType_);
+        return 1;
+    }
+    // An EXTERNAL without identifier or reference.
+    int16_t notedUndef = 0;
+    int32_t notedClosing = 0;
+    int16_t notedDoNotRead = 0;
+    if (ownTag && DefTag.TagCode == inTagdata.TagCode && DefTag.TagClass == inTagdata.TagClass) {
+        notedUndef = inTagdata.blnUndefinedLength;
+        notedClosing = asn1Tags.Get_ClosingTagIndex();
+        notedDoNotRead = inTagdata.blnDoNotReadEOCTag;
+        inTagdata.blnDoNotReadEOCTag = 0;
+        ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+        if (inTagdata.TagForm == 1 && inTagdata.TagClass == 0 && inTagdata.TagCode == 8)
+            inTagdata.blnExternalValid = -1;
+        else
+            Report("Error : EXTERNAL tag definition does not match with data stream.");
+    } else {
+        Report("Error : Definition of type EXTERNAL does not match own tag with data.");
+    }
+    bool eocKept = false;
+    int32_t eocIndex = 0;
+    if (ownTag && inTagdata.TagForm == 1 && inTagdata.blnUndefinedLength == -1) {
+        inTagdata.blnDoNotReadEOCTag = -1;
+        eocIndex = asn1Tags.Get_ClosingTagIndex();
+        eocKept = true;
+    }
+    int16_t result = 1;
+    if (resolved) result = InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
+    if (eocKept) {
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (asn1Tags.InterpretationCursor() == eocIndex) {
+            if (IsEocEntry(inTagdata))
+                LabelEntry(asn1Tags, "EOC Tag");
+            else
+                Report(
+                    "Error : (EXTERNAL) EOC Tag for undefined length constructor tag index does "
+                    "not match the stored tag index.");
+        } else {
+            Report("Error : (EXTERNAL) - Current tag Index does not match EOC closing tag Index");
+        }
+    }
+    if (notedDoNotRead == 0 && notedUndef == -1) {
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (asn1Tags.InterpretationCursor() == notedClosing)
+            LabelEntry(asn1Tags, "EOC Tag");
+        else
+            Report(
+                "Error : (EXTERNAL) undefined length tag does not have closing EOC Tag in data "
+                "stream.");
+    }
+    (void)st;
+    return result;
+}
+
+int16_t CAsn1Def::InterpretAny(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st) {
+    st.blnUndefLen = inTagdata.blnUndefinedLength;
+    const int32_t closing = asn1Tags.Get_ClosingTagIndex();
+    const int16_t result = LabelAsn1TypeBER(inTagdata, asn1Tags);
+    CASN1MOD* store = refParentCAsn1Mod;
+    if (store && inTagdata.blnExternalValid == -1 && inTagdata.blnExternalOIDValid == -1) {
+        if (store->FindExportedOID(inTagdata.strExternalOIDHexString) == -1) {
+            // An explicitly tagged ANY: the embedded value is inside its tag.
+            if (Get_DefTag_TagCodeClassValid() == -1 && inTagdata.TagForm == 1)
+                asn1Tags.Get_Tag(inTagdata, 0);
+            store->InterpretStandard(inTagdata, asn1Tags);
+        } else {
+            store->Host().ShowOk("ERROR : Cannot find ASN1 Module for OBJECT IDENTIFIER " +
+                                 inTagdata.strExternalOIDHexString);
+            int32_t none = 0;
+            ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+        }
+    }
+    if (st.blnUndefLen == -1) {
+        st.blnUndefLen = 0;
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (asn1Tags.InterpretationCursor() == closing) {
+            if (IsEocEntry(inTagdata))
+                LabelEntry(asn1Tags, "EOC Tag");
+            else
+                Report("Error : Indefinifite length ANY does not have EOC Tag in data stream.");
+        } else {
+            Report(
+                "Error : (ANY) EOC Tag for undefined length constructor tag index does not match "
+                "the stored tag index.");
+        }
+    }
+    return result;
+}
+
+// ---- SEQUENCE ----
+
+int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                       BerSeqState& st) {
+    st.blnSeqEOCEncoded = inTagdata.blnUndefinedLength;
+    st.blnDoNotReadEOCTag = inTagdata.blnDoNotReadEOCTag;
+    inTagdata.blnDoNotReadEOCTag = 0;
+    st.intCurrentSeqEndTagIndex = asn1Tags.Get_ClosingTagIndex();
+    int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
+    int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
+
+    if (VarName == "extensionContainer") return HandleExtensionContainer(inTagdata, asn1Tags, st);
+
+    const auto closingEoc = [&] {
+        if (st.blnNonImplicitSequenceEOC != -1) return;
+        int32_t none = 0;
+        ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+        if (!IsEocEntry(inTagdata))
+            Report(
+                "Error : EOC Tag not found for indefinite length Non IMPLICIT '[UNIVERSAL 16] "
+                "SEQUENCE'.");
+    };
+
+    if (ValidDefRefPointer != 0 && defRefPointer) {
+        PrintConstructedTagBER(asn1Tags, blnStart);
+        inTagdata.blnReadNextTagPending = -1;
+        count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
+        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+        const int16_t r = InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
+        closingEoc();
+        return r;
+    }
+
+    bool allOptionalEmpty = false;
+    if (blnStart == -1) {
+        if (st.blnStartFromFirstTag == -1)
+            asn1Tags.Get_Tag(inTagdata, -1);
+        else
+            asn1Tags.Get_TagCopy(inTagdata);
+        st.intCurrentSeqEndTagIndex = asn1Tags.Get_ClosingTagIndex();
+        st.blnSeqEOCEncoded = inTagdata.blnUndefinedLength;
+        const auto startMismatch = [&] {
+            if (Get_DefTag_TagCodeClassValid() == -1 &&
+                (inTagdata.TagCode != DefTag.TagCode || inTagdata.TagClass != DefTag.TagClass)) {
+                Report("Error : Starting tag code and/or tag class mismatch in SEQUENCE.");
+                asn1Tags.Get_SkipBlock_NextTag("Error: Tag is not labelled.");
+                return true;
+            }
+            return false;
+        };
+        const bool universal16 =
+            inTagdata.TagForm == 1 && inTagdata.TagClass == 0 && inTagdata.TagCode == 16;
+        if (!universal16) {
+            if (startMismatch()) return 1;
+            PrintConstructedTagBER(asn1Tags, blnStart);
+            count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
+            counting = -1;
+            if (count < 1) {
+                Report("Error : Starting SEQUENCE has no tags.");
+            } else {
+                if (DefTag.ImplicitFlag == -1) {
+                    if (Get_DefTag_TagCodeClassValid() != -1)
+                        Report(
+                            "Error : Non '[UNIVERSAL 16] SEQUENCE' does not have valid TagCode "
+                            "and/or TagClass");
+                    else if (DefTag.TagCode != inTagdata.TagCode ||
+                             DefTag.TagClass != inTagdata.TagClass)
+                        Report(
+                            "Error : Non '[UNIVERSAL 16] SEQUENCE' TagCode/TagClass do not match "
+                            "Tag data.");
+                } else {
+                    st.blnNonImplicitSequenceEOC = inTagdata.blnUndefinedLength;
+                    ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+                    if (inTagdata.TagForm == 1 && inTagdata.TagClass == 0 &&
+                        inTagdata.TagCode == 16)
+                        count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
+                    else
+                        Report(
+                            "Error : Non IMPLICIT '[UNIVERSAL 16] SEQUENCE' is not followed by "
+                            "'[UNIVERSAL 16] SEQUENCE' tag.");
+                }
+                ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+            }
+        } else {
+            PrintConstructedTagBER(asn1Tags, blnStart);
+            count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
+            counting = -1;
+            if (count < 1) {
+                bool allOptional = HasSubDefs() == -1 && !arrSubDefs_.empty();
+                for (const auto& e : arrSubDefs_)
+                    if (e->Get_OptionalFlag() == 0) allOptional = false;
+                if (allOptional)
+                    allOptionalEmpty = true;
+                else
+                    Report("Error : Starting SEQUENCE has no tags.");
+            } else {
+                ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+            }
+        }
+    } else if (asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() >= 1) {
+        count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
+        counting = -1;
+        if (inTagdata.ImplicitFlag != -1 && DefTag.ImplicitFlag != -1) {
+            if (inTagdata.blnTagCurrentUsed == -1) ReadNextTagBER(asn1Tags, inTagdata, 0, count);
+            if (inTagdata.TagForm == 1 && inTagdata.TagClass == 0 && inTagdata.TagCode == 16)
+                count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
+            else
+                Report(
+                    "Error : EXPLICIT SEQUENCE does not have matching [UNIVERSAL 16] tag in data "
+                    "stream.");
+        }
+        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+    }
+
+    if (HasSubDefs() != -1 || arrSubDefs_.empty()) {
+        if (DefTag.NullFlag == 0) Report("Error : SEQUENCE does not have any sub-definitions.");
+        closingEoc();
+        return 1;
+    }
+    int16_t result = 1;
+    bool anyMatched = false;
+    int32_t expCode = 0;
+    int16_t expClass = 0;
+    const std::size_t n = arrSubDefs_.size();
+    for (std::size_t j = 0; j < n && !allOptionalEmpty; ++j) {
+        CAsn1Def* e = arrSubDefs_[j].get();
+        const std::string& eType = e->DefTag.Asn1Type;
+
+        // Untagged CHOICE.
+        if (IsUntaggedChoice(*e)) {
+            inTagdata.blnChoiceDoNotReadTag = -1;
+            inTagdata.blnChoiceOk = 0;
+            inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
+            result = InterpretSubDef(*e, inTagdata, asn1Tags, 0);
+            inTagdata.blnChoiceDoNotReadTag = 0;
+            if (inTagdata.blnChoiceOk == -1) {
+                anyMatched = true;
+                if (counting != -1 || count < 1) {
+                    RemainingElementsCheck(j,
+                                           "Error : No more tags in SEQUENCE but mandatory tag "
+                                           "definition still un-processed");
+                    break;
+                }
+                if (count == 1 && st.blnSeqEOCEncoded == -1) {
+                    if (st.blnDoNotReadEOCTag == 0) {
+                        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+                        if (!IsEocEntry(inTagdata))
+                            Report(
+                                "Error : EOC encoded SEQUENCE does not have EOC tag as its last "
+                                "tag.");
+                        else if (asn1Tags.InterpretationCursor() != st.intCurrentSeqEndTagIndex)
+                            Report(
+                                "Error : EOC encoded SEQUENCE has EOC tag as its last tag but "
+                                "stored tag index does not match current tag index.");
+                    }
+                    RemainingElementsCheck(j,
+                                           "Error : No more tags in SEQUENCE but mandatory tag "
+                                           "definition still un-processed");
+                    break;
+                }
+                ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+            } else if (e->Get_OptionalFlag() == -1) {
+                asn1Tags.Reset_InterpretedTagLabel();
+            }
+            continue;
+        }
+
+        // ANY DEFINED BY.
+        if (eType == "ANY" && !e->Get_DefTag_DefinedByTagName().empty() &&
+            !asn1Tags.Get_DefinedByValue(e->Get_DefTag_DefinedByTagName()).empty()) {
+            const bool tcapUser =
+                refParentCAsn1Mod && IsTcapUserApp(refParentCAsn1Mod->Get_UserApp());
+            if (anyMatched) {
+                if (tcapUser) {
+                    InterpretTcapUserComponent(inTagdata, asn1Tags);
+                } else if (inTagdata.TagForm == 1) {
+                    if (e->ValidVarName == -1) {
+                        LabelEntry(asn1Tags, e->VarName);
+                        asn1Tags.Get_SkipBlock(" ");
+                    } else {
+                        asn1Tags.Get_SkipBlock("Skipping interpretation of Tag : ");
+                    }
+                } else {
+                    LabelEntry(asn1Tags, e->ValidVarName == -1
+                                             ? e->VarName
+                                             : std::string("Skipping interpretation of Tag : "));
+                }
+                asn1Tags.Get_TagCopy(inTagdata);
+            } else if (e->Get_OptionalFlag() == 0) {
+                if (tcapUser)
+                    InterpretTcapUserComponent(inTagdata, asn1Tags);
+                else
+                    asn1Tags.Get_SkipBlock("Skipping interpretation of Tag : ");
+                asn1Tags.Get_TagCopy(inTagdata);
+            }
+            if (count < 1) {
+                asn1Tags.Get_TagCopy(inTagdata);
+                RemainingElementsCheck(j,
+                                       "Error : No more tags in SEQUENCE but mandatory tag "
+                                       "definition still not processed");
+                break;
+            }
+            if (count == 1 && st.blnDoNotReadEOCTag == -1) break;
+            ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+            if (count == 0 && st.blnSeqEOCEncoded == -1) {
+                if (IsEocEntry(inTagdata)) {
+                    RemainingElementsCheck(j,
+                                           "Error : No more tags in SEQUENCE but mandatory tag "
+                                           "definition still un-processed");
+                    break;
+                }
+                Report("EOC Encoded SEQUENCE does not have EOC Tag as the last tag in sequence.");
+            }
+        }
+
+        // Expected tag.
+        if (e->Get_ValidVarTagType() == -1 && e->Get_VarTagType() == "...") {
+            if (asn1Tags.InterpretationCursor() > st.intCurrentSeqEndTagIndex) {
+                LabelEntry(asn1Tags, "Can not label tags in 'Ellipsis Notation'");
+                continue;
+            }
+            if (j + 1 < n) {
+                CAsn1Def* found = nullptr;
+                for (std::size_t k = j + 1; k < n; ++k) {
+                    CAsn1Def* later = arrSubDefs_[k].get();
+                    const int32_t c = later->Get_DefTag_TagCode();
+                    const int16_t cl = later->Get_DefTag_TagClass();
+                    if (c == inTagdata.TagCode && cl == inTagdata.TagClass) {
+                        found = later;
+                        expCode = c;
+                        expClass = cl;
+                        j = k;
+                        break;
+                    }
+                    if (later->Get_OptionalFlag() == 0) {
+                        Report("Error : Mandatory Tag found beyond 'Ellipsis'");
+                        break;
+                    }
+                }
+                if (found) {
+                    e = found;
+                } else {
+                    LabelEntry(asn1Tags,
+                               inTagdata.TagClass == 3
+                                   ? "PRIVATE Data : Can not label tags in 'Ellipsis Notation'"
+                                   : "Can not label tags in 'Ellipsis Notation'");
+                    const int32_t last = asn1Tags.Get_ClosingTagIndex();
+                    while (asn1Tags.InterpretationCursor() < last && asn1Tags.NoMoreTags() == 0) {
+                        asn1Tags.Get_Tag(inTagdata, 0);
+                        LabelEntry(asn1Tags, IsEocEntry(inTagdata)
+                                                 ? "EOC Tag"
+                                                 : "Can not label tags in 'Ellipsis Notation'");
+                    }
+                    if (asn1Tags.InterpretationCursor() < st.intCurrentSeqEndTagIndex)
+                        asn1Tags.Get_Tag(inTagdata, 0);
+                    // Tried again from the marker with the entry now at the cursor.
+                    if (asn1Tags.InterpretationCursor() < st.intCurrentSeqEndTagIndex &&
+                        asn1Tags.NoMoreTags() == 0) {
+                        --j;
+                    }
+                    continue;
+                }
+            } else {
+                if (!(st.blnDoNotReadEOCTag == -1 &&
+                      asn1Tags.InterpretationCursor() + 1 == st.intCurrentSeqEndTagIndex)) {
+                    for (;;) {
+                        LabelEntry(asn1Tags, IsEocEntry(inTagdata)
+                                                 ? "EOC Tag"
+                                                 : "Can not label tags in 'Ellipsis Notation'");
+                        if (asn1Tags.InterpretationCursor() >= st.intCurrentSeqEndTagIndex ||
+                            asn1Tags.NoMoreTags() == -1)
+                            break;
+                        asn1Tags.Get_Tag(inTagdata, 0);
+                    }
+                }
+                count = 0;
+                continue;
+            }
+        } else {
+            expCode = e->Get_DefTag_TagCode();
+            expClass = e->Get_DefTag_TagClass();
+        }
+
+        // Match.
+        if (expCode == inTagdata.TagCode && expClass == inTagdata.TagClass) {
+            anyMatched = true;
+            inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
+            st.blnUnknownDefNameHasIndefiniteLength = 0;
+            if (e->Get_DefTag_TagCodeClassValid() == -1 && inTagdata.TagForm == 1 &&
+                inTagdata.blnUndefinedLength == -1 && e->DefTag.Asn1Type.empty()) {
+                st.blnUnknownDefNameHasIndefiniteLength = -1;
+                st.intUnknownDefNameClosingEOCTagIndex = asn1Tags.Get_ClosingTagIndex();
+            }
+            int16_t choiceUndef = 0;
+            int32_t choiceClosing = 0;
+            const bool isChoice = e->DefTag.Asn1Type == "CHOICE";
+            if (isChoice) {
+                choiceUndef = inTagdata.blnUndefinedLength;
+                choiceClosing = asn1Tags.Get_ClosingTagIndex();
+            }
+            int16_t explicitEoc = 0;
+            if (e->Get_DefTag_TagCodeClassValid() == -1 && e->DefTag.ImplicitFlag != -1 &&
+                e->ValidDefRefPointer == -1 && e->defRefPointer &&
+                e->defRefPointer->DefTag.Asn1Type == "SEQUENCE" &&
+                e->defRefPointer->DefTag.ImplicitFlag != -1) {
+                asn1Tags.Get_Tag(inTagdata, 0);
+                explicitEoc = inTagdata.blnUndefinedLength;
+            }
+            result = InterpretSubDef(*e, inTagdata, asn1Tags, 0);
+            if (explicitEoc == -1) {
+                asn1Tags.Get_Tag(inTagdata, 0);
+                if (!IsEocEntry(inTagdata))
+                    Report("Error : EOC encoded tagged EXPLICIT SEQUENCE has no closing EOC tag.");
+                else
+                    LabelEntry(asn1Tags, "EOC Tag");
+            }
+            if (isChoice && choiceUndef == -1) {
+                asn1Tags.Get_Tag(inTagdata, 0);
+                if (!IsEocEntry(inTagdata))
+                    Report(
+                        "Error : EOC encoded CHOICE in SEQUENCE does not have EOC tag as its last "
+                        "tag.");
+                else if (asn1Tags.InterpretationCursor() == choiceClosing)
+                    LabelEntry(asn1Tags, "EOC Tag");
+                else
+                    Report(
+                        "Error : EOC encoded CHOICE in SEQUENCE has EOC tag as its last tag but "
+                        "index is mismatched.");
+            }
+            if (count < 1) {
+                RemainingElementsCheck(j,
+                                       "Error : No more tags in SEQUENCE but mandatory tag "
+                                       "definition still un-processed");
+                break;
+            }
+            if (st.blnDoNotReadEOCTag == -1) {
+                if (count == 1) continue;
+                ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+                continue;
+            }
+            ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+            if (count == 0 && st.blnSeqEOCEncoded == -1) {
+                if (inTagdata.TagCode == 0 && inTagdata.TagClass == 0 &&
+                    inTagdata.TagConString.empty()) {
+                    if (asn1Tags.InterpretationCursor() != st.intCurrentSeqEndTagIndex)
+                        Report(
+                            "Error : EOC encoded SEQUENCE has EOC tag as its last tag but stored "
+                            "tag index does not match current tag index.");
+                    RemainingElementsCheck(j,
+                                           "Error : No more tags in SEQUENCE but mandatory tag "
+                                           "definition still not processed");
+                    break;
+                }
+                Report("Error : EOC encoded SEQUENCE does not have EOC tag as its last tag.");
+            }
+        } else if (e->Get_OptionalFlag() == 0) {
+            if (!(ValidVarName != -1 && DefName == strVarTagType_))
+                Report("Error : Mandatory tag in a SEQUENCE not fond in data stream");
+            result = 0;
+        }
+    }
+    // The sub-tags still counted are read, the closing EOC of an indefinite
+    // SEQUENCE left unread.
+    if (counting == -1) {
+        int32_t left = count - (st.blnSeqEOCEncoded == -1 ? 1 : 0);
+        for (; left > 0; --left) ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+    }
+    closingEoc();
+    return result;
+}
+
+// ---- SET ----
+
+int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
+                                  int16_t blnValidNoOfTagsLeftInCurrentSeq,
+                                  int32_t& intNoOfTagsLeftInCurrentSeq) {
+    (void)blnValidNoOfTagsLeftInCurrentSeq;
+    (void)intNoOfTagsLeftInCurrentSeq;
+    if (HasSubDefs() != -1 || arrSubDefs_.empty()) {
+        if (DefTag.NullFlag == 0) Report("Error : SET does not have any sub-definitions.");
+        return 1;
+    }
+    if (intSetElementByTagSize_ == 0) {
+        intSetElementByTagSize_ = 1024;
+        arrSetElementByTag_.assign(1025, std::string());
+        for (std::size_t i = 0; i < arrSubDefs_.size(); ++i) {
+            CAsn1Def& el = *arrSubDefs_[i];
+            if (el.Get_DefTag_TagCodeClassValid() != -1) continue;
+            const int32_t code = el.DefTag.TagCode;
+            const int16_t cls = el.DefTag.TagClass;
+            if (code < 0 || code >= 256 || cls < 0 || cls > 3) continue;
+            std::string& slot = arrSetElementByTag_[static_cast<std::size_t>(code + cls * 256)];
+            if (slot.empty()) slot = std::to_string(i);
+        }
+    }
+    asn1Tags.Get_TagCopy(inTagdata);
+    const int32_t start = asn1Tags.InterpretationCursor();
+    const int32_t closing = asn1Tags.Get_ClosingTagIndex();
+    int32_t end = closing;
+    int16_t undef = 0;
+    if (inTagdata.blnDoNotReadEOCTag == -1) {
+        end = closing > start ? closing - 1 : closing;
+    } else {
+        undef = inTagdata.blnUndefinedLength;
+    }
+    int16_t result = 1;
+    int32_t none = 0;
+    while (asn1Tags.InterpretationCursor() < end && asn1Tags.NoMoreTags() == 0) {
+        asn1Tags.Get_Tag(inTagdata, 0);
+        CAsn1Def* el = nullptr;
+        if (inTagdata.TagCode >= 0 && inTagdata.TagCode < 256 && inTagdata.TagClass >= 0 &&
+            inTagdata.TagClass <= 3) {
+            const std::string& slot = arrSetElementByTag_[static_cast<std::size_t>(
+                inTagdata.TagCode + inTagdata.TagClass * 256)];
+            if (!slot.empty())
+                el = arrSubDefs_[static_cast<std::size_t>(std::atoi(slot.c_str()))].get();
+        }
+        if (!el) {
+            for (auto& candidate : arrSubDefs_) {
+                if (candidate->Get_DefTag_TagCodeClassValid() != -1) {
+                    candidate->Report(
+                        "Error : SET sub-definition does not have valid Tag-Code or Tag-Class");
+                    continue;
+                }
+                if (candidate->DefTag.TagCode == inTagdata.TagCode &&
+                    candidate->DefTag.TagClass == inTagdata.TagClass) {
+                    el = candidate.get();
+                    break;
+                }
+            }
+        }
+        if (el) result = InterpretSubDef(*el, inTagdata, asn1Tags, 0);
+        if (undef == -1 && asn1Tags.InterpretationCursor() + 1 == end) {
+            ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+            if (!IsEocEntry(inTagdata))
+                Report("Error : EOC encoded 'SET' does not have closing EOC Tag");
+        }
+    }
+    return result;
+}
+
+// ---- SET OF ----
+
+int16_t CAsn1Def::NewHandleSetOfBER(CASN1& asn1Tags, CTagData& inTagdata) {
+    const int32_t closing = asn1Tags.Get_ClosingTagIndex();
+    int16_t result = 1;
+    int32_t none = 0;
+    const auto more = [&] {
+        return asn1Tags.InterpretationCursor() < closing && asn1Tags.NoMoreTags() == 0;
+    };
+    if (HasSubDefs() == -1 && !arrSubDefs_.empty()) {
+        while (more()) {
+            asn1Tags.Get_Tag(inTagdata, 0);
+            for (auto& el : arrSubDefs_) {
+                if (el->Get_DefTag_TagCodeClassValid() != -1) {
+                    el->Report(
+                        "Error : SET OF sub-definition does not have valid Tag-Code or Tag-Class");
+                    continue;
+                }
+                if (el->DefTag.TagCode == inTagdata.TagCode &&
+                    el->DefTag.TagClass == inTagdata.TagClass) {
+                    result = InterpretSubDef(*el, inTagdata, asn1Tags, 0);
+                    break;
+                }
+            }
+        }
+        return result;
+    }
+    const bool resolved = ValidDefRefPointer == -1 && defRefPointer != nullptr;
+    const bool octets = strVarTagType_ == "OCTET STRING";
+    if (!(blnValidVarTagType_ == -1 && resolved) && !octets) {
+        Report(
+            "Error : SET OF does not have sub-definitions and also not valid DefRefPointer or "
+            "VarTagType");
+        return 1;
+    }
+    const int16_t undef = inTagdata.blnUndefinedLength;
+    const int16_t doNotRead = inTagdata.blnDoNotReadEOCTag;
+    inTagdata.blnUndefinedLength = 0;
+    inTagdata.blnDoNotReadEOCTag = 0;
+    if (blnValidVarTagType_ == -1 && resolved) {
+        const bool choice = defRefPointer->DefTag.Asn1Type == "CHOICE";
+        while (more()) {
+            if (asn1Tags.InterpretationCursor() + 1 == closing && undef == -1) {
+                if (doNotRead == -1) break;
+                ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+                if (!IsEocEntry(inTagdata))
+                    Report("Error : EOC encoded 'SET OF' does not have EOC Tag as last tag");
+                break;
+            }
+            if (!choice) asn1Tags.Get_Tag(inTagdata, 0);
+            const int32_t before = asn1Tags.InterpretationCursor();
+            result = InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
+            // A CHOICE that matched nothing leaves the cursor; the entry is passed.
+            if (choice && asn1Tags.InterpretationCursor() == before) asn1Tags.Get_Tag(inTagdata, 0);
+        }
+        return result;
+    }
+    while (more()) {
+        if (asn1Tags.InterpretationCursor() + 1 == closing && undef == -1 && doNotRead == -1) break;
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (inTagdata.TagForm != 0 || inTagdata.TagClass != 0 || inTagdata.TagCode != 4) {
+            if (!IsEocEntry(inTagdata))
+                Report("Error : SET OF OCTET STRING does not contain [UNIVERSAL 4] tag.");
+            else
+                LabelEntry(asn1Tags, "EOC Tag");
+            continue;
+        }
+        LabelEntry(asn1Tags, VarName);
+        asn1Tags.Set_InterpretedAsn1Type(DefTag.Asn1Type);
+    }
+    return result;
+}
+
+// ---- CHOICE ----
+
+int16_t CAsn1Def::FindTagCodeAndClassForChoice(int32_t& intTagCode, int16_t& intTagClass,
+                                               CAsn1Def*& cAsn1DefRefChoice,
+                                               std::string& strNextedChoiceLabel,
+                                               int16_t blnFirstCall, int16_t blnLastIteration) {
+    (void)blnFirstCall;
+    (void)blnLastIteration;
+    return FindChoiceTag(intTagCode, intTagClass, cAsn1DefRefChoice, strNextedChoiceLabel, 0);
+}
+
+// Reference chains and nested CHOICEs are followed to a bounded depth, so a
+// cycle among untagged references ends with "not found".
+int16_t CAsn1Def::FindChoiceTag(int32_t& intTagCode, int16_t& intTagClass, CAsn1Def*& found,
+                                std::string& nested, int depth) {
+    if (depth > BerNesting::kLimit || onPath_) return 0;
+    if (Get_DefTag_TagCodeClassValid() == -1) {
+        intTagCode = DefTag.TagCode;
+        intTagClass = DefTag.TagClass;
+        found = this;
+        return -1;
+    }
+    struct PathMark {
+        bool& flag;
+        explicit PathMark(bool& f) : flag(f) { flag = true; }
+        ~PathMark() { flag = false; }
+    } mark(onPath_);
+    if (ValidDefRefPointer == -1 && defRefPointer) {
+        if (ValidVarName == -1) nested = nested.empty() ? VarName : nested + " " + VarName;
+        return defRefPointer->FindChoiceTag(intTagCode, intTagClass, found, nested, depth + 1);
+    }
+    if (DefTag.Asn1Type != "CHOICE") {
+        Report("Error : Can not find TagCode.");
+        return 0;
+    }
+    for (auto& b : arrSubDefs_) {
+        if (b->Get_DefTag_TagCodeClassValid() == -1) {
+            if (b->DefTag.TagCode == intTagCode && b->DefTag.TagClass == intTagClass) {
+                found = b.get();
+                return -1;
+            }
+            continue;
+        }
+        if (b->FindChoiceTag(intTagCode, intTagClass, found, nested, depth + 1) == -1) return -1;
+    }
+    return 0;
+}
+
+int16_t CAsn1Def::NewHandleChoiceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                     BerSeqState& st) {
+    asn1Tags.Get_TagCopy(inTagdata);
+    const int32_t copiedSubTags = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
+    if (blnStart == 0 && inTagdata.blnChoiceDoNotReadTag != -1) {
+        int32_t none = 0;
+        ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+        if (st.intUndefLenNoOfTags > 0) --st.intUndefLenNoOfTags;
+    }
+    if (strVarTagType_ != "CHOICE") {
+        st.blnUndefLen = inTagdata.blnUndefinedLength;
+        st.intUndefLenNoOfTags =
+            inTagdata.TagForm == 1 ? asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() : 0;
+    }
+    st.blnChoiceOk = 0;
+    bool made = false;
+    int16_t result = 0;
+    const bool optional = Get_OptionalFlag() == -1;
+    const auto untaggedChoice = [](const CAsn1Def& a) {
+        return a.DefTag.Asn1Type == "CHOICE" && a.Get_DefTag_TagCodeClassValid() != -1;
+    };
+    if (copiedSubTags < 1) {
+        for (auto& a : arrSubDefs_) {
+            if (IsUntaggedChoice(*a)) {
+                asn1Tags.Set_ChoiceTagLabel(a->VarName);
+                inTagdata.blnNestedChoice = -1;
+                inTagdata.blnFoundNestedChoiceTag = 0;
+                result = InterpretSubDef(*a, inTagdata, asn1Tags, 0);
+                made = true;
+                break;
+            }
+            if (a->Get_DefTag_TagCode() == inTagdata.TagCode &&
+                a->Get_DefTag_TagClass() == inTagdata.TagClass) {
+                made = true;
+                asn1Tags.Set_ChoiceTagLabel(a->VarName);
+                inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
+                result = InterpretSubDef(*a, inTagdata, asn1Tags, 0);
+                break;
+            }
+        }
+        if (!made && !optional) Report("Error :2: Tag does not match any of CHOICE definition");
+    } else {
+        for (auto& a : arrSubDefs_) {
+            if (untaggedChoice(*a)) {
+                // Optional for this interpretation only: the mark is taken
+                // back when the alternative returns.
+                const int16_t savedOptional = a->DefTag.OptionalFlag;
+                if (optional) a->DefTag.OptionalFlag = -1;
+                asn1Tags.Set_ChoiceTagLabel(a->VarName);
+                inTagdata.blnNestedChoice = -1;
+                inTagdata.blnFoundNestedChoiceTag = 0;
+                result = InterpretSubDef(*a, inTagdata, asn1Tags, 0);
+                a->DefTag.OptionalFlag = savedOptional;
+                if (inTagdata.blnFoundNestedChoiceTag == -1) {
+                    made = true;
+                    break;
+                }
+                continue;
+            }
+            inTagdata.blnChoiceDoNotReadTag = 0;
+            int32_t code = inTagdata.TagCode;
+            int16_t cls = inTagdata.TagClass;
+            CAsn1Def* found = nullptr;
+            std::string nested;
+            if (a->FindTagCodeAndClassForChoice(code, cls, found, nested, -1, 0) != -1 ||
+                code != inTagdata.TagCode || cls != inTagdata.TagClass || !found)
+                continue;
+            if (!nested.empty()) {
+                std::string typeLabel;
+                int16_t choiceLabel = -1;
+                asn1Tags.Set_InterpretedTagLabel(nested, typeLabel, choiceLabel);
+            }
+            made = true;
+            if (inTagdata.blnNestedChoice == -1) inTagdata.blnFoundNestedChoiceTag = -1;
+            if (found->ValidVarName == -1) asn1Tags.Set_ChoiceTagLabel(found->VarName);
+            CASN1MOD* store = refParentCAsn1Mod;
+            if (store && store->Get_User() == "ITUTCAP" && DefName == "Component" &&
+                found->Get_ValidVarTagType() == -1) {
+                const std::string& ref = found->Get_VarTagType();
+                store->Set_UserComponent(ref == "Invoke" || ref == "ReturnResult" ||
+                                                 ref == "ReturnError" || ref == "Reject"
+                                             ? ref
+                                             : std::string("UnknownComponent"));
+            }
+            inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
+            inTagdata.blnEOCTagMarkingOn = 0;
+            if (st.blnUnknownDefNameHasIndefiniteLength == -1)
+                Report("Error : Unknown DefName Has Indefinite Length");
+            st.blnUnknownDefNameHasIndefiniteLength = 0;
+            if (inTagdata.blnUndefinedLength == -1 && found->DefTag.Asn1Type.empty() &&
+                found->Get_DefTag_TagCodeClassValid() == -1) {
+                st.blnUnknownDefNameHasIndefiniteLength = -1;
+                inTagdata.blnEOCTagMarkingOn = -1;
+                inTagdata.blnDoNotReadEOCTag = -1;
+                st.intUnknownDefNameClosingEOCTagIndex = asn1Tags.Get_ClosingTagIndex();
+            }
+            if (!(inTagdata.TagForm == 1 && inTagdata.TagClass == 0 && inTagdata.TagCode == 16))
+                inTagdata.blnTagCurrentUsed = -1;
+            result = InterpretSubDef(*found, inTagdata, asn1Tags, 0);
+            if (st.blnUnknownDefNameHasIndefiniteLength == -1) {
+                asn1Tags.Get_Tag(inTagdata, 0);
+                if (asn1Tags.InterpretationCursor() == st.intUnknownDefNameClosingEOCTagIndex) {
+                    if (IsEocEntry(inTagdata)) {
+                        LabelEntry(asn1Tags, "EOC Tag");
+                        st.blnUnknownDefNameHasIndefiniteLength = 0;
+                    } else {
+                        Report(
+                            "Error : Unknown DefName with Indefinite does not have closing EOC "
+                            "Tag.");
+                    }
+                } else {
+                    Report(
+                        "Error (CHOICE 1) : Tag index of closing Undefined length tag does not "
+                        "match the stored tag index.");
+                }
+            }
+            break;
+        }
+        if (!made && !optional && inTagdata.blnNestedChoice != -1)
+            Report("Error :1: Tag does not match any of CHOICE definition");
+    }
+    inTagdata.blnChoiceOk = made ? -1 : 0;
+    st.blnChoiceOk = inTagdata.blnChoiceOk;
+    inTagdata.blnNestedChoice = 0;
+    return result;
+}
+
+// ---- The module's entry points ----
+
+int16_t CASN1Module::StandardInterpretBER(CASN1& asn1Tags, int16_t blnStartFromFirstTag) {
+    if (arrDefinitions_.empty()) return 0;
+    CAsn1Def& first = *arrDefinitions_[0];
+    CTagData tag;
+    int16_t firstSeqOf = 0;
+    if (blnStartFromFirstTag != -1) {
+        asn1Tags.Get_TagCopy(tag);
+        int16_t fromFirst = 0;
+        return first.StandardInterpretBER(tag, asn1Tags, -1, firstSeqOf, fromFirst);
+    }
+    if (asn1Tags.Get_Tag(tag, -1) != -1) return 0;
+    int16_t fromFirst = -1;
+    first.StandardInterpretBER(tag, asn1Tags, -1, firstSeqOf, fromFirst);
+    if (refParentCAsn1Mod->Get_User() != "TT") return 0;
+    int32_t previous = asn1Tags.InterpretationCursor();
+    while (asn1Tags.NoMoreTags() == 0) {
+        asn1Tags.Get_Tag(tag, 0);
+        const int32_t at = asn1Tags.InterpretationCursor();
+        if (at == previous || asn1Tags.NoMoreTags() == -1) break;
+        if (tag.TagCode == 0 && tag.TagClass == 0 && tag.TagForm == 0) break;
+        previous = at;
+        CTagData record;
+        asn1Tags.Get_TagCopy(record);
+        firstSeqOf = 0;
+        fromFirst = 0;
+        first.StandardInterpretBER(record, asn1Tags, -1, firstSeqOf, fromFirst);
+    }
+    return 0;
+}
+
+int16_t CASN1Module::AutoTagsInterpretBER(CASN1& asn1Tags) {
+    if (arrDefinitions_.size() < 2) return 0;
+    CTagData tag;
+    int16_t firstSeqOf = 0;
+    arrDefinitions_[0]->AutoTagsInterpretBER(tag, asn1Tags, -1, firstSeqOf);
+    return 0;
+}
+
+int16_t CASN1Module::InterpretStandard(CTagData& inTagdata, CASN1& asn1Tags) {
+    if (FindExportedOID(inTagdata.strExternalOIDHexString) != -1 || arrDefinitions_.empty())
+        return 0;
+    int16_t firstSeqOf = 0;
+    int16_t fromFirst = 0;
+    CTagData tag;
+    asn1Tags.Get_TagCopy(tag);
+    arrDefinitions_[0]->StandardInterpretBER(tag, asn1Tags, -1, firstSeqOf, fromFirst);
+    return -1;
+}
+
+int16_t CASN1MOD::NewInterpretBER(CASN1& asn1Tags, int16_t blnStartFromFirstTag) {
+    if (arrModules_.empty()) return 0;
+    if (blnAutoTags_ == -1) return arrModules_[0]->AutoTagsInterpretBER(asn1Tags);
+    return arrModules_[0]->StandardInterpretBER(asn1Tags, blnStartFromFirstTag);
+}
+
+void CASN1MOD::InterpretStandard(CTagData& inTagdata, CASN1& asn1Tags) {
+    for (std::size_t i = 0;
+         i <= static_cast<std::size_t>(intModuleCount_) && i < arrModules_.size(); ++i) {
+        if (arrModules_[i]->InterpretStandard(inTagdata, asn1Tags) == -1) return;
+    }
+}
+
+}  // namespace quorvan
