@@ -277,6 +277,21 @@ bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::stri
     return false;
 }
 
+TableAndMessages SplitTableAndMessages(const std::uint8_t* data, std::size_t size,
+                                       std::string_view separator,
+                                       const std::vector<std::string>& defaults,
+                                       std::vector<std::string>& given) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find(separator);
+    TableAndMessages out{input.substr(0, split), &defaults};
+    if (split != std::string_view::npos) {
+        const std::string_view rest = input.substr(split + separator.size());
+        SplitLines(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size(), given);
+        out.messages = &given;
+    }
+    return out;
+}
+
 std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* data,
                                      std::size_t size) {
     const std::filesystem::path path = ProgramFolder() / "FUZZ" / std::string(name);
