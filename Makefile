@@ -9,9 +9,12 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 60
 # The tests and the fuzz targets come from one clang build. A build folder
-# first configured with another compiler is emptied and built afresh.
-CLANG_CONFIGURE = if [ -f $(1)/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' $(1)/CMakeCache.txt; then \
-	    echo "$(1) was configured with another compiler: configuring it afresh with clang"; \
+# first configured with another compiler or for another source folder (the
+# fuzz targets were once a project of their own) is emptied and built afresh.
+CLANG_CONFIGURE = if [ -f $(1)/CMakeCache.txt ] && { ! grep -q '^CMAKE_CXX_COMPILER:.*clang' $(1)/CMakeCache.txt \
+	    || ! grep -qx -e 'CMAKE_HOME_DIRECTORY:INTERNAL=$(CURDIR)' \
+		-e 'CMAKE_HOME_DIRECTORY:INTERNAL=$(realpath $(CURDIR))' $(1)/CMakeCache.txt; }; then \
+	    echo "$(1) was configured with another compiler or source folder: building it afresh with clang"; \
 	    rm -rf $(1); fi; \
 	CC=clang CXX=clang++ cmake -S . -B $(1)
 

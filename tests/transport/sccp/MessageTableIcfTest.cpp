@@ -153,7 +153,7 @@ TEST(MessageTableRowTest, Splitting) {
 // The row split is the shared table tokenizer's line split, on rows that
 // reach its edges: blanks at either end, unbalanced brackets, more words
 // than it has slots.
-TEST(MessageTableIcfTest, RowSplitMatchesTheTableTokenizer) {
+TEST_F(MessageTableIcfTest, RowSplitMatchesTheTableTokenizer) {
     std::string many;
     for (int i = 0; i < 50; ++i) many += "w" + std::to_string(i) + " ";
     const std::string rows[] = {
