@@ -1,32 +1,17 @@
-// Placeholder bodies until the trace-log readers of modes 1, 3 and 4 land:
+// Placeholder bodies until the trace-log readers of modes 1 and 4 land:
 // their lines are read without decoding anything (they are still echoed by
 // the line router). The capture export and the capture-file reader are in
-// PcapWriter.cpp and CaptureReader.cpp.
+// PcapWriter.cpp and CaptureReader.cpp, the protocol-analyzer reader's
+// entries in AnaTraceSeam.cpp.
 #include "capture/CaptureSessionSeam.h"
 
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
-namespace {
-
-struct AnalyzerReaderState {
-    bool exists = false;
-};
-
-}  // namespace
 
 void InitSs7TraceModule(QuorvanDecoder&) {}
 void ResetSs7TraceSession(QuorvanDecoder&) {}
 void DecodeSs7TraceLine(QuorvanDecoder&, const std::string&) {}
-
-bool AnalyzerTraceReaderExists(QuorvanDecoder& qd) {
-    return qd.Module<AnalyzerReaderState>().exists;
-}
-void CreateAnalyzerTraceReader(QuorvanDecoder& qd) {
-    qd.Module<AnalyzerReaderState>().exists = true;
-}
-void StartAnalyzerTraceSession(QuorvanDecoder&, std::istream&) {}
-void DecodeAnalyzerTraceLog(QuorvanDecoder&, const std::string&) {}
 
 void LoadFennickConfig(QuorvanDecoder&) {}
 void ResetFennickTraceSession(QuorvanDecoder&) {}
