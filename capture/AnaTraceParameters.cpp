@@ -153,6 +153,8 @@ bool CAnaTrace::LookUpColumnLine(QuorvanDecoder& qd, const std::string& label,
     for (const PrtParaRow& row : paraRows_) {
         if (row.label != label) continue;
         if (row.section == "FORCEDEC2HEX") {
+            // Rows pending from earlier lines hold an earlier octet.
+            MergePartialBitRows(qd);
             AppendHex(qd, LeadingNumberToHex(value));
             return true;
         }
