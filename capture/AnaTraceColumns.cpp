@@ -147,7 +147,8 @@ void CAnaTrace::DecodeDumpModeLines(QuorvanDecoder& qd) {
         bits = anatrace::WithoutChar(anatrace::WithoutChar(bits, ' '), '|');
         if (octetNumber_ == previousOctetNumber_ && octetComplete_) {
             bits.clear();
-        } else if (octetNumber_ == previousOctetNumber_ + 1) {
+        } else if (static_cast<std::int64_t>(octetNumber_) ==
+                   static_cast<std::int64_t>(previousOctetNumber_) + 1) {
             octetComplete_ = false;
         }
         if (!bits.empty() && hasNumber) {

@@ -279,6 +279,18 @@ TEST_F(EdgeTest, FormatThreeLinesOfOneOctetNumberGiveOneOctet) {
     EXPECT_TRUE(ui.Boxes().empty());
 }
 
+TEST_F(EdgeTest, FormatThreeOctetNumbersAtTheTopOfTheRange) {
+    CAnaTrace& reader = Reader();
+    reader.SetColumns({.bitStart = 13, .bitWidth = 10, .labelStart = 23, .labelWidth = -1}, 3);
+    reader.SetCollecting(true);
+    for (const char* line :
+         {"2147483647 |1000 0011 |", "9999999999 |1000 0100 |", "         1 |1000 0101 |"}) {
+        reader.SetCurrentLine(line);
+        reader.DecodeDumpModeLines(qd);
+    }
+    EXPECT_EQ(reader.HexText(), "8385");
+}
+
 TEST_F(EdgeTest, MoreThanNinePartialRowsMergeBeforeTheTenth) {
     CAnaTrace& reader = Format5Reader();
     for (int i = 0; i < 9; ++i) ColumnLine(reader, Format5Line("xx......"));
