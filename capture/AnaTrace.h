@@ -74,11 +74,10 @@ class CAnaTrace {
     void LoadPrtParaFile(QuorvanDecoder& qd);
     void ParsePrtParaFile(QuorvanDecoder& qd, std::istream& in);
     // Appends the octets of a value line to the message hex text.
-    void ConvertParameterValue(QuorvanDecoder& qd, const std::string& label,
-                               const std::string& value);
+    void ConvertParameterValue(QuorvanDecoder& qd, std::string_view label, std::string_view value);
     // The column-line lookup: may append a value; true when the line's bits
     // are to be ignored.
-    bool LookUpColumnLine(QuorvanDecoder& qd, const std::string& label, const std::string& value);
+    bool LookUpColumnLine(QuorvanDecoder& qd, std::string_view label, std::string_view value);
     const std::vector<PrtParaRow>& ParameterRows() const { return paraRows_; }
     // The hard-coded value of a label row, or nullptr.
     const std::string* HardCodedValue(std::size_t row) const;

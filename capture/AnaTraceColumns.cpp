@@ -36,9 +36,12 @@ bool IsDigit(char c) {
 
 // A number in upper-case hex, with a "0" in front when the digit count is odd.
 std::string HexOctets(std::uint64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(value));
-    std::string hex(text);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string hex;
+    do {
+        hex.insert(hex.begin(), kHex[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
     if (hex.size() % 2 != 0) hex.insert(hex.begin(), '0');
     return hex;
 }
@@ -132,15 +135,15 @@ void CAnaTrace::DecodeDumpModeLines(QuorvanDecoder& qd) {
     }
 
     std::string bits(Trim(Column(line, columns_.bitStart, columns_.bitWidth)));
-    const std::string label(Trim(Column(line, columns_.labelStart, columns_.labelWidth)));
-    const std::string value =
-        columns_.valueOn ? std::string(Trim(Column(line, columns_.valueStart, columns_.valueWidth)))
-                         : std::string();
+    const std::string_view label = Trim(Column(line, columns_.labelStart, columns_.labelWidth));
+    const std::string_view value =
+        columns_.valueOn ? Trim(Column(line, columns_.valueStart, columns_.valueWidth))
+                         : std::string_view();
 
     if (format_ == 1) {
         if (bits.starts_with("octet")) bits = kValueBits;
         if (!endMarker_.empty() && Holds(line, endMarker_)) bits = kChecksum;
-        bits = anatrace::Replaced(bits, '-', '.');
+        std::replace(bits.begin(), bits.end(), '-', '.');
     }
 
     if (format_ == 3) {
@@ -228,7 +231,9 @@ void CAnaTrace::MergePartialBitRows(QuorvanDecoder& qd) {
 
 void CAnaTrace::AppendBitStringOctet(QuorvanDecoder& qd, std::string_view bits) {
     if (bits.size() >= 8 && std::all_of(bits.begin(), bits.begin() + 8, IsBit)) {
-        const std::int32_t value = Bin2Decimal(anatrace::WithoutChar(bits, ' '));
+        const std::int32_t value = bits.find(' ') == std::string_view::npos
+                                       ? Bin2Decimal(bits)
+                                       : Bin2Decimal(anatrace::WithoutChar(bits, ' '));
         AppendHex(qd, HexOctets(static_cast<std::uint32_t>(value)));
     }
     for (std::size_t r = 0; r < partialRowCount_; ++r) partialRows_[r].clear();

@@ -114,14 +114,14 @@ const std::string* CAnaTrace::HardCodedValue(std::size_t row) const {
     return nullptr;
 }
 
-void CAnaTrace::ConvertParameterValue(QuorvanDecoder& qd, const std::string& label,
-                                      const std::string& value) {
+void CAnaTrace::ConvertParameterValue(QuorvanDecoder& qd, std::string_view label,
+                                      std::string_view value) {
     std::size_t row = 0;
     while (row < paraRows_.size() && paraRows_[row].label != label) ++row;
     if (row == paraRows_.size()) {
-        ShowBox(qd, "Error : Can not determine the parameter type.\nParameter : " + label +
-                        "\nAssuming TBCD2HEX");
-        AppendHex(qd, TbcdToHex(value));
+        ShowBox(qd, "Error : Can not determine the parameter type.\nParameter : " +
+                        std::string(label) + "\nAssuming TBCD2HEX");
+        AppendHex(qd, TbcdToHex(std::string(value)));
         return;
     }
     const std::string& section = paraRows_[row].section;
@@ -130,7 +130,7 @@ void CAnaTrace::ConvertParameterValue(QuorvanDecoder& qd, const std::string& lab
         if (hex.size() % 2 != 0) hex.insert(hex.begin(), '0');
         AppendHex(qd, hex);
     } else if (section == "TBCD2HEX") {
-        AppendHex(qd, TbcdToHex(value));
+        AppendHex(qd, TbcdToHex(std::string(value)));
     } else if (section == "DEC2HEX") {
         AppendHex(qd, DigitByDigitToHex(value));
     } else if (section == "ANSI_SP") {
@@ -143,12 +143,12 @@ void CAnaTrace::ConvertParameterValue(QuorvanDecoder& qd, const std::string& lab
         if (const std::string* hard = HardCodedValue(row)) AppendHex(qd, *hard);
     } else {
         ShowBox(qd, "Error : Unknown parameter type\nParameter Type : " + section +
-                        "\nParameter Name : " + label);
+                        "\nParameter Name : " + std::string(label));
     }
 }
 
-bool CAnaTrace::LookUpColumnLine(QuorvanDecoder& qd, const std::string& label,
-                                 const std::string& value) {
+bool CAnaTrace::LookUpColumnLine(QuorvanDecoder& qd, std::string_view label,
+                                 std::string_view value) {
     bool ignoreBits = false;
     for (const PrtParaRow& row : paraRows_) {
         if (row.label != label) continue;
