@@ -98,6 +98,9 @@ class DecodingSession : public Component<DecodingSession> {
     // Decodes the clipboard's text; the caller opens and closes the session.
     void DecodeRichTextBoxClipBoard();
     std::vector<std::string> ClipboardGetFiles();
+    // Decodes one opened input text: the reader of the decoder mode is told
+    // of it, every line goes to the line router, then the empty end line.
+    void DecodeTextStream(std::istream& stream);
 
     // Runs the command line of the program; true when a decode with an output
     // file was done and the program is to close.
@@ -141,6 +144,11 @@ class DecodingSession : public Component<DecodingSession> {
     void SetInputLineNumber(std::int32_t number) { inputLineNumber_ = number; }
     // Counts one more input line read.
     void CountInputLine() { ++inputLineNumber_; }
+    // The next line of the input being decoded, for a reader that reads ahead
+    // of the line router: the CR of a CR LF end removed and the line counted
+    // as the router's loop does. False at the end of the input or when no
+    // input is being decoded.
+    bool ReadNextInputLine(std::string& line);
 
     void Set_OpenFileName(std::string name) { openFileName_ = std::move(name); }
     const std::string& Get_OpenFileName() const { return openFileName_; }
@@ -193,7 +201,6 @@ class DecodingSession : public Component<DecodingSession> {
     const std::string& GetBatchOutputFile() const { return batchOutputFile_; }
 
   private:
-    void DecodeTextStream(std::istream& stream);
     void RouteByDecoderMode(const std::string& line, const std::string& trimmed, bool& endOfFile,
                             bool& callDecoding);
     bool CommandLineFails(CommandLineFailure failure, const std::string& text);
@@ -228,6 +235,8 @@ class DecodingSession : public Component<DecodingSession> {
 
     // Script input stream of the current input.
     std::istream* scriptInput_ = nullptr;
+    // The input text being decoded (DecodeTextStream).
+    std::istream* currentInput_ = nullptr;
 
     // Decoding timer.
     std::int64_t timerStart_ = 0;

@@ -1,17 +1,20 @@
-// Trace-log text through the line router in the decoder modes of the
-// analyzer trace logs: the first octet picks the mode ("1" link-layer,
-// "3" protocol analyzer, "4" Fennick; by its two low bits), the rest is the
-// log. The program folder holds a FENNICK.ICF with rows of every kind and
-// every route type, and a user configuration with link-layer setup rows, so
-// that both readers decode.
+// Trace-log text in the decoder modes of the analyzer trace logs: the first
+// octet picks the mode ("1" link-layer, "3" protocol analyzer, "4" Fennick;
+// by its two low bits), the rest is the log, handed whole to the decoding
+// session's text driver, so that the readers that read ahead of the line
+// router (analyzer summary tables, numbered hex lines, hex columns) are
+// reached as the input drivers reach them. The program folder holds a
+// FENNICK.ICF with rows of every kind and every route type, a user
+// configuration with link-layer setup rows and the protocol-analyzer
+// parameter file; the analyzer reader gets its setup rows with each input.
 //
 // The readers keep their state across inputs (a message may go on in the
 // next file), so every input starts from the state after start-up.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 #include <string>
-#include <vector>
 
 #include "fuzz/FuzzSupport.h"
 
@@ -41,6 +44,23 @@ constexpr const char* kUserConfig =
     ":SS7TRACE_SETUP l3_sccp l2_link_0 1 0 N\n"
     ":SS7TRACE_SETUP l3_m3ua l2_link_0 5 0 N\n";
 
+constexpr const char* kPrtParaFile =
+    ":HEX_STRING\nOrig Trans ID.......\nContents..........\n"
+    ":TBCD2HEX\nDest Trans ID\n"
+    ":DEC2HEX\nTest pattern 2\n"
+    ":ANSI_SP\nPoint code\n"
+    ":DEC_IN_BRACKETS\nCause\n"
+    ":DISCARD\nPadding.............\n"
+    ":HARD_CODED_VALUE\nCalled party 00\nNoValue\n"
+    ":FORCEDEC2HEX\nTest pattern 4\n"
+    ":HARD_CODE_VALUE\nTest pattern 3\n"
+    ":UNKNOWN_WORD\nOdd\n";
+
+constexpr const char* kAnalyzerSetup[] = {
+    ":PROTOCOL_ALAYZER_TRACE_SETUP 1 2 \"MTP Level 3\" N \"MTP3\"",
+    ":PROTOCOL_ALAYZER_TRACE_SETUP 3 4 \"Ethernet II\" Y \"ETH\"",
+};
+
 void Write(const std::filesystem::path& path, const char* text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -52,6 +72,7 @@ quorvanfuzz::StartedDecoder& Decoder() {
         const auto& folder = quorvanfuzz::ProgramFolder();
         Write(folder / "ICF" / "FENNICK" / "FENNICK.ICF", kFennickIcf);
         Write(folder / "QUORVAN" / "USER" / "QUORVANUSER.ICF", kUserConfig);
+        Write(folder / "ICF" / "PRT" / "PRT.PARA.txt", kPrtParaFile);
         return quorvanfuzz::SharedDecoder();
     }();
     return decoder;
@@ -66,15 +87,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& d = Decoder();
     d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
     // After the session start, which is the same for every mode but 3: the
-    // line router makes the analyzer reader when it first needs it.
-    d.qd.SetDecoderMode(kModes[data[0] & 3]);
-    static std::vector<std::string> lines;
-    quorvanfuzz::SplitLines(data + 1, size - 1, lines);
-    for (const std::string& line : lines) {
-        d.qd.CountInputLine();
-        d.qd.WriteLineToDecoder(line, false);
+    // analyzer reader is made by its setup lines.
+    const std::int16_t mode = kModes[data[0] & 3];
+    d.qd.SetDecoderMode(mode);
+    if (mode == 3) {
+        for (const char* line : kAnalyzerSetup) {
+            std::string upper(line);
+            for (char& c : upper) {
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            }
+            d.qd.ApplyConfigCommand(upper, line);
+        }
     }
-    d.qd.WriteLineToDecoder(std::string(), true);
+    static std::istringstream in;
+    in.clear();
+    in.str(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    d.qd.DecodeTextStream(in);
+    // A raw-decode block left open ends as the next input's switch would
+    // end it.
     d.qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
     return 0;
 }

@@ -30,8 +30,17 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
+bool DecodingSession::ReadNextInputLine(std::string& line) {
+    if (currentInput_ == nullptr || !std::getline(*currentInput_, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++inputLineNumber_;
+    return true;
+}
+
 void DecodingSession::DecodeTextStream(std::istream& stream) {
     QuorvanDecoder& qd = Self();
+    std::istream* const outerInput = currentInput_;
+    currentInput_ = &stream;
     if (decoderMode_ == static_cast<std::int16_t>(DecoderMode::AnalyzerTraceLog) &&
         Seams().capture->AnalyzerTraceReaderExists(qd)) {
         Seams().capture->StartAnalyzerTraceSession(qd, stream);
@@ -42,14 +51,13 @@ void DecodingSession::DecodeTextStream(std::istream& stream) {
         scriptInput_ = nullptr;
     } else {
         std::string line;
-        while (std::getline(stream, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            ++inputLineNumber_;
+        while (ReadNextInputLine(line)) {
             bool endOfFile = false;
             bool callDecoding = true;
             WriteLineToDecoder(line, endOfFile, callDecoding);
         }
     }
+    currentInput_ = outerInput;
     bool endOfFile = true;
     bool callDecoding = true;
     WriteLineToDecoder(std::string(), endOfFile, callDecoding);
