@@ -117,7 +117,8 @@ void Walk::Close(const OpenSpan& span, int16_t& result, bool quoted) {
                         : "Error : OpenType length does not match the number of octets read under "
                           "OpenType. Definition " +
                               d_.DefName);
-        result = 0;
+        // Decoding goes on at the end of the open type.
+        (void)result;
     }
     r_.SetBitPosition(span.end);
 }
