@@ -17,6 +17,9 @@ namespace {
 // through a SEQUENCE OF can otherwise recurse as long as data lasts).
 constexpr int kMaxDepth = 160;
 
+// Unconstrained INTEGER values up to this many octets print in decimal.
+constexpr int32_t kMaxDecimalOctets = 64;
+
 std::string Trimmed(std::string_view text) {
     return std::string(TrimText(text, " "));
 }
@@ -59,6 +62,31 @@ CAsn1PER::CAsn1PER(Asn1Host& host) : host_(host) {
     (void)kMarkNames;
 }
 
+void CAsn1PER::Reset() {
+    octets_.clear();
+    lastIndex_ = 0;
+    bitPos_ = 0;
+    variant_ = 2;
+    debug_ = false;
+    pastEnd_ = false;
+    shortData_ = false;
+    limit_ = INT64_MAX;
+    limits_.clear();
+    depth_ = 0;
+    fileName_.clear();
+    printInterpreted_ = 0;
+    currentValue_.clear();
+    collectUnique_ = 0;
+    uniqueValue_.clear();
+    lastBits_.clear();
+    entries_.clear();
+    marks_.clear();
+    current_ = 0;
+    level_ = 0;
+    printEntry_ = 0;
+    printBuffer_.clear();
+}
+
 void CAsn1PER::Error(std::string text) {
     host_.ShowOk(std::move(text));
 }
@@ -93,6 +121,12 @@ void CAsn1PER::Save_Octets(int start, int stop, std::string_view octetText) {
     bitPos_ = 0;
 }
 
+void CAsn1PER::SetOctets(std::span<const uint8_t> octets) {
+    octets_.assign(octets.begin(), octets.end());
+    lastIndex_ = octets_.empty() ? 0 : static_cast<int>(octets_.size()) - 1;
+    bitPos_ = 0;
+}
+
 int CAsn1PER::ReadOctetDecimal(int octet) const {
     if (octet < 0 || octet >= static_cast<int>(octets_.size())) return 0;
     return octets_[static_cast<std::size_t>(octet)];
@@ -121,10 +155,11 @@ uint64_t CAsn1PER::ReadBits(int n) {
     const int64_t total = static_cast<int64_t>(octets_.size()) * 8;
     for (int i = 0; i < n; ++i, ++bitPos_) {
         int bit = 0;
-        if (bitPos_ < total) {
+        if (bitPos_ < total && bitPos_ < limit_) {
             bit = (octets_[static_cast<std::size_t>(bitPos_ / 8)] >> (7 - bitPos_ % 8)) & 1;
         } else {
             pastEnd_ = true;
+            shortData_ = true;
         }
         value = (value << 1) | static_cast<uint64_t>(bit);
         lastBits_ += static_cast<char>('0' + bit);
@@ -147,6 +182,18 @@ std::string CAsn1PER::GetValueForBits(int n) {
     }
     lastBits_ = bits;
     return BinaryToDecimal(bits);
+}
+
+void CAsn1PER::PushLimit(int64_t endBit) {
+    limits_.emplace_back(limit_, pastEnd_);
+    limit_ = std::min(limit_, endBit);
+}
+
+void CAsn1PER::PopLimit() {
+    if (limits_.empty()) return;
+    limit_ = limits_.back().first;
+    pastEnd_ = limits_.back().second;
+    limits_.pop_back();
 }
 
 void CAsn1PER::StepOctetIndex(int step) {
@@ -223,7 +270,7 @@ int64_t CAsn1PER::ReadConstrainedWholeNumber(int64_t lower, int64_t upper,
     const int64_t range = upper - lower + 1;
     if (range <= 1) {
         // One value: nothing is encoded.
-        if (!lenLabel.empty()) SetLength(-1, std::string(lenLabel) + " not encoded");
+        if (!lenLabel.empty()) SetLength(-1, lenLabel, " not encoded");
         return lower;
     }
     if (!lenLabel.empty()) SetLength(-1, lenLabel);
@@ -376,6 +423,16 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
                 } else {
                     value = std::to_string(raw);
                 }
+            } else if (count > kMaxDecimalOctets) {
+                // Too long to be worth a decimal: its octets in hex.
+                static const char kHex[] = "0123456789ABCDEF";
+                value = "'";
+                for (int32_t i = 0; i < count && !pastEnd_; ++i) {
+                    const auto o = static_cast<unsigned>(ReadBits(8));
+                    value += kHex[o >> 4];
+                    value += kHex[o & 15];
+                }
+                value += "'H";
             } else {
                 value = GetValueForBits(count * 8);
                 if (!lastBits_.empty() && lastBits_[0] == '1') {
@@ -404,29 +461,29 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
         bool fixed = false;
         bool viaGeneral = false;
         if (b.extensible) {
-            SetExtension(-1, t + "-ext");
+            SetExtension(-1, t, "-ext");
         }
         if (b.extensible && ReadBits(1) == 1) {
             if (Aligned()) AlignOctetsAlways();
-            SetLength(-1, t + "-length");
+            SetLength(-1, t, "-length");
             count = ReadGeneralLengthDeterminant();
             viaGeneral = true;
         } else if (hasMin && hasMax && lower != upper) {
             if (upper >= 65536) {
                 if (Aligned()) AlignOctetsAlways();
-                SetLength(-1, t + "-length");
+                SetLength(-1, t, "-length");
                 count = ReadGeneralLengthDeterminant();
                 viaGeneral = true;
             } else {
                 count = ReadConstrainedWholeNumber(lower, upper, t + "-length", "");
             }
         } else if (hasMax || (hasMin && hasMax)) {
-            SetLength(-1, t + "-length not encoded");
+            SetLength(-1, t, "-length not encoded");
             count = upper;
             fixed = true;
         } else if (!hasMin) {
             if (Aligned()) AlignOctetsAlways();
-            SetLength(-1, t + "-length");
+            SetLength(-1, t, "-length");
             count = ReadGeneralLengthDeterminant();
             viaGeneral = true;
         } else {
@@ -444,7 +501,7 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
         // ALIGNED: contents of a variable size, or of a fixed size above 16
         // bits, begin on an octet.
         if (Aligned() && count > 0 && (!fixed || count * charBits > 16)) AlignOctetsAlways();
-        SetValue(-1, t + "-val");
+        SetValue(-1, t, "-val");
         if (t == "BIT STRING") {
             value = "'";
             int64_t left = count;
@@ -523,6 +580,7 @@ void CAsn1PER::NewEntry() {
 void CAsn1PER::StartNewTag(const CAsn1Def& d, int16_t first) {
     if (first == -1) {
         entries_.clear();
+        marks_.clear();
         entries_.emplace_back();
         entries_.emplace_back();
         current_ = 1;
@@ -592,33 +650,34 @@ void CAsn1PER::SetTagType(const CAsn1Def& d) {
     e.level = level_;
 }
 
-void CAsn1PER::Mark(int kind, int16_t flag, std::string_view label) {
-    Entry* e = Current();
-    if (!e) return;
-    auto& m = e->marks[kind];
+void CAsn1PER::Mark(int kind, int16_t flag, std::string_view label, std::string_view suffix) {
+    if (!Current()) return;
+    // Marks are kept only for the debug printout.
+    if (!debug_) return;
+    if (marks_.size() < entries_.size()) marks_.resize(entries_.size());
+    auto& m = marks_[static_cast<std::size_t>(current_)][static_cast<std::size_t>(kind)];
     if (flag == 0) {
         m.set = false;
         m.text.clear();
         return;
     }
     if (flag != -1) return;
-    // Marks are shown only in the debug printout.
-    if (!debug_) return;
     std::string text =
         "<" + std::to_string(GetCurrentReadOctet()) + "." + std::to_string(BitsLeft()) + ">";
-    if (!label.empty()) text = std::string(label) + " - " + text;
+    if (!label.empty() || !suffix.empty())
+        text = std::string(label) + std::string(suffix) + " - " + text;
     m.text = m.set ? m.text + " : " + text : text;
     m.set = true;
 }
 
-void CAsn1PER::SetExtension(int16_t flag, std::string_view label) {
-    Mark(0, flag, label);
+void CAsn1PER::SetExtension(int16_t flag, std::string_view label, std::string_view suffix) {
+    Mark(0, flag, label, suffix);
 }
-void CAsn1PER::SetLength(int16_t flag, std::string_view label) {
-    Mark(1, flag, label);
+void CAsn1PER::SetLength(int16_t flag, std::string_view label, std::string_view suffix) {
+    Mark(1, flag, label, suffix);
 }
-void CAsn1PER::SetValue(int16_t flag, std::string_view label) {
-    Mark(2, flag, label);
+void CAsn1PER::SetValue(int16_t flag, std::string_view label, std::string_view suffix) {
+    Mark(2, flag, label, suffix);
 }
 
 // ---- Printing ----
@@ -707,8 +766,8 @@ void CAsn1PER::PrintAsn1PER() {
                     printText(std::string(static_cast<std::size_t>(2 * std::max(0, before)), ' ') +
                               "}");
             }
-            if (debug_) {
-                for (const auto& m : e.marks)
+            if (debug_ && static_cast<std::size_t>(i) < marks_.size()) {
+                for (const auto& m : marks_[static_cast<std::size_t>(i)])
                     if (m.set) host_.PrintPlain(indent + m.text);
             }
             if (!e.printName.empty() && printInterpreted_ == -1 && !e.value.empty()) {
@@ -756,7 +815,7 @@ void CAsn1PER::PrintAsn1PER() {
         }
         printEntry_ = 0;
     }
-    if (pastEnd_)
+    if (shortData_)
         printText(
             "WARNING : PER data ended before the decoding did; the values read past the "
             "last octet are zeros.");

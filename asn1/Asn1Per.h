@@ -6,7 +6,9 @@
 // Flags follow the decoder convention: -1 true, 0 false.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +43,14 @@ struct PerFrame {
 class CAsn1PER : public PerPrintObject {
   public:
     explicit CAsn1PER(Asn1Host& host);
+    // Returns the reader to its state when new, keeping its storage (a
+    // caller that decodes many values with one reader).
+    void Reset();
 
     // ---- Octets and bit cursor ----
     void Save_Octets(int start, int stop, std::string_view octetText);
+    // Takes the octets as they are (callers that hold binary data).
+    void SetOctets(std::span<const uint8_t> octets);
     std::string ReadBitMap(int octet, int firstBit, int lastBit, int length) const;
     int ReadBitValue(int octet, int firstBit, int lastBit, int length) const;
     int ReadOctetDecimal(int octet) const;
@@ -67,8 +74,13 @@ class CAsn1PER : public PerPrintObject {
     const std::string& LastBits() const { return lastBits_; }
     void AlignOctetsAlways();
     void StepOctetIndex(int step);
-    // True once a read went past the last octet.
+    // True once a read went past the last octet, or past the end of the
+    // open type being read.
     bool PastEnd() const { return pastEnd_; }
+    // Bounds the reads to the end of an open type (a bit position) until
+    // PopLimit; reads beyond it give zeros, as past the last octet.
+    void PushLimit(int64_t endBit);
+    void PopLimit();
 
     // ---- PER building blocks ----
     static int16_t GetNoOfBits(int64_t count);
@@ -104,11 +116,12 @@ class CAsn1PER : public PerPrintObject {
     void AddTagPrintName(std::string_view name);
     void AddTagValueName(std::string_view name);
     void SetTagType(const CAsn1Def& d);
-    void SetExtension(int16_t flag, std::string_view label);
-    void SetLength(int16_t flag, std::string_view label);
-    void SetValue(int16_t flag, std::string_view label);
+    // Position marks; the label is label followed by suffix.
+    void SetExtension(int16_t flag, std::string_view label, std::string_view suffix = {});
+    void SetLength(int16_t flag, std::string_view label, std::string_view suffix = {});
+    void SetValue(int16_t flag, std::string_view label, std::string_view suffix = {});
 
-    struct Mark {
+    struct PosMark {
         std::string text;
         bool set = false;
     };
@@ -119,7 +132,6 @@ class CAsn1PER : public PerPrintObject {
         std::string valueName;
         std::string value;
         int level = 0;
-        Mark marks[3];  // extension, length, value
         bool namedBits = false;
         const CTagData* tag = nullptr;
     };
@@ -146,7 +158,7 @@ class CAsn1PER : public PerPrintObject {
     Asn1Host& Host() { return host_; }
 
   private:
-    void Mark(int kind, int16_t flag, std::string_view label);
+    void Mark(int kind, int16_t flag, std::string_view label, std::string_view suffix);
     Entry* Current();
     void NewEntry();
     std::string ReadCharacters(int count, int bitsEach);
@@ -158,6 +170,9 @@ class CAsn1PER : public PerPrintObject {
     int16_t variant_ = 2;
     bool debug_ = false;
     bool pastEnd_ = false;
+    bool shortData_ = false;  // some read went past the data: one warning
+    int64_t limit_ = INT64_MAX;
+    std::vector<std::pair<int64_t, bool>> limits_;
     int depth_ = 0;
     std::string fileName_;
     int16_t printInterpreted_ = 0;
@@ -166,6 +181,8 @@ class CAsn1PER : public PerPrintObject {
     std::string uniqueValue_;
     std::string lastBits_;
     std::vector<Entry> entries_;  // entry 0 unused
+    // Per entry: the extension, length and value marks (debug printout only).
+    std::vector<std::array<PosMark, 3>> marks_;
     int current_ = 0;
     int level_ = 0;
     int printEntry_ = 0;

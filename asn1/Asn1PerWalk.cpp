@@ -96,10 +96,11 @@ class Walk {
 OpenSpan Walk::Open(const char* type) {
     OpenSpan span;
     if (!Store() || Store()->GetOpenType(0) != -1) return span;
-    r_.SetLength(-1, std::string(type) + "-openTypeLen");
+    r_.SetLength(-1, type, "-openTypeLen");
     const int32_t length = r_.ReadOpenTypeLength();
     span.on = true;
     span.end = r_.BitPosition() + int64_t{length} * 8;
+    r_.PushLimit(span.end);
     return span;
 }
 
@@ -107,10 +108,12 @@ void Walk::Close(const OpenSpan& span, int16_t& result, bool quoted) {
     if (!span.on) return;
     if (r_.Aligned()) r_.AlignOctetsAlways();
     const int64_t at = r_.BitPosition();
+    const bool overran = r_.PastEnd();
+    r_.PopLimit();
     // The contents of an open type are whole octets: UNALIGNED data may end
     // up to 7 bits before its end.
     const bool matches = r_.Aligned() ? at == span.end : (at <= span.end && span.end - at < 8);
-    if (!matches && !r_.PastEnd()) {
+    if (!matches && !overran) {
         r_.Error(quoted ? "Error : OpenType length does not match the number of octets read under "
                           "OpenType. Definition '" +
                               d_.DefName + ","

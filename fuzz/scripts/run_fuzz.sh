@@ -24,7 +24,7 @@ shift 2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(raw_decode hub capture config_lines user_settings sccp_icf ethernet_icf timestamp asn1_module
-             script ber_tag_list ber_bin_file)
+             script ber_tag_list ber_bin_file per)
 fi
 captures="${FUZZ_CAPTURES:-${QUORVAN_CORPUS:-$root/../shared/corpus}/captures}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
