@@ -17,6 +17,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
+#include "tests/asn1/ToolRun.h"
 #include "tests/support/CorpusFolder.h"
 
 namespace {
@@ -25,21 +26,8 @@ std::string ModulePath() {
     return std::string(QUORVAN_SOURCE_DIR) + "/data/ASN1/RANAP/RANAP.ASN1.txt";
 }
 
-bool HaveTool(const std::string& tool) {
-    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string RunCommand(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), n);
-    ::pclose(pipe);
-    return out;
-}
+using asn1test::HaveTool;
+using asn1test::RunCommand;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> out;

@@ -9,6 +9,7 @@
 #include "asn1/Asn1Class.h"
 #include "asn1/Asn1Per.h"
 #include "tests/asn1/Asn1Fixture.h"
+#include "tests/asn1/ToolRun.h"
 
 namespace {
 
@@ -359,6 +360,59 @@ TEST_F(Per, BracedUniqueIdLinksToItsParts) {
     const auto& cls = *store_->Module(0).Definition(0).ptrCAsn1Class;
     ASSERT_EQ(cls.Objects().size(), 1u);
     EXPECT_EQ(cls.Objects()[0].idValue, "7,2");
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+// ---- Against Erlang's encoder ----
+
+TEST_F(Per, ErlangEncodedVectorsDecodeToTheirValues) {
+    if (!asn1test::HaveTool("erlc") || !asn1test::HaveTool("erl"))
+        GTEST_SKIP() << "Erlang asn1ct not installed (Debian erlang-asn1)";
+    const std::string body =
+        "X ::= SEQUENCE { pad BOOLEAN, a INTEGER (0..255), b INTEGER (0..256), c INTEGER "
+        "(1..65536), d INTEGER (0..70000), e INTEGER, f OCTET STRING (SIZE (1..2)), g OCTET "
+        "STRING (SIZE (4)), h BIT STRING (SIZE (1..20)), i IA5String (SIZE (3)), j C, k E, l E, "
+        "m L }\n"
+        "C ::= CHOICE { p INTEGER (0..7), q BOOLEAN, ..., r INTEGER (0..255), s BOOLEAN }\n"
+        "E ::= ENUMERATED { x(5), y(1), z(3), ..., w }\n"
+        "L ::= SEQUENCE (SIZE (1..300)) OF B\nB ::= BOOLEAN";
+    const std::string dir = folder_.string();
+    WriteFile("Edge.asn", asn1test::Module(body, "Edge DEFINITIONS AUTOMATIC TAGS ::="));
+    const std::string value =
+        "{'X', true, 171, 256, 65536, 70000, -2, <<171,205>>, <<1,2,3,4>>, "
+        "<<2#101010111100:12>>, \\\"abc\\\", {s, true}, y, w, [true,false,true]}";
+    for (const bool aligned : {true, false}) {
+        const std::string variant = aligned ? "per" : "uper";
+        asn1test::RunCommand("mkdir -p '" + dir + "/" + variant + "' && erlc -b" + variant +
+                             " -o '" + dir + "/" + variant + "' '" + dir + "/Edge.asn' 2>&1");
+        std::string hex = asn1test::RunCommand(
+            "cd '" + dir + "' && erl -noshell -pa '" + dir + "/" + variant +
+            "' -eval \"{ok,B} = 'Edge':encode('X', " + value +
+            "), io:format(\\\"~s~n\\\", [[io_lib:format(\\\"~2.16.0b\\\",[X]) || <<X>> <= "
+            "iolist_to_binary(B)]]), halt().\" 2>&1");
+        while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+        ASSERT_FALSE(hex.empty()) << variant;
+        Decode(body, hex, aligned);
+        const std::string where = variant + " " + hex;
+        EXPECT_EQ(Value("a"), "171") << where;
+        EXPECT_EQ(Value("b"), "256") << where;
+        EXPECT_EQ(Value("c"), "65536") << where;
+        EXPECT_EQ(Value("d"), "70000") << where;
+        EXPECT_EQ(Value("e"), "-2") << where;
+        EXPECT_EQ(Value("f"), "'ABCD'H") << where;
+        EXPECT_EQ(Value("g"), "'01020304'H") << where;
+        EXPECT_EQ(Value("h"), "'10101011 1100'B") << where;
+        EXPECT_EQ(Value("i"), "'abc'") << where;
+        EXPECT_EQ(ValueName("j"), "TRUE") << where;
+        EXPECT_EQ(ValueName("k"), "y") << where;
+        EXPECT_EQ(ValueName("l"), "w") << where;
+        EXPECT_FALSE(per_->PastEnd()) << where;
+        std::string bools;
+        for (int i = 1; i <= per_->EntryCount(); ++i)
+            if (per_->GetEntry(i).printName.empty() && !per_->GetEntry(i).valueName.empty())
+                bools += per_->GetEntry(i).valueName + " ";
+        EXPECT_EQ(bools, "TRUE FALSE TRUE ") << where;
+    }
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
 }
 
