@@ -187,4 +187,15 @@ TEST_F(RanapEntry, PerPathWithTheOptionOn) {
     for (const auto& b : ui.Boxes()) ADD_FAILURE() << b.text;
 }
 
+TEST_F(RanapEntry, ReassembledDataAtBufferIndexZero) {
+    // Reassembly leaves the message at cell 0 and calls with index 0 and a length.
+    const std::string hex = "00014009000001000400020340";
+    for (std::size_t i = 0; i * 2 < hex.size(); ++i)
+        qd.SetOctetDecimal(static_cast<int>(i), std::stoi(hex.substr(i * 2, 2), nullptr, 16));
+    qd.Set_MTPData_SIFLastOctet(static_cast<int>(hex.size() / 2) - 1);
+    qd.Set_InterpretAsn1PER(true);
+    quorvan::DecodeRanap(qd, 0, static_cast<std::int16_t>(hex.size() / 2), "");
+    EXPECT_TRUE(Holds("procedureCode id-Iu-Release 1")) << sink.Text();
+}
+
 }  // namespace
