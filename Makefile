@@ -3,10 +3,17 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
 SAMPLE ?= data/SAMPLES/sample-trace.txt
-# Fuzzing: seconds per target for `make fuzz`, and for the short run of `make test`.
+# Fuzzing: seconds per target for `make fuzz`; the short pass of `make test`
+# shares FUZZ_TEST_SECONDS of processor time among all the targets.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TEST_SECONDS ?= 4
+FUZZ_TEST_SECONDS ?= 60
+# The tests and the fuzz targets come from one clang build. A build folder
+# first configured with another compiler is emptied and built afresh.
+CLANG_CONFIGURE = if [ -f $(1)/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' $(1)/CMakeCache.txt; then \
+	    echo "$(1) was configured with another compiler: configuring it afresh with clang"; \
+	    rm -rf $(1); fi; \
+	CC=clang CXX=clang++ cmake -S . -B $(1)
 
 .PHONY: deps run build test fuzz bench clean
 
@@ -23,17 +30,20 @@ run: build
 	@cat $(BUILD)/sample-decoded.txt
 
 test: deps
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_SANITIZE=ON
+	$(call CLANG_CONFIGURE,$(TEST_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_SANITIZE=ON -DQUORVAN_FUZZ=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	FUZZ_JOBS=$(JOBS) bash fuzz/scripts/run_fuzz.sh $(TEST_BUILD)-fuzz $(FUZZ_TEST_SECONDS)
+	FUZZ_PARALLEL=$(JOBS) bash fuzz/scripts/run_fuzz.sh --total $(TEST_BUILD) $(FUZZ_TEST_SECONDS)
 
 # Every fuzz target for FUZZ_SECONDS each; stops at the first finding.
 fuzz: deps
-	FUZZ_JOBS=$(JOBS) bash fuzz/scripts/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	$(call CLANG_CONFIGURE,$(FUZZ_BUILD)) -DCMAKE_BUILD_TYPE=Fuzz -DQUORVAN_SANITIZE=ON -DQUORVAN_FUZZ=ON \
+	    -DQUORVAN_TESTS=OFF -DQUORVAN_GUI=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
+	bash fuzz/scripts/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	./$(BUILD)/bin/quorvan_bench
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(TEST_BUILD)-fuzz $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)

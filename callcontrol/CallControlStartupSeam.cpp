@@ -5,6 +5,5 @@ namespace quorvan {
 
 void InitAal2Module(QuorvanDecoder&) {}
 void InitDss1Module(QuorvanDecoder&) {}
-void ClearIsupConfigurationLoaded(QuorvanDecoder&) {}
 
 }  // namespace quorvan

@@ -9,7 +9,5 @@ class QuorvanDecoder;
 void InitAal2Module(QuorvanDecoder& qd);
 // Start-up: the DSS1 table file path (ICF/DSS1/DSS1.ICF), not loaded.
 void InitDss1Module(QuorvanDecoder& qd);
-// Marks that no ISUP-family table file is loaded.
-void ClearIsupConfigurationLoaded(QuorvanDecoder& qd);
 
 }  // namespace quorvan

@@ -1,7 +1,10 @@
 #include "callcontrol/RegisterCallControlHandlers.h"
 
+#include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlDecodeSeam.h"
+#include "callcontrol/CallControlEngine.h"
 #include "callcontrol/CallControlStartupSeam.h"
+#include "callcontrol/ParameterDispatch.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -62,9 +65,10 @@ class Seam final : public CallControlSeam {
                                                    circuitCodeFlag);
     }
     void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, std::int16_t index,
-                                      const std::string& indent, bool flag,
+                                      const std::string& indent, bool codesAreIsup,
                                       bool& printNameAndLength) override {
-        ::quorvan::DecodeEmbeddedIsupParameters(qd, index, indent, flag, printNameAndLength);
+        ::quorvan::DecodeEmbeddedIsupParameters(qd, index, indent, codesAreIsup,
+                                                printNameAndLength);
     }
     void DecodeEmbeddedDss1Ies(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
                                bool& printFlag) override {
@@ -97,6 +101,7 @@ void RegisterCallControlHandlers() {
     RegisterMtp3User({.word = "ISUP", .decode = Mtp3UserIsup, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "AAL2", .decode = Mtp3UserAal2, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "BICC", .decode = Mtp3UserBicc});
+    RegisterCallControlParameterDecoders();
 }
 
 }  // namespace quorvan

@@ -1,7 +1,8 @@
-// Placeholder bodies until the trace-log readers of modes 1, 3 and 4 land:
-// their lines are read without decoding anything (they are still echoed by
-// the line router). The capture export and the capture-file reader are in
-// PcapWriter.cpp and CaptureReader.cpp.
+// Placeholder bodies until the trace-log reader of mode 3 lands: its lines
+// are read without decoding anything (they are still echoed by the line
+// router). The capture export and the capture-file reader are in
+// PcapWriter.cpp and CaptureReader.cpp, the readers of modes 1 and 4 in
+// Ss7TraceReader.cpp and FennickTraceReader.cpp.
 #include "capture/CaptureSessionSeam.h"
 
 #include "framework/QuorvanDecoder.h"
@@ -15,10 +16,6 @@ struct AnalyzerReaderState {
 
 }  // namespace
 
-void InitSs7TraceModule(QuorvanDecoder&) {}
-void ResetSs7TraceSession(QuorvanDecoder&) {}
-void DecodeSs7TraceLine(QuorvanDecoder&, const std::string&) {}
-
 bool AnalyzerTraceReaderExists(QuorvanDecoder& qd) {
     return qd.Module<AnalyzerReaderState>().exists;
 }
@@ -27,9 +24,5 @@ void CreateAnalyzerTraceReader(QuorvanDecoder& qd) {
 }
 void StartAnalyzerTraceSession(QuorvanDecoder&, std::istream&) {}
 void DecodeAnalyzerTraceLog(QuorvanDecoder&, const std::string&) {}
-
-void LoadFennickConfig(QuorvanDecoder&) {}
-void ResetFennickTraceSession(QuorvanDecoder&) {}
-void DecodeFennickTraceLine(QuorvanDecoder&, const std::string&) {}
 
 }  // namespace quorvan

@@ -475,8 +475,10 @@ RecordTime TimeOf(QuorvanDecoder& qd, PcapExportState& st, const Assembled& a) {
         if (st.dummyTimestamps) {
             st.dummySeconds += 2;
             std::int64_t seconds = 0;
-            t.seconds =
-                TakeFennickTimeStamp(qd, seconds) ? RecordSeconds(seconds) : st.dummySeconds;
+            std::int32_t milliseconds = 0;
+            t.seconds = TakeFennickTimeStamp(qd, seconds, milliseconds, 0) == -1
+                            ? RecordSeconds(seconds)
+                            : st.dummySeconds;
         }
         return t;
     }

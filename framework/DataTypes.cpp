@@ -76,7 +76,22 @@ constexpr std::array<RawStart, 22> kRawStarts = {{
     {":START_SGSAP", RawStartCode::Sgsap, DataType::Sgsap, 2, RawLayout::LengthArgument, 0},
 }};
 
+// The start codes of the trace readers' start octet types 1 to 14.
+constexpr std::array<RawStartCode, 14> kStartOctetTypes = {
+    RawStartCode::Sccp,     RawStartCode::Tcap,  RawStartCode::Bssap, RawStartCode::BssapPlus,
+    RawStartCode::M3ua,     RawStartCode::Gcp,   RawStartCode::Bicc,  RawStartCode::Sctp,
+    RawStartCode::Ethernet, RawStartCode::Ranap, RawStartCode::Sua,   RawStartCode::Dss1,
+    RawStartCode::Iua,      RawStartCode::Sgsap};
+
 }  // namespace
+
+std::string_view StartKeywordOfOctetType(int startOctetType) {
+    RawStartCode code = RawStartCode::MtpSio;
+    if (startOctetType >= 1 && startOctetType <= static_cast<int>(kStartOctetTypes.size())) {
+        code = kStartOctetTypes[static_cast<std::size_t>(startOctetType - 1)];
+    }
+    return FindRawStart(code)->keyword;
+}
 
 std::string_view DataTypeName(DataType type) {
     return LookupText(kDataTypeNames, ToInt(type));

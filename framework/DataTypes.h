@@ -141,4 +141,10 @@ std::span<const RawStart> RawStarts();
 // The first row of the start code (the MTP2 code has two keywords).
 const RawStart* FindRawStart(RawStartCode code);
 
+// The ":START_" keyword by which a trace reader announces a message of a
+// start octet type (1 SCCP, 2 TCAP, 3 BSSAP, 4 BSSAP+, 5 M3UA, 6 GCP, 7 BICC,
+// 8 SCTP, 9 Ethernet, 10 RANAP, 11 SUA, 12 DSS1, 13 IUA, 14 SGsAP); any
+// other type is MTP from the service information octet.
+std::string_view StartKeywordOfOctetType(int startOctetType);
+
 }  // namespace quorvan

@@ -148,6 +148,7 @@ struct ParameterCall {
     int index = 0;   // buffer index of the parameter's first octet
     int length = 0;  // octet count
     std::string_view indent{};
+    std::string_view caption{};  // the text some decoders print as their heading
 };
 
 // Returns the index of the octet after the parameter.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
@@ -333,11 +334,12 @@ void OctetBuffer::CopyArrayByte(std::span<std::uint8_t> destination) const {
 }
 
 void OctetBuffer::ClearMessageBuffer() {
-    std::fill_n(octets_.begin(), kOctetBufferClearCells, std::uint8_t{0});
+    // Called for every message: two block clears rather than cell loops.
+    std::memset(octets_.data(), 0, kOctetBufferClearCells * sizeof(octets_[0]));
     // The read marks go with the octets: the hub clears only the marks of
     // octets 0 to 499 per message, so marks a longer message left would
     // hide unread octets of the next one from the audit.
-    std::fill_n(marks_.begin(), kOctetBufferClearCells, std::int16_t{0});
+    std::memset(marks_.data(), 0, kOctetBufferClearCells * sizeof(marks_[0]));
 }
 
 void OctetBuffer::ClearOctetArray() {

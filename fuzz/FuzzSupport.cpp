@@ -277,6 +277,21 @@ bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::stri
     return false;
 }
 
+TableAndMessages SplitTableAndMessages(const std::uint8_t* data, std::size_t size,
+                                       std::string_view separator,
+                                       const std::vector<std::string>& defaults,
+                                       std::vector<std::string>& given) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find(separator);
+    TableAndMessages out{input.substr(0, split), &defaults};
+    if (split != std::string_view::npos) {
+        const std::string_view rest = input.substr(split + separator.size());
+        SplitLines(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size(), given);
+        out.messages = &given;
+    }
+    return out;
+}
+
 std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* data,
                                      std::size_t size) {
     const std::filesystem::path path = ProgramFolder() / "FUZZ" / std::string(name);
@@ -291,6 +306,10 @@ std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* 
 // blocks an input frees are few, and a small quarantine keeps reusing warm
 // memory instead of faulting in fresh pages; a use after free within an
 // input is still caught. No fill of new blocks keeps large buffers cheap.
+// Every allocation and release records its call stack: ten frames (rather
+// than thirty) still place a report, and cost a tenth of an execution less.
+// ASAN_OPTIONS=malloc_context_size=30 gives whole stacks when re-running a
+// finding.
 extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=16:max_malloc_fill_size=0";
+    return "quarantine_size_mb=16:max_malloc_fill_size=0:malloc_context_size=10";
 }

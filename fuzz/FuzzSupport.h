@@ -109,6 +109,18 @@ StartedDecoder& SharedDecoder();
 void SplitLines(const std::uint8_t* data, std::size_t size, std::vector<std::string>& lines);
 std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size);
 
+// An input of table text, then a line holding `separator`, then one message
+// a line: the table text, and the message lines (kept in `given`, the
+// caller's and reused), or `defaults` when there is no separator.
+struct TableAndMessages {
+    std::string_view table;
+    const std::vector<std::string>* messages = nullptr;
+};
+TableAndMessages SplitTableAndMessages(const std::uint8_t* data, std::size_t size,
+                                       std::string_view separator,
+                                       const std::vector<std::string>& defaults,
+                                       std::vector<std::string>& given);
+
 // Whether the text holds the word, ASCII letters compared without case.
 bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::string_view word);
 

@@ -2,15 +2,17 @@
 // the tables and options those lines set. The first input octet chooses the
 // source: odd applies the lines as a trusted configuration file would, even
 // as a configuration block inside decoded input. Trusted lines may name
-// files; lines that could reach outside the private program folder ("/",
-// "..", or a ":" after the keyword's, which keeps a name as written) are left
-// out of the trusted run.
+// files; lines that could name a folder outside the private program folder
+// ("/", a "\" not after "APP.PATH", "..", or a ":" after the keyword's, which
+// keeps a name as written) are left out of the trusted run. A bare file name
+// lands in the current folder, which run_fuzz.sh makes a scratch folder.
 //
 // The lines may change any option, table or table-file name: before each
 // input the decoder built once goes back to its whole state after start-up.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
@@ -36,8 +38,21 @@ constexpr const char* kMessages[] = {
 };
 
 bool ReachesOutside(const std::string& line) {
-    return line.find("..") != std::string::npos || line.find('/') != std::string::npos ||
-           line.find(':', 1) != std::string::npos;
+    if (line.find("..") != std::string::npos || line.find('/') != std::string::npos ||
+        line.find(':', 1) != std::string::npos) {
+        return true;
+    }
+    // A "\" only after "APP.PATH", which stands for the program folder.
+    const std::size_t separator = line.find('\\');
+    if (separator == std::string::npos) return false;
+    constexpr std::string_view kAppPath = "APP.PATH";
+    if (separator < kAppPath.size()) return true;
+    for (std::size_t i = 0; i < kAppPath.size(); ++i) {
+        char c = line[separator - kAppPath.size() + i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != kAppPath[i]) return true;
+    }
+    return false;
 }
 
 }  // namespace

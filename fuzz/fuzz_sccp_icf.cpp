@@ -39,18 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& qd = d.qd;
     d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
 
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::size_t split = input.find(kSeparator);
-    const std::string_view table = input.substr(0, split);
     static std::vector<std::string> given;
-    const std::vector<std::string>* messages = &kDefaultMessages;
-    if (split != std::string_view::npos) {
-        const std::string_view rest = input.substr(split + kSeparator.size());
-        quorvanfuzz::SplitLines(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size(),
-                                given);
-        messages = &given;
-    }
-
+    const auto [table, messages] =
+        quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     const auto path = quorvanfuzz::WriteInputFile(
         "SCCP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
     quorvan::SetSccpConfigPath(qd, path.string());

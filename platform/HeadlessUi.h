@@ -44,8 +44,26 @@ class HeadlessUi : public UserInterface {
     }
     const std::vector<std::string>& OpenedDocuments() const { return opened_; }
 
+    // List choices are recorded; they take the queued answers in order
+    // (nothing: cancelled), then the preselected item.
+    std::optional<std::string> AskListChoice(const ListChoiceRequest& request) override {
+        listChoices_.push_back(request);
+        if (listAnswers_.empty()) return UserInterface::AskListChoice(request);
+        std::optional<std::string> answer = std::move(listAnswers_.front());
+        listAnswers_.pop_front();
+        return answer;
+    }
+    void QueueListAnswer(std::optional<std::string> answer) {
+        listAnswers_.push_back(std::move(answer));
+    }
+    const std::vector<ListChoiceRequest>& ListChoices() const { return listChoices_; }
+
     const std::vector<MessageBox>& Boxes() const { return boxes_; }
-    void ClearBoxes() { boxes_.clear(); }
+    // Drops the recorded boxes and list choices.
+    void ClearBoxes() {
+        boxes_.clear();
+        listChoices_.clear();
+    }
     const std::string& OutputText() const { return outputText_; }
 
   private:
@@ -57,6 +75,8 @@ class HeadlessUi : public UserInterface {
         return answer;
     }
 
+    std::vector<ListChoiceRequest> listChoices_;
+    std::deque<std::optional<std::string>> listAnswers_;
     std::vector<FileDialogRequest> fileDialogs_;
     std::deque<std::string> fileAnswers_;
     std::vector<std::string> opened_;

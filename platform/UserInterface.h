@@ -3,6 +3,7 @@
 // HeadlessUi.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,18 @@ struct FileDialogRequest {
     std::string startFolder;        // empty: the dialog's own choice
     bool mustExist = false;         // open: only an existing file is accepted
     bool confirmOverwrite = false;  // save: ask before replacing a file
+};
+
+// A modal choice of one item from a drop-down list (choice from the list
+// only), with OK as the default button and Cancel: the caption, the label
+// lines above the list, the fixed label before it and the items in their
+// order, `preselected` selected first.
+struct ListChoiceRequest {
+    std::string title;
+    std::vector<std::string> lines;
+    std::string listLabel;
+    std::vector<std::string> items;
+    std::size_t preselected = 0;
 };
 
 struct SccpUserAnswer {
@@ -111,6 +124,13 @@ class UserInterface {
     virtual bool OpenWithDefaultApplication(const std::string& pathOrAddress) {
         (void)pathOrAddress;
         return false;
+    }
+
+    // Asks for one item of a list; nothing when cancelled. Without a window
+    // the preselected item answers (nothing for an empty list).
+    virtual std::optional<std::string> AskListChoice(const ListChoiceRequest& request) {
+        if (request.preselected >= request.items.size()) return std::nullopt;
+        return request.items[request.preselected];
     }
 
     // Asks for the SCCP user of a subsystem number; nothing when cancelled.

@@ -1,5 +1,5 @@
 // What the configuration commands ask of the exchange printout readers: the
-// PRINT CB and PRINT VAR LAD setup lines and the Pemric table file.
+// PRINT CB and PRINT VAR LAD setup lines (the Pemric table file: Pemric.h).
 #pragma once
 
 #include <string>
@@ -12,7 +12,5 @@ class QuorvanDecoder;
 // ":PRINT_LAD_VAR_SETUP_RESET" empty their table, a line beginning
 // ":PRINT_CB_SETUP " or ":PRINT_LAD_VAR_SETUP " is stored in its table.
 void StorePrintSetupLine(QuorvanDecoder& qd, const std::string& line);
-// The Pemric table file (a path without a folder restores the default).
-void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path);
 
 }  // namespace quorvan

@@ -36,7 +36,6 @@ bool Decode_BUF_Output(QuorvanDecoder&, const std::string&) {
     return false;
 }
 void Decode_PTS_New(QuorvanDecoder&, const std::string&, bool&) {}
-void ReadPemricCbTraceLine(QuorvanDecoder&, const std::string&) {}
 
 void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
                       std::int16_t direction, const std::string& mainString,
@@ -59,6 +58,5 @@ void ClearTraceHit(QuorvanDecoder&, std::int16_t&) {}
 void ResetBufPrintoutSession(QuorvanDecoder&) {}
 void ResetVastrelTimeStamp(QuorvanDecoder&) {}
 void InitPrintCbModule(QuorvanDecoder&) {}
-void InitPemricModule(QuorvanDecoder&) {}
 
 }  // namespace quorvan

@@ -1,5 +1,5 @@
 // What the line router, the decoding session and start-up ask of the exchange
-// printout readers (decoder modes 0 and 5).
+// printout readers (the Default decoder mode; mode 5 is in Pemric.h).
 #pragma once
 
 #include <cstdint>
@@ -30,9 +30,6 @@ bool Decode_BUF_Output(QuorvanDecoder& qd, const std::string& line);
 // The test-system signal-trace reader, last stage of the Default mode.
 void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile);
 
-// ---- Reader of decoder mode 5 ----
-void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line);
-
 void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
                       std::int16_t direction, const std::string& mainString,
                       const std::string& dataStartString, const std::string& dataEndString);
@@ -52,7 +49,5 @@ void ResetVastrelTimeStamp(QuorvanDecoder& qd);
 // ---- Start-up ----
 // Clears the PRINT CB and PRINT VAR LAD setup tables.
 void InitPrintCbModule(QuorvanDecoder& qd);
-// The Pemric table file path (ICF/PEMRIC/PEMRIC.ICF) and clear tables.
-void InitPemricModule(QuorvanDecoder& qd);
 
 }  // namespace quorvan

@@ -1,6 +1,7 @@
 #include "printout/RegisterPrintoutHandlers.h"
 
 #include "framework/SubsystemSeams.h"
+#include "printout/Pemric.h"
 #include "printout/PrintoutConfigSeam.h"
 #include "printout/PrintoutSessionSeam.h"
 #include "printout/SendSignalSeam.h"
@@ -87,6 +88,7 @@ class Seam final : public PrintoutSeam {
 void RegisterPrintoutHandlers() {
     static Seam seam;
     Seams().printout = &seam;
+    RegisterPemricDecoders();
 }
 
 }  // namespace quorvan

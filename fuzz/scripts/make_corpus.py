@@ -217,7 +217,8 @@ def main():
     extra = {"raw_decode": ["data/SAMPLES/sample-trace.txt"],
              "config_lines": ["data/QUORVAN/QUORVANAPP.ICF", "data/QUORVAN/PCAP_MODE.ICF"],
              "sccp_icf": ["data/ICF/SCCP/SCCP.ICF"],
-             "ethernet_icf": ["data/ICF/ETHERNET/ETHERNET.ICF"]}
+             "ethernet_icf": ["data/ICF/ETHERNET/ETHERNET.ICF"],
+             "pemric_icf": ["data/ICF/PEMRIC/PEMRIC.ICF"]}
     for target, files in extra.items():
         for rel in files:
             path = os.path.join(root, rel)

@@ -222,6 +222,33 @@ bool QtUserInterface::OpenWithDefaultApplication(const std::string& pathOrAddres
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()));
 }
 
+std::optional<std::string> QtUserInterface::AskListChoice(const ListChoiceRequest& request) {
+    QDialog dialog(parent_.data(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                       Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    dialog.setWindowTitle(FromText(request.title));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (const std::string& line : request.lines) {
+        layout->addWidget(new QLabel(FromText(line), &dialog));
+    }
+    if (!request.listLabel.empty())
+        layout->addWidget(new QLabel(FromText(request.listLabel), &dialog));
+    auto* items = new QComboBox(&dialog);
+    items->setEditable(false);
+    for (const std::string& item : request.items) items->addItem(FromText(item));
+    if (request.preselected < request.items.size()) {
+        items->setCurrentIndex(static_cast<int>(request.preselected));
+    }
+    layout->addWidget(items);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return ToText(items->currentText());
+}
+
 std::optional<SccpUserAnswer> QtUserInterface::AskSccpUser(const SccpUserRequest& request) {
     QDialog dialog(parent_.data());
     dialog.setWindowTitle("SCCP User");

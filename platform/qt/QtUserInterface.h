@@ -45,6 +45,7 @@ class QtUserInterface : public UserInterface {
     std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override;
     bool OpenWithDefaultApplication(const std::string& pathOrAddress) override;
 
+    std::optional<std::string> AskListChoice(const ListChoiceRequest& request) override;
     std::optional<SccpUserAnswer> AskSccpUser(const SccpUserRequest& request) override;
 
     // 8-bit text and file names to and from Qt.

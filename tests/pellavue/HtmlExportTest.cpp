@@ -15,8 +15,6 @@ using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-constexpr char kQ = '"';
-
 // A message between two points; `test` makes it a test message.
 std::string PointMessage(const std::string& from, const std::string& to, bool test = false) {
     return CrLfLines({"(MTPL3)      Originating Point Code : " + from,

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "framework/Token.h"
-
 namespace quorvan {
 
 namespace {
@@ -241,12 +239,39 @@ std::span<const LayoutRow> SccpTables::WalkRows(const SccpMessageRow& message) c
         .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
 }
 
+// The split of the table tokenizer's ParseLine on a fresh tokenizer, done
+// in place: every row of every table load comes through here. Words go
+// into 41 slots at most (later ones are dropped), a run of blanks outside
+// <...> counts once, "<" and ">" themselves are dropped, and a row that
+// never reaches a separating blank holds no tokens.
 std::vector<std::string> SplitMessageTableRow(std::string_view line) {
-    CTOKEN tokenizer;
-    const int count = tokenizer.ParseLine(line, -1);
+    constexpr std::size_t kLastSlot = 40;
     std::vector<std::string> tokens;
-    tokens.reserve(static_cast<size_t>(count > 0 ? count : 0));
-    for (int i = 0; i < count; ++i) tokens.push_back(tokenizer.GetToken(i));
+    if (line.empty()) return tokens;
+    std::size_t count = 0;
+    bool isProtected = false;
+    bool previousBlank = false;
+    for (char c : line) {
+        if (c == '\t') c = ' ';
+        if (c == '<') {
+            isProtected = true;
+            previousBlank = false;
+        } else if (c == '>') {
+            isProtected = false;
+            previousBlank = false;
+        } else if (c == ' ' && !isProtected) {
+            if (!previousBlank && count <= kLastSlot) ++count;
+            previousBlank = true;
+        } else {
+            previousBlank = false;
+            if (count <= kLastSlot) {
+                if (tokens.size() <= count) tokens.resize(count + 1);
+                tokens[count].push_back(c);
+            }
+        }
+    }
+    if (count > 0 && count <= kLastSlot) ++count;
+    tokens.resize(std::min(count, kLastSlot + 1));
     return tokens;
 }
 

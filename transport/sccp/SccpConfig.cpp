@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <system_error>
 
 #include "framework/FileOps.h"
@@ -16,6 +17,17 @@ namespace quorvan {
 namespace {
 
 constexpr std::string_view kVariantWords[] = {"", "ANSI", "ITU", "MPT", "TTC"};
+
+// Whether a missing table folder may be created: only below the program
+// folder. A folder named by a configuration line elsewhere (a relative one
+// lands in the current folder, wherever the program was started) is never
+// made; the load then fails with the usual box.
+bool MayCreateTableFolder(const std::filesystem::path& folder) {
+    if (!folder.is_absolute()) return false;
+    const std::filesystem::path inside =
+        folder.lexically_normal().lexically_relative(platform::ProgramFolder().lexically_normal());
+    return !inside.empty() && *inside.begin() != "..";
+}
 
 void SetDefaultPath(SccpState& st) {
     st.tableFolder = (platform::ProgramFolder() / "ICF" / "SCCP").generic_string();
@@ -70,7 +82,7 @@ void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
     if (!exists) {
         std::error_code ec;
         const auto folder = NativePath(st.tableFolder);
-        if (!std::filesystem::is_directory(folder, ec)) {
+        if (!std::filesystem::is_directory(folder, ec) && MayCreateTableFolder(folder)) {
             std::filesystem::create_directories(folder, ec);
         }
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/Token.h"
 #include "transport/sccp/MessageTableIcf.h"
 
 namespace quorvan {
@@ -147,6 +148,43 @@ TEST(MessageTableRowTest, Splitting) {
         {"00000001 <End user failure>", {"00000001", "End user failure"}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitMessageTableRow(c.line), c.tokens) << c.line;
+}
+
+// The row split is the shared table tokenizer's line split, on rows that
+// reach its edges: blanks at either end, unbalanced brackets, more words
+// than it has slots.
+TEST(MessageTableIcfTest, RowSplitMatchesTheTableTokenizer) {
+    std::string many;
+    for (int i = 0; i < 50; ++i) many += "w" + std::to_string(i) + " ";
+    const std::string rows[] = {
+        "",
+        " ",
+        "   ",
+        "a",
+        " a",
+        "a ",
+        "  a  b  ",
+        "a<b",
+        "a>b c",
+        "<",
+        ">",
+        "<a b",
+        "a b> c",
+        "<a> <b>",
+        "a <> b",
+        "\t",
+        "a\t<b\tc>\t",
+        many,
+        many + "<last one>",
+        "x " + many,
+    };
+    for (const std::string& row : rows) {
+        CTOKEN tokenizer;
+        const int count = tokenizer.ParseLine(row, -1);
+        std::vector<std::string> expected;
+        for (int i = 0; i < count; ++i) expected.push_back(tokenizer.GetToken(i));
+        EXPECT_EQ(SplitMessageTableRow(row), expected) << "[" << row << "]";
+    }
 }
 
 TEST(MessageTableRowTest, BinaryValues) {

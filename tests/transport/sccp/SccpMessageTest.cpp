@@ -1,8 +1,10 @@
 // SCCP message decoding: the walk through fixed part, pointers, variable and
 // optional parts, the bounds checks, and the data hand-off with reassembly.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-
+#include "platform/ProgramFolder.h"
 #include "tests/transport/MtpTestFixture.h"
 #include "transport/sccp/Sccp.h"
 
@@ -225,6 +227,48 @@ TEST_F(SccpMessageTest, TableFileChangesTakeEffect) {
     EXPECT_TRUE(HasLine("ANSI - SCCP :"));
     EXPECT_EQ(Value("MSG_TYPE"), "00001001, 9, UDT - Unitdata");
     std::filesystem::remove_all(dir);
+}
+
+// A missing table folder is made below the program folder only: a relative
+// or outside folder named by a configuration line is never created (the
+// load fails with the box either way).
+TEST_F(SccpMessageTest, MissingTableFolderIsMadeOnlyBelowProgramFolder) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("sccp_folder_" + std::to_string(::getpid()));
+    const fs::path home = base / "home";
+    const fs::path work = base / "work";
+    fs::create_directories(home);
+    fs::create_directories(work);
+    const fs::path oldHome = platform::ProgramFolder();
+    const fs::path oldWork = fs::current_path();
+    platform::SetProgramFolder(home);
+    fs::current_path(work);
+
+    struct Case {
+        std::string path;  // as a configuration line gives it
+        fs::path folder;   // the folder it names
+        bool made;
+    };
+    const Case cases[] = {
+        {(home / "ICF" / "OTHER").string() + "\\SCCP.ICF", home / "ICF" / "OTHER", true},
+        {"ICF\\SCCP\\SCCP.--------UP", work / "ICF", false},
+        {"ICF/SCCP2/SCCP.ICF", work / "ICF", false},
+        {(home / "..").string() + "\\outside\\SCCP.ICF", base / "outside", false},
+        {(base / "elsewhere").string() + "\\SCCP.ICF", base / "elsewhere", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ui.ClearBoxes();
+        SetSccpConfigPath(qd, c.path);
+        Decode(kUdt);
+        EXPECT_EQ(fs::is_directory(c.folder), c.made);
+        EXPECT_EQ(Boxes("Error : Can not find SCCP config file " + c.path), 1);
+    }
+    EXPECT_TRUE(fs::is_empty(work));
+
+    fs::current_path(oldWork);
+    platform::SetProgramFolder(oldHome);
+    fs::remove_all(base);
 }
 
 // ---- Connectionless reassembly ----

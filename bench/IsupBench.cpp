@@ -1,0 +1,82 @@
+// ISUP messages a second: the six MSUs of the corpus ISUP capture (IAM, CFN,
+// ACM, ANM, REL, RLC), decoded over and over through the hub's MTP3 path
+// with the delivered ISUP table file, read once. Lines are counted, not
+// kept. Compare with tshark -V on the same messages:
+//   bench/capture_throughput.sh build/bin/quorvan ../shared/corpus/captures/derived_isup_mtp3.pcap
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/DataTypes.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/printer/OutputSink.h"
+#include "platform/HeadlessUi.h"
+
+namespace {
+
+class CountingSink : public quorvan::OutputSink {
+  public:
+    void WriteLine(std::string_view line) override { bytes_ += line.size(); }
+    std::size_t bytes_ = 0;
+};
+
+constexpr std::array<std::string_view, 6> kMsus = {
+    "C5 83 AF 40 5B D5 00 01 00 A0 01 0A 02 02 07 05 81 90 84 19 0F 0A 07 03 17 93 33 93 79"
+    " 80 08 01 80 03 05 7C 03 88 90 A6 1D 03 88 90 A6 31 02 00 64 3F 06 03 93 00 06 00 10 F4"
+    " 05 64 76 C3 28 81 39 02 F4 90 00",
+    "C5 02 ED E0 5B D5 00 2F 02 00 03 84 E3 F4",
+    "C5 02 ED E0 5B D5 00 06 04 24 00",
+    "C5 02 ED E0 5B D5 00 09 00",
+    "C5 83 AF 40 5B D5 00 0C 02 00 02 80 90",
+    "C5 02 ED E0 5B D5 00 10 00",
+};
+
+std::vector<std::uint8_t> Octets(std::string_view hex) {
+    std::string digits;
+    for (const char c : hex) {
+        if (c != ' ') digits += c;
+    }
+    std::vector<std::uint8_t> out;
+    for (std::size_t k = 0; k + 1 < digits.size(); k += 2) {
+        out.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(k, 2), nullptr, 16)));
+    }
+    return out;
+}
+
+void BM_IsupMessagesThroughMtp3(benchmark::State& state) {
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    CountingSink sink;
+    qd.SetOutputSink(&sink);
+    qd.StartPrinterSession();
+    qd.GetMTPData().mtp3Standard = 2;
+    qd.SetMtp3SiUser(2, 5, "ISUP");
+    qd.SaveIsupConfigFileName(std::string(QUORVAN_BENCH_SOURCE_DIR) + "/data/ICF/ISUP/ISUP.ICF");
+    std::vector<std::vector<std::uint8_t>> msus;
+    for (const std::string_view hex : kMsus) msus.push_back(Octets(hex));
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const auto& msu = msus[k];
+        k = (k + 1) % msus.size();
+        const int count = static_cast<int>(msu.size()) - 1;
+        qd.SetOctetDecimal(0, count % 256);
+        qd.SetOctetDecimal(1, count / 256);
+        for (std::size_t i = 0; i < msu.size(); ++i) {
+            qd.SetOctetDecimal(2 + static_cast<int>(i), msu[i]);
+        }
+        qd.Set_MTPData_TotalSIFOctets(count);
+        qd.Set_MTPData_SIFLastOctet(2 + count);
+        qd.DecodeMessageOctets(0, 0, quorvan::ToInt(quorvan::DataType::Mtp3));
+    }
+    benchmark::DoNotOptimize(sink.bytes_);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["bytes_per_msg"] =
+        static_cast<double>(sink.bytes_) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IsupMessagesThroughMtp3);
+
+}  // namespace

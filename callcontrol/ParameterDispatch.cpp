@@ -1,0 +1,238 @@
+#include "callcontrol/ParameterDispatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "callcontrol/CallControlConfig.h"
+#include "callcontrol/CallControlEngine.h"
+#include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/config/ConfigText.h"
+
+namespace quorvan {
+namespace {
+
+// A decode number that another number's decoder serves, or that hands its
+// decoder a caption. Numbers not listed are served by the decoder registered
+// under the number itself.
+struct DecodeNumberRow {
+    int number;
+    int decoder;  // the number the decoder is registered under; 0: nothing printed
+    std::string_view caption;
+};
+
+constexpr int kNothing = 0;
+constexpr int kItuUserServiceInfo = 1029;
+constexpr int kItuPointCode = 1030;
+
+constexpr DecodeNumberRow kDecodeNumberRows[] = {
+    {1000, kNothing, ""},
+    {2000, kNothing, ""},
+    {3000, kNothing, ""},
+    {2003, 1003, ""},
+    {2006, 1006, ""},
+    {1010, 1010, "Calling Party Number"},
+    {2015, 1015, ""},
+    {2016, 1016, ""},
+    {2022, 1022, ""},
+    {1029, kItuUserServiceInfo, ""},
+    {1048, kItuUserServiceInfo, ""},
+    {1043, kItuPointCode, ""},
+    {2032, 1032, ""},
+    {2034, 1034, ""},
+    {2037, 1037, ""},
+    {2039, 1039, ""},
+    {1040, 1040, "Original called number"},
+    {1111, 1040, "Called IN number"},
+    {1045, 1049, "Call history information"},
+    {1049, 1049, "Propagation delay counter"},
+    {2058, 1058, ""},
+    {2061, 1061, ""},
+    {2011, 2011, "Redirecting number"},
+    {2040, 2011, "Original called number"},
+    {3040, 3040, "Original called number"},
+    {5120, 5120, ""},
+};
+
+constexpr int kDss1OctetsFirst = 9000;
+constexpr int kDss1OctetsLast = 9999;
+
+const DecodeNumberRow* FindRow(int number) {
+    for (const DecodeNumberRow& row : kDecodeNumberRows) {
+        if (row.number == number) return &row;
+    }
+    return nullptr;
+}
+
+// Calls the decoder registered under the number; false when there is none.
+bool CallRegistered(QuorvanDecoder& qd, int number, int index, int length,
+                    std::string_view caption) {
+    const DecodeNumberDecoder decoder = FindDecodeNumber(kCallControlDispatcher, number);
+    if (decoder == nullptr) return false;
+    DecodeContext ctx(qd);
+    decoder(ctx, {.index = index, .length = length, .caption = caption});
+    return true;
+}
+
+int PointCodeDecoder(DecodeContext& ctx, const ParameterCall& call) {
+    int index = call.index;
+    PrintIsupPointCode(ctx.Decoder(), index, call.length);
+    return call.index + call.length;
+}
+
+std::string DecimalText(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string out = text;
+    while (!out.empty() && out.back() == '0') out.pop_back();
+    if (!out.empty() && out.back() == '.') out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+}  // namespace
+
+void DecodeParameterByNumber(QuorvanDecoder& qd, int decodeNumber, int index, int length) {
+    if (decodeNumber >= kDss1OctetsFirst && decodeNumber <= kDss1OctetsLast) {
+        PrintDss1ElementOctets(qd, decodeNumber, index, length);
+        return;
+    }
+    const DecodeNumberRow* row = FindRow(decodeNumber);
+    if (row != nullptr && row->decoder == kNothing) return;
+    const int decoder = row != nullptr ? row->decoder : decodeNumber;
+    const std::string_view caption = row != nullptr ? row->caption : std::string_view();
+    if (!CallRegistered(qd, decoder, index, length, caption)) {
+        PrintParameterOctets(qd, index, length, "");
+    }
+}
+
+void PrintParameterOctets(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    for (int k = 0; k < length; ++k) {
+        qd.PrintLine(indent, "Octet-" + std::to_string(k + 1),
+                     qd.ReadBitmapAndHexValue(index + k, 0, 7, 8));
+    }
+}
+
+void PrintDss1ElementOctets(QuorvanDecoder& qd, int decodeNumber, int index, int length) {
+    PrintParameterOctets(qd, index, length, "");
+}
+
+void PrintIsupInvalidLength(QuorvanDecoder& qd, int index, int length) {
+    qd.PrintLine("", "", "ERROR : Invalid 'Len Ind' value");
+    if (length < 1) return;
+    qd.PrintLine("", "", "Raw Octets printed below");
+    qd.PrintLine("", "",
+                 length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
+    std::string octets;
+    for (int k = 0; k < length; ++k) {
+        octets += qd.ReadOctetHex(index + k);
+        octets += ' ';
+    }
+    qd.PrintLine("", length == 1 ? "Hex octet" : "Hex octets", octets);
+}
+
+void PrintIsupPointCode(QuorvanDecoder& qd, int& index, int length) {
+    const int standard = qd.Get_MTPSCCPType();
+    if (standard == 2 || standard == 4) {
+        if (length != 2) {
+            PrintIsupInvalidLength(qd, index, length);
+            return;
+        }
+        // The least significant octet comes first.
+        const int low = qd.ReadOctetDecimal(index);
+        ++index;
+        const int high = qd.ReadBitValue(index, 0, standard == 2 ? 5 : 7, 8);
+        qd.PrintLine("", "Signalling Point", " " + std::to_string(low + 256 * high));
+    } else if (standard == 1 || standard == 3) {
+        if (length != 3) {
+            PrintIsupInvalidLength(qd, index, length);
+            return;
+        }
+        const int member = qd.ReadOctetDecimal(index);
+        const int cluster = qd.ReadOctetDecimal(index + 1);
+        index += 2;
+        const int network = qd.ReadOctetDecimal(index);
+        qd.PrintLine("", "Signalling Point",
+                     " " + std::to_string(network) + "-" + std::to_string(cluster) + "-" +
+                         std::to_string(member));
+    }
+}
+
+void PrintIsupNetworkIdentity(QuorvanDecoder& qd, int& index) {
+    ++index;
+    std::string value = qd.ReadOctetHex(index);
+    ++index;
+    value += qd.ReadOctetHex(index);
+    qd.PrintLine("", "Network Identity (NI)", value);
+}
+
+void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, int index, std::string_view indentText,
+                                  bool codesAreIsup, bool& printNameAndLength) {
+    auto& s = GetCallControlState(qd);
+    EnsureCallControlConfiguration(qd, s.protocolWord, qd.GetIsupConfigFileName(), true);
+    qd.SetProtocolName("ISUP");
+    qd.SetPrintAlignLeft(0);
+    int remaining = qd.ReadOctetDecimal(index);
+    ++index;
+    const std::string laterIndent = std::string(indentText) + " ";
+    bool first = true;
+    while (remaining > 0) {
+        int code = qd.ReadOctetDecimal(index);
+        if (!codesAreIsup) {
+            code = code == 4 ? 29 : (code == 124 || code == 125) ? 3 : 255;
+            qd.SetOctetDecimal(index, code);
+        }
+        if (printNameAndLength) {
+            const std::string_view nameIndent = first ? std::string_view() : laterIndent;
+            const std::string name =
+                config::Upper(s.Tables().parameters[static_cast<std::size_t>(code)].name);
+            qd.PrintLine(nameIndent, name, "0x" + qd.ReadOctetHex(index));
+            if (s.underline) qd.PrintLine(nameIndent, std::string(name.size(), '-'), "");
+        }
+        first = false;
+        const int length = qd.ReadOctetDecimal(index + 1);
+        if (printNameAndLength)
+            qd.PrintLine(laterIndent, "Length Indicator", std::to_string(length));
+        index += 2;
+        DecodeParameterContents(qd, code, index, length, indentText);
+        index += length;
+        remaining -= length + 2;
+    }
+    qd.SetProtocolName("");
+    qd.SetPrintAlignLeft(-1);
+}
+
+void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length, std::string_view caption) {
+    if (!CallRegistered(qd, kItuUserServiceInfo, index, length, caption)) {
+        PrintParameterOctets(qd, index, length, "");
+    }
+}
+
+bool IsIsupParameterDefined(QuorvanDecoder& qd, int code) {
+    return code >= 1 && code < kCallControlCodes &&
+           GetCallControlState(qd).Tables().parameters[static_cast<std::size_t>(code)].defined;
+}
+
+std::string GetIsupParameterName(QuorvanDecoder& qd, int code) {
+    if (!IsIsupParameterDefined(qd, code)) return {};
+    return config::Upper(TrimText(
+        GetCallControlState(qd).Tables().parameters[static_cast<std::size_t>(code)].name, " "));
+}
+
+std::string FormatDegMinSec(double degrees) {
+    if (degrees > 360) return "Can not convert degrees to Deg-Min-Sec";
+    const double whole = std::trunc(degrees);
+    const double minutesExact = (degrees - whole) * 60;
+    const double minutes = std::trunc(minutesExact);
+    const float seconds = static_cast<float>((minutesExact - minutes) * 60);
+    const float rounded = std::round(seconds * 100.0F) / 100.0F;
+    return DecimalText(whole) + "-" + DecimalText(minutes) + "-" + DecimalText(rounded);
+}
+
+void RegisterCallControlParameterDecoders() {
+    RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, PointCodeDecoder);
+}
+
+}  // namespace quorvan

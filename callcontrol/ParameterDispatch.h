@@ -1,0 +1,65 @@
+// The decode-number dispatcher of the call-control parameters and the small
+// helpers that many parameter decoders share. A parameter decoder takes the
+// index of the parameter's first content octet and its length, prints its
+// own lines and moves nothing the message walk relies on.
+//
+// Decode numbers: 1000 + the ITU-T ISUP parameter code, 2000 + the ANSI
+// code, 3000 + the Wendrik code, 4000 + the UK code, 5120, 6036 and 6238 for
+// BICC, 9000-9999 for octets printed as DSS1 element octets, 256 for a code
+// without a number. Decoders register under the dispatcher name
+// kCallControlDispatcher (framework/Handoff.h); a number without a decoder
+// prints the parameter's octets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+inline constexpr std::string_view kCallControlDispatcher = "ISUP";
+
+void DecodeParameterByNumber(QuorvanDecoder& qd, int decodeNumber, int index, int length);
+
+// One line per octet: label "Octet-" and the octet's number, its bit map and
+// hex value; nothing for a length of 0 or less.
+void PrintParameterOctets(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+
+// The octet lines of a DSS1 element whose table names a decode number of
+// 9000 to 9999.
+void PrintDss1ElementOctets(QuorvanDecoder& qd, int decodeNumber, int index, int length);
+
+// The common report of a length a decoder cannot use (octets marked read).
+void PrintIsupInvalidLength(QuorvanDecoder& qd, int index, int length);
+
+// "Signalling Point" of a parameter; the index is left on the last octet
+// used (unchanged after an invalid-length report).
+void PrintIsupPointCode(QuorvanDecoder& qd, int& index, int length);
+
+// "Network Identity (NI)" from the two octets after index; the index is left
+// on the second.
+void PrintIsupNetworkIdentity(QuorvanDecoder& qd, int& index);
+
+// A run of ISUP-coded parameters whose total length octet is at index.
+// codesAreIsup false: the codes are translated first (4 to 29, 124 and 125
+// to 3, anything else to 255) and written back into the buffer.
+void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, int index, std::string_view indentText,
+                                  bool codesAreIsup, bool& printNameAndLength);
+
+// The user service information decoder, with its caption.
+void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length, std::string_view caption);
+
+bool IsIsupParameterDefined(QuorvanDecoder& qd, int code);
+// The name of a defined code 1-255, trimmed and upper-cased; else "".
+std::string GetIsupParameterName(QuorvanDecoder& qd, int code);
+
+// "D-M-S" of an angle in degrees (seconds rounded to 2 decimals); the
+// refusal text above 360.
+std::string FormatDegMinSec(double degrees);
+
+// Start-up: the dispatcher's own decoders (signalling point codes).
+void RegisterCallControlParameterDecoders();
+
+}  // namespace quorvan

@@ -1,0 +1,128 @@
+// Pemric messages: the exchange-internal messages that communication buffers
+// carry between the exchange's blocks. A buffer is a sequence of 16-bit
+// words, each handed in as its four hex digits. This header is the module's
+// interface: the table file (PEMRIC.ICF), the message decoder with its
+// parameter dispatcher, the compatibility information, the tag index, the
+// cell global identity and the communication-buffer trace-log reader of
+// decoder mode 5.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// Dispatcher name of the Pemric decode numbers in the decode-number registry.
+inline constexpr std::string_view kPemricDispatcher = "PEMRIC";
+
+// ---- Table file ----------------------------------------------------------------------------
+
+// Start-up: table file not loaded, default path ICF/PEMRIC/PEMRIC.ICF below
+// the program folder, empty tables, the four print options on, the mode-5
+// reader waiting.
+void InitPemricModule(QuorvanDecoder& qd);
+// A new table file (":CONFIG_FILE_PEMRIC"); a name without a folder restores
+// the default. The next message loads it.
+void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path);
+// The folder, "\" and the file name.
+std::string GetPemricConfigFilePath(QuorvanDecoder& qd);
+// Reads the table file: -1 when the active (or requested) configuration was
+// found and both its :TAGS and :MESSAGES sections are valid, else 0.
+int LoadPemricConfiguration(QuorvanDecoder& qd, const std::string& path,
+                            const std::string& requested);
+// The same from text already open (the file reader and the fuzz target).
+int LoadPemricConfigurationText(QuorvanDecoder& qd, std::istream& text,
+                                const std::string& requested);
+// Whether the tables hold a usable configuration, and its name.
+bool PemricConfigurationLoaded(QuorvanDecoder& qd);
+std::string PemricActiveConfiguration(QuorvanDecoder& qd);
+
+// What the table file says about one tag; a tag above the table's top is
+// "UNKNOWN PARAMETER", one octet a word, low-order octet, decode number 0.
+struct PemricTagInfo {
+    std::string name;
+    bool known = false;
+    int octetsPerWord = 1;
+    bool lowOctetFirst = true;  // H0LS; false for H0MS
+    bool hasScript = false;     // a :DECODE_TAG_DATA line names a script (maybe empty)
+    std::string script;
+    int decodeNumber = 0;
+};
+PemricTagInfo GetPemricTagInfo(QuorvanDecoder& qd, int tag);
+// The name of a message number, or "UNKNOWN MESSAGE".
+std::string GetPemricMessageName(QuorvanDecoder& qd, int number);
+
+// ---- Message decoder -------------------------------------------------------------------------
+
+// Prints the Pemric message the buffer words hold; an empty requested name
+// uses the table file's :ACTIVE_CONFIG. Prints nothing while the table file
+// has no usable configuration.
+void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
+                         const std::string& requested);
+// The text shown for word i of the current message: the word, or its
+// details; "0000" with four error lines for a word at or above the First
+// Free Position or outside the words handed in.
+std::string FormatPemricWord(QuorvanDecoder& qd, int index);
+// One parameter instance whose octets stand in the message octet buffer: its
+// script, the not-implemented line, or the decoder of its decode number.
+void DecodePemricParameterData(QuorvanDecoder& qd, int tag, int first, int length,
+                               const std::string& indent);
+// The dispatcher: the decoder registered for the decode number, else the
+// not-implemented line.
+void DecodePemricTagByNumber(QuorvanDecoder& qd, int first, int length, const std::string& indent,
+                             int number);
+void RunPemricParameterScript(QuorvanDecoder& qd, const std::string& scriptName, int first,
+                              int length, const std::string& indent);
+// The shared value printer: "Parameter Value", the octets in hex last first
+// and their value with the first octet least significant.
+void PrintPemricParameterValue(QuorvanDecoder& qd, int first, int length,
+                               const std::string& indent);
+
+// Every decode number the dispatcher knows, with its decoder once one is
+// built (the others print the not-implemented line until then).
+struct PemricDecodeNumber {
+    int number;
+    DecodeNumberDecoder decode;  // nullptr: not built yet
+};
+// A parameter decoder (first octet, length, indent) in the registry's form.
+template <void (*Decode)(QuorvanDecoder&, int, int, const std::string&)>
+int PemricEntry(DecodeContext& ctx, const ParameterCall& call) {
+    Decode(ctx.Decoder(), call.index, call.length, std::string(call.indent));
+    return call.index + (call.length > 0 ? call.length : 0);
+}
+std::span<const PemricDecodeNumber> PemricDecodeNumbers();
+// Registers the built decoders of the table under the Pemric dispatcher.
+void RegisterPemricDecoders();
+
+// ---- Compatibility information -----------------------------------------------------------------
+
+// Message compatibility information: word 2 (internal, -1) or 3 (external, 0).
+void PrintPemricMci(QuorvanDecoder& qd, int wordIndex, const std::string& indent, int internal);
+// Parameter compatibility information at the word the pointer names.
+void PrintPemricPci(QuorvanDecoder& qd, int pointer, const std::string& indent, int internal,
+                    int instance);
+
+// ---- Tag index and cell identity ------------------------------------------------------------
+
+// Tag number, or -1 for the tag being printed. -1 when the tag has an
+// instance in the current message, else 0.
+int IsPemricTagPresent(QuorvanDecoder& qd, int tag);
+// The octets of instance k (from 1) of the tag as hex pairs separated by
+// blanks, or the empty text.
+std::string GetPemricTagInstanceData(QuorvanDecoder& qd, int tag, int instance);
+void DecodePemricCellGlobalIdentity(QuorvanDecoder& qd, int first, int length,
+                                    const std::string& indent);
+
+// ---- Communication-buffer trace log (decoder mode 5) -------------------------------------------
+
+void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line);
+
+}  // namespace quorvan

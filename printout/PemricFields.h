@@ -1,0 +1,66 @@
+// What every Pemric parameter decoder shares: the field indent (the given
+// indent and one blank), the length test with its invalid-length report,
+// and the forms of the printed lines. A decoder takes the index of its
+// first octet, its length and the indent, and prints through one of these:
+//
+//   PemricFields f(qd, first, length, indent);
+//   if (!f.LengthAccepted(length == 1)) return;
+//   f.Number("MSC Call type", 1, LookupText(kCallTypes, f.Octet(1), "unknown"));
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+class PemricFields {
+  public:
+    PemricFields(QuorvanDecoder& qd, int first, int length, std::string_view indent);
+
+    const std::string& Indent() const { return field_; }
+    // Buffer index of octet n of the parameter (octet 1 at the first index).
+    int IndexOf(int octet) const { return first_ + octet - 1; }
+    // The value of octet n, read and marked.
+    int Octet(int octet);
+
+    // False, after the invalid-length report at the field indent, when the
+    // length is not accepted.
+    bool LengthAccepted(bool accepted);
+
+    // "<bit map>, 0x<hex>, Octet-<n>" with an empty label.
+    void OctetLine(int octet);
+    // "<bit map>, <value>, <meaning>"; an empty meaning leaves the value
+    // ending in ", ".
+    void BitField(std::string_view label, int octet, int startBit, int stopBit,
+                  std::string_view meaning);
+    // "<bit map>, <value>".
+    void BitFieldValue(std::string_view label, int octet, int startBit, int stopBit);
+    // The field's value alone, for a meaning to be chosen by it (not marked).
+    int FieldValue(int octet, int startBit, int stopBit) const;
+    // "<decimal>, <meaning>" of the whole octet.
+    void Number(std::string_view label, int octet, std::string_view meaning);
+    // A decimal number or a text alone.
+    void Plain(std::string_view label, std::string_view text);
+    void Blank();
+    // "0x<hex, most significant first>, <decimal>[, <meaning>]" of `count`
+    // octets from octet n, least significant first or not.
+    void HexNumber(std::string_view label, int octet, int count, bool leastSignificantFirst);
+    // The same followed by ", " and the meaning.
+    void HexNumber(std::string_view label, int octet, int count, bool leastSignificantFirst,
+                   std::string_view meaning);
+    // The unsigned value of `count` octets from octet n (not marked).
+    std::int64_t NumberValue(int octet, int count, bool leastSignificantFirst) const;
+
+  private:
+    std::string HexNumberText(int octet, int count, bool leastSignificantFirst);
+
+    QuorvanDecoder& qd_;
+    int first_;
+    int length_;
+    std::string field_;
+};
+
+}  // namespace quorvan

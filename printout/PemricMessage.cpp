@@ -1,0 +1,444 @@
+// The Pemric message decoder: header, message name, and per tag its
+// pointers, instances, data octets, parameter decoder and compatibility
+// information. Also the parameter dispatcher, parameter scripts and the
+// shared value printer.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+#include "framework/DecodeContext.h"
+#include "framework/FileOps.h"
+#include "framework/Handoff.h"
+#include "framework/PathResolver.h"
+#include "framework/SubsystemSeams.h"
+#include "framework/config/ConfigText.h"
+#include "platform/ProgramFolder.h"
+#include "printout/Pemric.h"
+#include "printout/PemricState.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::string_view kIndent1 = " ";
+constexpr std::string_view kIndent2 = "  ";
+constexpr std::string_view kNotImplemented = "Decoding of parameter data not implemented yet.";
+// The octets of an instance go to buffer indexes 1 to 4096 at most.
+constexpr int kMaxInstanceOctets = kOctetBufferLastIndex;
+
+// Every decode number a tag may name. The shared value printer serves the
+// numbers whose parameters are named only by their tag; the other numbers
+// print the not-implemented line until their decoders are built.
+constexpr DecodeNumberDecoder kShared = PemricEntry<PrintPemricParameterValue>;
+constexpr PemricDecodeNumber kDecodeNumbers[] = {
+    {7002, nullptr}, {7005, nullptr}, {7007, nullptr}, {7008, nullptr}, {7009, kShared},
+    {7010, nullptr}, {7012, nullptr}, {7021, kShared}, {7022, kShared}, {7024, nullptr},
+    {7025, kShared}, {7026, nullptr}, {7029, nullptr}, {7030, kShared}, {7038, nullptr},
+    {7039, nullptr}, {7040, nullptr}, {7041, nullptr}, {7042, nullptr}, {7044, kShared},
+    {7049, nullptr}, {7054, nullptr}, {7056, nullptr}, {7070, nullptr}, {7072, nullptr},
+    {7074, nullptr}, {7084, nullptr}, {7086, nullptr}, {7088, nullptr}, {7097, nullptr},
+    {7101, nullptr}, {7104, nullptr}, {7105, nullptr}, {7110, nullptr}, {7113, nullptr},
+    {7114, nullptr}, {7115, nullptr}, {7116, nullptr}, {7124, nullptr}, {7125, nullptr},
+    {7129, nullptr}, {7130, nullptr}, {7131, nullptr}, {7132, nullptr}, {7138, kShared},
+    {7139, kShared}, {7146, nullptr}, {7147, nullptr}, {7148, kShared}, {7149, nullptr},
+    {7151, nullptr}, {7155, nullptr}, {7159, nullptr}, {7160, nullptr}, {7161, kShared},
+    {7163, kShared}, {7166, nullptr}, {7170, kShared}, {7171, nullptr}, {7172, nullptr},
+    {7173, nullptr}, {7174, kShared}, {7175, nullptr}, {7176, kShared}, {7177, nullptr},
+    {7178, kShared}, {7179, kShared}, {7180, nullptr}, {7184, nullptr}, {7185, nullptr},
+    {7188, kShared}, {7190, nullptr}, {7192, kShared}, {7196, kShared}, {7197, nullptr},
+    {7198, nullptr}, {7202, nullptr}, {7203, nullptr}, {7204, nullptr}, {7206, nullptr},
+    {7208, nullptr}, {7209, nullptr}, {7210, nullptr}, {7214, nullptr}, {7218, kShared},
+    {7223, nullptr}, {7239, nullptr}, {7240, nullptr}, {7244, nullptr}, {7245, nullptr},
+    {7246, nullptr}, {7251, nullptr}, {7252, nullptr}, {7253, nullptr}, {7255, nullptr},
+    {7258, nullptr}, {7260, nullptr}, {7273, nullptr}, {7274, nullptr}, {7282, nullptr},
+    {7284, nullptr}, {7286, nullptr}, {7287, nullptr}, {7288, kShared}, {7289, kShared},
+    {7306, nullptr}, {7307, nullptr}, {7308, nullptr}, {7322, nullptr}, {7353, kShared},
+    {7357, nullptr}, {7360, nullptr}, {7364, nullptr}, {7369, nullptr}, {7370, nullptr},
+    {7371, kShared}, {7373, nullptr}, {7387, nullptr}, {7388, nullptr}, {7411, kShared},
+};
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// Four upper-case hex digits of the low 16 bits.
+void AppendHex4(std::string& out, unsigned value) {
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xFU];
+}
+
+// A decimal number right-aligned in five characters (longer ones as they are).
+void AppendRight5(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto size = static_cast<std::size_t>(end - digits);
+    if (size < 5) out.append(5 - size, ' ');
+    out.append(digits, size);
+}
+
+// "<text><number><close>" into a reused label.
+const std::string& Numbered(std::string& out, std::string_view text, int number,
+                            std::string_view close) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.assign(text);
+    out.append(digits, static_cast<std::size_t>(end - digits));
+    out += close;
+    return out;
+}
+
+std::string Hex4(int value) {
+    std::string text;
+    AppendHex4(text, static_cast<unsigned>(value));
+    return text;
+}
+
+std::string HexNoZeros(unsigned value) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%X", value);
+    return text;
+}
+
+void EmptyLine(QuorvanDecoder& qd, std::string_view indent) {
+    qd.PrintLine(indent, "", "");
+}
+
+class MessageWalk {
+  public:
+    MessageWalk(QuorvanDecoder& qd, PemricState& s) : qd_(qd), s_(s) {}
+
+    void Run() {
+        Header();
+        MessageName();
+        const int lastPointer = PemricWordValue(s_, 7);
+        const int words = static_cast<int>(s_.words.size());
+        // Tag pointers past the words handed in read as 0: nothing to walk.
+        for (int k = 0; k <= lastPointer && 8 + k < words; ++k) Tag(k + 1, 8 + k);
+    }
+
+  private:
+    void Pointer(std::string_view indent, std::string_view label, std::string_view value) {
+        if (s_.pointerLines) qd_.PrintLine(indent, label, value);
+    }
+    void PointerWord(std::string_view indent, std::string_view label, int word) {
+        FormatPemricWordInto(qd_, word, word_);
+        Pointer(indent, label, word_);
+    }
+
+    // A count or length at word `at` whose words would reach `lastWord`:
+    // outside the words handed in it reads as 0 and shows as a word past
+    // them. Returns the value the walk uses.
+    int Reach(std::string_view indent, std::string_view label, int at, int span, bool pointerLine) {
+        const int value = PemricCountValue(s_, at, span);
+        const int shown =
+            value == 0 && PemricWordValue(s_, at) > 0 ? static_cast<int>(s_.words.size()) : at;
+        FormatPemricWordInto(qd_, shown, word_);
+        if (pointerLine) {
+            Pointer(indent, label, word_);
+        } else {
+            qd_.PrintLine(indent, label, word_);
+        }
+        return value;
+    }
+
+    void Header() {
+        Pointer("", "", "");
+        Pointer("", "Active PEMRIC Configuration", s_.activeConfig);
+        Pointer("", "", "");
+        Pointer("", "MESSAGE HEADER", "");
+        Pointer("", "", "");
+        PointerWord(kIndent1, "External Protocol Flavour", 0);
+        PointerWord(kIndent1, "Message Type", 1);
+        PrintPemricMci(qd_, 2, std::string(kIndent1), -1);
+        PrintPemricMci(qd_, 3, std::string(kIndent1), 0);
+        PointerWord(kIndent1, "SPARE", 4);
+        PointerWord(kIndent1, "SPARE", 5);
+        PointerWord(kIndent1, "First Free Position", 6);
+        s_.wordBound = PemricWordValue(s_, 6);
+        PointerWord(kIndent1, "Length of Pointer List", 7);
+        Pointer("", "", "");
+    }
+
+    void MessageName() {
+        const unsigned number = s_.bits.size() > 1 ? s_.bits[1] : 0U;
+        const std::string name = GetPemricMessageName(qd_, static_cast<int>(number));
+        EmptyLine(qd_, "");
+        qd_.PrintLine("", name, "Msg# " + std::to_string(number) + ", 0x" + HexNoZeros(number));
+        qd_.PrintLine("", std::string(name.size(), '='), "");
+        EmptyLine(qd_, "");
+        qd_.PrintLine("", "PARAMETERS", "");
+        qd_.PrintLine("", "----------", "");
+    }
+
+    struct Instance {
+        int pointer = 0;  // q
+        int words = 0;    // n_w
+    };
+
+    void Tag(int tag, int pointerWord) {
+        // A block outside the words handed in: the tag is absent.
+        const int p = PemricPointerValue(s_, pointerWord, 1);
+        s_.currentTag = tag;
+        if (p <= 0) return;
+        const PemricTag& info = PemricTagEntry(s_, tag);
+
+        EmptyLine(qd_, "");
+        const std::string tagText =
+            "Tag# " + std::to_string(tag) + ", 0x" + HexNoZeros(static_cast<unsigned>(tag));
+        qd_.PrintLine(kIndent1, info.name, tagText);
+        qd_.PrintLine(kIndent1, std::string(info.name.size(), '-'), "");
+
+        const std::string pointerLabel = "Pointer to " + tagText;
+        PointerWord(kIndent2, pointerLabel, pointerWord);
+
+        // The block's extent, for the data block line printed before it.
+        const int count = PemricCountValue(s_, p + 1, 2);
+        instances_.clear();
+        long long end = static_cast<long long>(p) + 1 + 2LL * count;
+        for (int i = 1; i <= count; ++i) {
+            Instance inst;
+            inst.pointer = PemricPointerValue(s_, p + 1 + i, 0);
+            if (inst.pointer > 0) {
+                inst.words = PemricCountValue(s_, inst.pointer, 1);
+                end = std::max(end, static_cast<long long>(inst.pointer) + inst.words);
+            }
+            instances_.push_back(inst);
+        }
+        if (s_.dataBlockLine && end > p) {
+            qd_.PrintLine(kIndent2,
+                          "Parameter Data Block (CB Ptr=0x" + Hex4(p) + " to 0x" +
+                              Hex4(static_cast<int>(std::min(end, 0xFFFFLL))) + ")",
+                          "", 0);
+        }
+
+        PointerWord(kIndent2, "Internal PCI Pointer", p);
+        Reach(kIndent2, "Instance List Length", p + 1, 2, true);
+        for (int i = 1; i <= count; ++i) {
+            PointerWord(kIndent2, Numbered(label_, "Pointer to Parameter (Instance ", i, ")"),
+                        p + 1 + i);
+        }
+        for (int i = 1; i <= count; ++i) {
+            PointerWord(kIndent2, Numbered(label_, "External PCI Pointer (Instance ", i, ")"),
+                        p + 1 + count + i);
+        }
+        for (int i = 1; i <= count; ++i) InstanceData(tag, info, i);
+
+        PrintPemricPci(qd_, PemricWordValue(s_, p), std::string(kIndent2), -1, 0);
+        for (int i = 1; i <= count; ++i) {
+            PrintPemricPci(qd_, PemricWordValue(s_, p + 1 + count + i), std::string(kIndent2), 0,
+                           i);
+        }
+    }
+
+    void InstanceData(int tag, const PemricTag& info, int i) {
+        const Instance inst = instances_[static_cast<std::size_t>(i - 1)];
+        EmptyLine(qd_, kIndent2);
+        if (inst.pointer <= 0) {
+            // No instance to read: its data line only, and no decoder.
+            qd_.PrintLine(
+                kIndent2,
+                Numbered(label_, "Parameter Data (Instance ", i, ") (CB Ptr=0x0000 to 0x0000)"),
+                "No parameter data.");
+            return;
+        }
+        const int q = inst.pointer;
+        Reach(kIndent2, Numbered(label_, "Parameter Length (Instance ", i, ")"), q, 1, false);
+        const int nw = inst.words;
+
+        octets_.clear();
+        int written = 0;
+        bool cut = false;
+        for (int w = 1; w <= nw; ++w) {
+            const std::uint16_t bits = BoundedBits(q + w);
+            std::uint8_t pair[2];
+            const int n = PemricWordOctets(bits, info.octetsPerWord, info.lowOctetFirst, pair);
+            for (int k = 0; k < n; ++k) {
+                if (written == kMaxInstanceOctets) {
+                    cut = true;
+                    break;
+                }
+                ++written;
+                qd_.SetOctetDecimal(written, pair[k]);
+                octets_ += kHexDigits[pair[k] >> 4];
+                octets_ += kHexDigits[pair[k] & 0xF];
+                octets_ += ' ';
+            }
+        }
+        Numbered(label_, "Parameter Data (Instance ", i, ")");
+        if (nw < 1) {
+            qd_.PrintLine(kIndent2, label_, "No parameter data.");
+            return;
+        }
+        if (!octets_.empty()) octets_.pop_back();
+        label_ += " (CB Ptr=0x";
+        AppendHex4(label_, static_cast<unsigned>(q + 1));
+        label_ += " to 0x";
+        AppendHex4(label_, static_cast<unsigned>(q + nw));
+        label_ += ')';
+        qd_.PrintLine(kIndent2, label_, octets_);
+        if (cut) {
+            qd_.PrintLine(kIndent2,
+                          "Error: Parameter data longer than the message buffer, cut after octet " +
+                              std::to_string(kMaxInstanceOctets),
+                          "", 0);
+        }
+        DecodePemricParameterData(qd_, tag, 1, written, std::string(kIndent2));
+    }
+
+    // A data word read with the word bound: past it the four error lines,
+    // and the value 0.
+    std::uint16_t BoundedBits(int index) {
+        if (index >= 0 && index < s_.wordBound && index < static_cast<int>(s_.bits.size()))
+            return s_.bits[static_cast<std::size_t>(index)];
+        FormatPemricWordInto(qd_, index, word_);
+        return 0;
+    }
+
+    QuorvanDecoder& qd_;
+    PemricState& s_;
+    std::vector<Instance> instances_;
+    std::string octets_;
+    std::string word_;   // the word text of the line being printed
+    std::string label_;  // a label with an instance number
+};
+
+}  // namespace
+
+void FormatPemricWordInto(QuorvanDecoder& qd, int index, std::string& text) {
+    const PemricState& s = Pemric(qd);
+    const bool readable =
+        index >= 0 && index < s.wordBound && index < static_cast<int>(s.words.size());
+    if (!readable) {
+        qd.PrintLine("", "", "", 0);
+        qd.PrintLine("",
+                     "Error: CB Index greater or equal to 'First Free Position' while reading CB "
+                     "data",
+                     "", 0);
+        qd.PrintLine("", "       CB Index = " + std::to_string(index), "", 0);
+        qd.PrintLine("", "", "", 0);
+    }
+    text.clear();
+    if (!s.wordDetails) {
+        text += readable ? std::string_view(s.words[static_cast<std::size_t>(index)]) : "0000";
+        return;
+    }
+    // "Data=0x002A,    42, (at CB Ptr=0x0010,    16)"
+    const unsigned bits = readable ? s.bits[static_cast<std::size_t>(index)] : 0U;
+    text += "Data=0x";
+    AppendHex4(text, bits);
+    text += ", ";
+    AppendRight5(text, static_cast<int>(bits));
+    text += ", (at CB Ptr=0x";
+    AppendHex4(text, static_cast<unsigned>(index));
+    text += ", ";
+    AppendRight5(text, index);
+    text += ')';
+}
+
+std::string FormatPemricWord(QuorvanDecoder& qd, int index) {
+    std::string text;
+    FormatPemricWordInto(qd, index, text);
+    return text;
+}
+
+void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
+                         const std::string& requested) {
+    PemricState& s = Pemric(qd);
+    s.wordBound = PemricState::kStartWordBound;
+    s.words.assign(words.begin(), words.end());
+    s.bits.resize(s.words.size());
+    for (std::size_t i = 0; i < s.words.size(); ++i) s.bits[i] = PemricWordBits(s.words[i]);
+    s.currentTag = 0;
+
+    if (!s.loaded ||
+        (!requested.empty() && config::Upper(requested) != config::Upper(s.activeConfig))) {
+        s.loaded = LoadPemricConfiguration(qd, GetPemricConfigFilePath(qd), requested) != 0;
+    }
+    if (!s.loaded) return;
+
+    s.indexBuilt = false;
+    for (PemricIndexEntry& entry : s.index) entry = {};
+
+    if (!s.pointerLines) {
+        s.wordDetails = false;
+        s.decodeCi = false;
+    }
+    qd.SetProtocolName("PEMRIC");
+    MessageWalk(qd, s).Run();
+    qd.SetProtocolName("");
+    qd.PrintLine("", "END - DATA.", "", 0);
+}
+
+void DecodePemricParameterData(QuorvanDecoder& qd, int tag, int first, int length,
+                               const std::string& indent) {
+    const PemricState& s = Pemric(qd);
+    const PemricTag* entry = tag >= 0 && tag < static_cast<int>(s.tags.size())
+                                 ? &s.tags[static_cast<std::size_t>(tag)]
+                                 : nullptr;
+    EmptyLine(qd, indent);
+    if (entry != nullptr && entry->hasScript && !entry->script.empty()) {
+        RunPemricParameterScript(qd, entry->script, first, length, indent);
+    } else if (entry != nullptr && entry->hasScript) {
+        qd.PrintLine(indent, kNotImplemented, "");
+    } else {
+        DecodePemricTagByNumber(qd, first, length, indent, entry ? entry->decodeNumber : 0);
+    }
+}
+
+void DecodePemricTagByNumber(QuorvanDecoder& qd, int first, int length, const std::string& indent,
+                             int number) {
+    if (const DecodeNumberDecoder decoder = FindDecodeNumber(kPemricDispatcher, number)) {
+        DecodeContext ctx(qd);
+        decoder(ctx, {first, length, indent});
+        return;
+    }
+    EmptyLine(qd, indent);
+    qd.PrintLine(indent, kNotImplemented, "");
+}
+
+void RunPemricParameterScript(QuorvanDecoder& qd, const std::string& scriptName, int first,
+                              int length, const std::string& indent) {
+    const std::string name = config::Trim(scriptName);
+    std::string path;
+    if (config::Upper(name).starts_with("APP.PATH\\")) {
+        path = platform::ProgramFolder().string() + name.substr(name.find('\\'));
+    } else if (name.find("\\\\") == std::string::npos && name.find(':') == std::string::npos &&
+               !name.starts_with('/')) {
+        path = Pemric(qd).folder;
+        if (!name.starts_with('\\')) path += '\\';
+        path += name;
+    } else {
+        path = name;
+    }
+    const std::string resolved = ResolvePathString(path);
+    if (!FileExists(resolved)) return;
+    const std::array<ScriptParameter, 3> parameters = {{
+        {"intIndex", std::to_string(first), "NUMBER"},
+        {"intLength", std::to_string(length), "NUMBER"},
+        {"strTab", indent, "STRING"},
+    }};
+    Seams().script->RunDecodeScript(qd, resolved, parameters);
+}
+
+void PrintPemricParameterValue(QuorvanDecoder& qd, int first, int length,
+                               const std::string& indent) {
+    const std::string field = indent + " ";
+    if (length < 1) {
+        qd.PrintInvalidLengthAndOctets(first, length, field);
+        return;
+    }
+    std::string value = "Hex=0x";
+    for (int i = first + length - 1; i >= first; --i) value += qd.ReadOctetHex(i);
+    value += ", Decimal=";
+    value += qd.ReadHex2DecimalString(first, length, -1);
+    qd.PrintLine(field, "Parameter Value", value);
+}
+
+std::span<const PemricDecodeNumber> PemricDecodeNumbers() {
+    return kDecodeNumbers;
+}
+
+void RegisterPemricDecoders() {
+    for (const PemricDecodeNumber& row : kDecodeNumbers) {
+        if (row.decode != nullptr) RegisterDecodeNumber(kPemricDispatcher, row.number, row.decode);
+    }
+}
+
+}  // namespace quorvan
