@@ -1,6 +1,9 @@
 #include "asn1/Asn1Class.h"
 
+#include "asn1/Asn1Def.h"
 #include "asn1/Asn1Host.h"
+#include "asn1/Asn1Module.h"
+#include "asn1/Asn1Per.h"
 #include "asn1/Asn1Util.h"
 #include "framework/Conversions.h"
 
@@ -242,6 +245,290 @@ int16_t CAsn1Class::SaveClassObject(CTOKEN& clsToken) {
         ReadInformationObject(clsToken);
     else
         ReadObjectSet(clsToken);
+    return -1;
+}
+
+}  // namespace quorvan
+
+// ---- Linking and PER decoding ----
+
+namespace quorvan {
+
+namespace {
+
+bool StartsLower(std::string_view text) {
+    return !text.empty() && text[0] >= 'a' && text[0] <= 'z';
+}
+
+}  // namespace
+
+std::string CAsn1Class::FieldOf(const Slot& slot) const {
+    if (slot.intSlotField < 1 || static_cast<std::size_t>(slot.intSlotField) > fields_.size())
+        return {};
+    return fields_[static_cast<std::size_t>(slot.intSlotField - 1)].name;
+}
+
+bool CAsn1Class::IsUnique(int16_t field) const {
+    return field >= 1 && static_cast<std::size_t>(field) <= fields_.size() &&
+           fields_[static_cast<std::size_t>(field - 1)].attr == "UNIQUE";
+}
+
+std::string CAsn1Class::LinkBracedId(const std::string& id) {
+    int16_t unique = 0;
+    for (std::size_t k = 0; k < fields_.size(); ++k)
+        if (fields_[k].attr == "UNIQUE") {
+            unique = static_cast<int16_t>(k + 1);
+            break;
+        }
+    if (unique == 0) return {};
+    CAsn1Def* def = fields_[static_cast<std::size_t>(unique - 1)].def;
+    if (!def) {
+        ShowBox("Error : UNIQUE parameter not found in CLASS " + GetClassName());
+        return {};
+    }
+    std::string joined;
+    std::size_t pos = 0;
+    while (pos < id.size()) {
+        const std::size_t end = id.find_first_of(",}", pos);
+        std::string pair = id.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        pos = end == std::string::npos ? id.size() : end + 1;
+        std::erase(pair, '{');
+        const std::size_t colon = pair.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string name = pair.substr(0, colon);
+        const std::string value = pair.substr(colon + 1);
+        std::string index;
+        const std::string type = def->FindAsn1TypeForAsn1VarName(name, value, index);
+        std::string part;
+        if (type == "INTEGER") {
+            CAsn1Def* found = nullptr;
+            if (def->refParentCAsn1Mod &&
+                def->refParentCAsn1Mod->FindDefinitionByVarName(value, found, 0) == -1 && found)
+                part = found->DefTag.strDefValue;
+            else if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos)
+                part = value;
+            else
+                ShowBox("Error : ");
+        } else if (type == "ENUMERATED") {
+            part = index;
+        } else {
+            ShowBox("Error : ASN1 Type not supported for 'CLASS' 'UNIQUE' definition. Name " +
+                    name);
+        }
+        if (!joined.empty()) joined += ',';
+        joined += part;
+    }
+    return joined;
+}
+
+void CAsn1Class::UpdateClassLinksNew(CAsn1Def& cDef) {
+    CASN1MOD* store = cDef.refParentCAsn1Mod;
+    if (!store) return;
+    for (auto& field : fields_) {
+        if (field.type.empty()) continue;
+        CAsn1Def* found = nullptr;
+        if (store->FindDefinitionByDefName(field.type, found, 0) == -1 && found)
+            field.def = found;
+        else
+            ShowBox("Error : CLASS Upadte : Can not find definition for " + field.type);
+    }
+    for (auto& record : objects_) {
+        for (auto& slot : record.slots) {
+            if (slot.intSlotField <= 0) continue;
+            const Field& field = fields_[static_cast<std::size_t>(slot.intSlotField - 1)];
+            CAsn1Def* found = nullptr;
+            if (store->FindDefinitionByDefName(slot.strSlotValue, found, 0) == -1 && found) {
+                slot.cSlotDef = found;
+                slot.blnSlotDefValid = -1;
+            } else if (StartsLower(slot.strSlotValue)) {
+                if (field.def) {
+                    slot.cSlotDef = field.def;
+                    slot.blnSlotDefValid = -1;
+                } else if (!field.type.empty()) {
+                    ShowBox("Error : ");
+                }
+            }
+            if (field.attr == "UNIQUE" && StartsLower(slot.strSlotValue)) {
+                CAsn1Def* id = nullptr;
+                if (store->FindDefinitionByVarName(slot.strSlotValue, id, 0) == -1 && id)
+                    slot.strSlotIdValue = id->DefTag.strDefValue;
+                else
+                    ShowBox("Error : CLASS Update : Can not find definition for " +
+                            slot.strSlotValue);
+            } else if (field.attr == "UNIQUE") {
+                slot.strSlotIdValue = slot.strSlotValue;
+            }
+        }
+        if (record.id.empty()) continue;
+        if (record.id.find(':') == std::string::npos) {
+            CAsn1Def* id = nullptr;
+            if (store->FindDefinitionByVarName(record.id, id, 0) == -1 && id &&
+                id->VarName == record.id)
+                record.idValue = id->DefTag.strDefValue;
+            else if (record.id.find_first_not_of("0123456789") == std::string::npos)
+                record.idValue = record.id;
+            else
+                ShowBox("Error : ");
+        } else {
+            record.idValue = LinkBracedId(record.id);
+            for (auto& other : objects_)
+                for (auto& slot : other.slots)
+                    if (slot.strSlotValue == record.id) slot.strSlotIdValue = record.idValue;
+        }
+    }
+}
+
+int16_t CAsn1Class::FindClassObject(std::string_view strClassAndPara, std::string_view strInputPara,
+                                    PerClassState& state) {
+    state = PerClassState{};
+    if (!strInputPara.empty()) {
+        if (sets_.empty()) {
+            ShowBox("Error : CLASS identified by ID Selection not found. ID = '" +
+                    std::string(strInputPara) + "'");
+            return 0;
+        }
+        for (std::size_t k = 0; k < sets_.size(); ++k)
+            if (sets_[k].name == strInputPara) state.selectedSet = static_cast<int>(k);
+        if (state.selectedSet < 0) return 0;
+    } else {
+        const auto pos = strClassAndPara.find(".&");
+        if (pos == std::string_view::npos || strClassAndPara.substr(0, pos) != GetClassName())
+            return 0;
+        if (FieldNumber(strClassAndPara.substr(pos + 2)) == 0) return 0;
+    }
+    state.cls = this;
+    return -1;
+}
+
+int16_t CAsn1Class::DecodeWith(CAsn1Def* def, CAsn1PER& cPer) {
+    if (!def) return 0;
+    int16_t start = 0;
+    return def->InterpretAsn1PER(cPer, start, PerFrame{});
+}
+
+int16_t CAsn1Class::DecodeSlot(const Slot& slot, const std::string& field, CAsn1PER& cPer) {
+    const Field& f = fields_[static_cast<std::size_t>(slot.intSlotField - 1)];
+    cPer.AddTagPrintName(field);
+    if (f.type.empty()) {
+        // An open type: the object names the value's type.
+        if (slot.cSlotDef && slot.cSlotDef->refParentCAsn1Mod)
+            slot.cSlotDef->refParentCAsn1Mod->SetOpenType(-1);
+        cPer.AddTagValueName(slot.strSlotValue);
+    }
+    if (DecodeWith(slot.cSlotDef, cPer) == -1) return -1;
+    ShowBox("Error : Interpretation failed.");
+    return 0;
+}
+
+// A field whose object is not known: a typed field is read by its type, an
+// open type is passed over whole.
+int16_t CAsn1Class::DecodeUnmatched(const std::string& field, CAsn1PER& cPer) {
+    const int16_t k = FieldNumber(field);
+    if (k == 0) return 0;
+    const Field& f = fields_[static_cast<std::size_t>(k - 1)];
+    cPer.AddTagPrintName(field);
+    if (!f.type.empty()) return DecodeWith(f.def, cPer);
+    cPer.AddTagValueName("(not known)");
+    cPer.SkipOpenType();
+    return -1;
+}
+
+int16_t CAsn1Class::InterPretParaPER(CAsn1Def& cDef, CAsn1PER& cPer, PerClassState& state) {
+    const std::string& ref = cDef.Get_VarTagType();
+    const auto pos = ref.find(".&");
+    if (pos == std::string::npos) return 0;
+    const std::string field = ref.substr(pos + 2);
+    const int16_t fieldNumber = FieldNumber(field);
+    if (fieldNumber == 0) return 0;
+    const Field& f = fields_[static_cast<std::size_t>(fieldNumber - 1)];
+    if (state.selectedSet >= 0) {
+        const ObjectSet& set = sets_[static_cast<std::size_t>(state.selectedSet)];
+        const ObjectRecord& record = objects_[static_cast<std::size_t>(set.record)];
+        auto slotAt = [&](int n) -> const Slot& {
+            return record.slots[static_cast<std::size_t>(n - 1)];
+        };
+        if (state.uniqueDecoded) {
+            if (state.scanSlot > 0) {
+                // The object's slots run from its id to the next id.
+                for (int n = state.scanSlot; n <= set.lastSlot; ++n) {
+                    const Slot& slot = slotAt(n);
+                    if (n > state.scanSlot && IsUnique(slot.intSlotField)) break;
+                    if (FieldOf(slot) == field && slot.blnSlotDefValid == -1)
+                        return DecodeSlot(slot, field, cPer);
+                }
+            }
+            return DecodeUnmatched(field, cPer);
+        }
+        if (f.attr != "UNIQUE") {
+            cPer.AddTagPrintName(field);
+            if (!f.def) {
+                ShowBox("Error : CLASS UNIQUE parameters has no link to ASN.1 definition");
+                return 0;
+            }
+            if (DecodeWith(f.def, cPer) == -1) return -1;
+            ShowBox("Error : CLASS UNIQUE parameters interpretation failed.");
+            return 0;
+        }
+        if (!f.def) {
+            ShowBox("Error : CLASS UNIQUE parameters has no link to ASN.1 definition");
+            return 0;
+        }
+        if (DecodeWith(f.def, cPer) != -1) {
+            ShowBox("Error : CLASS UNIQUE parameters interpretation failed.");
+            return 0;
+        }
+        cPer.AddTagPrintName(field);
+        state.uniqueValue = cPer.Get_CurrTagDataValue();
+        state.uniqueDecoded = true;
+        for (int n = set.firstSlot; n <= set.lastSlot; ++n) {
+            const Slot& slot = slotAt(n);
+            if (IsUnique(slot.intSlotField) && slot.strSlotIdValue == state.uniqueValue) {
+                cPer.AddTagValueName(slot.strSlotValue);
+                state.scanSlot = n;
+                return -1;
+            }
+        }
+        // An id the set does not list: the fields that follow are read by
+        // their types, open types passed over.
+        cPer.AddTagValueName("(not in " + set.name + ")");
+        return -1;
+    }
+    if (state.uniqueDecoded) {
+        if (state.selectedObject >= 0) {
+            for (const auto& slot : objects_[static_cast<std::size_t>(state.selectedObject)].slots)
+                if (FieldOf(slot) == field && slot.blnSlotDefValid == -1)
+                    return DecodeSlot(slot, field, cPer);
+        }
+        return DecodeUnmatched(field, cPer);
+    }
+    if (f.attr != "UNIQUE") {
+        cPer.AddTagPrintName(field);
+        if (DecodeWith(f.def, cPer) == -1) return -1;
+        ShowBox("Error : CLASS UNIQUE parameters interpretation failed.");
+        return 0;
+    }
+    cPer.SetUniqueClassVlaue(-1);
+    if (f.def && f.def->DefTag.Asn1Type == "SEQUENCE") cPer.AddTagPrintName(field);
+    const int16_t decoded = DecodeWith(f.def, cPer);
+    if (decoded != -1) {
+        cPer.SetUniqueClassVlaue(0);
+        ShowBox(f.def ? "Error : CLASS UNIQUE parameters interpretation failed."
+                      : "Error : CLASS UNIQUE parameters has no link to ASN.1 definition");
+        return 0;
+    }
+    if (!(f.def && f.def->DefTag.Asn1Type == "SEQUENCE")) cPer.AddTagPrintName(field);
+    state.uniqueValue = cPer.Get_CurrUniqueTagDataValue();
+    state.uniqueDecoded = true;
+    cPer.SetUniqueClassVlaue(0);
+    // The object that carries the id, whatever the number of objects.
+    for (std::size_t k = 0; k < objects_.size(); ++k) {
+        if (!objects_[k].name.empty() && objects_[k].idValue == state.uniqueValue) {
+            cPer.AddTagValueName(objects_[k].id);
+            state.selectedObject = static_cast<int>(k);
+            return -1;
+        }
+    }
+    cPer.AddTagValueName("(not known)");
     return -1;
 }
 

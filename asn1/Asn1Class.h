@@ -13,14 +13,30 @@
 namespace quorvan {
 
 class CAsn1Def;
+class CAsn1PER;
 class Asn1Host;
+class CAsn1Class;
+
+// The decoding state of one class within one SEQUENCE: the decoded UNIQUE
+// value carries from one class-field component to the next. Each SEQUENCE
+// keeps its own, so a nested container of the same class leaves the outer
+// one's intact.
+struct PerClassState {
+    CAsn1Class* cls = nullptr;
+    int selectedSet = -1;  // index into Sets(), -1 when none
+    std::string uniqueValue;
+    bool uniqueDecoded = false;
+    int selectedObject = -1;  // index into Objects()
+    int scanSlot = 0;         // slot (from 1) where the decoded id was found, 0 none
+};
 
 class CAsn1Class {
   public:
     struct Field {
-        std::string name;  // without "&"
-        std::string type;  // empty for a field without type (an open type)
-        std::string attr;  // "UNIQUE", "OPTIONAL", "DEFAULT value" or empty
+        std::string name;         // without "&"
+        std::string type;         // empty for a field without type (an open type)
+        std::string attr;         // "UNIQUE", "OPTIONAL", "DEFAULT value" or empty
+        CAsn1Def* def = nullptr;  // the definition the type names (linking)
     };
     struct SyntaxEntry {
         std::string field;   // the field the "&" reference names
@@ -63,12 +79,28 @@ class CAsn1Class {
     // The number (from 1) of the field named so, 0 when none.
     int16_t FieldNumber(std::string_view name) const;
 
+    // ---- Linking and PER decoding ----
+    // Links fields, slots and object ids to the module's definitions.
+    void UpdateClassLinksNew(CAsn1Def& cDef);
+    // Selects this class for decoding the field named in strClassAndPara
+    // (CLASS.&field), from the object set strInputPara when one is given.
+    int16_t FindClassObject(std::string_view strClassAndPara, std::string_view strInputPara,
+                            PerClassState& state);
+    // Decodes one class-field component of a SEQUENCE.
+    int16_t InterPretParaPER(CAsn1Def& cDef, CAsn1PER& cPer, PerClassState& state);
+
   private:
     int16_t IsSyntaxPhrase(std::string_view text) const;
     void ShowBox(std::string text);
     void ReadInformationObject(CTOKEN& tokens);
     void ReadObjectSet(CTOKEN& tokens);
     static std::string ReadBracedValue(CTOKEN& tokens);
+    std::string FieldOf(const Slot& slot) const;
+    bool IsUnique(int16_t field) const;
+    int16_t DecodeWith(CAsn1Def* def, CAsn1PER& cPer);
+    int16_t DecodeSlot(const Slot& slot, const std::string& field, CAsn1PER& cPer);
+    int16_t DecodeUnmatched(const std::string& field, CAsn1PER& cPer);
+    std::string LinkBracedId(const std::string& id);
 
     Asn1Host* host_;
     std::string strClassName_;

@@ -22,6 +22,9 @@ class CASN1MOD;
 class CAsn1Bin;
 class CAsn1Class;
 struct BerSeqState;
+class CAsn1PER;
+struct PerFrame;
+struct PerBounds;
 
 class CAsn1Def {
   public:
@@ -91,6 +94,18 @@ class CAsn1Def {
     void VerifyLinks();
     void FullyExpand();
     void MarkReferencedASN1Defs();
+
+    // ---- PER decoding ----
+    // Decodes one element of this definition's type; start is -1 only for
+    // the first definition. frame holds the actual parameters when this
+    // definition is parameterized; inherited the size written on the
+    // reference that led here.
+    int16_t InterpretAsn1PER(CAsn1PER& cPer, int16_t& start, const PerFrame& frame,
+                             const PerBounds* inherited = nullptr);
+    // The built-in type of the named part of a UNIQUE field's type, with the
+    // index of an ENUMERATED item.
+    std::string FindAsn1TypeForAsn1VarName(std::string_view strParaVarName,
+                                           std::string_view strParaIdName, std::string& strIdValue);
 
     // ---- Classes ----
     int16_t SaveClassObject(CTOKEN& clsToken);

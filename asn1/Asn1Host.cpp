@@ -109,4 +109,26 @@ void DecoderAsn1Host::PrintSORRAPLine(std::string_view text) {
     qd_.PrintSORRAPLine(text);
 }
 
+bool DecoderAsn1Host::GetAsn1PerDebug() const {
+    return qd_.GetAsn1PerDebug();
+}
+int DecoderAsn1Host::ReadMessageOctet(int index) {
+    return qd_.ReadOctetDecimal(index);
+}
+int DecoderAsn1Host::SifLastOctet() const {
+    return qd_.Get_SIFLastOctet();
+}
+PerPrintObject* DecoderAsn1Host::GetAsn1PerPrintObjectState(int& state) const {
+    return qd_.GetAsn1PerPrintObjectState(state);
+}
+void DecoderAsn1Host::SetAsn1PerPrintObjectState(int state, PerPrintObject* object) {
+    qd_.SetAsn1PerPrintObjectState(state, object);
+}
+PerPrintObject* DecoderAsn1Host::SetPrintToAsn1Per(int& state, PerPrintObject* object) {
+    return qd_.SetPrintToAsn1Per(state, object);
+}
+std::string DecoderAsn1Host::SetProtocolName(std::string_view name) {
+    return qd_.SetProtocolName(name);
+}
+
 }  // namespace quorvan

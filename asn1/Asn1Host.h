@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/OutputPrinter.h"
 #include "platform/UserInterface.h"
 
 namespace quorvan {
@@ -51,6 +52,32 @@ class Asn1Host {
         (void)indent, (void)hex, (void)label;
     }
     virtual void PrintSORRAPLine(std::string_view text) { (void)text; }
+    // Services of the PER reader: its debug option, the message buffer (a
+    // read octet is marked for the unread-octet audit), the active PER print
+    // object and the print target of the value decoders.
+    virtual bool GetAsn1PerDebug() const { return false; }
+    virtual int ReadMessageOctet(int index) {
+        (void)index;
+        return 0;
+    }
+    virtual int SifLastOctet() const { return -1; }
+    virtual PerPrintObject* GetAsn1PerPrintObjectState(int& state) const {
+        state = perActive_;
+        return perObject_;
+    }
+    virtual void SetAsn1PerPrintObjectState(int state, PerPrintObject* object) {
+        if (state == -1) perObject_ = object;
+        perActive_ = state == -1 ? -1 : 0;
+    }
+    virtual PerPrintObject* SetPrintToAsn1Per(int& state, PerPrintObject* object) {
+        (void)object;
+        state = 0;
+        return nullptr;
+    }
+    virtual std::string SetProtocolName(std::string_view name) {
+        (void)name;
+        return {};
+    }
     // The central object behind this host; none for a headless host.
     virtual QuorvanDecoder* Decoder() { return nullptr; }
     // The options the BER interpretation reads (dialogue user information,
@@ -63,6 +90,8 @@ class Asn1Host {
 
   private:
     bool reportAsn1Error_ = true;
+    PerPrintObject* perObject_ = nullptr;
+    int perActive_ = 0;
 };
 
 // Collects the printed lines, each ended by CR LF.
@@ -112,6 +141,13 @@ class DecoderAsn1Host : public Asn1Host {
     void PrintSORRAP(std::string_view indent, std::string_view hex,
                      std::string_view label) override;
     void PrintSORRAPLine(std::string_view text) override;
+    bool GetAsn1PerDebug() const override;
+    int ReadMessageOctet(int index) override;
+    int SifLastOctet() const override;
+    PerPrintObject* GetAsn1PerPrintObjectState(int& state) const override;
+    void SetAsn1PerPrintObjectState(int state, PerPrintObject* object) override;
+    PerPrintObject* SetPrintToAsn1Per(int& state, PerPrintObject* object) override;
+    std::string SetProtocolName(std::string_view name) override;
     QuorvanDecoder* Decoder() override { return &qd_; }
     OptionSet* Options() override;
 

@@ -5,6 +5,7 @@
 
 #include "asn1/Asn1Class.h"
 #include "asn1/Asn1Host.h"
+#include "asn1/Asn1Per.h"
 #include "framework/Conversions.h"
 
 namespace quorvan {
@@ -101,6 +102,9 @@ void CASN1Module::UpdateDefinitions(int16_t intAsn1Encoding) {
     if (intAsn1Encoding == 2 || intAsn1Encoding == 3) {
         for (auto& b : arrDefinitions_)
             for (auto& c : arrDefinitions_) c->UpdateDefLinks(*b);
+        for (auto& def : arrDefinitions_)
+            if (def->blnClassValid == -1 && def->ptrCAsn1Class)
+                def->ptrCAsn1Class->UpdateClassLinksNew(*def);
     }
 }
 
@@ -543,7 +547,12 @@ void CASN1MOD::ProcessBodyStatement() {
 }
 
 int16_t CASN1MOD::InterpretAsn1PER(CAsn1PER& cPer) {
-    (void)cPer;
+    if (arrModules_.empty() || intModuleCount_ == 0) return 0;
+    CASN1Module& module = *arrModules_[0];
+    if (module.DefinitionCount() == 0) return 0;
+    blnOpenType_ = 0;
+    int16_t start = -1;
+    module.Definition(0).InterpretAsn1PER(cPer, start, PerFrame{});
     return 0;
 }
 

@@ -55,6 +55,12 @@ class PerPrintObject {
   public:
     virtual ~PerPrintObject() = default;
     virtual void SaveNewPrint(const std::string& line) = 0;
+    // Queries of scripts on the tree being printed.
+    virtual std::string GetCurrentTagContructorLabel() const { return {}; }
+    virtual std::string GetTagContentsForTagLabel(std::string_view label, std::int16_t direction,
+                                                  std::int16_t choice) const {
+        return {};
+    }
 };
 
 class OutputPrinter : public Component<OutputPrinter> {
@@ -107,6 +113,10 @@ class OutputPrinter : public Component<OutputPrinter> {
     int GetPrintToAsn1Per() const { return printToPer_; }
     void SetAsn1PerPrintObjectState(int state, PerPrintObject* perObject);
     PerPrintObject* GetAsn1PerPrintObjectState(int& state) const;
+    // ---- PER tree queries of scripts: empty while no PER print object is active ----
+    std::string GetAsn1PerConstructorLabel() const;
+    std::string GetAsn1PerTagChoiceValue(const std::string& label, std::int16_t dir) const;
+    std::string GetAsn1PerTagContentsForTagLabel(const std::string& label, std::int16_t dir) const;
     void SetPrintToArray(int on);
     int GetPrintToArray() const { return printArrayCount_; }
     std::string GetPrintArrayString(int index) const;

@@ -12,7 +12,6 @@
 #include "transport/mtp/Mtp2.h"
 #include "transport/mtp/Mtp3RoutingLabel.h"
 #include "transport/mtp/MtpNetworkManagement.h"
-#include "transport/sccp/RanapRnsapSeam.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sigtran/M3ua.h"
 #include "transport/sigtran/Sctp.h"
@@ -56,12 +55,6 @@ int HandOffSctp(DecodeContext& ctx, const HandOff& a) {
 int HandOffEthernet(DecodeContext& ctx, const HandOff& a) {
     QuorvanDecoder& qd = ctx.Decoder();
     DecodeEthernet(qd, Narrow(a.index), Narrow(a.length), qd.GetSccpMessageInfo(), Narrow(a.flag));
-    return 0;
-}
-
-// 1027: the RANAP PDU.
-int HandOffRanap(DecodeContext& ctx, const HandOff& a) {
-    DecodeRanap(ctx.Decoder(), Narrow(a.index), Narrow(a.length), std::string(a.word));
     return 0;
 }
 
@@ -113,14 +106,6 @@ void Scmg(DecodeContext& ctx, SccpMessageInfo& info) {
     DecodeScmgMessage(ctx.Decoder(), info.dataLengthIndex);
 }
 
-void Ranap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeRanap(ctx.Decoder(), info.dataLengthIndex, info.totalDataOctets, "");
-}
-
-void Rnsap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeRnsap(ctx.Decoder(), info.dataLengthIndex);
-}
-
 // ---- Services of the configuration and the session -------------------------------------
 
 class Seam final : public TransportSeam {
@@ -155,7 +140,6 @@ void RegisterTransportDecoders() {
     RegisterDataTypeDecoder(DataType::M3ua, HandOffM3ua);
     RegisterDataTypeDecoder(DataType::Sctp, HandOffSctp);
     RegisterDataTypeDecoder(DataType::Ethernet, HandOffEthernet);
-    RegisterDataTypeDecoder(DataType::Ranap, HandOffRanap);
     RegisterDataTypeDecoder(DataType::Ipv4, HandOffIpv4);
 
     RegisterRoutingLabel(kMtpAnsi, AnsiLabel);
@@ -173,8 +157,6 @@ void RegisterTransportDecoders() {
                       .mtp3StoresTraceType = true});
 
     RegisterSccpUser(kSccpUserScmg, Scmg);
-    RegisterSccpUser(kSccpUserRanap, Ranap);
-    RegisterSccpUser(kSccpUserRnsap, Rnsap);
 
     RegisterSctpPayloadDecoders();
 }

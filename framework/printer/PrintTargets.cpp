@@ -162,6 +162,24 @@ PerPrintObject* OutputPrinter::GetAsn1PerPrintObjectState(int& state) const {
     return secondPer_;
 }
 
+std::string OutputPrinter::GetAsn1PerConstructorLabel() const {
+    return secondPerActive_ == -1 && secondPer_ != nullptr
+               ? secondPer_->GetCurrentTagContructorLabel()
+               : std::string();
+}
+std::string OutputPrinter::GetAsn1PerTagChoiceValue(const std::string& label,
+                                                    std::int16_t dir) const {
+    return secondPerActive_ == -1 && secondPer_ != nullptr
+               ? secondPer_->GetTagContentsForTagLabel(label, dir, -1)
+               : std::string();
+}
+std::string OutputPrinter::GetAsn1PerTagContentsForTagLabel(const std::string& label,
+                                                            std::int16_t dir) const {
+    return secondPer_ != nullptr && secondPerActive_ == -1
+               ? secondPer_->GetTagContentsForTagLabel(label, dir, 0)
+               : std::string();
+}
+
 void OutputPrinter::SetPrintToArray(int on) {
     if (on == -1) {
         if (!printArrayActive_) {

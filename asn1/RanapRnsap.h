@@ -1,6 +1,6 @@
-// The RANAP and RNSAP entries that the SCCP user choice and the dispatch hub
-// call. The full decoders (ASN.1 PER) come with the PER engine; until then
-// the entries take the data and decode nothing.
+// The RANAP and RNSAP entries: with the option to interpret ASN.1 PER on, the
+// whole message is decoded against the protocol's module file; with it off,
+// RANAP's top level is decoded by hand and RNSAP not at all.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,40 @@
+#include "asn1/RegisterAsn1Handlers.h"
+
+#include <cstdint>
+#include <string>
+
+#include "asn1/RanapRnsap.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/MessageRecords.h"
+
+namespace quorvan {
+namespace {
+
+std::int16_t Narrow(int value) {
+    return static_cast<std::int16_t>(value);
+}
+
+// 1027: the RANAP PDU (the octet text, when the caller gives one).
+int HandOffRanap(DecodeContext& ctx, const HandOff& a) {
+    DecodeRanap(ctx.Decoder(), Narrow(a.index), Narrow(a.length), std::string(a.word));
+    return 0;
+}
+
+void Ranap(DecodeContext& ctx, SccpMessageInfo& info) {
+    DecodeRanap(ctx.Decoder(), info.dataLengthIndex, info.totalDataOctets, "");
+}
+
+void Rnsap(DecodeContext& ctx, SccpMessageInfo& info) {
+    DecodeRnsap(ctx.Decoder(), info.dataLengthIndex);
+}
+
+}  // namespace
+
+void RegisterAsn1Handlers() {
+    RegisterDataTypeDecoder(DataType::Ranap, HandOffRanap);
+    RegisterSccpUser(kSccpUserRanap, Ranap);
+    RegisterSccpUser(kSccpUserRnsap, Rnsap);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,201 @@
+// RANAP with the module file of the program folder: the corpus messages
+// against tshark, and the entry that the SCCP user choice and the hub call.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "asn1/Asn1Class.h"
+#include "asn1/Asn1Host.h"
+#include "asn1/Asn1Module.h"
+#include "asn1/Asn1Per.h"
+#include "asn1/RanapRnsap.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/printer/OutputSink.h"
+#include "platform/HeadlessUi.h"
+#include "tests/asn1/ToolRun.h"
+#include "tests/support/CorpusFolder.h"
+
+namespace {
+
+std::string ModulePath() {
+    return std::string(QUORVAN_SOURCE_DIR) + "/data/ASN1/RANAP/RANAP.ASN1.txt";
+}
+
+using asn1test::HaveTool;
+using asn1test::RunCommand;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, separator)) out.push_back(item);
+    return out;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A decoded RANAP message: the values of the entries by print name.
+struct Decoded {
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string Join(const std::string& name, bool hexAsDecimal = false) const {
+        std::string out;
+        for (const auto& [n, v] : entries) {
+            if (n != name) continue;
+            std::string value = v;
+            if (value.size() > 3 && value.front() == '\'' && value.back() == 'H') {
+                value = Lower(value.substr(1, value.size() - 3));
+                if (hexAsDecimal) value = std::to_string(std::stoul(value, nullptr, 16));
+            }
+            if (!out.empty()) out += ',';
+            out += value;
+        }
+        return out;
+    }
+};
+
+class RanapModule : public ::testing::Test {
+  protected:
+    RanapModule() {
+        store_.Set_User("PER");
+        store_.Read_ASN1_Modules(ModulePath());
+        store_.Verify();
+    }
+    Decoded Decode(const std::string& hex) {
+        quorvan::CAsn1PER per(host_);
+        per.Save_Octets(0, 0, hex);
+        store_.InterpretAsn1PER(per);
+        Decoded d;
+        for (int i = 1; i <= per.EntryCount(); ++i)
+            d.entries.emplace_back(per.GetEntry(i).printName, per.GetEntry(i).value);
+        EXPECT_FALSE(per.PastEnd()) << hex;
+        return d;
+    }
+    platform::HeadlessUi ui_;
+    quorvan::BasicAsn1Host host_{ui_};
+    quorvan::CASN1MOD store_{host_};
+};
+
+TEST_F(RanapModule, LoadsWithoutABoxAndLinksEveryReference) {
+    for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
+    host_.ClearText();
+    store_.VerifyLinks();
+    EXPECT_EQ(host_.Text().find("has no link"), std::string::npos) << host_.Text();
+    // Every IE id and procedure code named in an object resolves to a value.
+    for (std::size_t i = 0; i < store_.Module(0).DefinitionCount(); ++i) {
+        auto& def = store_.Module(0).Definition(i);
+        if (def.blnClassValid != -1 || !def.ptrCAsn1Class) continue;
+        for (const auto& record : def.ptrCAsn1Class->Objects())
+            for (const auto& slot : record.slots) {
+                if (slot.strSlotValue.rfind("id-", 0) == 0) {
+                    EXPECT_FALSE(slot.strSlotIdValue.empty()) << slot.strSlotValue;
+                }
+            }
+    }
+}
+
+TEST_F(RanapModule, CorpusMessagesAgreeWithTshark) {
+    const std::string capture =
+        quorvan::testsupport::CorpusPath("captures/derived_ranap_osmo_selftests.pcap");
+    if (capture.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
+    if (!HaveTool("tshark")) GTEST_SKIP() << "tshark not installed";
+    const std::string uat =
+        "-o 'uat:user_dlts:\"User 0 (DLT=147)\",\"ranap\",\"0\",\"\",\"0\",\"\"'";
+    const auto hex =
+        Split(RunCommand("tshark -r '" + capture + "' -T fields -e data 2>/dev/null"), '\n');
+    // Fields in the order of the columns below.
+    const char* const fields[] = {"ranap.procedureCode",   "ranap.criticality", "ranap.id",
+                                  "ranap.NAS_PDU",         "ranap.rNC_ID",      "ranap.lAC",
+                                  "ranap.subflowSDU_Size", "ranap.maxSDU_Size", "ranap.bindingID",
+                                  "ranap.iuSigConId"};
+    std::string command = "tshark -r '" + capture + "' " + uat + " -T fields";
+    for (const char* f : fields) command += std::string(" -e ") + f;
+    const auto rows = Split(RunCommand(command + " 2>/dev/null"), '\n');
+    ASSERT_EQ(hex.size(), 10u);
+    ASSERT_GE(rows.size(), 10u);
+    for (std::size_t m = 0; m < hex.size(); ++m) {
+        const Decoded d = Decode(hex[m]);
+        auto columns = Split(rows[m] + "\t", '\t');
+        columns.resize(10);
+        EXPECT_EQ(d.Join("procedureCode"), columns[0]) << "message " << m + 1;
+        EXPECT_EQ(d.Join("criticality"), columns[1]) << "message " << m + 1;
+        EXPECT_EQ(d.Join("id"), columns[2]) << "message " << m + 1;
+        EXPECT_EQ(d.Join("rNC-ID"), columns[4]) << "message " << m + 1;
+        EXPECT_EQ(d.Join("lAC", true), columns[5]) << "message " << m + 1;
+        EXPECT_EQ(d.Join("subflowSDU-Size"), columns[6]) << "message " << m + 1;
+        EXPECT_EQ(d.Join("maxSDU-Size"), columns[7]) << "message " << m + 1;
+        EXPECT_EQ(d.Join("iuTransportAssociation bindingID 1 :"), columns[8])
+            << "message " << m + 1;
+        // The IE values that are octet strings: here only NAS-PDUs.
+        std::string ours;
+        for (const auto& [n, v] : d.entries)
+            if (n == "Value" && v.size() > 3 && v.back() == 'H')
+                ours += Lower(v.substr(1, v.size() - 3));
+        if (!columns[3].empty()) {
+            EXPECT_EQ(ours, columns[3]) << "message " << m + 1;
+        }
+    }
+    for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
+}
+
+// ---- The entry ----
+
+class RanapEntry : public ::testing::Test {
+  protected:
+    void SetUp() override { qd.SetOutputSink(&sink); }
+    void TearDown() override { qd.SetOutputSink(nullptr); }
+    bool Holds(const std::string& part) const {
+        return sink.Text().find(part) != std::string::npos;
+    }
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd{ui};
+    quorvan::StringOutputSink sink;
+};
+
+TEST_F(RanapEntry, HandPathWithTheOptionOff) {
+    qd.Set_InterpretAsn1PER(false);
+    // A directTransfer whose only IE is the NAS-PDU, given as octet text.
+    quorvan::DecodeRanap(qd, 0, 0, "00144019000001001040121103450404600200815e0381654215021101");
+    EXPECT_TRUE(
+        Holds("WARNING : For complete RANAP  decoding, activate the toolbar button 'ASN1 "
+              "PER' and repeat the decoding."))
+        << sink.Text();
+    EXPECT_TRUE(Holds("20, directTransfer")) << sink.Text();
+    EXPECT_TRUE(Holds(" Number of protocolIEs")) << sink.Text();
+    EXPECT_TRUE(Holds("NAS-PDU length indicator")) << sink.Text();
+    EXPECT_TRUE(Holds(": 17")) << sink.Text();
+    sink.Clear();
+    quorvan::DecodeRanap(qd, 0, 0, "00084000");
+    EXPECT_TRUE(Holds(": 8, \r\n")) << sink.Text();
+    sink.Clear();
+    quorvan::DecodeRnsap(qd, 0);
+    EXPECT_TRUE(sink.Text().empty()) << sink.Text();
+}
+
+TEST_F(RanapEntry, PerPathWithTheOptionOn) {
+    qd.Set_InterpretAsn1PER(true);
+    quorvan::DecodeRanap(qd, 0, 0, "00014009000001000400020340");
+    EXPECT_TRUE(Holds("procedureCode id-Iu-Release 1")) << sink.Text();
+    EXPECT_TRUE(Holds("id id-Cause 4")) << sink.Text();
+    for (const auto& b : ui.Boxes()) ADD_FAILURE() << b.text;
+}
+
+TEST_F(RanapEntry, ReassembledDataAtBufferIndexZero) {
+    // Reassembly leaves the message at cell 0 and calls with index 0 and a length.
+    const std::string hex = "00014009000001000400020340";
+    for (std::size_t i = 0; i * 2 < hex.size(); ++i)
+        qd.SetOctetDecimal(static_cast<int>(i), std::stoi(hex.substr(i * 2, 2), nullptr, 16));
+    qd.Set_MTPData_SIFLastOctet(static_cast<int>(hex.size() / 2) - 1);
+    qd.Set_InterpretAsn1PER(true);
+    quorvan::DecodeRanap(qd, 0, static_cast<std::int16_t>(hex.size() / 2), "");
+    EXPECT_TRUE(Holds("procedureCode id-Iu-Release 1")) << sink.Text();
+}
+
+}  // namespace

@@ -1,0 +1,419 @@
+// The PER reader and walk: the bit cursor and its building blocks, each type
+// in both variants against hand-encoded X.691 vectors, parameters, open
+// types, information-object classes and the decoder's defences.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "asn1/Asn1Class.h"
+#include "asn1/Asn1Per.h"
+#include "tests/asn1/Asn1Fixture.h"
+#include "tests/asn1/ToolRun.h"
+
+namespace {
+
+using asn1test::Asn1Fixture;
+using quorvan::CAsn1PER;
+
+const char* const kAligned = "Test DEFINITIONS AUTOMATIC TAGS PER-BASIC-ALIGNED ::=";
+const char* const kUnaligned = "Test DEFINITIONS AUTOMATIC TAGS PER-BASIC-UNALIGNED ::=";
+
+class Per : public Asn1Fixture {
+  protected:
+    // Reads the module, decodes the octets and keeps the reader.
+    void Decode(const std::string& body, const std::string& hex, bool aligned = true) {
+        store_ = Read(asn1test::Module(body, aligned ? kAligned : kUnaligned), nullptr, "PER");
+        store_->Verify();
+        per_ = std::make_unique<CAsn1PER>(host_);
+        per_->Save_Octets(0, 0, hex);
+        store_->InterpretAsn1PER(*per_);
+    }
+    // The values of the entries whose print name is the name, in order.
+    std::vector<std::string> Values(const std::string& name) const {
+        std::vector<std::string> out;
+        for (int i = 1; i <= per_->EntryCount(); ++i)
+            if (per_->GetEntry(i).printName == name) out.push_back(per_->GetEntry(i).value);
+        return out;
+    }
+    std::string Value(const std::string& name) const {
+        const auto v = Values(name);
+        return v.empty() ? "<none>" : v.front();
+    }
+    std::string ValueName(const std::string& name) const {
+        for (int i = 1; i <= per_->EntryCount(); ++i)
+            if (per_->GetEntry(i).printName == name) return per_->GetEntry(i).valueName;
+        return "<none>";
+    }
+
+    std::unique_ptr<quorvan::CASN1MOD> store_;
+    std::unique_ptr<CAsn1PER> per_;
+};
+
+// ---- The reader ----
+
+TEST_F(Per, BitWidthRule) {
+    EXPECT_EQ(CAsn1PER::GetNoOfBits(1), 1);
+    EXPECT_EQ(CAsn1PER::GetNoOfBits(2), 1);
+    EXPECT_EQ(CAsn1PER::GetNoOfBits(3), 2);
+    EXPECT_EQ(CAsn1PER::GetNoOfBits(255), 8);
+    EXPECT_EQ(CAsn1PER::GetNoOfBits(256), 8);
+    EXPECT_EQ(CAsn1PER::GetNoOfBits(257), 9);
+    EXPECT_EQ(CAsn1PER::GetNoOfBits(65536), 16);
+    EXPECT_EQ(CAsn1PER::GetNoOfBits(0), 0);
+    EXPECT_EQ(CAsn1PER::GetNoOfBits(-5), 0);
+    EXPECT_EQ(CAsn1PER::GetNoOfBitsVariant("18446744073709551616"), 64);
+    EXPECT_EQ(CAsn1PER::GetNoOfBitsVariant("18446744073709551617"), 65);
+}
+
+TEST_F(Per, BitsAcrossAnOctetBoundaryAndPastTheEnd) {
+    CAsn1PER r(host_);
+    r.Save_Octets(0, 0, "B5 C3");
+    EXPECT_EQ(r.GetValueForBits(5), "22");  // 10110
+    EXPECT_EQ(r.BitsLeft(), 3);
+    EXPECT_EQ(r.GetValueForBits(5), "23");  // 101 + 11
+    EXPECT_EQ(r.GetCurrentReadOctet(), 1);
+    EXPECT_EQ(r.BitsLeft(), 6);
+    EXPECT_FALSE(r.PastEnd());
+    EXPECT_EQ(r.GetValueForBits(10), std::to_string(0b0000110000));
+    EXPECT_TRUE(r.PastEnd());
+    // An empty store reads zeros.
+    CAsn1PER empty(host_);
+    empty.Save_Octets(10, 10, "");
+    EXPECT_EQ(empty.OctetCount(), 0);
+    EXPECT_EQ(empty.GetValueForBits(8), "0");
+}
+
+TEST_F(Per, LengthDeterminants) {
+    struct Case {
+        const char* hex;
+        int32_t length;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"05", 5, nullptr},
+        {"81 2C", 300, nullptr},
+        {"C0 00", 0, "Error : Read General Length Determinant"},
+    };
+    for (const auto& c : cases) {
+        CAsn1PER r(host_);
+        r.Save_Octets(0, 0, c.hex);
+        EXPECT_EQ(r.ReadGeneralLengthDeterminant(), c.length) << c.hex;
+        if (c.box) {
+            EXPECT_TRUE(AnyBoxHolds(c.box)) << c.hex;
+        }
+    }
+    CAsn1PER zero(host_);
+    zero.Save_Octets(0, 0, "00");
+    EXPECT_EQ(zero.ReadOpenTypeLength(), 0);
+    EXPECT_TRUE(AnyBoxHolds("Error : OpenType length is zero."));
+}
+
+TEST_F(Per, EntriesLabelsAndQueries) {
+    store_ = Read(asn1test::Module("X ::= CHOICE { a NULL, b BOOLEAN }", kAligned), nullptr, "PER");
+    CAsn1PER r(host_);
+    auto& x = store_->Module(0).Definition(0);
+    r.StartNewTag(x, -1);
+    r.SetTagType(x);
+    r.AddTagValue("2");
+    r.AddTagPrintName("alt");
+    EXPECT_EQ(r.GetEntry(1).printName, "value X ::= alt 2 :");
+    EXPECT_EQ(r.GetEntry(1).value, "");
+    // No current print entry outside printing.
+    EXPECT_EQ(r.GetTagContentsForTagLabel("value", 0, 0), "");
+    EXPECT_EQ(r.GetCurrentTagContructorLabel(), "");
+}
+
+// ---- Types, both variants, against X.691 ----
+
+struct TypeCase {
+    const char* type;  // the type of component v, after "pad BOOLEAN" (one bit)
+    const char* hex;
+    bool aligned;
+    const char* value;  // v's value
+};
+
+TEST_F(Per, PrimitiveTypesInBothVariants) {
+    const TypeCase cases[] = {
+        // Constrained whole numbers: bit-field up to 255 values, one octet
+        // aligned for 256, two octets aligned up to 64K, an octet count above.
+        {"INTEGER (0..254)", "D5 80", true, "171"},
+        {"INTEGER (0..255)", "80 AB", true, "171"},
+        {"INTEGER (0..255)", "D5 80", false, "171"},
+        {"INTEGER (0..256)", "80 01 00", true, "256"},
+        {"INTEGER (0..256)", "C0 00", false, "256"},
+        {"INTEGER (1..65536)", "80 FF FF", true, "65536"},
+        {"INTEGER (1..65536)", "FF FF 80", false, "65536"},
+        {"INTEGER (0..70000)", "C0 01 11 70", true, "70000"},
+        {"INTEGER (0..70000)", "C4 5C 00", false, "70000"},
+        {"INTEGER (0..9007199254740993)", "E0 20 00 00 00 00 00 01", true, "9007199254740993"},
+        // Unconstrained: a length octet and two's complement.
+        {"INTEGER", "80 01 FE", true, "-2"},
+        {"INTEGER", "80 FF 00", false, "-2"},
+        // One value: nothing encoded.
+        {"INTEGER (5..5)", "80", true, "5"},
+        {"INTEGER (5..5)", "80", false, "5"},
+        // OCTET STRING: fixed up to two octets unaligned, longer aligned.
+        {"OCTET STRING (SIZE (2))", "D5 E6 80", true, "'ABCD'H"},
+        {"OCTET STRING (SIZE (4))", "80 01 02 03 04", true, "'01020304'H"},
+        {"OCTET STRING (SIZE (4))", "80 81 01 82 00", false, "'01020304'H"},
+        {"OCTET STRING (SIZE (1..2))", "C0 AB CD", true, "'ABCD'H"},
+        {"OCTET STRING (SIZE (1..2))", "EA F3 40", false, "'ABCD'H"},
+        {"OCTET STRING", "80 02 AB CD", true, "'ABCD'H"},
+        {"OCTET STRING", "81 55 E6 80", false, "'ABCD'H"},
+        // BIT STRING: fixed up to 16 bits in place; variable contents aligned.
+        {"BIT STRING (SIZE (4))", "D0", true, "'1010'B"},
+        {"BIT STRING (SIZE (1..20))", "AC AB C0", true, "'10101011 1100'B"},
+        {"BIT STRING (SIZE (1..20))", "AE AF 00", false, "'10101011 1100'B"},
+        // IA5String: 8 bits a character ALIGNED, 7 UNALIGNED.
+        {"IA5String (SIZE (3))", "80 61 62 63", true, "'abc'"},
+        {"IA5String (SIZE (3))", "E1 C5 8C", false, "'abc'"},
+    };
+    for (const auto& c : cases) {
+        Decode(std::string("X ::= SEQUENCE { pad BOOLEAN, v ") + c.type + " }", c.hex, c.aligned);
+        EXPECT_EQ(Value("pad"), "1") << c.type << (c.aligned ? " ALIGNED" : " UNALIGNED");
+        EXPECT_EQ(Value("v"), c.value) << c.type << (c.aligned ? " ALIGNED" : " UNALIGNED");
+        EXPECT_FALSE(per_->PastEnd()) << c.type;
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+TEST_F(Per, SequencePresenceBitmap) {
+    Decode("X ::= SEQUENCE { a BOOLEAN, b INTEGER (0..7) OPTIONAL, c INTEGER (0..7) OPTIONAL }",
+           "B0");
+    // The bits 1 0 1 1 0 0 0 0: b present, c absent, a = 1 (TRUE), b = 100.
+    EXPECT_EQ(Value("a"), "1");
+    EXPECT_EQ(ValueName("a"), "TRUE");
+    EXPECT_EQ(Value("b"), "4");
+    EXPECT_EQ(Value("c"), "<none>");
+}
+
+TEST_F(Per, ChoiceAndEnumeratedRootsAndAdditions) {
+    struct Case {
+        const char* body;
+        const char* hex;
+        bool aligned;
+        const char* name;       // entry to look at
+        const char* valueName;  // its value name ("" to skip)
+        const char* value;
+    };
+    const char* const kEnum =
+        "X ::= SEQUENCE { pad BOOLEAN, e E }\nE ::= ENUMERATED { a, b, c, ..., d, f }";
+    const char* const kOrder =
+        "X ::= SEQUENCE { pad BOOLEAN, e E }\nE ::= ENUMERATED { x(5), y(1), z(3) }";
+    const char* const kChoice =
+        "X ::= SEQUENCE { pad BOOLEAN, c C, w INTEGER (0..15) }\n"
+        "C ::= CHOICE { p INTEGER (0..7), q BOOLEAN, ..., r INTEGER (0..255), s S }\nS ::= BOOLEAN";
+    const Case cases[] = {
+        {kEnum, "A0", true, "e", "c", "2"},
+        // An addition: extension bit, then a normally small number.
+        {kEnum, "C0 80", true, "e", "f", "1"},
+        {kEnum, "C0 80", false, "e", "f", "1"},
+        // The index is the rank in value order.
+        {kOrder, "80", true, "e", "y", "0"},
+        {kOrder, "C0", true, "e", "x", "2"},
+        // A CHOICE addition is an open type; decoding goes on after it.
+        {kChoice, "C0 80 01 80 F0", true, "w", "", "15"},
+        {kChoice, "C0 80 C0 78", false, "w", "", "15"},
+    };
+    for (const auto& c : cases) {
+        Decode(c.body, c.hex, c.aligned);
+        if (*c.valueName) {
+            EXPECT_EQ(ValueName(c.name), c.valueName) << c.body << " " << c.hex;
+        }
+        EXPECT_EQ(Value(c.name), c.value) << c.body << " " << c.hex;
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+TEST_F(Per, ChoiceOfOneReadsNothing) {
+    Decode("X ::= SEQUENCE { c C, w INTEGER (0..255) }\nC ::= CHOICE { only INTEGER (0..15) }",
+           "50 00 00");
+    // The alternative takes the first four bits; w aligns.
+    EXPECT_EQ(Value("w"), "0");
+    Decode("X ::= SEQUENCE { c C, w INTEGER (0..15) }\nC ::= CHOICE { only BOOLEAN }", "BC");
+    EXPECT_EQ(Value("w"), "7");  // 1 then 0111
+}
+
+TEST_F(Per, OpenTypeDecodingResumesAtItsEnd) {
+    // The addition r's open type is two octets long though its value takes
+    // one: the length mismatch is reported, and w is read after the open type.
+    Decode(
+        "X ::= SEQUENCE { c C, w INTEGER (0..15) }\n"
+        "C ::= CHOICE { p BOOLEAN, ..., r INTEGER (0..255) }",
+        "80 02 05 00 F0");
+    EXPECT_TRUE(AnyBoxHolds("Error : OpenType length does not match"));
+    EXPECT_EQ(Value("w"), "15");
+}
+
+TEST_F(Per, SizesFromParametersServeOneDecodingOnly) {
+    const std::string body =
+        "X ::= SEQUENCE { a L {2}, b L {200}, c L {2} }\n"
+        "L {INTEGER : ub} ::= SEQUENCE (SIZE (1..ub)) OF E\nE ::= BOOLEAN";
+    // a: 1 bit count (1) and TRUE; b: 8 bits count (2), TRUE, FALSE; c as a.
+    // 0 1 00000001 1 0 0 1 -> 0100 0000 0110 0100
+    for (int round = 0; round < 2; ++round) {
+        Decode(body, "40 64");
+        std::vector<std::string> bools;
+        for (int i = 1; i <= per_->EntryCount(); ++i)
+            if (per_->GetEntry(i).valueName == "TRUE" || per_->GetEntry(i).valueName == "FALSE")
+                bools.push_back(per_->GetEntry(i).valueName);
+        EXPECT_EQ(bools, (std::vector<std::string>{"TRUE", "TRUE", "FALSE", "TRUE"})) << round;
+    }
+    // The shared definition keeps its parameter name.
+    EXPECT_EQ(store_->Module(0).Definition(1).DefTag.SizeMax, "ub");
+}
+
+TEST_F(Per, ManyIterationsAskAndHeadlessGoesOn) {
+    std::string hex = "95";  // count 150 - 1 = 149 in 8 bits
+    for (int i = 0; i < 19; ++i) hex += " FF";
+    Decode("X ::= SEQUENCE { l L }\nL ::= SEQUENCE (SIZE (1..200)) OF E\nE ::= BOOLEAN", hex);
+    EXPECT_TRUE(AnyBoxHolds("More than 100 iterations (=150) for 'SEQUENCE OF' E"));
+    int elements = 0;
+    for (int i = 1; i <= per_->EntryCount(); ++i)
+        elements += per_->GetEntry(i).valueName == "TRUE" ? 1 : 0;
+    EXPECT_EQ(elements, 150);
+}
+
+TEST_F(Per, ShortDataStopsLoopsAndWarnsOnce) {
+    Decode("X ::= SEQUENCE { l L }\nL ::= SEQUENCE (SIZE (0..65535)) OF E\nE ::= INTEGER (0..255)",
+           "FF FF 01 02");
+    EXPECT_TRUE(per_->PastEnd());
+    EXPECT_LT(per_->EntryCount(), 20);
+    per_->PrintAsn1PER();
+    std::size_t warnings = 0;
+    for (std::size_t at = host_.Text().find("WARNING : "); at != std::string::npos;
+         at = host_.Text().find("WARNING : ", at + 1))
+        ++warnings;
+    EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(Per, NestingHasALimit) {
+    std::string hex;
+    for (int i = 0; i < 64; ++i) hex += "FF";
+    Decode("R ::= SEQUENCE { r R OPTIONAL }", hex);
+    EXPECT_TRUE(AnyBoxHolds("nested too deeply"));
+}
+
+TEST_F(Per, LargeUnconstrainedIntegerIsExact) {
+    Decode("X ::= SEQUENCE { v INTEGER }", "09 01 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Value("v"), "18446744073709551616");
+    Decode("X ::= SEQUENCE { v INTEGER }", "09 FF 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Value("v"), "-18446744073709551616");
+}
+
+TEST_F(Per, AnyFirstDefinitionStartsTheTree) {
+    Decode("X ::= INTEGER (0..15)", "70");
+    ASSERT_GE(per_->EntryCount(), 1);
+    EXPECT_EQ(per_->GetEntry(1).printName, "value X ::=");
+    EXPECT_EQ(per_->GetEntry(1).value, "7");
+}
+
+TEST_F(Per, PrintedTree) {
+    Decode("X ::= SEQUENCE { a INTEGER (0..7), b T OPTIONAL }\nT ::= OCTET STRING (SIZE (2))",
+           "D0 A1 B0");  // b present, a = 101, then b's two octets in place
+    host_.ClearText();
+    per_->PrintAsn1PER();
+    EXPECT_NE(host_.Text().find("value X ::=  \r\n  {\r\n    a  5\r\n    b  '"), std::string::npos)
+        << host_.Text();
+    EXPECT_NE(host_.Text().find("\r\n  }\r\n"), std::string::npos) << host_.Text();
+}
+
+// ---- Information-object classes ----
+
+const char* const kClassModule =
+    "PDU ::= SEQUENCE { code P.&code ({Ps}), value P.&Value ({Ps}{@code}) }\n"
+    "P ::= CLASS { &code Code UNIQUE, &Value } WITH SYNTAX { CODE &code TYPE &Value }\n"
+    "a P ::= { CODE id-a TYPE A }\n"
+    "b P ::= { CODE id-b TYPE B }\n"
+    "Code ::= INTEGER (0..15)\nA ::= INTEGER (0..255)\nB ::= BOOLEAN\n"
+    "id-a INTEGER ::= 7\nid-b INTEGER ::= 1";
+
+TEST_F(Per, AnIdSelectsTheObjectCarryingItWhateverTheCount) {
+    Decode(kClassModule, "70 01 2A");
+    EXPECT_EQ(Value("code"), "7");
+    EXPECT_EQ(ValueName("code"), "id-a");
+    ASSERT_FALSE(Values("Value").empty());
+    EXPECT_EQ(Values("Value").front(), "42");
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+TEST_F(Per, UnknownIdPassesTheOpenTypeOver) {
+    Decode(kClassModule + std::string("\n"), "30 02 AA BB");
+    EXPECT_EQ(Value("code"), "3");
+    EXPECT_EQ(ValueName("code"), "(not known)");
+    EXPECT_EQ(Value("Value"), "'AABB'H");
+    EXPECT_FALSE(per_->PastEnd());
+}
+
+TEST_F(Per, BracedUniqueIdLinksToItsParts) {
+    store_ = Read(
+        asn1test::Module("P ::= CLASS { &id ProcedureID UNIQUE, &Value } WITH SYNTAX { ID &id TYPE "
+                         "&Value }\n"
+                         "obj P ::= { ID { procedureCode id-X, ddMode common } TYPE B }\n"
+                         "ProcedureID ::= SEQUENCE { procedureCode Code, ddMode ENUMERATED { tdd, "
+                         "fdd, common } }\n"
+                         "Code ::= INTEGER (0..255)\nB ::= BOOLEAN\nid-X INTEGER ::= 7",
+                         kAligned),
+        nullptr, "PER");
+    store_->Verify();
+    const auto& cls = *store_->Module(0).Definition(0).ptrCAsn1Class;
+    ASSERT_EQ(cls.Objects().size(), 1u);
+    EXPECT_EQ(cls.Objects()[0].idValue, "7,2");
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+// ---- Against Erlang's encoder ----
+
+TEST_F(Per, ErlangEncodedVectorsDecodeToTheirValues) {
+    if (!asn1test::HaveTool("erlc") || !asn1test::HaveTool("erl"))
+        GTEST_SKIP() << "Erlang asn1ct not installed (Debian erlang-asn1)";
+    const std::string body =
+        "X ::= SEQUENCE { pad BOOLEAN, a INTEGER (0..255), b INTEGER (0..256), c INTEGER "
+        "(1..65536), d INTEGER (0..70000), e INTEGER, f OCTET STRING (SIZE (1..2)), g OCTET "
+        "STRING (SIZE (4)), h BIT STRING (SIZE (1..20)), i IA5String (SIZE (3)), j C, k E, l E, "
+        "m L }\n"
+        "C ::= CHOICE { p INTEGER (0..7), q BOOLEAN, ..., r INTEGER (0..255), s BOOLEAN }\n"
+        "E ::= ENUMERATED { x(5), y(1), z(3), ..., w }\n"
+        "L ::= SEQUENCE (SIZE (1..300)) OF B\nB ::= BOOLEAN";
+    const std::string dir = folder_.string();
+    WriteFile("Edge.asn", asn1test::Module(body, "Edge DEFINITIONS AUTOMATIC TAGS ::="));
+    const std::string value =
+        "{'X', true, 171, 256, 65536, 70000, -2, <<171,205>>, <<1,2,3,4>>, "
+        "<<2#101010111100:12>>, \\\"abc\\\", {s, true}, y, w, [true,false,true]}";
+    for (const bool aligned : {true, false}) {
+        const std::string variant = aligned ? "per" : "uper";
+        asn1test::RunCommand("mkdir -p '" + dir + "/" + variant + "' && erlc -b" + variant +
+                             " -o '" + dir + "/" + variant + "' '" + dir + "/Edge.asn' 2>&1");
+        std::string hex = asn1test::RunCommand(
+            "cd '" + dir + "' && erl -noshell -pa '" + dir + "/" + variant +
+            "' -eval \"{ok,B} = 'Edge':encode('X', " + value +
+            "), io:format(\\\"~s~n\\\", [[io_lib:format(\\\"~2.16.0b\\\",[X]) || <<X>> <= "
+            "iolist_to_binary(B)]]), halt().\" 2>&1");
+        while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+        ASSERT_FALSE(hex.empty()) << variant;
+        Decode(body, hex, aligned);
+        const std::string where = variant + " " + hex;
+        EXPECT_EQ(Value("a"), "171") << where;
+        EXPECT_EQ(Value("b"), "256") << where;
+        EXPECT_EQ(Value("c"), "65536") << where;
+        EXPECT_EQ(Value("d"), "70000") << where;
+        EXPECT_EQ(Value("e"), "-2") << where;
+        EXPECT_EQ(Value("f"), "'ABCD'H") << where;
+        EXPECT_EQ(Value("g"), "'01020304'H") << where;
+        EXPECT_EQ(Value("h"), "'10101011 1100'B") << where;
+        EXPECT_EQ(Value("i"), "'abc'") << where;
+        EXPECT_EQ(ValueName("j"), "TRUE") << where;
+        EXPECT_EQ(ValueName("k"), "y") << where;
+        EXPECT_EQ(ValueName("l"), "w") << where;
+        EXPECT_FALSE(per_->PastEnd()) << where;
+        std::string bools;
+        for (int i = 1; i <= per_->EntryCount(); ++i)
+            if (per_->GetEntry(i).printName.empty() && !per_->GetEntry(i).valueName.empty())
+                bools += per_->GetEntry(i).valueName + " ";
+        EXPECT_EQ(bools, "TRUE FALSE TRUE ") << where;
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+}  // namespace
