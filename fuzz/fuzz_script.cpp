@@ -27,8 +27,12 @@ constexpr const char* kScriptPath = "Main.sb";
 class FuzzUi : public platform::UserInterface {
   public:
     platform::BoxAnswer ShowMessage(const platform::MessageBox& box) override {
-        // Read the text so that a dangling view would be caught.
-        for (const char c : box.text) checksum_ += static_cast<unsigned char>(c);
+        // Touch both ends of the text, so that a bad one would be caught
+        // without tracing a loop over every character.
+        if (!box.text.empty()) {
+            checksum_ += static_cast<unsigned char>(box.text.front());
+            checksum_ += static_cast<unsigned char>(box.text.back());
+        }
         if (box.unattendedAnswer) return *box.unattendedAnswer;
         if (box.buttons != platform::BoxButtons::YesNo) return box.defaultAnswer;
         const bool yes = ((answers_ >> (shown_++ % 8)) & 1) != 0;
@@ -91,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2 || size > 16 * 1024) return -1;
     static FuzzHost host;
     static quorvan::CRunToken tokenizer(&host);
-    host.Reset(quorvanfuzz::SplitLines(data + 2, size - 2), data[1]);
+    auto lines = quorvanfuzz::SplitLines(data + 2, size - 2);
     if ((data[0] & 1) != 0) {
-        const auto lines = quorvanfuzz::SplitLines(data + 2, size - 2);
+        host.Reset({}, data[1]);
         int removeSpaces = 0;
         for (const std::string& line : lines) {
             const int count = tokenizer.ParseScript(line, -1, removeSpaces);
@@ -105,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
+    host.Reset(std::move(lines), data[1]);
     quorvan::CRunScript run(host);
     run.SaveInputParameters("intIndex", "1", "NUMBER", -1);
     run.SaveInputParameters("strTab", "", "STRING", 0);

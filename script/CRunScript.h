@@ -127,8 +127,8 @@ class CRunScript {
     const ScriptStatement& Stmt(int n) const {
         return loaded_->statements[static_cast<std::size_t>(n)];
     }
-    // Statement n split into tokens (once per run); its mismatch boxes are
-    // shown at every use, as a fresh split would show them.
+    // Statement n split into tokens (once per loaded routine); its mismatch
+    // boxes are shown at every use, as a fresh split would show them.
     const CRunToken& StatementTokens(int n);
     bool LoadRoutine(const std::string& name, int kind, std::string& firstKey);
     void LimitReached(const std::string& message);
@@ -153,8 +153,7 @@ class CRunScript {
     std::string scriptFile_;
     bool fileGiven_ = false;
     std::string routine_;
-    std::shared_ptr<const LoadedRoutine> loaded_;     // statements from 1
-    std::vector<std::unique_ptr<CRunToken>> tokens_;  // per statement, split on first use
+    std::shared_ptr<const LoadedRoutine> loaded_;  // statements from 1
     int current_ = 0;
     std::vector<InputParameter> parameters_;
     std::vector<Variable> variables_;

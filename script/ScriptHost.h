@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/UserInterface.h"
+#include "script/CRunToken.h"
 
 namespace quorvan {
 
@@ -33,6 +34,9 @@ struct ScriptStatement {
 struct LoadedRoutine {
     std::vector<ScriptStatement> statements;
     bool ended = false;
+    // Each statement split into tokens on first use, shared by every run of
+    // the routine (entries never move: sized once when the routine loads).
+    mutable std::vector<std::unique_ptr<CRunToken>> tokens;
 };
 
 // The physical lines of one script file, line ends removed, with the forms
