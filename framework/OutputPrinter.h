@@ -55,6 +55,18 @@ class PerPrintObject {
   public:
     virtual ~PerPrintObject() = default;
     virtual void SaveNewPrint(const std::string& line) = 0;
+
+    // Queries of scripts: the contents of the tag with that label, the
+    // chosen alternative of that CHOICE tag, the label of the current
+    // constructor.
+    virtual std::string GetAsn1PerTagContentsForTagLabel(const std::string& label,
+                                                         bool searchBackwards) {
+        return {};
+    }
+    virtual std::string GetAsn1PerTagChoiceValue(const std::string& label, bool searchBackwards) {
+        return {};
+    }
+    virtual std::string GetAsn1PerConstructorLabel() { return {}; }
 };
 
 class OutputPrinter : public Component<OutputPrinter> {
@@ -107,6 +119,10 @@ class OutputPrinter : public Component<OutputPrinter> {
     int GetPrintToAsn1Per() const { return printToPer_; }
     void SetAsn1PerPrintObjectState(int state, PerPrintObject* perObject);
     PerPrintObject* GetAsn1PerPrintObjectState(int& state) const;
+    // ---- PER printer queries of scripts: empty while no PER object is active ----
+    std::string GetAsn1PerTagContentsForTagLabel(const std::string& label, bool searchBackwards);
+    std::string GetAsn1PerTagChoiceValue(const std::string& label, bool searchBackwards);
+    std::string GetAsn1PerConstructorLabel();
     void SetPrintToArray(int on);
     int GetPrintToArray() const { return printArrayCount_; }
     std::string GetPrintArrayString(int index) const;

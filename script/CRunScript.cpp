@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "script/CRunExpr.h"
+#include "script/CRunFile.h"
 #include "script/CRunToken.h"
 #include "script/QuorvanScriptHost.h"
 #include "script/ScriptHost.h"
@@ -620,8 +621,13 @@ void CRunScript::SaveExpressionGetValueSaveValue(const CRunToken& tokens, int st
 
 // ---- Calls of script routines -------------------------------------------------------------
 
+CRunFile& CRunScript::GetCFileRef() {
+    if (!files_) files_ = std::make_unique<CRunFile>(host_);
+    return *files_;
+}
+
 bool CRunScript::CallScriptRoutine(CRunExpr& expr, int index, int argumentCount, std::string& value,
-                                   ValueKind& kind) {
+                                   ValueKind& kind, const std::string& file, bool linked) {
     const auto& elements = expr.Elements();
     CRunScript called(host_);
     for (int p = 1; p <= argumentCount; ++p) {
@@ -630,7 +636,7 @@ bool CRunScript::CallScriptRoutine(CRunExpr& expr, int index, int argumentCount,
     }
     if (argumentCount == 0) called.parameters_.clear();
     const std::string& name = elements[static_cast<std::size_t>(index)].text;
-    if (called.Run(name, scriptFile_, 0, 0) != -1) return false;
+    if (called.Run(name, file, 0, linked ? -1 : 0) != -1 && !linked) return false;
 
     std::string returned;
     std::string returnedType;

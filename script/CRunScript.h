@@ -15,6 +15,7 @@
 namespace quorvan {
 
 class CRunExpr;
+class CRunFile;
 class CRunToken;
 class QuorvanDecoder;
 
@@ -85,10 +86,13 @@ class CRunScript {
     void SaveExpressionGetValueSaveValue(const CRunToken& tokens, int start, int stop,
                                          int saveToken);
 
-    // A call of a script routine of this run's file from an expression;
-    // false when the file holds no such routine.
+    // A call of a script routine of the file from an expression; false when
+    // the file holds no such routine. A routine named by the script link
+    // file (linked) reports a missing routine and answers in any case.
     bool CallScriptRoutine(CRunExpr& expr, int index, int argumentCount, std::string& value,
-                           ValueKind& kind);
+                           ValueKind& kind, const std::string& file, bool linked);
+    // The run's text files and file dialogs, made on first use.
+    CRunFile& GetCFileRef();
 
     // ---- Engine internals ---------------------------------------------------------
     ScriptHost& Host() { return host_; }
@@ -161,6 +165,7 @@ class CRunScript {
     int firstParameter_ = 0;
     std::string returnType_;
     bool stopped_ = false;
+    std::unique_ptr<CRunFile> files_;
 };
 
 }  // namespace quorvan

@@ -1,5 +1,6 @@
 #include "apps/common/RegisterSubsystems.h"
 
+#include "asn1/RegisterAsn1Handlers.h"
 #include "bssap/RegisterBssapHandlers.h"
 #include "callcontrol/RegisterCallControlHandlers.h"
 #include "capture/RegisterCaptureHandlers.h"
@@ -18,6 +19,7 @@ void RegisterSubsystems() {
         // The framework first, then each layer above the one it builds on.
         RegisterFrameworkDecoders();
         RegisterTransportDecoders();
+        RegisterAsn1Handlers();
         RegisterTcapHandlers();
         RegisterCallControlHandlers();
         RegisterBssapHandlers();

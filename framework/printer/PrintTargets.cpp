@@ -162,6 +162,26 @@ PerPrintObject* OutputPrinter::GetAsn1PerPrintObjectState(int& state) const {
     return secondPer_;
 }
 
+std::string OutputPrinter::GetAsn1PerTagContentsForTagLabel(const std::string& label,
+                                                            bool searchBackwards) {
+    return secondPerActive_ == -1 && secondPer_ != nullptr
+               ? secondPer_->GetAsn1PerTagContentsForTagLabel(label, searchBackwards)
+               : std::string();
+}
+
+std::string OutputPrinter::GetAsn1PerTagChoiceValue(const std::string& label,
+                                                    bool searchBackwards) {
+    return secondPerActive_ == -1 && secondPer_ != nullptr
+               ? secondPer_->GetAsn1PerTagChoiceValue(label, searchBackwards)
+               : std::string();
+}
+
+std::string OutputPrinter::GetAsn1PerConstructorLabel() {
+    return secondPerActive_ == -1 && secondPer_ != nullptr
+               ? secondPer_->GetAsn1PerConstructorLabel()
+               : std::string();
+}
+
 void OutputPrinter::SetPrintToArray(int on) {
     if (on == -1) {
         if (!printArrayActive_) {
