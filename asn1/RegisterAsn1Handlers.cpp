@@ -1,12 +1,15 @@
 #include "asn1/RegisterAsn1Handlers.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
+#include "asn1/Asn1Util.h"
 #include "asn1/RanapRnsap.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/MessageRecords.h"
+#include "framework/ScriptServices.h"
 
 namespace quorvan {
 namespace {
@@ -35,6 +38,14 @@ void RegisterAsn1Handlers() {
     RegisterDataTypeDecoder(DataType::Ranap, HandOffRanap);
     RegisterSccpUser(kSccpUserRanap, Ranap);
     RegisterSccpUser(kSccpUserRnsap, Rnsap);
+    RegisterScriptService("QUORVANUTIL.CONVERTHEXOIDTODEC",
+                          [](QuorvanDecoder&, std::span<const ScriptServiceArg> args) {
+                              return ConvertHexOIDToDec(args[0].text);
+                          });
+    RegisterScriptService("QUORVANUTIL.CONVERTDECOIDTOHEX",
+                          [](QuorvanDecoder&, std::span<const ScriptServiceArg> args) {
+                              return ConvertDecOIDToHex(args[0].text);
+                          });
 }
 
 }  // namespace quorvan

@@ -1,6 +1,8 @@
 // Runs per second of a 30-line parameter script, as a table-driven decoder
 // starts it for each parameter: a fresh run, three queued parameters, the
-// file found in the run's cache by path, size and modification time.
+// file found in the run's cache by path, size and modification time. A
+// second script spends its time in built-ins: octet reads, bit fields,
+// string functions and printed lines.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "framework/QuorvanDecoder.h"
+#include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 #include "script/CRunScript.h"
 
@@ -68,5 +71,56 @@ void BM_ScriptParameterRun(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ScriptParameterRun);
+
+constexpr const char* kBuiltInScript =
+    "Public Sub Octets(ByVal intIndex As Integer, ByVal intLenInd As Integer, _\n"
+    "                  ByVal strTab As String)\n"
+    "  Dim i As Integer\n"
+    "  Dim intOctet As Integer\n"
+    "  Dim strHex As String\n"
+    "  Dim strBits As String\n"
+    "  Dim intPos As Integer\n"
+    "  For i = intIndex To intIndex + intLenInd - 1\n"
+    "    intOctet = QUORVANDECODER.READOCTETDECIMAL(i)\n"
+    "    strHex = strHex & QUORVANDECODER.READOCTETHEX(i)\n"
+    "    strBits = QUORVANDECODER.READBITMAPANDDECIMALVALUE(i, 0, 3, 8)\n"
+    "    Call QUORVANDECODER.PRINTLINE(strTab, \"Octet \" & TRIM(STR(i)), strBits)\n"
+    "    intPos = INSTR(strHex, HEX(intOctet)) + LEN(MID(strHex, 1, 2))\n"
+    "    strHex = UCASE(REPLACE(strHex, \"0\", \"0\"))\n"
+    "  Next i\n"
+    "  Call QUORVANDECODER.VARSAVE(\"Bench\", \"Last\", strHex)\n"
+    "End Sub\n";
+
+// Runs per second of a script of 8 octets, about a hundred built-in calls a
+// run, printing into a sink that keeps nothing.
+void BM_ScriptBuiltInRun(benchmark::State& state) {
+    class NullSink : public quorvan::OutputSink {
+      public:
+        void WriteLine(std::string_view line) override { size_ += line.size(); }
+        std::size_t size_ = 0;
+    };
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("quorvan-script-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Octets.sb").string();
+    std::ofstream(path, std::ios::binary) << kBuiltInScript;
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    NullSink sink;
+    qd.SetOutputSink(&sink);
+    qd.SetOctetHexString(0, "0123456789ABCDEF");
+    for (auto _ : state) {
+        quorvan::CRunScript run(qd);
+        run.SaveInputParameters("intIndex", "0", "NUMBER", -1);
+        run.SaveInputParameters("intLenInd", "8", "NUMBER", 0);
+        run.SaveInputParameters("strTab", "  ", "STRING", 0);
+        benchmark::DoNotOptimize(run.Run("", path, 0, -1));
+    }
+    qd.SetOutputSink(nullptr);
+    if (!ui.Boxes().empty()) state.SkipWithError(ui.Boxes().front().text.c_str());
+    state.SetItemsProcessed(state.iterations());
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ScriptBuiltInRun);
 
 }  // namespace

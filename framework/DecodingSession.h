@@ -189,6 +189,27 @@ class DecodingSession : public Component<DecodingSession> {
     const std::string& GetStartupScriptUser() const { return startupScriptUser_; }
     void RunStartUpScripts();
     void DecodeInputFileWithScript(std::string_view scriptFile);
+    // A signal decoded by a user script: the five input parameters queued,
+    // the file's main routine run; nothing (no message) when the script
+    // file does not exist.
+    void DecodeSignalWithScript(std::int16_t index, std::int16_t msgDir, std::int16_t dataType,
+                                std::int16_t traceType, const std::string& signalName,
+                                const std::string& scriptFile);
+    // Tools > "Run Script ...": the file dialog in the program folder's
+    // Script folder; the chosen script runs in a decoding session of its
+    // own with the output file open; a name that does not exist gets
+    // "Error : Can not find file ".
+    void RunScriptFromMenu();
+    // Decode > "Decode Input With Script" while it is off: the file dialog
+    // in the script dialog folder (first "\Script" of the program folder,
+    // which then becomes it); a chosen existing file turns the option on
+    // and its folder becomes the script dialog folder.
+    void ChooseDecodeInputScript();
+
+    static constexpr const char* kRunScriptFilter =
+        "Script Files (*.sb)|*.sb|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+    static constexpr const char* kDecodeInputScriptFilter =
+        "Quorvan Script Files (*.sb)|*.sb|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 
     // --- User manual -------------------------------------------------------
     void WriteReadmeScreenFile(const std::string& path);

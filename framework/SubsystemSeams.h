@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvan {
 
@@ -196,6 +197,10 @@ class BssapSeam {
 class ScriptSeam {
   public:
     virtual ~ScriptSeam() = default;
+    // The script tokenizer's tokens of one line, for the configuration
+    // interpreter and the table-file and setup-line readers (no mismatch
+    // boxes: they have no script run to report to).
+    virtual std::vector<std::string> SplitLine(std::string_view line) { return {}; }
     virtual void RunScriptFile(QuorvanDecoder& qd, const std::string& path) {}
     virtual void StartScriptVarSession(QuorvanDecoder& qd) {}
     // Runs a decode script with its input parameters (the first one clears

@@ -5,9 +5,15 @@
 // boxes (one bit a box, Yes for a set bit); a run without a user ends every
 // loop guard with Yes. Runs are bounded by a statement budget, so that a
 // loop without end in the input ends the input, and texts are bounded
-// lower than in the programs.
+// lower than in the programs. The built-ins reach the shared started
+// decoder (returned to its start-up state for each input that names one of
+// its objects); the file built-ins see only two files of a scratch folder,
+// written afresh for each input that uses them, and every file dialog is
+// cancelled.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +33,12 @@ constexpr const char* kScriptPath = "Main.sb";
 class FuzzUi : public platform::UserInterface {
   public:
     platform::BoxAnswer ShowMessage(const platform::MessageBox& box) override {
-        // Read the text so that a dangling view would be caught.
-        for (const char c : box.text) checksum_ += static_cast<unsigned char>(c);
+        // Touch both ends of the text, so that a bad one would be caught
+        // without tracing a loop over every character.
+        if (!box.text.empty()) {
+            checksum_ += static_cast<unsigned char>(box.text.front());
+            checksum_ += static_cast<unsigned char>(box.text.back());
+        }
         if (box.unattendedAnswer) return *box.unattendedAnswer;
         if (box.buttons != platform::BoxButtons::YesNo) return box.defaultAnswer;
         const bool yes = ((answers_ >> (shown_++ % 8)) & 1) != 0;
@@ -52,7 +62,17 @@ class FuzzHost : public quorvan::ScriptHost {
     bool GetReportError() override { return true; }
     bool GetReportScriptError() override { return reportScriptError_; }
     void SetReportScriptError(bool on) override { reportScriptError_ = on; }
-    bool FileExists(const std::string& path) override { return path == kScriptPath; }
+    bool FileExists(const std::string& path) override {
+        if (path == kScriptPath) return true;
+        std::error_code ec;
+        return path.starts_with(Scratch().string()) && std::filesystem::is_regular_file(path, ec);
+    }
+    // Every file name a script gives names one of the scratch files, by its
+    // last character.
+    std::string ResolveFilePath(const std::string& path) override {
+        return (Scratch() / (!path.empty() && (path.back() & 1) != 0 ? "a.txt" : "b.txt")).string();
+    }
+    quorvan::QuorvanDecoder* Decoder() override { return decoder_; }
     std::string ProgramFolder() override { return quorvanfuzz::ProgramFolder().string(); }
     platform::UserInterface& Ui() override { return ui_; }
     quorvan::CScriptVar& ScriptVars() override { return vars_; }
@@ -60,6 +80,24 @@ class FuzzHost : public quorvan::ScriptHost {
     std::shared_ptr<const quorvan::ScriptSource> ReadScript(const std::string& path) override {
         return path == kScriptPath ? source_ : nullptr;
     }
+
+    static const std::filesystem::path& Scratch() {
+        static const std::filesystem::path folder = [] {
+            const auto dir = quorvanfuzz::ProgramFolder() / "FUZZ" / "scratch";
+            std::filesystem::create_directories(dir);
+            return dir;
+        }();
+        return folder;
+    }
+
+    // The scratch files as every input finds them.
+    static void WriteScratchFiles() {
+        std::ofstream(Scratch() / "a.txt", std::ios::binary | std::ios::trunc)
+            << "first line\r\nsecond\nthird";
+        std::ofstream(Scratch() / "b.txt", std::ios::binary | std::ios::trunc);
+    }
+
+    void UseDecoder(quorvan::QuorvanDecoder* decoder) { decoder_ = decoder; }
 
     // A fresh input: its script text, its box answers and a full budget.
     void Reset(std::vector<std::string> lines, std::uint8_t answers) {
@@ -83,7 +121,17 @@ class FuzzHost : public quorvan::ScriptHost {
     quorvan::ScriptRunState state_;
     std::shared_ptr<const quorvan::ScriptSource> source_;
     bool reportScriptError_ = true;
+    quorvan::QuorvanDecoder* decoder_ = nullptr;
 };
+
+// Inputs naming an object whose built-ins reach the decoder.
+bool NamesDecoderObject(const std::uint8_t* data, std::size_t size) {
+    for (const char* word : {"QUORVANDECODER.", "ISUP.", "DTAP.", "BSSMAP.", "SCCP.", "PARA.",
+                             "TIMESTAMP.", "QUORVANUTIL.", "ASN1."}) {
+        if (quorvanfuzz::HoldsWordIgnoringCase(data, size, word)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -91,9 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2 || size > 16 * 1024) return -1;
     static FuzzHost host;
     static quorvan::CRunToken tokenizer(&host);
-    host.Reset(quorvanfuzz::SplitLines(data + 2, size - 2), data[1]);
+    auto lines = quorvanfuzz::SplitLines(data + 2, size - 2);
     if ((data[0] & 1) != 0) {
-        const auto lines = quorvanfuzz::SplitLines(data + 2, size - 2);
+        host.Reset({}, data[1]);
         int removeSpaces = 0;
         for (const std::string& line : lines) {
             const int count = tokenizer.ParseScript(line, -1, removeSpaces);
@@ -105,6 +153,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
+    host.Reset(std::move(lines), data[1]);
+    if (NamesDecoderObject(data, size)) {
+        quorvanfuzz::StartedDecoder& decoder = quorvanfuzz::SharedDecoder();
+        decoder.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
+        host.UseDecoder(&decoder.qd);
+    } else {
+        host.UseDecoder(nullptr);
+    }
+    if (quorvanfuzz::HoldsWordIgnoringCase(data, size, "FILE.")) FuzzHost::WriteScratchFiles();
     quorvan::CRunScript run(host);
     run.SaveInputParameters("intIndex", "1", "NUMBER", -1);
     run.SaveInputParameters("strTab", "", "STRING", 0);

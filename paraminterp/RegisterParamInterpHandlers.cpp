@@ -1,8 +1,10 @@
 #include "paraminterp/RegisterParamInterpHandlers.h"
 
+#include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "paraminterp/ChargingSignalInfoSeam.h"
 #include "paraminterp/TimeStamp.h"
+#include "paraminterp/TimeStampEpoch.h"
 #include "paraminterp/TimeStampSeam.h"
 
 namespace quorvan {
@@ -29,6 +31,11 @@ class Seam final : public ParamInterpSeam {
 void RegisterParamInterpHandlers() {
     static Seam seam;
     Seams().paramInterp = &seam;
+    RegisterScriptService("TIMESTAMP.SETTIMESTAMPSTRING",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              SetTimeStampString(qd, args[0].text);
+                              return std::string();
+                          });
 }
 
 }  // namespace quorvan

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ struct FileDialogRequest {
     std::string fileName;  // the proposed name (a path or a bare name)
     std::string filter;
     std::string startFolder;        // empty: the dialog's own choice
+    int filterIndex = 1;            // the filter pair selected at first (1: the first)
+    std::int32_t flags = 0;         // option flags a script set, passed on unchanged
     bool mustExist = false;         // open: only an existing file is accepted
     bool confirmOverwrite = false;  // save: ask before replacing a file
 };

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 
+#include "framework/FileOps.h"
 #include "script/CRunScript.h"
 #include "script/CRunToken.h"
 #include "script/ScriptHost.h"
@@ -233,11 +235,46 @@ int CRunExpr::BuildCall(const CRunToken& tokens, int at, CRunScript& script) {
 
 void CRunExpr::GetFunctionSubValue(int index, int argumentCount, std::string& value,
                                    ValueKind& kind, CRunScript& script) {
-    if (script.CallScriptRoutine(*this, index, argumentCount, value, kind)) return;
+    if (CallBuiltIn(index, argumentCount, value, kind, script)) return;
+    if (script.CallScriptRoutine(*this, index, argumentCount, value, kind,
+                                 script.GetScriptFileName(), false)) {
+        return;
+    }
+    if (script.Stopped()) return;
+    if (CallLinkedRoutine(index, argumentCount, value, kind, script)) return;
     if (script.Stopped()) return;
     DisplayScriptError(
         script, "Error : Unknown identifier = " + elements_[static_cast<std::size_t>(index)].text,
         0);
+}
+
+bool CRunExpr::CallLinkedRoutine(int index, int argumentCount, std::string& value, ValueKind& kind,
+                                 CRunScript& script) {
+    const std::string file = script.GetScriptFileName();
+    const std::size_t slash = file.find_last_of("\\/");
+    if (slash == std::string::npos) return false;
+    const std::string folder = file.substr(0, slash);
+    const char separator = file[slash];
+    const std::string linkFile = folder + separator + "QuorvanScriptLink.txt";
+    if (!script.Host().FileExists(linkFile)) return false;
+    std::ifstream in(NativePath(linkFile), std::ios::binary);
+    const std::string name = UpperText(elements_[static_cast<std::size_t>(index)].text) + " ";
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string trimmed = TrimBlanksAndTabs(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        if (!UpperText(trimmed).starts_with(name)) continue;
+        std::string path = TrimBlanksAndTabs(std::string_view(trimmed).substr(name.size()));
+        const bool absolute = path.find("\\\\") != std::string::npos ||
+                              path.find(":\\") != std::string::npos || path.starts_with('/');
+        if (!absolute) {
+            path = path.starts_with('\\') ? folder + path : folder + separator + path;
+        }
+        script.CallScriptRoutine(*this, index, argumentCount, value, kind, path, true);
+        return true;
+    }
+    return false;
 }
 
 void CRunExpr::Report(CRunScript& script, Element& op, const std::string& message) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/ScriptValue.h"
@@ -42,9 +43,19 @@ class CRunExpr {
     void GetFunctionSubValue(int index, int argumentCount, std::string& value, ValueKind& kind,
                              CRunScript& script);
 
+    // True when the name, in any case, is one of the built-in names.
+    static bool IsBuiltInFunction(std::string_view name);
+
     const std::vector<Element>& Elements() const { return elements_; }
 
   private:
+    // Runs the built-in of the call's name; false when the name is none.
+    bool CallBuiltIn(int index, int argumentCount, std::string& value, ValueKind& kind,
+                     CRunScript& script);
+    // The routine the script link file of the running script's folder
+    // names; false when no line names it.
+    bool CallLinkedRoutine(int index, int argumentCount, std::string& value, ValueKind& kind,
+                           CRunScript& script);
     int BuildCall(const CRunToken& tokens, int at, CRunScript& script);
     void ReduceBinaryPass(int pass, CRunScript& script);
     void ReduceNotPass(CRunScript& script);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "script/CRunExpr.h"
+#include "script/CRunFile.h"
 #include "script/CRunToken.h"
 #include "script/QuorvanScriptHost.h"
 #include "script/ScriptHost.h"
@@ -95,11 +96,20 @@ int CRunScript::DisplayScriptError(int statementNumber, const std::string& messa
     const bool stopStyle = showYesNo == -1;
     if (!stopStyle && !host_.ReportingOn()) return 0;
     platform::MessageBox box;
-    box.text = message;
-    if (statementNumber > 0 && statementNumber < StatementCount()) {
-        const ScriptStatement& s = Stmt(statementNumber);
-        box.text += "\n\nScript File : " + scriptFile_ +
-                    "\nLine #      : " + std::to_string(s.line) + "\nLine Text   : " + s.text;
+    // Built in place: scripts under test can raise many of these.
+    const ScriptStatement* s = statementNumber > 0 && statementNumber < StatementCount()
+                                   ? &Stmt(statementNumber)
+                                   : nullptr;
+    std::string& text = box.text;
+    text.reserve(message.size() + 80 + (s != nullptr ? scriptFile_.size() + s->text.size() : 0));
+    text = message;
+    if (s != nullptr) {
+        text += "\n\nScript File : ";
+        text += scriptFile_;
+        text += "\nLine #      : ";
+        text += std::to_string(s->line);
+        text += "\nLine Text   : ";
+        text += s->text;
     }
     box.buttons = platform::BoxButtons::YesNo;
     box.icon = platform::BoxIcon::Error;
@@ -244,27 +254,31 @@ std::shared_ptr<const LoadedRoutine> ReadRoutine(const ScriptSource& source,
 
 bool CRunScript::LoadRoutine(const std::string& name, int kind, std::string& firstKey) {
     const std::string upperName = UpperText(TrimBlanks(name));
-    std::vector<std::string> keys;
-    std::vector<std::string> endKeys;
-    if (kind != 2) {
-        keys.push_back("PUBLICFUNCTION" + upperName + "(");
-        endKeys.push_back("ENDFUNCTION");
-    }
-    if (kind != 1) {
-        keys.push_back("PUBLICSUB" + upperName + "(");
-        endKeys.push_back("ENDSUB");
-    }
-    firstKey = keys.front();
+    firstKey = (kind != 2 ? "PUBLICFUNCTION" : "PUBLICSUB") + upperName + "(";
 
     const std::shared_ptr<const ScriptSource> source = host_.ReadScript(scriptFile_);
     if (!source) return false;
-    const std::string cacheKey = std::to_string(kind) + upperName;
+    std::string cacheKey = upperName;
+    cacheKey += static_cast<char>('0' + kind);
     auto& cached = source->routines[cacheKey];
-    if (!cached) cached = ReadRoutine(*source, keys, endKeys);
+    if (!cached) {
+        std::vector<std::string> keys;
+        std::vector<std::string> endKeys;
+        if (kind != 2) {
+            keys.push_back(firstKey);
+            endKeys.push_back("ENDFUNCTION");
+        }
+        if (kind != 1) {
+            keys.push_back("PUBLICSUB" + upperName + "(");
+            endKeys.push_back("ENDSUB");
+        }
+        cached = ReadRoutine(*source, keys, endKeys);
+    }
     if (!cached->ended) return false;
+    if (cached->tokens.size() != cached->statements.size()) {
+        cached->tokens.resize(cached->statements.size());
+    }
     loaded_ = cached;
-    tokens_.clear();
-    tokens_.resize(loaded_->statements.size());
     return true;
 }
 
@@ -275,7 +289,6 @@ int CRunScript::Run(const std::string& routine, const std::string& scriptFile, i
         fileGiven_ = true;
     }
     loaded_.reset();
-    tokens_.clear();
     current_ = 0;
     if (!fileGiven_) {
         PlainBox("Error : Can not run script, file = '" + scriptFile_ + "'");
@@ -475,13 +488,14 @@ const CRunScript::Variable* CRunScript::FindVariable(std::string_view name) cons
 }
 
 const CRunToken& CRunScript::StatementTokens(int n) {
-    std::unique_ptr<CRunToken>& tokens = tokens_[static_cast<std::size_t>(n)];
+    // Split once for every run of the loaded routine: the split depends on
+    // the text alone; the boxes go to this run's host.
+    std::unique_ptr<CRunToken>& tokens = loaded_->tokens[static_cast<std::size_t>(n)];
     if (!tokens) {
-        tokens = std::make_unique<CRunToken>(&host_);
+        tokens = std::make_unique<CRunToken>();
         tokens->ParseScript(Stmt(n).text);
-    } else {
-        tokens->ReportMismatches(&host_);
     }
+    tokens->ReportMismatches(&host_);
     return *tokens;
 }
 
@@ -607,8 +621,13 @@ void CRunScript::SaveExpressionGetValueSaveValue(const CRunToken& tokens, int st
 
 // ---- Calls of script routines -------------------------------------------------------------
 
+CRunFile& CRunScript::GetCFileRef() {
+    if (!files_) files_ = std::make_unique<CRunFile>(host_);
+    return *files_;
+}
+
 bool CRunScript::CallScriptRoutine(CRunExpr& expr, int index, int argumentCount, std::string& value,
-                                   ValueKind& kind) {
+                                   ValueKind& kind, const std::string& file, bool linked) {
     const auto& elements = expr.Elements();
     CRunScript called(host_);
     for (int p = 1; p <= argumentCount; ++p) {
@@ -617,7 +636,7 @@ bool CRunScript::CallScriptRoutine(CRunExpr& expr, int index, int argumentCount,
     }
     if (argumentCount == 0) called.parameters_.clear();
     const std::string& name = elements[static_cast<std::size_t>(index)].text;
-    if (called.Run(name, scriptFile_, 0, 0) != -1) return false;
+    if (called.Run(name, file, 0, linked ? -1 : 0) != -1 && !linked) return false;
 
     std::string returned;
     std::string returnedType;

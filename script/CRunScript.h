@@ -15,6 +15,7 @@
 namespace quorvan {
 
 class CRunExpr;
+class CRunFile;
 class CRunToken;
 class QuorvanDecoder;
 
@@ -85,10 +86,13 @@ class CRunScript {
     void SaveExpressionGetValueSaveValue(const CRunToken& tokens, int start, int stop,
                                          int saveToken);
 
-    // A call of a script routine of this run's file from an expression;
-    // false when the file holds no such routine.
+    // A call of a script routine of the file from an expression; false when
+    // the file holds no such routine. A routine named by the script link
+    // file (linked) reports a missing routine and answers in any case.
     bool CallScriptRoutine(CRunExpr& expr, int index, int argumentCount, std::string& value,
-                           ValueKind& kind);
+                           ValueKind& kind, const std::string& file, bool linked);
+    // The run's text files and file dialogs, made on first use.
+    CRunFile& GetCFileRef();
 
     // ---- Engine internals ---------------------------------------------------------
     ScriptHost& Host() { return host_; }
@@ -127,8 +131,8 @@ class CRunScript {
     const ScriptStatement& Stmt(int n) const {
         return loaded_->statements[static_cast<std::size_t>(n)];
     }
-    // Statement n split into tokens (once per run); its mismatch boxes are
-    // shown at every use, as a fresh split would show them.
+    // Statement n split into tokens (once per loaded routine); its mismatch
+    // boxes are shown at every use, as a fresh split would show them.
     const CRunToken& StatementTokens(int n);
     bool LoadRoutine(const std::string& name, int kind, std::string& firstKey);
     void LimitReached(const std::string& message);
@@ -153,8 +157,7 @@ class CRunScript {
     std::string scriptFile_;
     bool fileGiven_ = false;
     std::string routine_;
-    std::shared_ptr<const LoadedRoutine> loaded_;     // statements from 1
-    std::vector<std::unique_ptr<CRunToken>> tokens_;  // per statement, split on first use
+    std::shared_ptr<const LoadedRoutine> loaded_;  // statements from 1
     int current_ = 0;
     std::vector<InputParameter> parameters_;
     std::vector<Variable> variables_;
@@ -162,6 +165,7 @@ class CRunScript {
     int firstParameter_ = 0;
     std::string returnType_;
     bool stopped_ = false;
+    std::unique_ptr<CRunFile> files_;
 };
 
 }  // namespace quorvan

@@ -1,6 +1,7 @@
 #include "script/CRunToken.h"
 
 #include <algorithm>
+#include <array>
 
 #include "script/ScriptHost.h"
 
@@ -13,9 +14,31 @@ const std::string kEmpty;
 constexpr int kFirstEntries = 16;
 constexpr int kGrowEntries = 5;
 
-bool IsSeparator(char c) {
-    return c == '[' || c == ']' || c == ',' || c == ';' || c == '{' || c == '}' || c == '(' ||
-           c == ')';
+// What the splitter does with a character, looked up once per character.
+enum class CharClass : std::uint8_t {
+    Other,
+    Blank,
+    DoubleQuote,
+    SingleQuote,
+    Separator,
+    TabOrLineFeed
+};
+
+constexpr std::array<CharClass, 256> kClasses = [] {
+    std::array<CharClass, 256> classes{};
+    classes[' '] = CharClass::Blank;
+    classes['"'] = CharClass::DoubleQuote;
+    classes['\''] = CharClass::SingleQuote;
+    classes['\t'] = CharClass::TabOrLineFeed;
+    classes['\n'] = CharClass::TabOrLineFeed;
+    for (const char c : {'[', ']', ',', ';', '{', '}', '(', ')'}) {
+        classes[static_cast<unsigned char>(c)] = CharClass::Separator;
+    }
+    return classes;
+}();
+
+CharClass ClassOf(char c) {
+    return kClasses[static_cast<unsigned char>(c)];
 }
 
 bool HoldsNonBlank(const std::string& text) {
@@ -100,34 +123,43 @@ std::int16_t CRunToken::ParseScript(std::string_view inString, int, int removeSp
         pending.clear();
     };
     for (const char c : line) {
-        if (c == '"') {
-            if (!inDouble) {
-                inDouble = true;
-            } else {
-                inDouble = false;
-                Store(std::move(pending), true);
-                pending.clear();
-            }
-        } else if (c == '\'' && !inDouble) {
-            if (!inSingle) {
-                inSingle = true;
-            } else {
-                inSingle = false;
-                Store(std::move(pending), true);
-                pending.clear();
-            }
-        } else if (inDouble || inSingle) {
-            pending.push_back(c);
-        } else if (c == ' ') {
-            flushWord();
-        } else if (IsSeparator(c)) {
-            flushWord();
-            Store(std::string(1, c), false);
-        } else if (c == '\t' || c == '\n') {
-            if (!pending.empty()) pending.push_back(' ');
-        } else {
-            pending.push_back(c);
+        switch (ClassOf(c)) {
+            case CharClass::DoubleQuote:
+                if (!inDouble) {
+                    inDouble = true;
+                } else {
+                    inDouble = false;
+                    Store(std::move(pending), true);
+                    pending.clear();
+                }
+                continue;
+            case CharClass::SingleQuote:
+                if (inDouble) break;
+                if (!inSingle) {
+                    inSingle = true;
+                } else {
+                    inSingle = false;
+                    Store(std::move(pending), true);
+                    pending.clear();
+                }
+                continue;
+            case CharClass::Other:
+                break;
+            case CharClass::Blank:
+                if (inDouble || inSingle) break;
+                flushWord();
+                continue;
+            case CharClass::Separator:
+                if (inDouble || inSingle) break;
+                flushWord();
+                Store(std::string(1, c), false);
+                continue;
+            case CharClass::TabOrLineFeed:
+                if (inDouble || inSingle) break;
+                if (!pending.empty()) pending.push_back(' ');
+                continue;
         }
+        pending.push_back(c);
     }
     if (!inSingle) flushWord();
 

@@ -30,6 +30,7 @@ class QuorvanScriptHost : public ScriptHost {
     platform::UserInterface& Ui() override;
     CScriptVar& ScriptVars() override;
     ScriptRunState& RunState() override;
+    QuorvanDecoder* Decoder() override { return &qd_; }
 
   private:
     QuorvanDecoder& qd_;

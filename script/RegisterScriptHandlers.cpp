@@ -2,6 +2,7 @@
 
 #include "framework/SubsystemSeams.h"
 #include "script/CRunScript.h"
+#include "script/CRunToken.h"
 #include "script/ScriptRunSeam.h"
 
 namespace quorvan {
@@ -9,6 +10,16 @@ namespace {
 
 class Seam final : public ScriptSeam {
   public:
+    std::vector<std::string> SplitLine(std::string_view line) override {
+        // One tokenizer a thread: its table only grows, so a reader's later
+        // lines allocate nothing but their tokens.
+        thread_local CRunToken tokenizer;
+        const int count = tokenizer.ParseScript(line, -1, 0);
+        std::vector<std::string> tokens;
+        tokens.reserve(static_cast<std::size_t>(count));
+        for (int i = 1; i <= count; ++i) tokens.push_back(tokenizer.GetToken(i));
+        return tokens;
+    }
     void RunScriptFile(QuorvanDecoder& qd, const std::string& path) override {
         ::quorvan::RunScriptFile(qd, path);
     }

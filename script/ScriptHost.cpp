@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "framework/FileOps.h"
+#include "framework/PathResolver.h"
 #include "script/CScriptVar.h"
 #include "script/ScriptValue.h"
 
@@ -63,6 +64,10 @@ std::string ScriptHost::VarRead(const std::string& user, const std::string& name
 
 void ScriptHost::VarDelete(const std::string& user, const std::string& name) {
     ScriptVars().VarDelete(user, name);
+}
+
+std::string ScriptHost::ResolveFilePath(const std::string& path) {
+    return ResolvePathString(path);
 }
 
 }  // namespace quorvan

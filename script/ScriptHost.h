@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "platform/UserInterface.h"
+#include "script/CRunFile.h"
+#include "script/CRunToken.h"
 
 namespace quorvan {
 
 class CScriptVar;
+class QuorvanDecoder;
 
 // One stored statement of a routine: its text as read, the physical line
 // number of its last line, and the forms the block searches compare.
@@ -33,6 +36,9 @@ struct ScriptStatement {
 struct LoadedRoutine {
     std::vector<ScriptStatement> statements;
     bool ended = false;
+    // Each statement split into tokens on first use, shared by every run of
+    // the routine (entries never move: sized once when the routine loads).
+    mutable std::vector<std::unique_ptr<CRunToken>> tokens;
 };
 
 // The physical lines of one script file, line ends removed, with the forms
@@ -76,6 +82,7 @@ struct ScriptRunState {
     std::int64_t statementBudget = -1;                 // statements left to run; -1: no budget
     std::size_t maxValueLength = 16u * 1024u * 1024u;  // longest text a value holds
     ScriptFileCache files;
+    ScriptDialogSettings dialog;  // the file dialog as scripts set it
 };
 
 // Limits that keep a faulty script from exhausting the program.
@@ -105,6 +112,15 @@ class ScriptHost {
     virtual std::shared_ptr<const ScriptSource> ReadScript(const std::string& path) {
         return RunState().files.Load(path);
     }
+
+    // The file on disk that a script's file name names (the common path
+    // resolver).
+    virtual std::string ResolveFilePath(const std::string& path);
+    // The file dialog's settings, kept across runs.
+    ScriptDialogSettings& DialogSettings() { return RunState().dialog; }
+    // The central object whose operations the host built-ins call; nothing
+    // for a host without one (those built-ins then give no value).
+    virtual QuorvanDecoder* Decoder() { return nullptr; }
 
     // The store's members as the built-in functions reach them.
     void VarSave(const std::string& user, const std::string& name, const std::string& value,

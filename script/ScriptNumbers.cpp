@@ -74,6 +74,38 @@ double ReadNumber(std::string_view text) {
     return value;
 }
 
+bool IsWholeNumber(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    const std::string_view s = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (s.size() >= 3 && s[0] == '&' &&
+        (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        const bool hex = s[1] == 'H' || s[1] == 'h';
+        for (const char c : s.substr(2)) {
+            const bool ok = hex ? (IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'))
+                                : (c >= '0' && c <= '7');
+            if (!ok) return false;
+        }
+        return true;
+    }
+    std::size_t i = 0;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i >= s.size() || !IsDigit(s[i])) return false;
+        while (i < s.size() && IsDigit(s[i])) ++i;
+    }
+    return i == s.size();
+}
+
 std::optional<std::int32_t> RoundToInt32(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     double rounded = std::floor(value);

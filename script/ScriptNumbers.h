@@ -15,6 +15,10 @@ namespace quorvan::scriptnum {
 // Text that does not begin with a number reads as 0.
 double ReadNumber(std::string_view text);
 
+// True when the whole text, blanks around it aside, is one number in the
+// sense of ReadNumber.
+bool IsWholeNumber(std::string_view text);
+
 // Rounds to the nearest integer, a half to the even neighbour; nothing when
 // the result lies outside the 32-bit range (or is no number).
 std::optional<std::int32_t> RoundToInt32(double value);

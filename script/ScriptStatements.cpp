@@ -508,7 +508,7 @@ int CRunScript::RunDo(const CRunToken& tokens, int& n, int stop, int callerType)
         return 0;
     }
     n = loopLine;
-    const CRunToken& loopTokens = *tokens_[static_cast<std::size_t>(loopLine)];
+    const CRunToken& loopTokens = *loaded_->tokens[static_cast<std::size_t>(loopLine)];
     const int count = loopTokens.Get_NoOfTokens();
     while (!Stopped() && CountStatement()) {
         code = RunScriptArray(doLine + 1, loopLine - 1, inner);

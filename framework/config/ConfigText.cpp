@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "framework/SubsystemSeams.h"
 #include "framework/Token.h"
 
 namespace quorvan::config {
@@ -83,34 +84,7 @@ std::vector<std::string> StatementTokens(std::string_view line) {
 }
 
 std::vector<std::string> ScriptTokens(std::string_view line) {
-    std::vector<std::string> tokens;
-    std::string pending;
-    bool havePending = false;
-    auto flush = [&] {
-        if (havePending) tokens.push_back(std::move(pending));
-        pending.clear();
-        havePending = false;
-    };
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"' || c == '\'') {
-            flush();
-            const std::size_t close = line.find(c, i + 1);
-            const std::size_t end = close == std::string_view::npos ? line.size() : close;
-            tokens.emplace_back(line.substr(i + 1, end - i - 1));
-            i = end;
-        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            flush();
-        } else if (IsSeparatorToken(c)) {
-            flush();
-            tokens.emplace_back(1, c);
-        } else {
-            pending.push_back(c);
-            havePending = true;
-        }
-    }
-    flush();
-    return tokens;
+    return Seams().script->SplitLine(line);
 }
 
 std::vector<std::string> Words(std::string_view text) {

@@ -23,9 +23,11 @@ bool IsNumeric(std::string_view word);
 // Tokens of the statement tokenizer (separators and "--" comments).
 std::vector<std::string> StatementTokens(std::string_view line);
 
-// Tokens of a script line: blanks and tabs separate; a text between double
-// quotes (or single quotes) is one token without its quotes; each of
-// [ ] , ; { } ( ) is a token by itself.
+// Tokens of a script line, split by the script engine's tokenizer: blanks
+// separate; a text between double quotes (or single quotes) is one token
+// without its quotes, joined to a word written directly before it; each of
+// [ ] , ; { } ( ) is a token by itself; a tab inside a word becomes a blank
+// of that word. Empty until the script engine has registered.
 std::vector<std::string> ScriptTokens(std::string_view line);
 
 // Words separated by runs of blanks.

@@ -1,6 +1,8 @@
 // Scripts as the session runs them: the decoding script that reads the input
 // itself, the start-up scripts, and script file names.
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -68,6 +70,58 @@ void DecodingSession::RunStartUpScripts() {
             Seams().script->RunScriptFile(Self(), *script);
         }
     }
+}
+
+void DecodingSession::DecodeSignalWithScript(std::int16_t index, std::int16_t msgDir,
+                                             std::int16_t dataType, std::int16_t traceType,
+                                             const std::string& signalName,
+                                             const std::string& scriptFile) {
+    const std::string path = GetFullScriptFileName(scriptFile);
+    if (!session::FileExists(std::filesystem::path(path))) return;
+    const std::array<ScriptParameter, 5> parameters = {{
+        {"intIndex", std::to_string(index), "NUMBER"},
+        {"blnMsgDir", msgDir != 0 ? "True" : "False", "BOOLEAN"},
+        {"intSignalDataType", std::to_string(dataType), "NUMBER"},
+        {"intSignalTraceType", std::to_string(traceType), "NUMBER"},
+        {"strSignalName", signalName, "STRING"},
+    }};
+    Seams().script->RunDecodeScript(Self(), path, parameters);
+}
+
+void DecodingSession::RunScriptFromMenu() {
+    QuorvanDecoder& qd = Self();
+    platform::FileDialogRequest request;
+    request.filter = kRunScriptFilter;
+    request.filterIndex = 1;
+    request.startFolder = GetFullScriptFileName("\\Script");
+    const std::optional<std::string> chosen = qd.Ui().AskOpenFileName(request);
+    if (!chosen || chosen->empty()) return;
+    if (!session::FileExists(std::filesystem::path(*chosen))) {
+        platform::MessageBox box;
+        box.text = "Error : Can not find file " + *chosen;
+        qd.Ui().ShowMessage(box);
+        return;
+    }
+    StartNewSession();
+    qd.SetOutputToFile(-1);
+    Seams().script->RunScriptFile(qd, *chosen);
+    qd.SetOutputToFile(0);
+    EndNewSession();
+}
+
+void DecodingSession::ChooseDecodeInputScript() {
+    QuorvanDecoder& qd = Self();
+    if (scriptDialogFolder_.empty()) scriptDialogFolder_ = GetFullScriptFileName("\\Script");
+    platform::FileDialogRequest request;
+    request.filter = kDecodeInputScriptFilter;
+    request.startFolder = scriptDialogFolder_;
+    const std::optional<std::string> chosen = qd.Ui().AskOpenFileName(request);
+    if (!chosen) return;
+    const std::string name = session::Trim(*chosen);
+    if (name.empty() || !session::FileExists(std::filesystem::path(name))) return;
+    const std::size_t slash = name.find_last_of("\\/");
+    if (slash != std::string::npos) scriptDialogFolder_ = name.substr(0, slash);
+    SetRunScriptForDecoding(true, name);
 }
 
 }  // namespace quorvan

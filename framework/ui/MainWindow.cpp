@@ -37,7 +37,6 @@ std::string Env(const char* name) {
 
 constexpr const char* kCaptureFilter =
     "Capture Files (*.cap;*.pcap;*.pcapng)|*.cap;*.pcap;*.pcapng|All Files (*.*)|*.*";
-constexpr const char* kScriptFilter = "Script Files (*.txt)|*.txt|All Files (*.*)|*.*";
 
 }  // namespace
 
@@ -258,14 +257,13 @@ void MainWindow::BuildMenus() {
         qd.Set_NodeType(qd.Get_NodeType() == 2 ? 1 : 2);
     })->setCheckable(true);
     decode->addSeparator();
-    AddItem(decode, "Decode Input With Script", "mnuDecodeInputWithScript", [this, &qd] {
+    AddItem(decode, "Decode Input With Script", "mnuDecodeInputWithScript", [&qd] {
         if (qd.GetRunScriptForDecoding()) {
             qd.SetRunScriptForDecoding(false, "");
             qd.SetDecoderMode(qd.GetDecoderMode());
             return;
         }
-        const auto chosen = AskOpen(kScriptFilter, qd.GetScriptDialogFolder());
-        if (chosen && FileExists(*chosen)) qd.SetRunScriptForDecoding(true, *chosen);
+        qd.ChooseDecodeInputScript();
     })->setCheckable(true);
     decode->addSeparator();
     QMenu* modes = decode->addMenu("Decoder Mode ...");
@@ -338,10 +336,8 @@ void MainWindow::BuildMenus() {
         if (chosen && !chosen->empty()) qd.ApplyConfigurationFileSettings(*chosen);
     });
     tools->addSeparator();
-    AddItem(tools, "Run Script ...", "mnuToolsRunScript", [this, &qd] {
-        const auto chosen = AskOpen(kScriptFilter, qd.GetScriptDialogFolder());
-        if (chosen && !chosen->empty()) Seams().script->RunScriptFile(qd, *chosen);
-    });
+    AddItem(tools, "Run Script ...", "mnuToolsRunScript",
+            [this, &qd] { RunDecode([&qd] { qd.RunScriptFromMenu(); }); });
 
     QMenu* options = bar->addMenu("&Options");
     QMenu* format = options->addMenu("&Printout Format...");

@@ -184,11 +184,24 @@ bool QtUserInterface::StartProgram(const ProgramStart& request) {
     return QProcess::startDetached(FromPath(request.argv.front()), arguments);
 }
 
+namespace {
+
+// The filter pair chosen at first (1 for the first); others keep the first.
+void SelectFilter(QFileDialog& dialog, int filterIndex) {
+    const QStringList filters = dialog.nameFilters();
+    if (filterIndex >= 1 && filterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters[filterIndex - 1]);
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> QtUserInterface::AskOpenFileName(const FileDialogRequest& request) {
     QFileDialog dialog(parent_.data(), DialogTitle(request.title.empty() ? "Open" : request.title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(FromText(QtFileDialogFilter(request.filter)));
+    SelectFilter(dialog, request.filterIndex);
     if (!request.startFolder.empty()) dialog.setDirectory(FromPath(request.startFolder));
     if (!request.fileName.empty()) dialog.selectFile(FromPath(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -201,6 +214,7 @@ std::optional<std::string> QtUserInterface::AskSaveFileName(const FileDialogRequ
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(FromText(QtFileDialogFilter(request.filter)));
+    SelectFilter(dialog, request.filterIndex);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.startFolder.empty()) dialog.setDirectory(FromPath(request.startFolder));
     if (!request.fileName.empty()) {

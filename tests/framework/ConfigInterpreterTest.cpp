@@ -357,6 +357,24 @@ TEST(ConfigText, ScriptTokensAndNumbers) {
               (std::vector<std::string>{":VASTREL_SETUP", "1", "2", "1", "MAIN LINE", "DATA", "(",
                                         "X", ")", "END"}));
     EXPECT_EQ(config::ScriptTokens("a 'b c' \"\""), (std::vector<std::string>{"a", "b c", ""}));
+    // The script tokenizer's own rules, which table and setup lines follow as
+    // well: a tab inside a word is a blank of that word, a word written
+    // directly before a quote joins the quoted text, an unclosed double quote
+    // keeps its text and an unclosed single quote (a comment) drops it.
+    const struct {
+        const char* line;
+        std::vector<std::string> tokens;
+    } lines[] = {
+        {"a\tb c", {"a b", "c"}},
+        {"\t a", {"a"}},
+        {"MAIN\"LINE 1\" X", {"MAINLINE 1", "X"}},
+        {"\"LINE 1\"X", {"LINE 1", "X"}},
+        {"x \"open (", {"x", "open ("}},
+        {"x 'open (", {"x"}},
+        {"\"it's\" 'say \"hi\"'", {"it's", "say hi", ""}},
+        {"  ", {}},
+    };
+    for (const auto& l : lines) EXPECT_EQ(config::ScriptTokens(l.line), l.tokens) << l.line;
     const struct {
         const char* word;
         int value;

@@ -15,27 +15,8 @@ using quorvan::KindName;
 using quorvan::ValueKind;
 using scripttest::TestHost;
 
-struct Result {
-    bool ok = false;
-    std::string value;
-    std::string kind;
-};
-
-// Evaluates the text with a run that holds a few variables.
-Result Eval(TestHost& host, const std::string& text) {
-    CRunScript run(host);
-    run.CreateNewVariable("n", "5", "Integer");
-    run.CreateNewVariable("s", "abc", "String");
-    run.CreateNewVariable("b", "True", "Boolean");
-    run.CreateNewVariable("v", "x", "Variant");
-    CRunToken tokens(&host);
-    const int count = tokens.ParseScript(text);
-    Result r;
-    ValueKind kind = ValueKind::None;
-    r.ok = run.SaveExpressionGetValue(tokens, 1, count, r.value, kind) == -1;
-    r.kind = std::string(KindName(kind));
-    return r;
-}
+using scripttest::Eval;
+using scripttest::Result;
 
 TEST(ScriptExpression, PassesAndOperands) {
     struct Case {

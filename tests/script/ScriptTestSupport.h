@@ -16,6 +16,7 @@
 
 #include "platform/HeadlessUi.h"
 #include "script/CRunScript.h"
+#include "script/CRunToken.h"
 #include "script/CScriptVar.h"
 #include "script/ScriptHost.h"
 
@@ -106,6 +107,29 @@ inline std::string Var(const quorvan::CRunScript& run, const std::string& name) 
     std::string type;
     if (run.GetVariableValue(name, value, type) == 0) return "<none>";
     return value;
+}
+
+struct Result {
+    bool ok = false;
+    std::string value;
+    std::string kind;
+};
+
+// Evaluates the text with a run that holds a few variables: n (Integer 5),
+// s (String abc), b (Boolean True), v (a Variant).
+inline Result Eval(TestHost& host, const std::string& text) {
+    quorvan::CRunScript run(host);
+    run.CreateNewVariable("n", "5", "Integer");
+    run.CreateNewVariable("s", "abc", "String");
+    run.CreateNewVariable("b", "True", "Boolean");
+    run.CreateNewVariable("v", "x", "Variant");
+    quorvan::CRunToken tokens(&host);
+    const int count = tokens.ParseScript(text);
+    Result r;
+    quorvan::ValueKind kind = quorvan::ValueKind::None;
+    r.ok = run.SaveExpressionGetValue(tokens, 1, count, r.value, kind) == -1;
+    r.kind = std::string(quorvan::KindName(kind));
+    return r;
 }
 
 }  // namespace scripttest
