@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          clang libclang-rt-14-dev tshark xvfb xauth openssl dumpasn1 asn1c erlang-base
+          clang libclang-rt-14-dev lld tshark xvfb xauth openssl dumpasn1 asn1c erlang-base
           erlang-asn1)
 missing=()
 for p in "${packages[@]}"; do
