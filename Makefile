@@ -8,6 +8,9 @@ SAMPLE ?= data/SAMPLES/sample-trace.txt
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 60
+# The test build keeps line tables only: sanitizer reports still name file and
+# line, and compiling and linking take far less time than with full debug data.
+TEST_DEBUG_FLAGS ?= -O0 -gline-tables-only
 # The tests and the fuzz targets come from one clang build. A build folder
 # first configured with another compiler or for another source folder (the
 # fuzz targets were once a project of their own) is emptied and built afresh.
@@ -33,7 +36,8 @@ run: build
 	@cat $(BUILD)/sample-decoded.txt
 
 test: deps
-	$(call CLANG_CONFIGURE,$(TEST_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_SANITIZE=ON -DQUORVAN_FUZZ=ON
+	$(call CLANG_CONFIGURE,$(TEST_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_SANITIZE=ON -DQUORVAN_FUZZ=ON \
+	    -DCMAKE_CXX_FLAGS_DEBUG="$(TEST_DEBUG_FLAGS)"
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	FUZZ_PARALLEL=$(JOBS) bash fuzz/scripts/run_fuzz.sh --total $(TEST_BUILD) $(FUZZ_TEST_SECONDS)
