@@ -300,6 +300,25 @@ std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* 
     return path;
 }
 
+int LoadHexOctets(quorvan::QuorvanDecoder& qd, std::string_view hex, int first, int maxOctets) {
+    int count = 0;
+    int digit = -1;
+    for (const char c : hex) {
+        int v = -1;
+        if (c >= '0' && c <= '9') v = c - '0';
+        if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+        if (v < 0) continue;
+        if (digit < 0) {
+            digit = v;
+        } else if (count < maxOctets) {
+            qd.SetOctetDecimal(first + count++, digit * 16 + v);
+            digit = -1;
+        }
+    }
+    return count;
+}
+
 }  // namespace quorvanfuzz
 
 // Freed blocks wait in a small quarantine: the decoder is built once, so the

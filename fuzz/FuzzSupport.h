@@ -129,4 +129,9 @@ bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::stri
 std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* data,
                                      std::size_t size);
 
+// The hex digits of the text as octets into the buffer from `first` on, at
+// most maxOctets of them (other characters are skipped, an odd last digit
+// dropped); the number stored.
+int LoadHexOctets(quorvan::QuorvanDecoder& qd, std::string_view hex, int first, int maxOctets);
+
 }  // namespace quorvanfuzz
