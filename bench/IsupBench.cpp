@@ -11,18 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
-#include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 
 namespace {
 
-class CountingSink : public quorvan::OutputSink {
-  public:
-    void WriteLine(std::string_view line) override { bytes_ += line.size(); }
-    std::size_t bytes_ = 0;
-};
+using quorvanbench::CountingSink;
+using quorvanbench::Octets;
 
 constexpr std::array<std::string_view, 6> kMsus = {
     "C5 83 AF 40 5B D5 00 01 00 A0 01 0A 02 02 07 05 81 90 84 19 0F 0A 07 03 17 93 33 93 79"
@@ -34,18 +31,6 @@ constexpr std::array<std::string_view, 6> kMsus = {
     "C5 83 AF 40 5B D5 00 0C 02 00 02 80 90",
     "C5 02 ED E0 5B D5 00 10 00",
 };
-
-std::vector<std::uint8_t> Octets(std::string_view hex) {
-    std::string digits;
-    for (const char c : hex) {
-        if (c != ' ') digits += c;
-    }
-    std::vector<std::uint8_t> out;
-    for (std::size_t k = 0; k + 1 < digits.size(); k += 2) {
-        out.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(k, 2), nullptr, 16)));
-    }
-    return out;
-}
 
 void BM_IsupMessagesThroughMtp3(benchmark::State& state) {
     platform::HeadlessUi ui;

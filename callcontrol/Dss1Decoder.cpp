@@ -332,11 +332,10 @@ void DecodeElementContents(QuorvanDecoder& qd, const Dss1Element& element, int i
     PrintDss1ElementOctets(qd, element.decodeNumber, index, available);
 }
 
-// One step of the message's header walk.
+// What the header walk found.
 struct HeaderWalk {
     int discriminator = kNoDss1Discriminator;
     int messageType = 0;
-    int messageTypeIndex = -1;
 };
 
 }  // namespace
@@ -409,7 +408,6 @@ void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_vie
             p += length + 1;
         } else if (name == "MT") {
             h.messageType = m.U8(p);
-            h.messageTypeIndex = p;
             p += 1;
         }
     }

@@ -348,6 +348,17 @@ TEST_F(Dss1Test, RepeatedElementsAndMandatoryRowsAhead) {
     EXPECT_EQ(Dss1Labels().back(), "MESSAGE TYPE");
 }
 
+TEST_F(Dss1Test, HeaderRowsCanBeNamedInSetupRows) {
+    std::string table(kTable);
+    table.replace(table.find("MSG DISCONNECT\r\n"), 16, "MSG DISCONNECT\r\nPARA CR x O\r\n");
+    UseTable(table);
+    Decode("08 01 01 45 02 01 77 08 00");
+    EXPECT_EQ(Value("CALL REFERENCE", 1), "00000010, 0x02");
+    EXPECT_EQ(Value("Length indicator"), "00000001, 0x01");
+    EXPECT_EQ(Value("Octet-1"), "01110111, 0x77");
+    EXPECT_EQ(Value("CAUSE"), "00001000, 0x08");
+}
+
 TEST_F(Dss1Test, UnderlinedNames) {
     std::string table(kTable);
     table.insert(table.find(":PROTMSG"), ":UNDERLINE_MSG_PARA_NAME\r\n");

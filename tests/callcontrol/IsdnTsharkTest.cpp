@@ -156,7 +156,9 @@ TEST_F(IsdnTsharkTest, Dss1MessagesAgree) {
 
 TEST_F(IsdnTsharkTest, LapdFramesAgree) {
     const std::vector<const char*> frames = {
-        "00 01 00 00 08 01 05 05 04 03 80 90 A2 18 03 A9 83 81 70 04 81 33 34 35",  // I, SETUP
+        // I frame with the SETUP of the DSS1 test.
+        "00 01 00 00 08 01 05 05 04 03 80 90 A2 18 03 A9 83 81 6C 06 00 80 31 32 33 34 70 04 81 "
+        "33 34 35",
         "02 01 7F",     // SABME, command
         "00 01 73",     // UA
         "02 01 01 0B",  // RR
@@ -171,7 +173,9 @@ TEST_F(IsdnTsharkTest, LapdFramesAgree) {
         Oracle(frames, 147,
                {"lapd.sapi", "lapd.tei", "lapd.cr", "lapd.control.n_s", "lapd.control.n_r",
                 "lapd.control.p", "lapd.control.f", "lapd.control.s_ftype",
-                "lapd.control.u_modifier_cmd", "lapd.control.u_modifier_resp", "q931.message_type"},
+                "lapd.control.u_modifier_cmd", "lapd.control.u_modifier_resp", "q931.message_type",
+                "q931.call_ref_len", "q931.call_ref_flag", "q931.call_ref", "q931.cause_value",
+                "q931.called_party_number.digits"},
                UserDlt("lapd"));
     ASSERT_EQ(oracle.size(), frames.size());
     for (std::size_t k = 0; k < frames.size(); ++k) {
@@ -207,9 +211,14 @@ TEST_F(IsdnTsharkTest, LapdFramesAgree) {
             EXPECT_EQ((code / 4) * 8 + code % 4, std::stoi(modifier, nullptr, 16)) << frames[k];
         }
         if (!t[10].empty()) {
-            const auto v = Value("MESSAGE TYPE");
-            ASSERT_TRUE(v.has_value()) << sink.Text();
-            EXPECT_EQ(HexOf(*v), std::stoi(t[10], nullptr, 16));
+            // The nested message, field by field as the DSS1 test has it.
+            std::vector<std::string> theirs(t.begin() + 10, t.end());
+            theirs[3] = Lower(theirs[3]);
+            const auto ours = Dss1Fields();
+            if (ours[4].empty()) theirs[4].clear();
+            EXPECT_EQ(ours, theirs) << frames[k] << "\n" << sink.Text();
+        } else {
+            EXPECT_FALSE(HasLine("(DSS1)")) << frames[k];
         }
     }
 }
