@@ -364,3 +364,33 @@ TEST_F(IsupItuTest, ReferenceAndTransportParameters) {
 
 }  // namespace
 }  // namespace quorvan::cctest
+
+namespace quorvan::cctest {
+namespace {
+
+// Inside a message the labels are right-aligned; the 8-bit texts and the
+// line ends are written as they are.
+TEST_F(IsupItuTest, EightBitTextsInAMessage) {
+    qd.SaveIsupConfigFileName(std::string(QUORVAN_PROGRAM_DIR) + "/ICF/ISUP/ISUP.ICF");
+    qd.SetMtp3SiUser(kItu, 5, "ISUP");
+    qd.SetProtocolName("");
+    sink.Clear();
+    // IAM: calling party's category 0, transmission medium 7.
+    DecodeMsuThroughHub(qd, Octets("C5 02 ED E0 5B D5 00 01 00 60 01 00 07 02 00 02 04 10"));
+    const std::string text = sink.Text();
+    EXPECT_NE(text.find(" Value :  00000000, 0, calling party\x92s category unknown at this time "
+                        "(national use)\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" Value :  00000111, 7, 2 \xD7 64 kbit/s unrestricted\r\n"),
+              std::string::npos)
+        << text;
+    // The nature of connection marker in the parameter-type column.
+    EXPECT_NE(
+        text.find("(ISUP)       --" + std::string(60, ' ') + ":  00000000, 0x00, Octet-1\r\n"),
+        std::string::npos)
+        << text;
+}
+
+}  // namespace
+}  // namespace quorvan::cctest
