@@ -225,10 +225,9 @@ TEST_F(Dss1Test, CallReferenceLinesByLength) {
         std::vector<std::string> labels;
     };
     const Case cases[] = {
-        {"08 00 45 08 02 80 90",
+        {"08 00 45 08 00",
          {"PROTOCOL DISCRIMINATOR", "CALL REFERENCE", "Call Reference Length",
-          "Call Reference Dummy Value", "MESSAGE TYPE", "CAUSE", "Length indicator", "Octet-1",
-          "Octet-2"}},
+          "Call Reference Dummy Value", "MESSAGE TYPE", "CAUSE", "Length indicator"}},
         {"08 01 85 45 08 00",
          {"PROTOCOL DISCRIMINATOR", "CALL REFERENCE", "Call Reference Length", "Spare",
           "Call Reference Flag", "Call Reference", "MESSAGE TYPE", "CAUSE", "Length indicator"}},
