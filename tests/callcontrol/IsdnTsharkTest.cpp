@@ -108,6 +108,9 @@ class IsdnTsharkTest : public CallControlTest {
                 !p.label.empty()) {
                 element = p.label;
             }
+            // The cause value: from the cause decoder, or from the octets
+            // while none is registered.
+            if (element == "CAUSE" && p.label == "Cause Value") f[4] = DecimalOf(p.value);
             if (element == "CAUSE" && p.label == "Octet-2" &&
                 FindDecodeNumber(kCallControlDispatcher, 1018) == nullptr) {
                 f[4] = std::to_string(HexOf(p.value) & 0x7F);
@@ -149,7 +152,6 @@ TEST_F(IsdnTsharkTest, Dss1MessagesAgree) {
         auto ours = Dss1Fields();
         auto theirs = oracle[k];
         theirs[3] = Lower(theirs[3]);
-        if (ours[4].empty()) theirs[4].clear();  // the cause decoder prints its own lines
         EXPECT_EQ(ours, theirs) << messages[k] << "\n" << sink.Text();
     }
 }
@@ -215,7 +217,6 @@ TEST_F(IsdnTsharkTest, LapdFramesAgree) {
             std::vector<std::string> theirs(t.begin() + 10, t.end());
             theirs[3] = Lower(theirs[3]);
             const auto ours = Dss1Fields();
-            if (ours[4].empty()) theirs[4].clear();
             EXPECT_EQ(ours, theirs) << frames[k] << "\n" << sink.Text();
         } else {
             EXPECT_FALSE(HasLine("(DSS1)")) << frames[k];
