@@ -141,6 +141,10 @@ int CountMatchingFiles(std::string_view pattern) {
     return count;
 }
 
+const CASN1* LastTcapTagList(QuorvanDecoder& qd) {
+    return qd.Module<TcapWork>().tags.get();
+}
+
 void SetIs41ModuleFile(QuorvanDecoder& qd, const std::string& path) {
     TcapState& st = GetTcapState(qd);
     st.is41ModuleAvailable = FileExists(path);

@@ -29,6 +29,10 @@ void SetIs41ModuleFile(QuorvanDecoder& qd, const std::string& path);
 // files write it.
 int CountMatchingFiles(std::string_view pattern);
 
+// The tag list of the last TCAP message (read access for tests); none
+// before the first.
+const CASN1* LastTcapTagList(QuorvanDecoder& qd);
+
 // TcapType from the first tag of a tag list: 1 ANSI, 2 ITU-T, 255 unknown.
 std::int16_t TcapTypeOfFirstTag(std::string_view firstTag);
 
