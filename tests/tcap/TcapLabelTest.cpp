@@ -2,6 +2,8 @@
 // the operation names, as tables of messages and the labels they get.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "platform/HeadlessUi.h"
+#include "platform/ProgramFolder.h"
 #include "tcap/TcapDecode.h"
 #include "tcap/TcapUser.h"
 
@@ -144,6 +147,80 @@ TEST(TcapTypeTest, AutoTypeFromTheFirstTag) {
     const std::map<std::string, int> kCases = {{"62", 2}, {"61", 2}, {"67", 2},   {"E2", 1},
                                                {"E1", 1}, {"F6", 1}, {"30", 255}, {"", 255}};
     for (const auto& [tag, type] : kCases) EXPECT_EQ(quorvan::TcapTypeOfFirstTag(tag), type) << tag;
+}
+
+}  // namespace
+
+namespace {
+
+// The operation-code table file in a program folder of its own.
+class TcapOpcodeFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved = platform::ProgramFolder();
+        folder = std::filesystem::temp_directory_path() / "tcap_opcode_test";
+        std::filesystem::create_directories(folder / "ICF" / "TCAP");
+        platform::SetProgramFolder(folder);
+    }
+    void TearDown() override {
+        platform::SetProgramFolder(saved);
+        std::filesystem::remove_all(folder);
+    }
+    void Load(const std::string& text) {
+        std::ofstream(folder / "ICF" / "TCAP" / "OPCODES.ICF") << text;
+        quorvan::Seams().tcap->LoadTcapOpcodeTable(qd);
+    }
+
+    std::filesystem::path saved;
+    std::filesystem::path folder;
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd{ui};
+};
+
+TEST_F(TcapOpcodeFileTest, TheFileReplacesEveryBuiltInName) {
+    Load(
+        ":OPCODE MAP 3 BeforeTheTable\r\n"
+        ":BEGIN\r\n"
+        "# :OPCODE MAP 4 Comment\r\n"
+        ":OPCODE CAP 0 CapFirst\r\n"
+        ":OPCODE CAP 0 CapSecond\r\n"
+        ":OPCODE INAP 7 Two Words\r\n"
+        ":OPCODE INAP 8 Name(WithParentheses)\r\n"
+        ":OPCODE INAP abc Text\r\n"
+        ":OPCODE INAP 256 TooLarge\r\n"
+        ":OPCODE INAP -1 Negative\r\n"
+        ":OPCODE ISUP 1 OtherUser\r\n"
+        "\t:OPCODE   INAP\t9   Tabbed  \r\n"
+        ":END\r\n"
+        ":OPCODE INAP 10 AfterTheEnd\r\n");
+    const struct {
+        std::string (*get)(quorvan::QuorvanDecoder&, std::string_view);
+        const char* hex;
+        const char* name;
+    } kCases[] = {
+        {quorvan::GetMapOperationName, "02", "MAP_UnknownOperationCode"},
+        {quorvan::GetMapOperationName, "03", "MAP_UnknownOperationCode"},
+        {quorvan::GetMapOperationName, "04", "MAP_UnknownOperationCode"},
+        {quorvan::GetCapOperationName, "00", "CapSecond"},
+        {quorvan::GetInapOperationName, "07", "INAP_UnknownOperationCode"},
+        {quorvan::GetInapOperationName, "08", "INAP_UnknownOperationCode"},
+        {quorvan::GetInapOperationName, "00", "INAP_UnknownOperationCode"},
+        {quorvan::GetInapOperationName, "FF", "INAP_UnknownOperationCode"},
+        {quorvan::GetInapOperationName, "09", "Tabbed"},
+        {quorvan::GetInapOperationName, "0A", "INAP_UnknownOperationCode"},
+        {quorvan::GetInapOperationName, "0100", "INAP_InvalidOpCodeValue"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(c.get(qd, c.hex), c.name) << c.hex;
+}
+
+TEST_F(TcapOpcodeFileTest, WithoutTheFileTheBuiltInNames) {
+    quorvan::Seams().tcap->LoadTcapOpcodeTable(qd);
+    EXPECT_EQ(quorvan::GetCapOperationName(qd, "FA"), "CAP_RCP-ReleaseCallPartyConnection");
+    EXPECT_EQ(quorvan::GetCapOperationName(qd, "01"), "CAP_UnknownOperationCode");
+    EXPECT_EQ(quorvan::GetMapOperationName(qd, "08"), "MAP_DeletSubscriberData");
+    EXPECT_EQ(quorvan::GetMapOperationName(qd, "0100"), "MAP_IvalidOpCodeValue");
+    EXPECT_EQ(quorvan::GetInapOperationName(qd, "88"), "INAP_CWA-ContinueWithArgument");
+    EXPECT_EQ(quorvan::GetCapOperationName(qd, "0100"), "CAP_InvalidOpCodeValue");
 }
 
 }  // namespace
