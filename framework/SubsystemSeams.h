@@ -137,6 +137,9 @@ class TcapSeam {
     virtual void ResetTcapSessionState(QuorvanDecoder& qd) {}
     virtual void ResetTcapValues(QuorvanDecoder& qd) {}
     virtual void LoadTcapOpcodeTable(QuorvanDecoder& qd) {}
+    // The MAP version of the TCAP message being interpreted (1 when the
+    // TCAP user is not MAP), for the parameter interpretation.
+    virtual int GetMapVersion(QuorvanDecoder& qd) { return 1; }
 };
 
 // Call control: ISUP, BICC, AAL2, DSS1, LAPD and their embedded parts.

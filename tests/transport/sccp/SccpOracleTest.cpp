@@ -129,7 +129,8 @@ TEST_F(SccpOracleTest, CapturesAgreeWithTshark) {
             for (std::size_t k = 0; k < kFields.size() && k < row.size(); ++k) {
                 EXPECT_EQ(ours[k], row[k]) << name << " frame " << frame + 1 << " " << kFields[k];
             }
-            EXPECT_FALSE(HasLine("Error")) << name << " frame " << frame + 1;
+            // "Error : " lines; TCAP's labels ("returnError") are no errors.
+            EXPECT_FALSE(HasLine("Error : ")) << name << " frame " << frame + 1;
             ++compared;
         }
     }
