@@ -558,3 +558,50 @@ TEST_F(PemricParameterTest, MeaningTextsAndLengths) {
 
 }  // namespace
 }  // namespace pemrictest
+
+namespace pemrictest {
+namespace {
+
+// The fuzz seeds of the message target are messages of the shipped table
+// whose tags reach these decoders.
+TEST_F(PemricParameterTest, FuzzSeedsReachTheDecodersThroughTheShippedTable) {
+    struct Seed {
+        const char* file;
+        std::vector<std::string> lines;  // folded
+    };
+    const Seed seeds[] = {
+        {"parameters_7002_7131.bin",
+         {"(PEMRIC) MSC Call type : 2, unknown", "(PEMRIC) Address Digits : 1234",
+          "(PEMRIC) Cell ID : 240-08-4660-22136", "(PEMRIC) IMSI : 123456789012345",
+          "(PEMRIC) Tele Service code : 17, telephony",
+          "(PEMRIC) Delay Counter : Hex=0x01F4, Decimal=500 milliseconds."}},
+        {"parameters_7002_7131_lengths.bin",
+         {"(PEMRIC) Parameter Value : Hex=0x0102, Decimal=258",
+          "(PEMRIC) Service code indicator : 2, Unkown Service Code",
+          "(PEMRIC) Location Area ID : 240-08-4660"}},
+        {"parameters_7002_7131_branches.bin",
+         {"(PEMRIC) Tele Service code : 217, plmn-specificTS-9",
+          "(PEMRIC) Number of Basic Service Codes : 0"}},
+    };
+    for (const Seed& seed : seeds) {
+        std::ifstream in(
+            std::string(QUORVAN_SOURCE_DIR) + "/fuzz/seeds/pemric_message/" + seed.file,
+            std::ios::binary);
+        ASSERT_TRUE(in) << seed.file;
+        std::vector<std::string> words;
+        char pair[2];
+        while (in.read(pair, 2)) {
+            char text[8];
+            std::snprintf(text, sizeof text, "%02X%02X", static_cast<unsigned char>(pair[0]),
+                          static_cast<unsigned char>(pair[1]));
+            words.emplace_back(text);
+        }
+        Clear();
+        Decode(words);
+        for (const std::string& line : seed.lines)
+            EXPECT_TRUE(HasLine(line)) << seed.file << ": " << line;
+    }
+}
+
+}  // namespace
+}  // namespace pemrictest
