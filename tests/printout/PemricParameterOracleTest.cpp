@@ -1,8 +1,10 @@
 // Pemric parameters whose layout follows a public coding, against tshark's
 // field values and bit positions for the same octets (never its texts): the
-// forward call indicators in an ISUP IAM, the address octet and packed
-// digits as a DTAP called party BCD number, and the cell or location area
-// identity as a BSSMAP Cell Identifier.
+// forward call indicators in an ISUP IAM, and the address octet and packed
+// digits as a DTAP called party BCD number. (The cell or location area
+// identity is checked with the cell global identity.)
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "tests/printout/PemricFixture.h"
@@ -80,7 +82,8 @@ TEST_F(PemricParameterOracleTest, ForwardCallIndicatorsAgreeWithTsharkIsup) {
         frame.insert(frame.end(), rest.begin(), rest.end());
         frames.push_back(std::move(frame));
     }
-    const std::string path = ::testing::TempDir() + "/pemric_fci.pcap";
+    const std::string path =
+        ::testing::TempDir() + "/pemric_fci_" + std::to_string(::getpid()) + ".pcap";
     ASSERT_TRUE(ts::WriteWithText2pcap(frames, 141, path));
     const std::pair<const char*, const char*> fields[] = {
         {"isup.forw_call_natnl_inatnl_call_indicator", "National/international call indicator (A)"},
@@ -120,7 +123,8 @@ TEST_F(PemricParameterOracleTest, AddressAndDigitsAgreeWithTsharkCalledPartyBcdN
         frame.insert(frame.end(), octets.begin(), octets.end());
         frames.push_back(std::move(frame));
     }
-    const std::string path = ::testing::TempDir() + "/pemric_bcd.pcap";
+    const std::string path =
+        ::testing::TempDir() + "/pemric_bcd_" + std::to_string(::getpid()) + ".pcap";
     ASSERT_TRUE(ts::WriteWithText2pcap(frames, 147, path));
     const auto rows = ts::TsharkFields(
         path,
@@ -138,63 +142,6 @@ TEST_F(PemricParameterOracleTest, AddressAndDigitsAgreeWithTsharkCalledPartyBcdN
         EXPECT_EQ(FieldValue("Type of Number"), Number(row[1]));
         EXPECT_EQ(FieldValue("Numbering Plan Indicator"), Number(row[2]));
         EXPECT_EQ(PlainValue("Address Digits"), row[3]);
-    }
-}
-
-// The identity's octets as the Cell Identifier element (whole CGI) of a
-// BSSMAP Complete Layer 3 Information inside an SCCP UDT; the location area
-// form is its first five octets.
-TEST_F(PemricParameterOracleTest, CellAndLocationAreaAgreeWithTsharkBssmap) {
-    const char* cgis[] = {"42 F0 80 12 34 56 78", "42 10 80 12 34 56 78", "13 F2 54 00 01 FF FE"};
-    std::vector<std::vector<std::uint8_t>> frames;
-    for (const char* cgi : cgis) {
-        auto frame = ts::HexOctets(
-            "83 01 00 00 00 09 00 03 05 07 02 42 FE 02 42 FE 0D 00 0B 57 05 "
-            "08 00");
-        const auto octets = ts::HexOctets(cgi);
-        frame.insert(frame.end(), octets.begin(), octets.end());
-        frames.push_back(std::move(frame));
-    }
-    const std::string path = ::testing::TempDir() + "/pemric_cell.pcap";
-    ASSERT_TRUE(ts::WriteWithText2pcap(frames, 141, path));
-    const auto rows = ts::TsharkFields(
-        path, {"e212.mcc", "e212.mnc", "gsm_a.bssmap.cell_lac", "gsm_a.bssmap.cell_ci"});
-    std::filesystem::remove(path);
-    ASSERT_TRUE(rows.has_value());
-    ASSERT_EQ(rows->size(), frames.size());
-    // "MCC-MNC-LAC[-CI]" as its parts.
-    const auto parts = [](std::string text) {
-        std::vector<std::string> out;
-        for (std::size_t dash; (dash = text.find('-')) != std::string::npos;) {
-            out.push_back(text.substr(0, dash));
-            text = text.substr(dash + 1);
-        }
-        out.push_back(text);
-        return out;
-    };
-    for (std::size_t k = 0; k < std::size(cgis); ++k) {
-        SCOPED_TRACE(cgis[k]);
-        const auto& row = (*rows)[k];
-        const auto cgi = ts::HexOctets(cgis[k]);
-
-        std::vector<std::uint8_t> cell = {0x00, 0x07};
-        cell.insert(cell.end(), cgi.begin(), cgi.end());
-        DecodeParameter(7115, cell);
-        const auto ours = parts(PlainValue("Cell ID"));
-        ASSERT_EQ(ours.size(), 4u);
-        EXPECT_EQ(std::stol(ours[0]), std::stol(row[0]));
-        EXPECT_EQ(std::stol(ours[1]), std::stol(row[1]));
-        EXPECT_EQ(ours[2], Number(row[2]));
-        EXPECT_EQ(ours[3], Number(row[3]));
-
-        std::vector<std::uint8_t> area = {0x01, 0x05};
-        area.insert(area.end(), cgi.begin(), cgi.begin() + 5);
-        DecodeParameter(7115, area);
-        const auto lai = parts(PlainValue("Location Area ID"));
-        ASSERT_EQ(lai.size(), 3u);
-        EXPECT_EQ(std::stol(lai[0]), std::stol(row[0]));
-        EXPECT_EQ(std::stol(lai[1]), std::stol(row[1]));
-        EXPECT_EQ(lai[2], Number(row[2]));
     }
 }
 
