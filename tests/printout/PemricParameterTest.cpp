@@ -534,12 +534,14 @@ TEST_F(PemricParameterTest, UnreadOctetsStayUnread) {
 }
 
 TEST_F(PemricParameterTest, UserServiceInformationGoesToTheCallControlDecoder) {
-    // Without a decoder registered by the call-control subsystem the octets
-    // print one per line; the parameter adds no line of its own.
-    Run({7002, "8090A3", -1, {}});
+    // The call-control subsystem's decoder prints the octets from octet 3 on;
+    // the parameter adds no line of its own.
+    Run({7002, "8090", -1, {}});
     const Pairs printed = Printed();
-    ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(printed.front().first, "Octet-1");
+    ASSERT_EQ(printed.size(), 8U) << sink.Text();
+    EXPECT_NE(printed.front().second.find("10000000, 0x80, Octet-3"), std::string::npos);
+    EXPECT_EQ(printed[3].first, "Information transfer capability (EDCBA)");
+    EXPECT_NE(printed[3].second.find("...00000, 0, Speech"), std::string::npos);
 }
 
 TEST_F(PemricParameterTest, MeaningTextsAndLengths) {
