@@ -162,6 +162,9 @@ class CallControlSeam {
                                   const std::string& indent, bool& printCircuit) {}
     virtual void PrintParameterOctets(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                                       const std::string& indent) {}
+    // The ITU-T user service information decoder (its caption is the indent).
+    virtual void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length,
+                                       const std::string& caption) {}
     virtual void InitAal2Module(QuorvanDecoder& qd) {}
     virtual void InitDss1Module(QuorvanDecoder& qd) {}
     virtual void ClearIsupConfigurationLoaded(QuorvanDecoder& qd) {}
