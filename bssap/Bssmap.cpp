@@ -49,7 +49,8 @@ void PrintMessageType(QuorvanDecoder& qd, int type) {
                               config::Upper(s.tables.messageName[static_cast<std::size_t>(type)]);
     constexpr std::string_view kLabel = "Message Type";
     qd.PrintLine(" ", kLabel, value);
-    if (s.underline) qd.PrintLine(" ", std::string(kLabel.size(), '='), std::string(value.size(), '='));
+    if (s.underline)
+        qd.PrintLine(" ", std::string(kLabel.size(), '='), std::string(value.size(), '='));
 }
 
 }  // namespace
@@ -75,13 +76,13 @@ void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
         qd.PrintLine(inner, "DLCI - Data Link Connection Identification",
                      qd.ReadBitmapAndHexValue(i + 2, 0, 7, 8));
         const bool sapiZero = qd.ReadBitValue(i + 2, 0, 2, 8) == 0;
-        qd.PrintLine(inner, " SAPI - Service Access Point Identifier ",
-                     qd.ReadBitmapAndDecimalValue(i + 2, 0, 2, 8) +
-                         (sapiZero ? " = CC, MM, RR" : ""));
+        qd.PrintLine(
+            inner, " SAPI - Service Access Point Identifier ",
+            qd.ReadBitmapAndDecimalValue(i + 2, 0, 2, 8) + (sapiZero ? " = CC, MM, RR" : ""));
         qd.PrintLine(inner, " Spare", qd.ReadBitmapAndDecimalValue(i + 2, 3, 5, 8));
         qd.PrintLine(inner, " C-Bits", qd.ReadBitmapAndDecimalValue(i + 2, 6, 7, 8));
-        DecodeDtap(qd, static_cast<std::int16_t>(i + 3), static_cast<std::int16_t>(length - 3),
-                   " ", 0, callerWord);
+        DecodeDtap(qd, static_cast<std::int16_t>(i + 3), static_cast<std::int16_t>(length - 3), " ",
+                   0, callerWord);
     } else {
         DecodeBssmapMessage(qd, static_cast<std::int16_t>(i + 2), indent);
     }

@@ -77,7 +77,7 @@ void DecodeIeSequence(QuorvanDecoder& qd, const IeEngine& engine, int messageTyp
     const MessageIeList* list = &lists[static_cast<std::size_t>(IeListKind::kBoth)];
     if (!list->present) {
         list = &lists[static_cast<std::size_t>(direction == 1 ? IeListKind::kBssMsc
-                                                               : IeListKind::kMscBss)];
+                                                              : IeListKind::kMscBss)];
     }
     // The walk never leaves the buffer, whatever a length says.
     last = std::min(last, kOctetBufferLastIndex);

@@ -76,8 +76,8 @@ std::uint16_t FormatBits(std::string_view word) {
         std::uint16_t bits;
     };
     static constexpr Row kFormats[] = {
-        {"LV", kIeL | kIeV}, {"DV", kIeD | kIeV}, {"T", kIeT},
-        {"TL", kIeT | kIeL}, {"TD", kIeT | kIeD}, {"TLV", kIeT | kIeL | kIeV},
+        {"LV", kIeL | kIeV},         {"DV", kIeD | kIeV}, {"T", kIeT},
+        {"TL", kIeT | kIeL},         {"TD", kIeT | kIeD}, {"TLV", kIeT | kIeL | kIeV},
         {"TDV", kIeT | kIeD | kIeV}, {"TV", kIeT | kIeV}, {"V", kIeV},
     };
     for (const Row& r : kFormats) {
@@ -88,7 +88,8 @@ std::uint16_t FormatBits(std::string_view word) {
 
 class Reader {
   public:
-    Reader(IeTables& t, const IeDialect& d, bool& underline) : t_(t), d_(d), underline_(underline) {}
+    Reader(IeTables& t, const IeDialect& d, bool& underline)
+        : t_(t), d_(d), underline_(underline) {}
 
     // One line; false on the first error.
     bool Line(std::string_view line) {
@@ -169,8 +170,7 @@ class Reader {
             row.lengthFixed = false;
         } else {
             int length = 0;
-            if (!WholeIn(tok[1], 0, std::numeric_limits<std::int16_t>::max(), length))
-                return false;
+            if (!WholeIn(tok[1], 0, std::numeric_limits<std::int16_t>::max(), length)) return false;
             row.fixedLength = static_cast<std::int16_t>(length);
             row.lengthFixed = true;
         }

@@ -47,6 +47,12 @@ struct Line {
     std::string text;  // the whole line
 };
 
+// The indent of a line: the blanks after the protocol-name column.
+inline int Indent(const Line& l) {
+    const std::string rest = l.text.substr(std::min<std::size_t>(l.text.size(), 15));
+    return static_cast<int>(rest.find_first_not_of(' '));
+}
+
 class BssapTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -117,7 +123,7 @@ class BssapTest : public ::testing::Test {
                     rest = rest.substr(close + 1);
                 }
             }
-            const auto sep = rest.find(" : ");
+            const auto sep = rest.rfind(" : ");
             if (sep == std::string::npos) {
                 l.label = Trim(rest);
             } else {
