@@ -158,12 +158,19 @@ void SetBssmapUnderline(QuorvanDecoder& qd, bool on) {
 void ReadBssmapConfig(QuorvanDecoder& qd, const std::string& path) {
     BssmapState& s = GetBssmapState(qd);
     s.tables.loaded = false;
-    std::ifstream in(ResolvePath(path), std::ios::binary);
-    if (!in) {
-        ClearIeTables(s.tables, kBssmapDialect);
+    const std::filesystem::path file = ResolvePath(path);
+    std::error_code ec;
+    BssmapState::FailedRead now{path, std::filesystem::last_write_time(file, ec),
+                                std::filesystem::file_size(file, ec)};
+    // A faulty file read before and unchanged since gives the same tables.
+    const auto& failed = s.failedRead;
+    if (failed && failed->path == now.path && failed->time == now.time && failed->size == now.size)
         return;
-    }
-    s.tables.loaded = ReadIeTableText(s.tables, kBssmapDialect, in, s.underline);
+    std::ifstream in(file, std::ios::binary);
+    if (in) s.tables.loaded = ReadIeTableText(s.tables, kBssmapDialect, in, s.underline);
+    if (!in.is_open()) ClearIeTables(s.tables, kBssmapDialect);
+    s.failedRead.reset();
+    if (!s.tables.loaded) s.failedRead = std::move(now);
 }
 
 void LoadBssmapConfig(QuorvanDecoder& qd) {
@@ -195,7 +202,9 @@ void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value)
 }
 
 void ResetBssmapTables(QuorvanDecoder& qd) {
-    GetBssmapState(qd).tables.loaded = false;
+    BssmapState& s = GetBssmapState(qd);
+    s.tables.loaded = false;
+    s.failedRead.reset();
 }
 
 void ClearBssmapTables(QuorvanDecoder& qd) {

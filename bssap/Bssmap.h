@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "bssap/IeEngine.h"
@@ -20,6 +22,14 @@ struct BssmapState {
     std::string gsmPath, gsmFolder;    // kind 1
     std::string cdmaPath, cdmaFolder;  // kind 2
     std::string tableFolder;           // of the file loaded last
+    // The reader's error state: the file whose read failed, as it was then.
+    // The same file unchanged is not read again until the tables are reset.
+    struct FailedRead {
+        std::string path;
+        std::filesystem::file_time_type time{};
+        std::uintmax_t size = 0;
+    };
+    std::optional<FailedRead> failedRead;
     std::int16_t currentMessageType = 0;
     bool walking = false;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SubsystemSeams.h"
 #include "golden/HubFixture.h"
 
 namespace {
@@ -21,6 +22,8 @@ class HubGoldenTest : public hubtest::HubFixture,
 
 TEST_P(HubGoldenTest, DecodedTextMatchesGolden) {
     const GoldenCase& c = GetParam();
+    // The line of the shipped configuration that names the BSSMAP table.
+    quorvan::Seams().bssap->SetBssmapConfigPath(qd, 1, "APP.PATH\\ICF\\BSS\\GSM\\BSSMAP.ICF");
     for (const std::string& line : c.lines) qd.RawDecode(line);
     EXPECT_TRUE(hubtest::MatchesGolden(Output(), c.golden));
     EXPECT_TRUE(ui.Boxes().empty());
