@@ -83,7 +83,7 @@ class BssapTest : public ::testing::Test {
     }
     // The shipped table file of the program folder.
     void UseShippedTable() {
-        SetBssmapConfigPath(qd, 1, "APP.PATH\\ICF\\BSS\\GSM\\BSSMAP.ICF");
+        SetBssmapConfigPath(qd, 1, std::string(QUORVAN_PROGRAM_DIR) + "/ICF/BSS/GSM/BSSMAP.ICF");
         ResetBssmapTables(qd);
     }
 
