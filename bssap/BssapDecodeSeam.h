@@ -37,7 +37,7 @@ class CBssmap {
                        const std::string& indent);
 
   private:
-    QuorvanDecoder& qd_;
+    [[maybe_unused]] QuorvanDecoder& qd_;
     std::string fileName_;
     bool loaded_ = false;
 };
@@ -51,7 +51,7 @@ class CDtap {
                      std::int16_t index, std::int16_t length, const std::string& indent);
 
   private:
-    QuorvanDecoder& qd_;
+    [[maybe_unused]] QuorvanDecoder& qd_;
     std::string fileName_;
     bool loaded_ = false;
 };
