@@ -18,7 +18,6 @@
 
 namespace {
 
-using quorvanbench::CountingSink;
 using quorvanbench::Octets;
 
 constexpr std::array<std::string_view, 6> kMsus = {
@@ -35,7 +34,7 @@ constexpr std::array<std::string_view, 6> kMsus = {
 void BM_IsupMessagesThroughMtp3(benchmark::State& state) {
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd(ui);
-    CountingSink sink;
+    quorvanbench::CountingSink sink;
     qd.SetOutputSink(&sink);
     qd.StartPrinterSession();
     qd.GetMTPData().mtp3Standard = 2;
@@ -47,15 +46,7 @@ void BM_IsupMessagesThroughMtp3(benchmark::State& state) {
     for (auto _ : state) {
         const auto& msu = msus[k];
         k = (k + 1) % msus.size();
-        const int count = static_cast<int>(msu.size()) - 1;
-        qd.SetOctetDecimal(0, count % 256);
-        qd.SetOctetDecimal(1, count / 256);
-        for (std::size_t i = 0; i < msu.size(); ++i) {
-            qd.SetOctetDecimal(2 + static_cast<int>(i), msu[i]);
-        }
-        qd.Set_MTPData_TotalSIFOctets(count);
-        qd.Set_MTPData_SIFLastOctet(2 + count);
-        qd.DecodeMessageOctets(0, 0, quorvan::ToInt(quorvan::DataType::Mtp3));
+        quorvanbench::DecodeMsuThroughMtp3(qd, msu);
     }
     benchmark::DoNotOptimize(sink.bytes_);
     state.SetItemsProcessed(state.iterations());

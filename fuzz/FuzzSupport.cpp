@@ -277,6 +277,17 @@ bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::stri
     return false;
 }
 
+void DecodeRawMessages(quorvan::QuorvanDecoder& qd, std::string_view startKeyword,
+                       const std::vector<std::string>& messages) {
+    qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
+    qd.WriteLineToDecoder(std::string(startKeyword), false);
+    for (const std::string& message : messages) {
+        qd.WriteLineToDecoder(message, false);
+        qd.WriteLineToDecoder(std::string(), false);
+    }
+    qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+}
+
 TableAndMessages SplitTableAndMessages(const std::uint8_t* data, std::size_t size,
                                        std::string_view separator,
                                        const std::vector<std::string>& defaults,
