@@ -1,8 +1,9 @@
 #include "paraminterp/ParameterByType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "asn1/Asn1Host.h"
@@ -382,6 +383,11 @@ void DecodePerParameterByType(QuorvanDecoder& qd, std::string_view label, std::s
         if (digits.size() % 2 != 0) digits.insert(0, 1, '0');
         PrintText(qd, name + " : " + (hex ? GetHex2DecimalString(digits) : std::string("-1")));
     } else if (keyword == "DTAP") {
+        // Only whole octets are a message: the other values of a label
+        // (enumerations, numbers) print nothing rather than an error.
+        if (value.empty() || value.size() % 2 != 0 ||
+            !std::all_of(value.begin(), value.end(), IsHexDigit))
+            return;
         ScriptHost& host = ProgramHost(qd);
         qd.DecodeLaidOctets(value, [&] {
             qd.SetProtocolName("DTAP");
@@ -400,8 +406,8 @@ void RunParameterScript(QuorvanDecoder& qd, CASN1* tagList, std::string_view val
     const std::string script = ResolveParaScriptPath(
         files, files.table.GetParameterScriptFileName(name), host.ProgramFolder());
     if (!FileExists(script)) return;
-    std::unique_ptr<PrintIntoTagList> into;
-    if (tagList != nullptr) into = std::make_unique<PrintIntoTagList>(qd, *tagList);
+    std::optional<PrintIntoTagList> into;
+    if (tagList != nullptr) into.emplace(qd, *tagList);
     CRunScript run(host);
     run.SaveInputParameters("strHexString", std::string(WithoutEndBlanks(value)), "STRING", -1);
     run.SaveInputParameters("strTagLabel", std::string(WithoutEndBlanks(name)), "STRING", 0);

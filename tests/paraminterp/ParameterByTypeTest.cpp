@@ -508,6 +508,9 @@ TEST_P(PerByKeyword, DtapValuesLeaveTheMessageBufferAsTheyFoundIt) {
     const int last = qd.Set_MTPData_SIFLastOctet(2);
     qd.Set_MTPData_SIFLastOctet(last);
     Per("nas", "'0524AB'H");
+    // Values that are no octets are no message.
+    for (const char* value : {"0", "TRUE", "'052'H", "cs-domain 0"})
+        EXPECT_EQ(Per("nas", value), "") << value;
     EXPECT_EQ(qd.ReadOctetDecimal(0), 0x11);
     EXPECT_EQ(qd.ReadOctetDecimal(1), 0x22);
     EXPECT_EQ(qd.ReadOctetDecimal(2), 0x33);

@@ -105,6 +105,7 @@ TEST_F(RanapPlmnOracle, PlmnIdentitiesGiveTsharksMccAndMnc) {
         sink.Clear();
         quorvan::DecodeRanap(qd, 0, 0, hex[m]);
         const auto ours = LinesWith(sink.Text(), "pLMNidentity : ");
+        EXPECT_EQ(sink.Text().find("Error : "), std::string::npos) << sink.Text();
         auto columns = Split(rows[m] + "\t\t\t", '\t');
         if (columns[0].empty()) {
             EXPECT_TRUE(ours.empty()) << "message " << m + 1 << "\n" << sink.Text();
