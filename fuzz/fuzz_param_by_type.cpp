@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (value.empty()) value = "00";
 
     quorvan::ParaFiles& files = quorvan::ParaFilesOf(p.d.qd);
-    const std::string name = quorvan::BerParameterName(label);
+    const std::string name(quorvan::BerParameterName(label));
     const std::string para = ":" + keyword + "\n" + name + (keyword == "DECODE" ? " Show.txt" : "");
     files.moduleFile = s.module;
     files.paraPath = s.module.substr(0, s.module.size() - 9) + ".PARA.txt";

@@ -281,11 +281,11 @@ void RegisterBuiltInParameterDecoders() {
 
 // ---- Names and digits ----
 
-std::string BerParameterName(std::string_view label) {
+std::string_view BerParameterName(std::string_view label) {
     const std::string_view trimmed = WithoutEndBlanks(label);
     const std::size_t blank = trimmed.rfind(' ');
-    if (blank == std::string_view::npos) return std::string(label);
-    return std::string(WithoutEndBlanks(trimmed.substr(blank + 1)));
+    if (blank == std::string_view::npos) return label;
+    return WithoutEndBlanks(trimmed.substr(blank + 1));
 }
 
 std::string PerParameterName(std::string_view label) {
@@ -328,17 +328,19 @@ void DecodeParameterByType(Asn1Host& asn1Host, CASN1& tagList, std::string_view 
     if (qd == nullptr) return;
     const ParaFiles& files = ParaFilesOf(*qd);
     if (moduleFolder.empty()) moduleFolder = files.moduleFolder;
-    const std::string name = BerParameterName(label);
+    const std::string_view name = BerParameterName(label);
     std::string_view keyword = name;
     if (files.loaded) {
         const std::string& entry = files.table.GetParameterType(name);
         if (!entry.empty()) keyword = entry;
     }
     if (!InterpretedType(asn1Type)) return;
+    const ParameterDecoderEntry* const entry = FindParameterDecoder(keyword);
+    if (entry == nullptr && !keyword.starts_with("IS41_")) return;
     ScriptHost& host = ProgramHost(*qd);
     const ParameterValue v{*qd,   host, asn1Host,  tagList,  keyword,
                            value, name, labelType, asn1Type, moduleFolder};
-    if (const ParameterDecoderEntry* entry = FindParameterDecoder(keyword)) {
+    if (entry != nullptr) {
         switch (entry->route) {
             case ValueRoute::kPrinter: {
                 const PrintIntoTagList into(*qd, tagList);
@@ -355,7 +357,7 @@ void DecodeParameterByType(Asn1Host& asn1Host, CASN1& tagList, std::string_view 
     }
     if (keyword.starts_with("IS41_")) {
         const PrintIntoTagList into(*qd, tagList);
-        host.DecodeIs41Parameter(std::string(keyword), std::string(value), name,
+        host.DecodeIs41Parameter(std::string(keyword), std::string(value), std::string(name),
                                  std::string(labelType));
     }
 }

@@ -35,8 +35,9 @@ void DecodePerParameterByType(QuorvanDecoder& qd, std::string_view label, std::s
 void RunParameterScript(QuorvanDecoder& qd, CASN1* tagList, std::string_view value,
                         std::string_view name, std::string_view labelType);
 
-// The parameter name of a BER label: the text after its last blank.
-std::string BerParameterName(std::string_view label);
+// The parameter name of a BER label: the text after its last blank (a
+// view into the label).
+std::string_view BerParameterName(std::string_view label);
 // The parameter name of a PER printer label ("name Type : value" layouts).
 std::string PerParameterName(std::string_view label);
 
