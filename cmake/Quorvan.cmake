@@ -1,3 +1,15 @@
+# Precompiled standard headers (and GoogleTest's for the test programs): they
+# are parsed once a target instead of once a file, which halves the time the
+# sanitizer build spends compiling. Every file still includes what it uses.
+option(QUORVAN_PCH "Precompile the common standard headers" ON)
+function(quorvan_precompile target)
+    if(QUORVAN_PCH)
+        target_precompile_headers(${target} PRIVATE
+            <algorithm> <array> <cstddef> <cstdint> <cstdio> <filesystem> <fstream> <memory>
+            <optional> <span> <sstream> <string> <string_view> <system_error> <vector> ${ARGN})
+    endif()
+endfunction()
+
 # Builds the static library q_<folder> from every .cpp below <folder>, leaving
 # out window code (ui/ and qt/ folders), which the window targets compile.
 function(quorvan_subsystem_library folder)
@@ -6,7 +18,23 @@ function(quorvan_subsystem_library folder)
     if(srcs)
         add_library(q_${folder} STATIC ${srcs})
         set_target_properties(q_${folder} PROPERTIES AUTOMOC OFF)
+        quorvan_precompile(q_${folder})
     endif()
+endfunction()
+
+# A test program runs as QUORVAN_TEST_SHARDS processes, each taking every
+# n-th test (GoogleTest's own sharding), so that ctest spreads one program over
+# the cores without paying a sanitizer start-up for every single test. A
+# failing shard prints its whole output; run the program with --gtest_filter
+# to look at one test.
+set(QUORVAN_TEST_SHARDS 4 CACHE STRING "Processes each test program is split into")
+function(quorvan_add_test_shards target)
+    math(EXPR last "${QUORVAN_TEST_SHARDS} - 1")
+    foreach(index RANGE 0 ${last})
+        add_test(NAME ${target}.${index} COMMAND ${target})
+        set_tests_properties(${target}.${index} PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${QUORVAN_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()
 
 # One test program per tests/<folder>, from every .cpp in it.
@@ -18,13 +46,13 @@ function(quorvan_test_folder folder)
     endif()
     add_executable(test_${folder} ${srcs})
     set_target_properties(test_${folder} PROPERTIES AUTOMOC OFF)
+    quorvan_precompile(test_${folder} <gtest/gtest.h> <gmock/gmock.h>)
     target_link_libraries(test_${folder} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${folder} PRIVATE
         QUORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         QUORVAN_PROGRAM_DIR="${QUORVAN_PROGRAM_DIR}")
     add_dependencies(test_${folder} stage_data)
-    gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    quorvan_add_test_shards(test_${folder})
 endfunction()
 
 # Window library <name>: the .cpp files of the given extra folder (relative to
@@ -53,8 +81,7 @@ function(quorvan_ui_test_folder folder)
         QUORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         QUORVAN_PROGRAM_DIR="${QUORVAN_PROGRAM_DIR}")
     add_dependencies(test_${folder}_ui stage_data)
-    gtest_discover_tests(test_${folder}_ui DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    quorvan_add_test_shards(test_${folder}_ui)
 endfunction()
 
 # The framework includes no subsystem header: a build step reads every file
