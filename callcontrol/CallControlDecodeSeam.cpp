@@ -18,6 +18,4 @@ void DecodeLapd(QuorvanDecoder&, std::int16_t, std::int16_t) {}
 
 void DecodeEmbeddedDss1Ies(QuorvanDecoder&, std::int16_t, const std::string&, bool&) {}
 
-void DecodeIupMessage(QuorvanDecoder&, std::int16_t, std::int16_t, const std::string&, bool&) {}
-
 }  // namespace quorvan
