@@ -42,22 +42,6 @@ class IupTest : public CallControlTest {
         DecodeIupMessage(qd, kLabel, static_cast<std::int16_t>(last - kLabel), 0);
     }
 
-    // An MSU (SIO first) through the hub's MTP3 path.
-    void DecodeMsu(const std::string& hex) {
-        sink.Clear();
-        qd.ClearMessageBuffer();
-        const auto msu = Octets(hex);
-        const int count = static_cast<int>(msu.size()) - 1;
-        qd.SetOctetDecimal(0, count % 256);
-        qd.SetOctetDecimal(1, count / 256);
-        for (std::size_t k = 0; k < msu.size(); ++k) {
-            qd.SetOctetDecimal(2 + static_cast<int>(k), msu[k]);
-        }
-        qd.Set_MTPData_TotalSIFOctets(count);
-        qd.Set_MTPData_SIFLastOctet(2 + count);
-        qd.DecodeMessageOctets(0, 0, ToInt(DataType::Mtp3));
-    }
-
     // Label and value of the IUP lines after the message's heading line.
     LabelValues ContentLines() const {
         LabelValues out;
@@ -178,7 +162,7 @@ TEST_F(IupTest, FrameLinesOfAHeadingWithNothingDecoded) {
 TEST_F(IupTest, CircuitCodeLineOnlyFromServiceIndicator4) {
     // SIO 0x84, routing label ending 0x5B (bits 5-8 hold 5), 0x12: 5 + 16 x 18.
     qd.SetSI4IUP(true);
-    DecodeMsu("84 02 ED E0 5B 12 04 01");
+    DecodeMsu(Octets("84 02 ED E0 5B 12 04 01"));
     EXPECT_EQ(IupLabels(), (std::vector<std::string>{"DATA - UK - IUP", "CIC", "CLE - Clear"}));
     EXPECT_EQ(Value("CIC"), "293");
     EXPECT_TRUE(HasLine(FieldLine(" CIC", "293")));
@@ -188,7 +172,7 @@ TEST_F(IupTest, CircuitCodeLineOnlyFromServiceIndicator4) {
 
     // The same octets with the setting off get the TUP advice.
     qd.SetSI4IUP(false);
-    DecodeMsu("84 02 ED E0 5B 12 04 01");
+    DecodeMsu(Octets("84 02 ED E0 5B 12 04 01"));
     EXPECT_TRUE(IupLabels().empty());
     EXPECT_TRUE(HasLine("To decode UK-IUP, click the 'SI=4 is IUP' button on ToolBar."));
 }
