@@ -8,6 +8,7 @@
 
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
+#include "framework/config/ConfigText.h"
 
 namespace quorvan::iup {
 
@@ -42,14 +43,8 @@ inline std::string MeaningValue(QuorvanDecoder& qd, int at, int firstBit, int la
            std::string(LookupText(rows, qd.GetBitFieldValue(), fallback));
 }
 
-// The text in upper case (ASCII letters).
-inline std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
+// Labels said to be in upper case go through the framework's ASCII upper case.
+using config::Upper;
 
 // A field line with an empty value (label and separator only).
 inline void EmptyValueLine(QuorvanDecoder& qd, std::string_view indent, std::string_view label) {
