@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int kMaxOctets = 4000;
+// An MSU's signalling information holds at most 272 octets; longer inputs
+// would spend the time on octet lines rather than on the decoders.
+constexpr int kMaxOctets = 272;
 constexpr int kServiceIndicator4 = 0x84;
 
 }  // namespace
