@@ -17,7 +17,6 @@
 
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
-#include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -99,21 +98,6 @@ class CallControlTest : public ::testing::Test {
                     const std::string& word = "ISUP") {
         Load(11, hex);
         DecodeCallControlMessage(qd, 10, table, word, -1, 0);
-    }
-
-    // An MSU (SIO first) through the hub's MTP3 path, output cleared first.
-    void DecodeMsu(const std::vector<std::uint8_t>& msu) {
-        sink.Clear();
-        qd.ClearMessageBuffer();
-        const int count = static_cast<int>(msu.size()) - 1;
-        qd.SetOctetDecimal(0, count % 256);
-        qd.SetOctetDecimal(1, count / 256);
-        for (std::size_t k = 0; k < msu.size(); ++k) {
-            qd.SetOctetDecimal(2 + static_cast<int>(k), msu[k]);
-        }
-        qd.Set_MTPData_TotalSIFOctets(count);
-        qd.Set_MTPData_SIFLastOctet(2 + count);
-        qd.DecodeMessageOctets(0, 0, ToInt(DataType::Mtp3));
     }
 
     std::vector<std::string> Lines() const {

@@ -19,6 +19,7 @@
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 #include "tests/callcontrol/CallControlFixture.h"
+#include "tests/callcontrol/IsupItuFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::cctest {
@@ -92,7 +93,8 @@ class IsupTsharkTest : public CallControlTest {
 
     // Decodes one MSU (SIO first) through the hub's MTP3 path.
     Fields Decode(const std::vector<std::uint8_t>& msu) {
-        DecodeMsu(msu);
+        sink.Clear();
+        DecodeMsuThroughHub(qd, msu);
         Fields f;
         for (const PrintedLine& p : Printed()) {
             if (p.marker != "(ISUP)") continue;

@@ -12,7 +12,7 @@
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
 #include "framework/SubsystemSeams.h"
-#include "tests/callcontrol/CallControlFixture.h"
+#include "tests/callcontrol/IsupItuFixture.h"
 
 namespace quorvan::cctest {
 namespace {
@@ -162,7 +162,8 @@ TEST_F(IupTest, FrameLinesOfAHeadingWithNothingDecoded) {
 TEST_F(IupTest, CircuitCodeLineOnlyFromServiceIndicator4) {
     // SIO 0x84, routing label ending 0x5B (bits 5-8 hold 5), 0x12: 5 + 16 x 18.
     qd.SetSI4IUP(true);
-    DecodeMsu(Octets("84 02 ED E0 5B 12 04 01"));
+    sink.Clear();
+    DecodeMsuThroughHub(qd, Octets("84 02 ED E0 5B 12 04 01"));
     EXPECT_EQ(IupLabels(), (std::vector<std::string>{"DATA - UK - IUP", "CIC", "CLE - Clear"}));
     EXPECT_EQ(Value("CIC"), "293");
     EXPECT_TRUE(HasLine(FieldLine(" CIC", "293")));
@@ -172,7 +173,8 @@ TEST_F(IupTest, CircuitCodeLineOnlyFromServiceIndicator4) {
 
     // The same octets with the setting off get the TUP advice.
     qd.SetSI4IUP(false);
-    DecodeMsu(Octets("84 02 ED E0 5B 12 04 01"));
+    sink.Clear();
+    DecodeMsuThroughHub(qd, Octets("84 02 ED E0 5B 12 04 01"));
     EXPECT_TRUE(IupLabels().empty());
     EXPECT_TRUE(HasLine("To decode UK-IUP, click the 'SI=4 is IUP' button on ToolBar."));
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/callcontrol/CallControlFixture.h"
+#include "tests/callcontrol/IsupItuFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::cctest {
@@ -67,7 +67,9 @@ class IupTsharkTest : public CallControlTest {
         std::snprintf(lengthOctets, sizeof lengthOctets, "%02X %02X ",
                       static_cast<unsigned>(isup.size() & 0xFF),
                       static_cast<unsigned>(isup.size() >> 8));
-        DecodeMsu(Octets("84 02 ED E0 5B 12 08 02 " + std::string(lengthOctets) + message));
+        sink.Clear();
+        DecodeMsuThroughHub(
+            qd, Octets("84 02 ED E0 5B 12 08 02 " + std::string(lengthOctets) + message));
         Summary s;
         for (const PrintedLine& p : Printed()) {
             if (p.marker != "(ISUP)") continue;
