@@ -1,8 +1,8 @@
 // What the dispatch hub and the protocol services of the central object ask
-// of call-control signalling that is not built yet: AAL2 signalling, DSS1,
-// LAPD and the UK interconnect user part. (The ISUP/BICC engine and the
-// embedded parameter runs are in CallControlEngine.h and
-// ParameterDispatch.h.)
+// of call-control signalling that is not built yet: AAL2 signalling, DSS1
+// and LAPD. (The ISUP/BICC engine and the embedded parameter runs are in
+// CallControlEngine.h and ParameterDispatch.h, the UK interconnect user part
+// in Iup.h.)
 #pragma once
 
 #include <cstdint>
@@ -26,9 +26,5 @@ void DecodeLapd(QuorvanDecoder& qd, std::int16_t index, std::int16_t length);
 // A run of Q.931 information elements whose length octet is at index.
 void DecodeEmbeddedDss1Ies(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
                            bool& printFlag);
-
-// A UK interconnect user part message of length octets from index.
-void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                      const std::string& indent, bool& printCircuit);
 
 }  // namespace quorvan

@@ -4,6 +4,7 @@
 #include "callcontrol/CallControlDecodeSeam.h"
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/CallControlStartupSeam.h"
+#include "callcontrol/Iup.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -74,9 +75,13 @@ class Seam final : public CallControlSeam {
                                bool& printFlag) override {
         ::quorvan::DecodeEmbeddedDss1Ies(qd, index, indent, printFlag);
     }
+    // The interconnect user part prints its own indents.
     void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                          const std::string& indent, bool& printCircuit) override {
-        ::quorvan::DecodeIupMessage(qd, index, length, indent, printCircuit);
+                          const std::string&, bool& printCircuit) override {
+        ::quorvan::DecodeIupMessage(qd, index, length, printCircuit ? -1 : 0);
+    }
+    std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1) override {
+        return ::quorvan::GetIupHeadingCodes(abbreviation, h0, h1);
     }
     void PrintParameterOctets(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                               const std::string& indent) override {

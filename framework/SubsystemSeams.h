@@ -163,6 +163,11 @@ class CallControlSeam {
                                        const std::string& indent, bool& printFlag) {}
     virtual void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                                   const std::string& indent, bool& printCircuit) {}
+    // The interconnect user part's heading codes of a message abbreviation
+    // (for readers that build its messages): -1 with h0 and h1 set, or 0.
+    virtual std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1) {
+        return 0;
+    }
     virtual void PrintParameterOctets(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                                       const std::string& indent) {}
     // The ITU-T user service information decoder (its caption is the indent).

@@ -1,0 +1,93 @@
+// The UK interconnect user part (protocol name "IUP"): the message frame with
+// its circuit code and heading codes H0 and H1, the heading table, the
+// enveloped ISUP message, and the contents decoders of the set-up and
+// information messages with the field decoders the UK ISUP parameters share.
+//
+// Every contents decoder takes the buffer index of octet 1 of its layout and
+// an indent text and returns the index of the octet after the last one it
+// decoded. Layouts are read as they stand: the framework bounds every read
+// at its buffer. Bits are numbered 1 (least significant) to 8, as the
+// printed labels number them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// ---- Message frame ----
+
+// Decodes the message whose last routing-label octet is at `index` (the
+// circuit code's low four bits are its bits 5-8); `length` is the index of
+// the message's last octet minus `index`. printCic -1 prints the CIC line.
+void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                      std::int16_t printCic);
+
+// The abbreviation of the heading codes, "Unknown" for a pair the table
+// does not hold; `name` gets the message name (empty for "Unknown").
+std::string GetIupHeadingName(int h0, int h1, std::string& name);
+
+// The heading codes of an abbreviation of the table (exact, case-sensitive):
+// sets h0 and h1 and returns -1; any other text returns 0 and leaves them.
+std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1);
+
+// The abbreviation and name of the message decoded last (empty at first).
+const std::string& GetIupCurrentAbbreviation(QuorvanDecoder& qd);
+const std::string& GetIupCurrentName(QuorvanDecoder& qd);
+
+// EIM contents: the 9-bit length, the octets, then the ISUP message from
+// octet 3 through the call-control engine without circuit code.
+int DecodeIupEnvelopedIsup(QuorvanDecoder& qd, int index, std::string_view indent);
+
+// ---- Field decoders ----
+
+// One line each; both return the index unchanged.
+int DecodeIupCallingPartyCategory(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupCalledPartyCategory(QuorvanDecoder& qd, int index, std::string_view indent);
+
+// IAM/IFAM message indicators, 5 octets; cliIncluded gets -1 or 0.
+int DecodeIupMessageIndicators(QuorvanDecoder& qd, int index, std::string_view indent,
+                               std::int16_t& cliIncluded, std::string_view abbreviation);
+
+// Called address of IAM/IFAM, translated address of CDB; the count and
+// protocol request lines follow the current message abbreviation.
+int DecodeIupCalledAddress(QuorvanDecoder& qd, int index, std::string_view abbreviation,
+                           std::string_view indent);
+// SAM/FAM contents.
+int DecodeIupSubsequentAddress(QuorvanDecoder& qd, int index, std::string_view abbreviation,
+                               std::string_view indent);
+int DecodeIupLineIdentity(QuorvanDecoder& qd, int index, std::string_view indent);
+// calling, printHeading, detailed: -1 true, 0 false. The detailed form
+// (ACI, ASUI) names octets 5 to 9, the short one prints them as reserved.
+int DecodeIupPartialLineIdentity(QuorvanDecoder& qd, int index, std::string_view indent,
+                                 std::int16_t calling, std::int16_t printHeading,
+                                 std::int16_t detailed);
+int DecodeIupBasicServiceMarks(QuorvanDecoder& qd, int index, std::int16_t calling,
+                               std::string_view indent, std::int16_t printHeading);
+int DecodeIupOriginatingFacilityMarks(QuorvanDecoder& qd, int index, std::string_view indent,
+                                      std::int16_t printHeading);
+int DecodeIupTerminatingFacilityMarks(QuorvanDecoder& qd, int index, std::string_view indent,
+                                      std::int16_t printHeading);
+
+// ---- Contents of the set-up and information messages ----
+
+int DecodeIupAdditionalCallInformation(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupAdditionalSetUpInformation(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupSendAdditionalInformation(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupSendNDigits(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupServiceInformation(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupProtocolNegotiation(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupNodalEndToEndData(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupUserToUser(QuorvanDecoder& qd, int index, std::string_view indent);
+
+// The text of an ACI information contained or requested code.
+std::string_view GetIupInformationCodeName(int code);
+// Bit 4 of the octet at index (the identity qualifier of a line identity).
+int GetIupIdentityQualifier(QuorvanDecoder& qd, int index);
+// The name qualifier text of identity qualifier and name qualifier bit.
+std::string_view GetIupNameQualifierText(int identityQualifier, int nameQualifierBit);
+
+}  // namespace quorvan
