@@ -1,6 +1,5 @@
 // What the dispatch hub and the protocol services of the central object ask
-// of call-control signalling that is not built yet: AAL2 signalling, DSS1
-// and LAPD. (The ISUP/BICC engine and the embedded parameter runs are in
+// of call-control signalling: AAL2 signalling, DSS1 and LAPD. (The ISUP/BICC engine and the embedded parameter runs are in
 // CallControlEngine.h and ParameterDispatch.h, the UK interconnect user part
 // in Iup.h.)
 #pragma once
