@@ -273,3 +273,23 @@ TEST_F(SignalTraceTest, SignalBlockStandardIsRestored) {
 
 }  // namespace
 }  // namespace signaltest
+
+namespace signaltest {
+namespace {
+
+// A trace with its own ":SIGNAL_SETUP" rows, two single signals and one
+// segmented signal sent by two blocks interleaved: each decoded once, where
+// its last segment ends, with the time stamp of its head line.
+TEST_F(SignalTraceTest, GoldenTrace) {
+    const auto input = hubtest::ReadGolden("../../printout/golden/signal_trace.txt");
+    ASSERT_TRUE(input.has_value());
+    qd.SetSendSignalValid(false);
+    for (const std::string& line : SplitLines(*input)) qd.WriteLineToDecoder(line);
+    qd.WriteLineToDecoder(std::string(), true);
+    EXPECT_TRUE(hubtest::MatchesGolden(sink.Text(), "../../printout/golden/signal_trace.out.txt"));
+    EXPECT_EQ(stamps, (std::vector<std::pair<int, std::string>>{
+                          {1, "240203"}, {2, "1011"}, {3, "1234567"}}));
+}
+
+}  // namespace
+}  // namespace signaltest
