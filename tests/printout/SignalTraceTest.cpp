@@ -203,6 +203,8 @@ TEST_F(SignalTraceTest, RpBlockRowsAndRpIncomingSignals) {
     EXPECT_EQ(State().fromRpNum, "16");
     EXPECT_EQ(Signals(), (Octets{"04 00 8A 01 04 00 02"}));
     EXPECT_TRUE(ui.Boxes().empty());
+    // The signal source: the trace type and the block after " TO ".
+    EXPECT_EQ(qd.GetSccpMessageInfo().signalBlockName, "0-BLKX");
 
     // Without an RP number: the box, and the segment finds nothing.
     Feed({"", "ZURNIK RPSIG TO BLKX", "  SIGNO=H'0E H'0001", "  H'04,H'00,H'02"});
