@@ -53,7 +53,6 @@ struct SignalTableRow {
     bool dataLines = false;           // data lines are taken for the current signal
     bool dataContinues = false;       // the stage's last data line is still to come
     bool firstDataLine = false;       // the next data line is the first after the head
-    std::int16_t octetCount = 0;      // octets of a single signal in `octets`
     std::int16_t octetsDropped = 0;   // single-signal octets that did not fit
     std::int16_t skipped = 0;         // leading octets of the stage dropped so far
     std::int16_t stageOctets = 0;     // octets of the stage since its head line
@@ -61,8 +60,8 @@ struct SignalTableRow {
     std::string blockName;            // block of the segmented signal being collected
     std::string rpNumber;             // RP number and pointer of an RP incoming signal
     std::string pointer;
-    std::int16_t sigTraceType = 0;  // trace type of the row's current signal
-    std::vector<std::string> octets = std::vector<std::string>(kOctetStoreSize, "00");
+    std::int16_t sigTraceType = 0;     // trace type of the row's current signal
+    std::vector<std::uint8_t> octets;  // a single signal's octets, at most kOctetStoreSize
 };
 
 // One row of the monitor-printout table is kept by the printout readers

@@ -249,9 +249,8 @@ DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, st
             st.rpPendingOctets.push_back(octets[i]);
         } else if (segment) {
             st.store.SaveOctet(qd, octets[i]);
-        } else if (row.octetCount < SignalTableRow::kOctetStoreSize) {
-            row.octets[static_cast<std::size_t>(row.octetCount)] = octets[i];
-            ++row.octetCount;
+        } else if (row.octets.size() < static_cast<std::size_t>(SignalTableRow::kOctetStoreSize)) {
+            row.octets.push_back(static_cast<std::uint8_t>(Hex2Decimal(octets[i]) & 0xFF));
         } else {
             row.octetsDropped = Grow(row.octetsDropped);
         }

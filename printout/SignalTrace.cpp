@@ -121,13 +121,14 @@ void DecodeSingleSignals(QuorvanDecoder& qd) {
         qd.ClearMessageBuffer();
         const int offset = row->dataOffset < 1 ? 0 : row->dataOffset;
         std::int32_t dropped = row->octetsDropped;
-        for (int k = 0; k < row->octetCount; ++k) {
+        const auto count = static_cast<int>(row->octets.size());
+        for (int k = 0; k < count; ++k) {
             const int at = k + offset;
             if (at >= kBufferOctets) {
-                dropped += row->octetCount - k;
+                dropped += count - k;
                 break;
             }
-            qd.SetOctetDecimal(at, Hex2Decimal(row->octets[static_cast<std::size_t>(k)]));
+            qd.SetOctetDecimal(at, row->octets[static_cast<std::size_t>(k)]);
         }
         if (dropped > 0) {
             PrintErrorLine(qd, "Error : Signal" + row->names[kSingle] +
@@ -140,9 +141,7 @@ void DecodeSingleSignals(QuorvanDecoder& qd) {
         if (row == nullptr) break;
         row->partFlags[kSingle] = false;
         row->dataLines = false;
-        for (int k = 0; k < row->octetCount && k < SignalTableRow::kOctetStoreSize; ++k)
-            row->octets[static_cast<std::size_t>(k)] = "00";
-        row->octetCount = 0;
+        row->octets.clear();
         row->octetsDropped = 0;
         row->skipped = 0;
     }
@@ -184,7 +183,7 @@ void DecodeStoredSignals(QuorvanDecoder& qd) {
         const HandOnRow h = RowForHandOn(*row);
         const std::string name = row->names[kInitial];
         HandOn(qd, h, name, true);
-        if (SignalTableRow* after = RowAt(qd, r)) after->octetCount = 0;
+        if (SignalTableRow* after = RowAt(qd, r)) after->octets.clear();
         st.store.ClearSignal();
     }
 }

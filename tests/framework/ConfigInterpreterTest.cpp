@@ -150,8 +150,7 @@ TEST_F(ConfigInterpreterTest, SignalSetupAddsAndReplacesRows) {
     EXPECT_TRUE(row.endByOctetCount);
     EXPECT_EQ(row.octetCountText, "-S");
     EXPECT_EQ(row.script, "-");
-    EXPECT_EQ(row.octets.size(), 501u);
-    EXPECT_EQ(row.octets[500], "00");
+    EXPECT_TRUE(row.octets.empty());
 
     Apply(SignalLine("SIGM SIGN SIGO -", "0"));
     EXPECT_TRUE(qd().SignalTable()[2].multiPart);

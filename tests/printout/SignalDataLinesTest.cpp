@@ -1,5 +1,6 @@
 // Data lines of a signal trace: word formats, the three layouts, Palvex
 // packing, the end-of-stage facts, leading skips and the keep limit.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ class SignalDataLinesTest : public SignalTraceFixture {
     std::string Octets() {
         const auto& row = Row(0);
         std::string text;
-        for (int k = 0; k < row.octetCount; ++k) {
+        for (const std::uint8_t octet : row.octets) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%02X", octet);
             if (!text.empty()) text += ' ';
-            text += row.octets[static_cast<std::size_t>(k)];
+            text += hex;
         }
         return text;
     }
@@ -85,7 +88,7 @@ TEST_F(SignalDataLinesTest, NonHexLinesAreDiscarded) {
         ui.ClearBoxes();
         const DataLineFacts facts = HandleSignalDataLine(qd, 0, line);
         EXPECT_FALSE(facts.taken) << line;
-        EXPECT_EQ(Row(0).octetCount, 0) << line;
+        EXPECT_TRUE(Row(0).octets.empty()) << line;
         ASSERT_EQ(ui.Boxes().size(), 1u) << line;
         EXPECT_EQ(ui.Boxes()[0].title, "Non Hexadecimal Characters in Signal Data");
         EXPECT_EQ(ui.Boxes()[0].text,
@@ -163,7 +166,7 @@ TEST_F(SignalDataLinesTest, SingleSignalStoreLimit) {
     std::string line;
     for (int i = 0; i < 510; ++i) line += "H'AB,";
     HandleSignalDataLine(qd, 0, line);
-    EXPECT_EQ(Row(0).octetCount, 501);
+    EXPECT_EQ(Row(0).octets.size(), 501u);
     EXPECT_EQ(Row(0).octetsDropped, 9);
 }
 
