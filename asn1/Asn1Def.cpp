@@ -752,6 +752,8 @@ std::string CAsn1Def::ReadIntegerSaveDef(CTOKEN& tokens) {
         tokens.ReadOneToken();
         std::string lastSingle;
         std::string token;
+        int values = 0;
+        std::string single;
         for (;;) {
             token = tokens.ReadOneToken();
             if (token.empty() || token == ")") break;
@@ -761,8 +763,17 @@ std::string CAsn1Def::ReadIntegerSaveDef(CTOKEN& tokens) {
                 DefTag.blnSizeExtended = -1;
                 continue;
             }
+            if (token != ",") {
+                ++values;
+                single = token;
+            }
             ReadRangeToken(tokens, token, lastSingle);
         }
+        // A lone value, as in INTEGER (5), is a range of one value: kept as a
+        // fixed size, so that PER reads no bits for it.
+        if (values == 1 && RangeDots(single) == std::string::npos && DefTag.SizeMin.empty() &&
+            DefTag.SizeMax.empty())
+            StoreSingleSize(single);
         return token;
     }
     if (next == "::=") {

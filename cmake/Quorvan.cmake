@@ -9,6 +9,21 @@ function(quorvan_subsystem_library folder)
     endif()
 endfunction()
 
+# A test program runs as QUORVAN_TEST_SHARDS processes, each taking every
+# n-th test (GoogleTest's own sharding), so that ctest spreads one program over
+# the cores without paying a sanitizer start-up for every single test. A
+# failing shard prints its whole output; run the program with --gtest_filter
+# to look at one test.
+set(QUORVAN_TEST_SHARDS 4 CACHE STRING "Processes each test program is split into")
+function(quorvan_add_test_shards target)
+    math(EXPR last "${QUORVAN_TEST_SHARDS} - 1")
+    foreach(index RANGE 0 ${last})
+        add_test(NAME ${target}.${index} COMMAND ${target})
+        set_tests_properties(${target}.${index} PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${QUORVAN_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+endfunction()
+
 # One test program per tests/<folder>, from every .cpp in it.
 function(quorvan_test_folder folder)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -23,8 +38,7 @@ function(quorvan_test_folder folder)
         QUORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         QUORVAN_PROGRAM_DIR="${QUORVAN_PROGRAM_DIR}")
     add_dependencies(test_${folder} stage_data)
-    gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    quorvan_add_test_shards(test_${folder})
 endfunction()
 
 # Window library <name>: the .cpp files of the given extra folder (relative to
@@ -53,8 +67,7 @@ function(quorvan_ui_test_folder folder)
         QUORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         QUORVAN_PROGRAM_DIR="${QUORVAN_PROGRAM_DIR}")
     add_dependencies(test_${folder}_ui stage_data)
-    gtest_discover_tests(test_${folder}_ui DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    quorvan_add_test_shards(test_${folder}_ui)
 endfunction()
 
 # The framework includes no subsystem header: a build step reads every file

@@ -153,6 +153,9 @@ TEST_F(Per, PrimitiveTypesInBothVariants) {
         // One value: nothing encoded.
         {"INTEGER (5..5)", "80", true, "5"},
         {"INTEGER (5..5)", "80", false, "5"},
+        {"INTEGER (5)", "80", true, "5"},
+        {"INTEGER (5)", "80", false, "5"},
+        {"INTEGER (5, ...)", "80", false, "5"},
         // OCTET STRING: fixed up to two octets unaligned, longer aligned.
         {"OCTET STRING (SIZE (2))", "D5 E6 80", true, "'ABCD'H"},
         {"OCTET STRING (SIZE (4))", "80 01 02 03 04", true, "'01020304'H"},
