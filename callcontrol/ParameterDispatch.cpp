@@ -6,6 +6,7 @@
 
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/IsupItuDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -233,6 +234,7 @@ std::string FormatDegMinSec(double degrees) {
 
 void RegisterCallControlParameterDecoders() {
     RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, PointCodeDecoder);
+    RegisterItuIsupDecoders();
 }
 
 }  // namespace quorvan

@@ -1,3 +1,15 @@
+# Precompiled standard headers (and GoogleTest's for the test programs): they
+# are parsed once a target instead of once a file, which halves the time the
+# sanitizer build spends compiling. Every file still includes what it uses.
+option(QUORVAN_PCH "Precompile the common standard headers" ON)
+function(quorvan_precompile target)
+    if(QUORVAN_PCH)
+        target_precompile_headers(${target} PRIVATE
+            <algorithm> <array> <cstddef> <cstdint> <cstdio> <filesystem> <fstream> <memory>
+            <optional> <span> <sstream> <string> <string_view> <system_error> <vector> ${ARGN})
+    endif()
+endfunction()
+
 # Builds the static library q_<folder> from every .cpp below <folder>, leaving
 # out window code (ui/ and qt/ folders), which the window targets compile.
 function(quorvan_subsystem_library folder)
@@ -6,6 +18,7 @@ function(quorvan_subsystem_library folder)
     if(srcs)
         add_library(q_${folder} STATIC ${srcs})
         set_target_properties(q_${folder} PROPERTIES AUTOMOC OFF)
+        quorvan_precompile(q_${folder})
     endif()
 endfunction()
 
@@ -33,6 +46,7 @@ function(quorvan_test_folder folder)
     endif()
     add_executable(test_${folder} ${srcs})
     set_target_properties(test_${folder} PROPERTIES AUTOMOC OFF)
+    quorvan_precompile(test_${folder} <gtest/gtest.h> <gmock/gmock.h>)
     target_link_libraries(test_${folder} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${folder} PRIVATE
         QUORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -19,6 +19,7 @@
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 #include "tests/callcontrol/CallControlFixture.h"
+#include "tests/callcontrol/IsupItuFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::cctest {
@@ -93,16 +94,7 @@ class IsupTsharkTest : public CallControlTest {
     // Decodes one MSU (SIO first) through the hub's MTP3 path.
     Fields Decode(const std::vector<std::uint8_t>& msu) {
         sink.Clear();
-        qd.ClearMessageBuffer();
-        const int count = static_cast<int>(msu.size()) - 1;
-        qd.SetOctetDecimal(0, count % 256);
-        qd.SetOctetDecimal(1, count / 256);
-        for (std::size_t k = 0; k < msu.size(); ++k) {
-            qd.SetOctetDecimal(2 + static_cast<int>(k), msu[k]);
-        }
-        qd.Set_MTPData_TotalSIFOctets(count);
-        qd.Set_MTPData_SIFLastOctet(2 + count);
-        qd.DecodeMessageOctets(0, 0, ToInt(DataType::Mtp3));
+        DecodeMsuThroughHub(qd, msu);
         Fields f;
         for (const PrintedLine& p : Printed()) {
             if (p.marker != "(ISUP)") continue;

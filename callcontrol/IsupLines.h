@@ -1,0 +1,64 @@
+// The line shapes of the call-control parameter decoders, shared by the ISUP
+// decoders of every variant and by the element decoders that reuse them:
+//
+//   octet line   : (empty label)   " 10000100, 0x84, Octet-1"
+//   field line   : label           " .0000100, 4, international number"
+//   range line   : (empty label)   "Octet-3 to 5"
+//   digit string : the address signals of a run of octets, low nibble first
+//
+// Every line goes through the printer with the indent given (empty for the
+// parameter decoders); the octets are read through the buffer's marking
+// readers, so the audit of unread octets stays exact.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/ValueText.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// The two meanings of an extension bit.
+inline constexpr ValueText kIsupExtensionTexts[] = {
+    {0, "octet continues through the next octet"},
+    {1, "last octet"},
+};
+
+// " <bit map>, 0x<hex>, Octet-<name>" for the whole octet at index.
+void PrintIsupOctetLine(QuorvanDecoder& qd, std::string_view indent, int index,
+                        std::string_view octetName);
+void PrintIsupOctetLine(QuorvanDecoder& qd, std::string_view indent, int index, int octetNumber);
+
+// " <bit map>, <decimal value>, " for bits firstBit..lastBit (0 least
+// significant) of the octet at index; the value read is returned through
+// value when it is given.
+std::string IsupFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBit,
+                           int* value = nullptr);
+
+// A field line with a fixed meaning (empty: the value ends in ", ").
+// Returns the field's value.
+int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                   int firstBit, int lastBit, std::string_view meaning);
+// A field line whose meaning the value picks from a table, else the fallback.
+int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                   int firstBit, int lastBit, std::span<const ValueText> meanings,
+                   std::string_view fallback);
+int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                   int firstBit, int lastBit, std::span<const RangeText> meanings,
+                   std::string_view fallback);
+
+// "Octet-<first> to <last>".
+void PrintIsupRangeLine(QuorvanDecoder& qd, std::string_view indent, int firstOctet, int lastOctet);
+
+// The address signals of count octets from index, each octet's bits D-A
+// first, then bits H-E, one character 0-9 or A-F each; with odd set the last
+// character (the filler) is dropped.
+std::string IsupDigitString(QuorvanDecoder& qd, int index, int count, bool odd);
+
+// Every octet of the run as two hex digits followed by one blank.
+std::string IsupHexOctets(QuorvanDecoder& qd, int index, int count);
+
+}  // namespace quorvan

@@ -1,0 +1,75 @@
+// The decode numbers of the ITU-T ISUP decoders of IsupItuDecoders.h. The
+// dispatcher's own rows send the ANSI numbers that share a decoder (2003,
+// 2006, 2015, 2016, 2022, 2034, 2037) and the captions of 1010, 1040 and
+// 1111 here.
+#include "callcontrol/IsupItuDecoders.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+
+namespace quorvan {
+namespace {
+
+using PlainDecoder = void (*)(QuorvanDecoder&, int, int);
+using NamedDecoder = void (*)(QuorvanDecoder&, int, int, std::string_view);
+
+// One registered function per decoder, made from the decoder itself.
+template <PlainDecoder Decode>
+int Plain(DecodeContext& ctx, const ParameterCall& call) {
+    Decode(ctx.Decoder(), call.index, call.length);
+    return call.index + call.length;
+}
+
+// The caption is the decoder's name (digit label) or indent text.
+template <NamedDecoder Decode>
+int Named(DecodeContext& ctx, const ParameterCall& call) {
+    Decode(ctx.Decoder(), call.index, call.length, call.caption);
+    return call.index + call.length;
+}
+
+struct Row {
+    int number;
+    DecodeNumberDecoder decoder;
+};
+
+constexpr Row kRows[] = {
+    {1001, Plain<DecodeItuCallReference>},
+    {1002, Plain<DecodeItuTransmissionMediumRequirement>},
+    {1003, Plain<DecodeItuAccessTransport>},
+    {1004, Plain<DecodeItuCalledPartyNumber>},
+    {1005, Plain<DecodeItuSubsequentNumber>},
+    {1006, Plain<DecodeItuNatureOfConnectionIndicators>},
+    {1007, Plain<DecodeItuForwardCallIndicators>},
+    {1008, Plain<DecodeItuOptionalForwardCallIndicators>},
+    {1009, Plain<DecodeItuCallingPartysCategory>},
+    {1010, Named<DecodeItuCallingPartyNumber>},
+    {1011, Plain<DecodeItuRedirectingNumber>},
+    {1012, Plain<DecodeItuRedirectionNumber>},
+    {1013, Plain<DecodeItuConnectionRequest>},
+    {1014, Plain<DecodeItuInformationRequestIndicators>},
+    {1015, Plain<DecodeItuInformationIndicators>},
+    {1016, Plain<DecodeItuContinuityIndicators>},
+    {1017, Plain<DecodeItuBackwardCallIndicators>},
+    {1018, Plain<DecodeItuCauseIndicators>},
+    {1019, Plain<DecodeItuRedirectionInformation>},
+    {1021, Plain<DecodeItuCircuitGroupSupervisionMessageType>},
+    {1022, Plain<DecodeItuRangeAndStatus>},
+    {1024, Plain<DecodeItuFacilityIndicator>},
+    {1026, Plain<DecodeItuClosedUserGroupInterlockCode>},
+    {1029, Named<DecodeItuUserServiceInfo>},
+    {1033, Plain<DecodeItuConnectedNumber>},
+    {1034, Plain<DecodeItuSuspendResumeIndicators>},
+    {1035, Plain<DecodeItuTransitNetworkSelection>},
+    {1036, Plain<DecodeItuEventInformation>},
+    {1037, Plain<DecodeItuCircuitAssignmentMap>},
+    {1040, Named<DecodeItuNamedNumber>},
+};
+
+}  // namespace
+
+void RegisterItuIsupDecoders() {
+    for (const Row& row : kRows)
+        RegisterDecodeNumber(kCallControlDispatcher, row.number, row.decoder);
+}
+
+}  // namespace quorvan
