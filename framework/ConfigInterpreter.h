@@ -24,10 +24,11 @@ enum class ConfigSource { Trusted, DecodedInput };
 
 // One row of the signal table of the test-system signal-trace reader.
 struct SignalTableRow {
-    static constexpr int kOctetStoreSize = 500;
-    static constexpr const char* kNoName = "xxxxxxxxxx";  // "-": matches no printout line
+    static constexpr int kOctetStoreSize = 501;
+    static constexpr const char* kNoName = " xxxxxxxxxx ";  // "-": matches no printout line
 
-    // Names 1-4 of the signal's parts, stored " NAME ", and whether given.
+    // Names of the single signal and of the initial, subsequent and end
+    // segments, stored " NAME ", and whether given.
     std::array<std::string, 4> names;
     std::array<bool, 4> nameGiven{};
     std::int32_t number = 0;              // token 8, not used by decoding
@@ -36,7 +37,8 @@ struct SignalTableRow {
     std::int16_t direction = 0;           // 5 incoming, anything else outgoing
     std::int16_t dataType = 0;            // SignalDataType for the dispatch hub or the script
     bool palvexDataWords = false;         // token 16 "Y"
-    std::array<std::int16_t, 4> extra{};  // tokens 17-20, kept when above 0
+    std::array<std::int16_t, 4> extra{};  // tokens 17-20, kept when above 0; 18-20 the
+                                          // octets an initial, subsequent, end segment keeps
     std::array<bool, 4> extraGiven{};
     std::int16_t dataWordFormat = 2;  // token 21: "Y" 1, "N" 2, a number, else 2
     std::string block;                // "-" every block, else the block name
@@ -46,10 +48,20 @@ struct SignalTableRow {
     std::string script;               // token 26: "-" the dispatch hub, else a script file
     bool multiPart = false;           // names 2 and 3 given, name 4 not
 
-    // Working state of the reader; cleared when the row is set up.
-    std::array<bool, 4> partFlags{};
-    std::array<std::int16_t, 4> counters{};
-    std::vector<std::string> octets = std::vector<std::string>(kOctetStoreSize, "00");
+    // Working state of the signal-trace reader; cleared when the row is set up.
+    std::array<bool, 4> partFlags{};  // single, initial, subsequent, end stage active
+    bool dataLines = false;           // data lines are taken for the current signal
+    bool dataContinues = false;       // the stage's last data line is still to come
+    bool firstDataLine = false;       // the next data line is the first after the head
+    std::int16_t octetsDropped = 0;   // single-signal octets that did not fit
+    std::int16_t skipped = 0;         // leading octets of the stage dropped so far
+    std::int16_t stageOctets = 0;     // octets of the stage since its head line
+    std::string stageFirstOctet;      // the stage's first octet, for the RP pointer
+    std::string blockName;            // block of the segmented signal being collected
+    std::string rpNumber;             // RP number and pointer of an RP incoming signal
+    std::string pointer;
+    std::int16_t sigTraceType = 0;     // trace type of the row's current signal
+    std::vector<std::uint8_t> octets;  // a single signal's octets, at most kOctetStoreSize
 };
 
 // One row of the monitor-printout table is kept by the printout readers

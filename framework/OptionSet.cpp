@@ -141,4 +141,11 @@ void OptionSet::SetPellavueOutputFileFormat(int16_t format) {
     pellavueOutputFormat_ = format == 1 ? 1 : 0;
 }
 
+void OptionSet::UpdateSendSignalMenu() {
+    sendSignalMarks_.createChecked = sendSignalValid_;
+    sendSignalMarks_.octetsEnabled = sendSignalValid_;
+    sendSignalMarks_.oneChecked = sendSignalOctets_ == 1;
+    sendSignalMarks_.twoChecked = sendSignalOctets_ != 1;
+}
+
 }  // namespace quorvan

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/Component.h"
@@ -17,6 +18,14 @@ struct OptionMenuMarks {
     bool saveResultToFile = false;        // "Save Result To Temporary File"
     bool suppressResultFileOutput = false;
     bool nativeMtpl3SpcLengthInSs7trace = false;
+};
+
+// Checks and enabled states of the SEND SIGNAL items of the Options menu.
+struct SendSignalMenuMarks {
+    bool createChecked = false;  // "&Create SEND SIGNAL Data Word String"
+    bool octetsEnabled = false;  // "&Octets per Data Word" and its two items
+    bool oneChecked = false;     // "&One Octet"
+    bool twoChecked = true;      // "&Two Octets"
 };
 
 class OptionSet : public Component<OptionSet> {
@@ -168,6 +177,18 @@ class OptionSet : public Component<OptionSet> {
 
     const OptionMenuMarks& GetOptionMenuMarks() const { return menuMarks_; }
 
+    // SEND SIGNAL data words: after each decoded MTP3 message of the
+    // test-system layout, its octets as data words of one or two octets.
+    void SetSendSignalValid(bool on) { sendSignalValid_ = on; }
+    bool GetSendSignalValid() const { return sendSignalValid_; }
+    void SetSendSignalOctetsPerDataWord(int16_t octets) { sendSignalOctets_ = octets; }
+    int16_t GetSendSignalOctetsPerDataWord() const { return sendSignalOctets_; }
+    void SetSendSignalDataWordString(std::string text) { sendSignalWords_ = std::move(text); }
+    const std::string& GetSendSignalDataWordString() const { return sendSignalWords_; }
+    // The menu marks from the option and the octets per word.
+    void UpdateSendSignalMenu();
+    const SendSignalMenuMarks& GetSendSignalMenuMarks() const { return sendSignalMarks_; }
+
   private:
     bool defBssap_ = false;
     bool sccpCoRanap_ = false;
@@ -219,6 +240,11 @@ class OptionSet : public Component<OptionSet> {
     std::string settingsFileName_;
 
     OptionMenuMarks menuMarks_;
+
+    bool sendSignalValid_ = false;
+    int16_t sendSignalOctets_ = 2;
+    std::string sendSignalWords_;
+    SendSignalMenuMarks sendSignalMarks_;
 };
 
 }  // namespace quorvan

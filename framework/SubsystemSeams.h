@@ -244,6 +244,8 @@ class PrintoutSeam {
     }
     virtual bool Decode_BUF_Output(QuorvanDecoder& qd, const std::string& line) { return false; }
     virtual void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile) {}
+    // Session start: the signal-trace reader's time-stamp word back to ".??????".
+    virtual void StartSignalTraceSession(QuorvanDecoder& qd) {}
     virtual void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {}
     virtual void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType,
                                   std::int16_t mtpStandard, std::int16_t direction,

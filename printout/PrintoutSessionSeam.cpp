@@ -35,7 +35,6 @@ bool Decode_HEMBROT_Output(QuorvanDecoder&, const std::string&) {
 bool Decode_BUF_Output(QuorvanDecoder&, const std::string&) {
     return false;
 }
-void Decode_PTS_New(QuorvanDecoder&, const std::string&, bool&) {}
 
 void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
                       std::int16_t direction, const std::string& mainString,

@@ -27,8 +27,8 @@ bool Decode_GOMRIE_Output(QuorvanDecoder& qd, const std::string& line);
 bool Decode_FESSAT_Output(QuorvanDecoder& qd, const std::string& line);
 bool Decode_HEMBROT_Output(QuorvanDecoder& qd, const std::string& line);
 bool Decode_BUF_Output(QuorvanDecoder& qd, const std::string& line);
-// The test-system signal-trace reader, last stage of the Default mode.
-void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile);
+// The test-system signal-trace reader, last stage of the Default mode, is in
+// SignalTrace.h.
 
 void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
                       std::int16_t direction, const std::string& mainString,

@@ -5,6 +5,7 @@
 #include "printout/PrintoutConfigSeam.h"
 #include "printout/PrintoutSessionSeam.h"
 #include "printout/SendSignalSeam.h"
+#include "printout/SignalTrace.h"
 
 namespace quorvan {
 namespace {
@@ -48,6 +49,9 @@ class Seam final : public PrintoutSeam {
     }
     void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile) override {
         ::quorvan::Decode_PTS_New(qd, line, endOfFile);
+    }
+    void StartSignalTraceSession(QuorvanDecoder& qd) override {
+        ::quorvan::StartSignalTraceSession(qd);
     }
     void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) override {
         ::quorvan::ReadPemricCbTraceLine(qd, line);

@@ -1,27 +1,69 @@
-// Placeholder bodies until the exchange printout input lands: the SEND SIGNAL
-// option is off, so there is no data-word text to build or print. The MTP
-// standard is stored in the MTP record of the current message.
+// The SEND SIGNAL data words: a decoded MTP3 message's octets as the data
+// words of the test system's SEND SIGNAL command. The octets are read
+// without marking, so the audit of unread octets is the same with the option
+// on or off, and never from outside the message buffer.
 #include "printout/SendSignalSeam.h"
 
+#include <string>
+
+#include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
+namespace {
 
-void CreateSendSignalDataWords(QuorvanDecoder&, std::int16_t, std::int16_t) {}
+constexpr const char* kHexDigits = "0123456789ABCDEF";
 
-void PrintSendSignalDataWords(QuorvanDecoder&) {}
+// The octet at index as two upper-case hex digits, without marking it; 00
+// outside the buffer.
+void AppendOctet(QuorvanDecoder& qd, std::string& text, int index) {
+    const int octet = index >= 0 && index <= kOctetBufferLastIndex ? qd.MessageOctets()[index] : 0;
+    text += kHexDigits[(octet >> 4) & 0xF];
+    text += kHexDigits[octet & 0xF];
+}
 
-std::int16_t SetMtp3Standard(QuorvanDecoder& qd, std::int16_t standard) {
-    auto& mtp = qd.GetMTPData();
-    const std::int16_t previous = mtp.mtp3Standard;
-    if (standard < kMtpAnsi || standard > kMtpJapan) {
-        platform::MessageBox box;
-        box.text = "Invalid MTP and SCCP type";
-        qd.Ui().ShowMessage(box);
-        return previous;
+}  // namespace
+
+void CreateSendSignalDataWords(QuorvanDecoder& qd, std::int16_t index, std::int16_t length) {
+    if (!qd.GetSendSignalValid()) return;
+    std::string words;
+    const int first = index;
+    // The two length octets, the service information octet and the field,
+    // but nothing beyond the buffer's last cell.
+    int last = first + static_cast<int>(static_cast<std::uint16_t>(length)) + 2;
+    if (last > kOctetBufferLastIndex) last = kOctetBufferLastIndex;
+    const std::int16_t perWord = qd.GetSendSignalOctetsPerDataWord();
+    if (first >= 0 && first <= last) {
+        if (perWord == 1) {
+            for (int i = first; i <= last; ++i) {
+                words += i == first ? "H'" : ", H'";
+                AppendOctet(qd, words, i);
+            }
+        } else if (perWord == 2) {
+            for (int i = first; i <= last; i += 2) {
+                words += i == first ? "H'" : ", H'";
+                AppendOctet(qd, words, i + 1);
+                AppendOctet(qd, words, i);
+            }
+        }
     }
-    mtp.mtp3Standard = standard;
-    return previous;
+    qd.SetSendSignalDataWordString(std::move(words));
+}
+
+void PrintSendSignalDataWords(QuorvanDecoder& qd) {
+    if (!qd.GetSendSignalValid()) return;
+    if (!qd.GetSendSignalDataWordString().empty()) {
+        qd.PrintPlain("");
+        qd.PrintPlain(qd.GetSendSignalOctetsPerDataWord() == 1
+                          ? "QUORVAN 'SEND SIGNAL' DATA-WORD STRING FOR ABOVE DECODED MESSAGE : "
+                            "ONE OCTET PER DATA-WORD"
+                          : "QUORVAN 'SEND SIGNAL' DATA-WORD STRING FOR ABOVE DECODED MESSAGE : "
+                            "TWO OCTETS PER DATA-WORD");
+        qd.PrintPlain("");
+        qd.PrintPlain(qd.GetSendSignalDataWordString());
+        qd.PrintPlain("");
+    }
+    qd.SetSendSignalDataWordString(std::string());
 }
 
 }  // namespace quorvan

@@ -34,10 +34,8 @@ void DecodingSession::StartNewSession() {
     }
 
     qd.ClearMessageBuffer();
-    for (SignalTableRow& row : qd.SignalTable()) {
-        row.partFlags = {};
-        row.counters = {};
-    }
+    for (SignalTableRow& row : qd.SignalTable()) row.partFlags = {};
+    Seams().printout->StartSignalTraceSession(qd);
     Seams().transport->ResetSccpReassembly(qd);
     Seams().tcap->ResetTcapSessionState(qd);
     Seams().tcap->ResetTcapValues(qd);

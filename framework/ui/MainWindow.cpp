@@ -349,10 +349,22 @@ void MainWindow::BuildMenus() {
     })->setCheckable(true);
     options->addSeparator();
     AddItem(options, "&Create SEND SIGNAL Data Word String", "mnuOptionSendSignalDataWordString",
-            nullptr);
+            [&qd] {
+                qd.SetSendSignalValid(!qd.GetSendSignalValid());
+                qd.UpdateSendSignalMenu();
+            })
+        ->setCheckable(true);
     QMenu* words = options->addMenu("&Octets per Data Word");
-    AddItem(words, "&One Octet", "mnuOptionsSendSigOctetOne", nullptr);
-    AddItem(words, "&Two Octets", "mnuOptionsSendSigOctetTwo", nullptr);
+    words->menuAction()->setObjectName("mnuOptionSendSiglDWOctets");
+    menuActions_["mnuOptionSendSiglDWOctets"] = words->menuAction();
+    AddItem(words, "&One Octet", "mnuOptionsSendSigOctetOne", [&qd] {
+        qd.SetSendSignalOctetsPerDataWord(1);
+        qd.UpdateSendSignalMenu();
+    })->setCheckable(true);
+    AddItem(words, "&Two Octets", "mnuOptionsSendSigOctetTwo", [&qd] {
+        qd.SetSendSignalOctetsPerDataWord(2);
+        qd.UpdateSendSignalMenu();
+    })->setCheckable(true);
     options->addSeparator();
     AddItem(options, "&Set Default Version for TCAP User Protocols",
             "mnuOptionsSetDefaultVersionForTCAPUserProtocols", nullptr);
@@ -478,6 +490,13 @@ void MainWindow::Refresh() {
     const char* const zurnikControls[] = {"mnuOptZurnikTresk2", "mnuOptZurnikTresk3Tresk4",
                                           "mnuOptZurnikTresk5", "mnuOptZurnikSetup"};
     for (int i = 0; i < 4; ++i) check(zurnikControls[i], qd.GetGcpTreskType() == releases[i]);
+    const SendSignalMenuMarks& sendSignal = qd.GetSendSignalMenuMarks();
+    check("mnuOptionSendSignalDataWordString", sendSignal.createChecked);
+    enable("mnuOptionSendSiglDWOctets", sendSignal.octetsEnabled);
+    enable("mnuOptionsSendSigOctetOne", sendSignal.octetsEnabled);
+    enable("mnuOptionsSendSigOctetTwo", sendSignal.octetsEnabled);
+    check("mnuOptionsSendSigOctetOne", sendSignal.oneChecked);
+    check("mnuOptionsSendSigOctetTwo", sendSignal.twoChecked);
 
     std::string status =
         qd.GetRunScriptForDecoding()

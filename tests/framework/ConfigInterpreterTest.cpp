@@ -137,7 +137,7 @@ TEST_F(ConfigInterpreterTest, SignalSetupAddsAndReplacesRows) {
     const SignalTableRow& row = qd().SignalTable()[0];
     EXPECT_EQ(row.names[0], " SIGA ");
     EXPECT_FALSE(row.nameGiven[1]);
-    EXPECT_EQ(row.names[1], "xxxxxxxxxx");
+    EXPECT_EQ(row.names[1], " xxxxxxxxxx ");
     EXPECT_EQ(row.dataOffset, 9);
     EXPECT_FALSE(row.multiPart);
     EXPECT_EQ(row.skip, (std::array<std::int16_t, 4>{1, 2, 3, 4}));
@@ -150,8 +150,7 @@ TEST_F(ConfigInterpreterTest, SignalSetupAddsAndReplacesRows) {
     EXPECT_TRUE(row.endByOctetCount);
     EXPECT_EQ(row.octetCountText, "-S");
     EXPECT_EQ(row.script, "-");
-    EXPECT_EQ(row.octets.size(), 500u);
-    EXPECT_EQ(row.octets[499], "00");
+    EXPECT_TRUE(row.octets.empty());
 
     Apply(SignalLine("SIGM SIGN SIGO -", "0"));
     EXPECT_TRUE(qd().SignalTable()[2].multiPart);

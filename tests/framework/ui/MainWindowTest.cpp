@@ -343,3 +343,37 @@ TEST_F(MainWindowTest, Asn1ModuleToolsReportIntoThePane) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, SendSignalItemsSwitchTheOptionAndItsWordSize) {
+    QAction* create = window->MenuAction("mnuOptionSendSignalDataWordString");
+    QAction* octets = window->MenuAction("mnuOptionSendSiglDWOctets");
+    QAction* one = window->MenuAction("mnuOptionsSendSigOctetOne");
+    QAction* two = window->MenuAction("mnuOptionsSendSigOctetTwo");
+    ASSERT_TRUE(create && octets && one && two);
+    // Start-up: off, two octets a word, the word-size items greyed.
+    EXPECT_TRUE(create->isEnabled());
+    EXPECT_FALSE(create->isChecked());
+    EXPECT_FALSE(octets->isEnabled());
+    EXPECT_FALSE(one->isEnabled());
+    EXPECT_TRUE(two->isChecked());
+
+    create->trigger();
+    EXPECT_TRUE(window->Decoder().GetSendSignalValid());
+    EXPECT_TRUE(create->isChecked());
+    EXPECT_TRUE(octets->isEnabled());
+    EXPECT_TRUE(one->isEnabled());
+    one->trigger();
+    EXPECT_EQ(window->Decoder().GetSendSignalOctetsPerDataWord(), 1);
+    EXPECT_TRUE(one->isChecked());
+    EXPECT_FALSE(two->isChecked());
+    two->trigger();
+    EXPECT_EQ(window->Decoder().GetSendSignalOctetsPerDataWord(), 2);
+    EXPECT_TRUE(two->isChecked());
+    create->trigger();
+    EXPECT_FALSE(window->Decoder().GetSendSignalValid());
+    EXPECT_FALSE(two->isEnabled());
+}
+
+}  // namespace
