@@ -6,8 +6,8 @@
 #include "asn1/Asn1Def.h"
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
+#include "asn1/ParameterInterpretation.h"
 #include "framework/Conversions.h"
-#include "paraminterp/ParameterValueSeam.h"
 
 namespace quorvan {
 

@@ -1344,6 +1344,9 @@ int16_t CASN1Module::InterpretStandard(CTagData& inTagdata, CASN1& asn1Tags) {
     int16_t fromFirst = 0;
     CTagData tag;
     asn1Tags.Get_TagCopy(tag);
+    // The value is still inside its EXTERNAL: its object identifiers (the
+    // dialogue's application context) are reported as the direct reference is.
+    tag.blnExternalValid = inTagdata.blnExternalValid;
     arrDefinitions_[0]->StandardInterpretBER(tag, asn1Tags, -1, firstSeqOf, fromFirst);
     return -1;
 }

@@ -7,10 +7,10 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/BerTagList.h"
 #include "asn1/BerText.h"
+#include "asn1/ParameterInterpretation.h"
 #include "asn1/TagData.h"
 #include "framework/Conversions.h"
 #include "framework/Token.h"
-#include "paraminterp/ParameterValueSeam.h"
 #include "tcap/TcapAsn1Seam.h"
 
 namespace quorvan {

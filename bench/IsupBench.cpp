@@ -11,18 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
-#include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 
 namespace {
 
-class CountingSink : public quorvan::OutputSink {
-  public:
-    void WriteLine(std::string_view line) override { bytes_ += line.size(); }
-    std::size_t bytes_ = 0;
-};
+using quorvanbench::Octets;
 
 constexpr std::array<std::string_view, 6> kMsus = {
     "C5 83 AF 40 5B D5 00 01 00 A0 01 0A 02 02 07 05 81 90 84 19 0F 0A 07 03 17 93 33 93 79"
@@ -35,22 +31,10 @@ constexpr std::array<std::string_view, 6> kMsus = {
     "C5 02 ED E0 5B D5 00 10 00",
 };
 
-std::vector<std::uint8_t> Octets(std::string_view hex) {
-    std::string digits;
-    for (const char c : hex) {
-        if (c != ' ') digits += c;
-    }
-    std::vector<std::uint8_t> out;
-    for (std::size_t k = 0; k + 1 < digits.size(); k += 2) {
-        out.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(k, 2), nullptr, 16)));
-    }
-    return out;
-}
-
 void BM_IsupMessagesThroughMtp3(benchmark::State& state) {
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd(ui);
-    CountingSink sink;
+    quorvanbench::CountingSink sink;
     qd.SetOutputSink(&sink);
     qd.StartPrinterSession();
     qd.GetMTPData().mtp3Standard = 2;
@@ -62,15 +46,7 @@ void BM_IsupMessagesThroughMtp3(benchmark::State& state) {
     for (auto _ : state) {
         const auto& msu = msus[k];
         k = (k + 1) % msus.size();
-        const int count = static_cast<int>(msu.size()) - 1;
-        qd.SetOctetDecimal(0, count % 256);
-        qd.SetOctetDecimal(1, count / 256);
-        for (std::size_t i = 0; i < msu.size(); ++i) {
-            qd.SetOctetDecimal(2 + static_cast<int>(i), msu[i]);
-        }
-        qd.Set_MTPData_TotalSIFOctets(count);
-        qd.Set_MTPData_SIFLastOctet(2 + count);
-        qd.DecodeMessageOctets(0, 0, quorvan::ToInt(quorvan::DataType::Mtp3));
+        quorvanbench::DecodeMsuThroughMtp3(qd, msu);
     }
     benchmark::DoNotOptimize(sink.bytes_);
     state.SetItemsProcessed(state.iterations());

@@ -1,5 +1,5 @@
-// What the options and the configuration commands ask of the BSSMAP, DTAP
-// and BSSAP+ table loaders.
+// What the options and the configuration commands ask of the DTAP and BSSAP+
+// table loaders until they land.
 #pragma once
 
 #include <string>
@@ -8,13 +8,11 @@ namespace quorvan {
 
 class QuorvanDecoder;
 
-// Clear the loaded marks of the BSSMAP and DTAP table files, so that the next
-// message of each loads the GSM or CDMA tables anew.
-void ResetBssmapTables(QuorvanDecoder& qd);
+// Clear the loaded mark of the DTAP table file, so that the next message
+// loads the GSM or CDMA tables anew. (BSSMAP: bssap/Bssmap.h.)
 void ResetDtapTables(QuorvanDecoder& qd);
 
 // Table files by kind: 1 GSM, 2 CDMA.
-void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path);
 void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path);
 void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& path);
 

@@ -1,8 +1,7 @@
-// Placeholder bodies until the BSSAP family lands. The BSSAP entry prints the
-// framing it can read without the table files (its heading, the length
-// indicator and the discrimination octet); everything else of a message is
-// left to the audit of unread octets. The script decoder objects accept a
-// table file that exists and decode nothing with it.
+// Placeholder bodies until the DTAP, BSSAP+ and BTAP engines land: they
+// decode nothing, and the audit of unread octets lists their octets. The
+// script decoder objects accept a table file that exists and decode nothing
+// with it.
 #include "bssap/BssapDecodeSeam.h"
 
 #include <filesystem>
@@ -11,26 +10,10 @@
 
 namespace quorvan {
 
-void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t, const std::string& indent,
-                 const std::string&) {
-    const bool dtap = qd.ReadBitValue(index + 1, 0, 0, 8) == 1;
-    qd.SetProtocolName(dtap ? "DTAP" : "BSSMAP");
-    const std::string inner = indent + " ";
-    qd.PrintLine(indent, "BSSAP Protocol : ", "", 0);
-    qd.PrintLine(inner, "Length indicator", std::to_string(qd.ReadOctetDecimal(index)));
-    qd.PrintLine(inner, "Discrimination parameter",
-                 qd.ReadBitmapAndDecimalValue(index + 1, 0, 0, 8) +
-                     (dtap ? ", Transparent" : ", Not transparent"));
-    qd.PrintLine(inner, "Spare", qd.ReadBitMap(index + 1, 1, 7, 8));
-    qd.PrintLine(inner, "BSSAP", dtap ? "DTAP" : "BSSMAP");
-}
-
 void DecodeDtap(QuorvanDecoder&, std::int16_t, std::int16_t, const std::string&, std::int16_t,
                 const std::string&) {}
 
 void DecodeDtapFromDlci(QuorvanDecoder&, std::int16_t, std::int16_t, const std::string&) {}
-
-void DecodeBssmapMessage(QuorvanDecoder&, std::int16_t, const std::string&) {}
 
 void DecodeBssapPlus(QuorvanDecoder&, std::int16_t, const std::string&) {}
 

@@ -1,6 +1,7 @@
 // What the dispatch hub, the raw-decode reader and the protocol services of
-// the central object ask of the BSSAP family: the BSSAP, BSSMAP, DTAP,
-// BSSAP+ and BTAP entries, and the configurable decoder objects of scripts.
+// the central object ask of the BSSAP family until its engines land: the
+// DTAP, BSSAP+ and BTAP entries, and the configurable decoder objects of
+// scripts. The BSSAP entry and the BSSMAP engine are in bssap/Bssmap.h.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +11,12 @@ namespace quorvan {
 
 class QuorvanDecoder;
 
-// BSSAP message whose length octet is at index; callerWord "BSSAP" or "RANAP".
-void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                 const std::string& indent, const std::string& callerWord);
 // DTAP layer-3 message.
 void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                 const std::string& indent, std::int16_t flag, const std::string& callerWord);
 // DTAP message after its DLCI octet at index.
 void DecodeDtapFromDlci(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                         const std::string& indent);
-// BSSMAP message whose discrimination octet is at index.
-void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index, const std::string& indent);
 // BSSAP+ message whose length octet is at index.
 void DecodeBssapPlus(QuorvanDecoder& qd, std::int16_t index, const std::string& indent);
 // BTAP message whose length octet is at index.
@@ -41,7 +37,7 @@ class CBssmap {
                        const std::string& indent);
 
   private:
-    QuorvanDecoder& qd_;
+    [[maybe_unused]] QuorvanDecoder& qd_;
     std::string fileName_;
     bool loaded_ = false;
 };
@@ -55,7 +51,7 @@ class CDtap {
                      std::int16_t index, std::int16_t length, const std::string& indent);
 
   private:
-    QuorvanDecoder& qd_;
+    [[maybe_unused]] QuorvanDecoder& qd_;
     std::string fileName_;
     bool loaded_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "bssap/BssapConfigSeam.h"
 #include "bssap/BssapDecodeSeam.h"
+#include "bssap/Bssmap.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"

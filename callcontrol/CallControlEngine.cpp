@@ -4,12 +4,12 @@
 
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/TableScriptPath.h"
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/config/ConfigText.h"
-#include "platform/ProgramFolder.h"
 
 namespace quorvan {
 namespace {
@@ -327,15 +327,7 @@ void DecodeParameterContents(QuorvanDecoder& qd, int parameterCode, int index, i
 }
 
 std::string ResolveScriptPath(QuorvanDecoder& qd, std::string_view scriptName) {
-    const std::string_view name = TrimText(scriptName, " ");
-    const std::string upper = config::Upper(name.substr(0, 9));
-    if (upper == "APP.PATH\\" || upper == "APP.PATH/") {
-        return platform::ProgramFolder().string() + std::string(name.substr(8));
-    }
-    if (name.find_first_of("\\/:") == std::string_view::npos) {
-        return GetCallControlState(qd).tableFolder + "/" + std::string(name);
-    }
-    return std::string(name);
+    return ResolveTableScriptPath(GetCallControlState(qd).tableFolder, scriptName);
 }
 
 std::int64_t GetMessageCic(QuorvanDecoder& qd) {

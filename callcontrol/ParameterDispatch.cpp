@@ -117,6 +117,11 @@ void PrintParameterOctets(QuorvanDecoder& qd, int index, int length, std::string
 }
 
 void PrintDss1ElementOctets(QuorvanDecoder& qd, int decodeNumber, int index, int length) {
+    // Elements coded as the ITU-T ISUP parameters are decoded by their decoders.
+    if (decodeNumber >= 1000 && decodeNumber <= 1999) {
+        DecodeParameterByNumber(qd, decodeNumber, index, length);
+        return;
+    }
     PrintParameterOctets(qd, index, length, "");
 }
 

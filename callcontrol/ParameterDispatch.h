@@ -27,8 +27,9 @@ void DecodeParameterByNumber(QuorvanDecoder& qd, int decodeNumber, int index, in
 // hex value; nothing for a length of 0 or less.
 void PrintParameterOctets(QuorvanDecoder& qd, int index, int length, std::string_view indent);
 
-// The octet lines of a DSS1 element whose table names a decode number of
-// 9000 to 9999.
+// The contents of a DSS1 element: a decode number of 1000 to 1999 goes to
+// its ITU-T ISUP decoder, any other (9000 to 9999 among them) prints the
+// octet lines.
 void PrintDss1ElementOctets(QuorvanDecoder& qd, int decodeNumber, int index, int length);
 
 // The common report of a length a decoder cannot use (octets marked read).

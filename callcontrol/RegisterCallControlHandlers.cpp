@@ -82,6 +82,10 @@ class Seam final : public CallControlSeam {
                               const std::string& indent) override {
         ::quorvan::PrintParameterOctets(qd, index, length, indent);
     }
+    void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length,
+                               const std::string& caption) override {
+        ::quorvan::DecodeUserServiceInfo(qd, index, length, caption);
+    }
     void InitAal2Module(QuorvanDecoder& qd) override { ::quorvan::InitAal2Module(qd); }
     void InitDss1Module(QuorvanDecoder& qd) override { ::quorvan::InitDss1Module(qd); }
     void ClearIsupConfigurationLoaded(QuorvanDecoder& qd) override {

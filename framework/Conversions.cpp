@@ -1,8 +1,10 @@
 #include "framework/Conversions.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "platform/UserInterface.h"
 
@@ -50,12 +52,6 @@ std::int32_t FieldValue(int startBit, int stopBit, BitAt bitAt) {
         value = (value << 1) | (bitAt(k) ? 1U : 0U);
     }
     return static_cast<std::int32_t>(value);
-}
-
-std::string FormatDouble(double value) {
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    return buffer;
 }
 
 void AppendHexAtLeastTwo(std::string& out, std::uint32_t value) {
@@ -210,13 +206,28 @@ double Get_BigHex2Dec(std::string_view hex) {
 std::string GetHex2DecimalString(std::string_view hexOctets) {
     const std::string text = UpperTrimmed(hexOctets);
     std::size_t begin = text.size() % 2;  // an odd first digit is not used
-    double value = 0;
+    // Exact for any length: the value in base 10^9 limbs, least significant first.
+    constexpr std::uint64_t kLimb = 1000000000;
+    std::vector<std::uint32_t> limbs{0};
     for (; begin < text.size(); begin += 2) {
         const int high = HexValue(text[begin]);
         const int low = HexValue(text[begin + 1]);
-        value = value * 256 + (high < 0 ? 0 : high) * 16 + (low < 0 ? 0 : low);
+        std::uint64_t carry =
+            static_cast<std::uint64_t>((high < 0 ? 0 : high) * 16 + (low < 0 ? 0 : low));
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = static_cast<std::uint64_t>(limb) * 256 + carry;
+            limb = static_cast<std::uint32_t>(product % kLimb);
+            carry = product / kLimb;
+        }
+        if (carry != 0) limbs.push_back(static_cast<std::uint32_t>(carry));
     }
-    return FormatDouble(value);
+    std::string decimal = std::to_string(limbs.back());
+    for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+        const std::string part = std::to_string(limbs[i]);
+        decimal.append(9 - part.size(), '0');
+        decimal += part;
+    }
+    return decimal;
 }
 
 std::string Get2sCompOfHex(std::string_view hex) {

@@ -110,7 +110,8 @@ void DecodeMtp3UserWithoutHeader(QuorvanDecoder& qd, HubMessage& msg) {
     int length = hub::Octet(qd, index - 1) + 256 * hub::Octet(qd, index);
     length = hub::FitLength(qd, index + 1, length);
     qd.Set_MTPData_TotalSIFOctets(length);
-    qd.Set_MTPData_SIFLastOctet(index + length + 1);
+    // The user part is the L octets index + 1 to index + L.
+    qd.Set_MTPData_SIFLastOctet(index + length);
     Seams().capture->SetExportFirstOctet(qd, static_cast<std::int16_t>(index + 1));
     Seams().capture->SetExportOctetCount(qd, static_cast<std::int16_t>(length));
     msg.length = length;

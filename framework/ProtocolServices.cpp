@@ -335,6 +335,10 @@ void ProtocolServices::DecodeISDNPI(std::string_view hex, int protocol, bool& pr
     });
 }
 
+void ProtocolServices::DecodeLaidOctets(std::string_view hex, const std::function<void()>& decode) {
+    RunNestedDecode(Self(), hex, true, decode);
+}
+
 int ProtocolServices::Decode_ITU_TUP(int index) {
     auto& qd = Self();
     if (qd.GetSI4IUP()) {

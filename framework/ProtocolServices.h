@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class ProtocolServices : public Component<ProtocolServices> {
     void DecodeBSSIEI(std::string_view hex, const std::string& protocolWord);
     // protocol 1: ISUP parameter, 2: DSS1 information element.
     void DecodeISDNPI(std::string_view hex, int protocol, bool& printFlag);
+    // Lays the octets into the buffer from octet 1 with their count in
+    // octet 0, runs `decode` and restores the buffer as the decodes above do.
+    void DecodeLaidOctets(std::string_view hex, const std::function<void()>& decode);
 
     // Service indicator 4: UK IUP when "SI=4 is IUP" is on, else the TUP advice.
     int Decode_ITU_TUP(int index);

@@ -137,6 +137,12 @@ class TcapSeam {
     virtual void ResetTcapSessionState(QuorvanDecoder& qd) {}
     virtual void ResetTcapValues(QuorvanDecoder& qd) {}
     virtual void LoadTcapOpcodeTable(QuorvanDecoder& qd) {}
+    // The MAP version of the current dialogue; 1 when the TCAP user is not MAP.
+    virtual int GetMapVersion(QuorvanDecoder& qd) { return 1; }
+    // The IS-41 interpretation of a value by its "IS41_" keyword.
+    virtual void DecodeIs41Parameter(QuorvanDecoder& qd, const std::string& keyword,
+                                     const std::string& hex, const std::string& name,
+                                     const std::string& labelType) {}
 };
 
 // Call control: ISUP, BICC, AAL2, DSS1, LAPD and their embedded parts.
@@ -159,6 +165,9 @@ class CallControlSeam {
                                   const std::string& indent, bool& printCircuit) {}
     virtual void PrintParameterOctets(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                                       const std::string& indent) {}
+    // The ITU-T user service information decoder (its caption is the indent).
+    virtual void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length,
+                                       const std::string& caption) {}
     virtual void InitAal2Module(QuorvanDecoder& qd) {}
     virtual void InitDss1Module(QuorvanDecoder& qd) {}
     virtual void ClearIsupConfigurationLoaded(QuorvanDecoder& qd) {}
@@ -191,6 +200,8 @@ class BssapSeam {
     }
     virtual void DecodeProtocol(QuorvanDecoder& qd, int protocolType, int messageType, int index,
                                 int length, int protocolDiscriminator, const std::string& indent) {}
+    // The text of GSM 7-bit packed septets given as hex.
+    virtual std::string SeptetHexToText(QuorvanDecoder& qd, std::string_view hex) { return {}; }
 };
 
 // The script engine.

@@ -277,6 +277,17 @@ bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::stri
     return false;
 }
 
+void DecodeRawMessages(quorvan::QuorvanDecoder& qd, std::string_view startKeyword,
+                       const std::vector<std::string>& messages) {
+    qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
+    qd.WriteLineToDecoder(std::string(startKeyword), false);
+    for (const std::string& message : messages) {
+        qd.WriteLineToDecoder(message, false);
+        qd.WriteLineToDecoder(std::string(), false);
+    }
+    qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+}
+
 TableAndMessages SplitTableAndMessages(const std::uint8_t* data, std::size_t size,
                                        std::string_view separator,
                                        const std::vector<std::string>& defaults,
@@ -298,6 +309,25 @@ std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* 
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
+}
+
+int LoadHexOctets(quorvan::QuorvanDecoder& qd, std::string_view hex, int first, int maxOctets) {
+    int count = 0;
+    int digit = -1;
+    for (const char c : hex) {
+        int v = -1;
+        if (c >= '0' && c <= '9') v = c - '0';
+        if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+        if (v < 0) continue;
+        if (digit < 0) {
+            digit = v;
+        } else if (count < maxOctets) {
+            qd.SetOctetDecimal(first + count++, digit * 16 + v);
+            digit = -1;
+        }
+    }
+    return count;
 }
 
 }  // namespace quorvanfuzz

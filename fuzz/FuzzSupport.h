@@ -121,6 +121,11 @@ TableAndMessages SplitTableAndMessages(const std::uint8_t* data, std::size_t siz
                                        const std::vector<std::string>& defaults,
                                        std::vector<std::string>& given);
 
+// Feeds the messages to the raw-decode reader after the start keyword
+// (":START_SCCP" ...), each as one hex line and an empty line.
+void DecodeRawMessages(quorvan::QuorvanDecoder& qd, std::string_view startKeyword,
+                       const std::vector<std::string>& messages);
+
 // Whether the text holds the word, ASCII letters compared without case.
 bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::string_view word);
 
@@ -128,5 +133,10 @@ bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::stri
 // its path.
 std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* data,
                                      std::size_t size);
+
+// The hex digits of the text as octets into the buffer from `first` on, at
+// most maxOctets of them (other characters are skipped, an odd last digit
+// dropped); the number stored.
+int LoadHexOctets(quorvan::QuorvanDecoder& qd, std::string_view hex, int first, int maxOctets);
 
 }  // namespace quorvanfuzz

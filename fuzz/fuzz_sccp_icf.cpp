@@ -55,13 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (anyBlock ? !hasBlock : standard != 2) continue;
         quorvan::SetMtp3Standard(qd, standard);
         st.tablesLoaded = false;
-        qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
-        qd.WriteLineToDecoder(":START_SCCP", false);
-        for (const std::string& message : *messages) {
-            qd.WriteLineToDecoder(message, false);
-            qd.WriteLineToDecoder(std::string(), false);
-        }
-        qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+        quorvanfuzz::DecodeRawMessages(qd, ":START_SCCP", *messages);
     }
     // Back to the shipped table's path for the next input (which reads its
     // own table anyway); the MTP standard goes back with the settings.

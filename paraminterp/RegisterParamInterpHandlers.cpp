@@ -1,8 +1,13 @@
 #include "paraminterp/RegisterParamInterpHandlers.h"
 
+#include "asn1/Asn1Host.h"
+#include "asn1/ParameterInterpretation.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "paraminterp/ChargingSignalInfoSeam.h"
+#include "paraminterp/ParaType.h"
+#include "paraminterp/ParameterByType.h"
+#include "paraminterp/ParameterDecoders.h"
 #include "paraminterp/TimeStamp.h"
 #include "paraminterp/TimeStampEpoch.h"
 #include "paraminterp/TimeStampSeam.h"
@@ -26,11 +31,37 @@ class Seam final : public ParamInterpSeam {
     }
 };
 
+// What the BER and PER printers ask of the interpretation.
+class Interpreter final : public ParameterInterpreter {
+  public:
+    std::string GetParaFilePath(Asn1Host& host) override {
+        return ::quorvan::GetParaFilePath(ParaFilesOf(host));
+    }
+    void DecodeParameterByType(Asn1Host& host, CASN1& tagList, std::string_view label,
+                               std::string_view typeLabel, std::string_view contentsHex,
+                               std::string_view asn1Type, std::string_view folder) override {
+        std::string moduleFolder(folder);
+        ::quorvan::DecodeParameterByType(host, tagList, label, typeLabel, contentsHex, asn1Type,
+                                         moduleFolder);
+    }
+    std::string LoadParaFileForAsn1Module(Asn1Host& host, std::string_view moduleFile) override {
+        return ::quorvan::LoadParaFileForAsn1Module(ParaFilesOf(host), moduleFile, host.Ui());
+    }
+    void DecodePerParameterByType(Asn1Host& host, std::string_view, std::string_view label,
+                                  std::string_view value) override {
+        if (QuorvanDecoder* qd = host.Decoder())
+            ::quorvan::DecodePerParameterByType(*qd, label, value);
+    }
+};
+
 }  // namespace
 
 void RegisterParamInterpHandlers() {
     static Seam seam;
     Seams().paramInterp = &seam;
+    static Interpreter interpreter;
+    SetParameterInterpretation(&interpreter);
+    RegisterBuiltInParameterDecoders();
     RegisterScriptService("TIMESTAMP.SETTIMESTAMPSTRING",
                           [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
                               SetTimeStampString(qd, args[0].text);

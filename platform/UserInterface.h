@@ -73,6 +73,15 @@ struct ListChoiceRequest {
     std::size_t preselected = 0;
 };
 
+// The TCAP-user dialog: which application protocol decodes the components
+// of a subsystem number that has no TCAP user.
+struct TcapUserRequest {
+    std::string ssnLine;             // "Can not find TCAP-User for SSN = ..."
+    std::string inputLineLine;       // "Input Line Number : ..." or empty
+    std::vector<std::string> users;  // "MAP", "INAP", "CAP", "MOVRIN"
+    std::string preselected;
+};
+
 struct SccpUserAnswer {
     std::string user;            // the combo box text
     bool applyToSession = true;  // "Apply to this session"
@@ -140,6 +149,12 @@ class UserInterface {
     // Without a window the dialog's defaults answer: the preselected user,
     // applied to the session.
     virtual std::optional<SccpUserAnswer> AskSccpUser(const SccpUserRequest& request) {
+        return SccpUserAnswer{request.preselected, true};
+    }
+
+    // Asks for the TCAP user of a subsystem number; nothing when cancelled.
+    // Without a window the preselected user answers, applied to the session.
+    virtual std::optional<SccpUserAnswer> AskTcapUser(const TcapUserRequest& request) {
         return SccpUserAnswer{request.preselected, true};
     }
 };

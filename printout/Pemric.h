@@ -120,6 +120,10 @@ int IsPemricTagPresent(QuorvanDecoder& qd, int tag);
 std::string GetPemricTagInstanceData(QuorvanDecoder& qd, int tag, int instance);
 void DecodePemricCellGlobalIdentity(QuorvanDecoder& qd, int first, int length,
                                     const std::string& indent);
+// "MCC-MNC-LAC" of the five octets of a location area identification from
+// `first` (read and marked), with "-<cell identity>" of the next two when
+// withCell is set.
+std::string ReadPemricLocationText(QuorvanDecoder& qd, int first, bool withCell);
 
 // ---- Communication-buffer trace log (decoder mode 5) -------------------------------------------
 

@@ -5,7 +5,7 @@
 namespace quorvan {
 
 PemricFields::PemricFields(QuorvanDecoder& qd, int first, int length, std::string_view indent)
-    : qd_(qd), first_(first), length_(length), field_(indent) {
+    : qd_(qd), first_(first), length_(length), given_(indent), field_(indent) {
     field_ += ' ';
 }
 
@@ -13,8 +13,16 @@ int PemricFields::Octet(int octet) {
     return qd_.ReadOctetDecimal(IndexOf(octet));
 }
 
+std::string PemricFields::OctetHex(int octet) {
+    return qd_.ReadOctetHex(IndexOf(octet));
+}
+
 bool PemricFields::LengthAccepted(bool accepted) {
-    if (!accepted) qd_.PrintInvalidLengthAndOctets(first_, length_, field_);
+    return LengthAccepted(accepted, field_);
+}
+
+bool PemricFields::LengthAccepted(bool accepted, std::string_view reportIndent) {
+    if (!accepted) qd_.PrintInvalidLengthAndOctets(first_, length_, reportIndent);
     return accepted;
 }
 

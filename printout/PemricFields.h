@@ -21,14 +21,22 @@ class PemricFields {
     PemricFields(QuorvanDecoder& qd, int first, int length, std::string_view indent);
 
     const std::string& Indent() const { return field_; }
+    // The indent the decoder was given (the field indent without its blank).
+    const std::string& GivenIndent() const { return given_; }
+    // From here on the lines go to the given indent instead.
+    void UseGivenIndent() { field_ = given_; }
     // Buffer index of octet n of the parameter (octet 1 at the first index).
     int IndexOf(int octet) const { return first_ + octet - 1; }
     // The value of octet n, read and marked.
     int Octet(int octet);
+    // Its two upper-case hex digits, read and marked.
+    std::string OctetHex(int octet);
 
     // False, after the invalid-length report at the field indent, when the
     // length is not accepted.
     bool LengthAccepted(bool accepted);
+    // The same with the report at another indent.
+    bool LengthAccepted(bool accepted, std::string_view reportIndent);
 
     // "<bit map>, 0x<hex>, Octet-<n>" with an empty label.
     void OctetLine(int octet);
@@ -60,6 +68,7 @@ class PemricFields {
     QuorvanDecoder& qd_;
     int first_;
     int length_;
+    std::string given_;
     std::string field_;
 };
 

@@ -84,13 +84,7 @@ std::string GetPemricTagInstanceData(QuorvanDecoder& qd, int tag, int instance) 
     return Trimmed(std::string_view(text).substr(from, to == std::string::npos ? to : to - from));
 }
 
-void DecodePemricCellGlobalIdentity(QuorvanDecoder& qd, int first, int length,
-                                    const std::string& indent) {
-    const std::string field = indent + " ";
-    if (length != 7) {
-        qd.PrintInvalidLengthAndOctets(first, length, field);
-        return;
-    }
+std::string ReadPemricLocationText(QuorvanDecoder& qd, int first, bool withCell) {
     const int o1 = qd.ReadOctetDecimal(first);
     const int o2 = qd.ReadOctetDecimal(first + 1);
     const int o3 = qd.ReadOctetDecimal(first + 2);
@@ -104,9 +98,22 @@ void DecodePemricCellGlobalIdentity(QuorvanDecoder& qd, int first, int length,
     text += kDigits[o3 >> 4];
     if ((o2 >> 4) != 0xF) text += kDigits[o2 >> 4];
     const int lac = qd.ReadOctetDecimal(first + 3) * 256 + qd.ReadOctetDecimal(first + 4);
-    const int cell = qd.ReadOctetDecimal(first + 5) * 256 + qd.ReadOctetDecimal(first + 6);
-    text += '-' + std::to_string(lac) + '-' + std::to_string(cell);
-    qd.PrintLine(field, "Cell ID", text);
+    text += '-' + std::to_string(lac);
+    if (withCell) {
+        const int cell = qd.ReadOctetDecimal(first + 5) * 256 + qd.ReadOctetDecimal(first + 6);
+        text += '-' + std::to_string(cell);
+    }
+    return text;
+}
+
+void DecodePemricCellGlobalIdentity(QuorvanDecoder& qd, int first, int length,
+                                    const std::string& indent) {
+    const std::string field = indent + " ";
+    if (length != 7) {
+        qd.PrintInvalidLengthAndOctets(first, length, field);
+        return;
+    }
+    qd.PrintLine(field, "Cell ID", ReadPemricLocationText(qd, first, true));
 }
 
 }  // namespace quorvan

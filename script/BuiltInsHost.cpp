@@ -138,7 +138,7 @@ const BuiltIn kHost[] = {
      1,
      {K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q&) { c.SetNumber(Hex2Decimal(c.Text(0))); }>},
+     OnDecoder<+[](BuiltInCall& c, Q&) { c.SetNumber(c.host.Hex2Decimal(c.Text(0))); }>},
     {"QUORVANDECODER.BIN2DECIMAL",
      1,
      1,
@@ -308,7 +308,7 @@ const BuiltIn kHost[] = {
      0,
      {},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetNumber(q.GetMtp3Standard()); }>},
+     OnDecoder<+[](BuiltInCall& c, Q&) { c.SetNumber(c.host.GetMtp3Standard()); }>},
     {"QUORVANDECODER.SETMTP3STANDARD", 1, 1, {K::Short}, {}, OnDecoder<+[](BuiltInCall& c, Q& q) {
          c.SetNumber(Seams().printout->SetMtp3Standard(q, S16(c, 0)));
      }>},
@@ -318,21 +318,20 @@ const BuiltIn kHost[] = {
      1,
      {K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.DecodeBSS(c.Text(0)); }>},
+     OnDecoder<+[](BuiltInCall& c, Q&) { c.host.DecodeBSS(c.Text(0)); }>},
     {"QUORVANDECODER.DECODEBSSIEI",
      1,
      2,
      {K::Text, K::Text},
      {"", "GSM-0408"},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.DecodeBSSIEI(c.Text(0), c.Text(1)); }>},
+     OnDecoder<+[](BuiltInCall& c, Q&) { c.host.DecodeBSSIEI(c.Text(0), c.Text(1)); }>},
     {"QUORVANDECODER.DECODEISDNPI",
      2,
      3,
      {K::Text, K::Short, K::Flag},
      {"", "", "TRUE"},
-     OnDecoder<+[](BuiltInCall& c, Q& q) {
-         bool printNameAndLength = c.Flag(2);
-         q.DecodeISDNPI(c.Text(0), c.Number(1), printNameAndLength);
+     OnDecoder<+[](BuiltInCall& c, Q&) {
+         c.host.DecodeISDNPI(c.Text(0), c.Number(1), c.Flag(2));
      }>},
     // Carried by the ASN.1 decoders of other subsystems (script services).
     {"QUORVANDECODER.DECODEASN1NSAPADDRESS", 3, 3, {K::Text, K::Text, K::Text}, {}, nullptr},
@@ -468,9 +467,12 @@ const BuiltIn kProtocol[] = {
     {"ISUP.GETMESSAGECIC", 0, 0, {}, {}, nullptr, ValueKind::Number, "-1"},
     {"ISUP.UNDERLINEMSGPARANAME", 0, 0, {}, {}, nullptr, ValueKind::Boolean, "FALSE"},
     {"ISUP.DECODEITUISUPUSERSRVINFO", 3, 3, {K::Short, K::Short, K::Text}, {}, nullptr},
-    {"DTAP.DECODEIEI", 3, 3, {K::Short, K::Text, K::Text}, {}, OnDecoder<+[](BuiltInCall& c, Q& q) {
-         Seams().bssap->DecodeDtapIei(q, S16(c, 0), c.Text(1), c.Text(2));
-     }>},
+    {"DTAP.DECODEIEI",
+     3,
+     3,
+     {K::Short, K::Text, K::Text},
+     {},
+     OnDecoder<+[](BuiltInCall& c, Q&) { c.host.DecodeDtapIei(S16(c, 0), c.Text(1), c.Text(2)); }>},
     {"BSSMAP.DECODEBSSMAPMESSAGE", 3, 3, {K::Short, K::Short, K::Text}, {}, nullptr},
     {"ASN1.DECODEASN1",
      4,

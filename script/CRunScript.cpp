@@ -75,8 +75,7 @@ std::string InitialValue(std::string_view type) {
 
 }  // namespace
 
-CRunScript::CRunScript(QuorvanDecoder& qd)
-    : ownedHost_(std::make_unique<QuorvanScriptHost>(qd)), host_(*ownedHost_) {}
+CRunScript::CRunScript(QuorvanDecoder& qd) : host_(ProgramHost(qd)) {}
 
 CRunScript::CRunScript(ScriptHost& host) : host_(host) {}
 

@@ -152,7 +152,6 @@ class CRunScript {
                          ValueKind kind, bool& error, int& next);
     int FindBlockEnd(int from, int stop, int kind, int* middle) const;
 
-    std::unique_ptr<ScriptHost> ownedHost_;
     ScriptHost& host_;
     std::string scriptFile_;
     bool fileGiven_ = false;

@@ -1,7 +1,10 @@
 #include "script/QuorvanScriptHost.h"
 
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
+#include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
@@ -33,6 +36,69 @@ CScriptVar& QuorvanScriptHost::ScriptVars() {
 
 ScriptRunState& QuorvanScriptHost::RunState() {
     return qd_.Module<ScriptEngineState>().run;
+}
+
+void QuorvanScriptHost::DecodeBSS(std::string_view hex) {
+    qd_.DecodeBSS(hex);
+}
+void QuorvanScriptHost::DecodeBSSIEI(std::string_view hex, const std::string& protocolWord) {
+    qd_.DecodeBSSIEI(hex, protocolWord);
+}
+void QuorvanScriptHost::DecodeISDNPI(std::string_view hex, int protocol, bool printNameAndLength) {
+    qd_.DecodeISDNPI(hex, protocol, printNameAndLength);
+}
+void QuorvanScriptHost::DecodeRanap(std::int16_t index, std::int16_t flag, const std::string& hex) {
+    DecodeContext ctx(qd_);
+    HandOff args;
+    args.index = index;
+    args.flag = flag;
+    args.word = hex;
+    HandOffTo(DataType::Ranap, ctx, args);
+}
+void QuorvanScriptHost::DecodeIs41Parameter(const std::string& keyword, const std::string& hex,
+                                            const std::string& name, const std::string& labelType) {
+    Seams().tcap->DecodeIs41Parameter(qd_, keyword, hex, name, labelType);
+}
+void QuorvanScriptHost::DecodeDtap(std::int16_t index, std::int16_t length,
+                                   const std::string& indent, std::int16_t flag,
+                                   const std::string& callerWord) {
+    Seams().bssap->DecodeDtap(qd_, index, length, indent, flag, callerWord);
+}
+void QuorvanScriptHost::DecodeDtapIei(std::int16_t index, const std::string& indent,
+                                      const std::string& protocolWord) {
+    Seams().bssap->DecodeDtapIei(qd_, index, indent, protocolWord);
+}
+int QuorvanScriptHost::GetMapVersion() {
+    return Seams().tcap->GetMapVersion(qd_);
+}
+int QuorvanScriptHost::GetMtp3Standard() {
+    return qd_.GetMtp3Standard();
+}
+std::string QuorvanScriptHost::SeptetHexToText(std::string_view hex) {
+    return Seams().bssap->SeptetHexToText(qd_, hex);
+}
+
+namespace {
+
+// Not copied when a decoder returns to its start-up state: the host answers
+// for its own decoder only.
+struct ProgramHostState {
+    ProgramHostState() = default;
+    ProgramHostState(const ProgramHostState&) = delete;
+    ProgramHostState& operator=(const ProgramHostState&) = delete;
+    std::unique_ptr<ScriptHost> host;
+};
+
+}  // namespace
+
+ScriptHost& ProgramHost(QuorvanDecoder& qd) {
+    auto& state = qd.Module<ProgramHostState>();
+    if (!state.host) state.host = std::make_unique<QuorvanScriptHost>(qd);
+    return *state.host;
+}
+
+void InstallProgramHost(QuorvanDecoder& qd, std::unique_ptr<ScriptHost> host) {
+    qd.Module<ProgramHostState>().host = std::move(host);
 }
 
 }  // namespace quorvan

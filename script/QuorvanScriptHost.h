@@ -32,8 +32,30 @@ class QuorvanScriptHost : public ScriptHost {
     ScriptRunState& RunState() override;
     QuorvanDecoder* Decoder() override { return &qd_; }
 
-  private:
+    // The trace decoder's answers: its nested decoders, the TCAP and BSSAP
+    // seams and the RANAP entry.
+    void DecodeBSS(std::string_view hex) override;
+    void DecodeBSSIEI(std::string_view hex, const std::string& protocolWord) override;
+    void DecodeISDNPI(std::string_view hex, int protocol, bool printNameAndLength) override;
+    void DecodeRanap(std::int16_t index, std::int16_t flag, const std::string& hex) override;
+    void DecodeIs41Parameter(const std::string& keyword, const std::string& hex,
+                             const std::string& name, const std::string& labelType) override;
+    void DecodeDtap(std::int16_t index, std::int16_t length, const std::string& indent,
+                    std::int16_t flag, const std::string& callerWord) override;
+    void DecodeDtapIei(std::int16_t index, const std::string& indent,
+                       const std::string& protocolWord) override;
+    int GetMapVersion() override;
+    int GetMtp3Standard() override;
+    std::string SeptetHexToText(std::string_view hex) override;
+
+  protected:
     QuorvanDecoder& qd_;
 };
+
+// The host whose answers a decoder's script runs and value interpretations
+// use: the trace decoder's (QuorvanScriptHost) until another is installed.
+ScriptHost& ProgramHost(QuorvanDecoder& qd);
+// Makes `host` the decoder's program host; it must answer for that decoder.
+void InstallProgramHost(QuorvanDecoder& qd, std::unique_ptr<ScriptHost> host);
 
 }  // namespace quorvan

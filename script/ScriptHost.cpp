@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "framework/Conversions.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "script/CScriptVar.h"
@@ -68,6 +69,10 @@ void ScriptHost::VarDelete(const std::string& user, const std::string& name) {
 
 std::string ScriptHost::ResolveFilePath(const std::string& path) {
     return ResolvePathString(path);
+}
+
+std::int32_t ScriptHost::Hex2Decimal(std::string_view hex) {
+    return ::quorvan::Hex2Decimal(hex);
 }
 
 }  // namespace quorvan

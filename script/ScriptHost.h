@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -131,6 +132,54 @@ class ScriptHost {
     // Shows a box; true when both report flags are on (for report-style
     // boxes).
     bool ReportingOn() { return GetReportError() && GetReportScriptError(); }
+
+    // ---- Answers that differ between the decoder programs ----------------------------
+    // The trace decoder's host hands these to its protocol decoders; the file
+    // decoder's host answers with placeholders. This base answers as a host
+    // without protocol decoders: nothing is printed, the MAP version is 1,
+    // the MTP standard 2 (ITU-T), 7-bit text is empty and Hex2Decimal
+    // follows the trace decoder's rule.
+    // A BSSAP message (discrimination octet first) as hex.
+    virtual void DecodeBSS(std::string_view hex) { (void)hex; }
+    // One DTAP information element as hex, for the protocol word.
+    virtual void DecodeBSSIEI(std::string_view hex, const std::string& protocolWord) {
+        (void)hex, (void)protocolWord;
+    }
+    // A run of ISUP parameters (protocol 1) or Q.931 elements (protocol 2) as
+    // hex; their name and length lines only with printNameAndLength.
+    virtual void DecodeISDNPI(std::string_view hex, int protocol, bool printNameAndLength) {
+        (void)hex, (void)protocol, (void)printNameAndLength;
+    }
+    // A RANAP PDU: from the message buffer at the index, or the hex text.
+    virtual void DecodeRanap(std::int16_t index, std::int16_t flag, const std::string& hex) {
+        (void)index, (void)flag, (void)hex;
+    }
+    // An IS-41 parameter by its "IS41_" keyword.
+    virtual void DecodeIs41Parameter(const std::string& keyword, const std::string& hex,
+                                     const std::string& name, const std::string& labelType) {
+        (void)keyword, (void)hex, (void)name, (void)labelType;
+    }
+    // A DTAP message of the message buffer (its length octet at the index).
+    virtual void DecodeDtap(std::int16_t index, std::int16_t length, const std::string& indent,
+                            std::int16_t flag, const std::string& callerWord) {
+        (void)index, (void)length, (void)indent, (void)flag, (void)callerWord;
+    }
+    // One DTAP information element of the message buffer.
+    virtual void DecodeDtapIei(std::int16_t index, const std::string& indent,
+                               const std::string& protocolWord) {
+        (void)index, (void)indent, (void)protocolWord;
+    }
+    virtual int GetMapVersion() { return 1; }
+    virtual int GetMtp3Standard() { return 2; }
+    // GSM 7-bit packed text of the octets.
+    virtual std::string SeptetHexToText(std::string_view hex) {
+        (void)hex;
+        return {};
+    }
+    // The value of a hex text; what a non-hex character gives differs.
+    virtual std::int32_t Hex2Decimal(std::string_view hex);
+    // The last general-charging-data item the charging decoder knows.
+    virtual int LastChargingDataItem() { return 21; }
 };
 
 }  // namespace quorvan

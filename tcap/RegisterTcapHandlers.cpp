@@ -6,6 +6,7 @@
 #include "tcap/TcapConfigSeam.h"
 #include "tcap/TcapDecodeSeam.h"
 #include "tcap/TcapSessionSeam.h"
+#include "tcap/TcapUser.h"
 
 namespace quorvan {
 namespace {
@@ -56,6 +57,7 @@ class Seam final : public TcapSeam {
     }
     void ResetTcapValues(QuorvanDecoder& qd) override { ::quorvan::ResetTcapValues(qd); }
     void LoadTcapOpcodeTable(QuorvanDecoder& qd) override { ::quorvan::LoadTcapOpcodeTable(qd); }
+    int GetMapVersion(QuorvanDecoder& qd) override { return ::quorvan::GetMapVersion(qd); }
 };
 
 }  // namespace

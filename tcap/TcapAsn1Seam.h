@@ -1,15 +1,15 @@
 // What the ASN.1 engine asks of the TCAP route: saved TCAP values, operation
 // and error names, the module of a TCAP user's value, a component parameter
 // interpreted with the TCAP user's modules, the extension-container module
-// table and the SS transaction identifiers. Stand-ins until the TCAP route
-// exists: they answer as the file decoder's placeholders do (nothing, or an
-// empty text) and keep what they receive in TcapAsn1SeamRecord.
+// table and the SS transaction identifiers. While a decoder interprets a TCAP
+// message (ActiveTcapScope) they reach its tracker; outside one they answer
+// nothing. Every call is also kept, bounded, in TcapAsn1SeamRecord.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace quorvan {
 
@@ -23,7 +23,7 @@ void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& t
 
 // Stores the value under the item in the TCAP transaction tracker.
 void SaveTcapValue(std::string_view item, std::string_view value);
-// "OpCodeLabel", "ErrorCodeLabel", "DuiAsn1Module"; any other item gives "".
+// The tracker's answer for the item; "" for an unknown item.
 std::string GetTcapValue(std::string_view item, std::string_view second, std::string_view third);
 // Interprets the component parameter at the list's interpretation cursor.
 void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags);
@@ -32,10 +32,10 @@ std::string Get_ExtensionContainerModuleFile(std::string_view oidHex);
 // The SCCP local references as the SS user's transaction identifiers.
 void SaveSsProtocolSLRDLRAsOtidDtid(std::string_view messageType);
 
-// What the stand-ins received, in order: (item, value) pairs; the component
+// What the hooks received, in order: (item, value) pairs; the component
 // hand-overs record the entry index of the cursor as value.
 struct TcapAsn1SeamRecord {
-    std::vector<std::pair<std::string, std::string>> items;
+    std::deque<std::pair<std::string, std::string>> items;
     void Clear() { items.clear(); }
 };
 TcapAsn1SeamRecord& TcapAsn1SeamLog();

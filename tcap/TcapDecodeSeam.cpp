@@ -1,6 +1,5 @@
-// Placeholder bodies until the TCAP and GCP decoders land: a TCAP message is
-// left to the audit of unread octets; a GCP message gets its heading, its
-// length and, when asked, its octets, without the BER decoding.
+// Placeholder body until the GCP decoder lands: a GCP message gets its
+// heading, its length and, when asked, its octets, without the BER decoding.
 #include "tcap/TcapDecodeSeam.h"
 
 #include <string>
@@ -9,8 +8,6 @@
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
-
-void DecodeTcap(QuorvanDecoder&, std::int16_t, SccpMessageInfo&) {}
 
 void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
                std::int16_t printFlag) {

@@ -12,8 +12,9 @@ void InitIs41Tables(QuorvanDecoder& qd);
 void ResetTcapSessionState(QuorvanDecoder& qd);
 // Clears every saved TCAP value and the TCAP session flag.
 void ResetTcapValues(QuorvanDecoder& qd);
-// Start-up: reads ICF/TCAP/OPCODES.ICF into the MAP, INAP and CAP operation
-// and error name tables.
+// Start-up: the MAP, INAP and CAP operation names (ICF/TCAP/OPCODES.ICF or
+// the built-in names), the IS-41 module file, and the find-user-by-
+// application-context option on.
 void LoadTcapOpcodeTable(QuorvanDecoder& qd);
 
 }  // namespace quorvan

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -279,6 +280,35 @@ std::optional<SccpUserAnswer> QtUserInterface::AskSccpUser(const SccpUserRequest
     apply->setChecked(true);
     layout->addWidget(apply);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return SccpUserAnswer{ToText(users->currentText()), apply->isChecked()};
+}
+
+std::optional<SccpUserAnswer> QtUserInterface::AskTcapUser(const TcapUserRequest& request) {
+    QDialog dialog(parent_.data());
+    dialog.setWindowTitle(" Select TCAP Application");
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(new QLabel(FromText(request.ssnLine), &dialog));
+    layout->addWidget(new QLabel(FromText(request.inputLineLine), &dialog));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("TCAP-User :", &dialog));
+    auto* users = new QComboBox(&dialog);
+    for (const std::string& user : request.users) users->addItem(FromText(user));
+    const int preselected = users->findText(FromText(request.preselected));
+    if (preselected >= 0) users->setCurrentIndex(preselected);
+    row->addWidget(users);
+    layout->addLayout(row);
+    auto* apply = new QCheckBox("Apply to this session", &dialog);
+    apply->setChecked(true);
+    layout->addWidget(apply);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

@@ -28,14 +28,7 @@ std::string ModulePath() {
 
 using asn1test::HaveTool;
 using asn1test::RunCommand;
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    std::string item;
-    while (std::getline(in, item, separator)) out.push_back(item);
-    return out;
-}
+using asn1test::Split;
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

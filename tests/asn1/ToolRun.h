@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace asn1test {
 
@@ -22,6 +24,15 @@ inline std::string RunCommand(const std::string& command) {
     while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
         out.append(buffer.data(), n);
     ::pclose(pipe);
+    return out;
+}
+
+// The pieces of the text between separators (a last empty piece dropped).
+inline std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, separator)) out.push_back(item);
     return out;
 }
 

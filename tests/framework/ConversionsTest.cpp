@@ -96,6 +96,11 @@ TEST(Conversions, HexAndBinaryNumbers) {
     EXPECT_EQ(GetHex2DecimalString("0102"), "258");
     EXPECT_EQ(GetHex2DecimalString("F0102"), "258") << "an odd first digit is not used";
     EXPECT_EQ(GetHex2DecimalString("FFFFFFFFFFFF"), "281474976710655");
+    // Exact beyond a floating-point number's 53 bits.
+    EXPECT_EQ(GetHex2DecimalString("20000000000001"), "9007199254740993");
+    EXPECT_EQ(GetHex2DecimalString("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"),
+              "340282366920938463463374607431768211455");
+    EXPECT_EQ(GetHex2DecimalString("00010000000000000000"), "18446744073709551616");
     EXPECT_EQ(GetHex2DecimalString(""), "0");
 
     EXPECT_EQ(Get2sCompOfHex("FF"), "01");

@@ -87,7 +87,8 @@ TEST_F(HubDispatchTest, UserCodesWithoutDecoderGetNoEndLines) {
     qd.DecodeMessageOctets(1, 0, 245);
     EXPECT_EQ(CountLines("END - DATA."), 0);
     EXPECT_EQ(qd.Get_TotalSIFOctets(), 3);
-    EXPECT_EQ(qd.Get_SIFLastOctet(), 1 + 3 + 1);
+    // The user part is octets 2 to 4: its last octet is index + L.
+    EXPECT_EQ(qd.Get_SIFLastOctet(), 1 + 3);
 }
 
 TEST_F(HubDispatchTest, LengthBeyondTheBufferIsCut) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SubsystemSeams.h"
 #include "golden/HubFixture.h"
 
 namespace {
@@ -21,6 +22,10 @@ class HubGoldenTest : public hubtest::HubFixture,
 
 TEST_P(HubGoldenTest, DecodedTextMatchesGolden) {
     const GoldenCase& c = GetParam();
+    // The shipped BSSMAP table, as the shipped configuration names it (by
+    // its full path: other tests of the program may move the program folder).
+    quorvan::Seams().bssap->SetBssmapConfigPath(
+        qd, 1, std::string(QUORVAN_PROGRAM_DIR) + "/ICF/BSS/GSM/BSSMAP.ICF");
     for (const std::string& line : c.lines) qd.RawDecode(line);
     EXPECT_TRUE(hubtest::MatchesGolden(Output(), c.golden));
     EXPECT_TRUE(ui.Boxes().empty());

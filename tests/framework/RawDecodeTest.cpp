@@ -91,7 +91,7 @@ TEST_F(RawDecodeTest, SccpMessageLengthGoesBeforeTheOctets) {
     Feed({":RAW_DECODE_ON", ":START_SCCP", "09 81 03", ""});
     // The hub read the length 3 from octets 0 and 1 and the message from index 2.
     EXPECT_EQ(qd.Get_TotalSIFOctets(), 3);
-    EXPECT_EQ(qd.Get_SIFLastOctet(), 1 + 3 + 1);
+    EXPECT_EQ(qd.Get_SIFLastOctet(), 1 + 3);  // the message's last octet, index 4
     EXPECT_EQ(qd.GetRawOctetCount(), 0);
     EXPECT_EQ(qd.GetArrayByte(2), 0);
 }

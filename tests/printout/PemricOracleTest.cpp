@@ -1,7 +1,10 @@
 // Pemric fields that follow a public coding, against tshark's decoding of
 // the same octets written by text2pcap as MTP3 frames: the compatibility
 // information as ISUP message and parameter compatibility information, the
-// cell global identity as a BSSMAP Cell Identifier element.
+// cell global identity (and the cell or location area identity parameter)
+// as a BSSMAP Cell Identifier element.
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "tests/printout/PemricFixture.h"
@@ -79,7 +82,8 @@ TEST_F(PemricOracleTest, CompatibilityBitsAgreeWithTsharkIsup) {
         "isup.Discard_parameter_ind",
         "isup.Pass_on_not_possible_ind",
     };
-    const std::string path = ::testing::TempDir() + "/pemric_compatibility.pcap";
+    const std::string path =
+        ::testing::TempDir() + "/pemric_compatibility_" + std::to_string(::getpid()) + ".pcap";
     ASSERT_TRUE(ts::WriteWithText2pcap(frames, 141, path));
     const auto rows = ts::TsharkFields(path, fields);
     std::filesystem::remove(path);
@@ -147,7 +151,8 @@ TEST_F(PemricOracleTest, CellGlobalIdentityAgreesWithTsharkBssmap) {
         frame.insert(frame.end(), octets.begin(), octets.end());
         frames.push_back(std::move(frame));
     }
-    const std::string path = ::testing::TempDir() + "/pemric_cgi.pcap";
+    const std::string path =
+        ::testing::TempDir() + "/pemric_cgi_" + std::to_string(::getpid()) + ".pcap";
     ASSERT_TRUE(ts::WriteWithText2pcap(frames, 141, path));
     const auto rows = ts::TsharkFields(
         path, {"e212.mcc", "e212.mnc", "gsm_a.bssmap.cell_lac", "gsm_a.bssmap.cell_ci"});
@@ -179,6 +184,25 @@ TEST_F(PemricOracleTest, CellGlobalIdentityAgreesWithTsharkBssmap) {
         EXPECT_EQ(std::stol(ours[1]), std::stol(row[1]));
         EXPECT_EQ(ours[2], Number(row[2]));
         EXPECT_EQ(ours[3], Number(row[3]));
+
+        // The same identity in the cell identity parameter (decode number
+        // 7115), and its first five octets as the location area identity.
+        const std::string cgiText = lines[0].substr(10);
+        for (const bool wholeCell : {true, false}) {
+            Clear();
+            const int count = wholeCell ? 7 : 5;
+            qd.SetOctetDecimal(1, wholeCell ? 0 : 1);
+            qd.SetOctetDecimal(2, count);
+            for (int i = 0; i < count; ++i) {
+                qd.SetOctetDecimal(3 + i, octets[static_cast<std::size_t>(i)]);
+            }
+            quorvan::DecodePemricTagByNumber(qd, 1, count + 2, "  ", 7115);
+            const auto parameter = Folded();
+            ASSERT_EQ(parameter.size(), 4u);
+            EXPECT_EQ(parameter[3],
+                      wholeCell ? "Cell ID : " + cgiText
+                                : "Location Area ID : " + cgiText.substr(0, cgiText.rfind('-')));
+        }
     }
 }
 

@@ -328,7 +328,6 @@ TEST_F(MtpNetworkManagement, FieldsMatchTsharkOnFixtures) {
     const std::vector<std::string> fields{"mtp3mg.h0",   "mtp3mg.h1",    "mtp3mg.fsn",
                                           "mtp3mg.cbc",  "mtp3mg.link",  "mtp3mg.status",
                                           "mtp3mg.user", "mtp3mg.cause", "mtp3mg.slc"};
-    const std::string folder = ::testing::TempDir();
     int checked = 0;
     for (const auto& [set, option] :
          {std::pair{std::span<const Fixture>(itu), std::string()},
@@ -337,7 +336,7 @@ TEST_F(MtpNetworkManagement, FieldsMatchTsharkOnFixtures) {
         for (const Fixture& f : set) {
             packets.push_back(HexOctets(std::string(LabelHex(f.standard)) + " " + f.body));
         }
-        const std::string path = folder + "/mtp3mg_fixture.pcap";
+        const std::string path = UniqueTempPath("mtp3mg_fixture.pcap");
         ASSERT_TRUE(WriteWithText2pcap(packets, 141, path));
         const auto rows = TsharkFields(path, fields, option);
         ASSERT_TRUE(rows.has_value());
@@ -381,7 +380,7 @@ TEST_F(MtpNetworkManagement, FieldsMatchTsharkOnFixtures) {
             ++checked;
         }
     }
-    std::filesystem::remove(folder + "/mtp3mg_fixture.pcap");
+    std::filesystem::remove(UniqueTempPath("mtp3mg_fixture.pcap"));
     EXPECT_EQ(checked, 13);
 }
 

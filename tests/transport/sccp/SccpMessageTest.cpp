@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+
 #include "platform/ProgramFolder.h"
 #include "tests/transport/MtpTestFixture.h"
 #include "transport/sccp/Sccp.h"
@@ -394,13 +395,13 @@ namespace {
 
 // From raw-decode input through the dispatch hub to the SCCP decoder.
 TEST_F(SccpMessageTest, RawDecodeInputReachesTheDecoder) {
-    for (const char* line :
-         {":RAW_DECODE_ON", ":START_SCCP", "09 00 03 05 07 02 42 08 02 42 08", "01 55", ""}) {
+    for (const char* line : {":RAW_DECODE_ON", ":START_SCCP", "09 00 03 05 07 02 42 08 02 42 08",
+                             "05 62 03 48 01 55", ""}) {
         qd.WriteLineToDecoder(line);
     }
     EXPECT_EQ(Value("MSG_TYPE"), "00001001, 9, UDT - Unitdata");
     EXPECT_EQ(Value("SSN"), "8");
-    EXPECT_EQ(DumpAfter(" Data Octets"), " 55");
+    EXPECT_EQ(DumpAfter(" Data Octets"), " 62 03 48 01 55");
     EXPECT_FALSE(HasLine("Error"));
 }
 

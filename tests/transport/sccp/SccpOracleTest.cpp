@@ -129,7 +129,8 @@ TEST_F(SccpOracleTest, CapturesAgreeWithTshark) {
             for (std::size_t k = 0; k < kFields.size() && k < row.size(); ++k) {
                 EXPECT_EQ(ours[k], row[k]) << name << " frame " << frame + 1 << " " << kFields[k];
             }
-            EXPECT_FALSE(HasLine("Error")) << name << " frame " << frame + 1;
+            // "Error : " lines; TCAP's labels ("returnError") are no errors.
+            EXPECT_FALSE(HasLine("Error : ")) << name << " frame " << frame + 1;
             ++compared;
         }
     }
@@ -177,7 +178,7 @@ TEST_F(SccpOracleTest, NatureOnlyAndTranslationTypeOnlyGlobalTitlesAgreeWithTsha
     const std::vector<std::string> fields = {
         "sccp.called.gti",  "sccp.called.digits",  "sccp.called.nai",  "sccp.called.tt",
         "sccp.calling.gti", "sccp.calling.digits", "sccp.calling.nai", "sccp.calling.tt"};
-    const std::string path = ::testing::TempDir() + "/sccp_gt12_fixture.pcap";
+    const std::string path = testsupport::UniqueTempPath("sccp_gt12_fixture.pcap");
     ASSERT_TRUE(testsupport::WriteWithText2pcap(messages, 147, path));
     const auto rows = testsupport::TsharkFields(
         path, fields, R"opt(-o 'uat:user_dlts:"User 0 (DLT=147)","sccp","0","","0",""')opt");

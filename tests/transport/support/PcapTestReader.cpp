@@ -1,5 +1,6 @@
 #include "tests/transport/support/PcapTestReader.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -215,6 +216,10 @@ std::optional<std::vector<std::vector<std::string>>> TsharkFields(
         rows.push_back(std::move(cells));
     }
     return rows;
+}
+
+std::string UniqueTempPath(const std::string& name) {
+    return ::testing::TempDir() + "/quorvan_" + std::to_string(::getpid()) + "_" + name;
 }
 
 bool WriteWithText2pcap(const std::vector<std::vector<std::uint8_t>>& packets, int linkType,

@@ -52,6 +52,10 @@ std::optional<std::vector<std::vector<std::string>>> TsharkFields(
 bool WriteWithText2pcap(const std::vector<std::vector<std::uint8_t>>& packets, int linkType,
                         const std::string& outPath);
 
+// A path in the test temporary folder that no other test process uses at the
+// same time (several shards and worktrees run the oracle tests at once).
+std::string UniqueTempPath(const std::string& name);
+
 // Octets from a hex text such as "85 83 14" or "858314".
 std::vector<std::uint8_t> HexOctets(const std::string& hex);
 

@@ -1,0 +1,49 @@
+// Shared pieces of the benchmarks: an output sink that counts the bytes of
+// the lines instead of keeping them, hex text as octets, and one MSU laid into
+// the buffer and decoded through the hub's MTP3 path.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/DataTypes.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/printer/OutputSink.h"
+
+namespace quorvanbench {
+
+class CountingSink : public quorvan::OutputSink {
+  public:
+    void WriteLine(std::string_view line) override { bytes_ += line.size(); }
+    std::size_t bytes_ = 0;
+};
+
+// "0A 1B" as octets.
+inline std::vector<std::uint8_t> Octets(std::string_view hex) {
+    std::string digits;
+    for (const char c : hex) {
+        if (c != ' ') digits += c;
+    }
+    std::vector<std::uint8_t> out;
+    for (std::size_t k = 0; k + 1 < digits.size(); k += 2) {
+        out.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(k, 2), nullptr, 16)));
+    }
+    return out;
+}
+
+// The MSU (SIO first) with its octet count in octets 0 and 1.
+inline void DecodeMsuThroughMtp3(quorvan::QuorvanDecoder& qd,
+                                 const std::vector<std::uint8_t>& msu) {
+    const int count = static_cast<int>(msu.size()) - 1;
+    qd.SetOctetDecimal(0, count % 256);
+    qd.SetOctetDecimal(1, count / 256);
+    for (std::size_t i = 0; i < msu.size(); ++i)
+        qd.SetOctetDecimal(2 + static_cast<int>(i), msu[i]);
+    qd.Set_MTPData_TotalSIFOctets(count);
+    qd.Set_MTPData_SIFLastOctet(2 + count);
+    qd.DecodeMessageOctets(0, 0, quorvan::ToInt(quorvan::DataType::Mtp3));
+}
+
+}  // namespace quorvanbench

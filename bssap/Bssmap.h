@@ -1,0 +1,67 @@
+// The BSSAP entry and the BSSMAP message engine with its table file: the
+// BSSAP header, then either the DTAP engine or the BSSMAP message type and
+// the walk of its elements as the GSM or CDMA BSSMAP table file lists them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "bssap/IeEngine.h"
+#include "bssap/IeTableFile.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// The BSSMAP engine's state, kept for the life of the decoder.
+struct BssmapState {
+    IeTables tables;
+    bool underline = false;
+    std::string gsmPath, gsmFolder;    // kind 1
+    std::string cdmaPath, cdmaFolder;  // kind 2
+    std::string tableFolder;           // of the file loaded last
+    // The reader's error state: the file whose read failed, as it was then.
+    // The same file unchanged is not read again until the tables are reset.
+    struct FailedRead {
+        std::string path;
+        std::filesystem::file_time_type time{};
+        std::uintmax_t size = 0;
+    };
+    std::optional<FailedRead> failedRead;
+    std::int16_t currentMessageType = 0;
+    bool walking = false;
+};
+
+BssmapState& GetBssmapState(QuorvanDecoder& qd);
+
+// BSSAP data whose length octet is at index; callerWord goes to DTAP.
+void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                 const std::string& indent, const std::string& callerWord);
+// BSSMAP message whose length octet is at index.
+void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index, const std::string& indent);
+// The elements after the message-type octet at index, length octets of them.
+void DecodeBssmapMessageForScript(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                                  const std::string& indent);
+void PrepareBssmapTables(QuorvanDecoder& qd);
+void DecodeBssmapIeSequence(QuorvanDecoder& qd, int messageType, int first, int last,
+                            const std::string& indent, int direction);
+int DecodeBssmapIe(QuorvanDecoder& qd, const IeSetupEntry& entry, int index,
+                   const std::string& indent);
+void RunBssmapIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+                       const std::string& scriptName);
+std::string GetBssmapScriptPath(QuorvanDecoder& qd, const std::string& scriptName);
+// The message type while DecodeBssmapMessage walks its elements, else -1.
+int GetCurrentBssmapMessageType(QuorvanDecoder& qd);
+bool GetBssmapUnderline(QuorvanDecoder& qd);
+void SetBssmapUnderline(QuorvanDecoder& qd, bool on);
+
+// Table file.
+void ReadBssmapConfig(QuorvanDecoder& qd, const std::string& path);
+void LoadBssmapConfig(QuorvanDecoder& qd);
+void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value);
+void ResetBssmapTables(QuorvanDecoder& qd);
+void ClearBssmapTables(QuorvanDecoder& qd);
+
+}  // namespace quorvan

@@ -1,0 +1,187 @@
+#include "bssap/IeEngine.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/Conversions.h"
+#include "framework/FileOps.h"
+#include "framework/Handoff.h"
+#include "framework/OctetBuffer.h"
+#include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+#include "framework/config/ConfigText.h"
+#include "platform/ProgramFolder.h"
+
+namespace quorvan {
+namespace {
+
+int ByNumberOrHexDump(QuorvanDecoder& qd, std::string_view dispatcher, int number, int length,
+                      int index, const std::string& indent) {
+    if (const DecodeNumberDecoder decoder = FindDecodeNumber(dispatcher, number)) {
+        DecodeContext ctx(qd);
+        return decoder(ctx, {index, length, indent});
+    }
+    qd.Print_Hex_Octets(index, length, indent);
+    return 0;
+}
+
+IeNumberTable RouteOf(std::span<const IeNumberRoute> routes, int number) {
+    IeNumberTable table = routes.empty() ? IeNumberTable::kNone : routes.front().table;
+    for (const IeNumberRoute& r : routes) {
+        if (number >= r.from) table = r.table;
+    }
+    return table;
+}
+
+std::string UpperHexWithoutZeros(int value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), kDigits[value & 0xF]);
+        value >>= 4;
+    } while (value > 0);
+    return text;
+}
+
+int ReadOctet(QuorvanDecoder& qd, int index) {
+    return index >= 0 && index <= kOctetBufferLastIndex ? qd.ReadOctetDecimal(index) : 0;
+}
+
+std::string ReadHex(QuorvanDecoder& qd, int index) {
+    return index >= 0 && index <= kOctetBufferLastIndex ? qd.ReadOctetHex(index) : "00";
+}
+
+}  // namespace
+
+int DecodeBssmapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+                           const std::string& indent) {
+    return ByNumberOrHexDump(qd, kBssmapDispatcher, number, length, index, indent);
+}
+
+int DecodeDtapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+                         const std::string& indent) {
+    return ByNumberOrHexDump(qd, kDtapDispatcher, number, length, index, indent);
+}
+
+int DecodeBssapPlusIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+                              const std::string& indent) {
+    return ByNumberOrHexDump(qd, kBssapPlusDispatcher, number, length, index, indent);
+}
+
+void DecodeIeSequence(QuorvanDecoder& qd, const IeEngine& engine, int messageType, int first,
+                      int last, const std::string& indent, int direction) {
+    const IeTables& t = *engine.tables;
+    if (messageType < 0 || messageType >= kIeCodes) return;
+    const auto& lists = t.lists[static_cast<std::size_t>(messageType)];
+    const MessageIeList* list = &lists[static_cast<std::size_t>(IeListKind::kBoth)];
+    if (!list->present) {
+        list = &lists[static_cast<std::size_t>(direction == 1 ? IeListKind::kBssMsc
+                                                              : IeListKind::kMscBss)];
+    }
+    // The walk never leaves the buffer, whatever a length says.
+    last = std::min(last, kOctetBufferLastIndex);
+    int p = first;
+    const int end = std::min(list->first + list->count, static_cast<int>(t.entries.size()));
+    for (int k = list->first; k < end; ++k) {
+        if (p > last || p < 0) return;
+        const IeSetupEntry& e = t.entries[static_cast<std::size_t>(k)];
+        if ((e.format & kIeT) == 0) {
+            p = DecodeIe(qd, engine, e, p, indent);
+            continue;
+        }
+        if (qd.GetArrayByte(p) == e.iei) {
+            p = DecodeIe(qd, engine, e, p, indent);
+        } else if (e.presence == "M" && !e.alternative) {
+            qd.PrintLine(indent, "ERROR : Madatory IEI not found.",
+                         "Tag in message data = 0x" + qd.ReadOctetHex(p));
+            qd.PrintLine(indent, "IEI = " + t.EntryName(e),
+                         "Expected Tag = 0x" + UpperHexWithoutZeros(e.iei));
+            return;
+        }
+    }
+}
+
+int DecodeIe(QuorvanDecoder& qd, const IeEngine& engine, const IeSetupEntry& entry, int index,
+             const std::string& indent) {
+    const IeTables& t = *engine.tables;
+    int p = index;
+    std::string tag;
+    if ((entry.format & kIeT) != 0) {
+        tag = "Tag = 0x" + ReadHex(qd, p);
+        ++p;
+    }
+    const std::string& name = t.EntryName(entry);
+    qd.PrintLine(indent, config::Upper(name), tag);
+    if (engine.underline) qd.PrintLine(indent, std::string(name.size(), '-'), "");
+    const std::string inner = indent + " ";
+    int length = 0;
+    int start = p;
+    std::string decoderIndent = indent;
+    if ((entry.format & kIeL) != 0) {
+        length = ReadOctet(qd, p);
+        qd.PrintLine(inner, "Length Indicator", std::to_string(length));
+        start = p + 1;
+        decoderIndent = inner;
+    } else if ((entry.format & kIeD) != 0) {
+        length = ReadOctet(qd, p) * 256 + ReadOctet(qd, p + 1);
+        qd.PrintLine(inner, "Length Indicator", std::to_string(length));
+        start = p + 2;
+        decoderIndent = inner;
+    } else {
+        const IeiRow& row = t.iei[static_cast<std::size_t>(entry.iei & 0xFF)];
+        length = row.lengthFixed ? row.fixedLength : 0;
+    }
+    if ((entry.format & kIeV) != 0 && length > 0) {
+        const IeMap& m = t.map[static_cast<std::size_t>(entry.iei & 0xFF)];
+        if (m.script != "-") {
+            RunIeScript(qd, engine.scriptFolder, start, length, decoderIndent, m.script);
+        } else {
+            switch (RouteOf(engine.routes, m.decodeNumber)) {
+                case IeNumberTable::kBssmap:
+                    DecodeBssmapIeByNumber(qd, m.decodeNumber, length, start, decoderIndent);
+                    break;
+                case IeNumberTable::kDtap:
+                    DecodeDtapIeByNumber(qd, m.decodeNumber, length, start, decoderIndent);
+                    break;
+                case IeNumberTable::kBssapPlus:
+                    DecodeBssapPlusIeByNumber(qd, m.decodeNumber, length, start, decoderIndent);
+                    break;
+                case IeNumberTable::kNone:
+                    break;
+            }
+        }
+    }
+    return start + length;
+}
+
+std::string GetIeScriptPath(const std::string& folder, const std::string& scriptName) {
+    const std::string name = config::Trim(scriptName);
+    std::string path;
+    const std::string head = config::Upper(name.substr(0, 9));
+    if (head == "APP.PATH\\" || head == "APP.PATH/") {
+        path = platform::ProgramFolder().string() + name.substr(8);
+    } else if (name.find("\\\\") == std::string::npos && name.find(':') == std::string::npos &&
+               !name.starts_with('/')) {
+        path = folder;
+        if (!name.starts_with('\\')) path += '\\';
+        path += name;
+    } else {
+        path = name;
+    }
+    return ResolvePathString(path);
+}
+
+void RunIeScript(QuorvanDecoder& qd, const std::string& folder, int index, int length,
+                 const std::string& indent, const std::string& scriptName) {
+    const std::string path = GetIeScriptPath(folder, scriptName);
+    if (!FileExists(path)) return;
+    const std::array<ScriptParameter, 3> parameters = {{
+        {"intIndex", std::to_string(index), "NUMBER"},
+        {"intLenInd", std::to_string(length), "NUMBER"},
+        {"strTab", indent, "STRING"},
+    }};
+    Seams().script->RunDecodeScript(qd, path, parameters);
+}
+
+}  // namespace quorvan

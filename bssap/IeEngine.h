@@ -1,0 +1,68 @@
+// The table-driven element walk of the BSS-dialect engines (BSSMAP, BSSAP+,
+// BTAP and the script decoder object): the elements of one message in the
+// order its table lists them, each printed with its tag and length and handed
+// to the built-in decoder its number names or to its script. The engines
+// differ only in the parameters below.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "bssap/IeTableFile.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// The decoder-number tables an element value can be handed to.
+enum class IeNumberTable : std::uint8_t { kBssmap, kDtap, kBssapPlus, kNone };
+
+// Numbers from `from` upward (up to the next row's `from`) go to `table`.
+struct IeNumberRoute {
+    int from;
+    IeNumberTable table;
+};
+
+// One engine's parameters.
+struct IeEngine {
+    const IeTables* tables = nullptr;
+    std::span<const IeNumberRoute> routes;  // ascending `from`, the first row covers all below
+    bool underline = false;                 // a "-" line under every element name
+    std::string scriptFolder;               // where relative script names are looked for
+};
+
+// The element decoders by number, with the hex dump for every number no
+// decoder is registered for. The result of the decoder (the hex dump: 0).
+int DecodeBssmapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+                           const std::string& indent);
+int DecodeDtapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+                         const std::string& indent);
+int DecodeBssapPlusIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+                              const std::string& indent);
+
+// The registry names of the three number tables.
+inline constexpr std::string_view kBssmapDispatcher = "BSSMAP";
+inline constexpr std::string_view kDtapDispatcher = "DTAP";
+inline constexpr std::string_view kBssapPlusDispatcher = "BSSAP+";
+
+// Walks the elements of the message type between first and last (both
+// included); direction 1 takes the BSS-MSC list when there is no BOTH list.
+void DecodeIeSequence(QuorvanDecoder& qd, const IeEngine& engine, int messageType, int first,
+                      int last, const std::string& indent, int direction);
+
+// Decodes one listed element at index; returns the index after it.
+int DecodeIe(QuorvanDecoder& qd, const IeEngine& engine, const IeSetupEntry& entry, int index,
+             const std::string& indent);
+
+// The full path of an element script: "APP.PATH\" (or "/") names the
+// program folder, an absolute name ("/", "\\", a drive colon) stays as it is,
+// any other name lies in the engine's script folder.
+std::string GetIeScriptPath(const std::string& folder, const std::string& scriptName);
+
+// Runs an element script with "intIndex", "intLenInd" and "strTab"; nothing
+// when the file does not exist.
+void RunIeScript(QuorvanDecoder& qd, const std::string& folder, int index, int length,
+                 const std::string& indent, const std::string& scriptName);
+
+}  // namespace quorvan

@@ -1,0 +1,309 @@
+#include "bssap/IeTableFile.h"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "framework/ConfigLineSplitter.h"
+#include "framework/Conversions.h"
+#include "framework/config/ConfigText.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::size_t kLineSlots = 21;
+using LineTokens = std::array<std::string, kLineSlots>;
+
+enum class Section : std::uint8_t { kNone, kHeader, kIe, kIei, kIeSetup, kIeiMap, kIeiDecode };
+
+struct HeaderWord {
+    std::string_view search;   // found anywhere in the line
+    std::string_view keyword;  // a line holding it is no data line of the section
+    Section section;
+};
+
+// In the order they are tried; the header word itself comes first.
+constexpr HeaderWord kHeaders[] = {
+    {":IE ", ":IE", Section::kIe},
+    {":IEI ", ":IEI", Section::kIei},
+    {":IESETUP ", ":IESETUP", Section::kIeSetup},
+    {":IEIMAP ", ":IEIMAP", Section::kIeiMap},
+    {":IEIDECODE ", ":IEIDECODE", Section::kIeiDecode},
+};
+
+// Rounds half to even, as whole numbers are stored.
+double RoundWhole(double value) {
+    return std::nearbyint(value);
+}
+
+// The rounded leading number when it lies in [low, high].
+bool WholeIn(std::string_view token, int low, int high, int& out) {
+    const double v = RoundWhole(LeadingNumber(token));
+    if (!(v >= low && v <= high)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// A token that is wholly a whole number (sign and digits, or "&H" and hex
+// digits) within 16 bits.
+bool Whole16(std::string_view token, int& out) {
+    const std::string_view t = TrimText(token, " ");
+    if (t.empty()) return false;
+    std::size_t i = 0;
+    if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h')) {
+        i = 2;
+        for (std::size_t k = i; k < t.size(); ++k) {
+            if (!std::isxdigit(static_cast<unsigned char>(t[k]))) return false;
+        }
+    } else {
+        if (t[0] == '-' || t[0] == '+') i = 1;
+        if (i == t.size()) return false;
+        for (std::size_t k = i; k < t.size(); ++k) {
+            if (t[k] < '0' || t[k] > '9') return false;
+        }
+    }
+    const double v = LeadingNumber(t);
+    if (v < std::numeric_limits<std::int16_t>::min() ||
+        v > std::numeric_limits<std::int16_t>::max())
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+std::uint16_t FormatBits(std::string_view word) {
+    struct Row {
+        std::string_view word;
+        std::uint16_t bits;
+    };
+    static constexpr Row kFormats[] = {
+        {"LV", kIeL | kIeV},         {"DV", kIeD | kIeV}, {"T", kIeT},
+        {"TL", kIeT | kIeL},         {"TD", kIeT | kIeD}, {"TLV", kIeT | kIeL | kIeV},
+        {"TDV", kIeT | kIeD | kIeV}, {"TV", kIeT | kIeV}, {"V", kIeV},
+    };
+    for (const Row& r : kFormats) {
+        if (r.word == word) return r.bits;
+    }
+    return 0;
+}
+
+class Reader {
+  public:
+    Reader(IeTables& t, const IeDialect& d, bool& underline)
+        : t_(t), d_(d), underline_(underline) {}
+
+    // One line; false on the first error.
+    bool Line(std::string_view line) {
+        const std::string_view trimmed = TrimText(line, " \t");
+        if (trimmed.empty() || line.front() == '#') return true;
+        if (d_.knowsUnderline && line.find(":UNDERLINE_MSG_PARA_NAME") != std::string_view::npos)
+            underline_ = true;
+        if (ended_) return true;
+        if (line.find(d_.header) != std::string_view::npos) return Enter(Section::kHeader);
+        for (const HeaderWord& h : kHeaders) {
+            if (line.find(h.search) != std::string_view::npos) return Enter(h.section);
+        }
+        if (line.find(":END") != std::string_view::npos) {
+            ended_ = true;
+            return true;
+        }
+        return Data(line);
+    }
+
+  private:
+    bool Enter(Section s) {
+        if (s == current_) return false;
+        if (s == Section::kHeader) {
+            if (headerSeen_ && !listSectionSince_) return false;
+            headerSeen_ = true;
+            listSectionSince_ = false;
+        }
+        if (s == Section::kIe || s == Section::kIei || s == Section::kIeSetup)
+            listSectionSince_ = true;
+        if (s == Section::kIeiDecode) {
+            for (int i = 0; i < d_.mappedIeis && i < kIeCodes; ++i)
+                t_.map[static_cast<std::size_t>(i)].script = "-";
+        }
+        current_ = s;
+        return true;
+    }
+
+    bool Data(std::string_view line) {
+        std::string_view keyword;
+        for (const HeaderWord& h : kHeaders) {
+            if (h.section == current_) keyword = h.keyword;
+        }
+        if (keyword.empty()) return true;  // before the first section, or in the header's
+        if (line.find(keyword) != std::string_view::npos) return true;
+        LineTokens tok;
+        const int n = SplitConfigLine(line, tok);
+        if (n > static_cast<int>(kLineSlots)) return false;
+        switch (current_) {
+            case Section::kIe:
+                return MessageName(tok, n);
+            case Section::kIei:
+                return IeiLength(tok, n);
+            case Section::kIeSetup:
+                return Setup(tok, n);
+            case Section::kIeiMap:
+                return DecoderNumber(tok, n);
+            case Section::kIeiDecode:
+                return Script(tok, n);
+            default:
+                return true;
+        }
+    }
+
+    bool MessageName(const LineTokens& tok, int n) {
+        int type = 0;
+        if (n != 2 || !WholeIn(tok[0], 0, kIeCodes - 1, type)) return false;
+        t_.messageName[static_cast<std::size_t>(type)] = TrimText(tok[1], " ");
+        t_.messageDefined[static_cast<std::size_t>(type)] = true;
+        return true;
+    }
+
+    bool IeiLength(const LineTokens& tok, int n) {
+        int iei = 0;
+        if (n != 3 || !WholeIn(tok[0], 0, kIeCodes - 1, iei)) return false;
+        IeiRow& row = t_.iei[static_cast<std::size_t>(iei)];
+        if (config::Upper(TrimText(tok[1], " ")) == "V") {
+            row.fixedLength = -1;
+            row.lengthFixed = false;
+        } else {
+            int length = 0;
+            if (!WholeIn(tok[1], 0, std::numeric_limits<std::int16_t>::max(), length)) return false;
+            row.fixedLength = static_cast<std::int16_t>(length);
+            row.lengthFixed = true;
+        }
+        row.name = TrimText(tok[2], " ");
+        row.defined = true;
+        return true;
+    }
+
+    bool Setup(const LineTokens& tok, int n) {
+        if (tok[0] == "IE" && n >= 3) {
+            int type = 0;
+            if (!WholeIn(tok[1], 0, kIeCodes - 1, type)) return false;
+            IeListKind kind = IeListKind::kBoth;
+            if (n >= 4) {
+                if (tok[3] == "MSC-BSS") {
+                    kind = IeListKind::kMscBss;
+                } else if (tok[3] == "BSS-MSC") {
+                    kind = IeListKind::kBssMsc;
+                } else if (tok[3] != "BOTH") {
+                    return false;
+                }
+            }
+            MessageIeList& list =
+                t_.lists[static_cast<std::size_t>(type)][static_cast<std::size_t>(kind)];
+            list.present = true;
+            list.first = static_cast<int>(t_.entries.size());
+            list.count = 0;
+            list_ = &list;
+            return true;
+        }
+        if (tok[0] == "IEI" && n >= 5) {
+            IeSetupEntry e;
+            int iei = 0;
+            if (!WholeIn(tok[1], 1, kIeCodes - 1, iei)) return false;
+            e.iei = static_cast<std::int16_t>(iei);
+            e.presence = config::Upper(TrimText(tok[2], " "));
+            if (e.presence != "C" && e.presence != "M" && e.presence != "O" && e.presence != "R")
+                return false;
+            e.format = FormatBits(config::Upper(TrimText(tok[3], " ")));
+            if (e.format == 0) return false;
+            if (n >= 6) {
+                e.name = TrimText(tok[5], " ");
+                e.named = true;
+            }
+            e.alternative =
+                config::Upper(TrimText(tok[static_cast<std::size_t>(n - 1)], " ")) == "OR";
+            if (t_.entries.empty()) t_.entries.reserve(101);
+            t_.entries.push_back(std::move(e));
+            if (list_ == nullptr)
+                list_ = &t_.lists[0][static_cast<std::size_t>(IeListKind::kMscBss)];
+            ++list_->count;
+            return true;
+        }
+        return false;
+    }
+
+    bool DecoderNumber(const LineTokens& tok, int n) {
+        int iei = 0;
+        int number = 0;
+        if (n != 3 || !WholeIn(tok[0], 0, d_.mappedIeis - 1, iei) || !Whole16(tok[1], number))
+            return false;
+        IeMap& m = t_.map[static_cast<std::size_t>(iei)];
+        m.decodeNumber = static_cast<std::int16_t>(number);
+        m.decoderName = TrimText(tok[2], " ");
+        return true;
+    }
+
+    bool Script(const LineTokens& tok, int n) {
+        int iei = 0;
+        if (n != 2 || !WholeIn(tok[0], 0, d_.mappedIeis - 1, iei)) return false;
+        t_.map[static_cast<std::size_t>(iei)].script = TrimText(tok[1], " ");
+        return true;
+    }
+
+    IeTables& t_;
+    const IeDialect& d_;
+    bool& underline_;
+    Section current_ = Section::kNone;
+    bool ended_ = false;
+    bool headerSeen_ = false;
+    bool listSectionSince_ = false;
+    MessageIeList* list_ = nullptr;
+};
+
+}  // namespace
+
+double LeadingNumber(std::string_view token) {
+    std::size_t i = 0;
+    while (i < token.size() && token[i] == ' ') ++i;
+    if (i + 1 < token.size() && token[i] == '&' && (token[i + 1] == 'H' || token[i + 1] == 'h')) {
+        double value = 0;
+        for (i += 2; i < token.size() && std::isxdigit(static_cast<unsigned char>(token[i])); ++i) {
+            const char c = token[i];
+            const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+            value = value * 16 + digit;
+        }
+        return value;
+    }
+    bool negative = false;
+    if (i < token.size() && (token[i] == '-' || token[i] == '+')) negative = token[i++] == '-';
+    double value = 0;
+    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i)
+        value = value * 10 + (token[i] - '0');
+    if (i < token.size() && token[i] == '.') {
+        double scale = 0.1;
+        for (++i; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+            value += (token[i] - '0') * scale;
+            scale /= 10;
+        }
+    }
+    return negative ? -value : value;
+}
+
+void ClearIeTables(IeTables& tables, const IeDialect& dialect) {
+    tables.messageName.fill("Unknown BSS IE");
+    tables.messageDefined.fill(false);
+    tables.iei.fill(IeiRow{});
+    for (auto& lists : tables.lists) lists.fill(MessageIeList{});
+    tables.entries.clear();
+    for (int i = 0; i < dialect.mappedIeis && i < kIeCodes; ++i)
+        tables.map[static_cast<std::size_t>(i)].script = "-";
+}
+
+bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& text,
+                     bool& underline) {
+    ClearIeTables(tables, dialect);
+    Reader reader(tables, dialect, underline);
+    std::string line;
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!reader.Line(line)) return false;
+    }
+    return true;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,99 @@
+// The information-element table files of the BSS dialect (BSSMAP, BSSAP+,
+// BTAP and the script decoder object): message names, IEI lengths, the
+// element lists of every message, and the decoder number or script of every
+// IEI. One reader serves every engine; what differs between them is its
+// IeDialect.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvan {
+
+inline constexpr int kIeCodes = 256;  // message types and IEIs 0-255
+
+// Format bits of an element: tag, one-octet length, value, two-octet length.
+enum IeFormat : std::uint16_t {
+    kIeT = 1,
+    kIeL = 2,
+    kIeV = 4,
+    kIeD = 16,
+};
+
+// The element lists of one message type.
+enum class IeListKind : std::uint8_t { kMscBss = 0, kBssMsc = 1, kBoth = 2 };
+inline constexpr int kIeListKinds = 3;
+
+struct IeSetupEntry {
+    std::int16_t iei = 0;
+    std::string name;      // the :IESETUP line's name
+    bool named = false;    // false: a five-token line, printed with the :IEI name
+    std::string presence;  // "C", "M", "O" or "R"
+    std::uint16_t format = 0;
+    bool alternative = false;  // the line ended in "OR"
+};
+
+struct MessageIeList {
+    bool present = false;
+    int first = 0;  // index of the first entry in IeTables::entries
+    int count = 0;
+};
+
+struct IeiRow {
+    std::string name = "Unknown BSS IEI";
+    bool defined = false;
+    std::int16_t fixedLength = 0;
+    bool lengthFixed = false;
+};
+
+struct IeMap {
+    std::int16_t decodeNumber = 0;  // kept across reads
+    std::string decoderName;        // kept across reads
+    std::string script = "-";       // "-": no script
+};
+
+struct IeTables {
+    std::array<std::string, kIeCodes> messageName;
+    std::array<bool, kIeCodes> messageDefined{};
+    std::array<IeiRow, kIeCodes> iei{};
+    std::array<std::array<MessageIeList, kIeListKinds>, kIeCodes> lists{};
+    std::vector<IeSetupEntry> entries;
+    std::array<IeMap, kIeCodes> map{};
+    bool loaded = false;
+
+    IeTables() { messageName.fill("Unknown BSS IE"); }
+
+    // The name an entry prints: its own, or for a five-token line its IEI's.
+    const std::string& EntryName(const IeSetupEntry& e) const {
+        return e.named ? e.name : iei[static_cast<std::size_t>(e.iei & 0xFF)].name;
+    }
+};
+
+// What distinguishes the readers of the BSS dialect.
+struct IeDialect {
+    std::string_view header = ":BSSAP";  // ":BTAP" for BTAP
+    bool knowsUnderline = true;          // ":UNDERLINE_MSG_PARA_NAME"
+    int mappedIeis = kIeCodes;           // IEIs with a decoder number and script (BSSAP+: 101)
+};
+
+// Every table back to its default before a read; decoder numbers and
+// decoder names stay.
+void ClearIeTables(IeTables& tables, const IeDialect& dialect);
+
+// Reads table text into the tables (cleared first). True when the whole
+// text read without error; the first faulty line ends the read and leaves
+// what was read so far. `underline` is set by an ":UNDERLINE_MSG_PARA_NAME"
+// line (never cleared).
+bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& text,
+                     bool& underline);
+
+// A number token as the table files write it: the leading number, decimal
+// with an optional sign and fraction, or "&H" and hex digits; 0 when the
+// token does not begin with a number.
+double LeadingNumber(std::string_view token);
+
+}  // namespace quorvan

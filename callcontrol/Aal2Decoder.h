@@ -1,0 +1,48 @@
+// AAL2 signalling (ALCAP) messages: the message header and each parameter's
+// identifier, compatibility, length and contents, with names and parameter
+// scripts from the table file ICF/AAL2/AAL2.ICF, read when the first message
+// comes (and again at the next message while a read fails).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+struct Aal2Name {
+    std::string first;
+    std::string second;
+    std::string script;  // parameters only; empty when none
+    bool defined = false;
+};
+
+// The module's state, kept for the life of the decoder.
+struct Aal2State {
+    std::string tableFolder;
+    bool loaded = false;
+    std::array<Aal2Name, 256> messages{};
+    std::array<Aal2Name, 256> parameters{};
+};
+
+Aal2State& GetAal2State(QuorvanDecoder& qd);
+
+// Start-up: the table folder (the program folder's ICF/AAL2 when empty), not
+// loaded, the tables emptied.
+void InitAal2Module(QuorvanDecoder& qd, const std::string& tableFolder);
+
+// Reads the table file; true only when it reaches its :END line.
+bool LoadAal2Table(QuorvanDecoder& qd, const std::string& path);
+
+// The message from index + 1 to lastOctet (index: the octet before it).
+void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet);
+
+// Runs the parameter's script when it names a file that exists.
+bool RunAal2ParameterScript(QuorvanDecoder& qd, int index, int length, std::string_view indent,
+                            std::string_view scriptName);
+
+std::string ResolveAal2ScriptPath(QuorvanDecoder& qd, std::string_view name);
+
+}  // namespace quorvan

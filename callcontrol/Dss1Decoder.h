@@ -1,0 +1,81 @@
+// DSS1 layer-3 messages (Q.931 user-network call control and whatever else
+// the table file describes under its protocol discriminator), decoded from
+// the table file ICF/DSS1/DSS1.ICF: the header fields that open every
+// message, the message types, the information elements and the elements each
+// message carries, in order. An element's contents go to the script the
+// table names, to the call-control decode-number dispatcher (1000-1999), or
+// are printed octet by octet.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+inline constexpr int kNoDss1Discriminator = -1;
+
+// One entry of the element table (the header rows come first).
+struct Dss1Element {
+    int code = 0;        // don't-care bits stored as 0
+    int dontCare = 0;    // lowest bits that take no part in matching, 0-8
+    std::string format;  // "F": no length octet; "V": a length octet follows
+    int fixedLength = 0;
+    std::string shortName;
+    std::string fullName;
+    int decodeNumber = 0;
+    std::string script = "-";
+};
+
+struct Dss1SetupRow {
+    std::size_t element = 0;  // into the element table
+    bool mandatory = false;
+};
+
+struct Dss1Message {
+    int type = 0;
+    std::string name;
+    std::vector<Dss1SetupRow> setup;
+};
+
+// The module's state, kept for the life of the decoder.
+struct Dss1State {
+    std::string tableFolder;
+    std::string fileName = "DSS1.ICF";
+    std::string blockKey = "Q.931";
+    std::size_t headerRows = 0;  // the first entries of `elements`
+    std::vector<Dss1Element> elements;
+    std::vector<Dss1Message> messages;
+    int loadedDiscriminator = kNoDss1Discriminator;
+    bool loaded = false;
+    bool underline = false;
+};
+
+Dss1State& GetDss1State(QuorvanDecoder& qd);
+
+// Start-up: the table folder (the program folder's ICF/DSS1 when empty),
+// the tables emptied, then the header rows read.
+void InitDss1Module(QuorvanDecoder& qd, const std::string& tableFolder);
+
+// Reads the header rows (headerMode) or the sections of one discriminator.
+bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator);
+
+// The message of count octets from index (index 2 and the hex text's octets
+// when the text is not empty).
+void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_view hex);
+
+// A run of elements whose length octet is at index (identifier, length and
+// contents each); printHeader asks for each element's name and length lines.
+void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader);
+
+bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier);
+void DecodeDss1Element(QuorvanDecoder& qd, const Dss1Element& element, int index, int length,
+                       bool fixed, bool printHeader);
+void PrintDss1ProtocolDiscriminator(QuorvanDecoder& qd, int index);
+void PrintDss1CallReference(QuorvanDecoder& qd, int index, int length);
+std::string ResolveDss1ScriptPath(QuorvanDecoder& qd, std::string_view name);
+
+}  // namespace quorvan

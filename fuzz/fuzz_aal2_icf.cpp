@@ -1,0 +1,55 @@
+// AAL2 table text, then messages decoded with it. A line "%%MESSAGES" ends
+// the table text; each line after it is one message in hex (destination
+// signalling association identifier first). Without it a fixed set of
+// messages is decoded. Each message goes through the hub as data type 252.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "callcontrol/Aal2Decoder.h"
+#include "framework/DataTypes.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "%%MESSAGES";
+constexpr int kIndex = 1;  // the length in octets 0 and 1, the message from 2 on
+constexpr int kMaxOctets = 2000;
+
+const std::vector<std::string> kDefaultMessages = {
+    "00 00 00 00 05 00 06 00 04 00 00 AB CD 02 00 05 00 00 00 01 07",
+    "00 00 12 34 07 00 01 00 02 80 1F",
+    "00 00 AB CD 06 00",
+    "00 00 00 00 02 00 06 00 09",
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 64 * 1024) return -1;
+    auto& d = quorvanfuzz::SharedDecoder();
+    auto& qd = d.qd;
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
+    auto& state = quorvan::GetAal2State(qd);
+    static const auto pristine = std::make_unique<quorvan::Aal2State>(state);
+
+    static std::vector<std::string> given;
+    const auto [table, messages] =
+        quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
+    const auto path = quorvanfuzz::WriteInputFile(
+        "AAL2.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+    quorvan::InitAal2Module(qd, path.parent_path().generic_string());
+    for (const std::string& message : *messages) {
+        qd.ClearMessageBuffer();
+        const int count = quorvanfuzz::LoadHexOctets(qd, message, kIndex + 1, kMaxOctets);
+        qd.SetOctetDecimal(kIndex - 1, count % 256);
+        qd.SetOctetDecimal(kIndex, count / 256);
+        qd.DecodeMessageOctets(kIndex, 0, quorvan::ToInt(quorvan::DataType::Aal2WithoutMtp3));
+    }
+    state = *pristine;
+    qd.ClearMessageBuffer();
+    return 0;
+}

@@ -1,0 +1,49 @@
+// BSSMAP table text, then BSSAP messages decoded with the tables it gives. A
+// line "%%MESSAGES" ends the table text; each line after it is one message in
+// hex (discrimination octet first). Without it a fixed set of messages is
+// decoded.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bssap/Bssmap.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "%%MESSAGES";
+
+const std::vector<std::string> kDefaultMessages = {
+    "00 06 03 04 01 0A 15 09",
+    "00 0C 01 0B 03 01 08 01 06 01 00 01 00 01",
+    "00 05 10 1D 01 12 01",
+    "00 07 2A 49 00 02 01 02",
+    "00 03 22 04 01",
+    "01 00 03 05 04 0B",
+    "00 FF 57 05 05 01 00 01 00 02 17 02 05 24",
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 64 * 1024) return -1;
+    auto& d = quorvanfuzz::SharedDecoder();
+    auto& qd = d.qd;
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
+    // The engine's state as start-up left it, put back after each input.
+    static const quorvan::BssmapState started = quorvan::GetBssmapState(qd);
+
+    static std::vector<std::string> given;
+    const auto [table, messages] =
+        quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
+    const auto path = quorvanfuzz::WriteInputFile(
+        "BSSMAP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+    quorvan::SetBssmapConfigPath(qd, 1, path.string());
+    quorvan::ResetBssmapTables(qd);
+    quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP", *messages);
+    quorvan::GetBssmapState(qd) = started;
+    return 0;
+}

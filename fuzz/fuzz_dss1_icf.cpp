@@ -1,0 +1,66 @@
+// DSS1 table text, then messages decoded with it. A line "%%MESSAGES" ends
+// the table text; each line after it is one message in hex (protocol
+// discriminator first). Without it a fixed set of messages is decoded. Each
+// message goes through the hub as data type 1030, and again as a run of
+// embedded elements through the nested decoder (its length octet first).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "callcontrol/Dss1Decoder.h"
+#include "framework/DataTypes.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "%%MESSAGES";
+constexpr int kFirst = 2;
+constexpr int kMaxOctets = 2000;
+
+const std::vector<std::string> kDefaultMessages = {
+    "08 01 05 05 A1 04 03 80 90 A2 18 03 A9 83 81 6C 04 00 80 31 32 70 04 81 33 34 35",
+    "08 01 85 45 08 02 80 90",
+    "08 02 81 02 5A 08 02 80 90 1E 02 81 88",
+    "09 01 01 07 04 01 80",
+    "08 03 01 02 03 05 95 04 01 80",
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 64 * 1024) return -1;
+    auto& d = quorvanfuzz::SharedDecoder();
+    auto& qd = d.qd;
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
+    auto& state = quorvan::GetDss1State(qd);
+    static const auto pristine = std::make_unique<quorvan::Dss1State>(state);
+
+    static std::vector<std::string> given;
+    const auto [table, messages] =
+        quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
+    const auto path = quorvanfuzz::WriteInputFile(
+        "DSS1.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+    quorvan::InitDss1Module(qd, path.parent_path().generic_string());
+    static std::string digits;
+    for (const std::string& message : *messages) {
+        qd.ClearMessageBuffer();
+        const int count = quorvanfuzz::LoadHexOctets(qd, message, kFirst, kMaxOctets);
+        // The same octets as an embedded run (at most 255 octets).
+        digits.clear();
+        for (int k = 0; k < count && k < 255; ++k) {
+            const int octet = qd.GetArrayByte(kFirst + k);
+            digits += "0123456789ABCDEF"[octet >> 4];
+            digits += "0123456789ABCDEF"[octet & 15];
+        }
+        qd.Set_MTPData_TotalSIFOctets(count);
+        qd.DecodeMessageOctets(kFirst, 0, quorvan::ToInt(quorvan::DataType::Dss1));
+        bool print = (count & 1) == 0;
+        qd.DecodeISDNPI(digits, 2, print);
+    }
+    state = *pristine;
+    qd.ClearMessageBuffer();
+    return 0;
+}

@@ -1,0 +1,23 @@
+// Code tables that several Pemric parameters share: the two numbering plan
+// tables, the release cause table and the mobile basic service codes.
+#pragma once
+
+#include "printout/PemricFieldTable.h"
+
+namespace quorvan {
+
+// Plan table A: ISDN, data and private plans, every other value "Reserved".
+extern const PemricMeaning kPemricPlanA;
+// Plan table B: unknown to national plan, every other value "Spare (reserved/market use)".
+extern const PemricMeaning kPemricPlanB;
+// Release causes, each text ending in two blanks; no text for the values
+// it does not list.
+extern const PemricMeaning kPemricCause;
+// Teleservice codes ("plmn-specificTS-1" to "plmn-specificTS-F" built from
+// the value), every other value "unknown".
+extern const PemricMeaning kPemricTeleservice;
+// Bearer service codes ("plmn-specificBS-1" to "plmn-specificBS-F"); no text
+// for the values it does not list.
+extern const PemricMeaning kPemricBearerService;
+
+}  // namespace quorvan

@@ -1,0 +1,123 @@
+#include "printout/PemricFieldTable.h"
+
+#include <algorithm>
+
+#include "framework/QuorvanDecoder.h"
+#include "printout/PemricFields.h"
+
+namespace quorvan {
+
+std::string PemricMeaningText(const PemricMeaning& meaning, std::int64_t value) {
+    if (const RangeText* row = FindRangeText(meaning.rows, value)) return std::string(row->text);
+    if (meaning.named != nullptr) {
+        std::string name = meaning.named(value);
+        if (!name.empty()) return name;
+    }
+    return std::string(meaning.other);
+}
+
+bool PemricLength::Accepts(int length) const {
+    if (!set.empty()) return std::find(set.begin(), set.end(), length) != set.end();
+    return length >= low && length <= high;
+}
+
+std::string PemricDigitText(PemricFields& f, int octet, int count, bool packed) {
+    std::string digits;
+    for (int k = 0; k < count; ++k) {
+        const std::string hex = f.OctetHex(octet + k);
+        if (hex.size() != 2) continue;
+        digits += hex[1];
+        if (packed) digits += hex[0];
+    }
+    return digits;
+}
+
+namespace {
+
+std::string DigitsValue(PemricFields& f, const PemricDigits& d, int length) {
+    const int toEnd = std::max(length - d.firstOctet + 1, 0);
+    switch (d.form) {
+        case PemricDigitForm::kCountedOctets: {
+            const int n = f.Octet(d.countOctet);
+            if (n == 0) return std::string(d.none);
+            return PemricDigitText(f, d.firstOctet, n, d.packed);
+        }
+        case PemricDigitForm::kCutToCount: {
+            const auto n = static_cast<std::size_t>(f.Octet(d.countOctet));
+            std::string digits = PemricDigitText(f, d.firstOctet, toEnd, d.packed);
+            if (digits.size() > n) digits.resize(n);
+            return digits;
+        }
+        case PemricDigitForm::kToEnd: {
+            std::string digits = PemricDigitText(f, d.firstOctet, toEnd, d.packed);
+            if (!digits.empty() && digits.back() == 'F') digits.pop_back();
+            return digits;
+        }
+    }
+    return {};
+}
+
+void PrintRow(PemricFields& f, const PemricRow& row, int length) {
+    static constexpr PemricMeaning kEmpty{};
+    const PemricMeaning& meaning = row.meaning != nullptr ? *row.meaning : kEmpty;
+    switch (row.form) {
+        case PemricLineForm::kOctet:
+            f.OctetLine(row.octet);
+            return;
+        case PemricLineForm::kBits:
+            f.BitField(row.label, row.octet, row.low, row.high,
+                       PemricMeaningText(meaning, f.FieldValue(row.octet, row.low, row.high)));
+            return;
+        case PemricLineForm::kBitsValue:
+            f.BitFieldValue(row.label, row.octet, row.low, row.high);
+            return;
+        case PemricLineForm::kNumber:
+            f.Number(row.label, row.octet,
+                     PemricMeaningText(meaning, f.FieldValue(row.octet, 0, 7)));
+            return;
+        case PemricLineForm::kOctetValue:
+            f.Plain(row.label, std::to_string(f.Octet(row.octet)));
+            return;
+        case PemricLineForm::kText:
+            f.Plain(row.label, row.text);
+            return;
+        case PemricLineForm::kBlank:
+            f.Blank();
+            return;
+        case PemricLineForm::kHex:
+            if (row.meaning == nullptr) {
+                f.HexNumber(row.label, row.octet, row.low, row.leastFirst);
+            } else {
+                f.HexNumber(
+                    row.label, row.octet, row.low, row.leastFirst,
+                    PemricMeaningText(meaning, f.NumberValue(row.octet, row.low, row.leastFirst)));
+            }
+            return;
+        case PemricLineForm::kDigits:
+            f.Plain(row.label, DigitsValue(f, *row.digits, length));
+            return;
+    }
+}
+
+}  // namespace
+
+void PrintPemricRows(PemricFields& f, std::span<const PemricRow> rows, int length) {
+    for (const PemricRow& row : rows) {
+        if (length >= row.minLength && length <= row.maxLength) PrintRow(f, row, length);
+    }
+}
+
+void RunPemricFieldTable(QuorvanDecoder& qd, const PemricParameter& parameter, int first,
+                         int length, const std::string& indent) {
+    PemricFields f(qd, first, length, indent);
+    if (parameter.indent == PemricIndent::kGiven) f.UseGivenIndent();
+    const bool accepted = parameter.length.Accepts(length);
+    if (parameter.indent == PemricIndent::kReportAtGiven) {
+        if (!f.LengthAccepted(accepted, f.GivenIndent())) return;
+    } else if (!f.LengthAccepted(accepted)) {
+        return;
+    }
+    PrintPemricRows(f, parameter.rows, length);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,155 @@
+// Pemric parameters described as data: the accepted length, where the
+// lines go, and the rows in print order. One engine prints any such table
+// through the shared line forms (printout/PemricFields.h):
+//
+//   constexpr RangeText kCallTypes[] = {{0, 0, "Forwarded Call"}, {1, 1, "Non-Forwarded Call"}};
+//   constexpr PemricMeaning kCallType{kCallTypes, "unknown"};
+//   constexpr PemricRow kRows[] = {PemricRow::Number("MSC Call type", 1, kCallType)};
+//   constexpr PemricParameter kMscCallType{PemricLength::Exactly(1), kRows};
+//   RunPemricFieldTable(qd, kMscCallType, first, length, indent);
+//
+// Decoders whose lines depend on what they read use the same meanings and
+// digit builder directly.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/ValueText.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+class PemricFields;
+
+// A field's meanings: rows of single values or ranges, then (for tables whose
+// names are built from the value) a naming function, then the text for every
+// other value. An empty other text leaves the value ending in ", ".
+struct PemricMeaning {
+    std::span<const RangeText> rows{};
+    std::string_view other{};
+    // The built name of the value, or the empty text when it names none.
+    std::string (*named)(std::int64_t value) = nullptr;
+};
+std::string PemricMeaningText(const PemricMeaning& meaning, std::int64_t value);
+
+// The accepted length: lengths from low to high, or one of a set.
+struct PemricLength {
+    int low = 0;
+    int high = std::numeric_limits<int>::max();
+    std::span<const int> set{};
+
+    static constexpr PemricLength Exactly(int n) { return {n, n}; }
+    static constexpr PemricLength AtLeast(int n) { return {n}; }
+    static constexpr PemricLength Between(int shortest, int longest) { return {shortest, longest}; }
+    static constexpr PemricLength OneOf(std::span<const int> lengths) { return {0, 0, lengths}; }
+    bool Accepts(int length) const;
+};
+
+// Where a parameter prints: every line at the field indent; every line and
+// the invalid-length report at the given indent; or the lines at the field
+// indent and the report at the given indent.
+enum class PemricIndent : std::uint8_t { kField, kGiven, kReportAtGiven };
+
+// How a digit row finds its digits.
+enum class PemricDigitForm : std::uint8_t {
+    kCountedOctets,  // N at the count octet: N digit octets from the first digit octet
+    kCutToCount,     // the octets from the first digit octet to the end, cut to N characters
+    kToEnd,          // the octets from the first digit octet to the end; a last "F" is dropped
+};
+struct PemricDigits {
+    PemricDigitForm form = PemricDigitForm::kCountedOctets;
+    bool packed = false;  // two digits an octet, low nibble first; else the low nibble only
+    int countOctet = 0;
+    int firstOctet = 0;
+    std::string_view none{};  // the value when N is 0 (counted octets)
+};
+// The digits of `count` octets from octet n (each read and marked): hex
+// characters, so a nibble above 9 shows as a letter.
+std::string PemricDigitText(PemricFields& f, int octet, int count, bool packed);
+
+enum class PemricLineForm : std::uint8_t {
+    kOctet,       // octet line
+    kBits,        // bit-field line with its meaning (none: empty meaning)
+    kBitsValue,   // bit-field line without meaning
+    kNumber,      // the whole octet in decimal and its meaning
+    kOctetValue,  // plain line: the whole octet in decimal
+    kText,        // plain line: the row's text
+    kBlank,       // blank line
+    kHex,         // hex number line of `count` octets, with a meaning when given
+    kDigits,      // plain line: the digits
+};
+
+struct PemricRow {
+    PemricLineForm form = PemricLineForm::kBlank;
+    std::string_view label{};
+    int octet = 0;
+    int low = 0;   // first bit; octet count of a hex number
+    int high = 7;  // last bit
+    bool leastFirst = false;
+    const PemricMeaning* meaning = nullptr;
+    const PemricDigits* digits = nullptr;
+    std::string_view text{};
+    // The row is printed only for lengths from minLength to maxLength.
+    int minLength = 0;
+    int maxLength = std::numeric_limits<int>::max();
+
+    static constexpr PemricRow Octet(int octet) {
+        return {.form = PemricLineForm::kOctet, .octet = octet};
+    }
+    static constexpr PemricRow Bits(std::string_view label, int octet, int low, int high,
+                                    const PemricMeaning& meaning) {
+        return {PemricLineForm::kBits, label, octet, low, high, false, &meaning};
+    }
+    // A bit-field line whose meaning is empty.
+    static constexpr PemricRow Bits(std::string_view label, int octet, int low, int high) {
+        return {PemricLineForm::kBits, label, octet, low, high};
+    }
+    static constexpr PemricRow BitsValue(std::string_view label, int octet, int low, int high) {
+        return {PemricLineForm::kBitsValue, label, octet, low, high};
+    }
+    static constexpr PemricRow Number(std::string_view label, int octet,
+                                      const PemricMeaning& meaning) {
+        return {PemricLineForm::kNumber, label, octet, 0, 7, false, &meaning};
+    }
+    static constexpr PemricRow OctetValue(std::string_view label, int octet) {
+        return {PemricLineForm::kOctetValue, label, octet};
+    }
+    static constexpr PemricRow Text(std::string_view label, std::string_view text) {
+        return {.form = PemricLineForm::kText, .label = label, .text = text};
+    }
+    static constexpr PemricRow Blank() { return {}; }
+    // Hex number line of `count` octets from octet n.
+    static constexpr PemricRow Hex(std::string_view label, int octet, int count, bool leastFirst,
+                                   const PemricMeaning* meaning = nullptr) {
+        return {PemricLineForm::kHex, label, octet, count, 7, leastFirst, meaning};
+    }
+    static constexpr PemricRow Digits(std::string_view label, const PemricDigits& digits) {
+        return {.form = PemricLineForm::kDigits, .label = label, .digits = &digits};
+    }
+    // The same row, printed only for lengths from `shortest` to `longest`.
+    constexpr PemricRow When(int shortest, int longest = std::numeric_limits<int>::max()) const {
+        PemricRow row = *this;
+        row.minLength = shortest;
+        row.maxLength = longest;
+        return row;
+    }
+};
+
+struct PemricParameter {
+    PemricLength length;
+    std::span<const PemricRow> rows;
+    PemricIndent indent = PemricIndent::kField;
+};
+
+// Tests the length (the invalid-length report and nothing else when it is
+// not accepted), then prints the rows in order.
+void RunPemricFieldTable(QuorvanDecoder& qd, const PemricParameter& parameter, int first,
+                         int length, const std::string& indent);
+// The rows alone, for a decoder that tested the length itself.
+void PrintPemricRows(PemricFields& f, std::span<const PemricRow> rows, int length);
+
+}  // namespace quorvan

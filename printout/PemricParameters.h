@@ -1,0 +1,57 @@
+// The built-in Pemric parameter decoders, one per decode number of the
+// dispatcher (printout/Pemric.h). Each takes the buffer index of the
+// parameter's first octet, its length and the print indent, and prints its
+// lines one blank deeper than the indent unless it says otherwise.
+#pragma once
+
+#include <string>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// Values: user service information, call type, identities, counters (7190 uses 7114).
+void DecodePemric7002(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7008(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7029(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7070(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7086(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7101(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7113(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7114(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
+// Indicator octets cut into bit fields.
+void DecodePemric7012(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7038(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7039(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7040(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7041(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7042(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7049(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7056(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7072(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7105(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7129(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7130(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7131(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
+// Numbers and subscriber identities (7274 uses 7005, 7124 uses 7054).
+void DecodePemric7005(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7007(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7024(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7026(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7054(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7074(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7088(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7097(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7104(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7125(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
+// Cause, basic service codes, national supplementary information, cell or location area.
+void DecodePemric7010(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7084(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7110(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7115(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7116(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
+}  // namespace quorvan

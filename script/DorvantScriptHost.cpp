@@ -1,0 +1,53 @@
+#include "script/DorvantScriptHost.h"
+
+#include <algorithm>
+
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int kCauseIndicators = 18;
+// The call-control dispatcher's number of the ITU-T cause indicators decoder.
+constexpr int kCauseDecodeNumber = 1000 + kCauseIndicators;
+
+bool StartsWithCause(std::string_view hex) {
+    return hex.size() >= 2 && hex[0] == '1' && hex[1] == '2';
+}
+
+}  // namespace
+
+void DorvantScriptHost::DecodeISDNPI(std::string_view hex, int protocol, bool) {
+    if (protocol != 1 || !StartsWithCause(hex)) return;
+    const DecodeNumberDecoder cause = FindDecodeNumber("ISUP", kCauseDecodeNumber);
+    if (cause == nullptr) return;
+    qd_.DecodeLaidOctets(hex, [&] {
+        // Octet 0 holds the count, 1 the code, 2 the length, 3 on the contents.
+        // A length beyond the octets given is cut to them.
+        const int length = std::min(qd_.ReadOctetDecimal(2), qd_.ReadOctetDecimal(0) - 2);
+        qd_.SetProtocolName("ISUP");
+        DecodeContext ctx(qd_);
+        ParameterCall call;
+        call.index = 3;
+        call.length = length;
+        call.indent = " ";
+        cause(ctx, call);
+        qd_.SetProtocolName("");
+    });
+}
+
+std::int32_t DorvantScriptHost::Hex2Decimal(std::string_view hex) {
+    std::size_t first = hex.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 0;
+    hex = hex.substr(first, hex.find_last_not_of(' ') - first + 1);
+    for (const char c : hex) {
+        const bool digit =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+        if (!digit) return -1;
+    }
+    return QuorvanScriptHost::Hex2Decimal(hex);
+}
+
+}  // namespace quorvan

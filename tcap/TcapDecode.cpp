@@ -1,0 +1,264 @@
+// One TCAP message: BER-decoded into the TCAP tag list, typed as ANSI or
+// ITU-T, labelled, printed raw and, with TCAP interpretation on, interpreted
+// against the TCAP module, which feeds the tracker and hands each component
+// to the TCAP user's modules.
+#include "tcap/TcapDecode.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "asn1/Asn1Host.h"
+#include "asn1/Asn1Module.h"
+#include "asn1/BerTagList.h"
+#include "framework/Conversions.h"
+#include "framework/FileOps.h"
+#include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+#include "tcap/TcapAsn1Seam.h"
+#include "tcap/TcapDecodeSeam.h"
+#include "tcap/TcapIs41Seam.h"
+#include "tcap/TcapState.h"
+#include "tcap/TcapUser.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr std::int16_t kTcapAnsi = 1;
+constexpr std::int16_t kTcapItu = 2;
+constexpr std::int16_t kTcapAuto = 255;
+
+// A module set read from a file, kept while the file stays the same.
+struct CachedModule {
+    std::string path;
+    std::string user;
+    std::string app;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    std::unique_ptr<CASN1MOD> store;
+};
+
+// The tag list and module sets of the TCAP messages of one decoder; not a
+// value (the module sets hold their host), so a decoder's return to its
+// state after start-up leaves it alone.
+struct TcapWork {
+    std::unique_ptr<DecoderAsn1Host> host;
+    std::unique_ptr<CASN1> tags;
+    std::vector<CachedModule> modules;
+};
+
+TcapWork& Work(QuorvanDecoder& qd) {
+    TcapWork& w = qd.Module<TcapWork>();
+    if (!w.host) {
+        w.host = std::make_unique<DecoderAsn1Host>(qd);
+        w.tags = std::make_unique<CASN1>(*w.host);
+    }
+    return w;
+}
+
+// The module set of the file for the user words, read again only when the
+// file's size or time changed; nothing when the file is not read.
+CASN1MOD* ModuleSet(TcapWork& w, const std::string& path, std::string_view user,
+                    std::string_view app) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return nullptr;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    auto it = std::find_if(w.modules.begin(), w.modules.end(), [&](const CachedModule& m) {
+        return m.path == path && m.user == user && m.app == app;
+    });
+    if (it != w.modules.end() && it->size == size && it->time == time) return it->store.get();
+    if (it != w.modules.end()) w.modules.erase(it);
+    auto store = std::make_unique<CASN1MOD>(*w.host);
+    store->Set_User(user);
+    store->Set_UserApp(app);
+    if (store->Read_ASN1_Modules(path) != -1) return nullptr;
+    store->Verify();
+    CachedModule m{path, std::string(user), std::string(app), size, time, std::move(store)};
+    w.modules.push_back(std::move(m));
+    return w.modules.back().store.get();
+}
+
+struct DecodingActive {
+    explicit DecodingActive(TcapState& st) : st_(st) { st_.decodingActive = true; }
+    ~DecodingActive() { st_.decodingActive = false; }
+    DecodingActive(const DecodingActive&) = delete;
+    DecodingActive& operator=(const DecodingActive&) = delete;
+    TcapState& st_;
+};
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+    const auto same = [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) ==
+               std::toupper(static_cast<unsigned char>(b));
+    };
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+std::int16_t TcapTypeOfFirstTag(std::string_view firstTag) {
+    for (const char* t : {"E1", "E2", "E3", "E4", "E5", "E6", "F6"}) {
+        if (firstTag == t) return kTcapAnsi;
+    }
+    for (const char* t : {"61", "62", "64", "65", "67"}) {
+        if (firstTag == t) return kTcapItu;
+    }
+    return kTcapAuto;
+}
+
+int CountMatchingFiles(std::string_view pattern) {
+    const std::string text(pattern);
+    const std::size_t cut = text.find_last_of("\\/");
+    const std::string folder = cut == std::string::npos ? std::string() : text.substr(0, cut);
+    const std::string namePattern = cut == std::string::npos ? text : text.substr(cut + 1);
+    std::error_code ec;
+    const std::filesystem::path dir = ResolvePath(folder.empty() ? "\\" : folder);
+    int count = 0;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec) && WildcardMatch(namePattern, it->path().filename().string()))
+            ++count;
+    }
+    return count;
+}
+
+const CASN1* LastTcapTagList(QuorvanDecoder& qd) {
+    return qd.Module<TcapWork>().tags.get();
+}
+
+void SetIs41ModuleFile(QuorvanDecoder& qd, const std::string& path) {
+    TcapState& st = GetTcapState(qd);
+    st.is41ModuleAvailable = FileExists(path);
+    st.is41ModuleFile = st.is41ModuleAvailable ? path : std::string();
+}
+
+void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info) {
+    TcapState& st = GetTcapState(qd);
+    TcapWork& w = Work(qd);
+    CASN1& tags = *w.tags;
+    const ActiveTcapScope active(qd);
+
+    // 1-3: the octets of the user data, cut at the message's last octet.
+    st.userFoundByAc = false;
+    st.paraFilePending = true;
+    if (info.dataLengthIndex >= 1 && info.dataLengthIndex != index + 1) {
+        qd.ReadOctetDecimal(info.dataLengthIndex);
+    }
+    const int first = info.dataLengthIndex + info.lengthIndicatorSize;
+    const int last =
+        std::min({first + info.dataLength - 1, qd.Get_SIFLastOctet(), kOctetBufferLastIndex});
+    if (last >= first) {
+        tags.StoreOctets(first, last, qd.MessageOctets());
+    } else {
+        tags.StoreHexOctetString("");
+    }
+    const DecodingActive decoding(st);
+    if (tags.DecodeBER() != -1) {
+        qd.PrintPlain("");
+        qd.PrintPlain("Error : ASN.1 Decoding of TCAP data failed.");
+        qd.PrintPlain("");
+    }
+    tags.VerifyBER();
+
+    // 4-6: type, user by subsystem number, labels.
+    std::int16_t type = qd.Get_TCAPType();
+    if (type == kTcapAuto) type = TcapTypeOfFirstTag(TrimText(tags.Get_FirstTag(0)));
+    const std::string ssnUser = GetTcapUserBySsn(qd, info);
+    const bool byAc = st.findUserByAcName;
+    std::string header;
+    if (type == kTcapAnsi) {
+        DecodeAnsiTcapPackage(qd, info, tags);
+        header = "DATA - ANSI TCAP :";
+        qd.SetProtocolName("IS41");
+    } else if (type == kTcapItu) {
+        if (!byAc) LabelItuTcapMessage(qd, info, tags);
+        header = "DATA - ITU TCAP :";
+        if (!TrimText(ssnUser).empty()) qd.SetProtocolName(TrimText(ssnUser));
+    } else {
+        header = "DATA - Unknown ( Not ANSI or ITU-T TCAP) :";
+    }
+    const auto rawBlock = [&](bool label) {
+        if (label) LabelItuTcapMessage(qd, info, tags);
+        qd.PrintLine("", header, "", 0);
+        qd.PrintLine("", " Length indicator for parameter DATA", std::to_string(info.dataLength));
+        tags.PrintBER();
+        qd.SetProtocolName("");
+    };
+
+    // 7-8: the raw block before interpretation, or alone.
+    if (!byAc) rawBlock(false);
+    if (!qd.interpretTcapAsn1()) {
+        if (byAc) rawBlock(type == kTcapItu);
+        return;
+    }
+
+    // 9: ANSI against the IS-41 module.
+    if (type == kTcapAnsi) {
+        if (CountMatchingFiles("\\ASN1\\IS41\\*.ASN1.txt") > 1) ShowIs41ModuleDialog(qd);
+        CASN1MOD* store = nullptr;
+        if (st.is41ModuleAvailable && FileExists(st.is41ModuleFile)) {
+            tags.Set_User("ANSITCAP");
+            tags.Set_UserApp("IS41");
+            store = ModuleSet(w, st.is41ModuleFile, "ANSITCAP", "IS41");
+        }
+        if (store == nullptr) {
+            if (byAc) rawBlock(false);
+            return;
+        }
+        qd.PrintPlain("");
+        qd.PrintPlain("");
+        qd.PrintPlain("");
+        qd.PrintPlain("ASN.1 Module : " + st.is41ModuleFile);
+        qd.PrintPlain("");
+        store->NewInterpretBER(tags, -1);
+        if (byAc) rawBlock(false);
+        tags.PrintInterpretedBER();
+        SaveTcapValue("CleanUp", "");
+        return;
+    }
+
+    // 10: ITU-T against the TCAP module.
+    if (type == kTcapItu) {
+        const std::string module = ResolvePathString("\\ASN1\\TCAP\\Q773\\ITUTCAP.ASN1.txt");
+        CASN1MOD* store = nullptr;
+        if (FileExists(module)) {
+            const std::string user = ChooseTcapUser(qd, info, tags);
+            tags.Set_User("ITUTCAP");
+            tags.Set_UserApp(user);
+            store = ModuleSet(w, module, "ITUTCAP", user);
+        }
+        if (store == nullptr) {
+            if (byAc) rawBlock(true);
+            return;
+        }
+        store->NewInterpretBER(tags, -1);
+        if (byAc) {
+            const std::string app = GetTcapValue("AcnameApp", "", "");
+            if (!app.empty()) qd.SetProtocolName(app);
+            rawBlock(true);
+        }
+        tags.PrintInterpretedBER();
+        SaveTcapValue("CleanUp", "");
+    }
+}
+
+}  // namespace quorvan

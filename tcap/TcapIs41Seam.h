@@ -1,0 +1,18 @@
+// What TCAP decoding asks of the IS-41 part: the labels of an ANSI TCAP
+// package and the IS-41 module dialog. Placeholders until the IS-41
+// labelling and the module dialog land: they do nothing.
+#pragma once
+
+#include "framework/MessageRecords.h"
+
+namespace quorvan {
+
+class CASN1;
+class QuorvanDecoder;
+
+// Labels the tags of an ANSI TCAP package; the result is not used.
+int DecodeAnsiTcapPackage(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags);
+// Lets the user choose the IS-41 module file (SetIs41ModuleFile), modally.
+void ShowIs41ModuleDialog(QuorvanDecoder& qd);
+
+}  // namespace quorvan

@@ -1,0 +1,64 @@
+#include "tcap/TcapOidFile.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/PathResolver.h"
+
+namespace quorvan {
+
+namespace {
+
+struct CachedFile {
+    std::string path;
+    std::filesystem::path resolved;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    std::shared_ptr<const std::vector<std::string>> lines;
+};
+
+}  // namespace
+
+std::shared_ptr<const std::vector<std::string>> TcapOidFileLines(const std::string& path) {
+    if (path.empty()) return nullptr;
+    thread_local CachedFile cache;
+    std::error_code ec;
+    if (cache.path != path) {
+        cache = CachedFile{};
+        cache.path = path;
+        cache.resolved = ResolvePath(path);
+    }
+    if (!std::filesystem::is_regular_file(cache.resolved, ec)) {
+        cache.lines.reset();
+        return nullptr;
+    }
+    const auto size = std::filesystem::file_size(cache.resolved, ec);
+    const auto time = std::filesystem::last_write_time(cache.resolved, ec);
+    if (cache.lines && size == cache.size && time == cache.time) return cache.lines;
+    std::ifstream in(cache.resolved, std::ios::binary);
+    if (!in) return nullptr;
+    auto lines = std::make_shared<std::vector<std::string>>();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines->push_back(std::move(line));
+    }
+    cache.size = size;
+    cache.time = time;
+    cache.lines = std::move(lines);
+    return cache.lines;
+}
+
+std::vector<std::string> SplitTcapOidWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) words.emplace_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,19 @@
+// The TCAP-user OID table file as lines. Lookups read the file at every
+// call; its lines are kept and read from disk again only when the file's
+// path, size or modification time changes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvan {
+
+// The file's lines, or nothing when the file does not exist.
+std::shared_ptr<const std::vector<std::string>> TcapOidFileLines(const std::string& path);
+
+// The words of a row: separated by one or more blanks (a tab counts as one).
+std::vector<std::string> SplitTcapOidWords(std::string_view line);
+
+}  // namespace quorvan

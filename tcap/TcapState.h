@@ -1,0 +1,79 @@
+// The state of the TCAP module of one decoder: the tracker with its OID
+// table, the TCAP-user choice (subsystem-number table, session memory,
+// options), the operation names and the IS-41 module file. It is a plain
+// value, kept in QuorvanDecoder::Module<TcapState>(); the tag list and the
+// module sets of the message being decoded live beside it in TcapWork.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tcap/TcapTracker.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+class CASN1;
+class CASN1MOD;
+class Asn1Host;
+
+// TcapUserCode.
+inline constexpr std::int16_t kTcapUserNone = 0;
+inline constexpr std::int16_t kTcapUserMap = 1;
+inline constexpr std::int16_t kTcapUserInap = 2;
+inline constexpr std::int16_t kTcapUserCap = 3;
+inline constexpr std::int16_t kTcapUserMovrin = 4;
+
+using TcapOperationNames = std::array<std::string, 256>;
+
+struct TcapState {
+    CTcapOID tracker;
+
+    // TCAP-user choice.
+    std::array<std::int16_t, 256> ssnUser{};
+    std::array<std::string, 256> ssnText;
+    std::vector<std::string> ituUsers;
+    bool userFoundByAc = false;  // per message
+    std::int16_t acUserCode = kTcapUserNone;
+    bool sessionUserValid = false;
+    std::int16_t sessionUserCode = kTcapUserNone;
+    bool findUserByAcName = false;  // on after start-up
+
+    // Operation names.
+    TcapOperationNames mapNames;
+    TcapOperationNames inapNames;
+    TcapOperationNames capNames;
+
+    // Message decoding.
+    std::string is41ModuleFile;
+    bool is41ModuleAvailable = false;
+    bool decodingActive = false;
+    bool paraFilePending = false;
+};
+
+TcapState& GetTcapState(QuorvanDecoder& qd);
+
+// The decoder whose TCAP message is being interpreted, for the hooks that
+// the ASN.1 interpretation calls without one; none outside a TCAP message.
+QuorvanDecoder* ActiveTcapDecoder();
+
+class ActiveTcapScope {
+  public:
+    explicit ActiveTcapScope(QuorvanDecoder& qd);
+    ~ActiveTcapScope();
+    ActiveTcapScope(const ActiveTcapScope&) = delete;
+    ActiveTcapScope& operator=(const ActiveTcapScope&) = delete;
+
+  private:
+    QuorvanDecoder* previous_;
+};
+
+// The word of a user code: "MAP", "INAP", "CAP", "MOVRIN"; "???" otherwise.
+const char* TcapUserWord(std::int16_t code);
+// The code of a user word; kTcapUserNone for any other text.
+std::int16_t TcapUserCodeOf(std::string_view word);
+
+}  // namespace quorvan

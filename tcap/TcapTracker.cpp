@@ -1,0 +1,373 @@
+#include "tcap/TcapTracker.h"
+
+#include <algorithm>
+
+#include "framework/Conversions.h"
+#include "framework/QuorvanDecoder.h"
+#include "platform/UserInterface.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr std::int32_t kTableStep = 10;
+constexpr std::int32_t kSlotStep = 5;
+constexpr std::int64_t kTrackerCeiling = std::int64_t{1} << 47;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+void OkBox(QuorvanDecoder& qd, std::string text) {
+    platform::MessageBox box;
+    box.text = std::move(text);
+    qd.Ui().ShowMessage(box);
+}
+
+std::string Text(std::int64_t value) {
+    return std::to_string(value);
+}
+
+}  // namespace
+
+bool OidPatternMatches(std::string_view pattern, std::string_view oid) {
+    if (pattern.size() != oid.size()) return false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != 'X' && pattern[i] != oid[i]) return false;
+    }
+    return true;
+}
+
+std::int64_t TrackerHexValue(std::string_view hex) {
+    const std::string_view t = TrimText(hex);
+    std::int64_t value = 0;
+    std::int64_t weight = 1;
+    for (std::size_t i = t.size(); i-- > 0;) {
+        const int d = HexDigit(t[i]);
+        if (d < 0) break;
+        if (d != 0) {
+            if (weight >= kTrackerCeiling) return kTrackerCeiling;
+            value += d * weight;
+            if (value >= kTrackerCeiling) return kTrackerCeiling;
+        }
+        if (weight < kTrackerCeiling) weight *= 16;
+    }
+    return value;
+}
+
+CTcapOID::CTcapOID() {
+    InitTransactionTable();
+}
+
+// ---- Message state ----
+
+void CTcapOID::ResetMessageState() {
+    defaultUser_.clear();
+    defaultOid_.clear();
+    defaultSet_ = false;
+    currentOid_.clear();
+    currentOidSet_ = false;
+    msgType_.clear();
+    msgTypeSet_ = false;
+    otid_ = "aaaaaa";
+    dtid_ = "bbbbbb";
+    otidSet_ = false;
+    dtidSet_ = false;
+    invokeId_ = 0;
+    invokeIdSet_ = false;
+    opCode_ = 0;
+    opCodeSet_ = false;
+    errorCode_ = 0;
+    errorCodeSet_ = false;
+    compType_.clear();
+    compTypeSet_ = false;
+    baseDir_.clear();
+    baseFile_.clear();
+    label_.clear();
+    version_.clear();
+    acUser_.clear();
+    acFound_ = false;
+    transactionSelected_ = false;
+    current_ = 0;
+}
+
+void CTcapOID::InitTransactionTable() {
+    transactions_.assign(static_cast<std::size_t>(kTableStep) + 1, TcapTransaction{});
+    reportTrackerErrors_ = true;
+}
+
+void CTcapOID::ClearAllData() {
+    ResetMessageState();
+    InitTransactionTable();
+    reportUnknownDirection_ = true;
+}
+
+std::string CTcapOID::GetAcnameApp() const {
+    if (acFound_) return acUser_;
+    if (defaultSet_) return defaultUser_;
+    return {};
+}
+
+// ---- Commands ----
+
+void CTcapOID::Save_MsgType(QuorvanDecoder& qd, std::string_view type) {
+    if (msgTypeSet_) {
+        OkBox(qd, "Error : MsgType already set");
+        return;
+    }
+    if (type == "Continue" || type == "End" || type == "Abort") {
+        msgType_ = std::string(type);
+        msgTypeSet_ = true;
+    } else if (type == "Begin" || type == "Unidirectional") {
+        if (AllocateTransaction()) {
+            msgType_ = std::string(type);
+            msgTypeSet_ = true;
+        }
+    }
+}
+
+bool CTcapOID::AllocateTransaction() {
+    for (std::int32_t k = 1; k <= TransactionTableSize(); ++k) {
+        if (!transactions_[static_cast<std::size_t>(k)].inUse) {
+            current_ = k;
+            transactionSelected_ = true;
+            transactions_[static_cast<std::size_t>(k)].inUse = true;
+            return true;
+        }
+    }
+    const std::int32_t first = TransactionTableSize() + 1;
+    transactions_.resize(transactions_.size() + static_cast<std::size_t>(kTableStep));
+    current_ = first;
+    transactionSelected_ = true;
+    transactions_[static_cast<std::size_t>(first)].inUse = true;
+    return true;
+}
+
+void CTcapOID::Set_DefaultOID(std::string_view user) {
+    if (!LookupDefaultOid(user)) return;
+    defaultSet_ = true;
+    defaultUser_ = std::string(user);
+}
+
+void CTcapOID::Save_OID(std::string_view oid) {
+    bool out = false;
+    if (!LookupCurrentOid(oid, out)) return;
+    currentOid_ = std::string(oid);
+    currentOidSet_ = true;
+}
+
+void CTcapOID::Save_CompType(std::string_view type) {
+    compType_ = std::string(type);
+    compTypeSet_ = true;
+}
+
+void CTcapOID::SearchOnId(QuorvanDecoder& qd, bool fromDtid) {
+    const int direction = qd.Get_MsgDir();
+    bool found = false;
+    if (direction == 1) {
+        found = FindTransaction(dtid_, otid_, dtidSet_, otidSet_, 0);
+    } else if (direction == 2) {
+        found = FindTransaction(otid_, dtid_, otidSet_, dtidSet_, 0);
+    } else if (fromDtid) {
+        found = FindTransaction(otid_, dtid_, otidSet_, dtidSet_, -1);
+    } else {
+        return;
+    }
+    if (!found) ReportTrackerError(qd, "Error : Can not find 'Begin Msg' for ");
+}
+
+void CTcapOID::Save_Otid(QuorvanDecoder& qd, std::string_view otid) {
+    if (otidSet_) {
+        OkBox(qd, "Error : OtID already set");
+        return;
+    }
+    otid_ = std::string(otid);
+    otidSet_ = true;
+    if (msgTypeSet_ && msgType_ != "Continue" && !transactionSelected_) SearchOnId(qd, false);
+}
+
+void CTcapOID::Save_Dtid(QuorvanDecoder& qd, std::string_view dtid) {
+    if (dtidSet_) {
+        OkBox(qd, "Error : DtID already set");
+        return;
+    }
+    dtid_ = std::string(dtid);
+    dtidSet_ = true;
+    if (!transactionSelected_) SearchOnId(qd, true);
+}
+
+bool CTcapOID::FindTransaction(std::string_view first, std::string_view second, bool firstSet,
+                               bool secondSet, int mode) {
+    if (mode != 0 && mode != -1) return false;
+    for (std::int32_t k = 1; k <= TransactionTableSize(); ++k) {
+        const TcapTransaction& t = transactions_[static_cast<std::size_t>(k)];
+        if (!t.inUse) continue;
+        bool match = false;
+        if (mode == 0) {
+            match = (firstSet && first == t.otid) || (secondSet && second == t.dtid);
+        } else {
+            match = (firstSet && (first == t.otid || first == t.dtid)) ||
+                    (secondSet && (second == t.otid || second == t.dtid));
+        }
+        if (!match) continue;
+        bool out = false;
+        const std::string oid = t.oid;
+        if (!LookupCurrentOid(oid, out)) return false;
+        currentOid_ = oid;
+        currentOidSet_ = true;
+        current_ = k;
+        transactionSelected_ = true;
+        return true;
+    }
+    return false;
+}
+
+void CTcapOID::Save_InvokeID(std::string_view hex) {
+    if (invokeIdSet_) StoreInvokeId();
+    invokeId_ = TrackerHexValue(hex);
+    invokeIdSet_ = true;
+}
+
+void CTcapOID::StoreInvokeId() {
+    if (!transactionSelected_) return;
+    auto& slots = transactions_[static_cast<std::size_t>(current_)].slots;
+    for (auto& slot : slots) {
+        if (slot.state == -1) {
+            slot.invokeId = invokeId_;
+            return;
+        }
+    }
+    const std::size_t first = slots.size();
+    slots.resize(slots.size() + static_cast<std::size_t>(kSlotStep));
+    slots[first].invokeId = invokeId_;
+}
+
+void CTcapOID::CompleteInvokeSlot() {
+    if (!transactionSelected_) return;
+    for (auto& slot : transactions_[static_cast<std::size_t>(current_)].slots) {
+        if (slot.state == -1 && slot.invokeId < kTrackerNone) {
+            slot.opCode = opCode_;
+            slot.state = 0;
+            if (currentOidSet_) {
+                slot.oid = currentOid_;
+            } else if (defaultSet_) {
+                slot.oid = defaultOid_;
+            }
+            return;
+        }
+    }
+}
+
+void CTcapOID::Save_OpCode(std::string_view hex) {
+    if (opCodeSet_) CompleteInvokeSlot();
+    opCode_ = TrackerHexValue(hex);
+    opCodeSet_ = true;
+    if (msgType_ == "End" && compType_ == "Invoke") {
+        StoreInvokeId();
+        CompleteInvokeSlot();
+    }
+}
+
+void CTcapOID::Save_ErrorCode(std::string_view hex) {
+    if (errorCodeSet_) return;
+    errorCode_ = TrackerHexValue(hex);
+    errorCodeSet_ = true;
+}
+
+void CTcapOID::StoreTransaction() {
+    if (!transactionSelected_) return;
+    TcapTransaction& t = transactions_[static_cast<std::size_t>(current_)];
+    t.inUse = true;
+    if (currentOidSet_) {
+        t.oid = currentOid_;
+    } else if (defaultSet_) {
+        t.oid = defaultOid_;
+    }
+    t.otid = otid_;
+    t.dtid = dtid_;
+    StoreInvokeId();
+    CompleteInvokeSlot();
+}
+
+void CTcapOID::ReleaseTransaction() {
+    TcapTransaction& t = transactions_[static_cast<std::size_t>(current_)];
+    t.inUse = false;
+    t.oid.clear();
+    t.otid = "xxxxxx";
+    t.dtid = "yyyyyy";
+    for (auto& slot : t.slots) slot = TcapInvokeSlot{};
+    transactionSelected_ = false;
+}
+
+void CTcapOID::DoCleanUp(QuorvanDecoder& qd) {
+    const int direction = qd.Get_MsgDir();
+    if (transactionSelected_ && msgTypeSet_) {
+        const bool ends = msgType_ == "End" || msgType_ == "Abort";
+        if (direction == 1) {
+            if (msgType_ == "Begin") {
+                dtid_ = otid_;
+                dtidSet_ = true;
+                otid_ = "cccccc";
+                otidSet_ = false;
+                StoreTransaction();
+            } else if (msgType_ == "Continue") {
+                std::swap(otid_, dtid_);
+                std::swap(otidSet_, dtidSet_);
+                StoreTransaction();
+            } else if (ends) {
+                ReleaseTransaction();
+            }
+        } else if (direction == 2) {
+            if (ends) {
+                ReleaseTransaction();
+            } else {
+                StoreTransaction();
+            }
+        } else {
+            if (msgType_ == "Begin" || msgType_ == "Continue") {
+                StoreTransaction();
+            } else if (ends) {
+                ReleaseTransaction();
+            }
+            if (qd.GetReportError() && qd.GetInputLineNumber() > 0 && reportUnknownDirection_) {
+                platform::MessageBox box;
+                box.text = "Error : Unknown message direction\n\nInput Line Number = " +
+                           std::to_string(qd.GetInputLineNumber()) + "\n\nReport each error ?";
+                box.buttons = platform::BoxButtons::YesNo;
+                box.icon = platform::BoxIcon::Error;
+                box.defaultAnswer = platform::BoxAnswer::No;
+                if (qd.Ui().ShowMessage(box) == platform::BoxAnswer::No) {
+                    reportUnknownDirection_ = false;
+                }
+            }
+        }
+    }
+    ResetMessageState();
+}
+
+void CTcapOID::ReportTrackerError(QuorvanDecoder& qd, std::string_view text) {
+    if (!qd.GetReportError() || !reportTrackerErrors_) return;
+    std::string box(text);
+    if (otidSet_) box += "otid = " + otid_;
+    if (dtidSet_) box += (otidSet_ ? ", dtid = " : "dtid = ") + dtid_;
+    if (msgTypeSet_) box += "\nCurrent Msg = " + msgType_;
+    if (invokeIdSet_) box += "\nCurrent InvokeID = " + Text(invokeId_);
+    if (opCodeSet_) box += "\nCurrent OpCode = " + Text(opCode_);
+    const int direction = qd.Get_MsgDir();
+    box += "\nMessage Direction = ";
+    if (direction == 1) box += "Incoming";
+    if (direction == 2) box += "Outgoing";
+    box += "\n\nInput Line Number : " + std::to_string(qd.GetInputLineNumber()) +
+           "\n\nReport each error?";
+    platform::MessageBox b;
+    b.text = std::move(box);
+    b.buttons = platform::BoxButtons::YesNo;
+    b.icon = platform::BoxIcon::Warning;
+    b.defaultAnswer = platform::BoxAnswer::No;
+    reportTrackerErrors_ = qd.Ui().ShowMessage(b) != platform::BoxAnswer::No;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,172 @@
+// The TCAP transaction and invoke tracker: what the ASN.1 interpretation of a
+// TCAP message reports (message type, transaction ids, component, invoke id,
+// operation and error code, application context), the table of open
+// transactions with the invokes sent in each, and the TCAP-user OID table
+// that ties application contexts to module folders. One tracker per decoder,
+// kept in the TCAP module state; it is a plain value (copyable), so that a
+// decoder can be returned to its state after start-up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// One row of the TCAP-user OID table.
+struct TcapOidRow {
+    std::string user;
+    std::string pattern;  // OID contents as upper-case hex; "X" matches any one character
+    std::string baseDir;
+    std::string baseFile;
+    std::string label;
+    std::string version;
+    bool isDefault = false;
+};
+
+// Same length, and every character of the pattern that is not "X" equal.
+bool OidPatternMatches(std::string_view pattern, std::string_view oid);
+
+// A hex text as a number the way the tracker keeps ids and codes: read from
+// the last character leftwards up to the first that is not a hex digit; a
+// value wider than 47 bits stays at 2^47, so that it never wraps onto a
+// small code.
+std::int64_t TrackerHexValue(std::string_view hex);
+
+inline constexpr std::int64_t kTrackerNone = 256;  // no invoke id / operation code
+
+struct TcapInvokeSlot {
+    std::int16_t state = -1;  // -1 free, 0 complete
+    std::int64_t opCode = kTrackerNone;
+    std::int64_t invokeId = kTrackerNone;
+    std::string oid;
+};
+
+struct TcapTransaction {
+    bool inUse = false;
+    std::string oid;
+    std::string otid = "yyyyyy";
+    std::string dtid = "xxxxxx";
+    std::vector<TcapInvokeSlot> slots = std::vector<TcapInvokeSlot>(6);  // count 5: slots 0..5
+    std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots.size()) - 1; }
+};
+
+class CTcapOID {
+  public:
+    CTcapOID();
+
+    // ---- Commands (SaveTcapValue) ----
+    void Save_MsgType(QuorvanDecoder& qd, std::string_view type);
+    void Set_DefaultOID(std::string_view user);
+    void Save_OID(std::string_view oid);
+    void Save_CompType(std::string_view type);
+    void Save_Otid(QuorvanDecoder& qd, std::string_view otid);
+    void Save_Dtid(QuorvanDecoder& qd, std::string_view dtid);
+    void Save_InvokeID(std::string_view hex);
+    void Save_OpCode(std::string_view hex);
+    void Save_ErrorCode(std::string_view hex);
+    void DoCleanUp(QuorvanDecoder& qd);
+    void ClearAllData();
+
+    // ---- Queries (GetTcapValue) ----
+    const std::string& GetBaseDirName() const { return baseDir_; }
+    const std::string& GetBaseFileName() const { return baseFile_; }
+    const std::string& GetTCAPUser() const { return defaultUser_; }
+    const std::string& GetVerNum() const { return version_; }
+    std::string GetAcnameApp() const;
+
+    // ---- OID table ----
+    void SaveAcnSetup(std::string_view line);
+    void SetupOidArraySize();
+    bool LookupDefaultOid(std::string_view user);
+    bool LookupCurrentOid(std::string_view oid, bool& outFlag);
+    void GetOidData(std::vector<std::string>& texts, std::int32_t& size) const;
+    void SetDefaultProtocolVersion(std::int32_t source, std::int32_t destination);
+    void SetOidFilePath(std::string path) { oidFilePath_ = std::move(path); }
+    const std::string& OidFilePath() const { return oidFilePath_; }
+
+    // ---- Read access (the components, the dialogs, tests) ----
+    std::int32_t TransactionTableSize() const {
+        return static_cast<std::int32_t>(transactions_.size()) - 1;
+    }
+    const TcapTransaction& Transaction(std::int32_t k) const {
+        return transactions_[static_cast<std::size_t>(k)];
+    }
+    std::int32_t CurrentTransaction() const { return transactionSelected_ ? current_ : 0; }
+    const std::string& MsgType() const { return msgType_; }
+    const std::string& CurrentOid() const { return currentOid_; }
+    bool CurrentOidSet() const { return currentOidSet_; }
+    const std::string& DefaultOid() const { return defaultOid_; }
+    bool DefaultSet() const { return defaultSet_; }
+    const std::string& CompType() const { return compType_; }
+    std::int64_t InvokeId() const { return invokeId_; }
+    std::int64_t OpCode() const { return opCode_; }
+    bool OpCodeSet() const { return opCodeSet_; }
+    std::int64_t ErrorCode() const { return errorCode_; }
+    bool ErrorCodeSet() const { return errorCodeSet_; }
+    const std::string& ProtocolLabel() const { return label_; }
+    std::int32_t OidCapacity() const { return oidCapacity_; }
+    const std::vector<TcapOidRow>& OidRows() const { return oidRows_; }
+    bool ReportTrackerErrors() const { return reportTrackerErrors_; }
+
+  private:
+    void ResetMessageState();
+    void InitTransactionTable();
+    bool AllocateTransaction();
+    bool FindTransaction(std::string_view first, std::string_view second, bool firstSet,
+                         bool secondSet, int mode);
+    void StoreInvokeId();
+    void CompleteInvokeSlot();
+    void StoreTransaction();
+    void ReleaseTransaction();
+    void ReportTrackerError(QuorvanDecoder& qd, std::string_view text);
+    void SearchOnId(QuorvanDecoder& qd, bool fromDtid);
+    void TakeRow(const TcapOidRow& row);
+    bool FileDefaultRow(std::string_view user);
+    bool FileCurrentRow(std::string_view oid, bool outFlag);
+
+    // Message state.
+    std::string defaultUser_;
+    std::string defaultOid_;
+    bool defaultSet_ = false;
+    std::string currentOid_;
+    bool currentOidSet_ = false;
+    std::string msgType_;
+    bool msgTypeSet_ = false;
+    std::string otid_ = "aaaaaa";
+    std::string dtid_ = "bbbbbb";
+    bool otidSet_ = false;
+    bool dtidSet_ = false;
+    std::int64_t invokeId_ = 0;
+    bool invokeIdSet_ = false;
+    std::int64_t opCode_ = 0;
+    bool opCodeSet_ = false;
+    std::int64_t errorCode_ = 0;
+    bool errorCodeSet_ = false;
+    std::string compType_;
+    bool compTypeSet_ = false;
+    std::string baseDir_;
+    std::string baseFile_;
+    std::string label_;
+    std::string version_;
+    std::string acUser_;
+    bool acFound_ = false;
+    bool transactionSelected_ = false;
+    std::int32_t current_ = 0;
+
+    // Transactions: entry 0 exists and is never used.
+    std::vector<TcapTransaction> transactions_;
+
+    // OID table.
+    std::vector<TcapOidRow> oidRows_;
+    std::int32_t oidCapacity_ = 0;
+    std::string oidFilePath_;
+
+    bool reportTrackerErrors_ = true;
+    bool reportUnknownDirection_ = true;
+};
+
+}  // namespace quorvan

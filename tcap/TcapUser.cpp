@@ -1,0 +1,231 @@
+// The TCAP user of a message: the subsystem-number table, the application
+// context looked up in the OID table file, the user's answer and the
+// defaults; the configuration commands that feed them and the session resets.
+#include "tcap/TcapUser.h"
+
+#include "asn1/BerTagList.h"
+#include "framework/Conversions.h"
+#include "framework/QuorvanDecoder.h"
+#include "tcap/TcapConfigSeam.h"
+#include "tcap/TcapOidFile.h"
+#include "tcap/TcapSessionSeam.h"
+#include "tcap/TcapState.h"
+
+namespace quorvan {
+
+namespace {
+
+thread_local QuorvanDecoder* activeDecoder = nullptr;
+
+// The numeric value of a text as a number: an optional sign and the digits
+// that follow it; 0 when there are none.
+long NumericValue(std::string_view text) {
+    const std::string_view t = TrimText(text);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
+    long value = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+        if (value < 100000) value = value * 10 + (t[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+std::int16_t EntryOf(const TcapState& st, bool present, int ssn) {
+    if (!present || ssn < 0 || ssn > 255) return kTcapUserNone;
+    return st.ssnUser[static_cast<std::size_t>(ssn)];
+}
+
+void SetSsnUser(TcapState& st, int ssn, std::int16_t code) {
+    if (ssn < 0 || ssn > 255 || code == kTcapUserNone) return;
+    st.ssnUser[static_cast<std::size_t>(ssn)] = code;
+}
+
+}  // namespace
+
+TcapState& GetTcapState(QuorvanDecoder& qd) {
+    return qd.Module<TcapState>();
+}
+
+QuorvanDecoder* ActiveTcapDecoder() {
+    return activeDecoder;
+}
+
+ActiveTcapScope::ActiveTcapScope(QuorvanDecoder& qd) : previous_(activeDecoder) {
+    activeDecoder = &qd;
+}
+
+ActiveTcapScope::~ActiveTcapScope() {
+    activeDecoder = previous_;
+}
+
+const char* TcapUserWord(std::int16_t code) {
+    switch (code) {
+        case kTcapUserMap:
+            return "MAP";
+        case kTcapUserInap:
+            return "INAP";
+        case kTcapUserCap:
+            return "CAP";
+        case kTcapUserMovrin:
+            return "MOVRIN";
+        default:
+            return "???";
+    }
+}
+
+std::int16_t TcapUserCodeOf(std::string_view word) {
+    if (word == "MAP") return kTcapUserMap;
+    if (word == "INAP") return kTcapUserInap;
+    if (word == "CAP") return kTcapUserCap;
+    if (word == "MOVRIN") return kTcapUserMovrin;
+    return kTcapUserNone;
+}
+
+std::string GetTcapUserBySsn(QuorvanDecoder& qd, const SccpMessageInfo& info) {
+    const TcapState& st = GetTcapState(qd);
+    const std::int16_t d = EntryOf(st, info.called.ssnPresent != 0, info.called.ssn);
+    const std::int16_t g = EntryOf(st, info.calling.ssnPresent != 0, info.calling.ssn);
+    for (const std::int16_t code : {kTcapUserInap, kTcapUserCap, kTcapUserMap, kTcapUserMovrin}) {
+        if (d == code || g == code) return TcapUserWord(code);
+    }
+    return "???";
+}
+
+std::string LookupTcapUserInOidFile(QuorvanDecoder& qd, std::string_view oid) {
+    const auto lines = TcapOidFileLines(GetTcapState(qd).tracker.OidFilePath());
+    if (!lines) return {};
+    bool begun = false;
+    bool current = false;
+    std::string wildcardUser;
+    for (const std::string& raw : *lines) {
+        const std::string_view line = TrimText(raw);
+        if (line == ":END") break;
+        if (!begun) {
+            begun = line == ":BEGIN";
+            continue;
+        }
+        if (!current) {
+            current = line == ":CURRENT";
+            continue;
+        }
+        const auto words = SplitTcapOidWords(line);
+        if (words.size() < 2 || !OidPatternMatches(words[1], oid)) continue;
+        if (words[1].find('X') == std::string::npos) return words[0];
+        wildcardUser = words[0];
+    }
+    return wildcardUser;
+}
+
+void SearchTcapUserByAcName(QuorvanDecoder& qd, CASN1& tags) {
+    TcapState& st = GetTcapState(qd);
+    std::string oid;
+    tags.FindOID(oid);  // an empty text restarts the search
+    oid.clear();
+    while (tags.FindOID(oid) == -1) {
+        const std::string user = LookupTcapUserInOidFile(qd, oid);
+        if (!user.empty()) {
+            const std::int16_t code = TcapUserCodeOf(user);
+            if (code >= kTcapUserMap && code <= kTcapUserCap) {
+                st.userFoundByAc = true;
+                st.acUserCode = code;
+            }
+            return;
+        }
+    }
+}
+
+std::string ChooseTcapUser(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags) {
+    TcapState& st = GetTcapState(qd);
+    std::string user = GetTcapUserBySsn(qd, info);
+    if (user != "???") return user;
+    SearchTcapUserByAcName(qd, tags);
+    const int ssn = qd.Get_CDPASSN();
+    const std::int16_t found = st.userFoundByAc ? st.acUserCode : kTcapUserNone;
+    if (qd.GetRequestUserInput()) {
+        platform::TcapUserRequest request;
+        request.ssnLine = "Can not find TCAP-User for SSN = " + std::to_string(ssn);
+        if (qd.GetInputLineNumber() > 0) {
+            request.inputLineLine =
+                "Input Line Number : " + std::to_string(qd.GetInputLineNumber());
+        }
+        request.users = {"MAP", "INAP", "CAP", "MOVRIN"};
+        request.preselected = TcapUserWord(found == kTcapUserNone ? kTcapUserMap : found);
+        const auto answer = qd.Ui().AskTcapUser(request);
+        if (!answer) {
+            st.sessionUserValid = false;
+        } else {
+            const std::int16_t code = TcapUserCodeOf(TrimText(answer->user));
+            if (answer->applyToSession) {
+                SetSsnUser(st, ssn, code);
+            } else {
+                st.sessionUserCode = code;
+                st.sessionUserValid = code >= kTcapUserMap && code <= kTcapUserCap;
+            }
+        }
+    } else {
+        SetSsnUser(st, ssn, found == kTcapUserNone ? kTcapUserMap : found);
+    }
+    user = GetTcapUserBySsn(qd, info);
+    if (user == "???" && st.sessionUserValid) user = TcapUserWord(st.sessionUserCode);
+    return user;
+}
+
+// ---- Configuration commands ----
+
+void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword, const std::string& token2,
+                        const std::string& token3, const std::string& token4) {
+    TcapState& st = GetTcapState(qd);
+    if (keyword == ":TCAP_SSN") {
+        if (token2 == "RESET" && token3.empty() && token4.empty()) {
+            st.ssnUser.fill(kTcapUserNone);
+            for (auto& text : st.ssnText) text.clear();
+            return;
+        }
+        const long ssn = NumericValue(token2);
+        const std::int16_t code = TcapUserCodeOf(token3);
+        if (ssn < 0 || ssn > 255 || code == kTcapUserNone) return;
+        st.ssnUser[static_cast<std::size_t>(ssn)] = code;
+        st.ssnText[static_cast<std::size_t>(ssn)] = token4;
+    } else if (keyword == ":ITU-TCAP_USER") {
+        if (token2 == "RESET" && token3.empty()) {
+            st.ituUsers.clear();
+        } else {
+            st.ituUsers.push_back(token2);
+        }
+    }
+}
+
+void SetTcapUserOidConfigFile(QuorvanDecoder& qd, const std::string& path) {
+    GetTcapState(qd).tracker.SetOidFilePath(path);
+}
+
+std::string GetTcapUserOidConfigFile(QuorvanDecoder& qd) {
+    return GetTcapState(qd).tracker.OidFilePath();
+}
+
+void ApplyTcapAcnSetup(QuorvanDecoder& qd, const std::string& line) {
+    GetTcapState(qd).tracker.SaveAcnSetup(line);
+}
+
+void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on) {
+    GetTcapState(qd).findUserByAcName = on;
+}
+
+// ---- Session ----
+
+void ResetTcapSessionState(QuorvanDecoder&) {}
+
+void ResetTcapValues(QuorvanDecoder& qd) {
+    TcapState& st = GetTcapState(qd);
+    st.tracker.ClearAllData();
+    st.decodingActive = false;
+}
+
+int GetMapVersion(QuorvanDecoder& qd) {
+    const CTcapOID& tracker = GetTcapState(qd).tracker;
+    if (tracker.GetTCAPUser() != "MAP") return 1;
+    return static_cast<int>(NumericValue(tracker.GetVerNum()));
+}
+
+}  // namespace quorvan

@@ -1,0 +1,121 @@
+// Shared set-up of the parameter-interpretation tests: a central object
+// printing into a string, its ASN.1 host, a fresh temporary folder for
+// module, parameter-type and script files, and the choice of the program
+// host (the trace decoder's or the file decoder's answers).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "asn1/Asn1Host.h"
+#include "asn1/Asn1Module.h"
+#include "asn1/BerTagList.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/printer/OutputSink.h"
+#include "paraminterp/ParaType.h"
+#include "paraminterp/ParameterByType.h"
+#include "platform/HeadlessUi.h"
+#include "script/DorvantScriptHost.h"
+
+namespace paraminterptest {
+
+enum class Program { kQuorvan, kDorvant };
+
+inline const char* ProgramName(Program p) {
+    return p == Program::kQuorvan ? "Quorvan" : "Dorvant";
+}
+
+class ParamInterpFixture : public ::testing::Test {
+  protected:
+    ParamInterpFixture() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quorvan-para-" + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        qd.SetOutputSink(&sink);
+        qd.SetPrintDecodedInterpretedValues(true);
+    }
+    ~ParamInterpFixture() override {
+        qd.SetOutputSink(nullptr);
+        std::filesystem::remove_all(folder_);
+    }
+
+    void Use(Program program) {
+        if (program == Program::kDorvant)
+            quorvan::InstallProgramHost(qd, std::make_unique<quorvan::DorvantScriptHost>(qd));
+    }
+
+    // Writes the text as a file of the test folder and returns its path.
+    std::string Write(const std::string& name, const std::string& text) {
+        const auto path = folder_ / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        return path.string();
+    }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    quorvan::ParaFiles& Files() { return quorvan::ParaFilesOf(qd); }
+    std::string Load(const std::string& moduleFile) {
+        return quorvan::LoadParaFileForAsn1Module(Files(), moduleFile, ui);
+    }
+
+    // The lines one BER value's interpretation gives its tag.
+    std::vector<std::string> Interpret(const std::string& label, const std::string& value,
+                                       const std::string& asn1Type = "OCTET STRING",
+                                       const std::string& labelType = "") {
+        quorvan::CASN1 list(asn1Host);
+        list.StoreHexOctetString("0401FF");
+        list.DecodeBER();
+        list.SetInterpretationCursor(0);
+        std::string folder;
+        quorvan::DecodeParameterByType(asn1Host, list, label, labelType, value, asn1Type, folder);
+        EXPECT_EQ(qd.ActiveBerObject(), nullptr) << "the printer stayed in the tag list";
+        return list.Entry(0).strValueLines;
+    }
+
+    // Interprets the BER octets against the module file as the user "BER"
+    // and prints them interpreted; returns the printout.
+    std::string PrintInterpreted(const std::string& moduleFile, const std::string& hex) {
+        sink.Clear();
+        quorvan::CASN1MOD store(asn1Host);
+        store.Set_User("BER");
+        store.Set_UserApp("XBER");
+        EXPECT_EQ(store.Read_ASN1_Modules(moduleFile), -1) << moduleFile;
+        store.Verify();
+        quorvan::CASN1 list(asn1Host);
+        list.StoreHexOctetString(hex);
+        list.DecodeBER();
+        list.VerifyBER();
+        list.Set_User("BER");
+        list.Set_UserApp("XBER");
+        store.NewInterpretBER(list, -1);
+        list.PrintInterpretedBER();
+        EXPECT_EQ(qd.ActiveBerObject(), nullptr) << "the printer stayed in a tag list";
+        return sink.Text();
+    }
+
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> out;
+        for (const auto& b : ui.Boxes()) out.push_back(b.text);
+        return out;
+    }
+
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd{ui};
+    quorvan::StringOutputSink sink;
+    quorvan::DecoderAsn1Host asn1Host{qd};
+    std::filesystem::path folder_;
+};
+
+}  // namespace paraminterptest

@@ -1,0 +1,149 @@
+// Pemric parameters whose layout follows a public coding, against tshark's
+// field values and bit positions for the same octets (never its texts): the
+// forward call indicators in an ISUP IAM, and the address octet and packed
+// digits as a DTAP called party BCD number. (The cell or location area
+// identity is checked with the cell global identity.)
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "tests/printout/PemricFixture.h"
+#include "tests/transport/support/PcapTestReader.h"
+
+namespace pemrictest {
+namespace {
+
+namespace ts = quorvan::testsupport;
+
+// tshark's boolean, hex and decimal cells as decimal text.
+std::string Number(const std::string& cell) {
+    if (cell == "True") return "1";
+    if (cell == "False") return "0";
+    if (cell.starts_with("0x")) return std::to_string(std::strtol(cell.c_str() + 2, nullptr, 16));
+    return cell;
+}
+
+// The last value of a cell tshark filled with several occurrences.
+std::string Last(const std::string& cell) {
+    const auto comma = cell.rfind(',');
+    return comma == std::string::npos ? cell : cell.substr(comma + 1);
+}
+
+class PemricParameterOracleTest : public PemricFixture {
+  protected:
+    void SetUp() override {
+        PemricFixture::SetUp();
+        if (!ts::TsharkAvailable() || !ts::Text2pcapAvailable()) {
+            GTEST_SKIP() << "tshark or text2pcap absent";
+        }
+    }
+
+    void DecodeParameter(int number, const std::vector<std::uint8_t>& octets) {
+        Clear();
+        qd.ClearMessageBuffer();
+        for (std::size_t i = 0; i < octets.size(); ++i) {
+            qd.SetOctetDecimal(1 + static_cast<int>(i), octets[i]);
+        }
+        quorvan::DecodePemricTagByNumber(qd, 1, static_cast<int>(octets.size()), "  ", number);
+    }
+
+    // The value after the bit map of a bit-field line: "<map>, <value>, ...".
+    std::string FieldValue(std::string_view label) const {
+        const std::string key = std::string(label) + " : ";
+        for (const std::string& line : Folded()) {
+            if (!line.starts_with(key)) continue;
+            const std::string rest = line.substr(key.size());
+            const auto first = rest.find(", ");
+            const auto second = rest.find(", ", first + 2);
+            return rest.substr(first + 2,
+                               second == std::string::npos ? second : second - first - 2);
+        }
+        return "<missing>";
+    }
+    std::string PlainValue(std::string_view label) const {
+        const std::string key = std::string(label) + " : ";
+        for (const std::string& line : Folded()) {
+            if (line.starts_with(key)) return line.substr(key.size());
+        }
+        return "<missing>";
+    }
+};
+
+TEST_F(PemricParameterOracleTest, ForwardCallIndicatorsAgreeWithTsharkIsup) {
+    const std::pair<std::uint8_t, std::uint8_t> indicators[] = {
+        {0xA5, 0xB6}, {0x00, 0x00}, {0xFF, 0xFF}, {0x5A, 0x49}, {0x33, 0x12}};
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const auto& [first, second] : indicators) {
+        // IAM with the two octets as its forward call indicators.
+        auto frame = ts::HexOctets("85 01 00 00 00 01 00 01 00");
+        frame.push_back(first);
+        frame.push_back(second);
+        const auto rest = ts::HexOctets("0A 00 02 00 04 81 10 21 43");
+        frame.insert(frame.end(), rest.begin(), rest.end());
+        frames.push_back(std::move(frame));
+    }
+    const std::string path =
+        ::testing::TempDir() + "/pemric_fci_" + std::to_string(::getpid()) + ".pcap";
+    ASSERT_TRUE(ts::WriteWithText2pcap(frames, 141, path));
+    const std::pair<const char*, const char*> fields[] = {
+        {"isup.forw_call_natnl_inatnl_call_indicator", "National/international call indicator (A)"},
+        {"isup.forw_call_end_to_end_method_indicator", "End-to-end method indicator (CB)"},
+        {"isup.forw_call_interworking_indicator", "Interworking indicator (D)"},
+        {"isup.forw_call_end_to_end_information_indicator", "End-to-end information indicator (E)"},
+        {"isup.forw_call_isdn_user_part_indicator", "ISDN user part indicator (F)"},
+        {"isup.forw_call_preferences_indicator", "ISDN user part preference indicator (HG)"},
+        {"isup.forw_call_isdn_access_indicator", "ISDN access indicator (I)"},
+        {"isup.forw_call_sccp_method_indicator", "SCCP method indicator (KJ)"},
+        {"isup.forw_call_ported_num_trans_indicator", "Translated Number Indicator (M)"},
+    };
+    std::vector<std::string> names;
+    for (const auto& field : fields) names.emplace_back(field.first);
+    const auto rows = ts::TsharkFields(path, names);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), frames.size());
+    for (std::size_t k = 0; k < std::size(indicators); ++k) {
+        SCOPED_TRACE("octets " + std::to_string(indicators[k].first) + " " +
+                     std::to_string(indicators[k].second));
+        DecodeParameter(7056, {indicators[k].first, indicators[k].second});
+        for (std::size_t f = 0; f < std::size(fields); ++f) {
+            EXPECT_EQ(FieldValue(fields[f].second), Number((*rows)[k][f])) << fields[f].second;
+        }
+    }
+}
+
+TEST_F(PemricParameterOracleTest, AddressAndDigitsAgreeWithTsharkCalledPartyBcdNumber) {
+    const char* numbers[] = {"91 21 43 F5", "A1 10 32 54", "C9 99", "81 21 F3"};
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const char* number : numbers) {
+        // A mobile-originated SETUP: bearer capability, then the called party BCD number.
+        auto frame = ts::HexOctets("03 05 04 01 A0 5E");
+        const auto octets = ts::HexOctets(number);
+        frame.push_back(static_cast<std::uint8_t>(octets.size()));
+        frame.insert(frame.end(), octets.begin(), octets.end());
+        frames.push_back(std::move(frame));
+    }
+    const std::string path =
+        ::testing::TempDir() + "/pemric_bcd_" + std::to_string(::getpid()) + ".pcap";
+    ASSERT_TRUE(ts::WriteWithText2pcap(frames, 147, path));
+    const auto rows = ts::TsharkFields(
+        path,
+        {"gsm_a.extension", "gsm_a.dtap.type_of_number", "gsm_a.dtap.numbering_plan_id",
+         "gsm_a.dtap.cld_party_bcd_num"},
+        "-o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_dtap\",\"0\",\"\",\"0\",\"\"'");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), frames.size());
+    for (std::size_t k = 0; k < std::size(numbers); ++k) {
+        SCOPED_TRACE(numbers[k]);
+        const auto& row = (*rows)[k];
+        DecodeParameter(7125, ts::HexOctets(numbers[k]));
+        EXPECT_EQ(FieldValue("Extension indicator"), Number(Last(row[0])));
+        EXPECT_EQ(FieldValue("Type of Number"), Number(row[1]));
+        EXPECT_EQ(FieldValue("Numbering Plan Indicator"), Number(row[2]));
+        EXPECT_EQ(PlainValue("Address Digits"), row[3]);
+    }
+}
+
+}  // namespace
+}  // namespace pemrictest

@@ -1,0 +1,609 @@
+// The built-in Pemric parameter decoders of 7002 to 7131 (with 7190 and
+// 7274): each row is a decode number, the parameter's octets and the exact
+// label and value pairs printed, trailing blanks included.
+#include <utility>
+
+#include "framework/Handoff.h"
+#include "printout/PemricFieldTable.h"
+#include "tests/printout/PemricFixture.h"
+
+namespace pemrictest {
+namespace {
+
+using quorvan::RangeText;
+using Pair = std::pair<std::string, std::string>;
+using Pairs = std::vector<Pair>;
+
+struct Case {
+    int number;
+    const char* octets;  // hex, placed from index 1
+    int length;          // -1: the octets' count
+    Pairs printed;
+};
+
+// The invalid-length report over the first `length` octets.
+Pairs Report(int length, const std::string& hex) {
+    Pairs out = {{"", "ERROR : Invalid 'Len Ind' value"}};
+    if (length < 1) return out;
+    out.emplace_back("", "Raw Octets printed below");
+    out.emplace_back("",
+                     length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
+    out.emplace_back(length == 1 ? "Hex octet" : "Hex octets", hex);
+    return out;
+}
+
+Pairs Join(Pairs a, const Pairs& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class PemricParameterTest : public PemricFixture {
+  protected:
+    // Each printed line as its label (without the layout's blanks) and its
+    // value exactly as printed.
+    Pairs Printed() const {
+        Pairs out;
+        for (const std::string& line : Lines()) {
+            const auto at = line.find(" : ");
+            if (at == std::string::npos) {
+                out.emplace_back(line, "<no value>");
+                continue;
+            }
+            std::string label = line.substr(0, at);
+            const auto from = label.find_first_not_of(' ');
+            label = from == std::string::npos
+                        ? std::string()
+                        : label.substr(from, label.find_last_not_of(' ') - from + 1);
+            out.emplace_back(label, line.substr(at + 3));
+        }
+        return out;
+    }
+
+    Pairs Run(const Case& c, const std::string& indent = "  ") {
+        Clear();
+        qd.ClearMessageBuffer();
+        const int stored = qd.SetOctetHexString(1, c.octets);
+        quorvan::DecodePemricTagByNumber(qd, 1, c.length < 0 ? stored : c.length, indent, c.number);
+        return Printed();
+    }
+
+    void Check(std::span<const Case> cases) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(Run(c), c.printed) << c.number << " with " << c.octets;
+        }
+    }
+
+    // Where the label of the first line starts, in the left-aligned layout
+    // (the indent shows there).
+    std::size_t LabelColumn(const std::string& line) const { return line.find_first_not_of(' '); }
+};
+
+TEST_F(PemricParameterTest, ValueParameters) {
+    const Case cases[] = {
+        {7008, "02", -1, {{"MSC Call type", "2, unknown"}}},
+        {7008, "00", -1, {{"MSC Call type", "0, Forwarded Call"}}},
+        {7029,
+         "0102030405",
+         -1,
+         {{"Call Identity", "0x030201, 197121"}, {"Switch Identity", "0x0504, 1284"}}},
+        {7070, "01F4", -1, {{"Delay Counter", "Hex=0x01F4, Decimal=500 milliseconds."}}},
+        {7086,
+         "010205060708",
+         -1,
+         {{"Barring information indicator", "1, extended barring information received"},
+          {"Numer of CBAs", "2"},
+          {"", ""},
+          {"Call Barring Value 0", "5"},
+          {"Origin for CBA-0", "6"},
+          {"", ""},
+          {"Call Barring Value 1", "7"},
+          {"Origin for CBA-1", "8"}}},
+        // No entries: the two first lines only. An unknown indicator is "Spare".
+        {7086, "0700", -1, {{"Barring information indicator", "7, Spare"}, {"Numer of CBAs", "0"}}},
+        // The count reaches past the parameter: the entries are read all the same.
+        {7086,
+         "0001",
+         -1,
+         {{"Barring information indicator", "0, extended barring information not received"},
+          {"Numer of CBAs", "1"},
+          {"", ""},
+          {"Call Barring Value 0", "0"},
+          {"Origin for CBA-0", "0"}}},
+        {7101,
+         "341200000100",
+         -1,
+         {{"RIN for Accounting", "0x1234, 4660"},
+          {"RIN to be sent", "0x0000, 0"},
+          {"State Of RIN",
+           "0x0001, 1, RIN was expected externally but not received. Transferred RIN is from "
+           "route."}}},
+        {7101,
+         "000000000300",
+         -1,
+         {{"RIN for Accounting", "0x0000, 0"},
+          {"RIN to be sent", "0x0000, 0"},
+          {"State Of RIN", "0x0003, 3, unknown"}}},
+        {7113, "2C01", -1, {{"Age Of Location Information", ".000000100101100, 300, minutes"}}},
+        // The top bit of octet 2 is no part of the value.
+        {7113, "2C81", -1, {{"Age Of Location Information", ".000000100101100, 300, minutes"}}},
+        {7113,
+         "0000",
+         -1,
+         {{"Age Of Location Information",
+           ".000000000000000, 0, MS is currently in contact with the network"}}},
+        {7114, "0102", -1, {{"Parameter Value", "Hex=0x0102, Decimal=258"}}},
+        {7190, "0102", -1, {{"Parameter Value", "Hex=0x0102, Decimal=258"}}},
+        // Wrong lengths: the report alone.
+        {7008, "0102", -1, Report(2, "01 02 ")},
+        {7029, "01020304", -1, Report(4, "01 02 03 04 ")},
+        {7070, "01", -1, Report(1, "01 ")},
+        {7086, "01", -1, Report(1, "01 ")},
+        {7101, "0102030405060708", -1, Report(8, "01 02 03 04 05 06 07 08 ")},
+        {7113, "010203", -1, Report(3, "01 02 03 ")},
+        {7114, "", 0, Report(0, "")},
+        {7190, "", -3, Report(-3, "")},
+    };
+    Check(cases);
+}
+
+TEST_F(PemricParameterTest, IndicatorParameters) {
+    const Pairs spare7012 = {
+        {"Charge Information Request Indicator",
+         ".......1, 1, Generation of Charge Information requested"},
+        {"Advice of Charge indicator", "......0., 0, Advice of Charge not active"},
+        {"Spare", "101010.., 42, Spare"},
+    };
+    const Case cases[] = {
+        {7039,
+         "03",
+         -1,
+         {{"", "00000011, 0x03, Octet-1"},
+          {"Charged Party", "......11, 3, unknon"},
+          {"Spare", "000000.., 0, "}}},
+        {7105,
+         "17",
+         -1,
+         {{"Transmission Midium Requirement", "....0111, 7, 2 \xD7 64 kbit/s unrestricted"},
+          {"Spare", "0001...., 1, "}}},
+        {7105,
+         "0C",
+         -1,
+         {{"Transmission Midium Requirement", "....1100, 12, Spare"}, {"Spare", "0000...., 0, "}}},
+        {7072, "0102", -1, Report(2, "01 02 ")},
+        {7012, "A9", -1, spare7012},
+        {7130,
+         "00",
+         -1,
+         {{"", "00000000, 0x00, Octet-1"},
+          {"Proprietary announcement suppression indicator",
+           ".......0, 0, No announcement suppression (proprietary)"},
+          {"CAMEL announcement suppression indicator",
+           "......0., 0, No announcement suppression for CAMEL"},
+          {"Spare", "000000.., 0, spare"}}},
+        {7131,
+         "01",
+         -1,
+         {{"", "00000001, 0x01, Octet-1"},
+          {"Attenuation Indicator", ".......1, 1, Attenuation"},
+          {"Spare", "0000000., 0, spare"}}},
+        {7038,
+         "C2",
+         -1,
+         {{"", "11000010, 0xC2, Octet-1"},
+          {"Originating line information", ".1000010, 66, TRS"},
+          {"Spare", "1......., 1, "}}},
+        {7038,
+         "05",
+         -1,
+         {{"", "00000101, 0x05, Octet-1"},
+          {"Originating line information", ".0000101, 5, Unknown"},
+          {"Spare", "0......., 0, "}}},
+        {7072,
+         "07EE03",
+         -1,
+         {{"", "00000111, 0x07, Octet-1"},
+          {"Loop requested in terminating exchange indicator", ".......1, 1, Loop requested"},
+          {"Routing indicator", ".....11., 3, Reselected and TAR-routed call"},
+          {"Spare", "00000..., 0, "},
+          {"", "11101110, 0xEE, Octet-2"},
+          {"CCS (CCBS/CCNR) forward indicator", "....1110, 14, CCBS request from old exchange"},
+          {"Spare", "...0...., 0, "},
+          {"Call distribution indicator",
+           "..1....., 1, The call has been subject to call distribution"},
+          {"Spare", "11......, 3, "},
+          {"", "00000011, 0x03, Octet-3"},
+          {"CLI Blocking Indicator", ".......1, 1, CLI Blocking available"},
+          {"Network Translated Address",
+           "......1., 1, Network translation of called address has occured"},
+          {"Spare", "000000.., 0, "}}},
+    };
+    Check(cases);
+}
+
+TEST_F(PemricParameterTest, GivenIndentParametersPrintOneBlankLessDeep) {
+    qd.SetPrintAlignLeft(-1);
+    for (const int number : {7129, 7130, 7131, 7039}) {
+        Run({number, "01", -1, {}});
+        const auto line = Lines().at(1);  // the first bit-field line
+        const std::size_t expected = number == 7130 || number == 7131 ? 5 : 6;
+        EXPECT_EQ(LabelColumn(line), expected) << number << ": " << line;
+    }
+    // The report of 7131 too; the other decoders' report is one blank further in.
+    Run({7131, "0102", -1, {}});
+    const std::size_t givenReport = LabelColumn(Lines().at(3));  // "Hex octets"
+    Run({7129, "0102", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(3)), givenReport + 1);
+}
+
+TEST_F(PemricParameterTest, NumberParameters) {
+    // 38 octets: count 4, the digits 31 to 34, filler, the INN indicator last.
+    std::string octets7005 = "0101043132333499";
+    while (octets7005.size() < 74) octets7005 += "77";
+    octets7005 += "01";
+    std::string octets7007 = "0401000100033132337F";
+    while (octets7007.size() < 52) octets7007 += "00";
+    std::string report27;
+    for (std::size_t i = 0; i < octets7007.size(); i += 2)
+        report27 += octets7007.substr(i, 2) + " ";
+    report27 += "00 ";  // the octet after the 26
+    const Pairs plan1 = {{"Numering Plan Indicator", "1, ISDN/telephony (E.163/E.164)"}};
+    const Case cases[] = {
+        {7104,
+         "04010921436587F9",
+         -1,
+         {{"Type of Number", "4, National (Significant) Number"},
+          plan1[0],
+          {"Address Digits", "123456789"}}},
+        {7104,
+         "04010B21436587F9",
+         -1,
+         {{"Type of Number", "4, National (Significant) Number"},
+          plan1[0],
+          {"Address Digits", "123456789F"}}},
+        {7104,
+         "040109",
+         -1,
+         {{"Type of Number", "4, National (Significant) Number"},
+          plan1[0],
+          {"Address Digits", "No address digits"}}},
+        {7104,
+         "04",
+         -1,
+         {{"Type of Number", "4, National (Significant) Number"}, {"Address Digits", ""}}},
+        {7104, "C8", -1, {{"Type of Number", "200, unknown"}, {"Address Digits", ""}}},
+        {7054,
+         "70040221",
+         -1,
+         {{"Type of Number", "112, Private Numbering Plan routing number"},
+          {"Numering Plan Indicator", "4, Reserved"},
+          {"Address Digits", "12"}}},
+        {7124, "80", -1, {{"Type of Number", "128, Reserved, unknown"}, {"Address Digits", ""}}},
+        {7088,
+         "0306043132333435",
+         -1,
+         {{"Type of Number", "3, ANI of Calling Party (national number)"},
+          {"Numering Plan Indicator", "6, National Numbering Plan"},
+          {"Address Digits", "1234"}}},
+        {7005,
+         octets7005.c_str(),
+         -1,
+         {{"Type of Number", "1, International Number"},
+          plan1[0],
+          {"Address Digits", "1234"},
+          {"Internal network number indicator (INN)",
+           "1, Routing to internal network number not allowed"}}},
+        {7274,
+         octets7005.c_str(),
+         -1,
+         {{"Type of Number", "1, International Number"},
+          plan1[0],
+          {"Address Digits", "1234"},
+          {"Internal network number indicator (INN)",
+           "1, Routing to internal network number not allowed"}}},
+        {7005, "0101", -1, Report(2, "01 01 ")},
+        {7007, "0401000100", -1, Report(5, "04 01 00 01 00 ")},
+        {7007,
+         "0A0702010900",
+         6,
+         {{"Type of Number", "10, Spare (standard use)"},
+          {"Numering Plan Indicator", "7, Spare (reserved/market use)"},
+          {"Presentation indicator", "2, number not available due to interworking "},
+          {"Screening indicator", "1, user provided, verified and passed"},
+          {"Number incomplete indicator", "9, unknown"},
+          {"Number of address digits", "0"},
+          {"Address Digits", "No address digits"}}},
+        {7007,
+         octets7007.c_str(),
+         26,
+         {{"Type of Number", "4, (unique) National (Significant) Number"},
+          plan1[0],
+          {"Presentation indicator", "0, presentation allowed"},
+          {"Screening indicator", "1, user provided, verified and passed"},
+          {"Number incomplete indicator", "0, number complete"},
+          {"Number of address digits", "3"},
+          {"Address Digits", "123"}}},
+        {7007, octets7007.c_str(), 27, Report(27, report27)},
+        {7097, "0F21436587092143F5", -1, {{"Numer of digits", "15"}, {"IMSI", "123456789012345"}}},
+        {7097, "00FF", -1, {{"Numer of digits", "0"}, {"IMSI", "No digits"}}},
+        {7097, "0F", -1, Report(1, "0F ")},
+        {7125,
+         "912143F5",
+         -1,
+         {{"Extension indicator", "1......., 1, No Extension"},
+          {"Type of Number", ".001...., 1, International number"},
+          {"Numbering Plan Indicator", "....0001, 1, ISDN/Telephony Number Plan (REC E.164)"},
+          {"Address Digits", "12345"}}},
+        {7125,
+         "0A",
+         -1,
+         {{"Extension indicator", "0......., 0, Extension"},
+          {"Type of Number", ".000...., 0, Unknown"},
+          {"Numbering Plan Indicator", "....1010, 10, Reserved"},
+          {"No Address Digits", ""}}},
+        {7125, "", 0, Report(0, "")},
+    };
+    Check(cases);
+}
+
+TEST_F(PemricParameterTest, SubscriberDigitsReadTheRoundedOctetCount) {
+    // 13 digits round to 8 octets: the octet after the digits is read and marked.
+    qd.Reset_arrayOctetAccounting(0, 40);
+    Run({7097, "0D21436587092143F5AA", 2, {}});
+    EXPECT_EQ(Printed(), (Pairs{{"Numer of digits", "13"}, {"IMSI", "1234567890123"}}));
+    EXPECT_EQ(qd.Get_arrayOctetAccounting(9), -1);
+    EXPECT_EQ(qd.Get_arrayOctetAccounting(10), 0);
+}
+
+TEST_F(PemricParameterTest, ServiceLocationAndCauseParameters) {
+    std::string long7010 = "020003000400";
+    while (long7010.size() < 238) long7010 += "00";
+    const Pairs forward5 = {{"National Supplementary Information in forward direction",
+                             "5, Simple segmentation indicator "}};
+    const Case cases[] = {
+        {7010,
+         "020003000400",
+         -1,
+         {{"Location", "00000010, 2, public network serving the local user (LN)"},
+          {"Cause Value", "00000011, 3, Normal clearing  "},
+          {"Length of diagnostic information", "00000100, 4"}}},
+        {7010,
+         "0F007D00FF00",
+         -1,
+         {{"Location", "00001111, 15, reserved for national use"},
+          {"Cause Value", "01111101, 125, Dialouge failure in IN due to timeout  "},
+          {"Length of diagnostic information", "11111111, 255"}}},
+        {7010,
+         "08008A000000",
+         -1,
+         {{"Location", "00001000, 8, unknown"},
+          {"Cause Value",
+           "10001010, 138, Reserved for 'Operator defined' cause codes. The values are not "
+           "coordinated by DR responsible. Coding standard must always be set to '2' when cause "
+           "codes are operator defined. "},
+          {"Length of diagnostic information", "00000000, 0"}}},
+        {7010,
+         "00006E000000",
+         -1,
+         {{"Location", "00000000, 0, user (U)"},
+          {"Cause Value", "01101110, 110, "},
+          {"Length of diagnostic information", "00000000, 0"}}},
+        {7010, "0200030004", -1, Report(5, "02 00 03 00 04 ")},
+        {7084,
+         "0111",
+         -1,
+         {{"Service code indicator", "1, Tele Service Code"},
+          {"Tele Service code", "17, telephony"}}},
+        {7084,
+         "00DF",
+         -1,
+         {{"Service code indicator", "0, Bearer Service Code"},
+          {"Bearer Service code", "223, plmn-specificBS-F"}}},
+        {7084,
+         "0007",
+         -1,
+         {{"Service code indicator", "0, Bearer Service Code"}, {"Bearer Service code", "7, "}}},
+        {7084,
+         "01D9",
+         -1,
+         {{"Service code indicator", "1, Tele Service Code"},
+          {"Tele Service code", "217, plmn-specificTS-9"}}},
+        {7084,
+         "01E0",
+         -1,
+         {{"Service code indicator", "1, Tele Service Code"},
+          {"Tele Service code", "224, unknown"}}},
+        {7084, "0211", -1, {{"Service code indicator", "2, Unkown Service Code"}}},
+        {7084, "01", -1, Report(1, "01 ")},
+        {7116,
+         "010111",
+         -1,
+         {{"Service code indicator", "1, Extended Tele Service Code"},
+          {"Number of Basic Service Codes", "1"},
+          {"Tele Service code", "17, telephony"}}},
+        {7116, "010211", -1,
+         Join({{"Service code indicator", "1, Extended Tele Service Code"},
+               {"Number of Basic Service Codes", "2"}},
+              Report(3, "01 02 11 "))},
+        // Two codes: only the first is shown.
+        {7116,
+         "00021A1B",
+         -1,
+         {{"Service code indicator", "0, Extended Bearer Service Code"},
+          {"Number of Basic Service Codes", "2"},
+          {"Bearer Service code", "26, dataCDS-1200bps"}}},
+        {7116,
+         "0100",
+         -1,
+         {{"Service code indicator", "1, Extended Tele Service Code"},
+          {"Number of Basic Service Codes", "0"}}},
+        {7116, "01", -1, Report(1, "01 ")},
+        {7110, "05", -1,
+         Join(forward5, {{"", ""},
+                         {"Decoding not implemented", ""},
+                         {"", ""},
+                         {"National Supplementary Information in backward direction",
+                          "5, END to END and SCCP indicators"}})},
+        {7110,
+         "0A007342F08012345678",
+         -1,
+         {{"National Supplementary Information in forward direction",
+           "10, Additional Calling Party Information"},
+          {"Spare", "0"},
+          {"Indicator", "....0011, 3, GSM CGI"},
+          {"Length indicator", "0111...., 7"},
+          {"Cell ID", "240-08-4660-22136"},
+          {"", ""},
+          {"National Supplementary Information in backward direction",
+           "10, CCBS/CCNR information, Swedish ISUP"}}},
+        {7110,
+         "0A0071",
+         -1,
+         {{"National Supplementary Information in forward direction",
+           "10, Additional Calling Party Information"},
+          {"Spare", "0"},
+          {"Indicator", "....0001, 1, NMT 450 CGI"},
+          {"Length indicator", "0111...., 7"},
+          {"", ""},
+          {"Decoding not implemented", ""},
+          {"", ""},
+          {"National Supplementary Information in backward direction",
+           "10, CCBS/CCNR information, Swedish ISUP"}}},
+        {7110, "", 0, Report(0, "")},
+        {7115,
+         "000742F08012345678",
+         -1,
+         {{"Cell Id or Location Area indicator", ".......0, 0, Cell ID"},
+          {"Spare", "0000000., 0"},
+          {"Number of octets", "7"},
+          {"Cell ID", "240-08-4660-22136"}}},
+        {7115,
+         "010542F0801234",
+         -1,
+         {{"Cell Id or Location Area indicator", ".......1, 1, Location Area Information"},
+          {"Spare", "0000000., 0"},
+          {"Number of octets", "5"},
+          {"Location Area ID", "240-08-4660"}}},
+        {7115, "010742F08012345678", -1,
+         Join({{"Cell Id or Location Area indicator", ".......1, 1, Location Area Information"},
+               {"Spare", "0000000., 0"},
+               {"Number of octets", "7"}},
+              Report(9, "01 07 42 F0 80 12 34 56 78 "))},
+        {7115, "0007", -1, Report(2, "00 07 ")},
+    };
+    Check(cases);
+    Run({7010, long7010.c_str(), 119, {}});
+    EXPECT_EQ(Printed().front(), (Pair{"", "ERROR : Invalid 'Len Ind' value"}));
+    EXPECT_EQ(Printed().size(), 4U);
+}
+
+TEST_F(PemricParameterTest, SupplementaryInformationIndents) {
+    qd.SetPrintAlignLeft(-1);
+    Run({7110, "0A007342F08012345678", -1, {}});
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 7U);
+    // Forward and backward one blank in, Spare to the identity two, the
+    // identity's own line one more.
+    EXPECT_EQ(LabelColumn(lines[0]), 6U) << lines[0];
+    EXPECT_EQ(LabelColumn(lines[1]), 7U) << lines[1];
+    EXPECT_EQ(LabelColumn(lines[3]), 7U) << lines[3];
+    EXPECT_EQ(LabelColumn(lines[4]), 8U) << lines[4];
+    EXPECT_EQ(LabelColumn(lines[6]), 6U) << lines[6];
+}
+
+TEST_F(PemricParameterTest, UnreadOctetsStayUnread) {
+    struct Read {
+        int number;
+        const char* octets;
+        std::vector<int> unread;  // buffer indexes
+    };
+    const Read cases[] = {
+        {7010, "020003000400", {2, 4, 6}},
+        {7116, "00021A1B", {4}},
+        {7116, "0100", {3}},
+    };
+    for (const Read& c : cases) {
+        qd.Reset_arrayOctetAccounting(0, 20);
+        Run({c.number, c.octets, -1, {}});
+        for (int i = 1; i <= static_cast<int>(std::string_view(c.octets).size() / 2) + 1; ++i) {
+            const bool unread = std::find(c.unread.begin(), c.unread.end(), i) != c.unread.end();
+            const bool past = i > static_cast<int>(std::string_view(c.octets).size() / 2);
+            EXPECT_EQ(qd.Get_arrayOctetAccounting(i), unread || past ? 0 : -1)
+                << c.number << " octet " << i;
+        }
+    }
+}
+
+TEST_F(PemricParameterTest, UserServiceInformationGoesToTheCallControlDecoder) {
+    // The call-control subsystem's decoder prints the octets from octet 3 on;
+    // the parameter adds no line of its own.
+    Run({7002, "8090", -1, {}});
+    const Pairs printed = Printed();
+    ASSERT_EQ(printed.size(), 8U) << sink.Text();
+    EXPECT_NE(printed.front().second.find("10000000, 0x80, Octet-3"), std::string::npos);
+    EXPECT_EQ(printed[3].first, "Information transfer capability (EDCBA)");
+    EXPECT_NE(printed[3].second.find("...00000, 0, Speech"), std::string::npos);
+}
+
+TEST_F(PemricParameterTest, MeaningTextsAndLengths) {
+    constexpr RangeText kRows[] = {{1, 1, "one"}, {5, 9, "five to nine"}};
+    const quorvan::PemricMeaning withOther{kRows, "other"};
+    const quorvan::PemricMeaning withoutOther{kRows};
+    EXPECT_EQ(quorvan::PemricMeaningText(withOther, 7), "five to nine");
+    EXPECT_EQ(quorvan::PemricMeaningText(withOther, 2), "other");
+    EXPECT_EQ(quorvan::PemricMeaningText(withoutOther, 2), "");
+    constexpr int kSet[] = {7, 9};
+    EXPECT_TRUE(quorvan::PemricLength::OneOf(kSet).Accepts(9));
+    EXPECT_FALSE(quorvan::PemricLength::OneOf(kSet).Accepts(8));
+    EXPECT_TRUE(quorvan::PemricLength::AtLeast(2).Accepts(4000));
+    EXPECT_FALSE(quorvan::PemricLength::Between(6, 118).Accepts(119));
+}
+
+}  // namespace
+}  // namespace pemrictest
+
+namespace pemrictest {
+namespace {
+
+// The fuzz seeds of the message target are messages of the shipped table
+// whose tags reach these decoders.
+TEST_F(PemricParameterTest, FuzzSeedsReachTheDecodersThroughTheShippedTable) {
+    struct Seed {
+        const char* file;
+        std::vector<std::string> lines;  // folded
+    };
+    const Seed seeds[] = {
+        {"parameters_7002_7131.bin",
+         {"(PEMRIC) MSC Call type : 2, unknown", "(PEMRIC) Address Digits : 1234",
+          "(PEMRIC) Cell ID : 240-08-4660-22136", "(PEMRIC) IMSI : 123456789012345",
+          "(PEMRIC) Tele Service code : 17, telephony",
+          "(PEMRIC) Delay Counter : Hex=0x01F4, Decimal=500 milliseconds."}},
+        {"parameters_7002_7131_lengths.bin",
+         {"(PEMRIC) Parameter Value : Hex=0x0102, Decimal=258",
+          "(PEMRIC) Service code indicator : 2, Unkown Service Code",
+          "(PEMRIC) Location Area ID : 240-08-4660"}},
+        {"parameters_7002_7131_branches.bin",
+         {"(PEMRIC) Tele Service code : 217, plmn-specificTS-9",
+          "(PEMRIC) Number of Basic Service Codes : 0"}},
+    };
+    for (const Seed& seed : seeds) {
+        std::ifstream in(
+            std::string(QUORVAN_SOURCE_DIR) + "/fuzz/seeds/pemric_message/" + seed.file,
+            std::ios::binary);
+        ASSERT_TRUE(in) << seed.file;
+        std::vector<std::string> words;
+        char pair[2];
+        while (in.read(pair, 2)) {
+            char text[8];
+            std::snprintf(text, sizeof text, "%02X%02X", static_cast<unsigned char>(pair[0]),
+                          static_cast<unsigned char>(pair[1]));
+            words.emplace_back(text);
+        }
+        Clear();
+        Decode(words);
+        for (const std::string& line : seed.lines)
+            EXPECT_TRUE(HasLine(line)) << seed.file << ": " << line;
+    }
+}
+
+}  // namespace
+}  // namespace pemrictest

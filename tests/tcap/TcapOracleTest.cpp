@@ -1,0 +1,306 @@
+// The ITU-T TCAP messages of the corpus captures decoded as raw TCAP data
+// (":START_TCAP"), compared with tshark's dissection of the same frames
+// (its MAP and CAMEL dissectors off, so that TCAP keeps the components):
+// message type, transaction ids, component kinds, invoke and linked ids,
+// operation and error codes, reject problems and the application context
+// handed to the tracker. Skips without tshark or the corpus.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "asn1/BerTagList.h"
+#include "framework/PathResolver.h"
+#include "framework/SubsystemSeams.h"
+#include "tcap/TcapAsn1Seam.h"
+#include "tcap/TcapDecode.h"
+#include "tests/framework/golden/HubFixture.h"
+#include "tests/transport/support/PcapTestReader.h"
+
+namespace {
+
+namespace ts = quorvan::testsupport;
+
+const char* const kUserDlt = R"x(-o 'uat:user_dlts:"User 0 (DLT=147)","tcap","0","","0",""')x";
+const char* const kTcapOnly = "--disable-protocol gsm_map --disable-protocol camel";
+
+const std::vector<std::string> kFields = {"frame.number",
+                                          "tcap.begin_element",
+                                          "tcap.continue_element",
+                                          "tcap.end_element",
+                                          "tcap.abort_element",
+                                          "tcap.unidirectional_element",
+                                          "tcap.otid",
+                                          "tcap.dtid",
+                                          "tcap.Component",
+                                          "tcap.invokeID",
+                                          "tcap.linkedID",
+                                          "tcap.localValue",
+                                          "tcap.generalProblem",
+                                          "tcap.invokeProblem",
+                                          "tcap.returnResultProblem",
+                                          "tcap.returnErrorProblem",
+                                          "tcap.application_context_name",
+                                          "tcap.p_abortCause"};
+
+// What both sides say of one message, as comparable texts.
+struct Fields {
+    std::string type, otid, dtid, components, invokeIds, linkedIds, codes, problems, context;
+    bool operator==(const Fields&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Fields& f) {
+    return out << "type=" << f.type << " otid=" << f.otid << " dtid=" << f.dtid
+               << " components=" << f.components << " invokeIds=" << f.invokeIds
+               << " linked=" << f.linkedIds << " codes=" << f.codes << " problems=" << f.problems
+               << " context=" << f.context;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Contents hex as a signed decimal number.
+std::string Signed(const std::string& hex) {
+    if (hex.empty() || hex.size() > 8) return hex;
+    long long value = std::stoll(hex, nullptr, 16);
+    if (std::stoi(hex.substr(0, 1), nullptr, 16) >= 8) value -= 1LL << (4 * hex.size());
+    return std::to_string(value);
+}
+
+// Object identifier contents as dotted text.
+std::string Dotted(const std::string& hex) {
+    std::string out;
+    unsigned long long value = 0;
+    bool first = true;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int octet = std::stoi(hex.substr(i, 2), nullptr, 16);
+        value = value << 7 | static_cast<unsigned>(octet & 0x7F);
+        if (octet & 0x80) continue;
+        if (first) {
+            const unsigned long long a = value < 80 ? value / 40 : 2;
+            out = std::to_string(a) + "." + std::to_string(value - a * 40);
+            first = false;
+        } else {
+            out += "." + std::to_string(value);
+        }
+        value = 0;
+    }
+    return out;
+}
+
+void Add(std::string& list, const std::string& item) {
+    list += (list.empty() ? "" : ",") + item;
+}
+
+Fields FromTshark(const std::vector<std::string>& row) {
+    static const char* const kTypes[] = {"begin", "continue", "end", "abort", "unidirectional"};
+    Fields f;
+    for (int k = 0; k < 5; ++k)
+        if (!row[static_cast<std::size_t>(1 + k)].empty()) f.type = kTypes[k];
+    f.otid = Lower(row[6]);
+    f.dtid = Lower(row[7]);
+    f.components = row[8];
+    f.invokeIds = row[9];
+    f.linkedIds = row[10];
+    f.codes = row[11];
+    for (int k = 12; k <= 15; ++k) Add(f.problems, row[static_cast<std::size_t>(k)]);
+    if (f.problems == ",,,") f.problems.clear();
+    f.problems.erase(std::remove(f.problems.begin(), f.problems.end(), ','), f.problems.end());
+    f.context = row[16];
+    return f;
+}
+
+Fields FromOurs(const quorvan::CASN1& tags) {
+    static const std::map<std::string, std::string> kComponents = {{"invoke", "1"},
+                                                                   {"returnResultLast", "2"},
+                                                                   {"returnError", "3"},
+                                                                   {"reject", "4"},
+                                                                   {"returnResultNotLast", "7"}};
+    Fields f;
+    for (int k = 0; k < tags.TagCount(); ++k) {
+        const auto& e = tags.Entry(k);
+        const std::string& label = e.strTagLabel;
+        const std::string contents = e.strContentHex;
+        if (label.rfind("MessageType, ", 0) == 0) {
+            f.type = label.substr(13);
+            if (f.type == "p-abort" || f.type == "u-abort") f.type = "abort";
+        } else if (label == "otid") {
+            f.otid = Lower(contents);
+        } else if (label == "dtid") {
+            f.dtid = Lower(contents);
+        } else if (kComponents.count(label) != 0) {
+            Add(f.components, kComponents.at(label));
+        } else if (label == "invokeID") {
+            Add(f.invokeIds, Signed(contents));
+        } else if (label == "linkedID") {
+            Add(f.linkedIds, Signed(contents));
+        } else if (label == "operationCode") {
+            Add(f.codes, Signed(contents));
+        } else if (label.rfind("problem-", 0) == 0) {
+            f.problems += Signed(contents);
+        }
+    }
+    for (const auto& [item, value] : quorvan::TcapAsn1SeamLog().items) {
+        if (item == "OID" && value != "00118605010101" && f.context.empty())
+            f.context = Dotted(value);
+    }
+    return f;
+}
+
+// Answers Yes to every box, so that each missed transaction is reported.
+class YesUi : public platform::HeadlessUi {
+  public:
+    platform::BoxAnswer ShowMessage(const platform::MessageBox& box) override {
+        HeadlessUi::ShowMessage(box);
+        return box.buttons == platform::BoxButtons::YesNo ? platform::BoxAnswer::Yes
+                                                          : platform::BoxAnswer::Ok;
+    }
+};
+
+class TcapOracleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!ts::TsharkAvailable()) GTEST_SKIP() << "tshark not found";
+        folder = ts::CorpusCaptureFolder();
+        if (folder.empty()) GTEST_SKIP() << ts::CorpusAbsent();
+        qd.SetOutputSink(&sink);
+        auto& tcap = *quorvan::Seams().tcap;
+        tcap.LoadTcapOpcodeTable(qd);
+        tcap.ResetTcapValues(qd);
+        tcap.SetTcapUserOidConfigFile(qd,
+                                      quorvan::ResolvePathString("\\ICF\\TCAP\\TCAPUSEROID.ICF"));
+        qd.SetInterpretTcapAsn1(true);
+        qd.SetRequestUserInput(false);
+    }
+    void TearDown() override { qd.SetOutputSink(nullptr); }
+
+    // The frames of the capture that tshark dissects as TCAP, with their
+    // TCAP octets.
+    struct Frame {
+        std::string number;
+        Fields fields;
+        std::string hex;
+    };
+    std::vector<Frame> Frames(const std::string& file) {
+        const bool userDlt = file.find("derived_tcap_") != std::string::npos;
+        const std::string extra =
+            std::string(userDlt ? kUserDlt : "") + " " + kTcapOnly + " -Y tcap";
+        const auto rows = ts::TsharkFields(folder + "/" + file, kFields, extra);
+        std::vector<Frame> frames;
+        if (!rows) return frames;
+        // tshark gives the TCAP octets through the JSON export only.
+        const std::string json = RunJson(folder + "/" + file, userDlt);
+        std::map<std::string, std::string> hex;
+        const std::regex frameNumber(R"re("frame\.number":\s*"([0-9]+)")re");
+        const std::regex tcapRaw(R"re("tcap_raw":\s*\[\s*"([0-9a-f]+)")re");
+        for (std::sregex_iterator it(json.begin(), json.end(), frameNumber), end; it != end; ++it) {
+            const auto from = static_cast<std::size_t>(it->position());
+            const auto next = std::next(it);
+            const std::size_t to =
+                next == end ? json.size() : static_cast<std::size_t>(next->position());
+            std::smatch m;
+            const std::string part = json.substr(from, to - from);
+            // Segmented messages: tshark dissects the reassembled data, which
+            // the capture reader's test below covers.
+            if (part.find("sccp.segmentation") != std::string::npos) continue;
+            if (std::regex_search(part, m, tcapRaw)) hex[(*it)[1]] = m[1];
+        }
+        for (const auto& row : *rows) {
+            if (row.size() < kFields.size() || hex.count(row[0]) == 0) continue;
+            frames.push_back({row[0], FromTshark(row), hex[row[0]]});
+        }
+        return frames;
+    }
+
+    static std::string RunJson(const std::string& path, bool userDlt) {
+        const std::string command = std::string("tshark ") + (userDlt ? kUserDlt : "") + " " +
+                                    kTcapOnly + " -r '" + path + "' -Y tcap -T json -x 2>/dev/null";
+        std::string out;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) return out;
+        char buffer[65536];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        ::pclose(pipe);
+        return out;
+    }
+
+    // Decodes the octets as one raw TCAP message; our fields.
+    Fields Decode(const std::string& hex) {
+        quorvan::TcapAsn1SeamLog().Clear();
+        sink.Clear();
+        for (const char* line : {":RAW_DECODE_ON", ":TCAP_CDPASSN 0", ":START_TCAP"})
+            qd.RawDecode(line);
+        qd.RawDecode(hex);
+        qd.RawDecode("");
+        return FromOurs(*quorvan::LastTcapTagList(qd));
+    }
+
+    std::string folder;
+    YesUi ui;
+    quorvan::QuorvanDecoder qd{ui};
+    quorvan::StringOutputSink sink;
+};
+
+TEST_F(TcapOracleTest, CorpusMessagesAgreeWithTshark) {
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        // The captures that carry TCAP.
+        if (file.find("map") == std::string::npos && file.find("tcap") == std::string::npos &&
+            file.find("m2pa") == std::string::npos)
+            continue;
+        for (const Frame& frame : Frames(file)) {
+            Fields ours = Decode(frame.hex);
+            // Without its MAP and CAMEL dissectors tshark leaves the
+            // components of some dialogues undissected.
+            if (frame.fields.components.empty()) {
+                ours.components = ours.invokeIds = ours.linkedIds = ours.codes = ours.problems = "";
+            }
+            EXPECT_EQ(ours, frame.fields) << file << " frame " << frame.number;
+            EXPECT_EQ(sink.Text().find("Error : "), std::string::npos)
+                << file << " frame " << frame.number << "\n"
+                << sink.Text();
+            EXPECT_NE(sink.Text().find("::="), std::string::npos)
+                << file << " frame " << frame.number;
+            ++compared;
+        }
+        quorvan::Seams().tcap->ResetTcapValues(qd);
+    }
+    EXPECT_GT(compared, 60);
+}
+
+// Continue and End messages without a dialogue portion find their Begin;
+// those whose Begin is not in the capture are reported and take the default.
+TEST_F(TcapOracleTest, TransactionsFoundAcrossMessages) {
+    const struct {
+        const char* file;
+        std::vector<std::string> foundIds;
+        std::vector<std::string> missedIds;
+    } kCases[] = {
+        {"derived_tcap_camel_wiki_samples.pcap", {"13B8", "06F7"}, {"EC0F"}},
+        {"pcapr_sigtran_map_sms_m2pa_m3ua.pcap", {"A5050001", "840001FF"}, {}},
+    };
+    for (const auto& c : kCases) {
+        ui.ClearBoxes();
+        quorvan::Seams().tcap->ResetTcapValues(qd);
+        const auto frames = Frames(c.file);
+        ASSERT_FALSE(frames.empty()) << c.file;
+        for (const Frame& frame : frames) Decode(frame.hex);
+        std::string boxes;
+        for (const auto& b : ui.Boxes()) boxes += b.text + "\n";
+        for (const auto& id : c.foundIds)
+            EXPECT_EQ(boxes.find("= " + id), std::string::npos) << c.file << "\n" << boxes;
+        for (const auto& id : c.missedIds)
+            EXPECT_NE(boxes.find("= " + id), std::string::npos) << c.file << "\n" << boxes;
+    }
+}
+
+}  // namespace
