@@ -72,6 +72,71 @@ void DecodeItuConnectionRequest(QuorvanDecoder& qd, int index, int length);
 void DecodeItuAccessTransport(QuorvanDecoder& qd, int index, int length);
 void DecodeItuClosedUserGroupInterlockCode(QuorvanDecoder& qd, int index, int length);
 
+// ---- Set-up indicators ----------------------------------------------------------------------
+
+void DecodeItuCircuitStateIndicator(QuorvanDecoder& qd, int index, int length);
+void DecodeItuAutomaticCongestionLevel(QuorvanDecoder& qd, int index, int length);
+void DecodeItuOptionalBackwardCallIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeItuUserToUserIndicators(QuorvanDecoder& qd, int index, int length);
+// Call history information and propagation delay counter: label names the
+// value line.
+void DecodeItuPropagationDelay(QuorvanDecoder& qd, int index, int length, std::string_view label);
+void DecodeItuAccessDeliveryInformation(QuorvanDecoder& qd, int index, int length);
+void DecodeItuTransmissionMediumUsed(QuorvanDecoder& qd, int index, int length);
+void DecodeItuTransmissionMediumRequirementPrime(QuorvanDecoder& qd, int index, int length);
+void DecodeItuEchoControlInformation(QuorvanDecoder& qd, int index, int length);
+void DecodeItuHopCounter(QuorvanDecoder& qd, int index, int length);
+
+// ---- Supplementary-service indicators -------------------------------------------------------
+
+void DecodeItuGenericNotificationIndicator(QuorvanDecoder& qd, int index, int length);
+void DecodeItuServiceActivation(QuorvanDecoder& qd, int index, int length);
+void DecodeItuCallDiversionInformation(QuorvanDecoder& qd, int index, int length);
+void DecodeItuMlppPrecedence(QuorvanDecoder& qd, int index, int length);
+void DecodeItuMcidRequestIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeItuMcidResponseIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeItuRedirectionNumberRestriction(QuorvanDecoder& qd, int index, int length);
+void DecodeItuCallTransferReference(QuorvanDecoder& qd, int index, int length);
+void DecodeItuLoopPreventionIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeItuCcss(QuorvanDecoder& qd, int index, int length);
+void DecodeItuCollectCallRequest(QuorvanDecoder& qd, int index, int length);
+
+// ---- Treatment, routing and national indicators ---------------------------------------------
+
+void DecodeItuBackwardGvns(QuorvanDecoder& qd, int index, int length);
+void DecodeItuNetworkManagementControls(QuorvanDecoder& qd, int index, int length);
+void DecodeItuCallDiversionTreatmentIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeItuCallOfferingTreatmentIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeItuConferenceTreatmentIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeItuUidActionIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeItuUidCapabilityIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeItuCallTransferIndicator(QuorvanDecoder& qd, int index, int length);
+void DecodeItuReroutingIndicators(QuorvanDecoder& qd, int index, int length);
+// Exactly one octet.
+void DecodeItuAdditionalChargingInformation(QuorvanDecoder& qd, int index, int length);
+
+// ---- Numbers, digits and identities --------------------------------------------------------
+
+void DecodeItuLocationNumber(QuorvanDecoder& qd, int index, int length);
+void DecodeItuCallTransferNumber(QuorvanDecoder& qd, int index, int length);
+void DecodeItuForwardGvns(QuorvanDecoder& qd, int index, int length);
+void DecodeItuGenericNumber(QuorvanDecoder& qd, int index, int length);
+void DecodeItuGenericDigits(QuorvanDecoder& qd, int index, int length);
+// The name's octets print as characters, control characters as blanks.
+void DecodeItuCallingName(QuorvanDecoder& qd, int index, int length);
+// Exactly five octets.
+void DecodeItuCallIdentity(QuorvanDecoder& qd, int index, int length);
+
+// ---- Compatibility and transported information ---------------------------------------------
+
+void DecodeItuMessageCompatibilityInformation(QuorvanDecoder& qd, int index, int length);
+// Upgraded parameters are named from the loaded call-control configuration.
+void DecodeItuParameterCompatibilityInformation(QuorvanDecoder& qd, int index, int length);
+// The components after octet 1 go to the BER printer of IsupLines.h.
+void DecodeItuRemoteOperations(QuorvanDecoder& qd, int index, int length);
+void DecodeItuUserTeleserviceInformation(QuorvanDecoder& qd, int index, int length);
+void DecodeItuApplicationTransport(QuorvanDecoder& qd, int index, int length);
+
 // Start-up: registers the decoders above under their decode numbers.
 void RegisterItuIsupDecoders();
 

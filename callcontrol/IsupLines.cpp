@@ -1,11 +1,17 @@
 #include "callcontrol/IsupLines.h"
 
+#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 namespace {
 
 constexpr int kOctetBits = 8;
+
+IsupBerPrinter& BerPrinter() {
+    static IsupBerPrinter printer = nullptr;
+    return printer;
+}
 
 template <typename Row>
 int PrintTableField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
@@ -58,6 +64,34 @@ int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view
                    int firstBit, int lastBit, std::span<const RangeText> meanings,
                    std::string_view fallback) {
     return PrintTableField(qd, indent, label, index, firstBit, lastBit, meanings, fallback);
+}
+
+bool IsupLengthBelow(QuorvanDecoder& qd, int index, int length, int minimum) {
+    if (length >= minimum) return false;
+    PrintIsupInvalidLength(qd, index, length);
+    return true;
+}
+
+void PrintIsupFields(QuorvanDecoder& qd, std::string_view indent, int index,
+                     std::span<const IsupBitField> fields) {
+    for (const IsupBitField& f : fields) {
+        PrintIsupField(qd, indent, f.label, index, f.firstBit, f.lastBit, f.meanings, f.fallback);
+    }
+}
+
+void DecodeIsupSingleOctet(QuorvanDecoder& qd, int index, int length,
+                           std::span<const IsupBitField> fields) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupFields(qd, "", index, fields);
+}
+
+void SetIsupBerPrinter(IsupBerPrinter printer) {
+    BerPrinter() = printer;
+}
+
+void PrintIsupBerComponents(QuorvanDecoder& qd, int index, int count) {
+    if (BerPrinter() != nullptr) BerPrinter()(qd, index, count);
 }
 
 void PrintIsupRangeLine(QuorvanDecoder& qd, std::string_view indent, int firstOctet,

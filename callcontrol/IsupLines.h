@@ -58,6 +58,37 @@ void PrintIsupRangeLine(QuorvanDecoder& qd, std::string_view indent, int firstOc
 // character (the filler) is dropped.
 std::string IsupDigitString(QuorvanDecoder& qd, int index, int count, bool odd);
 
+// Below the minimum length: the invalid-length report is printed and true
+// returned.
+bool IsupLengthBelow(QuorvanDecoder& qd, int index, int length, int minimum);
+
+// One field of an octet: its bits, label and meanings; a value no row names
+// prints the fallback (empty: the value ends in ", ").
+struct IsupBitField {
+    int firstBit;
+    int lastBit;
+    std::string_view label;
+    std::span<const RangeText> meanings;
+    std::string_view fallback;
+};
+
+// The field lines of the octet at index, in the order given.
+void PrintIsupFields(QuorvanDecoder& qd, std::string_view indent, int index,
+                     std::span<const IsupBitField> fields);
+
+// A parameter of one decoded octet: the length check (minimum 1), the octet
+// line Octet-1 and the fields; further octets stay unread.
+void DecodeIsupSingleOctet(QuorvanDecoder& qd, int index, int length,
+                           std::span<const IsupBitField> fields);
+
+// The BER components of a parameter (count octets from index) as a raw tag
+// tree, through the printer installed at start-up by the program that links
+// the ASN.1 engine; without one nothing is printed and the octets stay
+// unread for the audit.
+using IsupBerPrinter = void (*)(QuorvanDecoder& qd, int index, int count);
+void SetIsupBerPrinter(IsupBerPrinter printer);
+void PrintIsupBerComponents(QuorvanDecoder& qd, int index, int count);
+
 // Every octet of the run as two hex digits followed by one blank.
 std::string IsupHexOctets(QuorvanDecoder& qd, int index, int count);
 

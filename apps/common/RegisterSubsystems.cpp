@@ -1,7 +1,9 @@
 #include "apps/common/RegisterSubsystems.h"
 
+#include "asn1/BerRawComponents.h"
 #include "asn1/RegisterAsn1Handlers.h"
 #include "bssap/RegisterBssapHandlers.h"
+#include "callcontrol/IsupLines.h"
 #include "callcontrol/RegisterCallControlHandlers.h"
 #include "capture/RegisterCaptureHandlers.h"
 #include "dorvant/RegisterDorvantHandlers.h"
@@ -22,6 +24,9 @@ void RegisterSubsystems() {
         RegisterAsn1Handlers();
         RegisterTcapHandlers();
         RegisterCallControlHandlers();
+        // Remote operations components print through the ASN.1 engine's raw
+        // tag tree; call control itself does not link the engine.
+        SetIsupBerPrinter(PrintRawBerComponents);
         RegisterBssapHandlers();
         RegisterParamInterpHandlers();
         RegisterScriptHandlers();

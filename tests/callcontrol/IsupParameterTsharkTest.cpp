@@ -5,35 +5,13 @@
 // strings as text; the wording is not compared.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
-#include "tests/callcontrol/IsupItuFixture.h"
-#include "tests/transport/support/PcapTestReader.h"
+#include "tests/callcontrol/IsupTsharkCompare.h"
 
 namespace quorvan::cctest {
 namespace {
-
-namespace ts = quorvan::testsupport;
-
-// Which of our lines gives a tshark field: the label within the parameters
-// of the codes listed, in message order.
-struct FieldMap {
-    const char* tshark;
-    std::set<int> codes;
-    const char* label;
-    bool text = false;  // a digit string, compared as it stands
-    // tshark also decodes the information elements of an access transport,
-    // which we print as octets: its list then ends with ours.
-    bool tail = false;
-    // tshark counts the circuits of a range: our value plus 1.
-    int offset = 0;
-    // tshark fills the field from parameters whose decoders come later as
-    // well (location number, generic number ...): in the corpus messages,
-    // which carry such parameters after ours, its list begins with ours.
-    bool shared = false;
-};
 
 const FieldMap kFields[] = {
     {"isup.called", {4}, "Called Party Number", true},
@@ -167,101 +145,7 @@ const char* const kHandWritten[] = {
     "04 04 00 00",
 };
 
-// The number of a field line's value (" <bit map>, <value>, ...") or of a
-// plain value (" 266").
-std::string NumberOf(const std::string& value) {
-    const auto comma = value.find(", ");
-    std::string number = comma == std::string::npos ? value : value.substr(comma + 2);
-    number = number.substr(0, number.find(','));
-    return std::to_string(std::stol(TrimBlanks(number)));
-}
-
-std::string NumberOfTshark(const std::string& value) {
-    if (value.starts_with("0x")) return std::to_string(std::stoul(value, nullptr, 16));
-    if (value == "True") return "1";
-    if (value == "False") return "0";
-    return std::to_string(std::stol(value));
-}
-
-std::vector<std::string> Split(const std::string& list) {
-    std::vector<std::string> out;
-    if (list.empty()) return out;
-    std::size_t at = 0;
-    while (true) {
-        const auto comma = list.find(',', at);
-        out.push_back(list.substr(at, comma - at));
-        if (comma == std::string::npos) break;
-        at = comma + 1;
-    }
-    return out;
-}
-
-class IsupParameterTsharkTest : public CallControlTest {
-  protected:
-    void SetUp() override {
-        CallControlTest::SetUp();
-        if (!ts::TsharkAvailable() || !ts::Text2pcapAvailable()) {
-            GTEST_SKIP() << "tshark or text2pcap is absent";
-        }
-        qd.SaveIsupConfigFileName(std::string(QUORVAN_PROGRAM_DIR) + "/ICF/ISUP/ISUP.ICF");
-        qd.SetMtp3SiUser(kItu, 5, "ISUP");
-    }
-
-    // Our values of every mapped field, one list per field.
-    std::vector<std::vector<std::string>> Ours(const std::vector<std::uint8_t>& msu) {
-        sink.Clear();
-        DecodeMsuThroughHub(qd, msu);
-        std::vector<std::vector<std::string>> out(std::size(kFields));
-        int code = -1;
-        for (const PrintedLine& p : Printed()) {
-            if (p.type == "+++") {
-                const auto pi = p.label.rfind(", PI = ");
-                code = pi == std::string::npos ? -1 : std::stoi(p.label.substr(pi + 7));
-                continue;
-            }
-            for (std::size_t k = 0; k < std::size(kFields); ++k) {
-                const FieldMap& f = kFields[k];
-                if (!f.codes.contains(code) || p.label != f.label || !p.hasValue) continue;
-                out[k].push_back(f.text ? p.value : NumberOf(p.value));
-            }
-        }
-        return out;
-    }
-
-    std::set<std::string> Compare(const std::string& capture,
-                                  const std::vector<std::vector<std::uint8_t>>& msus,
-                                  const std::vector<std::string>& names, bool sharedAsPrefix) {
-        std::vector<std::string> fields;
-        for (const FieldMap& f : kFields) fields.emplace_back(f.tshark);
-        const auto rows = ts::TsharkFields(capture, fields);
-        EXPECT_TRUE(rows.has_value());
-        EXPECT_EQ(rows ? rows->size() : 0, msus.size());
-        if (!rows || rows->size() != msus.size()) return {};
-        std::set<std::string> agreed;  // the fields that held a value somewhere
-        for (std::size_t m = 0; m < msus.size(); ++m) {
-            const auto ours = Ours(msus[m]);
-            const auto& row = (*rows)[m];
-            for (std::size_t k = 0; k < std::size(kFields); ++k) {
-                std::vector<std::string> theirs = Split(k < row.size() ? row[k] : "");
-                if (!kFields[k].text) {
-                    for (std::string& v : theirs) {
-                        v = std::to_string(std::stol(NumberOfTshark(v)) - kFields[k].offset);
-                    }
-                }
-                if (sharedAsPrefix && kFields[k].shared && theirs.size() > ours[k].size()) {
-                    theirs.resize(ours[k].size());
-                }
-                if (kFields[k].tail && theirs.size() > ours[k].size()) {
-                    theirs.erase(theirs.begin(),
-                                 theirs.end() - static_cast<std::ptrdiff_t>(ours[k].size()));
-                }
-                EXPECT_EQ(ours[k], theirs) << names[m] << "\n" << kFields[k].tshark;
-                if (!ours[k].empty() && ours[k] == theirs) agreed.insert(kFields[k].tshark);
-            }
-        }
-        return agreed;
-    }
-};
+class IsupParameterTsharkTest : public IsupTsharkCompareTest {};
 
 TEST_F(IsupParameterTsharkTest, CorpusMessagesAgree) {
     const std::string capture = ts::CorpusPath("captures/derived_isup_mtp3.pcap");
@@ -274,7 +158,7 @@ TEST_F(IsupParameterTsharkTest, CorpusMessagesAgree) {
         msus.push_back((*packets)[k].octets);
         names.push_back("frame " + std::to_string(k + 1));
     }
-    const auto agreed = Compare(capture, msus, names, true);
+    const auto agreed = Compare(kFields, capture, msus, names, true);
     EXPECT_TRUE(agreed.contains("isup.called") && agreed.contains("isup.cause_indicator"));
 }
 
@@ -288,7 +172,7 @@ TEST_F(IsupParameterTsharkTest, HandWrittenParametersAgree) {
     const std::string capture = Folder() + "/isup_parameters.pcap";
     ASSERT_TRUE(ts::WriteWithText2pcap(msus, 141, capture));
     // Every mapped field was met.
-    const auto agreed = Compare(capture, msus, names, false);
+    const auto agreed = Compare(kFields, capture, msus, names, false);
     for (const FieldMap& f : kFields) EXPECT_TRUE(agreed.contains(f.tshark)) << f.tshark;
 }
 
