@@ -7,6 +7,7 @@
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/IsupItuDecoders.h"
+#include "callcontrol/UkIsupDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -240,6 +241,7 @@ std::string FormatDegMinSec(double degrees) {
 void RegisterCallControlParameterDecoders() {
     RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, PointCodeDecoder);
     RegisterItuIsupDecoders();
+    RegisterUkIsupDecoders();
 }
 
 }  // namespace quorvan
