@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "callcontrol/BiccDecoders.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/IsupItuDecoders.h"
@@ -242,6 +243,7 @@ void RegisterCallControlParameterDecoders() {
     RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, PointCodeDecoder);
     RegisterItuIsupDecoders();
     RegisterUkIsupDecoders();
+    RegisterBiccDecoders();
 }
 
 }  // namespace quorvan

@@ -104,14 +104,6 @@ void PrintPlainOctetLine(QuorvanDecoder& qd, int index, int octetNumber) {
                  " " + qd.ReadBitmapAndHexValue(index, 0, 7, 8));
 }
 
-// A field line whose value ends after the decimal value.
-void PrintBareField(QuorvanDecoder& qd, std::string_view label, int index, int firstBit,
-                    int lastBit) {
-    std::string value = IsupFieldValue(qd, index, firstBit, lastBit);
-    value.resize(value.size() - 2);  // the ", " before a meaning
-    qd.PrintLine("", label, value);
-}
-
 // The length test every decoder makes first.
 bool LengthIsNot(QuorvanDecoder& qd, int index, int length, int accepted) {
     if (length == accepted) return false;
@@ -174,7 +166,7 @@ void DecodeUkCallingBasicServiceMarks(QuorvanDecoder& qd, int index, int length)
     DecodeIupBasicServiceMarks(qd, index, -1, "  ", 0);
     const int o3 = index + 2;
     PrintIsupOctetLine(qd, "", o3, 3);
-    PrintBareField(qd, "Calling Subscriber's Tariff Group", o3, 0, 5);
+    PrintIsupBareField(qd, "", "Calling Subscriber's Tariff Group", o3, 0, 5);
     PrintIsupField(qd, "", "Reserved", o3, 6, 6, kSpare);
     PrintIsupField(qd, "", "Operator Indicator", o3, 7, 7, kOperatorIndicator, "");
 }
@@ -184,7 +176,7 @@ void DecodeUkCalledBasicServiceMarks(QuorvanDecoder& qd, int index, int length) 
     DecodeIupBasicServiceMarks(qd, index, 0, "  ", 0);
     const int o3 = index + 2;
     PrintPlainOctetLine(qd, o3, 3);
-    PrintBareField(qd, "Called Subscriber 's Tariff Group", o3, 0, 5);
+    PrintIsupBareField(qd, "", "Called Subscriber 's Tariff Group", o3, 0, 5);
     PrintIsupField(qd, "", "Reserved", o3, 6, 6, kSpare);
     PrintIsupField(qd, "", "Reserved", o3, 7, 7, kSpare);
 }
@@ -225,9 +217,9 @@ void DecodeUkCliBlockingIndicators(QuorvanDecoder& qd, int index, int length) {
     PrintIsupOctetLine(qd, "", index, 1);
     PrintIsupField(qd, "", "CLI Blocking Indicator (A)", index, 0, 0, kCliBlocking, "");
     PrintIsupField(qd, "", "Network Translated Address (B)", index, 1, 1, kTranslatedAddress, "");
-    PrintBareField(qd, "Spare (HGFEDC)", index, 2, 7);
+    PrintIsupBareField(qd, "", "Spare (HGFEDC)", index, 2, 7);
     PrintIsupOctetLine(qd, "", index + 1, 2);
-    PrintBareField(qd, "Spare (PONMLKJI)", index + 1, 0, 7);
+    PrintIsupBareField(qd, "", "Spare (PONMLKJI)", index + 1, 0, 7);
 }
 
 // ---- Registration ----

@@ -3,6 +3,7 @@
 #include "framework/SubsystemSeams.h"
 #include "script/CRunScript.h"
 #include "script/CRunToken.h"
+#include "script/QuorvanScriptHost.h"
 #include "script/ScriptRunSeam.h"
 
 namespace quorvan {
@@ -35,6 +36,17 @@ class Seam final : public ScriptSeam {
             first = 0;
         }
         script.Run("", path, 0, -1);
+    }
+    void VarSave(QuorvanDecoder& qd, const std::string& user, const std::string& name,
+                 const std::string& value, std::int16_t lifetime) override {
+        ProgramHost(qd).VarSave(user, name, value, lifetime);
+    }
+    std::string VarRead(QuorvanDecoder& qd, const std::string& user,
+                        const std::string& name) override {
+        return ProgramHost(qd).VarRead(user, name);
+    }
+    void VarDelete(QuorvanDecoder& qd, const std::string& user, const std::string& name) override {
+        ProgramHost(qd).VarDelete(user, name);
     }
 };
 
