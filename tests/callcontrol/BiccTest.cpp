@@ -470,5 +470,21 @@ TEST_F(BiccTest, VariantParameters) {
     }
 }
 
+TEST_F(BiccTest, AnsiConfigurationReachesTheVariantParameters) {
+    // A call progress message through MTP3 under the ANSI standard (routing
+    // label of seven octets): its event information is the BICC variant's.
+    qd.SaveBiccConfigFileName(std::string(QUORVAN_PROGRAM_DIR) + "/ICF/BICC/BICC.ICF");
+    SetStandard(kAnsi);
+    qd.SetMtp3SiUser(kAnsi, 13, "BICC");
+    qd.SetProtocolName("");
+    sink.Clear();
+    DecodeMsuThroughHub(qd, Octets("0D 01 02 03 04 05 06 07 2A 00 00 00 2C 83 00"));
+    EXPECT_TRUE(HasLine("Current BICC configuration is \"ANSI BICC\"")) << sink.Text();
+    EXPECT_EQ(Value("Event indicator (GFEDCBA)"),
+              " .0000011, 3, in-band information or an appropriate pattern is now available");
+    EXPECT_EQ(Value("Event presentation restricted indicator (H)"),
+              " 1......., 1, presentation restricted");
+}
+
 }  // namespace
 }  // namespace quorvan::cctest
