@@ -1,0 +1,26 @@
+// One Sabrel attribute value through its decoder: the first input octet
+// picks the decoder, the rest (at most 40 octets) is the value as upper-case
+// hex, as the attribute lists hand it over.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/FuzzSupport.h"
+#include "paraminterp/SabrelValueDecoders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1 || size - 1 > 40) return -1;
+    auto& d = quorvanfuzz::SharedDecoder();
+    d.BeginInput(quorvanfuzz::Reset::Session, quorvanfuzz::FormatsOutput(data, size));
+    const auto decoders = quorvan::SabrelValueDecoders();
+    const auto& chosen = decoders[data[0] % decoders.size()];
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string value;
+    value.reserve((size - 1) * 2);
+    for (std::size_t i = 1; i < size; ++i) {
+        value += kDigits[data[i] >> 4];
+        value += kDigits[data[i] & 0x0F];
+    }
+    chosen.decode(d.qd, value, "attribute", "SabrelType");
+    return 0;
+}
