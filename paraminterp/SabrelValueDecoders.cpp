@@ -8,57 +8,13 @@
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
+#include "paraminterp/HexOctets.h"
 
 namespace quorvan {
 namespace {
 
 // Label and ": " fill this many characters unless a line says otherwise.
 constexpr std::size_t kWidth = 38;
-
-// The attribute value as octets, numbered from 1. Only whole octets count;
-// reading past the last one gives 0 and is never done by the decoders.
-class Octets {
-  public:
-    explicit Octets(std::string_view hex) : hex_(hex.substr(0, hex.size() / 2 * 2)) {
-        octets_.reserve(hex_.size() / 2);
-        for (std::size_t k = 0; k < hex_.size(); k += 2) {
-            octets_.push_back(Hex2Decimal(hex_.substr(k, 2)) & 0xFF);
-        }
-    }
-    std::size_t Count() const { return octets_.size(); }
-    int At(std::size_t n) const { return n >= 1 && n <= octets_.size() ? octets_[n - 1] : 0; }
-    // The octets' own hex digits, `n` from `first` on (as many as there are).
-    std::string_view Hex(std::size_t first, std::size_t n) const {
-        if (first < 1 || first > Count()) return {};
-        return hex_.substr((first - 1) * 2, n * 2);
-    }
-    // Each octet's low half-octet digit, then its high one, from octet
-    // `first` to `last` (or the value's end), cut to `cut` digits when the
-    // string is longer.
-    std::string Digits(std::size_t first, std::size_t last = SIZE_MAX,
-                       std::size_t cut = SIZE_MAX) const {
-        std::string out;
-        for (std::size_t n = first; n <= last && n <= Count(); ++n) {
-            const std::string_view pair = hex_.substr((n - 1) * 2, 2);
-            out += PrintableChar(static_cast<unsigned char>(pair[1]));
-            out += PrintableChar(static_cast<unsigned char>(pair[0]));
-        }
-        if (out.size() > cut) out.resize(cut);
-        return out;
-    }
-    // The octets `first` to `first` + n - 1, least significant first, as hex
-    // with the most significant octet first.
-    std::string SwappedHex(std::size_t first, std::size_t n) const {
-        std::string out;
-        for (std::size_t k = n; k-- > 0;) out += Hex(first + k, 1);
-        return out;
-    }
-    int Word(std::size_t first) const { return At(first) + At(first + 1) * 256; }
-
-  private:
-    std::string_view hex_;
-    std::vector<int> octets_;
-};
 
 std::string Label(std::string_view label, std::size_t width = kWidth) {
     std::string out(label);
@@ -112,12 +68,12 @@ constexpr HeaderLabels kNotUsedHeader{"Octet-1 (Not used)", "Octet-2 (Not used)"
 constexpr HeaderLabels kAccumulatorHeader{"Octet-1 (not used)", "Octet-2 (not used)", "Octet-3",
                                           true, "Octet-4 (Filler)"};
 
-void CountLines(QuorvanDecoder& qd, const Octets& o, std::string_view label, bool twice) {
+void CountLines(QuorvanDecoder& qd, const HexOctets& o, std::string_view label, bool twice) {
     OctetLine(qd, label, o.At(3));
     if (twice) OctetLine(qd, " Number of digits", o.At(3));
 }
 
-void HeaderLines(QuorvanDecoder& qd, const Octets& o, const HeaderLabels& h) {
+void HeaderLines(QuorvanDecoder& qd, const HexOctets& o, const HeaderLabels& h) {
     OctetLine(qd, h.first, o.At(1));
     OctetLine(qd, h.second, o.At(2));
     CountLines(qd, o, h.third, h.countTwice);
@@ -126,7 +82,7 @@ void HeaderLines(QuorvanDecoder& qd, const Octets& o, const HeaderLabels& h) {
 
 // Steps shared by the number decoders: the digits from octet 5, cut to the
 // count, with the attribute name.
-void AddressDigits(QuorvanDecoder& qd, const Octets& o, std::string_view attributeName) {
+void AddressDigits(QuorvanDecoder& qd, const HexOctets& o, std::string_view attributeName) {
     const int count = o.At(3);
     if (count == 0 || o.Count() == 4) return;
     Line(
@@ -287,7 +243,7 @@ std::string_view FaultText(int code, std::span<const ValueText> extra) {
 // A 16-bit coded value: exactly two octets, one line of label and text.
 template <class Text>
 void CodedValue(QuorvanDecoder& qd, std::string_view value, std::string_view label, Text text) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 2) return;
     qd.PrintPlain(std::string(label) + text(o.Word(1)));
 }
@@ -298,7 +254,7 @@ std::string ValueAndMeaning(int v, std::span<const ValueText> rows) {
 
 // A 32-bit value: exactly four octets, least significant first.
 void LongValue(QuorvanDecoder& qd, std::string_view value, std::string_view label) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 4) return;
     qd.PrintPlain(std::string(label) + GetHex2DecimalString(o.SwappedHex(1, 4)));
 }
@@ -309,7 +265,7 @@ void LongValue(QuorvanDecoder& qd, std::string_view value, std::string_view labe
 
 void DecodeNumberWithIndicators(QuorvanDecoder& qd, std::string_view value,
                                 std::string_view attributeName, std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() < 4) return;
     const int first = o.At(1);
     const int second = o.At(2);
@@ -333,7 +289,7 @@ void DecodeNumberWithIndicators(QuorvanDecoder& qd, std::string_view value,
 
 void DecodePlainNumber(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
                        std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() < 4) return;
     HeaderLines(qd, o, kSpareHeader);
     AddressDigits(qd, o, attributeName);
@@ -341,7 +297,7 @@ void DecodePlainNumber(QuorvanDecoder& qd, std::string_view value, std::string_v
 
 void DecodeAmount(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
                   std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() < 6) return;
     HeaderLines(qd, o, kSpareHeader);
     const int fifth = o.At(5);
@@ -364,7 +320,7 @@ void DecodeAmount(QuorvanDecoder& qd, std::string_view value, std::string_view a
 
 namespace {
 
-std::string DateText(const Octets& o) {
+std::string DateText(const HexOctets& o) {
     return o.Digits(5, 6) + "-" + o.Digits(7, 7) + "-" + o.Digits(8, 8);
 }
 
@@ -372,7 +328,7 @@ std::string DateText(const Octets& o) {
 
 void DecodeAnnouncementDate(QuorvanDecoder& qd, std::string_view value,
                             std::string_view attributeName, std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 8) return;
     HeaderLines(qd, o, kNotUsedHeader);
     if (o.At(3) == 0) return;
@@ -381,7 +337,7 @@ void DecodeAnnouncementDate(QuorvanDecoder& qd, std::string_view value,
 
 void DecodeDateTimeWithZone(QuorvanDecoder& qd, std::string_view value,
                             std::string_view attributeName, std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 12) return;
     HeaderLines(qd, o, kNotUsedHeader);
     const int zone = o.At(12);
@@ -398,7 +354,7 @@ void DecodeDateTimeWithZone(QuorvanDecoder& qd, std::string_view value,
 
 void DecodeCarrierPic(QuorvanDecoder& qd, std::string_view value, std::string_view,
                       std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() < 6 || o.Count() > 12) return;
     const int first = o.At(1);
     OctetLine(qd, "Octet-1", first);
@@ -412,7 +368,7 @@ void DecodeCarrierPic(QuorvanDecoder& qd, std::string_view value, std::string_vi
 
 void DecodeUsageAccumulatorDelta(QuorvanDecoder& qd, std::string_view value, std::string_view,
                                  std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 8) return;
     HeaderLines(qd, o, kAccumulatorHeader);
     const int count = o.At(3);
@@ -425,7 +381,7 @@ namespace {
 
 // "Accumulator k", ten blanks, ": " and the accumulator of the four octets
 // from `first`.
-void AccumulatorLine(QuorvanDecoder& qd, const Octets& o, int k, std::size_t first) {
+void AccumulatorLine(QuorvanDecoder& qd, const HexOctets& o, int k, std::size_t first) {
     qd.PrintPlain("Accumulator " + std::to_string(k) + std::string(10, ' ') + ": " +
                   SignedHexAndDecimal(o.Digits(first, first + 3)));
 }
@@ -434,7 +390,7 @@ void AccumulatorLine(QuorvanDecoder& qd, const Octets& o, int k, std::size_t fir
 
 void DecodeUsageAccumulators1(QuorvanDecoder& qd, std::string_view value, std::string_view,
                               std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 16) return;
     HeaderLines(qd, o, kAccumulatorHeader);
     if (o.At(3) != 24) return;
@@ -443,7 +399,7 @@ void DecodeUsageAccumulators1(QuorvanDecoder& qd, std::string_view value, std::s
 
 void DecodeUsageAccumulators2(QuorvanDecoder& qd, std::string_view value, std::string_view,
                               std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 14) return;
     HeaderLines(qd, o, kAccumulatorHeader);
     if (o.At(3) == 20) {
@@ -473,7 +429,7 @@ void DecodeUsageAccumulators2(QuorvanDecoder& qd, std::string_view value, std::s
 
 namespace {
 
-void DedicatedAccountLines(QuorvanDecoder& qd, const Octets& o) {
+void DedicatedAccountLines(QuorvanDecoder& qd, const HexOctets& o) {
     HeaderLines(qd, o, kNotUsedHeader);
     const int fifth = o.At(5);
     OctetLine(qd, "Octet-5", fifth);
@@ -487,7 +443,7 @@ void DedicatedAccountLines(QuorvanDecoder& qd, const Octets& o) {
 
 void DecodeDedicatedAccountId(QuorvanDecoder& qd, std::string_view value, std::string_view,
                               std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 6) return;
     DedicatedAccountLines(qd, o);
     OctetLine(qd, "Octet-6 (Filler)", o.At(6));
@@ -495,7 +451,7 @@ void DecodeDedicatedAccountId(QuorvanDecoder& qd, std::string_view value, std::s
 
 void DecodeDedicatedAccountInfo(QuorvanDecoder& qd, std::string_view value, std::string_view,
                                 std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 10) return;
     DedicatedAccountLines(qd, o);
     const int sixth = o.At(6);
@@ -508,7 +464,7 @@ void DecodeDedicatedAccountInfo(QuorvanDecoder& qd, std::string_view value, std:
 
 void DecodeExtensionIntegers(QuorvanDecoder& qd, std::string_view value, std::string_view,
                              std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 14) return;
     HeaderLines(qd, o, kNotUsedHeader);
     const int fifth = o.At(5);
@@ -623,7 +579,7 @@ void DecodeFlag(QuorvanDecoder& qd, std::string_view value, std::string_view, st
 
 void DecodeTimeOfDay(QuorvanDecoder& qd, std::string_view value, std::string_view,
                      std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 2) return;
     std::string text = o.Digits(2, 2) + ":" + o.Digits(1, 1);
     if (text == "88:88") text += " time not available";
@@ -647,7 +603,7 @@ void DecodeServiceKey(QuorvanDecoder& qd, std::string_view value, std::string_vi
 
 void DecodeFirstInterrogationResult(QuorvanDecoder& qd, std::string_view value, std::string_view,
                                     std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 2) return;
     OctetLine(qd, "Octet-1", o.At(1));
     FieldLineAsIs(qd, " First Interrogation Result Code(1) : ", o.At(1),
@@ -659,7 +615,7 @@ void DecodeFirstInterrogationResult(QuorvanDecoder& qd, std::string_view value, 
 
 void DecodeIntermediateInterrogationResult(QuorvanDecoder& qd, std::string_view value,
                                            std::string_view, std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 2) return;
     OctetLine(qd, "Octet-1", o.At(1));
     FieldLineAsIs(qd, " Intermediate Interrogation Result Code (1): ", o.At(1),
@@ -671,7 +627,7 @@ void DecodeIntermediateInterrogationResult(QuorvanDecoder& qd, std::string_view 
 
 void DecodeFinalReportResult(QuorvanDecoder& qd, std::string_view value, std::string_view,
                              std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 2) return;
     OctetLine(qd, "Octet-1 (Not used)", o.At(1));
     OctetLine(qd, "Octet-2", o.At(2));
@@ -680,7 +636,7 @@ void DecodeFinalReportResult(QuorvanDecoder& qd, std::string_view value, std::st
 
 void DecodeAnnouncementLogic(QuorvanDecoder& qd, std::string_view value, std::string_view,
                              std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() != 4) return;
     constexpr std::size_t kShort = kWidth - 1;
     struct Field {
@@ -723,7 +679,7 @@ void DecodeAnnouncementLogic(QuorvanDecoder& qd, std::string_view value, std::st
 
 void DecodeTextString(QuorvanDecoder& qd, std::string_view value, std::string_view,
                       std::string_view) {
-    const Octets o(value);
+    const HexOctets o(value);
     if (o.Count() < 1 || o.Count() > 29) return;
     std::string text;
     for (std::size_t n = 1; n <= o.Count(); ++n) text += PrintableChar(o.At(n));

@@ -30,8 +30,6 @@ void DecodeHexOID(const ParameterValue&) {}
 void InterpretGcpParameterType(const ParameterValue&) {}
 void DecodeTrafficActivityCode(const ParameterValue&) {}
 void DecodeChargingAvps(const ParameterValue&) {}
-void DecodeChargingNumberField(const ParameterValue&) {}
-void DecodeChargingDataField(const ParameterValue&) {}
 void DecodeInterrogationOperation(const ParameterValue&) {}
 void DecodeInterrogationAttribute(const ParameterValue&) {}
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,18 @@
 namespace paraminterptest {
 
 enum class Program { kQuorvan, kDorvant };
+
+// The printed text's lines without their line ends.
+inline std::vector<std::string> PrintedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 inline const char* ProgramName(Program p) {
     return p == Program::kQuorvan ? "Quorvan" : "Dorvant";

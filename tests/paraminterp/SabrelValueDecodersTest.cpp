@@ -18,6 +18,7 @@
 #include "paraminterp/SabrelValueDecoders.h"
 #include "platform/HeadlessUi.h"
 #include "tests/asn1/ToolRun.h"
+#include "tests/paraminterp/ParamInterpFixture.h"
 
 namespace quorvan {
 namespace {
@@ -36,15 +37,9 @@ class SabrelValueTest : public ::testing::Test {
             if (c != ' ') value += c;
         sink.Clear();
         decode(qd, value, name, "SabrelType");
-        std::vector<std::string> lines;
-        std::istringstream in(sink.Text());
-        std::string line;
-        while (std::getline(in, line)) {
-            EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line without CR LF: " << line;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
-        return lines;
+        const std::string& text = sink.Text();
+        EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << text;
+        return paraminterptest::PrintedLines(text);
     }
     // The text after ": " of the first line whose label (blanks trimmed) is
     // `label`; "<none>" when no line has it.
