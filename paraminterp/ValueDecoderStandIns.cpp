@@ -30,7 +30,5 @@ void DecodeHexOID(const ParameterValue&) {}
 void InterpretGcpParameterType(const ParameterValue&) {}
 void DecodeTrafficActivityCode(const ParameterValue&) {}
 void DecodeChargingAvps(const ParameterValue&) {}
-void DecodeInterrogationOperation(const ParameterValue&) {}
-void DecodeInterrogationAttribute(const ParameterValue&) {}
 
 }  // namespace quorvan
