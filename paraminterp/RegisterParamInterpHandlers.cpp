@@ -4,7 +4,9 @@
 #include "asn1/ParameterInterpretation.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
+#include "paraminterp/AddressStrings.h"
 #include "paraminterp/ChargingSignalInfoSeam.h"
+#include "paraminterp/ObjectIdentifiers.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
 #include "paraminterp/ParameterDecoders.h"
@@ -14,6 +16,11 @@
 
 namespace quorvan {
 namespace {
+
+// The argument's text, empty when the call gave fewer.
+std::string_view Arg(std::span<const ScriptServiceArg> args, std::size_t k) {
+    return k < args.size() ? args[k].text : std::string_view();
+}
 
 class Seam final : public ParamInterpSeam {
   public:
@@ -65,6 +72,16 @@ void RegisterParamInterpHandlers() {
     RegisterScriptService("TIMESTAMP.SETTIMESTAMPSTRING",
                           [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
                               SetTimeStampString(qd, args[0].text);
+                              return std::string();
+                          });
+    RegisterScriptService("PARA.DECODEHEXOID",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              DecodeHexOID(qd, Arg(args, 0), Arg(args, 1), Arg(args, 2));
+                              return std::string();
+                          });
+    RegisterScriptService("PARA.DECODEGSMADDRESSSTRING",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              DecodeGsmAddressString(qd, Arg(args, 0), Arg(args, 1), Arg(args, 2));
                               return std::string();
                           });
 }
