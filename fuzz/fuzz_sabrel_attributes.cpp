@@ -16,12 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.BeginInput(quorvanfuzz::Reset::Session, quorvanfuzz::FormatsOutput(data, size));
     const std::int32_t id = data[1] * 256 + data[2];
     const std::string name = "attribute-" + std::to_string(data[3]);
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string value;
-    for (std::size_t i = 4; i < size; ++i) {
-        value += kDigits[data[i] >> 4];
-        value += kDigits[data[i] & 0x0F];
-    }
+    thread_local std::string value;
+    quorvanfuzz::HexText(data + 4, size - 4, value);
     switch (data[0] % 3) {
         case 0:
             quorvan::DecodeArgumentAttribute(d.qd, id, name, value, "T");

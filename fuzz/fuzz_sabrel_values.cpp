@@ -14,13 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.BeginInput(quorvanfuzz::Reset::Session, quorvanfuzz::FormatsOutput(data, size));
     const auto decoders = quorvan::SabrelValueDecoders();
     const auto& chosen = decoders[data[0] % decoders.size()];
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string value;
-    value.reserve((size - 1) * 2);
-    for (std::size_t i = 1; i < size; ++i) {
-        value += kDigits[data[i] >> 4];
-        value += kDigits[data[i] & 0x0F];
-    }
+    thread_local std::string value;
+    quorvanfuzz::HexText(data + 1, size - 1, value);
     chosen.decode(d.qd, value, "attribute", "SabrelType");
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "paraminterp/AddressStrings.h"
-#include "paraminterp/ChargingSignalInfoSeam.h"
+#include "paraminterp/MovrinCharging.h"
 #include "paraminterp/ObjectIdentifiers.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
@@ -13,6 +13,7 @@
 #include "paraminterp/TimeStamp.h"
 #include "paraminterp/TimeStampEpoch.h"
 #include "paraminterp/TimeStampSeam.h"
+#include "script/QuorvanScriptHost.h"
 
 namespace quorvan {
 namespace {
@@ -26,7 +27,7 @@ class Seam final : public ParamInterpSeam {
   public:
     void DecodeChargingSignalInfo(QuorvanDecoder& qd, const std::string& hex,
                                   const std::string& text2, const std::string& text3) override {
-        ::quorvan::DecodeChargingSignalInfo(qd, hex, text2, text3);
+        ::quorvan::DecodeChargingSignalInfo(qd, ProgramHost(qd), hex, text2, text3);
     }
     void InitTimeStamp(QuorvanDecoder& qd) override { ::quorvan::InitTimeStamp(qd); }
     void InitGcpModule(QuorvanDecoder& qd) override { ::quorvan::InitGcpModule(qd); }

@@ -20,7 +20,5 @@ void DecodeForwardingOptions(const ParameterValue&) {}
 void DecodeBearerServiceCode(const ParameterValue&) {}
 void DecodeTeleserviceCode(const ParameterValue&) {}
 void InterpretGcpParameterType(const ParameterValue&) {}
-void DecodeTrafficActivityCode(const ParameterValue&) {}
-void DecodeChargingAvps(const ParameterValue&) {}
 
 }  // namespace quorvan

@@ -39,18 +39,9 @@ class HaldoFields : public ParamInterpFixture {
     }
 };
 
-// The text after the " : " of the first line whose label is `label`.
 std::string ValueOf(const std::vector<std::string>& lines, std::string_view label,
                     int occurrence = 0) {
-    for (const std::string& line : lines) {
-        const auto colon = line.find(" : ");
-        if (colon == std::string::npos) continue;
-        const auto first = line.find_first_not_of(' ');
-        std::string l = line.substr(first, colon - first);
-        while (!l.empty() && l.back() == ' ') l.pop_back();
-        if (l == label && occurrence-- == 0) return line.substr(colon + 3);
-    }
-    return "<none>";
+    return LabelValue(lines, label, occurrence);
 }
 
 std::vector<std::string> Labels(const std::vector<std::string>& lines) {
