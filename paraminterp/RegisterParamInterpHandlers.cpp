@@ -90,6 +90,13 @@ void RegisterParamInterpHandlers() {
                               DecodeGsmAddressString(qd, Arg(args, 0), Arg(args, 1), Arg(args, 2));
                               return std::string();
                           });
+    RegisterScriptService("QUORVANDECODER.DECODEASN1NSAPADDRESS",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              DecodeNsapAddress(qd, std::string(Arg(args, 0)),
+                                                std::string(Arg(args, 1)),
+                                                std::string(Arg(args, 2)));
+                              return std::string();
+                          });
 }
 
 }  // namespace quorvan
