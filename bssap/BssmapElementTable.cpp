@@ -1,0 +1,42 @@
+// The BSSMAP element decoders by number (1000 plus the element identifier);
+// every number without a row is dumped octet by octet by the engine.
+#include "bssap/BssmapElements.h"
+#include "bssap/IeEngine.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+
+namespace quorvan {
+namespace {
+
+template <BssElementDecoder Decoder>
+int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
+    return Decoder(ctx.Decoder(), call.index, call.length, call.indent);
+}
+
+struct ElementRow {
+    int number;
+    DecodeNumberDecoder decoder;
+};
+
+constexpr ElementRow kElements[] = {
+    {1002, ByNumber<DecodeBssmapNotImplemented>},
+    {1006, ByNumber<DecodeBssmapPriority>},
+    {1007, ByNumber<DecodeLayer3HeaderInformation>},
+    {1009, ByNumber<DecodeBssmapTmsi>},
+    {1010, ByNumber<DecodeEncryptionInformation>},
+    {1025, ByNumber<DecodeDownlinkDtxFlag>},
+    {1033, ByNumber<DecodeChosenChannel>},
+    {1035, ByNumber<DecodeCipherResponseMode>},
+    {1044, ByNumber<DecodeChosenEncryptionAlgorithm>},
+    {1080, ByNumber<DecodeServiceHandover>},
+};
+
+}  // namespace
+
+void RegisterBssmapElementDecoders() {
+    for (const ElementRow& row : kElements) {
+        RegisterDecodeNumber(kBssmapDispatcher, row.number, row.decoder);
+    }
+}
+
+}  // namespace quorvan
