@@ -24,6 +24,7 @@ constexpr ElementRow kElements[] = {
     {1007, ByNumber<DecodeLayer3HeaderInformation>},
     {1009, ByNumber<DecodeBssmapTmsi>},
     {1010, ByNumber<DecodeEncryptionInformation>},
+    {1011, ByNumber<DecodeChannelType>},
     {1018, ByNumber<DecodeClassmark2>},
     {1019, ByNumber<DecodeClassmark3>},
     {1025, ByNumber<DecodeDownlinkDtxFlag>},
@@ -31,7 +32,9 @@ constexpr ElementRow kElements[] = {
     {1033, ByNumber<DecodeChosenChannel>},
     {1035, ByNumber<DecodeCipherResponseMode>},
     {1044, ByNumber<DecodeChosenEncryptionAlgorithm>},
+    {1064, ByNumber<DecodeSpeechVersion>},
     {1080, ByNumber<DecodeServiceHandover>},
+    {1125, ByNumber<DecodeSpeechCodecList>},
 };
 
 }  // namespace
