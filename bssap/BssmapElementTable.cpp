@@ -20,6 +20,7 @@ struct ElementRow {
 
 constexpr ElementRow kElements[] = {
     {1002, ByNumber<DecodeBssmapNotImplemented>},
+    {1005, ByNumber<DecodeCellIdentifier>},
     {1006, ByNumber<DecodeBssmapPriority>},
     {1007, ByNumber<DecodeLayer3HeaderInformation>},
     {1009, ByNumber<DecodeBssmapTmsi>},
@@ -28,6 +29,7 @@ constexpr ElementRow kElements[] = {
     {1018, ByNumber<DecodeClassmark2>},
     {1019, ByNumber<DecodeClassmark3>},
     {1025, ByNumber<DecodeDownlinkDtxFlag>},
+    {1026, ByNumber<DecodeCellIdentifierList>},
     {1029, ByNumber<DecodeClassmark1>},
     {1033, ByNumber<DecodeChosenChannel>},
     {1035, ByNumber<DecodeCipherResponseMode>},

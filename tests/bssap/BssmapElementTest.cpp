@@ -353,5 +353,139 @@ TEST_F(BssmapElementTest, ChannelTypeSpeechVersionCodecList) {
     ExpectGolden(cases);
 }
 
+// Cell identifier and cell identifier list by discriminator, under ITU-T and ANSI.
+TEST_F(BssmapElementTest, CellIdentification) {
+    const std::vector<ElementCase> cases = {
+        {1005,
+         "00 42 F5 10 00 01 00 02",
+         -1,
+         kMtpItu,
+         {"Octet 1 = 00000000, 0x00", "Cell Identification discrimination = ....0000, 0, CGI",
+          "Spare = 0000...., 0", "Octet 2 - Octet 8 = 0x42 0xF5 0x10 0x00 0x01 0x00 0x02",
+          "CGI = 245-01-1-2"}},
+        {1005,
+         "01 00 0A 00 14",
+         -1,
+         kMtpItu,
+         {"Octet 1 = 00000001, 0x01",
+          "Cell Identification discrimination = ....0001, 1, LAC and CI", "Spare = 0000...., 0",
+          "Octet 2 - Octet 5 = 0x00 0x0A 0x00 0x14", "LAC = 10-20"}},
+        {1005,
+         "05 00 0A",
+         -1,
+         kMtpItu,
+         {"Octet 1 = 00000101, 0x05",
+          "Cell Identification discrimination = ....0101, 5, Error : Unknown Cell Type",
+          "Spare = 0000...., 0", "Octet 2 - Octet 3 = 0x00 0x0A",
+          "Octet 2 - Octet 3 = 0x00 0x0A, Error : Unknown Cell Type"}},
+        {1005,
+         "08 42 F5 10 00 01 00 02",
+         -1,
+         kMtpAnsi,
+         {"Octet 1 = 00001000, 0x08",
+          "Cell Identification discrimination = ....1000, 8, PLMN-ID, LAC and RNC-ID",
+          "Spare = 0000...., 0", "Octet 2 - Octet 8 = 0x42 0xF5 0x10 0x00 0x01 0x00 0x02",
+          "PLMN-ID = 245-01F", "LAC = 1", "RNC-ID = 2"}},
+        {1026,
+         "02 00 01 00 02",
+         -1,
+         kMtpItu,
+         {"Cell Identification discrimination = ....0010, 2, CI", "Spare = 0000...., 0", "CI = 1",
+          "CI = 2"}},
+        {1026,
+         "08 42 F5 10 00 01 00 02 42 F5 10 00 03 00 04",
+         -1,
+         kMtpItu,
+         {"Cell Identification discrimination = ....1000, 8, PLMN-ID, LAC and RNC-ID",
+          "Spare = 0000...., 0", "PLMN-ID = 245-01", "LAC = 1", "RNC-ID = 2", "PLMN-ID = 245-01",
+          "LAC = 3", "RNC-ID = 4"}},
+        {1026,
+         "08 42 F5 10 00 01",
+         -1,
+         kMtpItu,
+         {"Cell Identification discrimination = ....1000, 8, PLMN-ID, LAC and RNC-ID",
+          "Spare = 0000...., 0"}},
+        {1026,
+         "05 00 01 00 02",
+         -1,
+         kMtpItu,
+         {"Cell Identification discrimination = ....0101, 5, LAC", "Spare = 0000...., 0", "LAC = 1",
+          "LAC = 2"}},
+        {1026,
+         "06 00 00",
+         -1,
+         kMtpItu,
+         {"Cell Identification discrimination = ....0110, 6, All cells on the BSS",
+          "Spare = 0000...., 0"}},
+        {1026,
+         "04 42 F5 10 00 01",
+         -1,
+         kMtpItu,
+         {"Cell Identification discrimination = ....0100, 4, LAI", "Spare = 0000...., 0",
+          "LAI = 245-01-1"}},
+    };
+    ExpectGolden(cases);
+}
+
+TEST_F(BssmapElementTest, LocationAreaAndCellDescription) {
+    struct Case {
+        const char* hex;
+        int standard;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"42 F5 10 00 01", kMtpItu, {"LAI = 245-01", "LAC = 1 (0x0001)"}},
+        {"42 F5 10 00 01", kMtpAnsi, {"LAI = 245-01F", "LAC = 1 (0x0001)"}},
+        // A three-digit MNC follows the MCC's dash.
+        {"04 45 58 12 34", kMtpItu, {"LAI = 405-854", "LAC = 4660 (0x1234)"}},
+        {"04 45 58 12 34", kMtpAnsi, {"LAI = 405-854", "LAC = 4660 (0x1234)"}},
+    };
+    for (const Case& c : cases) {
+        ClearOutput();
+        qd.GetMTPData().mtp3Standard = static_cast<std::int16_t>(c.standard);
+        Lay(kFirst, c.hex);
+        DecodeLocationAreaIdentification(qd, kFirst, 5, " ");
+        EXPECT_EQ(Labelled(), c.lines) << c.hex << " standard " << c.standard;
+    }
+    ClearOutput();
+    DecodeLocationAreaIdentification(qd, kFirst, 0, " ");
+    EXPECT_EQ(Labelled(), std::vector<std::string>{"ERROR : Invalid Length Indicator = "});
+
+    ClearOutput();
+    Lay(kFirst, "9C 7B");
+    DecodeCellDescription(qd, kFirst, 2, " ");
+    EXPECT_EQ(Labelled(), (std::vector<std::string>{
+                              "Cell Description (Oct-1) = 10011100, 0x9C", "NCC = .....100, 4",
+                              "BCC = ..011..., 3", "BCCH ARFCN (high part) = 10......, 2",
+                              "Cell Description (Oct-2) = 01111011, 0x7B",
+                              "BCCH ARFCN (low part) = 01111011, 123", "BCCH ARFCN = 635"}));
+    ClearOutput();
+    DecodeCellDescription(qd, kFirst, 1, " ");
+    EXPECT_EQ(Labelled(), std::vector<std::string>{"ERROR : Invalid Length Indicator = "});
+}
+
+TEST_F(BssmapElementTest, PlmnReadings) {
+    Lay(kFirst, "42 F5 10 04 45 58");
+    struct Case {
+        int at;
+        const char* mcc;
+        const char* mnc;
+    };
+    for (const Case& c : {Case{kFirst - 1, "245", "01"}, Case{kFirst + 2, "405", "854"}}) {
+        int index = c.at;
+        int count = 2;
+        std::string mcc, mnc;
+        ReadPlmnDigits(qd, index, count, mcc, mnc);
+        EXPECT_EQ(mcc, c.mcc);
+        EXPECT_EQ(mnc, c.mnc);
+        EXPECT_EQ(index, c.at + 3);
+        EXPECT_EQ(count, 5);
+    }
+    // Fewer than seven octets: nothing printed, the index unchanged.
+    ClearOutput();
+    EXPECT_EQ(DecodePlmnLacRncId(qd, kFirst, 6, " "), kFirst);
+    EXPECT_TRUE(sink.Text().empty());
+}
+
 }  // namespace
 }  // namespace quorvan::bssaptest
