@@ -19,7 +19,9 @@ struct ElementRow {
 };
 
 constexpr ElementRow kElements[] = {
+    {1001, ByNumber<DecodeCircuitIdentityCode>},
     {1002, ByNumber<DecodeBssmapNotImplemented>},
+    {1004, ByNumber<DecodeBssmapCause>},
     {1005, ByNumber<DecodeCellIdentifier>},
     {1006, ByNumber<DecodeBssmapPriority>},
     {1007, ByNumber<DecodeLayer3HeaderInformation>},
@@ -28,6 +30,7 @@ constexpr ElementRow kElements[] = {
     {1011, ByNumber<DecodeChannelType>},
     {1018, ByNumber<DecodeClassmark2>},
     {1019, ByNumber<DecodeClassmark3>},
+    {1021, ByNumber<DecodeRrCause>},
     {1025, ByNumber<DecodeDownlinkDtxFlag>},
     {1026, ByNumber<DecodeCellIdentifierList>},
     {1029, ByNumber<DecodeClassmark1>},

@@ -427,6 +427,60 @@ TEST_F(BssmapElementTest, CellIdentification) {
     ExpectGolden(cases);
 }
 
+// Circuit identity code under ITU-T and ANSI, causes and RR causes.
+TEST_F(BssmapElementTest, CircuitIdentityCodeAndCauses) {
+    const std::vector<ElementCase> cases = {
+        {1001,
+         "00 25",
+         -1,
+         kMtpItu,
+         {"Octet 1 = 00000000, 0x00", "Octet 2 = 00100101, 0x25",
+          "Time Slot = 5, 32-Channel PCM(ETSI)", "PCM = 1 (A-Interface CIC = 37)"}},
+        {1001,
+         "00 25",
+         -1,
+         kMtpAnsi,
+         {"Octet 1 = 00000000, 0x00", "Octet 2 = 00100101, 0x25",
+          "CIC = 37, 24-Channel PCM(ANSI)"}},
+        {1001, "00", -1, kMtpItu, {"ERROR : Invalid Length Indicator = "}},
+        {1004,
+         "0D",
+         -1,
+         kMtpItu,
+         {"Octet-1 = 00001101, 13", "Cause value = .0001101, 13, Directed retry",
+          "Extension = 0......., 0, Extension octet not present"}},
+        {1004,
+         "14",
+         -1,
+         kMtpItu,
+         {"Octet-1 = 00010100, 20", "Cause value = .0010100, 20, Reserved for national use",
+          "Extension = 0......., 0, Extension octet not present"}},
+        {1004,
+         "8D 01",
+         -1,
+         kMtpItu,
+         {"Octet-1 = 10001101, 141", "Cause value = .0001101, 13, Directed retry",
+          "Extension = 1......., 1, Extension octet present", "Extension Octet = 00000001, 1"}},
+        {1004,
+         "A0 05",
+         -1,
+         kMtpItu,
+         {"Octet-1 = 10100000, 160", "Cause value = .0100000, 32, Equipment failure",
+          "Extension = 1......., 1, Extension octet present", "Extension Octet = 00000101, 5"}},
+        {1021,
+         "00 05",
+         -1,
+         kMtpItu,
+         {"Octet-1 = 00000101, 5", "RR-Cause = 00000101, 5, Preemptive release"}},
+        {1021,
+         "06",
+         -1,
+         kMtpItu,
+         {"Octet-1 = 00000110, 6", "RR-Cause = 00000110, 6, Treat as 'Normal event'"}},
+    };
+    ExpectGolden(cases);
+}
+
 TEST_F(BssmapElementTest, LocationAreaAndCellDescription) {
     struct Case {
         const char* hex;
