@@ -481,6 +481,125 @@ TEST_F(BssmapElementTest, CircuitIdentityCodeAndCauses) {
     ExpectGolden(cases);
 }
 
+// Mobile identities, layer 3 contents, LCS client type, APDU, AoIP addresses, old-to-new BSS
+// information.
+TEST_F(BssmapElementTest, IdentitiesAndContainers) {
+    const std::vector<ElementCase> cases = {
+        {1008,
+         "29 26 10 21 43 65 87 09",
+         -1,
+         kMtpItu,
+         {"ID Type = .....001, 1, IMSI",
+          "Number of digits = ....1..., 1, odd number of identity digits",
+          "ID Digits = 262011234567890"}},
+        {1041,
+         "F4 12 34 56 78",
+         -1,
+         kMtpItu,
+         {"ID Type = .....100, 4, TMSI",
+          "Number of digits = ....0..., 0, even number of identity digits", "Spare = 1111...., 15",
+          "ID Digits = 12345678"}},
+        {1041, "0D", -1, kMtpItu, {"ID Type = .....101, 5, Unknown"}},
+        {1032,
+         "17 05 F4 12 34 56 78",
+         -1,
+         kMtpItu,
+         {"ID Type = .....100, 4, TMSI",
+          "Number of digits = ....0..., 0, even number of identity digits", "Spare = 1111...., 15",
+          "ID Digits = 12345678"}},
+        {1072,
+         "21",
+         -1,
+         kMtpItu,
+         {"Category = 0010...., 2, PLMN Operator", "SubType = ....0001, 1, Broadcast Service"}},
+        {1073, "01 AA BB", -1, kMtpItu, {"Protocol ID = 1, BSSLAP", "Embedded Message = AA BB"}},
+        {1124, "0A 00 00 01 13 88", -1, kMtpItu, {"IPv4 Address = 10.0.0.1", "UDP Port = 5000"}},
+        {1124,
+         "20 01 0D B8 00 00 00 00 00 00 00 00 00 00 00 01 13 88",
+         -1,
+         kMtpItu,
+         {"IPv6 Address = 20:01:0D:B8:00:00:00:00:00:00:00:00:00:00:00:01", "UPD Port = 5000"}},
+        {1124, "0A 00 00 01 13 88 00", -1, kMtpItu, {}},
+        {1058,
+         "01 01 00",
+         -1,
+         kMtpItu,
+         {"Extra Information = 1", "Length = 1", "Data Octets = 00"}},
+        {1058,
+         "07 02 AB CD 01 05 00",
+         -1,
+         kMtpItu,
+         {"Inter RAT Handover Info = 7", "Length = 2", "Data Octets = AB CD",
+          "Extra Information = 1", "Length = 5"}},
+    };
+    ExpectGolden(cases);
+}
+
+TEST_F(BssmapElementTest, NumbersSharingADecoderAndNumbersWithout) {
+    EXPECT_EQ(Decode(1008, "29 26 10 21 43 65 87 09"), Decode(1041, "29 26 10 21 43 65 87 09"));
+    for (const int number : {1003, 1126, 1000, 4000}) {
+        EXPECT_EQ(Decode(number, "01 02"),
+                  (std::vector<std::string>{"Hex octets = Octet-1 to 2", "Octet-1 = 00000001, 0x01",
+                                            "Octet-2 = 00000010, 0x02"}))
+            << number;
+    }
+}
+
+TEST_F(BssmapElementTest, LengthBelowTheMinimumReadsNothing) {
+    struct Case {
+        int number;
+        int length;
+    };
+    // The length error alone.
+    const Case errors[] = {{1001, 1}, {1002, 0}, {1004, 0}, {1005, 0}, {1007, 0}, {1010, 0},
+                           {1011, 0}, {1018, 0}, {1021, 3}, {1025, 0}, {1026, 0}, {1029, 0},
+                           {1032, 0}, {1033, 0}, {1035, 0}, {1041, 0}, {1044, 0}, {1064, 2},
+                           {1072, 0}, {1080, 2}, {1080, 0}};
+    for (const Case& c : errors) {
+        EXPECT_EQ(Decode(c.number, "01 02 03", c.length),
+                  std::vector<std::string>{"ERROR : Invalid Length Indicator = "})
+            << c.number << " length " << c.length;
+        EXPECT_FALSE(Read(kFirst)) << c.number;
+        // At indent+1.
+        EXPECT_EQ(Lines().front().text.rfind("  ERROR", 0), 0U) << c.number;
+    }
+    // Nothing at all.
+    const Case silent[] = {{1006, 0}, {1019, 1}, {1058, 0}, {1073, 0},
+                           {1124, 7}, {1124, 5}, {1125, 0}};
+    for (const Case& c : silent) {
+        EXPECT_TRUE(Decode(c.number, "01 02 03 04 05 06 07", c.length).empty())
+            << c.number << " length " << c.length;
+    }
+}
+
+TEST_F(BssmapElementTest, FixedReadsPastAShortElement) {
+    // A TMSI of length 2 still shows four octets.
+    Decode(1009, "12 34 56 78", 2);
+    EXPECT_TRUE(Read(kFirst + 3));
+    // A codec of unknown size ends the list: its octets stay for the audit.
+    EXPECT_EQ(Decode(1125, "05 01 02"), std::vector<std::string>{"Octet-3 = 00000101, 0x05"});
+    EXPECT_FALSE(Read(kFirst + 1));
+    EXPECT_EQ(Decode(1125, "0F 01 02").size(), 6U);
+    EXPECT_FALSE(Read(kFirst + 2));
+}
+
+TEST_F(BssmapElementTest, ElementsAtTheEndOfTheBuffer) {
+    // Values whose length runs past the buffer's last cell are read up to it
+    // and no further: no index error is reported.
+    const int numbers[] = {1001, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011,
+                           1018, 1019, 1021, 1025, 1026, 1029, 1032, 1033, 1035,
+                           1041, 1044, 1058, 1064, 1072, 1073, 1080, 1124, 1125};
+    for (const int number : numbers) {
+        for (const char* hex : {"FF FF", "00 02", "17 08 29", "0B FF 03", "08 42"}) {
+            Decode(number, hex, 40, kMtpItu, kOctetBufferLastIndex - 1);
+            EXPECT_EQ(sink.Text().find("Index outside"), std::string::npos)
+                << number << " [" << hex << "]\n"
+                << sink.Text();
+        }
+    }
+    EXPECT_TRUE(ui.Boxes().empty());
+}
+
 TEST_F(BssmapElementTest, LocationAreaAndCellDescription) {
     struct Case {
         const char* hex;
