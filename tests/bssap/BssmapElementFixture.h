@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BssapFixture.h"
@@ -32,17 +33,22 @@ class BssmapElementTest : public BssapTest {
     // "label = value": the separator is the " : " at the print column
     // (labels such as "ERROR : Invalid Length Indicator" hold one before it,
     // values such as "Error : Unknown ..." after it).
-    std::vector<std::string> Labelled() const {
-        std::vector<std::string> out;
+    std::vector<std::pair<std::string, std::string>> LabelValues() const {
+        std::vector<std::pair<std::string, std::string>> out;
         for (const Line& l : Lines()) {
-            std::string rest = l.text;
-            const auto sep = rest.find(" : ", kSeparatorFrom);
+            const std::string body = l.text.substr(l.marker.size());
+            const auto sep = body.find(" : ", kSeparatorFrom);
             if (sep == std::string::npos) {
-                out.push_back(Trim(rest) + " = ");
+                out.emplace_back(Trim(body), "");
             } else {
-                out.push_back(Trim(rest.substr(0, sep)) + " = " + Trim(rest.substr(sep + 3)));
+                out.emplace_back(Trim(body.substr(0, sep)), Trim(body.substr(sep + 3)));
             }
         }
+        return out;
+    }
+    std::vector<std::string> Labelled() const {
+        std::vector<std::string> out;
+        for (const auto& [label, value] : LabelValues()) out.push_back(label + " = " + value);
         return out;
     }
 
@@ -70,7 +76,7 @@ class BssmapElementTest : public BssapTest {
     bool Read(int index) { return qd.Get_arrayOctetAccounting(index) != 0; }
 
   private:
-    static constexpr std::size_t kSeparatorFrom = 50;
+    static constexpr std::size_t kSeparatorFrom = 40;
 };
 
 }  // namespace quorvan::bssaptest
