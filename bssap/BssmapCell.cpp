@@ -78,8 +78,8 @@ std::string PlmnText(QuorvanDecoder& qd, int first) {
     return mcc + "-" + mnc;
 }
 
-// One cell identity of the kinds that the identifier and the list share,
-// from `at`; returns the line printed.
+// "MCC-MNC-LAC-CI" (CGI) or "MCC-MNC-LAC-SAC" (SAI) of the seven octets
+// from `at`, as one line.
 void PrintCgi(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int at) {
     const std::string plmn = PlmnText(qd, at);
     const int lac = IeOctets16(qd, at + 3);
