@@ -6,6 +6,7 @@
 
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/IsupAnsiDecoders.h"
 #include "callcontrol/IsupItuDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
@@ -240,6 +241,7 @@ std::string FormatDegMinSec(double degrees) {
 void RegisterCallControlParameterDecoders() {
     RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, PointCodeDecoder);
     RegisterItuIsupDecoders();
+    RegisterAnsiIsupDecoders();
 }
 
 }  // namespace quorvan

@@ -1,0 +1,53 @@
+// The decode numbers of the ANSI ISUP decoders of IsupAnsiDecoders.h (2000 +
+// the parameter code). The dispatcher's own rows send the ANSI numbers that
+// share an ITU-T decoder there, and the captions of 2011 and 2040 here.
+#include "callcontrol/IsupAnsiDecoders.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+
+namespace quorvan {
+namespace {
+
+using PlainDecoder = void (*)(QuorvanDecoder&, int, int);
+
+template <PlainDecoder Decode>
+int Plain(DecodeContext& ctx, const ParameterCall& call) {
+    Decode(ctx.Decoder(), call.index, call.length);
+    return call.index + call.length;
+}
+
+struct Row {
+    int number;
+    DecodeNumberDecoder decoder;
+};
+
+constexpr Row kRows[] = {
+    // Call indicators.
+    {2007, Plain<DecodeAnsiForwardCallIndicators>},
+    {2009, Plain<DecodeAnsiCallingPartyCategory>},
+    {2014, Plain<DecodeAnsiInformationRequestIndicators>},
+    {2017, Plain<DecodeAnsiBackwardCallIndicators>},
+    {2018, Plain<DecodeAnsiCauseIndicators>},
+    {2019, Plain<DecodeAnsiRedirectionInformation>},
+    {2036, Plain<DecodeAnsiEventInformation>},
+    {2041, Plain<DecodeAnsiOptionalBackwardCallIndicators>},
+    {2042, Plain<DecodeAnsiUserToUserIndicators>},
+    // Circuit and service indicators.
+    {2021, Plain<DecodeAnsiCircuitGroupSupervisionType>},
+    {2038, Plain<DecodeAnsiCircuitStateIndicator>},
+    {2051, Plain<DecodeAnsiServiceActivation>},
+    {2225, Plain<DecodeAnsiNotificationIndicator>},
+    {2229, Plain<DecodeAnsiCircuitGroupCharacteristics>},
+    {2230, Plain<DecodeAnsiCircuitValidationResponse>},
+    {2234, Plain<DecodeAnsiOriginatingLineInfo>},
+};
+
+}  // namespace
+
+void RegisterAnsiIsupDecoders() {
+    for (const Row& row : kRows)
+        RegisterDecodeNumber(kCallControlDispatcher, row.number, row.decoder);
+}
+
+}  // namespace quorvan
