@@ -17,6 +17,14 @@ int Plain(DecodeContext& ctx, const ParameterCall& call) {
     return call.index + call.length;
 }
 
+// The redirecting number moves its own copy of the index; the dispatcher
+// drops it.
+int Redirecting(DecodeContext& ctx, const ParameterCall& call) {
+    int index = call.index;
+    DecodeAnsiRedirectingNumber(ctx.Decoder(), index, call.length, call.caption);
+    return call.index + call.length;
+}
+
 struct Row {
     int number;
     DecodeNumberDecoder decoder;
@@ -41,6 +49,13 @@ constexpr Row kRows[] = {
     {2229, Plain<DecodeAnsiCircuitGroupCharacteristics>},
     {2230, Plain<DecodeAnsiCircuitValidationResponse>},
     {2234, Plain<DecodeAnsiOriginatingLineInfo>},
+    // Numbers and digits.
+    {2004, Plain<DecodeAnsiCalledPartyNumber>},
+    {2010, Plain<DecodeAnsiCallingPartyNumber>},
+    {2011, Redirecting},
+    {2235, Plain<DecodeAnsiChargeNumber>},
+    {2192, Plain<DecodeAnsiGenericAddress>},
+    {2193, Plain<DecodeAnsiGenericDigits>},
 };
 
 }  // namespace
