@@ -56,6 +56,8 @@ constexpr Row kRows[] = {
     {2235, Plain<DecodeAnsiChargeNumber>},
     {2192, Plain<DecodeAnsiGenericAddress>},
     {2193, Plain<DecodeAnsiGenericDigits>},
+    // User service information.
+    {2029, Plain<DecodeAnsiUserServiceInfo>},
 };
 
 }  // namespace
