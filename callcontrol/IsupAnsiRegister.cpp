@@ -58,6 +58,15 @@ constexpr Row kRows[] = {
     {2193, Plain<DecodeAnsiGenericDigits>},
     // User service information.
     {2029, Plain<DecodeAnsiUserServiceInfo>},
+    // Carrier, trunk and office identification.
+    {2035, Plain<DecodeAnsiTransitNetworkSelection>},
+    {2197, Plain<DecodeAnsiCarrierIdentification>},
+    {2238, Plain<DecodeAnsiCarrierSelectionInfo>},
+    {2196, Plain<DecodeAnsiJurisdictionInfo>},
+    {2231, Plain<DecodeAnsiOutgoingTrunkGroupNumber>},
+    {2233, Plain<DecodeAnsiClli>},
+    {2232, Plain<DecodeAnsiCircuitIdentificationName>},
+    {2198, Plain<DecodeAnsiBusinessGroup>},
 };
 
 }  // namespace
