@@ -67,6 +67,10 @@ constexpr Row kRows[] = {
     {2233, Plain<DecodeAnsiClli>},
     {2232, Plain<DecodeAnsiCircuitIdentificationName>},
     {2198, Plain<DecodeAnsiBusinessGroup>},
+    // Generic name, geodetic location, network transport.
+    {2199, Plain<DecodeAnsiGenericName>},
+    {2129, Plain<DecodeAnsiCallingGeodeticLocation>},
+    {2239, Plain<DecodeAnsiNetworkTransport>},
 };
 
 }  // namespace
