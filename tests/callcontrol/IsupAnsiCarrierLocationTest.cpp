@@ -4,6 +4,7 @@
 // from octets printed without control characters.
 #include <gtest/gtest.h>
 
+#include "callcontrol/CallControlConfig.h"
 #include "callcontrol/IsupAnsiDecoders.h"
 #include "tests/callcontrol/IsupItuFixture.h"
 
@@ -267,6 +268,45 @@ TEST_F(IsupAnsiCarrierTest, NetworkTransportListsParameters) {
         {"ERROR", "Parameter length more than NETWORK TRANSPORT parameter"},
     };
     EXPECT_EQ(Lines2(), overrun);
+}
+
+TEST_F(IsupAnsiCarrierTest, DeliveredAnsiConfiguration) {
+    // Listed for the ANSI standard; every parameter decoded by 2000 + its
+    // code; the names come back for the network transport.
+    const std::string path = std::string(QUORVAN_PROGRAM_DIR) + "/ICF/ISUP/ISUP.ICF";
+    GetCallControlState(qd).protocolWord = "ISUP";
+    ASSERT_GT(ReadConfigurationList(qd, path), 0);
+    bool listed = false;
+    for (const auto& entry : GetCallControlState(qd).list) {
+        if (entry.configurationName == "ANSI1995") listed = entry.mtpStandard == kAnsi;
+    }
+    EXPECT_TRUE(listed);
+    ASSERT_TRUE(LoadIcfConfiguration(qd, path, "ANSI1995"));
+    const auto& tables = GetCallControlState(qd).Tables();
+    int defined = 0;
+    for (int code = 0; code < 256; ++code) {
+        const auto& parameter = tables.parameters[static_cast<std::size_t>(code)];
+        if (!parameter.defined) continue;
+        ++defined;
+        EXPECT_EQ(parameter.decodeNumber, 2000 + code) << code;
+    }
+    EXPECT_GT(defined, 40);
+    for (const int message : {1, 6, 9, 12, 16, 24, 43, 235}) {
+        EXPECT_TRUE(tables.messages[static_cast<std::size_t>(message)].defined) << message;
+    }
+    EXPECT_EQ(tables.messages[1].abbreviation, "IAM");
+    EXPECT_EQ(tables.layouts[1][5].parameterCode, 29);  // user service information
+
+    Decode(2239, "03 02 01 02 C5 01 22");
+    const Shown named = {
+        {"ISUP Parameter", "3, ACCESS TRANSPORT"},
+        {"Parameter Length Indicator", "2"},
+        {"Parameter Contents ( Hex Octets)", " 01 02"},
+        {"ISUP Parameter", "197, CARRIER IDENTIFICATION"},
+        {"Parameter Length Indicator", "1"},
+        {"Parameter Contents ( Hex Octets)", " 22"},
+    };
+    EXPECT_EQ(Lines2(), named);
 }
 
 }  // namespace
