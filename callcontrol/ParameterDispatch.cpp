@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "callcontrol/BiccDecoders.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/IsupAnsiDecoders.h"
 #include "callcontrol/IsupItuDecoders.h"
+#include "callcontrol/UkIsupDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -242,6 +244,8 @@ void RegisterCallControlParameterDecoders() {
     RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, PointCodeDecoder);
     RegisterItuIsupDecoders();
     RegisterAnsiIsupDecoders();
+    RegisterUkIsupDecoders();
+    RegisterBiccDecoders();
 }
 
 }  // namespace quorvan
