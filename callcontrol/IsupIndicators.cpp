@@ -13,44 +13,6 @@
 namespace quorvan {
 namespace {
 
-// One field: the octet (1 or 2), its bits, its label and meanings; a value
-// no row names prints the fallback (empty: the value ends in ", ").
-struct IndicatorField {
-    int octet;
-    int firstBit;
-    int lastBit;
-    std::string_view label;
-    std::span<const ValueText> meanings;
-    std::string_view fallback;
-};
-
-// A parameter: the lengths it accepts, the octets it decodes and its fields.
-struct IndicatorParameter {
-    int shortest;
-    bool exact;  // only the shortest length is accepted
-    int octets;  // decoded as far as the length allows
-    std::span<const IndicatorField> fields;
-    bool connectionPrefix = false;  // the nature of connection markers
-};
-
-void DecodeIndicators(QuorvanDecoder& qd, int index, int length, const IndicatorParameter& p) {
-    if (length < p.shortest || (p.exact && length != p.shortest)) {
-        PrintIsupInvalidLength(qd, index, length);
-        return;
-    }
-    const int octets = std::min(p.octets, length);
-    for (int octet = 1; octet <= octets; ++octet) {
-        const int at = index + octet - 1;
-        if (p.connectionPrefix) qd.SetParameterType(" --");
-        PrintIsupOctetLine(qd, "", at, octet);
-        if (p.connectionPrefix) qd.SetParameterType("  -");
-        for (const IndicatorField& f : p.fields) {
-            if (f.octet != octet) continue;
-            PrintIsupField(qd, "", f.label, at, f.firstBit, f.lastBit, f.meanings, f.fallback);
-        }
-    }
-}
-
 constexpr std::span<const ValueText> kNoRows{};
 
 // ---- Nature of connection ----
@@ -71,7 +33,7 @@ constexpr ValueText kOutgoingEcho[] = {
     {0, "outgoing echo control device not included"},
     {1, "outgoing echo control device included"},
 };
-constexpr IndicatorField kNatureOfConnection[] = {
+constexpr IsupIndicatorField kNatureOfConnection[] = {
     {1, 0, 1, "Satellite indicator (BA)", kSatellite, ""},
     {1, 2, 3, "Continuity check indicator (DC)", kContinuityCheck, ""},
     {1, 4, 4, "Echo control device indicator (E)", kOutgoingEcho, ""},
@@ -118,7 +80,7 @@ constexpr ValueText kSccpMethod[] = {
     {2, "connection oriented method available"},
     {3, "connectionless and connection oriented methods available (national use)"},
 };
-constexpr IndicatorField kForwardCall[] = {
+constexpr IsupIndicatorField kForwardCall[] = {
     {1, 0, 0, "National/international call indicator (A)", kNationalInternational, ""},
     {1, 1, 2, "End-to-end method indicator (CB)", kEndToEndMethod, ""},
     {1, 3, 3, "Interworking indicator (D)", kForwardInterworking, ""},
@@ -144,7 +106,7 @@ constexpr ValueText kSimpleSegmentation[] = {
     {1, "additional information will be sent in a segmentation message"},
 };
 constexpr ValueText kConnectedLineRequest[] = {{0, "not requested"}, {1, "requested"}};
-constexpr IndicatorField kOptionalForwardCall[] = {
+constexpr IsupIndicatorField kOptionalForwardCall[] = {
     {1, 0, 1, "Closed user group call indicator (BA)", kClosedUserGroupCall, ""},
     {1, 2, 2, "Simple segmentation indicator (C)", kSimpleSegmentation, ""},
     {1, 3, 6, "Spare (GFED)", kNoRows, ""},
@@ -170,7 +132,7 @@ constexpr ValueText kMaliciousCallRequest[] = {
     {0, "malicious call identification not requested"},
     {1, "malicious call identification requested"},
 };
-constexpr IndicatorField kInformationRequest[] = {
+constexpr IsupIndicatorField kInformationRequest[] = {
     {1, 0, 0, "Calling party address request indicator (A)", kAddressRequest, ""},
     {1, 1, 1, "Holding indicator (B)", kHolding, ""},
     {1, 2, 2, "Spare (C)", kNoRows, "spare"},
@@ -200,7 +162,7 @@ constexpr ValueText kChargeResponse[] = {
     {1, "charge information included"},
 };
 constexpr ValueText kSolicited[] = {{0, "solicited"}, {1, "unsolicited"}};
-constexpr IndicatorField kInformation[] = {
+constexpr IsupIndicatorField kInformation[] = {
     {1, 0, 1, "Calling party address response indicator (BA)", kAddressResponse, ""},
     {1, 2, 2, "Hold provided indicator (C)", kHoldProvided, ""},
     {1, 3, 4, "Spare (ED)", kNoRows, "spare"},
@@ -217,7 +179,7 @@ constexpr ValueText kContinuity[] = {
     {0, "continuity check failed"},
     {1, "continuity check successful"},
 };
-constexpr IndicatorField kContinuityFields[] = {
+constexpr IsupIndicatorField kContinuityFields[] = {
     {1, 0, 0, "Continuity indicator (A)", kContinuity, ""},
     {1, 1, 7, "Spare (HGFEDCB)", kNoRows, "Spare"},
 };
@@ -246,7 +208,7 @@ constexpr ValueText kIncomingEcho[] = {
     {0, "incoming echo control device not included"},
     {1, "incoming echo control device included"},
 };
-constexpr IndicatorField kBackwardCall[] = {
+constexpr IsupIndicatorField kBackwardCall[] = {
     {1, 0, 1, "Charge indicator (BA)", kCharge, ""},
     {1, 2, 3, "Called party\x92s status indicator (DC)", kCalledStatus, ""},
     {1, 4, 5, "Called party\x92s category indicator (FE)", kCalledCategory, ""},
@@ -283,7 +245,7 @@ constexpr ValueText kRedirectingReason[] = {
     {5, "deflection immediate response"},
     {6, "mobile subscriber not reachable"},
 };
-constexpr IndicatorField kRedirectionInformation[] = {
+constexpr IsupIndicatorField kRedirectionInformation[] = {
     {1, 0, 2, "Redirecting indicator (CBA)", kRedirecting, ""},
     {1, 3, 3, "Spare (D)", kNoRows, "Spare"},
     {1, 4, 7, "Original redirection reason (HGFE)", kOriginalReason, "spare"},
@@ -298,7 +260,7 @@ constexpr ValueText kSuspendResume[] = {
     {0, "ISDN subscriber initiated"},
     {1, "network initiated"},
 };
-constexpr IndicatorField kSuspendResumeFields[] = {
+constexpr IsupIndicatorField kSuspendResumeFields[] = {
     {1, 0, 0, "Suspend/resume indicator (A)", kSuspendResume, ""},
     {1, 1, 7, "Spare (HGFEDCB)", kNoRows, "spare"},
 };
@@ -312,7 +274,7 @@ constexpr ValueText kEvents[] = {
     {6, "call forwarded unconditional (national use)"},
 };
 constexpr ValueText kEventPresentation[] = {{0, "no indication"}, {1, "presentation restricted"}};
-constexpr IndicatorField kEventFields[] = {
+constexpr IsupIndicatorField kEventFields[] = {
     {1, 0, 6, "Event indicator (GFEDCBA)", kEvents, "spare"},
     {1, 7, 7, "Event presentation restricted indicator (H)", kEventPresentation, ""},
 };
@@ -395,43 +357,43 @@ void DecodeItuFacilityIndicator(QuorvanDecoder& qd, int index, int length) {
 }
 
 void DecodeItuNatureOfConnectionIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {1, false, 1, kNatureOfConnection, true});
+    DecodeIsupIndicators(qd, index, length, {1, false, 1, kNatureOfConnection, true});
 }
 
 void DecodeItuForwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {2, true, 2, kForwardCall});
+    DecodeIsupIndicators(qd, index, length, {2, true, 2, kForwardCall});
 }
 
 void DecodeItuOptionalForwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {1, false, 1, kOptionalForwardCall});
+    DecodeIsupIndicators(qd, index, length, {1, false, 1, kOptionalForwardCall});
 }
 
 void DecodeItuInformationRequestIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {2, false, 2, kInformationRequest});
+    DecodeIsupIndicators(qd, index, length, {2, false, 2, kInformationRequest});
 }
 
 void DecodeItuInformationIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {2, false, 2, kInformation});
+    DecodeIsupIndicators(qd, index, length, {2, false, 2, kInformation});
 }
 
 void DecodeItuContinuityIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {1, false, 1, kContinuityFields});
+    DecodeIsupIndicators(qd, index, length, {1, false, 1, kContinuityFields});
 }
 
 void DecodeItuBackwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {2, false, 2, kBackwardCall});
+    DecodeIsupIndicators(qd, index, length, {2, false, 2, kBackwardCall});
 }
 
 void DecodeItuRedirectionInformation(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {1, false, 2, kRedirectionInformation});
+    DecodeIsupIndicators(qd, index, length, {1, false, 2, kRedirectionInformation});
 }
 
 void DecodeItuSuspendResumeIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {1, false, 1, kSuspendResumeFields});
+    DecodeIsupIndicators(qd, index, length, {1, false, 1, kSuspendResumeFields});
 }
 
 void DecodeItuEventInformation(QuorvanDecoder& qd, int index, int length) {
-    DecodeIndicators(qd, index, length, {1, false, 1, kEventFields});
+    DecodeIsupIndicators(qd, index, length, {1, false, 1, kEventFields});
 }
 
 }  // namespace quorvan

@@ -1,5 +1,7 @@
 #include "callcontrol/IsupLines.h"
 
+#include <algorithm>
+
 #include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -98,6 +100,25 @@ void DecodeIsupSingleOctet(QuorvanDecoder& qd, int index, int length,
     if (IsupLengthBelow(qd, index, length, 1)) return;
     PrintIsupOctetLine(qd, "", index, 1);
     PrintIsupFields(qd, "", index, fields);
+}
+
+void DecodeIsupIndicators(QuorvanDecoder& qd, int index, int length,
+                          const IsupIndicatorParameter& p) {
+    if (length < p.shortest || (p.exact && length != p.shortest)) {
+        PrintIsupInvalidLength(qd, index, length);
+        return;
+    }
+    const int octets = std::min(p.octets, length);
+    for (int octet = 1; octet <= octets; ++octet) {
+        const int at = index + octet - 1;
+        if (p.connectionPrefix) qd.SetParameterType(" --");
+        PrintIsupOctetLine(qd, "", at, octet);
+        if (p.connectionPrefix) qd.SetParameterType("  -");
+        for (const IsupIndicatorField& f : p.fields) {
+            if (f.octet != octet) continue;
+            PrintIsupField(qd, "", f.label, at, f.firstBit, f.lastBit, f.meanings, f.fallback);
+        }
+    }
 }
 
 void SetIsupBerPrinter(IsupBerPrinter printer) {

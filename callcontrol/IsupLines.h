@@ -91,6 +91,33 @@ void PrintIsupFields(QuorvanDecoder& qd, std::string_view indent, int index,
 void DecodeIsupSingleOctet(QuorvanDecoder& qd, int index, int length,
                            std::span<const IsupBitField> fields);
 
+// One field of a multi-octet indicator parameter: the octet (1, 2 ...), its
+// bits, its label and meanings; a value no row names prints the fallback
+// (empty: the value ends in ", ").
+struct IsupIndicatorField {
+    int octet;
+    int firstBit;
+    int lastBit;
+    std::string_view label;
+    std::span<const ValueText> meanings;
+    std::string_view fallback;
+};
+
+// An indicator parameter: the lengths it accepts, the octets it decodes and
+// its fields.
+struct IsupIndicatorParameter {
+    int shortest;
+    bool exact;  // only the shortest length is accepted
+    int octets;  // decoded as far as the length allows
+    std::span<const IsupIndicatorField> fields;
+    bool connectionPrefix = false;  // the nature of connection markers
+};
+
+// The length check, then for each decoded octet its octet line and its
+// fields in table order; octets beyond stay unread.
+void DecodeIsupIndicators(QuorvanDecoder& qd, int index, int length,
+                          const IsupIndicatorParameter& p);
+
 // The BER components of a parameter (count octets from index) as a raw tag
 // tree, through the printer installed at start-up by the program that links
 // the ASN.1 engine; without one nothing is printed and the octets stay

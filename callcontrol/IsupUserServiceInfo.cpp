@@ -1,8 +1,12 @@
 // User service information: the octets of a bearer capability from its
 // octet 3 on (transfer capability, mode and rate, layer 1, 2 and 3 user
-// information with the rate adaption, asynchronous and modem details).
+// information with the rate adaption, asynchronous and modem details), and
+// the ANSI user service information, which numbers the same groups from
+// octet 1 and adds octets 2a and 2b.
 #include <string>
+#include <utility>
 
+#include "callcontrol/IsupAnsiDecoders.h"
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/IsupLines.h"
 #include "framework/QuorvanDecoder.h"
@@ -211,28 +215,60 @@ constexpr LayerIdentity kLayer1{1, "Layer 1 Identity", "Error : This must be = 1
 constexpr LayerIdentity kLayer2{2, "Layer 2 Identity", "Error : This must be = 2"};
 constexpr LayerIdentity kLayer3{3, "Layer 3 Identity", "Error : This must be = 3"};
 
+// ANSI user service information, octets 2a and 2b.
+constexpr ValueText kStructures[] = {
+    {0, "default"},
+    {1, "8 kHz integrity"},
+    {4, "service data unit integrity"},
+    {7, "unstructured"},
+};
+constexpr ValueText kConfigurations[] = {{0, "point-to-point"}};
+constexpr ValueText kEstablishments[] = {{0, "demand"}};
+constexpr ValueText kSymmetries[] = {{0, "bi-directional symmetric"}};
+constexpr ValueText kReverseRates[] = {{16, "64 kbit/s"}};
+constexpr std::string_view kReservedLower = "reserved";
+
+// The two numberings of the same octet groups: the bearer capability's
+// (octet 3 first, with 7a and 7b) and the ANSI user service information's
+// (octet 1 first, with 2a and 2b; multirate only in circuit mode).
+struct UserServiceLayout {
+    std::string_view first, transfer, multiplier, layer1, layer1a, layer1b, layer1c, layer1d,
+        layer2, layer3;
+    bool ansi;
+};
+constexpr UserServiceLayout kItuLayout{"3",  "4",  "4.1", "5", "5a", "5b",
+                                       "5c", "5d", "6",   "7", false};
+constexpr UserServiceLayout kAnsiLayout{"1",  "2",  "2.1", "3", "3a", "3b",
+                                        "3c", "3d", "4",   "5", true};
+
 class UserServiceInfo {
   public:
-    UserServiceInfo(QuorvanDecoder& qd, int index, int count, std::string_view indentText)
-        : qd_(qd), first_(index), count_(count), indent_(std::string(indentText) + " ") {}
+    UserServiceInfo(QuorvanDecoder& qd, int index, int count, std::string indent,
+                    const UserServiceLayout& layout)
+        : qd_(qd), first_(index), count_(count), indent_(std::move(indent)), layout_(layout) {}
 
     void Decode() {
         Octet3();
         if (count_ >= 2) Octet4();
         decoded_ = 2;
-        if (rate_ == kMultirate && count_ >= 3) {
-            const int at = Next("4.1");
+        if (rate_ == kMultirate && (!layout_.ansi || mode_ == 0) && count_ >= 3) {
+            const int at = Next(layout_.multiplier);
             Field("Rate multiplier (HGFEDCBA)", at, 0, 7, "");
         }
+        if (layout_.ansi && more_ && Remain()) Octet2a();
+        if (layout_.ansi && more_ && Remain()) Octet2b();
         if (Remain()) Octet5();
         if (more_ && Remain()) Octet5a();
         if (more_ && Remain()) Octet5b();
         if (more_ && Remain()) Octet5c();
         if (more_ && Remain()) Octet5d();
         if (Remain())
-            LayerOctet("6", "User information layer 2 protocol (EDCBA)", kLayer2Protocols, kLayer2);
+            LayerOctet(layout_.layer2, "User information layer 2 protocol (EDCBA)",
+                       kLayer2Protocols, kLayer2);
         if (Remain())
-            LayerOctet("7", "User information layer 3 protocol (EDCBA)", kLayer3Protocols, kLayer3);
+            LayerOctet(layout_.layer3, "User information layer 3 protocol (EDCBA)",
+                       kLayer3Protocols, kLayer3);
+        if (layout_.ansi) return;
         if (more_ && Remain()) Octet7a();
         if (more_ && Remain()) Octet7b();
     }
@@ -265,9 +301,27 @@ class UserServiceInfo {
         qd_.PrintLine(indent_, "Layer 1 Idenntity (GF)", text);
     }
 
+    void Octet2a() {
+        const int at = Next("2a");
+        Extension("Ext ind (ext) (H)", at);
+        Field("Structure (GFE)", at, 4, 6, kStructures, kReservedLower);
+        Field("Configuration (DC)", at, 2, 3, kConfigurations, kReservedLower);
+        Field("Establishment (CA)", at, 0, 1, kEstablishments, kReservedLower);
+    }
+
+    // Octet 2b has no octet line of its own.
+    void Octet2b() {
+        const int at = first_ + decoded_;
+        ++decoded_;
+        Extension("Ext ind (ext) (H)", at);
+        Field("Symmetry (GF)", at, 5, 6, kSymmetries, kReservedLower);
+        Field("Information transfer rate(destination - origination) (EDCBA)", at, 0, 4,
+              kReverseRates, kReservedLower);
+    }
+
     void Octet3() {
         const int at = first_;
-        PrintIsupOctetLine(qd_, indent_, at, "3");
+        PrintIsupOctetLine(qd_, indent_, at, layout_.first);
         Field("Ext ind (ext) (H)", at, 7, 7, kIsupExtensionTexts, "");
         Field("Coding standard (GF)", at, 5, 6, kCodingStandards, "");
         Field("Information transfer capability (EDCBA)", at, 0, 4, kTransferCapabilities,
@@ -276,17 +330,17 @@ class UserServiceInfo {
     }
 
     void Octet4() {
-        const int at = Next("4");
-        Field("Ext ind (ext) (H)", at, 7, 7, kIsupExtensionTexts, "");
-        const int mode = Field("Transfer mode (GF)", at, 5, 6, kTransferModes, kReserved);
+        const int at = Next(layout_.transfer);
+        Extension("Ext ind (ext) (H)", at);
+        mode_ = Field("Transfer mode (GF)", at, 5, 6, kTransferModes, kReserved);
         rate_ = Field("Information transfer rate (EDCBA)", at, 0, 4,
-                      mode == 0 ? std::span<const ValueText>(kCircuitRates)
-                                : std::span<const ValueText>(kPacketRates),
+                      mode_ == 0 ? std::span<const ValueText>(kCircuitRates)
+                                 : std::span<const ValueText>(kPacketRates),
                       kReserved);
     }
 
     void Octet5() {
-        const int at = Next("5");
+        const int at = Next(layout_.layer1);
         layer1_ = Field("User information layer 1 protocol (EDCBA)", at, 0, 4, kLayer1Protocols,
                         "Unknown");
         Identity(at, kLayer1);
@@ -294,7 +348,7 @@ class UserServiceInfo {
     }
 
     void Octet5a() {
-        const int at = Next("5a");
+        const int at = Next(layout_.layer1a);
         Extension("Ext Ind (ext) (H)", at);
         Field("Synchronous/Asynchronous (G)", at, 6, 6, kSynchronous, "");
         Field("Negotiation (F)", at, 5, 5, kNegotiation, "");
@@ -302,7 +356,7 @@ class UserServiceInfo {
     }
 
     void Octet5b() {
-        const int at = Next("5b");
+        const int at = Next(layout_.layer1b);
         Extension("Ext Ind (ext) (H)", at);
         if (layer1_ == kV120) {
             for (const BitField& f : kV120Fields) Field(f.label, at, f.bit, f.bit, f.meanings, "");
@@ -314,7 +368,7 @@ class UserServiceInfo {
     }
 
     void Octet5c() {
-        const int at = Next("5c");
+        const int at = Next(layout_.layer1c);
         Extension("Ext Ind (ext) (H)", at);
         Field("Number of stop bits (GF)", at, 5, 6, kStopBits, "");
         Field("Number of data bits excluding parity Bit if present (ED)", at, 3, 4, kDataBits, "");
@@ -322,7 +376,7 @@ class UserServiceInfo {
     }
 
     void Octet5d() {
-        const int at = Next("5d");
+        const int at = Next(layout_.layer1d);
         Extension("Ext Ind (ext) (H)", at);
         Field("Mode duplex (G)", at, 6, 6, kDuplex, "");
         PrintIsupField(qd_, indent_, "Modem type (FEDCBA)", at, 0, 5, kModemTypes,
@@ -359,7 +413,9 @@ class UserServiceInfo {
     const int first_;
     const int count_;
     const std::string indent_;
+    const UserServiceLayout& layout_;
     int decoded_ = 0;
+    int mode_ = 0;
     int rate_ = 0;
     int layer1_ = 0;
     int additional_ = 0;
@@ -370,7 +426,11 @@ class UserServiceInfo {
 
 void DecodeItuUserServiceInfo(QuorvanDecoder& qd, int index, int count,
                               std::string_view indentText) {
-    UserServiceInfo(qd, index, count, indentText).Decode();
+    UserServiceInfo(qd, index, count, std::string(indentText) + " ", kItuLayout).Decode();
+}
+
+void DecodeAnsiUserServiceInfo(QuorvanDecoder& qd, int index, int length) {
+    UserServiceInfo(qd, index, length, "", kAnsiLayout).Decode();
 }
 
 }  // namespace quorvan

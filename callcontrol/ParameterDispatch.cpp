@@ -7,6 +7,7 @@
 #include "callcontrol/BiccDecoders.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/IsupAnsiDecoders.h"
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/UkIsupDecoders.h"
 #include "framework/Conversions.h"
@@ -242,6 +243,7 @@ std::string FormatDegMinSec(double degrees) {
 void RegisterCallControlParameterDecoders() {
     RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, PointCodeDecoder);
     RegisterItuIsupDecoders();
+    RegisterAnsiIsupDecoders();
     RegisterUkIsupDecoders();
     RegisterBiccDecoders();
 }

@@ -1,8 +1,8 @@
 // ISUP messages through MTP3 with the delivered ISUP table file (read once
-// and kept, as in a trace). The first input octet picks the direction and
-// whether the exchange layout without circuit code is used instead; the
-// rest is the MSU (SIO, routing label, circuit code, message), or for the
-// exchange layout the message from its type octet on.
+// and kept, as in a trace). The first input octet picks the direction,
+// whether the exchange layout without circuit code is used instead, and
+// (bit 3) the ANSI standard with its configuration; the rest is the MSU (SIO, routing label,
+// circuit code, message), or for the exchange layout the message from its type octet on.
 #include <cstddef>
 #include <cstdint>
 
@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
     const std::uint8_t flags = data[0];
     const int n = static_cast<int>(size - 1);
-    qd.GetMTPData().mtp3Standard = 2;
-    qd.SetMtp3SiUser(2, 5, "ISUP");
+    const int standard = (flags & 8) != 0 ? 1 : 2;
+    qd.GetMTPData().mtp3Standard = static_cast<std::int16_t>(standard);
+    qd.SetMtp3SiUser(standard, 5, "ISUP");
     qd.Set_MsgDir(-1, (flags & 1) != 0 ? 5 : ((flags & 2) != 0 ? 6 : 0));
     qd.ClearOctetArray();
     if ((flags & 4) == 0) {

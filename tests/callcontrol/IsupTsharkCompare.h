@@ -34,6 +34,8 @@ struct FieldMap {
     // well (location number, generic number ...): in the corpus messages,
     // which carry such parameters after ours, its list begins with ours.
     bool shared = false;
+    // A second label giving the same field (a layout chosen by the value).
+    const char* otherLabel = nullptr;
 };
 
 // The number of a field line's value (" <bit map>, <value>, ...") or of a
@@ -93,7 +95,9 @@ class IsupTsharkCompareTest : public CallControlTest {
             }
             for (std::size_t k = 0; k < kFields.size(); ++k) {
                 const FieldMap& f = kFields[k];
-                if (!f.codes.contains(code) || p.label != f.label || !p.hasValue) continue;
+                const bool labelled =
+                    p.label == f.label || (f.otherLabel != nullptr && p.label == f.otherLabel);
+                if (!f.codes.contains(code) || !labelled || !p.hasValue) continue;
                 out[k].push_back(f.text ? p.value : NumberOf(p.value));
             }
         }
@@ -105,7 +109,7 @@ class IsupTsharkCompareTest : public CallControlTest {
                                   const std::vector<std::string>& names, bool sharedAsPrefix) {
         std::vector<std::string> fields;
         for (const FieldMap& f : kFields) fields.emplace_back(f.tshark);
-        const auto rows = ts::TsharkFields(capture, fields);
+        const auto rows = ts::TsharkFields(capture, fields, tsharkOptions_);
         EXPECT_TRUE(rows.has_value());
         EXPECT_EQ(rows ? rows->size() : 0, msus.size());
         if (!rows || rows->size() != msus.size()) return {};
@@ -133,6 +137,9 @@ class IsupTsharkCompareTest : public CallControlTest {
         }
         return agreed;
     }
+
+    // Options of every tshark run ("-o mtp3.standard:ANSI" ...).
+    std::string tsharkOptions_;
 };
 
 }  // namespace quorvan::cctest
