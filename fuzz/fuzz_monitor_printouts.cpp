@@ -6,7 +6,6 @@
 // bits 1-2 the SIO octet position.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,34 +21,17 @@ constexpr const char* kUserConfig =
     ":VASTREL_SETUP 1 1 1 \"C7 MONITOR\" \"MSU:\" \"END OF MSU\"\n"
     ":SI4_IUP\n";
 
-void Write(const std::filesystem::path& path, const char* text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-quorvanfuzz::StartedDecoder& Decoder() {
-    static quorvanfuzz::StartedDecoder& decoder = []() -> quorvanfuzz::StartedDecoder& {
-        Write(quorvanfuzz::ProgramFolder() / "QUORVAN" / "USER" / "QUORVANUSER.ICF", kUserConfig);
-        return quorvanfuzz::SharedDecoder();
-    }();
-    return decoder;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0 || size > 64 * 1024) return -1;
-    auto& d = Decoder();
+    auto& d = quorvanfuzz::SharedDecoderWithUserConfig(kUserConfig);
     d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
     d.qd.SetDecoderMode(0);
     d.qd.SetVastrelBlock(false, 0);
     d.qd.VastrelSavedStandard() = 0;
     d.qd.SetTektronixHexMtpSioAuto((data[0] & 1) != 0);
     d.qd.SetTektronixHexMtpSioOctet(static_cast<std::int16_t>((data[0] >> 1) & 3));
-    static std::vector<std::string> lines;
-    quorvanfuzz::SplitLines(data + 1, size - 1, lines);
-    for (const std::string& line : lines) d.qd.WriteLineToDecoder(line, false);
-    d.qd.WriteLineToDecoder(std::string(), true);
-    d.qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+    quorvanfuzz::FeedLinesToRouter(d.qd, data + 1, size - 1);
     return 0;
 }

@@ -123,11 +123,15 @@ void DecodingSession::RouteByDecoderMode(const std::string& line, const std::str
     // Default mode (also packet-capture mode and any other value): the
     // exchange printout readers in their fixed order.
     // A PRINT CB printout that was being collected before this line keeps
-    // it; one that the PRINT VAR LAD reader starts on this line does not.
+    // it. One that the PRINT VAR LAD reader starts on this line begins with
+    // the next line: the line that announced it goes on like any other.
     const bool cbCollecting = Seams().printout->GetPrintCbActive(qd);
     Seams().printout->ReadPrintVarLadLine(qd, line);
-    Seams().printout->ReadPrintCbLine(qd, line);
-    if (cbCollecting) return;
+    if (cbCollecting) {
+        Seams().printout->ReadPrintCbLine(qd, line);
+        return;
+    }
+    if (!Seams().printout->GetPrintCbActive(qd)) Seams().printout->ReadPrintCbLine(qd, line);
     Seams().printout->Decode_BRONTAL_VASTREL_Output(qd, trimmed, vastrelSavedStandard_);
     if (vastrelBlockOpen_) return;
     Seams().printout->Decode_HexDump(qd, line);

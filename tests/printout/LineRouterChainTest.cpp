@@ -136,7 +136,9 @@ TEST_F(LineRouterChainTest, PlainLinesReachEveryReader) {
 TEST_F(LineRouterChainTest, PrintCbCollection) {
     seam.scriptCb = true;
     seam.lineStartingCb = "CB POINTER";
-    EXPECT_EQ(Route("CB POINTER"), kWholeChain);
+    Calls announcing = kWholeChain;
+    announcing.erase(announcing.begin() + 1);  // not collected as data
+    EXPECT_EQ(Route("CB POINTER"), announcing);
     EXPECT_EQ(Route("H'0001 H'0002"), (Calls{"VARLAD", "CB"}));
     seam.cbActive = false;
     EXPECT_EQ(Route("after"), kWholeChain);
