@@ -239,6 +239,28 @@ StartedDecoder& SharedDecoder() {
     return decoder;
 }
 
+void WriteProgramFile(const std::filesystem::path& relative, std::string_view text) {
+    const std::filesystem::path path = ProgramFolder() / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+StartedDecoder& SharedDecoderWithUserConfig(const char* userConfig) {
+    static StartedDecoder& decoder = [userConfig]() -> StartedDecoder& {
+        WriteProgramFile(std::filesystem::path("QUORVAN") / "USER" / "QUORVANUSER.ICF", userConfig);
+        return SharedDecoder();
+    }();
+    return decoder;
+}
+
+void FeedLinesToRouter(quorvan::QuorvanDecoder& qd, const std::uint8_t* data, std::size_t size) {
+    static std::vector<std::string> lines;
+    SplitLines(data, size, lines);
+    for (const std::string& line : lines) qd.WriteLineToDecoder(line, false);
+    qd.WriteLineToDecoder(std::string(), true);
+    qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+}
+
 void SplitLines(const std::uint8_t* data, std::size_t size, std::vector<std::string>& lines) {
     std::size_t count = 0;
     std::size_t begin = 0;

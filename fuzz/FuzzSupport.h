@@ -104,6 +104,17 @@ class StartedDecoder {
 // The decoder kept for the life of the process (start-up runs once).
 StartedDecoder& SharedDecoder();
 
+// The shared decoder, started after the text was written as the user
+// configuration file of its program folder (the first call writes it).
+StartedDecoder& SharedDecoderWithUserConfig(const char* userConfig);
+
+// Writes the text as a file of the program folder (folders created).
+void WriteProgramFile(const std::filesystem::path& relative, std::string_view text);
+
+// Every line of the input through the line router, then the empty end-of-input
+// line and ":RAW_DECODE_OFF", which leaves no raw-decode block open.
+void FeedLinesToRouter(quorvan::QuorvanDecoder& qd, const std::uint8_t* data, std::size_t size);
+
 // The input as text lines; LF and CR LF both end a line, a last line without
 // an end is kept. The vector is the caller's and is reused.
 void SplitLines(const std::uint8_t* data, std::size_t size, std::vector<std::string>& lines);

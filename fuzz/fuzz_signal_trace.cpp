@@ -61,10 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.qd.SetDecoderMode(0);
     d.qd.SetSendSignalValid(true);
     d.qd.SetSendSignalOctetsPerDataWord((data[0] & 1) != 0 ? 1 : 2);
-    static std::vector<std::string> lines;
-    quorvanfuzz::SplitLines(data + 1, size - 1, lines);
-    for (const std::string& line : lines) d.qd.WriteLineToDecoder(line, false);
-    d.qd.WriteLineToDecoder(std::string(), true);
-    d.qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+    quorvanfuzz::FeedLinesToRouter(d.qd, data + 1, size - 1);
     return 0;
 }

@@ -76,7 +76,9 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFil
             qd.RawDecode(std::string());
             qd.RawDecode(std::string(kRawDecodeOff));
             vastrelBlockOpen_ = false;
-            Seams().printout->SetMtp3Standard(qd, vastrelSavedStandard_);
+            // Before the first data-start line of the run no standard was kept.
+            if (vastrelSavedStandard_ != 0)
+                Seams().printout->SetMtp3Standard(qd, vastrelSavedStandard_);
         }
     }
 
@@ -120,12 +122,16 @@ void DecodingSession::RouteByDecoderMode(const std::string& line, const std::str
 
     // Default mode (also packet-capture mode and any other value): the
     // exchange printout readers in their fixed order.
+    // A PRINT CB printout that was being collected before this line keeps
+    // it. One that the PRINT VAR LAD reader starts on this line begins with
+    // the next line: the line that announced it goes on like any other.
+    const bool cbCollecting = Seams().printout->GetPrintCbActive(qd);
     Seams().printout->ReadPrintVarLadLine(qd, line);
-    if (Seams().printout->GetPrintCbActive(qd)) {
+    if (cbCollecting) {
         Seams().printout->ReadPrintCbLine(qd, line);
         return;
     }
-    Seams().printout->ReadPrintCbLine(qd, line);
+    if (!Seams().printout->GetPrintCbActive(qd)) Seams().printout->ReadPrintCbLine(qd, line);
     Seams().printout->Decode_BRONTAL_VASTREL_Output(qd, trimmed, vastrelSavedStandard_);
     if (vastrelBlockOpen_) return;
     Seams().printout->Decode_HexDump(qd, line);
