@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "asn1/BerTagList.h"
 #include "asn1/TagData.h"
+#include "framework/Conversions.h"
+#include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "tcap/TcapState.h"
 
@@ -19,6 +24,56 @@ void Keep(std::string_view item, std::string_view value) {
     auto& items = TcapAsn1SeamLog().items;
     if (items.size() >= kKeptItems) items.pop_front();
     items.emplace_back(std::string(item), std::string(value));
+}
+
+// The maker's own extension container of MAP version 3.
+constexpr std::string_view kBuiltInExtConOid = "2B0601040182A0580A";
+
+struct ExtConRow {
+    std::string oid;
+    std::string module;
+};
+
+// The rows of the extension-container table file, read again only when the
+// file changed.
+const std::vector<ExtConRow>& ExtConRows() {
+    struct Cache {
+        std::string path;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time{};
+        bool read = false;
+        std::vector<ExtConRow> rows;
+    };
+    thread_local Cache cache;
+    const std::string path = ResolvePathString("\\ASN1\\MAP\\V3\\ExtCon\\MAPV3ExtCon.txt");
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        cache = Cache{};
+        return cache.rows;
+    }
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (cache.read && cache.path == path && cache.size == size && cache.time == time)
+        return cache.rows;
+    cache = Cache{path, size, time, true, {}};
+    std::ifstream in(path, std::ios::binary);
+    std::string raw;
+    bool begun = false;
+    while (std::getline(in, raw)) {
+        const std::string_view line = TrimText(raw);
+        if (line.empty() || line.front() == '#') continue;
+        if (!begun) {
+            begun = line == ":BEGIN";
+            continue;
+        }
+        if (line == ":END") break;
+        const std::size_t blank = line.find_first_of(" \t");
+        if (blank == std::string_view::npos) continue;
+        const std::string_view module = TrimText(line.substr(blank + 1));
+        if (module.empty()) continue;
+        cache.rows.push_back({std::string(line.substr(0, blank)), std::string(module)});
+    }
+    return cache.rows;
 }
 
 }  // namespace
@@ -111,6 +166,12 @@ void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
 
 std::string Get_ExtensionContainerModuleFile(std::string_view oidHex) {
     Keep("ExtensionContainerModuleFile", oidHex);
+    const std::string oid(TrimText(oidHex));
+    if (oid.empty()) return {};
+    for (const ExtConRow& row : ExtConRows()) {
+        if (row.oid == oid) return row.module;
+    }
+    if (oid == kBuiltInExtConOid) return "HALDOMAPV3ExtensionContainer.ASN1.txt";
     return {};
 }
 
