@@ -147,6 +147,9 @@ class TcapSeam {
                             const std::string& protocolOrFile, const std::string& encoding,
                             const std::string& octets, const std::string& user,
                             const std::string& userApp) {}
+    // Lends the tag list of a DTAP Facility whose SS components are being
+    // interpreted (none after the interpretation).
+    virtual void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) {}
     // The total length of the first BER element of the hex text; -1 when
     // it does not end within the octets.
     virtual std::int32_t GetAsn1BerDataLength(const std::string& hex) { return -1; }

@@ -4,6 +4,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "tcap/Asn1ByModule.h"
+#include "tcap/TcapAsn1Seam.h"
 #include "tcap/TcapConfigSeam.h"
 #include "tcap/TcapDecodeSeam.h"
 #include "tcap/TcapSessionSeam.h"
@@ -63,6 +64,9 @@ class Seam final : public TcapSeam {
                     const std::string& encoding, const std::string& octets, const std::string& user,
                     const std::string& userApp) override {
         ::quorvan::DecodeAsn1(qd, start, length, protocolOrFile, encoding, octets, user, userApp);
+    }
+    void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) override {
+        ::quorvan::SetSsComponentTree(qd, tree);
     }
     std::int32_t GetAsn1BerDataLength(const std::string& hex) override {
         return ::quorvan::GetAsn1BerDataLength(hex);
