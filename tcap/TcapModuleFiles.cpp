@@ -297,6 +297,21 @@ std::string CTcapOID::MakeTypeAssignmentLine(std::string_view line) {
     return std::string(line.substr(0, blank + 1)) + " ::= " + std::string(line.substr(blank));
 }
 
+namespace {
+
+// The awaited named-type line becomes an assignment; any other line is
+// written as it is.
+void WriteAwaited(std::vector<std::string>& target, const std::string& line, bool& awaited) {
+    if (awaited && HasInnerBlank(line)) {
+        target.push_back(CTcapOID::MakeTypeAssignmentLine(line));
+        awaited = false;
+    } else {
+        target.push_back(line);
+    }
+}
+
+}  // namespace
+
 bool CTcapOID::WriteInvokeComponentModule(const std::vector<std::string>& source,
                                           std::vector<std::string>& target) {
     bool awaited = false;
@@ -351,12 +366,7 @@ bool CTcapOID::WriteReturnResultComponentModule(const std::vector<std::string>& 
             closed = true;
             continue;
         }
-        if (awaited && HasInnerBlank(line)) {
-            target.push_back(MakeTypeAssignmentLine(line));
-            awaited = false;
-        } else {
-            target.push_back(line);
-        }
+        WriteAwaited(target, line, awaited);
         written = true;
     }
     AppendTrailer(target);
@@ -391,12 +401,7 @@ bool CTcapOID::WriteReturnErrorComponentModule(const std::vector<std::string>& s
             }
             continue;
         }
-        if (awaited && HasInnerBlank(line)) {
-            target.push_back(MakeTypeAssignmentLine(line));
-            awaited = false;
-        } else {
-            target.push_back(line);
-        }
+        WriteAwaited(target, line, awaited);
     }
     return written;
 }
