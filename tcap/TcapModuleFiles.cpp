@@ -6,7 +6,6 @@
 // is written into the data folder, and two runs at once cannot disturb each
 // other.
 #include <cctype>
-#include <ctime>
 
 #include "framework/Conversions.h"
 #include "framework/PathResolver.h"
@@ -65,15 +64,6 @@ std::int64_t NumberOf(std::string_view text) {
         value = value * 10 + (t[i] - '0');
     }
     return negative ? -value : value;
-}
-
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[16] = {};
-    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-    return date;
 }
 
 void AppendTrailer(std::vector<std::string>& target) {
@@ -221,7 +211,7 @@ std::string CTcapOID::GetNewErrorASN1ModuleFile() {
                                        "--",
                                        "-- " + baseFile_ + " Error file",
                                        "--",
-                                       "-- Date : " + Today(),
+                                       "-- Date : " + ModuleFileDate(),
                                        "--",
                                        "",
                                        Upper(TrimText(baseFile_)) + "-PROTOCOL DEFINITIONS ::=",

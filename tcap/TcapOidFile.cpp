@@ -1,5 +1,6 @@
 #include "tcap/TcapOidFile.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
@@ -81,6 +82,15 @@ std::shared_ptr<const std::vector<std::string>> TcapOidFileLines(const std::stri
     cache.time = time;
     cache.lines = std::move(lines);
     return cache.lines;
+}
+
+std::string ModuleFileDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[16] = {};
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    return date;
 }
 
 std::vector<std::string> SplitTcapOidWords(std::string_view line) {

@@ -18,6 +18,9 @@ std::shared_ptr<const std::vector<std::string>> TcapOidFileLines(const std::stri
 // changes; nothing when the file does not exist.
 std::shared_ptr<const std::vector<std::string>> TcapModuleFileLines(const std::string& path);
 
+// Today's date as the module files written by the tools carry it.
+std::string ModuleFileDate();
+
 // The words of a row: separated by one or more blanks (a tab counts as one).
 std::vector<std::string> SplitTcapOidWords(std::string_view line);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "asn1/Asn1Host.h"
 #include "framework/Conversions.h"
 #include "platform/UserInterface.h"
+#include "tcap/TcapOidFile.h"
 
 namespace quorvan {
 
@@ -75,20 +75,11 @@ bool IsCodeLine(std::string_view line) {
     return Holds(text, " CODE ") && Holds(text, " local ") && Holds(text, " : ");
 }
 
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[16] = {};
-    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-    return date;
-}
-
 std::vector<std::string> DefaultHeader() {
     return {"",
             "--",
             "-- Test file for ASN.1 Interpreter",
-            "-- " + Today(),
+            "-- " + ModuleFileDate(),
             "--",
             "TCAP-USER-PROTOCOL DEFINITIONS ::=",
             "",
