@@ -303,4 +303,75 @@ TEST_F(TcapOracleTest, TransactionsFoundAcrossMessages) {
     }
 }
 
+// The MAP components of version 3 dialogues interpreted with the shipped
+// MAP modules agree with tshark's MAP dissector: operation names, IMSI and
+// MSISDN contents and error codes. Ends and continues without a dialogue
+// portion find the context of their invoke.
+TEST_F(TcapOracleTest, MapVersion3ComponentsAgreeWithTshark) {
+    quorvan::Seams().tcap->SetFindTcapUserByAcName(qd, true);
+    const std::vector<std::string> fields = {"frame.number", "gsm_old.localValue", "e212.imsi",
+                                             "gsm_map.ms.msisdn", "_ws.col.Info"};
+    const std::regex opName(R"re(operationCode (-?[0-9]+) =  ([A-Za-z0-9-]+)\(MAPV3)re");
+    const std::regex errorName(R"re(errorCode (-?[0-9]+) =  ([A-Za-z0-9-]+) \()re");
+    const std::regex imsi(R"re(\bimsi ([0-9A-F]+)'H)re");
+    const std::regex msisdn(R"re(\bmsisdn ([0-9A-F]+)'H)re");
+    int operations = 0;
+    int identities = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (file.find("map") == std::string::npos && file.find("m2pa") == std::string::npos)
+            continue;
+        quorvan::Seams().tcap->ResetTcapValues(qd);
+        const auto frames = Frames(file);
+        const bool userDlt = file.find("derived_tcap_") != std::string::npos;
+        const auto rows = ts::TsharkFields(folder + "/" + file, fields,
+                                           std::string(userDlt ? kUserDlt : "") + " -Y tcap");
+        if (!rows) continue;
+        std::map<std::string, std::vector<std::string>> map;
+        for (const auto& row : *rows)
+            if (row.size() >= fields.size()) map[row[0]] = row;
+        for (const Frame& frame : frames) {
+            Decode(frame.hex);
+            const std::string& text = sink.Text();
+            const auto it = map.find(frame.number);
+            if (it == map.end() || text.find("(MAPV3)") == std::string::npos) continue;
+            const auto& row = it->second;
+            const std::string where = file + " frame " + frame.number;
+            std::smatch m;
+            // A returned message (UDTS) is shown by tshark without its components.
+            const bool dissected = row[4].find("invoke") != std::string::npos ||
+                                   row[4].find("returnResult") != std::string::npos;
+            if (dissected && std::regex_search(text, m, opName)) {
+                EXPECT_EQ(m[1].str(), row[1]) << where;
+                EXPECT_NE(row[4].find(" " + m[2].str()), std::string::npos)
+                    << where << ": " << m[2] << " / " << row[4];
+                ++operations;
+            }
+            // (The corpus's one version 3 error answers a Begin the capture lacks.)
+            if (std::regex_search(text, m, errorName)) EXPECT_EQ(m[1].str(), row[1]) << where;
+            if (!row[2].empty()) {
+                ASSERT_TRUE(std::regex_search(text, m, imsi)) << where << "\n" << text;
+                std::string digits;
+                const std::string hex = m[1];
+                for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+                    digits += hex[i + 1];
+                    digits += hex[i];
+                }
+                digits.erase(std::remove(digits.begin(), digits.end(), 'F'), digits.end());
+                EXPECT_EQ(digits, row[2]) << where;
+                ++identities;
+            }
+            if (!row[3].empty()) {
+                ASSERT_TRUE(std::regex_search(text, m, msisdn)) << where << "\n" << text;
+                EXPECT_EQ(Lower(m[1]), row[3]) << where;
+                ++identities;
+            }
+            EXPECT_EQ(text.find("Skipping interpretation"), std::string::npos) << where << text;
+            EXPECT_EQ(text.find("Error : "), std::string::npos) << where << text;
+        }
+    }
+    EXPECT_GT(operations, 15);
+    EXPECT_GT(identities, 5);
+}
+
 }  // namespace
