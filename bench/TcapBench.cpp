@@ -3,7 +3,8 @@
 // over and over as raw TCAP data through the hub, with the delivered TCAP
 // module and OID table file. Once with the raw tree only, once also
 // interpreted against the module (read once: it is read again only when the
-// file changes). Lines are counted, not kept. Compare with tshark -V on
+// file changes), and once with the TCAP user found by application context,
+// which interprets the MAP components with the MAP modules. Lines are counted, not kept. Compare with tshark -V on
 // whole captures: bench/capture_throughput.sh.
 #include <benchmark/benchmark.h>
 
@@ -82,7 +83,7 @@ std::vector<std::uint8_t> Octets(std::string_view hex) {
     return out;
 }
 
-void DecodeTcapMessages(benchmark::State& state, bool interpret) {
+void DecodeTcapMessages(benchmark::State& state, bool interpret, bool byContext = false) {
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd(ui);
     CountingSink sink;
@@ -94,6 +95,7 @@ void DecodeTcapMessages(benchmark::State& state, bool interpret) {
     tcap.SetTcapUserOidConfigFile(qd, quorvan::ResolvePathString("\\ICF\\TCAP\\TCAPUSEROID.ICF"));
     tcap.ApplyTcapUserSetup(qd, ":TCAP_SSN", "6", "MAP", "");
     qd.SetInterpretTcapAsn1(interpret);
+    tcap.SetFindTcapUserByAcName(qd, byContext);
     qd.SetRequestUserInput(false);
     qd.SetReportError(false);
     std::vector<std::vector<std::uint8_t>> messages;
@@ -131,5 +133,13 @@ void BM_TcapMessagesInterpreted(benchmark::State& state) {
     DecodeTcapMessages(state, true);
 }
 BENCHMARK(BM_TcapMessagesInterpreted);
+
+// The TCAP user by application context: the MAP dialogues' components are
+// interpreted against the MAP version 3 operation modules (component modules
+// built in memory, each read once).
+void BM_TcapMessagesInterpretedByContext(benchmark::State& state) {
+    DecodeTcapMessages(state, true, true);
+}
+BENCHMARK(BM_TcapMessagesInterpretedByContext);
 
 }  // namespace

@@ -17,6 +17,7 @@
 namespace quorvan {
 
 class QuorvanDecoder;
+class CASN1;
 
 // One input parameter of a script run.
 struct ScriptParameter {
@@ -139,6 +140,19 @@ class TcapSeam {
     virtual void LoadTcapOpcodeTable(QuorvanDecoder& qd) {}
     // The MAP version of the current dialogue; 1 when the TCAP user is not MAP.
     virtual int GetMapVersion(QuorvanDecoder& qd) { return 1; }
+    // Octets against an ASN.1 module chosen by protocol word ("GCP", "RANAP",
+    // "RNSAP", "NBAP") or by file, in "BER" or "PER"; an empty octet text
+    // takes `length` octets of the message buffer from `start`.
+    virtual void DecodeAsn1(QuorvanDecoder& qd, int start, int length,
+                            const std::string& protocolOrFile, const std::string& encoding,
+                            const std::string& octets, const std::string& user,
+                            const std::string& userApp) {}
+    // Lends the tag list of a DTAP Facility whose SS components are being
+    // interpreted (none after the interpretation).
+    virtual void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) {}
+    // The total length of the first BER element of the hex text; -1 when
+    // it does not end within the octets.
+    virtual std::int32_t GetAsn1BerDataLength(const std::string& hex) { return -1; }
     // The IS-41 interpretation of a value by its "IS41_" keyword.
     virtual void DecodeIs41Parameter(QuorvanDecoder& qd, const std::string& keyword,
                                      const std::string& hex, const std::string& name,
@@ -289,6 +303,8 @@ class ParamInterpSeam {
                                           const std::string& text2, const std::string& text3) {}
     virtual void InitTimeStamp(QuorvanDecoder& qd) {}
     virtual void InitGcpModule(QuorvanDecoder& qd) {}
+    // The interpretation of a decoded GCP (H.248) message's tag list.
+    virtual void InterpretGCPMessage(QuorvanDecoder& qd, CASN1& tags) {}
     virtual std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) { return 0; }
     virtual void SetTimeStampValid(QuorvanDecoder& qd, int flag) {}
     // The fields of an NSAP address given as hex digits, under the label.

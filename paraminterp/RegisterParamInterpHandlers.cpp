@@ -32,6 +32,9 @@ class Seam final : public ParamInterpSeam {
     }
     void InitTimeStamp(QuorvanDecoder& qd) override { ::quorvan::InitTimeStamp(qd); }
     void InitGcpModule(QuorvanDecoder& qd) override { ::quorvan::InitGcpModule(qd); }
+    void InterpretGCPMessage(QuorvanDecoder& qd, CASN1& tags) override {
+        ::quorvan::InterpretGCPMessage(qd, tags);
+    }
     std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) override {
         return ::quorvan::GetTimeStampLine(qd, line);
     }

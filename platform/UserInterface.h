@@ -82,6 +82,16 @@ struct TcapUserRequest {
     std::string preselected;
 };
 
+// The dialogue user-information module dialog: the names of the module
+// files that fit, in their order, the first selected.
+struct DuiModuleRequest {
+    std::vector<std::string> names;
+};
+struct DuiModuleAnswer {
+    std::string name;            // the selected name; empty for Cancel
+    bool doNotAskAgain = false;  // "Do not show this dialogue box again"
+};
+
 struct SccpUserAnswer {
     std::string user;            // the combo box text
     bool applyToSession = true;  // "Apply to this session"
@@ -150,6 +160,12 @@ class UserInterface {
     // applied to the session.
     virtual std::optional<SccpUserAnswer> AskSccpUser(const SccpUserRequest& request) {
         return SccpUserAnswer{request.preselected, true};
+    }
+
+    // Asks which dialogue user-information module decodes the message.
+    // Without a window the first name answers, as OK would.
+    virtual DuiModuleAnswer AskDuiAsn1Module(const DuiModuleRequest& request) {
+        return {request.names.empty() ? std::string() : request.names.front(), false};
     }
 
     // Asks for the TCAP user of a subsystem number; nothing when cancelled.

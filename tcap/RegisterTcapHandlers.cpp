@@ -3,6 +3,8 @@
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
+#include "tcap/Asn1ByModule.h"
+#include "tcap/TcapAsn1Seam.h"
 #include "tcap/TcapConfigSeam.h"
 #include "tcap/TcapDecodeSeam.h"
 #include "tcap/TcapSessionSeam.h"
@@ -58,6 +60,17 @@ class Seam final : public TcapSeam {
     void ResetTcapValues(QuorvanDecoder& qd) override { ::quorvan::ResetTcapValues(qd); }
     void LoadTcapOpcodeTable(QuorvanDecoder& qd) override { ::quorvan::LoadTcapOpcodeTable(qd); }
     int GetMapVersion(QuorvanDecoder& qd) override { return ::quorvan::GetMapVersion(qd); }
+    void DecodeAsn1(QuorvanDecoder& qd, int start, int length, const std::string& protocolOrFile,
+                    const std::string& encoding, const std::string& octets, const std::string& user,
+                    const std::string& userApp) override {
+        ::quorvan::DecodeAsn1(qd, start, length, protocolOrFile, encoding, octets, user, userApp);
+    }
+    void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) override {
+        ::quorvan::SetSsComponentTree(qd, tree);
+    }
+    std::int32_t GetAsn1BerDataLength(const std::string& hex) override {
+        return ::quorvan::GetAsn1BerDataLength(hex);
+    }
 };
 
 }  // namespace

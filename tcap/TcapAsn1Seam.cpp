@@ -2,10 +2,20 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
+#include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
+#include "asn1/ParameterInterpretation.h"
 #include "asn1/TagData.h"
+#include "framework/Conversions.h"
+#include "framework/FileOps.h"
+#include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "platform/UserInterface.h"
+#include "tcap/TcapDecode.h"
 #include "tcap/TcapState.h"
 
 namespace quorvan {
@@ -21,6 +31,56 @@ void Keep(std::string_view item, std::string_view value) {
     items.emplace_back(std::string(item), std::string(value));
 }
 
+// The maker's own extension container of MAP version 3.
+constexpr std::string_view kBuiltInExtConOid = "2B0601040182A0580A";
+
+struct ExtConRow {
+    std::string oid;
+    std::string module;
+};
+
+// The rows of the extension-container table file, read again only when the
+// file changed.
+const std::vector<ExtConRow>& ExtConRows() {
+    struct Cache {
+        std::string path;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time{};
+        bool read = false;
+        std::vector<ExtConRow> rows;
+    };
+    thread_local Cache cache;
+    const std::string path = ResolvePathString("\\ASN1\\MAP\\V3\\ExtCon\\MAPV3ExtCon.txt");
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        cache = Cache{};
+        return cache.rows;
+    }
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (cache.read && cache.path == path && cache.size == size && cache.time == time)
+        return cache.rows;
+    cache = Cache{path, size, time, true, {}};
+    std::ifstream in(path, std::ios::binary);
+    std::string raw;
+    bool begun = false;
+    while (std::getline(in, raw)) {
+        const std::string_view line = TrimText(raw);
+        if (line.empty() || line.front() == '#') continue;
+        if (!begun) {
+            begun = line == ":BEGIN";
+            continue;
+        }
+        if (line == ":END") break;
+        const std::size_t blank = line.find_first_of(" \t");
+        if (blank == std::string_view::npos) continue;
+        const std::string_view module = TrimText(line.substr(blank + 1));
+        if (module.empty()) continue;
+        cache.rows.push_back({std::string(line.substr(0, blank)), std::string(module)});
+    }
+    return cache.rows;
+}
+
 }  // namespace
 
 TcapAsn1SeamRecord& TcapAsn1SeamLog() {
@@ -28,8 +88,35 @@ TcapAsn1SeamRecord& TcapAsn1SeamLog() {
     return record;
 }
 
-void SelectTcapUserModuleFile(Asn1Host&, std::string_view, CASN1&, std::string_view,
-                              std::string_view, std::string_view, std::string_view) {}
+void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& tagList,
+                              std::string_view paraName, std::string_view typeLabel,
+                              std::string_view contentsHex, std::string_view asn1Type) {
+    QuorvanDecoder* qd = ActiveTcapDecoder();
+    std::string folder;
+    if (qd != nullptr) {
+        TcapState& st = GetTcapState(*qd);
+        if (userApp == "MAP" || userApp == "CAP" || userApp == "INAP" || userApp == "SS" ||
+            userApp == "MOVRIN") {
+            const CTcapOID& t = st.tracker;
+            if (st.paraFilePending) {
+                st.paraFilePending = false;
+                LoadParaFileForAsn1Module(
+                    host, ResolvePathString("\\" + t.GetBaseDirName() + t.GetBaseFileName() +
+                                            ".ASN1.txt"));
+            }
+            folder = ResolvePathString("\\" + t.GetBaseDirName());
+        } else if (userApp == "IS41") {
+            if (st.paraFilePending) {
+                st.paraFilePending = false;
+                LoadParaFileForAsn1Module(
+                    host, ResolvePathString("\\ASN1\\IS41\\ANSITCAP_IS41.ASN1.txt"));
+            }
+            folder = ResolvePathString("\\ASN1\\IS41");
+        }
+    }
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    DecodeParameterByType(host, tagList, paraName, typeLabel, contentsHex, asn1Type, folder);
+}
 
 void SaveTcapValue(std::string_view item, std::string_view value) {
     Keep(item, value);
@@ -66,51 +153,115 @@ std::string GetTcapValue(std::string_view item, std::string_view second, std::st
     Keep("Get:" + std::string(item), std::string(second) + "|" + std::string(third));
     QuorvanDecoder* qd = ActiveTcapDecoder();
     if (qd == nullptr) return {};
-    const CTcapOID& t = GetTcapState(*qd).tracker;
+    CTcapOID& t = GetTcapState(*qd).tracker;
     if (item == "BaseDirName") return t.GetBaseDirName();
     if (item == "BaseFileName") return t.GetBaseFileName();
     if (item == "TCAPUser") return t.GetTCAPUser();
     if (item == "VerNum") return t.GetVerNum();
     if (item == "AcnameApp") return t.GetAcnameApp();
-    // The module files and the operation and error names of the components
-    // ("ASN1ModuleFile", "ASN1ComponentFile", "OpCodeLabel",
-    // "ErrorCodeLabel", "DuiAsn1Module") are not resolved yet.
+    if (item == "ASN1ModuleFile") return t.GetASN1ModuleFile();
+    if (item == "ASN1ComponentFile") return t.GetASN1ComponentFile(*qd);
+    if (item == "OpCodeLabel") return t.GetOpCodeName();
+    if (item == "ErrorCodeLabel") return t.GetNewErrorCodeName();
+    if (item == "DuiAsn1Module") return t.GetDuiAsn1Module(*qd, second, third);
     return {};
 }
 
+namespace {
+
+// The parameter stays uninterpreted: its tags are marked as every block the
+// interpretation passes over is, and the interpretation goes on after it.
+void SkipComponentParameter(CTagData& inTagdata, CASN1& asn1Tags) {
+    const int32_t from = asn1Tags.InterpretationCursor();
+    int32_t blockEnd = from;
+    if (from >= 0 && from < asn1Tags.TagCount() && asn1Tags.Entry(from).blnConstructed != 0) {
+        const BerTagEntry& e = asn1Tags.Entry(from);
+        blockEnd = e.blnBlockClosed != 0 ? e.intClosingTagIndex : asn1Tags.TagCount() - 1;
+    }
+    asn1Tags.Get_SkipBlockofCurrentTag_NextTag();
+    const int32_t to = std::max(asn1Tags.InterpretationCursor(), blockEnd);
+    std::string typeLabel;
+    int16_t choice = 0;
+    for (int32_t k = std::max(from, 0); k <= blockEnd && k < asn1Tags.TagCount(); ++k) {
+        if (asn1Tags.Entry(k).blnInterpretedLabelSet != 0) continue;
+        asn1Tags.SetInterpretationCursor(k);
+        asn1Tags.Set_InterpretedTagLabel(
+            asn1Tags.Entry(k).blnEOC != 0 ? "EOC Tag" : "Skipping interpretation of Tag : ",
+            typeLabel, choice);
+    }
+    asn1Tags.SetInterpretationCursor(to);
+    asn1Tags.Get_TagCopy(inTagdata);
+}
+
+// The SS tree lent by the decoder of a DTAP Facility, for the length of its
+// interpretation.
+thread_local CASN1* ssTree = nullptr;
+
+}  // namespace
+
 void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
     Keep("UserComponent", std::to_string(asn1Tags.InterpretationCursor()));
-    // Without the TCAP user's operation and component modules the parameter
-    // stays uninterpreted: the interpretation goes on after the component.
+    QuorvanDecoder* qd = ActiveTcapDecoder();
     const std::string module = GetTcapValue("ASN1ModuleFile", "", "");
-    const std::string component = GetTcapValue("ASN1ComponentFile", "", "");
-    if (module.empty() || component.empty()) {
-        // The skipped tags are marked as every block the interpretation
-        // passes over is.
-        const int32_t from = asn1Tags.InterpretationCursor();
-        int32_t blockEnd = from;
-        if (from >= 0 && from < asn1Tags.TagCount() && asn1Tags.Entry(from).blnConstructed != 0) {
-            const BerTagEntry& e = asn1Tags.Entry(from);
-            blockEnd = e.blnBlockClosed != 0 ? e.intClosingTagIndex : asn1Tags.TagCount() - 1;
-        }
-        asn1Tags.Get_SkipBlockofCurrentTag_NextTag();
-        const int32_t to = std::max(asn1Tags.InterpretationCursor(), blockEnd);
-        std::string typeLabel;
-        int16_t choice = 0;
-        for (int32_t k = std::max(from, 0); k <= blockEnd && k < asn1Tags.TagCount(); ++k) {
-            if (asn1Tags.Entry(k).blnInterpretedLabelSet != 0) continue;
-            asn1Tags.SetInterpretationCursor(k);
-            asn1Tags.Set_InterpretedTagLabel(
-                asn1Tags.Entry(k).blnEOC != 0 ? "EOC Tag" : "Skipping interpretation of Tag : ",
-                typeLabel, choice);
-        }
-        asn1Tags.SetInterpretationCursor(to);
-        asn1Tags.Get_TagCopy(inTagdata);
+    // Without the operation module the component module is not asked for:
+    // a user without module files is skipped without a message.
+    const bool operation = !module.empty() && FileExists(module);
+    const std::string component = operation ? GetTcapValue("ASN1ComponentFile", "", "") : "";
+    if (qd == nullptr || component.empty()) {
+        SkipComponentParameter(inTagdata, asn1Tags);
+        return;
     }
+    CTcapOID& t = GetTcapState(*qd).tracker;
+    const std::string* text = t.WrittenModule(component);
+    CASN1MOD* store = text ? ComponentModuleSet(*qd, *text) : nullptr;
+    if (store == nullptr) {
+        platform::MessageBox box;
+        box.text = "Error : No definition found in ASN1 module " + component + ".";
+        qd->Ui().ShowMessage(box);
+        SkipComponentParameter(inTagdata, asn1Tags);
+        return;
+    }
+    const std::string& word = t.GetTCAPUser();
+    CASN1* list = nullptr;
+    if (word == "MAP" || word == "INAP" || word == "CAP" || word == "MOVRIN") {
+        list = &asn1Tags;
+    } else if (word == "SS") {
+        list = ssTree;
+    }
+    if (list == nullptr) {
+        SkipComponentParameter(inTagdata, asn1Tags);
+        return;
+    }
+    store->NewInterpretBER(*list, 0);
+    list->Get_TagCopy(inTagdata);
+}
+
+void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) {
+    ssTree = tree;
+    SetSsComponentDecoder(tree != nullptr ? &qd : nullptr);
+    GetTcapState(qd).paraFilePending = true;
+}
+
+CASN1* GetSsComponentTree() {
+    return ssTree;
+}
+
+SsComponentTreeScope::SsComponentTreeScope(QuorvanDecoder& qd, CASN1& tree) : qd_(qd) {
+    SetSsComponentTree(qd, &tree);
+}
+
+SsComponentTreeScope::~SsComponentTreeScope() {
+    SetSsComponentTree(qd_, nullptr);
 }
 
 std::string Get_ExtensionContainerModuleFile(std::string_view oidHex) {
     Keep("ExtensionContainerModuleFile", oidHex);
+    const std::string oid(TrimText(oidHex));
+    if (oid.empty()) return {};
+    for (const ExtConRow& row : ExtConRows()) {
+        if (row.oid == oid) return row.module;
+    }
+    if (oid == kBuiltInExtConOid) return "HALDOMAPV3ExtensionContainer.ASN1.txt";
     return {};
 }
 

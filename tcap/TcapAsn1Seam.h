@@ -14,6 +14,7 @@
 namespace quorvan {
 
 class Asn1Host;
+class QuorvanDecoder;
 class CASN1;
 class CTagData;
 
@@ -29,6 +30,21 @@ std::string GetTcapValue(std::string_view item, std::string_view second, std::st
 void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags);
 // Module file name (without folder) for an extension container's OID.
 std::string Get_ExtensionContainerModuleFile(std::string_view oidHex);
+// The SS tree: the tag list of a DTAP Facility whose SS components are
+// interpreted. It is set before the Facility's interpretation and cleared
+// (none) after it, and never kept longer: the list is the caller's.
+void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree);
+CASN1* GetSsComponentTree();
+class SsComponentTreeScope {
+  public:
+    SsComponentTreeScope(QuorvanDecoder& qd, CASN1& tree);
+    ~SsComponentTreeScope();
+    SsComponentTreeScope(const SsComponentTreeScope&) = delete;
+    SsComponentTreeScope& operator=(const SsComponentTreeScope&) = delete;
+
+  private:
+    QuorvanDecoder& qd_;
+};
 // The SCCP local references as the SS user's transaction identifiers.
 void SaveSsProtocolSLRDLRAsOtidDtid(std::string_view messageType);
 

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "asn1/Asn1Host.h"
@@ -48,6 +50,9 @@ struct TcapWork {
     std::unique_ptr<DecoderAsn1Host> host;
     std::unique_ptr<CASN1> tags;
     std::vector<CachedModule> modules;
+    // Component modules by text: the same operation's component reads the
+    // same text every time.
+    std::unordered_map<std::string, std::unique_ptr<CASN1MOD>> components;
 };
 
 TcapWork& Work(QuorvanDecoder& qd) {
@@ -126,19 +131,38 @@ std::int16_t TcapTypeOfFirstTag(std::string_view firstTag) {
     return kTcapAuto;
 }
 
-int CountMatchingFiles(std::string_view pattern) {
+std::vector<std::string> MatchingFileNames(std::string_view pattern) {
     const std::string text(pattern);
     const std::size_t cut = text.find_last_of("\\/");
     const std::string folder = cut == std::string::npos ? std::string() : text.substr(0, cut);
     const std::string namePattern = cut == std::string::npos ? text : text.substr(cut + 1);
     std::error_code ec;
     const std::filesystem::path dir = ResolvePath(folder.empty() ? "\\" : folder);
-    int count = 0;
+    std::vector<std::string> names;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec) && WildcardMatch(namePattern, it->path().filename().string()))
-            ++count;
+        std::string name = it->path().filename().string();
+        if (it->is_regular_file(ec) && WildcardMatch(namePattern, name))
+            names.push_back(std::move(name));
     }
-    return count;
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int CountMatchingFiles(std::string_view pattern) {
+    return static_cast<int>(MatchingFileNames(pattern).size());
+}
+
+CASN1MOD* ComponentModuleSet(QuorvanDecoder& qd, const std::string& text) {
+    constexpr std::size_t kKeptComponents = 256;
+    TcapWork& w = Work(qd);
+    if (auto it = w.components.find(text); it != w.components.end()) return it->second.get();
+    auto store = std::make_unique<CASN1MOD>(*w.host);
+    store->Set_User("XMAP");
+    std::istringstream in(text);
+    if (store->ReadModuleStream(in) != -1) store.reset();
+    if (store) store->Verify();
+    if (w.components.size() >= kKeptComponents) w.components.clear();
+    return w.components.emplace(text, std::move(store)).first->second.get();
 }
 
 const CASN1* LastTcapTagList(QuorvanDecoder& qd) {

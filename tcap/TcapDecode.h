@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/MessageRecords.h"
 
@@ -29,9 +30,18 @@ void SetIs41ModuleFile(QuorvanDecoder& qd, const std::string& path);
 // files write it.
 int CountMatchingFiles(std::string_view pattern);
 
+// The names (without folder) of the files matching the pattern, sorted, so
+// that a choice among them is the same on every system.
+std::vector<std::string> MatchingFileNames(std::string_view pattern);
+
 // The tag list of the last TCAP message (read access for tests); none
 // before the first.
 const CASN1* LastTcapTagList(QuorvanDecoder& qd);
+
+// The module set read from a component module's text (user "XMAP"), kept
+// while the same text comes again; none when the text holds no module.
+class CASN1MOD;
+CASN1MOD* ComponentModuleSet(QuorvanDecoder& qd, const std::string& text);
 
 // TcapType from the first tag of a tag list: 1 ANSI, 2 ITU-T, 255 unknown.
 std::int16_t TcapTypeOfFirstTag(std::string_view firstTag);

@@ -1,13 +1,25 @@
-// Placeholder body until the GCP decoder lands: a GCP message gets its
-// heading, its length and, when asked, its octets, without the BER decoding.
+// A GCP (H.248) message: its heading, its length, the BER tree of its octets
+// and, with TCAP interpretation on, the interpretation of that tree.
 #include "tcap/TcapDecodeSeam.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
+#include "asn1/Asn1Host.h"
+#include "asn1/BerTagList.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
+
+namespace {
+
+struct GcpWork {
+    std::unique_ptr<DecoderAsn1Host> host;
+};
+
+}  // namespace
 
 void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
                std::int16_t printFlag) {
@@ -18,7 +30,20 @@ void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
     }
     qd.PrintLine("", "DATA - GCP :", "", 0);
     qd.PrintLine(" ", "Length indicator for parameter DATA :", std::to_string(lastOctet - index));
+    GcpWork& w = qd.Module<GcpWork>();
+    if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(qd);
+    CASN1 tags(*w.host);
+    const int last = std::min<int>(lastOctet, kOctetBufferLastIndex);
+    if (last >= index + 1) {
+        tags.StoreOctets(index + 1, last, qd.MessageOctets());
+    } else {
+        tags.StoreHexOctetString("");
+    }
+    tags.DecodeBER();
+    tags.VerifyBER();
+    tags.PrintBER();
     qd.SetProtocolName("");
+    if (qd.interpretTcapAsn1()) Seams().paramInterp->InterpretGCPMessage(qd, tags);
 }
 
 }  // namespace quorvan

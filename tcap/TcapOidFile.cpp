@@ -1,7 +1,9 @@
 #include "tcap/TcapOidFile.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 #include "framework/PathResolver.h"
 
@@ -17,7 +19,46 @@ struct CachedFile {
     std::shared_ptr<const std::vector<std::string>> lines;
 };
 
+std::shared_ptr<std::vector<std::string>> ReadLines(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    auto lines = std::make_shared<std::vector<std::string>>();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines->push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Bounded, so that a run over many users' folders keeps memory flat.
+constexpr std::size_t kKeptModuleFiles = 512;
+
 }  // namespace
+
+std::shared_ptr<const std::vector<std::string>> TcapModuleFileLines(const std::string& path) {
+    if (path.empty()) return nullptr;
+    thread_local std::unordered_map<std::string, CachedFile> cache;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        cache.erase(path);
+        return nullptr;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time = std::filesystem::last_write_time(path, ec);
+    auto it = cache.find(path);
+    if (it != cache.end() && it->second.lines && it->second.size == size && it->second.time == time)
+        return it->second.lines;
+    auto lines = ReadLines(path);
+    if (!lines) return nullptr;
+    if (cache.size() >= kKeptModuleFiles) cache.clear();
+    CachedFile& c = cache[path];
+    c.path = path;
+    c.size = size;
+    c.time = time;
+    c.lines = std::move(lines);
+    return c.lines;
+}
 
 std::shared_ptr<const std::vector<std::string>> TcapOidFileLines(const std::string& path) {
     if (path.empty()) return nullptr;
@@ -35,18 +76,21 @@ std::shared_ptr<const std::vector<std::string>> TcapOidFileLines(const std::stri
     const auto size = std::filesystem::file_size(cache.resolved, ec);
     const auto time = std::filesystem::last_write_time(cache.resolved, ec);
     if (cache.lines && size == cache.size && time == cache.time) return cache.lines;
-    std::ifstream in(cache.resolved, std::ios::binary);
-    if (!in) return nullptr;
-    auto lines = std::make_shared<std::vector<std::string>>();
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines->push_back(std::move(line));
-    }
+    auto lines = ReadLines(cache.resolved);
+    if (!lines) return nullptr;
     cache.size = size;
     cache.time = time;
     cache.lines = std::move(lines);
     return cache.lines;
+}
+
+std::string ModuleFileDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[16] = {};
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    return date;
 }
 
 std::vector<std::string> SplitTcapOidWords(std::string_view line) {

@@ -60,6 +60,10 @@ TcapState& GetTcapState(QuorvanDecoder& qd);
 // the ASN.1 interpretation calls without one; none outside a TCAP message.
 QuorvanDecoder* ActiveTcapDecoder();
 
+// The decoder of a DTAP Facility whose SS components are being interpreted
+// (none after); it answers as the active decoder outside TCAP messages.
+void SetSsComponentDecoder(QuorvanDecoder* qd);
+
 class ActiveTcapScope {
   public:
     explicit ActiveTcapScope(QuorvanDecoder& qd);

@@ -92,6 +92,8 @@ void CTcapOID::ResetMessageState() {
     acFound_ = false;
     transactionSelected_ = false;
     current_ = 0;
+    errorName_.clear();
+    errorFound_ = false;
 }
 
 void CTcapOID::InitTransactionTable() {
@@ -101,6 +103,9 @@ void CTcapOID::InitTransactionTable() {
 
 void CTcapOID::ClearAllData() {
     ResetMessageState();
+    duiMap_.clear();
+    duiInap_.clear();
+    duiCap_.clear();
     InitTransactionTable();
     reportUnknownDirection_ = true;
 }

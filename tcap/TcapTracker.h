@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +80,44 @@ class CTcapOID {
     const std::string& GetVerNum() const { return version_; }
     std::string GetAcnameApp() const;
 
+    // ---- Module files and names of the current component ----
+    // The operation module file of the current operation; empty without an
+    // operation code or without a current or default row.
+    std::string GetASN1ModuleFile();
+    // The operation's name, "(", the protocol label, ")".
+    std::string GetOpCodeName();
+    // The error's name with the operation it answers.
+    std::string GetNewErrorCodeName();
+    // The module extracted from the errors file for the current error.
+    std::string GetNewErrorASN1ModuleFile();
+    // The component module of the current component (Invoke, ReturnResult,
+    // ReturnError); a box and three printed lines when its source is missing.
+    std::string GetASN1ComponentFile(QuorvanDecoder& qd);
+    // The text of a module this tracker wrote (component and extracted error
+    // modules live in memory, never on disk); nothing for any other name.
+    const std::string* WrittenModule(std::string_view name) const;
+    // The name of the module file a TCAP user's operation code has.
+    static std::string OperationModuleName(std::string_view baseDir, std::string_view baseFile,
+                                           std::int64_t code);
+    // "name Type" as "name  ::=  Type" (the blanks kept on both sides).
+    static std::string MakeTypeAssignmentLine(std::string_view line);
+    // The component module cut from an operation module or an extracted
+    // error module; false when the source has no argument, result or
+    // parameter line.
+    static bool WriteInvokeComponentModule(const std::vector<std::string>& source,
+                                           std::vector<std::string>& target);
+    static bool WriteReturnResultComponentModule(const std::vector<std::string>& source,
+                                                 std::vector<std::string>& target);
+    static bool WriteReturnErrorComponentModule(const std::vector<std::string>& source,
+                                                std::vector<std::string>& target);
+    // The dialogue user-information module for the user word and the
+    // object identifier (hex); asks the user when several fit.
+    std::string GetDuiAsn1Module(QuorvanDecoder& qd, std::string_view user, std::string_view oid);
+    const std::string& PendingDuiPattern() const { return pendingDuiPattern_; }
+
+    const std::string& ErrorName() const { return errorName_; }
+    bool ErrorNameFound() const { return errorFound_; }
+
     // ---- OID table ----
     void SaveAcnSetup(std::string_view line);
     void SetupOidArraySize();
@@ -127,6 +167,10 @@ class CTcapOID {
     void TakeRow(const TcapOidRow& row);
     bool FileDefaultRow(std::string_view user);
     bool FileCurrentRow(std::string_view oid, bool outFlag);
+    bool FindInvokeByOpCode();
+    bool FindInvokeById();
+    std::shared_ptr<const std::vector<std::string>> SourceLines(const std::string& name) const;
+    std::string DirFile(std::string_view name) const;
 
     // Message state.
     std::string defaultUser_;
@@ -156,6 +200,17 @@ class CTcapOID {
     bool acFound_ = false;
     bool transactionSelected_ = false;
     std::int32_t current_ = 0;
+    std::string errorName_;
+    bool errorFound_ = false;
+
+    // The dialogue user-information module chosen per user (MAP, INAP, CAP).
+    std::string duiMap_;
+    std::string duiInap_;
+    std::string duiCap_;
+    std::string pendingDuiPattern_;
+
+    // Component and extracted error modules by name, as written last.
+    std::map<std::string, std::string, std::less<>> written_;
 
     // Transactions: entry 0 exists and is never used.
     std::vector<TcapTransaction> transactions_;

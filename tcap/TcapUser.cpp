@@ -16,6 +16,7 @@ namespace quorvan {
 namespace {
 
 thread_local QuorvanDecoder* activeDecoder = nullptr;
+thread_local QuorvanDecoder* ssComponentDecoder = nullptr;
 
 // The numeric value of a text as a number: an optional sign and the digits
 // that follow it; 0 when there are none.
@@ -48,7 +49,11 @@ TcapState& GetTcapState(QuorvanDecoder& qd) {
 }
 
 QuorvanDecoder* ActiveTcapDecoder() {
-    return activeDecoder;
+    return activeDecoder != nullptr ? activeDecoder : ssComponentDecoder;
+}
+
+void SetSsComponentDecoder(QuorvanDecoder* qd) {
+    ssComponentDecoder = qd;
 }
 
 ActiveTcapScope::ActiveTcapScope(QuorvanDecoder& qd) : previous_(activeDecoder) {

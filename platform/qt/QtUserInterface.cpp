@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -314,6 +315,34 @@ std::optional<SccpUserAnswer> QtUserInterface::AskTcapUser(const TcapUserRequest
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return SccpUserAnswer{ToText(users->currentText()), apply->isChecked()};
+}
+
+DuiModuleAnswer QtUserInterface::AskDuiAsn1Module(const DuiModuleRequest& request) {
+    QDialog dialog(parent_.data());
+    dialog.setWindowTitle("Select ITU TCAP DUI ASN.1 Module");
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::CustomizeWindowHint);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* names = new QListWidget(&dialog);
+    QFont font("Courier New");
+    font.setPointSizeF(8.25);
+    names->setFont(font);
+    for (const std::string& name : request.names) names->addItem(FromText(name));
+    if (names->count() > 0) names->setCurrentRow(0);
+    layout->addWidget(names);
+    auto* again = new QCheckBox("Do not show this dialogue box again", &dialog);
+    layout->addWidget(again);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    DuiModuleAnswer answer;
+    answer.doNotAskAgain = again->isChecked();
+    if (ok && names->currentItem() != nullptr) answer.name = ToText(names->currentItem()->text());
+    return answer;
 }
 
 }  // namespace platform

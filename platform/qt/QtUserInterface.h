@@ -48,6 +48,7 @@ class QtUserInterface : public UserInterface {
     std::optional<std::string> AskListChoice(const ListChoiceRequest& request) override;
     std::optional<SccpUserAnswer> AskSccpUser(const SccpUserRequest& request) override;
     std::optional<SccpUserAnswer> AskTcapUser(const TcapUserRequest& request) override;
+    DuiModuleAnswer AskDuiAsn1Module(const DuiModuleRequest& request) override;
 
     // 8-bit text and file names to and from Qt.
     static QString FromText(std::string_view text);

@@ -5,9 +5,13 @@
 // operation and error codes, reject problems and the application context
 // handed to the tracker. Skips without tshark or the corpus.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -301,6 +305,200 @@ TEST_F(TcapOracleTest, TransactionsFoundAcrossMessages) {
         for (const auto& id : c.missedIds)
             EXPECT_NE(boxes.find("= " + id), std::string::npos) << c.file << "\n" << boxes;
     }
+}
+
+// The MAP components of version 3 dialogues interpreted with the shipped
+// MAP modules agree with tshark's MAP dissector: operation names, IMSI and
+// MSISDN contents and error codes. Ends and continues without a dialogue
+// portion find the context of their invoke.
+TEST_F(TcapOracleTest, MapVersion3ComponentsAgreeWithTshark) {
+    quorvan::Seams().tcap->SetFindTcapUserByAcName(qd, true);
+    const std::vector<std::string> fields = {"frame.number", "gsm_old.localValue", "e212.imsi",
+                                             "gsm_map.ms.msisdn", "_ws.col.Info"};
+    const std::regex opName(R"re(operationCode (-?[0-9]+) =  ([A-Za-z0-9-]+)\(MAPV3)re");
+    const std::regex errorName(R"re(errorCode (-?[0-9]+) =  ([A-Za-z0-9-]+) \()re");
+    const std::regex imsi(R"re(\bimsi ([0-9A-F]+)'H)re");
+    const std::regex msisdn(R"re(\bmsisdn ([0-9A-F]+)'H)re");
+    int operations = 0;
+    int identities = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (file.find("map") == std::string::npos && file.find("m2pa") == std::string::npos)
+            continue;
+        quorvan::Seams().tcap->ResetTcapValues(qd);
+        const auto frames = Frames(file);
+        const bool userDlt = file.find("derived_tcap_") != std::string::npos;
+        const auto rows = ts::TsharkFields(folder + "/" + file, fields,
+                                           std::string(userDlt ? kUserDlt : "") + " -Y tcap");
+        if (!rows) continue;
+        std::map<std::string, std::vector<std::string>> map;
+        for (const auto& row : *rows)
+            if (row.size() >= fields.size()) map[row[0]] = row;
+        for (const Frame& frame : frames) {
+            Decode(frame.hex);
+            const std::string& text = sink.Text();
+            const auto it = map.find(frame.number);
+            if (it == map.end() || text.find("(MAPV3)") == std::string::npos) continue;
+            const auto& row = it->second;
+            const std::string where = file + " frame " + frame.number;
+            std::smatch m;
+            // A returned message (UDTS) is shown by tshark without its components.
+            const bool dissected = row[4].find("invoke") != std::string::npos ||
+                                   row[4].find("returnResult") != std::string::npos;
+            if (dissected && std::regex_search(text, m, opName)) {
+                EXPECT_EQ(m[1].str(), row[1]) << where;
+                EXPECT_NE(row[4].find(" " + m[2].str()), std::string::npos)
+                    << where << ": " << m[2] << " / " << row[4];
+                ++operations;
+            }
+            // (The corpus's one version 3 error answers a Begin the capture lacks.)
+            if (std::regex_search(text, m, errorName)) EXPECT_EQ(m[1].str(), row[1]) << where;
+            if (!row[2].empty()) {
+                ASSERT_TRUE(std::regex_search(text, m, imsi)) << where << "\n" << text;
+                std::string digits;
+                const std::string hex = m[1];
+                for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+                    digits += hex[i + 1];
+                    digits += hex[i];
+                }
+                digits.erase(std::remove(digits.begin(), digits.end(), 'F'), digits.end());
+                EXPECT_EQ(digits, row[2]) << where;
+                ++identities;
+            }
+            if (!row[3].empty()) {
+                ASSERT_TRUE(std::regex_search(text, m, msisdn)) << where << "\n" << text;
+                EXPECT_EQ(Lower(m[1]), row[3]) << where;
+                ++identities;
+            }
+            EXPECT_EQ(text.find("Skipping interpretation"), std::string::npos) << where << text;
+            EXPECT_EQ(text.find("Error : "), std::string::npos) << where << text;
+        }
+    }
+    EXPECT_GT(operations, 15);
+    EXPECT_GT(identities, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The MAP dialogue information of a dialogue portion, interpreted with the
+// default dialogue module, agrees with tshark's MAP-OpenInfo.
+TEST_F(TcapOracleTest, MapOpenInfoAgreesWithTshark) {
+    quorvan::Seams().tcap->SetFindTcapUserByAcName(qd, true);
+    qd.Set_ITU_TCAP_DUI_Decoding(true);
+    const std::string file = "derived_tcap_map_wiki_samples.pcap";
+    const auto rows =
+        ts::TsharkFields(folder + "/" + file,
+                         {"frame.number", "gsm_map.dialogue.destinationReference",
+                          "gsm_map.dialogue.originationReference"},
+                         std::string(kUserDlt) + " -Y gsm_map.dialogue.map_open_element");
+    ASSERT_TRUE(rows && !rows->empty());
+    int compared = 0;
+    for (const Frame& frame : Frames(file)) {
+        for (const auto& row : *rows) {
+            if (row.size() < 3 || row[0] != frame.number) continue;
+            Decode(frame.hex);
+            const std::string& text = sink.Text();
+            EXPECT_NE(text.find("map-open"), std::string::npos) << text;
+            for (const auto& [label, value] : {std::pair{"destinationReference ", row[1]},
+                                               std::pair{"originationReference ", row[2]}}) {
+                if (value.empty()) continue;
+                std::string upper = value;
+                for (char& c : upper)
+                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                EXPECT_NE(text.find(label + upper + "'H"), std::string::npos) << text;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The total length openssl asn1parse gives the first element of the file:
+// header and contents, or up to its closing end-of-contents octets; -1 when
+// it cannot tell.
+int OpensslTotalLength(const std::string& path) {
+    const std::string command = "openssl asn1parse -inform DER -in '" + path + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    std::string out;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    ::pclose(pipe);
+    const std::regex line(
+        R"re(\s*([0-9]+):d=([0-9]+)\s+hl=([0-9]+)\s+l=\s*([0-9]+|inf)\s+(cons|prim):\s*(\S*))re");
+    bool indefinite = false;
+    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
+        const auto& m = *it;
+        if (m[2] == "0") {
+            if (m[4] != "inf") return std::stoi(m[3]) + std::stoi(m[4]);
+            indefinite = true;
+        } else if (indefinite && m[2] == "1" && m[6] == "EOC") {
+            return std::stoi(m[1]) + 2;
+        }
+    }
+    return -1;
+}
+
+// The BER element length of every corpus TCAP message agrees with openssl,
+// indefinite lengths included; a message cut short has none.
+TEST_F(TcapOracleTest, BerDataLengthAgreesWithOpenssl) {
+    if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "openssl not found";
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("quorvan-berlength-" + std::to_string(::getpid()) + ".der"))
+                                 .string();
+    int compared = 0;
+    int indefinite = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (file.find("map") == std::string::npos && file.find("tcap") == std::string::npos &&
+            file.find("m2pa") == std::string::npos)
+            continue;
+        for (const Frame& frame : Frames(file)) {
+            std::vector<std::uint8_t> octets;
+            for (std::size_t i = 0; i + 1 < frame.hex.size(); i += 2)
+                octets.push_back(
+                    static_cast<std::uint8_t>(std::stoi(frame.hex.substr(i, 2), nullptr, 16)));
+            // The message as it came, and again with an indefinite length
+            // (the corpus has indefinite lengths inside messages only).
+            std::vector<std::vector<std::uint8_t>> forms = {octets};
+            if (octets.size() > 2 && octets[1] < 0x80) {
+                std::vector<std::uint8_t> open = {octets[0], 0x80};
+                open.insert(open.end(), octets.begin() + 2, octets.end());
+                open.insert(open.end(), {0x00, 0x00});
+                forms.push_back(open);
+            }
+            for (const auto& form : forms) {
+                std::ofstream(path, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(form.data()),
+                           static_cast<std::streamsize>(form.size()));
+                const int expected = OpensslTotalLength(path);
+                std::string hex;
+                for (const std::uint8_t o : form) {
+                    static constexpr char kDigits[] = "0123456789ABCDEF";
+                    hex += kDigits[o >> 4];
+                    hex += kDigits[o & 15];
+                }
+                EXPECT_EQ(quorvan::Seams().tcap->GetAsn1BerDataLength(hex), expected)
+                    << file << " frame " << frame.number;
+                ASSERT_GT(expected, 0) << file << " frame " << frame.number;
+                if (form[1] == 0x80) ++indefinite;
+                const std::string cut = hex.substr(0, static_cast<std::size_t>(expected - 1) * 2);
+                EXPECT_EQ(quorvan::Seams().tcap->GetAsn1BerDataLength(cut), -1)
+                    << file << " frame " << frame.number;
+                ++compared;
+            }
+        }
+    }
+    std::filesystem::remove(path);
+    EXPECT_GT(compared, 60);
+    EXPECT_GT(indefinite, 0);
 }
 
 }  // namespace

@@ -1,0 +1,399 @@
+// The module files and names of the current component: the operation module
+// of a TCAP user's operation code, the operation and error names read from
+// those files, the error module extracted from the user's errors file and
+// the component module that assigns the component's parameter type to its
+// name. Extracted and component modules are kept in memory by name: nothing
+// is written into the data folder, and two runs at once cannot disturb each
+// other.
+#include <cctype>
+
+#include "framework/Conversions.h"
+#include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+#include "platform/UserInterface.h"
+#include "tcap/TcapOidFile.h"
+#include "tcap/TcapTracker.h"
+
+namespace quorvan {
+
+namespace {
+
+bool Holds(std::string_view line, std::string_view part) {
+    return line.find(part) != std::string_view::npos;
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool HoldsIgnoringCase(std::string_view line, std::string_view upperPart) {
+    return Upper(line).find(upperPart) != std::string::npos;
+}
+
+bool IsLocalValueLine(std::string_view line) {
+    return Holds(line, "::=") && Holds(line, "localValue");
+}
+
+bool HasInnerBlank(std::string_view line) {
+    const std::string_view t = TrimText(line);
+    return t.find_first_of(" \t") != std::string_view::npos;
+}
+
+std::string FirstWord(std::string_view line) {
+    const std::string_view t = TrimText(line);
+    return std::string(t.substr(0, t.find_first_of(" \t")));
+}
+
+std::string Removed(std::string text, std::string_view chars) {
+    std::erase_if(text, [&](char c) { return chars.find(c) != std::string_view::npos; });
+    return text;
+}
+
+std::int64_t NumberOf(std::string_view text) {
+    const std::string_view t = TrimText(text);
+    std::int64_t value = 0;
+    std::size_t i = 0;
+    const bool negative = !t.empty() && t[0] == '-';
+    if (negative) ++i;
+    if (i >= t.size()) return -1;
+    for (; i < t.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return -1;
+        if (value > (std::int64_t{1} << 40)) return -1;
+        value = value * 10 + (t[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+void AppendTrailer(std::vector<std::string>& target) {
+    for (const char* line : {"", "END ", "", "-- End of file", ""}) target.emplace_back(line);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+constexpr const char* kComponentMissing =
+    "Error : Can not find file for 'Component Portion' ASN.1 module for TCAP User protocol.";
+constexpr const char* kReturnErrorMissing =
+    "Error : Can not find file for 'Return Error' ASN.1 module for TCAP User protocol.";
+
+}  // namespace
+
+std::string CTcapOID::OperationModuleName(std::string_view baseDir, std::string_view baseFile,
+                                          std::int64_t code) {
+    std::string number = std::to_string(code);
+    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+    return ResolvePathString("\\" + std::string(baseDir) + std::string(baseFile) + "OP" + number +
+                             ".ASN1.txt");
+}
+
+std::string CTcapOID::DirFile(std::string_view name) const {
+    return ResolvePathString("\\" + baseDir_ + std::string(name));
+}
+
+const std::string* CTcapOID::WrittenModule(std::string_view name) const {
+    const auto it = written_.find(name);
+    return it == written_.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const std::vector<std::string>> CTcapOID::SourceLines(
+    const std::string& name) const {
+    if (const std::string* text = WrittenModule(name)) {
+        auto lines = std::make_shared<std::vector<std::string>>();
+        std::size_t start = 0;
+        while (start < text->size()) {
+            const std::size_t end = text->find('\n', start);
+            lines->push_back(text->substr(start, end - start));
+            start = end + 1;
+        }
+        return lines;
+    }
+    return TcapModuleFileLines(name);
+}
+
+bool CTcapOID::FindInvokeByOpCode() {
+    if (!transactionSelected_) return false;
+    for (const TcapInvokeSlot& slot : transactions_[static_cast<std::size_t>(current_)].slots) {
+        if (slot.state != 0 || slot.opCode != opCode_ || slot.invokeId != invokeId_) continue;
+        bool out = false;
+        const std::string oid = slot.oid;
+        if (!LookupCurrentOid(oid, out)) return false;
+        currentOid_ = oid;
+        currentOidSet_ = true;
+        return true;
+    }
+    return false;
+}
+
+bool CTcapOID::FindInvokeById() {
+    if (!transactionSelected_) return false;
+    for (const TcapInvokeSlot& slot : transactions_[static_cast<std::size_t>(current_)].slots) {
+        if (slot.state != 0 || slot.invokeId != invokeId_) continue;
+        bool out = false;
+        const std::string oid = slot.oid;
+        const std::int64_t code = slot.opCode;
+        if (!LookupCurrentOid(oid, out)) return false;
+        currentOid_ = oid;
+        currentOidSet_ = true;
+        opCode_ = code;
+        opCodeSet_ = true;
+        return true;
+    }
+    return false;
+}
+
+std::string CTcapOID::GetASN1ModuleFile() {
+    if (!opCodeSet_ || (!currentOidSet_ && !defaultSet_)) return {};
+    const bool answers =
+        msgType_ != "Begin" && msgType_ != "Continue" && msgType_ != "Unidirectional";
+    if (!(answers && FindInvokeByOpCode())) {
+        if (!currentOidSet_ && !Holds(label_, "(default)")) label_ += "(default)";
+    }
+    return OperationModuleName(baseDir_, baseFile_, opCode_);
+}
+
+std::string CTcapOID::GetOpCodeName() {
+    if (!opCodeSet_) return {};
+    const std::string file = GetASN1ModuleFile();
+    if (file.empty()) return {};
+    const auto lines = TcapModuleFileLines(file);
+    if (!lines) return {};
+    for (const std::string& line : *lines) {
+        const std::string_view t = TrimText(line);
+        if (t.empty() || t.starts_with("--") || !Holds(line, " OPERATION")) continue;
+        return FirstWord(line) + "(" + label_ + ")";
+    }
+    return {};
+}
+
+std::string CTcapOID::GetNewErrorCodeName() {
+    if (!dtidSet_ || !invokeIdSet_ || !FindInvokeById()) return {};
+    const auto lines = TcapModuleFileLines(OperationModuleName(baseDir_, baseFile_, opCode_));
+    if (!lines) return {};
+    bool inList = false;
+    for (const std::string& line : *lines) {
+        const std::string_view t = TrimText(line);
+        if (t.empty()) continue;
+        if (!inList) {
+            inList = t.starts_with("ERRORS");
+            continue;
+        }
+        if (Holds(line, "::=")) break;
+        const std::string upper = Upper(line);
+        const std::size_t at = upper.find("LOCALVALUE");
+        if (at == std::string::npos) continue;
+        const std::string code = Removed(line.substr(at + 10), ",}:");
+        if (NumberOf(code) != errorCode_) continue;
+        std::string name = line.substr(0, at);
+        for (std::size_t p; (p = name.find("--")) != std::string::npos;) name.erase(p, 2);
+        errorName_ = std::string(TrimText(name));
+        errorFound_ = true;
+        return errorName_ + " (OriginatingOpCode = " + std::to_string(opCode_) + " " +
+               GetOpCodeName() + ")";
+    }
+    return {};
+}
+
+std::string CTcapOID::GetNewErrorASN1ModuleFile() {
+    if (msgType_ != "End" && msgType_ != "Abort" && msgType_ != "Continue") return {};
+    if (!errorCodeSet_ || compType_ != "ReturnError" || !dtidSet_ || !invokeIdSet_) return {};
+    if (!FindInvokeById() || !errorFound_) return {};
+    const auto lines = TcapModuleFileLines(DirFile(baseFile_ + ".ERRORS.ASN1.txt"));
+    if (!lines) return {};
+    std::vector<std::string> module = {"",
+                                       "--",
+                                       "-- " + baseFile_ + " Error file",
+                                       "--",
+                                       "-- Date : " + ModuleFileDate(),
+                                       "--",
+                                       "",
+                                       Upper(TrimText(baseFile_)) + "-PROTOCOL DEFINITIONS ::=",
+                                       "",
+                                       "BEGIN",
+                                       ""};
+    bool copying = false;
+    bool complete = false;
+    for (const std::string& line : *lines) {
+        if (!copying) {
+            const std::string_view t = TrimText(line);
+            const bool named = t.starts_with(errorName_) && t.size() > errorName_.size() &&
+                               (t[errorName_.size()] == ' ' || t[errorName_.size()] == '\t');
+            if (!named || t.find("ERROR", errorName_.size()) == std::string_view::npos) continue;
+            copying = true;
+        }
+        module.push_back(line);
+        if (HoldsIgnoringCase(line, "LOCALVALUE") && Holds(line, "::=")) {
+            complete = true;
+            break;
+        }
+    }
+    if (!complete) return {};
+    for (const char* line : {"", "END", "", "--", "-- End of file.", "--", ""})
+        module.emplace_back(line);
+    std::string name = DirFile("ERROR.ASN1.txt");
+    written_[name] = Joined(module);
+    return name;
+}
+
+std::string CTcapOID::GetASN1ComponentFile(QuorvanDecoder& qd) {
+    std::string source;
+    std::string target;
+    bool (*writer)(const std::vector<std::string>&, std::vector<std::string>&) = nullptr;
+    const char* missing = kComponentMissing;
+    if (compType_ == "Invoke") {
+        source = GetASN1ModuleFile();
+        target = DirFile("Invoke.ASN1.txt");
+        writer = &WriteInvokeComponentModule;
+    } else if (compType_ == "ReturnResult") {
+        source = GetASN1ModuleFile();
+        target = DirFile("ReturnResult.ASN1.txt");
+        writer = &WriteReturnResultComponentModule;
+    } else if (compType_ == "ReturnError") {
+        source = GetNewErrorASN1ModuleFile();
+        target = DirFile("ReturnError.ASN1.txt");
+        writer = &WriteReturnErrorComponentModule;
+        missing = kReturnErrorMissing;
+    } else {
+        return {};
+    }
+    const auto lines = source.empty() ? nullptr : SourceLines(source);
+    if (!lines) {
+        platform::MessageBox box;
+        box.text = std::string(missing) + "\n\nFile : " + source;
+        qd.Ui().ShowMessage(box);
+        qd.PrintLine("", "", "", 0);
+        qd.PrintLine("", kComponentMissing, "", 0);
+        qd.PrintLine("", "", "", 0);
+        return {};
+    }
+    std::vector<std::string> module;
+    if (!writer(*lines, module)) return {};
+    written_[target] = Joined(module);
+    return target;
+}
+
+std::string CTcapOID::MakeTypeAssignmentLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::string(line);
+    const std::size_t blank = line.find(' ', first);
+    if (blank == std::string_view::npos) return std::string(line);
+    return std::string(line.substr(0, blank + 1)) + " ::= " + std::string(line.substr(blank));
+}
+
+namespace {
+
+// The awaited named-type line becomes an assignment; any other line is
+// written as it is.
+void WriteAwaited(std::vector<std::string>& target, const std::string& line, bool& awaited) {
+    if (awaited && HasInnerBlank(line)) {
+        target.push_back(CTcapOID::MakeTypeAssignmentLine(line));
+        awaited = false;
+    } else {
+        target.push_back(line);
+    }
+}
+
+}  // namespace
+
+bool CTcapOID::WriteInvokeComponentModule(const std::vector<std::string>& source,
+                                          std::vector<std::string>& target) {
+    bool awaited = false;
+    bool written = false;
+    for (const std::string& line : source) {
+        const std::string_view t = TrimText(line);
+        if (IsLocalValueLine(line) || Holds(line, "ERRORS") || t == "LINKED" || t == "RESULT") {
+            AppendTrailer(target);
+            return written;
+        }
+        if (Holds(line, " OPERATION") || Holds(line, "ARGUMENT") || Holds(line, "PARAMETER")) {
+            awaited = true;
+            continue;
+        }
+        if (awaited && HasInnerBlank(line)) {
+            target.push_back(MakeTypeAssignmentLine(line));
+            written = true;
+            awaited = false;
+            continue;
+        }
+        target.push_back(line);
+    }
+    return written;
+}
+
+bool CTcapOID::WriteReturnResultComponentModule(const std::vector<std::string>& source,
+                                                std::vector<std::string>& target) {
+    bool header = true;
+    bool inResult = false;
+    bool awaited = false;
+    bool closed = false;
+    bool written = false;
+    for (const std::string& line : source) {
+        const std::string_view t = TrimText(line);
+        if (header) {
+            if (Holds(line, " OPERATION") || t == "ARGUMENT" || t == "PARAMETER") {
+                header = false;
+            } else {
+                target.push_back(line);
+                continue;
+            }
+        }
+        if (!inResult) {
+            if (t == "RESULT") {
+                inResult = true;
+                awaited = true;
+            }
+            continue;
+        }
+        if (IsLocalValueLine(line)) break;
+        if (closed || Holds(line, "ERRORS") || Holds(line, "LINKED")) {
+            closed = true;
+            continue;
+        }
+        WriteAwaited(target, line, awaited);
+        written = true;
+    }
+    AppendTrailer(target);
+    return written;
+}
+
+bool CTcapOID::WriteReturnErrorComponentModule(const std::vector<std::string>& source,
+                                               std::vector<std::string>& target) {
+    bool header = true;
+    bool skipping = false;
+    bool awaited = false;
+    bool written = false;
+    for (const std::string& line : source) {
+        if (IsLocalValueLine(line)) {
+            AppendTrailer(target);
+            return written;
+        }
+        if (header) {
+            if (Holds(line, " ERROR")) {
+                header = false;
+                skipping = true;
+                continue;
+            }
+            target.push_back(line);
+            written = true;
+            continue;
+        }
+        if (skipping) {
+            if (Holds(line, "PARAMETER") || Holds(line, "ARGUMENT")) {
+                skipping = false;
+                awaited = true;
+            }
+            continue;
+        }
+        WriteAwaited(target, line, awaited);
+    }
+    return written;
+}
+
+}  // namespace quorvan
