@@ -14,11 +14,6 @@ void DecodeGsmCellId(const ParameterValue&) {}
 void DecodePcsCellId(const ParameterValue&) {}
 void DecodeRncId(const ParameterValue&) {}
 void DecodeCodecBitRate(const ParameterValue&) {}
-void DecodeSsCode(const ParameterValue&) {}
-void DecodeSsStatus(const ParameterValue&) {}
-void DecodeForwardingOptions(const ParameterValue&) {}
-void DecodeBearerServiceCode(const ParameterValue&) {}
-void DecodeTeleserviceCode(const ParameterValue&) {}
 void InterpretGcpParameterType(const ParameterValue&) {}
 void DecodeTrafficActivityCode(const ParameterValue&) {}
 void DecodeChargingAvps(const ParameterValue&) {}
