@@ -11,6 +11,7 @@
 #include "script/QuorvanScriptHost.h"
 #include "tests/asn1/ToolRun.h"
 #include "tests/paraminterp/ParamInterpFixture.h"
+#include "tests/paraminterp/PdmlText.h"
 
 namespace paraminterptest {
 namespace {
@@ -215,6 +216,85 @@ TEST_F(ServiceCodes, CodeNamesAreTsharks) {
             EXPECT_EQ(ours[0], expected) << field << " " << value;
         }
     }
+}
+
+// A TCAP Begin of a MAP version 3 dialogue (subscriber data management)
+// whose insertSubscriberData carries one forwarding feature: telephony, the
+// SS status and the forwarding options.
+std::string InsertSubscriberData(std::uint8_t status, std::uint8_t options) {
+    const auto tlv = [](int tag, const std::string& body) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const std::size_t n = body.size() / 2;
+        return std::string{kHex[tag >> 4], kHex[tag & 15], kHex[n >> 4], kHex[n & 15]} + body;
+    };
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto octet = [](std::uint8_t o) { return std::string{kHex[o >> 4], kHex[o & 15]}; };
+    const std::string feature =
+        tlv(0x30, "830111" + tlv(0x84, octet(status)) + tlv(0x86, octet(options)));
+    const std::string argument = tlv(0x30, tlv(0xA7, tlv(0xA0, "040121" + tlv(0x30, feature))));
+    const std::string component = tlv(0x6C, tlv(0xA1, "020101020107" + argument));
+    const std::string dialogue = tlv(
+        0x6B, tlv(0x28, "060700118605010101" + tlv(0xA0, tlv(0x60, "80020780" + tlv(0xA1,
+                                                                                    "06070400000100"
+                                                                                    "1003")))));
+    return tlv(0x62, "480400000001" + dialogue + component);
+}
+
+// The status bits and forwarding options of written MAP version 3 messages
+// against tshark's fields.
+TEST_F(ServiceCodes, StatusAndOptionsAgreeWithTshark) {
+    if (!asn1test::HaveTool("tshark") || !asn1test::HaveTool("text2pcap"))
+        GTEST_SKIP() << "tshark or text2pcap not installed";
+    Use(Program::kDorvant);
+    const std::uint8_t values[][2] = {{0x0D, 0xC4}, {0xF2, 0x2F}, {0x08, 0x88}, {0x07, 0x70}};
+    std::string text;
+    for (const auto& v : values) {
+        text += "0000";
+        const std::string hex = InsertSubscriberData(v[0], v[1]);
+        for (std::size_t i = 0; i < hex.size(); i += 2) text += " " + hex.substr(i, 2);
+        text += "\n";
+    }
+    Write("ss.txt", text);
+    asn1test::RunCommand("text2pcap -q -l 147 '" + Path("ss.txt") + "' '" + Path("ss.pcap") +
+                         "' 2>/dev/null");
+    const std::vector<std::pair<std::string, std::string>> fields = {
+        {"gsm_map.ss_status_q_bit", "Q bit"},
+        {"gsm_map.ss_status_p_bit", "P bit"},
+        {"gsm_map.ss_status_r_bit", "R bit"},
+        {"gsm_map.ss_status_a_bit", "A bit"},
+        {"gsm_map.notification_to_forwarding_party", "notification to forwarding party"},
+        {"gsm_map.redirecting_presentation", "redirecting presentation"},
+        {"gsm_map.notification_to_calling_party", "notification to calling party"},
+        {"gsm_map.forwarding_reason", "forwarding reason"},
+    };
+    std::string command =
+        "tshark -r '" + Path("ss.pcap") +
+        "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"tcap\",\"0\",\"\",\"0\",\"\"' "
+        "-T fields -e gsm_map.ext_Teleservice";
+    for (const auto& [field, label] : fields) command += " -e " + field;
+    const auto rows = asn1test::Split(asn1test::RunCommand(command + " 2>/dev/null"), '\n');
+    ASSERT_EQ(rows.size(), std::size(values));
+    std::map<std::string, int> compared;
+    for (std::size_t m = 0; m < rows.size(); ++m) {
+        const auto cells = asn1test::Split(rows[m] + "\t", '\t');
+        ASSERT_GE(cells.size(), fields.size() + 1) << rows[m];
+        EXPECT_EQ(Interpret("teleservice", "11"), Lines{"telephony"});
+        EXPECT_EQ(cells[0], "17") << "telephony";
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const Lines status =
+            Interpret("ss-Status", std::string{kHex[values[m][0] >> 4], kHex[values[m][0] & 15]});
+        const Lines options = Interpret(
+            "forwardingOptions", std::string{kHex[values[m][1] >> 4], kHex[values[m][1] & 15]});
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            // tshark leaves out a Q bit of 0.
+            if (cells[k + 1].empty()) continue;
+            const Lines& ours = k < 4 ? status : options;
+            EXPECT_EQ(OurValue(ours, fields[k].second), Number(cells[k + 1]))
+                << fields[k].first << " in message " << m + 1;
+            ++compared[fields[k].first];
+        }
+    }
+    for (const auto& [field, label] : fields) EXPECT_GT(compared[field], 0) << field;
 }
 
 }  // namespace
