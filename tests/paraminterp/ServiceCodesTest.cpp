@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "script/QuorvanScriptHost.h"
 #include "tests/asn1/ToolRun.h"
 #include "tests/paraminterp/ParamInterpFixture.h"
 #include "tests/paraminterp/PdmlText.h"
@@ -17,17 +16,6 @@ namespace paraminterptest {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The trace decoder's host in a dialogue of the given MAP version.
-class MapVersionHost final : public quorvan::QuorvanScriptHost {
-  public:
-    MapVersionHost(quorvan::QuorvanDecoder& qd, int version)
-        : QuorvanScriptHost(qd), version_(version) {}
-    int GetMapVersion() override { return version_; }
-
-  private:
-    int version_;
-};
 
 constexpr const char* kParaText =
     ":GSM-SS-CODE\nss-Code\n:GSM-BS\nbearerService\n:GSM-TS\nteleservice\n"
@@ -51,7 +39,7 @@ class ServiceCodes : public ParamInterpFixture {
             if (c.version == 0) {
                 Use(Program::kDorvant);
             } else {
-                quorvan::InstallProgramHost(qd, std::make_unique<MapVersionHost>(qd, c.version));
+                UseContext(c.version, 2);
             }
             EXPECT_EQ(Interpret(c.name, c.value), c.lines)
                 << c.name << " " << c.value << " version " << c.version;

@@ -1,7 +1,8 @@
-// The number, address and object-identifier keywords against tshark: the MAP
-// address strings and TCAP application contexts of the corpus captures, the
-// CAMEL calling and called party numbers, redirection information and
-// teleservice of the corpus CAMEL samples, and hand-written ISUP forward call indicators.
+// The number, address and object-identifier keywords against tshark: the
+// MAP address strings and TCAP application contexts of the corpus captures,
+// the CAMEL calling and called party numbers, redirection information and
+// teleservice of the corpus CAMEL samples, and hand-written ISUP forward
+// call indicators.
 // Values are compared as numbers and digits; the wording is not compared.
 #include <gtest/gtest.h>
 
