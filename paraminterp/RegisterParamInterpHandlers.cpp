@@ -6,6 +6,7 @@
 #include "framework/SubsystemSeams.h"
 #include "paraminterp/AddressStrings.h"
 #include "paraminterp/ChargingSignalInfoSeam.h"
+#include "paraminterp/NsapAddress.h"
 #include "paraminterp/ObjectIdentifiers.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
@@ -35,6 +36,10 @@ class Seam final : public ParamInterpSeam {
     }
     void SetTimeStampValid(QuorvanDecoder& qd, int flag) override {
         ::quorvan::SetTimeStampValid(qd, flag);
+    }
+    void DecodeNsapAddress(QuorvanDecoder& qd, const std::string& hex, const std::string& indent,
+                           const std::string& label) override {
+        ::quorvan::DecodeNsapAddress(qd, hex, indent, label);
     }
 };
 
