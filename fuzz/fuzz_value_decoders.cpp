@@ -1,8 +1,9 @@
 // The value decoders of the type keywords, called the way the BER
 // interpretation calls them, in the trace decoder and in the file decoder.
 // Input: octet 0 picks the program (bit 0), the MAP version the trace
-// decoder answers (bits 1-3: 1 to 5 and one outside) and its MTP standard
-// (bits 4-5: 1 to 4); octet 1 picks the keyword; the rest is the value's
+// decoder answers (octet 0 shifted right by 1, modulo 6, plus 1: 1 to 5 and
+// one outside) and its MTP standard (shifted right by 4, modulo 4, plus 1);
+// octet 1 picks the keyword; the rest is the value's
 // octets as upper-case hex. One keyword index past the table hands the rest
 // as it stands (any text) to the two script functions. The printer must be
 // back at its target after every value.

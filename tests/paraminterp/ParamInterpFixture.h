@@ -25,6 +25,7 @@
 #include "paraminterp/ParameterByType.h"
 #include "platform/HeadlessUi.h"
 #include "script/DorvantScriptHost.h"
+#include "script/QuorvanScriptHost.h"
 
 namespace paraminterptest {
 
@@ -62,6 +63,20 @@ inline const char* ProgramName(Program p) {
     return p == Program::kQuorvan ? "Quorvan" : "Dorvant";
 }
 
+// The trace decoder's host in a dialogue of the given MAP version, under
+// the given MTP standard.
+class ChosenContextHost final : public quorvan::QuorvanScriptHost {
+  public:
+    ChosenContextHost(quorvan::QuorvanDecoder& qd, int mapVersion, int mtpStandard)
+        : QuorvanScriptHost(qd), mapVersion_(mapVersion), mtpStandard_(mtpStandard) {}
+    int GetMapVersion() override { return mapVersion_; }
+    int GetMtp3Standard() override { return mtpStandard_; }
+
+  private:
+    int mapVersion_;
+    int mtpStandard_;
+};
+
 class ParamInterpFixture : public ::testing::Test {
   protected:
     ParamInterpFixture() {
@@ -84,6 +99,12 @@ class ParamInterpFixture : public ::testing::Test {
     void Use(Program program) {
         if (program == Program::kDorvant)
             quorvan::InstallProgramHost(qd, std::make_unique<quorvan::DorvantScriptHost>(qd));
+    }
+    // The trace decoder in a MAP dialogue of the version, under the MTP
+    // standard.
+    void UseContext(int mapVersion, int mtpStandard) {
+        quorvan::InstallProgramHost(
+            qd, std::make_unique<ChosenContextHost>(qd, mapVersion, mtpStandard));
     }
 
     // Writes the text as a file of the test folder and returns its path.

@@ -1,8 +1,11 @@
-// Reading tshark's PDML lines in the oracle tests.
+// Reading tshark's PDML lines and our field lines in the oracle tests.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace paraminterptest {
 
@@ -18,6 +21,28 @@ inline std::string Attribute(const std::string& line, const std::string& name) {
     if (at == std::string::npos) return {};
     const auto start = at + key.size();
     return line.substr(start, line.find('"', start) - start);
+}
+
+// tshark's number in decimal ("0x01" and "1" alike).
+inline long Number(const std::string& text) {
+    return std::stol(text, nullptr, text.starts_with("0x") ? 16 : 10);
+}
+
+// The value of our field line with the label (blanks around it ignored):
+// the number after the bit map.
+inline long OurValue(const std::vector<std::string>& lines, const std::string& label) {
+    for (const std::string& line : lines) {
+        const auto colon = line.find(" : ");
+        if (colon == std::string::npos) continue;
+        const std::string head = line.substr(0, colon);
+        const auto first = head.find_first_not_of(' ');
+        const auto last = head.find_last_not_of(' ');
+        if (first == std::string::npos || head.substr(first, last - first + 1) != label) continue;
+        const auto comma = line.find(", ", colon);
+        return std::stol(line.substr(comma + 2));
+    }
+    ADD_FAILURE() << "no line " << label;
+    return -1;
 }
 
 }  // namespace paraminterptest

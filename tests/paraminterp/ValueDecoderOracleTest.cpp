@@ -1,7 +1,8 @@
-// The number, address and object-identifier keywords against tshark: the MAP
-// address strings and TCAP application contexts of the corpus captures, the
-// CAMEL calling and called party numbers and redirection information of the
-// corpus CAMEL samples, and hand-written ISUP forward call indicators.
+// The number, address and object-identifier keywords against tshark: the
+// MAP address strings and TCAP application contexts of the corpus captures,
+// the CAMEL calling and called party numbers, redirection information and
+// teleservice of the corpus CAMEL samples, and hand-written ISUP forward
+// call indicators.
 // Values are compared as numbers and digits; the wording is not compared.
 #include <gtest/gtest.h>
 
@@ -33,28 +34,6 @@ bool IsField(const std::string& line, const std::string& name) {
     return line.find("name=\"" + name + "\"") != std::string::npos;
 }
 
-// tshark's number in decimal ("0x01" and "1" alike).
-long Number(const std::string& text) {
-    return std::stol(text, nullptr, text.starts_with("0x") ? 16 : 10);
-}
-
-// The value of our field line with the label (blanks around it ignored):
-// the number after the bit map.
-long OurValue(const Lines& lines, const std::string& label) {
-    for (const std::string& line : lines) {
-        const auto colon = line.find(" : ");
-        if (colon == std::string::npos) continue;
-        const std::string head = line.substr(0, colon);
-        const auto first = head.find_first_not_of(' ');
-        const auto last = head.find_last_not_of(' ');
-        if (first == std::string::npos || head.substr(first, last - first + 1) != label) continue;
-        const auto comma = line.find(", ", colon);
-        return std::stol(line.substr(comma + 2));
-    }
-    ADD_FAILURE() << "no line " << label;
-    return -1;
-}
-
 // The digits of our "Address digits" line ("None" gives none).
 std::string OurDigits(const Lines& lines) {
     for (const std::string& line : lines) {
@@ -81,7 +60,7 @@ class ValueOracle : public ParamInterpFixture {
         Write("V.PARA.txt",
               ":ADDR-STR\naddress\n:OID\noid\n:INAP-CPN\ncallingPartyNumber\n"
               ":INAP-BNR\ncalledPartyNumber\n:INAP-REDIRINF\nredirectionInformation\n"
-              ":INAP-FCALLIND\nforwardCallIndicators\n");
+              ":INAP-FCALLIND\nforwardCallIndicators\n:GSM-TS\nteleservice\n");
         Load(Write("V.ASN1.txt", ""));
     }
     std::string Capture(const std::string& name) {
@@ -189,6 +168,14 @@ TEST_F(ValueOracle, CamelNumbersAndRedirectionGiveTsharksFields) {
     };
     std::map<std::string, int> compared;
     for (std::size_t k = 0; k < pdml.size(); ++k) {
+        if (IsField(pdml[k], "gsm_map.ext_Teleservice")) {
+            // "ext-Teleservice: telephony (17)"
+            const std::string shown = Attribute(pdml[k], "showname");
+            const auto from = shown.find(": ") + 2;
+            EXPECT_EQ(Interpret("teleservice", Upper(Attribute(pdml[k], "value"))),
+                      Lines{shown.substr(from, shown.rfind(" (") - from)});
+            ++compared["gsm_map.ext_Teleservice"];
+        }
         for (const Parameter& p : parameters) {
             if (!IsField(pdml[k], p.camel)) continue;
             const std::string at = std::string(p.camel) + " at " + Attribute(pdml[k], "pos");
@@ -211,6 +198,7 @@ TEST_F(ValueOracle, CamelNumbersAndRedirectionGiveTsharksFields) {
             if (p.digits != nullptr) EXPECT_TRUE(digitsSeen) << at;
         }
     }
+    EXPECT_GT(compared["gsm_map.ext_Teleservice"], 0);
     for (const auto* fields : {&calling, &called, &redirection})
         for (const auto& [field, label] : *fields) EXPECT_GT(compared[field], 0) << field;
 }
