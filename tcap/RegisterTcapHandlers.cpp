@@ -3,6 +3,7 @@
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
+#include "tcap/Is41Parameters.h"
 #include "tcap/TcapConfigSeam.h"
 #include "tcap/TcapDecodeSeam.h"
 #include "tcap/TcapSessionSeam.h"
@@ -58,6 +59,10 @@ class Seam final : public TcapSeam {
     void ResetTcapValues(QuorvanDecoder& qd) override { ::quorvan::ResetTcapValues(qd); }
     void LoadTcapOpcodeTable(QuorvanDecoder& qd) override { ::quorvan::LoadTcapOpcodeTable(qd); }
     int GetMapVersion(QuorvanDecoder& qd) override { return ::quorvan::GetMapVersion(qd); }
+    void DecodeIs41Parameter(QuorvanDecoder& qd, const std::string& keyword, const std::string& hex,
+                             const std::string&, const std::string&) override {
+        ::quorvan::DecodeIs41Parameter(qd, keyword, hex);
+    }
 };
 
 }  // namespace

@@ -1,0 +1,288 @@
+// The IS-41 parameter decoders by type name: hex in, printed lines out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+#include "framework/printer/OutputSink.h"
+#include "platform/HeadlessUi.h"
+#include "tcap/Is41Parameters.h"
+
+namespace {
+
+class Is41ParameterTest : public ::testing::Test {
+  protected:
+    Is41ParameterTest() { qd.SetOutputSink(&sink); }
+    ~Is41ParameterTest() override { qd.SetOutputSink(nullptr); }
+
+    std::vector<std::string> Decode(const std::string& type, const std::string& hex) {
+        sink.Clear();
+        quorvan::DecodeIs41Parameter(qd, type, hex);
+        std::vector<std::string> out;
+        const std::string text = sink.Text();
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = text.find("\r\n", at);
+            if (end == std::string::npos) {
+                out.push_back(text.substr(at));
+                break;
+            }
+            out.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return out;
+    }
+
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd{ui};
+    quorvan::StringOutputSink sink;
+};
+
+struct Case {
+    const char* type;
+    const char* hex;
+    std::vector<std::string> lines;
+};
+
+using Lines = std::vector<std::string>;
+
+using Lines = std::vector<std::string>;
+
+// A decoded line list holds the expected lines in order, each as the whole
+// line (a list item starting "..." is a line ending with the rest).
+void ExpectLines(const Lines& got, const Lines& want, const std::string& name) {
+    std::size_t at = 0;
+    for (const auto& w : want) {
+        const bool tail = w.starts_with("...");
+        const std::string text = tail ? w.substr(3) : w;
+        bool found = false;
+        for (; at < got.size() && !found; ++at) {
+            found = tail ? got[at].ends_with(text) : got[at] == text;
+        }
+        EXPECT_TRUE(found) << name << ": no line " << w << " in order";
+    }
+}
+
+const Lines kNothing;
+
+TEST_F(Is41ParameterTest, DigitsLineByLine) {
+    EXPECT_EQ(Decode("IS41_DIGITS", "000021052143F5"),
+              (Lines{"Type of Digits  : 0x00, 0, Not Used", "Nature of number  : 0x00, 00000000, 0",
+                     " Nat/Int Ind      : .......0, 0, National",
+                     " Presentation Ind : ......0., 0, Presentation Allowed",
+                     " # Availability   : .....0.., 0, Number is Available",
+                     " Reserved         : ....0..., 0",
+                     " Screening Ind    : ..00...., 0, User provided, not screened",
+                     " Reserved         : 00......, 0",
+                     "Encoding and Numbering Plan : 0x21, 00100001, 33",
+                     " Encoding                   : ....0001, 1, BCD",
+                     " Number Plan                : 0010...., 2, Telephony Numbering (ITU-T Rec. "
+                     "E.164, E.163)",
+                     " Number of Digits  : 0x05, 5, ", "  Digits : 12345"}));
+}
+
+TEST_F(Is41ParameterTest, NumbersIdentitiesAndTimes) {
+    const Case kCases[] = {
+        {"IS41_DIGITS",
+         "0E3F2F0478563412",
+         {"Type of Digits  : 0x0E, 14, Redirecting Number",
+          " Nat/Int Ind      : .......1, 1, International",
+          " Screening Ind    : ..11...., 3, Network provided",
+          " Encoding                   : ....1111, 15, Reserved ",
+          " Number Plan                : 0010...., 2, Telephony Numbering (ITU-T Rec. E.164, "
+          "E.163)"}},
+        {"IS41_DIGITS",
+         "10003103",
+         {"Type of Digits  : 0x10, 16, Reserved",
+          " Number Plan                : 0011...., 3, Unknown or not applicable",
+          " Number of Digits  : 0x03, 3, "}},
+        {"IS41_DIGITS",
+         "0000C1040121",
+         {" Number Plan                : 1100...., 12, Reserved", " Number of Digits  : 0x04, 4, ",
+          "  Digits : 1012"}},
+        {"IS41_DIGITS",
+         "00007107214365F7",
+         {"...Private Numbering Plan (service provider defined)", "  Digits : 1234567"}},
+        {"IS41_DIGITS", "00002104A1B2", {"  Digits : 1A2B"}},
+        {"IS41_DIGITS", "0000D301020308", {"SS7 SPC : 3-2-1", "SSN     : 8"}},
+        {"IS41_DIGITS", "0000E3C0A80001", {"IP Address : 1.0.168.192"}},
+        {"IS41_DIGITS", "01032206414243", {" Number of Digits  : 0x06, 6, ", "  Digits : ABC"}},
+        {"IS41_DIGITS", "0103220341000A", {"  Digits : A  "}},
+        {"IS41_DIGITS",
+         "00006104",
+         {"...Land Mobile Numbering (ITU-T Rec. E.212)", " Number of Digits  : 0x04, 4, "}},
+        {"IS41_DIGITS",
+         "00000001",
+         {" Encoding                   : ....0000, 0, Not used",
+          " Number Plan                : 0000...., 0, Unknown or not applicable"}},
+        {"IS41_MIN", "2143658709", {"MIN : 1234567890"}},
+        {"IS41_MIN", "F1", {"MIN : 1F"}},
+        {"IS41_BILLING_ID",
+         "000A0500012383",
+         {"Billing ID = 000A0500012383", " Anchor SID           = 0x000A, 10",
+          " Anchor Switch Number = 0x05, 5", " ID Number            = 0x000123",
+          " Segment Counter      = 0x83, 10000011, 131",
+          "  Number of Intersystem Handoff    = .0000011, 3",
+          "  Serving MSC upon call disconnect = 1......., 1"}},
+        {"IS41_MSCID",
+         "000A05",
+         {"MSCID = 10-5", " System ID (SID)      = 0x000A, 10", " Switch Number (SWNO) = 0x05, 5"}},
+        {"IS41_MSCID", "FFFFFF", {"MSCID = 65535-255"}},
+        {"IS41_PC_SSN",
+         "0401020308",
+         {"Type : 4, HLR", "PC   : 3-2-1", "SSN  : 8, Mobile Switching Center (MSC)"}},
+        {"IS41_PC_SSN",
+         "0A00000003",
+         {"Type : 10, Reserved. Treat as 'Not Specified' (0)", "SSN  : 3, Reserved"}},
+        {"IS41_PC_SSN",
+         "0900000009",
+         {"Type : 9, Originating MSC",
+          "SSN  : 9, Equipment Identification Register (EIR) (reserved)."}},
+        {"IS41_PC_SSN",
+         "000000000C",
+         {"Type : 0, Not specified", "SSN  : 12, Treat as value 0 Unknown"}},
+        {"IS41_CALLING_PARTY_ID1",
+         "0311032143F5",
+         {"Octet 1 : 0x03, 00000011, 3",
+          " Nature of address indicator Value = .0000011, 3, Unique national number",
+          " Encoding Value                    = 0......., 0, BCD", "Octet 2 : 0x11, 00010001, 17",
+          " Screening indicator Value      = ......01, 1, User provided, screening passed",
+          " Presentation indicator Value   = ....00.., 0, Presentation Allowed",
+          " Numbering plan indicator Value = .001...., 1, ISDN/Telephony numbering plan",
+          " Reserved                       = 0......., 0", "Octet 3 : 0x03, 00000011, 3",
+          " Number of Digits/Chracters  : 0x03, 00000011, 3",
+          "  Calling Party Identification : 123"}},
+        {"IS41_CALLING_PARTY_ID1",
+         "F87B0241001F",
+         {"...1111000, 120, Reserved for network specific use", "...1, ASCII",
+          "...10.., 2, Reserved. Treated as transparent data", "...111...., 7, Not used",
+          "  Calling Party Identification : A "}},
+        {"IS41_CALLING_PARTY_ID1",
+         "7F000221",
+         {"...1111111, 127, Reserved", " Number of Digits/Chracters  : 0x02, 00000010, 2",
+          "  Calling Party Identification : 12"}},
+    };
+    for (const auto& c : kCases) {
+        ExpectLines(Decode(c.type, c.hex), c.lines, std::string(c.type) + " " + c.hex);
+    }
+}
+
+TEST_F(Is41ParameterTest, CountsDurationsAndServices) {
+    const Case kCases[] = {
+        {"IS41_SMS_TELESERV_IDENT",
+         "7F03",
+         {" SMS Teleservice Identifier = 32515, TDMA Over-the-Air Activation Teleservice "}},
+        {"IS41_SMS_TELESERV_IDENT", "0000", {" SMS Teleservice Identifier = 0, Not used"}},
+        {"IS41_SMS_TELESERV_IDENT",
+         "7F81",
+         {" SMS Teleservice Identifier = 32641, TDMA MS-based SME for Core Interim"}},
+        {"IS41_SMS_TELESERV_IDENT", "1004", {" SMS Teleservice Identifier = 4100, spare"}},
+        {"IS41_AUTH_PERIOD",
+         "0205",
+         {"Octet 1 : 0x02, 00000010, 2", " Authorization Period : Hours",
+          "Octet 2 : 0x05, 00000101, 5",
+          " Value                : Value of the period (Number of hours, days, weeks, or number of "
+          "calls."}},
+        {"IS41_AUTH_PERIOD",
+         "DF00",
+         {" Authorization Period : Reserved. Treated as 'Per Call' (1)."}},
+        {"IS41_AUTH_PERIOD",
+         "E000",
+         {" Authorization Period : Reserved for ANSI-41 Protocol Extension. Treated as 'Per Call' "
+          "(1)."}},
+        {"IS41_ACTUAL_DURATION",
+         "0E11",
+         {"Actual Duration (in seconds) : 3601", " Actual Duration (HH:MM:SS) : 01:00:01"}},
+        {"IS41_ACTUAL_DURATION",
+         "FFFF",
+         {"Actual Duration (in seconds) : 65535", " Actual Duration (HH:MM:SS) : 18:12:15"}},
+        {"IS41_ALLOWED_CAL_DUR",
+         "003D05",
+         {"Call Duration (in seconds) : 61", " Call Duration (HH:MM:SS) : 00:01:01",
+          " Call Duration Warning Value (in seconds) : 5"}},
+        {"IS41_START_TIME", "173B3B", {"Start Time : 23:59:59"}},
+        {"IS41_START_TIME", "010203", {"Start Time : 01:02:03"}},
+        {"IS41_START_TIME", "180000", {}},
+        {"IS41_START_TIME", "003C00", {}},
+        {"IS41_START_TIME", "00003C", {}},
+        {"IS41_MWI_MSG_COUNT",
+         "05",
+         {"0x05, 00000101, 5", " Number of Messages Waiting in Voice Mailbox = 00000101, 5"}},
+        {"IS41_CALL_BARRING_INF",
+         "3F",
+         {"0x3F, 00111111, 63", " Call Barring Information = 00111111, 63 Value."}},
+        {"IS41_CALL_BARRING_INF",
+         "40",
+         {" Call Barring Information = 01000000, 64 Reserved. Treated as transparent data."}},
+    };
+    for (const auto& c : kCases) {
+        const auto got = Decode(c.type, c.hex);
+        if (c.lines.empty()) EXPECT_EQ(got, kNothing) << c.type << " " << c.hex;
+        ExpectLines(got, c.lines, std::string(c.type) + " " + c.hex);
+    }
+}
+
+TEST_F(Is41ParameterTest, SizeGatesAndNames) {
+    // One octet short and one octet long of each gate: exact gates print
+    // nothing either way, at-least gates print nothing only when short.
+    const struct {
+        const char* type;
+        std::size_t octets;
+        bool atLeast;
+    } kGates[] = {
+        {"IS41_DIGITS", 4, true},
+        {"IS41_MIN", 1, true},
+        {"IS41_BILLING_ID", 7, false},
+        {"IS41_MSCID", 3, false},
+        {"IS41_PC_SSN", 5, false},
+        {"IS41_CALLING_PARTY_ID1", 3, true},
+        {"IS41_SMS_TELESERV_IDENT", 2, false},
+        {"IS41_AUTH_PERIOD", 2, false},
+        {"IS41_ACTUAL_DURATION", 2, false},
+        {"IS41_ALLOWED_CAL_DUR", 3, false},
+        {"IS41_START_TIME", 3, false},
+        {"IS41_MWI_MSG_COUNT", 1, false},
+        {"IS41_CALL_BARRING_INF", 1, false},
+    };
+    for (const auto& g : kGates) {
+        const std::string fits(2 * g.octets, '1');
+        EXPECT_NE(Decode(g.type, fits), kNothing) << g.type;
+        EXPECT_EQ(Decode(g.type, fits.substr(2)), kNothing) << g.type << " short";
+        EXPECT_EQ(Decode(g.type, fits + "11").empty(), !g.atLeast) << g.type << " long";
+    }
+    const Case kCases[] = {
+        // Digits shorter than their count: BCD stops at the end, IA5 adds nothing.
+        {"IS41_DIGITS", "0000210521", {" Number of Digits  : 0x05, 5, ", "  Digits : 12"}},
+        {"IS41_DIGITS", "000022054142", {"  Digits : AB"}},
+        // BCD count 0 and a calling party id whose digits are short.
+        {"IS41_DIGITS", "0000210012", {"  Digits : "}},
+        {"IS41_CALLING_PARTY_ID1",
+         "0311052143",
+         {" Number of Digits/Chracters  : 0x05, 00000101, 5"}},
+        {"IS41_CALLING_PARTY_ID1", "031100", {" Number of Digits/Chracters  : 0x00, 00000000, 0"}},
+        {"IS41_CALLING_PARTY_ID1",
+         "83110241",
+         {" Number of Digits/Chracters  : 0x02, 00000010, 2"}},
+    };
+    for (const auto& c : kCases) {
+        const auto got = Decode(c.type, c.hex);
+        ExpectLines(got, c.lines, std::string(c.type) + " " + c.hex);
+        EXPECT_EQ(got.back(), c.lines.back()) << c.type << " " << c.hex;
+    }
+    // Names and values that no decoder takes.
+    EXPECT_EQ(Decode("IS41_OTHER", "000A05"), kNothing);
+    EXPECT_EQ(Decode("IS41_mscid", "000A05"), kNothing);
+    EXPECT_EQ(Decode("IS41_MSCID", "000A0G"), kNothing);
+    EXPECT_EQ(Decode("IS41_MSCID", " 000A05 "),
+              (Lines{"MSCID = 10-5", " System ID (SID)      = 0x000A, 10",
+                     " Switch Number (SWNO) = 0x05, 5"}));
+}
+
+TEST_F(Is41ParameterTest, ReachedThroughTheTcapSeam) {
+    quorvan::Seams().tcap->DecodeIs41Parameter(qd, "IS41_MSCID", "000A05", "MSCID", "");
+    EXPECT_EQ(sink.Text().substr(0, 14), "MSCID = 10-5\r\n");
+}
+
+}  // namespace
