@@ -280,6 +280,119 @@ TEST_F(Is41ParameterTest, SizeGatesAndNames) {
                      " Switch Number (SWNO) = 0x05, 5"}));
 }
 
+TEST_F(Is41ParameterTest, OneOctetCodes) {
+    const Case kCases[] = {
+        {"IS41_AUTH_ALGO_VER",
+         "05",
+         {"0x05, 00000101, 5", " Authentication Algorithm Version : 0x05, 00000101, 5"}},
+        {"IS41_AUTH_CAP",
+         "02FF",
+         {"0x02, 00000010, 2", " Authentication Capability : Authentication required"}},
+        {"IS41_AUTH_CAP",
+         "5F",
+         {"0x5F, 01011111, 95",
+          " Authentication Capability : Reserved. Treated as 'No authentication required ' (1)."}},
+        {"IS41_AUTH_CAP",
+         "60",
+         {" Authentication Capability : Reserved for ANSI-41 protocol extension. Treated as 'No "
+          "authentication required' (1)."}},
+        {"IS41_AUTH_CAP",
+         "DF",
+         {" Authentication Capability : Reserved. Treated as 'Authentication required ' (2)."}},
+        {"IS41_AUTH_CAP",
+         "E0",
+         {" Authentication Capability : Reserved for ANSI-41 protocol extension. Treated as "
+          "'Authentication required' (2)."}},
+        {"IS41_FAIL_REASON", "32", {" Failure Reason : 50, Congestion without differentiation"}},
+        {"IS41_FAIL_REASON", "3B", {" Failure Reason : 59, Reserved"}},
+        {"IS41_ICI_IND", "01", {" ICI Indicator = 00000001, 1, ICI service active"}},
+        {"IS41_ICI_IND",
+         "02",
+         {" ICI Indicator = 00000010, 2, Reserved. Treated as 'ICI service not active' (0)."}},
+        {"IS41_REL_REASON",
+         "E3",
+         {"0xE3, 11100011, Abnormal Call Release (used for Prepaid Phone functionality)"}},
+        {"IS41_REL_REASON", "09", {"0x09, 00001001, Reserved. Treated as Unspecified (0)"}},
+        {"IS41_QUERY_TYPE", "05", {"0x05, 00000101, 5, PreCall CPP Termination Query."}},
+        {"IS41_QUERY_TYPE",
+         "06",
+         {"0x06, 00000110, 6, Reserved. Treated as Return Error 'Operation Not supported'."}},
+        {"IS41_SMS_NOT_IND", "03", {" SMS Notification Indicator = 3, Notify upon registration"}},
+        {"IS41_SMS_NOT_IND", "04", {" SMS Notification Indicator = 4, "}},
+        {"IS41_SMS_CAUSE_CODE", "21", {"SMS Cause Code : 33, Destination busy "}},
+        {"IS41_SMS_CAUSE_CODE",
+         "43",
+         {"SMS Cause Code : 67, Unsupported Base Station Compability"}},
+        {"IS41_SMS_CAUSE_CODE", "6C", {"SMS Cause Code : 108, Other general problems"}},
+        {"IS41_SMS_CAUSE_CODE",
+         "6D",
+         {"SMS Cause Code : 109, Treated as '107 = Other general problems'"}},
+        {"IS41_SMS_CAUSE_CODE",
+         "1F",
+         {"SMS Cause Code : 31, Treated as '5 = Other network problem.'"}},
+        {"IS41_ORIG_IND",
+         "09",
+         {" Origination Indicator : Reserved. Treated as 'Local calls only' (3)."}},
+        {"IS41_ORIG_IND",
+         "E0",
+         {" Origination Indicator : Reserved for ANSI-41 protocol extension. Treated as 'Local "
+          "calls only' (3)."}},
+        {"IS41_TERM_REST_CODE",
+         "03",
+         {" Termination Restriction Code : The treatment of this value is not specified. (Not "
+          "supported in Brontal. Treated as 'Termination denied')"}},
+        {"IS41_TERM_REST_CODE",
+         "DF",
+         {" Termination Restriction Code : Reserved. Treated as 'Unrestricted' (2)"}},
+        {"IS41_QUAL_INF_CODE",
+         "E0",
+         {" Qualification Information Code : Reserved for ANSI-41 protocol extension. Treated as "
+          "'Validation and Profile' (3)."}},
+        {"IS41_SYSTEM_MY_TYPE_CODE", "04", {"0x04, 00000100, 4", " Vendor Type : Ericsson"}},
+        {"IS41_SYSTEM_MY_TYPE_CODE", "16", {" Vendor Type : Synacom Technology"}},
+        {"IS41_SYSTEM_MY_TYPE_CODE",
+         "17",
+         {" Vendor Type : Reserved. Treated as transparent data."}},
+        {"IS41_SYS_ACC_TYPE", "08", {" System Access Type : SMS Page Response"}},
+        {"IS41_SYS_ACC_TYPE", "09", {" System Access Type : Reserved"}},
+        {"IS41_TERM_TYPE", "22", {" Terminal Type : Reserved. Teated as 'Is-95-A' (33)"}},
+        {"IS41_TERM_TYPE", "42", {" Terminal Type : IS-91"}},
+        {"IS41_TERM_TYPE",
+         "E0",
+         {" Terminal Type : Reserved for ANSI-41 protocol extension. Treated as 'Not "
+          "distinguished' (1)."}},
+        {"IS41_MS_STATUS", "06", {" MS Status : Reserved. Treated as 'Idle' (1)."}},
+        {"IS41_CONTROL_CH_MODE",
+         "02",
+         {" Control Channel Mode : MS in a digital control channel (DCC)"}},
+        {"IS41_CONTROL_CH_MODE",
+         "03",
+         {" Control Channel Mode : Reserved. Treated as 'Unknown' (0)."}},
+        {"IS41_ORIG_CALL_TYPE_IND",
+         "03",
+         {" Originating Call Type Indicator : Originating Call Access Message triggered by Service "
+          "Code."}},
+        {"IS41_TDMA_SERV_CODE",
+         "08",
+         {" TDMA Service Code : Reserved. Treat Reserved values as 'Analog Speech Only ' (0)."}},
+    };
+    for (const auto& c : kCases) {
+        const auto got = Decode(c.type, c.hex);
+        ExpectLines(got, c.lines, std::string(c.type) + " " + c.hex);
+        EXPECT_EQ(got.back(), c.lines.back()) << c.type << " " << c.hex;
+    }
+    // Two octets print nothing, except for the authentication capability.
+    for (const char* type :
+         {"IS41_QUERY_TYPE", "IS41_ORIG_IND", "IS41_TERM_REST_CODE", "IS41_REL_REASON",
+          "IS41_QUAL_INF_CODE", "IS41_SYSTEM_MY_TYPE_CODE", "IS41_SYS_ACC_TYPE",
+          "IS41_AUTH_ALGO_VER", "IS41_SMS_NOT_IND", "IS41_FAIL_REASON", "IS41_TERM_TYPE",
+          "IS41_SMS_CAUSE_CODE", "IS41_ICI_IND", "IS41_MS_STATUS", "IS41_CONTROL_CH_MODE",
+          "IS41_ORIG_CALL_TYPE_IND", "IS41_TDMA_SERV_CODE", "IS41_AUTH_CAP"}) {
+        EXPECT_EQ(Decode(type, "").empty(), true) << type;
+        EXPECT_EQ(Decode(type, "0101").empty(), std::string_view(type) != "IS41_AUTH_CAP") << type;
+    }
+}
+
 TEST_F(Is41ParameterTest, ReachedThroughTheTcapSeam) {
     quorvan::Seams().tcap->DecodeIs41Parameter(qd, "IS41_MSCID", "000A05", "MSCID", "");
     EXPECT_EQ(sink.Text().substr(0, 14), "MSCID = 10-5\r\n");
