@@ -393,6 +393,218 @@ TEST_F(Is41ParameterTest, OneOctetCodes) {
     }
 }
 
+TEST_F(Is41ParameterTest, FeatureAndCapabilityIndicators) {
+    const Case kCases[] = {
+        {"IS41_CALLING_FEAT_IND",
+         "E41B5A2C0F",
+         {"Octet 1 : 0xE4, 11100100, 228",
+          " Call Forwarding-Unconditional Feature Activity (CFU-FA) = ......00, 0, Not used. "
+          "Treat as 'Not Authorized'",
+          " Call Forwarding-Busy (CFB-FA)                           = ....01.., 1, Not authorized",
+          " Call Forwarding-No Answer Feature Activity (CFNA-FA)    = ..10...., 2, Authorized but "
+          "de-activated",
+          " Call Waiting Feature Activity(CW-FA)                    = 11......, 3, Authorized and "
+          "activated",
+          "Octet 2 : 0x1B, 00011011, 27", " Reserved                                = 00......, 0",
+          " Calling Number Identification Restriction Override Feature Activity(CNIROver - FA)    "
+          "                    = 01......, 1, Not authorized",
+          "Octet 4 : 0x2C, 00101100, 44",
+          " Data Privacy Feature Activity (DP-FA) = ....11.., 3, Authorized and activated",
+          " Reserved                              = 0010...., 2"}},
+        {"IS41_CALLING_FEAT_IND2",
+         "E4D9",
+         {" CNIP                                  = 11......, 3, Authorized",
+          " CNIR                                = ......01, 1, Allowed temporary restriction",
+          " Enquiry                             = .101...., 5, Subscriber with full 3-party "
+          "service with transfer on busy",
+          " Barring for Originating Calls (BOC) = 1......., 1, Barred"}},
+        {"IS41_CALLING_FEAT_IND2",
+         "0060",
+         {" Enquiry                             = .110...., 6, Reserved"}},
+        {"IS41_CALLING_FEAT_IND3",
+         "5014A91255",
+         {" Traffic Classes              = ..010000, 16, Ordinary calling subscriber",
+          " Priority (PRI)                   = ....0100, 4, Reserved. Treated as transparent data.",
+          " Digit User Type (DUT)                       = ....10.., 2, Reserved. Treated as "
+          "'All-digits user' (0)",
+          " Emergency Area                = 0001...., 1",
+          " Pre Paid Phone Class (PPP)              = 01......, 1, Subscriber defined in PrePay "
+          "System (service available)."}},
+        {"IS41_CALLING_FEAT_IND3",
+         "8000000000",
+         {" Malicious Call Tracing (MCT) = 10......, 2, Reserved. Treated as 'Not authorized to "
+          "the service ' (0)"}},
+        {"IS41_MOB_FEAT_IND",
+         "0110130312FF25",
+         {"Octet 1 : 0x01, 00000001, 1", "Octet 2 : 0x10, 00010000, 16",
+          " MCA Class Value                  = 0000000100010000, 272, Mobile Charging Area.",
+          "Octet 3 : 0x13, 00010011, 19",
+          " MCA Notification Class (MCN)     = ....0011, 3, Reserved. Treated as 'No notification' "
+          "(0).",
+          " MCN Activity (MCNA)              = ...1...., 1, MCN Inactive.",
+          " Control Channel Capability (CCC) = 00000011, 3, MS is Analog and Digital Control "
+          "Channel capable (ACC and DCC).",
+          " Mobile Priority Subscriber (MPS) = ....0010, 2, Service Type.",
+          " Mobile Subscription Areas (MSA) = 11111111, 255, Subscription area category value "
+          "(binary representation).",
+          " Charge Rate Category = ....0101, 5, Reserved. Treated as 'No CRO categories' (0).",
+          " Reserved             = 0010...., 2"}},
+        {"IS41_MOB_FEAT_IND",
+         "00000004080000",
+         {" MCA Class Value                  = 0000000000000000, 0, Subscriber does not have "
+          "mobile "
+          "charging area service.",
+          " Control Channel Capability (CCC) = 00000100, 4, Reserved.",
+          " Mobile Priority Subscriber (MPS) = ....1000, 8, Reserved. Treated as 'No Access to the "
+          "Service ' (0)."}},
+        {"IS41_TDMA_DATA_FEAT_IND",
+         "0E0C",
+         {" Group 3 Fax Feature Activity       = ....11.., 3, Authorized and activated",
+          "Octet 2 : 0x0C, 00001100, 12",
+          " Full rate Data Feature Activity    = ....11.., 3, Authorized and activated"}},
+        {"IS41_SYS_CAP",
+         "10",
+         {"0x10, 00010000, 16",
+          " Authentication parameters requested (AUTH)              : .......0, 0, Authentication "
+          "Parameters were NOT requested on this system access (AUTH=0 in the OMT).",
+          " Signalling message encryption (SE) capability indicator : ......0., 0, Not supported "
+          "by "
+          "system",
+          " SSD shared indicator (SSD)                              : ...1...., 1, SSD Shared",
+          " Reserved                                                : 000....., 0"}},
+        {"IS41_TRANSACT_CAP",
+         "0000",
+         {" Profile (PROF)                   = .......0, 0, The system is not capable of "
+          "supporting the ANSI-41 C profile parameters.",
+          " NAME Capability Indicator (NAMI) = 0......., 0, The system is not CNAP/CNAR capable.",
+          " Multiple Terminations  = ....0000, 0, The system cannot accept a termination at this "
+          "time (i.e., cannot accept routing information).",
+          " Reserved               = 00......, 0"}},
+        {"IS41_TRANSACT_CAP",
+         "FF35",
+         {" Multiple Terminations  = ....0101, 5, The system supports the number of call legs "
+          "indicated.",
+          " WIN Addressing (WIN A) = ..1....., 1, The system is capable of supporting the Trigger "
+          "Address List parameter."}},
+        {"IS41_TRIG_CAP",
+         "7F7F1F000102",
+         {" O_Disconnect (ODisc)                 = .1......, 1, O_Disconnect trigger is supported.",
+          " Reserved                             = 0......., 0", "Octet 2 : 0x7F, 01111111, 127",
+          " Prior Agreement (PA)                      = .....1.., 1, Sender is capable of "
+          "supporting the Prior Agreement trigger.",
+          "Octet 3 : 0x1F, 00011111, 31",
+          " T_Disconnect (TDisc)                  = ...1...., 1, T_Disconnect trigger is "
+          "supported.",
+          " Reserved                              = 000....., 0",
+          "Octet 4 : 0x00, 00000000, 0, Reserved.", "Octet 5 : 0x01, 00000001, 1, Reserved.",
+          "Octet 6 : 0x02, 00000010, 2, Reserved."}},
+        {"IS41_TRIG_CAP",
+         "000000000000",
+         {" O_Disconnect (ODisc)                 = .0......, 0, O_Disconnect trigger is not "
+          "supported."}},
+        {"IS41_WIN_OP_CAP",
+         "02",
+         {"0x02, 00000010, 2",
+          " Connect Resource WIN Operations Capability (CONN) : Sender is capable of supporting "
+          "the ConnectResource , DisconnectResource, Connection FailureReport and ResetTimer "
+          "(SSFT timer) operations."}},
+        {"IS41_TRIG_TYPE",
+         "41",
+         {"0x41, 01000001, 65", " Trigger Type : 0x41, 01000001, 65, T_Busy"}},
+        {"IS41_TRIG_TYPE", "19", {" Trigger Type : 0x19, 00011001, 25, Intra -LATA_Toll_Call"}},
+        {"IS41_TRIG_TYPE", "17", {"...15_Digit"}},
+        {"IS41_TRIG_TYPE", "47", {"...Reserved.Treat as value 0."}},
+        {"IS41_TRIG_TYPE", "DE", {"...Reserved for EDP-R DP Type Value."}},
+        {"IS41_TRIG_TYPE",
+         "E0",
+         {"...Reserved for TIA/EIA-41 protocol extension. If unknown, treat the same as value 0, "
+          "Unspecified."}},
+        {"IS41_WIN_TRIG_TYPE_LIST",
+         "DD4142",
+         {"TDP-N : 11011101, 0xDD", "      : 01000001, 65, 01000001, 0x41T_Busy",
+          "      : 01000010, 66, 01000010, 0x42T_No_Answer"}},
+        {"IS41_WIN_TRIG_TYPE_LIST", "41DD", {" Unknown Trigger Type : 01000001, 0x41"}},
+        {"IS41_WIN_TRIG_TYPE_LIST",
+         "DC21DF27",
+         {"TDP-R : 11011100, 0xDC", "      : 00100001, 33, 00100001, 0x21Advanced_Termination",
+          "EDP-N : 11011111, 0xDF", "      : 00100111, 39, 00100111, 0x27O_Answer"}},
+        {"IS41_MWI_FEAT_INF",
+         "05",
+         {"0x05, 00000101, 5", " MWI Tone Indication (MTI)        = .......1, 1, Required",
+          " MWI Announcement Delivery (MAD)  = ......0., 0, Not Required",
+          " MWO Delivery (MWO)               = .....1.., 1, Required",
+          " Reserved                         = 00000..., 0"}},
+        {"IS41_SMS_ORIG_REST",
+         "0E01",
+         {"0x0E, 00001110, 14",
+          " Default                    = ......10, 2, Allow specific. Allow all message "
+          "originations unless otherwise blocked or directed.",
+          " Force Message Center (FMC) = ....1..., 1, Force Indirect. Force message originations "
+          "to use indirect routing through the originating subscriber 's Message Center.",
+          " Reserved                   = 0000...., 0"}},
+        {"IS41_SMS_TERM_REST",
+         "01",
+         {" Default              = ......01, 1, Reserved.",
+          " Reverse Charges (RC) = .....0.., 0, Block message terminations charged to the "
+          "destination.",
+          " Reserved             = 00000..., 0"}},
+        {"IS41_SERV_DIR",
+         "03",
+         {"Service Directive                             : 00000011, 3",
+          " MWI Announcement Delivery Result (MWI)       : .......1, 1, Valid, Successful",
+          " MWO (IS 54B Indicator) Delivery Result (MWO) : ......1., 1, Valid, Successful"}},
+        {"IS41_SETUP_CODE",
+         "85",
+         {"Setup Code                                    : 0x85, 10000101, 133",
+          " Allow/Deny indicator (A/D I)                 : 1......., 1, Deny call completion",
+          " Pre-call announcement type indicator (PCATI) : .000...., 0, Do not play "
+          "announcement; route the call.",
+          " Pre-call announcement value (PCAV)           : ....0101, 5, Reserved, treat "
+          "transparently;",
+          "                                                This values serves to construct a B-",
+          "                                                number to the IVR wich is composed",
+          "                                                of '*999xx' where xx is the value",
+          "                                                of bit D-A in decimal (i.e. 00 to",
+          "                                                15)."}},
+        {"IS41_SETUP_CODE",
+         "71",
+         {" Allow/Deny indicator (A/D I)                 : 0......., 0, Allow call completion",
+          " Pre-call announcement type indicator (PCATI) : .111...., 7, Unknown.",
+          " Pre-call announcement value (PCAV)           : ....0001, 1, Low-balance "
+          "announcement."}},
+    };
+    for (const auto& c : kCases) {
+        ExpectLines(Decode(c.type, c.hex), c.lines, std::string(c.type) + " " + c.hex);
+    }
+}
+
+TEST_F(Is41ParameterTest, FeatureSizeGates) {
+    const struct {
+        const char* type;
+        std::size_t octets;
+        bool atLeast;
+    } kGates[] = {
+        {"IS41_CALLING_FEAT_IND", 4, true},   {"IS41_CALLING_FEAT_IND2", 2, true},
+        {"IS41_CALLING_FEAT_IND3", 5, true},  {"IS41_MOB_FEAT_IND", 7, true},
+        {"IS41_TDMA_DATA_FEAT_IND", 2, true}, {"IS41_SYS_CAP", 1, false},
+        {"IS41_TRANSACT_CAP", 2, false},      {"IS41_TRIG_CAP", 6, false},
+        {"IS41_WIN_OP_CAP", 1, false},        {"IS41_TRIG_TYPE", 1, false},
+        {"IS41_WIN_TRIG_TYPE_LIST", 2, true}, {"IS41_MWI_FEAT_INF", 1, false},
+        {"IS41_SMS_ORIG_REST", 1, true},      {"IS41_SMS_TERM_REST", 1, true},
+        {"IS41_SERV_DIR", 1, false},          {"IS41_SETUP_CODE", 1, false},
+    };
+    for (const auto& g : kGates) {
+        const std::string fits(2 * g.octets, 'D');
+        EXPECT_NE(Decode(g.type, fits), kNothing) << g.type;
+        EXPECT_EQ(Decode(g.type, fits.substr(2)), kNothing) << g.type << " short";
+        EXPECT_EQ(Decode(g.type, fits + "DD").empty(), !g.atLeast) << g.type << " long";
+    }
+    // Octets past the ones a decoder reads add nothing.
+    EXPECT_EQ(Decode("IS41_CALLING_FEAT_IND", "E41B5A2C"),
+              Decode("IS41_CALLING_FEAT_IND", "E41B5A2CFF"));
+    EXPECT_EQ(Decode("IS41_SMS_ORIG_REST", "0E"), Decode("IS41_SMS_ORIG_REST", "0EFFFF"));
+}
+
 TEST_F(Is41ParameterTest, ReachedThroughTheTcapSeam) {
     quorvan::Seams().tcap->DecodeIs41Parameter(qd, "IS41_MSCID", "000A05", "MSCID", "");
     EXPECT_EQ(sink.Text().substr(0, 14), "MSCID = 10-5\r\n");
