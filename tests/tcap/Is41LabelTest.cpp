@@ -18,34 +18,13 @@
 #include "tcap/Is41Tables.h"
 #include "tcap/TcapIs41Seam.h"
 #include "tcap/TcapSessionSeam.h"
+#include "tests/tcap/Is41Messages.h"
 
 namespace {
 
-// One BER item with a short or long definite length.
-std::string Tlv(const std::string& tag, const std::string& contents) {
-    std::string hex;
-    for (char c : contents)
-        if (c != ' ') hex += c;
-    const std::size_t n = hex.size() / 2;
-    char length[8];
-    if (n < 128) {
-        std::snprintf(length, sizeof length, "%02zX", n);
-    } else {
-        std::snprintf(length, sizeof length, "81%02zX", n);
-    }
-    std::string t = tag;
-    std::erase(t, ' ');
-    return t + length + hex;
-}
-
-std::string Invoke(const std::string& tag, const std::string& id, const std::string& opcode,
-                   const std::string& params) {
-    return Tlv(tag, Tlv("CF", id) + Tlv("D1", opcode) + params);
-}
-
-std::string Package(const std::string& tag, const std::string& tid, const std::string& comps) {
-    return Tlv(tag, Tlv("C7", tid) + Tlv("E8", comps));
-}
+using is41test::Invoke;
+using is41test::Package;
+using is41test::Tlv;
 
 class Is41LabelTest : public ::testing::Test {
   protected:
