@@ -17,6 +17,7 @@
 #include "tcap/Is41Parameters.h"
 #include "tcap/Is41Tables.h"
 #include "tcap/TcapSessionSeam.h"
+#include "tcap/TcapState.h"
 
 namespace {
 
@@ -123,9 +124,17 @@ void ConfigFile(quorvan::QuorvanDecoder& qd, const std::uint8_t* data, std::size
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1 || size - 1 > kMaxOctets) return -1;
     auto& d = quorvanfuzz::SharedDecoder();
-    // Every module state back to start-up: the transaction memory fills
-    // from message to message and a file replaces the label tables.
-    d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
+    // The IS-41 and TCAP states as start-up left them: the transaction
+    // memory fills from message to message, a file replaces the label
+    // tables, and a message's TCAP user is written into the subsystem table.
+    static const quorvan::TcapState startedTcap = quorvan::GetTcapState(d.qd);
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
+    // The first session start built the tables and nothing used the memory.
+    static const quorvan::Is41State startedIs41 = quorvan::GetIs41State(d.qd);
+    quorvan::GetIs41State(d.qd) = startedIs41;
+    quorvan::TcapState& tcap = quorvan::GetTcapState(d.qd);
+    tcap.ssnUser = startedTcap.ssnUser;
+    tcap.sessionUserValid = false;
     switch (data[0] % 3) {
         case 0:
             Message(d.qd, data + 1, size - 1);
