@@ -5,6 +5,7 @@
 #include "framework/SubsystemSeams.h"
 #include "tcap/Asn1ByModule.h"
 #include "tcap/TcapAsn1Seam.h"
+#include "tcap/Is41Parameters.h"
 #include "tcap/TcapConfigSeam.h"
 #include "tcap/TcapDecodeSeam.h"
 #include "tcap/TcapSessionSeam.h"
@@ -70,6 +71,10 @@ class Seam final : public TcapSeam {
     }
     std::int32_t GetAsn1BerDataLength(const std::string& hex) override {
         return ::quorvan::GetAsn1BerDataLength(hex);
+    }
+    void DecodeIs41Parameter(QuorvanDecoder& qd, const std::string& keyword, const std::string& hex,
+                             const std::string&, const std::string&) override {
+        ::quorvan::DecodeIs41Parameter(qd, keyword, hex);
     }
 };
 

@@ -1,6 +1,6 @@
 // What TCAP decoding asks of the IS-41 part: the labels of an ANSI TCAP
-// package and the IS-41 module dialog. Placeholders until the IS-41
-// labelling and the module dialog land: they do nothing.
+// package (tcap/Is41Package.cpp) and the IS-41 module dialog (a placeholder
+// until the dialog lands: it does nothing).
 #pragma once
 
 #include "framework/MessageRecords.h"

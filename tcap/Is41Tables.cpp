@@ -1,0 +1,139 @@
+// The IS-41 label tables: the file ICF/IS41/IS41.ICF, read once per run, and
+// the built-in rows that serve whenever either table is left empty.
+#include "tcap/Is41Tables.h"
+
+#include <fstream>
+
+#include "framework/Conversions.h"
+#include "framework/FileOps.h"
+#include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/Token.h"
+#include "platform/UserInterface.h"
+#include "tcap/TcapSessionSeam.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr std::string_view kFolder = "\\ICF\\IS41";
+constexpr std::string_view kFile = "\\ICF\\IS41\\IS41.ICF";
+
+void Box(QuorvanDecoder& qd, std::string text) {
+    platform::MessageBox box;
+    box.text = std::move(text);
+    qd.Ui().ShowMessage(box);
+}
+
+std::vector<Is41LabelRow> Rows(std::span<const Is41LabelRowView> rows) {
+    std::vector<Is41LabelRow> out;
+    out.reserve(rows.size());
+    for (const auto& r : rows) out.push_back({std::string(r.key), std::string(r.label)});
+    return out;
+}
+
+// Appends the row after one box per clash with an existing row.
+void AddRow(QuorvanDecoder& qd, std::vector<Is41LabelRow>& table, const std::string& key,
+            const std::string& label, std::string_view keyWord) {
+    for (const auto& row : table) {
+        if (row.key == key) {
+            Box(qd, "Error : " + std::string(keyWord) + " '" + key + "' is not unique.");
+        }
+        if (row.label == label) {
+            Box(qd, "Error : " + std::string(keyWord) + " label '" + label + "' is not unique.");
+        }
+    }
+    table.push_back({key, label});
+}
+
+std::string Lookup(const std::vector<Is41LabelRow>& table, std::string_view key,
+                   std::string_view none) {
+    for (const auto& row : table) {
+        if (row.key == key) return row.label;
+    }
+    return std::string(none);
+}
+
+}  // namespace
+
+Is41State& GetIs41State(QuorvanDecoder& qd) {
+    return qd.Module<Is41State>();
+}
+
+void AddIs41Tag(QuorvanDecoder& qd, const std::string& tag, const std::string& label) {
+    AddRow(qd, GetIs41State(qd).tags, tag, label, "Tag");
+}
+
+void AddIs41Opcode(QuorvanDecoder& qd, const std::string& code, const std::string& label) {
+    AddRow(qd, GetIs41State(qd).opcodes, code, label, "OpCode");
+}
+
+void ReadIs41Config(QuorvanDecoder& qd, const std::string& path) {
+    std::ifstream in(ResolvePath(path), std::ios::binary);
+    if (!FileExists(path) || !in) {
+        Box(qd, "Error : Can not file IS41 configuration file " + path);
+        return;
+    }
+    enum class Section { kNone, kTags, kOpcodes };
+    Section section = Section::kNone;
+    bool begun = false;
+    CTOKEN tokens;
+    std::string raw;
+    while (std::getline(in, raw)) {
+        const std::string line(TrimText(raw));
+        if (!begun) {
+            begun = line == ":BEGIN";
+            continue;
+        }
+        if (line.empty()) continue;
+        if (line == ":END") break;
+        if (line == ":IS41_TAGS") {
+            section = Section::kTags;
+            continue;
+        }
+        if (line == ":IS41_OPCODES") {
+            section = Section::kOpcodes;
+            continue;
+        }
+        if (line.starts_with('#') || line.find(':') != std::string::npos) continue;
+        if (section == Section::kNone) continue;
+        const int count = tokens.ParseLine(line);
+        if (section == Section::kTags) {
+            if (count != 3) {
+                Box(qd, "Error : Line does not contain three tokens\r\nLine = " + line);
+                continue;
+            }
+            AddIs41Tag(qd, tokens.GetToken(0), tokens.GetToken(2));
+        } else {
+            if (count != 2) {
+                Box(qd, "Error : Line does not contain two tokens\r\nLine = " + line);
+                continue;
+            }
+            AddIs41Opcode(qd, tokens.GetToken(0), tokens.GetToken(1));
+        }
+    }
+}
+
+void InitIs41Tables(QuorvanDecoder& qd) {
+    Is41State& st = GetIs41State(qd);
+    if (!st.configRead) {
+        const std::string folder = ResolvePathString(kFolder);
+        const std::string file = ResolvePathString(kFile);
+        if (DirExists(folder) && FileExists(file)) ReadIs41Config(qd, file);
+        st.configRead = true;
+    }
+    if (st.opcodes.empty() || st.tags.empty()) {
+        st.opcodes = Rows(BuiltInIs41OpcodeRows());
+        st.tags = Rows(BuiltInIs41TagRows());
+    }
+}
+
+std::string GetIs41OperationName(QuorvanDecoder& qd, std::string_view code) {
+    return Lookup(GetIs41State(qd).opcodes, code, "");
+}
+
+std::string GetIs41TagLabel(QuorvanDecoder& qd, std::string_view tag) {
+    return Lookup(GetIs41State(qd).tags, tag, "Unknown");
+}
+
+}  // namespace quorvan
