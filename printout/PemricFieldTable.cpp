@@ -93,6 +93,19 @@ void PrintRow(PemricFields& f, const PemricRow& row, int length) {
                     PemricMeaningText(meaning, f.NumberValue(row.octet, row.low, row.leastFirst)));
             }
             return;
+        case PemricLineForm::kDecimal:
+            f.Plain(row.label, f.DecimalNumber(row.octet, row.low, row.leastFirst));
+            return;
+        case PemricLineForm::kMeaning:
+            f.Plain(row.label, PemricMeaningText(meaning, f.Octet(row.octet)));
+            return;
+        case PemricLineForm::kHexOctet: {
+            std::string value = "0x" + f.OctetHex(row.octet);
+            value += ", ";
+            value += PemricMeaningText(meaning, f.FieldValue(row.octet, 0, 7));
+            f.Plain(row.label, value);
+            return;
+        }
         case PemricLineForm::kDigits:
             f.Plain(row.label, DigitsValue(f, *row.digits, length));
             return;

@@ -81,6 +81,9 @@ enum class PemricLineForm : std::uint8_t {
     kBlank,       // blank line
     kHex,         // hex number line of `count` octets, with a meaning when given
     kDigits,      // plain line: the digits
+    kDecimal,     // plain line: the number of `count` octets in decimal
+    kMeaning,     // plain line: the whole octet's meaning alone
+    kHexOctet,    // "0x<hex>, <meaning>" of the whole octet
 };
 
 struct PemricRow {
@@ -126,6 +129,21 @@ struct PemricRow {
     static constexpr PemricRow Hex(std::string_view label, int octet, int count, bool leastFirst,
                                    const PemricMeaning* meaning = nullptr) {
         return {PemricLineForm::kHex, label, octet, count, 7, leastFirst, meaning};
+    }
+    // Plain line: the number of `count` octets from octet n in decimal.
+    static constexpr PemricRow Decimal(std::string_view label, int octet, int count,
+                                       bool leastFirst) {
+        return {PemricLineForm::kDecimal, label, octet, count, 7, leastFirst};
+    }
+    // Plain line: the meaning of the whole octet, without its value.
+    static constexpr PemricRow Meaning(std::string_view label, int octet,
+                                       const PemricMeaning& meaning) {
+        return {PemricLineForm::kMeaning, label, octet, 0, 7, false, &meaning};
+    }
+    // "0x", the octet in hex, ", " and its meaning.
+    static constexpr PemricRow HexOctet(std::string_view label, int octet,
+                                        const PemricMeaning& meaning) {
+        return {PemricLineForm::kHexOctet, label, octet, 0, 7, false, &meaning};
     }
     static constexpr PemricRow Digits(std::string_view label, const PemricDigits& digits) {
         return {.form = PemricLineForm::kDigits, .label = label, .digits = &digits};

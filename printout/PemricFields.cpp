@@ -95,6 +95,10 @@ void PemricFields::HexNumber(std::string_view label, int octet, int count,
     qd_.PrintLine(field_, label, value);
 }
 
+std::string PemricFields::DecimalNumber(int octet, int count, bool leastSignificantFirst) {
+    return qd_.ReadHex2DecimalString(IndexOf(octet), count, leastSignificantFirst ? -1 : 0);
+}
+
 std::string PemricFields::HexNumberText(int octet, int count, bool leastSignificantFirst) {
     std::string value = "0x";
     for (int k = 0; k < count; ++k) {
@@ -102,7 +106,7 @@ std::string PemricFields::HexNumberText(int octet, int count, bool leastSignific
         value += qd_.ReadOctetHex(IndexOf(n));
     }
     value += ", ";
-    value += qd_.ReadHex2DecimalString(IndexOf(octet), count, leastSignificantFirst ? -1 : 0);
+    value += DecimalNumber(octet, count, leastSignificantFirst);
     return value;
 }
 

@@ -59,6 +59,8 @@ class PemricFields {
     // The same followed by ", " and the meaning.
     void HexNumber(std::string_view label, int octet, int count, bool leastSignificantFirst,
                    std::string_view meaning);
+    // The number of `count` octets from octet n in decimal, read and marked.
+    std::string DecimalNumber(int octet, int count, bool leastSignificantFirst);
     // The unsigned value of `count` octets from octet n (not marked).
     std::int64_t NumberValue(int octet, int count, bool leastSignificantFirst) const;
 

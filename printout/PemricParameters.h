@@ -54,4 +54,18 @@ void DecodePemric7110(QuorvanDecoder& qd, int first, int length, const std::stri
 void DecodePemric7115(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 void DecodePemric7116(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 
+// Call indicators, carrier, event and exchange indicators, internal service key.
+void DecodePemric7132(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7146(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7147(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7149(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7151(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7155(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7159(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7160(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7166(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7171(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7172(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7173(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
 }  // namespace quorvan

@@ -145,5 +145,100 @@ TEST_F(PemricParameterOracleTest, AddressAndDigitsAgreeWithTsharkCalledPartyBcdN
     }
 }
 
+// One parameter inside an ISUP message per octet value; every field's value
+// against tshark's for the same octet.
+struct IsupField {
+    const char* tshark;
+    const char* label;
+};
+struct IsupCarrier {
+    int number;
+    const char* before;  // the message up to the parameter's octets
+    const char* after;   // the rest of the message
+    std::vector<std::vector<std::uint8_t>> values;
+    std::vector<IsupField> fields;
+};
+
+TEST_F(PemricParameterOracleTest, CallIndicatorsAgreeWithTsharkIsup) {
+    const std::vector<std::vector<std::uint8_t>> singles = {{0x00}, {0xFF}, {0x5A}, {0xA5},
+                                                            {0x0A}, {0x20}, {0x49}};
+    const IsupCarrier carriers[] = {
+        // ACM: the backward call indicators, no optional part.
+        {7132,
+         "85 01 00 00 00 01 00 06",
+         "00",
+         {{0x12, 0x34}, {0xFF, 0xFF}, {0x00, 0x00}, {0xA5, 0x5A}, {0x69, 0x96}},
+         {{"isup.charge_indicator", "Charge indicator (BA)"},
+          {"isup.called_partys_status_indicator", "Called party\x92s status indicator (DC)"},
+          {"isup.called_partys_category_indicator", "Called party\x92s category indicator (FE)"},
+          {"isup.backw_call_end_to_end_method_indicator", "End-to-end method indicator (HG)"},
+          {"isup.backw_call_interworking_indicator", "Interworking indicator (I)"},
+          {"isup.backw_call_end_to_end_information_indicator",
+           "End-to-end information indicator (national use) (J)"},
+          {"isup.backw_call_isdn_user_part_indicator", "ISDN user part indicator (K)"},
+          {"isup.backw_call_holding_indicator", "Holding indicator (L)"},
+          {"isup.backw_call_isdn_access_indicator", "ISDN access indicator (M)"},
+          {"isup.backw_call_echo_control_device_indicator", "Echo control device indicator (N)"},
+          {"isup.backw_call_sccp_method_indicator", "SCCP method indicator (PO)"}}},
+        // ACM with the optional backward call indicators.
+        {7172,
+         "85 01 00 00 00 01 00 06 14 00 01 29 01",
+         "00",
+         singles,
+         {{"isup.inband_information_ind", "In-band information indicator (A)"},
+          {"isup.call_diversion_may_occur_ind", "Call diversion may occur indicator (B)"},
+          {"isup.simple_segmentation_ind", "Simple segmentation indicator (C)"},
+          {"isup.mlpp_user", "MLPP user indicator (D)"}}},
+        // IAM: the nature of connection indicators. The echo control field
+        // takes in bit 5 too (values 2 and 3), where the public coding has a
+        // spare bit: only octets with bit 5 clear compare.
+        {7171,
+         "85 01 00 00 00 01 00 01",
+         "00 00 0A 00 02 00 04 81 10 21 43",
+         {{0x00}, {0xDF}, {0x1A}, {0x55}, {0x13}, {0x8C}},
+         {{"isup.satellite_indicator", "Satellite indicator"},
+          {"isup.continuity_check_indicator", "Continuity check indicator"},
+          {"isup.echo_control_device_indicator", "Echo control device indicator"}}},
+        // IAM with the optional forward call indicators.
+        {7173,
+         "85 01 00 00 00 01 00 01 00 00 00 0A 00 02 06 04 81 10 21 43 08 01",
+         "00",
+         singles,
+         {{"isup.clg_call_ind", "Closed user group call indicator (BA)"},
+          {"isup.simple_segmentation_ind", "Simple segmentation indicator (C)"},
+          {"isup.connected_line_identity_request_ind",
+           "Connected line identity request indicator (H)"}}},
+    };
+    for (const IsupCarrier& carrier : carriers) {
+        SCOPED_TRACE(carrier.number);
+        std::vector<std::vector<std::uint8_t>> frames;
+        for (const auto& value : carrier.values) {
+            auto frame = ts::HexOctets(carrier.before);
+            frame.insert(frame.end(), value.begin(), value.end());
+            const auto rest = ts::HexOctets(carrier.after);
+            frame.insert(frame.end(), rest.begin(), rest.end());
+            frames.push_back(std::move(frame));
+        }
+        const std::string path = ::testing::TempDir() + "/pemric_isup_" +
+                                 std::to_string(carrier.number) + "_" + std::to_string(::getpid()) +
+                                 ".pcap";
+        ASSERT_TRUE(ts::WriteWithText2pcap(frames, 141, path));
+        std::vector<std::string> names;
+        for (const IsupField& field : carrier.fields) names.emplace_back(field.tshark);
+        const auto rows = ts::TsharkFields(path, names);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(rows.has_value());
+        ASSERT_EQ(rows->size(), frames.size());
+        for (std::size_t k = 0; k < carrier.values.size(); ++k) {
+            SCOPED_TRACE("value " + std::to_string(k));
+            DecodeParameter(carrier.number, carrier.values[k]);
+            for (std::size_t f = 0; f < carrier.fields.size(); ++f) {
+                EXPECT_EQ(FieldValue(carrier.fields[f].label), Number((*rows)[k][f]))
+                    << carrier.fields[f].tshark;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pemrictest

@@ -607,3 +607,190 @@ TEST_F(PemricParameterTest, FuzzSeedsReachTheDecodersThroughTheShippedTable) {
 
 }  // namespace
 }  // namespace pemrictest
+
+namespace pemrictest {
+namespace {
+
+TEST_F(PemricParameterTest, CallIndicatorParameters) {
+    const Case cases[] = {
+        {7132,
+         "1234",
+         -1,
+         {{"", "00010010, 0x12, Octet-1"},
+          {"Charge indicator (BA)", "......10, 2, charge"},
+          {"Called party\x92s status indicator (DC)", "....00.., 0, no indication"},
+          {"Called party\x92s category indicator (FE)", "..01...., 1, ordinary subscriber"},
+          {"End-to-end method indicator (HG)",
+           "00......, 0, no end-to-end method available (only link-by-link method available)"},
+          {"", "00110100, 0x34, Octet-2"},
+          {"Interworking indicator (I)",
+           ".......0, 0, no interworking encountered (Signalling System No. 7 all the way)"},
+          {"End-to-end information indicator (national use) (J)",
+           "......0., 0, no end-to-end information available"},
+          {"ISDN user part indicator (K)", ".....1.., 1, ISDN user part used all the way"},
+          {"Holding indicator (L)", "....0..., 0, holding Not requested"},
+          {"ISDN access indicator (M)", "...1...., 1, terminating access ISDN"},
+          {"Echo control device indicator (N)",
+           "..1....., 1, incoming echo control device included"},
+          {"SCCP method indicator (PO)", "00......, 0, no indication"}}},
+        // Longer than its two octets: the third is not decoded.
+        {7132, "FFC356", 3, {}},
+        {7132, "12", -1, Report(1, "12 ")},
+        {7146,
+         "01",
+         -1,
+         {{"", "00000001, 0x01, Octet-1"},
+          {"Continuity indicators", ".......1, 1, continuity check successful"},
+          {"Spare", "0000000., 0, "}}},
+        {7147,
+         "0E",
+         -1,
+         {{"", "00001110, 0x0E, Octet-1"},
+          {"Reserved", "......10, 2, Reserved"},
+          {"Dialled FGD Carrier Forbidden Indicator", ".....1.., 1, Dialled FGD carrier forbidden"},
+          {"Dialled FGD Carrier Substitution Indicator",
+           "....1..., 1, Dialled FGD carrier substitution allowed"},
+          {"Spare", "0000...., 0, "}}},
+        {7149, "02", -1, {{"Enquiry Call Indicator", "2, unknown"}}},
+        {7149, "01", -1, {{"Enquiry Call Indicator", "1, Enquiry call"}}},
+        {7151,
+         "F7",
+         -1,
+         {{"", "11110111, 0xF7, Octet-1"},
+          {"Event Indicator", ".1110111, 119, service information included"},
+          {"EPRI (Event Presentation Restricted Indicator)",
+           "1......., 1, Presentation restricted"}}},
+        {7151,
+         "6F",
+         -1,
+         {{"", "01101111, 0x6F, Octet-1"},
+          {"Event Indicator", ".1101111, 111, unknown"},
+          {"EPRI (Event Presentation Restricted Indicator)", "0......., 0, No indication"}}},
+        {7151,
+         "09",
+         -1,
+         {{"", "00001001, 0x09, Octet-1"},
+          {"Event Indicator", ".0001001, 9, Spare"},
+          {"EPRI (Event Presentation Restricted Indicator)", "0......., 0, No indication"}}},
+        {7155,
+         "01",
+         -1,
+         {{"", "00000001, 0x01, Octet-1"},
+          {"Flash Indicator", ".......1, 1, Flash"},
+          {"Spare", "0000000., 0, "}}},
+        {7159,
+         "A5",
+         -1,
+         {{"", "10100101, 0xA5, Octet-1"},
+          {"IN Loop Counter", "....0101, 5"},
+          {"Spare", "1010...., 10, "}}},
+        {7160, "00", -1, {{"Type Of Exchange Indicator", "0, type A exchange"}}},
+        {7160, "07", -1, {{"Type Of Exchange Indicator", "7, unknown"}}},
+        {7166,
+         "01003412",
+         -1,
+         {{"", "00000001, 0x01, Octet-1"},
+          {"Internal Service Key Type", "...00001, 1, IN Service Trigger (IST)"},
+          {"Spare", "000....., 0, spare"},
+          {"Internal Service Key Value", "4660"}}},
+        {7166,
+         "E6000000",
+         -1,
+         {{"", "11100110, 0xE6, Octet-1"},
+          {"Internal Service Key Type", "...00110, 6, Unknown"},
+          {"Spare", "111....., 7, spare"},
+          {"Internal Service Key Value", "0"}}},
+        {7166, "010034", -1, Report(3, "01 00 34 ")},
+        {7171,
+         "20",
+         -1,
+         {{"", "00100000, 0x20, Octet-1"},
+          {"Satellite indicator", "......00, 0, no satellite circuit in the connection"},
+          {"Continuity check indicator", "....00.., 0, continuity check not required"},
+          {"Echo control device indicator", "..10...., 2, unknown"},
+          {"Spare", "00......, 0, "}}},
+        {7172,
+         "0102",
+         -1,
+         {{"", "00000001, 0x01, Octet-1"},
+          {"In-band information indicator (A)",
+           ".......1, 1, in-band information or an appropriate pattern is now available"},
+          {"Call diversion may occur indicator (B)", "......0., 0, no indication"},
+          {"Simple segmentation indicator (C)",
+           ".....0.., 0, Reserved (Simple segmentation indicator)"},
+          {"MLPP user indicator (D)", "....0..., 0, no indication"},
+          {"User network interaction indicator (E)", "...0...., 0, No indication"},
+          {"Reserved (F)", "..0....., 0, "},
+          // The printer cuts a label that reaches past the value column.
+          {"Time supervision before answer indicat", ".0......, 0, Time supervision before answer"},
+          {"Last party release indicator (national use) (H)", "0......., 0, Ordinary release"}}},
+        {7172, "", 0, Report(0, "")},
+        {7173,
+         "0A",
+         -1,
+         {{"", "00001010, 0x0A, Octet-1"},
+          {"Closed user group call indicator (BA)",
+           "......10, 2, closed user group call, outgoing access allowed"},
+          {"Simple segmentation indicator (C)", ".....0.., 0, reserved"},
+          {"Spare (GFED)", ".0001..., 1"},
+          {"Connected line identity request indicator (H)", "0......., 0, not requested"}}},
+        {7146, "0102", -1, Report(2, "01 02 ")},
+        {7171, "0102", -1, Report(2, "01 02 ")},
+        {7173, "0102", -1, Report(2, "01 02 ")},
+    };
+    for (const Case& c : cases) {
+        if (c.printed.empty()) continue;
+        EXPECT_EQ(Run(c), c.printed) << c.number << " with " << c.octets;
+    }
+    // The long 7132 prints what the two-octet one prints.
+    EXPECT_EQ(Run(cases[1]).size(), 13U);
+    EXPECT_EQ(Run(cases[1]).at(5).second, "11000011, 0xC3, Octet-2");
+}
+
+TEST_F(PemricParameterTest, CallIndicatorIndentsAndUnreadOctets) {
+    qd.SetPrintAlignLeft(-1);
+    // Lines and report at the given indent for 7132, 7166 and 7172; the
+    // others one blank deeper.
+    const std::pair<int, const char*> lines[] = {
+        {7132, "1234"}, {7166, "01003412"}, {7172, "01"}, {7171, "01"}, {7173, "01"}};
+    for (const auto& [number, octets] : lines) {
+        Run({number, octets, -1, {}});
+        const std::size_t expected = number == 7171 || number == 7173 ? 6 : 5;
+        for (const std::string& line : Lines()) {
+            if (line[LabelColumn(line)] == ':') continue;  // no label
+            EXPECT_EQ(LabelColumn(line), expected) << number << ": " << line;
+        }
+    }
+    Run({7131, "0102", -1, {}});
+    const std::size_t givenReport = LabelColumn(Lines().at(3));
+    for (const auto& [number, octets] : {std::pair{7132, "12"}, std::pair{7166, "0102"}}) {
+        Run({number, octets, -1, {}});
+        EXPECT_EQ(LabelColumn(Lines().at(3)), givenReport) << number;
+    }
+    Run({7173, "0102", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(3)), givenReport + 1);
+
+    struct Read {
+        int number;
+        const char* octets;
+        std::vector<int> unread;  // buffer indexes
+    };
+    const Read reads[] = {
+        {7132, "123456", {3}},
+        {7166, "01003412", {2}},
+        {7172, "0102", {2}},
+    };
+    for (const Read& c : reads) {
+        qd.Reset_arrayOctetAccounting(0, 20);
+        Run({c.number, c.octets, -1, {}});
+        const int count = static_cast<int>(std::string_view(c.octets).size() / 2);
+        for (int i = 1; i <= count; ++i) {
+            const bool unread = std::find(c.unread.begin(), c.unread.end(), i) != c.unread.end();
+            EXPECT_EQ(qd.Get_arrayOctetAccounting(i), unread ? 0 : -1)
+                << c.number << " octet " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pemrictest
