@@ -57,6 +57,13 @@ std::string DigitsValue(PemricFields& f, const PemricDigits& d, int length) {
     return {};
 }
 
+// The octets from octet n in hex, in their order.
+std::string HexOctetsText(PemricFields& f, int octet, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += f.OctetHex(octet + k);
+    return text;
+}
+
 void PrintRow(PemricFields& f, const PemricRow& row, int length) {
     static constexpr PemricMeaning kEmpty{};
     const PemricMeaning& meaning = row.meaning != nullptr ? *row.meaning : kEmpty;
@@ -106,6 +113,19 @@ void PrintRow(PemricFields& f, const PemricRow& row, int length) {
             f.Plain(row.label, value);
             return;
         }
+        case PemricLineForm::kHexOctets:
+            f.Plain(row.label, std::string(row.text) + HexOctetsText(f, row.octet, row.low));
+            return;
+        case PemricLineForm::kHexOctetsDecimal: {
+            std::string value = "0x" + HexOctetsText(f, row.octet, row.low);
+            value += ", ";
+            value += f.DecimalNumber(row.octet, row.low, row.leastFirst);
+            f.Plain(row.label, value);
+            return;
+        }
+        case PemricLineForm::kPackedDigits:
+            f.Plain(row.label, PemricDigitText(f, row.octet, row.low, true));
+            return;
         case PemricLineForm::kDigits:
             f.Plain(row.label, DigitsValue(f, *row.digits, length));
             return;

@@ -72,18 +72,21 @@ struct PemricDigits {
 std::string PemricDigitText(PemricFields& f, int octet, int count, bool packed);
 
 enum class PemricLineForm : std::uint8_t {
-    kOctet,       // octet line
-    kBits,        // bit-field line with its meaning (none: empty meaning)
-    kBitsValue,   // bit-field line without meaning
-    kNumber,      // the whole octet in decimal and its meaning
-    kOctetValue,  // plain line: the whole octet in decimal
-    kText,        // plain line: the row's text
-    kBlank,       // blank line
-    kHex,         // hex number line of `count` octets, with a meaning when given
-    kDigits,      // plain line: the digits
-    kDecimal,     // plain line: the number of `count` octets in decimal
-    kMeaning,     // plain line: the whole octet's meaning alone
-    kHexOctet,    // "0x<hex>, <meaning>" of the whole octet
+    kOctet,             // octet line
+    kBits,              // bit-field line with its meaning (none: empty meaning)
+    kBitsValue,         // bit-field line without meaning
+    kNumber,            // the whole octet in decimal and its meaning
+    kOctetValue,        // plain line: the whole octet in decimal
+    kText,              // plain line: the row's text
+    kBlank,             // blank line
+    kHex,               // hex number line of `count` octets, with a meaning when given
+    kDigits,            // plain line: the digits
+    kDecimal,           // plain line: the number of `count` octets in decimal
+    kMeaning,           // plain line: the whole octet's meaning alone
+    kHexOctet,          // "0x<hex>, <meaning>" of the whole octet
+    kHexOctets,         // plain line: the row's text, then `count` octets in hex in their order
+    kHexOctetsDecimal,  // "0x<octets in their order>, <decimal, least significant first>"
+    kPackedDigits,      // plain line: `count` octets as digits, low half first
 };
 
 struct PemricRow {
@@ -144,6 +147,26 @@ struct PemricRow {
     static constexpr PemricRow HexOctet(std::string_view label, int octet,
                                         const PemricMeaning& meaning) {
         return {PemricLineForm::kHexOctet, label, octet, 0, 7, false, &meaning};
+    }
+    // Plain line: `prefix` and `count` octets from octet n in hex, in their
+    // order whatever the number's order.
+    static constexpr PemricRow HexOctets(std::string_view label, int octet, int count,
+                                         std::string_view prefix = {}) {
+        return {.form = PemricLineForm::kHexOctets,
+                .label = label,
+                .octet = octet,
+                .low = count,
+                .text = prefix};
+    }
+    // "0x", `count` octets in hex in their order, ", " and their number,
+    // least significant octet first, in decimal.
+    static constexpr PemricRow HexOctetsDecimal(std::string_view label, int octet, int count) {
+        return {PemricLineForm::kHexOctetsDecimal, label, octet, count, 7, true};
+    }
+    // Plain line: the hex digits of `count` octets from octet n, each
+    // octet's low half first.
+    static constexpr PemricRow PackedDigits(std::string_view label, int octet, int count) {
+        return {PemricLineForm::kPackedDigits, label, octet, count};
     }
     static constexpr PemricRow Digits(std::string_view label, const PemricDigits& digits) {
         return {.form = PemricLineForm::kDigits, .label = label, .digits = &digits};

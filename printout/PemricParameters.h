@@ -68,4 +68,21 @@ void DecodePemric7171(QuorvanDecoder& qd, int first, int length, const std::stri
 void DecodePemric7172(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 void DecodePemric7173(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 
+// Origin, priority, end of selection, protection, traffic activity codes,
+// user-to-user indicators and user group call; a value least significant
+// octet first.
+void DecodePemric7175(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7177(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7180(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7184(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7185(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7197(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7198(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7202(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7203(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7204(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7206(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7208(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7209(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
 }  // namespace quorvan

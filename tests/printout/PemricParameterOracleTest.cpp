@@ -208,6 +208,25 @@ TEST_F(PemricParameterOracleTest, CallIndicatorsAgreeWithTsharkIsup) {
           {"isup.simple_segmentation_ind", "Simple segmentation indicator (C)"},
           {"isup.connected_line_identity_request_ind",
            "Connected line identity request indicator (H)"}}},
+        // ACM with the user-to-user indicators, as a request and as a response
+        // (tshark shows the network discard indicator of a response only).
+        {7206,
+         "85 01 00 00 00 01 00 06 14 00 01 2A 01",
+         "00",
+         {{0x0C}, {0x00}, {0xFE}, {0x52}, {0xA4}},
+         {{"isup.UUI_type", "Type"},
+          {"isup.UUI_req_service1", "Service 1"},
+          {"isup.UUI_req_service2", "Service 2"},
+          {"isup.UUI_req_service3", "Service 3"}}},
+        {7206,
+         "85 01 00 00 00 01 00 06 14 00 01 2A 01",
+         "00",
+         {{0x49}, {0x01}, {0xFF}, {0x53}, {0xA5}},
+         {{"isup.UUI_type", "Type"},
+          {"isup.UUI_res_service1", "Service 1"},
+          {"isup.UUI_res_service2", "Service 2"},
+          {"isup.UUI_res_service3", "Service 3"},
+          {"isup.UUI_network_discard_ind", "Network discard indicator"}}},
     };
     for (const IsupCarrier& carrier : carriers) {
         SCOPED_TRACE(carrier.number);
@@ -233,7 +252,7 @@ TEST_F(PemricParameterOracleTest, CallIndicatorsAgreeWithTsharkIsup) {
             SCOPED_TRACE("value " + std::to_string(k));
             DecodeParameter(carrier.number, carrier.values[k]);
             for (std::size_t f = 0; f < carrier.fields.size(); ++f) {
-                EXPECT_EQ(FieldValue(carrier.fields[f].label), Number((*rows)[k][f]))
+                EXPECT_EQ(FieldValue(carrier.fields[f].label), Number(Last((*rows)[k][f])))
                     << carrier.fields[f].tshark;
             }
         }

@@ -794,3 +794,212 @@ TEST_F(PemricParameterTest, CallIndicatorIndentsAndUnreadOctets) {
 
 }  // namespace
 }  // namespace pemrictest
+
+namespace pemrictest {
+namespace {
+
+TEST_F(PemricParameterTest, TrafficParameters) {
+    const Case cases[] = {
+        {7175,
+         "29",
+         -1,
+         {{"", "00101001, 0x29, Octet-1"},
+          {"Originating Code", "....1001, 9, Operator"},
+          {"Spare", "0010...., 2, "}}},
+        // A code the table does not list has no meaning.
+        {7175,
+         "0B",
+         -1,
+         {{"", "00001011, 0x0B, Octet-1"},
+          {"Originating Code", "....1011, 11, "},
+          {"Spare", "0000...., 0, "}}},
+        {7177, "00", -1, {{"Originating Transport Area", "Any own Transport area (default)"}}},
+        {7177,
+         "7F",
+         -1,
+         {{"Originating Transport Area",
+           "Transport Area (transport area served by this mobile Switching Center (MSC), or "
+           "neighbouring MSC)."}}},
+        {7177,
+         "FF",
+         -1,
+         {{"Originating Transport Area",
+           "Any other Transport Area (transport area not served by this Mobile Switching Center "
+           "(MSC), can be used for a transport area served by the neighbouring MSC)."}}},
+        {7180,
+         "03",
+         -1,
+         {{"", "00000011, 0x03, Octet-1"},
+          {"Priority", "......11, 3, Priority during all states"},
+          {"Spare", "000000.., 0, "}}},
+        {7184,
+         "3E0010002001",
+         -1,
+         {{"EOS Information", "0x3E, Unpermitted traffic case"},
+          {"First EOS Code", "16"},
+          {"Last analyzed EOS Code leading to release", "288"}}},
+        {7184,
+         "30FF00000000",
+         -1,
+         {{"EOS Information", "0x30, "},
+          {"First EOS Code", "0"},
+          {"Last analyzed EOS Code leading to release", "0"}}},
+        {7184, "3E00100020", -1, Report(5, "3E 00 10 00 20 ")},
+        {7185,
+         "C1",
+         -1,
+         {{"", "11000001, 0xC1, Octet-1"},
+          {"Reason for CLIP failure", ".1000001, 65, unknown"},
+          {"Extension indicator", "1......., 1, "}}},
+        {7185,
+         "3F",
+         -1,
+         {{"", "00111111, 0x3F, Octet-1"},
+          {"Reason for CLIP failure", ".0111111, 63, Reserved for extension"},
+          {"Extension indicator", "0......., 0, "}}},
+        {7197,
+         "FF",
+         -1,
+         {{"", "11111111, 0xFF, Octet-1"},
+          {"Tone Protection Information", ".......1, 1, Tone sending not allowed"},
+          {"Spare", "1111111., 127"}}},
+        {7198,
+         "00",
+         -1,
+         {{"", "00000000, 0x00, Octet-1"},
+          {"Transmission Break Protection", ".......0, 0, Transmission breaks allowed "},
+          {"Spare", "0000000., 0"}}},
+        {7203, "17", -1, {{"Type Of Procedure (TOP)", "00010111, 23, Invocation/Build"}}},
+        {7203, "64", -1, {{"Type Of Procedure (TOP)", "01100100, 100, Unknown"}}},
+        {7203, "35", -1, {{"Type Of Procedure (TOP)", "00110101, 53, Spare"}}},
+        {7204,
+         "03",
+         -1,
+         {{"Type Of Seizure (TOS)", "00000011, 3, Supplementary service, see TOI and TOP"}}},
+        {7204, "04", -1, {{"Type Of Seizure (TOS)", "00000100, 4, Not used"}}},
+        {7206,
+         "49",
+         -1,
+         {{"", "01001001, 0x49, Octet-1"},
+          {"Type", ".......1, 1, Response"},
+          {"Service 1", ".....00., 0, no information"},
+          {"Service 2", "...01..., 1, not provided"},
+          {"Service 3", ".10....., 2, provided"},
+          {"Network discard indicator", "0......., 0, no information"}}},
+        {7206,
+         "0C",
+         -1,
+         {{"", "00001100, 0x0C, Octet-1"},
+          {"Type", ".......0, 0, Request"},
+          {"Service 1", ".....10., 2, request, not essential"},
+          {"Service 2", "...01..., 1, spare"},
+          {"Service 3", ".00....., 0, no information"},
+          {"Network discard indicator", "0......., 0, no information"}}},
+        {7206, "0102", -1, Report(2, "01 02 ")},
+        {7208,
+         "01",
+         -1,
+         {{"", "00000001, 0x01, Octet-1"},
+          {"User Group Call", ".......1, 1, CUG internal call"},
+          {"Spare", "0000000., 0"}}},
+        {7208, "0102", -1, Report(2, "01 02 ")},
+        {7209, "0102", -1, {{"Parameter Value", "Hex=0x0201, Decimal=513"}}},
+    };
+    Check(cases);
+    // 7209 is the shared value printer, its report included.
+    const Pairs shared = Run({7009, "", 0, {}});
+    EXPECT_FALSE(shared.empty());
+    EXPECT_EQ(Run({7209, "", 0, {}}), shared);
+}
+
+TEST_F(PemricParameterTest, TrafficParameterIndentsAndUnreadOctets) {
+    qd.SetPrintAlignLeft(-1);
+    Run({7206, "49", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(1)), 5U) << Lines().at(1);
+    Run({7208, "01", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(1)), 6U) << Lines().at(1);
+    Run({7131, "0102", -1, {}});
+    const std::size_t givenReport = LabelColumn(Lines().at(3));
+    for (const int number : {7202, 7206}) {
+        Run({number, "0102", -1, {}});
+        EXPECT_EQ(LabelColumn(Lines().at(3)), givenReport) << number;
+    }
+    // Octet 2 of the end-of-selection parameter stays unread.
+    qd.Reset_arrayOctetAccounting(0, 20);
+    Run({7184, "3E0010002001", -1, {}});
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(qd.Get_arrayOctetAccounting(i), i == 2 ? 0 : -1) << "octet " << i;
+}
+
+// A message of tag 7 (type of indicator) and, when given, tag 204 (type of
+// seizure), each one octet a word; tag 7 is printed first.
+std::vector<std::string> TrafficActivityMessage(unsigned indicator,
+                                                const std::vector<unsigned>& seizure) {
+    constexpr unsigned kTop = 204;
+    std::vector<unsigned> w(8 + kTop, 0);
+    const auto block = [&w](unsigned tag, const std::vector<unsigned>& data) {
+        const auto at = static_cast<unsigned>(w.size());
+        w[8 + tag - 1] = at;
+        w.insert(w.end(), {0U, 1U, at + 4, 0U, static_cast<unsigned>(data.size())});
+        w.insert(w.end(), data.begin(), data.end());
+    };
+    block(7, {indicator});
+    if (!seizure.empty()) block(kTop, seizure);
+    w.insert(w.end(), {0U, 0U});
+    const auto size = static_cast<unsigned>(w.size());
+    w[1] = 12;
+    w[2] = size - 2;
+    w[3] = size - 1;
+    w[6] = size;
+    w[7] = kTop - 1;
+    std::vector<std::string> words;
+    for (const unsigned v : w) words.push_back(Words({v})[0]);
+    return words;
+}
+
+TEST_F(PemricParameterTest, TypeOfIndicatorTakesTheTypeOfSeizureOfTheMessage) {
+    UseTable(
+        ":BEGIN\r\n:ACTIVE_CONFIG T\r\n:CONFIG_START T\r\n:TAGS\r\n"
+        "7 1 H0LS TYPE_OF_INDICATOR\r\n204 1 H0LS TYPE_OF_SEIZURE\r\n:MESSAGES\r\n12 M\r\n"
+        ":DECODE_TAG_MAP\r\n7 7202 x\r\n204 7204 x\r\n:CONFIG_END\r\n");
+    struct Seizure {
+        unsigned indicator;
+        std::vector<unsigned> seizure;  // empty: no tag 204
+        const char* line;               // folded; nullptr: no line of tag 7's decoder
+    };
+    const Seizure cases[] = {
+        {0x0D, {}, nullptr},
+        {0x0D, {0x02}, "(PEMRIC) Type Of Indicator (TOI) - CI : 00001101, 13, Call from MS"},
+        {0x11, {0x03}, "(PEMRIC) Type Of Indicator (TOI) - SSI : 00010001, 17, Call waiting"},
+        {0xB6, {0x03}, "(PEMRIC) Type Of Indicator (TOI) - SSI : 10110110, 182, Not Used"},
+        {0x5A,
+         {0x02},
+         "(PEMRIC) Type Of Indicator (TOI) - CI : 01011010, 90, Market application "
+         "dependent"},
+        {0x11, {0x04}, "(PEMRIC) Type Of Indicator (TOI) - : 00010001, 17,"},
+        // A type of seizure of two octets: silent.
+        {0x11, {0x03, 0x00}, nullptr},
+    };
+    for (const Seizure& c : cases) {
+        Clear();
+        Decode(TrafficActivityMessage(c.indicator, c.seizure));
+        const auto lines = Folded();
+        const auto toi = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("(PEMRIC) Type Of Indicator (TOI)");
+        });
+        const auto tos = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("(PEMRIC) Type Of Seizure (TOS)");
+        });
+        if (c.line == nullptr) {
+            EXPECT_EQ(toi, lines.end()) << sink.Text();
+            continue;
+        }
+        ASSERT_NE(toi, lines.end()) << sink.Text();
+        EXPECT_EQ(*toi, c.line);
+        ASSERT_NE(tos, lines.end()) << sink.Text();
+        EXPECT_LT(toi, tos);
+    }
+}
+
+}  // namespace
+}  // namespace pemrictest
