@@ -85,4 +85,21 @@ void DecodePemric7206(QuorvanDecoder& qd, int first, int length, const std::stri
 void DecodePemric7208(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 void DecodePemric7209(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 
+// Switch view, language, precedence, echo control, device and route
+// selection, locking, counters, jurisdiction, supervision and alerting.
+void DecodePemric7210(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7214(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7223(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7239(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7240(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7244(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7245(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7246(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7251(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7252(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7253(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7255(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7258(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7260(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
 }  // namespace quorvan

@@ -1003,3 +1003,194 @@ TEST_F(PemricParameterTest, TypeOfIndicatorTakesTheTypeOfSeizureOfTheMessage) {
 
 }  // namespace
 }  // namespace pemrictest
+
+namespace pemrictest {
+namespace {
+
+TEST_F(PemricParameterTest, SupervisionParameters) {
+    const Pairs flags01 = {
+        {"", "00000001, 0x01, Octet-1"},
+        {"Device and Route Selection",
+         ".......1, 1, Device and Route Selection Information Valid as individual selection of "
+         "route or device specified for test calls (words 2, 3, 4 and 5 are valid)"},
+        {"Echo Canceller Information", "......0., 0, Echo Canceller Information Invalid"},
+        {"Spare", "000000.., 0, "},
+        {"Block reference of outgoing device", "0x1234"},
+        {"Internal route number", "0x5678"},
+        {"Device individual", "0x01020304, 67305985"},
+    };
+    const Case cases[] = {
+        {7210,
+         "78563412010000000201",
+         -1,
+         {{"Switch View", "0x12345678, 305419896"},
+          {"Switch View Channel", "0x00000001, 1"},
+          {"Switch View Key", "0x0102, 258"}}},
+        {7210, "785634120100000002", -1, Report(9, "78 56 34 12 01 00 00 00 02 ")},
+        {7214,
+         "00",
+         -1,
+         {{"", "00000000, 0x00, Octet-1"},
+          {"LOD indication", "....0000, 0, Automatic dialled call (no operator)"},
+          {"Spare", "0000...., 0"}}},
+        {7214,
+         "05",
+         -1,
+         {{"", "00000101, 0x05, Octet-1"},
+          {"LOD indication",
+           "....0101, 5, Digit representing the language spoken by the calling operator"},
+          {"Spare", "0000...., 0"}}},
+        {7223,
+         "251234000100",
+         -1,
+         {{"", "00100101, 0x25, Octet-1"},
+          {"Precedence level", "....0101, 5, MLPP Priority level 0 = highest priority"},
+          {"Spare", "...0...., 0, "},
+          {"LFB", ".01....., 1, Path reserved"},
+          {"Spare", "0......., 0, "},
+          {"NI Digits", "1234"},
+          {"MLPP service domain", "0x000100, 256"}}},
+        {7223,
+         "D6ABCD123456",
+         -1,
+         {{"", "11010110, 0xD6, Octet-1"},
+          {"Precedence level", "....0110, 6, Not used"},
+          {"Spare", "...1...., 1, "},
+          {"LFB", ".10....., 2, LFB not allowed"},
+          {"Spare", "1......., 1, "},
+          {"NI Digits", "ABCD"},
+          {"MLPP service domain", "0x123456, 1193046"}}},
+        {7223, "2512340001", -1, Report(5, "25 12 34 00 01 ")},
+        {7239,
+         "00",
+         -1,
+         {{"", "00000000, 0x00, Octet-1"},
+          {"Priority", ".......0, 0, UT-UT Call Reference Invalid"},
+          {"Spare", "0000000., 0, "}}},
+        {7239,
+         "01",
+         -1,
+         {{"", "00000001, 0x01, Octet-1"},
+          {"Priority", ".......1, 1, UT-UT Call Reference Invalid"},
+          {"Spare", "0000000., 0, "}}},
+        {7240,
+         "03",
+         -1,
+         {{"", "00000011, 0x03, Octet-1"},
+          {"Origin for Time Supervision", "......11, 3"},
+          {"Spare", "000000.., 0, "}}},
+        {7244,
+         "02",
+         -1,
+         {{"", "00000010, 0x02, Octet-1"},
+          {"Outgoing Side Echo Control Parameter",
+           "......10, 2, terminating call, EC on sending block can be enabled"},
+          {"Spare", "000000.., 0, "}}},
+        {7245, "011234567801020304AABBCCDDEE", -1, flags01},
+        {7245,
+         "001234567801020304AABBCCDDEE",
+         -1,
+         {{"", "00000000, 0x00, Octet-1"},
+          {"Device and Route Selection",
+           ".......0, 0, Device and Route Selection Information Invalid as random selection"},
+          {"Echo Canceller Information", "......0., 0, Echo Canceller Information Invalid"},
+          {"Spare", "000000.., 0, "}}},
+        {7245,
+         "021234567801020304AABBCCDDEE",
+         -1,
+         {{"", "00000010, 0x02, Octet-1"},
+          {"Device and Route Selection",
+           ".......0, 0, Device and Route Selection Information Invalid as random selection"},
+          {"Echo Canceller Information",
+           "......1., 1, Echo Canceller Information Valid (Words 6 and 7 are valid)"},
+          {"Spare", "000000.., 0, "},
+          {"Echo Canceller Device Pointer", "0xAABBCCDD, 3721182122"}}},
+        {7245, "0112345678010203040AABBCCD", -1,
+         Report(13, "01 12 34 56 78 01 02 03 04 0A AB BC CD ")},
+        {7246,
+         "03",
+         -1,
+         {{"", "00000011, 0x03, Octet-1"},
+          {"Dynamic Locking", "......11, 3, Unknown"},
+          {"Spare", "000000.., 0, "}}},
+        {7251,
+         "01",
+         -1,
+         {{"", "00000001, 0x01, Octet-1"},
+          {"Call Quality Indicator", ".......1, 1, Call is approved"},
+          {"Spare", "0000000., 0, "}}},
+        {7252,
+         "0E",
+         -1,
+         {{"", "00001110, 0x0E, Octet-1"},
+          {"Indicator-1", "......10, 2, Unsuccessful call counter"},
+          {"Indicator-2", "....11.., 3, unknown"},
+          {"Spare", "0000...., 0, "}}},
+        {7253,
+         "0A",
+         -1,
+         {{"", "00001010, 0x0A, Octet-1"},
+          {"OMS Originating Code", "....1010, 10, Call from special services"},
+          {"Spare", "0000...., 0, "}}},
+        {7253,
+         "1B",
+         -1,
+         {{"", "00011011, 0x1B, Octet-1"},
+          {"OMS Originating Code", "....1011, 11, Unknown"},
+          {"Spare", "0001...., 1, "}}},
+        {7255,
+         "2143F501",
+         -1,
+         {{"Jurisdiction information Parameter", "12345F"},
+          {"JIP Org", ".......1, 1, Exchange defined JIP"},
+          {"Spare", "0000000., 0, "}}},
+        {7255, "2143F5", -1, Report(3, "21 43 F5 ")},
+        {7258,
+         "05",
+         -1,
+         {{"", "00000101, 0x05, Octet-1"},
+          {"Level 4 indicator", ".......1, 1, VORSK time supervision requested on request level 4"},
+          {"Level 3 indicator",
+           "......0., 0, No VORSK time supervision requested on request level 3"},
+          {"Level 2 indicator", ".....1.., 1, VORSK time supervision requested on request level 2"},
+          {"Level 1 indicator",
+           "....0..., 0, No VORSK time supervision requested on request level 1"},
+          {"Spare", "0000...., 0"}}},
+        {7260,
+         "02",
+         -1,
+         {{"", "00000010, 0x02, Octet-1"},
+          {"Alerting Indicator", ".......0, 0, no indication"},
+          {"Dropping Possible Indicator",
+           "......1., 1, Drop back indication will lead to rerouting of the call"},
+          {"Spare", "000000.., 0, "}}},
+        {7260, "0200", -1, Report(2, "02 00 ")},
+    };
+    for (const Case& c : cases) {
+        if (c.printed.empty()) continue;
+        EXPECT_EQ(Run(c), c.printed) << c.number << " with " << c.octets;
+    }
+
+    // The flags decide what is read: octet 14 never, switched-off fields not.
+    struct Read {
+        const char* octets;
+        std::vector<int> unread;  // buffer indexes
+    };
+    const Read reads[] = {
+        {"011234567801020304AABBCCDDEE", {10, 11, 12, 13, 14}},
+        {"021234567801020304AABBCCDDEE", {2, 3, 4, 5, 6, 7, 8, 9, 14}},
+        {"031234567801020304AABBCCDDEE", {14}},
+    };
+    for (const Read& c : reads) {
+        qd.Reset_arrayOctetAccounting(0, 20);
+        Run({7245, c.octets, -1, {}});
+        for (int i = 1; i <= 14; ++i) {
+            const bool unread = std::find(c.unread.begin(), c.unread.end(), i) != c.unread.end();
+            EXPECT_EQ(qd.Get_arrayOctetAccounting(i), unread ? 0 : -1)
+                << c.octets << " octet " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pemrictest
