@@ -256,6 +256,18 @@ constexpr RangeText kSccpMethodRows[] = {
 
 }  // namespace
 
+const RangeText kPemricOriginatingCodeRows[10] = {
+    {0, 0, "Originating call, own A-subscriber in SSN"},
+    {1, 1, "Originating call, own A-subscriber in GSN"},
+    {2, 2, "Call from incoming trunk"},
+    {3, 3, "Originating call from SUS-block"},
+    {4, 4, "Originating call from OMS-block except testcall with individual selection"},
+    {5, 5, "Testcall towards IL/OL/BL"},
+    {6, 6, "Testcall with individual selection of BJ"},
+    {7, 7, "Testcall with individual selection except BJ"},
+    {8, 8, "Testcall with selection in specified route"},
+    {9, 9, "Operator"},
+};
 const PemricMeaning kPemricPlanA{kPlanARows, "Reserved"};
 const PemricMeaning kPemricPlanB{kPlanBRows, "Spare (reserved/market use)"};
 const PemricMeaning kPemricCause{kCauseRows};

@@ -26,5 +26,8 @@ extern const PemricMeaning kPemricEndToEndMethod;
 extern const PemricMeaning kPemricEndToEndInformation;
 extern const PemricMeaning kPemricIsdnUserPart;
 extern const PemricMeaning kPemricSccpMethod;
+// Originating codes 0 to 9, which the originating code and the operation and
+// maintenance originating code share (they differ from 10 on).
+extern const RangeText kPemricOriginatingCodeRows[10];
 
 }  // namespace quorvan

@@ -2,6 +2,7 @@
 // selection, locking, counters, jurisdiction, time supervision and alerting
 // parameters. All but the device and route selection are one table each.
 #include "framework/QuorvanDecoder.h"
+#include "printout/PemricCodeTables.h"
 #include "printout/PemricFieldTable.h"
 #include "printout/PemricFields.h"
 #include "printout/PemricParameters.h"
@@ -165,20 +166,10 @@ constexpr PemricRow k7252Rows[] = {
 constexpr PemricParameter k7252{PemricLength::Exactly(1), k7252Rows};
 
 // 7253 Originating code of operation and maintenance calls.
-constexpr RangeText k7253CodeRows[] = {
-    {0, 0, "Originating call, own A-subscriber in SSN"},
-    {1, 1, "Originating call, own A-subscriber in GSN"},
-    {2, 2, "Call from incoming trunk"},
-    {3, 3, "Originating call from SUS-block"},
-    {4, 4, "Originating call from OMS-block except testcall with individual selection"},
-    {5, 5, "Testcall towards IL/OL/BL"},
-    {6, 6, "Testcall with individual selection of BJ"},
-    {7, 7, "Testcall with individual selection except BJ"},
-    {8, 8, "Testcall with selection in specified route"},
-    {9, 9, "Operator"},
-    {10, 10, "Call from special services"},
-};
-constexpr PemricMeaning k7253Code{k7253CodeRows, "Unknown"};
+std::string OmsOriginatingCode10(std::int64_t value) {
+    return value == 10 ? "Call from special services" : "";
+}
+constexpr PemricMeaning k7253Code{kPemricOriginatingCodeRows, "Unknown", OmsOriginatingCode10};
 constexpr PemricRow k7253Rows[] = {
     PemricRow::Octet(1),
     PemricRow::Bits("OMS Originating Code", 1, 0, 3, k7253Code),

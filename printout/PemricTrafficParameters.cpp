@@ -5,6 +5,7 @@
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "printout/Pemric.h"
+#include "printout/PemricCodeTables.h"
 #include "printout/PemricFieldTable.h"
 #include "printout/PemricFields.h"
 #include "printout/PemricParameters.h"
@@ -13,20 +14,10 @@ namespace quorvan {
 namespace {
 
 // 7175 Originating code.
-constexpr RangeText k7175CodeRows[] = {
-    {0, 0, "Originating call, own A-subscriber in SSN"},
-    {1, 1, "Originating call, own A-subscriber in GSN"},
-    {2, 2, "Call from incoming trunk"},
-    {3, 3, "Originating call from SUS-block"},
-    {4, 4, "Originating call from OMS-block except testcall with individual selection"},
-    {5, 5, "Testcall towards IL/OL/BL"},
-    {6, 6, "Testcall with individual selection of BJ"},
-    {7, 7, "Testcall with individual selection except BJ"},
-    {8, 8, "Testcall with selection in specified route"},
-    {9, 9, "Operator"},
-    {10, 10, "Call from integrated special service module/node"},
-};
-constexpr PemricMeaning k7175Code{k7175CodeRows};
+std::string OriginatingCode10(std::int64_t value) {
+    return value == 10 ? "Call from integrated special service module/node" : "";
+}
+constexpr PemricMeaning k7175Code{kPemricOriginatingCodeRows, {}, OriginatingCode10};
 constexpr PemricRow k7175Rows[] = {
     PemricRow::Octet(1),
     PemricRow::Bits("Originating Code", 1, 0, 3, k7175Code),
