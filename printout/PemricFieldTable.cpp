@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "printout/PemricFields.h"
 
@@ -100,9 +101,28 @@ void PrintRow(PemricFields& f, const PemricRow& row, int length) {
                     PemricMeaningText(meaning, f.NumberValue(row.octet, row.low, row.leastFirst)));
             }
             return;
-        case PemricLineForm::kDecimal:
-            f.Plain(row.label, f.DecimalNumber(row.octet, row.low, row.leastFirst));
+        case PemricLineForm::kDecimal: {
+            std::string value = f.DecimalNumber(row.octet, row.low, row.leastFirst);
+            if (row.meaning != nullptr) {
+                value += ", ";
+                value +=
+                    PemricMeaningText(meaning, f.NumberValue(row.octet, row.low, row.leastFirst));
+            }
+            f.Plain(row.label, value);
             return;
+        }
+        case PemricLineForm::kWordBits:
+        case PemricLineForm::kWordBitsValue: {
+            const int number = f.Octet(row.octet) + 256 * f.Octet(row.octet + 1);
+            std::string value = GetBitmapAndDecimalValue(number, row.low, row.high, 16);
+            if (row.form == PemricLineForm::kWordBits) {
+                const int field = (number >> row.low) & ((1 << (row.high - row.low + 1)) - 1);
+                value += ", ";
+                value += PemricMeaningText(meaning, field);
+            }
+            f.Plain(row.label, value);
+            return;
+        }
         case PemricLineForm::kMeaning:
             f.Plain(row.label, PemricMeaningText(meaning, f.Octet(row.octet)));
             return;
@@ -133,6 +153,13 @@ void PrintRow(PemricFields& f, const PemricRow& row, int length) {
 }
 
 }  // namespace
+
+std::string PemricNumberedText(std::string_view kind, int i, std::string_view ending) {
+    std::string text(kind);
+    text += std::to_string(i);
+    text += ending;
+    return text;
+}
 
 void PrintPemricRows(PemricFields& f, std::span<const PemricRow> rows, int length) {
     for (const PemricRow& row : rows) {

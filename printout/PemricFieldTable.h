@@ -87,6 +87,8 @@ enum class PemricLineForm : std::uint8_t {
     kHexOctets,         // plain line: the row's text, then `count` octets in hex in their order
     kHexOctetsDecimal,  // "0x<octets in their order>, <decimal, least significant first>"
     kPackedDigits,      // plain line: `count` octets as digits, low half first
+    kWordBits,          // bit-field line of a two-octet number, 16-position bit map
+    kWordBitsValue,     // the same without meaning
 };
 
 struct PemricRow {
@@ -133,10 +135,20 @@ struct PemricRow {
                                    const PemricMeaning* meaning = nullptr) {
         return {PemricLineForm::kHex, label, octet, count, 7, leastFirst, meaning};
     }
-    // Plain line: the number of `count` octets from octet n in decimal.
+    // Plain line: the number of `count` octets from octet n in decimal,
+    // followed by ", " and its meaning when one is given.
     static constexpr PemricRow Decimal(std::string_view label, int octet, int count,
-                                       bool leastFirst) {
-        return {PemricLineForm::kDecimal, label, octet, count, 7, leastFirst};
+                                       bool leastFirst, const PemricMeaning* meaning = nullptr) {
+        return {PemricLineForm::kDecimal, label, octet, count, 7, leastFirst, meaning};
+    }
+    // Bits `low` to `high` (0 to 15) of the two-octet number whose octet n
+    // is the least significant, with a 16-position bit map.
+    static constexpr PemricRow WordBits(std::string_view label, int octet, int low, int high,
+                                        const PemricMeaning& meaning) {
+        return {PemricLineForm::kWordBits, label, octet, low, high, true, &meaning};
+    }
+    static constexpr PemricRow WordBitsValue(std::string_view label, int octet, int low, int high) {
+        return {PemricLineForm::kWordBitsValue, label, octet, low, high, true};
     }
     // Plain line: the meaning of the whole octet, without its value.
     static constexpr PemricRow Meaning(std::string_view label, int octet,
@@ -190,6 +202,9 @@ struct PemricParameter {
 // not accepted), then prints the rows in order.
 void RunPemricFieldTable(QuorvanDecoder& qd, const PemricParameter& parameter, int first,
                          int length, const std::string& indent);
+// "<kind><i><ending>": a label or meaning built from an entry number.
+std::string PemricNumberedText(std::string_view kind, int i, std::string_view ending);
+
 // The rows alone, for a decoder that tested the length itself.
 void PrintPemricRows(PemricFields& f, std::span<const PemricRow> rows, int length);
 

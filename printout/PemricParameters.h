@@ -102,4 +102,16 @@ void DecodePemric7255(QuorvanDecoder& qd, int first, int length, const std::stri
 void DecodePemric7258(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 void DecodePemric7260(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 
+// Traffic type groups, monitoring, bearer direction, media gateway selection
+// and group, preferred carriers, carrier indicators, IN and CAMEL suppression.
+void DecodePemric7273(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7282(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7284(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7286(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7287(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7306(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7307(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7308(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7322(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
 }  // namespace quorvan

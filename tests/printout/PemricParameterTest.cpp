@@ -1194,3 +1194,166 @@ TEST_F(PemricParameterTest, SupervisionParameters) {
 
 }  // namespace
 }  // namespace pemrictest
+
+namespace pemrictest {
+namespace {
+
+std::string Octets55(const std::string& head) {
+    return head + std::string(110 - head.size(), '0');
+}
+
+TEST_F(PemricParameterTest, GatewayAndCarrierParameters) {
+    const Pairs trafficType = {{"Sub Group", "........00110100, 52"},
+                               {"Main Group", "....0010........, 2, Own local area type 1"},
+                               {"Spare", "0001............, 1"}};
+    const std::string noPics = Octets55("00");
+    const std::string onePic = Octets55("010503010203");
+    const std::string twoPics = Octets55(
+        "020503010203"
+        "0A020708"
+        "00");
+    const std::string noDigits = Octets55(
+        "01"
+        "0F00"
+        "AA");
+    const Pairs firstPic = {
+        {"", ""},
+        {"PIC 1 Owner Indicator", "......01, 1, Calling Party PIC"},
+        // The printer cuts a label that reaches past the value column.
+        {"PIC 1 National/International Indicator", "....01.., 1, PIC for national calls"},
+        {"Spare", "0000...., 0, "},
+        {"PIC 1 Digits", "321"}};
+    const Case cases[] = {
+        {7273, "3412", -1, trafficType},
+        {7308, "3412", -1, trafficType},
+        {7273,
+         "FFFF",
+         -1,
+         {{"Sub Group", "........11111111, 255"},
+          {"Main Group", "....1111........, 15, unknown"},
+          {"Spare", "1111............, 15"}}},
+        {7308, "34", -1, Report(1, "34 ")},
+        {7282,
+         "01",
+         -1,
+         {{"", "00000001, 0x01, Octet-1"},
+          {"Monitoring indicator",
+           ".......1, 1, Monitoring not allowed (B-number Analysis result NT was set)"},
+          {"Spare", "0000000., 0, "}}},
+        {7284, "0100", -1, {{"Bearer Set Up Direction", "1, Forward Bearer Set Up"}}},
+        {7284, "0001", -1, {{"Bearer Set Up Direction", "256, Unknown"}}},
+        {7284, "00", -1, Report(1, "00 ")},
+        {7286,
+         "070000",
+         -1,
+         {{"MGW Selection Indicator", "7, MGW selection not applicable (MGWsna)"},
+          {"FAULT: Lenght Can not be > 1", "3"}}},
+        {7286, "08", -1, {{"MGW Selection Indicator", "8, FAULT?!!!"}}},
+        {7286, "", 0, Report(0, "")},
+        {7287,
+         "00003412",
+         -1,
+         {{"MGG Indicator", "......00, 0, MGG in the next word is valid."},
+          {"MGG", "0x1234, 4660"}}},
+        {7287, "0000", -1,
+         Join({{"MGG Indicator", "......00, 0, MGG in the next word is valid."}},
+              Report(2, "00 00 "))},
+        {7287, "0100", -1, {{"MGG Indicator", "......01, 1, Any MGW can be used."}}},
+        {7287, "03003412", -1, {{"MGG Indicator", "......11, 3, unknown"}}},
+        {7287, "000034", -1, Report(3, "00 00 34 ")},
+        {7306, noPics.c_str(), -1, {{"Number of PICs", "0"}}},
+        {7306, onePic.c_str(), -1, Join({{"Number of PICs", "1"}}, firstPic)},
+        // The second entry begins after the first one's last digit octet.
+        {7306, twoPics.c_str(), -1,
+         Join(Join({{"Number of PICs", "2"}}, firstPic),
+              {{"", ""},
+               {"PIC 2 Owner Indicator", "......10, 2, Called / Redirecting Party PIC"},
+               {"PIC 2 National/International Indicator",
+                "....10.., 2, PIC for international calls"},
+               {"Spare", "0000...., 0, "},
+               {"PIC 2 Digits", "87"}})},
+        // No digit octets: no digits line.
+        {7306,
+         noDigits.c_str(),
+         -1,
+         {{"Number of PICs", "1"},
+          {"", ""},
+          {"PIC 1 Owner Indicator", "......11, 3, Unknown"},
+          {"PIC 1 National/International Indicator", "....11.., 3, Unknown"},
+          {"Spare", "0000...., 0, "}}},
+        {7306, "010503010203", -1, Report(6, "01 05 03 01 02 03 ")},
+        {7307,
+         "05",
+         -1,
+         {{"", "00000101, 0x05, Octet-1"},
+          {"PIC 1 indicator", ".......1, 1, PIC 1 allowed"},
+          {"PIC 2 indicator", "......0., 0, PIC 2 not allowed"},
+          {"PIC 3 indicator", ".....1.., 1, PIC 3 allowed"},
+          {"DIC 1 indicator", "....0..., 0, DIC 1 not allowed"},
+          {"DIC 2 indicator", "...0...., 0, DIC 2 not allowed"},
+          {"Spare", "000....., 0, "}}},
+        {7307,
+         "FA",
+         -1,
+         {{"", "11111010, 0xFA, Octet-1"},
+          {"PIC 1 indicator", ".......0, 0, PIC 1 not allowed"},
+          {"PIC 2 indicator", "......1., 1, PIC 2 allowed"},
+          {"PIC 3 indicator", ".....0.., 0, PIC 3 not allowed"},
+          {"DIC 1 indicator", "....1..., 1, DIC 1 allowed"},
+          {"DIC 2 indicator", "...1...., 1, DIC 2 allowed"},
+          {"Spare", "111....., 7, "}}},
+        {7322,
+         "13",
+         -1,
+         {{"", "00010011, 0x13, Octet-1"},
+          {"IN category suppression", ".......1, 1, suppress IN category"},
+          // The printer cuts the two long labels at the value column.
+          {"T-CSI suppression, T-CSI has been inv", "......1., 1, suppress T-CSI"},
+          {"VT-CSI suppression", ".....0.., 0, no suppression"},
+          {"N-CSI suppression", "....0..., 0, no suppression"},
+          {"T-CSI suppression, T-CSI has not been", "...1...., 1, suppress T-CSI"},
+          {"Spare", "000....., 0, "}}},
+    };
+    Check(cases);
+}
+
+TEST_F(PemricParameterTest, GatewayAndCarrierIndentsAndUnreadOctets) {
+    qd.SetPrintAlignLeft(-1);
+    // The carrier entries one blank deeper than the field indent.
+    Run({7306, Octets55("010503010203").c_str(), -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(0)), 6U) << Lines().at(0);
+    EXPECT_EQ(LabelColumn(Lines().at(2)), 7U) << Lines().at(2);
+    // 7287's report at the given indent, also after its indicator line.
+    Run({7131, "0102", -1, {}});
+    const std::size_t givenReport = LabelColumn(Lines().at(3));
+    Run({7287, "000000", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(3)), givenReport);
+    Run({7287, "0000", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(4)), givenReport);
+    Run({7286, "0102", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(1)), 6U) << Lines().at(1);
+
+    struct Read {
+        int number;
+        const char* octets;
+        std::vector<int> unread;  // buffer indexes
+    };
+    const Read reads[] = {
+        {7286, "070000", {2, 3}},
+        {7287, "00003412", {2}},
+        {7287, "01003412", {2, 3, 4}},
+    };
+    for (const Read& c : reads) {
+        qd.Reset_arrayOctetAccounting(0, 20);
+        Run({c.number, c.octets, -1, {}});
+        const int count = static_cast<int>(std::string_view(c.octets).size() / 2);
+        for (int i = 1; i <= count; ++i) {
+            const bool unread = std::find(c.unread.begin(), c.unread.end(), i) != c.unread.end();
+            EXPECT_EQ(qd.Get_arrayOctetAccounting(i), unread ? 0 : -1)
+                << c.number << " octet " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pemrictest
