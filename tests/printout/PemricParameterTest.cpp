@@ -73,6 +73,18 @@ class PemricParameterTest : public PemricFixture {
         }
     }
 
+    // Decodes the octets and checks which of them stay unread (buffer indexes).
+    void ExpectUnread(int number, const std::string& octets, const std::vector<int>& unread) {
+        qd.Reset_arrayOctetAccounting(0, 20);
+        Run({number, octets.c_str(), -1, {}});
+        const int count = static_cast<int>(octets.size() / 2);
+        for (int i = 1; i <= count; ++i) {
+            const bool left = std::find(unread.begin(), unread.end(), i) != unread.end();
+            EXPECT_EQ(qd.Get_arrayOctetAccounting(i), left ? 0 : -1)
+                << number << " with " << octets << ": octet " << i;
+        }
+    }
+
     // Where the label of the first line starts, in the left-aligned layout
     // (the indent shows there).
     std::size_t LabelColumn(const std::string& line) const { return line.find_first_not_of(' '); }
@@ -780,16 +792,7 @@ TEST_F(PemricParameterTest, CallIndicatorIndentsAndUnreadOctets) {
         {7166, "01003412", {2}},
         {7172, "0102", {2}},
     };
-    for (const Read& c : reads) {
-        qd.Reset_arrayOctetAccounting(0, 20);
-        Run({c.number, c.octets, -1, {}});
-        const int count = static_cast<int>(std::string_view(c.octets).size() / 2);
-        for (int i = 1; i <= count; ++i) {
-            const bool unread = std::find(c.unread.begin(), c.unread.end(), i) != c.unread.end();
-            EXPECT_EQ(qd.Get_arrayOctetAccounting(i), unread ? 0 : -1)
-                << c.number << " octet " << i;
-        }
-    }
+    for (const Read& c : reads) ExpectUnread(c.number, c.octets, c.unread);
 }
 
 }  // namespace
@@ -1181,15 +1184,7 @@ TEST_F(PemricParameterTest, SupervisionParameters) {
         {"021234567801020304AABBCCDDEE", {2, 3, 4, 5, 6, 7, 8, 9, 14}},
         {"031234567801020304AABBCCDDEE", {14}},
     };
-    for (const Read& c : reads) {
-        qd.Reset_arrayOctetAccounting(0, 20);
-        Run({7245, c.octets, -1, {}});
-        for (int i = 1; i <= 14; ++i) {
-            const bool unread = std::find(c.unread.begin(), c.unread.end(), i) != c.unread.end();
-            EXPECT_EQ(qd.Get_arrayOctetAccounting(i), unread ? 0 : -1)
-                << c.octets << " octet " << i;
-        }
-    }
+    for (const Read& c : reads) ExpectUnread(7245, c.octets, c.unread);
 }
 
 }  // namespace
@@ -1343,16 +1338,7 @@ TEST_F(PemricParameterTest, GatewayAndCarrierIndentsAndUnreadOctets) {
         {7287, "00003412", {2}},
         {7287, "01003412", {2, 3, 4}},
     };
-    for (const Read& c : reads) {
-        qd.Reset_arrayOctetAccounting(0, 20);
-        Run({c.number, c.octets, -1, {}});
-        const int count = static_cast<int>(std::string_view(c.octets).size() / 2);
-        for (int i = 1; i <= count; ++i) {
-            const bool unread = std::find(c.unread.begin(), c.unread.end(), i) != c.unread.end();
-            EXPECT_EQ(qd.Get_arrayOctetAccounting(i), unread ? 0 : -1)
-                << c.number << " octet " << i;
-        }
-    }
+    for (const Read& c : reads) ExpectUnread(c.number, c.octets, c.unread);
 }
 
 }  // namespace
