@@ -146,6 +146,17 @@ void PrintRow(PemricFields& f, const PemricRow& row, int length) {
         case PemricLineForm::kPackedDigits:
             f.Plain(row.label, PemricDigitText(f, row.octet, row.low, true));
             return;
+        case PemricLineForm::kHeader:
+            f.OctetHeader(row.label, row.octet);
+            return;
+        case PemricLineForm::kBitsPlusOne: {
+            const int value = f.FieldValue(row.octet, row.low, row.high);
+            std::string text = f.BitMap(row.octet, row.low, row.high);
+            text += row.text;
+            text += std::to_string(value + 1);
+            f.Plain(row.label, text);
+            return;
+        }
         case PemricLineForm::kDigits:
             f.Plain(row.label, DigitsValue(f, *row.digits, length));
             return;
@@ -153,6 +164,36 @@ void PrintRow(PemricFields& f, const PemricRow& row, int length) {
 }
 
 }  // namespace
+
+void PrintPemricPrefixedFields(PemricFields& f, std::span<const PemricPrefixedField> fields) {
+    int at = 1;
+    for (const PemricPrefixedField& field : fields) {
+        const int count = f.Octet(at);
+        f.Plain(field.lengthLabel, std::to_string(count));
+        switch (field.form) {
+            case PemricPrefixedForm::kHexNumber:
+            case PemricPrefixedForm::kHexNumberLeastFirst:
+                if (count == 0) {
+                    f.Plain(field.valueLabel, "0x, ");
+                } else {
+                    f.HexNumber(field.valueLabel, at + 1, count,
+                                field.form == PemricPrefixedForm::kHexNumberLeastFirst);
+                }
+                break;
+            case PemricPrefixedForm::kOctets:
+                if (count > 0) {
+                    std::string value = "0x";
+                    for (int k = 1; k <= count; ++k) {
+                        value += ' ';
+                        value += f.OctetHex(at + k);
+                    }
+                    f.Plain(field.valueLabel, value);
+                }
+                break;
+        }
+        at += 1 + count;
+    }
+}
 
 std::string PemricNumberedText(std::string_view kind, int i, std::string_view ending) {
     std::string text(kind);

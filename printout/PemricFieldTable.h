@@ -89,6 +89,8 @@ enum class PemricLineForm : std::uint8_t {
     kPackedDigits,      // plain line: `count` octets as digits, low half first
     kWordBits,          // bit-field line of a two-octet number, 16-position bit map
     kWordBitsValue,     // the same without meaning
+    kHeader,            // "<bit map>, 0x<hex>" of the whole octet under the row's label
+    kBitsPlusOne,       // the field's bit map, the row's text and the field's value plus 1
 };
 
 struct PemricRow {
@@ -180,6 +182,21 @@ struct PemricRow {
     static constexpr PemricRow PackedDigits(std::string_view label, int octet, int count) {
         return {PemricLineForm::kPackedDigits, label, octet, count};
     }
+    // An octet's header line: its bit map and hex under a label, without
+    // the octet line's ", Octet-" ending.
+    static constexpr PemricRow Header(std::string_view label, int octet) {
+        return {.form = PemricLineForm::kHeader, .label = label, .octet = octet};
+    }
+    // The field's bit map, `text` and the field's value plus 1 ("..., Class 4").
+    static constexpr PemricRow BitsPlusOne(std::string_view label, int octet, int low, int high,
+                                           std::string_view text) {
+        return {.form = PemricLineForm::kBitsPlusOne,
+                .label = label,
+                .octet = octet,
+                .low = low,
+                .high = high,
+                .text = text};
+    }
     static constexpr PemricRow Digits(std::string_view label, const PemricDigits& digits) {
         return {.form = PemricLineForm::kDigits, .label = label, .digits = &digits};
     }
@@ -202,6 +219,19 @@ struct PemricParameter {
 // not accepted), then prints the rows in order.
 void RunPemricFieldTable(QuorvanDecoder& qd, const PemricParameter& parameter, int first,
                          int length, const std::string& indent);
+// Fields that follow each other, each a length octet L and L octets: the
+// length as a plain line, then the octets as a hex number line (most or
+// least significant octet first; "0x, " for L = 0), or as "0x" and each
+// octet after a blank (no line for L = 0). Lengths are not held to the
+// parameter's length.
+enum class PemricPrefixedForm : std::uint8_t { kHexNumber, kHexNumberLeastFirst, kOctets };
+struct PemricPrefixedField {
+    std::string_view lengthLabel;
+    std::string_view valueLabel;
+    PemricPrefixedForm form;
+};
+void PrintPemricPrefixedFields(PemricFields& f, std::span<const PemricPrefixedField> fields);
+
 // "<kind><i><ending>": a label or meaning built from an entry number.
 std::string PemricNumberedText(std::string_view kind, int i, std::string_view ending);
 

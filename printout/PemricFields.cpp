@@ -33,6 +33,14 @@ void PemricFields::OctetLine(int octet) {
     qd_.PrintLine(field_, "", value);
 }
 
+void PemricFields::OctetHeader(std::string_view label, int octet) {
+    qd_.PrintLine(field_, label, qd_.ReadBitmapAndHexValue(IndexOf(octet), 0, 7, 8));
+}
+
+std::string PemricFields::BitMap(int octet, int startBit, int stopBit) {
+    return qd_.ReadBitMap(IndexOf(octet), startBit, stopBit, 8);
+}
+
 void PemricFields::BitField(std::string_view label, int octet, int startBit, int stopBit,
                             std::string_view meaning) {
     std::string value = qd_.ReadBitmapAndDecimalValue(IndexOf(octet), startBit, stopBit, 8);

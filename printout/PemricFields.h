@@ -40,6 +40,10 @@ class PemricFields {
 
     // "<bit map>, 0x<hex>, Octet-<n>" with an empty label.
     void OctetLine(int octet);
+    // "<bit map>, 0x<hex>" of octet n under a label of its own.
+    void OctetHeader(std::string_view label, int octet);
+    // The bit map of a field alone, read and marked.
+    std::string BitMap(int octet, int startBit, int stopBit);
     // "<bit map>, <value>, <meaning>"; an empty meaning leaves the value
     // ending in ", ".
     void BitField(std::string_view label, int octet, int startBit, int stopBit,

@@ -114,4 +114,15 @@ void DecodePemric7307(QuorvanDecoder& qd, int first, int length, const std::stri
 void DecodePemric7308(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 void DecodePemric7322(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 
+// Global call reference, IMEISV, classmark 2, codecs, IMS charging identity;
+// one parameter left undecoded.
+void DecodePemric7357(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7360(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7364(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7369(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7370(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7373(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7387(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7388(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
 }  // namespace quorvan

@@ -259,5 +259,83 @@ TEST_F(PemricParameterOracleTest, CallIndicatorsAgreeWithTsharkIsup) {
     }
 }
 
+// A DTAP CM service request carrying the classmark 2 with its length octet,
+// field by field; and a DTAP identity response carrying an IMEISV of
+// decimal digits, whose digits need none of the parameter's replacements.
+TEST_F(PemricParameterOracleTest, ClassmarkAndImeisvAgreeWithTsharkDtap) {
+    const char* classmarks[] = {"03 33 19 A2", "03 00 00 00", "03 FF FF FF", "03 57 5A 25",
+                                "03 48 32 80"};
+    const char* imeisvs[] = {"21 43 65 87 09 21 43 65", "00 00 00 00 00 00 00 00",
+                             "99 99 99 99 99 99 99 99", "53 35 01 70 72 58 46 92"};
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const char* classmark : classmarks) {
+        auto frame = ts::HexOctets("05 24 01");
+        const auto octets = ts::HexOctets(classmark);
+        frame.insert(frame.end(), octets.begin(), octets.end());
+        const auto identity = ts::HexOctets("05 F4 01 02 03 04");  // a TMSI
+        frame.insert(frame.end(), identity.begin(), identity.end());
+        frames.push_back(std::move(frame));
+    }
+    for (const char* imeisv : imeisvs) {
+        // The parameter's digits, low half first, as a mobile identity: the
+        // first digit with the type (IMEISV, even), the rest two an octet,
+        // a filler last.
+        const auto octets = ts::HexOctets(imeisv);
+        std::vector<int> digits;
+        for (const std::uint8_t o : octets) {
+            digits.push_back(o & 0x0F);
+            digits.push_back(o >> 4);
+        }
+        std::vector<std::uint8_t> frame = {0x05, 0x19, 0x09,
+                                           static_cast<std::uint8_t>((digits[0] << 4) | 0x03)};
+        for (std::size_t k = 1; k < digits.size(); k += 2) {
+            const int high = k + 1 < digits.size() ? digits[k + 1] : 0x0F;
+            frame.push_back(static_cast<std::uint8_t>((high << 4) | digits[k]));
+        }
+        frames.push_back(std::move(frame));
+    }
+    const std::string path =
+        ::testing::TempDir() + "/pemric_dtap_" + std::to_string(::getpid()) + ".pcap";
+    ASSERT_TRUE(ts::WriteWithText2pcap(frames, 147, path));
+    const std::pair<const char*, const char*> fields[] = {
+        {"gsm_a.A5_1_algorithm_sup", "A5/1 algorithm support"},
+        {"gsm_a.ES_IND", "Controlled Early Classmark Sending"},
+        {"gsm_a.MSC_rev", "Revision Level 1"},
+        {"gsm_a.FC_frequency_cap", "Frequency capability"},
+        {"gsm_a.SM_cap", "Short Message capability"},
+        {"gsm_a.SS_screening_indicator", "SS screening indicator"},
+        {"gsm_a.ps_sup_cap", "Pseudo-synchronisation capability"},
+        {"gsm_a.A5_2_algorithm_sup", "A5/2 algorithm support"},
+        {"gsm_a.A5_3_algorithm_sup", "A5/3 algorithm support"},
+        {"gsm_a.LCS_VA_cap", "LCS VA capability support"},
+        {"gsm_a.CM3", "ClassMark 3 Indicator"},
+    };
+    std::vector<std::string> names = {"gsm_a.RF_power_capability", "gsm_a.imeisv"};
+    for (const auto& field : fields) names.emplace_back(field.first);
+    const auto rows = ts::TsharkFields(
+        path, names,
+        "-o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_dtap\",\"0\",\"\",\"0\",\"\"'");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), frames.size());
+    for (std::size_t k = 0; k < std::size(classmarks); ++k) {
+        SCOPED_TRACE(classmarks[k]);
+        const auto& row = (*rows)[k];
+        DecodeParameter(7364, ts::HexOctets(classmarks[k]));
+        // The power class is shown as the field's value plus 1.
+        const std::string rf = PlainValue("RF power capability");
+        EXPECT_EQ(rf.substr(rf.find(", Class ") + 8),
+                  std::to_string(std::stoi(Number(row[0])) + 1));
+        for (std::size_t f = 0; f < std::size(fields); ++f) {
+            EXPECT_EQ(FieldValue(fields[f].second), Number(row[2 + f])) << fields[f].first;
+        }
+    }
+    for (std::size_t k = 0; k < std::size(imeisvs); ++k) {
+        SCOPED_TRACE(imeisvs[k]);
+        DecodeParameter(7360, ts::HexOctets(imeisvs[k]));
+        EXPECT_EQ(PlainValue("IMEISV"), (*rows)[std::size(classmarks) + k][1]);
+    }
+}
+
 }  // namespace
 }  // namespace pemrictest

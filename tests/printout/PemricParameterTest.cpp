@@ -1343,3 +1343,140 @@ TEST_F(PemricParameterTest, GatewayAndCarrierIndentsAndUnreadOctets) {
 
 }  // namespace
 }  // namespace pemrictest
+
+namespace pemrictest {
+namespace {
+
+TEST_F(PemricParameterTest, MobileAndCodecParameters) {
+    const Pairs notes = {
+        {"", "Note 1: ACS = SCS = 12.2, 7.40, 5.90, 4.75, OM = 0, MACS = 4"},
+        {"", "Note 2: ACS = SCS =  7.40, 5.90, 4.75, OM = 0, MACS = 3"},
+        {"", "Note 3: ACS = SCS = 12.2, OM = 0, MACS = 1"},
+        {"", "Note 4: ACS = SCS = all modes, OM = 0, MACS = 8"},
+        {"", "Note 5: ACS = 10.2, 6.70, 5.90 and 4.75 SCS = all modes, OM = 0, MACS = 4"},
+        {"",
+         "Note also that, the codec modes from 'set GC' can be changed with help of Brontal "
+         "parameter VELMARIN"},
+    };
+    const Pairs classmarkOctets01 = {
+        {"Octet 0", "00000011, 0x03"},
+        {"Octet 1", "00110011, 0x33"},
+        {"RF power capability", ".....011, Class 4"},
+        {"A5/1 algorithm support", "....0..., 0, Encryption algorithm A5/1 available"},
+        {"Controlled Early Classmark Sending",
+         "...1...., 1, Controlled Early Classmark Sending option is implemented"},
+        {"Revision Level 1", ".01....., 1, GSM phase 2 MS"},
+        {"Spare Bit", "0......., 0"},
+    };
+    const Pairs classmarkOctets23 = {
+        {"Octet 2", "00011001, 0x19"},
+        {"Frequency capability",
+         ".......1, 1, The mobile station does support the E-GSM or R-GSM."},
+        {"Spare", ".....00., 0"},
+        {"Short Message capability", "....1..., 1, SM capability present"},
+        {"SS screening indicator",
+         "..01...., 1, capability of handling of ellipsis notation and phase 2 error handling"},
+        {"Pseudo-synchronisation capability", ".0......, 0, PS capability not present"},
+        {"Spare", "0......., 0"},
+        {"Octet 3", "10100010, 0xA2"},
+        {"A5/2 algorithm support", ".......0, 0, encryption algorithm A5/2 not available"},
+        {"A5/3 algorithm support", "......1., 1, encryption algorithm A5/3 available"},
+        {"Spare", "...000.., 0"},
+        {"LCS VA capability support",
+         "..1....., 1, LCS value added location request notification capability supported"},
+        {"Spare", ".0......, 0"},
+        {"ClassMark 3 Indicator",
+         "1......., 1, Additional MS capabilities are described in the classmark 3 information "
+         "element"},
+    };
+    const Case cases[] = {
+        {7357,
+         "021234015602789A",
+         -1,
+         {{"Network ID Length Indicator", "2"},
+          {"Network ID", "0x1234, 4660"},
+          {"Node ID Length Indicator", "1"},
+          {"Node ID", "0x56, 86"},
+          {"Call Reference Length Indicator", "2"},
+          {"Call Reference", "0x9A78, 39544"}}},
+        // Empty fields: no hex and no decimal digits.
+        {7357,
+         "000000",
+         -1,
+         {{"Network ID Length Indicator", "0"},
+          {"Network ID", "0x, "},
+          {"Node ID Length Indicator", "0"},
+          {"Node ID", "0x, "},
+          {"Call Reference Length Indicator", "0"},
+          {"Call Reference", "0x, "}}},
+        {7357, "0000", -1, Report(2, "00 00 ")},
+        {7360, "21436587A9CBEDFF", -1, {{"IMEISV", "123456789*#abcFF"}}},
+        {7360, "21436587A9CBED", -1, Report(7, "21 43 65 87 A9 CB ED ")},
+        {7364, "033319A2", -1, Join(classmarkOctets01, classmarkOctets23)},
+        {7364, "03", -1, {{"Octet 0", "00000011, 0x03"}}},
+        {7364, "0333", -1, classmarkOctets01},
+        {7364, "", 0, Report(0, "")},
+        {7369,
+         "03020C63",
+         -1,
+         {{"Codec List Length", "3"},
+          {"Codec", "00000010, 2, PCM 64 kbit/s a-law"},
+          {"Codec", "00001100, 12, GSM_EFR codec"},
+          {"Codec", "01100011, 99, unknown"}}},
+        {7369, "03020C", -1, Join({{"Codec List Length", "3"}}, Report(3, "03 02 0C "))},
+        {7369, "03", -1, Report(1, "03 ")},
+        {7370, "0B", -1, Join({{"Codec", "00001011, 11,  FR_AMR(GC), (Note 1)"}}, notes)},
+        {7370, "03", -1,
+         Join({{"Codec", "00000011, 3, PCM 64 kbit/s \xEC-law (only used for the RMP interface)"}},
+              notes)},
+        {7370, "FF", -1, Join({{"Codec", "11111111, 255, unknown"}}, notes)},
+        {7370, "0B0B", -1, Report(2, "0B 0B ")},
+        {7387, "0B", -1, {{"Codec", "00001011, 11, FR_AMR, (set 1)"}}},
+        {7387, "0B0B", -1, Report(2, "0B 0B ")},
+        {7373, "0102030405", -1, {}},
+        {7373, "", 0, {}},
+        // The printer cuts the longest length label at the value column.
+        {7388,
+         "02AABB0001CC01DD",
+         -1,
+         {{"Length IMS Charging Identifier (ICID-VALUE)", "2"},
+          {"ICID-VALUE octets", "0x AA BB"},
+          {"Length IMS Charging Identifier Addres", "0"},
+          {"Length Origination Inter Operator Identifier (ORIG-IOI)", "1"},
+          {"ORIG-IOI octets", "0x CC"},
+          {"Length Terminating Inter Operator Identifier (TERM-IOI)", "1"},
+          {"TERM-IOI octets", "0x DD"}}},
+        {7388, "000000", -1, Report(3, "00 00 00 ")},
+    };
+    Check(cases);
+}
+
+TEST_F(PemricParameterTest, MobileAndCodecIndentsAndUnreadOctets) {
+    qd.SetPrintAlignLeft(-1);
+    // Blank-led labels: one column further in than the length lines.
+    Run({7357, "021234015602789A", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(0)), 6U) << Lines().at(0);
+    EXPECT_EQ(LabelColumn(Lines().at(1)), 7U) << Lines().at(1);
+    Run({7364, "0333", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(1)), 6U) << Lines().at(1);
+    EXPECT_EQ(LabelColumn(Lines().at(2)), 7U) << Lines().at(2);
+    // The codec reports at the given indent, the others one blank deeper.
+    Run({7131, "0102", -1, {}});
+    const std::size_t givenReport = LabelColumn(Lines().at(3));
+    for (const auto& [number, octets] :
+         {std::pair{7369, "03"}, std::pair{7370, "0B0B"}, std::pair{7387, "0B0B"}}) {
+        Run({number, octets, -1, {}});
+        EXPECT_EQ(LabelColumn(Lines().at(3)), givenReport) << number;
+    }
+    Run({7369, "03020C", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(4)), givenReport);
+    Run({7360, "21436587A9CBED", -1, {}});
+    EXPECT_EQ(LabelColumn(Lines().at(3)), givenReport + 1);
+
+    ExpectUnread(7373, "0102030405", {1, 2, 3, 4, 5});
+    ExpectUnread(7364, "033319A2FF", {5});
+    ExpectUnread(7388, "02AABB0001CC01DD", {});
+}
+
+}  // namespace
+}  // namespace pemrictest
