@@ -27,9 +27,9 @@ constexpr std::string_view kNotImplemented = "Decoding of parameter data not imp
 // The octets of an instance go to buffer indexes 1 to 4096 at most.
 constexpr int kMaxInstanceOctets = kOctetBufferLastIndex;
 
-// Every decode number a tag may name. The shared value printer serves the
-// numbers whose parameters are named only by their tag; the other numbers
-// print the not-implemented line until their decoders are built.
+// Every decode number a tag may name, with its decoder. The shared value
+// printer serves the numbers whose parameters are named only by their tag;
+// a number outside the table prints the not-implemented line.
 constexpr DecodeNumberDecoder kShared = PemricEntry<PrintPemricParameterValue>;
 constexpr PemricDecodeNumber kDecodeNumbers[] = {
     {7002, PemricEntry<DecodePemric7002>},
