@@ -233,12 +233,49 @@ std::string PlmnSpecificBearerService(std::int64_t value) {
     return PlmnSpecificName(value, "plmn-specificBS-");
 }
 
+constexpr RangeText kEndToEndMethodRows[] = {
+    {0, 0, "no end-to-end method available (only link-by-link method available)"},
+    {1, 1, "pass-along method available (national use)"},
+    {2, 2, "SCCP method available"},
+    {3, 3, "pass-along and SCCP methods available (national use)"},
+};
+constexpr RangeText kEndToEndInformationRows[] = {
+    {0, 0, "no end-to-end information available"},
+    {1, 1, "end-to-end information available"},
+};
+constexpr RangeText kIsdnUserPartRows[] = {
+    {0, 0, "ISDN user part not used all the way"},
+    {1, 1, "ISDN user part used all the way"},
+};
+constexpr RangeText kSccpMethodRows[] = {
+    {0, 0, "no indication"},
+    {1, 1, "connectionless method available (national use)"},
+    {2, 2, "connection oriented method available"},
+    {3, 3, "connectionless and connection oriented methods available (national use)"},
+};
+
 }  // namespace
 
+const RangeText kPemricOriginatingCodeRows[10] = {
+    {0, 0, "Originating call, own A-subscriber in SSN"},
+    {1, 1, "Originating call, own A-subscriber in GSN"},
+    {2, 2, "Call from incoming trunk"},
+    {3, 3, "Originating call from SUS-block"},
+    {4, 4, "Originating call from OMS-block except testcall with individual selection"},
+    {5, 5, "Testcall towards IL/OL/BL"},
+    {6, 6, "Testcall with individual selection of BJ"},
+    {7, 7, "Testcall with individual selection except BJ"},
+    {8, 8, "Testcall with selection in specified route"},
+    {9, 9, "Operator"},
+};
 const PemricMeaning kPemricPlanA{kPlanARows, "Reserved"};
 const PemricMeaning kPemricPlanB{kPlanBRows, "Spare (reserved/market use)"};
 const PemricMeaning kPemricCause{kCauseRows};
 const PemricMeaning kPemricTeleservice{kTeleserviceRows, "unknown", PlmnSpecificTeleservice};
 const PemricMeaning kPemricBearerService{kBearerServiceRows, {}, PlmnSpecificBearerService};
+const PemricMeaning kPemricEndToEndMethod{kEndToEndMethodRows};
+const PemricMeaning kPemricEndToEndInformation{kEndToEndInformationRows};
+const PemricMeaning kPemricIsdnUserPart{kIsdnUserPartRows};
+const PemricMeaning kPemricSccpMethod{kSccpMethodRows};
 
 }  // namespace quorvan

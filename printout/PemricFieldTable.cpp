@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "printout/PemricFields.h"
 
@@ -57,6 +58,13 @@ std::string DigitsValue(PemricFields& f, const PemricDigits& d, int length) {
     return {};
 }
 
+// The octets from octet n in hex, in their order.
+std::string HexOctetsText(PemricFields& f, int octet, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += f.OctetHex(octet + k);
+    return text;
+}
+
 void PrintRow(PemricFields& f, const PemricRow& row, int length) {
     static constexpr PemricMeaning kEmpty{};
     const PemricMeaning& meaning = row.meaning != nullptr ? *row.meaning : kEmpty;
@@ -93,6 +101,62 @@ void PrintRow(PemricFields& f, const PemricRow& row, int length) {
                     PemricMeaningText(meaning, f.NumberValue(row.octet, row.low, row.leastFirst)));
             }
             return;
+        case PemricLineForm::kDecimal: {
+            std::string value = f.DecimalNumber(row.octet, row.low, row.leastFirst);
+            if (row.meaning != nullptr) {
+                value += ", ";
+                value +=
+                    PemricMeaningText(meaning, f.NumberValue(row.octet, row.low, row.leastFirst));
+            }
+            f.Plain(row.label, value);
+            return;
+        }
+        case PemricLineForm::kWordBits:
+        case PemricLineForm::kWordBitsValue: {
+            const int number = f.Octet(row.octet) + 256 * f.Octet(row.octet + 1);
+            std::string value = GetBitmapAndDecimalValue(number, row.low, row.high, 16);
+            if (row.form == PemricLineForm::kWordBits) {
+                const int field = (number >> row.low) & ((1 << (row.high - row.low + 1)) - 1);
+                value += ", ";
+                value += PemricMeaningText(meaning, field);
+            }
+            f.Plain(row.label, value);
+            return;
+        }
+        case PemricLineForm::kMeaning:
+            f.Plain(row.label, PemricMeaningText(meaning, f.Octet(row.octet)));
+            return;
+        case PemricLineForm::kHexOctet: {
+            std::string value = "0x" + f.OctetHex(row.octet);
+            value += ", ";
+            value += PemricMeaningText(meaning, f.FieldValue(row.octet, 0, 7));
+            f.Plain(row.label, value);
+            return;
+        }
+        case PemricLineForm::kHexOctets:
+            f.Plain(row.label, std::string(row.text) + HexOctetsText(f, row.octet, row.low));
+            return;
+        case PemricLineForm::kHexOctetsDecimal: {
+            std::string value = "0x" + HexOctetsText(f, row.octet, row.low);
+            value += ", ";
+            value += f.DecimalNumber(row.octet, row.low, row.leastFirst);
+            f.Plain(row.label, value);
+            return;
+        }
+        case PemricLineForm::kPackedDigits:
+            f.Plain(row.label, PemricDigitText(f, row.octet, row.low, true));
+            return;
+        case PemricLineForm::kHeader:
+            f.OctetHeader(row.label, row.octet);
+            return;
+        case PemricLineForm::kBitsPlusOne: {
+            const int value = f.FieldValue(row.octet, row.low, row.high);
+            std::string text = f.BitMap(row.octet, row.low, row.high);
+            text += row.text;
+            text += std::to_string(value + 1);
+            f.Plain(row.label, text);
+            return;
+        }
         case PemricLineForm::kDigits:
             f.Plain(row.label, DigitsValue(f, *row.digits, length));
             return;
@@ -100,6 +164,43 @@ void PrintRow(PemricFields& f, const PemricRow& row, int length) {
 }
 
 }  // namespace
+
+void PrintPemricPrefixedFields(PemricFields& f, std::span<const PemricPrefixedField> fields) {
+    int at = 1;
+    for (const PemricPrefixedField& field : fields) {
+        const int count = f.Octet(at);
+        f.Plain(field.lengthLabel, std::to_string(count));
+        switch (field.form) {
+            case PemricPrefixedForm::kHexNumber:
+            case PemricPrefixedForm::kHexNumberLeastFirst:
+                if (count == 0) {
+                    f.Plain(field.valueLabel, "0x, ");
+                } else {
+                    f.HexNumber(field.valueLabel, at + 1, count,
+                                field.form == PemricPrefixedForm::kHexNumberLeastFirst);
+                }
+                break;
+            case PemricPrefixedForm::kOctets:
+                if (count > 0) {
+                    std::string value = "0x";
+                    for (int k = 1; k <= count; ++k) {
+                        value += ' ';
+                        value += f.OctetHex(at + k);
+                    }
+                    f.Plain(field.valueLabel, value);
+                }
+                break;
+        }
+        at += 1 + count;
+    }
+}
+
+std::string PemricNumberedText(std::string_view kind, int i, std::string_view ending) {
+    std::string text(kind);
+    text += std::to_string(i);
+    text += ending;
+    return text;
+}
 
 void PrintPemricRows(PemricFields& f, std::span<const PemricRow> rows, int length) {
     for (const PemricRow& row : rows) {

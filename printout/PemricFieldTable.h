@@ -72,15 +72,25 @@ struct PemricDigits {
 std::string PemricDigitText(PemricFields& f, int octet, int count, bool packed);
 
 enum class PemricLineForm : std::uint8_t {
-    kOctet,       // octet line
-    kBits,        // bit-field line with its meaning (none: empty meaning)
-    kBitsValue,   // bit-field line without meaning
-    kNumber,      // the whole octet in decimal and its meaning
-    kOctetValue,  // plain line: the whole octet in decimal
-    kText,        // plain line: the row's text
-    kBlank,       // blank line
-    kHex,         // hex number line of `count` octets, with a meaning when given
-    kDigits,      // plain line: the digits
+    kOctet,             // octet line
+    kBits,              // bit-field line with its meaning (none: empty meaning)
+    kBitsValue,         // bit-field line without meaning
+    kNumber,            // the whole octet in decimal and its meaning
+    kOctetValue,        // plain line: the whole octet in decimal
+    kText,              // plain line: the row's text
+    kBlank,             // blank line
+    kHex,               // hex number line of `count` octets, with a meaning when given
+    kDigits,            // plain line: the digits
+    kDecimal,           // plain line: the number of `count` octets in decimal
+    kMeaning,           // plain line: the whole octet's meaning alone
+    kHexOctet,          // "0x<hex>, <meaning>" of the whole octet
+    kHexOctets,         // plain line: the row's text, then `count` octets in hex in their order
+    kHexOctetsDecimal,  // "0x<octets in their order>, <decimal, least significant first>"
+    kPackedDigits,      // plain line: `count` octets as digits, low half first
+    kWordBits,          // bit-field line of a two-octet number, 16-position bit map
+    kWordBitsValue,     // the same without meaning
+    kHeader,            // "<bit map>, 0x<hex>" of the whole octet under the row's label
+    kBitsPlusOne,       // the field's bit map, the row's text and the field's value plus 1
 };
 
 struct PemricRow {
@@ -127,6 +137,66 @@ struct PemricRow {
                                    const PemricMeaning* meaning = nullptr) {
         return {PemricLineForm::kHex, label, octet, count, 7, leastFirst, meaning};
     }
+    // Plain line: the number of `count` octets from octet n in decimal,
+    // followed by ", " and its meaning when one is given.
+    static constexpr PemricRow Decimal(std::string_view label, int octet, int count,
+                                       bool leastFirst, const PemricMeaning* meaning = nullptr) {
+        return {PemricLineForm::kDecimal, label, octet, count, 7, leastFirst, meaning};
+    }
+    // Bits `low` to `high` (0 to 15) of the two-octet number whose octet n
+    // is the least significant, with a 16-position bit map.
+    static constexpr PemricRow WordBits(std::string_view label, int octet, int low, int high,
+                                        const PemricMeaning& meaning) {
+        return {PemricLineForm::kWordBits, label, octet, low, high, true, &meaning};
+    }
+    static constexpr PemricRow WordBitsValue(std::string_view label, int octet, int low, int high) {
+        return {PemricLineForm::kWordBitsValue, label, octet, low, high, true};
+    }
+    // Plain line: the meaning of the whole octet, without its value.
+    static constexpr PemricRow Meaning(std::string_view label, int octet,
+                                       const PemricMeaning& meaning) {
+        return {PemricLineForm::kMeaning, label, octet, 0, 7, false, &meaning};
+    }
+    // "0x", the octet in hex, ", " and its meaning.
+    static constexpr PemricRow HexOctet(std::string_view label, int octet,
+                                        const PemricMeaning& meaning) {
+        return {PemricLineForm::kHexOctet, label, octet, 0, 7, false, &meaning};
+    }
+    // Plain line: `prefix` and `count` octets from octet n in hex, in their
+    // order whatever the number's order.
+    static constexpr PemricRow HexOctets(std::string_view label, int octet, int count,
+                                         std::string_view prefix = {}) {
+        return {.form = PemricLineForm::kHexOctets,
+                .label = label,
+                .octet = octet,
+                .low = count,
+                .text = prefix};
+    }
+    // "0x", `count` octets in hex in their order, ", " and their number,
+    // least significant octet first, in decimal.
+    static constexpr PemricRow HexOctetsDecimal(std::string_view label, int octet, int count) {
+        return {PemricLineForm::kHexOctetsDecimal, label, octet, count, 7, true};
+    }
+    // Plain line: the hex digits of `count` octets from octet n, each
+    // octet's low half first.
+    static constexpr PemricRow PackedDigits(std::string_view label, int octet, int count) {
+        return {PemricLineForm::kPackedDigits, label, octet, count};
+    }
+    // An octet's header line: its bit map and hex under a label, without
+    // the octet line's ", Octet-" ending.
+    static constexpr PemricRow Header(std::string_view label, int octet) {
+        return {.form = PemricLineForm::kHeader, .label = label, .octet = octet};
+    }
+    // The field's bit map, `text` and the field's value plus 1 ("..., Class 4").
+    static constexpr PemricRow BitsPlusOne(std::string_view label, int octet, int low, int high,
+                                           std::string_view text) {
+        return {.form = PemricLineForm::kBitsPlusOne,
+                .label = label,
+                .octet = octet,
+                .low = low,
+                .high = high,
+                .text = text};
+    }
     static constexpr PemricRow Digits(std::string_view label, const PemricDigits& digits) {
         return {.form = PemricLineForm::kDigits, .label = label, .digits = &digits};
     }
@@ -149,6 +219,22 @@ struct PemricParameter {
 // not accepted), then prints the rows in order.
 void RunPemricFieldTable(QuorvanDecoder& qd, const PemricParameter& parameter, int first,
                          int length, const std::string& indent);
+// Fields that follow each other, each a length octet L and L octets: the
+// length as a plain line, then the octets as a hex number line (most or
+// least significant octet first; "0x, " for L = 0), or as "0x" and each
+// octet after a blank (no line for L = 0). Lengths are not held to the
+// parameter's length.
+enum class PemricPrefixedForm : std::uint8_t { kHexNumber, kHexNumberLeastFirst, kOctets };
+struct PemricPrefixedField {
+    std::string_view lengthLabel;
+    std::string_view valueLabel;
+    PemricPrefixedForm form;
+};
+void PrintPemricPrefixedFields(PemricFields& f, std::span<const PemricPrefixedField> fields);
+
+// "<kind><i><ending>": a label or meaning built from an entry number.
+std::string PemricNumberedText(std::string_view kind, int i, std::string_view ending);
+
 // The rows alone, for a decoder that tested the length itself.
 void PrintPemricRows(PemricFields& f, std::span<const PemricRow> rows, int length);
 

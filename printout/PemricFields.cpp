@@ -33,6 +33,14 @@ void PemricFields::OctetLine(int octet) {
     qd_.PrintLine(field_, "", value);
 }
 
+void PemricFields::OctetHeader(std::string_view label, int octet) {
+    qd_.PrintLine(field_, label, qd_.ReadBitmapAndHexValue(IndexOf(octet), 0, 7, 8));
+}
+
+std::string PemricFields::BitMap(int octet, int startBit, int stopBit) {
+    return qd_.ReadBitMap(IndexOf(octet), startBit, stopBit, 8);
+}
+
 void PemricFields::BitField(std::string_view label, int octet, int startBit, int stopBit,
                             std::string_view meaning) {
     std::string value = qd_.ReadBitmapAndDecimalValue(IndexOf(octet), startBit, stopBit, 8);
@@ -95,6 +103,10 @@ void PemricFields::HexNumber(std::string_view label, int octet, int count,
     qd_.PrintLine(field_, label, value);
 }
 
+std::string PemricFields::DecimalNumber(int octet, int count, bool leastSignificantFirst) {
+    return qd_.ReadHex2DecimalString(IndexOf(octet), count, leastSignificantFirst ? -1 : 0);
+}
+
 std::string PemricFields::HexNumberText(int octet, int count, bool leastSignificantFirst) {
     std::string value = "0x";
     for (int k = 0; k < count; ++k) {
@@ -102,7 +114,7 @@ std::string PemricFields::HexNumberText(int octet, int count, bool leastSignific
         value += qd_.ReadOctetHex(IndexOf(n));
     }
     value += ", ";
-    value += qd_.ReadHex2DecimalString(IndexOf(octet), count, leastSignificantFirst ? -1 : 0);
+    value += DecimalNumber(octet, count, leastSignificantFirst);
     return value;
 }
 

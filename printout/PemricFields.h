@@ -40,6 +40,10 @@ class PemricFields {
 
     // "<bit map>, 0x<hex>, Octet-<n>" with an empty label.
     void OctetLine(int octet);
+    // "<bit map>, 0x<hex>" of octet n under a label of its own.
+    void OctetHeader(std::string_view label, int octet);
+    // The bit map of a field alone, read and marked.
+    std::string BitMap(int octet, int startBit, int stopBit);
     // "<bit map>, <value>, <meaning>"; an empty meaning leaves the value
     // ending in ", ".
     void BitField(std::string_view label, int octet, int startBit, int stopBit,
@@ -59,6 +63,8 @@ class PemricFields {
     // The same followed by ", " and the meaning.
     void HexNumber(std::string_view label, int octet, int count, bool leastSignificantFirst,
                    std::string_view meaning);
+    // The number of `count` octets from octet n in decimal, read and marked.
+    std::string DecimalNumber(int octet, int count, bool leastSignificantFirst);
     // The unsigned value of `count` octets from octet n (not marked).
     std::int64_t NumberValue(int octet, int count, bool leastSignificantFirst) const;
 

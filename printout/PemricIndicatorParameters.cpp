@@ -1,6 +1,7 @@
 // The indicator parameters: octets cut into bit fields, each printed with
 // its bit map, value and meaning. All are one table each.
 #include "framework/QuorvanDecoder.h"
+#include "printout/PemricCodeTables.h"
 #include "printout/PemricFieldTable.h"
 #include "printout/PemricParameters.h"
 
@@ -143,28 +144,11 @@ constexpr RangeText k7056NationalInternationalCallIndicatorRows[] = {
 };
 constexpr PemricMeaning k7056NationalInternationalCallIndicator{
     k7056NationalInternationalCallIndicatorRows};
-constexpr RangeText k7056EndToEndMethodIndicatorRows[] = {
-    {0, 0, "no end-to-end method available (only link-by-link method available)"},
-    {1, 1, "pass-along method available (national use)"},
-    {2, 2, "SCCP method available"},
-    {3, 3, "pass-along and SCCP methods available (national use)"},
-};
-constexpr PemricMeaning k7056EndToEndMethodIndicator{k7056EndToEndMethodIndicatorRows};
 constexpr RangeText k7056InterworkingIndicatorRows[] = {
     {0, 0, "no interworking encountered (No. 7 signalling all the way)"},
     {1, 1, "interworking encountered"},
 };
 constexpr PemricMeaning k7056InterworkingIndicator{k7056InterworkingIndicatorRows};
-constexpr RangeText k7056EndToEndInformationIndicatorRows[] = {
-    {0, 0, "no end-to-end information available"},
-    {1, 1, "end-to-end information available"},
-};
-constexpr PemricMeaning k7056EndToEndInformationIndicator{k7056EndToEndInformationIndicatorRows};
-constexpr RangeText k7056ISDNUserPartIndicatorRows[] = {
-    {0, 0, "ISDN user part not used all the way"},
-    {1, 1, "ISDN user part used all the way"},
-};
-constexpr PemricMeaning k7056ISDNUserPartIndicator{k7056ISDNUserPartIndicatorRows};
 constexpr RangeText k7056ISDNUserPartPreferenceIndicatorRows[] = {
     {0, 0, "ISDN user part preferred all the way"},
     {1, 1, "ISDN user part not required all the way"},
@@ -178,13 +162,6 @@ constexpr RangeText k7056ISDNAccessIndicatorRows[] = {
     {1, 1, "originating access ISDN"},
 };
 constexpr PemricMeaning k7056ISDNAccessIndicator{k7056ISDNAccessIndicatorRows};
-constexpr RangeText k7056SCCPMethodIndicatorRows[] = {
-    {0, 0, "no indication"},
-    {1, 1, "connectionless method available (national use)"},
-    {2, 2, "connection oriented method available"},
-    {3, 3, "connectionless and connection oriented methods available (national use)"},
-};
-constexpr PemricMeaning k7056SCCPMethodIndicator{k7056SCCPMethodIndicatorRows};
 constexpr RangeText k7056TranslatedNumberIndicatorRows[] = {
     {0, 0, "number not translated"},
     {1, 1, "number translated"},
@@ -203,16 +180,15 @@ constexpr PemricRow k7056Rows[] = {
     PemricRow::Octet(1),
     PemricRow::Bits("National/international call indicator (A)", 1, 0, 0,
                     k7056NationalInternationalCallIndicator),
-    PemricRow::Bits("End-to-end method indicator (CB)", 1, 1, 2, k7056EndToEndMethodIndicator),
+    PemricRow::Bits("End-to-end method indicator (CB)", 1, 1, 2, kPemricEndToEndMethod),
     PemricRow::Bits("Interworking indicator (D)", 1, 3, 3, k7056InterworkingIndicator),
-    PemricRow::Bits("End-to-end information indicator (E)", 1, 4, 4,
-                    k7056EndToEndInformationIndicator),
-    PemricRow::Bits("ISDN user part indicator (F)", 1, 5, 5, k7056ISDNUserPartIndicator),
+    PemricRow::Bits("End-to-end information indicator (E)", 1, 4, 4, kPemricEndToEndInformation),
+    PemricRow::Bits("ISDN user part indicator (F)", 1, 5, 5, kPemricIsdnUserPart),
     PemricRow::Bits("ISDN user part preference indicator (HG)", 1, 6, 7,
                     k7056ISDNUserPartPreferenceIndicator),
     PemricRow::Octet(2),
     PemricRow::Bits("ISDN access indicator (I)", 2, 0, 0, k7056ISDNAccessIndicator),
-    PemricRow::Bits("SCCP method indicator (KJ)", 2, 1, 2, k7056SCCPMethodIndicator),
+    PemricRow::Bits("SCCP method indicator (KJ)", 2, 1, 2, kPemricSccpMethod),
     PemricRow::Bits("Spare (L)", 2, 3, 3),
     PemricRow::Bits("Translated Number Indicator (M)", 2, 4, 4, k7056TranslatedNumberIndicator),
     PemricRow::Bits("Reserved for national use (N)", 2, 5, 5),

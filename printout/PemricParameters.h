@@ -54,4 +54,75 @@ void DecodePemric7110(QuorvanDecoder& qd, int first, int length, const std::stri
 void DecodePemric7115(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 void DecodePemric7116(QuorvanDecoder& qd, int first, int length, const std::string& indent);
 
+// Call indicators, carrier, event and exchange indicators, internal service key.
+void DecodePemric7132(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7146(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7147(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7149(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7151(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7155(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7159(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7160(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7166(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7171(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7172(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7173(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
+// Origin, priority, end of selection, protection, traffic activity codes,
+// user-to-user indicators and user group call; a value least significant
+// octet first.
+void DecodePemric7175(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7177(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7180(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7184(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7185(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7197(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7198(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7202(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7203(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7204(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7206(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7208(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7209(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
+// Switch view, language, precedence, echo control, device and route
+// selection, locking, counters, jurisdiction, supervision and alerting.
+void DecodePemric7210(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7214(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7223(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7239(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7240(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7244(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7245(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7246(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7251(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7252(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7253(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7255(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7258(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7260(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
+// Traffic type groups, monitoring, bearer direction, media gateway selection
+// and group, preferred carriers, carrier indicators, IN and CAMEL suppression.
+void DecodePemric7273(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7282(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7284(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7286(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7287(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7306(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7307(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7308(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7322(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
+// Global call reference, IMEISV, classmark 2, codecs, IMS charging identity;
+// one parameter left undecoded.
+void DecodePemric7357(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7360(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7364(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7369(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7370(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7373(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7387(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+void DecodePemric7388(QuorvanDecoder& qd, int first, int length, const std::string& indent);
+
 }  // namespace quorvan

@@ -145,5 +145,197 @@ TEST_F(PemricParameterOracleTest, AddressAndDigitsAgreeWithTsharkCalledPartyBcdN
     }
 }
 
+// One parameter inside an ISUP message per octet value; every field's value
+// against tshark's for the same octet.
+struct IsupField {
+    const char* tshark;
+    const char* label;
+};
+struct IsupCarrier {
+    int number;
+    const char* before;  // the message up to the parameter's octets
+    const char* after;   // the rest of the message
+    std::vector<std::vector<std::uint8_t>> values;
+    std::vector<IsupField> fields;
+};
+
+TEST_F(PemricParameterOracleTest, CallIndicatorsAgreeWithTsharkIsup) {
+    const std::vector<std::vector<std::uint8_t>> singles = {{0x00}, {0xFF}, {0x5A}, {0xA5},
+                                                            {0x0A}, {0x20}, {0x49}};
+    const IsupCarrier carriers[] = {
+        // ACM: the backward call indicators, no optional part.
+        {7132,
+         "85 01 00 00 00 01 00 06",
+         "00",
+         {{0x12, 0x34}, {0xFF, 0xFF}, {0x00, 0x00}, {0xA5, 0x5A}, {0x69, 0x96}},
+         {{"isup.charge_indicator", "Charge indicator (BA)"},
+          {"isup.called_partys_status_indicator", "Called party\x92s status indicator (DC)"},
+          {"isup.called_partys_category_indicator", "Called party\x92s category indicator (FE)"},
+          {"isup.backw_call_end_to_end_method_indicator", "End-to-end method indicator (HG)"},
+          {"isup.backw_call_interworking_indicator", "Interworking indicator (I)"},
+          {"isup.backw_call_end_to_end_information_indicator",
+           "End-to-end information indicator (national use) (J)"},
+          {"isup.backw_call_isdn_user_part_indicator", "ISDN user part indicator (K)"},
+          {"isup.backw_call_holding_indicator", "Holding indicator (L)"},
+          {"isup.backw_call_isdn_access_indicator", "ISDN access indicator (M)"},
+          {"isup.backw_call_echo_control_device_indicator", "Echo control device indicator (N)"},
+          {"isup.backw_call_sccp_method_indicator", "SCCP method indicator (PO)"}}},
+        // ACM with the optional backward call indicators.
+        {7172,
+         "85 01 00 00 00 01 00 06 14 00 01 29 01",
+         "00",
+         singles,
+         {{"isup.inband_information_ind", "In-band information indicator (A)"},
+          {"isup.call_diversion_may_occur_ind", "Call diversion may occur indicator (B)"},
+          {"isup.simple_segmentation_ind", "Simple segmentation indicator (C)"},
+          {"isup.mlpp_user", "MLPP user indicator (D)"}}},
+        // IAM: the nature of connection indicators. The echo control field
+        // takes in bit 5 too (values 2 and 3), where the public coding has a
+        // spare bit: only octets with bit 5 clear compare.
+        {7171,
+         "85 01 00 00 00 01 00 01",
+         "00 00 0A 00 02 00 04 81 10 21 43",
+         {{0x00}, {0xDF}, {0x1A}, {0x55}, {0x13}, {0x8C}},
+         {{"isup.satellite_indicator", "Satellite indicator"},
+          {"isup.continuity_check_indicator", "Continuity check indicator"},
+          {"isup.echo_control_device_indicator", "Echo control device indicator"}}},
+        // IAM with the optional forward call indicators.
+        {7173,
+         "85 01 00 00 00 01 00 01 00 00 00 0A 00 02 06 04 81 10 21 43 08 01",
+         "00",
+         singles,
+         {{"isup.clg_call_ind", "Closed user group call indicator (BA)"},
+          {"isup.simple_segmentation_ind", "Simple segmentation indicator (C)"},
+          {"isup.connected_line_identity_request_ind",
+           "Connected line identity request indicator (H)"}}},
+        // ACM with the user-to-user indicators, as a request and as a response
+        // (tshark shows the network discard indicator of a response only).
+        {7206,
+         "85 01 00 00 00 01 00 06 14 00 01 2A 01",
+         "00",
+         {{0x0C}, {0x00}, {0xFE}, {0x52}, {0xA4}},
+         {{"isup.UUI_type", "Type"},
+          {"isup.UUI_req_service1", "Service 1"},
+          {"isup.UUI_req_service2", "Service 2"},
+          {"isup.UUI_req_service3", "Service 3"}}},
+        {7206,
+         "85 01 00 00 00 01 00 06 14 00 01 2A 01",
+         "00",
+         {{0x49}, {0x01}, {0xFF}, {0x53}, {0xA5}},
+         {{"isup.UUI_type", "Type"},
+          {"isup.UUI_res_service1", "Service 1"},
+          {"isup.UUI_res_service2", "Service 2"},
+          {"isup.UUI_res_service3", "Service 3"},
+          {"isup.UUI_network_discard_ind", "Network discard indicator"}}},
+    };
+    for (const IsupCarrier& carrier : carriers) {
+        SCOPED_TRACE(carrier.number);
+        std::vector<std::vector<std::uint8_t>> frames;
+        for (const auto& value : carrier.values) {
+            auto frame = ts::HexOctets(carrier.before);
+            frame.insert(frame.end(), value.begin(), value.end());
+            const auto rest = ts::HexOctets(carrier.after);
+            frame.insert(frame.end(), rest.begin(), rest.end());
+            frames.push_back(std::move(frame));
+        }
+        const std::string path = ::testing::TempDir() + "/pemric_isup_" +
+                                 std::to_string(carrier.number) + "_" + std::to_string(::getpid()) +
+                                 ".pcap";
+        ASSERT_TRUE(ts::WriteWithText2pcap(frames, 141, path));
+        std::vector<std::string> names;
+        for (const IsupField& field : carrier.fields) names.emplace_back(field.tshark);
+        const auto rows = ts::TsharkFields(path, names);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(rows.has_value());
+        ASSERT_EQ(rows->size(), frames.size());
+        for (std::size_t k = 0; k < carrier.values.size(); ++k) {
+            SCOPED_TRACE("value " + std::to_string(k));
+            DecodeParameter(carrier.number, carrier.values[k]);
+            for (std::size_t f = 0; f < carrier.fields.size(); ++f) {
+                EXPECT_EQ(FieldValue(carrier.fields[f].label), Number(Last((*rows)[k][f])))
+                    << carrier.fields[f].tshark;
+            }
+        }
+    }
+}
+
+// A DTAP CM service request carrying the classmark 2 with its length octet,
+// field by field; and a DTAP identity response carrying an IMEISV of
+// decimal digits, whose digits need none of the parameter's replacements.
+TEST_F(PemricParameterOracleTest, ClassmarkAndImeisvAgreeWithTsharkDtap) {
+    const char* classmarks[] = {"03 33 19 A2", "03 00 00 00", "03 FF FF FF", "03 57 5A 25",
+                                "03 48 32 80"};
+    const char* imeisvs[] = {"21 43 65 87 09 21 43 65", "00 00 00 00 00 00 00 00",
+                             "99 99 99 99 99 99 99 99", "53 35 01 70 72 58 46 92"};
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const char* classmark : classmarks) {
+        auto frame = ts::HexOctets("05 24 01");
+        const auto octets = ts::HexOctets(classmark);
+        frame.insert(frame.end(), octets.begin(), octets.end());
+        const auto identity = ts::HexOctets("05 F4 01 02 03 04");  // a TMSI
+        frame.insert(frame.end(), identity.begin(), identity.end());
+        frames.push_back(std::move(frame));
+    }
+    for (const char* imeisv : imeisvs) {
+        // The parameter's digits, low half first, as a mobile identity: the
+        // first digit with the type (IMEISV, even), the rest two an octet,
+        // a filler last.
+        const auto octets = ts::HexOctets(imeisv);
+        std::vector<int> digits;
+        for (const std::uint8_t o : octets) {
+            digits.push_back(o & 0x0F);
+            digits.push_back(o >> 4);
+        }
+        std::vector<std::uint8_t> frame = {0x05, 0x19, 0x09,
+                                           static_cast<std::uint8_t>((digits[0] << 4) | 0x03)};
+        for (std::size_t k = 1; k < digits.size(); k += 2) {
+            const int high = k + 1 < digits.size() ? digits[k + 1] : 0x0F;
+            frame.push_back(static_cast<std::uint8_t>((high << 4) | digits[k]));
+        }
+        frames.push_back(std::move(frame));
+    }
+    const std::string path =
+        ::testing::TempDir() + "/pemric_dtap_" + std::to_string(::getpid()) + ".pcap";
+    ASSERT_TRUE(ts::WriteWithText2pcap(frames, 147, path));
+    const std::pair<const char*, const char*> fields[] = {
+        {"gsm_a.A5_1_algorithm_sup", "A5/1 algorithm support"},
+        {"gsm_a.ES_IND", "Controlled Early Classmark Sending"},
+        {"gsm_a.MSC_rev", "Revision Level 1"},
+        {"gsm_a.FC_frequency_cap", "Frequency capability"},
+        {"gsm_a.SM_cap", "Short Message capability"},
+        {"gsm_a.SS_screening_indicator", "SS screening indicator"},
+        {"gsm_a.ps_sup_cap", "Pseudo-synchronisation capability"},
+        {"gsm_a.A5_2_algorithm_sup", "A5/2 algorithm support"},
+        {"gsm_a.A5_3_algorithm_sup", "A5/3 algorithm support"},
+        {"gsm_a.LCS_VA_cap", "LCS VA capability support"},
+        {"gsm_a.CM3", "ClassMark 3 Indicator"},
+    };
+    std::vector<std::string> names = {"gsm_a.RF_power_capability", "gsm_a.imeisv"};
+    for (const auto& field : fields) names.emplace_back(field.first);
+    const auto rows = ts::TsharkFields(
+        path, names,
+        "-o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_dtap\",\"0\",\"\",\"0\",\"\"'");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), frames.size());
+    for (std::size_t k = 0; k < std::size(classmarks); ++k) {
+        SCOPED_TRACE(classmarks[k]);
+        const auto& row = (*rows)[k];
+        DecodeParameter(7364, ts::HexOctets(classmarks[k]));
+        // The power class is shown as the field's value plus 1.
+        const std::string rf = PlainValue("RF power capability");
+        EXPECT_EQ(rf.substr(rf.find(", Class ") + 8),
+                  std::to_string(std::stoi(Number(row[0])) + 1));
+        for (std::size_t f = 0; f < std::size(fields); ++f) {
+            EXPECT_EQ(FieldValue(fields[f].second), Number(row[2 + f])) << fields[f].first;
+        }
+    }
+    for (std::size_t k = 0; k < std::size(imeisvs); ++k) {
+        SCOPED_TRACE(imeisvs[k]);
+        DecodeParameter(7360, ts::HexOctets(imeisvs[k]));
+        EXPECT_EQ(PlainValue("IMEISV"), (*rows)[std::size(classmarks) + k][1]);
+    }
+}
+
 }  // namespace
 }  // namespace pemrictest
