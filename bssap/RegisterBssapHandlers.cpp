@@ -5,6 +5,7 @@
 #include "bssap/BssapConfigSeam.h"
 #include "bssap/BssapDecodeSeam.h"
 #include "bssap/Bssmap.h"
+#include "bssap/Dtap.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -121,6 +122,7 @@ void RegisterBssapHandlers() {
     RegisterSccpUser(kSccpUserBssap, SccpBssap);
     RegisterSccpUser(kSccpUserBssapPlus, SccpBssapPlus);
     RegisterSccpUser(kSccpUserBtap, SccpBtap);
+    RegisterDtapDecoders();
 }
 
 }  // namespace quorvan
