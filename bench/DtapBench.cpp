@@ -57,19 +57,6 @@ void AddMessages(const quorvan::DtapTableSet& t, int pd,
     }
 }
 
-void WriteSet(const std::vector<std::vector<std::uint8_t>>& msus, const char* path) {
-    std::ofstream out(path, std::ios::binary);
-    for (const auto& msu : msus) {
-        out << "000000";
-        for (const std::uint8_t octet : msu) {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, " %02x", octet);
-            out << hex;
-        }
-        out << "\n";
-    }
-}
-
 void BM_DtapMessagesThroughSccp(benchmark::State& state) {
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd(ui);
@@ -88,7 +75,8 @@ void BM_DtapMessagesThroughSccp(benchmark::State& state) {
         state.SkipWithError("DTAP table file not loaded");
         return;
     }
-    if (const char* path = std::getenv("QUORVAN_DTAP_SET")) WriteSet(msus, path);
+    if (const char* path = std::getenv("QUORVAN_DTAP_SET"))
+        quorvanbench::WriteText2pcapSet(msus, path);
     std::size_t k = 0;
     for (auto _ : state) {
         const auto& msu = msus[k];
