@@ -59,7 +59,7 @@ bool LoadAal2Table(QuorvanDecoder& qd, const std::string& path) {
         }
         if (waiting != kAfterMessages && waiting != kAfterParameters && waiting != kAfterDecode)
             continue;
-        const std::vector<std::string> t = Seams().script->SplitLine(trimmed);
+        const std::vector<std::string> t = Seams().script->SplitTableRow(qd, trimmed);
         if (t.size() != 3) continue;
         const int code = Bin2Decimal(waiting == kAfterDecode ? t[0] : t[2]);
         if (code < 0 || code > 255) continue;

@@ -109,8 +109,8 @@ Dss1Element* FindElementByCode(Dss1State& s, int code) {
 
 class TableReader {
   public:
-    TableReader(Dss1State& s, bool headerMode, int discriminator)
-        : s_(s), headerMode_(headerMode), discriminator_(discriminator) {}
+    TableReader(QuorvanDecoder& qd, Dss1State& s, bool headerMode, int discriminator)
+        : qd_(qd), s_(s), headerMode_(headerMode), discriminator_(discriminator) {}
 
     // false: the reading ends (a failed row, or a row of the finished section).
     bool Line(std::string_view line) {
@@ -119,7 +119,7 @@ class TableReader {
             Keyword(line);
             return true;
         }
-        return Row(Seams().script->SplitLine(line));
+        return Row(Seams().script->SplitTableRow(qd_, line));
     }
     bool Failed() const { return failed_; }
     bool AllSectionsSeen() const {
@@ -242,6 +242,7 @@ class TableReader {
         return true;
     }
 
+    QuorvanDecoder& qd_;
     Dss1State& s_;
     bool headerMode_;
     int discriminator_;
@@ -361,7 +362,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     const std::string path = s.tableFolder + "/" + s.fileName;
     if (!FileExists(path)) return headerMode;
     std::ifstream in(NativePath(path), std::ios::binary);
-    TableReader reader(s, headerMode, discriminator);
+    TableReader reader(qd, s, headerMode, discriminator);
     std::string line;
     while (std::getline(in, line)) {
         if (!reader.Line(CleanLine(std::move(line)))) break;

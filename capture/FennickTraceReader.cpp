@@ -543,6 +543,22 @@ void LoadFennickConfig(QuorvanDecoder& qd) {
 
 void ResetFennickTraceSession(QuorvanDecoder& qd) {
     FennickReader& r = Reader(qd);
+    // A message the last input left unfinished is dropped: its octets and
+    // count would otherwise be gathered into the new input's first message.
+    r.currentKind = 0;
+    r.count = 0;
+    r.nextIndex = 0;
+    r.lastIndex = 0;
+    r.overrun = false;
+    r.part = 0;
+    r.partCount = 0;
+    r.kind1Phase = 0;
+    r.kind2Phase = 0;
+    r.kind4Phase = 0;
+    r.sender.clear();
+    r.receiver.clear();
+    r.directionLine.clear();
+    r.size = 0;
     r.routeKey = 0;
     r.reportMissingRoute = true;
     r.kind2Pending = false;

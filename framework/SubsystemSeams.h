@@ -217,6 +217,12 @@ class ScriptSeam {
     // interpreter and the table-file and setup-line readers (no mismatch
     // boxes: they have no script run to report to).
     virtual std::vector<std::string> SplitLine(std::string_view line) { return {}; }
+    // The same split for a row of a message table file (DSS1, AAL2): a row
+    // with mismatched brackets or quotes shows the tokenizer's boxes through
+    // the decoder's program host while error reporting is on.
+    virtual std::vector<std::string> SplitTableRow(QuorvanDecoder& qd, std::string_view line) {
+        return SplitLine(line);
+    }
     virtual void RunScriptFile(QuorvanDecoder& qd, const std::string& path) {}
     virtual void StartScriptVarSession(QuorvanDecoder& qd) {}
     // Runs a decode script with its input parameters (the first one clears

@@ -3,10 +3,19 @@
 #include "framework/SubsystemSeams.h"
 #include "script/CRunScript.h"
 #include "script/CRunToken.h"
+#include "script/QuorvanScriptHost.h"
 #include "script/ScriptRunSeam.h"
 
 namespace quorvan {
 namespace {
+
+std::vector<std::string> Tokens(CRunToken& tokenizer, std::string_view line) {
+    const int count = tokenizer.ParseScript(line, -1, 0);
+    std::vector<std::string> tokens;
+    tokens.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) tokens.push_back(tokenizer.GetToken(i));
+    return tokens;
+}
 
 class Seam final : public ScriptSeam {
   public:
@@ -14,11 +23,11 @@ class Seam final : public ScriptSeam {
         // One tokenizer a thread: its table only grows, so a reader's later
         // lines allocate nothing but their tokens.
         thread_local CRunToken tokenizer;
-        const int count = tokenizer.ParseScript(line, -1, 0);
-        std::vector<std::string> tokens;
-        tokens.reserve(static_cast<std::size_t>(count));
-        for (int i = 1; i <= count; ++i) tokens.push_back(tokenizer.GetToken(i));
-        return tokens;
+        return Tokens(tokenizer, line);
+    }
+    std::vector<std::string> SplitTableRow(QuorvanDecoder& qd, std::string_view line) override {
+        CRunToken tokenizer(&ProgramHost(qd));
+        return Tokens(tokenizer, line);
     }
     void RunScriptFile(QuorvanDecoder& qd, const std::string& path) override {
         ::quorvan::RunScriptFile(qd, path);

@@ -93,6 +93,16 @@ TEST_F(Aal2Test, TableReaderKeywordsInOrderAndSuccessOnlyAtEnd) {
     EXPECT_FALSE(LoadAal2Table(qd, Folder() + "/absent.ICF"));
 }
 
+TEST_F(Aal2Test, RowsWithMismatchedQuotesShowTheTokenizerBox) {
+    std::string table(kTable);
+    table.replace(table.find("CAU Cause"), 9, "CAU 'Cause");
+    ui.ClearBoxes();
+    EXPECT_TRUE(LoadAal2Table(qd, WriteFile("AAL2.ICF", table)));
+    ASSERT_EQ(ui.Boxes().size(), 1U);
+    EXPECT_TRUE(ui.Boxes()[0].text.starts_with(
+        "Error : Line contains mismatched single quotes.\nLine : CAU 'Cause 00000001"));
+}
+
 TEST_F(Aal2Test, HeaderAndParameters) {
     UseTable(kTable);
     Decode("00 00 12 34 05 10 06 00 04 01 02 03 04 02 40 00 2A 00 01 33");

@@ -147,6 +147,28 @@ TEST_F(Dss1Test, TableReadsSucceedOnlyWithTheFiveSectionsAndSoundRows) {
     }
 }
 
+TEST_F(Dss1Test, RowsWithMismatchedQuotesOrBracketsShowTheTokenizerBoxes) {
+    std::string table(kTable);
+    table.replace(table.find("CAU Cause"), 9, "CAU \"Cause");
+    table.replace(table.find("PARA SC x O"), 11, "PARA SC x O (");
+    ui.ClearBoxes();
+    UseTable(table);
+    ASSERT_TRUE(LoadDss1Table(qd, false, 8));
+    // The default answer "No" stops the reports, so the second row is quiet.
+    ASSERT_EQ(ui.Boxes().size(), 1U);
+    EXPECT_EQ(ui.Boxes()[0].text,
+              "Error : Line contains mismatched double quotes.\nLine : 00001000 V 0 CAU \"Cause\n\n"
+              "Report each error ?");
+    EXPECT_FALSE(qd.GetReportScriptError());
+
+    // With error reports off no row shows a box.
+    ui.ClearBoxes();
+    qd.SetReportScriptError(true);
+    qd.SetReportError(false);
+    LoadDss1Table(qd, false, 8);
+    EXPECT_TRUE(ui.Boxes().empty());
+}
+
 TEST_F(Dss1Test, HeaderModeStopsAtTheFirstMessageSectionAndFailsOnABadHeaderRow) {
     UseTable(kTable);
     const Dss1State& s = GetDss1State(qd);

@@ -250,6 +250,24 @@ TEST_F(FennickTest, AnUnfinishedMessageLeavesNoStandardBehind) {
     EXPECT_EQ(qd.GetMtp3Standard(), 2);
 }
 
+TEST_F(FennickTest, AnUnfinishedMessageIsDroppedAtTheNextSession) {
+    StartWith("fennick_kinds234.icf");
+    // Octets waiting for their hand-over when the input ends.
+    Feed({"node1 AAL2_PROC Bus Send: [2007-01-09 11:00:00.000] link 3",
+          "0000  00 00 00 09 07 00 01 00  ........"});
+    sink.Clear();
+    qd.StartNewSession();
+    Feed({"node1 AAL2_PROC Bus Send: [2007-01-09 11:00:00.000] link 3",
+          "0000  00 00 00 01 06 00  ......", ""});
+    const std::string out = sink.Text();
+    EXPECT_NE(out.find("Destination signalling association identifier : 00 00 00 01"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Message compatibility : 00000000, 0x00\r\nEND - DATA."), std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("00 00 00 09"), std::string::npos) << out;
+}
+
 TEST_F(FennickTest, AMissingRouteAsksOnceASession) {
     StartWith("fennick_kind1.icf");
     Kind1 unknown{.sender = "nobody"};
