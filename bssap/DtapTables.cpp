@@ -88,7 +88,7 @@ class DtapReader final : public IeTableFrame {
   private:
     void Entered(IeSection s) override {
         if (s != IeSection::kIeiDecode) return;
-        for (auto& columns : t_.script) columns.fill("-");
+        t_.ClearScripts();
     }
 
     bool Data(IeSection section, std::span<const std::string> tok, int n) override {
@@ -114,8 +114,7 @@ class DtapReader final : public IeTableFrame {
         if (n != 3 || !WholeNumberIn(tok[0], 0, kDtapPds - 1, pd) ||
             !WholeNumberIn(tok[1], 0, kDtapMessageTypes - 1, type))
             return false;
-        t_.messageName[static_cast<std::size_t>(type)][static_cast<std::size_t>(pd)] =
-            Trimmed(tok[2]);
+        t_.SetMessageName(type, pd, Trimmed(tok[2]));
         return true;
     }
 
@@ -211,7 +210,7 @@ class DtapReader final : public IeTableFrame {
         int pd = 0;
         int iei = 0;
         if (n != 2 || !Key(tok[0], pd, iei)) return false;
-        SetForKey(t_.script[static_cast<std::size_t>(iei)], pd, Trimmed(tok[1]));
+        t_.SetScript(iei, pd, Trimmed(tok[1]));
         return true;
     }
 
@@ -221,14 +220,34 @@ class DtapReader final : public IeTableFrame {
 
 }  // namespace
 
-DtapTableSet::DtapTableSet() {
-    for (auto& names : messageName) names.fill(unnamedMessage);
-    for (auto& columns : script) columns.fill("-");
-}
-
 const std::string& DtapTableSet::MessageName(int type, int pd) const {
     if (type < 0 || type >= kDtapMessageTypes || pd < 0 || pd >= kDtapPds) return unnamedMessage;
-    return messageName[static_cast<std::size_t>(type)][static_cast<std::size_t>(pd)];
+    const std::uint32_t cell =
+        messageName[static_cast<std::size_t>(type)][static_cast<std::size_t>(pd)];
+    return cell == 0 ? unnamedMessage : messageNames[cell - 1];
+}
+
+void DtapTableSet::SetMessageName(int type, int pd, std::string name) {
+    messageNames.push_back(std::move(name));
+    messageName[static_cast<std::size_t>(type)][static_cast<std::size_t>(pd)] =
+        static_cast<std::uint32_t>(messageNames.size());
+}
+
+void DtapTableSet::SetScript(int ieiValue, int pd, std::string name) {
+    scripts.push_back(std::move(name));
+    SetForKey(script[static_cast<std::size_t>(ieiValue)], pd,
+              static_cast<std::uint32_t>(scripts.size()));
+}
+
+void DtapTableSet::ClearMessageNames(std::string_view unnamed) {
+    unnamedMessage = unnamed;
+    for (auto& cells : messageName) cells.fill(0);
+    messageNames.clear();
+}
+
+void DtapTableSet::ClearScripts() {
+    for (auto& cells : script) cells.fill(0);
+    scripts.clear();
 }
 
 const MessageIeList* DtapTableSet::List(int type, int pd, DtapListKind kind) const {
@@ -261,7 +280,9 @@ std::int16_t DtapTableSet::DecodeNumber(int ieiValue, int pd) const {
 const std::string& DtapTableSet::Script(int ieiValue, int pd) const {
     static const std::string kNone = "-";
     if (ieiValue < 0 || ieiValue >= kDtapIeis || pd < 0 || pd >= kDtapPds) return kNone;
-    return script[static_cast<std::size_t>(ieiValue)][static_cast<std::size_t>(pd)];
+    const std::uint32_t cell =
+        script[static_cast<std::size_t>(ieiValue)][static_cast<std::size_t>(pd)];
+    return cell == 0 ? kNone : scripts[cell - 1];
 }
 
 DtapTableSet& GetDtapTables(QuorvanDecoder& qd) {
@@ -275,12 +296,11 @@ bool ReadDtapTableText(DtapTableSet& tables, std::istream& text) {
 
 void ClearDtapTables(DtapTableSet& t) {
     t.iei.fill(DtapIeiRow{});
-    t.unnamedMessage = kUnnamedAfterRead;
-    for (auto& names : t.messageName) names.fill(t.unnamedMessage);
+    t.ClearMessageNames(kUnnamedAfterRead);
     for (auto& perPd : t.lists) {
         for (auto& kinds : perPd) kinds.fill(MessageIeList{});
     }
-    for (auto& columns : t.script) columns.fill("-");
+    t.ClearScripts();
     t.entries.clear();
 }
 
@@ -304,8 +324,7 @@ void LoadDtapConfig(QuorvanDecoder& qd) {
 
 void InitDtapTables(QuorvanDecoder& qd) {
     DtapTableSet& t = GetDtapTables(qd);
-    t.unnamedMessage = kUnnamedBeforeRead;
-    for (auto& names : t.messageName) names.fill(t.unnamedMessage);
+    t.ClearMessageNames(kUnnamedBeforeRead);
     if (!t.loaded) LoadDtapConfig(qd);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bssap/IeTableFile.h"
@@ -47,17 +48,21 @@ struct DtapPdIei {
 };
 
 struct DtapTableSet {
-    using PerPd = std::array<std::string, kDtapPds>;
+    // Message names and script names are held once in a text list; the
+    // cells hold their place in it plus one (0: no text, the default).
+    using TextCells = std::array<std::uint32_t, kDtapPds>;
     using ListsPerPd = std::array<std::array<MessageIeList, kDtapListKinds>, kDtapPds>;
 
-    std::array<PerPd, kDtapMessageTypes> messageName;
+    std::array<TextCells, kDtapMessageTypes> messageName{};
+    std::vector<std::string> messageNames;
     std::array<ListsPerPd, kDtapMessageTypes> lists{};
     std::vector<DtapIeEntry> entries;
     std::array<DtapIeiRow, kDtapIeis> iei{};
     std::vector<DtapPdIei> pdIeis;  // kept across reads
     std::array<bool, kDtapIeis> hasPdIeis{};
     std::array<std::array<std::int16_t, kDtapPds>, kDtapIeis> decodeNumber{};  // kept across reads
-    std::array<PerPd, kDtapIeis> script;
+    std::array<TextCells, kDtapIeis> script{};
+    std::vector<std::string> scripts;
     bool initialised = false;
     bool loaded = false;
     bool underline = false;  // once on, on for the run
@@ -67,9 +72,13 @@ struct DtapTableSet {
     // The text of a message-type cell no file named.
     std::string unnamedMessage = "Unknown DTAP Message";
 
-    DtapTableSet();
-
     const std::string& MessageName(int type, int pd) const;
+    void SetMessageName(int type, int pd, std::string name);
+    // pd -1: every PD.
+    void SetScript(int iei, int pd, std::string name);
+    // Every message name back to the default text, every script to none.
+    void ClearMessageNames(std::string_view unnamed);
+    void ClearScripts();
     // The list of (type, PD) of that kind, or none.
     const MessageIeList* List(int type, int pd, DtapListKind kind) const;
     // The name an entry prints.
