@@ -135,6 +135,9 @@ void DecodeItuParameterCompatibilityInformation(QuorvanDecoder& qd, int index, i
 // The components after octet 1 go to the BER printer of IsupLines.h.
 void DecodeItuRemoteOperations(QuorvanDecoder& qd, int index, int length);
 void DecodeItuUserTeleserviceInformation(QuorvanDecoder& qd, int index, int length);
+// Octets 1 to 3a of an application transport parameter (context
+// identifier, instruction indicators, segmentation), shared with BICC.
+void PrintApplicationTransportHeader(QuorvanDecoder& qd, int index);
 void DecodeItuApplicationTransport(QuorvanDecoder& qd, int index, int length);
 
 // Start-up: registers the decoders above under their decode numbers.

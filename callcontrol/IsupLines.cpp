@@ -66,6 +66,20 @@ int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view
     return PrintTableField(qd, indent, label, index, firstBit, lastBit, meanings, fallback);
 }
 
+int PrintIsupBareField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+                       int index, int firstBit, int lastBit) {
+    qd.PrintLine(indent, label,
+                 " " + qd.ReadBitmapAndDecimalValue(index, firstBit, lastBit, kOctetBits));
+    return qd.GetBitFieldValue();
+}
+
+int PrintIsupHexField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+                      int index, int firstBit, int lastBit) {
+    qd.PrintLine(indent, label,
+                 " " + qd.ReadBitmapAndHexValue(index, firstBit, lastBit, kOctetBits));
+    return qd.GetBitFieldValue();
+}
+
 bool IsupLengthBelow(QuorvanDecoder& qd, int index, int length, int minimum) {
     if (length >= minimum) return false;
     PrintIsupInvalidLength(qd, index, length);

@@ -50,6 +50,16 @@ int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view
                    int firstBit, int lastBit, std::span<const RangeText> meanings,
                    std::string_view fallback);
 
+// A field line whose value ends after the decimal value (no meaning).
+// Returns the field's value.
+int PrintIsupBareField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+                       int index, int firstBit, int lastBit);
+
+// A line whose value is " <bit map>, 0x<hex>" of bits firstBit..lastBit.
+// Returns the field's value.
+int PrintIsupHexField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+                      int index, int firstBit, int lastBit);
+
 // "Octet-<first> to <last>".
 void PrintIsupRangeLine(QuorvanDecoder& qd, std::string_view indent, int firstOctet, int lastOctet);
 

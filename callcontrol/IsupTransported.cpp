@@ -192,8 +192,7 @@ void DecodeItuUserTeleserviceInformation(QuorvanDecoder& qd, int index, int leng
     PrintIsupFields(qd, "", octet4a, kTeleserviceExtension);
 }
 
-void DecodeItuApplicationTransport(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, kTransportShortest)) return;
+void PrintApplicationTransportHeader(QuorvanDecoder& qd, int index) {
     PrintIsupOctetLine(qd, "", index, 1);
     PrintIsupFields(qd, "", index, kTransportOctet1);
 
@@ -215,7 +214,11 @@ void DecodeItuApplicationTransport(QuorvanDecoder& qd, int index, int length) {
     qd.PrintLine("", "Segmentation Local Reference (SLR)",
                  " " + qd.ReadBitmapAndDecimalValue(octet3a, 0, 6, kOctetBits) + " ");
     PrintIsupFields(qd, "", octet3a, kTransportExtension);
+}
 
+void DecodeItuApplicationTransport(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, kTransportShortest)) return;
+    PrintApplicationTransportHeader(qd, index);
     if (length <= kTransportShortest) return;
     qd.HexDump(index + kEncapsulatedOctet - 1, length - kEncapsulatedOctet,
                "Encapsulated Application Information", 0, "   ", 0);

@@ -1,7 +1,8 @@
 // The UK interconnect user part (protocol name "IUP"): the message frame with
 // its circuit code and heading codes H0 and H1, the heading table, the
-// enveloped ISUP message, and the contents decoders of the set-up and
-// information messages with the field decoders the UK ISUP parameters share.
+// enveloped ISUP message, and the contents decoders of the set-up,
+// information, answer, release and service messages with the field decoders
+// the UK ISUP parameters share.
 //
 // Every contents decoder takes the buffer index of octet 1 of its layout and
 // an indent text and returns the index of the octet after the last one it
@@ -82,6 +83,37 @@ int DecodeIupServiceInformation(QuorvanDecoder& qd, int index, std::string_view 
 int DecodeIupProtocolNegotiation(QuorvanDecoder& qd, int index, std::string_view indent);
 int DecodeIupNodalEndToEndData(QuorvanDecoder& qd, int index, std::string_view indent);
 int DecodeIupUserToUser(QuorvanDecoder& qd, int index, std::string_view indent);
+
+// ---- Contents of the answer, release and service messages ----
+
+// ACM contents, 3 octets.
+int DecodeIupAddressComplete(QuorvanDecoder& qd, int index, std::string_view indent);
+// ANS contents, 1 octet.
+int DecodeIupAnswer(QuorvanDecoder& qd, int index, std::string_view indent);
+// CNA reason (returned through `reason`) and the diagnostics it selects.
+int DecodeIupCnaReason(QuorvanDecoder& qd, int index, int& reason, std::string_view indent);
+int DecodeIupCnaDiagnostics(QuorvanDecoder& qd, int index, int reason, std::string_view indent);
+// CDB contents: call log, SCP information, calling line and the translated
+// address.
+int DecodeIupCallDropBack(QuorvanDecoder& qd, int index, std::string_view indent);
+// REL release reason, 1 octet.
+int DecodeIupReleaseReason(QuorvanDecoder& qd, int index, std::string_view indent);
+// One reserved octet (RES, SAD, SUS, after the SWP service indicator code).
+int DecodeIupReservedOctet(QuorvanDecoder& qd, int index, std::string_view indent);
+// SIM contents: the ICC and IRC, the SIM type and its fields.
+int DecodeIupCompositeService(QuorvanDecoder& qd, int index, std::string_view indent);
+
+// The fields of the SIM and SWP contents.
+int DecodeIupFacilityIndicatorCode(QuorvanDecoder& qd, int index, int simType);
+int DecodeIupServiceIndicatorCode(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupSpareOctet(QuorvanDecoder& qd, int index);
+int DecodeIupCugInterlockCode(QuorvanDecoder& qd, int index);
+int DecodeIupNetworkAddressExtension(QuorvanDecoder& qd, int index);
+
+// The text of a SIM information contained or requested code.
+std::string_view GetIupSimCodeName(int code);
+// "   ERROR : Invalid SIM Type".
+void PrintIupInvalidSimType(QuorvanDecoder& qd);
 
 // The text of an ACI information contained or requested code.
 std::string_view GetIupInformationCodeName(int code);

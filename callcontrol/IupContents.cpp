@@ -15,17 +15,12 @@
 namespace quorvan {
 namespace {
 
+using iup::Cat;
 using iup::EmptyValueLine;
 using iup::FieldValue;
 using iup::MeaningValue;
 using iup::OctetValue;
 using iup::Upper;
-
-std::string Cat(std::string_view a, std::string_view b) {
-    std::string out(a);
-    out += b;
-    return out;
-}
 
 // ---- Tables ----
 

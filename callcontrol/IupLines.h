@@ -46,6 +46,13 @@ inline std::string MeaningValue(QuorvanDecoder& qd, int at, int firstBit, int la
 // Labels said to be in upper case go through the framework's ASCII upper case.
 using config::Upper;
 
+// The two texts joined (indents and labels built from parts).
+inline std::string Cat(std::string_view a, std::string_view b) {
+    std::string out(a);
+    out += b;
+    return out;
+}
+
 // A field line with an empty value (label and separator only).
 inline void EmptyValueLine(QuorvanDecoder& qd, std::string_view indent, std::string_view label) {
     qd.PrintLine(indent, label, "");

@@ -90,8 +90,8 @@ std::string Hex2(int value) {
             kDigits[static_cast<std::size_t>(value & 0xF)]};
 }
 
-// The contents of a message, chosen by its abbreviation. Messages whose
-// contents decoders are not here end after their heading line.
+// The contents of a message, chosen by its abbreviation. Messages without
+// contents end after their heading line.
 void DecodeContents(QuorvanDecoder& qd, std::string_view abbreviation, int first, int last) {
     constexpr std::string_view kIndent = " ";
     using ContentsDecoder = int (*)(QuorvanDecoder&, int, std::string_view);
@@ -101,13 +101,20 @@ void DecodeContents(QuorvanDecoder& qd, std::string_view abbreviation, int first
     };
     static constexpr Row kRows[] = {
         {"ACI", DecodeIupAdditionalCallInformation},
+        {"ACM", DecodeIupAddressComplete},
+        {"ANS", DecodeIupAnswer},
         {"ASUI", DecodeIupAdditionalSetUpInformation},
+        {"CDB", DecodeIupCallDropBack},
         {"EIM", DecodeIupEnvelopedIsup},
         {"NEED", DecodeIupNodalEndToEndData},
         {"PNM", DecodeIupProtocolNegotiation},
+        {"RES", DecodeIupReservedOctet},
+        {"SAD", DecodeIupReservedOctet},
         {"SAI", DecodeIupSendAdditionalInformation},
+        {"SIM", DecodeIupCompositeService},
         {"SND", DecodeIupSendNDigits},
         {"SER", DecodeIupServiceInformation},
+        {"SUS", DecodeIupReservedOctet},
         {"UTU", DecodeIupUserToUser},
     };
     if (abbreviation == "IAM" || abbreviation == "IFAM") {
@@ -120,6 +127,20 @@ void DecodeContents(QuorvanDecoder& qd, std::string_view abbreviation, int first
     }
     if (abbreviation == "SAM" || abbreviation == "FAM") {
         DecodeIupSubsequentAddress(qd, first, abbreviation, kIndent);
+        return;
+    }
+    if (abbreviation == "CNA") {
+        int reason = 0;
+        const int next = DecodeIupCnaReason(qd, first, reason, kIndent);
+        DecodeIupCnaDiagnostics(qd, next, reason, kIndent);
+        return;
+    }
+    if (abbreviation == "SWP") {
+        DecodeIupReservedOctet(qd, DecodeIupServiceIndicatorCode(qd, first, kIndent), kIndent);
+        return;
+    }
+    if (abbreviation == "REL") {
+        if (first <= last) DecodeIupReleaseReason(qd, first, kIndent);
         return;
     }
     const auto row = std::find_if(std::begin(kRows), std::end(kRows),

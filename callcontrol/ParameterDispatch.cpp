@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "callcontrol/BiccDecoders.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/IsupItuDecoders.h"
+#include "callcontrol/UkIsupDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -240,6 +242,8 @@ std::string FormatDegMinSec(double degrees) {
 void RegisterCallControlParameterDecoders() {
     RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, PointCodeDecoder);
     RegisterItuIsupDecoders();
+    RegisterUkIsupDecoders();
+    RegisterBiccDecoders();
 }
 
 }  // namespace quorvan

@@ -229,6 +229,15 @@ class ScriptSeam {
     // the parameters queued before).
     virtual void RunDecodeScript(QuorvanDecoder& qd, const std::string& path,
                                  std::span<const ScriptParameter> parameters) {}
+    // The named-variable store of the scripts (group, name, text value),
+    // which decoders also use to keep state across messages.
+    virtual void VarSave(QuorvanDecoder& qd, const std::string& user, const std::string& name,
+                         const std::string& value, std::int16_t lifetime) {}
+    virtual std::string VarRead(QuorvanDecoder& qd, const std::string& user,
+                                const std::string& name) {
+        return {};
+    }
+    virtual void VarDelete(QuorvanDecoder& qd, const std::string& user, const std::string& name) {}
 };
 
 // The exchange-printout readers and the SEND SIGNAL data words.
@@ -272,7 +281,7 @@ class PrintoutSeam {
     }
 };
 
-// Parameter interpretation: time stamps and charging information.
+// Parameter interpretation: time stamps, charging information and NSAP addresses.
 class ParamInterpSeam {
   public:
     virtual ~ParamInterpSeam() = default;
@@ -282,6 +291,9 @@ class ParamInterpSeam {
     virtual void InitGcpModule(QuorvanDecoder& qd) {}
     virtual std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) { return 0; }
     virtual void SetTimeStampValid(QuorvanDecoder& qd, int flag) {}
+    // The fields of an NSAP address given as hex digits, under the label.
+    virtual void DecodeNsapAddress(QuorvanDecoder& qd, const std::string& hex,
+                                   const std::string& indent, const std::string& label) {}
 };
 
 // The ASN.1 BER command of the configuration.

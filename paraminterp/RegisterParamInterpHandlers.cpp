@@ -5,6 +5,7 @@
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "paraminterp/ChargingSignalInfoSeam.h"
+#include "paraminterp/NsapAddress.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
 #include "paraminterp/ParameterDecoders.h"
@@ -28,6 +29,10 @@ class Seam final : public ParamInterpSeam {
     }
     void SetTimeStampValid(QuorvanDecoder& qd, int flag) override {
         ::quorvan::SetTimeStampValid(qd, flag);
+    }
+    void DecodeNsapAddress(QuorvanDecoder& qd, const std::string& hex, const std::string& indent,
+                           const std::string& label) override {
+        ::quorvan::DecodeNsapAddress(qd, hex, indent, label);
     }
 };
 

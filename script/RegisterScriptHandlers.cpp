@@ -45,6 +45,17 @@ class Seam final : public ScriptSeam {
         }
         script.Run("", path, 0, -1);
     }
+    void VarSave(QuorvanDecoder& qd, const std::string& user, const std::string& name,
+                 const std::string& value, std::int16_t lifetime) override {
+        ProgramHost(qd).VarSave(user, name, value, lifetime);
+    }
+    std::string VarRead(QuorvanDecoder& qd, const std::string& user,
+                        const std::string& name) override {
+        return ProgramHost(qd).VarRead(user, name);
+    }
+    void VarDelete(QuorvanDecoder& qd, const std::string& user, const std::string& name) override {
+        ProgramHost(qd).VarDelete(user, name);
+    }
 };
 
 }  // namespace
