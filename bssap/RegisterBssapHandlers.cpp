@@ -5,6 +5,7 @@
 #include "bssap/BssapConfigSeam.h"
 #include "bssap/BssapDecodeSeam.h"
 #include "bssap/Bssmap.h"
+#include "bssap/BssmapElements.h"
 #include "bssap/Dtap.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -122,6 +123,7 @@ void RegisterBssapHandlers() {
     RegisterSccpUser(kSccpUserBssap, SccpBssap);
     RegisterSccpUser(kSccpUserBssapPlus, SccpBssapPlus);
     RegisterSccpUser(kSccpUserBtap, SccpBtap);
+    RegisterBssmapElementDecoders();
     RegisterDtapDecoders();
 }
 

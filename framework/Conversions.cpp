@@ -1,5 +1,6 @@
 #include "framework/Conversions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -392,7 +393,11 @@ std::string RemoveSpacesMakeTwoCharOctets(std::string_view text) {
 std::string GetUTCDate(std::string_view hex) {
     // Seconds since 1900-01-01 00:00. The instants counted from 1968 for the
     // larger values are the same instants.
-    const auto seconds = static_cast<long long>(Get_BigHex2Dec(hex));
+    // A count too large for 64 bits (a value of many octets) is held at the
+    // largest one rather than converted out of range.
+    const double count = Get_BigHex2Dec(hex);
+    constexpr double kMostSeconds = 9.2e18;
+    const auto seconds = static_cast<long long>(std::clamp(count, -kMostSeconds, kMostSeconds));
     long long days = seconds / 86400;
     long long rest = seconds % 86400;
     if (rest < 0) {

@@ -330,6 +330,16 @@ int LoadHexOctets(quorvan::QuorvanDecoder& qd, std::string_view hex, int first, 
     return count;
 }
 
+void HexText(const std::uint8_t* data, std::size_t size, std::string& hex) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    hex.clear();
+    hex.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        hex += kDigits[data[i] >> 4];
+        hex += kDigits[data[i] & 0x0F];
+    }
+}
+
 }  // namespace quorvanfuzz
 
 // Freed blocks wait in a small quarantine: the decoder is built once, so the

@@ -139,4 +139,8 @@ std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* 
 // dropped); the number stored.
 int LoadHexOctets(quorvan::QuorvanDecoder& qd, std::string_view hex, int first, int maxOctets);
 
+// The octets as upper-case hex text, two digits an octet, as the value
+// decoders are handed values (the string is the caller's and reused).
+void HexText(const std::uint8_t* data, std::size_t size, std::string& hex);
+
 }  // namespace quorvanfuzz

@@ -12,7 +12,7 @@
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
-#include "paraminterp/ChargingSignalInfoSeam.h"
+#include "paraminterp/MovrinCharging.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterDecoders.h"
 #include "paraminterp/ValueDecoders.h"
@@ -171,8 +171,7 @@ void DecodeCellId(const ParameterValue& v) {
 }
 
 void DecodeChargingSignalInfoValue(const ParameterValue& v) {
-    DecodeChargingSignalInfo(v.qd, std::string(v.value), std::string(v.name),
-                             std::string(v.labelType));
+    DecodeChargingSignalInfo(v.qd, v.host, v.value, v.name, v.labelType);
 }
 
 void Nothing(const ParameterValue&) {}

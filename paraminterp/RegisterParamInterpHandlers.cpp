@@ -4,23 +4,31 @@
 #include "asn1/ParameterInterpretation.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
-#include "paraminterp/ChargingSignalInfoSeam.h"
+#include "paraminterp/AddressStrings.h"
+#include "paraminterp/MovrinCharging.h"
 #include "paraminterp/NsapAddress.h"
+#include "paraminterp/ObjectIdentifiers.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
 #include "paraminterp/ParameterDecoders.h"
 #include "paraminterp/TimeStamp.h"
 #include "paraminterp/TimeStampEpoch.h"
 #include "paraminterp/TimeStampSeam.h"
+#include "script/QuorvanScriptHost.h"
 
 namespace quorvan {
 namespace {
+
+// The argument's text, empty when the call gave fewer.
+std::string_view Arg(std::span<const ScriptServiceArg> args, std::size_t k) {
+    return k < args.size() ? args[k].text : std::string_view();
+}
 
 class Seam final : public ParamInterpSeam {
   public:
     void DecodeChargingSignalInfo(QuorvanDecoder& qd, const std::string& hex,
                                   const std::string& text2, const std::string& text3) override {
-        ::quorvan::DecodeChargingSignalInfo(qd, hex, text2, text3);
+        ::quorvan::DecodeChargingSignalInfo(qd, ProgramHost(qd), hex, text2, text3);
     }
     void InitTimeStamp(QuorvanDecoder& qd) override { ::quorvan::InitTimeStamp(qd); }
     void InitGcpModule(QuorvanDecoder& qd) override { ::quorvan::InitGcpModule(qd); }
@@ -70,6 +78,23 @@ void RegisterParamInterpHandlers() {
     RegisterScriptService("TIMESTAMP.SETTIMESTAMPSTRING",
                           [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
                               SetTimeStampString(qd, args[0].text);
+                              return std::string();
+                          });
+    RegisterScriptService("PARA.DECODEHEXOID",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              DecodeHexOID(qd, Arg(args, 0), Arg(args, 1), Arg(args, 2));
+                              return std::string();
+                          });
+    RegisterScriptService("PARA.DECODEGSMADDRESSSTRING",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              DecodeGsmAddressString(qd, Arg(args, 0), Arg(args, 1), Arg(args, 2));
+                              return std::string();
+                          });
+    RegisterScriptService("QUORVANDECODER.DECODEASN1NSAPADDRESS",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              DecodeNsapAddress(qd, std::string(Arg(args, 0)),
+                                                std::string(Arg(args, 1)),
+                                                std::string(Arg(args, 2)));
                               return std::string();
                           });
 }

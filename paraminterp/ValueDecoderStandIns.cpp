@@ -19,20 +19,6 @@ void DecodeSsStatus(const ParameterValue&) {}
 void DecodeForwardingOptions(const ParameterValue&) {}
 void DecodeBearerServiceCode(const ParameterValue&) {}
 void DecodeTeleserviceCode(const ParameterValue&) {}
-void DecodeGsmAddressString(const ParameterValue&) {}
-void DecodeIsdnAddress(const ParameterValue&) {}
-void DecodeInapBackwardNumber(const ParameterValue&) {}
-void DecodeInapRedirectionInfo(const ParameterValue&) {}
-void DecodeInapForwardCallIndicators(const ParameterValue&) {}
-void DecodeInapCallingPartyNumber(const ParameterValue&) {}
-void DecodeInapIsdnAddress(const ParameterValue&) {}
-void DecodeHexOID(const ParameterValue&) {}
 void InterpretGcpParameterType(const ParameterValue&) {}
-void DecodeTrafficActivityCode(const ParameterValue&) {}
-void DecodeChargingAvps(const ParameterValue&) {}
-void DecodeChargingNumberField(const ParameterValue&) {}
-void DecodeChargingDataField(const ParameterValue&) {}
-void DecodeInterrogationOperation(const ParameterValue&) {}
-void DecodeInterrogationAttribute(const ParameterValue&) {}
 
 }  // namespace quorvan

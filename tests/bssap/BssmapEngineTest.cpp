@@ -46,8 +46,10 @@ TEST_F(BssmapEngine, ExampleMessage) {
                     "Discrimination parameter = .......0, 0, Not transparent", "Spare = 0000000.",
                     "BSSAP = BSSMAP", "Length Indicator = 0x06, 6",
                     "Message Type = 3, ASSIGNMENT FAILURE", "CAUSE = Tag = 0x04",
-                    "Length Indicator = 1", "Hex octet = Octet-1", "Octet-1 = 00001010, 0x0A",
-                    "RR CAUSE = Tag = 0x15", "Hex octet = Octet-1", "Octet-1 = 00001001, 0x09"));
+                    "Length Indicator = 1", "Octet-1 = 00001010, 10",
+                    "Cause value = .0001010, 10, Radio interface failure, reversion to old channel",
+                    "Extension = 0......., 0, Extension octet not present", "RR CAUSE = Tag = 0x15",
+                    "Octet-1 = 00001001, 9", "RR-Cause = 00001001, 9, Channel mode unacceptable"));
     // The protocol name marks the lines, and is switched off afterwards.
     EXPECT_EQ(Lines().front().marker, "(BSSMAP)");
     EXPECT_EQ(qd.GetProtocolName(), "");

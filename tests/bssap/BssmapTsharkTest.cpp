@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BssapFixture.h"
+#include "BssapOracle.h"
 #include "framework/DataTypes.h"
 #include "tests/transport/support/PcapTestReader.h"
 
@@ -21,9 +22,6 @@ namespace quorvan::bssaptest {
 namespace {
 
 namespace ts = quorvan::testsupport;
-
-// SIO (SCCP, national) and an ITU-T routing label.
-const std::vector<std::uint8_t> kMtp3Header = {0x83, 0x01, 0x00, 0x00, 0x00};
 
 // Element values that tshark's decoders take whole; others get one octet.
 const std::map<int, std::vector<std::uint8_t>> kValues = {
@@ -99,16 +97,6 @@ bool IsSubsequence(const std::vector<std::string>& part, const std::vector<std::
     return k == part.size();
 }
 
-// The MSU of BSSAP data: MTP3 header, SCCP UDT from and to subsystem 254.
-std::vector<std::uint8_t> Msu(const std::vector<std::uint8_t>& bssap) {
-    std::vector<std::uint8_t> msu = kMtp3Header;
-    const std::uint8_t udt[] = {0x09, 0x00, 0x03, 0x05, 0x07, 0x02, 0x42, 0xFE, 0x02, 0x42, 0xFE};
-    msu.insert(msu.end(), std::begin(udt), std::end(udt));
-    msu.push_back(static_cast<std::uint8_t>(bssap.size()));
-    msu.insert(msu.end(), bssap.begin(), bssap.end());
-    return msu;
-}
-
 class BssmapTsharkTest : public BssapTest {
   protected:
     void SetUp() override {
@@ -169,15 +157,7 @@ class BssmapTsharkTest : public BssapTest {
     // Decodes one MSU (SIO first) through the hub's MTP3 path.
     Fields Decode(const std::vector<std::uint8_t>& msu) {
         sink.Clear();
-        qd.ClearMessageBuffer();
-        const int count = static_cast<int>(msu.size()) - 1;
-        qd.SetOctetDecimal(0, count % 256);
-        qd.SetOctetDecimal(1, count / 256);
-        for (std::size_t k = 0; k < msu.size(); ++k)
-            qd.SetOctetDecimal(2 + static_cast<int>(k), msu[k]);
-        qd.Set_MTPData_TotalSIFOctets(count);
-        qd.Set_MTPData_SIFLastOctet(2 + count);
-        qd.DecodeMessageOctets(0, 0, ToInt(DataType::Mtp3));
+        DecodeMsu(qd, msu);
         Fields f;
         for (const Line& l : Lines()) {
             if (l.label == "Discrimination parameter") {
@@ -291,7 +271,7 @@ TEST_F(BssmapTsharkTest, CorpusHandoverRequestAcknowledge) {
     for (std::size_t frame = 0; frame < packets->size(); ++frame) {
         if (oracle[frame].messageType.empty()) continue;
         for (const auto& sccp : SccpMessagesOf((*packets)[frame])) {
-            std::vector<std::uint8_t> msu = kMtp3Header;
+            std::vector<std::uint8_t> msu = kItuMtp3Header;
             msu.insert(msu.end(), sccp.begin(), sccp.end());
             const Fields ours = Decode(msu);
             EXPECT_EQ(ours, oracle[frame]) << "frame " << frame + 1 << "\n" << sink.Text();

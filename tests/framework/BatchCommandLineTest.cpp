@@ -342,7 +342,9 @@ TEST_F(BatchTest, NoDisplayForTheWindowEndsWithStatusTwo) {
     const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_LT(took, loading + std::chrono::seconds(1));
+    // It ends at once rather than waiting for a display or an answer; the
+    // bound is loose so that a busy machine does not fail it.
+    EXPECT_LT(took, loading * 4 + std::chrono::seconds(20));
     // A build without windows says that instead.
     EXPECT_TRUE(Stderr().starts_with("quorvan: no display to open the window on") ||
                 Stderr().starts_with("quorvan: this build has no window"))

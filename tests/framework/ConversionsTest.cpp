@@ -183,6 +183,8 @@ TEST(Conversions, UtcDate) {
     EXPECT_EQ(GetUTCDate("83AA7E80"), "1970-01-01 00:00:00");
     EXPECT_EQ(GetUTCDate("0"), "1900-01-01 00:00:00");
     EXPECT_EQ(GetUTCDate("7FE6C600"), "1968-01-01 00:00:00");  // 2145830400
+    // A count wider than 64 bits stays in range (far in the future).
+    EXPECT_FALSE(GetUTCDate("1D000000000000004E44710878030379030237").empty());
     EXPECT_EQ(GetUTCDate("FFFFFFFF"), "2036-02-07 06:28:15");
     EXPECT_EQ(GetUTCDate("83AA7E80") < GetUTCDate("83AA7E81"), true);
 }

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "asn1/Asn1Host.h"
@@ -26,6 +29,34 @@
 namespace paraminterptest {
 
 enum class Program { kQuorvan, kDorvant };
+
+// The printed text's lines without their line ends.
+inline std::vector<std::string> PrintedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The text after " : " of the n-th printed line whose label (blanks trimmed)
+// is `label`; an empty label names the unlabelled lines. "<none>" when no
+// line has it.
+inline std::string LabelValue(const std::vector<std::string>& lines, std::string_view label,
+                              int occurrence = 0) {
+    for (const std::string& line : lines) {
+        const auto colon = line.find(" : ");
+        if (colon == std::string::npos) continue;
+        std::string l = line.substr(0, colon);
+        l.erase(0, std::min(l.size(), l.find_first_not_of(' ')));
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        if (l == label && occurrence-- == 0) return line.substr(colon + 3);
+    }
+    return "<none>";
+}
 
 inline const char* ProgramName(Program p) {
     return p == Program::kQuorvan ? "Quorvan" : "Dorvant";

@@ -10,6 +10,7 @@
 #include "asn1/RanapRnsap.h"
 #include "tests/asn1/ToolRun.h"
 #include "tests/paraminterp/ParamInterpFixture.h"
+#include "tests/paraminterp/PdmlText.h"
 #include "tests/support/CorpusFolder.h"
 
 namespace paraminterptest {
@@ -18,11 +19,6 @@ namespace {
 using asn1test::HaveTool;
 using asn1test::RunCommand;
 using asn1test::Split;
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The lines of the printout that begin (after blanks) with the text.
 std::vector<std::string> LinesWith(const std::string& text, const std::string& start) {
@@ -34,15 +30,6 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& s
             out.push_back(line.substr(first));
     }
     return out;
-}
-
-// The value of an attribute of a PDML line.
-std::string Attribute(const std::string& line, const std::string& name) {
-    const std::string key = " " + name + "=\"";
-    const auto at = line.find(key);
-    if (at == std::string::npos) return {};
-    const auto start = at + key.size();
-    return line.substr(start, line.find('"', start) - start);
 }
 
 class TbcdOracle : public ParamInterpFixture {};

@@ -134,7 +134,7 @@ TEST_F(SignalTraceOracleTest, FieldsAgreeWithTshark) {
           std::pair{&ansi, std::string("-o mtp3.standard:ANSI")}}) {
         std::vector<std::vector<std::uint8_t>> frames;
         for (const Message& m : *messages) frames.push_back(m.msu);
-        const std::string path = ::testing::TempDir() + "/signal_trace_oracle.pcap";
+        const std::string path = ts::UniqueTempPath("signal_trace_oracle.pcap");
         ASSERT_TRUE(ts::WriteWithText2pcap(frames, 141, path));
         const auto rows = ts::TsharkFields(path, fields, option);
         std::filesystem::remove(path);

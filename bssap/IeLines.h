@@ -1,0 +1,94 @@
+// The line shapes shared by the element decoders of the BSSAP family
+// (BSSMAP elements, and the DTAP elements that reuse them):
+//
+//   octet value          : label  "01000010, 0x42"
+//   field value          : label  "..0101.., 5"
+//   field with meaning   : label  "..0101.., 5, <meaning>"   (a meaning that
+//                          begins with ", " or " = " is appended as it is)
+//   length error         : "ERROR : Invalid Length Indicator" at indent+1,
+//                          no octet read
+//
+// Every line is one printer line (indent, label, value); the label is padded
+// to the print column by the printer. Octets are read through the buffer's
+// marking readers, so the audit of unread octets stays exact; a cell outside
+// the buffer is never read and counts as 0.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/ValueText.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// The received indent followed by `more` blanks.
+std::string IeIndent(std::string_view indent, int more);
+
+// Whether the cell lies in the message buffer.
+bool IeInBuffer(int index);
+
+// The octet (marked read), 0 for a cell outside the buffer.
+int IeOctet(QuorvanDecoder& qd, int index);
+// Two octets as one 16-bit value, the first high.
+int IeOctets16(QuorvanDecoder& qd, int index);
+// The octet as two upper-case hex digits, "00" outside the buffer.
+std::string IeOctetHex(QuorvanDecoder& qd, int index);
+
+// "<bit map>, 0x<hex>" of the whole octet.
+std::string IeOctetValue(QuorvanDecoder& qd, int index);
+// "<bit map>, <decimal>" of bits firstBit..lastBit (0 least significant);
+// the field's value through `value` when given.
+std::string IeFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBit,
+                         int* value = nullptr);
+// The bit map of bits firstBit..lastBit alone.
+std::string IeBitMap(QuorvanDecoder& qd, int index, int firstBit, int lastBit);
+// A field value with its meaning: ", " and the meaning, or the meaning
+// itself when it begins with ", " or " = ".
+std::string IeWithMeaning(std::string value, std::string_view meaning);
+
+// One line each; the field printers return the field's value.
+void PrintIeOctet(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index);
+int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                 int firstBit, int lastBit);
+int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                 int firstBit, int lastBit, std::string_view meaning);
+int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                 int firstBit, int lastBit, std::span<const ValueText> meanings,
+                 std::string_view fallback);
+int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                 int firstBit, int lastBit, std::span<const RangeText> meanings,
+                 std::string_view fallback);
+// A one-bit field whose meaning is `whenSet` for 1 and `whenClear` for 0.
+int PrintIeFlag(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                int bit, std::string_view whenSet, std::string_view whenClear);
+
+// One field of an octet, for decoders that print an octet as a list of fields.
+struct IeBitField {
+    int firstBit;
+    int lastBit;
+    std::string_view label;
+    std::span<const ValueText> meanings;  // empty: the field value alone
+    std::string_view fallback;
+};
+void PrintIeFields(QuorvanDecoder& qd, std::string_view indent, int index,
+                   std::span<const IeBitField> fields);
+
+// The length error line at indent+1; reads no octet.
+void PrintIeLengthError(QuorvanDecoder& qd, std::string_view indent);
+// Below the minimum (or other than the exact length): the length error is
+// printed and true returned.
+bool IeLengthBelow(QuorvanDecoder& qd, std::string_view indent, int length, int minimum);
+bool IeLengthOtherThan(QuorvanDecoder& qd, std::string_view indent, int length, int exact);
+
+// One hex digit (upper case) of the low four bits.
+char IeHexDigit(int value);
+
+// Octets index..index+count-1 inside the buffer, each as `before` followed by
+// two hex digits, joined by `between`.
+std::string IeHexRun(QuorvanDecoder& qd, int index, int count, std::string_view before,
+                     std::string_view between);
+
+}  // namespace quorvan

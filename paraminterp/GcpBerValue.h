@@ -1,0 +1,27 @@
+// H.248 carries property and parameter values as OCTET STRINGs holding one
+// more BER value: the splitter reads its identifier and length and leaves
+// the contents in the text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class UserInterface;
+}
+
+namespace quorvan {
+
+// Sets tag and length and shortens the hex text to the contents where it
+// can: a short-form length, an indefinite length ended by "0000" (the
+// length is then the contents' octet count) and a one-octet long form (a
+// value below 128 there shows the box "Error : Invalid coding of contents
+// length for ASN.1 BER" and goes on). A constructed or non-universal
+// identifier (32 or more) leaves the text whole; two or more length octets
+// leave the length octet in the text with its value as the length. Texts
+// of fewer than 3 characters give tag and length 0. True when the text now
+// holds the contents.
+bool SplitBerTagAndLength(std::int16_t& tag, std::int16_t& length, std::string& text,
+                          platform::UserInterface& ui);
+
+}  // namespace quorvan

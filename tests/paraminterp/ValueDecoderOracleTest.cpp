@@ -1,0 +1,259 @@
+// The number, address and object-identifier keywords against tshark: the MAP
+// address strings and TCAP application contexts of the corpus captures, the
+// CAMEL calling and called party numbers and redirection information of the
+// corpus CAMEL samples, and hand-written ISUP forward call indicators.
+// Values are compared as numbers and digits; the wording is not compared.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/asn1/ToolRun.h"
+#include "tests/paraminterp/ParamInterpFixture.h"
+#include "tests/paraminterp/PdmlText.h"
+#include "tests/support/CorpusFolder.h"
+
+namespace paraminterptest {
+namespace {
+
+using asn1test::HaveTool;
+using asn1test::RunCommand;
+using asn1test::Split;
+using Lines = std::vector<std::string>;
+
+constexpr const char* kUserDltTcap =
+    "-o 'uat:user_dlts:\"User 0 (DLT=147)\",\"tcap\",\"0\",\"\",\"0\",\"\"'";
+constexpr const char* kUserDltIsup =
+    "-o 'uat:user_dlts:\"User 0 (DLT=147)\",\"isup\",\"0\",\"\",\"0\",\"\"'";
+
+bool IsField(const std::string& line, const std::string& name) {
+    return line.find("name=\"" + name + "\"") != std::string::npos;
+}
+
+// tshark's number in decimal ("0x01" and "1" alike).
+long Number(const std::string& text) {
+    return std::stol(text, nullptr, text.starts_with("0x") ? 16 : 10);
+}
+
+// The value of our field line with the label (blanks around it ignored):
+// the number after the bit map.
+long OurValue(const Lines& lines, const std::string& label) {
+    for (const std::string& line : lines) {
+        const auto colon = line.find(" : ");
+        if (colon == std::string::npos) continue;
+        const std::string head = line.substr(0, colon);
+        const auto first = head.find_first_not_of(' ');
+        const auto last = head.find_last_not_of(' ');
+        if (first == std::string::npos || head.substr(first, last - first + 1) != label) continue;
+        const auto comma = line.find(", ", colon);
+        return std::stol(line.substr(comma + 2));
+    }
+    ADD_FAILURE() << "no line " << label;
+    return -1;
+}
+
+// The digits of our "Address digits" line ("None" gives none).
+std::string OurDigits(const Lines& lines) {
+    for (const std::string& line : lines) {
+        if (!line.starts_with("Address digits")) continue;
+        const std::string rest = line.substr(line.find(": ") + 2);
+        return rest == "None" ? std::string() : rest.substr(0, rest.find(", "));
+    }
+    ADD_FAILURE() << "no digits line";
+    return {};
+}
+
+std::vector<std::string> Pdml(const std::string& capture, const std::string& options = "") {
+    return Split(RunCommand("tshark -r '" + capture + "' " + options + " -T pdml 2>/dev/null"),
+                 '\n');
+}
+
+class ValueOracle : public ParamInterpFixture {
+  protected:
+    void SetUp() override {
+        if (quorvan::testsupport::CorpusPath("captures").empty())
+            GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
+        if (!HaveTool("tshark") || !HaveTool("mergecap"))
+            GTEST_SKIP() << "tshark or mergecap not installed";
+        Write("V.PARA.txt",
+              ":ADDR-STR\naddress\n:OID\noid\n:INAP-CPN\ncallingPartyNumber\n"
+              ":INAP-BNR\ncalledPartyNumber\n:INAP-REDIRINF\nredirectionInformation\n"
+              ":INAP-FCALLIND\nforwardCallIndicators\n");
+        Load(Write("V.ASN1.txt", ""));
+    }
+    std::string Capture(const std::string& name) {
+        return quorvan::testsupport::CorpusPath("captures/" + name);
+    }
+    // The corpus captures that carry MAP and TCAP dialogues, as one file
+    // (one tshark run instead of one per capture).
+    std::string MapCaptures() {
+        std::string command = "mergecap -a -w '" + Path("map.pcapng") + "'";
+        for (const auto& entry :
+             std::filesystem::directory_iterator(quorvan::testsupport::CorpusPath("captures"))) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("sigtran_map_") || name.starts_with("pcapr_sigtran_map") ||
+                name == "derived_mtp3_from_pcapr_m2pa.pcap")
+                command += " '" + entry.path().string() + "'";
+        }
+        RunCommand(command + " 2>/dev/null");
+        return Path("map.pcapng");
+    }
+};
+
+TEST_F(ValueOracle, MapAddressStringsGiveTsharksFields) {
+    int compared = 0;
+    {
+        const std::string name = "the MAP captures";
+        const auto pdml = Pdml(MapCaptures());
+        for (std::size_t k = 1; k + 3 < pdml.size(); ++k) {
+            // The address string is the field holding the extension,
+            // nature, plan and digits fields.
+            if (!IsField(pdml[k], "gsm_map.extension") ||
+                !IsField(pdml[k + 1], "gsm_map.nature_of_number") ||
+                !IsField(pdml[k + 2], "gsm_map.number_plan"))
+                continue;
+            const std::string at = name + " at " + Attribute(pdml[k - 1], "pos");
+            const Lines ours = Interpret("address", Upper(Attribute(pdml[k - 1], "value")));
+            EXPECT_EQ(OurValue(ours, "Extension indicator"), Number(Attribute(pdml[k], "show")))
+                << at;
+            EXPECT_EQ(OurValue(ours, "Nature of address indicator"),
+                      Number(Attribute(pdml[k + 1], "show")))
+                << at;
+            EXPECT_EQ(OurValue(ours, "Numbering plan indicator"),
+                      Number(Attribute(pdml[k + 2], "show")))
+                << at;
+            ASSERT_TRUE(IsField(pdml[k + 3], "e164.msisdn")) << at;
+            EXPECT_EQ(OurDigits(ours), Attribute(pdml[k + 3], "show")) << at;
+            EXPECT_EQ(ours.back(), "Address digits              : " +
+                                       Attribute(pdml[k + 3], "show") + ", address")
+                << at;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 40);
+}
+
+TEST_F(ValueOracle, TcapApplicationContextsGiveTsharksDottedForm) {
+    int compared = 0;
+    for (const std::string& line : Pdml(MapCaptures())) {
+        if (!IsField(line, "tcap.oid")) continue;
+        const std::string hex = Upper(Attribute(line, "value"));
+        const Lines ours = Interpret("oid", hex, "OBJECT IDENTIFIER");
+        ASSERT_GE(ours.size(), 2u) << hex;
+        EXPECT_EQ(ours[0], "Hex OID = " + hex);
+        EXPECT_EQ(ours[1], "Dec OID = " + Attribute(line, "show")) << hex;
+        ++compared;
+    }
+    EXPECT_GE(compared, 56);
+}
+
+TEST_F(ValueOracle, CamelNumbersAndRedirectionGiveTsharksFields) {
+    const auto pdml = Pdml(Capture("derived_tcap_camel_wiki_samples.pcap"), kUserDltTcap);
+    // Our label of each tshark field, by the CAMEL parameter holding it.
+    const std::map<std::string, std::string> calling = {
+        {"isup.isdn_odd_even_indicator", "Even/Odd indicator"},
+        {"isup.calling_party_nature_of_address_indicator", "Nature of address indicator"},
+        {"isup.ni_indicator", "Number incomplete indicator"},
+        {"isup.numbering_plan_indicator", "Numbering plan indicator"},
+        {"isup.address_presentation_restricted_indicator",
+         "Addesss Presentation Restarticted Indicator"},
+        {"isup.screening_indicator", "Screening indicator"},
+    };
+    const std::map<std::string, std::string> called = {
+        {"isup.isdn_odd_even_indicator", "Even/Odd indicator"},
+        {"isup.called_party_nature_of_address_indicator", "Nature of address indicator"},
+        {"isup.inn_indicator", "Routing Indicator"},
+        {"isup.numbering_plan_indicator", "Numbering plan indicator"},
+    };
+    const std::map<std::string, std::string> redirection = {
+        {"isup.redirecting_ind", "Redirection indicator"},
+        {"isup.original_redirection_reason", "Original redirection reason"},
+        {"isup.redirection_counter", "Redirection counter"},
+        {"isup.redirection_reason", "Redirection reason"},
+    };
+    struct Parameter {
+        const char* camel;
+        const char* name;
+        const std::map<std::string, std::string>* fields;
+        const char* digits;
+    };
+    const Parameter parameters[] = {
+        {"camel.callingPartyNumber", "callingPartyNumber", &calling,
+         "e164.calling_party_number.digits"},
+        {"camel.calledPartyNumber", "calledPartyNumber", &called,
+         "e164.called_party_number.digits"},
+        {"camel.redirectionInformation", "redirectionInformation", &redirection, nullptr},
+    };
+    std::map<std::string, int> compared;
+    for (std::size_t k = 0; k < pdml.size(); ++k) {
+        for (const Parameter& p : parameters) {
+            if (!IsField(pdml[k], p.camel)) continue;
+            const std::string at = std::string(p.camel) + " at " + Attribute(pdml[k], "pos");
+            const Lines ours = Interpret(p.name, Upper(Attribute(pdml[k], "value")));
+            const std::string indent = pdml[k].substr(0, pdml[k].find('<'));
+            bool digitsSeen = false;
+            // The fields nested in the parameter, up to its closing line.
+            for (std::size_t j = k + 1; j < pdml.size(); ++j) {
+                if (pdml[j].find('<') <= indent.size()) break;
+                const std::string field = Attribute(pdml[j], "name");
+                if (const auto it = p.fields->find(field); it != p.fields->end()) {
+                    EXPECT_EQ(OurValue(ours, it->second), Number(Attribute(pdml[j], "show")))
+                        << at << " " << field;
+                    ++compared[field];
+                } else if (p.digits != nullptr && field == p.digits) {
+                    EXPECT_EQ(OurDigits(ours), Attribute(pdml[j], "show")) << at;
+                    digitsSeen = true;
+                }
+            }
+            if (p.digits != nullptr) EXPECT_TRUE(digitsSeen) << at;
+        }
+    }
+    for (const auto* fields : {&calling, &called, &redirection})
+        for (const auto& [field, label] : *fields) EXPECT_GT(compared[field], 0) << field;
+}
+
+TEST_F(ValueOracle, ForwardCallIndicatorsGiveTsharksFields) {
+    if (!HaveTool("text2pcap")) GTEST_SKIP() << "text2pcap not installed";
+    const std::map<std::string, std::string> fields = {
+        {"isup.forw_call_natnl_inatnl_call_indicator", "National or international call indicator"},
+        {"isup.forw_call_end_to_end_method_indicator", "End-to-end method indicator"},
+        {"isup.forw_call_interworking_indicator", "Inteworking indicator"},
+        {"isup.forw_call_end_to_end_information_indicator", "End-to-end information indicatior"},
+        {"isup.forw_call_isdn_user_part_indicator", "ISDN User Part indicator"},
+        {"isup.forw_call_preferences_indicator", "ISDN User Part preference indicator"},
+        {"isup.forw_call_isdn_access_indicator", "ISDN access indicator"},
+        {"isup.forw_call_sccp_method_indicator", "SCCP method indicator"},
+    };
+    // IAMs (circuit code, message type, nature of connection, the forward
+    // call indicators, category, medium, called number) with every value of
+    // each field somewhere.
+    const char* const indicators[] = {"0000", "E543", "5A05", "A5C2", "3F07", "C0FE", "1601"};
+    std::string text;
+    for (const char* fci : indicators) {
+        text += "0000 01 00 01 00 " + std::string(fci, 2) + " " + std::string(fci + 2, 2) +
+                " 0A 00 02 00 04 03 10 21 43\n";
+    }
+    std::ofstream(Path("fci.txt")) << text;
+    RunCommand("text2pcap -q -l 147 '" + Path("fci.txt") + "' '" + Path("fci.pcap") +
+               "' 2>/dev/null");
+    std::string command = "tshark -r '" + Path("fci.pcap") + "' " + kUserDltIsup + " -T fields";
+    for (const auto& [field, label] : fields) command += " -e " + field;
+    const auto rows = Split(RunCommand(command + " 2>/dev/null"), '\n');
+    ASSERT_EQ(rows.size(), std::size(indicators));
+    for (std::size_t m = 0; m < rows.size(); ++m) {
+        const Lines ours = Interpret("forwardCallIndicators", indicators[m]);
+        const auto theirs = Split(rows[m], '\t');
+        ASSERT_EQ(theirs.size(), fields.size()) << rows[m];
+        std::size_t column = 0;
+        for (const auto& [field, label] : fields) {
+            EXPECT_EQ(OurValue(ours, label), Number(theirs[column])) << indicators[m] << field;
+            ++column;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace paraminterptest
