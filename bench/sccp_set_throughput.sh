@@ -28,7 +28,9 @@ trap 'rm -rf "$WORK"' EXIT INT TERM
 now() { date +%s.%N; }
 
 ours=$(env "$SET_VARIABLE=$WORK/set.txt" "$BENCH" --benchmark_filter="$NAME" \
-    --benchmark_format=csv 2>/dev/null | awk -F, -v name="$NAME" 'index($0, name) {print $(NF-6)}')
+    --benchmark_format=csv 2>/dev/null | awk -F, -v name="$NAME" '
+        /^name,/ { for (i = 1; i <= NF; i++) if ($i == "items_per_second") col = i }
+        index($0, name) && col { printf "%.0f", $col }')
 set_size=$(wc -l < "$WORK/set.txt")
 copies=$(( (TARGET + set_size - 1) / set_size ))
 i=0
