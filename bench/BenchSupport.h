@@ -1,9 +1,12 @@
 // Shared pieces of the benchmarks: an output sink that counts the bytes of
-// the lines instead of keeping them, hex text as octets, and one MSU laid into
-// the buffer and decoded through the hub's MTP3 path.
+// the lines instead of keeping them, hex text as octets, one MSU laid into
+// the buffer and decoded through the hub's MTP3 path, and a message set
+// written for text2pcap.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +47,21 @@ inline void DecodeMsuThroughMtp3(quorvan::QuorvanDecoder& qd,
     qd.Set_MTPData_TotalSIFOctets(count);
     qd.Set_MTPData_SIFLastOctet(2 + count);
     qd.DecodeMessageOctets(0, 0, quorvan::ToInt(quorvan::DataType::Mtp3));
+}
+
+// The messages as text2pcap input, one line (offset 0) a message.
+inline void WriteText2pcapSet(const std::vector<std::vector<std::uint8_t>>& messages,
+                              const char* path) {
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& m : messages) {
+        out << "000000";
+        for (const std::uint8_t octet : m) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, " %02x", octet);
+            out << hex;
+        }
+        out << "\n";
+    }
 }
 
 }  // namespace quorvanbench

@@ -57,19 +57,6 @@ std::vector<std::vector<std::uint8_t>> MessageSet(const quorvan::IeTables& t) {
     return out;
 }
 
-void WriteSet(const std::vector<std::vector<std::uint8_t>>& msus, const char* path) {
-    std::ofstream out(path, std::ios::binary);
-    for (const auto& msu : msus) {
-        out << "000000";
-        for (const std::uint8_t octet : msu) {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, " %02x", octet);
-            out << hex;
-        }
-        out << "\n";
-    }
-}
-
 void BM_BssmapMessagesThroughSccp(benchmark::State& state) {
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd(ui);
@@ -86,7 +73,8 @@ void BM_BssmapMessagesThroughSccp(benchmark::State& state) {
         state.SkipWithError("BSSMAP table file not loaded");
         return;
     }
-    if (const char* path = std::getenv("QUORVAN_BSSMAP_SET")) WriteSet(msus, path);
+    if (const char* path = std::getenv("QUORVAN_BSSMAP_SET"))
+        quorvanbench::WriteText2pcapSet(msus, path);
     std::size_t k = 0;
     for (auto _ : state) {
         const auto& msu = msus[k];

@@ -1,4 +1,4 @@
-// Placeholder bodies until the DTAP, BSSAP+ and BTAP engines land: they
+// Placeholder bodies until the BSSAP+ and BTAP engines land: they
 // decode nothing, and the audit of unread octets lists their octets. The
 // script decoder objects accept a table file that exists and decode nothing
 // with it.
@@ -10,16 +10,9 @@
 
 namespace quorvan {
 
-void DecodeDtap(QuorvanDecoder&, std::int16_t, std::int16_t, const std::string&, std::int16_t,
-                const std::string&) {}
-
-void DecodeDtapFromDlci(QuorvanDecoder&, std::int16_t, std::int16_t, const std::string&) {}
-
 void DecodeBssapPlus(QuorvanDecoder&, std::int16_t, const std::string&) {}
 
 void DecodeBtap(QuorvanDecoder&, std::int16_t, std::int16_t, const std::string&) {}
-
-void DecodeDtapIei(QuorvanDecoder&, std::int16_t, const std::string&, const std::string&) {}
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "bssap/BssapDecodeSeam.h"
+#include "bssap/Dtap.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -73,20 +73,23 @@ void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
     qd.PrintLine(inner, "Spare", qd.ReadBitMap(i + 1, 1, 7, 8));
     qd.PrintLine(inner, "BSSAP", dtap ? "DTAP" : "BSSMAP");
     if (dtap) {
-        qd.PrintLine(inner, "DLCI - Data Link Connection Identification",
-                     qd.ReadBitmapAndHexValue(i + 2, 0, 7, 8));
-        const bool sapiZero = qd.ReadBitValue(i + 2, 0, 2, 8) == 0;
-        qd.PrintLine(
-            inner, " SAPI - Service Access Point Identifier ",
-            qd.ReadBitmapAndDecimalValue(i + 2, 0, 2, 8) + (sapiZero ? " = CC, MM, RR" : ""));
-        qd.PrintLine(inner, " Spare", qd.ReadBitmapAndDecimalValue(i + 2, 3, 5, 8));
-        qd.PrintLine(inner, " C-Bits", qd.ReadBitmapAndDecimalValue(i + 2, 6, 7, 8));
+        PrintDlciLines(qd, i + 2, inner);
         DecodeDtap(qd, static_cast<std::int16_t>(i + 3), static_cast<std::int16_t>(length - 3), " ",
                    0, callerWord);
     } else {
         DecodeBssmapMessage(qd, static_cast<std::int16_t>(i + 2), indent);
     }
     qd.SetProtocolName("");
+}
+
+void PrintDlciLines(QuorvanDecoder& qd, int index, const std::string& indent) {
+    qd.PrintLine(indent, "DLCI - Data Link Connection Identification",
+                 qd.ReadBitmapAndHexValue(index, 0, 7, 8));
+    const bool sapiZero = qd.ReadBitValue(index, 0, 2, 8) == 0;
+    qd.PrintLine(indent, " SAPI - Service Access Point Identifier ",
+                 qd.ReadBitmapAndDecimalValue(index, 0, 2, 8) + (sapiZero ? " = CC, MM, RR" : ""));
+    qd.PrintLine(indent, " Spare", qd.ReadBitmapAndDecimalValue(index, 3, 5, 8));
+    qd.PrintLine(indent, " C-Bits", qd.ReadBitmapAndDecimalValue(index, 6, 7, 8));
 }
 
 void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index, const std::string& indent) {
@@ -190,15 +193,8 @@ void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value)
     BssmapState& s = GetBssmapState(qd);
     std::string& path = kind == 1 ? s.gsmPath : s.cdmaPath;
     std::string& folder = kind == 1 ? s.gsmFolder : s.cdmaFolder;
-    const std::string trimmed = config::Trim(value);
-    const std::size_t at = trimmed.find_last_of("\\/");
-    if (at == std::string::npos) {
-        folder = kind == 1 ? "\\ICF\\BSS\\GSM" : "\\ICF\\BSS\\CDMA";
-        path = folder + (kind == 1 ? "\\BSSMAP.ICF" : "\\CDMABMAP.ICF");
-        return;
-    }
-    path = trimmed;
-    folder = trimmed.substr(0, at);
+    SetIeTablePath(value, kind == 1 ? "\\ICF\\BSS\\GSM" : "\\ICF\\BSS\\CDMA",
+                   kind == 1 ? "BSSMAP.ICF" : "CDMABMAP.ICF", path, folder);
 }
 
 void ResetBssmapTables(QuorvanDecoder& qd) {

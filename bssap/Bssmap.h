@@ -39,6 +39,8 @@ BssmapState& GetBssmapState(QuorvanDecoder& qd);
 // BSSAP data whose length octet is at index; callerWord goes to DTAP.
 void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                  const std::string& indent, const std::string& callerWord);
+// The DLCI octet at index: its octet, SAPI, spare and C-bits lines.
+void PrintDlciLines(QuorvanDecoder& qd, int index, const std::string& indent);
 // BSSMAP message whose length octet is at index.
 void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index, const std::string& indent);
 // The elements after the message-type octet at index, length octets of them.

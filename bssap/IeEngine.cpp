@@ -59,11 +59,6 @@ int DecodeBssmapIeByNumber(QuorvanDecoder& qd, int number, int length, int index
     return ByNumberOrHexDump(qd, kBssmapDispatcher, number, length, index, indent);
 }
 
-int DecodeDtapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
-                         const std::string& indent) {
-    return ByNumberOrHexDump(qd, kDtapDispatcher, number, length, index, indent);
-}
-
 int DecodeBssapPlusIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
                               const std::string& indent) {
     return ByNumberOrHexDump(qd, kBssapPlusDispatcher, number, length, index, indent);

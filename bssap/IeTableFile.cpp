@@ -11,24 +11,19 @@
 namespace quorvan {
 namespace {
 
-constexpr std::size_t kLineSlots = 21;
-using LineTokens = std::array<std::string, kLineSlots>;
-
-enum class Section : std::uint8_t { kNone, kHeader, kIe, kIei, kIeSetup, kIeiMap, kIeiDecode };
-
 struct HeaderWord {
     std::string_view search;   // found anywhere in the line
     std::string_view keyword;  // a line holding it is no data line of the section
-    Section section;
+    IeSection section;
 };
 
-// In the order they are tried; the header word itself comes first.
+// In the order they are tried, after the dialect's header word.
 constexpr HeaderWord kHeaders[] = {
-    {":IE ", ":IE", Section::kIe},
-    {":IEI ", ":IEI", Section::kIei},
-    {":IESETUP ", ":IESETUP", Section::kIeSetup},
-    {":IEIMAP ", ":IEIMAP", Section::kIeiMap},
-    {":IEIDECODE ", ":IEIDECODE", Section::kIeiDecode},
+    {":IE ", ":IE", IeSection::kIe},
+    {":IEI ", ":IEI", IeSection::kIei},
+    {":IESETUP ", ":IESETUP", IeSection::kIeSetup},
+    {":IEIMAP ", ":IEIMAP", IeSection::kIeiMap},
+    {":IEIDECODE ", ":IEIDECODE", IeSection::kIeiDecode},
 };
 
 // Rounds half to even, as whole numbers are stored.
@@ -86,74 +81,36 @@ std::uint16_t FormatBits(std::string_view word) {
     return 0;
 }
 
-class Reader {
+class Reader final : public IeTableFrame {
   public:
     Reader(IeTables& t, const IeDialect& d, bool& underline)
-        : t_(t), d_(d), underline_(underline) {}
-
-    // One line; false on the first error.
-    bool Line(std::string_view line) {
-        const std::string_view trimmed = TrimText(line, " \t");
-        if (trimmed.empty() || line.front() == '#') return true;
-        if (d_.knowsUnderline && line.find(":UNDERLINE_MSG_PARA_NAME") != std::string_view::npos)
-            underline_ = true;
-        if (ended_) return true;
-        if (line.find(d_.header) != std::string_view::npos) return Enter(Section::kHeader);
-        for (const HeaderWord& h : kHeaders) {
-            if (line.find(h.search) != std::string_view::npos) return Enter(h.section);
-        }
-        if (line.find(":END") != std::string_view::npos) {
-            ended_ = true;
-            return true;
-        }
-        return Data(line);
-    }
+        : IeTableFrame({d.header, d.knowsUnderline, false}, underline), t_(t), d_(d) {}
 
   private:
-    bool Enter(Section s) {
-        if (s == current_) return false;
-        if (s == Section::kHeader) {
-            if (headerSeen_ && !listSectionSince_) return false;
-            headerSeen_ = true;
-            listSectionSince_ = false;
-        }
-        if (s == Section::kIe || s == Section::kIei || s == Section::kIeSetup)
-            listSectionSince_ = true;
-        if (s == Section::kIeiDecode) {
-            for (int i = 0; i < d_.mappedIeis && i < kIeCodes; ++i)
-                t_.map[static_cast<std::size_t>(i)].script = "-";
-        }
-        current_ = s;
-        return true;
+    void Entered(IeSection s) override {
+        if (s != IeSection::kIeiDecode) return;
+        for (int i = 0; i < d_.mappedIeis && i < kIeCodes; ++i)
+            t_.map[static_cast<std::size_t>(i)].script = "-";
     }
 
-    bool Data(std::string_view line) {
-        std::string_view keyword;
-        for (const HeaderWord& h : kHeaders) {
-            if (h.section == current_) keyword = h.keyword;
-        }
-        if (keyword.empty()) return true;  // before the first section, or in the header's
-        if (line.find(keyword) != std::string_view::npos) return true;
-        LineTokens tok;
-        const int n = SplitConfigLine(line, tok);
-        if (n > static_cast<int>(kLineSlots)) return false;
-        switch (current_) {
-            case Section::kIe:
+    bool Data(IeSection section, std::span<const std::string> tok, int n) override {
+        switch (section) {
+            case IeSection::kIe:
                 return MessageName(tok, n);
-            case Section::kIei:
+            case IeSection::kIei:
                 return IeiLength(tok, n);
-            case Section::kIeSetup:
+            case IeSection::kIeSetup:
                 return Setup(tok, n);
-            case Section::kIeiMap:
+            case IeSection::kIeiMap:
                 return DecoderNumber(tok, n);
-            case Section::kIeiDecode:
+            case IeSection::kIeiDecode:
                 return Script(tok, n);
             default:
                 return true;
         }
     }
 
-    bool MessageName(const LineTokens& tok, int n) {
+    bool MessageName(std::span<const std::string> tok, int n) {
         int type = 0;
         if (n != 2 || !WholeIn(tok[0], 0, kIeCodes - 1, type)) return false;
         t_.messageName[static_cast<std::size_t>(type)] = TrimText(tok[1], " ");
@@ -161,7 +118,7 @@ class Reader {
         return true;
     }
 
-    bool IeiLength(const LineTokens& tok, int n) {
+    bool IeiLength(std::span<const std::string> tok, int n) {
         int iei = 0;
         if (n != 3 || !WholeIn(tok[0], 0, kIeCodes - 1, iei)) return false;
         IeiRow& row = t_.iei[static_cast<std::size_t>(iei)];
@@ -179,7 +136,7 @@ class Reader {
         return true;
     }
 
-    bool Setup(const LineTokens& tok, int n) {
+    bool Setup(std::span<const std::string> tok, int n) {
         if (tok[0] == "IE" && n >= 3) {
             int type = 0;
             if (!WholeIn(tok[1], 0, kIeCodes - 1, type)) return false;
@@ -227,7 +184,7 @@ class Reader {
         return false;
     }
 
-    bool DecoderNumber(const LineTokens& tok, int n) {
+    bool DecoderNumber(std::span<const std::string> tok, int n) {
         int iei = 0;
         int number = 0;
         if (n != 3 || !WholeIn(tok[0], 0, d_.mappedIeis - 1, iei) || !Whole16(tok[1], number))
@@ -238,7 +195,7 @@ class Reader {
         return true;
     }
 
-    bool Script(const LineTokens& tok, int n) {
+    bool Script(std::span<const std::string> tok, int n) {
         int iei = 0;
         if (n != 2 || !WholeIn(tok[0], 0, d_.mappedIeis - 1, iei)) return false;
         t_.map[static_cast<std::size_t>(iei)].script = TrimText(tok[1], " ");
@@ -247,11 +204,6 @@ class Reader {
 
     IeTables& t_;
     const IeDialect& d_;
-    bool& underline_;
-    Section current_ = Section::kNone;
-    bool ended_ = false;
-    bool headerSeen_ = false;
-    bool listSectionSince_ = false;
     MessageIeList* list_ = nullptr;
 };
 
@@ -284,6 +236,23 @@ double LeadingNumber(std::string_view token) {
     return negative ? -value : value;
 }
 
+void SetIeTablePath(const std::string& value, std::string_view defaultFolder,
+                    std::string_view defaultFile, std::string& path, std::string& folder) {
+    const std::string trimmed = config::Trim(value);
+    const std::size_t at = trimmed.find_last_of("\\/");
+    if (at == std::string::npos) {
+        folder = defaultFolder;
+        path = folder + "\\" + std::string(defaultFile);
+        return;
+    }
+    path = trimmed;
+    folder = trimmed.substr(0, at);
+}
+
+bool WholeNumberIn(std::string_view token, int low, int high, int& out) {
+    return WholeIn(token, low, high, out);
+}
+
 void ClearIeTables(IeTables& tables, const IeDialect& dialect) {
     tables.messageName.fill("Unknown BSS IE");
     tables.messageDefined.fill(false);
@@ -298,11 +267,56 @@ bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& t
                      bool& underline) {
     ClearIeTables(tables, dialect);
     Reader reader(tables, dialect, underline);
+    return reader.ReadAll(text);
+}
+
+bool IeTableFrame::Line(std::string_view line) {
+    const std::string_view trimmed = TrimText(line, " \t");
+    if (trimmed.empty() || line.front() == '#') return true;
+    if (rules_.knowsUnderline && line.find(":UNDERLINE_MSG_PARA_NAME") != std::string_view::npos)
+        underline_ = true;
+    if (ended_) return true;
+    if (line.find(rules_.header) != std::string_view::npos) return Enter(IeSection::kHeader);
+    for (const HeaderWord& h : kHeaders) {
+        if (line.find(h.search) != std::string_view::npos) return Enter(h.section);
+    }
+    if (line.find(":END") != std::string_view::npos) {
+        ended_ = true;
+        return true;
+    }
+    std::string_view keyword;
+    for (const HeaderWord& h : kHeaders) {
+        if (h.section == current_) keyword = h.keyword;
+    }
+    if (keyword.empty()) return true;  // before the first section, or in the header's
+    if (line.find(keyword) != std::string_view::npos) return true;
+    std::array<std::string, kLineSlots> tok;
+    const int n = SplitConfigLine(line, tok);
+    if (n > static_cast<int>(kLineSlots)) return false;
+    return Data(current_, tok, n);
+}
+
+bool IeTableFrame::ReadAll(std::istream& text) {
     std::string line;
     while (std::getline(text, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!reader.Line(line)) return false;
+        if (!Line(line)) return false;
     }
+    return true;
+}
+
+bool IeTableFrame::Enter(IeSection s) {
+    const bool mapSection = s == IeSection::kIeiMap || s == IeSection::kIeiDecode;
+    if (s == current_ && !(mapSection && rules_.mapSectionsRepeat)) return false;
+    if (s == IeSection::kHeader) {
+        if (headerSeen_ && !listSectionSince_) return false;
+        headerSeen_ = true;
+        listSectionSince_ = false;
+    }
+    if (s == IeSection::kIe || s == IeSection::kIei || s == IeSection::kIeSetup)
+        listSectionSince_ = true;
+    Entered(s);
+    current_ = s;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <istream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,50 @@ struct IeDialect {
 // decoder names stay.
 void ClearIeTables(IeTables& tables, const IeDialect& dialect);
 
+// The sections of a table file.
+enum class IeSection : std::uint8_t { kNone, kHeader, kIe, kIei, kIeSetup, kIeiMap, kIeiDecode };
+
+// The line frame both dialects share: comments, the underline keyword,
+// section headers found anywhere in a line, ":END", and the data lines of a
+// section cut into at most 21 tokens. A dialect says what its data lines
+// store and what entering a section does.
+class IeTableFrame {
+  public:
+    static constexpr std::size_t kLineSlots = 21;
+
+    struct Rules {
+        std::string_view header;         // ":BSSAP", ":BTAP", ":DTAP"
+        bool knowsUnderline = true;      // ":UNDERLINE_MSG_PARA_NAME"
+        bool mapSectionsRepeat = false;  // ":IEIMAP " and ":IEIDECODE " never faulty
+    };
+
+    IeTableFrame(Rules rules, bool& underline) : rules_(rules), underline_(underline) {}
+    virtual ~IeTableFrame() = default;
+    IeTableFrame(const IeTableFrame&) = delete;
+    IeTableFrame& operator=(const IeTableFrame&) = delete;
+
+    // One line; false when it is faulty.
+    bool Line(std::string_view line);
+    // Every line of the text up to the first faulty one; false after one.
+    bool ReadAll(std::istream& text);
+
+  protected:
+    // A section header was entered (also the same section again).
+    virtual void Entered(IeSection) {}
+    // A data line of the section, `count` tokens (at most kLineSlots).
+    virtual bool Data(IeSection section, std::span<const std::string> tokens, int count) = 0;
+
+  private:
+    bool Enter(IeSection s);
+
+    Rules rules_;
+    bool& underline_;
+    IeSection current_ = IeSection::kNone;
+    bool ended_ = false;
+    bool headerSeen_ = false;
+    bool listSectionSince_ = false;
+};
+
 // Reads table text into the tables (cleared first). True when the whole
 // text read without error; the first faulty line ends the read and leaves
 // what was read so far. `underline` is set by an ":UNDERLINE_MSG_PARA_NAME"
@@ -95,5 +140,15 @@ bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& t
 // with an optional sign and fraction, or "&H" and hex digits; 0 when the
 // token does not begin with a number.
 double LeadingNumber(std::string_view token);
+
+// The path and folder a configuration value gives a table file: a value
+// without a backslash names the default file in the default folder, any other
+// value is the path, and its folder lies before its last backslash.
+void SetIeTablePath(const std::string& value, std::string_view defaultFolder,
+                    std::string_view defaultFile, std::string& path, std::string& folder);
+
+// The leading number of the token rounded (a half to the even number), when
+// it lies in [low, high].
+bool WholeNumberIn(std::string_view token, int low, int high, int& out);
 
 }  // namespace quorvan

@@ -6,6 +6,7 @@
 #include "bssap/BssapDecodeSeam.h"
 #include "bssap/Bssmap.h"
 #include "bssap/BssmapElements.h"
+#include "bssap/Dtap.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -123,6 +124,7 @@ void RegisterBssapHandlers() {
     RegisterSccpUser(kSccpUserBssapPlus, SccpBssapPlus);
     RegisterSccpUser(kSccpUserBtap, SccpBtap);
     RegisterBssmapElementDecoders();
+    RegisterDtapDecoders();
 }
 
 }  // namespace quorvan

@@ -165,12 +165,14 @@ void RunNestedDecode(QuorvanDecoder& qd, std::string_view hex, bool countInOctet
         return;
     }
 
+    // The decoder may read past the placed octets (an element's length octet
+    // says how far): the read marks of the whole buffer are put back.
     std::vector<std::uint8_t> savedOctets(static_cast<std::size_t>(cells));
-    std::vector<std::int16_t> savedMarks(static_cast<std::size_t>(cells));
-    for (int i = 0; i < cells; ++i) {
+    std::vector<std::int16_t> savedMarks(static_cast<std::size_t>(kOctetBufferCells));
+    for (int i = 0; i < cells; ++i)
         savedOctets[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(qd.GetArrayByte(i));
+    for (int i = 0; i < kOctetBufferCells; ++i)
         savedMarks[static_cast<std::size_t>(i)] = qd.Get_arrayOctetAccounting(i);
-    }
     const int lastOctet = first + count - 1;
     const int savedTotal = qd.Set_MTPData_TotalSIFOctets(count);
     const int savedLast = qd.Set_MTPData_SIFLastOctet(lastOctet);
@@ -185,7 +187,7 @@ void RunNestedDecode(QuorvanDecoder& qd, std::string_view hex, bool countInOctet
     for (int i = 0; i < cells; ++i) qd.SetOctetDecimal(i, savedOctets[static_cast<std::size_t>(i)]);
     const int doNotMark = qd.Get_doNotMark();
     qd.Set_doNotMark(0);
-    for (int i = 0; i < cells; ++i) {
+    for (int i = 0; i < kOctetBufferCells; ++i) {
         if (savedMarks[static_cast<std::size_t>(i)] != 0) {
             qd.Set_arrayOctetAccounting(i);
         } else {

@@ -82,7 +82,9 @@ TEST_F(BssmapEngine, DlciLines) {
         ClearOutput();
         DecodeBssapData(std::string("01 ") + c.dlci + " 03 05 24 01");
         const auto pairs = Pairs();
-        ASSERT_EQ(pairs.size(), 9U) << sink.Text();
+        // The DTAP engine's header follows the DLCI lines.
+        ASSERT_GT(pairs.size(), 9U) << sink.Text();
+        EXPECT_EQ(pairs[9], "Length Indicator = 0x03, 3");
         EXPECT_EQ(pairs[2], "Discrimination parameter = .......1, 1, Transparent");
         EXPECT_EQ(pairs[4], "BSSAP = DTAP");
         EXPECT_TRUE(pairs[5].starts_with("DLCI - Data Link Connection Identification = "));

@@ -1,0 +1,71 @@
+// DTAP table text, then DTAP messages decoded with the tables it gives. A
+// line "%%MESSAGES" ends the table text; each line after it is one message
+// in hex (PD octet first). Without it a fixed set of messages is decoded.
+// Every message is decoded in the three directions with the GSM tables,
+// then once more with the same text as the CDMA file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bssap/Dtap.h"
+#include "bssap/DtapTables.h"
+#include "framework/OctetBuffer.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "%%MESSAGES";
+
+const std::vector<std::string> kDefaultMessages = {
+    "05 08 70 13 00 62 00 01 05 F4 01 02 03 04",
+    "03 05 04 01 A0 5E 03 81 21 43",
+    "F3 05 05 08 00 01",
+    "08 01 44 55",
+    "0B 3B 1C 00 7F 01 00",
+    "09 01 03 00 01 00",
+    "06 27 01 03 33 19 A2 05 F4 01 02 03 04",
+    "0F 01",
+};
+
+void DecodeMessages(quorvan::QuorvanDecoder& qd, const std::vector<std::string>& messages,
+                    int direction) {
+    qd.Set_MsgDir(direction == 0 ? 0 : 1, direction);
+    for (const std::string& hex : messages) {
+        qd.ClearMessageBuffer();
+        const int n = quorvanfuzz::LoadHexOctets(qd, hex, 1, 255);
+        qd.SetOctetDecimal(0, n);
+        qd.Set_MTPData_TotalSIFOctets(n + 1);
+        qd.Set_MTPData_SIFLastOctet(n);
+        quorvan::DecodeDtap(qd, 0, static_cast<std::int16_t>(n), " ", 0, "BSSAP");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 64 * 1024) return -1;
+    auto& d = quorvanfuzz::SharedDecoder();
+    auto& qd = d.qd;
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
+    // The tables as start-up left them, put back after each input.
+    static const quorvan::DtapTableSet started = quorvan::GetDtapTables(qd);
+
+    static std::vector<std::string> given;
+    const auto [table, messages] =
+        quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
+    const auto path = quorvanfuzz::WriteInputFile(
+        "DTAP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+    quorvan::SetDtapConfigPath(qd, 1, path.string());
+    quorvan::SetDtapConfigPath(qd, 2, path.string());
+    quorvan::ResetDtapTables(qd);
+    for (int direction = 0; direction <= 2; ++direction) DecodeMessages(qd, *messages, direction);
+    qd.SetCdmaBssEnabled(true);
+    qd.SetCdmaBss(true);
+    DecodeMessages(qd, *messages, 0);
+    qd.SetCdmaBss(false);
+    qd.Set_MsgDir(0, 0);
+    quorvan::GetDtapTables(qd) = started;
+    return 0;
+}
