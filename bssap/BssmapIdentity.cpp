@@ -4,7 +4,9 @@
 
 #include "bssap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 
 namespace quorvan {
 namespace {
@@ -50,7 +52,11 @@ constexpr int kIpv6Length = 18;
 // module "\ASN1\RRC\InterRATHandoverInfo.ASN1.txt" under the program folder.
 // That module is not shipped, and a missing module decodes and prints
 // nothing; the octets stay with the "Data Octets" line.
-void DecodeInterRatHandoverInfo(QuorvanDecoder& /*qd*/, int /*index*/, int /*length*/) {}
+void DecodeInterRatHandoverInfo(QuorvanDecoder& qd, int index, int length) {
+    Seams().tcap->DecodeAsn1(qd, index, length,
+                             ResolvePathString("\\ASN1\\RRC\\InterRATHandoverInfo.ASN1.txt"), "PER",
+                             "", "", "");
+}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "framework/Handoff.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 #include "framework/ValueText.h"
 #include "framework/config/ConfigText.h"
 #include "platform/ProgramFolder.h"
@@ -88,11 +89,12 @@ class ProtocolNameScope {
     std::string previous_;
 };
 
-// The ASN.1 decode of hex text against a module file. The ASN.1 services
-// are not reachable from this engine yet; until they are it prints nothing,
-// as the ASN.1 decode does for a module that is not shipped.
-void DecodeAsn1Text(QuorvanDecoder&, const std::string& /*hex*/, const std::string& /*module*/,
-                    std::string_view /*encoding*/) {}
+// The ASN.1 decode of hex text against a module file (nothing is printed
+// for a module that is not shipped).
+void DecodeAsn1Text(QuorvanDecoder& qd, const std::string& hex, const std::string& module,
+                    std::string_view encoding) {
+    Seams().tcap->DecodeAsn1(qd, 0, 0, module, std::string(encoding), hex, "", "");
+}
 
 // The RRC handover command carried where a DTAP message was expected: its
 // octets as hex text, a blank before each octet, against the RRC module.
