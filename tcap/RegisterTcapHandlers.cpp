@@ -2,10 +2,11 @@
 
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "tcap/Asn1ByModule.h"
-#include "tcap/TcapAsn1Seam.h"
 #include "tcap/Is41Parameters.h"
+#include "tcap/TcapAsn1Seam.h"
 #include "tcap/TcapConfigSeam.h"
 #include "tcap/TcapDecodeSeam.h"
 #include "tcap/TcapSessionSeam.h"
@@ -87,6 +88,27 @@ void RegisterTcapHandlers() {
     RegisterDataTypeDecoder(DataType::GcpWithoutMtp3, HandOffGcp);
     RegisterMtp3User({.word = "GCP", .decode = Mtp3UserGcp, .mtp3MarksDataStart = true});
     RegisterSccpUser(kSccpUserTcap, SccpTcap);
+    // The scripts' decoding of octets against a module by protocol word or
+    // file: index, length, word or file, encoding, then octets, user and user
+    // application (the shorter form of the expression object passes no user).
+    const auto decode = [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+        const auto arg = [&](std::size_t k) {
+            return k < args.size() ? args[k].text : std::string_view();
+        };
+        const auto number = [&](std::size_t k) { return k < args.size() ? args[k].number : 0; };
+        DecodeAsn1(qd, number(0), number(1), arg(2), arg(3), arg(4), arg(5), arg(6));
+        return std::string();
+    };
+    RegisterScriptService("QUORVANDECODER.DECODEASN1", decode);
+    RegisterScriptService(
+        "ASN1.DECODEASN1", [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+            const auto arg = [&](std::size_t k) {
+                return k < args.size() ? args[k].text : std::string_view();
+            };
+            const auto number = [&](std::size_t k) { return k < args.size() ? args[k].number : 0; };
+            DecodeAsn1(qd, number(0), number(1), arg(2), arg(3), arg(4), "", "");
+            return std::string();
+        });
 }
 
 }  // namespace quorvan

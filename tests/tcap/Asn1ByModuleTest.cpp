@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "platform/ProgramFolder.h"
 #include "tcap/Asn1ByModule.h"
@@ -115,6 +116,19 @@ TEST_F(Asn1ByModuleTest, OctetTextIsCleanedAndUserWordsCompleted) {
     EXPECT_EQ(perUser, "PER");
     EXPECT_EQ(perApp, "XPER");
     EXPECT_EQ(quorvan::GetAsn1StoreReads(qd).per, 1);
+}
+
+TEST_F(Asn1ByModuleTest, ScriptFunctionsDecodeByModuleFile) {
+    const std::string file = Write("m.ASN1.txt", kModule);
+    for (const char* name : {"QUORVANDECODER.DECODEASN1", "ASN1.DECODEASN1"}) {
+        const auto service = quorvan::FindScriptService(name);
+        ASSERT_NE(service, nullptr) << name;
+        sink.Clear();
+        const quorvan::ScriptServiceArg args[] = {
+            {"0", 0}, {"0", 0}, {file}, {"BER"}, {"30 03 80 01 2A"}};
+        service(qd, args);
+        EXPECT_NE(Output().find("42"), std::string::npos) << name << Output();
+    }
 }
 
 TEST_F(Asn1ByModuleTest, MessageBufferOctetsWhenNoTextIsGiven) {
