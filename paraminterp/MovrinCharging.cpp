@@ -9,6 +9,7 @@
 #include "framework/ValueText.h"
 #include "paraminterp/AddressStrings.h"
 #include "paraminterp/HexOctets.h"
+#include "paraminterp/TrafficActivityTables.h"
 #include "paraminterp/ValueDecoders.h"
 #include "script/ScriptHost.h"
 
@@ -381,116 +382,6 @@ void DecodeChargingSignalInfo(QuorvanDecoder& qd, ScriptHost& host, std::string_
 
 namespace {
 
-constexpr RangeText kTypeOfSeizure[] = {
-    {0, 0, "call attempt assumed, no detailed information in the traffic activity code parameters"},
-    {1, 1, "Not used"},
-    {2, 2, "Call, see TOI"},
-    {3, 3, "Supplementary service, see TOI and TOP"},
-    {4, 4, "Not used"},
-    {5, 89, "Spare"},
-    {90, 99, "Market application dependent"},
-    {100, 255, "Unknown"},
-};
-constexpr RangeText kCallIndicator[] = {
-    {0, 0, "Not known"},
-    {1, 1, "Ordinary call (transit call)"},
-    {2, 3, "Not used"},
-    {4, 4, "Mobile call, roaming call forwarding leg"},
-    {5, 8, "Not used"},
-    {9, 9, "Mobile originated SMS in MSC/VLR Server"},
-    {10, 10, "Mobile originated SMS in SMS-IWMSC"},
-    {11, 11, "Mobile terminated SMS in MSC/VLR Server"},
-    {12, 12, "Mobile terminated SMS in SMS-GMSC"},
-    {13, 13, "Call from MS"},
-    {14, 14, "Call to MS"},
-    {15, 15, "Not used"},
-    {16, 16, "Service switch"},
-    {17, 25, "Not used"},
-    {26, 26, "Call from ISDN-E (GSM 900/1800 only)"},
-    {27, 29, "Not used"},
-    {30, 30, "Change in number of assigned traffic channels"},
-    {31, 32, "Not used"},
-    {33, 33, "Change in channel coding"},
-    {34, 34, "Transit IN Outgoing"},
-    {35, 35, "Inter-System/PLMN Handover"},
-    {36, 89, "Spare"},
-    {90, 99, "Market application dependent"},
-    {100, 255, "Unknown"},
-};
-constexpr RangeText kServiceIndicator[] = {
-    {0, 0, "Not known"},
-    {1, 1, "Not used"},
-    {2, 2, "Spare"},
-    {3, 3, "Call forwarding unconditional"},
-    {4, 4, "Call forwarding on no reply"},
-    {5, 5, "Call forwarding on busy"},
-    {6, 16, "Not used"},
-    {17, 17, "Call waiting"},
-    {18, 49, "Not used"},
-    {50, 50, "Call forwarding on not reachable"},
-    {51, 51, "Not used"},
-    {52, 52, "Single personal number service"},
-    {53, 65, "Not used"},
-    {66, 66, "Call hold"},
-    {67, 67, "Not used"},
-    {68, 68, "Multi-party service"},
-    {69, 69, "Advice of charge, charging"},
-    {70, 70, "Advice of charge, information"},
-    {71, 71, "Not used"},
-    {72, 72, "All subscriber services"},
-    {73, 73, "Calling line identification presentation"},
-    {74, 74, "Calling line identification restriction"},
-    {75, 75, "Connected line identification presentation"},
-    {76, 76, "Connected line identification restriction"},
-    {77, 77, "All forwarding services"},
-    {78, 78, "All conditional call"},
-    {79, 79, "All call restriction"},
-    {80, 80, "Barring of outgoing calls"},
-    {81, 81, "Barring of all outgoing calls"},
-    {82, 82, "Barring of outgoing international calls"},
-    {83, 83,
-     "Barring of outgoing international calls except those directed to the home PLMN country"},
-    {84, 84, "Barring of incoming calls"},
-    {85, 85, "Barring of all incoming calls"},
-    {86, 86, "Barring of incoming calls when roaming outside of home PLMN country"},
-    {87, 89, "Not used"},
-    {90, 99, "Market application dependent"},
-    {100, 153, "Not used"},
-    {154, 154, "Mobile initiated USSD"},
-    {155, 155, "Network initiated USSD"},
-    {156, 156, "Positioning"},
-    {157, 172, "Not used"},
-    {173, 173, "ISDN-E Call forwarding (GSM 900/1800 only)"},
-    {174, 180, "Not used"},
-    {181, 181, "High penetration notification (GSM 900/1800 only)"},
-    {182, 189, "Not Used"},
-    {190, 190, "Enhanced multi-level precedence and pre-emption service"},
-    {191, 191, "Explicit call transfer"},
-    {192, 255, "Spare"},
-};
-constexpr RangeText kTypeOfProcedure[] = {
-    {0, 0, "Not used in association with supplementary services"},
-    {1, 1, "Reserved"},
-    {2, 2, "Activation"},
-    {3, 3, "Deactivation"},
-    {4, 4, "Registration"},
-    {5, 5, "Erasure"},
-    {6, 6, "Interrogation"},
-    {7, 22, "Not used"},
-    {23, 23, "Invocation/Build"},
-    {24, 24, "Retrieval"},
-    {25, 25, "Split"},
-    {26, 26, "Hold"},
-    {27, 27, "Register password"},
-    {28, 28, "Process unstructured SS-data"},
-    {29, 31, "Not used"},
-    {32, 32, "Acceptance"},
-    {33, 52, "Not used"},
-    {53, 89, "Spare"},
-    {90, 99, "Market application dependent"},
-    {100, 255, "Unknown"},
-};
-
 constexpr int kLabelWidth = 50;
 
 void TacLine(QuorvanDecoder& qd, std::string_view label, int octet, std::string_view meaning) {
@@ -519,13 +410,14 @@ void DecodeTrafficActivityCode(QuorvanDecoder& qd, std::string_view value, std::
     }
     const int seizure = o.At(2);
     TacLine(qd, "Telecommunication Service Code (TSC)", o.At(1), "TSC " + std::to_string(o.At(1)));
-    TacLine(qd, "Type Of Seizure (TOS)", seizure, LookupText(kTypeOfSeizure, seizure));
+    TacLine(qd, "Type Of Seizure (TOS)", seizure, LookupText(kTrafficSeizureTypes, seizure));
     std::string_view indicator;
-    if (seizure == 2) indicator = LookupText(kCallIndicator, o.At(3));
-    if (seizure == 3) indicator = LookupText(kServiceIndicator, o.At(3));
+    if (seizure == 2) indicator = LookupText(kTrafficCallIndicators, o.At(3));
+    if (seizure == 3) indicator = LookupText(kTrafficServiceIndicators, o.At(3));
     TacLine(qd, "Type Of Indicator (TOI)", o.At(3), indicator);
     if (o.Count() == 4) {
-        TacLine(qd, "Type Of Procedure (TOP)", o.At(4), LookupText(kTypeOfProcedure, o.At(4)));
+        TacLine(qd, "Type Of Procedure (TOP)", o.At(4),
+                LookupText(kTrafficProcedureTypes, o.At(4)));
     }
 }
 

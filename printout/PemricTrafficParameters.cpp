@@ -4,6 +4,7 @@
 // message; the rest are one table each.
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
+#include "paraminterp/TrafficActivityTables.h"
 #include "printout/Pemric.h"
 #include "printout/PemricCodeTables.h"
 #include "printout/PemricFieldTable.h"
@@ -136,125 +137,18 @@ constexpr PemricParameter k7198{PemricLength::Exactly(1), k7198Rows};
 
 // 7202 Type of indicator: the call table (type of seizure 2) and the
 // supplementary service table (type of seizure 3).
-constexpr RangeText k7202CallRows[] = {
-    {0, 0, "Not known"},
-    {1, 1, "Ordinary call (transit call)"},
-    {2, 3, "Not used"},
-    {4, 4, "Mobile call, roaming call forwarding leg"},
-    {5, 8, "Not used"},
-    {9, 9, "Mobile originated SMS in MSC/VLR Server"},
-    {10, 10, "Mobile originated SMS in SMS-IWMSC"},
-    {11, 11, "Mobile terminated SMS in MSC/VLR Server"},
-    {12, 12, "Mobile terminated SMS in SMS-GMSC"},
-    {13, 13, "Call from MS"},
-    {14, 14, "Call to MS"},
-    {15, 15, "Not used"},
-    {16, 16, "Service switch"},
-    {17, 25, "Not used"},
-    {26, 26, "Call from ISDN-E (GSM 900/1800 only)"},
-    {27, 29, "Not used"},
-    {30, 30, "Change in number of assigned traffic channels"},
-    {31, 32, "Not used"},
-    {33, 33, "Change in channel coding"},
-    {34, 34, "Transit IN Outgoing"},
-    {35, 35, "Inter-System/PLMN Handover"},
-    {36, 89, "Spare"},
-    {90, 99, "Market application dependent"},
-    {100, 255, "Unknown"},
-};
-constexpr PemricMeaning k7202Call{k7202CallRows};
-constexpr RangeText k7202ServiceRows[] = {
-    {0, 0, "Not known"},
-    {1, 1, "Not used"},
-    {2, 2, "Spare"},
-    {3, 3, "Call forwarding unconditional"},
-    {4, 4, "Call forwarding on no reply"},
-    {5, 5, "Call forwarding on busy"},
-    {6, 16, "Not used"},
-    {17, 17, "Call waiting"},
-    {18, 49, "Not used"},
-    {50, 50, "Call forwarding on not reachable"},
-    {51, 51, "Not used"},
-    {52, 52, "Single personal number service"},
-    {53, 65, "Not used"},
-    {66, 66, "Call hold"},
-    {67, 67, "Not used"},
-    {68, 68, "Multi-party service"},
-    {69, 69, "Advice of charge, charging"},
-    {70, 70, "Advice of charge, information"},
-    {71, 71, "Not used"},
-    {72, 72, "All subscriber services"},
-    {73, 73, "Calling line identification presentation"},
-    {74, 74, "Calling line identification restriction"},
-    {75, 75, "Connected line identification presentation"},
-    {76, 76, "Connected line identification restriction"},
-    {77, 77, "All forwarding services"},
-    {78, 78, "All conditional call"},
-    {79, 79, "All call restriction"},
-    {80, 80, "Barring of outgoing calls"},
-    {81, 81, "Barring of all outgoing calls"},
-    {82, 82, "Barring of outgoing international calls"},
-    {83, 83,
-     "Barring of outgoing international calls except those directed to the home PLMN country"},
-    {84, 84, "Barring of incoming calls"},
-    {85, 85, "Barring of all incoming calls"},
-    {86, 86, "Barring of incoming calls when roaming outside of home PLMN country"},
-    {87, 89, "Not used"},
-    {90, 99, "Market application dependent"},
-    {100, 153, "Not used"},
-    {154, 154, "Mobile initiated USSD"},
-    {155, 155, "Network initiated USSD"},
-    {156, 156, "Positioning"},
-    {157, 172, "Not used"},
-    {173, 173, "ISDN-E Call forwarding (GSM 900/1800 only)"},
-    {174, 180, "Not used"},
-    {181, 181, "High penetration notification (GSM 900/1800 only)"},
-    {182, 189, "Not Used"},
-    {190, 190, "Enhanced multi-level precedence and pre-emption service"},
-    {191, 191, "Explicit call transfer"},
-    {192, 255, "Spare"},
-};
-constexpr PemricMeaning k7202Service{k7202ServiceRows};
+constexpr PemricMeaning k7202Call{kTrafficCallIndicators};
+constexpr PemricMeaning k7202Service{kTrafficServiceIndicators};
 constexpr int kTypeOfSeizureTag = 204;
 
 // 7203 Type of procedure.
-constexpr RangeText k7203ProcedureRows[] = {
-    {0, 0, "Not used in association with supplementary services"},
-    {1, 1, "Reserved"},
-    {2, 2, "Activation"},
-    {3, 3, "Deactivation"},
-    {4, 4, "Registration"},
-    {5, 5, "Erasure"},
-    {6, 6, "Interrogation"},
-    {7, 22, "Not used"},
-    {23, 23, "Invocation/Build"},
-    {24, 24, "Retrieval"},
-    {25, 25, "Split"},
-    {26, 26, "Hold"},
-    {27, 27, "Register password"},
-    {28, 28, "Process unstructured SS-data"},
-    {29, 31, "Not used"},
-    {32, 32, "Acceptance"},
-    {33, 52, "Not used"},
-    {53, 89, "Spare"},
-    {90, 99, "Market application dependent"},
-};
-constexpr PemricMeaning k7203Procedure{k7203ProcedureRows, "Unknown"};
+constexpr PemricMeaning k7203Procedure{kTrafficProcedureTypes, "Unknown"};
 constexpr PemricRow k7203Rows[] = {
     PemricRow::Bits("Type Of Procedure (TOP)", 1, 0, 7, k7203Procedure)};
 constexpr PemricParameter k7203{PemricLength::Exactly(1), k7203Rows};
 
 // 7204 Type of seizure.
-constexpr RangeText k7204SeizureRows[] = {
-    {0, 0, "call attempt assumed, no detailed information in the traffic activity code parameters"},
-    {1, 1, "Not used"},
-    {2, 2, "Call, see TOI"},
-    {3, 3, "Supplementary service, see TOI and TOP"},
-    {4, 4, "Not used"},
-    {5, 89, "Spare"},
-    {90, 99, "Market application dependent"},
-};
-constexpr PemricMeaning k7204Seizure{k7204SeizureRows, "Unknown"};
+constexpr PemricMeaning k7204Seizure{kTrafficSeizureTypes, "Unknown"};
 constexpr PemricRow k7204Rows[] = {PemricRow::Bits("Type Of Seizure (TOS)", 1, 0, 7, k7204Seizure)};
 constexpr PemricParameter k7204{PemricLength::Exactly(1), k7204Rows};
 
