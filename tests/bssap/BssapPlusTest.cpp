@@ -251,6 +251,22 @@ TEST_F(BssapPlusEngine, WideTablesAndNoUnderline) {
     EXPECT_THAT(Pairs(), Not(Contains(::testing::StartsWith("===="))));
 }
 
+TEST_F(BssapPlusEngine, ElementScriptsLieInTheTableFolder) {
+    WriteFile("Show.sb",
+              "Public Sub Show(ByVal intIndex As Integer, ByVal intLenInd As Integer, "
+              "ByVal strTab As String)\r\n"
+              "    Call QUORVANDECODER.PRINTLINE(strTab, \"Index\", intIndex)\r\n"
+              "End Sub\r\n");
+    UsePlusTable(
+        ":IESETUP \nIE 9 X\nIEI 4 M TLV - <Cell>\n:IEIMAP \n4 3024 C\n:IEIDECODE \n"
+        "4 Show.sb\n");
+    DecodePlus("00 09 04 01 0A");
+    EXPECT_THAT(Pairs(),
+                ElementsAre("Length Indicator = 0x00, 0", "Message Type = 9, UNKNOWN BSS IE",
+                            "CELL = Tag = 0x04", "Length Indicator = 1", "Index = 5"));
+    EXPECT_EQ(GetBssapPlusScriptPath(qd, "Show.sb"), Folder() + "/Show.sb");
+}
+
 TEST_F(BssapPlusEngine, FromSccpAndFromTheRawDecodeInput) {
     UseShippedPlusTable();
     qd.SetPrintMsgDirAndTimestamp(-1);

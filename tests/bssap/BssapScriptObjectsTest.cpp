@@ -221,3 +221,35 @@ TEST_F(ScriptDtapObject, BssmapObjectThroughTheProtocolServices) {
 
 }  // namespace
 }  // namespace quorvan::bssaptest
+
+namespace quorvan::bssaptest {
+namespace {
+
+constexpr std::string_view kPrintScript =
+    "Public Sub Show(ByVal intIndex As Integer, ByVal intLenInd As Integer, "
+    "ByVal strTab As String)\r\n"
+    "    Call QUORVANDECODER.PRINTLINE(strTab, \"Index\", intIndex)\r\n"
+    "    Call QUORVANDECODER.PRINTLINE(strTab, \"Length\", intLenInd)\r\n"
+    "End Sub\r\n";
+
+TEST_F(ScriptDtapObject, ElementScriptsLieInTheObjectsFolder) {
+    WriteFile("objects/Show.sb", kPrintScript);
+    ASSERT_TRUE(
+        qd.LoadProtocolConfig(1, WriteFile("objects/B.ICF",
+                                           ":IESETUP \nIE 7 X\nIEI 4 M TLV - <Cause>\n:IEIMAP \n"
+                                           "4 1004 C\n:IEIDECODE \n4 Show.sb\n")));
+    std::string dtapTable(kDtapTable);
+    dtapTable.insert(dtapTable.find(":END"), ":IEIDECODE \n5-23 Show.sb\n");
+    ASSERT_TRUE(qd.LoadProtocolConfig(2, WriteFile("objects/D.ICF", dtapTable)));
+    Lay(10, "04 01 0A");
+    qd.DecodeProtocol(1, 7, 10, 3, " ", 0);
+    EXPECT_THAT(Pairs(), ElementsAre("CAUSE = Tag = 0x04", "Length Indicator = 1", "Index = 12",
+                                     "Length = 1"));
+    ClearOutput();
+    Lay(10, "0A");
+    qd.DecodeProtocol(2, 1, 10, 1, " ", 5);
+    EXPECT_THAT(Pairs(), ElementsAre("CAUSE = ", "Index = 10", "Length = 1"));
+}
+
+}  // namespace
+}  // namespace quorvan::bssaptest
