@@ -35,13 +35,6 @@ bool TablesReady(QuorvanDecoder& qd) {
     return s.tables.loaded;
 }
 
-void ReportNotLoaded(QuorvanDecoder& qd) {
-    qd.LogError(kNotLoaded);
-    if (!qd.GetReportError()) return;
-    qd.Ui().ShowMessage(platform::MessageBox{std::string(kNotLoaded), "", platform::BoxButtons::Ok,
-                                             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
-}
-
 // "Message Type" at one blank, and its "=" underline.
 void PrintMessageType(QuorvanDecoder& qd, int type) {
     const BssmapState& s = GetBssmapState(qd);
@@ -94,7 +87,7 @@ void PrintDlciLines(QuorvanDecoder& qd, int index, const std::string& indent) {
 
 void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index, const std::string& indent) {
     if (!TablesReady(qd)) {
-        ReportNotLoaded(qd);
+        ReportIeTablesNotLoaded(qd, kNotLoaded);
         return;
     }
     const int i = index;

@@ -75,20 +75,6 @@ std::string OctetHex(QuorvanDecoder& qd, int index) {
     return index >= 0 && index <= kOctetBufferLastIndex ? qd.ReadOctetHex(index) : "00";
 }
 
-// Puts the protocol name back when the header ends, on every path.
-class ProtocolNameScope {
-  public:
-    ProtocolNameScope(QuorvanDecoder& qd, std::string_view name)
-        : qd_(qd), previous_(qd.SetProtocolName(name)) {}
-    ~ProtocolNameScope() { qd_.SetProtocolName(previous_); }
-    ProtocolNameScope(const ProtocolNameScope&) = delete;
-    ProtocolNameScope& operator=(const ProtocolNameScope&) = delete;
-
-  private:
-    QuorvanDecoder& qd_;
-    std::string previous_;
-};
-
 // The ASN.1 decode of hex text against a module file (nothing is printed
 // for a module that is not shipped).
 void DecodeAsn1Text(QuorvanDecoder& qd, const std::string& hex, const std::string& module,
@@ -231,10 +217,30 @@ void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& in
     DecodeDtapIeByNumber(qd, t.DecodeNumber(iei, 0), length, index + 2, inner);
 }
 
+namespace {
+
+DtapWalker EngineWalker(QuorvanDecoder& qd) {
+    const DtapTableSet& t = GetDtapTables(qd);
+    return DtapWalker{
+        &t, &qd.Module<DtapEngineState>().halfOctet, true, t.underline, true, t.currentFolder};
+}
+
+}  // namespace
+
 void DecodeDtapIeSequence(QuorvanDecoder& qd, int pd, int messageType, int first, int last,
                           const std::string& indent, int direction) {
-    if (!Walked(pd)) return;
-    const DtapTableSet& t = GetDtapTables(qd);
+    DecodeDtapIeSequence(qd, EngineWalker(qd), pd, messageType, first, last, indent, direction);
+}
+
+int DecodeDtapIe(QuorvanDecoder& qd, int pd, const DtapIeEntry& entry, int index,
+                 const std::string& indent) {
+    return DecodeDtapIe(qd, EngineWalker(qd), pd, entry, index, indent);
+}
+
+void DecodeDtapIeSequence(QuorvanDecoder& qd, const DtapWalker& walker, int pd, int messageType,
+                          int first, int last, const std::string& indent, int direction) {
+    if (!Walked(pd) || (pd == 8 && !walker.walksGmm)) return;
+    const DtapTableSet& t = *walker.tables;
     const MessageIeList* list = nullptr;
     if (direction == 1) list = t.List(messageType, pd, DtapListKind::kToMsc);
     if (direction == 2) list = t.List(messageType, pd, DtapListKind::kToMs);
@@ -242,7 +248,7 @@ void DecodeDtapIeSequence(QuorvanDecoder& qd, int pd, int messageType, int first
     if (list == nullptr) return;
     // The toggle belongs to this message: a half octet left open by the
     // message before does not hold the first element of this one.
-    qd.Module<DtapEngineState>().halfOctet = false;
+    *walker.halfOctet = false;
     last = std::min(last, kOctetBufferLastIndex);
     const int end = std::min(list->first + list->count, static_cast<int>(t.entries.size()));
     int p = first;
@@ -256,14 +262,14 @@ void DecodeDtapIeSequence(QuorvanDecoder& qd, int pd, int messageType, int first
                              t.iei[static_cast<std::size_t>(e.iei)].name + "'");
             return;
         }
-        p = DecodeDtapIe(qd, pd, e, p, indent);
+        p = DecodeDtapIe(qd, walker, pd, e, p, indent);
     }
 }
 
-int DecodeDtapIe(QuorvanDecoder& qd, int pd, const DtapIeEntry& entry, int index,
-                 const std::string& indent) {
-    const DtapTableSet& t = GetDtapTables(qd);
-    bool& halfOctet = qd.Module<DtapEngineState>().halfOctet;
+int DecodeDtapIe(QuorvanDecoder& qd, const DtapWalker& walker, int pd, const DtapIeEntry& entry,
+                 int index, const std::string& indent) {
+    const DtapTableSet& t = *walker.tables;
+    bool& halfOctet = *walker.halfOctet;
     int p = index;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
@@ -272,7 +278,7 @@ int DecodeDtapIe(QuorvanDecoder& qd, int pd, const DtapIeEntry& entry, int index
     }
     const std::string& name = t.EntryName(entry);
     qd.PrintLine(indent, config::Upper(name), tag);
-    if (t.underline) qd.PrintLine(indent, std::string(name.size(), '-'), "");
+    if (walker.underline) qd.PrintLine(indent, std::string(name.size(), '-'), "");
     int length = 0;
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
@@ -293,14 +299,14 @@ int DecodeDtapIe(QuorvanDecoder& qd, int pd, const DtapIeEntry& entry, int index
     if (length > 0) {
         const std::string& script = t.Script(entry.iei, pd);
         if (script != "-") {
-            RunDtapIeScript(qd, p, length, decoderIndent, script);
+            RunIeScript(qd, walker.scriptFolder, p, length, decoderIndent, script);
         } else {
             const int number = t.DecodeNumber(entry.iei, pd);
             if (number <= 1999) {
                 DecodeBssmapIeByNumber(qd, number, length, p, decoderIndent);
             } else if (number >= 3000 && number <= 3999) {
                 DecodeBssapPlusIeByNumber(qd, number, length, p, decoderIndent);
-            } else {
+            } else if (number < 4000 || walker.decodesFrom4000) {
                 DecodeDtapIeByNumber(qd, number, length, p, decoderIndent);
             }
         }

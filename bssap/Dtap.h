@@ -29,6 +29,23 @@ void DecodeDtapFromDlci(QuorvanDecoder& qd, std::int16_t index, std::int16_t len
 void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
                    const std::string& protocolWord);
 
+// What a walk of DTAP elements works with: the engine's tables and toggle,
+// or those of the script decoder object.
+struct DtapWalker {
+    const DtapTableSet* tables = nullptr;
+    bool* halfOctet = nullptr;    // carried from element to element
+    bool walksGmm = true;         // PD 8 is walked
+    bool underline = false;       // a "-" line under every element name
+    bool decodesFrom4000 = true;  // numbers from 4000: DTAP decoders, else none
+    std::string scriptFolder;     // where relative script names are looked for
+};
+
+// The walk and one element with the walker's tables (see below).
+void DecodeDtapIeSequence(QuorvanDecoder& qd, const DtapWalker& walker, int pd, int messageType,
+                          int first, int last, const std::string& indent, int direction);
+int DecodeDtapIe(QuorvanDecoder& qd, const DtapWalker& walker, int pd, const DtapIeEntry& entry,
+                 int index, const std::string& indent);
+
 // The elements of (message type, PD) from first to last (both included),
 // the list chosen by the direction (1 to the MSC, 2 to the mobile, 0 none).
 void DecodeDtapIeSequence(QuorvanDecoder& qd, int pd, int messageType, int first, int last,

@@ -289,6 +289,15 @@ DtapTableSet& GetDtapTables(QuorvanDecoder& qd) {
     return qd.Module<DtapTableSet>();
 }
 
+DtapTableReader::DtapTableReader(DtapTableSet& tables)
+    : frame_(std::make_unique<DtapReader>(tables)) {}
+
+DtapTableReader::~DtapTableReader() = default;
+
+bool DtapTableReader::Line(std::string_view line) {
+    return frame_->Line(line);
+}
+
 bool ReadDtapTableText(DtapTableSet& tables, std::istream& text) {
     DtapReader reader(tables);
     return reader.ReadAll(text);

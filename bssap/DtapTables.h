@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,20 @@ DtapTableSet& GetDtapTables(QuorvanDecoder& qd);
 // Reads table text in the DTAP dialect into the tables (not cleared here);
 // true when no line was faulty.
 bool ReadDtapTableText(DtapTableSet& tables, std::istream& text);
+
+// The same reader one line at a time, its section state kept between lines.
+class DtapTableReader {
+  public:
+    explicit DtapTableReader(DtapTableSet& tables);
+    ~DtapTableReader();
+    DtapTableReader(const DtapTableReader&) = delete;
+    DtapTableReader& operator=(const DtapTableReader&) = delete;
+    // False when the line is faulty.
+    bool Line(std::string_view line);
+
+  private:
+    std::unique_ptr<IeTableFrame> frame_;
+};
 
 void ClearDtapTables(DtapTableSet& tables);
 void ClearDtapTables(QuorvanDecoder& qd);

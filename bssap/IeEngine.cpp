@@ -179,4 +179,18 @@ void RunIeScript(QuorvanDecoder& qd, const std::string& folder, int index, int l
     Seams().script->RunDecodeScript(qd, path, parameters);
 }
 
+ProtocolNameScope::ProtocolNameScope(QuorvanDecoder& qd, std::string_view name)
+    : qd_(qd), previous_(qd.SetProtocolName(name)) {}
+
+ProtocolNameScope::~ProtocolNameScope() {
+    qd_.SetProtocolName(previous_);
+}
+
+void ReportIeTablesNotLoaded(QuorvanDecoder& qd, std::string_view text) {
+    qd.LogError(text);
+    if (!qd.GetReportError()) return;
+    qd.Ui().ShowMessage(platform::MessageBox{std::string(text), "", platform::BoxButtons::Ok,
+                                             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+}
+
 }  // namespace quorvan

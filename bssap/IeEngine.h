@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "bssap/IeTableFile.h"
 
@@ -65,5 +66,23 @@ std::string GetIeScriptPath(const std::string& folder, const std::string& script
 // when the file does not exist.
 void RunIeScript(QuorvanDecoder& qd, const std::string& folder, int index, int length,
                  const std::string& indent, const std::string& scriptName);
+
+// Sets the printer's protocol name and puts the previous one back on every
+// path out of the scope.
+class ProtocolNameScope {
+  public:
+    ProtocolNameScope(QuorvanDecoder& qd, std::string_view name);
+    ~ProtocolNameScope();
+    ProtocolNameScope(const ProtocolNameScope&) = delete;
+    ProtocolNameScope& operator=(const ProtocolNameScope&) = delete;
+
+  private:
+    QuorvanDecoder& qd_;
+    std::string previous_;
+};
+
+// An engine whose tables did not load: the text in the error log, and in a
+// message box (OK only) while errors are reported.
+void ReportIeTablesNotLoaded(QuorvanDecoder& qd, std::string_view text);
 
 }  // namespace quorvan

@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "framework/ConfigLineSplitter.h"
 #include "framework/Conversions.h"
+#include "framework/PathResolver.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan {
@@ -268,6 +270,16 @@ bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& t
     ClearIeTables(tables, dialect);
     Reader reader(tables, dialect, underline);
     return reader.ReadAll(text);
+}
+
+bool ReadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::string& path,
+                     bool& underline) {
+    std::ifstream in(ResolvePath(path), std::ios::binary);
+    if (!in) {
+        ClearIeTables(tables, dialect);
+        return false;
+    }
+    return ReadIeTableText(tables, dialect, in, underline);
 }
 
 bool IeTableFrame::Line(std::string_view line) {

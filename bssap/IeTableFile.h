@@ -136,6 +136,12 @@ class IeTableFrame {
 bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& text,
                      bool& underline);
 
+// The same for a table file on disk (the path resolved as configuration
+// names are); false also when the file cannot be opened, the tables then
+// cleared.
+bool ReadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::string& path,
+                     bool& underline);
+
 // A number token as the table files write it: the leading number, decimal
 // with an optional sign and fraction, or "&H" and hex digits; 0 when the
 // token does not begin with a number.

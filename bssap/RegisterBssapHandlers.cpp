@@ -1,11 +1,10 @@
 #include "bssap/RegisterBssapHandlers.h"
 
-#include <memory>
-
-#include "bssap/BssapConfigSeam.h"
-#include "bssap/BssapDecodeSeam.h"
+#include "bssap/BssapPlus.h"
+#include "bssap/BssapScriptObjects.h"
 #include "bssap/Bssmap.h"
 #include "bssap/BssmapElements.h"
+#include "bssap/Btap.h"
 #include "bssap/Dtap.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -13,41 +12,6 @@
 
 namespace quorvan {
 namespace {
-
-// The script decoder objects, created on first use and kept for the
-// decoder's life.
-struct ScriptDecoderObjects {
-    std::unique_ptr<CBssmap> bssmap;
-    std::unique_ptr<CDtap> dtap;
-};
-
-bool LoadScriptDecoderTable(QuorvanDecoder& qd, int protocolType, const std::string& fileName) {
-    auto& objects = qd.Module<ScriptDecoderObjects>();
-    if (protocolType == 1) {
-        if (!objects.bssmap) objects.bssmap = std::make_unique<CBssmap>(qd);
-        return objects.bssmap->LoadConfig(fileName);
-    }
-    if (protocolType == 2) {
-        if (!objects.dtap) objects.dtap = std::make_unique<CDtap>(qd);
-        return objects.dtap->LoadConfig(fileName);
-    }
-    return false;
-}
-
-void DecodeWithScriptDecoder(QuorvanDecoder& qd, int protocolType, int messageType, int index,
-                             int length, int protocolDiscriminator, const std::string& indent) {
-    auto& objects = qd.Module<ScriptDecoderObjects>();
-    if (protocolType == 1 && objects.bssmap) {
-        objects.bssmap->Decode_BSSMAP(static_cast<std::int16_t>(messageType),
-                                      static_cast<std::int16_t>(index),
-                                      static_cast<std::int16_t>(length), indent);
-    } else if (protocolType == 2 && objects.dtap) {
-        objects.dtap->Decode_DTAP(static_cast<std::int16_t>(protocolDiscriminator),
-                                  static_cast<std::int16_t>(messageType),
-                                  static_cast<std::int16_t>(index),
-                                  static_cast<std::int16_t>(length), indent);
-    }
-}
 
 // Data type 513: the BSSAP message whose length octet is at index.
 int HandOffBssap(DecodeContext& ctx, const HandOff& a) {
@@ -125,6 +89,7 @@ void RegisterBssapHandlers() {
     RegisterSccpUser(kSccpUserBtap, SccpBtap);
     RegisterBssmapElementDecoders();
     RegisterDtapDecoders();
+    RegisterBssapPlusDecoders();
 }
 
 }  // namespace quorvan

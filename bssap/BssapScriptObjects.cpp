@@ -1,0 +1,236 @@
+#include "bssap/BssapScriptObjects.h"
+
+#include <fstream>
+
+#include "bssap/Dtap.h"
+#include "bssap/IeEngine.h"
+#include "framework/FileOps.h"
+#include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+// The object's file knows no underline keyword; its tables hold IEIs 0-255.
+constexpr IeDialect kScriptBssmapDialect{":BSSAP", false, kIeCodes};
+
+// Numbers from 5000 on have no decoder: the element shows its name and
+// length lines only.
+constexpr IeNumberRoute kScriptBssmapRoutes[] = {
+    {0, IeNumberTable::kBssmap},
+    {2000, IeNumberTable::kDtap},
+    {3000, IeNumberTable::kBssapPlus},
+    {5000, IeNumberTable::kNone},
+};
+
+constexpr std::string_view kNotLoaded = "Error : BSSAP COnfiguration not loaded.";
+
+struct ScriptDecoderObjects {
+    std::unique_ptr<CBssmap> bssmap;
+    std::unique_ptr<CDtap> dtap;
+};
+
+}  // namespace
+
+void ScriptTableFile::Take(std::string_view name) {
+    const std::size_t at = name.find_last_of("\\/");
+    if (at == std::string_view::npos) return;
+    folder = name.substr(0, at);
+    file = name.substr(at + 1);
+    separator = name[at];
+}
+
+std::string ScriptTableFile::Path() const {
+    return folder + separator + file;
+}
+
+// ---------------------------------------------------------------- CBssmap
+
+CBssmap::CBssmap(QuorvanDecoder& qd) : qd_(qd), tables_(std::make_unique<IeTables>()) {}
+
+void CBssmap::Decode_BSSMAP(std::int16_t messageType, std::int16_t index, std::int16_t length,
+                            const std::string& tab) {
+    if (!tables_->loaded) Read_BSSAP_Config();
+    if (!tables_->loaded) {
+        ReportIeTablesNotLoaded(qd_, kNotLoaded);
+        return;
+    }
+    SetMessageType(messageType);
+    Decode_BSS_Seq(index, length, tab + " ", 0);
+}
+
+void CBssmap::Decode_BSS_Seq(std::int16_t index, std::int16_t length, const std::string& tab,
+                             std::int16_t direction) {
+    const IeEngine engine{tables_.get(), kScriptBssmapRoutes, false, file_.folder};
+    DecodeIeSequence(qd_, engine, GetMessageType(), index, index + length - 1, tab, direction);
+}
+
+void CBssmap::Read_BSSAP_Config() {
+    const std::string path = file_.Path();
+    if (FileExists(ResolvePathString(path))) {
+        ReadConfigFile(path);
+    } else {
+        tables_->loaded = false;
+    }
+}
+
+void CBssmap::DecodeSignalWithScript(std::int16_t index, std::int16_t length,
+                                     const std::string& tab, const std::string& scriptFile) {
+    RunIeScript(qd_, file_.folder, index, length, tab, scriptFile);
+}
+
+std::string CBssmap::GetFullScriptFileName(const std::string& scriptFile) const {
+    return GetIeScriptPath(file_.folder, scriptFile);
+}
+
+void CBssmap::SetMessageType(std::int16_t messageType) {
+    messageType_ = messageType;
+}
+
+bool CBssmap::LoadConfig(const std::string& fileName) {
+    // The loaded file is compared before the name is taken over: compared
+    // after it, every name with a folder would match and no other file could
+    // follow the first.
+    if (tables_->loaded && file_.Path() == fileName) return true;
+    file_.Take(fileName);
+    Read_BSSAP_Config();
+    return tables_->loaded;
+}
+
+int CBssmap::DecodeIe(const IeSetupEntry& entry, int index, const std::string& tab) {
+    const IeEngine engine{tables_.get(), kScriptBssmapRoutes, false, file_.folder};
+    return ::quorvan::DecodeIe(qd_, engine, entry, index, tab);
+}
+
+void CBssmap::ClearTables() {
+    ClearIeTables(*tables_, kScriptBssmapDialect);
+}
+
+bool CBssmap::ReadConfigFile(const std::string& path) {
+    // A read that fails leaves the object not loaded, whatever it held before.
+    bool underline = false;  // not a keyword of this file
+    tables_->loaded = false;
+    tables_->loaded = ReadIeTableFile(*tables_, kScriptBssmapDialect, path, underline);
+    return tables_->loaded;
+}
+
+// ------------------------------------------------------------------ CDtap
+
+CDtap::CDtap(QuorvanDecoder& qd) : qd_(qd), tables_(std::make_unique<DtapTableSet>()) {}
+
+CDtap::~CDtap() = default;
+
+void CDtap::Decode_DTAP(std::int16_t protocolDiscriminator, std::int16_t messageType,
+                        std::int16_t index, std::int16_t length, const std::string& indent) {
+    if (!loaded_) Read_DTAP_Config();
+    if (!loaded_) return;
+    halfOctet_ = false;
+    Decode_DTAP_Seq(protocolDiscriminator, messageType, index, index + length - 1, indent,
+                    qd_.Get_MsgDir());
+}
+
+void CDtap::DTAPSetup() {
+    formatBitsSet_ = true;
+}
+
+void CDtap::Read_DTAP_Config() {
+    const std::string path = ResolvePathString(file_.Path());
+    std::ifstream in;
+    if (FileExists(path)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        // A missing file leaves the object not loaded.
+        error_ = true;
+        loaded_ = false;
+        return;
+    }
+    if (!formatBitsSet_) DTAPSetup();
+    Clear_DTAP_Config();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (Process_DTAP_Config(line)) break;
+    }
+    // A faulty line leaves the object not loaded, whatever it held before.
+    loaded_ = !error_;
+}
+
+bool CDtap::Process_DTAP_Config(std::string_view line) {
+    if (!reader_) reader_ = std::make_unique<DtapTableReader>(*tables_);
+    if (!reader_->Line(line)) error_ = true;
+    return error_;
+}
+
+void CDtap::Decode_DTAP_Seq(int protocolDiscriminator, int messageType, int first, int last,
+                            const std::string& indent, int direction) {
+    const DtapWalker walker{tables_.get(), &halfOctet_, false, false, false, file_.folder};
+    DecodeDtapIeSequence(qd_, walker, protocolDiscriminator, messageType, first, last, indent,
+                         direction);
+}
+
+bool CDtap::LoadConfig(const std::string& fileName) {
+    if (loaded_ && fileName == file_.Path()) return true;
+    file_.Take(fileName);
+    Read_DTAP_Config();
+    return loaded_;
+}
+
+void CDtap::DecodeSignalWithScript(int index, int length, const std::string& indent,
+                                   const std::string& scriptFile) {
+    RunIeScript(qd_, file_.folder, index, length, indent, scriptFile);
+}
+
+std::string CDtap::GetFullScriptFileName(const std::string& scriptFile) const {
+    return GetIeScriptPath(file_.folder, scriptFile);
+}
+
+void CDtap::Clear_DTAP_Config() {
+    reader_ = std::make_unique<DtapTableReader>(*tables_);
+    error_ = false;
+    ClearDtapTables(*tables_);
+}
+
+int CDtap::Decode_DTAP_IE(int protocolDiscriminator, const DtapIeEntry& entry, int index,
+                          const std::string& indent) {
+    const DtapWalker walker{tables_.get(), &halfOctet_, false, false, false, file_.folder};
+    return DecodeDtapIe(qd_, walker, protocolDiscriminator, entry, index, indent);
+}
+
+// ---------------------------------------------------- the central object's
+
+bool LoadScriptDecoderTable(QuorvanDecoder& qd, int protocolType, const std::string& fileName) {
+    auto& objects = qd.Module<ScriptDecoderObjects>();
+    if (protocolType == 1) {
+        if (!objects.bssmap) objects.bssmap = std::make_unique<CBssmap>(qd);
+        return objects.bssmap->LoadConfig(fileName);
+    }
+    if (protocolType == 2) {
+        if (!objects.dtap) objects.dtap = std::make_unique<CDtap>(qd);
+        return objects.dtap->LoadConfig(fileName);
+    }
+    return false;
+}
+
+void DecodeWithScriptDecoder(QuorvanDecoder& qd, int protocolType, int messageType, int index,
+                             int length, int protocolDiscriminator, const std::string& indent) {
+    auto& objects = qd.Module<ScriptDecoderObjects>();
+    if (protocolType == 1 && objects.bssmap) {
+        objects.bssmap->Decode_BSSMAP(static_cast<std::int16_t>(messageType),
+                                      static_cast<std::int16_t>(index),
+                                      static_cast<std::int16_t>(length), indent);
+    } else if (protocolType == 2 && objects.dtap) {
+        objects.dtap->Decode_DTAP(static_cast<std::int16_t>(protocolDiscriminator),
+                                  static_cast<std::int16_t>(messageType),
+                                  static_cast<std::int16_t>(index),
+                                  static_cast<std::int16_t>(length), indent);
+    }
+}
+
+CBssmap* GetScriptBssmap(QuorvanDecoder& qd) {
+    return qd.Module<ScriptDecoderObjects>().bssmap.get();
+}
+
+CDtap* GetScriptDtap(QuorvanDecoder& qd) {
+    return qd.Module<ScriptDecoderObjects>().dtap.get();
+}
+
+}  // namespace quorvan

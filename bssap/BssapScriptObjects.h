@@ -1,0 +1,122 @@
+// The decoder objects of user scripts: a BSSMAP and a DTAP decoder, each
+// with a table file of the script's own choice and tables of its own, apart
+// from the engines' GSM and CDMA files. They decode the elements of a
+// message; the script prints the header and passes the message type.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "bssap/DtapTables.h"
+#include "bssap/IeTableFile.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// The table file of a script decoder object: the name splits into folder
+// and file at its last "\" or "/"; a name without either keeps both.
+struct ScriptTableFile {
+    std::string folder;
+    std::string file;
+    char separator = '\\';
+
+    // Takes the name over when it holds a folder.
+    void Take(std::string_view name);
+    // Folder, separator, file.
+    std::string Path() const;
+};
+
+// BSSMAP elements decoded with a table file of the script's choice (the BSS
+// dialect with the header ":BSSAP").
+class CBssmap {
+  public:
+    explicit CBssmap(QuorvanDecoder& qd);
+
+    // The elements of one message: from index, length octets of them.
+    void Decode_BSSMAP(std::int16_t messageType, std::int16_t index, std::int16_t length,
+                       const std::string& tab);
+    // The walk over index to index + length - 1 for the current message type.
+    void Decode_BSS_Seq(std::int16_t index, std::int16_t length, const std::string& tab,
+                        std::int16_t direction);
+    // Reads the table file when it exists; else the tables are not loaded.
+    void Read_BSSAP_Config();
+    void DecodeSignalWithScript(std::int16_t index, std::int16_t length, const std::string& tab,
+                                const std::string& scriptFile);
+    std::string GetFullScriptFileName(const std::string& scriptFile) const;
+    void SetMessageType(std::int16_t messageType);
+    // Reads the named file unless it is the one loaded; true when loaded.
+    bool LoadConfig(const std::string& fileName);
+
+    const IeTables& Tables() const { return *tables_; }
+
+  private:
+    std::int16_t GetMessageType() const { return messageType_; }
+    int DecodeIe(const IeSetupEntry& entry, int index, const std::string& tab);
+    void ClearTables();
+    bool ReadConfigFile(const std::string& path);
+
+    QuorvanDecoder& qd_;
+    ScriptTableFile file_;
+    std::unique_ptr<IeTables> tables_;  // large: kept off the stack
+    std::int16_t messageType_ = 0;
+};
+
+// DTAP elements decoded with a table file of the script's choice (the DTAP
+// dialect). Protocol discriminators 3, 5, 6, 9 and 11 are walked.
+class CDtap {
+  public:
+    explicit CDtap(QuorvanDecoder& qd);
+    ~CDtap();
+    CDtap(const CDtap&) = delete;
+    CDtap& operator=(const CDtap&) = delete;
+
+    // The elements of one message: from index, length octets of them, in
+    // the list of the message direction.
+    void Decode_DTAP(std::int16_t protocolDiscriminator, std::int16_t messageType,
+                     std::int16_t index, std::int16_t length, const std::string& indent);
+    // Marks the element format values set (they are constants of the reader).
+    void DTAPSetup();
+    // Reads the table file line by line into cleared tables.
+    void Read_DTAP_Config();
+    // One line of the table file; true when it (or an earlier one) was faulty.
+    bool Process_DTAP_Config(std::string_view line);
+    void Decode_DTAP_Seq(int protocolDiscriminator, int messageType, int first, int last,
+                         const std::string& indent, int direction);
+    // Reads the named file unless it is the one loaded; true when loaded.
+    bool LoadConfig(const std::string& fileName);
+    void DecodeSignalWithScript(int index, int length, const std::string& indent,
+                                const std::string& scriptFile);
+    std::string GetFullScriptFileName(const std::string& scriptFile) const;
+
+    const DtapTableSet& Tables() const { return *tables_; }
+    bool HalfOctet() const { return halfOctet_; }
+
+  private:
+    void Clear_DTAP_Config();
+    int Decode_DTAP_IE(int protocolDiscriminator, const DtapIeEntry& entry, int index,
+                       const std::string& indent);
+
+    QuorvanDecoder& qd_;
+    ScriptTableFile file_;
+    std::unique_ptr<DtapTableSet> tables_;  // large: kept off the stack
+    std::unique_ptr<DtapTableReader> reader_;
+    bool formatBitsSet_ = false;
+    bool loaded_ = false;
+    bool error_ = false;
+    bool halfOctet_ = false;
+};
+
+// The objects behind QUORVANDECODER.LOADPROTOCOLCONFIG and
+// QUORVANDECODER.DECODEPROTOCOL (1 BSSMAP, 2 DTAP): created at the first
+// load of their type and kept for the decoder's life.
+bool LoadScriptDecoderTable(QuorvanDecoder& qd, int protocolType, const std::string& fileName);
+void DecodeWithScriptDecoder(QuorvanDecoder& qd, int protocolType, int messageType, int index,
+                             int length, int protocolDiscriminator, const std::string& indent);
+// The object of the type, or none before its first load.
+CBssmap* GetScriptBssmap(QuorvanDecoder& qd);
+CDtap* GetScriptDtap(QuorvanDecoder& qd);
+
+}  // namespace quorvan

@@ -1,0 +1,47 @@
+// BSSAP+ table text, then BSSAP+ messages decoded with the tables it gives. A
+// line "%%MESSAGES" ends the table text; each line after it is one message in
+// hex (message type first), decoded through ":START_BSSAP_PLUS". Without it
+// a fixed set of messages is decoded.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bssap/BssapPlus.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "%%MESSAGES";
+
+const std::vector<std::string> kDefaultMessages = {
+    "12 01 08 29 47 80 00 00 00 00 01",
+    "01 01 08 29 47 80 00 00 00 00 01 02 04 91 21 43 65 03 04 01 02 03 04",
+    "10 01 01 29 18 08 42 F0 70 04 D2 00 16 2E 19 02 00 05",
+    "15 09 04 91 21 43 65",
+    "09 01 08 29 47 80 00 00 00 00 01 09 FF 01",
+    "1D 01 00 08 01 01 1B 00",
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 64 * 1024) return -1;
+    auto& d = quorvanfuzz::SharedDecoder();
+    auto& qd = d.qd;
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
+    // The engine's state as start-up left it, put back after each input.
+    static const quorvan::BssapPlusState started = quorvan::GetBssapPlusState(qd);
+
+    static std::vector<std::string> given;
+    const auto [table, messages] =
+        quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
+    const auto path = quorvanfuzz::WriteInputFile(
+        "BSSAPP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+    quorvan::SetBssapPlusConfigPath(qd, 1, path.string());
+    quorvan::GetBssapPlusState(qd).tables.loaded = false;
+    quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP_PLUS", *messages);
+    quorvan::GetBssapPlusState(qd) = started;
+    return 0;
+}
