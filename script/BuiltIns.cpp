@@ -63,7 +63,7 @@ bool ReadArgument(ArgKind kind, BuiltInArg& arg) {
 void RunService(const BuiltIn& builtIn, BuiltInCall& call) {
     const ScriptService service = FindScriptService(builtIn.name);
     QuorvanDecoder* qd = call.host.Decoder();
-    if (service == nullptr || qd == nullptr) {
+    if (service == nullptr || qd == nullptr || !call.host.CarriesProtocolBuiltIn(builtIn.name)) {
         if (!builtIn.fallback.empty()) {
             call.value = std::string(builtIn.fallback);
             call.kind = builtIn.serviceKind;
