@@ -50,6 +50,8 @@ class DorvantScriptHost : public QuorvanScriptHost {
     // their rows' fixed values (ISUP.GETMESSAGECIC -1,
     // ISUP.UNDERLINEMSGPARANAME FALSE, the others nothing).
     bool CarriesProtocolBuiltIn(std::string_view name) override;
+    // The buffer grows past 4096 octets: the readers' index is a long.
+    bool LongOctetIndex() const override { return true; }
 };
 
 }  // namespace quorvan

@@ -198,6 +198,9 @@ class ScriptHost {
                                 const std::string& indent, int discriminator);
     virtual std::string GetBitMapFromHex(const std::string& hex, int startBit, int stopBit,
                                          int length);
+    // Whether the octet index of the buffer readers is read as a 32-bit
+    // number (a buffer that grows past the short range) or as a short.
+    virtual bool LongOctetIndex() const { return false; }
     // False for a protocol built-in (by its upper-case name) whose decoder
     // the program does not carry: the call then gives the row's fixed value.
     virtual bool CarriesProtocolBuiltIn(std::string_view name) {

@@ -81,11 +81,23 @@ TEST_F(CentralObject, BufferGrowsForLongRecordsAndStaysGrown) {
     qd.SetOctetDecimal(5000, 7);
     EXPECT_EQ(qd.GetArrayByte(5000), 5000 % 256);
 
+    // Scripts read the grown part with an index beyond the short range too.
+    std::vector<std::uint8_t> huge(40000, 0);
+    huge[39999] = 0x42;
+    dv.SaveArrayByte(huge, 40000);
+    Write(scratch.folder / "R.txt",
+          "Public Sub R()\n"
+          "    Call QUORVANDECODER.PRINTPLAIN(QUORVANDECODER.READOCTETHEX(39999))\n"
+          "End Sub\n");
+    quorvan::CRunScript(qd).Run("", (scratch.folder / "R.txt").string(), 0, -1);
+    EXPECT_EQ(sink.Text(), "42\r\n");
+    sink.Clear();
+
     const std::vector<std::uint8_t> small(100, 0xAB);
     dv.SaveArrayByte(small, 100);
-    EXPECT_EQ(qd.ReadableLastIndex(), 6000);
+    EXPECT_EQ(qd.ReadableLastIndex(), 40000);
     EXPECT_EQ(qd.GetArrayByte(99), 0xAB);
-    EXPECT_EQ(qd.GetArrayByte(100), 100);
+    EXPECT_EQ(qd.GetArrayByte(100), 0);
     EXPECT_EQ(sink.Text(), "");
 }
 
@@ -135,6 +147,27 @@ TEST_F(CentralObject, NestedIsupDecodesTheCauseParameterOnly) {
     dv.DecodeISDNPI("12" + std::string(2 * 5000, 'A'), 1, true);
     EXPECT_NE(sink.Text().find("Error : "), std::string::npos) << sink.Text();
     EXPECT_EQ(qd.GetArrayByte(1), 0x77);
+}
+
+TEST_F(CentralObject, CoreAnswersAsTheFileDecoder) {
+    const struct {
+        const char* what;
+        long got;
+        long expected;
+    } answers[] = {
+        {"input line number", qd.GetInputLineNumber(), 0},
+        {"last SIF octet", qd.Get_SIFLastOctet(), 0},
+        {"total SIF octets", qd.Get_TotalSIFOctets(), 0},
+        {"Sorrap output", qd.GetSORRAP(), 0},
+        {"dialogue user information", qd.Get_ITU_TCAP_DUI_Decoding(), 0},
+        {"proprietary MAP module choice", qd.GetQmapAutoResolve(), 0},
+        {"MAP v3 extension-container choice", qd.GetAutoHaldoMapV3ExtConResolve(), 1},
+        {"MAP version", quorvan::ProgramHost(qd).GetMapVersion(), 3},
+        {"MTP standard", quorvan::ProgramHost(qd).GetMtp3Standard(), 1},
+    };
+    for (const auto& a : answers) EXPECT_EQ(a.got, a.expected) << a.what;
+    EXPECT_EQ(qd.GetAutoHaldoMapV3ExtConResolveExtConOid(), "");
+    EXPECT_EQ(quorvan::ProgramHost(qd).SeptetHexToText("C8329BFD06"), "");
 }
 
 TEST_F(CentralObject, BitMapOfHexTextUsesTheStrictHexValue) {
