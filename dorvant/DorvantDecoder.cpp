@@ -33,6 +33,7 @@ DorvantDecoder::DorvantDecoder(platform::UserInterface& ui) : core_(ui), clock_(
     core_.SetQmapAutoResolve(false);
     core_.SetAutoHaldoMapV3ExtConResolve(true);
     core_.SetSORRAP(0);
+    core_.SetGrowsForLongRecords(true);
     tcapTypeNames_.fill("Unknown");
 }
 
@@ -191,11 +192,6 @@ const std::string& DorvantDecoder::TcapMessageTypeName(int type) const {
 // ---- Octet buffer and nested decodes ----
 
 void DorvantDecoder::SaveArrayByte(std::span<const std::uint8_t> octets, int count) {
-    if (count > kOctetBufferClearCells) {
-        core_.GrowReadableBuffer(count);
-        core_.Set_firstOctet(0);
-        core_.Set_lastOctet(count);
-    }
     core_.SaveArrayByte(octets, count);
 }
 

@@ -73,7 +73,8 @@ class DorvantDecoder final : private ProgramPrinter {
     // ---- Octet buffer and nested decodes ----
     // Copies the record into the buffer from octet 0; a record longer than
     // 4096 octets grows the buffer to hold it (it stays grown) and sets the
-    // audit range to the whole record.
+    // audit range to the whole record. The record decoders reach the same
+    // through Core().SaveArrayByte.
     void SaveArrayByte(std::span<const std::uint8_t> octets, int count);
     void DecodeISDNPI(std::string_view hex, int protocol, bool printFlag);
     std::string GetBitMapFromHex(const std::string& hex, int startBit, int stopBit, int length);

@@ -323,6 +323,11 @@ int OctetBuffer::SetOctetHexString(int index, std::string_view hex) {
 }
 
 void OctetBuffer::SaveArrayByte(std::span<const std::uint8_t> octets, int count) {
+    if (growsForLongRecords_ && count > kOctetBufferClearCells) {
+        GrowReadableBuffer(count);
+        firstOctet_ = 0;
+        endOctet_ = count;
+    }
     const int cells = readableLast_ + 1;
     if (count > cells) {
         Self().PrintPlain("Error : Record of " + std::to_string(count) +

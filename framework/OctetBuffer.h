@@ -5,7 +5,7 @@
 // octets of the audit range that no decoder read. An index outside 0..4096
 // is reported (a box while reporting is allowed, three error lines always)
 // and reads as 0. A program that decodes records longer than that may grow
-// the readable part (GrowReadableBuffer); the writers stay bounded at 4096.
+// its readable part (SetGrowsForLongRecords); the writers stay bounded at 4096.
 #pragma once
 
 #include <array>
@@ -65,12 +65,14 @@ class OctetBuffer : public Component<OctetBuffer> {
     bool SetOctetHex(int index, std::string_view hex);       // one or two hex digits
     int SetOctetHexString(int index, std::string_view hex);  // number of octets stored, or 0
     // Copies octets 0..count-1 into cells 0..count-1. A record longer than
-    // the readable buffer is reported with an error line and only the cells
+    // 4096 octets grows the buffer to cells 0..count (every octet and mark
+    // cleared, the audit range set to the record) when the program lets it
+    // grow; otherwise it is reported with an error line and only the cells
     // the buffer holds are written.
     void SaveArrayByte(std::span<const std::uint8_t> octets, int count);
-    // Makes cells 0..lastIndex readable (at least 0..4096), every octet and
-    // read mark of the buffer cleared.
-    void GrowReadableBuffer(int lastIndex);
+    // Lets SaveArrayByte grow the buffer (a grown buffer stays grown; the
+    // writers stay bounded at 4096).
+    void SetGrowsForLongRecords(bool on) { growsForLongRecords_ = on; }
     int ReadableLastIndex() const { return readableLast_; }
     void CopyArrayByte(std::span<std::uint8_t> destination) const;  // cells 0..4095
     void ClearMessageBuffer();                                      // cells 0..4095 = 0
@@ -107,6 +109,8 @@ class OctetBuffer : public Component<OctetBuffer> {
     std::int32_t GetBitFieldValue() const { return bitValue_; }
 
   private:
+    // Makes cells 0..lastIndex readable, every octet and read mark cleared.
+    void GrowReadableBuffer(int lastIndex);
     bool IndexValid(int index) const { return index >= 0 && index <= readableLast_; }
     static bool WritableIndex(int index) { return index >= 0 && index <= kOctetBufferLastIndex; }
     std::uint8_t& Cell(int index) {
@@ -128,6 +132,7 @@ class OctetBuffer : public Component<OctetBuffer> {
     std::vector<std::uint8_t> grown_;
     std::vector<std::int16_t> grownMarks_;
     int readableLast_ = kOctetBufferLastIndex;
+    bool growsForLongRecords_ = false;
     std::int32_t firstOctet_ = 0;
     std::int32_t endOctet_ = 0;
     std::int16_t doNotMark_ = 0;
