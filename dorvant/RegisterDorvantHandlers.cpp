@@ -1,11 +1,12 @@
 #include "dorvant/RegisterDorvantHandlers.h"
 
-#include "dorvant/DorvantConfigSeam.h"
+#include "dorvant/DecodeAsn1BerCommand.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
 namespace {
 
+// Quorvan's configuration hands its ":DECODE_ASN1_BER" lines to the driver.
 class Seam final : public DorvantSeam {
   public:
     void ParseDecodeAsn1BerCommand(QuorvanDecoder& qd, const std::string& token1,

@@ -1,4 +1,4 @@
-// Start-up registration of Dorvant's configuration command.
+// Start-up registration of the file decoding driver's command language.
 #pragma once
 
 namespace quorvan {

@@ -26,9 +26,9 @@ void AppendOctetHex(std::string& out, int octet) {
 
 // Indices from first to last of a range, cut so that at most one index past
 // either end of the buffer is visited (and reported).
-void ClampRange(int& first, int& last) {
+void ClampRange(int& first, int& last, int lastIndex) {
     first = std::max(first, -1);
-    last = std::min(last, kOctetBufferLastIndex + 1);
+    last = std::min(last, lastIndex + 1);
 }
 
 std::string FormatDecimal(double value) {
@@ -71,7 +71,7 @@ void OctetBuffer::Set_arrayOctetAccounting(int index) {
         ReportBadIndex(kErrorSetMark, index);
         return;
     }
-    marks_[static_cast<std::size_t>(index)] = -1;
+    Mark(index) = -1;
 }
 
 std::int16_t OctetBuffer::Get_arrayOctetAccounting(int index) {
@@ -79,13 +79,13 @@ std::int16_t OctetBuffer::Get_arrayOctetAccounting(int index) {
         ReportBadIndex(kErrorReadMark, index);
         return 0;
     }
-    return marks_[static_cast<std::size_t>(index)];
+    return Mark(index);
 }
 
 void OctetBuffer::Reset_arrayOctetAccounting(int start, int stop) {
     start = std::max(start, 0);
-    stop = std::min(stop, kOctetBufferLastIndex);
-    for (int i = start; i <= stop; ++i) marks_[static_cast<std::size_t>(i)] = 0;
+    stop = std::min(stop, readableLast_);
+    for (int i = start; i <= stop; ++i) Mark(i) = 0;
 }
 
 void OctetBuffer::Set_doNotMark(int flag) {
@@ -93,18 +93,18 @@ void OctetBuffer::Set_doNotMark(int flag) {
 }
 
 void OctetBuffer::SetOctetAuditRange(int first, int last) {
-    firstOctet_ = static_cast<std::int16_t>(first);
-    endOctet_ = static_cast<std::int16_t>(last + 1);
+    firstOctet_ = first;
+    endOctet_ = last + 1;
     Reset_arrayOctetAccounting(first, last + 1);
 }
 
 void OctetBuffer::Run_arrayOctetAccounting() {
     const int first = std::max<int>(firstOctet_, 0);
-    const int end = std::min<int>(endOctet_, kOctetBufferLastIndex + 1);
+    const int end = std::min<int>(endOctet_, readableLast_ + 1);
     if (first >= end) return;
     bool anyUnread = false;
     for (int i = first; i < end && !anyUnread; ++i) {
-        anyUnread = marks_[static_cast<std::size_t>(i)] == 0;
+        anyUnread = Mark(i) == 0;
     }
     if (!anyUnread) return;
 
@@ -119,10 +119,10 @@ void OctetBuffer::Run_arrayOctetAccounting() {
     for (int i = first; i < end; ++i) {
         // The range lies inside the buffer: the listing reads and marks each
         // octet as ReadOctetHex does.
-        auto& mark = marks_[static_cast<std::size_t>(i)];
+        auto& mark = Mark(i);
         line += mark != 0 ? "  " : " >";
         if (doNotMark_ == 0) mark = -1;
-        AppendOctetHex(line, octets_[static_cast<std::size_t>(i)]);
+        AppendOctetHex(line, Cell(i));
         if (++onLine == 16) {
             qd.PrintPlain(line);
             line.clear();
@@ -147,7 +147,7 @@ int OctetBuffer::GetArrayByte(int index) {
         ReportBadIndex(kErrorReadArray, index);
         return 0;
     }
-    return octets_[static_cast<std::size_t>(index)];
+    return Cell(index);
 }
 
 int OctetBuffer::ReadAndMark(int index) {
@@ -260,7 +260,7 @@ std::string OctetBuffer::ReadHexString(int start, int count, int startIsLeast) {
     if (count <= 0 || (startIsLeast != 0 && startIsLeast != -1)) return out;
     int first = start;
     int last = start + count - 1;
-    ClampRange(first, last);
+    ClampRange(first, last, readableLast_);
     out.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)) * 2);
     if (startIsLeast == 0) {
         for (int i = first; i <= last; ++i) AppendOctetHex(out, ReadAndMark(i));
@@ -276,7 +276,7 @@ std::string OctetBuffer::ReadHex2DecimalString(int start, int count, int startIs
     if (count > 0) {
         int first = start;
         int last = start + count - 1;
-        ClampRange(first, last);
+        ClampRange(first, last, readableLast_);
         if (startIsLeast == 0) {
             for (int i = first; i <= last; ++i) sum = sum * 256 + ReadAndMark(i);
         } else {
@@ -293,12 +293,12 @@ OctetArray OctetBuffer::Get_ArrayByteRef() const {
 // ---- Writers ----
 
 void OctetBuffer::SetOctetDecimal(int index, int value) {
-    if (!IndexValid(index) || value < 0 || value > 255) return;
+    if (!WritableIndex(index) || value < 0 || value > 255) return;
     octets_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
 }
 
 bool OctetBuffer::SetOctetHex(int index, std::string_view hex) {
-    if (!IndexValid(index) || hex.empty() || hex.size() > 2) return false;
+    if (!WritableIndex(index) || hex.empty() || hex.size() > 2) return false;
     int value = 0;
     for (char c : hex) {
         int digit = -1;
@@ -315,7 +315,7 @@ bool OctetBuffer::SetOctetHex(int index, std::string_view hex) {
 int OctetBuffer::SetOctetHexString(int index, std::string_view hex) {
     const std::string octets = RemoveSpacesMakeTwoCharOctets(hex);
     const int n = static_cast<int>(octets.size() / 2);
-    if (n == 0 || !IndexValid(index) || index + n - 1 > kOctetBufferLastIndex) return 0;
+    if (n == 0 || !WritableIndex(index) || index + n - 1 > kOctetBufferLastIndex) return 0;
     for (int i = 0; i < n; ++i) {
         SetOctetHex(index + i, std::string_view(octets).substr(static_cast<std::size_t>(2 * i), 2));
     }
@@ -323,9 +323,33 @@ int OctetBuffer::SetOctetHexString(int index, std::string_view hex) {
 }
 
 void OctetBuffer::SaveArrayByte(std::span<const std::uint8_t> octets, int count) {
-    const auto n = std::min<std::size_t>(
-        {static_cast<std::size_t>(std::max(count, 0)), octets.size(), octets_.size()});
-    std::copy_n(octets.begin(), n, octets_.begin());
+    if (growsForLongRecords_ && count > kOctetBufferClearCells) {
+        GrowReadableBuffer(count);
+        firstOctet_ = 0;
+        endOctet_ = count;
+    }
+    const int cells = readableLast_ + 1;
+    if (count > cells) {
+        Self().PrintPlain("Error : Record of " + std::to_string(count) +
+                          " octets is longer than the message buffer of " + std::to_string(cells) +
+                          " octets. Octets beyond it are not decoded.");
+    }
+    const auto n = std::min<std::size_t>({static_cast<std::size_t>(std::max(count, 0)),
+                                          octets.size(), static_cast<std::size_t>(cells)});
+    const std::size_t low = std::min<std::size_t>(n, kOctetBufferCells);
+    std::copy_n(octets.begin(), low, octets_.begin());
+    if (n > low)
+        std::copy(octets.begin() + static_cast<std::ptrdiff_t>(low),
+                  octets.begin() + static_cast<std::ptrdiff_t>(n), grown_.begin());
+}
+
+void OctetBuffer::GrowReadableBuffer(int lastIndex) {
+    readableLast_ = std::max(lastIndex, kOctetBufferLastIndex);
+    const auto extra = static_cast<std::size_t>(readableLast_ - kOctetBufferLastIndex);
+    grown_.assign(extra, 0);
+    grownMarks_.assign(extra, 0);
+    octets_.fill(0);
+    marks_.fill(0);
 }
 
 void OctetBuffer::CopyArrayByte(std::span<std::uint8_t> destination) const {

@@ -4,7 +4,8 @@
 // (unless marking is switched off), and the audit after a message lists the
 // octets of the audit range that no decoder read. An index outside 0..4096
 // is reported (a box while reporting is allowed, three error lines always)
-// and reads as 0.
+// and reads as 0. A program that decodes records longer than that may grow
+// its readable part (SetGrowsForLongRecords); the writers stay bounded at 4096.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/Component.h"
 
@@ -62,9 +64,18 @@ class OctetBuffer : public Component<OctetBuffer> {
     void SetOctetDecimal(int index, int value);              // values outside 0..255 ignored
     bool SetOctetHex(int index, std::string_view hex);       // one or two hex digits
     int SetOctetHexString(int index, std::string_view hex);  // number of octets stored, or 0
-    void SaveArrayByte(std::span<const std::uint8_t> octets, int count);  // into 0..count-1
-    void CopyArrayByte(std::span<std::uint8_t> destination) const;        // cells 0..4095
-    void ClearMessageBuffer();                                            // cells 0..4095 = 0
+    // Copies octets 0..count-1 into cells 0..count-1. A record longer than
+    // 4096 octets grows the buffer to cells 0..count (every octet and mark
+    // cleared, the audit range set to the record) when the program lets it
+    // grow; otherwise it is reported with an error line and only the cells
+    // the buffer holds are written.
+    void SaveArrayByte(std::span<const std::uint8_t> octets, int count);
+    // Lets SaveArrayByte grow the buffer (a grown buffer stays grown; the
+    // writers stay bounded at 4096).
+    void SetGrowsForLongRecords(bool on) { growsForLongRecords_ = on; }
+    int ReadableLastIndex() const { return readableLast_; }
+    void CopyArrayByte(std::span<std::uint8_t> destination) const;  // cells 0..4095
+    void ClearMessageBuffer();                                      // cells 0..4095 = 0
     // Clears cells 0..4095 and empties the message the raw-decode reader is collecting.
     void ClearOctetArray();
     // Hex text of array cells start..start+count-1, two upper-case digits each;
@@ -78,9 +89,9 @@ class OctetBuffer : public Component<OctetBuffer> {
     void Reset_arrayOctetAccounting(int start, int stop);  // both included
     void Set_doNotMark(int flag);
     std::int16_t Get_doNotMark() const { return doNotMark_; }
-    void Set_firstOctet(int index) { firstOctet_ = static_cast<std::int16_t>(index); }
+    void Set_firstOctet(int index) { firstOctet_ = index; }
     int Get_firstOctet() const { return firstOctet_; }
-    void Set_lastOctet(int index) { endOctet_ = static_cast<std::int16_t>(index); }
+    void Set_lastOctet(int index) { endOctet_ = index; }
     int Get_lastOctet() const { return endOctet_; }  // first index past the range
     void SetOctetAuditRange(int first, int last);    // range first..last, marks cleared
     void Run_arrayOctetAccounting();                 // lists unread octets of the range
@@ -98,14 +109,32 @@ class OctetBuffer : public Component<OctetBuffer> {
     std::int32_t GetBitFieldValue() const { return bitValue_; }
 
   private:
-    bool IndexValid(int index) const { return index >= 0 && index <= kOctetBufferLastIndex; }
+    // Makes cells 0..lastIndex readable, every octet and read mark cleared.
+    void GrowReadableBuffer(int lastIndex);
+    bool IndexValid(int index) const { return index >= 0 && index <= readableLast_; }
+    static bool WritableIndex(int index) { return index >= 0 && index <= kOctetBufferLastIndex; }
+    std::uint8_t& Cell(int index) {
+        return index <= kOctetBufferLastIndex
+                   ? octets_[static_cast<std::size_t>(index)]
+                   : grown_[static_cast<std::size_t>(index - kOctetBufferCells)];
+    }
+    std::int16_t& Mark(int index) {
+        return index <= kOctetBufferLastIndex
+                   ? marks_[static_cast<std::size_t>(index)]
+                   : grownMarks_[static_cast<std::size_t>(index - kOctetBufferCells)];
+    }
     void ReportBadIndex(const char* errorLine, int index);
     int ReadAndMark(int index);  // octet read for a bit-field reader, with its mark
 
     OctetArray octets_{};
     std::array<std::int16_t, kOctetBufferCells> marks_{};
-    std::int16_t firstOctet_ = 0;
-    std::int16_t endOctet_ = 0;
+    // Cells past 4096 of a grown buffer, with their read marks.
+    std::vector<std::uint8_t> grown_;
+    std::vector<std::int16_t> grownMarks_;
+    int readableLast_ = kOctetBufferLastIndex;
+    bool growsForLongRecords_ = false;
+    std::int32_t firstOctet_ = 0;
+    std::int32_t endOctet_ = 0;
     std::int16_t doNotMark_ = 0;
     std::int16_t indexErrorBox_ = -1;
     std::string bitMap_;

@@ -63,6 +63,31 @@ class PerPrintObject {
     }
 };
 
+// The printer's layout state that a field line is built from.
+struct FieldLineLayout {
+    int column = 50;
+    int markerWidth = 10;
+    bool alignLeft = true;
+    bool markerOn = false;
+    std::string_view marker;
+    std::string_view parameterType;
+};
+
+// A program whose field lines, output file and run header differ from the
+// trace decoder's installs its own versions on its central object; the
+// printer then hands those three jobs to it.
+class ProgramPrinter {
+  public:
+    virtual ~ProgramPrinter() = default;
+    // Builds one field line into `line` (empty on entry).
+    virtual void LayOutFieldLine(std::string& line, const FieldLineLayout& layout,
+                                 std::string_view indent, std::string_view label,
+                                 std::string_view value, bool hasValue,
+                                 std::string_view prefix) = 0;
+    virtual void SetOutputToFile(int on) = 0;
+    virtual void DateAndTimeStamp() = 0;
+};
+
 class OutputPrinter : public Component<OutputPrinter> {
   public:
     OutputPrinter();
@@ -93,6 +118,9 @@ class OutputPrinter : public Component<OutputPrinter> {
     // output file (nullptr restores the output file). The sink must outlive
     // its installation.
     void SetOutputSink(OutputSink* sink) { externalSink_ = sink; }
+    // Installs a program's own line layout, output file and header (nullptr
+    // restores the trace decoder's). It must outlive its installation.
+    void SetProgramPrinter(ProgramPrinter* program) { program_ = program; }
     OutputSink* GetOutputSink() const { return externalSink_; }
 
     // ---- Print targets ----
@@ -195,6 +223,7 @@ class OutputPrinter : public Component<OutputPrinter> {
     // Output
     platform::TextFileWriter outputFile_;
     OutputSink* externalSink_ = nullptr;
+    ProgramPrinter* program_ = nullptr;
 
     // Print targets
     std::vector<std::int16_t> printQueue_;

@@ -17,7 +17,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
-#include "script/DorvantScriptHost.h"
+#include "dorvant/DorvantScriptHost.h"
 
 namespace {
 

@@ -31,7 +31,8 @@ const Table& Names() {
 
 // Reads one argument by its kind; false when a strict argument is no
 // number or a number lies outside its range.
-bool ReadArgument(ArgKind kind, BuiltInArg& arg) {
+bool ReadArgument(ArgKind kind, BuiltInArg& arg, const ScriptHost& host) {
+    if (kind == ArgKind::OctetIndex) kind = host.LongOctetIndex() ? ArgKind::Long : ArgKind::Short;
     switch (kind) {
         case ArgKind::Text:
             return true;
@@ -47,6 +48,7 @@ bool ReadArgument(ArgKind kind, BuiltInArg& arg) {
             break;
         case ArgKind::Short:
         case ArgKind::Long:
+        case ArgKind::OctetIndex:
             break;
     }
     const std::optional<std::int32_t> n = scriptnum::ReadInt32(arg.text);
@@ -63,7 +65,7 @@ bool ReadArgument(ArgKind kind, BuiltInArg& arg) {
 void RunService(const BuiltIn& builtIn, BuiltInCall& call) {
     const ScriptService service = FindScriptService(builtIn.name);
     QuorvanDecoder* qd = call.host.Decoder();
-    if (service == nullptr || qd == nullptr) {
+    if (service == nullptr || qd == nullptr || !call.host.CarriesProtocolBuiltIn(builtIn.name)) {
         if (!builtIn.fallback.empty()) {
             call.value = std::string(builtIn.fallback);
             call.kind = builtIn.serviceKind;
@@ -137,7 +139,7 @@ bool CRunExpr::CallBuiltIn(int index, int argumentCount, std::string& value, Val
             arg.text = std::string(builtIn->defaults[static_cast<std::size_t>(p)]);
             arg.kind = ValueKind::String;
         }
-        if (!ReadArgument(builtIn->kinds[static_cast<std::size_t>(p)], arg)) {
+        if (!ReadArgument(builtIn->kinds[static_cast<std::size_t>(p)], arg, script.Host())) {
             DisplayScriptError(script,
                                "Error : Parameter " + std::to_string(p + 1) +
                                    " is no number or out of range, 'Function', 'Sub' : " + written,

@@ -28,6 +28,9 @@ enum class ArgKind : std::uint8_t {
     StrictLong,
     Flag,       // "TRUE" in any case
     ExactFlag,  // "TRUE" exactly
+    // An index of the message buffer: a Short, or a Long for a host whose
+    // buffer grows past the short range (ScriptHost::LongOctetIndex).
+    OctetIndex,
 };
 
 inline constexpr std::size_t kMaxBuiltInArgs = 7;

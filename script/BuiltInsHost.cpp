@@ -59,13 +59,13 @@ const BuiltIn kHost[] = {
     {"QUORVANDECODER.READOCTETDECIMAL",
      1,
      1,
-     {K::Short},
+     {K::OctetIndex},
      {},
      OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetNumber(q.ReadOctetDecimal(c.Number(0))); }>},
     {"QUORVANDECODER.READOCTETHEX",
      1,
      1,
-     {K::Short},
+     {K::OctetIndex},
      {},
      OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetText(q.ReadOctetHex(c.Number(0))); }>},
     {"QUORVANDECODER.SETOCTETDECIMAL",
@@ -125,7 +125,7 @@ const BuiltIn kHost[] = {
     BIT_ROW("QUORVANDECODER.GETBITMAPFROMDECIMAL", K::Long,
             c.SetText(GetBitMapFromDecimal(c.Number(0), c.Number(1), c.Number(2), c.Number(3)))),
     BIT_ROW("QUORVANDECODER.GETBITMAPFROMHEX", K::Text,
-            c.SetText(GetBitMapFromHex(c.Text(0), c.Number(1), c.Number(2), c.Number(3)))),
+            c.SetText(c.host.GetBitMapFromHex(c.Text(0), c.Number(1), c.Number(2), c.Number(3)))),
     BIT_ROW("QUORVANDECODER.GETBITMAPANDDECIMALVALUE", K::Long,
             c.SetText(Trimmed(
                 GetBitmapAndDecimalValue(c.Number(0), c.Number(1), c.Number(2), c.Number(3))))),
@@ -200,8 +200,8 @@ const BuiltIn kHost[] = {
      {K::Text},
      {},
      OnDecoder<+[](BuiltInCall& c, Q& q) { q.PrintPlain(c.Text(0), 0, 0); }>},
-    {"QUORVANDECODER.SETPRINTALIGNLEFT", 1, 1, {K::Flag}, {}, OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetBoolean(q.SetPrintAlignLeft(FlagValue(c.Flag(0))) == -1);
+    {"QUORVANDECODER.SETPRINTALIGNLEFT", 1, 1, {K::Flag}, {}, OnDecoder<+[](BuiltInCall& c, Q&) {
+         c.SetBoolean(c.host.SetPrintAlignLeft(FlagValue(c.Flag(0))) == -1);
      }>},
     {"QUORVANDECODER.SETPROTOCOLNAME",
      1,
@@ -237,8 +237,8 @@ const BuiltIn kHost[] = {
      3,
      {K::Short, K::Short, K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) {
-         q.PrintInvalidLengthAndOctets(c.Number(0), c.Number(1), c.Text(2));
+     OnDecoder<+[](BuiltInCall& c, Q&) {
+         c.host.PrintInvalidLengthAndOctets(c.Number(0), c.Number(1), c.Text(2));
      }>},
     {"QUORVANDECODER.SETOUTPUTTOFILE",
      1,
@@ -257,7 +257,7 @@ const BuiltIn kHost[] = {
      1,
      {K::Short},
      {"0"},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.PrintMessageDirectionAndTimestamp(c.Number(0)); }>},
+     OnDecoder<+[](BuiltInCall& c, Q&) { c.host.PrintMessageDirectionAndTimestamp(c.Number(0)); }>},
     // Unread-octet audit.
     {"QUORVANDECODER.SETOCTETAUDITRANGE",
      2,
@@ -278,13 +278,13 @@ const BuiltIn kHost[] = {
      1,
      {K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.WriteLineToDecoder(c.Text(0), false); }>},
+     OnDecoder<+[](BuiltInCall& c, Q&) { c.host.WriteLineToDecoder(c.Text(0)); }>},
     {"QUORVANDECODER.RAWDECODE",
      1,
      1,
      {K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.RawDecode(c.Text(0)); }>},
+     OnDecoder<+[](BuiltInCall& c, Q&) { c.host.RawDecode(c.Text(0)); }>},
     {"QUORVANDECODER.GETINPUTLINE",
      0,
      0,
@@ -300,8 +300,8 @@ const BuiltIn kHost[] = {
      4,
      {K::StrictShort, K::Flag, K::StrictShort, K::StrictShort},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) {
-         q.DecodeMessageOctets(c.Number(0), FlagValue(c.Flag(1)), c.Number(2), c.Number(3), 0);
+     OnDecoder<+[](BuiltInCall& c, Q&) {
+         c.host.DecodeMessageOctets(c.Number(0), FlagValue(c.Flag(1)), c.Number(2), c.Number(3));
      }>},
     {"QUORVANDECODER.GETMTP3STANDARD",
      0,
@@ -309,9 +309,12 @@ const BuiltIn kHost[] = {
      {},
      {},
      OnDecoder<+[](BuiltInCall& c, Q&) { c.SetNumber(c.host.GetMtp3Standard()); }>},
-    {"QUORVANDECODER.SETMTP3STANDARD", 1, 1, {K::Short}, {}, OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetNumber(Seams().printout->SetMtp3Standard(q, S16(c, 0)));
-     }>},
+    {"QUORVANDECODER.SETMTP3STANDARD",
+     1,
+     1,
+     {K::Short},
+     {},
+     OnDecoder<+[](BuiltInCall& c, Q&) { c.SetNumber(c.host.SetMtp3Standard(S16(c, 0))); }>},
     // Nested decoders.
     {"QUORVANDECODER.DECODEBSS",
      1,
@@ -346,17 +349,17 @@ const BuiltIn kHost[] = {
      2,
      {K::Short, K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetBoolean(q.LoadProtocolConfig(c.Number(0), c.Text(1)));
+     OnDecoder<+[](BuiltInCall& c, Q&) {
+         c.SetBoolean(c.host.LoadProtocolConfig(c.Number(0), c.Text(1)));
      }>},
     {"QUORVANDECODER.DECODEPROTOCOL",
      5,
      6,
      {K::Short, K::Short, K::Short, K::Short, K::Text, K::Short},
      {"", "", "", "", "", "0"},
-     OnDecoder<+[](BuiltInCall& c, Q& q) {
-         q.DecodeProtocol(c.Number(0), c.Number(1), c.Number(2), c.Number(3), c.Text(4),
-                          c.Number(5));
+     OnDecoder<+[](BuiltInCall& c, Q&) {
+         c.host.DecodeProtocol(c.Number(0), c.Number(1), c.Number(2), c.Number(3), c.Text(4),
+                               c.Number(5));
      }>},
     // ASN.1 queries: empty while no tag list or PER printer is active.
     {"QUORVANDECODER.GETASN1SAVEDPARADATA",
@@ -460,6 +463,7 @@ const BuiltIn kProtocol[] = {
     {"SCCP.DECODEPARAMETER", 4, 4, {K::Short, K::Short, K::Short, K::Text}, {}, nullptr},
     {"ISUP.PRINTINVALIDLENGTHANDOCTETS", 2, 2, {K::Short, K::Short}, {}, nullptr},
     {"ISUP.DECODEPI", 3, 3, {K::Short, K::Text, K::Flag}, {}, OnDecoder<+[](BuiltInCall& c, Q& q) {
+         if (!c.host.CarriesProtocolBuiltIn("ISUP.DECODEPI")) return;
          bool printNameAndLength = true;
          Seams().callControl->DecodeEmbeddedIsupParameters(q, S16(c, 0), c.Text(1), c.Flag(2),
                                                            printNameAndLength);

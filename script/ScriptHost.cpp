@@ -6,6 +6,8 @@
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
 #include "script/CScriptVar.h"
 #include "script/ScriptValue.h"
 
@@ -73,6 +75,55 @@ std::string ScriptHost::ResolveFilePath(const std::string& path) {
 
 std::int32_t ScriptHost::Hex2Decimal(std::string_view hex) {
     return ::quorvan::Hex2Decimal(hex);
+}
+
+// ---- Central-object operations, as the trace decoder answers them ----
+
+void ScriptHost::DecodeMessageOctets(int index, int msgDir, int dataType, int traceType) {
+    if (QuorvanDecoder* qd = Decoder())
+        qd->DecodeMessageOctets(index, msgDir, dataType, traceType, 0);
+}
+
+void ScriptHost::RawDecode(const std::string& line) {
+    if (QuorvanDecoder* qd = Decoder()) qd->RawDecode(line);
+}
+
+void ScriptHost::WriteLineToDecoder(const std::string& line) {
+    if (QuorvanDecoder* qd = Decoder()) qd->WriteLineToDecoder(line, false);
+}
+
+void ScriptHost::PrintMessageDirectionAndTimestamp(int which) {
+    if (QuorvanDecoder* qd = Decoder()) qd->PrintMessageDirectionAndTimestamp(which);
+}
+
+void ScriptHost::PrintInvalidLengthAndOctets(int index, int length, const std::string& indent) {
+    if (QuorvanDecoder* qd = Decoder()) qd->PrintInvalidLengthAndOctets(index, length, indent);
+}
+
+int ScriptHost::SetPrintAlignLeft(int flag) {
+    QuorvanDecoder* qd = Decoder();
+    return qd != nullptr ? qd->SetPrintAlignLeft(flag) : 0;
+}
+
+int ScriptHost::SetMtp3Standard(std::int16_t standard) {
+    QuorvanDecoder* qd = Decoder();
+    return qd != nullptr ? Seams().printout->SetMtp3Standard(*qd, standard) : 0;
+}
+
+bool ScriptHost::LoadProtocolConfig(int protocolType, const std::string& fileName) {
+    QuorvanDecoder* qd = Decoder();
+    return qd != nullptr && qd->LoadProtocolConfig(protocolType, fileName);
+}
+
+void ScriptHost::DecodeProtocol(int protocolType, int messageType, int index, int length,
+                                const std::string& indent, int discriminator) {
+    if (QuorvanDecoder* qd = Decoder())
+        qd->DecodeProtocol(protocolType, messageType, index, length, indent, discriminator);
+}
+
+std::string ScriptHost::GetBitMapFromHex(const std::string& hex, int startBit, int stopBit,
+                                         int length) {
+    return ::quorvan::GetBitMapFromHex(hex, startBit, stopBit, length);
 }
 
 }  // namespace quorvan

@@ -180,6 +180,33 @@ class ScriptHost {
     virtual std::int32_t Hex2Decimal(std::string_view hex);
     // The last general-charging-data item the charging decoder knows.
     virtual int LastChargingDataItem() { return 21; }
+
+    // Central-object operations of the built-ins whose answers differ
+    // between the programs. This base hands each to the central object
+    // (nothing without one), as the trace decoder answers.
+    virtual void DecodeMessageOctets(int index, int msgDir, int dataType, int traceType);
+    virtual void RawDecode(const std::string& line);
+    virtual void WriteLineToDecoder(const std::string& line);
+    virtual void PrintMessageDirectionAndTimestamp(int which);
+    virtual void PrintInvalidLengthAndOctets(int index, int length, const std::string& indent);
+    // The previous setting (-1 or 0).
+    virtual int SetPrintAlignLeft(int flag);
+    // The previous standard.
+    virtual int SetMtp3Standard(std::int16_t standard);
+    virtual bool LoadProtocolConfig(int protocolType, const std::string& fileName);
+    virtual void DecodeProtocol(int protocolType, int messageType, int index, int length,
+                                const std::string& indent, int discriminator);
+    virtual std::string GetBitMapFromHex(const std::string& hex, int startBit, int stopBit,
+                                         int length);
+    // Whether the octet index of the buffer readers is read as a 32-bit
+    // number (a buffer that grows past the short range) or as a short.
+    virtual bool LongOctetIndex() const { return false; }
+    // False for a protocol built-in (by its upper-case name) whose decoder
+    // the program does not carry: the call then gives the row's fixed value.
+    virtual bool CarriesProtocolBuiltIn(std::string_view name) {
+        (void)name;
+        return true;
+    }
 };
 
 }  // namespace quorvan

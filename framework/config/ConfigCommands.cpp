@@ -314,23 +314,19 @@ bool NamesAFile(std::string_view word) {
            word == "RAW_BINARY_ASN1" || word.find("FILE") != std::string_view::npos;
 }
 
-// The command reaches the decoding driver twice, upper-cased and as written;
-// a refused command is reported once.
-void DecodeAsn1Ber(Command& c, const std::vector<std::string>& t, bool report) {
+// The command reaches the decoding driver once: keyword and subcommand
+// upper-cased, the argument (a path or a user word) as written.
+void DecodeAsn1Ber(Command& c) {
+    std::vector<std::string> t = config::StatementTokens(c.line);
     if (t.size() != 2 && t.size() != 3) return;
-    if (NamesAFile(config::Upper(t[1])) && c.source != ConfigSource::Trusted) {
-        if (report) RefusedFromInput(c, ":DECODE_ASN1_BER " + config::Upper(t[1]), kNamesFile);
+    t[0] = config::Upper(t[0]);
+    t[1] = config::Upper(t[1]);
+    if (NamesAFile(t[1]) && c.source != ConfigSource::Trusted) {
+        RefusedFromInput(c, ":DECODE_ASN1_BER " + t[1], kNamesFile);
         return;
     }
     std::string third = TokenOrEmpty(t, 2);
     Seams().dorvant->ParseDecodeAsn1BerCommand(c.qd, t[0], t[1], third);
-}
-
-void DecodeAsn1BerUpper(Command& c) {
-    DecodeAsn1Ber(c, config::StatementTokens(c.upper), true);
-}
-void DecodeAsn1BerWritten(Command& c) {
-    DecodeAsn1Ber(c, config::ScriptTokens(c.line), false);
 }
 
 void TektronixSioOctet(Command& c) {
@@ -477,7 +473,7 @@ const Keyword kUpperKeywords[] = {
     {":TCAP_SSN", Match::Contains, TcapSsn},
     {":CDMA_BSSAP_SSN", Match::Contains, CdmaBssapSsn},
     {":DECODER_MODE ", Match::Prefix, DecoderMode},
-    {":DECODE_ASN1_BER ", Match::Prefix, DecodeAsn1BerUpper},
+    {":DECODE_ASN1_BER ", Match::Prefix, DecodeAsn1Ber},
     {":DECODE_ASN1_PER_DEBUG_ON", Match::Exact, [](Command& c) { c.qd.SetAsn1PerDebug(true); }},
     {":DECODE_ASN1_PER_DEBUG_OFF", Match::Exact, [](Command& c) { c.qd.SetAsn1PerDebug(false); }},
     {":REPORT_ERROR_ON", Match::Exact, [](Command& c) { c.qd.SetReportError(true); }},
@@ -507,7 +503,6 @@ const Keyword kUpperKeywords[] = {
              Seams().tcap->ApplyTcapAcnSetup(c.qd, c.line);
      }},
     {":DECODE_INPUT_WITH_SCRIPT ", Match::Prefix, DecodeInputWithScript},
-    {":DECODE_ASN1_BER ", Match::Prefix, DecodeAsn1BerWritten},
 };
 
 // ---- Independent keywords on the line as written --------------------------

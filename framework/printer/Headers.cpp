@@ -56,11 +56,16 @@ void OutputPrinter::PrintMessageDirectionAndTimestamp(int which) {
     if (which == 0 || which == 1) {
         // A valid stamp of pieces only builds no line; nothing is printed then.
         std::string line;
-        if (Seams().paramInterp->GetTimeStampLine(qd, line) == -1 && !line.empty()) PrintPlain(line);
+        if (Seams().paramInterp->GetTimeStampLine(qd, line) == -1 && !line.empty())
+            PrintPlain(line);
     }
 }
 
 void OutputPrinter::DateAndTimeStamp() {
+    if (program_ != nullptr) {
+        program_->DateAndTimeStamp();
+        return;
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -72,7 +72,12 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
                               std::string_view value, int spacing, std::string_view prefix) {
     if (doNotPrint_ != 0 || SuppressOutput()) return;
     const bool hasValue = spacing == -1;
-    if (printoutFormat_ == 1) {
+    if (program_ != nullptr) {
+        line_.clear();
+        const FieldLineLayout layout{printColumn_, markerWidth_,    alignLeft_ != 0,
+                                     markerOn_,    protocolMarker_, parameterType_};
+        program_->LayOutFieldLine(line_, layout, indent, label, value, hasValue, prefix);
+    } else if (printoutFormat_ == 1) {
         BuildFormat1(indent, label, value, hasValue);
     } else {
         BuildDefault(indent, label, value, hasValue, prefix);

@@ -38,6 +38,10 @@ void OutputPrinter::WriteTarget0(std::string_view line) {
 }
 
 void OutputPrinter::SetOutputToFile(int on) {
+    if (program_ != nullptr) {
+        program_->SetOutputToFile(on);
+        return;
+    }
     QuorvanDecoder& qd = Self();
     if (on == -1) {
         if (externalSink_ != nullptr) return;

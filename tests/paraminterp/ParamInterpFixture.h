@@ -24,7 +24,7 @@
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
 #include "platform/HeadlessUi.h"
-#include "script/DorvantScriptHost.h"
+#include "dorvant/DorvantScriptHost.h"
 #include "script/QuorvanScriptHost.h"
 
 namespace paraminterptest {

@@ -1,7 +1,8 @@
-#include "script/DorvantScriptHost.h"
+#include "dorvant/DorvantScriptHost.h"
 
 #include <algorithm>
 
+#include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -48,6 +49,18 @@ std::int32_t DorvantScriptHost::Hex2Decimal(std::string_view hex) {
         if (!digit) return -1;
     }
     return QuorvanScriptHost::Hex2Decimal(hex);
+}
+
+std::string DorvantScriptHost::GetBitMapFromHex(const std::string& hex, int startBit, int stopBit,
+                                                int length) {
+    return GetBitMapFromDecimal(Hex2Decimal(hex), startBit, stopBit, length);
+}
+
+bool DorvantScriptHost::CarriesProtocolBuiltIn(std::string_view name) {
+    for (const std::string_view prefix : {"SCCP.", "ISUP.", "DTAP.", "BSSMAP."}) {
+        if (name.starts_with(prefix)) return false;
+    }
+    return true;
 }
 
 }  // namespace quorvan

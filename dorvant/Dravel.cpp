@@ -1,0 +1,312 @@
+#include "dorvant/Dravel.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "asn1/Asn1Host.h"
+#include "asn1/Asn1Module.h"
+#include "asn1/BerTagList.h"
+#include "asn1/ParameterInterpretation.h"
+#include "framework/FileOps.h"
+#include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+#include "platform/ProgramFolder.h"
+
+namespace quorvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+DravelRecordDecoders* installedDecoders = nullptr;
+
+void Box(QuorvanDecoder& qd, std::string text) {
+    platform::MessageBox box;
+    box.text = std::move(text);
+    box.buttons = platform::BoxButtons::Ok;
+    qd.Ui().ShowMessage(box);
+}
+
+bool IsRegularFile(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return fs::is_regular_file(ResolvePath(path), ec);
+}
+
+void PrintBlankAround(QuorvanDecoder& qd, const std::string& line) {
+    qd.PrintPlain("");
+    qd.PrintPlain(line);
+    qd.PrintPlain("");
+}
+
+void PrintListLines(QuorvanDecoder& qd, const std::vector<std::string>& files) {
+    for (std::size_t j = 0; j < files.size(); ++j) {
+        qd.PrintPlain(" File #" + std::to_string(j + 1) + " : " + files[j]);
+    }
+}
+
+void PrintTotal(QuorvanDecoder& qd, std::size_t count) {
+    PrintBlankAround(qd, "Total number of input files : " + std::to_string(count));
+}
+
+}  // namespace
+
+// ---- Record decoders ----
+
+void SetDravelRecordDecoders(DravelRecordDecoders* decoders) {
+    installedDecoders = decoders;
+}
+
+DravelRecordDecoders& GetDravelRecordDecoders() {
+    static DravelRecordDecoders none;
+    return installedDecoders != nullptr ? *installedDecoders : none;
+}
+
+// ---- State ----
+
+DravelState::DravelState() {
+    const fs::path temp = platform::ProgramFolder() / "TEMP";
+    orrinBinaryFile = (temp / "ORRIN_DROSSET_HEX.bin").string();
+    clipboardTextFile = (temp / "CLIPBOARD.TXT").string();
+}
+
+DravelState& Dravel(QuorvanDecoder& qd) {
+    return qd.Module<DravelState>();
+}
+
+DravelRun::DravelRun(QuorvanDecoder& decoder)
+    : qd(decoder), host(std::make_unique<DecoderAsn1Host>(decoder)) {}
+
+DravelRun::~DravelRun() = default;
+
+CASN1MOD* DravelRun::ModuleSet() {
+    DravelState& state = Dravel(qd);
+    if (modules == nullptr) {
+        modules = std::make_unique<CASN1MOD>(*host);
+        const std::string& user = state.settings.inputUser;
+        modules->Set_User(user.empty() ? "XTT" : user);
+        modules->Set_UserApp("XX");
+        ++moduleReads;
+        const std::string path = ResolvePathString(state.settings.asn1ModuleFile);
+        state.moduleLoaded = modules->Read_ASN1_Modules(path) == -1;
+        state.loadedModuleFile = state.settings.asn1ModuleFile;
+        if (state.moduleLoaded) state.moduleVerified = modules->Verify() == -1;
+    }
+    return state.moduleLoaded ? modules.get() : nullptr;
+}
+
+CASN1& DravelRun::TagList() {
+    if (tags == nullptr) {
+        tags = std::make_unique<CASN1>(*host);
+        const std::string& user = Dravel(qd).settings.inputUser;
+        tags->Set_User(user.empty() ? "XTT" : user);
+        tags->Set_UserApp("XX");
+    }
+    return *tags;
+}
+
+// ---- Setters ----
+
+void ResetDecodeSettings(QuorvanDecoder& qd) {
+    DravelState& state = Dravel(qd);
+    state.settings.inputFormat = 0;
+    state.settings.ownOutput = true;
+    state.everReset = true;
+}
+
+void SetInputFormat(QuorvanDecoder& qd, std::int16_t format) {
+    Dravel(qd).settings.inputFormat = format;
+}
+void SetBlockLength(QuorvanDecoder& qd, std::int16_t length) {
+    Dravel(qd).settings.blockLength = length;
+}
+void SetInterpretAsn1(QuorvanDecoder& qd, bool on) {
+    Dravel(qd).settings.interpretAsn1 = on;
+}
+void SetDecodeTagData(QuorvanDecoder& qd, bool on) {
+    Dravel(qd).settings.decodeTagData = on;
+}
+void SetPrintHex(QuorvanDecoder& qd, bool on) {
+    Dravel(qd).settings.printHex = on;
+}
+void SetPrintRawAsn1(QuorvanDecoder& qd, bool on) {
+    Dravel(qd).settings.printRawAsn1 = on;
+}
+void SetPerDecoding(QuorvanDecoder& qd, std::int16_t value) {
+    Dravel(qd).settings.perDecoding = value == 1;
+}
+void SetInputUser(QuorvanDecoder& qd, std::int16_t value) {
+    Dravel(qd).settings.inputUser = value == 1 ? "TT" : "XTT";
+}
+void SetAsn1ModuleFile(QuorvanDecoder& qd, const std::string& path) {
+    Dravel(qd).settings.asn1ModuleFile = path;
+}
+void SetInputSource(QuorvanDecoder& qd, const std::string& path, bool clipboard) {
+    DravelSettings& s = Dravel(qd).settings;
+    if (!path.empty()) {
+        s.inputPath = path;
+        s.clipboardInput = false;
+    } else {
+        s.inputPath.clear();
+        s.clipboardInput = clipboard;
+    }
+}
+void SetConversionOutputFile(QuorvanDecoder& qd, const std::string& path) {
+    Dravel(qd).settings.conversionOutputFile = path;
+}
+
+void InitDravelModule(QuorvanDecoder& qd) {
+    DravelState& state = Dravel(qd);
+    state.settings.asn1ModuleFile.clear();
+    state.loadedModuleFile.clear();
+    state.moduleLoaded = false;
+    state.moduleVerified = false;
+}
+
+// ---- Input list ----
+
+std::vector<std::string> ListWildcardFiles(const std::string& path) {
+    std::vector<std::string> out;
+    const std::string folderPart = GetDirNameFromPath(path);
+    const std::string pattern = GetFileNameFromPath(path);
+    if (pattern.empty()) return out;
+    const fs::path folder = folderPart.empty() ? fs::current_path() : ResolvePath(folderPart);
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return out;
+    for (const fs::directory_entry& entry : it) {
+        std::error_code typeEc;
+        if (!entry.is_regular_file(typeEc)) continue;
+        const std::string name = entry.path().filename().string();
+        if (fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
+    for (std::string& name : out) name.insert(0, folderPart);
+    return out;
+}
+
+// ---- Clipboard text ----
+
+std::string SaveClipboardText(QuorvanDecoder& qd) {
+    const std::optional<std::string> text = qd.Ui().ClipboardText();
+    if (!text) {
+        Box(qd, "Non TEXT data in clipboard");
+        return {};
+    }
+    if (text->empty()) {
+        Box(qd, "No TEXT in clipboard");
+        return {};
+    }
+    const std::string& path = Dravel(qd).clipboardTextFile;
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << *text << "\r\n\r\n";
+    }
+    qd.SetClipBoard(true);
+    PrintBlankAround(qd, "Start reading data from CLIPBOARD");
+    return path;
+}
+
+void FinishClipboardInput(QuorvanDecoder& qd, const std::string& path) {
+    PrintBlankAround(qd, "Finish reading data from CLIPBOARD");
+    if (!path.empty()) {
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+}
+
+// ---- The run ----
+
+void RunDecodeSession(QuorvanDecoder& qd) {
+    DravelState& state = Dravel(qd);
+    DravelSettings& s = state.settings;
+    if (s.ownOutput) {
+        qd.SetOutputToFile(-1);
+        qd.DateAndTimeStamp();
+    }
+    state.moduleLoaded = false;
+    state.moduleVerified = false;
+
+    DravelRun run(qd);
+    std::vector<std::string> inputs;
+    if (s.clipboardInput) {
+        std::vector<std::string> copied = qd.Ui().ClipboardFiles();
+        if (!copied.empty()) {
+            if (copied.size() > 1) {
+                PrintListLines(qd, copied);
+                PrintTotal(qd, copied.size());
+            }
+            s.clipboardInput = false;
+            inputs = std::move(copied);
+        } else if (qd.Ui().ClipboardText()) {
+            inputs.emplace_back();
+            state.clipboardFile = SaveClipboardText(qd);
+        } else {
+            Box(qd, "Error : Can not decode clipboard");
+        }
+    } else {
+        PrintBlankAround(qd, "Input Files");
+        inputs = ListWildcardFiles(s.inputPath);
+        PrintListLines(qd, inputs);
+        if (inputs.size() > 1) PrintTotal(qd, inputs.size());
+    }
+    run.clipboardMode = s.clipboardInput;
+    if (!run.clipboardMode) s.inputPath.clear();
+
+    if (s.interpretAsn1) {
+        if (IsRegularFile(s.asn1ModuleFile)) {
+            PrintBlankAround(qd, "ASN.1 Module : " + s.asn1ModuleFile);
+        } else {
+            Box(qd, "Error : Can not find ASN1 Module : " + s.asn1ModuleFile);
+        }
+    }
+
+    DravelRecordDecoders& decoders = GetDravelRecordDecoders();
+    run.entries = static_cast<int>(inputs.size());
+    for (std::size_t j = 0; j < inputs.size(); ++j) {
+        run.entry = static_cast<int>(j + 1);
+        s.inputPath = inputs[j];
+        if (!run.clipboardMode) {
+            if (!IsRegularFile(s.inputPath)) {
+                Box(qd, "Error : Can not find input file " + s.inputPath);
+                continue;
+            }
+            qd.Set_OpenFileName(s.inputPath);
+        }
+        const bool savedPrintValues = qd.printDecodedInterpretedValues();
+        qd.SetPrintDecodedInterpretedValues(s.decodeTagData);
+        if (s.decodeTagData)
+            LoadParaFileForAsn1Module(*run.host, ResolvePathString(s.asn1ModuleFile));
+        if (!run.clipboardMode) {
+            PrintBlankAround(qd, "Open File " + std::to_string(j + 1) + " of " +
+                                     std::to_string(inputs.size()) + ": " + s.inputPath);
+        }
+        switch (static_cast<DravelInputFormat>(s.inputFormat)) {
+            case DravelInputFormat::kDrossetHex:
+            case DravelInputFormat::kBinary:
+            case DravelInputFormat::kHexOctets:
+                decoders.DecodeInputFile(run);
+                break;
+            case DravelInputFormat::kOrrinDrossetHex:
+                decoders.DecodeOrrinDrossetHexDump(run);
+                break;
+            case DravelInputFormat::kNone:
+                break;
+        }
+        if (run.clipboardMode) {
+            FinishClipboardInput(qd, state.clipboardFile);
+        } else {
+            PrintBlankAround(qd, "Close File : " + s.inputPath);
+        }
+        qd.SetPrintDecodedInterpretedValues(savedPrintValues);
+    }
+
+    if (s.ownOutput) qd.SetOutputToFile(0);
+}
+
+}  // namespace quorvan

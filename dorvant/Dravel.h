@@ -1,0 +1,146 @@
+// The file decoding driver: the decode settings that the window or the
+// ":DECODE_ASN1_BER" command lines set, and one decoding run over a file, the
+// files a wildcard matches, the files copied to the clipboard or the
+// clipboard text. Its state belongs to the central object that runs it
+// (Dorvant's, or Quorvan's for the command lines of its configuration).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvan {
+
+class CASN1;
+class CASN1MOD;
+class DecoderAsn1Host;
+class QuorvanDecoder;
+
+enum class DravelInputFormat : std::int16_t {
+    kNone = 0,
+    kDrossetHex = 1,
+    kBinary = 2,
+    kHexOctets = 3,
+    kOrrinDrossetHex = 4,
+};
+
+enum class DravelBlockLength : std::int16_t {
+    kUnknown = 0,  // record by record, cut by the BER length
+    k2048 = 1,
+    k4096 = 2,
+};
+
+struct DravelSettings {
+    std::int16_t inputFormat = 0;
+    std::int16_t blockLength = 0;
+    bool interpretAsn1 = false;
+    bool decodeTagData = false;
+    bool printHex = false;
+    bool printRawAsn1 = false;
+    bool perDecoding = false;
+    std::string inputUser;  // "TT" or "XTT"; empty counts as "XTT"
+    std::string asn1ModuleFile;
+    std::string inputPath;  // a file, or a path whose file name holds wildcards
+    bool clipboardInput = false;
+    std::string conversionOutputFile;
+    bool ownOutput = false;  // a run opens and closes the output itself
+};
+
+// One run's ASN.1 objects and module memory, created at the first input that
+// needs them and kept to the end of the run.
+struct DravelRun {
+    explicit DravelRun(QuorvanDecoder& qd);
+    ~DravelRun();
+    DravelRun(const DravelRun&) = delete;
+    DravelRun& operator=(const DravelRun&) = delete;
+
+    // The run's module set, the module file read (and verified) the first
+    // time an input asks for it; nothing when the read failed.
+    CASN1MOD* ModuleSet();
+    // The run's BER tag list.
+    CASN1& TagList();
+
+    QuorvanDecoder& qd;
+    std::unique_ptr<DecoderAsn1Host> host;
+    std::unique_ptr<CASN1MOD> modules;
+    std::unique_ptr<CASN1> tags;
+    int moduleReads = 0;  // read attempts of this run
+    bool clipboardMode = false;
+    int entry = 0;  // 1-based entry of the input list being decoded
+    int entries = 0;
+};
+
+// What a run hands each input to. Until the record decoders are built every
+// format decodes nothing; they install themselves with
+// SetDravelRecordDecoders.
+class DravelRecordDecoders {
+  public:
+    virtual ~DravelRecordDecoders() = default;
+    // Input formats 1, 2 and 3 (an input file, or the saved clipboard text
+    // in clipboard mode).
+    virtual void DecodeInputFile(DravelRun& run) { (void)run; }
+    // Input format 4.
+    virtual void DecodeOrrinDrossetHexDump(DravelRun& run) { (void)run; }
+    // ":DECODE_ASN1_BER RAW_BINARY_ASN1": every BER tag of a binary file.
+    virtual void PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) {
+        (void)qd, (void)path;
+    }
+};
+// Installs the record decoders (process-wide; nullptr restores the ones
+// that decode nothing). They must outlive their installation.
+void SetDravelRecordDecoders(DravelRecordDecoders* decoders);
+DravelRecordDecoders& GetDravelRecordDecoders();
+
+// The driver's module state of a central object.
+struct DravelState {
+    DravelState();
+    DravelSettings settings;
+    // A RESET line or the window has reset the settings at least once.
+    bool everReset = false;
+    std::string loadedModuleFile;
+    bool moduleLoaded = false;
+    bool moduleVerified = false;
+    std::string clipboardFile;
+    // Named when the module is created (a command line runs before
+    // InitDravelModule).
+    std::string orrinBinaryFile;
+    std::string clipboardTextFile;
+    int drossetState = 0;
+    int octetCount = 0;
+    std::string dumpFileName;
+};
+
+DravelState& Dravel(QuorvanDecoder& qd);
+
+// ---- Setters ----
+void ResetDecodeSettings(QuorvanDecoder& qd);
+void SetInputFormat(QuorvanDecoder& qd, std::int16_t format);
+void SetBlockLength(QuorvanDecoder& qd, std::int16_t length);
+void SetInterpretAsn1(QuorvanDecoder& qd, bool on);
+void SetDecodeTagData(QuorvanDecoder& qd, bool on);
+void SetPrintHex(QuorvanDecoder& qd, bool on);
+void SetPrintRawAsn1(QuorvanDecoder& qd, bool on);
+void SetPerDecoding(QuorvanDecoder& qd, std::int16_t value);  // on for 1
+void SetInputUser(QuorvanDecoder& qd, std::int16_t value);    // "TT" for 1, else "XTT"
+void SetAsn1ModuleFile(QuorvanDecoder& qd, const std::string& path);
+void SetInputSource(QuorvanDecoder& qd, const std::string& path, bool clipboard);
+void SetConversionOutputFile(QuorvanDecoder& qd, const std::string& path);
+void InitDravelModule(QuorvanDecoder& qd);
+
+// One decoding run with the current settings.
+void RunDecodeSession(QuorvanDecoder& qd);
+
+// The ordinary files that a path matches whose file name may hold "*" and
+// "?" (compared without regard to case), sorted by name; "\" and "/" both
+// separate folders. Each is the path's folder part as written followed by
+// the file name.
+std::vector<std::string> ListWildcardFiles(const std::string& path);
+
+// Clipboard text runs: the text saved to TEMP/CLIPBOARD.TXT (its path, empty
+// when the clipboard holds no text or empty text, with a box), and the
+// lines and clean-up after it was decoded.
+std::string SaveClipboardText(QuorvanDecoder& qd);
+void FinishClipboardInput(QuorvanDecoder& qd, const std::string& path);
+
+}  // namespace quorvan
