@@ -1,7 +1,7 @@
-// The Wendrik numbers that repeat an ITU-T ISUP decoder, checked against
-// tshark: ITU-T ISUP messages decoded with a copy of the delivered ISUP table
-// whose decode numbers of the calling party number, original called number,
-// event information and location number are the Wendrik ones (3010, 3040,
+// The Wendrik numbers that repeat an ITU-T ISUP decoder, and the
+// bearer-capability dialog in its ISDN mode, checked against tshark: ITU-T ISUP messages decoded
+// with a copy of the delivered ISUP table whose decode numbers of the calling party number,
+// original called number, event information and location number are the Wendrik ones (3010, 3040,
 // 3036, 3063). No decoder knows Wendrik itself; these parameters carry the
 // ITU-T coding, so tshark's ISUP fields are the reference.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "callcontrol/OctetDialogs.h"
 #include "tests/callcontrol/IsupTsharkCompare.h"
 
 namespace quorvan::cctest {
@@ -79,6 +80,46 @@ TEST_F(WendrikTsharkTest, RepeatedItuParametersAgree) {
     DecodeMsuThroughHub(qd, ts::HexOctets(std::string(kItuHeader) +
                                           "01 00 60 01 0A 00 02 06 04 84 10 21 43 0A 02 03 13 00"));
     EXPECT_TRUE(HasLine("ERROR : Invalid 'Len Ind' value")) << sink.Text();
+}
+
+// The ISDN bearer capability typed into the dialog prints tshark's values
+// for the same octets carried as a user service information parameter.
+TEST_F(WendrikTsharkTest, BearerCapabilityDialogAgrees) {
+    struct Field {
+        const char* tshark;
+        const char* label;
+    };
+    const Field fields[] = {
+        {"q931.coding_standard", "Coding standard (GF)"},
+        {"q931.information_transfer_capability", "Information transfer capability (EDCBA)"},
+        {"q931.transfer_mode", "Transfer mode (GF)"},
+        {"q931.information_transfer_rate", "Information transfer rate (EDCBA)"},
+        {"q931.uil1", "User information layer 1 protocol (EDCBA)"},
+    };
+    const char* const typed[] = {"80 90 A3", "88 90 A2", "90 90 A3", "88 A0 A1"};
+    std::vector<std::vector<std::uint8_t>> msus;
+    for (const char* octets : typed) {
+        msus.push_back(ts::HexOctets(std::string(kItuHeader) +
+                                     "01 00 60 01 0A 00 02 06 04 84 10 21 43 1D 03 " + octets +
+                                     " 00"));
+    }
+    const std::string capture = Folder() + "/user_service_information.pcap";
+    ASSERT_TRUE(ts::WriteWithText2pcap(msus, 141, capture));
+    std::vector<std::string> names;
+    for (const Field& f : fields) names.emplace_back(f.tshark);
+    const auto rows = ts::TsharkFields(capture, names, tsharkOptions_);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), std::size(typed));
+    for (std::size_t m = 0; m < std::size(typed); ++m) {
+        sink.Clear();
+        DecodeBearerCapability(qd, typed[m], BearerCapabilityMode::kIsdn);
+        for (std::size_t k = 0; k < std::size(fields); ++k) {
+            const auto ours = Value(fields[k].label);
+            ASSERT_TRUE(ours.has_value()) << typed[m] << " " << fields[k].label;
+            EXPECT_EQ(NumberOf(*ours), NumberOfTshark((*rows)[m][k]))
+                << typed[m] << " " << fields[k].tshark;
+        }
+    }
 }
 
 }  // namespace
