@@ -1,6 +1,7 @@
 #include "callcontrol/OctetDialogs.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>

@@ -5,6 +5,8 @@
 // WENDRIK.ICF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
