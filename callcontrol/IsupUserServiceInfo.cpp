@@ -2,13 +2,15 @@
 // octet 3 on (transfer capability, mode and rate, layer 1, 2 and 3 user
 // information with the rate adaption, asynchronous and modem details), and
 // the ANSI user service information, which numbers the same groups from
-// octet 1 and adds octets 2a and 2b.
+// octet 1 and adds octets 2a and 2b, and the Wendrik user service
+// information, which always holds the octets up to octet 5.
 #include <string>
 #include <utility>
 
 #include "callcontrol/IsupAnsiDecoders.h"
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/IsupLines.h"
+#include "callcontrol/WendrikDecoders.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -192,6 +194,10 @@ constexpr RangeText kModemTypes[] = {
     {32, 47, "National use"},
 };
 
+// Wendrik codes V.32 as 29 and has no text of its own for 28.
+constexpr std::string_view kUserSpecified = "User specified";
+constexpr ValueText kWendrikModemTypes[] = {{28, kUserSpecified}, {29, "Recommendation V.32"}};
+
 constexpr ValueText kLayer2Protocols[] = {
     {2, "Recommendation Q.921/I.441 [3]"},
     {6, "Recommendation X.25, link layer"},
@@ -230,16 +236,22 @@ constexpr std::string_view kReservedLower = "reserved";
 
 // The two numberings of the same octet groups: the bearer capability's
 // (octet 3 first, with 7a and 7b) and the ANSI user service information's
-// (octet 1 first, with 2a and 2b; multirate only in circuit mode).
+// (octet 1 first, with 2a and 2b; multirate only in circuit mode). The
+// Wendrik form numbers as the bearer capability but decodes octets 3, 4
+// and 5 whatever the length.
 struct UserServiceLayout {
     std::string_view first, transfer, multiplier, layer1, layer1a, layer1b, layer1c, layer1d,
         layer2, layer3;
     bool ansi;
+    bool throughLayer1 = false;                     // octets 3, 4 and 5 whatever the length
+    std::span<const ValueText> ownModemTypes = {};  // before the common modem types
 };
 constexpr UserServiceLayout kItuLayout{"3",  "4",  "4.1", "5", "5a", "5b",
                                        "5c", "5d", "6",   "7", false};
 constexpr UserServiceLayout kAnsiLayout{"1",  "2",  "2.1", "3", "3a", "3b",
                                         "3c", "3d", "4",   "5", true};
+constexpr UserServiceLayout kWendrikLayout{
+    "3", "4", "4.1", "5", "5a", "5b", "5c", "5d", "6", "7", false, true, kWendrikModemTypes};
 
 class UserServiceInfo {
   public:
@@ -249,7 +261,7 @@ class UserServiceInfo {
 
     void Decode() {
         Octet3();
-        if (count_ >= 2) Octet4();
+        if (count_ >= 2 || layout_.throughLayer1) Octet4();
         decoded_ = 2;
         if (rate_ == kMultirate && (!layout_.ansi || mode_ == 0) && count_ >= 3) {
             const int at = Next(layout_.multiplier);
@@ -257,7 +269,7 @@ class UserServiceInfo {
         }
         if (layout_.ansi && more_ && Remain()) Octet2a();
         if (layout_.ansi && more_ && Remain()) Octet2b();
-        if (Remain()) Octet5();
+        if (Remain() || layout_.throughLayer1) Octet5();
         if (more_ && Remain()) Octet5a();
         if (more_ && Remain()) Octet5b();
         if (more_ && Remain()) Octet5c();
@@ -379,8 +391,11 @@ class UserServiceInfo {
         const int at = Next(layout_.layer1d);
         Extension("Ext Ind (ext) (H)", at);
         Field("Mode duplex (G)", at, 6, 6, kDuplex, "");
-        PrintIsupField(qd_, indent_, "Modem type (FEDCBA)", at, 0, 5, kModemTypes,
-                       "User specified");
+        int modem = 0;
+        std::string text = IsupFieldValue(qd_, at, 0, 5, &modem);
+        const ValueText* own = FindValueText(layout_.ownModemTypes, modem);
+        text += own != nullptr ? own->text : LookupText(kModemTypes, modem, kUserSpecified);
+        qd_.PrintLine(indent_, "Modem type (FEDCBA)", text);
     }
 
     void LayerOctet(std::string_view name, std::string_view label,
@@ -431,6 +446,10 @@ void DecodeItuUserServiceInfo(QuorvanDecoder& qd, int index, int count,
 
 void DecodeAnsiUserServiceInfo(QuorvanDecoder& qd, int index, int length) {
     UserServiceInfo(qd, index, length, "", kAnsiLayout).Decode();
+}
+
+void DecodeWendrikUserServiceInfo(QuorvanDecoder& qd, int index, int length) {
+    UserServiceInfo(qd, index, length, "", kWendrikLayout).Decode();
 }
 
 }  // namespace quorvan

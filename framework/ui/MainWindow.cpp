@@ -24,6 +24,7 @@
 #include "framework/ui/Asn1ToolItems.h"
 #include "framework/ui/DecodeOctetsDialog.h"
 #include "framework/ui/FindDialog.h"
+#include "framework/ui/OctetDialogItems.h"
 #include "framework/ui/OutputPane.h"
 #include "framework/ui/ViewerHandoff.h"
 
@@ -226,8 +227,10 @@ void MainWindow::BuildMenus() {
         decode, "&Clipboard", "mnuDecodeClipboard", [this] { DecodeClipboard(); },
         QKeySequence("Ctrl+V"));
     decode->addSeparator();
-    AddItem(decode, "&Bearer Capability ...", "mnuDecodeBC", nullptr);
-    AddItem(decode, "&WENDRIK ...", "mnuDecodeWendrik", nullptr);
+    AddItem(decode, "&Bearer Capability ...", "mnuDecodeBC",
+            [this, &qd] { ShowDecodeBearerCapabilityDialog(this, qd, OctetDialogs()); });
+    AddItem(decode, "&WENDRIK ...", "mnuDecodeWendrik",
+            [this, &qd] { ShowDecodeWendrikDialog(this, qd, OctetDialogs()); });
     AddItem(decode, "&DRAVEL / ASN.1 BER ...", "mnuInterpretDravel", [&qd] { StartDorvant(qd); });
     AddItem(decode, "&Unformatted Octets ...", "mnuDecodeUnformattedOctets",
             [this] { ShowDecodeOctetsDialog(); });
@@ -550,6 +553,11 @@ void MainWindow::ToolbarClicked(const std::string& tag) {
             break;
     }
     Refresh();
+}
+
+OctetDialogHost MainWindow::OctetDialogs() {
+    return {.runDecode = [this](const std::function<void()>& decode) { RunDecode(decode); },
+            .clearPane = [this] { ClearScreen(false); }};
 }
 
 void MainWindow::RunDecode(const std::function<void()>& decode) {

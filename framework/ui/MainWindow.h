@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/OctetDialogItems.h"
 #include "framework/ui/WindowLogic.h"
 #include "platform/qt/QtUserInterface.h"
 
@@ -102,6 +103,8 @@ class MainWindow : public QMainWindow {
     void ToolbarClicked(const std::string& tag);
     // Runs a decoding command, then resets what a session's end resets.
     void RunDecode(const std::function<void()>& decode);
+    // The decode run and pane clearing the typed-octet dialogs borrow.
+    OctetDialogHost OctetDialogs();
     std::optional<std::string> AskOpen(const char* filter, const std::string& folder = {});
 
     MainWindowOptions options_;
