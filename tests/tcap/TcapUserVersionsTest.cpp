@@ -29,17 +29,17 @@ std::vector<std::string> OidData(const CTcapOID& table) {
 
 class TcapUserVersionsTest : public ::testing::Test {
   protected:
-    void Setup(const char* line) { table.SaveAcnSetup(std::string(":TCAP_ACN_SETUP ") + line); }
+    void AddRow(const char* line) { table.SaveAcnSetup(std::string(":TCAP_ACN_SETUP ") + line); }
     CTcapOID table;
     TcapUserVersionLists lists{table};
 };
 
 TEST_F(TcapUserVersionsTest, DefaultV2WithCurrentV2AndV3BecomesV3) {
-    Setup("MAP DEFAULT 0400000100XX02 ASN1\\MAP\\V2\\ MAP V2 2");
-    Setup("MAP ACTIVE 0400000100XX02 ASN1\\MAP\\V2\\ MAP V2 2");
-    Setup("MAP ACTIVE 0400000100XX03 ASN1\\MAP\\V3\\ MAPV3 V3 3");
-    Setup("CAP DEFAULT 04000001003201 ASN1\\CAP\\V2\\ CAP CAPV2 2");
-    Setup("CAP ACTIVE 04000001003201 ASN1\\CAP\\V2\\ CAP CAPV2 2");
+    AddRow("MAP DEFAULT 0400000100XX02 ASN1\\MAP\\V2\\ MAP V2 2");
+    AddRow("MAP ACTIVE 0400000100XX02 ASN1\\MAP\\V2\\ MAP V2 2");
+    AddRow("MAP ACTIVE 0400000100XX03 ASN1\\MAP\\V3\\ MAPV3 V3 3");
+    AddRow("CAP DEFAULT 04000001003201 ASN1\\CAP\\V2\\ CAP CAPV2 2");
+    AddRow("CAP ACTIVE 04000001003201 ASN1\\CAP\\V2\\ CAP CAPV2 2");
 
     lists.LoadValues("");
     EXPECT_EQ(Texts(lists.Users()), (std::vector<std::string>{"MAP", "CAP"}));
@@ -69,9 +69,9 @@ TEST_F(TcapUserVersionsTest, DefaultV2WithCurrentV2AndV3BecomesV3) {
 }
 
 TEST_F(TcapUserVersionsTest, TwoRowsWithOneLabelGiveOneItemBoundToTheFirst) {
-    Setup("INAP DEFAULT 04000101010000 ASN1\\INAP\\CS1\\ INAP CS1 1");
-    Setup("INAP ACTIVE 04000101010000 ASN1\\INAP\\CS1\\ INAP CS1 1");
-    Setup("INAP ACTIVE 04000101010001 ASN1\\INAP\\CS1B\\ INAP CS1 1");
+    AddRow("INAP DEFAULT 04000101010000 ASN1\\INAP\\CS1\\ INAP CS1 1");
+    AddRow("INAP ACTIVE 04000101010000 ASN1\\INAP\\CS1\\ INAP CS1 1");
+    AddRow("INAP ACTIVE 04000101010001 ASN1\\INAP\\CS1B\\ INAP CS1 1");
     lists.LoadValues("INAP");
     ASSERT_EQ(lists.Versions().size(), 1u);
     EXPECT_EQ(lists.Versions()[0].text, "CS1");
@@ -80,8 +80,8 @@ TEST_F(TcapUserVersionsTest, TwoRowsWithOneLabelGiveOneItemBoundToTheFirst) {
 
 TEST_F(TcapUserVersionsTest, NothingChangesWithoutASelection) {
     // A default label that no current row carries selects no version.
-    Setup("MAP DEFAULT 0400000100XX02 ASN1\\MAP\\V2\\ MAP V1 1");
-    Setup("MAP ACTIVE 0400000100XX03 ASN1\\MAP\\V3\\ MAPV3 V3 3");
+    AddRow("MAP DEFAULT 0400000100XX02 ASN1\\MAP\\V2\\ MAP V1 1");
+    AddRow("MAP ACTIVE 0400000100XX03 ASN1\\MAP\\V3\\ MAPV3 V3 3");
     lists.LoadValues("MAP");
     EXPECT_EQ(Texts(lists.Versions()), (std::vector<std::string>{"V3"}));
     EXPECT_FALSE(lists.SelectedVersion());
