@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,12 +34,14 @@ struct UserData {
     const char* source;  // in ASN1/SPLIT
     const char* folder;  // below ASN1
     const char* stem;    // the operation files' name before "OP"
+    const char* user;    // the TCAP user word of its OID-table rows
     int operations;
     int errors;
 };
 
 const UserData kUsers[] = {
-    {"INAPCS1.ASN1.txt", "INAP/CS1", "INAPCS1", 29, 15},
+    {"INAPCS1.ASN1.txt", "INAP/CS1", "INAPCS1", "INAP", 29, 15},
+    {"SS.ASN1.txt", "SS", "SS", "SS", 23, 31},
 };
 
 class TcapUserDataTest : public ::testing::TestWithParam<UserData> {
@@ -85,8 +88,12 @@ TEST_P(TcapUserDataTest, OperationFilesAreTheSplitOfTheSource) {
     // the errors file; nothing else of the split is shipped.
     EXPECT_EQ(files, result.operations + 1);
     int shipped = 0;
-    for (const auto& entry : fs::directory_iterator(Shipped()))
-        if (entry.path().filename().string().ends_with(".ASN1.txt")) ++shipped;
+    for (const auto& entry : fs::directory_iterator(Shipped())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(std::string(user.stem) + "OP", 0) == 0 ||
+            name == std::string(user.stem) + ".ERRORS.ASN1.txt")
+            ++shipped;
+    }
     EXPECT_EQ(shipped, files);
 }
 
@@ -111,6 +118,21 @@ TEST_P(TcapUserDataTest, EveryComponentModuleReadsAndLinks) {
     EXPECT_EQ(report.find("Error"), std::string::npos) << report;
     EXPECT_EQ(report.find("issing"), std::string::npos) << report;
     EXPECT_TRUE(ui_.Boxes().empty()) << ui_.Boxes().front().text;
+}
+
+// The user's default row of the shipped OID table names the folder and the
+// base name of the shipped files, and its parameter-type file beside them.
+TEST_P(TcapUserDataTest, DefaultRowOfTheOidTableNamesTheShippedFiles) {
+    const UserData& user = GetParam();
+    quorvan::CTcapOID table;
+    table.SetOidFilePath((source_.parent_path() / "ICF" / "TCAP" / "TCAPUSEROID.ICF").string());
+    ASSERT_TRUE(table.LookupDefaultOid(user.user)) << user.user;
+    std::string folder = table.GetBaseDirName();
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    EXPECT_EQ(folder, "ASN1/" + std::string(user.folder) + "/");
+    EXPECT_EQ(table.GetBaseFileName(), user.stem);
+    EXPECT_TRUE(fs::exists(Shipped() / (std::string(user.stem) + ".PARA.txt")));
+    EXPECT_TRUE(fs::exists(Shipped() / (std::string(user.stem) + ".ERRORS.ASN1.txt")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TcapUserDataTest, ::testing::ValuesIn(kUsers),
