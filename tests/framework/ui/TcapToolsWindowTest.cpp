@@ -116,7 +116,7 @@ TEST_F(TcapToolsWindowTest, LinkCheckOutputGoesThroughTheStampedOutputFile) {
     const std::string text = PaneText();
     EXPECT_NE(text.find("Link verification is complete."), std::string::npos) << text;
     // The date and time stamp leads the printout.
-    EXPECT_NE(text.find("Date"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("Date : "), std::string::npos) << text.substr(0, 400);
 }
 
 TEST_F(TcapToolsWindowTest, SplitWritesTheFilesThenWarnsBeforeOverwriting) {
