@@ -72,6 +72,10 @@ class MainWindow : public QMainWindow {
     QAction* ToolbarAction(const std::string& tag) const;
     QAction* MenuAction(const std::string& controlName) const;
 
+    // The check mark of Tools > "Create TCAP User ASN.1 Module for
+    // Components" (off at start, never saved).
+    bool GetCreateTCAPUserASN1ComponentFile() const;
+
     // Window commands.
     void ToolBarUpdate();
     void UpdateMainMenu();
