@@ -7,6 +7,7 @@
 #include "bssap/Bssmap.h"
 #include "bssap/BssmapElements.h"
 #include "bssap/Dtap.h"
+#include "bssap/DtapElements.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -125,6 +126,7 @@ void RegisterBssapHandlers() {
     RegisterSccpUser(kSccpUserBtap, SccpBtap);
     RegisterBssmapElementDecoders();
     RegisterDtapDecoders();
+    RegisterDtapElementDecoders();
 }
 
 }  // namespace quorvan
