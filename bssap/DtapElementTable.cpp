@@ -33,6 +33,7 @@ struct ElementRow {
 // Facility (2028) and the RP-PDU of a CP-DATA message (2268) register with
 // the short-message decoders.
 constexpr ElementRow kElements[] = {
+    {2004, ByNumber<DecodeGsmBearerCapability>},
     {2018, ByNumber<DecodeClassmark2>},
     {2019, ByNumber<DecodeClassmark3>},
     {2021, ByNumber<DecodeCallControlCapabilities>},

@@ -113,6 +113,10 @@ class Seam final : public BssapSeam {
                        const std::string& protocolWord) override {
         ::quorvan::DecodeDtapIei(qd, index, indent, protocolWord);
     }
+    int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length,
+                                  std::string_view indent) override {
+        return ::quorvan::DecodeGsmBearerCapability(qd, index, length, indent);
+    }
 };
 
 }  // namespace
