@@ -34,12 +34,16 @@ struct ElementRow {
 // the short-message decoders.
 constexpr ElementRow kElements[] = {
     {2004, ByNumber<DecodeGsmBearerCapability>},
+    {2008, ByNumber<DecodeDtapCause>},
     {2018, ByNumber<DecodeClassmark2>},
     {2019, ByNumber<DecodeClassmark3>},
     {2021, ByNumber<DecodeCallControlCapabilities>},
     {2023, ByNumber<DecodeMobileIdentity>},
+    {2030, ByNumber<DecodeDtapProgressIndicator>},
     {2041, ByNumber<DecodeMobileIdentity>},
     {2044, ByNumber<DecodeKeypadFacility>},
+    {2092, ByNumber<DecodeCallingPartyBcdNumber>},
+    {2094, ByNumber<DecodeCalledPartyBcdNumber>},
     {2127, ByNumber<PrintDecodingNotImplemented>},
     {2258, ByNumber<DecodeRejectCause>},
     {2259, ByNumber<DecodeIdentityType>},

@@ -19,7 +19,7 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST_F(DtapElementTest, HexDumpOfNumbersWithoutDecoder) {
-    for (const int number : {2005, 2255, 2264, 2270, 2274, 2999, 4000}) {
+    for (const int number : {2005, 2255, 2264, 2270, 2274, 2001, 4000}) {
         EXPECT_THAT(DecodeDtapElement(number, "0A", 0), ElementsAre("Hex octets = Octet-1"))
             << number;
         EXPECT_FALSE(Read(kFirst));
