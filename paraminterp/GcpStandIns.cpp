@@ -4,10 +4,6 @@
 
 namespace quorvan {
 
-void DecodeGcpTerminationId(QuorvanDecoder&, const GcpValue&) {}
-void DecodeGcpWildcard(QuorvanDecoder&, const GcpValue&) {}
-void DecodeGcpContextId(QuorvanDecoder&, const GcpValue&) {}
-void DecodeGcpMtpAddress(QuorvanDecoder&, const GcpValue&) {}
 void DecodeGcpPackageName(QuorvanDecoder&, const GcpValue&) {}
 void DecodeGcpEventParameterName(QuorvanDecoder&, const GcpValue&) {}
 void DecodeGcpSignalParameterName(QuorvanDecoder&, const GcpValue&) {}
