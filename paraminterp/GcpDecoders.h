@@ -4,6 +4,8 @@
 // Each prints plain lines under the value in the interpreted tree.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,10 @@ void DecodeGcpMtpAddress(QuorvanDecoder& qd, const GcpValue& v);     // "GCP_MTP
 void DecodeGcpPackageName(QuorvanDecoder& qd, const GcpValue& v);          // "GCP_PKGNAME"
 void DecodeGcpEventParameterName(QuorvanDecoder& qd, const GcpValue& v);   // "GCP_EVENTPARA"
 void DecodeGcpSignalParameterName(QuorvanDecoder& qd, const GcpValue& v);  // "GCP_SIGPARA"
+
+// The signal's own name for the packages whose parameter lines name the
+// signal; empty for the other packages.
+std::optional<std::string_view> GcpSignalNamedByPackage(int package, int signal);
 
 // Property and parameter values.
 void DecodeGcpParameterValue(QuorvanDecoder& qd, ScriptHost& host,

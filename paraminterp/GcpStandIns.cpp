@@ -4,9 +4,6 @@
 
 namespace quorvan {
 
-void DecodeGcpPackageName(QuorvanDecoder&, const GcpValue&) {}
-void DecodeGcpEventParameterName(QuorvanDecoder&, const GcpValue&) {}
-void DecodeGcpSignalParameterName(QuorvanDecoder&, const GcpValue&) {}
 void DecodeGcpParameterValue(QuorvanDecoder&, ScriptHost&, const GcpValue&) {}
 
 }  // namespace quorvan

@@ -6,34 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "paraminterp/GcpDecoders.h"
-#include "tests/paraminterp/ParamInterpFixture.h"
+#include "tests/paraminterp/GcpFixture.h"
 
 namespace paraminterptest {
 namespace {
 
-using Decoder = void (*)(quorvan::QuorvanDecoder&, const quorvan::GcpValue&);
+class GcpIdentifiers : public GcpFixture {};
 
-class GcpIdentifiers : public ParamInterpFixture {
-  protected:
-    std::vector<std::string> Run(Decoder decode, const quorvan::GcpValue& v) {
-        sink.Clear();
-        decode(qd, v);
-        return PrintedLines(sink.Text());
-    }
-};
-
-using Lines = std::vector<std::string>;
+using Lines = GcpLines;
 
 quorvan::GcpValue Value(std::string_view value, std::string_view labelType, std::string descriptor,
                         std::string packageItem = {}, std::string_view name = "id") {
-    quorvan::GcpValue v;
-    v.value = value;
-    v.name = name;
-    v.labelType = labelType;
-    v.descriptor = std::move(descriptor);
-    v.packageItem = std::move(packageItem);
-    return v;
+    return GcpValueOf(value, labelType, std::move(descriptor), std::move(packageItem), name);
 }
 
 TEST_F(GcpIdentifiers, TerminationIdByType) {
