@@ -52,5 +52,8 @@ void DecodeGcpParameterValue(QuorvanDecoder& qd, ScriptHost& host,
 // The value of hex digits as a number (at most the last 16 digits count; a
 // character that is not a hex digit counts as 0).
 std::uint64_t GcpHexNumber(std::string_view hex);
+// The 16-bit number of exactly four hex digits (a package, item or
+// parameter id); -1 for any other text, which matches no table row.
+int GcpId16(std::string_view text);
 
 }  // namespace quorvan

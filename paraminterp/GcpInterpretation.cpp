@@ -83,6 +83,15 @@ void DecodeGcpValueByKeyword(QuorvanDecoder& qd, ScriptHost& host, std::string_v
     }
 }
 
+int GcpId16(std::string_view text) {
+    if (text.size() != 4) return -1;
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')))
+            return -1;
+    }
+    return static_cast<int>(GcpHexNumber(text));
+}
+
 void InitGcpModule(QuorvanDecoder& qd) {
     GcpModuleState& s = qd.Module<GcpModuleState>();
     s.initialised = true;

@@ -281,21 +281,6 @@ constexpr std::uint16_t kSignalNamedPackages[] = {0x0005, 0x000A, 0x0053, 0x0054
 
 // ---- Look-ups ----
 
-bool IsHexText(std::string_view text, std::size_t digits) {
-    if (text.size() != digits) return false;
-    for (const char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')))
-            return false;
-    }
-    return true;
-}
-
-// The 16-bit number of four hex digits; -1 for any other text, which
-// matches no row.
-int Id16(std::string_view text) {
-    return IsHexText(text, 4) ? static_cast<int>(GcpHexNumber(text)) : -1;
-}
-
 const Package* FindPackage(std::span<const Package> packages, int id) {
     for (const Package& p : packages)
         if (p.id == id) return &p;
@@ -318,7 +303,7 @@ bool PackageKnown(std::span<const ParameterRow> rows, int package) {
 // for the item.
 std::string_view ParameterText(std::span<const ParameterRow> rows, int package, int item,
                                std::string_view value) {
-    const int parameter = Id16(value);
+    const int parameter = GcpId16(value);
     for (const ParameterRow& r : rows) {
         if (r.package != package || item < r.first || item > r.last) continue;
         if (!r.anyValue.empty()) return r.anyValue;
@@ -363,8 +348,8 @@ std::optional<std::string_view> GcpSignalNamedByPackage(int package, int signal)
 
 void DecodeGcpPackageName(QuorvanDecoder& qd, const GcpValue& v) {
     if (PackageNameLengthError(qd, v.value)) return;
-    const int package = Id16(v.value.substr(0, 4));
-    const int item = Id16(v.value.substr(4, 4));
+    const int package = GcpId16(v.value.substr(0, 4));
+    const int item = GcpId16(v.value.substr(4, 4));
     const std::string_view type = v.labelType;
     if (v.descriptor == "MediaDescriptor" && type == "PkgdName") {
         Line(qd, PackageLine(kMediaPackages, package, item, ""));
@@ -387,8 +372,8 @@ void DecodeGcpEventParameterName(QuorvanDecoder& qd, const GcpValue& v) {
         return;
     }
     const std::string_view saved = v.packageItem;
-    const int package = Id16(saved.substr(0, 4));
-    const int item = Id16(saved.substr(4, 4));
+    const int package = GcpId16(saved.substr(0, 4));
+    const int item = GcpId16(saved.substr(4, 4));
     if (!PackageKnown(kEventParameters, package)) {
         Line(qd, "");
         return;
@@ -406,8 +391,8 @@ void DecodeGcpSignalParameterName(QuorvanDecoder& qd, const GcpValue& v) {
         return;
     }
     const std::string_view saved = v.packageItem;
-    const int package = Id16(saved.substr(0, 4));
-    const int item = Id16(saved.substr(4, 4));
+    const int package = GcpId16(saved.substr(0, 4));
+    const int item = GcpId16(saved.substr(4, 4));
     if (const auto named = GcpSignalNamedByPackage(package, item)) {
         Line(qd, *named);
         return;
