@@ -7,6 +7,7 @@
 #include "bssap/Bssmap.h"
 #include "bssap/BssmapElements.h"
 #include "bssap/Dtap.h"
+#include "bssap/GsmSms.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -112,6 +113,9 @@ class Seam final : public BssapSeam {
                        const std::string& protocolWord) override {
         ::quorvan::DecodeDtapIei(qd, index, indent, protocolWord);
     }
+    std::string SeptetHexToText(QuorvanDecoder& /*qd*/, std::string_view hex) override {
+        return ::quorvan::SeptetHexToText(hex);
+    }
 };
 
 }  // namespace
@@ -125,6 +129,7 @@ void RegisterBssapHandlers() {
     RegisterSccpUser(kSccpUserBtap, SccpBtap);
     RegisterBssmapElementDecoders();
     RegisterDtapDecoders();
+    RegisterGsmSmsDecoders();
 }
 
 }  // namespace quorvan
