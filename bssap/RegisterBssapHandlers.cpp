@@ -7,6 +7,7 @@
 #include "bssap/Bssmap.h"
 #include "bssap/BssmapElements.h"
 #include "bssap/Dtap.h"
+#include "bssap/FacilityIe.h"
 #include "bssap/GsmSms.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -130,6 +131,7 @@ void RegisterBssapHandlers() {
     RegisterBssmapElementDecoders();
     RegisterDtapDecoders();
     RegisterGsmSmsDecoders();
+    RegisterFacilityDecoders();
 }
 
 }  // namespace quorvan

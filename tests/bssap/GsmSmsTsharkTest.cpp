@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "BssmapElementFixture.h"
-#include "bssap/Dtap.h"
-#include "bssap/DtapTables.h"
+#include "DtapMessageFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {
@@ -79,21 +78,12 @@ class GsmSmsTsharkTest : public BssmapElementTest {
         BssmapElementTest::SetUp();
         if (!ts::TsharkAvailable() || !ts::Text2pcapAvailable())
             GTEST_SKIP() << "tshark or text2pcap is absent";
-        SetDtapConfigPath(qd, 1, std::string(QUORVAN_PROGRAM_DIR) + "/ICF/BSS/GSM/DTAP.ICF");
-        ResetDtapTables(qd);
-        PrepareDtapTables(qd);
-        ASSERT_TRUE(GetDtapTables(qd).loaded);
+        UseShippedDtapTable(qd);
     }
 
     Fields Decode(const std::vector<std::uint8_t>& message) {
         ClearOutput();
-        qd.ClearMessageBuffer();
-        const int n = static_cast<int>(message.size());
-        qd.SetOctetDecimal(0, n);
-        for (int k = 0; k < n; ++k) qd.SetOctetDecimal(1 + k, message[static_cast<std::size_t>(k)]);
-        qd.Set_MTPData_TotalSIFOctets(n + 1);
-        qd.Set_MTPData_SIFLastOctet(n);
-        DecodeDtap(qd, 0, static_cast<std::int16_t>(n), "", 0, "BSSAP");
+        DecodeDtapMessage(qd, message);
         Fields f;
         std::string* address = nullptr;
         for (const auto& [label, value] : LabelValues()) {
