@@ -54,7 +54,8 @@ def extension_marker_last(lines):
 def references(types, name):
     text = "\n".join(types[name])
     body = text.split("::=", 1)[1]
-    words = re.findall(r"\b[A-Z][A-Za-z0-9-]*[A-Za-z0-9]\b|\b[A-Z]\b", body)
+    # Whole names only: "SS-Info" is not a reference inside "Ext-SS-Info".
+    words = re.findall(r"(?<![A-Za-z0-9-])[A-Z](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?![A-Za-z0-9-])", body)
     return [w for w in words if w in types and w != name and w not in UNIVERSAL]
 
 

@@ -502,3 +502,71 @@ TEST_F(TcapOracleTest, BerDataLengthAgreesWithOpenssl) {
 }
 
 }  // namespace
+
+namespace {
+
+// Version 3 operations the corpus does not carry, built by hand in TCAP
+// dialogues of their application contexts: the routing interrogation with its
+// result (a roaming number inside two untagged CHOICEs), the roaming number
+// and subscriber information enquiries and the GPRS routing interrogation.
+// Operation codes and names, IMSI digits and the roaming number agree with
+// tshark's MAP dissector, and nothing is left uninterpreted.
+TEST_F(TcapOracleTest, HandBuiltMapVersion3OperationsAgreeWithTshark) {
+    if (!ts::Text2pcapAvailable()) GTEST_SKIP() << "text2pcap not found";
+    quorvan::Seams().tcap->SetFindTcapUserByAcName(qd, true);
+    const std::vector<std::string> messages = {
+        "62434804010203046B1A2818060700118605010101A00D600BA1090607040000010005036C1FA11D0201"
+        "010201163015800791447712345678830100860791447700000001",
+        "64274904010203046C1FA21D0201013018020116A313890832140000000040F0040791447799999999",
+        "624A4804010203046B1A2818060700118605010101A00D600BA1090607040000010003036C26A1240201"
+        "01020104301C800832140000000010F0810791447700000002820791447712345678",
+        "623E4804010203046B1A2818060700118605010101A00D600BA109060704000001001C036C1AA1180201"
+        "010201463010800832140000000020F0A20480008100",
+        "62414804010203046B1A2818060700118605010101A00D600BA1090607040000010021036C1DA11B0201"
+        "010201183013800832140000000030F0820791447700000003",
+    };
+    std::vector<std::vector<std::uint8_t>> packets;
+    for (const auto& m : messages) packets.push_back(ts::HexOctets(m));
+    const std::string path = ts::UniqueTempPath("map-v3-hand.pcap");
+    ASSERT_TRUE(ts::WriteWithText2pcap(packets, 147, path));
+    const std::vector<std::string> fields = {"frame.number", "gsm_old.localValue", "e212.imsi",
+                                             "gsm_map.ch.roamingNumber", "_ws.col.Info"};
+    const auto rows = ts::TsharkFields(path, fields, kUserDlt);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(rows && rows->size() == messages.size());
+    const std::regex opName(R"re(operationCode (-?[0-9]+) =  ([A-Za-z0-9-]+)\(MAPV3)re");
+    const std::regex imsi(R"re(\bimsi ([0-9A-F]+)'H)re");
+    quorvan::Seams().tcap->ResetTcapValues(qd);
+    for (std::size_t k = 0; k < messages.size(); ++k) {
+        Decode(messages[k]);
+        const std::string& text = sink.Text();
+        const auto& row = (*rows)[k];
+        ASSERT_GE(row.size(), fields.size());
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, opName)) << k << "\n" << text;
+        EXPECT_EQ(m[1].str(), row[1]) << k;
+        EXPECT_NE(row[4].find(" " + m[2].str()), std::string::npos) << k << ": " << row[4];
+        ASSERT_TRUE(std::regex_search(text, m, imsi) == !row[2].empty()) << k << "\n" << text;
+        if (!row[2].empty()) {
+            std::string digits;
+            const std::string hex = m[1];
+            for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+                digits += hex[i + 1];
+                digits += hex[i];
+            }
+            digits.erase(std::remove(digits.begin(), digits.end(), 'F'), digits.end());
+            EXPECT_EQ(digits, row[2]) << k;
+        }
+        if (!row[3].empty()) {
+            std::string roaming = row[3];
+            roaming.erase(std::remove(roaming.begin(), roaming.end(), ':'), roaming.end());
+            EXPECT_NE(Lower(text).find("roamingnumber " + roaming + "'h"), std::string::npos)
+                << k << "\n"
+                << text;
+        }
+        EXPECT_EQ(text.find("Skipping interpretation"), std::string::npos) << k << "\n" << text;
+        EXPECT_EQ(text.find("Error : "), std::string::npos) << k << "\n" << text;
+    }
+}
+
+}  // namespace
