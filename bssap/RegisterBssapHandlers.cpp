@@ -7,6 +7,8 @@
 #include "bssap/Btap.h"
 #include "bssap/Dtap.h"
 #include "bssap/DtapElements.h"
+#include "bssap/FacilityIe.h"
+#include "bssap/GsmSms.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -81,6 +83,9 @@ class Seam final : public BssapSeam {
                                   std::string_view indent) override {
         return ::quorvan::DecodeGsmBearerCapability(qd, index, length, indent);
     }
+    std::string SeptetHexToText(QuorvanDecoder& /*qd*/, std::string_view hex) override {
+        return ::quorvan::SeptetHexToText(hex);
+    }
 };
 
 }  // namespace
@@ -96,6 +101,8 @@ void RegisterBssapHandlers() {
     RegisterDtapDecoders();
     RegisterBssapPlusDecoders();
     RegisterDtapElementDecoders();
+    RegisterGsmSmsDecoders();
+    RegisterFacilityDecoders();
 }
 
 }  // namespace quorvan

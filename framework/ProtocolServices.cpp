@@ -202,6 +202,14 @@ void RunNestedDecode(QuorvanDecoder& qd, std::string_view hex, bool countInOctet
 
 }  // namespace
 
+std::string_view AddressNumberingPlanText(int plan) {
+    return NumberingPlanName(plan);
+}
+
+std::string_view AddressTypeOfNumberText(int type) {
+    return kTypesOfNumber[static_cast<std::size_t>(type & 7)];
+}
+
 int ProtocolServices::Decode_ISDNAddressString(int index, std::string_view indent,
                                                std::string_view heading, int lastOctet) {
     auto& qd = Self();

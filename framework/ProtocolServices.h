@@ -16,6 +16,12 @@
 
 namespace quorvan {
 
+// The texts of an address's numbering plan (bits 0-3 of its nature-and-plan
+// octet; ", Reserved" for a plan without a name) and type of number (bits
+// 4-6), each beginning with ", ".
+std::string_view AddressNumberingPlanText(int plan);
+std::string_view AddressTypeOfNumberText(int type);
+
 class ProtocolServices : public Component<ProtocolServices> {
   public:
     // Address string of GSM MAP whose nature-and-plan octet follows index;

@@ -150,6 +150,10 @@ class TcapSeam {
     // Lends the tag list of a DTAP Facility whose SS components are being
     // interpreted (none after the interpretation).
     virtual void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) {}
+    // A command or value for the TCAP transaction tracker ("CleanUp" after
+    // an interpretation); it reaches the tracker only while a TCAP message
+    // or a lent SS component tree is being interpreted.
+    virtual void SaveTcapValue(std::string_view item, std::string_view value) {}
     // The total length of the first BER element of the hex text; -1 when
     // it does not end within the octets.
     virtual std::int32_t GetAsn1BerDataLength(const std::string& hex) { return -1; }

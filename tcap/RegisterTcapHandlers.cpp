@@ -70,6 +70,9 @@ class Seam final : public TcapSeam {
     void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) override {
         ::quorvan::SetSsComponentTree(qd, tree);
     }
+    void SaveTcapValue(std::string_view item, std::string_view value) override {
+        ::quorvan::SaveTcapValue(item, value);
+    }
     std::int32_t GetAsn1BerDataLength(const std::string& hex) override {
         return ::quorvan::GetAsn1BerDataLength(hex);
     }

@@ -111,9 +111,10 @@ TEST_P(ByKeyword, KeywordsBuiltHere) {
          "OCTET STRING",
          {},
          {}},
-        // The septet decoder is not in the trace decoder yet; the file
-        // decoder's answers an empty text.
-        {"7-bit text", "text", "C8329BFD06", "OCTET STRING", {""}, {""}},
+        // The trace decoder unpacks the septets (a control code prints as a
+        // blank); the file decoder's placeholder answers an empty text.
+        {"7-bit text", "text", "C8329BFD06", "OCTET STRING", {"Hello"}, {""}},
+        {"7-bit text with a line feed", "text", "68451A", "OCTET STRING", {"h i"}, {""}},
         {"IN-CAUSE over 255 hex digits prints nothing",
          "cause",
          Repeat("80", 128),

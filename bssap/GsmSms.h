@@ -1,0 +1,52 @@
+// GSM short messages carried in DTAP: the relay layer (RP-DATA, RP-ACK,
+// RP-ERROR, RP-SMMA) and, inside RP-DATA and the RP-ACK of the mobile, the
+// transfer layer (SMS-SUBMIT, SMS-DELIVER, SMS-DELIVER-REPORT) with its
+// addresses, protocol identifier, data coding scheme, validity period,
+// service-centre time stamp and 7-bit text.
+//
+// The decoders follow the layout without comparing their reads with the
+// element's length: a short element is decoded into the octets after it.
+// Reads stop at the last cell of the message buffer. Septets become the
+// character of their 7-bit code (no GSM alphabet), control codes a blank.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// The RP-PDU whose RP-MTI octet is at index. Returns the relay layer's last
+// index (no caller uses it).
+int DecodeSmsRpdu(QuorvanDecoder& qd, int index, int length, const std::string& indent);
+
+// The TPDU whose RP-User data length octet follows index; direction 0
+// RP-DATA towards the network, 1 RP-DATA towards the mobile, 2 RP-ACK from
+// the mobile. The relay layer passes its indent plus three blanks.
+int DecodeSmsTpdu(QuorvanDecoder& qd, int direction, int index, const std::string& indent);
+
+// One transfer-layer field at index j with the transfer layer's indent
+// (the field printers add their own blanks); each returns the index after
+// the field as the message layout counts it.
+int DecodeTpAddress(QuorvanDecoder& qd, int j, const std::string& indent, std::string_view heading);
+int DecodeTpProtocolIdentifier(QuorvanDecoder& qd, int j, const std::string& indent);
+int DecodeTpDataCodingScheme(QuorvanDecoder& qd, int j, const std::string& indent);
+int DecodeTpValidityPeriod(QuorvanDecoder& qd, int format, int j, const std::string& indent);
+int DecodeTpServiceCentreTimeStamp(QuorvanDecoder& qd, int j, const std::string& indent);
+int DecodeSmsUserData(QuorvanDecoder& qd, int j, const std::string& indent);
+
+// Packed septets as characters: n octets give n + floor(n/7) characters,
+// each the character of its 7-bit code, a control code a blank.
+std::string UnpackSeptets(std::span<const std::uint8_t> octets);
+
+// Hex text of packed septets as characters (blanks at the ends ignored, an
+// odd digit count completed with "0", each pair read as Hex2Decimal reads it).
+std::string SeptetHexToText(std::string_view hex);
+
+// The relay layer under the DTAP decode number of the CP-User data.
+void RegisterGsmSmsDecoders();
+
+}  // namespace quorvan
