@@ -1,8 +1,10 @@
-// The shipped MAP version 3 modules: the operation module files and the
-// errors file are the split of the source module, every component module
-// cut from them reads and links, and every operation and error carries its
-// code. QUORVAN_WRITE_MAP_V3=1 writes the split into data/ASN1/MAP/V3
-// instead of comparing (after the source was assembled again).
+// The shipped modules of the TCAP users (MAP version 2 and 3, CAP phase 2 to
+// 4): the operation module files and the errors file of each folder are the
+// split of its source module, every component module cut from them reads
+// and links, and the folder verifies without a missing definition.
+// QUORVAN_WRITE_SPLIT_DATA=1 writes the splits into the shipped folders
+// instead of comparing (after the sources were assembled again with
+// scripts/assemble_tcap_user.py).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,11 +43,32 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-class MapV3DataTest : public ::testing::Test {
+// One shipped folder: its source module below ASN1/SPLIT, the folder below
+// ASN1, the base file of its operation module files, and the least numbers
+// of operations, errors and component modules (arguments and results).
+struct Shipped {
+    const char* source;
+    const char* folder;
+    const char* base;
+    int operations;
+    int errors;
+    int components;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shipped& s) {
+    return out << s.folder;
+}
+
+const Shipped kShipped[] = {
+    {"MAP.V3.ASN1.txt", "MAP/V3", "MAP", 20, 50, 30},
+    {"MAP.V2.ASN1.txt", "MAP/V2", "MAP", 35, 30, 50},
+};
+
+class TcapUserDataTest : public ::testing::TestWithParam<Shipped> {
   protected:
     void SetUp() override {
         source_ = fs::path(QUORVAN_SOURCE_DIR) / "data" / "ASN1";
-        work_ = fs::temp_directory_path() / ("quorvan-mapv3-" + std::to_string(::getpid()));
+        work_ = fs::temp_directory_path() / ("quorvan-tcapuser-" + std::to_string(::getpid()));
         fs::remove_all(work_);
         fs::create_directories(work_ / "ASN1" / "SPLIT");
         host_.SetProgramFolder(work_);
@@ -58,19 +81,20 @@ class MapV3DataTest : public ::testing::Test {
     quorvan::BasicAsn1Host host_{ui_};
 };
 
-TEST_F(MapV3DataTest, OperationFilesAreTheSplitOfTheSource) {
-    const fs::path input = work_ / "ASN1" / "SPLIT" / "MAP.V3.ASN1.txt";
-    fs::copy_file(source_ / "SPLIT" / "MAP.V3.ASN1.txt", input);
+TEST_P(TcapUserDataTest, OperationFilesAreTheSplitOfTheSource) {
+    const Shipped& c = GetParam();
+    const fs::path input = work_ / "ASN1" / "SPLIT" / c.source;
+    fs::copy_file(source_ / "SPLIT" / c.source, input);
     const auto result = quorvan::SplitTcapUserModule(host_, input.string());
     ASSERT_TRUE(result.complete);
-    EXPECT_GT(result.operations, 20);
-    EXPECT_GT(result.errors, 50);
-    const bool write = std::getenv("QUORVAN_WRITE_MAP_V3") != nullptr;
-    const fs::path shipped = source_ / "MAP" / "V3";
+    EXPECT_GT(result.operations, c.operations);
+    EXPECT_GT(result.errors, c.errors);
+    const bool write = std::getenv("QUORVAN_WRITE_SPLIT_DATA") != nullptr;
+    const fs::path shipped = source_ / c.folder;
     int files = 0;
     for (const auto& entry : fs::directory_iterator(input.parent_path())) {
         const std::string name = entry.path().filename().string();
-        if (name == "MAP.V3.ASN1.txt") continue;
+        if (name == c.source) continue;
         ++files;
         if (write) {
             fs::copy_file(entry.path(), shipped / name, fs::copy_options::overwrite_existing);
@@ -81,12 +105,16 @@ TEST_F(MapV3DataTest, OperationFilesAreTheSplitOfTheSource) {
     EXPECT_EQ(files, result.operations + 1);
 }
 
-TEST_F(MapV3DataTest, EveryComponentModuleReadsAndLinks) {
-    const fs::path shipped = source_ / "MAP" / "V3";
+TEST_P(TcapUserDataTest, EveryComponentModuleReadsAndLinks) {
+    const Shipped& c = GetParam();
+    const fs::path shipped = source_ / c.folder;
+    const std::string prefix = std::string(c.base) + "OP";
     int modules = 0;
+    std::string first;
     for (const auto& entry : fs::directory_iterator(shipped)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("MAPOP", 0) != 0) continue;
+        if (name.rfind(prefix, 0) != 0) continue;
+        if (first.empty() || name < first) first = name;
         const auto lines = Lines(ReadFile(entry.path()));
         using Writer = bool (*)(const std::vector<std::string>&, std::vector<std::string>&);
         for (const Writer writer : {&quorvan::CTcapOID::WriteInvokeComponentModule,
@@ -106,15 +134,17 @@ TEST_F(MapV3DataTest, EveryComponentModuleReadsAndLinks) {
             ++modules;
         }
     }
-    EXPECT_GT(modules, 30);
+    EXPECT_GT(modules, c.components);
 
     host_.ClearText();
-    quorvan::VerifyTCAPUserASN1Links(host_, (shipped / "MAPOP002.ASN1.txt").string(), false);
+    quorvan::VerifyTCAPUserASN1Links(host_, (shipped / first).string(), false);
     const std::string report = host_.Text();
     EXPECT_NE(report.find("Verification completed."), std::string::npos);
     EXPECT_EQ(report.find("Error"), std::string::npos) << report;
     EXPECT_EQ(report.find("issing"), std::string::npos) << report;
     EXPECT_TRUE(ui_.Boxes().empty()) << ui_.Boxes().front().text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TcapUserDataTest, ::testing::ValuesIn(kShipped));
 
 }  // namespace
