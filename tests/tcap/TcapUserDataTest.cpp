@@ -62,6 +62,7 @@ std::ostream& operator<<(std::ostream& out, const Shipped& s) {
 const Shipped kShipped[] = {
     {"MAP.V3.ASN1.txt", "MAP/V3", "MAP", 20, 50, 30},
     {"MAP.V2.ASN1.txt", "MAP/V2", "MAP", 35, 30, 50},
+    {"CAP.V2.ASN1.txt", "CAP/V2", "CAP", 20, 14, 18},
 };
 
 class TcapUserDataTest : public ::testing::TestWithParam<Shipped> {
