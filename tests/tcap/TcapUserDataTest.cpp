@@ -63,6 +63,8 @@ const Shipped kShipped[] = {
     {"MAP.V3.ASN1.txt", "MAP/V3", "MAP", 20, 50, 30},
     {"MAP.V2.ASN1.txt", "MAP/V2", "MAP", 35, 30, 50},
     {"CAP.V2.ASN1.txt", "CAP/V2", "CAP", 20, 14, 18},
+    {"CAP.V3.ASN1.txt", "CAP/V3", "CAP", 45, 15, 40},
+    {"CAP.V4.ASN1.txt", "CAP/V4", "CAP", 50, 16, 48},
 };
 
 class TcapUserDataTest : public ::testing::TestWithParam<Shipped> {
