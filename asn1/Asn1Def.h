@@ -122,6 +122,9 @@ class CAsn1Def {
     int16_t LabelAsn1TypeBER(CTagData& inTagdata, CASN1& asn1Tags);
     void PrintConstructedTagBER(CASN1& asn1Tags, int16_t blnStart);
     void CopyDefToTagData(CTagData& inTagdata) const;
+    // Whether the tag read at sub-definition j belongs to no later one.
+    bool UnknownAdditionAt(std::size_t j, const CTagData& inTagdata, CASN1& asn1Tags,
+                           const BerSeqState& st);
     int16_t NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
                                  BerSeqState& st);
     int16_t NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,

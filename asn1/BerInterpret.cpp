@@ -732,6 +732,10 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
     int32_t expCode = 0;
     int16_t expClass = 0;
     const std::size_t n = arrSubDefs_.size();
+    // Where the extension marker stands, once the walk has passed it.
+    std::size_t ellipsisAt = n;
+    // The entry last sent back to the marker: each is sent once.
+    int32_t sentBackAt = -1;
     for (std::size_t j = 0; j < n && !allOptionalEmpty; ++j) {
         CAsn1Def* e = arrSubDefs_[j].get();
         const std::string& eType = e->DefTag.Asn1Type;
@@ -825,6 +829,7 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
 
         // Expected tag.
         if (e->Get_ValidVarTagType() == -1 && e->Get_VarTagType() == "...") {
+            ellipsisAt = j;
             if (asn1Tags.InterpretationCursor() > st.intCurrentSeqEndTagIndex) {
                 LabelEntry(asn1Tags, "Can not label tags in 'Ellipsis Notation'");
                 continue;
@@ -861,8 +866,10 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
                                                  ? "EOC Tag"
                                                  : "Can not label tags in 'Ellipsis Notation'");
                     }
+                    // The next element, counted as one of the SEQUENCE's own (an
+                    // EOC is labelled as it is read).
                     if (asn1Tags.InterpretationCursor() < st.intCurrentSeqEndTagIndex)
-                        asn1Tags.Get_Tag(inTagdata, 0);
+                        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
                     // Tried again from the marker with the entry now at the cursor.
                     if (asn1Tags.InterpretationCursor() < st.intCurrentSeqEndTagIndex &&
                         asn1Tags.NoMoreTags() == 0) {
@@ -967,6 +974,13 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
             if (!(ValidVarName != -1 && DefName == strVarTagType_))
                 Report("Error : Mandatory tag in a SEQUENCE not fond in data stream");
             result = 0;
+        } else if (ellipsisAt < j && sentBackAt != asn1Tags.InterpretationCursor() &&
+                   UnknownAdditionAt(j, inTagdata, asn1Tags, st)) {
+            sentBackAt = asn1Tags.InterpretationCursor();
+            // A tag no later addition knows, met after a known addition: it
+            // goes to the extension marker like one met right after it, so
+            // the SEQUENCE keeps its later additions and its end.
+            j = ellipsisAt - 1;
         }
     }
     // The sub-tags still counted are read, the closing EOC of an indefinite
@@ -977,6 +991,19 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
     }
     closingEoc();
     return result;
+}
+
+bool CAsn1Def::UnknownAdditionAt(std::size_t j, const CTagData& inTagdata, CASN1& asn1Tags,
+                                 const BerSeqState& st) {
+    if (asn1Tags.InterpretationCursor() > st.intCurrentSeqEndTagIndex) return false;
+    if (IsEocEntry(inTagdata)) return false;
+    for (std::size_t k = j + 1; k < arrSubDefs_.size(); ++k) {
+        CAsn1Def& later = *arrSubDefs_[k];
+        if (later.Get_DefTag_TagCode() == inTagdata.TagCode &&
+            later.Get_DefTag_TagClass() == inTagdata.TagClass)
+            return false;
+    }
+    return true;
 }
 
 // ---- SET ----

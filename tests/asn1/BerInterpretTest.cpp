@@ -422,3 +422,90 @@ TEST_F(BerInterpretTest, AutoTagsChoiceBeyondItsAlternativesOrWithoutTag) {
 }
 
 }  // namespace
+
+// Additions this module does not know, before, between and after the known
+// ones, in indefinite and definite SEQUENCEs: the known additions, the
+// closing EOC and the element after the SEQUENCE keep their labels.
+TEST_F(BerInterpretTest, UnknownAdditionsKeepTheSequenceEnd) {
+    Store(
+        Module("T ::= SEQUENCE { s X, z [3] IMPLICIT INTEGER }\n"
+               "X ::= SEQUENCE { a [0] IMPLICIT INTEGER, ..., b [1] IMPLICIT INTEGER OPTIONAL, "
+               "c [2] IMPLICIT INTEGER OPTIONAL }"));
+    const std::string u = "Can not label tags in 'Ellipsis Notation'";
+    struct Case {
+        const char* hex;
+        std::vector<std::string> labels;  // from the entry after s
+    } const cases[] = {
+        {"3080"
+         "3080"
+         "800105"
+         "850109"
+         "0000"
+         "830108"
+         "0000",
+         {"a", u, "EOC Tag", "z", "EOC Tag"}},
+        {"3080"
+         "3080"
+         "800105"
+         "810106"
+         "850109"
+         "0000"
+         "830108"
+         "0000",
+         {"a", "b", u, "EOC Tag", "z", "EOC Tag"}},
+        {"3080"
+         "3080"
+         "800105"
+         "810106"
+         "850109"
+         "820107"
+         "0000"
+         "830108"
+         "0000",
+         {"a", "b", u, "c", "EOC Tag", "z", "EOC Tag"}},
+        {"3080"
+         "3080"
+         "800105"
+         "A580850109"
+         "0000"
+         "0000"
+         "830108"
+         "0000",
+         {"a", u, u, "EOC Tag", "EOC Tag", "z", "EOC Tag"}},
+        {"3080"
+         "3080"
+         "800105"
+         "A580850109"
+         "0000"
+         "820107"
+         "0000"
+         "830108"
+         "0000",
+         {"a", u, u, "EOC Tag", "c", "EOC Tag", "z", "EOC Tag"}},
+        {"3080"
+         "3009"
+         "800105"
+         "810106"
+         "850109"
+         "830108"
+         "0000",
+         {"a", "b", u, "z", "EOC Tag"}},
+        {"3080"
+         "300C"
+         "800105"
+         "810106"
+         "850109"
+         "820107"
+         "830108"
+         "0000",
+         {"a", "b", u, "c", "z", "EOC Tag"}},
+    };
+    for (const auto& c : cases) {
+        Interpret(c.hex);
+        ASSERT_EQ(list_->TagCount(), static_cast<int>(c.labels.size()) + 2) << c.hex << Dump();
+        EXPECT_EQ(Label(1), "s") << c.hex;
+        for (std::size_t k = 0; k < c.labels.size(); ++k)
+            EXPECT_EQ(Label(static_cast<int>(k) + 2), c.labels[k]) << c.hex << "\n" << Dump();
+        EXPECT_TRUE(reporting_.reports.empty()) << c.hex << "\n" << Dump();
+    }
+}
