@@ -4,8 +4,10 @@
 // module and OID table file. Once with the raw tree only, once also
 // interpreted against the module (read once: it is read again only when the
 // file changes), and once with the TCAP user found by application context,
-// which interprets the MAP components with the MAP modules. Lines are counted, not kept. Compare with tshark -V on
-// whole captures: bench/capture_throughput.sh.
+// which interprets the MAP components with the MAP modules and the CAMEL
+// components with the CAP phase 2 modules (also alone: the nine CAMEL
+// messages). Lines are counted, not kept. Compare with tshark -V on whole
+// captures: bench/capture_throughput.sh.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -29,6 +31,8 @@ class CountingSink : public quorvan::OutputSink {
     std::size_t bytes_ = 0;
 };
 
+// The nine CAMEL messages come first.
+constexpr std::size_t kCamelMessages = 9;
 constexpr std::array<std::string_view, 15> kMessages = {
     "628187480206f76b1e281c060700118605010101a011600f80020780a1090607040000010032016c61a1"
     "5f020101020100305780012a830884111487095040f79c01029f32061487572586f9bf34148107913366"
@@ -83,7 +87,8 @@ std::vector<std::uint8_t> Octets(std::string_view hex) {
     return out;
 }
 
-void DecodeTcapMessages(benchmark::State& state, bool interpret, bool byContext = false) {
+void DecodeTcapMessages(benchmark::State& state, bool interpret, bool byContext = false,
+                        std::size_t used = kMessages.size()) {
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd(ui);
     CountingSink sink;
@@ -99,7 +104,7 @@ void DecodeTcapMessages(benchmark::State& state, bool interpret, bool byContext 
     qd.SetRequestUserInput(false);
     qd.SetReportError(false);
     std::vector<std::vector<std::uint8_t>> messages;
-    for (const std::string_view hex : kMessages) messages.push_back(Octets(hex));
+    for (std::size_t m = 0; m < used; ++m) messages.push_back(Octets(kMessages[m]));
     auto& info = qd.GetSccpMessageInfo();
     std::size_t k = 0;
     for (auto _ : state) {
@@ -135,11 +140,18 @@ void BM_TcapMessagesInterpreted(benchmark::State& state) {
 BENCHMARK(BM_TcapMessagesInterpreted);
 
 // The TCAP user by application context: the MAP dialogues' components are
-// interpreted against the MAP version 3 operation modules (component modules
-// built in memory, each read once).
+// interpreted against the MAP version 2 and 3 operation modules, the CAMEL
+// ones against the CAP phase 2 modules (component modules built in memory,
+// each read once).
 void BM_TcapMessagesInterpretedByContext(benchmark::State& state) {
     DecodeTcapMessages(state, true, true);
 }
 BENCHMARK(BM_TcapMessagesInterpretedByContext);
+
+// The CAMEL messages alone, by application context.
+void BM_CapMessagesInterpretedByContext(benchmark::State& state) {
+    DecodeTcapMessages(state, true, true, kCamelMessages);
+}
+BENCHMARK(BM_CapMessagesInterpretedByContext);
 
 }  // namespace

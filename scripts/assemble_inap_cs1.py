@@ -2,14 +2,14 @@
 """Assembles the Core INAP CS1 source module for the split tool from our
 type text (inap_cs1/types.asn) and the operation and error lists
 (inap_cs1/operations.txt, inap_cs1/errors.txt), the way the MAP version 3
-source is assembled (assemble_map_v3.py, whose helpers it uses).
+source is assembled (assemble_tcap_user.py, whose helpers it uses).
 
 Writes data/ASN1/SPLIT/INAPCS1.ASN1.txt (CR LF line ends); its split gives
 the files of data/ASN1/INAP/CS1/.
 
 Usage: scripts/assemble_inap_cs1.py [REPOSITORY]
 """
-import assemble_map_v3 as assembly
+import assemble_tcap_user as assembly
 
 assembly.HERE = assembly.ROOT / "scripts" / "inap_cs1"
 

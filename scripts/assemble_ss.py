@@ -4,7 +4,7 @@ the operations of the Facility components (ss/operations.txt), their errors
 (ss/errors.txt and the MAP errors of map_v3/errors.txt that the operations
 name) and their types (ss/types.asn with the MAP version 3 types of
 map_v3/types.asn), the way the MAP version 3 source is assembled
-(assemble_map_v3.py, whose helpers it uses).
+(assemble_tcap_user.py, whose helpers it uses).
 
 Writes data/ASN1/SPLIT/SS.ASN1.txt (CR LF line ends); its split gives the
 operation files of data/ASN1/SS/.
@@ -13,7 +13,7 @@ Usage: scripts/assemble_ss.py [REPOSITORY]
 """
 import sys
 
-import assemble_map_v3 as assembly
+import assemble_tcap_user as assembly
 
 SCRIPTS = assembly.ROOT / "scripts"
 

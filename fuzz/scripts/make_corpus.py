@@ -22,7 +22,6 @@ PACKETS_PER_FILE = 40
 MAX_TABLE_PIECE = 3072
 # The input limits of the module-store and split targets.
 MAX_MODULE = 64 * 1024
-MAX_SPLIT_SOURCE = 16384
 
 # Hub codes in the order of the fuzz_hub table (the first octet picks one).
 HUB_CODES = [0, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 243, 244,
@@ -204,6 +203,59 @@ def table_pieces(data):
     return pieces or [data[:MAX_TABLE_PIECE]]
 
 
+def type_lines(definition):
+    """The type assignments of an operation or error definition: the lines
+    from one beginning with a type name and "::=" up to the next line that is
+    no continuation (a single-tab line other than a keyword line)."""
+    keywords = (b"ARGUMENT", b"RESULT", b"PARAMETER", b"ERRORS", b"LINKED", b"::=")
+    inside = False
+    for line in definition:
+        if line[:1].isupper() and b" ::= " in line:
+            inside = True
+        elif not (line.startswith(b"\t") and not line.startswith(b"\t\t")
+                  and not line.strip().startswith(keywords)):
+            inside = False
+        if inside:
+            yield line
+
+
+def split_source_pieces(data):
+    """A TCAP user's source module of data/ASN1/SPLIT (the split tool's input)
+    as pieces of at most about MAX_TABLE_PIECE octets, each the module header,
+    some whole operation or error definitions and the END line; and the same
+    definitions with only their type assignments, as module text for the
+    module store."""
+    lines = data.splitlines(keepends=True)
+    header, definitions, current = [], [], None
+    for line in lines:
+        word = line.strip()
+        starts = (word.endswith(b" OPERATION") or word.endswith(b" ERROR")) and b"::=" not in word
+        if starts:
+            current = [line]
+            definitions.append(current)
+        elif word.upper().startswith(b"END") and current is not None:
+            break
+        elif current is not None:
+            current.append(line)
+        else:
+            header.append(line)
+    head, end = b"".join(header), b"\r\nEND\r\n"
+    split_pieces, module_pieces = [], []
+    piece, types = b"", b""
+    for definition in definitions:
+        text = b"".join(definition)[:MAX_TABLE_PIECE]
+        if piece and len(head) + len(piece) + len(text) > MAX_TABLE_PIECE:
+            split_pieces.append(head + piece + end)
+            module_pieces.append(head + types + end)
+            piece, types = b"", b""
+        piece += text
+        types += b"".join(type_lines(definition))[:MAX_TABLE_PIECE]
+    if piece:
+        split_pieces.append(head + piece + end)
+        module_pieces.append(head + types + end)
+    return split_pieces, module_pieces
+
+
 def main():
     fuzz_dir, out_dir = sys.argv[1], sys.argv[2]
     captures = sys.argv[3] if len(sys.argv) > 3 else ""
@@ -235,8 +287,8 @@ def main():
                 # The configuration target reads its first octet as the source.
                 write(os.path.join(out_dir, target), b"\x01" + data if target == "config_lines"
                       else data)
-    # The shipped ASN.1 modules seed the module store, the whole-user sources
-    # of ASN1/SPLIT the split (cut at a line end to the split target's size).
+    # The shipped ASN.1 modules seed the module store (the whole-user sources
+    # of ASN1/SPLIT below, in pieces).
     modules = os.path.join(root, "data", "ASN1")
     for folder, _, names in sorted(os.walk(modules)):
         for name in sorted(names):
@@ -244,11 +296,21 @@ def main():
                 continue
             with open(os.path.join(folder, name), "rb") as f:
                 data = f.read()
-            if os.path.basename(folder) == "SPLIT":
-                cut = data[:MAX_SPLIT_SOURCE]
-                write(os.path.join(out_dir, "tcap_split"), cut[:cut.rfind(b"\n") + 1] or cut)
-            elif len(data) <= MAX_MODULE:
+            if os.path.basename(folder) != "SPLIT" and len(data) <= MAX_MODULE:
                 write(os.path.join(out_dir, "asn1_module"), data)
+    # The source modules of the TCAP users join the split and module-store
+    # seeds.
+    split_folder = os.path.join(root, "data", "ASN1", "SPLIT")
+    if os.path.isdir(split_folder):
+        for name in sorted(os.listdir(split_folder)):
+            if not name.upper().endswith(".ASN1.TXT"):
+                continue
+            with open(os.path.join(split_folder, name), "rb") as f:
+                split_pieces, module_pieces = split_source_pieces(f.read())
+            for piece in split_pieces:
+                write(os.path.join(out_dir, "tcap_split"), piece)
+            for piece in module_pieces:
+                write(os.path.join(out_dir, "asn1_module"), piece)
     if captures and os.path.isdir(captures):
         for name in sorted(os.listdir(captures)):
             with open(os.path.join(captures, name), "rb") as f:

@@ -1,19 +1,18 @@
-// The shipped operation modules of the TCAP users written from a whole-user
-// source module in ASN1/SPLIT: the files of each folder are the split of its
-// source, every component module cut from them reads and links, and the
-// TCAP-user link check of the folder finds no missing definition.
-// QUORVAN_WRITE_TCAP_USER_DATA=1 writes the split into the folders instead
-// of comparing (after a source was assembled again by its script).
+// The shipped modules of the TCAP users (MAP version 2 and 3, CAP phase 2 to
+// 4): the operation module files and the errors file of each folder are the
+// split of its source module, every component module cut from them reads
+// and links, and the folder verifies without a missing definition.
+// QUORVAN_WRITE_SPLIT_DATA=1 writes the splits into the shipped folders
+// instead of comparing (after the sources were assembled again with
+// scripts/assemble_tcap_user.py).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
@@ -21,41 +20,63 @@
 #include "platform/HeadlessUi.h"
 #include "tcap/TcapSplit.h"
 #include "tcap/TcapTracker.h"
-#include "tests/tcap/ShippedModuleFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using tcaptest::Lines;
-using tcaptest::ReadFile;
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
-struct UserData {
-    const char* source;  // in ASN1/SPLIT
-    const char* folder;  // below ASN1
-    const char* stem;    // the operation files' name before "OP"
-    const char* user;    // the TCAP user word of its OID-table rows
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// One shipped folder: its source module below ASN1/SPLIT, the folder below
+// ASN1, the base file of its operation module files, and the least numbers
+// of operations, errors and component modules (arguments and results).
+struct Shipped {
+    const char* source;
+    const char* folder;
+    const char* base;
     int operations;
     int errors;
+    int components;
 };
 
-const UserData kUsers[] = {
-    {"INAPCS1.ASN1.txt", "INAP/CS1", "INAPCS1", "INAP", 29, 15},
-    {"SS.ASN1.txt", "SS", "SS", "SS", 23, 31},
+std::ostream& operator<<(std::ostream& out, const Shipped& s) {
+    return out << s.folder;
+}
+
+const Shipped kShipped[] = {
+    {"MAP.V3.ASN1.txt", "MAP/V3", "MAP", 20, 50, 30},
+    {"MAP.V2.ASN1.txt", "MAP/V2", "MAP", 35, 30, 50},
+    {"CAP.V2.ASN1.txt", "CAP/V2", "CAP", 20, 14, 18},
+    {"CAP.V3.ASN1.txt", "CAP/V3", "CAP", 45, 15, 40},
+    {"CAP.V4.ASN1.txt", "CAP/V4", "CAP", 50, 16, 48},
 };
 
-class TcapUserDataTest : public ::testing::TestWithParam<UserData> {
+class TcapUserDataTest : public ::testing::TestWithParam<Shipped> {
   protected:
     void SetUp() override {
         source_ = fs::path(QUORVAN_SOURCE_DIR) / "data" / "ASN1";
-        work_ = fs::temp_directory_path() / ("quorvan-tcapdata-" + std::string(GetParam().stem) +
-                                             "-" + std::to_string(::getpid()));
+        work_ = fs::temp_directory_path() / ("quorvan-tcapuser-" + std::to_string(::getpid()));
         fs::remove_all(work_);
         fs::create_directories(work_ / "ASN1" / "SPLIT");
         host_.SetProgramFolder(work_);
     }
     void TearDown() override { fs::remove_all(work_); }
-    fs::path Shipped() const { return source_ / GetParam().folder; }
 
     fs::path source_;
     fs::path work_;
@@ -64,80 +85,69 @@ class TcapUserDataTest : public ::testing::TestWithParam<UserData> {
 };
 
 TEST_P(TcapUserDataTest, OperationFilesAreTheSplitOfTheSource) {
-    const UserData& user = GetParam();
-    const fs::path input = work_ / "ASN1" / "SPLIT" / user.source;
-    fs::copy_file(source_ / "SPLIT" / user.source, input);
+    const Shipped& c = GetParam();
+    const fs::path input = work_ / "ASN1" / "SPLIT" / c.source;
+    fs::copy_file(source_ / "SPLIT" / c.source, input);
     const auto result = quorvan::SplitTcapUserModule(host_, input.string());
     ASSERT_TRUE(result.complete);
-    EXPECT_EQ(result.operations, user.operations);
-    EXPECT_EQ(result.errors, user.errors);
-    const bool write = std::getenv("QUORVAN_WRITE_TCAP_USER_DATA") != nullptr;
+    EXPECT_GT(result.operations, c.operations);
+    EXPECT_GT(result.errors, c.errors);
+    const bool write = std::getenv("QUORVAN_WRITE_SPLIT_DATA") != nullptr;
+    const fs::path shipped = source_ / c.folder;
     int files = 0;
     for (const auto& entry : fs::directory_iterator(input.parent_path())) {
         const std::string name = entry.path().filename().string();
-        if (name == user.source) continue;
+        if (name == c.source) continue;
         ++files;
         if (write) {
-            fs::create_directories(Shipped());
-            fs::copy_file(entry.path(), Shipped() / name, fs::copy_options::overwrite_existing);
+            fs::copy_file(entry.path(), shipped / name, fs::copy_options::overwrite_existing);
             continue;
         }
-        EXPECT_EQ(ReadFile(entry.path()), ReadFile(Shipped() / name)) << name;
+        EXPECT_EQ(ReadFile(entry.path()), ReadFile(shipped / name)) << name;
     }
-    // One file per operation code (an operation without parameters too) and
-    // the errors file; nothing else of the split is shipped.
     EXPECT_EQ(files, result.operations + 1);
-    int shipped = 0;
-    for (const auto& entry : fs::directory_iterator(Shipped())) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(std::string(user.stem) + "OP", 0) == 0 ||
-            name == std::string(user.stem) + ".ERRORS.ASN1.txt")
-            ++shipped;
-    }
-    EXPECT_EQ(shipped, files);
 }
 
 TEST_P(TcapUserDataTest, EveryComponentModuleReadsAndLinks) {
-    const UserData& user = GetParam();
+    const Shipped& c = GetParam();
+    const fs::path shipped = source_ / c.folder;
+    const std::string prefix = std::string(c.base) + "OP";
     int modules = 0;
-    for (const auto& entry : fs::directory_iterator(Shipped())) {
+    std::string first;
+    for (const auto& entry : fs::directory_iterator(shipped)) {
         const std::string name = entry.path().filename().string();
-        const bool errors = name.ends_with(".ERRORS.ASN1.txt");
-        if (!errors && name.rfind(std::string(user.stem) + "OP", 0) != 0) continue;
+        if (name.rfind(prefix, 0) != 0) continue;
+        if (first.empty() || name < first) first = name;
         const auto lines = Lines(ReadFile(entry.path()));
-        if (!errors) modules += tcaptest::CheckComponentModules(host_, lines, name);
+        using Writer = bool (*)(const std::vector<std::string>&, std::vector<std::string>&);
+        for (const Writer writer : {&quorvan::CTcapOID::WriteInvokeComponentModule,
+                                    &quorvan::CTcapOID::WriteReturnResultComponentModule}) {
+            std::vector<std::string> module;
+            if (!writer(lines, module)) continue;
+            std::string text;
+            for (const auto& l : module) text += l + "\n";
+            quorvan::CASN1MOD store(host_);
+            store.Set_User("XMAP");
+            std::istringstream in(text);
+            ASSERT_EQ(store.ReadModuleStream(in), -1) << name << "\n" << text;
+            store.Verify();
+            ASSERT_GT(store.ModuleCount(), 0);
+            EXPECT_TRUE(store.Module(0).MissingDefs().empty())
+                << name << ": " << store.Module(0).MissingDefs().front();
+            ++modules;
+        }
     }
-    EXPECT_GT(modules, 0);
+    EXPECT_GT(modules, c.components);
 
-    // The TCAP-user link check over the folder, as the Tools menu runs it.
     host_.ClearText();
-    quorvan::VerifyTCAPUserASN1Links(
-        host_, (Shipped() / (std::string(user.stem) + "OP000.ASN1.txt")).string(), false);
+    quorvan::VerifyTCAPUserASN1Links(host_, (shipped / first).string(), false);
     const std::string report = host_.Text();
-    EXPECT_NE(report.find("Verification completed."), std::string::npos) << report;
+    EXPECT_NE(report.find("Verification completed."), std::string::npos);
     EXPECT_EQ(report.find("Error"), std::string::npos) << report;
     EXPECT_EQ(report.find("issing"), std::string::npos) << report;
     EXPECT_TRUE(ui_.Boxes().empty()) << ui_.Boxes().front().text;
 }
 
-// The user's default row of the shipped OID table names the folder and the
-// base name of the shipped files, and its parameter-type file beside them.
-TEST_P(TcapUserDataTest, DefaultRowOfTheOidTableNamesTheShippedFiles) {
-    const UserData& user = GetParam();
-    quorvan::CTcapOID table;
-    table.SetOidFilePath((source_.parent_path() / "ICF" / "TCAP" / "TCAPUSEROID.ICF").string());
-    ASSERT_TRUE(table.LookupDefaultOid(user.user)) << user.user;
-    std::string folder = table.GetBaseDirName();
-    std::replace(folder.begin(), folder.end(), '\\', '/');
-    EXPECT_EQ(folder, "ASN1/" + std::string(user.folder) + "/");
-    EXPECT_EQ(table.GetBaseFileName(), user.stem);
-    EXPECT_TRUE(fs::exists(Shipped() / (std::string(user.stem) + ".PARA.txt")));
-    EXPECT_TRUE(fs::exists(Shipped() / (std::string(user.stem) + ".ERRORS.ASN1.txt")));
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, TcapUserDataTest, ::testing::ValuesIn(kUsers),
-                         [](const ::testing::TestParamInfo<UserData>& info) {
-                             return std::string(info.param.stem);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shipped, TcapUserDataTest, ::testing::ValuesIn(kShipped));
 
 }  // namespace

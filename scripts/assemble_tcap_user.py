@@ -1,21 +1,26 @@
 #!/usr/bin/env python3
-"""Assembles the MAP version 3 source module for the split tool from our
-type text (map_v3/types.asn) and the operation and error lists
-(map_v3/operations.txt, map_v3/errors.txt).
+"""Assembles the source module of a TCAP user for the split tool from our
+type text (FOLDER/types.asn) and the operation and error lists
+(FOLDER/operations.txt, FOLDER/errors.txt); FOLDER/module.txt names the
+module, its title and the file written below data/ASN1/SPLIT/.
 
 Every ARGUMENT, RESULT and PARAMETER line is followed by its named-type line
 and then by every type that type needs, so that the component module cut
-from that line holds its whole definition. Writes
-data/ASN1/SPLIT/MAP.V3.ASN1.txt (CR LF line ends).
+from that line holds its whole definition. Writes the source with CR LF line
+ends.
 
-Usage: scripts/assemble_map_v3.py [REPOSITORY]
+Usage: scripts/assemble_tcap_user.py FOLDER [REPOSITORY]
+  FOLDER: a folder of scripts/ (map_v2, map_v3, cap_v2, cap_v3, cap_v4)
 """
 import re
 import sys
 from pathlib import Path
 
-ROOT = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
-HERE = ROOT / "scripts" / "map_v3"
+ROOT = Path(__file__).resolve().parent.parent
+# The folder of scripts/ read: set by main, or by a script that imports these
+# helpers.
+FOLDER = ""
+HERE = ROOT / "scripts"
 DEFINITION = re.compile(r"^([A-Z][A-Za-z0-9-]*) ::=")
 UNIVERSAL = {"OCTET", "STRING", "INTEGER", "BOOLEAN", "NULL", "ENUMERATED", "SEQUENCE", "SET",
              "OF", "CHOICE", "BIT", "OBJECT", "IDENTIFIER", "SIZE", "OPTIONAL", "ANY",
@@ -75,6 +80,10 @@ def lower_first(name):
 
 
 def section(types, keyword, value_name, type_name):
+    """The keyword, the named-type line and the types it needs. A type
+    given as "name:Type" names its value itself."""
+    if ":" in type_name:
+        value_name, type_name = type_name.split(":", 1)
     if type_name not in types:
         sys.exit(f"unknown type: {type_name}")
     lines = [f"\t{keyword}", f"\t\t{value_name} {type_name}"]
@@ -87,6 +96,16 @@ def rows(name):
     for line in (HERE / name).read_text().splitlines():
         if line.strip() and not line.startswith("#"):
             yield line.split()
+
+
+def settings():
+    """module.txt: "module NAME", "title TEXT" and "output FILE" lines."""
+    values = {}
+    for line in (HERE / "module.txt").read_text().splitlines():
+        if line.strip() and not line.startswith("#"):
+            key, _, value = line.partition(" ")
+            values[key] = value.strip()
+    return values
 
 
 def definitions(types, operations, errors):
@@ -117,22 +136,30 @@ def definitions(types, operations, errors):
 
 
 def main():
+    global FOLDER, ROOT, HERE
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    FOLDER = sys.argv[1].strip("/")
+    if len(sys.argv) > 2:
+        ROOT = Path(sys.argv[2])
+    HERE = ROOT / "scripts" / FOLDER
+    config = settings()
     types = read_types()
     errors = {r[0]: (int(r[1]), r[2]) for r in rows("errors.txt")}
     out = [
         "--",
-        "-- MAP version 3: the operations and errors with their parameter types,",
+        f"-- {config['title']}: the operations and errors with their parameter types,",
         "-- in the macro notation of the split tool (written by",
-        "-- scripts/assemble_map_v3.py from scripts/map_v3/).",
+        f"-- scripts/assemble_tcap_user.py from scripts/{FOLDER}/).",
         "--",
-        "MAP-V3 DEFINITIONS IMPLICIT TAGS ::=",
+        f"{config['module']} DEFINITIONS IMPLICIT TAGS ::=",
         "",
         "BEGIN",
         "",
     ]
     out += definitions(types, rows("operations.txt"), errors)
     out += ["END", ""]
-    target = ROOT / "data" / "ASN1" / "SPLIT" / "MAP.V3.ASN1.txt"
+    target = ROOT / "data" / "ASN1" / "SPLIT" / config["output"]
     target.parent.mkdir(parents=True, exist_ok=True)
     target.write_bytes("\r\n".join(out).encode("ascii"))
 
