@@ -234,3 +234,29 @@ TEST_F(RecordDecoding, PerRecordsUseThePerPrinterOnly) {
 
 }  // namespace
 }  // namespace dorvanttest
+
+namespace dorvanttest {
+namespace {
+
+TEST_F(RecordDecoding, RawBinaryFilePrintsEveryTagBetweenOpenAndClose) {
+    Write(scratch.folder / "raw.bin", Octets(Hex(kRecord1 + "0000" + kRecord2)));
+    Command(":DECODE_ASN1_BER RESET");
+    Command(":DECODE_ASN1_BER RAW_BINARY_ASN1 raw.bin");
+    const std::string out = ui.OutputText();
+    const std::string path = (scratch.folder / "raw.bin").string();
+    const std::size_t open = out.find("\r\n\r\nOpen file : ");
+    const std::size_t close = out.find("\r\n\r\nClose file : ");
+    ASSERT_NE(open, std::string::npos) << out;
+    ASSERT_NE(close, std::string::npos) << out;
+    EXPECT_LT(open, close);
+    EXPECT_TRUE(out.ends_with(".bin\r\n\r\n")) << out;
+    // Both records, with the tag of each of their elements.
+    const std::string tags = out.substr(open, close - open);
+    EXPECT_EQ(Count(tags, "[UNIVERSAL 16] SEQUENCE"), 2u) << tags;
+    EXPECT_EQ(Count(tags, "Tag #"), 7u) << tags;
+    EXPECT_EQ(Count(tags, "[CONTEXT 1]"), 2u) << tags;
+    EXPECT_FALSE(fs::exists(scratch.folder / "TEMP" / "PRINTASN1.txt"));
+}
+
+}  // namespace
+}  // namespace dorvanttest
