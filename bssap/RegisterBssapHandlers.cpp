@@ -6,6 +6,7 @@
 #include "bssap/BssmapElements.h"
 #include "bssap/Btap.h"
 #include "bssap/Dtap.h"
+#include "bssap/DtapElements.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -76,6 +77,10 @@ class Seam final : public BssapSeam {
                        const std::string& protocolWord) override {
         ::quorvan::DecodeDtapIei(qd, index, indent, protocolWord);
     }
+    int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length,
+                                  std::string_view indent) override {
+        return ::quorvan::DecodeGsmBearerCapability(qd, index, length, indent);
+    }
 };
 
 }  // namespace
@@ -90,6 +95,7 @@ void RegisterBssapHandlers() {
     RegisterBssmapElementDecoders();
     RegisterDtapDecoders();
     RegisterBssapPlusDecoders();
+    RegisterDtapElementDecoders();
 }
 
 }  // namespace quorvan

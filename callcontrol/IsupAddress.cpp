@@ -7,6 +7,7 @@
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/IsupLines.h"
 #include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/WendrikDecoders.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -131,6 +132,7 @@ constexpr AddressField kConnectedOctet2[] = {
     {"Screening indicator", 0, 1, kScreening, ""},
 };
 
+// Without octet-2 fields the address signals follow octet 1 directly.
 struct AddressLayout {
     std::span<const RangeText> nature;
     std::span<const AddressField> octet2;
@@ -141,27 +143,30 @@ constexpr AddressLayout kRedirection{kNatureRedirection, kCalledOctet2};
 constexpr AddressLayout kCalling{kNatureOther, kCallingOctet2};
 constexpr AddressLayout kRedirecting{kNatureOther, kRedirectingOctet2};
 constexpr AddressLayout kConnected{kNatureOther, kConnectedOctet2};
+constexpr AddressLayout kWendrikCalled{kNatureCalled, {}};
 
 void DecodeAddress(QuorvanDecoder& qd, int index, int length, const AddressLayout& layout,
                    std::string_view digitLabel) {
-    if (length < 2) {
-        PrintIsupInvalidLength(qd, index, length);
-        return;
-    }
+    if (IsupLengthBelow(qd, index, length, 2)) return;
     PrintIsupOctetLine(qd, "", index, 1);
     const int odd = PrintIsupField(qd, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
     PrintIsupField(qd, "", "Nature of address indicator", index, 0, 6, layout.nature, "spare");
-    PrintIsupOctetLine(qd, "", index + 1, 2);
-    for (const AddressField& f : layout.octet2) {
-        if (f.meanings.empty()) {
-            PrintIsupField(qd, "", f.label, index + 1, f.firstBit, f.lastBit, f.text);
-        } else {
-            PrintIsupField(qd, "", f.label, index + 1, f.firstBit, f.lastBit, f.meanings, "");
+    int firstDigits = 2;
+    if (!layout.octet2.empty()) {
+        PrintIsupOctetLine(qd, "", index + 1, 2);
+        for (const AddressField& f : layout.octet2) {
+            if (f.meanings.empty()) {
+                PrintIsupField(qd, "", f.label, index + 1, f.firstBit, f.lastBit, f.text);
+            } else {
+                PrintIsupField(qd, "", f.label, index + 1, f.firstBit, f.lastBit, f.meanings, "");
+            }
         }
+        firstDigits = 3;
     }
-    if (length < 3) return;
-    PrintIsupRangeLine(qd, "", 3, length);
-    qd.PrintLine("", digitLabel, IsupDigitString(qd, index + 2, length - 2, odd == 1));
+    if (length < firstDigits) return;
+    PrintIsupRangeLine(qd, "", firstDigits, length);
+    qd.PrintLine("", digitLabel,
+                 IsupDigitString(qd, index + firstDigits - 1, length - firstDigits + 1, odd == 1));
 }
 
 constexpr ValueText kSubsequentOddEven[] = {
@@ -209,6 +214,10 @@ void DecodeItuConnectedNumber(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeItuNamedNumber(QuorvanDecoder& qd, int index, int length, std::string_view name) {
     DecodeAddress(qd, index, length, kRedirecting, name);
+}
+
+void DecodeWendrikCalledPartyNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeAddress(qd, index, length, kWendrikCalled, "Called Party Number");
 }
 
 void DecodeItuSubsequentNumber(QuorvanDecoder& qd, int index, int length) {

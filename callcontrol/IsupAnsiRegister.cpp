@@ -2,20 +2,10 @@
 // the parameter code). The dispatcher's own rows send the ANSI numbers that
 // share an ITU-T decoder there, and the captions of 2011 and 2040 here.
 #include "callcontrol/IsupAnsiDecoders.h"
-#include "callcontrol/ParameterDispatch.h"
-#include "framework/DecodeContext.h"
-#include "framework/Handoff.h"
+#include "callcontrol/ParameterDecoderRows.h"
 
 namespace quorvan {
 namespace {
-
-using PlainDecoder = void (*)(QuorvanDecoder&, int, int);
-
-template <PlainDecoder Decode>
-int Plain(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx.Decoder(), call.index, call.length);
-    return call.index + call.length;
-}
 
 // The redirecting number moves its own copy of the index; the dispatcher
 // drops it.
@@ -25,12 +15,7 @@ int Redirecting(DecodeContext& ctx, const ParameterCall& call) {
     return call.index + call.length;
 }
 
-struct Row {
-    int number;
-    DecodeNumberDecoder decoder;
-};
-
-constexpr Row kRows[] = {
+constexpr ParameterDecoderRow kRows[] = {
     // Call indicators.
     {2007, Plain<DecodeAnsiForwardCallIndicators>},
     {2009, Plain<DecodeAnsiCallingPartyCategory>},
@@ -76,8 +61,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 void RegisterAnsiIsupDecoders() {
-    for (const Row& row : kRows)
-        RegisterDecodeNumber(kCallControlDispatcher, row.number, row.decoder);
+    RegisterParameterDecoderRows(kRows);
 }
 
 }  // namespace quorvan

@@ -123,6 +123,13 @@ std::string_view ItuCauseValueText(int cause) {
     return LookupText(kCauseValues, cause, kSpare);
 }
 
+void PrintItuCauseValueOctet(QuorvanDecoder& qd, int index, int octetNumber) {
+    PrintIsupOctetLine(qd, "", index, octetNumber);
+    PrintIsupField(qd, "", "Cause Class", index, 4, 6, kCauseClasses, "");
+    PrintIsupField(qd, "", "Cause Value", index, 0, 6, kCauseValues, kSpare);
+    PrintIsupField(qd, "", "Ext ind (ext)", index, 7, 7, kIsupExtensionTexts, "");
+}
+
 void DecodeItuCauseIndicators(QuorvanDecoder& qd, int index, int length) {
     if (length < 2) {
         PrintIsupInvalidLength(qd, index, length);
@@ -133,11 +140,7 @@ void DecodeItuCauseIndicators(QuorvanDecoder& qd, int index, int length) {
     PrintIsupField(qd, "", "Spare", index, 4, 4, "");
     PrintIsupField(qd, "", "Coding standard", index, 5, 6, kCodingStandards, "");
     PrintIsupField(qd, "", "Ext ind (ext)", index, 7, 7, kIsupExtensionTexts, "");
-    const int cause = index + 1;
-    PrintIsupOctetLine(qd, "", cause, 2);
-    PrintIsupField(qd, "", "Cause Class", cause, 4, 6, kCauseClasses, "");
-    PrintIsupField(qd, "", "Cause Value", cause, 0, 6, kCauseValues, kSpare);
-    PrintIsupField(qd, "", "Ext ind (ext)", cause, 7, 7, kIsupExtensionTexts, "");
+    PrintItuCauseValueOctet(qd, index + 1, 2);
     for (int k = 2; k < length; ++k) {
         qd.PrintLine("", "Diagnostics", " " + qd.ReadBitmapAndHexValue(index + k, 0, 7, 8));
     }

@@ -36,6 +36,9 @@ void DecodeItuCauseIndicators(QuorvanDecoder& qd, int index, int length);
 // The texts of the location (4 bits) and of the cause value (7 bits).
 std::string_view ItuCauseLocationText(int location);
 std::string_view ItuCauseValueText(int cause);
+// The cause value octet at index (class, value, extension) with its octet
+// line named by octetNumber.
+void PrintItuCauseValueOctet(QuorvanDecoder& qd, int index, int octetNumber);
 
 // ---- User service information ---------------------------------------------------------------
 

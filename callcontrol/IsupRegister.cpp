@@ -3,36 +3,12 @@
 // 2006, 2015, 2016, 2022, 2034, 2037) and the captions of 1010, 1040 and
 // 1111 here.
 #include "callcontrol/IsupItuDecoders.h"
-#include "callcontrol/ParameterDispatch.h"
-#include "framework/DecodeContext.h"
-#include "framework/Handoff.h"
+#include "callcontrol/ParameterDecoderRows.h"
 
 namespace quorvan {
 namespace {
 
-using PlainDecoder = void (*)(QuorvanDecoder&, int, int);
-using NamedDecoder = void (*)(QuorvanDecoder&, int, int, std::string_view);
-
-// One registered function per decoder, made from the decoder itself.
-template <PlainDecoder Decode>
-int Plain(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx.Decoder(), call.index, call.length);
-    return call.index + call.length;
-}
-
-// The caption is the decoder's name (digit label) or indent text.
-template <NamedDecoder Decode>
-int Named(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx.Decoder(), call.index, call.length, call.caption);
-    return call.index + call.length;
-}
-
-struct Row {
-    int number;
-    DecodeNumberDecoder decoder;
-};
-
-constexpr Row kRows[] = {
+constexpr ParameterDecoderRow kRows[] = {
     {1001, Plain<DecodeItuCallReference>},
     {1002, Plain<DecodeItuTransmissionMediumRequirement>},
     {1003, Plain<DecodeItuAccessTransport>},
@@ -111,8 +87,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 void RegisterItuIsupDecoders() {
-    for (const Row& row : kRows)
-        RegisterDecodeNumber(kCallControlDispatcher, row.number, row.decoder);
+    RegisterParameterDecoderRows(kRows);
 }
 
 }  // namespace quorvan

@@ -2,13 +2,16 @@
 // octet 3 on (transfer capability, mode and rate, layer 1, 2 and 3 user
 // information with the rate adaption, asynchronous and modem details), and
 // the ANSI user service information, which numbers the same groups from
-// octet 1 and adds octets 2a and 2b.
+// octet 1 and adds octets 2a and 2b, and the Wendrik user service
+// information, which always holds the octets up to octet 5.
 #include <string>
 #include <utility>
 
 #include "callcontrol/IsupAnsiDecoders.h"
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/IsupLines.h"
+#include "callcontrol/WendrikDecoders.h"
+#include "framework/BearerCapabilityTexts.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -17,25 +20,19 @@ namespace {
 
 constexpr std::string_view kReserved = "Reserved";
 
-constexpr ValueText kCodingStandards[] = {
-    {0, "ITU-T standardized coding as described below"},
-    {1, "ISO/IEC Standard"},
-    {2, "National standard"},
-    {3,
-     "Standard defined for the network (either public or private) present on the network side "
-     "of the interface"},
-};
-
-constexpr ValueText kTransferCapabilities[] = {
-    {0, "Speech"},
-    {8, "Unrestricted digital information"},
-    {9, "Restricted digital information"},
-    {16, "3.1 kHz audio"},
-    {17, "Unrestricted digital information with tones/announcements"},
-    {24, "Video"},
-};
-
-constexpr ValueText kTransferModes[] = {{0, "Circuit mode"}, {1, "Packet mode"}};
+using bearertexts::kCodingStandards;
+using bearertexts::kDataBits;
+using bearertexts::kDuplex;
+using bearertexts::kIntermediateRates;
+using bearertexts::kLayer2Protocols;
+using bearertexts::kNegotiation;
+using bearertexts::kPacketRates;
+using bearertexts::kParity;
+using bearertexts::kStopBits;
+using bearertexts::kSynchronous;
+using bearertexts::kTransferCapabilities;
+using bearertexts::kTransferModes;
+using bearertexts::kUserRates;
 
 constexpr int kMultirate = 24;
 constexpr ValueText kCircuitRates[] = {
@@ -47,7 +44,6 @@ constexpr ValueText kCircuitRates[] = {
     {23, "1920 kbit/s"},
     {kMultirate, "Multirate (64 kbit/s base rate)"},
 };
-constexpr ValueText kPacketRates[] = {{0, "This code shall be used for packet-mode calls"}};
 
 constexpr int kV120 = 8;
 constexpr ValueText kLayer1Protocols[] = {
@@ -60,47 +56,6 @@ constexpr ValueText kLayer1Protocols[] = {
     {7, "Non-ITU-T standardized rate adaption."},
     {kV120, "ITU-T standardized rate adaption V.120"},
     {9, "ITU-T standardized rate adaption X.31 HDLC flag stuffing"},
-};
-
-constexpr ValueText kSynchronous[] = {{0, "Synchronous data"}, {1, "Asynchronous data"}};
-constexpr ValueText kNegotiation[] = {
-    {0, "In-band negotiation not possible"},
-    {1, "In-band negotiation possible"},
-};
-
-constexpr ValueText kUserRates[] = {
-    {0, "See other fields for user rate value"},
-    {1, "0.6 kbit/s Recommendation X.1"},
-    {2, "1.2 kbit/s"},
-    {3, "2.4 kbit/s Recommendation X.1"},
-    {4, "3.6 kbit/s"},
-    {5, "4.8 kbit/s Recommendation X.1"},
-    {6, "7.2 kbit/s"},
-    {7, "8 kbit/s Recommendation I.460"},
-    {8, "9.6 kbit/s Recommendation X.1"},
-    {9, "14.4 kbit/s"},
-    {10, "16 kbit/s Recommendation I.460"},
-    {11, "19.2 kbit/s"},
-    {12, "32 kbit/s Recommendation I.460"},
-    {13, "38.4 kbit/s Recommendation V.110"},
-    {14, "48 kbit/s Recommendations X.1"},
-    {15, "56 kbit/s"},
-    {16, "Reserved"},
-    {17, "Reserved"},
-    {18, "57.6 kbit/s Recommendation V.14 extended "},
-    {19, "28.8 kbit/s Recommendation V.110 "},
-    {20, "24 kbit/s Recommendation V.110"},
-    {21, "0.1345 kbit/s Recommendation X.1"},
-    {22, "0.100 kbit/s Recommendation X.1"},
-    {23, "0.075/1.2 kbit/s Recommendation X.1"},
-    {24, "1.2/0.075 kbit/s Recommendation X.1"},
-    {25, "0.050 kbit/s Recommendation X.1"},
-    {26, "0.075 kbit/s Recommendation X.1"},
-    {27, "0.110 kbit/s Recommendation X.1"},
-    {28, "0.150 kbit/s Recommendation X.1"},
-    {29, "0.200 kbit/s Recommendation X.1"},
-    {30, "0.300 kbit/s Recommendation X.1"},
-    {31, "12 kbit/s"},
 };
 
 // Octet 5b with rate adaption V.120: bits G to B.
@@ -164,15 +119,6 @@ constexpr BitField kV110Fields[] = {
        "procedure)"}}},
 };
 
-constexpr ValueText kIntermediateRates[] = {
-    {0, "Not used"}, {1, "8 kbit/s"}, {2, "16 kbit/s"}, {3, "32 kbit/s"}};
-
-constexpr ValueText kStopBits[] = {{0, "Not used"}, {1, "1 bit"}, {2, "1.5 bits"}, {3, "2 bits"}};
-constexpr ValueText kDataBits[] = {{0, "Not used"}, {1, "5 bit"}, {2, "7 bits"}, {3, "8 bits"}};
-constexpr ValueText kParity[] = {
-    {0, "Odd"}, {2, "Even"}, {3, "None"}, {4, "Forced to 0"}, {5, "Forced to 1"}};
-
-constexpr ValueText kDuplex[] = {{0, "Half duplex"}, {1, "Full duplex"}};
 constexpr RangeText kModemTypes[] = {
     {0, 5, "National use"},
     {17, 17, "Recommendation V.21"},
@@ -192,11 +138,9 @@ constexpr RangeText kModemTypes[] = {
     {32, 47, "National use"},
 };
 
-constexpr ValueText kLayer2Protocols[] = {
-    {2, "Recommendation Q.921/I.441 [3]"},
-    {6, "Recommendation X.25, link layer"},
-    {12, "LAN logical link control (ISO/IEC 8802-2)"},
-};
+// Wendrik codes V.32 as 29 and has no text of its own for 28.
+constexpr std::string_view kUserSpecified = "User specified";
+constexpr ValueText kWendrikModemTypes[] = {{28, kUserSpecified}, {29, "Recommendation V.32"}};
 
 // The user information layer 3 protocols of a bearer capability.
 constexpr ValueText kLayer3Protocols[] = {
@@ -230,16 +174,22 @@ constexpr std::string_view kReservedLower = "reserved";
 
 // The two numberings of the same octet groups: the bearer capability's
 // (octet 3 first, with 7a and 7b) and the ANSI user service information's
-// (octet 1 first, with 2a and 2b; multirate only in circuit mode).
+// (octet 1 first, with 2a and 2b; multirate only in circuit mode). The
+// Wendrik form numbers as the bearer capability but decodes octets 3, 4
+// and 5 whatever the length.
 struct UserServiceLayout {
     std::string_view first, transfer, multiplier, layer1, layer1a, layer1b, layer1c, layer1d,
         layer2, layer3;
     bool ansi;
+    bool throughLayer1 = false;                     // octets 3, 4 and 5 whatever the length
+    std::span<const ValueText> ownModemTypes = {};  // before the common modem types
 };
 constexpr UserServiceLayout kItuLayout{"3",  "4",  "4.1", "5", "5a", "5b",
                                        "5c", "5d", "6",   "7", false};
 constexpr UserServiceLayout kAnsiLayout{"1",  "2",  "2.1", "3", "3a", "3b",
                                         "3c", "3d", "4",   "5", true};
+constexpr UserServiceLayout kWendrikLayout{
+    "3", "4", "4.1", "5", "5a", "5b", "5c", "5d", "6", "7", false, true, kWendrikModemTypes};
 
 class UserServiceInfo {
   public:
@@ -249,7 +199,7 @@ class UserServiceInfo {
 
     void Decode() {
         Octet3();
-        if (count_ >= 2) Octet4();
+        if (count_ >= 2 || layout_.throughLayer1) Octet4();
         decoded_ = 2;
         if (rate_ == kMultirate && (!layout_.ansi || mode_ == 0) && count_ >= 3) {
             const int at = Next(layout_.multiplier);
@@ -257,7 +207,7 @@ class UserServiceInfo {
         }
         if (layout_.ansi && more_ && Remain()) Octet2a();
         if (layout_.ansi && more_ && Remain()) Octet2b();
-        if (Remain()) Octet5();
+        if (Remain() || layout_.throughLayer1) Octet5();
         if (more_ && Remain()) Octet5a();
         if (more_ && Remain()) Octet5b();
         if (more_ && Remain()) Octet5c();
@@ -379,8 +329,11 @@ class UserServiceInfo {
         const int at = Next(layout_.layer1d);
         Extension("Ext Ind (ext) (H)", at);
         Field("Mode duplex (G)", at, 6, 6, kDuplex, "");
-        PrintIsupField(qd_, indent_, "Modem type (FEDCBA)", at, 0, 5, kModemTypes,
-                       "User specified");
+        int modem = 0;
+        std::string text = IsupFieldValue(qd_, at, 0, 5, &modem);
+        const ValueText* own = FindValueText(layout_.ownModemTypes, modem);
+        text += own != nullptr ? own->text : LookupText(kModemTypes, modem, kUserSpecified);
+        qd_.PrintLine(indent_, "Modem type (FEDCBA)", text);
     }
 
     void LayerOctet(std::string_view name, std::string_view label,
@@ -431,6 +384,10 @@ void DecodeItuUserServiceInfo(QuorvanDecoder& qd, int index, int count,
 
 void DecodeAnsiUserServiceInfo(QuorvanDecoder& qd, int index, int length) {
     UserServiceInfo(qd, index, length, "", kAnsiLayout).Decode();
+}
+
+void DecodeWendrikUserServiceInfo(QuorvanDecoder& qd, int index, int length) {
+    UserServiceInfo(qd, index, length, "", kWendrikLayout).Decode();
 }
 
 }  // namespace quorvan

@@ -10,6 +10,7 @@
 #include "callcontrol/IsupAnsiDecoders.h"
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/UkIsupDecoders.h"
+#include "callcontrol/WendrikDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -57,7 +58,11 @@ constexpr DecodeNumberRow kDecodeNumberRows[] = {
     {2061, 1061, ""},
     {2011, 2011, "Redirecting number"},
     {2040, 2011, "Original called number"},
+    {3010, 3010, "Calling Party Number"},
+    {3036, 1036, ""},
+    {3037, 1001, ""},
     {3040, 3040, "Original called number"},
+    {3063, 1063, ""},
     {5120, 5120, ""},
 };
 
@@ -245,6 +250,7 @@ void RegisterCallControlParameterDecoders() {
     RegisterItuIsupDecoders();
     RegisterAnsiIsupDecoders();
     RegisterUkIsupDecoders();
+    RegisterWendrikDecoders();
     RegisterBiccDecoders();
 }
 

@@ -11,6 +11,7 @@
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/IsupLines.h"
 #include "callcontrol/Iup.h"
+#include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -224,39 +225,25 @@ void DecodeUkCliBlockingIndicators(QuorvanDecoder& qd, int index, int length) {
 
 // ---- Registration ----
 
-using Decoder = void (*)(QuorvanDecoder&, int, int);
-
-template <Decoder Decode>
-int Registered(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx.Decoder(), call.index, call.length);
-    return call.index + call.length;
-}
-
-struct Row {
-    int number;
-    DecodeNumberDecoder decoder;
-};
-
-constexpr Row kRows[] = {
-    {4009, Registered<DecodeUkCallingPartyCategory>},
-    {4244, Registered<DecodeUkRoutingControlIndicator>},
-    {4245, Registered<DecodeUkResponseIndicators>},
-    {4246, Registered<DecodeUkRequestIndicators>},
-    {4247, Registered<DecodeUkTerminatingFacilityMarks>},
-    {4248, Registered<DecodeUkOriginatingFacilityMarks>},
-    {4249, Registered<DecodeUkCallingBasicServiceMarks>},
-    {4250, Registered<DecodeUkCalledBasicServiceMarks>},
-    {4251, Registered<DecodeUkPartialCallingLineIdentity>},
-    {4252, Registered<DecodeUkLastDivertingLineIdentity>},
-    {4253, Registered<DecodeUkPresentationNumber>},
-    {4254, Registered<DecodeUkCliBlockingIndicators>},
+constexpr ParameterDecoderRow kRows[] = {
+    {4009, Plain<DecodeUkCallingPartyCategory>},
+    {4244, Plain<DecodeUkRoutingControlIndicator>},
+    {4245, Plain<DecodeUkResponseIndicators>},
+    {4246, Plain<DecodeUkRequestIndicators>},
+    {4247, Plain<DecodeUkTerminatingFacilityMarks>},
+    {4248, Plain<DecodeUkOriginatingFacilityMarks>},
+    {4249, Plain<DecodeUkCallingBasicServiceMarks>},
+    {4250, Plain<DecodeUkCalledBasicServiceMarks>},
+    {4251, Plain<DecodeUkPartialCallingLineIdentity>},
+    {4252, Plain<DecodeUkLastDivertingLineIdentity>},
+    {4253, Plain<DecodeUkPresentationNumber>},
+    {4254, Plain<DecodeUkCliBlockingIndicators>},
 };
 
 }  // namespace
 
 void RegisterUkIsupDecoders() {
-    for (const Row& row : kRows)
-        RegisterDecodeNumber(kCallControlDispatcher, row.number, row.decoder);
+    RegisterParameterDecoderRows(kRows);
 }
 
 }  // namespace quorvan

@@ -221,6 +221,12 @@ class BssapSeam {
                                 int length, int protocolDiscriminator, const std::string& indent) {}
     // The text of GSM 7-bit packed septets given as hex.
     virtual std::string SeptetHexToText(QuorvanDecoder& qd, std::string_view hex) { return {}; }
+    // The GSM bearer capability contents (octet 3 on) of length octets from
+    // index; returns index plus length.
+    virtual int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length,
+                                          std::string_view indent) {
+        return index + length;
+    }
 };
 
 // The script engine.

@@ -16,10 +16,12 @@ namespace quorvan {
 // can: a short-form length, an indefinite length ended by "0000" (the
 // length is then the contents' octet count) and a one-octet long form (a
 // value below 128 there shows the box "Error : Invalid coding of contents
-// length for ASN.1 BER" and goes on). A constructed or non-universal
-// identifier (32 or more) leaves the text whole; two or more length octets
-// leave the length octet in the text with its value as the length. Texts
-// of fewer than 3 characters give tag and length 0. True when the text now
+// length for ASN.1 BER" and goes on) and a two-octet long form. A
+// constructed or non-universal identifier (32 or more) leaves the text
+// whole; three or more length octets (or two beyond 32767) leave the length
+// octet in the text with its value as the length. Texts of fewer than 3
+// characters give tag and length 0; only whole octets are read, so a cut
+// text stops with tag and length as far as read. True when the text now
 // holds the contents.
 bool SplitBerTagAndLength(std::int16_t& tag, std::int16_t& length, std::string& text,
                           platform::UserInterface& ui);

@@ -5,6 +5,7 @@
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "paraminterp/AddressStrings.h"
+#include "paraminterp/GcpInterpretation.h"
 #include "paraminterp/MovrinCharging.h"
 #include "paraminterp/NsapAddress.h"
 #include "paraminterp/ObjectIdentifiers.h"

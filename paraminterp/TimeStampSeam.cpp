@@ -16,10 +16,4 @@ void InitTimeStamp(QuorvanDecoder& qd) {
     ts.millisecondsValue = milliseconds;
 }
 
-// Placeholder until the GCP decoder keeps state of its own.
-void InitGcpModule(QuorvanDecoder&) {}
-
-// Placeholder until the GCP interpretation lands: it prints nothing.
-void InterpretGCPMessage(QuorvanDecoder&, CASN1&) {}
-
 }  // namespace quorvan

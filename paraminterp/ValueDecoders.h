@@ -2,8 +2,7 @@
 // interpret and prints its lines under the value's tag (see
 // ParameterDecoders.h for the two ways). The decoders of the digit and
 // number keywords, the nested messages and the parameter scripts are in
-// ParameterByType.cpp; the others print nothing until their decoders land
-// (ValueDecoderStandIns.cpp), where a decoder moves in by giving its body.
+// ParameterByType.cpp; the others in the files of their subjects.
 #pragma once
 
 #include "paraminterp/ParameterDecoders.h"

@@ -58,6 +58,20 @@ class HeadlessUi : public UserInterface {
     }
     const std::vector<ListChoiceRequest>& ListChoices() const { return listChoices_; }
 
+    // IS-41 module dialogs are recorded; they take the queued answers in
+    // order, then Cancel.
+    std::optional<std::string> AskIs41Asn1Module(const Is41ModuleRequest& request) override {
+        is41Requests_.push_back(request);
+        if (is41Answers_.empty()) return std::nullopt;
+        std::optional<std::string> answer = std::move(is41Answers_.front());
+        is41Answers_.pop_front();
+        return answer;
+    }
+    void QueueIs41Answer(std::optional<std::string> answer) {
+        is41Answers_.push_back(std::move(answer));
+    }
+    const std::vector<Is41ModuleRequest>& Is41Requests() const { return is41Requests_; }
+
     const std::vector<MessageBox>& Boxes() const { return boxes_; }
     // Drops the recorded boxes and list choices.
     void ClearBoxes() {
@@ -77,6 +91,8 @@ class HeadlessUi : public UserInterface {
 
     std::vector<ListChoiceRequest> listChoices_;
     std::deque<std::optional<std::string>> listAnswers_;
+    std::vector<Is41ModuleRequest> is41Requests_;
+    std::deque<std::optional<std::string>> is41Answers_;
     std::vector<FileDialogRequest> fileDialogs_;
     std::deque<std::string> fileAnswers_;
     std::vector<std::string> opened_;

@@ -92,6 +92,12 @@ struct DuiModuleAnswer {
     bool doNotAskAgain = false;  // "Do not show this dialogue box again"
 };
 
+// The IS-41 module dialog: the names of the module files of the IS-41
+// folder, in their order, the first selected.
+struct Is41ModuleRequest {
+    std::vector<std::string> names;
+};
+
 struct SccpUserAnswer {
     std::string user;            // the combo box text
     bool applyToSession = true;  // "Apply to this session"
@@ -166,6 +172,14 @@ class UserInterface {
     // Without a window the first name answers, as OK would.
     virtual DuiModuleAnswer AskDuiAsn1Module(const DuiModuleRequest& request) {
         return {request.names.empty() ? std::string() : request.names.front(), false};
+    }
+
+    // Asks which IS-41 module file interprets ANSI TCAP components: the
+    // selected name (empty when OK is pressed with none selected), or nothing
+    // for Cancel. Without a window the answer is Cancel.
+    virtual std::optional<std::string> AskIs41Asn1Module(const Is41ModuleRequest& request) {
+        (void)request;
+        return std::nullopt;
     }
 
     // Asks for the TCAP user of a subsystem number; nothing when cancelled.

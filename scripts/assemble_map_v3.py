@@ -89,21 +89,11 @@ def rows(name):
             yield line.split()
 
 
-def main():
-    types = read_types()
-    errors = {r[0]: (int(r[1]), r[2]) for r in rows("errors.txt")}
-    out = [
-        "--",
-        "-- MAP version 3: the operations and errors with their parameter types,",
-        "-- in the macro notation of the split tool (written by",
-        "-- scripts/assemble_map_v3.py from scripts/map_v3/).",
-        "--",
-        "MAP-V3 DEFINITIONS IMPLICIT TAGS ::=",
-        "",
-        "BEGIN",
-        "",
-    ]
-    for name, code, argument, result, listed in rows("operations.txt"):
+def definitions(types, operations, errors):
+    """The operation and error definitions of a source module: the rows of
+    an operation list and the errors (name: (code, parameter type))."""
+    out = []
+    for name, code, argument, result, listed in operations:
         out.append(f"{name} OPERATION")
         if argument != "-":
             out += section(types, "ARGUMENT", lower_first(name) + "Arg", argument)
@@ -123,6 +113,24 @@ def main():
         if parameter != "-":
             out += section(types, "PARAMETER", lower_first(name) + "Param", parameter)
         out += [f"\t::= localValue {code}", ""]
+    return out
+
+
+def main():
+    types = read_types()
+    errors = {r[0]: (int(r[1]), r[2]) for r in rows("errors.txt")}
+    out = [
+        "--",
+        "-- MAP version 3: the operations and errors with their parameter types,",
+        "-- in the macro notation of the split tool (written by",
+        "-- scripts/assemble_map_v3.py from scripts/map_v3/).",
+        "--",
+        "MAP-V3 DEFINITIONS IMPLICIT TAGS ::=",
+        "",
+        "BEGIN",
+        "",
+    ]
+    out += definitions(types, rows("operations.txt"), errors)
     out += ["END", ""]
     target = ROOT / "data" / "ASN1" / "SPLIT" / "MAP.V3.ASN1.txt"
     target.parent.mkdir(parents=True, exist_ok=True)

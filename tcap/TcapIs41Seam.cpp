@@ -1,9 +1,28 @@
-// Placeholder body until the IS-41 module dialog lands: the IS-41 module
-// file stays the one chosen at start-up.
+// The IS-41 module dialog: which module file of the IS-41 folder interprets
+// ANSI TCAP components. It is asked only while user input may be requested;
+// a run without a user answers Cancel, so the module stays as it was.
 #include "tcap/TcapIs41Seam.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+#include "platform/UserInterface.h"
+#include "tcap/TcapDecode.h"
 
 namespace quorvan {
 
-void ShowIs41ModuleDialog(QuorvanDecoder&) {}
+void ShowIs41ModuleDialog(QuorvanDecoder& qd) {
+    if (!qd.GetRequestUserInput()) return;
+    const std::string folder = "\\ASN1\\IS41\\";
+    // The names come sorted, so the first one is the same on every system.
+    platform::Is41ModuleRequest request;
+    request.names = MatchingFileNames(folder + "*.ASN1.TXT");
+    const std::optional<std::string> chosen = qd.Ui().AskIs41Asn1Module(request);
+    if (!chosen) return;
+    // OK without a selection hands the folder itself, which the setter refuses.
+    SetIs41ModuleFile(qd, ResolvePathString(folder + *chosen));
+}
 
 }  // namespace quorvan

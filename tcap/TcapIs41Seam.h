@@ -1,6 +1,6 @@
 // What TCAP decoding asks of the IS-41 part: the labels of an ANSI TCAP
-// package (tcap/Is41Package.cpp) and the IS-41 module dialog (a placeholder
-// until the dialog lands: it does nothing).
+// package (tcap/Is41Package.cpp) and the IS-41 module dialog
+// (tcap/TcapIs41Seam.cpp).
 #pragma once
 
 #include "framework/MessageRecords.h"
@@ -12,7 +12,8 @@ class QuorvanDecoder;
 
 // Labels the tags of an ANSI TCAP package; the result is not used.
 int DecodeAnsiTcapPackage(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags);
-// Lets the user choose the IS-41 module file (SetIs41ModuleFile), modally.
+// Lets the user choose the IS-41 module file (SetIs41ModuleFile), modally,
+// while user input may be requested; Cancel keeps the module file.
 void ShowIs41ModuleDialog(QuorvanDecoder& qd);
 
 }  // namespace quorvan

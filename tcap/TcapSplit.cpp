@@ -117,7 +117,7 @@ class Splitter {
             Box(kIncomplete);
             return result_;
         }
-        host_.SetOutputToFile(1);
+        host_.SetOutputToFile(-1);
         host_.DateAndTimeStamp();
         for (const char* line : {"",
                                  "Split TCAP ANS.1 User module into individual Operation "

@@ -11,7 +11,8 @@ namespace quorvan::ui {
 const char* Asn1ToolFilter(Asn1FileTool tool) {
     if (tool == Asn1FileTool::LogReversal)
         return "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
-    return "ASN.1 Module Files (*.ASN1.txt)|*.ASN1.txt|All Files (*.*)|*.*";
+    if (tool == Asn1FileTool::TcapUserLinks) return "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+    return "ASN1 Files (*.ASN1.txt)|*.ASN1.txt|All Files (*.*)|*.*";
 }
 
 std::string Asn1ToolFolder(Asn1FileTool tool) {
@@ -34,6 +35,7 @@ void RunAsn1FileTool(QuorvanDecoder& qd, Asn1FileTool tool, const std::string& p
             break;
     }
     qd.SetOutputToFile(-1);
+    qd.DateAndTimeStamp();
     if (tool == Asn1FileTool::VerifyLinks)
         VerifyASN1FileLinks(host, path, -1, "");
     else if (tool == Asn1FileTool::TcapUserLinks)

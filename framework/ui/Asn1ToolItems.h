@@ -14,7 +14,9 @@ namespace quorvan::ui {
 
 enum class Asn1FileTool { VerifyLinks, TcapUserLinks, IdentifierList, Unreferenced, LogReversal };
 
-// The open dialog's filter and start folder for the tool.
+// The open dialog's filter and start folder for the tool: the module files
+// of "\ASN1\VERIFY" for the single-module tools, the text files of
+// "\ASN1\SPLIT" for the TCAP-user tools (the link check and the split).
 const char* Asn1ToolFilter(Asn1FileTool tool);
 std::string Asn1ToolFolder(Asn1FileTool tool);
 // Runs the tool on the chosen file; componentFiles is the check mark of

@@ -24,7 +24,9 @@
 #include "framework/ui/Asn1ToolItems.h"
 #include "framework/ui/DecodeOctetsDialog.h"
 #include "framework/ui/FindDialog.h"
+#include "framework/ui/OctetDialogItems.h"
 #include "framework/ui/OutputPane.h"
+#include "framework/ui/TcapToolItems.h"
 #include "framework/ui/ViewerHandoff.h"
 
 namespace quorvan::ui {
@@ -226,8 +228,10 @@ void MainWindow::BuildMenus() {
         decode, "&Clipboard", "mnuDecodeClipboard", [this] { DecodeClipboard(); },
         QKeySequence("Ctrl+V"));
     decode->addSeparator();
-    AddItem(decode, "&Bearer Capability ...", "mnuDecodeBC", nullptr);
-    AddItem(decode, "&WENDRIK ...", "mnuDecodeWendrik", nullptr);
+    AddItem(decode, "&Bearer Capability ...", "mnuDecodeBC",
+            [this, &qd] { ShowDecodeBearerCapabilityDialog(this, qd, OctetDialogs()); });
+    AddItem(decode, "&WENDRIK ...", "mnuDecodeWendrik",
+            [this, &qd] { ShowDecodeWendrikDialog(this, qd, OctetDialogs()); });
     AddItem(decode, "&DRAVEL / ASN.1 BER ...", "mnuInterpretDravel", [&qd] { StartDorvant(qd); });
     AddItem(decode, "&Unformatted Octets ...", "mnuDecodeUnformattedOctets",
             [this] { ShowDecodeOctetsDialog(); });
@@ -291,7 +295,7 @@ void MainWindow::BuildMenus() {
         return [this, &qd, tool] {
             const auto chosen = AskOpen(ui::Asn1ToolFilter(tool), ui::Asn1ToolFolder(tool));
             if (!chosen || chosen->empty()) return;
-            const bool components = MenuAction("mnuToolsTCAPUserComponentASN1")->isChecked();
+            const bool components = GetCreateTCAPUserASN1ComponentFile();
             RunDecode([&] { ui::RunAsn1FileTool(qd, tool, *chosen, components); });
         };
     };
@@ -299,13 +303,19 @@ void MainWindow::BuildMenus() {
             asn1Tool(ui::Asn1FileTool::VerifyLinks));
     AddItem(tools, "Verify TCAP &User ASN.1 Module Links", "mnuToolsTCAPUserASN1Links",
             asn1Tool(ui::Asn1FileTool::TcapUserLinks));
-    // Only its check mark is read (by the TCAP-user link check).
+    // Only its check mark is read (by the TCAP-user link check); it lasts for
+    // the program's run and is not saved in the settings.
     AddItem(tools, "Create TCAP User ASN.1 Module for Components", "mnuToolsTCAPUserComponentASN1",
             [] {})
         ->setCheckable(true);
     AddItem(tools, "&Create ASN.1 Module Identifier List", "mnuToolsIdentifersList",
             asn1Tool(ui::Asn1FileTool::IdentifierList));
-    AddItem(tools, "&Split ASN.1 TCAP User Module", "mnuSplitASN1", nullptr);
+    AddItem(tools, "&Split ASN.1 TCAP User Module", "mnuSplitASN1", [this, &qd] {
+        const auto chosen = AskOpen(ui::Asn1ToolFilter(ui::Asn1FileTool::TcapUserLinks),
+                                    ui::Asn1ToolFolder(ui::Asn1FileTool::TcapUserLinks));
+        if (!chosen || chosen->empty()) return;
+        RunDecode([&] { ui::SplitTcapUserModuleFile(qd, *chosen); });
+    });
     AddItem(tools, "List of ASN1 BER &Encoded Tags", "mnuToolsDorvantTagEncoding",
             [this, &qd] { RunDecode([&qd] { ui::RunAsn1TagList(qd); }); });
     AddItem(tools, "List Un-Referenced ASN.1 definitions", "mnuToolsUnreferencedASN1Defs",
@@ -367,7 +377,8 @@ void MainWindow::BuildMenus() {
     })->setCheckable(true);
     options->addSeparator();
     AddItem(options, "&Set Default Version for TCAP User Protocols",
-            "mnuOptionsSetDefaultVersionForTCAPUserProtocols", nullptr);
+            "mnuOptionsSetDefaultVersionForTCAPUserProtocols",
+            [this, &qd] { ui::ShowTcapUserVersionDialog(qd, this); });
     options->addSeparator();
     AddItem(options, "Decode MTP3 Maintenance and Networking Messages",
             "mnuOptionsDecodeMtp3TstAndMntMsg", [&qd] { qd.SetFilterState(!qd.GetFilterState()); })
@@ -552,6 +563,11 @@ void MainWindow::ToolbarClicked(const std::string& tag) {
     Refresh();
 }
 
+OctetDialogHost MainWindow::OctetDialogs() {
+    return {.runDecode = [this](const std::function<void()>& decode) { RunDecode(decode); },
+            .clearPane = [this] { ClearScreen(false); }};
+}
+
 void MainWindow::RunDecode(const std::function<void()>& decode) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     decode();
@@ -559,6 +575,10 @@ void MainWindow::RunDecode(const std::function<void()>& decode) {
     ResetFindAtSessionEnd(state_);
     Refresh();
     UpdateMainMenu();
+}
+
+bool MainWindow::GetCreateTCAPUserASN1ComponentFile() const {
+    return MenuAction("mnuToolsTCAPUserComponentASN1")->isChecked();
 }
 
 std::optional<std::string> MainWindow::AskOpen(const char* filter, const std::string& folder) {

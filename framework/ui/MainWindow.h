@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/OctetDialogItems.h"
 #include "framework/ui/WindowLogic.h"
 #include "platform/qt/QtUserInterface.h"
 
@@ -71,6 +72,10 @@ class MainWindow : public QMainWindow {
     QAction* ToolbarAction(const std::string& tag) const;
     QAction* MenuAction(const std::string& controlName) const;
 
+    // The check mark of Tools > "Create TCAP User ASN.1 Module for
+    // Components" (off at start, never saved).
+    bool GetCreateTCAPUserASN1ComponentFile() const;
+
     // Window commands.
     void ToolBarUpdate();
     void UpdateMainMenu();
@@ -102,6 +107,8 @@ class MainWindow : public QMainWindow {
     void ToolbarClicked(const std::string& tag);
     // Runs a decoding command, then resets what a session's end resets.
     void RunDecode(const std::function<void()>& decode);
+    // The decode run and pane clearing the typed-octet dialogs borrow.
+    OctetDialogHost OctetDialogs();
     std::optional<std::string> AskOpen(const char* filter, const std::string& folder = {});
 
     MainWindowOptions options_;

@@ -20,6 +20,9 @@ import sys
 MAX_CAPTURE = 4096
 PACKETS_PER_FILE = 40
 MAX_TABLE_PIECE = 3072
+# The input limits of the module-store and split targets.
+MAX_MODULE = 64 * 1024
+MAX_SPLIT_SOURCE = 16384
 
 # Hub codes in the order of the fuzz_hub table (the first octet picks one).
 HUB_CODES = [0, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 243, 244,
@@ -232,6 +235,20 @@ def main():
                 # The configuration target reads its first octet as the source.
                 write(os.path.join(out_dir, target), b"\x01" + data if target == "config_lines"
                       else data)
+    # The shipped ASN.1 modules seed the module store, the whole-user sources
+    # of ASN1/SPLIT the split (cut at a line end to the split target's size).
+    modules = os.path.join(root, "data", "ASN1")
+    for folder, _, names in sorted(os.walk(modules)):
+        for name in sorted(names):
+            if not name.endswith(".ASN1.txt"):
+                continue
+            with open(os.path.join(folder, name), "rb") as f:
+                data = f.read()
+            if os.path.basename(folder) == "SPLIT":
+                cut = data[:MAX_SPLIT_SOURCE]
+                write(os.path.join(out_dir, "tcap_split"), cut[:cut.rfind(b"\n") + 1] or cut)
+            elif len(data) <= MAX_MODULE:
+                write(os.path.join(out_dir, "asn1_module"), data)
     if captures and os.path.isdir(captures):
         for name in sorted(os.listdir(captures)):
             with open(os.path.join(captures, name), "rb") as f:

@@ -196,6 +196,28 @@ void SelectFilter(QFileDialog& dialog, int filterIndex) {
     }
 }
 
+// OK (the default button) and Cancel below the dialog's other widgets.
+void AddOkCancel(QDialog& dialog, QVBoxLayout& layout) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout.addWidget(buttons);
+}
+
+// The list of module file names of the module dialogs, the first selected.
+QListWidget* AddModuleList(QDialog& dialog, QVBoxLayout& layout,
+                           const std::vector<std::string>& names) {
+    auto* list = new QListWidget(&dialog);
+    QFont font("Courier New");
+    font.setPointSizeF(8.25);
+    list->setFont(font);
+    for (const std::string& name : names) list->addItem(QtUserInterface::FromText(name));
+    if (list->count() > 0) list->setCurrentRow(0);
+    layout.addWidget(list);
+    return list;
+}
+
 }  // namespace
 
 std::optional<std::string> QtUserInterface::AskOpenFileName(const FileDialogRequest& request) {
@@ -256,11 +278,7 @@ std::optional<std::string> QtUserInterface::AskListChoice(const ListChoiceReques
         items->setCurrentIndex(static_cast<int>(request.preselected));
     }
     layout->addWidget(items);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkCancel(dialog, *layout);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return ToText(items->currentText());
 }
@@ -308,11 +326,7 @@ std::optional<SccpUserAnswer> QtUserInterface::AskTcapUser(const TcapUserRequest
     auto* apply = new QCheckBox("Apply to this session", &dialog);
     apply->setChecked(true);
     layout->addWidget(apply);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkCancel(dialog, *layout);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return SccpUserAnswer{ToText(users->currentText()), apply->isChecked()};
 }
@@ -324,25 +338,31 @@ DuiModuleAnswer QtUserInterface::AskDuiAsn1Module(const DuiModuleRequest& reques
                           Qt::CustomizeWindowHint);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* names = new QListWidget(&dialog);
-    QFont font("Courier New");
-    font.setPointSizeF(8.25);
-    names->setFont(font);
-    for (const std::string& name : request.names) names->addItem(FromText(name));
-    if (names->count() > 0) names->setCurrentRow(0);
-    layout->addWidget(names);
+    QListWidget* names = AddModuleList(dialog, *layout, request.names);
     auto* again = new QCheckBox("Do not show this dialogue box again", &dialog);
     layout->addWidget(again);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkCancel(dialog, *layout);
     const bool ok = dialog.exec() == QDialog::Accepted;
     DuiModuleAnswer answer;
     answer.doNotAskAgain = again->isChecked();
     if (ok && names->currentItem() != nullptr) answer.name = ToText(names->currentItem()->text());
     return answer;
+}
+
+std::optional<std::string> QtUserInterface::AskIs41Asn1Module(const Is41ModuleRequest& request) {
+    QDialog dialog(parent_.data());
+    dialog.setObjectName("frmIS41ASN1");
+    dialog.setWindowTitle("Select IS41 ASN.1 Module");
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::CustomizeWindowHint);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QListWidget* names = AddModuleList(dialog, *layout, request.names);
+    names->setObjectName("lstASN1Module");
+    AddOkCancel(dialog, *layout);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QListWidgetItem* selected = names->currentItem();
+    return selected != nullptr && selected->isSelected() ? ToText(selected->text()) : std::string();
 }
 
 }  // namespace platform

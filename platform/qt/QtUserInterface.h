@@ -49,6 +49,8 @@ class QtUserInterface : public UserInterface {
     std::optional<SccpUserAnswer> AskSccpUser(const SccpUserRequest& request) override;
     std::optional<SccpUserAnswer> AskTcapUser(const TcapUserRequest& request) override;
     DuiModuleAnswer AskDuiAsn1Module(const DuiModuleRequest& request) override;
+    // The dialog "frmIS41ASN1" with its list "lstASN1Module".
+    std::optional<std::string> AskIs41Asn1Module(const Is41ModuleRequest& request) override;
 
     // 8-bit text and file names to and from Qt.
     static QString FromText(std::string_view text);

@@ -10,15 +10,6 @@ namespace {
 
 using IsupAnsiUsiTest = IsupItuTest;
 
-std::vector<std::string> OctetNames(const Shown& lines) {
-    std::vector<std::string> out;
-    for (const auto& [label, value] : lines) {
-        const auto at = value.find(", Octet-");
-        if (label.empty() && at != std::string::npos) out.push_back(value.substr(at + 8));
-    }
-    return out;
-}
-
 TEST_F(IsupAnsiUsiTest, OctetGroups) {
     struct Case {
         const char* octets;

@@ -30,6 +30,16 @@ inline void DecodeMsuThroughHub(QuorvanDecoder& qd, const std::vector<std::uint8
     qd.DecodeMessageOctets(0, 0, ToInt(DataType::Mtp3));
 }
 
+// The octet names of the octet lines (", Octet-4.1" gives "4.1"), in order.
+inline std::vector<std::string> OctetNames(const Shown& lines) {
+    std::vector<std::string> out;
+    for (const auto& [label, value] : lines) {
+        const auto at = value.find(", Octet-");
+        if (label.empty() && at != std::string::npos) out.push_back(value.substr(at + 8));
+    }
+    return out;
+}
+
 class IsupItuTest : public CallControlTest {
   protected:
     static constexpr int kAt = 40;

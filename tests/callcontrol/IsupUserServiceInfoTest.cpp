@@ -9,16 +9,6 @@
 namespace quorvan::cctest {
 namespace {
 
-// The octet names of the octet lines, in order.
-std::vector<std::string> OctetNames(const Shown& lines) {
-    std::vector<std::string> out;
-    for (const auto& [label, value] : lines) {
-        const auto at = value.find(", Octet-");
-        if (label.empty() && at != std::string::npos) out.push_back(value.substr(at + 8));
-    }
-    return out;
-}
-
 TEST_F(IsupItuTest, UserServiceInfoSpeech) {
     Decode(1029, "80 90");
     const Shown expected = {

@@ -70,8 +70,16 @@ TEST_F(GcpValues, TheSplitterTakesOffIdentifierAndLength) {
         {"0480010203", 4, 128, "80010203", false, 0},  // indefinite, no end
         {"048105AABBCCDDEE", 4, 5, "AABBCCDDEE", true, 1},
         {"048190", 4, 144, "", true, 0},
-        {"04820100AA", 4, 130, "820100AA", false, 0},
+        {"04820100AA", 4, 256, "AA", true, 0},  // two length octets
+        {"0482800000", 4, 130, "82800000", false, 0},
+        {"0483010000AA", 4, 131, "83010000AA", false, 0},
         {"04", 0, 0, "04", false, 0},
+        // Cut and odd texts stop with what was read.
+        {"0A8", 10, 0, "8", false, 0},
+        {"0481", 4, 129, "81", false, 0},
+        {"048201", 4, 130, "8201", false, 0},
+        {"0480000", 4, 128, "80000", false, 0},
+        {"0A010", 10, 1, "0", true, 0},
     };
     for (const Case& c : cases) {
         ui.ClearBoxes();
@@ -125,7 +133,19 @@ TEST_F(GcpValues, BctpFieldsAndIpbcpText) {
     // splitter leaves in the text: nothing.
     EXPECT_TRUE(Bctp(OctetString("21200102")).empty());
     EXPECT_TRUE(Bctp("0A05" + std::string("2120010203")).empty());
-    EXPECT_TRUE(Bctp("0482000521200102030405").empty());
+    EXPECT_TRUE(Bctp("0483000005212001020304").empty());
+    // Two length octets are a length like any other: the BCTP octets are
+    // the contents' first two, not the length octets.
+    EXPECT_EQ(Bctp("048200052120010203"), Bctp(OctetString("2120010203")));
+    const std::string longLine = "a=" + std::string(298, 'x');
+    const std::string ipbcp = Hex("v=0\r\n" + longLine + "\r\n");
+    char length[5];
+    std::snprintf(length, sizeof length, "%04X", static_cast<unsigned>(ipbcp.size() / 2 + 2));
+    const auto longText = Bctp("0482" + std::string(length) + "2120" + ipbcp);
+    ASSERT_EQ(longText.size(), 14U);
+    EXPECT_EQ(LabelValue(longText, "Tunnelled Protocol Indicator"),
+              " ..100000, 32, IPBCP (text encoded)");
+    EXPECT_EQ(longText.back(), "Parameter : " + longLine);
 }
 
 TEST_F(GcpValues, AStrayCarriageReturnDropsTheNextOctetWithOneBoxAndControlsPrintAsBlanks) {

@@ -18,28 +18,14 @@
 #include "platform/HeadlessUi.h"
 #include "tcap/TcapSplit.h"
 #include "tcap/TcapTracker.h"
+#include "tests/tcap/ShippedModuleFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+using tcaptest::Lines;
+using tcaptest::ReadFile;
 
 class MapV3DataTest : public ::testing::Test {
   protected:
@@ -88,23 +74,7 @@ TEST_F(MapV3DataTest, EveryComponentModuleReadsAndLinks) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("MAPOP", 0) != 0) continue;
         const auto lines = Lines(ReadFile(entry.path()));
-        using Writer = bool (*)(const std::vector<std::string>&, std::vector<std::string>&);
-        for (const Writer writer : {&quorvan::CTcapOID::WriteInvokeComponentModule,
-                                    &quorvan::CTcapOID::WriteReturnResultComponentModule}) {
-            std::vector<std::string> module;
-            if (!writer(lines, module)) continue;
-            std::string text;
-            for (const auto& l : module) text += l + "\n";
-            quorvan::CASN1MOD store(host_);
-            store.Set_User("XMAP");
-            std::istringstream in(text);
-            ASSERT_EQ(store.ReadModuleStream(in), -1) << name << "\n" << text;
-            store.Verify();
-            ASSERT_GT(store.ModuleCount(), 0);
-            EXPECT_TRUE(store.Module(0).MissingDefs().empty())
-                << name << ": " << store.Module(0).MissingDefs().front();
-            ++modules;
-        }
+        modules += tcaptest::CheckComponentModules(host_, lines, name);
     }
     EXPECT_GT(modules, 30);
 

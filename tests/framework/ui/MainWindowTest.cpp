@@ -318,9 +318,8 @@ TEST_F(MainWindowTest, Asn1ModuleToolsReportIntoThePane) {
     for (const char* item :
          {"mnuVerifyASN1Links", "mnuToolsTCAPUserASN1Links", "mnuToolsTCAPUserComponentASN1",
           "mnuToolsIdentifersList", "mnuToolsDorvantTagEncoding", "mnuToolsUnreferencedASN1Defs",
-          "mnuToolsChangeLogCBSequence"})
+          "mnuToolsChangeLogCBSequence", "mnuSplitASN1"})
         EXPECT_TRUE(window->MenuAction(item)->isEnabled()) << item;
-    EXPECT_FALSE(window->MenuAction("mnuSplitASN1")->isEnabled());
 
     const fs::path module = home.Path() / "links.ASN1.txt";
     std::ofstream(module, std::ios::binary)

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,8 @@ class FileDialogAnswerer {
                 auto* dialog = qobject_cast<QFileDialog*>(w);
                 if (dialog == nullptr || !dialog->isVisible()) continue;
                 proposed.push_back(dialog->selectedFiles().value(0).toStdString());
+                folders.push_back(dialog->directory().absolutePath().toStdString());
+                filters.push_back(dialog->nameFilters().join(";;").toStdString());
                 if (answers.empty()) {
                     dialog->reject();
                     continue;
@@ -91,8 +95,37 @@ class FileDialogAnswerer {
     }
     std::vector<std::string> answers;
     std::vector<std::string> proposed;
+    std::vector<std::string> folders;  // the folder each dialog opened in
+    std::vector<std::string> filters;  // its Qt name filters, joined by ";;"
 
   private:
+    QTimer timer_;
+};
+
+// Runs the action on the first visible top-level dialog of the object name
+// each time one appears while it lives (to press its buttons), and counts them.
+class DialogHandler {
+  public:
+    DialogHandler(QString name, std::function<void(QDialog&)> action)
+        : name_(std::move(name)), action_(std::move(action)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(w);
+                if (dialog == nullptr || !dialog->isVisible() || dialog->objectName() != name_)
+                    continue;
+                ++seen;
+                action_(*dialog);
+                return;
+            }
+        });
+        timer_.start();
+    }
+    int seen = 0;
+
+  private:
+    QString name_;
+    std::function<void(QDialog&)> action_;
     QTimer timer_;
 };
 

@@ -1,0 +1,36 @@
+// The built-in decoders of the Wendrik parameters, under the decode numbers
+// 3000 + the Wendrik parameter code. Wendrik repeats several ITU-T ISUP
+// parameters: 3036, 3037 and 3063 are the ITU-T decoders of 1036, 1001 and
+// 1063 as they stand, 3010 and 3040 those of 1010 and 1040 with a shortest
+// length of 3. The others are Wendrik's own; each tests its length first
+// and prints with an empty indent.
+#pragma once
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// The called party number without the second indicator octet: the address
+// signals start at octet 2 (shortest length 2).
+void DecodeWendrikCalledPartyNumber(QuorvanDecoder& qd, int index, int length);
+
+// The user service information as the ITU-T decoder prints it, with an
+// empty indent, octets 3, 4 and 5 decoded whatever the length (reading past
+// a short parameter) and modem type 29 as V.32.
+void DecodeWendrikUserServiceInfo(QuorvanDecoder& qd, int index, int length);
+
+void DecodeWendrikTransmissionMediumRequirement(QuorvanDecoder& qd, int index, int length);
+// Exactly 20 octets; octet 20 stays unread.
+void DecodeWendrikDataSetupInformation(QuorvanDecoder& qd, int index, int length);
+// Exactly one octet.
+void DecodeWendrikIsdnAccessIndicator(QuorvanDecoder& qd, int index, int length);
+void DecodeWendrikCallingPartysCategory(QuorvanDecoder& qd, int index, int length);
+// At least two octets; only the first is decoded.
+void DecodeWendrikBackwardCallIndicator(QuorvanDecoder& qd, int index, int length);
+// The first octet as the ITU-T cause value octet; nothing after it.
+void DecodeWendrikCauseValue(QuorvanDecoder& qd, int index, int length);
+
+// Start-up: registers the decoders with the call-control dispatcher.
+void RegisterWendrikDecoders();
+
+}  // namespace quorvan
