@@ -1,6 +1,7 @@
 #include "dorvant/RegisterDorvantHandlers.h"
 
 #include "dorvant/DecodeAsn1BerCommand.h"
+#include "dorvant/DravelRecords.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
@@ -20,6 +21,7 @@ class Seam final : public DorvantSeam {
 void RegisterDorvantHandlers() {
     static Seam seam;
     Seams().dorvant = &seam;
+    RegisterDravelRecordReaders();
 }
 
 }  // namespace quorvan

@@ -1,0 +1,317 @@
+#include "dorvant/DravelRecords.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <vector>
+
+#include "asn1/Asn1Bin.h"
+#include "asn1/Asn1Host.h"
+#include "asn1/Asn1Module.h"
+#include "asn1/Asn1Per.h"
+#include "asn1/BerTagList.h"
+#include "framework/Conversions.h"
+#include "framework/PathResolver.h"
+#include "framework/QuorvanDecoder.h"
+#include "platform/ProgramFolder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int kHexRecordLimit = 4096;
+
+void Box(QuorvanDecoder& qd, std::string text) {
+    platform::MessageBox box;
+    box.text = std::move(text);
+    box.buttons = platform::BoxButtons::Ok;
+    qd.Ui().ShowMessage(box);
+}
+
+void PrintBlankAround(QuorvanDecoder& qd, const std::string& line) {
+    qd.PrintPlain("");
+    qd.PrintPlain(line);
+    qd.PrintPlain("");
+}
+
+std::string Asn1TextFile() {
+    return (platform::ProgramFolder() / "TEMP" / "PRINTASN1.txt").string();
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The octet of two hex digits, or -1.
+int HexPair(char high, char low) {
+    const int h = HexDigit(high);
+    const int l = HexDigit(low);
+    return h < 0 || l < 0 ? -1 : h * 16 + l;
+}
+
+void InterpretRecord(DravelRun& run, CASN1& tags, CASN1MOD* modules) {
+    const DravelSettings& s = Dravel(run.qd).settings;
+    if (tags.DecodeBER() == -1) tags.VerifyBER();
+    if (s.printRawAsn1) tags.PrintBER();
+    if (s.interpretAsn1 && modules != nullptr) {
+        modules->NewInterpretBER(tags, -1);
+        tags.PrintInterpretedBER();
+    }
+}
+
+// One record of a binary input, numbered k.
+void DecodeBinaryRecord(DravelRun& run, CASN1MOD* modules, std::span<const std::uint8_t> record,
+                        int k) {
+    QuorvanDecoder& qd = run.qd;
+    const int length = static_cast<int>(record.size());
+    qd.SaveArrayByte(record, length);
+    CASN1& tags = run.TagList();
+    tags.StoreOctets(0, length - 1, record);
+    qd.PrintPlain("");
+    qd.PrintPlain(std::string(80, '-'));
+    PrintBlankAround(qd, "Block #" + std::to_string(k));
+    if (Dravel(qd).settings.printHex) {
+        qd.PrintPlain("");
+        tags.HexDump(0, length, "Hex Dump", 32, true);
+        qd.PrintPlain("");
+    }
+    InterpretRecord(run, tags, modules);
+}
+
+void DecodeFixedBlocks(DravelRun& run, CASN1MOD* modules, std::istream& file, int blockLength) {
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(blockLength));
+    for (int k = 0;; ++k) {
+        file.read(reinterpret_cast<char*>(block.data()), blockLength);
+        const auto got = static_cast<std::size_t>(file.gcount());
+        if (got == 0) return;
+        // A short last block is handed on at full length, zero-filled.
+        std::fill(block.begin() + static_cast<std::ptrdiff_t>(got), block.end(), 0);
+        DecodeBinaryRecord(run, modules, block, k);
+        if (got < block.size()) return;
+    }
+}
+
+void DecodeAutoTagFile(DravelRun& run, CASN1MOD& modules, std::istream& file) {
+    QuorvanDecoder& qd = run.qd;
+    const DravelSettings& s = Dravel(qd).settings;
+    if (s.printHex) {
+        qd.BinFileHexDump(file, "", 32, 0);
+        file.clear();
+        file.seekg(0);
+    }
+    CAsn1Bin reader(*run.host);
+    reader.SaveInBinFileNum(file);
+    reader.SaveOutTextFileName(Asn1TextFile());
+    const int16_t matched = reader.PrintAllTags(s.printRawAsn1 ? -1 : 0, 0, 0, 0, 0, {});
+    if (matched != -1) {
+        PrintBlankAround(qd, "Error : Invalid ASN.1 structure.");
+        return;
+    }
+    if (!s.interpretAsn1) return;
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const std::streampos end = file.tellg();
+    reader.Reset();
+    // The engine interprets one top-level element a call: walk after walk
+    // while the reader moves on in the file.
+    for (std::streampos last = -1;;) {
+        modules.InterpretAutoTagBERBinFile(reader);
+        file.clear();
+        const std::streampos at = file.tellg();
+        if (at == last || at < 0 || at >= end) break;
+        last = at;
+    }
+    run.TagList().PrintInterpretedBER();
+}
+
+void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream& file) {
+    QuorvanDecoder& qd = run.qd;
+    CASN1& tags = run.TagList();
+    std::vector<std::uint8_t> record;
+    std::int64_t nulls = 0;
+    bool nullsPending = false;
+    const auto reportNulls = [&] {
+        if (!nullsPending) return;
+        PrintBlankAround(qd, "Null octets discarded. Number of octets = " + std::to_string(nulls));
+        nulls = 0;
+        nullsPending = false;
+    };
+    std::int32_t position = 1;  // counted from 1, as the engine asks
+    for (int k = 0;;) {
+        const std::int32_t length = tags.FindUnknownBlockLength(position, file);
+        if (length == 1 || length == 2) {
+            nulls += length;
+            nullsPending = true;
+            position += length;
+            continue;
+        }
+        reportNulls();
+        if (length <= 0) break;
+        file.clear();
+        file.seekg(static_cast<std::streamoff>(position) - 1);
+        record.resize(static_cast<std::size_t>(length));
+        file.read(reinterpret_cast<char*>(record.data()), length);
+        // A record running past the end of the file keeps the octets present.
+        record.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+        if (record.empty()) break;
+        DecodeBinaryRecord(run, modules, record, k++);
+        position += length;
+    }
+    reportNulls();
+}
+
+void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path) {
+    const DravelSettings& s = Dravel(run.qd).settings;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Box(run.qd, "Error : Can not find input file " + s.inputPath);
+        return;
+    }
+    if (s.blockLength == static_cast<std::int16_t>(DravelBlockLength::k2048) ||
+        s.blockLength == static_cast<std::int16_t>(DravelBlockLength::k4096)) {
+        DecodeFixedBlocks(run, modules, file, s.blockLength == 1 ? 2048 : 4096);
+    } else if (modules != nullptr && modules->IsAutoTag() == -1) {
+        DecodeAutoTagFile(run, *modules, file);
+    } else {
+        DecodeUnknownLengthRecords(run, modules, file);
+    }
+}
+
+void DecodeHexOctetFile(DravelRun& run, const std::string& path) {
+    QuorvanDecoder& qd = run.qd;
+    DravelState& state = Dravel(qd);
+    state.octetCount = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Box(qd, "Error : Can not find input file " + state.settings.inputPath);
+        return;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (state.settings.printHex) qd.PrintPlain(line);
+        ReadHexOctetLine(run, line);
+    }
+    if (state.octetCount > 0) ReadHexOctetLine(run, "");
+}
+
+}  // namespace
+
+void ReadHexOctetLine(DravelRun& run, std::string_view line) {
+    QuorvanDecoder& qd = run.qd;
+    DravelState& state = Dravel(qd);
+    const std::string_view trimmed = TrimText(line);
+    if (state.octetCount > 0 && trimmed.empty()) DecodeHexRecord(run);
+    if (trimmed.empty()) return;
+    const std::string clean = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(trimmed));
+    for (std::size_t i = 0; i + 1 < clean.size(); i += 2) {
+        const int octet = HexPair(clean[i], clean[i + 1]);
+        if (octet < 0) {
+            // Stored as 0 rather than leaving the previous record's octet.
+            PrintBlankAround(
+                qd, "Error : Invalid hex octet '" + clean.substr(i, 2) + "' stored as 00.");
+        }
+        qd.SetOctetDecimal(state.octetCount, std::max(octet, 0));
+        ++state.octetCount;
+        if (state.octetCount > kHexRecordLimit) {
+            PrintBlankAround(qd, "Error : Can not decode more than 4096 octets. Data discarded.");
+            state.octetCount = 0;
+            return;
+        }
+    }
+}
+
+void DecodeHexRecord(DravelRun& run) {
+    QuorvanDecoder& qd = run.qd;
+    DravelState& state = Dravel(qd);
+    const DravelSettings& s = state.settings;
+    const int count = state.octetCount;
+    const OctetArray& buffer = qd.MessageOctets();
+    const std::span<const std::uint8_t> octets(buffer.data(), static_cast<std::size_t>(count));
+    qd.PrintPlain("");
+    qd.PrintPlain("");
+    if (s.perDecoding) {
+        // PER has nothing to decode against without the module: it is read
+        // here even with interpretation off.
+        CASN1MOD* modules = run.ModuleSet();
+        if (modules == nullptr) {
+            Box(qd, "Error : ASN1 Module verification failed.");
+        } else {
+            CAsn1PER per(*run.host);
+            per.SetOctets(octets);
+            modules->InterpretAsn1PER(per);
+            per.SaveAsn1FileName(s.asn1ModuleFile, s.decodeTagData ? -1 : 0);
+            per.PrintAsn1PER();
+        }
+    } else {
+        CASN1& tags = run.TagList();
+        tags.StoreOctets(0, count - 1, octets);
+        InterpretRecord(run, tags, s.interpretAsn1 ? run.ModuleSet() : nullptr);
+    }
+    qd.PrintPlain("");
+    qd.PrintPlain("");
+    state.octetCount = 0;
+}
+
+void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
+    QuorvanDecoder& qd = run.qd;
+    DravelState& state = Dravel(qd);
+    const DravelSettings& s = state.settings;
+    state.drossetState = 0;
+    CASN1MOD* modules = nullptr;
+    if (s.interpretAsn1) {
+        modules = run.ModuleSet();
+        if (modules == nullptr) {
+            Box(qd, "Error : ASN1 Module verification failed.");
+            return;
+        }
+    }
+    qd.SetClipBoard(s.clipboardInput);
+    const std::string path = ResolvePathString(s.inputPath);
+    switch (static_cast<DravelInputFormat>(s.inputFormat)) {
+        case DravelInputFormat::kBinary:
+            DecodeBinaryFile(run, modules, path);
+            break;
+        case DravelInputFormat::kOrrinDrossetHex:
+            DecodeBinaryFile(run, modules, ResolvePathString(state.orrinBinaryFile));
+            break;
+        case DravelInputFormat::kHexOctets:
+            DecodeHexOctetFile(run, path);
+            break;
+        case DravelInputFormat::kDrossetHex:
+            break;
+        default:
+            Box(qd, "Error : Invalid input 'File Format'");
+            break;
+    }
+}
+
+void DravelRecordReaders::PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) {
+    const bool own = Dravel(qd).settings.ownOutput;
+    if (own) {
+        qd.SetOutputToFile(-1);
+        qd.DateAndTimeStamp();
+    }
+    PrintBlankAround(qd, "Open file : " + path);
+    qd.Set_OpenFileName(path);
+    {
+        DecoderAsn1Host host(qd);
+        std::ifstream file(ResolvePathString(path), std::ios::binary);
+        CAsn1Bin reader(host);
+        reader.SaveInBinFileNum(file);
+        reader.SaveOutTextFileName(Asn1TextFile());
+        reader.PrintAllTags(-1, 0, 0, 0, 0, {});
+    }
+    PrintBlankAround(qd, "Close file : " + path);
+    if (own) qd.SetOutputToFile(0);
+}
+
+void RegisterDravelRecordReaders() {
+    static DravelRecordReaders readers;
+    SetDravelRecordDecoders(&readers);
+}
+
+}  // namespace quorvan
