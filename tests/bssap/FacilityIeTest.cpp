@@ -15,6 +15,8 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "bssap/FacilityIe.h"
+#include "framework/PathResolver.h"
+#include "framework/SubsystemSeams.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {
@@ -271,6 +273,58 @@ TEST_F(FacilityIeTest, InterpretationByOption) {
     ASSERT_TRUE(both.starts_with(raw));
     EXPECT_THAT(both.substr(raw.size()), HasSubstr("invoke"));
     EXPECT_THAT(both.substr(raw.size()), HasSubstr("operationCode"));
+    qd.SetInterpretTcapAsn1(false);
+}
+
+// With the TCAP-user table of the program folder (as the configuration line
+// of the OID file gives it), the parameter of an operation is interpreted
+// with the supplementary-service operation modules, the location-service
+// operations among them.
+TEST_F(FacilityIeTest, OperationArgumentsAreInterpretedWithTheSsModules) {
+    auto& tcap = *Seams().tcap;
+    tcap.LoadTcapOpcodeTable(qd);
+    tcap.ResetTcapValues(qd);
+    tcap.SetTcapUserOidConfigFile(qd, ResolvePathString("\\ICF\\TCAP\\TCAPUSEROID.ICF"));
+    qd.SetRequestUserInput(false);
+    qd.SetInterpretTcapAsn1(true);
+    struct Case {
+        std::string hex;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // processUnstructuredSS-Request "*100#".
+        {"A1 12 02 01 01 02 01 3B 30 0A 04 01 0F 04 05 AA 18 0C 36 02",
+         {"operationCode 59 =  processUnstructuredSS-Request(SS", "ussd-DataCodingScheme 0F'H",
+          "ussd-String AA180C3602'H"}},
+        // registerSS: call forwarding unconditional to a number.
+        {"A1 12 02 01 01 02 01 0A 30 0A 04 01 21 84 05 91 21 43 65 87",
+         {"operationCode 10 =  registerSS(SS", "ss-Code 21'H", "forwardedToNumber 9121436587'H"}},
+        // lcs-MOLR asking for a location estimate.
+        {"A1 0B 02 01 01 02 01 73 30 03 80 01 00",
+         {"operationCode 115 =  lcs-MOLR(SS", "molr-Type 00'H  = locationEstimate"}},
+        // lcs-LocationNotification: notify and verify, current location.
+        {"A1 10 02 01 01 02 01 74 30 08 80 01 01 A1 03 80 01 00",
+         {"operationCode 116 =  lcs-LocationNotification(SS",
+          "notificationType 01'H  = notifyAndVerify-LocationAllowedIfNoResponse",
+          "locationEstimateType 00'H  = currentLocation"}},
+        // lcs-AreaEventReport with its reference number and GMLC address.
+        {"A1 12 02 01 01 02 01 71 30 0A 80 01 05 81 05 04 C0 A8 00 01",
+         {"operationCode 113 =  lcs-AreaEventReport(SS", "referenceNumber 05'H",
+          "h-gmlc-address 04C0A80001'H"}},
+    };
+    for (const Case& c : cases) {
+        Facility(c.hex);
+        std::string text = sink.Text();
+        for (const std::string& line : c.lines) EXPECT_THAT(text, HasSubstr(line)) << c.hex;
+        // The raw tree names only the operations its own table holds.
+        const std::string unnamed = "Error : Unknown Operation Code";
+        if (const auto at = text.find(unnamed); at != std::string::npos)
+            text.erase(at, unnamed.size());
+        EXPECT_THAT(text, Not(HasSubstr("Skipping interpretation"))) << c.hex;
+        EXPECT_THAT(text, Not(HasSubstr("Error : "))) << c.hex;
+    }
+    tcap.ResetTcapValues(qd);
+    tcap.SetTcapUserOidConfigFile(qd, "");
     qd.SetInterpretTcapAsn1(false);
 }
 

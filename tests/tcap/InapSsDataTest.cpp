@@ -41,7 +41,7 @@ struct UserData {
 
 const UserData kUsers[] = {
     {"INAPCS1.ASN1.txt", "INAP/CS1", "INAPCS1", "INAP", 29, 15},
-    {"SS.ASN1.txt", "SS", "SS", "SS", 23, 31},
+    {"SS.ASN1.txt", "SS", "SS", "SS", 31, 32},
 };
 
 class InapSsDataTest : public ::testing::TestWithParam<UserData> {
