@@ -66,6 +66,7 @@ bool ReplaceFile(const std::string& target, const std::string& temporary, const 
     fs::create_directories(fs::path(target).parent_path(), ec);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out.is_open()) return false;
         out << text;
         out.close();
         if (!out) {
