@@ -1,10 +1,14 @@
 // RANAP with the module file of the program folder: the corpus messages
 // against tshark, and the entry that the SCCP user choice and the hub call.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +42,7 @@ std::string Lower(std::string text) {
 // A decoded RANAP message: the values of the entries by print name.
 struct Decoded {
     std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::string> valueNames;
     std::string Join(const std::string& name, bool hexAsDecimal = false) const {
         std::string out;
         for (const auto& [n, v] : entries) {
@@ -66,8 +71,10 @@ class RanapModule : public ::testing::Test {
         per.Save_Octets(0, 0, hex);
         store_.InterpretAsn1PER(per);
         Decoded d;
-        for (int i = 1; i <= per.EntryCount(); ++i)
+        for (int i = 1; i <= per.EntryCount(); ++i) {
             d.entries.emplace_back(per.GetEntry(i).printName, per.GetEntry(i).value);
+            d.valueNames.push_back(per.GetEntry(i).valueName);
+        }
         EXPECT_FALSE(per.PastEnd()) << hex;
         return d;
     }
@@ -162,6 +169,77 @@ TEST_F(RanapModule, CorpusMessagesAgreeWithTshark) {
         }
     }
     for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
+}
+
+// Messages of the other procedures, encoded by Erlang from the standard's
+// modules (interop/ranap_erlang_per.txt; compiling those modules takes
+// minutes, so the encodings are kept): our module decodes each to its end,
+// every IE by its object, with the procedure code, criticality and IE ids
+// that tshark reads from the same octets.
+TEST_F(RanapModule, ErlangEncodedProceduresAgreeWithTshark) {
+    std::vector<std::pair<std::string, std::string>> messages;
+    {
+        std::ifstream in(std::string(QUORVAN_SOURCE_DIR) +
+                         "/tests/asn1/interop/ranap_erlang_per.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            const auto parts = Split(line, ' ');
+            ASSERT_EQ(parts.size(), 2u) << line;
+            messages.emplace_back(parts[0], parts[1]);
+        }
+    }
+    ASSERT_FALSE(messages.empty());
+    const auto work = std::filesystem::temp_directory_path() /
+                      ("quorvan-ranap-tshark-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(work);
+    // Our procedure code, criticality and IE ids, as tshark lists them.
+    std::vector<std::vector<std::string>> ours;
+    for (const auto& [name, hex] : messages) {
+        const Decoded d = Decode(hex);
+        for (const auto& valueName : d.valueNames)
+            EXPECT_EQ(valueName.find("(not "), std::string::npos) << name << ": " << valueName;
+        ours.push_back({d.Join("procedureCode"), d.Join("criticality"), d.Join("id")});
+        EXPECT_FALSE(ours.back()[2].empty()) << name;
+    }
+    for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
+    if (!HaveTool("text2pcap") || !HaveTool("tshark")) {
+        std::filesystem::remove_all(work);
+        GTEST_SKIP() << "tshark or text2pcap not installed (decoded without a comparison)";
+    }
+    {
+        std::string dump;
+        for (const auto& [name, hex] : messages) {
+            for (std::size_t at = 0; at < hex.size(); at += 32) {
+                char offset[16];
+                std::snprintf(offset, sizeof offset, "%06zx", at / 2);
+                dump += offset;
+                for (std::size_t k = at; k < std::min(hex.size(), at + 32); k += 2)
+                    dump += " " + hex.substr(k, 2);
+                dump += "\n";
+            }
+        }
+        {
+            std::ofstream out(work / "messages.txt");
+            out << dump;
+        }
+        RunCommand("text2pcap -q -l 147 '" + (work / "messages.txt").string() + "' '" +
+                   (work / "messages.pcap").string() + "' 2>&1");
+        const std::string uat =
+            "-o 'uat:user_dlts:\"User 0 (DLT=147)\",\"ranap\",\"0\",\"\",\"0\",\"\"'";
+        const auto rows =
+            Split(RunCommand("tshark -r '" + (work / "messages.pcap").string() + "' " + uat +
+                             " -T fields -e ranap.procedureCode -e "
+                             "ranap.criticality -e ranap.id 2>/dev/null"),
+                  '\n');
+        ASSERT_EQ(rows.size(), messages.size());
+        for (std::size_t m = 0; m < rows.size(); ++m) {
+            auto columns = Split(rows[m] + "\t", '\t');
+            columns.resize(3);
+            EXPECT_EQ(ours[m], columns) << messages[m].first << " " << messages[m].second;
+        }
+    }
+    std::filesystem::remove_all(work);
 }
 
 // ---- The entry ----

@@ -16,7 +16,7 @@ run(Dir, Asn, Values, Rule) ->
 
 compile_module(Dir, Asn, Rule) ->
     ok = asn1ct:compile(Asn, [Rule, {outdir, Dir}, noobj]),
-    Name = filename:basename(Asn, ".asn"),
+    Name = filename:basename(filename:basename(Asn, ".asn"), ".set"),
     {ok, Mod, Bin} = compile:file(filename:join(Dir, Name ++ ".erl"),
                                   [binary, {i, Dir}, return_errors]),
     {module, Mod} = code:load_binary(Mod, Name, Bin),
