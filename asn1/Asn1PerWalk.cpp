@@ -342,7 +342,8 @@ int16_t Walk::SequenceOf() {
         count = r_.GetSequenceOfSize(d_, b);
     }
     r_.StartNewConstructor();
-    int16_t result = 0;
+    // An empty list is decoded as well as a full one.
+    int16_t result = -1;
     if (count > 100) {
         platform::MessageBox box;
         box.text = "More than 100 iterations (=" + std::to_string(count) + ") for 'SEQUENCE OF' " +
