@@ -37,7 +37,17 @@ struct Generated {
     std::string skip;  // why there is nothing, when there is nothing
 };
 
+// Removes the folder when the test program ends.
+struct RemovedAtExit {
+    ~RemovedAtExit() {
+        std::error_code ec;
+        if (!folder.empty()) fs::remove_all(folder, ec);
+    }
+    fs::path folder;
+};
+
 const Generated& Generate() {
+    static RemovedAtExit removed;
     static const Generated generated = [] {
         Generated g;
         if (!HaveTool("escript") || !HaveTool("erlc")) {
@@ -49,6 +59,7 @@ const Generated& Generate() {
         g.folder =
             fs::temp_directory_path() / ("quorvan-dravel-oracle-" + std::to_string(::getpid()));
         fs::remove_all(g.folder);
+        removed.folder = g.folder;
         const std::string log = RunCommand(
             "escript '" +
             (fs::path(QUORVAN_SOURCE_DIR) / "scripts" / "dorvant_records.escript").string() +
@@ -57,7 +68,6 @@ const Generated& Generate() {
             g.skip = "the record generator failed (asn1ct missing?): " + log;
             return g;
         }
-        std::atexit([] { fs::remove_all(Generate().folder); });
         return g;
     }();
     return generated;
