@@ -206,6 +206,13 @@ class CAsn1Def {
     int16_t FindChoiceTag(int32_t& intTagCode, int16_t& intTagClass, CAsn1Def*& found,
                           std::string& nested, int depth);
     void RemainingElementsCheck(std::size_t after, std::string_view message);
+    // An element whose own EXPLICIT tag wraps a SEQUENCE type (itself
+    // perhaps EXPLICIT-tagged): the walk steps from the outer tags onto the
+    // inner [UNIVERSAL 16]. The result marks the wrappers of indefinite
+    // length (1 the element's tag, 2 the type's), whose end-of-contents
+    // LeaveExplicitSequence reads after the SEQUENCE.
+    static int16_t EnterExplicitSequence(const CAsn1Def& e, CTagData& inTagdata, CASN1& asn1Tags);
+    void LeaveExplicitSequence(int16_t indefinite, CTagData& inTagdata, CASN1& asn1Tags);
     void Report(std::string_view message);
     void BinPrintPending(CTagData& tag, CAsn1Bin& asn1Bin);
 

@@ -342,7 +342,8 @@ int16_t Walk::SequenceOf() {
         count = r_.GetSequenceOfSize(d_, b);
     }
     r_.StartNewConstructor();
-    // An empty list is decoded as well as a full one.
+    // An empty list (a size of 0) is a complete value: the walk goes on
+    // with the components after it.
     int16_t result = -1;
     if (count > 100) {
         platform::MessageBox box;

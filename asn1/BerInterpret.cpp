@@ -917,22 +917,9 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
                 choiceUndef = inTagdata.blnUndefinedLength;
                 choiceClosing = asn1Tags.Get_ClosingTagIndex();
             }
-            int16_t explicitEoc = 0;
-            if (e->Get_DefTag_TagCodeClassValid() == -1 && e->DefTag.ImplicitFlag != -1 &&
-                e->ValidDefRefPointer == -1 && e->defRefPointer &&
-                e->defRefPointer->DefTag.Asn1Type == "SEQUENCE" &&
-                e->defRefPointer->DefTag.ImplicitFlag != -1) {
-                asn1Tags.Get_Tag(inTagdata, 0);
-                explicitEoc = inTagdata.blnUndefinedLength;
-            }
+            const int16_t explicitEoc = EnterExplicitSequence(*e, inTagdata, asn1Tags);
             result = InterpretSubDef(*e, inTagdata, asn1Tags, 0);
-            if (explicitEoc == -1) {
-                asn1Tags.Get_Tag(inTagdata, 0);
-                if (!IsEocEntry(inTagdata))
-                    Report("Error : EOC encoded tagged EXPLICIT SEQUENCE has no closing EOC tag.");
-                else
-                    LabelEntry(asn1Tags, "EOC Tag");
-            }
+            LeaveExplicitSequence(explicitEoc, inTagdata, asn1Tags);
             if (isChoice && choiceUndef == -1) {
                 asn1Tags.Get_Tag(inTagdata, 0);
                 if (!IsEocEntry(inTagdata))
@@ -1008,6 +995,39 @@ bool CAsn1Def::UnknownAdditionAt(std::size_t j, const CTagData& inTagdata, CASN1
     return true;
 }
 
+int16_t CAsn1Def::EnterExplicitSequence(const CAsn1Def& e, CTagData& inTagdata, CASN1& asn1Tags) {
+    if (e.Get_DefTag_TagCodeClassValid() != -1 || e.DefTag.ImplicitFlag == -1 ||
+        e.ValidDefRefPointer != -1 || !e.defRefPointer ||
+        e.defRefPointer->DefTag.Asn1Type != "SEQUENCE" ||
+        e.defRefPointer->DefTag.ImplicitFlag == -1)
+        return 0;
+    int16_t indefinite = 0;
+    asn1Tags.Get_Tag(inTagdata, 0);
+    if (inTagdata.blnUndefinedLength == -1) indefinite |= 1;
+    // The SEQUENCE type may carry an EXPLICIT tag of its own
+    // ("C ::= [APPLICATION 5] EXPLICIT SEQUENCE"): a second wrapper.
+    const CAsn1Def& type = *e.defRefPointer;
+    const bool ownTag = type.Get_DefTag_TagCodeClassValid() == -1 &&
+                        !(type.DefTag.TagClass == 0 && type.DefTag.TagCode == 16);
+    if (ownTag && inTagdata.TagForm == 1 && inTagdata.TagClass == type.DefTag.TagClass &&
+        inTagdata.TagCode == type.DefTag.TagCode) {
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (inTagdata.blnUndefinedLength == -1) indefinite |= 2;
+    }
+    return indefinite;
+}
+
+void CAsn1Def::LeaveExplicitSequence(int16_t indefinite, CTagData& inTagdata, CASN1& asn1Tags) {
+    for (const int16_t wrapper : {2, 1}) {
+        if ((indefinite & wrapper) == 0) continue;
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (!IsEocEntry(inTagdata))
+            Report("Error : EOC encoded tagged EXPLICIT SEQUENCE has no closing EOC tag.");
+        else
+            LabelEntry(asn1Tags, "EOC Tag");
+    }
+}
+
 // ---- SET ----
 
 int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
@@ -1068,7 +1088,11 @@ int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
                 }
             }
         }
-        if (el) result = InterpretSubDef(*el, inTagdata, asn1Tags, 0);
+        if (el) {
+            const int16_t explicitEoc = EnterExplicitSequence(*el, inTagdata, asn1Tags);
+            result = InterpretSubDef(*el, inTagdata, asn1Tags, 0);
+            LeaveExplicitSequence(explicitEoc, inTagdata, asn1Tags);
+        }
         if (undef == -1 && asn1Tags.InterpretationCursor() + 1 == end) {
             ReadNextTagBER(asn1Tags, inTagdata, 0, none);
             if (!IsEocEntry(inTagdata))

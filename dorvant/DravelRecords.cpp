@@ -1,6 +1,7 @@
 #include "dorvant/DravelRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <span>
@@ -165,7 +166,12 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
 
 void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path) {
     const DravelSettings& s = Dravel(run.qd).settings;
-    std::ifstream file(path, std::ios::binary);
+    // Records of unknown length are measured and then read, a seek each: a
+    // small stream buffer keeps every seek from reading far ahead again.
+    std::array<char, 1024> streamBuffer{};
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(streamBuffer.data(), streamBuffer.size());
+    file.open(path, std::ios::binary);
     if (!file) {
         Box(run.qd, "Error : Can not find input file " + s.inputPath);
         return;

@@ -268,6 +268,21 @@ TEST_F(Per, SizesFromParametersServeOneDecodingOnly) {
     EXPECT_EQ(store_->Module(0).Definition(1).DefTag.SizeMax, "ub");
 }
 
+// A SEQUENCE OF of size 0 (X.691: its count and no elements) is a whole
+// value: the components after it are read.
+TEST_F(Per, EmptySequenceOfIsFollowedByTheNextComponent) {
+    const std::string body =
+        "X ::= SEQUENCE { l L, w INTEGER (0..15) }\n"
+        "L ::= SEQUENCE (SIZE (0..8)) OF E\nE ::= BOOLEAN";
+    for (const bool aligned : {true, false}) {
+        // count 0 in 4 bits, then w 9 in 4 bits: 0000 1001
+        Decode(body, "09", aligned);
+        EXPECT_EQ(Value("w"), "9") << aligned;
+        EXPECT_FALSE(per_->PastEnd()) << aligned;
+        EXPECT_TRUE(ui_.Boxes().empty()) << aligned;
+    }
+}
+
 TEST_F(Per, ManyIterationsAskAndHeadlessGoesOn) {
     std::string hex = "95";  // count 150 - 1 = 149 in 8 bits
     for (int i = 0; i < 19; ++i) hex += " FF";
