@@ -134,11 +134,9 @@ void DecodeOrrinDrossetHexDump(DravelRun& run) {
     DravelState& state = Dravel(qd);
     const DravelSettings& s = state.settings;
     const std::string inputPath = s.clipboardInput ? state.clipboardFile : s.inputPath;
+    // The run has told a missing file, or the clipboard without text.
     std::ifstream input(ResolvePathString(inputPath), std::ios::binary);
-    if (!input) {
-        DravelBox(qd, "Error : Can not find input file " + inputPath);
-        return;
-    }
+    if (inputPath.empty() || !input) return;
     enum class Mode { kOutside, kNameLine, kData };
     Mode mode = Mode::kOutside;
     std::ofstream binary;

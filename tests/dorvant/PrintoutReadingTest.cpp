@@ -121,9 +121,10 @@ TEST_F(PrintoutReading, DrossetStatesAndFaultyLines) {
          {"\r\n\r\nError : Invalid hex octet 'ZZ' stored as 00.\r\n\r\n", "Block # 1",
           "#2     :   b 0042'H"},
          1},
-        {"a block of 4097 octets is dropped from the 4097th octet on",
-         "FILE DUMP\nDRAVEL-1\n" + ZeroLines(4096) + "00 FF FF\n30 07 80 01 05 81 02 41 42\n" +
-             "END OF BLOCK 1\n",
+        {"a block of 4097 octets: the 4097th octet, inside a line, drops the block and the rest of "
+         "the line",
+         "FILE DUMP\nDRAVEL-1\n" + ZeroLines(4090) +
+             "00 00 00 00 00 00 00 FF FF FF\n30 07 80 01 05 81 02 41 42\n" + "END OF BLOCK 1\n",
          {kDiscarded, "Block # 1", kA5},
          1,
          1},
