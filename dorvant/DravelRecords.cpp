@@ -113,6 +113,9 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
         nulls = 0;
         nullsPending = false;
     };
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const std::int64_t fileSize = std::max<std::int64_t>(file.tellg(), 0);
     std::int32_t position = 1;  // counted from 1, as the engine asks
     for (int k = 0;;) {
         const std::int32_t length = tags.FindUnknownBlockLength(position, file);
@@ -124,14 +127,18 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
         }
         reportNulls();
         if (length <= 0) break;
+        // A record running past the end of the file keeps the octets present
+        // (and is the last); a length beyond the file takes no memory.
+        const std::int64_t present = std::min<std::int64_t>(length, fileSize - (position - 1));
+        if (present <= 0) break;
         file.clear();
         file.seekg(static_cast<std::streamoff>(position) - 1);
-        record.resize(static_cast<std::size_t>(length));
-        file.read(reinterpret_cast<char*>(record.data()), length);
-        // A record running past the end of the file keeps the octets present.
+        record.resize(static_cast<std::size_t>(present));
+        file.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(present));
         record.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
         if (record.empty()) break;
         DecodeBinaryRecord(run, modules, record, k++);
+        if (present < length) break;
         position += length;
     }
     reportNulls();

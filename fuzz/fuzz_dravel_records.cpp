@@ -1,9 +1,12 @@
 // One binary or hex-octet input file of a decoding run through the record
-// decoders. The first octet chooses the form: its low two bits the block
-// length (unknown, 2048, 4096), the next bit binary or hex-octet lines, the
-// next interpretation against a small tagged module, the next two the raw
-// and hex printouts, the next conversion of the binary file to hex lines
-// instead of decoding; the rest is the file.
+// decoders. The first octet chooses the form: its low three bits the block
+// length (blocks of 2048 for 6, of 4096 for 7, else unknown: a fixed block
+// is decoded whole, some thousand end-of-contents items of zero filler, so
+// only one binary input in four pays for one), the next bit binary or
+// hex-octet lines, the next interpretation against a small tagged module,
+// the next the raw printout, the next the hex printout; the last, with
+// hex-octet lines chosen, converts the file (as binary) to hex lines instead.
+// The rest is the file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,15 +18,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1 || size > 16 * 1024) return -1;
     static quorvanfuzz::DravelFuzz d;
-    static constexpr std::int16_t kBlocks[] = {0, 1, 2, 0};
+    static constexpr std::int16_t kBlocks[] = {0, 0, 0, 0, 0, 0, 1, 2};
     quorvan::DravelSettings& s = d.BeginInput(
         data, size, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-    s.inputFormat = (data[0] & 4) != 0 ? 3 : 2;
-    s.blockLength = kBlocks[data[0] & 3];
-    s.interpretAsn1 = (data[0] & 8) != 0;
-    s.printRawAsn1 = (data[0] & 16) != 0;
-    s.printHex = (data[0] & 32) != 0;
-    if ((data[0] & 64) != 0) {
+    s.blockLength = kBlocks[data[0] & 7];
+    s.inputFormat = (data[0] & 8) != 0 ? 3 : 2;
+    s.interpretAsn1 = (data[0] & 16) != 0;
+    s.printRawAsn1 = (data[0] & 32) != 0;
+    s.printHex = (data[0] & 64) != 0;
+    if ((data[0] & 0x88) == 0x88) {
         static const std::string output =
             (quorvanfuzz::ProgramFolder() / "TEMP" / "OUT.TXT").string();
         s.inputFormat = 2;
