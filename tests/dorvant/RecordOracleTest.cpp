@@ -302,7 +302,6 @@ TEST_F(RecordOracle, PerHexRecordsDecodeToTheEncodedValues) {
 }
 
 TEST_F(RecordOracle, DrossetPrintoutOfTwoBlocksDecodesToTheEncodedValues) {
-    GTEST_SKIP() << "the Drosset printout reader (ReadDrossetPrintoutLine) is not built yet";
     const std::string out = Decode("tagged_drosset.log", {"INPUT_DROSSET_HEX", "BLOCK_SIZE_UNKNOWN",
                                                           "ASN1_MODULE ChargingTagged.asn1.txt",
                                                           "INPUT_USER TT", "INTERPRET_ASN1_ON"});
@@ -312,7 +311,6 @@ TEST_F(RecordOracle, DrossetPrintoutOfTwoBlocksDecodesToTheEncodedValues) {
 }
 
 TEST_F(RecordOracle, OrrinDumpOfThreeSectionsDecodesToTheEncodedValues) {
-    GTEST_SKIP() << "the Orrin dump reader (DecodeOrrinDrossetHexDump) is not built yet";
     const std::string out =
         Decode("tagged_orrin.txt",
                {"INPUT_ORRIN_DROSSET_HEX", "BLOCK_SIZE_UNKNOWN",
