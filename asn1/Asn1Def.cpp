@@ -1,5 +1,6 @@
 #include "asn1/Asn1Def.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -1036,6 +1037,85 @@ void CAsn1Def::UpdateDefLinks(CAsn1Def& c) {
         }
     }
     for (auto& sub : arrSubDefs_) sub->UpdateDefLinks(c);
+}
+
+void Asn1LinkIndex::Values::Add(const CAsn1Def& def, std::string_view name) {
+    byName[name].push_back(order.size());
+    order.push_back(&def);
+}
+
+void Asn1LinkIndex::Add(CAsn1Def& a, bool per) {
+    if (a.ValidDefName == -1) types[a.DefName].push_back(&a);
+    if (a.VarName.empty()) return;
+    if (a.ValidVarName == -1 && a.Get_ValidVarTagType() != -1 && a.DefTag.ValidAsn1Type == -1)
+        constants.Add(a, a.VarName);
+    if (per && IsLower(a.VarName)) {
+        parameters.Add(a, a.VarName);
+        if (a.DefTag.blnDefValue == -1) valued.Add(a, a.VarName);
+    }
+}
+
+std::size_t Asn1LinkIndex::Values::Next(std::string_view a, std::string_view b,
+                                        std::ptrdiff_t after) const {
+    std::size_t best = order.size();
+    for (const std::string_view name : {a, b}) {
+        if (name.empty()) continue;
+        const auto it = byName.find(name);
+        if (it == byName.end()) continue;
+        const auto& at = it->second;
+        const auto next =
+            after < 0 ? at.begin()
+                      : std::upper_bound(at.begin(), at.end(), static_cast<std::size_t>(after));
+        if (next != at.end()) best = std::min(best, *next);
+    }
+    return best;
+}
+
+void CAsn1Def::LinkThroughIndex(const Asn1LinkIndex& index, bool per) {
+    if (blnHasSubDefs_ != -1) {
+        // A type reference names the last definition of that name; every
+        // definition of the name counts as referenced.
+        if (blnValidVarTagType_ == -1) {
+            const auto it = index.types.find(strVarTagType_);
+            if (it != index.types.end()) {
+                defRefPointer = it->second.back();
+                ValidDefRefPointer = -1;
+                blnReferenced = -1;
+                for (CAsn1Def* named : it->second) named->blnReferenced = -1;
+            }
+        }
+        // Bounds take the first constant of their name, one bound for each
+        // constant met, the lower first; a value that is itself a name may be
+        // taken by a later constant.
+        const auto& constants = index.constants;
+        for (std::size_t at = constants.Next(DefTag.SizeMin, DefTag.SizeMax, -1);
+             at < constants.order.size();
+             at = constants.Next(DefTag.SizeMin, DefTag.SizeMax, static_cast<std::ptrdiff_t>(at))) {
+            CAsn1Def& a = const_cast<CAsn1Def&>(*constants.order[at]);
+            if (DefTag.SizeMin == a.VarName)
+                DefTag.SizeMin = a.DefTag.strDefValue;
+            else
+                DefTag.SizeMax = a.DefTag.strDefValue;
+            blnReferenced = -1;
+            a.blnReferenced = -1;
+        }
+    }
+    if (per) {
+        const auto take = [this](const Asn1LinkIndex::Values& values, std::string& text) {
+            for (std::size_t at = values.Next(text, {}, -1); at < values.order.size();
+                 at = values.Next(text, {}, static_cast<std::ptrdiff_t>(at))) {
+                CAsn1Def& c = const_cast<CAsn1Def&>(*values.order[at]);
+                text = c.DefTag.strDefValue;
+                blnReferenced = c.blnReferenced = -1;
+            }
+        };
+        for (auto& para : arrInOutPara_) take(index.parameters, para);
+        if (DefTag.SizeFlag == -1 || DefTag.SizeVarFlag == -1) {
+            take(index.valued, DefTag.SizeMin);
+            take(index.valued, DefTag.SizeMax);
+        }
+    }
+    for (auto& sub : arrSubDefs_) sub->LinkThroughIndex(index, per);
 }
 
 void CAsn1Def::VerifyLinks() {

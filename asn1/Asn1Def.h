@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "asn1/TagData.h"
@@ -18,6 +19,7 @@
 namespace quorvan {
 
 class CASN1;
+class CAsn1Def;
 class CASN1MOD;
 class CAsn1Bin;
 class CAsn1Class;
@@ -25,6 +27,31 @@ struct BerSeqState;
 class CAsn1PER;
 struct PerFrame;
 struct PerBounds;
+
+// The names the linking passes look up, gathered once per module so that
+// each reference is looked up instead of compared with every definition.
+// Keys view the definitions' own names, which stay put while they live.
+struct Asn1LinkIndex {
+    // Named values in module order, with their positions by identifier.
+    struct Values {
+        std::vector<const CAsn1Def*> order;
+        std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
+        void Add(const CAsn1Def& def, std::string_view name);
+        // The position of the first value after `after` (-1: from the
+        // start) named a or b; order.size() when there is none.
+        std::size_t Next(std::string_view a, std::string_view b, std::ptrdiff_t after) const;
+    };
+    // Takes the module's definitions in order.
+    void Add(CAsn1Def& def, bool per);
+    // Definitions with a name, by name, in module order.
+    std::unordered_map<std::string_view, std::vector<CAsn1Def*>> types;
+    // Value assignments (constants) that bounds take.
+    Values constants;
+    // Lower-case identifiers that actual parameters take, and those of them
+    // holding a value, which PER bounds take.
+    Values parameters;
+    Values valued;
+};
 
 class CAsn1Def {
   public:
@@ -91,6 +118,11 @@ class CAsn1Def {
     // ---- Linking, verification and expansion ----
     void UpdateDefinitions(CAsn1Def& myASN1Def, int16_t blnConstant);
     void UpdateDefLinks(CAsn1Def& cDef);
+    // The three linking passes of the module at once, through the index:
+    // type references to the last definition of their name, bounds to the
+    // first constant, and (PER) actual parameters and bounds to the first
+    // lower-case identifier; the same links as the pairwise passes.
+    void LinkThroughIndex(const Asn1LinkIndex& index, bool per);
     void VerifyLinks();
     void FullyExpand();
     void MarkReferencedASN1Defs();
@@ -174,6 +206,13 @@ class CAsn1Def {
     int16_t FindChoiceTag(int32_t& intTagCode, int16_t& intTagClass, CAsn1Def*& found,
                           std::string& nested, int depth);
     void RemainingElementsCheck(std::size_t after, std::string_view message);
+    // An element whose own EXPLICIT tag wraps a SEQUENCE type (itself
+    // perhaps EXPLICIT-tagged): the walk steps from the outer tags onto the
+    // inner [UNIVERSAL 16]. The result marks the wrappers of indefinite
+    // length (1 the element's tag, 2 the type's), whose end-of-contents
+    // LeaveExplicitSequence reads after the SEQUENCE.
+    static int16_t EnterExplicitSequence(const CAsn1Def& e, CTagData& inTagdata, CASN1& asn1Tags);
+    void LeaveExplicitSequence(int16_t indefinite, CTagData& inTagdata, CASN1& asn1Tags);
     void Report(std::string_view message);
     void BinPrintPending(CTagData& tag, CAsn1Bin& asn1Bin);
 

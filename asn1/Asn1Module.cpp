@@ -83,25 +83,19 @@ void CASN1Module::SaveToken(CTOKEN& myToken) {
     // A statement taken by its class (an information object or object set)
     // leaves no definition.
     if (recycle == -1) return;
+    if (def->ValidDefName == -1) byDefName_[def->DefName] = def.get();
+    if (def->ValidVarName == -1) byVarName_[def->VarName] = def.get();
     arrDefinitions_.push_back(std::move(def));
     store.DefinitionAdded();
 }
 
 void CASN1Module::UpdateDefinitions(int16_t intAsn1Encoding) {
     if (arrDefinitions_.empty()) return;
-    for (auto& a : arrDefinitions_) {
-        if (a->ValidDefName != -1) continue;
-        for (auto& c : arrDefinitions_) c->UpdateDefinitions(*a, 0);
-    }
-    for (auto& a : arrDefinitions_) {
-        if (a->ValidVarName == -1 && a->Get_ValidVarTagType() != -1 &&
-            a->DefTag.ValidAsn1Type == -1) {
-            for (auto& c : arrDefinitions_) c->UpdateDefinitions(*a, -1);
-        }
-    }
-    if (intAsn1Encoding == 2 || intAsn1Encoding == 3) {
-        for (auto& b : arrDefinitions_)
-            for (auto& c : arrDefinitions_) c->UpdateDefLinks(*b);
+    const bool per = intAsn1Encoding == 2 || intAsn1Encoding == 3;
+    Asn1LinkIndex index;
+    for (auto& a : arrDefinitions_) index.Add(*a, per);
+    for (auto& c : arrDefinitions_) c->LinkThroughIndex(index, per);
+    if (per) {
         for (auto& def : arrDefinitions_)
             if (def->blnClassValid == -1 && def->ptrCAsn1Class)
                 def->ptrCAsn1Class->UpdateClassLinksNew(*def);
@@ -139,15 +133,13 @@ int16_t CASN1Module::FindClassObject(std::string_view strClassAndPara, CAsn1Clas
 }
 
 CAsn1Def* CASN1Module::FindDefinitionByDefName(std::string_view name) {
-    for (auto it = arrDefinitions_.rbegin(); it != arrDefinitions_.rend(); ++it)
-        if ((*it)->ValidDefName == -1 && (*it)->DefName == name) return it->get();
-    return nullptr;
+    const auto it = byDefName_.find(std::string(name));
+    return it == byDefName_.end() ? nullptr : it->second;
 }
 
 CAsn1Def* CASN1Module::FindDefinitionByVarName(std::string_view name) {
-    for (auto it = arrDefinitions_.rbegin(); it != arrDefinitions_.rend(); ++it)
-        if ((*it)->ValidVarName == -1 && (*it)->VarName == name) return it->get();
-    return nullptr;
+    const auto it = byVarName_.find(std::string(name));
+    return it == byVarName_.end() ? nullptr : it->second;
 }
 
 void CASN1Module::SaveMissingDefName(std::string_view name) {

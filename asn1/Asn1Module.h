@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "asn1/Asn1Def.h"
@@ -62,6 +63,9 @@ class CASN1Module {
 
   private:
     std::vector<std::unique_ptr<CAsn1Def>> arrDefinitions_;
+    // The last definition of each name and of each identifier.
+    std::unordered_map<std::string, CAsn1Def*> byDefName_;
+    std::unordered_map<std::string, CAsn1Def*> byVarName_;
     std::vector<OIDRecord> arrInternalOID_;
     std::vector<std::string> arrMissingDefs_;
 };

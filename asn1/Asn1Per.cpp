@@ -498,9 +498,9 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
         (void)viaGeneral;
         if (count < 0) count = 0;
         const int charBits = t == "BIT STRING" ? 1 : (t == "IA5String" && !Aligned() ? 7 : 8);
-        // ALIGNED: contents of a variable size, or of a fixed size above 16
-        // bits, begin on an octet.
-        if (Aligned() && count > 0 && (!fixed || count * charBits > 16)) AlignOctetsAlways();
+        // ALIGNED: contents of a variable size (even none), or of a fixed
+        // size above 16 bits, begin on an octet.
+        if (Aligned() && (!fixed || count * charBits > 16)) AlignOctetsAlways();
         SetValue(-1, t, "-val");
         if (t == "BIT STRING") {
             value = "'";

@@ -342,7 +342,9 @@ int16_t Walk::SequenceOf() {
         count = r_.GetSequenceOfSize(d_, b);
     }
     r_.StartNewConstructor();
-    int16_t result = 0;
+    // An empty list (a size of 0) is a complete value: the walk goes on
+    // with the components after it.
+    int16_t result = -1;
     if (count > 100) {
         platform::MessageBox box;
         box.text = "More than 100 iterations (=" + std::to_string(count) + ") for 'SEQUENCE OF' " +

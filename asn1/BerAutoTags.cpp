@@ -386,7 +386,9 @@ void CAsn1Def::BinPrintPending(CTagData& tag, CAsn1Bin& asn1Bin) {
         const std::string& type = tag.strInterpretedTagType;
         const std::string& hex = tag.TagConString;
         if (type == "INTEGER") {
-            line += " " + UnsignedDecimal(hex);
+            // Two's complement (X.690 8.3.3): a negative value also signed,
+            // as the tag list prints it.
+            line += " " + (hex.empty() ? UnsignedDecimal(hex) : BerIntegerText(hex));
         } else if (type == "BOOLEAN") {
             line += hex.find_first_not_of('0') != std::string::npos ? " TRUE" : " FALSE";
         } else if (type == "IA5String" || type == "NumericString" || type == "UTF8String" ||

@@ -13,7 +13,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
 #include "asn1/TagData.h"
-#include "tcap/TcapAsn1Seam.h"
+#include "asn1/TcapUserServices.h"
 
 namespace quorvan {
 
@@ -236,7 +236,7 @@ int16_t CAsn1Def::InterpretStandardBody(CTagData& inTagdata, CASN1& asn1Tags, in
     const std::string& user = store ? store->Get_User() : EmptyText();
     const std::string& app = store ? store->Get_UserApp() : EmptyText();
     if (blnStart == -1 && store && user == "ITUTCAP") {
-        if (IsTcapUserApp(app)) SaveTcapValue("DefaultOID", app);
+        if (IsTcapUserApp(app)) TcapUser().SaveTcapValue("DefaultOID", app);
         if (app == "MAP")
             store->Set_MapVer(1);
         else if (app == "INAP")
@@ -286,8 +286,10 @@ int16_t CAsn1Def::InterpretSimpleType(CTagData& inTagdata, CASN1& asn1Tags, cons
                                       int32_t universal) {
     CASN1MOD* store = refParentCAsn1Mod;
     if (type == "OCTET STRING" && store && store->Get_User() == "ITUTCAP") {
-        if (DefName == "OrigTransactionID") SaveTcapValue("OtID", inTagdata.TagConString);
-        if (DefName == "DestTransactionID") SaveTcapValue("DtID", inTagdata.TagConString);
+        if (DefName == "OrigTransactionID")
+            TcapUser().SaveTcapValue("OtID", inTagdata.TagConString);
+        if (DefName == "DestTransactionID")
+            TcapUser().SaveTcapValue("DtID", inTagdata.TagConString);
     }
     if (DefTag.ImplicitFlag == -1 && inTagdata.ImplicitFlag == -1) {
         if (DefTag.TagCode == inTagdata.TagCode && DefTag.TagClass == inTagdata.TagClass) {
@@ -366,15 +368,15 @@ int16_t CAsn1Def::InterpretInteger(CTagData& inTagdata, CASN1& asn1Tags, BerSeqS
     CASN1MOD* store = refParentCAsn1Mod;
     if (store && IsTcapUserApp(store->Get_UserApp())) {
         if (VarName == "operationCode" && strVarTagType_ == "OPERATION") {
-            SaveTcapValue("OpCode", inTagdata.TagConString);
-            asn1Tags.Add_InterpretedValueLabel(GetTcapValue("OpCodeLabel", "", ""));
+            TcapUser().SaveTcapValue("OpCode", inTagdata.TagConString);
+            asn1Tags.Add_InterpretedValueLabel(TcapUser().GetTcapValue("OpCodeLabel", "", ""));
         } else if (VarName == "errorCode" && strVarTagType_ == "ERROR") {
-            SaveTcapValue("ErrorCode", inTagdata.TagConString);
-            asn1Tags.Add_InterpretedValueLabel(GetTcapValue("ErrorCodeLabel", "", ""));
+            TcapUser().SaveTcapValue("ErrorCode", inTagdata.TagConString);
+            asn1Tags.Add_InterpretedValueLabel(TcapUser().GetTcapValue("ErrorCodeLabel", "", ""));
         }
     }
     if (store && store->Get_User() == "ITUTCAP" && DefName == "InvokeIdType")
-        SaveTcapValue("InvokeID", inTagdata.TagConString);
+        TcapUser().SaveTcapValue("InvokeID", inTagdata.TagConString);
 
     if (st.blnUndefLen == -1 && !(DefTag.TagClass == 0 && DefTag.TagCode == 2)) {
         st.blnUndefLen = 0;
@@ -407,7 +409,7 @@ int16_t CAsn1Def::InterpretObjectIdentifier(CTagData& inTagdata, CASN1& asn1Tags
         inTagdata.blnExternalOIDValid = -1;
         inTagdata.strExternalOIDHexString = inTagdata.TagConString;
         if (refParentCAsn1Mod && IsTcapUserApp(refParentCAsn1Mod->Get_UserApp()))
-            SaveTcapValue("OID", inTagdata.TagConString);
+            TcapUser().SaveTcapValue("OID", inTagdata.TagConString);
     }
     const int16_t result = LabelAsn1TypeBER(inTagdata, asn1Tags);
     if (inTagdata.TagClass == 0 && inTagdata.TagCode == 6) LabelEntry(asn1Tags, "");
@@ -452,16 +454,16 @@ int16_t CAsn1Def::InterpretReference(CTagData& inTagdata, CASN1& asn1Tags, BerSe
             if (app == "MAP" || app == "INAP" || app == "CAP" || app == "MOVRIN") {
                 if (ref == "Begin" || ref == "Continue" || ref == "End" || ref == "Abort" ||
                     ref == "Unidirectional")
-                    SaveTcapValue("MsgType", ref);
+                    TcapUser().SaveTcapValue("MsgType", ref);
                 if (component) {
-                    SaveTcapValue("CompType", ref);
+                    TcapUser().SaveTcapValue("CompType", ref);
                     store->Set_UserComponent(ref);
                 }
             } else if (app == "SS" && component) {
                 const char* word = ref == "Invoke" ? "Begin" : "End";
-                SaveTcapValue("MsgType", word);
-                SaveSsProtocolSLRDLRAsOtidDtid(word);
-                SaveTcapValue("CompType", ref);
+                TcapUser().SaveTcapValue("MsgType", word);
+                TcapUser().SaveSsProtocolSLRDLRAsOtidDtid(word);
+                TcapUser().SaveTcapValue("CompType", ref);
                 store->Set_UserComponent(ref);
             }
         }
@@ -786,7 +788,7 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
                 refParentCAsn1Mod && IsTcapUserApp(refParentCAsn1Mod->Get_UserApp());
             if (anyMatched) {
                 if (tcapUser) {
-                    InterpretTcapUserComponent(inTagdata, asn1Tags);
+                    TcapUser().InterpretTcapUserComponent(inTagdata, asn1Tags);
                 } else if (inTagdata.TagForm == 1) {
                     if (e->ValidVarName == -1) {
                         LabelEntry(asn1Tags, e->VarName);
@@ -802,7 +804,7 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
                 asn1Tags.Get_TagCopy(inTagdata);
             } else if (e->Get_OptionalFlag() == 0) {
                 if (tcapUser)
-                    InterpretTcapUserComponent(inTagdata, asn1Tags);
+                    TcapUser().InterpretTcapUserComponent(inTagdata, asn1Tags);
                 else
                     asn1Tags.Get_SkipBlock("Skipping interpretation of Tag : ");
                 asn1Tags.Get_TagCopy(inTagdata);
@@ -915,22 +917,9 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
                 choiceUndef = inTagdata.blnUndefinedLength;
                 choiceClosing = asn1Tags.Get_ClosingTagIndex();
             }
-            int16_t explicitEoc = 0;
-            if (e->Get_DefTag_TagCodeClassValid() == -1 && e->DefTag.ImplicitFlag != -1 &&
-                e->ValidDefRefPointer == -1 && e->defRefPointer &&
-                e->defRefPointer->DefTag.Asn1Type == "SEQUENCE" &&
-                e->defRefPointer->DefTag.ImplicitFlag != -1) {
-                asn1Tags.Get_Tag(inTagdata, 0);
-                explicitEoc = inTagdata.blnUndefinedLength;
-            }
+            const int16_t explicitEoc = EnterExplicitSequence(*e, inTagdata, asn1Tags);
             result = InterpretSubDef(*e, inTagdata, asn1Tags, 0);
-            if (explicitEoc == -1) {
-                asn1Tags.Get_Tag(inTagdata, 0);
-                if (!IsEocEntry(inTagdata))
-                    Report("Error : EOC encoded tagged EXPLICIT SEQUENCE has no closing EOC tag.");
-                else
-                    LabelEntry(asn1Tags, "EOC Tag");
-            }
+            LeaveExplicitSequence(explicitEoc, inTagdata, asn1Tags);
             if (isChoice && choiceUndef == -1) {
                 asn1Tags.Get_Tag(inTagdata, 0);
                 if (!IsEocEntry(inTagdata))
@@ -1006,6 +995,39 @@ bool CAsn1Def::UnknownAdditionAt(std::size_t j, const CTagData& inTagdata, CASN1
     return true;
 }
 
+int16_t CAsn1Def::EnterExplicitSequence(const CAsn1Def& e, CTagData& inTagdata, CASN1& asn1Tags) {
+    if (e.Get_DefTag_TagCodeClassValid() != -1 || e.DefTag.ImplicitFlag == -1 ||
+        e.ValidDefRefPointer != -1 || !e.defRefPointer ||
+        e.defRefPointer->DefTag.Asn1Type != "SEQUENCE" ||
+        e.defRefPointer->DefTag.ImplicitFlag == -1)
+        return 0;
+    int16_t indefinite = 0;
+    asn1Tags.Get_Tag(inTagdata, 0);
+    if (inTagdata.blnUndefinedLength == -1) indefinite |= 1;
+    // The SEQUENCE type may carry an EXPLICIT tag of its own
+    // ("C ::= [APPLICATION 5] EXPLICIT SEQUENCE"): a second wrapper.
+    const CAsn1Def& type = *e.defRefPointer;
+    const bool ownTag = type.Get_DefTag_TagCodeClassValid() == -1 &&
+                        !(type.DefTag.TagClass == 0 && type.DefTag.TagCode == 16);
+    if (ownTag && inTagdata.TagForm == 1 && inTagdata.TagClass == type.DefTag.TagClass &&
+        inTagdata.TagCode == type.DefTag.TagCode) {
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (inTagdata.blnUndefinedLength == -1) indefinite |= 2;
+    }
+    return indefinite;
+}
+
+void CAsn1Def::LeaveExplicitSequence(int16_t indefinite, CTagData& inTagdata, CASN1& asn1Tags) {
+    for (const int16_t wrapper : {2, 1}) {
+        if ((indefinite & wrapper) == 0) continue;
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (!IsEocEntry(inTagdata))
+            Report("Error : EOC encoded tagged EXPLICIT SEQUENCE has no closing EOC tag.");
+        else
+            LabelEntry(asn1Tags, "EOC Tag");
+    }
+}
+
 // ---- SET ----
 
 int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
@@ -1066,7 +1088,11 @@ int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
                 }
             }
         }
-        if (el) result = InterpretSubDef(*el, inTagdata, asn1Tags, 0);
+        if (el) {
+            const int16_t explicitEoc = EnterExplicitSequence(*el, inTagdata, asn1Tags);
+            result = InterpretSubDef(*el, inTagdata, asn1Tags, 0);
+            LeaveExplicitSequence(explicitEoc, inTagdata, asn1Tags);
+        }
         if (undef == -1 && asn1Tags.InterpretationCursor() + 1 == end) {
             ReadNextTagBER(asn1Tags, inTagdata, 0, none);
             if (!IsEocEntry(inTagdata))

@@ -9,8 +9,8 @@
 #include "asn1/BerInterpret.h"
 #include "asn1/BerTagList.h"
 #include "asn1/TagData.h"
+#include "asn1/TcapUserServices.h"
 #include "framework/OptionSet.h"
-#include "tcap/TcapAsn1Seam.h"
 
 namespace quorvan {
 
@@ -355,14 +355,14 @@ int16_t CAsn1Def::HandleDialogueUserInformation(CTagData& inTagdata, CASN1& asn1
             else
                 file = InFolder(host, options->GetQmapAutoResolveMapAsn1ModuleName());
         } else {
-            file = GetTcapValue("DuiAsn1Module", app, asn1Tags.GetTagContents(2));
+            file = TcapUser().GetTcapValue("DuiAsn1Module", app, asn1Tags.GetTagContents(2));
         }
     } else if (app == "CAP" || app == "MOVRIN") {
-        file = GetTcapValue(
+        file = TcapUser().GetTcapValue(
             "DuiAsn1Module", app,
             asn1Tags.NextTagsAre("28 06") == -1 ? asn1Tags.GetTagContents(2) : std::string());
     } else if (app == "INAP") {
-        file = GetTcapValue("DuiAsn1Module", "INAP", "");
+        file = TcapUser().GetTcapValue("DuiAsn1Module", "INAP", "");
     } else {
         return skip();
     }
@@ -422,7 +422,7 @@ int16_t CAsn1Def::HandleExtensionContainer(CTagData& inTagdata, CASN1& asn1Tags,
         acn == options->GetAutoHaldoMapV3ExtConResolveAtiResTypeAcnOid()) {
         name = options->GetAutoHaldoMapV3ExtConResolveAtiResTypeAsn1Module();
     } else if (!oid.empty()) {
-        name = Get_ExtensionContainerModuleFile(oid);
+        name = TcapUser().Get_ExtensionContainerModuleFile(oid);
     }
     if (!oid.empty() && !name.empty()) {
         const std::string path =

@@ -55,7 +55,9 @@ std::string_view UniversalTypeName(int32_t tagNumber) {
 std::string BerTagDescription(bool constructed, int tagClass, int32_t tagNumber) {
     static constexpr std::string_view kClasses[] = {"[UNIVERSAL ", "[APPLICATION ", "[CONTEXT ",
                                                     "[PRIVATE "};
-    std::string text = constructed ? "CONSTRUCTOR : " : "PRIMITIVE : ";
+    std::string text;
+    text.reserve(64);  // one allocation: it is built for every tag of a walk
+    text = constructed ? "CONSTRUCTOR : " : "PRIMITIVE : ";
     text += kClasses[tagClass & 3];
     text += std::to_string(tagNumber);
     text += ']';

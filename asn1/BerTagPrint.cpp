@@ -9,9 +9,9 @@
 #include "asn1/BerText.h"
 #include "asn1/ParameterInterpretation.h"
 #include "asn1/TagData.h"
+#include "asn1/TcapUserServices.h"
 #include "framework/Conversions.h"
 #include "framework/Token.h"
-#include "tcap/TcapAsn1Seam.h"
 
 namespace quorvan {
 
@@ -388,9 +388,9 @@ int16_t CASN1::PrintInterpretedBER() {
                 if (userSet_) {
                     if (user_ == "ITUTCAP" || user_ == "ANSITCAP") {
                         if (userAppSet_) {
-                            SelectTcapUserModuleFile(host_, userApp_, *this, para,
-                                                     e.strInterpretedTypeLabel, e.strContentHex,
-                                                     e.strAsn1Type);
+                            TcapUser().SelectTcapUserModuleFile(host_, userApp_, *this, para,
+                                                                e.strInterpretedTypeLabel,
+                                                                e.strContentHex, e.strAsn1Type);
                         }
                     } else if (user_ == "TT" || user_ == "GCP" || user_ == "BER" ||
                                user_ == "SEQ-CON" || user_ == "NONSEQ-CON" || user_ == "XTT") {

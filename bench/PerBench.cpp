@@ -1,8 +1,10 @@
 // PER messages a second: the ten RANAP messages of the corpus capture decoded
-// with the RANAP module file and printed to a discarding sink.
+// with the RANAP module file and printed to a discarding sink; and the time
+// to read and link the module files.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "asn1/Asn1Host.h"
@@ -50,5 +52,30 @@ void BM_PerRanapMessages(benchmark::State& state) {
     state.SetLabel("items = RANAP messages");
 }
 BENCHMARK(BM_PerRanapMessages);
+
+// Reading and linking a module file, a second: RANAP, and RNSAP when its
+// module file is there.
+void BM_PerModuleReadAndLink(benchmark::State& state, const char* file) {
+    const std::string path = std::string(QUORVAN_BENCH_SOURCE_DIR) + file;
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError("module file not found");
+        return;
+    }
+    platform::HeadlessUi ui;
+    quorvan::BasicAsn1Host host(ui);
+    host.SetDiscard(true);
+    for (auto _ : state) {
+        quorvan::CASN1MOD store(host);
+        store.Set_User("PER");
+        store.Read_ASN1_Modules(path);
+        store.Verify();
+        benchmark::DoNotOptimize(store.ModuleCount());
+    }
+    state.SetLabel("one read and link of the module file");
+}
+BENCHMARK_CAPTURE(BM_PerModuleReadAndLink, ranap, "/data/ASN1/RANAP/RANAP.ASN1.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PerModuleReadAndLink, rnsap, "/data/ASN1/RNSAP/RNSAP.ASN1.txt")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

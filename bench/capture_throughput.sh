@@ -2,12 +2,15 @@
 # Capture-file decoding throughput: builds a capture of at least 200,000
 # SIGTRAN messages from a corpus capture, decodes it with quorvan in batch
 # mode (capture-file decoder mode) and with "tshark -V -r" on a subset, and
-# prints messages per second of each, their ratio and quorvan's peak RSS.
+# prints messages per second of each, their ratio, quorvan's peak RSS and
+# the machine's load average before and after.
 #
-#   bench/capture_throughput.sh [path/to/quorvan] [corpus capture]
+#   bench/capture_throughput.sh [path/to/quorvan] [corpus capture] [configuration]
 #
 # The program defaults to build/bin/quorvan; the capture to one of the test
-# corpus, ../shared/corpus beside the project (QUORVAN_CORPUS names another).
+# corpus, ../shared/corpus beside the project (QUORVAN_CORPUS names another);
+# the configuration file to the shipped PCAP_MODE.ICF (give another to
+# measure with more decoding turned on, e.g. ":TCAP_ASN1_ON").
 #
 # The figures are a measurement, not a test: nothing here fails on a number.
 set -eu
@@ -17,6 +20,7 @@ QUORVAN=${1:-$ROOT/build/bin/quorvan}
 CORPUS=${QUORVAN_CORPUS:-$ROOT/../shared/corpus}
 SOURCE=${2:-$CORPUS/captures/pcapr_sigtran_map_sms_m2pa_m3ua.pcap}
 TARGET=200000
+CONFIG=${3:-$ROOT/data/QUORVAN/PCAP_MODE.ICF}
 TSHARK_SUBSET=${TSHARK_SUBSET:-20000}
 
 for tool in mergecap editcap capinfos tshark; do
@@ -24,6 +28,7 @@ for tool in mergecap editcap capinfos tshark; do
 done
 [ -x "$QUORVAN" ] || { echo "quorvan not found: $QUORVAN (give its path as the first argument)" >&2; exit 2; }
 [ -f "$SOURCE" ] || { echo "capture not found: $SOURCE (give it as the second argument, or set QUORVAN_CORPUS)" >&2; exit 2; }
+[ -f "$CONFIG" ] || { echo "configuration not found: $CONFIG" >&2; exit 2; }
 
 WORK=$(mktemp -d)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -45,6 +50,7 @@ while [ "$count" -lt "$TARGET" ]; do
     mv "$WORK/next.pcap" "$WORK/big.pcap"
     count=$(packets "$WORK/big.pcap")
 done
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)"
 echo "capture: $count messages, $(wc -c < "$WORK/big.pcap") octets (from $(basename "$SOURCE"))"
 
 # quorvan: a program folder with the shipped data files, capture-file mode.
@@ -53,11 +59,11 @@ cp -R "$ROOT/data/." "$WORK/home/"
 start=$(now)
 if [ -x /usr/bin/time ]; then
     QUORVAN_HOME="$WORK/home" /usr/bin/time -v -o "$WORK/time.txt" "$QUORVAN" -i "$WORK/big.pcap" \
-        -o "$WORK/out.txt" -c "$ROOT/data/QUORVAN/PCAP_MODE.ICF" </dev/null >/dev/null 2>&1 || true
+        -o "$WORK/out.txt" -c "$CONFIG" </dev/null >/dev/null 2>&1 || true
     rss_kb=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$WORK/time.txt")
 else
     QUORVAN_HOME="$WORK/home" "$QUORVAN" -i "$WORK/big.pcap" -o "$WORK/out.txt" \
-        -c "$ROOT/data/QUORVAN/PCAP_MODE.ICF" </dev/null >/dev/null 2>&1 &
+        -c "$CONFIG" </dev/null >/dev/null 2>&1 &
     pid=$!
     rss_kb=0
     while kill -0 "$pid" 2>/dev/null; do
@@ -87,3 +93,4 @@ printf 'quorvan batch : %10.0f messages/s (%d messages in %.2f s)\n' "$q_rate" "
 printf 'tshark -V -r  : %10.0f messages/s (%d messages in %.2f s)\n' "$t_rate" "$subset" "$t_seconds"
 printf 'ratio quorvan/tshark : %.2f\n' "$(echo "$q_rate / $t_rate" | bc -l)"
 printf 'quorvan peak RSS : %s kB\n' "$rss_kb"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)"

@@ -91,6 +91,6 @@ function(quorvan_check_framework_includes)
     add_custom_target(check_framework_includes ALL
         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckFrameworkIncludes.cmake
-        COMMENT "Checking that the framework includes no subsystem header")
+        COMMENT "Checking that no layer includes the headers of a layer above it")
     add_dependencies(q_framework check_framework_includes)
 endfunction()

@@ -23,23 +23,10 @@ namespace fs = std::filesystem;
 
 DravelRecordDecoders* installedDecoders = nullptr;
 
-void Box(QuorvanDecoder& qd, std::string text) {
-    platform::MessageBox box;
-    box.text = std::move(text);
-    box.buttons = platform::BoxButtons::Ok;
-    qd.Ui().ShowMessage(box);
-}
-
 bool IsRegularFile(const std::string& path) {
     if (path.empty()) return false;
     std::error_code ec;
     return fs::is_regular_file(ResolvePath(path), ec);
-}
-
-void PrintBlankAround(QuorvanDecoder& qd, const std::string& line) {
-    qd.PrintPlain("");
-    qd.PrintPlain(line);
-    qd.PrintPlain("");
 }
 
 void PrintListLines(QuorvanDecoder& qd, const std::vector<std::string>& files) {
@@ -53,6 +40,21 @@ void PrintTotal(QuorvanDecoder& qd, std::size_t count) {
 }
 
 }  // namespace
+
+// ---- Output ----
+
+void DravelBox(QuorvanDecoder& qd, std::string text) {
+    platform::MessageBox box;
+    box.text = std::move(text);
+    box.buttons = platform::BoxButtons::Ok;
+    qd.Ui().ShowMessage(box);
+}
+
+void PrintBlankAround(QuorvanDecoder& qd, const std::string& line) {
+    qd.PrintPlain("");
+    qd.PrintPlain(line);
+    qd.PrintPlain("");
+}
 
 // ---- Record decoders ----
 
@@ -84,18 +86,25 @@ DravelRun::~DravelRun() = default;
 
 CASN1MOD* DravelRun::ModuleSet() {
     DravelState& state = Dravel(qd);
-    if (modules == nullptr) {
+    const std::string& file = state.settings.asn1ModuleFile;
+    // Read once per run; a failed read, or another module file, is read again
+    // by the next input that asks.
+    if (modules == nullptr || !state.moduleLoaded || state.loadedModuleFile != file) {
         modules = std::make_unique<CASN1MOD>(*host);
         const std::string& user = state.settings.inputUser;
         modules->Set_User(user.empty() ? "XTT" : user);
         modules->Set_UserApp("XX");
         ++moduleReads;
-        const std::string path = ResolvePathString(state.settings.asn1ModuleFile);
-        state.moduleLoaded = modules->Read_ASN1_Modules(path) == -1;
-        state.loadedModuleFile = state.settings.asn1ModuleFile;
-        if (state.moduleLoaded) state.moduleVerified = modules->Verify() == -1;
+        state.moduleLoaded = modules->Read_ASN1_Modules(ResolvePathString(file)) == -1;
+        state.loadedModuleFile = state.moduleLoaded ? file : std::string();
+        state.moduleVerified = false;
     }
-    return state.moduleLoaded ? modules.get() : nullptr;
+    if (!state.moduleLoaded) return nullptr;
+    if (!state.moduleVerified) {
+        modules->Verify();
+        state.moduleVerified = true;
+    }
+    return modules.get();
 }
 
 CASN1& DravelRun::TagList() {
@@ -190,23 +199,27 @@ std::vector<std::string> ListWildcardFiles(const std::string& path) {
 
 // ---- Clipboard text ----
 
-std::string SaveClipboardText(QuorvanDecoder& qd) {
+std::string WriteClipboardTextFile(QuorvanDecoder& qd) {
     const std::optional<std::string> text = qd.Ui().ClipboardText();
     if (!text) {
-        Box(qd, "Non TEXT data in clipboard");
+        DravelBox(qd, "Non TEXT data in clipboard");
         return {};
     }
     if (text->empty()) {
-        Box(qd, "No TEXT in clipboard");
+        DravelBox(qd, "No TEXT in clipboard");
         return {};
     }
     const std::string& path = Dravel(qd).clipboardTextFile;
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << *text << "\r\n\r\n";
-    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << *text << "\r\n\r\n";
+    return path;
+}
+
+std::string SaveClipboardText(QuorvanDecoder& qd) {
+    std::string path = WriteClipboardTextFile(qd);
+    if (path.empty()) return path;
     qd.SetClipBoard(true);
     PrintBlankAround(qd, "Start reading data from CLIPBOARD");
     return path;
@@ -247,7 +260,7 @@ void RunDecodeSession(QuorvanDecoder& qd) {
             inputs.emplace_back();
             state.clipboardFile = SaveClipboardText(qd);
         } else {
-            Box(qd, "Error : Can not decode clipboard");
+            DravelBox(qd, "Error : Can not decode clipboard");
         }
     } else {
         PrintBlankAround(qd, "Input Files");
@@ -262,7 +275,7 @@ void RunDecodeSession(QuorvanDecoder& qd) {
         if (IsRegularFile(s.asn1ModuleFile)) {
             PrintBlankAround(qd, "ASN.1 Module : " + s.asn1ModuleFile);
         } else {
-            Box(qd, "Error : Can not find ASN1 Module : " + s.asn1ModuleFile);
+            DravelBox(qd, "Error : Can not find ASN1 Module : " + s.asn1ModuleFile);
         }
     }
 
@@ -275,7 +288,7 @@ void RunDecodeSession(QuorvanDecoder& qd) {
         s.inputPath = inputs[j];
         if (!run.clipboardMode) {
             if (!IsRegularFile(s.inputPath)) {
-                Box(qd, "Error : Can not find input file " + s.inputPath);
+                DravelBox(qd, "Error : Can not find input file " + s.inputPath);
                 ++state.lastRun.inputsMissing;
                 continue;
             }

@@ -56,7 +56,8 @@ struct DravelRun {
     DravelRun& operator=(const DravelRun&) = delete;
 
     // The run's module set, the module file read (and verified) the first
-    // time an input asks for it; nothing when the read failed.
+    // time an input asks for it; nothing when the read failed, which the next
+    // input that asks tries again.
     CASN1MOD* ModuleSet();
     // The run's BER tag list.
     CASN1& TagList();
@@ -121,6 +122,11 @@ struct DravelState {
 
 DravelState& Dravel(QuorvanDecoder& qd);
 
+// A message box with an OK button (a batch run does not wait for it).
+void DravelBox(QuorvanDecoder& qd, std::string text);
+// A blank line, the line and a blank line.
+void PrintBlankAround(QuorvanDecoder& qd, const std::string& line);
+
 // ---- Setters ----
 void ResetDecodeSettings(QuorvanDecoder& qd);
 void SetInputFormat(QuorvanDecoder& qd, std::int16_t format);
@@ -149,6 +155,10 @@ std::vector<std::string> ListWildcardFiles(const std::string& path);
 // when the clipboard holds no text or empty text, with a box), and the
 // lines and clean-up after it was decoded.
 std::string SaveClipboardText(QuorvanDecoder& qd);
+// The clipboard text with two line breaks added, written to
+// TEMP/CLIPBOARD.TXT; its path, or empty (with the box) when the clipboard
+// holds no text or empty text.
+std::string WriteClipboardTextFile(QuorvanDecoder& qd);
 void FinishClipboardInput(QuorvanDecoder& qd, const std::string& path);
 
 }  // namespace quorvan

@@ -1,6 +1,7 @@
 #include "dorvant/DravelRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <span>
@@ -11,6 +12,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/Asn1Per.h"
 #include "asn1/BerTagList.h"
+#include "dorvant/DravelPrintouts.h"
 #include "framework/Conversions.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -21,35 +23,8 @@ namespace {
 
 constexpr int kHexRecordLimit = 4096;
 
-void Box(QuorvanDecoder& qd, std::string text) {
-    platform::MessageBox box;
-    box.text = std::move(text);
-    box.buttons = platform::BoxButtons::Ok;
-    qd.Ui().ShowMessage(box);
-}
-
-void PrintBlankAround(QuorvanDecoder& qd, const std::string& line) {
-    qd.PrintPlain("");
-    qd.PrintPlain(line);
-    qd.PrintPlain("");
-}
-
 std::string Asn1TextFile() {
     return (platform::ProgramFolder() / "TEMP" / "PRINTASN1.txt").string();
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// The octet of two hex digits, or -1.
-int HexPair(char high, char low) {
-    const int h = HexDigit(high);
-    const int l = HexDigit(low);
-    return h < 0 || l < 0 ? -1 : h * 16 + l;
 }
 
 void InterpretRecord(DravelRun& run, CASN1& tags, CASN1MOD* modules) {
@@ -139,6 +114,9 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
         nulls = 0;
         nullsPending = false;
     };
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const std::int64_t fileSize = std::max<std::int64_t>(file.tellg(), 0);
     std::int32_t position = 1;  // counted from 1, as the engine asks
     for (int k = 0;;) {
         const std::int32_t length = tags.FindUnknownBlockLength(position, file);
@@ -150,14 +128,18 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
         }
         reportNulls();
         if (length <= 0) break;
+        // A record running past the end of the file keeps the octets present
+        // (and is the last); a length beyond the file takes no memory.
+        const std::int64_t present = std::min<std::int64_t>(length, fileSize - (position - 1));
+        if (present <= 0) break;
         file.clear();
         file.seekg(static_cast<std::streamoff>(position) - 1);
-        record.resize(static_cast<std::size_t>(length));
-        file.read(reinterpret_cast<char*>(record.data()), length);
-        // A record running past the end of the file keeps the octets present.
+        record.resize(static_cast<std::size_t>(present));
+        file.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(present));
         record.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
         if (record.empty()) break;
         DecodeBinaryRecord(run, modules, record, k++);
+        if (present < length) break;
         position += length;
     }
     reportNulls();
@@ -165,9 +147,14 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
 
 void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path) {
     const DravelSettings& s = Dravel(run.qd).settings;
-    std::ifstream file(path, std::ios::binary);
+    // Records of unknown length are measured and then read, a seek each: a
+    // small stream buffer keeps every seek from reading far ahead again.
+    std::array<char, 1024> streamBuffer{};
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(streamBuffer.data(), streamBuffer.size());
+    file.open(path, std::ios::binary);
     if (!file) {
-        Box(run.qd, "Error : Can not find input file " + s.inputPath);
+        DravelBox(run.qd, "Error : Can not find input file " + s.inputPath);
         return;
     }
     if (s.blockLength == static_cast<std::int16_t>(DravelBlockLength::k2048) ||
@@ -180,25 +167,77 @@ void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path
     }
 }
 
-void DecodeHexOctetFile(DravelRun& run, const std::string& path) {
-    QuorvanDecoder& qd = run.qd;
-    DravelState& state = Dravel(qd);
-    state.octetCount = 0;
+void DecodeTextFile(DravelRun& run, const std::string& path, TextLineReader reader) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        Box(qd, "Error : Can not find input file " + state.settings.inputPath);
+        DravelBox(run.qd, "Error : Can not find input file " + Dravel(run.qd).settings.inputPath);
         return;
     }
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (state.settings.printHex) qd.PrintPlain(line);
-        ReadHexOctetLine(run, line);
-    }
-    if (state.octetCount > 0) ReadHexOctetLine(run, "");
+    DecodeTextLines(run, file, reader);
 }
 
 }  // namespace
+
+bool ReadTextLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+void DecodeTextLines(DravelRun& run, std::istream& in, TextLineReader reader) {
+    DravelState& state = Dravel(run.qd);
+    state.octetCount = 0;
+    std::string line;
+    while (ReadTextLine(in, line)) {
+        if (state.settings.printHex) run.qd.PrintPlain(line);
+        if (reader != nullptr) reader(run, line);
+    }
+    // Octets still gathered: an empty line ends the last record.
+    if (reader != nullptr && state.octetCount > 0) reader(run, "");
+}
+
+int HexPair(char high, char low) {
+    const auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    const int h = digit(high);
+    const int l = digit(low);
+    return h < 0 || l < 0 ? -1 : h * 16 + l;
+}
+
+int HexPairOrZero(QuorvanDecoder& qd, char high, char low) {
+    const int octet = HexPair(high, low);
+    if (octet >= 0) return octet;
+    // Stored as 0 rather than as whatever the octet held before.
+    PrintBlankAround(qd,
+                     std::string("Error : Invalid hex octet '") + high + low + "' stored as 00.");
+    return 0;
+}
+
+bool GatherOctet(DravelRun& run, int octet) {
+    QuorvanDecoder& qd = run.qd;
+    DravelState& state = Dravel(qd);
+    qd.SetOctetDecimal(state.octetCount, octet);
+    ++state.octetCount;
+    if (state.octetCount <= kHexRecordLimit) return true;
+    PrintBlankAround(qd, "Error : Can not decode more than 4096 octets. Data discarded.");
+    state.octetCount = 0;
+    return false;
+}
+
+void DecodeGatheredBer(DravelRun& run) {
+    QuorvanDecoder& qd = run.qd;
+    const DravelState& state = Dravel(qd);
+    const int count = state.octetCount;
+    const OctetArray& buffer = qd.MessageOctets();
+    CASN1& tags = run.TagList();
+    tags.StoreOctets(0, count - 1,
+                     std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
+    InterpretRecord(run, tags, state.settings.interpretAsn1 ? run.ModuleSet() : nullptr);
+}
 
 void ReadHexOctetLine(DravelRun& run, std::string_view line) {
     QuorvanDecoder& qd = run.qd;
@@ -208,19 +247,7 @@ void ReadHexOctetLine(DravelRun& run, std::string_view line) {
     if (trimmed.empty()) return;
     const std::string clean = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(trimmed));
     for (std::size_t i = 0; i + 1 < clean.size(); i += 2) {
-        const int octet = HexPair(clean[i], clean[i + 1]);
-        if (octet < 0) {
-            // Stored as 0 rather than leaving the previous record's octet.
-            PrintBlankAround(
-                qd, "Error : Invalid hex octet '" + clean.substr(i, 2) + "' stored as 00.");
-        }
-        qd.SetOctetDecimal(state.octetCount, std::max(octet, 0));
-        ++state.octetCount;
-        if (state.octetCount > kHexRecordLimit) {
-            PrintBlankAround(qd, "Error : Can not decode more than 4096 octets. Data discarded.");
-            state.octetCount = 0;
-            return;
-        }
+        if (!GatherOctet(run, HexPairOrZero(qd, clean[i], clean[i + 1]))) return;
     }
 }
 
@@ -238,7 +265,7 @@ void DecodeHexRecord(DravelRun& run) {
         // here even with interpretation off.
         CASN1MOD* modules = run.ModuleSet();
         if (modules == nullptr) {
-            Box(qd, "Error : ASN1 Module verification failed.");
+            DravelBox(qd, "Error : ASN1 Module verification failed.");
         } else {
             CAsn1PER per(*run.host);
             per.SetOctets(octets);
@@ -247,9 +274,7 @@ void DecodeHexRecord(DravelRun& run) {
             per.PrintAsn1PER();
         }
     } else {
-        CASN1& tags = run.TagList();
-        tags.StoreOctets(0, count - 1, octets);
-        InterpretRecord(run, tags, s.interpretAsn1 ? run.ModuleSet() : nullptr);
+        DecodeGatheredBer(run);
     }
     qd.PrintPlain("");
     qd.PrintPlain("");
@@ -265,9 +290,14 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
     if (s.interpretAsn1) {
         modules = run.ModuleSet();
         if (modules == nullptr) {
-            Box(qd, "Error : ASN1 Module verification failed.");
+            DravelBox(qd, "Error : ASN1 Module verification failed.");
             return;
         }
+    }
+    if (s.clipboardInput &&
+        s.inputFormat != static_cast<std::int16_t>(DravelInputFormat::kOrrinDrossetHex)) {
+        DecodeClipboardText(run);
+        return;
     }
     qd.SetClipBoard(s.clipboardInput);
     const std::string path = ResolvePathString(s.inputPath);
@@ -279,14 +309,19 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
             DecodeBinaryFile(run, modules, ResolvePathString(state.orrinBinaryFile));
             break;
         case DravelInputFormat::kHexOctets:
-            DecodeHexOctetFile(run, path);
+            DecodeTextFile(run, path, ReadHexOctetLine);
             break;
         case DravelInputFormat::kDrossetHex:
+            DecodeTextFile(run, path, ReadDrossetPrintoutLine);
             break;
         default:
-            Box(qd, "Error : Invalid input 'File Format'");
+            DravelBox(qd, "Error : Invalid input 'File Format'");
             break;
     }
+}
+
+void DravelRecordReaders::DecodeOrrinDrossetHexDump(DravelRun& run) {
+    quorvan::DecodeOrrinDrossetHexDump(run);
 }
 
 void DravelRecordReaders::PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) {

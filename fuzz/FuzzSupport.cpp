@@ -10,6 +10,7 @@
 #include "apps/common/RegisterSubsystems.h"
 #include "framework/Startup.h"
 #include "platform/ProgramFolder.h"
+#include "tcap/TcapAsn1Seam.h"
 #include "transport/sccp/SccpState.h"
 
 namespace quorvanfuzz {
@@ -230,6 +231,11 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
         qd.RestoreModuleStates(s.pristine);
     }
     qd.StartNewSession();
+    // What the TCAP hooks were handed is recorded for the process (the tests
+    // read it), not for a session: left alone it grows with every input up
+    // to its bound, and each input then ends with more blocks allocated
+    // than freed, which sends the fuzzer into a full leak scan.
+    quorvan::TcapAsn1SeamLog().Clear();
     ui.ClearBoxes();
     sink.SetFormatting(formatOutput);
 }
@@ -364,14 +370,19 @@ void HexText(const std::uint8_t* data, std::size_t size, std::string& hex) {
 
 }  // namespace quorvanfuzz
 
-// Freed blocks wait in a small quarantine: the decoder is built once, so the
-// blocks an input frees are few, and a small quarantine keeps reusing warm
-// memory instead of faulting in fresh pages; a use after free within an
-// input is still caught. No fill of new blocks keeps large buffers cheap.
+// Freed blocks wait in a small quarantine (1 MB, 64 KB a thread): the
+// decoder is built once, so the blocks an input frees are few, and a small
+// quarantine keeps reusing warm memory instead of faulting in fresh pages
+// (with 16 MB a third of an execution went to page faults and to the
+// release of recycled pages); a use after free within an input is still
+// caught. Freed memory stays with the process (no release to the system
+// every few seconds). No fill of new blocks keeps large buffers cheap.
 // Every allocation and release records its call stack: ten frames (rather
 // than thirty) still place a report, and cost a tenth of an execution less.
 // ASAN_OPTIONS=malloc_context_size=30 gives whole stacks when re-running a
 // finding.
 extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=16:max_malloc_fill_size=0:malloc_context_size=10";
+    return "quarantine_size_mb=1:thread_local_quarantine_size_kb=64:"
+           "allocator_release_to_os_interval_ms=-1:max_malloc_fill_size=0:"
+           "malloc_context_size=10";
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFirst = 2;
 constexpr int kMaxOctets = 4000;
+constexpr int kQ931 = 8;
 
 }  // namespace
 
@@ -22,7 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& qd = d.qd;
     d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
     auto& state = quorvan::GetDss1State(qd);
-    static const auto pristine = std::make_unique<quorvan::Dss1State>(state);
+    // The state put back after each input holds the sections of the usual
+    // discriminator (Q.931), read once here: only a frame of another
+    // discriminator reads the table file again.
+    static const auto pristine = [&state, &qd] {
+        state.loaded = quorvan::LoadDss1Table(qd, false, kQ931);
+        return std::make_unique<quorvan::Dss1State>(state);
+    }();
     qd.ClearMessageBuffer();
     const int n = static_cast<int>(size);
     for (int i = 0; i < n; ++i) qd.SetOctetDecimal(kFirst + i, data[i]);

@@ -289,7 +289,7 @@ constexpr ValueText kChannelModes[] = {
     {10, "data, 14.5 kbit/s downlink and 29.0 kbit/s uplink"},
     {11, "data, 12.0 kbit/s radio interface rate"},
     {12, "data, 6.0 kbit/s radio interface rate"},
-    {13, "value is reserved"},
+    {13, "data, 3.6 kbit/s radio interface rate"},
     {14, "data, 14.5 kbit/s radio interface rate"},
     {15, "data, 29.0 kbit/s downlink and 43.5 kbit/s uplink"},
 };
@@ -308,6 +308,10 @@ constexpr ValueText kChannels[] = {
 
 constexpr ValueText kTransmissionMedia[] = {
     {0, ", Speech"}, {2, ", 64 kbits/s unrestricted"}, {3, ", 3.1 kHz audio"}};
+
+// Layer identifications of octets 6 and 7 (bits 6-5).
+constexpr int kLayer2 = 2;
+constexpr int kLayer3 = 3;
 
 }  // namespace
 
@@ -343,48 +347,56 @@ void DecodeGcpBearerCapability(QuorvanDecoder& qd, std::string_view value) {
     }
     if (!remains()) return;
 
-    const int o5 = o.At(k++);
-    const int layer1Protocol = o5 & 0x1F;
-    OctetHeader(qd, o5, "5");
-    TableField(qd, "User information layer 1 protocol (EDCBA)", o5, 0, 4, kLayer1Protocols,
-               "Reserved");
-    Identity(qd, o5, 1);
-    Extension(qd, "Ext ind (ext) (H)", o5);
-    int previous = o5;
-    for (const char* name : {"5a", "5b", "5c", "5d"}) {
-        if ((previous & 0x80) != 0 || !remains()) break;
-        const int octet = o.At(k++);
-        OctetHeader(qd, octet, name);
-        const std::string_view which = name;
-        if (which == "5a") {
-            Extension(qd, "Ext Ind (ext) (H)", octet);
-            TableField(qd, "Synchronous/Asynchronous (G)", octet, 6, 6, kSynchronous, "");
-            TableField(qd, "Negotiation (F)", octet, 5, 5, kNegotiation, "");
-            TableField(qd, "User rate (EDCBA)", octet, 0, 4, kUserRates, "");
-        } else if (which == "5b") {
-            Octet5b(qd, octet, layer1Protocol);
-        } else if (which == "5c") {
-            Extension(qd, "Ext Ind (ext) (H)", octet);
-            TableField(qd, "Number of stop bits (GF)", octet, 5, 6, kStopBits, "");
-            TableField(qd, "Number of data bits excluding parity Bit if present (ED)", octet, 3, 4,
-                       kDataBits, "");
-            TableField(qd, "Parity information (CBA)", octet, 0, 2, kParity, "Reserved");
-        } else {
-            Extension(qd, "Ext Ind (ext) (H)", octet);
-            TableField(qd, "Mode duplex (G)", octet, 6, 6, kDuplex, "");
-            TableField(qd, "Modem type (FEDCBA)", octet, 0, 5, kModemTypes, "User specified");
+    // Octets 5, 6 and 7 are each optional (Q.931): the layer identification
+    // of the next octet says which of them it is. An octet that names no
+    // later layer is read in its place, its identity marked wrong.
+    const auto nextLayer = [&] { return (o.At(k) >> 5) & 0x3; };
+    if (nextLayer() != kLayer2 && nextLayer() != kLayer3) {
+        const int o5 = o.At(k++);
+        const int layer1Protocol = o5 & 0x1F;
+        OctetHeader(qd, o5, "5");
+        TableField(qd, "User information layer 1 protocol (EDCBA)", o5, 0, 4, kLayer1Protocols,
+                   "Reserved");
+        Identity(qd, o5, 1);
+        Extension(qd, "Ext ind (ext) (H)", o5);
+        int previous = o5;
+        for (const char* name : {"5a", "5b", "5c", "5d"}) {
+            if ((previous & 0x80) != 0 || !remains()) break;
+            const int octet = o.At(k++);
+            OctetHeader(qd, octet, name);
+            const std::string_view which = name;
+            if (which == "5a") {
+                Extension(qd, "Ext Ind (ext) (H)", octet);
+                TableField(qd, "Synchronous/Asynchronous (G)", octet, 6, 6, kSynchronous, "");
+                TableField(qd, "Negotiation (F)", octet, 5, 5, kNegotiation, "");
+                TableField(qd, "User rate (EDCBA)", octet, 0, 4, kUserRates, "");
+            } else if (which == "5b") {
+                Octet5b(qd, octet, layer1Protocol);
+            } else if (which == "5c") {
+                Extension(qd, "Ext Ind (ext) (H)", octet);
+                TableField(qd, "Number of stop bits (GF)", octet, 5, 6, kStopBits, "");
+                TableField(qd, "Number of data bits excluding parity Bit if present (ED)", octet, 3,
+                           4, kDataBits, "");
+                TableField(qd, "Parity information (CBA)", octet, 0, 2, kParity, "Reserved");
+            } else {
+                Extension(qd, "Ext Ind (ext) (H)", octet);
+                TableField(qd, "Mode duplex (G)", octet, 6, 6, kDuplex, "");
+                TableField(qd, "Modem type (FEDCBA)", octet, 0, 5, kModemTypes, "User specified");
+            }
+            previous = octet;
         }
-        previous = octet;
+        if (!remains()) return;
     }
-    if (!remains()) return;
 
-    const int o6 = o.At(k++);
-    OctetHeader(qd, o6, "6");
-    TableField(qd, "User information layer 2 protocol (EDCBA)", o6, 0, 4, kLayer2Protocols,
-               "Reserved");
-    Identity(qd, o6, 2);
-    Extension(qd, "Ext ind (ext) (H)", o6);
-    if (!remains()) return;
+    if (nextLayer() != kLayer3) {
+        const int o6 = o.At(k++);
+        OctetHeader(qd, o6, "6");
+        TableField(qd, "User information layer 2 protocol (EDCBA)", o6, 0, 4, kLayer2Protocols,
+                   "Reserved");
+        Identity(qd, o6, 2);
+        Extension(qd, "Ext ind (ext) (H)", o6);
+        if (!remains()) return;
+    }
 
     const int o7 = o.At(k++);
     OctetHeader(qd, o7, "7");

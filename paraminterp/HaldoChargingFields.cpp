@@ -447,18 +447,18 @@ constexpr RangeText kCallSetupResult[] = {
 
 enum class Item {
     kNone,
-    kTrafficCase,
+    kTrafficCaseField,
     kServiceClass,
     kAccountValue,
     kChargedDuration,
-    kCdrType,
-    kTeleservice,
+    kCdrTypeField,
+    kTeleserviceField,
     kStartOfCharging,
     kDigits,
     kTriggerTime,
     kRedirection,
     kDedicatedAccount,
-    kCallSetupResult,
+    kCallSetupResultField,
     kTrafficAndTeleservice,
     kDurations,
 };
@@ -471,14 +471,14 @@ struct DataItem {
 };
 
 constexpr std::array<DataItem, 32> kItems{{
-    {"Traffic Case", Item::kTrafficCase, 2},
+    {"Traffic Case", Item::kTrafficCaseField, 2},
     {"Service Class", Item::kServiceClass, 2},
     {"Account Value Before Call", Item::kAccountValue, 2},
     {"Account Value After Call", Item::kAccountValue, 2},
     {"Final Charge of Call", Item::kAccountValue, 2},
     {"Charged Duration", Item::kChargedDuration, 2},
-    {"CDR Type", Item::kCdrType, 2},
-    {"Teleservice Code", Item::kTeleservice, 2},
+    {"CDR Type", Item::kCdrTypeField, 2},
+    {"Teleservice Code", Item::kTeleserviceField, 2},
     {"Time and Timezone for Start of Charging", Item::kStartOfCharging, 8},
     {"FaF Indicator", Item::kDigits, 2, "FaF Indicator"},
     {"Number of SDP Interrogations", Item::kDigits, 2, "Number Of SDP Interrogations"},
@@ -492,7 +492,7 @@ constexpr std::array<DataItem, 32> kItems{{
     {"Accumulated Value Of Calls/ Events 1", Item::kNone, 0},
     {"Accumulated Value Of Calls/ Events 2", Item::kNone, 0},
     {"Delta Value Of A Call/ Event ", Item::kNone, 0},
-    {"Call Setup Result Code", Item::kCallSetupResult, 2},
+    {"Call Setup Result Code", Item::kCallSetupResultField, 2},
     {"Accumulator ID", Item::kNone, 0},
     {"Account Group GCD 23", Item::kNone, 0},
     {"Service Offerings GCD 24", Item::kNone, 0},
@@ -646,7 +646,7 @@ void DecodeChargingDataField(QuorvanDecoder& qd, ScriptHost& host, std::string_v
     TableLine(qd, "Encoding Scheme", first, 5, 7, kEncodingScheme, "Unknown");
     if (item.item == Item::kNone || o.Count() < item.leastOctets) return;
     switch (item.item) {
-        case Item::kTrafficCase:
+        case Item::kTrafficCaseField:
             TrafficCaseLines(qd, o.At(2));
             break;
         case Item::kServiceClass:
@@ -658,11 +658,11 @@ void DecodeChargingDataField(QuorvanDecoder& qd, ScriptHost& host, std::string_v
         case Item::kChargedDuration:
             DurationLines(qd, "Charged Duration", BcdDigits(o, 2, scheme));
             break;
-        case Item::kCdrType:
+        case Item::kCdrTypeField:
             TableLine(qd, "CDR Type", o.At(2), 0, 3, kCdrType, "Unknown");
             ReservedLine(qd, o.At(2), 4, 7);
             break;
-        case Item::kTeleservice:
+        case Item::kTeleserviceField:
             TeleserviceLines(qd, o.At(2));
             break;
         case Item::kStartOfCharging:
@@ -684,7 +684,7 @@ void DecodeChargingDataField(QuorvanDecoder& qd, ScriptHost& host, std::string_v
         case Item::kDedicatedAccount:
             DedicatedAccountLines(qd, o);
             break;
-        case Item::kCallSetupResult:
+        case Item::kCallSetupResultField:
             BitLine(qd, "Call Setup Result Code", o.At(2), 0, 3,
                     LookupText(kCallSetupResult, FieldValue(o.At(2), 0, 3)));
             ReservedLine(qd, o.At(2), 4, 7);

@@ -1,5 +1,6 @@
 #include "tcap/RegisterTcapHandlers.h"
 
+#include "asn1/TcapUserServices.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScriptServices.h"
@@ -82,11 +83,41 @@ class Seam final : public TcapSeam {
     }
 };
 
+// The TCAP route's answers to the BER interpretation.
+class UserServices final : public TcapUserServices {
+  public:
+    void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& tagList,
+                                  std::string_view paraName, std::string_view typeLabel,
+                                  std::string_view contentsHex,
+                                  std::string_view asn1Type) override {
+        ::quorvan::SelectTcapUserModuleFile(host, userApp, tagList, paraName, typeLabel,
+                                            contentsHex, asn1Type);
+    }
+    void SaveTcapValue(std::string_view item, std::string_view value) override {
+        ::quorvan::SaveTcapValue(item, value);
+    }
+    std::string GetTcapValue(std::string_view item, std::string_view second,
+                             std::string_view third) override {
+        return ::quorvan::GetTcapValue(item, second, third);
+    }
+    void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) override {
+        ::quorvan::InterpretTcapUserComponent(inTagdata, asn1Tags);
+    }
+    std::string Get_ExtensionContainerModuleFile(std::string_view oidHex) override {
+        return ::quorvan::Get_ExtensionContainerModuleFile(oidHex);
+    }
+    void SaveSsProtocolSLRDLRAsOtidDtid(std::string_view messageType) override {
+        ::quorvan::SaveSsProtocolSLRDLRAsOtidDtid(messageType);
+    }
+};
+
 }  // namespace
 
 void RegisterTcapHandlers() {
     static Seam seam;
     Seams().tcap = &seam;
+    static UserServices userServices;
+    SetTcapUserServices(&userServices);
     RegisterDataTypeDecoder(DataType::Tcap, HandOffTcap);
     RegisterDataTypeDecoder(DataType::GcpWithoutMtp3, HandOffGcp);
     RegisterMtp3User({.word = "GCP", .decode = Mtp3UserGcp, .mtp3MarksDataStart = true});

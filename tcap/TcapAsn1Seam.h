@@ -1,4 +1,5 @@
-// What the ASN.1 engine asks of the TCAP route: saved TCAP values, operation
+// The TCAP route's answers to the ASN.1 engine (installed as its
+// TcapUserServices at start-up): saved TCAP values, operation
 // and error names, the module of a TCAP user's value, a component parameter
 // interpreted with the TCAP user's modules, the extension-container module
 // table and the SS transaction identifiers. While a decoder interprets a TCAP

@@ -97,7 +97,24 @@ void CTcapOID::ResetMessageState() {
 }
 
 void CTcapOID::InitTransactionTable() {
-    transactions_.assign(static_cast<std::size_t>(kTableStep) + 1, TcapTransaction{});
+    // Every session starts with this table: the rows are emptied where they
+    // are rather than built again, so that a session start allocates nothing
+    // once the table has its size.
+    static const TcapTransaction empty;
+    transactions_.resize(static_cast<std::size_t>(kTableStep) + 1);
+    for (TcapTransaction& t : transactions_) {
+        t.inUse = false;
+        t.oid.clear();
+        t.otid = empty.otid;
+        t.dtid = empty.dtid;
+        t.slots.resize(empty.slots.size());
+        for (TcapInvokeSlot& slot : t.slots) {
+            slot.state = -1;
+            slot.opCode = kTrackerNone;
+            slot.invokeId = kTrackerNone;
+            slot.oid.clear();
+        }
+    }
     reportTrackerErrors_ = true;
 }
 

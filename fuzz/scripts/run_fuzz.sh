@@ -21,6 +21,9 @@
 #   FUZZ_WORKERS   fuzzing processes per target sharing its corpus (default 1;
 #                  more run with -jobs/-workers, each with its own log)
 #   FUZZ_KEEP      1 keeps the corpus grown by earlier runs (default: rebuilt)
+#   FUZZ_TIMEOUT   seconds of wall time one input may take (default 20);
+#                  raise it for many targets at once at a low priority on a
+#                  busy machine, where a starved start-up takes longer
 #
 # Every target runs with its current folder in <build>/run/<target> (emptied
 # first), and every path it is given is absolute: whatever a target writes
@@ -91,7 +94,7 @@ run_target() {
     [ -f "$root/fuzz/dict/$t.dict" ] && dict=(-dict="$root/fuzz/dict/$t.dict")
     local status=0
     local args=("$build/bin/fuzz_$t" "$work" "$build/corpus/$t" "${dict[@]}"
-        -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=20
+        -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout="${FUZZ_TIMEOUT:-20}"
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/findings/$t-")
     local logs=("$build/logs/$t.log")
     rm -f "$build/logs/$t".log "$build/logs/$t"-*.log "$build/logs/$t.cpu"

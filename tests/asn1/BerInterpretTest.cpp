@@ -112,6 +112,46 @@ TEST_F(BerInterpretTest, SetFindsElementsInAnyOrderAndTheFirstOfTwoWithOneTag) {
     EXPECT_EQ(Label(2), "b");
 }
 
+// An EXPLICIT tag around a SEQUENCE type (X.690 8.14.3: the outer tag is
+// constructed and holds the SEQUENCE's own encoding), in a SET as in a
+// SEQUENCE, also when the SEQUENCE type carries an EXPLICIT tag of its own.
+TEST_F(BerInterpretTest, ExplicitTagsAroundASequenceInSetsAndSequences) {
+    const std::string types =
+        "L ::= SEQUENCE { c [0] EXPLICIT C, y [1] INTEGER }\n"
+        "C ::= [APPLICATION 5] EXPLICIT SEQUENCE { m [0] OCTET STRING, n [1] INTEGER }";
+    const struct {
+        const char* outer;
+        const char* hex;
+    } cases[] = {
+        {"R ::= SET { a [0] INTEGER, loc [8] EXPLICIT L }",
+         "3116 800105 A811 300F A00A 6508 3006 8001AA 810101 810102"},
+        {"R ::= SET { loc [8] EXPLICIT L, a [0] INTEGER }",
+         "3116 A811 300F A00A 6508 3006 8001AA 810101 810102 800105"},
+        {"R ::= SEQUENCE { a [0] INTEGER, loc [8] EXPLICIT L }",
+         "3016 800105 A811 300F A00A 6508 3006 8001AA 810101 810102"},
+        // Every constructed length indefinite.
+        {"R ::= SET { a [0] INTEGER, loc [8] EXPLICIT L }",
+         "3180 800105 A880 3080 A080 6580 3080 8001AA 810101 0000 0000 0000 810102 0000 0000 "
+         "0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.outer) + " " + c.hex);
+        Store("T DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n" + std::string(c.outer) + "\n" + types +
+              "\nEND\n");
+        std::string hex = c.hex;
+        std::erase(hex, ' ');
+        Interpret(hex);
+        std::string labels;
+        for (int k = 0; k < list_->TagCount(); ++k) {
+            if (E(k).blnEOC == 0 && !Label(k).empty()) labels += Label(k) + " ";
+            if (E(k).blnEOC != 0) EXPECT_EQ(Label(k), "EOC Tag") << k;
+        }
+        EXPECT_NE(labels.find("loc c m n y "), std::string::npos) << labels;
+        EXPECT_NE(labels.find("a "), std::string::npos) << labels;
+        EXPECT_TRUE(reporting_.reports.empty()) << Dump();
+    }
+}
+
 TEST_F(BerInterpretTest, EnumeratedSignRuleAndValueLabelsThatCannotOverflow) {
     Store(
         Module("X ::= SEQUENCE { e ENUMERATED { minus(-1), big(255) }, "

@@ -77,6 +77,24 @@ TEST_F(BerStreamInterpretTest, ValuesByType) {
     EXPECT_NE(text.find("o ABCD'H"), std::string::npos);
 }
 
+// INTEGER contents are two's complement (X.690 8.3.3): a negative value is
+// printed signed after its unsigned reading, as in the tag list.
+TEST_F(BerStreamInterpretTest, NegativeIntegersAreSigned) {
+    Store(Module("X ::= SEQUENCE { a INTEGER, b INTEGER, c INTEGER, d INTEGER }\nY ::= INTEGER",
+                 kAuto));
+    const std::string text = Stream(
+        "3015"
+        "8001FF"
+        "81020080"
+        "8209FF7FFFFFFFFFFFFFFF"
+        "830100");
+    EXPECT_NE(text.find("a 255 (-1)\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("b 128\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("c 4713143110832790437887 (-9223372036854775809)\r\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("d 0\r\n"), std::string::npos) << text;
+}
+
 TEST_F(BerStreamInterpretTest, MissingMandatoryComponentAndChoiceBeyondItsAlternatives) {
     Store(
         Module("X ::= SEQUENCE { a INTEGER, b BOOLEAN, c C }\n"

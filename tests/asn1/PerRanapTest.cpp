@@ -1,10 +1,14 @@
 // RANAP with the module file of the program folder: the corpus messages
 // against tshark, and the entry that the SCCP user choice and the hub call.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +42,7 @@ std::string Lower(std::string text) {
 // A decoded RANAP message: the values of the entries by print name.
 struct Decoded {
     std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::string> valueNames;
     std::string Join(const std::string& name, bool hexAsDecimal = false) const {
         std::string out;
         for (const auto& [n, v] : entries) {
@@ -66,8 +71,10 @@ class RanapModule : public ::testing::Test {
         per.Save_Octets(0, 0, hex);
         store_.InterpretAsn1PER(per);
         Decoded d;
-        for (int i = 1; i <= per.EntryCount(); ++i)
+        for (int i = 1; i <= per.EntryCount(); ++i) {
             d.entries.emplace_back(per.GetEntry(i).printName, per.GetEntry(i).value);
+            d.valueNames.push_back(per.GetEntry(i).valueName);
+        }
         EXPECT_FALSE(per.PastEnd()) << hex;
         return d;
     }
@@ -94,29 +101,55 @@ TEST_F(RanapModule, LoadsWithoutABoxAndLinksEveryReference) {
     }
 }
 
-TEST_F(RanapModule, CorpusMessagesAgreeWithTshark) {
+// The corpus RANAP messages with tshark's fields, in the order of the
+// columns below; empty when the capture or tshark is missing (why in skip).
+struct TsharkMessages {
+    std::vector<std::string> hex;
+    std::vector<std::vector<std::string>> columns;
+    std::string skip;
+};
+
+const char* const kTsharkFields[] = {
+    "ranap.procedureCode",   "ranap.criticality", "ranap.id",
+    "ranap.NAS_PDU",         "ranap.rNC_ID",      "ranap.lAC",
+    "ranap.subflowSDU_Size", "ranap.maxSDU_Size", "ranap.bindingID",
+    "ranap.iuSigConId"};
+
+TsharkMessages CorpusMessages() {
+    TsharkMessages out;
     const std::string capture =
         quorvan::testsupport::CorpusPath("captures/derived_ranap_osmo_selftests.pcap");
-    if (capture.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
-    if (!HaveTool("tshark")) GTEST_SKIP() << "tshark not installed";
+    if (capture.empty()) {
+        out.skip = quorvan::testsupport::CorpusAbsent();
+        return out;
+    }
+    if (!HaveTool("tshark")) {
+        out.skip = "tshark not installed";
+        return out;
+    }
     const std::string uat =
         "-o 'uat:user_dlts:\"User 0 (DLT=147)\",\"ranap\",\"0\",\"\",\"0\",\"\"'";
-    const auto hex =
-        Split(RunCommand("tshark -r '" + capture + "' -T fields -e data 2>/dev/null"), '\n');
-    // Fields in the order of the columns below.
-    const char* const fields[] = {"ranap.procedureCode",   "ranap.criticality", "ranap.id",
-                                  "ranap.NAS_PDU",         "ranap.rNC_ID",      "ranap.lAC",
-                                  "ranap.subflowSDU_Size", "ranap.maxSDU_Size", "ranap.bindingID",
-                                  "ranap.iuSigConId"};
+    out.hex = Split(RunCommand("tshark -r '" + capture + "' -T fields -e data 2>/dev/null"), '\n');
     std::string command = "tshark -r '" + capture + "' " + uat + " -T fields";
-    for (const char* f : fields) command += std::string(" -e ") + f;
-    const auto rows = Split(RunCommand(command + " 2>/dev/null"), '\n');
+    for (const char* f : kTsharkFields) command += std::string(" -e ") + f;
+    for (const auto& row : Split(RunCommand(command + " 2>/dev/null"), '\n')) {
+        auto columns = Split(row + "\t", '\t');
+        columns.resize(std::size(kTsharkFields));
+        out.columns.push_back(columns);
+    }
+    return out;
+}
+
+TEST_F(RanapModule, CorpusMessagesAgreeWithTshark) {
+    const TsharkMessages corpus = CorpusMessages();
+    if (!corpus.skip.empty()) GTEST_SKIP() << corpus.skip;
+    const auto& hex = corpus.hex;
+    const auto& rows = corpus.columns;
     ASSERT_EQ(hex.size(), 10u);
     ASSERT_GE(rows.size(), 10u);
     for (std::size_t m = 0; m < hex.size(); ++m) {
         const Decoded d = Decode(hex[m]);
-        auto columns = Split(rows[m] + "\t", '\t');
-        columns.resize(10);
+        const auto& columns = rows[m];
         EXPECT_EQ(d.Join("procedureCode"), columns[0]) << "message " << m + 1;
         EXPECT_EQ(d.Join("criticality"), columns[1]) << "message " << m + 1;
         EXPECT_EQ(d.Join("id"), columns[2]) << "message " << m + 1;
@@ -136,6 +169,77 @@ TEST_F(RanapModule, CorpusMessagesAgreeWithTshark) {
         }
     }
     for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
+}
+
+// Messages of the other procedures, encoded by Erlang from the standard's
+// modules (interop/ranap_erlang_per.txt; compiling those modules takes
+// minutes, so the encodings are kept): our module decodes each to its end,
+// every IE by its object, with the procedure code, criticality and IE ids
+// that tshark reads from the same octets.
+TEST_F(RanapModule, ErlangEncodedProceduresAgreeWithTshark) {
+    std::vector<std::pair<std::string, std::string>> messages;
+    {
+        std::ifstream in(std::string(QUORVAN_SOURCE_DIR) +
+                         "/tests/asn1/interop/ranap_erlang_per.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            const auto parts = Split(line, ' ');
+            ASSERT_EQ(parts.size(), 2u) << line;
+            messages.emplace_back(parts[0], parts[1]);
+        }
+    }
+    ASSERT_FALSE(messages.empty());
+    const auto work = std::filesystem::temp_directory_path() /
+                      ("quorvan-ranap-tshark-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(work);
+    // Our procedure code, criticality and IE ids, as tshark lists them.
+    std::vector<std::vector<std::string>> ours;
+    for (const auto& [name, hex] : messages) {
+        const Decoded d = Decode(hex);
+        for (const auto& valueName : d.valueNames)
+            EXPECT_EQ(valueName.find("(not "), std::string::npos) << name << ": " << valueName;
+        ours.push_back({d.Join("procedureCode"), d.Join("criticality"), d.Join("id")});
+        EXPECT_FALSE(ours.back()[2].empty()) << name;
+    }
+    for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
+    if (!HaveTool("text2pcap") || !HaveTool("tshark")) {
+        std::filesystem::remove_all(work);
+        GTEST_SKIP() << "tshark or text2pcap not installed (decoded without a comparison)";
+    }
+    {
+        std::string dump;
+        for (const auto& [name, hex] : messages) {
+            for (std::size_t at = 0; at < hex.size(); at += 32) {
+                char offset[16];
+                std::snprintf(offset, sizeof offset, "%06zx", at / 2);
+                dump += offset;
+                for (std::size_t k = at; k < std::min(hex.size(), at + 32); k += 2)
+                    dump += " " + hex.substr(k, 2);
+                dump += "\n";
+            }
+        }
+        {
+            std::ofstream out(work / "messages.txt");
+            out << dump;
+        }
+        RunCommand("text2pcap -q -l 147 '" + (work / "messages.txt").string() + "' '" +
+                   (work / "messages.pcap").string() + "' 2>&1");
+        const std::string uat =
+            "-o 'uat:user_dlts:\"User 0 (DLT=147)\",\"ranap\",\"0\",\"\",\"0\",\"\"'";
+        const auto rows =
+            Split(RunCommand("tshark -r '" + (work / "messages.pcap").string() + "' " + uat +
+                             " -T fields -e ranap.procedureCode -e "
+                             "ranap.criticality -e ranap.id 2>/dev/null"),
+                  '\n');
+        ASSERT_EQ(rows.size(), messages.size());
+        for (std::size_t m = 0; m < rows.size(); ++m) {
+            auto columns = Split(rows[m] + "\t", '\t');
+            columns.resize(3);
+            EXPECT_EQ(ours[m], columns) << messages[m].first << " " << messages[m].second;
+        }
+    }
+    std::filesystem::remove_all(work);
 }
 
 // ---- The entry ----
@@ -189,6 +293,43 @@ TEST_F(RanapEntry, ReassembledDataAtBufferIndexZero) {
     qd.Set_InterpretAsn1PER(true);
     quorvan::DecodeRanap(qd, 0, static_cast<std::int16_t>(hex.size() / 2), "");
     EXPECT_TRUE(Holds("procedureCode id-Iu-Release 1")) << sink.Text();
+}
+
+// The hand path on the same messages: procedure code and criticality of
+// every message, and the length of a direct transfer's NAS-PDU when it is
+// the first IE.
+TEST_F(RanapEntry, HandPathAgreesWithTsharkOnTheCorpus) {
+    const TsharkMessages corpus = CorpusMessages();
+    if (!corpus.skip.empty()) GTEST_SKIP() << corpus.skip;
+    ASSERT_EQ(corpus.hex.size(), 10u);
+    ASSERT_GE(corpus.columns.size(), 10u);
+    qd.Set_InterpretAsn1PER(false);
+    // The value after the label's colon on the first line holding the label.
+    const auto field = [this](const std::string& label) {
+        const std::string& text = sink.Text();
+        const std::size_t at = text.find(label);
+        if (at == std::string::npos) return std::string("<none>");
+        const std::size_t colon = text.find(": ", at);
+        const std::size_t end = text.find("\r\n", colon);
+        return text.substr(colon + 2, end - colon - 2);
+    };
+    for (std::size_t m = 0; m < corpus.hex.size(); ++m) {
+        sink.Clear();
+        quorvan::DecodeRanap(qd, 0, 0, corpus.hex[m]);
+        const auto& columns = corpus.columns[m];
+        const std::string code = field("procedureCode");
+        EXPECT_EQ(code.substr(0, code.find(',')), columns[0]) << "message " << m + 1;
+        // "..., value, name": the value between the bit map and the name.
+        const std::string criticality = field("criticality");
+        const auto parts = Split(criticality, ',');
+        ASSERT_GE(parts.size(), 2u) << criticality;
+        EXPECT_EQ(parts[1].substr(1), Split(columns[1], ',').front()) << "message " << m + 1;
+        // Only a first IE that is the NAS-PDU is decoded (a SAPI first ends it).
+        const bool nasFirst = columns[0] == "20" && Split(columns[2], ',').front() == "16";
+        EXPECT_EQ(field("NAS-PDU length indicator"),
+                  nasFirst ? std::to_string(columns[3].size() / 2) : "<none>")
+            << "message " << m + 1;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // types, information-object classes and the decoder's defences.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,21 @@ TEST_F(Per, SizesFromParametersServeOneDecodingOnly) {
     EXPECT_EQ(store_->Module(0).Definition(1).DefTag.SizeMax, "ub");
 }
 
+// A SEQUENCE OF of size 0 (X.691: its count and no elements) is a whole
+// value: the components after it are read.
+TEST_F(Per, EmptySequenceOfIsFollowedByTheNextComponent) {
+    const std::string body =
+        "X ::= SEQUENCE { l L, w INTEGER (0..15) }\n"
+        "L ::= SEQUENCE (SIZE (0..8)) OF E\nE ::= BOOLEAN";
+    for (const bool aligned : {true, false}) {
+        // count 0 in 4 bits, then w 9 in 4 bits: 0000 1001
+        Decode(body, "09", aligned);
+        EXPECT_EQ(Value("w"), "9") << aligned;
+        EXPECT_FALSE(per_->PastEnd()) << aligned;
+        EXPECT_TRUE(ui_.Boxes().empty()) << aligned;
+    }
+}
+
 TEST_F(Per, ManyIterationsAskAndHeadlessGoesOn) {
     std::string hex = "95";  // count 150 - 1 = 149 in 8 bits
     for (int i = 0; i < 19; ++i) hex += " FF";
@@ -415,6 +431,138 @@ TEST_F(Per, ErlangEncodedVectorsDecodeToTheirValues) {
             if (per_->GetEntry(i).printName.empty() && !per_->GetEntry(i).valueName.empty())
                 bools += per_->GetEntry(i).valueName + " ";
         EXPECT_EQ(bools, "TRUE FALSE TRUE ") << where;
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+// Edge vectors: one module of ranges at the bit-width steps, fixed, ranged
+// and extended strings, CHOICE and ENUMERATED additions, open types and
+// containers of one parameterized type with different bounds, encoded by
+// Erlang in both variants. Each case's values, in the order of the entries
+// that carry a value.
+const char* const kEdgeModule =
+    "X ::= SEQUENCE { pad BOOLEAN, r1 INTEGER (7..7), r255 INTEGER (0..254), r256 INTEGER "
+    "(0..255), r257 INTEGER (0..256), r64k INTEGER (1..65536), r70k INTEGER (0..70000), fs OCTET "
+    "STRING (SIZE (3)), rs OCTET STRING (SIZE (0..5)), xs OCTET STRING (SIZE (1..4, ...)), fb BIT "
+    "STRING (SIZE (20)), xb BIT STRING (SIZE (2..9, ...)), fi IA5String (SIZE (5)), ri IA5String "
+    "(SIZE (1..10)), ch C, en E, small CtrList {1, 2, {Ps}}, large CtrList {0, 300, {Ps}}, tail "
+    "INTEGER (0..15) }\n"
+    "C ::= CHOICE { p INTEGER (0..7), q BOOLEAN, ..., r INTEGER (0..255), s OCTET STRING }\n"
+    "E ::= ENUMERATED { x(5), y(1), z(3), ..., w, v }\n"
+    "P ::= CLASS { &code Code UNIQUE, &Value } WITH SYNTAX { CODE &code TYPE &Value }\n"
+    "Ps P ::= { { CODE id-a TYPE A } | { CODE id-b TYPE B }, ... }\n"
+    "Code ::= INTEGER (0..255)\nA ::= INTEGER (0..65535)\nB ::= OCTET STRING\n"
+    "CtrList {INTEGER : lb, INTEGER : ub, P : Set} ::= SEQUENCE (SIZE (lb..ub)) OF Field {{Set}}\n"
+    "Field {P : Set} ::= SEQUENCE { code P.&code ({Set}), value P.&Value ({Set}{@code}) }\n"
+    "id-a INTEGER ::= 7\nid-b INTEGER ::= 200";
+
+struct EdgeCase {
+    const char* name;
+    const char* erlang;  // the value of X in Erlang's notation
+    std::vector<std::string> values;
+};
+
+TEST_F(Per, EdgeVectorsFromErlangInBothVariants) {
+    if (!asn1test::HaveTool("escript") || !asn1test::HaveTool("erlc"))
+        GTEST_SKIP() << "Erlang asn1ct not installed (Debian erlang-asn1)";
+    const std::string kilo(1000 * 2, '0');
+    const std::vector<EdgeCase> cases = {
+        {"low",
+         "{'X', true, 7, 0, 0, 0, 1, 0, <<1,2,3>>, <<>>, <<9>>, <<2#10110011101000111100:20>>, "
+         "<<2#10:2>>, \"hello\", \"a\", {p, 5}, x, [{'Field', 7, 300}], [], 0}",
+         {"1", "7", "0", "0", "0", "1", "0", "'010203'H", "''H", "'09'H",
+          "'10110011 10100011 1100'B", "'10'B", "'hello'", "'a'", "5", "2", "7", "300", "0"}},
+        {"high",
+         "{'X', false, 7, 254, 255, 256, 65536, 70000, <<255,254,253>>, <<1,2,3,4,5>>, "
+         "<<1,2,3,4,5,6>>, <<2#01001100010111000011:20>>, <<2#101010101010:12>>, \"ABCDE\", "
+         "\"0123456789\", {s, <<1,2,3>>}, v, [{'Field', 7, 65535}, {'Field', 200, <<\"xyz\">>}], "
+         "[{'Field', 200, <<>>}, {'Field', 7, 1}, {'Field', 7, 256}], 15}",
+         {"0",
+          "7",
+          "254",
+          "255",
+          "256",
+          "65536",
+          "70000",
+          "'FFFEFD'H",
+          "'0102030405'H",
+          "'010203040506'H",
+          "'01001100 01011100 0011'B",
+          "'10101010 1010'B",
+          "'ABCDE'",
+          "'0123456789'",
+          "'010203'H",
+          "1",
+          "7",
+          "65535",
+          "200",
+          "'78797A'H",
+          "200",
+          "''H",
+          "7",
+          "1",
+          "7",
+          "256",
+          "15"}},
+        {"mid",
+         "{'X', true, 7, 128, 128, 255, 256, 65536, <<0,0,0>>, <<171>>, <<1,2,3,4>>, <<0:20>>, "
+         "<<2#111111111:9>>, \"a b c\", \"ASN.1 PER!\", {r, 200}, w, [{'Field', 200, <<0:8000>>}], "
+         "[{'Field', 7, 0}], 9}",
+         {"1",
+          "7",
+          "128",
+          "128",
+          "255",
+          "256",
+          "65536",
+          "'000000'H",
+          "'AB'H",
+          "'01020304'H",
+          "'00000000 00000000 0000'B",
+          "'11111111 1'B",
+          "'a b c'",
+          "'ASN.1 PER!'",
+          "200",
+          "0",
+          "200",
+          "'" + kilo + "'H",
+          "7",
+          "0",
+          "9"}},
+    };
+    std::string values;
+    for (const auto& c : cases)
+        values += std::string("{\"") + c.name + "\", 'X', " + c.erlang + "}.\n";
+    const std::string valuesFile = WriteFile("edge_values.txt", values);
+    const std::string source =
+        WriteFile("Edge.asn", asn1test::Module(kEdgeModule, "Edge DEFINITIONS AUTOMATIC TAGS ::="));
+    const std::string script =
+        std::string(QUORVAN_SOURCE_DIR) + "/tests/asn1/interop/interop_encode.escript";
+    for (const bool aligned : {true, false}) {
+        const std::string rule = aligned ? "per" : "uper";
+        const std::string out = (folder_ / rule).string();
+        std::filesystem::create_directories(out);
+        const auto lines = asn1test::Split(
+            asn1test::RunCommand("escript '" + script + "' '" + out + "' '" + source + "' '" +
+                                 valuesFile + "' " + rule + " 2>&1"),
+            '\n');
+        ASSERT_EQ(lines.size(), cases.size()) << rule << "\n" << lines.front();
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const auto parts = asn1test::Split(lines[k], ' ');
+            ASSERT_EQ(parts.size(), 2u) << lines[k];
+            ASSERT_EQ(parts[0], cases[k].name) << lines[k];
+            Decode(kEdgeModule, parts[1], aligned);
+            std::vector<std::string> got;
+            std::string entries;
+            for (int i = 1; i <= per_->EntryCount(); ++i) {
+                const auto& e = per_->GetEntry(i);
+                if (!e.value.empty()) got.push_back(e.value);
+                entries += e.printName + " = " + e.value + " " + e.valueName + "\n";
+            }
+            EXPECT_EQ(got, cases[k].values) << rule << " " << parts[0] << " " << parts[1] << "\n"
+                                            << entries;
+            EXPECT_FALSE(per_->PastEnd()) << rule << " " << parts[0];
+        }
     }
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
 }

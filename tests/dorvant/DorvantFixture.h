@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dorvant/DecodeAsn1BerCommand.h"
 #include "dorvant/DorvantDecoder.h"
 #include "dorvant/Dravel.h"
 #include "platform/HeadlessUi.h"
@@ -51,6 +52,15 @@ inline std::string Lines(std::initializer_list<std::string> lines) {
     std::string out;
     for (const std::string& l : lines) out += l + "\r\n";
     return out;
+}
+
+// One ":DECODE_ASN1_BER WORD [ARGUMENT]" line through the command parser.
+inline void RunDecodeCommand(quorvan::QuorvanDecoder& qd, const std::string& line) {
+    const std::size_t blank1 = line.find(' ');
+    const std::size_t blank2 = line.find(' ', blank1 + 1);
+    const std::string word = line.substr(blank1 + 1, blank2 - blank1 - 1);
+    const std::string argument = blank2 == std::string::npos ? "" : line.substr(blank2 + 1);
+    quorvan::ParseDecodeAsn1BerCommand(qd, line.substr(0, blank1), word, argument);
 }
 
 class ScratchFolder {

@@ -63,6 +63,12 @@ TEST_F(GcpElements, UserServiceInformationOctetsByCondition) {
         {"0405889021C842", {"3", "4", "5", "5a", "6"}},
         {"040488902142", {"3", "4", "5", "5a"}},
         {"0409889021", {"3", "4", "5"}},  // the length says more than there is
+        // Octets 5 and 6 are optional: the layer identification says which
+        // octet comes (packet mode without layer 1, speech without layer 2).
+        {"040488C0C6E6", {"3", "4", "6", "7"}},
+        {"04048090A3E6", {"3", "4", "5", "7"}},
+        {"0403889866", {"3", "4", "4.1"}},
+        {"04048898 05E6", {"3", "4", "4.1", "7"}},
         {"040180", {"3"}},
         {"0400", {}},
         {"0420889021", {}},
@@ -161,6 +167,10 @@ TEST_F(GcpElements, ChannelCodingAndTransmissionMedium) {
     EXPECT_EQ(Lines(quorvan::DecodeGsmChannelCoding, "040198"),
               (GcpLines{"Channel Mode : 1001...., 9 = speech (full rate or half rate)",
                         "Channel      : ....1000, 8 = 1 Full rate TCH"}));
+    // Mode 13 as TS 48.008 (and our BSSMAP chosen channel) name it.
+    EXPECT_EQ(Lines(quorvan::DecodeGsmChannelCoding, "0401D9"),
+              (GcpLines{"Channel Mode : 1101...., 13 = data, 3.6 kbit/s radio interface rate",
+                        "Channel      : ....1001, 9 = 1 Half rate TCH"}));
     EXPECT_EQ(Lines(quorvan::DecodeGsmChannelCoding, "040103"),
               (GcpLines{"Channel Mode : 0000...., 0 = no channel mode indication",
                         "Channel      : ....0011, 3 = value is reserved"}));

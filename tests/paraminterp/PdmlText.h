@@ -23,6 +23,33 @@ inline std::string Attribute(const std::string& line, const std::string& name) {
     return line.substr(start, line.find('"', start) - start);
 }
 
+// One field of a PDML packet.
+struct PdmlField {
+    std::string name, show, showname, value;
+    long pos = -1;
+};
+using PdmlPacket = std::vector<PdmlField>;
+
+// The fields of every packet of a PDML text, in order.
+inline std::vector<PdmlPacket> PdmlPackets(const std::string& pdml) {
+    std::vector<PdmlPacket> packets;
+    std::size_t start = 0;
+    while (start < pdml.size()) {
+        auto end = pdml.find('\n', start);
+        if (end == std::string::npos) end = pdml.size();
+        const std::string line = pdml.substr(start, end - start);
+        start = end + 1;
+        if (line.find("<packet>") != std::string::npos) packets.emplace_back();
+        if (packets.empty() || line.find("<field ") == std::string::npos) continue;
+        PdmlField field{Attribute(line, "name"), Attribute(line, "show"),
+                        Attribute(line, "showname"), Attribute(line, "value")};
+        const std::string pos = Attribute(line, "pos");
+        if (!pos.empty()) field.pos = std::stol(pos);
+        packets.back().push_back(std::move(field));
+    }
+    return packets;
+}
+
 // tshark's number in decimal ("0x01" and "1" alike).
 inline long Number(const std::string& text) {
     return std::stol(text, nullptr, text.starts_with("0x") ? 16 : 10);
