@@ -116,6 +116,38 @@ TEST_F(RnsapModule, LoadsWithoutABoxAndLinksEveryReference) {
     EXPECT_GE(procedures, 10);
 }
 
+TEST_F(RnsapModule, ConstantsHoldTheStandardValues) {
+    const std::string constants =
+        quorvan::testsupport::CorpusPath("asn1/rnsap-25423/RNSAP-Constants.asn");
+    if (constants.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
+    // "name Type ::= value" lines of the standard.
+    std::map<std::string, std::string> standard;
+    std::ifstream in(constants);
+    std::ifstream common(constants.substr(0, constants.rfind('/')) + "/RNSAP-CommonDataTypes.asn");
+    std::string line;
+    while (std::getline(in, line) || std::getline(common, line)) {
+        const auto assign = line.find("::=");
+        if (assign == std::string::npos || line.empty() || !std::isalpha(line[0])) continue;
+        const std::string name = line.substr(0, line.find_first_of(" \t"));
+        std::string value = Split(line.substr(assign + 3) + "-", '-').front();
+        value.erase(0, value.find_first_not_of(" \t"));
+        value.erase(value.find_last_not_of(" \t") + 1);
+        standard[name] = value;
+    }
+    standard["maxNrOfRLSets"] = standard["maxNrOfRLs"];
+    int checked = 0;
+    for (std::size_t i = 0; i < store_.Module(0).DefinitionCount(); ++i) {
+        const auto& def = store_.Module(0).Definition(i);
+        const std::string name = def.DefName.empty() ? def.VarName : def.DefName;
+        if (def.DefTag.blnDefValue != -1) continue;
+        const auto found = standard.find(name);
+        ASSERT_NE(found, standard.end()) << name;
+        EXPECT_EQ(def.DefTag.strDefValue, found->second) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
+}
+
 TEST_F(RnsapModule, ProcedureIdSelectsTheObjectOfCodeAndMode) {
     // radioLinkDeletion (15, common), transaction 3, RLs 5 and 31.
     const Decoded d = Decode("000f4018120000 01007d800b100072 80010a007280013e");
@@ -131,7 +163,9 @@ TEST_F(RnsapModule, ProcedureIdSelectsTheObjectOfCodeAndMode) {
 // The procedures the comparison encodes.
 const char* const kComparedProcedures =
     "radioLinkDeletion | reset | uplinkSignallingTransferFDD | downlinkSignallingTransfer | "
-    "relocationCommit | paging | radioLinkFailure | radioLinkRestoration | errorIndication";
+    "relocationCommit | paging | radioLinkFailure | radioLinkRestoration | errorIndication | "
+    "synchronisedRadioLinkReconfigurationCommit | compressedModeCommandFDD | "
+    "dedicatedMeasurementFailure | commonMeasurementTermination | iurDeactivateTrace";
 
 // The line without its comments (from "--" to the next "--" or the end).
 std::string WithoutComments(const std::string& line) {
@@ -414,6 +448,42 @@ TEST_F(RnsapErlang, EncodedMessagesDecodeAlikeWithTshark) {
              "11, ignore, {protocol, 'abstract-syntax-error-falsely-constructed-message'}}], [" +
              "{'ProtocolExtensionField', 155, ignore, 7}]}}}",
          {{"Value protocol", "rnsap.protocol"}, {"Extension", "rnsap.S_RNTI"}}},
+        {"radio link reconfiguration commit",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 22, common}, ignore, "
+         "{shortTransActionId, 11}, {'RadioLinkReconfigurationCommit', [" +
+             field + "8, ignore, 250}, " + field +
+             "193, ignore, {'Active-Pattern-Sequence-Information', 17, "
+             "[{'Transmission-Gap-Pattern-Sequence-Status-List_SEQOF', 6, 511, 3, asn1_NOVALUE}], "
+             "asn1_NOVALUE}}], asn1_NOVALUE}}}",
+         {{"Value", "rnsap.CFN"},
+          {"cMConfigurationChangeCFN", "rnsap.cMConfigurationChangeCFN"},
+          {"tGPSID", "rnsap.tGPSID"},
+          {"tGPRC", "rnsap.tGPRC"},
+          {"tGCFN", "rnsap.tGCFN"}}},
+        {"compressed mode command",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 2, fdd}, ignore, "
+         "{shortTransActionId, 12}, {'CompressedModeCommand', [" +
+             field +
+             "193, ignore, {'Active-Pattern-Sequence-Information', 0, asn1_NOVALUE, "
+             "asn1_NOVALUE}}], asn1_NOVALUE}}}",
+         {{"cMConfigurationChangeCFN", "rnsap.cMConfigurationChangeCFN"}}},
+        {"dedicated measurement failure",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 7, common}, ignore, "
+         "{shortTransActionId, 13}, {'DedicatedMeasurementFailureIndication', [" +
+             field + "93, ignore, 1048575}, " + field +
+             "11, ignore, {misc, 'hardware-failure'}}], asn1_NOVALUE}}}",
+         {{"Value", "rnsap.MeasurementID"}, {"Value misc", "rnsap.misc"}}},
+        {"common measurement termination",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 29, common}, ignore, "
+         "{shortTransActionId, 14}, {'CommonMeasurementTerminationRequest', [" +
+             field + "93, ignore, 65536}], asn1_NOVALUE}}}",
+         {{"Value", "rnsap.MeasurementID"}}},
+        {"iur deactivate trace",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 43, common}, ignore, "
+         "{shortTransActionId, 15}, {'IurDeactivateTrace', [" +
+             field + "21, ignore, 5}, " + field +
+             "550, ignore, <<16#AB,16#CD,16#EF>>}], asn1_NOVALUE}}}",
+         {{"Value", "rnsap.D_RNTI"}, {"Value", "=D-RNTI,TraceReference"}}},
     };
     std::vector<std::string> values;
     for (const auto& m : messages) values.push_back(m.value);
