@@ -165,7 +165,8 @@ const char* const kComparedProcedures =
     "radioLinkDeletion | reset | uplinkSignallingTransferFDD | downlinkSignallingTransfer | "
     "relocationCommit | paging | radioLinkFailure | radioLinkRestoration | errorIndication | "
     "synchronisedRadioLinkReconfigurationCommit | compressedModeCommandFDD | "
-    "dedicatedMeasurementFailure | commonMeasurementTermination | iurDeactivateTrace";
+    "dedicatedMeasurementFailure | commonMeasurementTermination | iurDeactivateTrace | "
+    "downlinkPowerControlFDD | radioLinkCongestion";
 
 // The line without its comments (from "--" to the next "--" or the end).
 std::string WithoutComments(const std::string& line) {
@@ -484,6 +485,31 @@ TEST_F(RnsapErlang, EncodedMessagesDecodeAlikeWithTshark) {
              field + "21, ignore, 5}, " + field +
              "550, ignore, <<16#AB,16#CD,16#EF>>}], asn1_NOVALUE}}}",
          {{"Value", "rnsap.D_RNTI"}, {"Value", "=D-RNTI,TraceReference"}}},
+        {"downlink power control",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 3, fdd}, ignore, "
+         "{shortTransActionId, 16}, {'DL-PowerControlRequest', [" +
+             field + "107, ignore, individual}, " + field + "68, ignore, [" + field +
+             "69, ignore, {'DL-ReferencePowerInformation-DL-PC-Rqst', 2, -350, asn1_NOVALUE}}, " +
+             field +
+             "69, ignore, {'DL-ReferencePowerInformation-DL-PC-Rqst', 3, 150, "
+             "asn1_NOVALUE}}]}, " +
+             field + "91, ignore, 10}, " + field + "90, ignore, 256}, " + field +
+             "194, ignore, 0}], asn1_NOVALUE}}}",
+         {{"dl-Reference-Power", "rnsap.dl_Reference_Power"},
+          {"Value", "rnsap.MaxAdjustmentStep rnsap.AdjustmentPeriod rnsap.ScaledAdjustmentRatio"}}},
+        {"radio link congestion",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 34, common}, ignore, "
+         "{shortTransActionId, 17}, {'RadioLinkCongestionIndication', [" +
+             field + "18, ignore, 'uTRAN-semistatic-resources'}, " + field + "56, ignore, [" +
+             field + "55, ignore, {'RL-InformationItem-RL-CongestInd', 7, [" + field +
+             "38, ignore, {'DCH-Rate-InformationItem-RL-CongestInd', 200, "
+             "{'Allowed-Rate-Information', asn1_NOVALUE, 32, asn1_NOVALUE}, asn1_NOVALUE}}], "
+             "asn1_NOVALUE}}]}], asn1_NOVALUE}}}",
+         {{"dCH-ID", "rnsap.dCH_ID"},
+          {"allowed-DL-Rate", "rnsap.allowed_DL_Rate"},
+          {"Value",
+           "=CongestionCause uTRAN-semistatic-resources,RL-InformationList-RL-CongestInd,"
+           "RL-InformationItem-RL-CongestInd,DCH-Rate-InformationItem-RL-CongestInd"}}},
     };
     std::vector<std::string> values;
     for (const auto& m : messages) values.push_back(m.value);
