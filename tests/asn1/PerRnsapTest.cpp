@@ -166,7 +166,8 @@ const char* const kComparedProcedures =
     "relocationCommit | paging | radioLinkFailure | radioLinkRestoration | errorIndication | "
     "synchronisedRadioLinkReconfigurationCommit | compressedModeCommandFDD | "
     "dedicatedMeasurementFailure | commonMeasurementTermination | iurDeactivateTrace | "
-    "downlinkPowerControlFDD | radioLinkCongestion";
+    "downlinkPowerControlFDD | radioLinkCongestion | commonMeasurementInitiation | "
+    "commonMeasurementReporting";
 
 // The line without its comments (from "--" to the next "--" or the end).
 std::string WithoutComments(const std::string& line) {
@@ -510,6 +511,72 @@ TEST_F(RnsapErlang, EncodedMessagesDecodeAlikeWithTshark) {
           {"Value",
            "=CongestionCause uTRAN-semistatic-resources,RL-InformationList-RL-CongestInd,"
            "RL-InformationItem-RL-CongestInd,DCH-Rate-InformationItem-RL-CongestInd"}}},
+        {"common measurement initiation request",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 27, common}, reject, "
+         "{shortTransActionId, 20}, {'CommonMeasurementInitiationRequest', [" +
+             field + "93, reject, 1234}, " + field +
+             "282, reject, {cell, {'Cell-CM-Rqst', {'UC-ID', 100, 200, asn1_NOVALUE}, 3, "
+             "asn1_NOVALUE, [{neighbouringFDDCellMeasurementInformation, "
+             "{'NeighbouringFDDCellMeasurementInformation', {'UC-ID', 101, 201, asn1_NOVALUE}, "
+             "10700, 300, asn1_NOVALUE}}, {neighbouringTDDCellMeasurementInformation, "
+             "{'NeighbouringTDDCellMeasurementInformation', {'UC-ID', 102, 202, asn1_NOVALUE}, "
+             "9000, 100, 14, {type2, {'MidambleShiftAndBurstType_type2', v6, {ueSpecificMidamble, "
+             "5}}}, asn1_NOVALUE}}], asn1_NOVALUE}}}, " +
+             field + "284, reject, load}, " + field + "92, reject, k4}, " + field +
+             "152, reject, {eventA, {'EventA', {rscp, 77}, 600, asn1_NOVALUE}}}, " + field +
+             "286, reject, 'fN-reporting-required'}], asn1_NOVALUE}}}",
+         {{"uARFCN", "rnsap.uARFCN"},
+          {"primaryScramblingCode", "rnsap.primaryScramblingCode"},
+          {"cellParameterID", "rnsap.cellParameterID"},
+          {"midambleAllocationMode ueSpecificMidamble", "rnsap.ueSpecificMidamble"},
+          {"measurementTreshold rscp", "rnsap.rscp"},
+          {"measurementHysteresisTime", "rnsap.measurementHysteresisTime"}}},
+        {"common measurement initiation request, periodic",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 27, common}, reject, "
+         "{shortTransActionId, 21}, {'CommonMeasurementInitiationRequest', [" +
+             field + "93, reject, 99}, " + field +
+             "282, reject, {cell, {'Cell-CM-Rqst', {'UC-ID', 1, 2, asn1_NOVALUE}, asn1_NOVALUE, "
+             "asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE}}}, " +
+             field + "284, reject, 'rT-load'}, " + field +
+             "152, reject, {periodic, {'Periodic', {min, 60}, asn1_NOVALUE}}}, " + field +
+             "286, reject, 'fN-reporting-not-required'}], asn1_NOVALUE}}}",
+         {{"reportPeriodicity min", "rnsap.min"},
+          {"Value",
+           "=MeasurementID,CommonMeasurementObjectType-CM-Rqst,"
+           "CommonMeasurementType rT-load,"
+           "ReportCharacteristics,"
+           "FNReportingIndicator "
+           "fN-reporting-not-required"}}},
+        {"common measurement initiation response",
+         "{successfulOutcome, {'SuccessfulOutcome', {'ProcedureID', 27, common}, reject, "
+         "{shortTransActionId, 20}, {'CommonMeasurementInitiationResponse', [" +
+             field + "93, ignore, 1234}, " + field +
+             "283, ignore, {cell, {'Cell-CM-Rsp', {loadValue, {'LoadValue', 40, 60}}, "
+             "asn1_NOVALUE}}}, " +
+             field + "285, ignore, 4095}], asn1_NOVALUE}}}",
+         {{"uplinkLoadValue", "rnsap.uplinkLoadValue"},
+          {"downlinkLoadValue", "rnsap.downlinkLoadValue"},
+          {"Value", "rnsap.MeasurementID rnsap.SFN"}}},
+        {"common measurement initiation failure",
+         "{unsuccessfulOutcome, {'UnsuccessfulOutcome', {'ProcedureID', 27, common}, reject, "
+         "{shortTransActionId, 20}, {'CommonMeasurementInitiationFailure', [" +
+             field + "93, ignore, 1234}, " + field +
+             "11, ignore, {radioNetwork, 'measurement-not-supported-for-the-object'}}], "
+             "asn1_NOVALUE}}}",
+         {{"Value radioNetwork", "rnsap.radioNetwork"}}},
+        {"common measurement report",
+         "{initiatingMessage, {'InitiatingMessage', {'ProcedureID', 28, common}, ignore, "
+         "{shortTransActionId, 22}, {'CommonMeasurementReport', [" +
+             field + "93, ignore, 1234}, " + field +
+             "281, ignore, {cell, {'Cell-CM-Rprt', {measurementAvailable, "
+             "{'CommonMeasurementAvailable', {tUTRANGPSMeasurementValueInformation, "
+             "{'TUTRANGPSMeasurementValueInformation', {'TUTRANGPS', 16383, 4294967295}, 255, "
+             "-50, asn1_NOVALUE, asn1_NOVALUE}}, asn1_NOVALUE}}, asn1_NOVALUE}}}], "
+             "asn1_NOVALUE}}}",
+         {{"ms-part", "rnsap.ms_part"},
+          {"ls-part", "rnsap.ls_part"},
+          {"tUTRANGPSQuality", "rnsap.tUTRANGPSQuality"},
+          {"tUTRANGPSDriftRate", "rnsap.tUTRANGPSDriftRate"}}},
     };
     std::vector<std::string> values;
     for (const auto& m : messages) values.push_back(m.value);
