@@ -1,7 +1,8 @@
 // PER octets against module files: the first octet picks the RANAP module
-// (ALIGNED), a small UNALIGNED module with every type the decoder reads, or
-// the RANAP entry with PER interpretation off (the hand path, from octet
-// text). The module stores are read and linked once per process.
+// (ALIGNED), a small UNALIGNED module with every type the decoder reads, the
+// RANAP entry with PER interpretation off (the hand path, from octet text) or
+// the RNSAP module (ALIGNED). The module stores are read and linked once per
+// process.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,7 @@ struct Shared {
     quorvan::BasicAsn1Host host{ui, quorvanfuzz::ProgramFolder()};
     std::unique_ptr<quorvan::CASN1MOD> ranap;
     std::unique_ptr<quorvan::CASN1MOD> small;
+    std::unique_ptr<quorvan::CASN1MOD> rnsap;
     quorvan::CAsn1PER per{host};
     Shared() {
         host.SetDiscard(true);
@@ -53,6 +55,11 @@ struct Shared {
             std::char_traits<char>::length(kUnaligned));
         small->Read_ASN1_Modules(path.string());
         small->Verify();
+        rnsap = std::make_unique<quorvan::CASN1MOD>(host);
+        rnsap->Set_User("PER");
+        rnsap->Read_ASN1_Modules(
+            (quorvanfuzz::ProgramFolder() / "ASN1" / "RNSAP" / "RNSAP.ASN1.txt").string());
+        rnsap->Verify();
     }
 };
 
@@ -69,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.ui.ClearBoxes();
     const bool format = quorvanfuzz::FormatsOutput(data, size);
     const std::span<const std::uint8_t> octets(data + 1, size - 1);
-    const int which = data[0] % 3;
+    const int which = data[0] % 4;
     if (which == 2) {
         auto& d = quorvanfuzz::SharedDecoder();
         d.BeginInput(quorvanfuzz::Reset::Session, format);
@@ -87,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.host.ClearText();
     s.per.Reset();
     s.per.SetOctets(octets);
-    (which == 0 ? *s.ranap : *s.small).InterpretAsn1PER(s.per);
+    (which == 0 ? *s.ranap : which == 1 ? *s.small : *s.rnsap).InterpretAsn1PER(s.per);
     s.per.PrintAsn1PER();
     return 0;
 }
