@@ -660,7 +660,7 @@ void MainWindow::FindText() {
 
 void MainWindow::ShowFindDialog() {
     if (findDialog_ == nullptr) {
-        findDialog_ = new FindDialog(*this);
+        findDialog_ = new FindDialog(*this, this);
     }
     findDialog_->Open();
 }

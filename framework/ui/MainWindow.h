@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/FindDialog.h"
 #include "framework/ui/OctetDialogItems.h"
 #include "framework/ui/WindowLogic.h"
 #include "platform/qt/QtUserInterface.h"
@@ -24,7 +25,6 @@ class QuorvanDecoder;
 
 namespace quorvan::ui {
 
-class FindDialog;
 class OutputPane;
 
 // Settings of the window that the installation gives (empty: not offered).
@@ -50,7 +50,7 @@ class StatusLabel : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public FindHost {
     Q_OBJECT
   public:
     explicit MainWindow(MainWindowOptions options = {}, QWidget* parent = nullptr);
@@ -80,9 +80,11 @@ class MainWindow : public QMainWindow {
     void ToolBarUpdate();
     void UpdateMainMenu();
     void ClearScreen(bool clearAlways);
-    void FindText();
-    void UpdateFindSettings(const std::string& text, std::int16_t direction, bool matchCase);
-    void GetFindSettings(std::string& text, std::int16_t& direction, bool& matchCase) const;
+    void FindText() override;
+    void UpdateFindSettings(const std::string& text, std::int16_t direction,
+                            bool matchCase) override;
+    void GetFindSettings(std::string& text, std::int16_t& direction,
+                         bool& matchCase) const override;
     void SaveAs();
     void ViewFile();
     void OpenTraceFile();
