@@ -268,12 +268,15 @@ void RunDecodeSession(QuorvanDecoder& qd) {
 
     DravelRecordDecoders& decoders = GetDravelRecordDecoders();
     run.entries = static_cast<int>(inputs.size());
+    state.lastRun = DravelRunSummary{};
+    state.lastRun.inputs = run.entries;
     for (std::size_t j = 0; j < inputs.size(); ++j) {
         run.entry = static_cast<int>(j + 1);
         s.inputPath = inputs[j];
         if (!run.clipboardMode) {
             if (!IsRegularFile(s.inputPath)) {
                 Box(qd, "Error : Can not find input file " + s.inputPath);
+                ++state.lastRun.inputsMissing;
                 continue;
             }
             qd.Set_OpenFileName(s.inputPath);
@@ -306,6 +309,7 @@ void RunDecodeSession(QuorvanDecoder& qd) {
         qd.SetPrintDecodedInterpretedValues(savedPrintValues);
     }
 
+    state.lastRun.moduleReadFailed = run.moduleReads > 0 && !state.moduleLoaded;
     if (s.ownOutput) qd.SetOutputToFile(0);
 }
 

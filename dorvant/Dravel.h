@@ -92,6 +92,13 @@ class DravelRecordDecoders {
 void SetDravelRecordDecoders(DravelRecordDecoders* decoders);
 DravelRecordDecoders& GetDravelRecordDecoders();
 
+// What the last run met, for a batch run's exit status.
+struct DravelRunSummary {
+    int inputs = 0;         // files listed (or the clipboard text)
+    int inputsMissing = 0;  // listed files that could not be found
+    bool moduleReadFailed = false;
+};
+
 // The driver's module state of a central object.
 struct DravelState {
     DravelState();
@@ -109,6 +116,7 @@ struct DravelState {
     int drossetState = 0;
     int octetCount = 0;
     std::string dumpFileName;
+    DravelRunSummary lastRun;
 };
 
 DravelState& Dravel(QuorvanDecoder& qd);

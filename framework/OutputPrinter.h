@@ -169,6 +169,8 @@ class OutputPrinter : public Component<OutputPrinter> {
     int GetPrintMsgDirAndTimestamp() const { return printMsgDirAndTimestamp_; }
     void DateAndTimeStamp();
     std::string Get_LastUpdateDate() const { return lastUpdateDate_; }
+    // The program's version date (each program stores its own at start-up).
+    void Set_LastUpdateDate(std::string date) { lastUpdateDate_ = std::move(date); }
 
     // ---- Options read by other printers ----
     void SetPrintDecodedInterpretedValues(bool on) { printDecodedInterpretedValues_ = on; }

@@ -12,14 +12,14 @@ std::optional<std::filesystem::path>& Override() {
     return folder;
 }
 
+}  // namespace
+
 std::filesystem::path ExecutableFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return std::filesystem::current_path();
     return exe.parent_path();
 }
-
-}  // namespace
 
 std::filesystem::path ProgramFolder() {
     if (Override()) return *Override();
@@ -30,6 +30,8 @@ std::filesystem::path ProgramFolder() {
     return exeFolder;
 }
 
-void SetProgramFolder(const std::filesystem::path& folder) { Override() = folder; }
+void SetProgramFolder(const std::filesystem::path& folder) {
+    Override() = folder;
+}
 
 }  // namespace platform

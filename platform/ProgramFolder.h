@@ -10,6 +10,9 @@ namespace platform {
 // The program folder, without a trailing separator.
 std::filesystem::path ProgramFolder();
 
+// The folder of the running program itself, whatever QUORVAN_HOME says.
+std::filesystem::path ExecutableFolder();
+
 // Overrides the program folder (tests, and the command line of the programs).
 void SetProgramFolder(const std::filesystem::path& folder);
 
