@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/ui/FindDialog.h"
+#include "framework/ui/NamedActions.h"
 #include "framework/ui/OctetDialogItems.h"
 #include "framework/ui/WindowLogic.h"
 #include "platform/qt/QtUserInterface.h"
@@ -121,8 +122,8 @@ class MainWindow : public QMainWindow, public FindHost {
     QToolBar* toolbar_ = nullptr;
     StatusLabel* status_ = nullptr;
     QMenu* popup_ = nullptr;
-    std::map<std::string, QAction*> toolbarActions_;
-    std::map<std::string, QAction*> menuActions_;
+    NamedActions toolbarActions_;
+    NamedActions menuActions_;
     QPointer<FindDialog> findDialog_;
 };
 
