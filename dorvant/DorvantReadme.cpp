@@ -120,7 +120,8 @@ std::string DorvantReadmeText() {
     m.Paragraph({"Use 'File - Decode Multiple Files': choose one of the files in the dialog,",
                  "edit its name by adding wildcard characters (* and ?) and press OK."});
     m.Paragraph({"Alternatively, join the files into one with the copy command of the",
-                 "command prompt and decode the joined file with 'File - Open'. Examples:"});
+                 "command prompt (cat) and decode the joined file with 'File - Open'.",
+                 "Examples:"});
     m.Paragraph({" - Text logs of Drosset hex printouts numbered 1 to 3:",
                  "     cat drosset1.log drosset2.log drosset3.log > drosset.log",
                  " - Binary DRAVEL files named by date and time (cat copies them",

@@ -120,32 +120,39 @@ constexpr std::string_view kMruKey = ":ASN1_MRU";
 // ---- Item reader ----
 
 void ForEachSettingsItem(std::istream& in, const std::function<void(const std::string&)>& item) {
+    std::string line;
     std::string current;
-    int c = in.get();
-    while (c != EOF) {
-        // Leading blanks are skipped.
-        while (c == ' ' || c == '\t') c = in.get();
-        current.clear();
-        if (c == '"') {
-            // A quoted item ends at its closing quote (or the line's end);
-            // what follows up to the comma or line end is dropped.
-            for (c = in.get(); c != EOF && c != '"' && c != '\r' && c != '\n'; c = in.get())
-                current.push_back(static_cast<char>(c));
-            if (c == '"') {
-                for (c = in.get(); c != EOF && c != ',' && c != '\r' && c != '\n'; c = in.get()) {
+    while (std::getline(in, line)) {
+        // A CR ends a line too (CR LF, LF and CR line ends alike).
+        std::string_view rest(line);
+        while (true) {
+            const std::size_t cr = rest.find('\r');
+            std::string_view part = rest.substr(0, cr);
+            // Items of one line: leading blanks skipped, a quoted item taken
+            // up to its closing quote (what follows up to the comma dropped),
+            // another up to the comma.
+            while (true) {
+                const std::size_t first = part.find_first_not_of(" \t");
+                part.remove_prefix(first == std::string_view::npos ? part.size() : first);
+                std::size_t next;
+                if (!part.empty() && part.front() == '"') {
+                    const std::size_t close = part.find('"', 1);
+                    current.assign(part.substr(
+                        1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+                    next = close == std::string_view::npos ? close : part.find(',', close);
+                } else {
+                    next = part.find(',');
+                    current.assign(part.substr(0, next));
                 }
+                item(current);
+                if (next == std::string_view::npos) break;
+                part.remove_prefix(next + 1);
+                if (part.empty()) break;
             }
-        } else {
-            for (; c != EOF && c != ',' && c != '\r' && c != '\n'; c = in.get())
-                current.push_back(static_cast<char>(c));
+            if (cr == std::string_view::npos) break;
+            rest.remove_prefix(cr + 1);
+            if (rest.empty()) break;
         }
-        if (c == '\r') {
-            c = in.get();
-            if (c == '\n') c = in.get();
-        } else if (c == ',' || c == '\n') {
-            c = in.get();
-        }
-        item(current);
     }
 }
 
@@ -155,9 +162,10 @@ void DorvantMain::ReadSettingsItems(const std::string& path) {
     std::ifstream in(ResolvePath(path), std::ios::binary);
     if (!in) return;
     ForEachSettingsItem(in, [this](const std::string& asRead) {
-        const std::string trimmed(TrimText(asRead, " \t"));
-        const std::string item = session::UpperCase(trimmed);
-        if (!item.empty() && item.front() == ':') InterpretSettingsLine(item, trimmed);
+        const std::string_view trimmed = TrimText(asRead, " \t");
+        if (trimmed.empty() || trimmed.front() != ':') return;
+        const std::string asReadTrimmed(trimmed);
+        InterpretSettingsLine(session::UpperCase(trimmed), asReadTrimmed);
     });
 }
 

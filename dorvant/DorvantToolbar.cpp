@@ -36,6 +36,25 @@ constexpr std::array<std::string_view, 4> kFormatKeys{"DrossetHexFile", "BINFile
 constexpr std::array<std::string_view, 3> kBlockKeys{"BlockLenUnknown", "BlockLen2048",
                                                      "BlockLen4096"};
 
+// Button indexes of the keys, known when compiling.
+constexpr std::size_t IndexOf(std::string_view key) {
+    for (std::size_t i = 0; i < kButtons.size(); ++i)
+        if (kButtons[i].key == key) return i;
+    return kButtons.size();
+}
+constexpr std::array<std::size_t, 4> kFormatButtons{
+    IndexOf(kFormatKeys[0]), IndexOf(kFormatKeys[1]), IndexOf(kFormatKeys[2]),
+    IndexOf(kFormatKeys[3])};
+constexpr std::array<std::size_t, 3> kBlockButtons{IndexOf(kBlockKeys[0]), IndexOf(kBlockKeys[1]),
+                                                   IndexOf(kBlockKeys[2])};
+constexpr std::size_t kInterpret = IndexOf("InterpretASN1");
+constexpr std::size_t kDecodeTagData = IndexOf("DecodeTagData");
+constexpr std::size_t kPrintInput = IndexOf("PrintInputOctets");
+constexpr std::size_t kPrintRaw = IndexOf("PrintRawASN1");
+constexpr std::size_t kAppDravel = IndexOf("AppDRAVEL");
+constexpr std::size_t kPer = IndexOf("ASN1PER");
+static_assert(kPer == 20 && kFormatButtons[0] == 4 && kBlockButtons[2] == 11);
+
 }  // namespace
 
 const std::array<DorvantToolbarButton, kDorvantToolbarButtons>& DorvantToolbarButtons() {
@@ -61,44 +80,39 @@ const DorvantButtonState& DorvantToolbarState::operator[](std::string_view key) 
 }
 
 void ToolBarUpdate(DorvantOptions& o, bool perInterpretation, DorvantToolbarState& state) {
+    auto& b = state.buttons;
     state.saveSettingsOnExitChecked = o.blnSaveSettingsOnExit;
-    state["AppDRAVEL"].pressed = o.blnAsn1AppSet && o.strAsn1App == "TT";
+    b[kAppDravel].pressed = o.blnAsn1AppSet && o.strAsn1App == "TT";
 
     if (o.intFileFormat >= 0 && o.intFileFormat <= 4) {
-        for (std::size_t f = 0; f < kFormatKeys.size(); ++f) {
-            state[kFormatKeys[f]].pressed = o.intFileFormat == static_cast<int>(f + 1);
-        }
+        for (std::size_t f = 0; f < kFormatButtons.size(); ++f)
+            b[kFormatButtons[f]].pressed = o.intFileFormat == static_cast<int>(f + 1);
         const bool binary = o.intFileFormat == 2;
-        for (std::string_view key : kBlockKeys) state[key].enabled = binary;
+        for (std::size_t index : kBlockButtons) b[index].enabled = binary;
         state.pasteEnabled = o.intFileFormat != 0 && !binary;
     }
     if (o.intBlockLength >= 0 && o.intBlockLength <= 2) {
-        for (std::size_t b = 0; b < kBlockKeys.size(); ++b) {
-            state[kBlockKeys[b]].pressed = o.intBlockLength == static_cast<int>(b);
-        }
+        for (std::size_t k = 0; k < kBlockButtons.size(); ++k)
+            b[kBlockButtons[k]].pressed = o.intBlockLength == static_cast<int>(k);
     }
 
     if (o.blnInterpretAsn1) {
-        state["InterpretASN1"].pressed = true;
+        b[kInterpret].pressed = true;
         o.blnPrintRawAsn1 = o.blnKeptPrintRawAsn1;
-        state["PrintRawASN1"].enabled = true;
-        state["DecodeTagData"].enabled = true;
+        b[kPrintRaw].enabled = true;
+        b[kDecodeTagData].enabled = true;
     } else {
-        state["InterpretASN1"].pressed = false;
+        b[kInterpret].pressed = false;
         o.blnKeptPrintRawAsn1 = o.blnPrintRawAsn1;
         o.blnPrintRawAsn1 = true;
-        state["PrintRawASN1"].enabled = false;
-        state["DecodeTagData"].enabled = false;
+        b[kPrintRaw].enabled = false;
+        b[kDecodeTagData].enabled = false;
     }
-    if (perInterpretation) {
-        state["ASN1PER"].pressed = true;
-        state["DecodeTagData"].enabled = true;
-    } else {
-        state["ASN1PER"].pressed = false;
-    }
-    state["DecodeTagData"].pressed = o.blnDecodeTagData;
-    state["PrintInputOctets"].pressed = o.blnPrintHex;
-    state["PrintRawASN1"].pressed = o.blnPrintRawAsn1;
+    b[kPer].pressed = perInterpretation;
+    if (perInterpretation) b[kDecodeTagData].enabled = true;
+    b[kDecodeTagData].pressed = o.blnDecodeTagData;
+    b[kPrintInput].pressed = o.blnPrintHex;
+    b[kPrintRaw].pressed = o.blnPrintRawAsn1;
 }
 
 DorvantToolbarCommand ApplyToolbarClick(std::string_view key, DorvantOptions& o,

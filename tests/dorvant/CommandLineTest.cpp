@@ -1,0 +1,299 @@
+// The program from its command line: start-up in a scratch program folder,
+// "dorvant -A MODULE INPUT" decoding Erlang-encoded records into
+// TEMP/OUTPUT.TXT, the bad command lines with their message and status, and
+// the same steps in process.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "dorvant/DorvantMain.h"
+#include "dorvant/DorvantReadme.h"
+#include "dorvant/Dravel.h"
+#include "tests/dorvant/DorvantFixture.h"
+
+extern char** environ;
+
+namespace dorvanttest {
+namespace {
+
+const fs::path kFixtures = fs::path(QUORVAN_SOURCE_DIR) / "tests" / "dorvant" / "commandline";
+
+struct ProgramRun {
+    int status = -1;
+    std::string err;
+};
+
+// Runs the staged program with the arguments in the folder, DORVANT_HOME
+// naming the program folder (and QUORVAN_HOME another, which must not
+// matter).
+ProgramRun RunDorvant(const std::vector<std::string>& args, const fs::path& home, const fs::path& cwd) {
+    const fs::path errFile = home / "stderr.txt";
+    std::vector<std::string> env{"DORVANT_HOME=" + home.string(),
+                                 "QUORVAN_HOME=" + (home / "quorvan").string()};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view v(*e);
+        if (!v.starts_with("DORVANT_HOME=") && !v.starts_with("QUORVAN_HOME=")) env.emplace_back(v);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = DORVANT_PROGRAM;
+    std::vector<std::string> argStore{program};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ProgramRun run;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.err = ReadFile(errFile);
+    fs::remove(errFile);
+    return run;
+}
+
+// The text with its "Date : " and "Time : " lines made fixed.
+std::string WithoutClock(std::string text) {
+    for (const char* label : {"\r\nDate : ", "\r\nTime : "}) {
+        const std::size_t at = text.find(label);
+        if (at == std::string::npos) continue;
+        const std::size_t end = text.find("\r\n", at + 2);
+        text.replace(at, end - at, std::string(label) + "<CLOCK>");
+    }
+    return text;
+}
+
+class CommandLine : public DorvantTest {
+  protected:
+    CommandLine() {
+        fs::copy(kFixtures / "CallRecords.ASN1.txt", scratch.folder / "CallRecords.ASN1.txt");
+        fs::copy(kFixtures / "records.bin", scratch.folder / "records.bin");
+        // The first start writes the settings file; binary input of
+        // unknown block length, the octets and the raw tree printed.
+        RunDorvant({"-A", "x"}, scratch.folder, scratch.folder);
+        std::string settings = ReadFile(Settings());
+        for (const auto& [from, to] :
+             {std::pair{":INPUT_FORMAT_DROSSET_HEX\r", ":INPUT_FORMAT_BINARY\r"},
+              std::pair{":PRINT_HEX_OCTETS_OFF\r", ":PRINT_HEX_OCTETS_ON\r"},
+              std::pair{":PRINT_RAW_ASN1_OFF\r", ":PRINT_RAW_ASN1_ON\r"}}) {
+            const std::size_t at = settings.find(std::string("\n") + from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) settings.replace(at + 1, std::string(from).size(), to);
+        }
+        Write(Settings(), settings);
+    }
+    fs::path Settings() const { return scratch.folder / "DORVANT" / "DORVANT.ICF"; }
+    fs::path Output() const { return scratch.folder / "TEMP" / "OUTPUT.TXT"; }
+};
+
+TEST_F(CommandLine, DecodesIntoTheOutputFileInEitherOrder) {
+    ASSERT_TRUE(std::string(DORVANT_PROGRAM).ends_with("/Dorvant/dorvant"));
+    fs::create_directories(scratch.folder / "in dir (2)");
+    fs::copy(scratch.folder / "records.bin", scratch.folder / "in dir (2)" / "records.bin");
+    const std::string golden = WithoutClock(Golden("command_line_records.txt"));
+    const struct {
+        std::vector<std::string> args;
+        std::string input;  // as the output names it
+    } cases[] = {
+        {{"-A", "CallRecords.ASN1.txt", "records.bin"}, "records.bin"},
+        {{"records.bin", "-a", "CallRecords.ASN1.txt"}, "records.bin"},
+        {{"-a CallRecords.ASN1.txt records.bin"}, "records.bin"},
+        {{"-A", (scratch.folder / "CallRecords.ASN1.txt").string(), "in dir (2)/records.bin"},
+         "in dir (2)/records.bin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        fs::remove(Output());
+        const ProgramRun run = RunDorvant(c.args, scratch.folder, scratch.folder);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        std::string expected = golden;
+        for (std::size_t at = expected.find("/records.bin"); at != std::string::npos;
+             at = expected.find("/records.bin", at + c.input.size() + 1))
+            expected.replace(at + 1, 11, c.input);
+        EXPECT_EQ(WithoutClock(ReadFile(Output())), expected);
+    }
+    EXPECT_FALSE(fs::exists(scratch.folder / "quorvan"));
+    // The module of the command line does not enter the settings.
+    EXPECT_EQ(ReadFile(Settings()).find("CallRecords"), std::string::npos);
+}
+
+TEST_F(CommandLine, BadCommandLinesSayWhyAndFail) {
+    Write(scratch.folder / "bad.asn1.txt", "Bad ::= {\n");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string firstLine;
+    } cases[] = {
+        {{"-A", "CallRecords.ASN1.txt"}, 2, "dorvant: expected three arguments, got 2"},
+        {{"-A CallRecords.ASN1.txt"}, 2, "dorvant: expected three arguments, got 2"},
+        {{"-A", "a", "b", "c"}, 2, "dorvant: expected three arguments, got 4"},
+        {{"x", "y", "-A"}, 2, "dorvant: \"-A\" must stand first or second"},
+        {{"-A", "none.asn1.txt", "records.bin"},
+         1,
+         "dorvant: ASN.1 module file not found: " + (scratch.folder / "none.asn1.txt").string()},
+        {{"-A", "CallRecords.ASN1.txt", "none.bin"},
+         1,
+         "dorvant: no input file found: " + (scratch.folder / "none.bin").string()},
+        {{"-A", "bad.asn1.txt", "records.bin"},
+         1,
+         "Error : Opening braces '{' more than closing braces '}'. Definition = Bad"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        const ProgramRun run = RunDorvant(c.args, scratch.folder, scratch.folder);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine) << run.err;
+    }
+    const ProgramRun unreadable =
+        RunDorvant({"-A", "bad.asn1.txt", "records.bin"}, scratch.folder, scratch.folder);
+    EXPECT_NE(unreadable.err.find("dorvant: ASN.1 module could not be read: " +
+                                  (scratch.folder / "bad.asn1.txt").string()),
+              std::string::npos)
+        << unreadable.err;
+}
+
+// ---- In process ----
+
+class Program : public DorvantTest {
+  protected:
+    quorvan::DorvantMain dorvant{dv};
+};
+
+TEST_F(Program, StartUpCreatesTheFoldersTheSettingsAndTheManual) {
+    dorvant.StartUp();
+    for (const char* folder : {"TEMP", "TEMP/DORVANT", "DORVANT", "README", "ASN1", "ASN1/TT"})
+        EXPECT_TRUE(fs::is_directory(scratch.folder / folder)) << folder;
+    EXPECT_FALSE(fs::exists(scratch.folder / "WorkDir"));
+    EXPECT_EQ(qd.Get_LastUpdateDate(), "April 24, 2013.");
+    EXPECT_EQ(quorvan::DorvantMain::Caption(), "DORVANT Decoder - April 24, 2013.");
+    EXPECT_TRUE(qd.Get_ASN1Formatting());
+    EXPECT_TRUE(qd.DecodeTagType());
+    EXPECT_EQ(qd.GetErrorLogPath(), (scratch.folder / "TEMP" / "Errors.log").string());
+    EXPECT_FALSE(qd.GetErrorLogging());
+    EXPECT_TRUE(qd.GetReportError());
+    EXPECT_TRUE(qd.GetRequestUserInput());
+    EXPECT_FALSE(dorvant.Options().blnCommandLineRun);
+    // The toolbar shows the settings just read.
+    EXPECT_TRUE(dorvant.Toolbar()["DrossetHexFile"].pressed);
+    EXPECT_TRUE(dorvant.Toolbar()["InterpretASN1"].pressed);
+    EXPECT_TRUE(dorvant.Toolbar()["AppDRAVEL"].pressed);
+    EXPECT_TRUE(dorvant.Toolbar().pasteEnabled);
+    // The manual, written and shown.
+    EXPECT_EQ(ReadFile(quorvan::DorvantReadmePath()), Golden("DORVANT_Readme.txt"));
+    EXPECT_EQ(ui.OutputText(), Golden("DORVANT_Readme.txt"));
+
+    Write(scratch.folder / "TEMP" / "DORVANT" / "DorvantDecoderOutput.dorvant.txt", "old");
+    dorvant.FinishStartUp();
+    EXPECT_FALSE(
+        fs::exists(scratch.folder / "TEMP" / "DORVANT" / "DorvantDecoderOutput.dorvant.txt"));
+}
+
+TEST_F(Program, SubfoldersAreCreatedOnlyWithTheirParent) {
+    fs::create_directories(scratch.folder / "TEMP");
+    fs::create_directories(scratch.folder / "ASN1");
+    dorvant.StartUp();
+    EXPECT_FALSE(fs::exists(scratch.folder / "TEMP" / "DORVANT"));
+    EXPECT_FALSE(fs::exists(scratch.folder / "ASN1" / "TT"));
+    // The module folder falls back to a folder that is not there.
+    EXPECT_EQ(dorvant.Options().strAsn1ModuleDir, (scratch.folder / "ASN1" / "TT").string());
+}
+
+TEST_F(Program, AnEditedManualIsKeptAndAMissingOneWrittenAgain) {
+    Write(quorvan::DorvantReadmePath(), "my notes\r\n");
+    dorvant.StartUp();
+    EXPECT_EQ(ReadFile(quorvan::DorvantReadmePath()), "my notes\r\n");
+    EXPECT_EQ(ui.OutputText(), "my notes\r\n");
+    fs::remove(quorvan::DorvantReadmePath());
+    quorvan::ShowReadmeFile(ui);
+    EXPECT_EQ(ReadFile(quorvan::DorvantReadmePath()), quorvan::DorvantReadmeText());
+    EXPECT_EQ(ui.OutputText(), quorvan::DorvantReadmeText());
+    // Help > Read Me writes a missing manual and opens it.
+    fs::remove(quorvan::DorvantReadmePath());
+    quorvan::OpenReadmeInEditor(ui);
+    EXPECT_TRUE(fs::exists(quorvan::DorvantReadmePath()));
+    EXPECT_EQ(ui.OpenedDocuments(), std::vector<std::string>{quorvan::DorvantReadmePath()});
+}
+
+TEST_F(Program, CommandLineTokensAndTheHandOverToTheRun) {
+    dorvant.StartUp();
+    const std::vector<std::string> split =
+        quorvan::DorvantMain::SplitCommandLine("  -A\tmod(1).asn1.txt  in,put.bin ");
+    EXPECT_EQ(split, (std::vector<std::string>{"-A", "mod", "(", "1", ")", ".asn1.txt", "in", ",",
+                                               "put.bin"}));
+    const struct {
+        std::vector<std::string> tokens;
+        quorvan::DorvantCommandLine outcome;
+        const char* module;
+        const char* input;
+    } cases[] = {
+        {{"-a", "m", "i"}, quorvan::DorvantCommandLine::kDecoded, "m", "i"},
+        {{"i", "-A", "m"}, quorvan::DorvantCommandLine::kDecoded, "m", "i"},
+        {{"-A", "m"}, quorvan::DorvantCommandLine::kNotThreeTokens, "", ""},
+        {{"m", "i", "-a"}, quorvan::DorvantCommandLine::kNoModuleOption, "", ""},
+        {{"-A", "-A", "i"}, quorvan::DorvantCommandLine::kDecoded, "-A", "i"},
+    };
+    for (const auto& c : cases) {
+        const quorvan::DorvantCommandLineParts parts =
+            quorvan::DorvantMain::ParseCommandLine(c.tokens);
+        EXPECT_EQ(parts.outcome, c.outcome);
+        EXPECT_EQ(parts.module, c.module);
+        EXPECT_EQ(parts.input, c.input);
+    }
+    EXPECT_EQ(dorvant.RunCommandLine("-A none.asn1.txt x.bin"),
+              quorvan::DorvantCommandLine::kModuleMissing);
+
+    // The options reach the run's settings.
+    quorvan::DorvantOptions& o = dorvant.Options();
+    o.intFileFormat = 3;
+    o.intBlockLength = 2;
+    o.blnInterpretAsn1 = false;
+    o.blnDecodeTagData = true;
+    o.blnPrintHex = true;
+    o.blnPrintRawAsn1 = true;
+    o.strAsn1App = "XTT";
+    o.strAsn1ModuleFile = "/m.asn1.txt";
+    o.strInputFileName = "in.hex";
+    o.blnConversionOutputSet = true;
+    o.strConversionOutputFile = "out.bin";
+    qd.Set_InterpretAsn1PER(true);
+    dorvant.UpdateDRAVELModule();
+    const quorvan::DravelSettings& s = quorvan::Dravel(qd).settings;
+    EXPECT_EQ(s.inputFormat, 3);
+    EXPECT_EQ(s.blockLength, 2);
+    EXPECT_FALSE(s.interpretAsn1);
+    EXPECT_TRUE(s.decodeTagData);
+    EXPECT_TRUE(s.printHex);
+    EXPECT_TRUE(s.printRawAsn1);
+    EXPECT_TRUE(s.perDecoding);
+    EXPECT_EQ(s.inputUser, "XTT");
+    EXPECT_EQ(s.asn1ModuleFile, "/m.asn1.txt");
+    EXPECT_EQ(s.inputPath, "in.hex");
+    EXPECT_FALSE(s.clipboardInput);
+    EXPECT_EQ(s.conversionOutputFile, "out.bin");
+    o.blnClipboard = true;
+    o.strAsn1App = "TT";
+    dorvant.UpdateDRAVELModule();
+    EXPECT_TRUE(s.clipboardInput);
+    EXPECT_EQ(s.inputPath, "");
+    EXPECT_EQ(s.inputUser, "TT");
+}
+
+}  // namespace
+}  // namespace dorvanttest
