@@ -59,6 +59,9 @@ struct FileDialogRequest {
     std::int32_t flags = 0;         // option flags a script set, passed on unchanged
     bool mustExist = false;         // open: only an existing file is accepted
     bool confirmOverwrite = false;  // save: ask before replacing a file
+    // When set, receives the filter pair (1: the first) selected when the
+    // user chose a file; a dialog that cannot tell leaves it unchanged.
+    int* chosenFilterIndex = nullptr;
 };
 
 // A modal choice of one item from a drop-down list (choice from the list

@@ -28,7 +28,11 @@
 #include "dorvant/Dravel.h"
 #include "framework/Conversions.h"
 #include "platform/BatchUi.h"
+#include "platform/Display.h"
 #include "platform/ProgramFolder.h"
+#ifdef QUORVAN_WITH_QT
+#include "dorvant/ui/DorvantApp.h"
+#endif
 
 namespace {
 
@@ -56,11 +60,22 @@ fs::path DorvantProgramFolder() {
     return platform::ExecutableFolder();
 }
 
-// Without arguments Dorvant opens its window; a build without it says how
-// to decode from the command line.
+// Without arguments Dorvant opens its window; a build without it, or a run
+// without a display, says how to decode from the command line.
 int OpenWindow(int argc, char** argv) {
+#ifdef QUORVAN_WITH_QT
+    if (platform::DisplayNamed()) {
+        quorvan::RegisterSubsystems();
+        return quorvan::ui::RunDorvantWindow(argc, argv);
+    }
+    std::fputs(
+        "dorvant: no display for the window (set DISPLAY); decode from the command "
+        "line:\n\n",
+        stderr);
+#else
     (void)argc, (void)argv;
     std::fputs("dorvant: this build has no window; decode from the command line:\n\n", stderr);
+#endif
     PrintUsage(stderr);
     return 2;
 }

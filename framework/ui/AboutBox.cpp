@@ -13,10 +13,11 @@
 
 namespace quorvan::ui {
 
-AboutBox::AboutBox(QuorvanDecoder& qd, std::string sysInfoTool, QWidget* parent)
+AboutBox::AboutBox(QuorvanDecoder& qd, std::string sysInfoTool, QWidget* parent,
+                   const AboutTexts& about)
     : QDialog(parent), qd_(qd), sysInfoTool_(std::move(sysInfoTool)) {
     setObjectName("frmAbout");
-    setWindowTitle("About Quorvan");
+    setWindowTitle(QString("About ") + QString::fromLatin1(about.title));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(Twips(5730), Twips(3555));
@@ -24,7 +25,7 @@ AboutBox::AboutBox(QuorvanDecoder& qd, std::string sysInfoTool, QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setObjectName("picIcon");
     icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
-    auto* name = new QLabel("Quorvan Decoder", this);
+    auto* name = new QLabel(QString::fromLatin1(about.name), this);
     name->setObjectName("Label1");
     QFont big = name->font();
     big.setPointSize(big.pointSize() + 4);
@@ -32,7 +33,7 @@ AboutBox::AboutBox(QuorvanDecoder& qd, std::string sysInfoTool, QWidget* parent)
     name->setFont(big);
     auto* date = new QLabel(platform::QtUserInterface::FromText(qd.Get_LastUpdateDate()), this);
     date->setObjectName("Label2");
-    auto* description = new QLabel("Decoder for MTP3, SCCP and TCAP user protocols.", this);
+    auto* description = new QLabel(QString::fromLatin1(about.description), this);
     description->setObjectName("lblDescription");
     description->setWordWrap(true);
     auto* rule = new QFrame(this);

@@ -8,10 +8,11 @@
 #include <QVBoxLayout>
 
 #include "framework/ui/MainWindow.h"
+#include "platform/qt/QtUserInterface.h"
 
 namespace quorvan::ui {
 
-FindDialog::FindDialog(MainWindow& window) : QDialog(&window), window_(window) {
+FindDialog::FindDialog(FindHost& host, QWidget* owner) : QDialog(owner), window_(host) {
     setObjectName("frmFind");
     setWindowTitle("Find");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

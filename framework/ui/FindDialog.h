@@ -7,15 +7,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdint>
+#include <string>
 
 namespace quorvan::ui {
 
-class MainWindow;
+// The main window's side of the search, as the dialog uses it (Quorvan's
+// and Dorvant's windows both carry the dialog).
+class FindHost {
+  public:
+    virtual ~FindHost() = default;
+    // The stored search text (or the pane's selection), direction (1 down,
+    // 2 up) and letter-case rule.
+    virtual void GetFindSettings(std::string& text, std::int16_t& direction,
+                                 bool& matchCase) const = 0;
+    virtual void UpdateFindSettings(const std::string& text, std::int16_t direction,
+                                    bool matchCase) = 0;
+    virtual void FindText() = 0;
+};
 
 class FindDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit FindDialog(MainWindow& window);
+    FindDialog(FindHost& host, QWidget* owner);
 
     // Takes the main window's settings and shows the dialog.
     void Open();
@@ -33,7 +47,7 @@ class FindDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    MainWindow& window_;
+    FindHost& window_;
     QLineEdit* text_ = nullptr;
     QRadioButton* up_ = nullptr;
     QRadioButton* down_ = nullptr;

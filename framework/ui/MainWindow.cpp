@@ -26,6 +26,7 @@
 #include "framework/ui/FindDialog.h"
 #include "framework/ui/OctetDialogItems.h"
 #include "framework/ui/OutputPane.h"
+#include "framework/ui/PaneSearch.h"
 #include "framework/ui/TcapToolItems.h"
 #include "framework/ui/ViewerHandoff.h"
 
@@ -112,13 +113,11 @@ bool MainWindow::Start(const std::vector<std::string>& args) {
 }
 
 QAction* MainWindow::ToolbarAction(const std::string& tag) const {
-    const auto it = toolbarActions_.find(tag);
-    return it == toolbarActions_.end() ? nullptr : it->second;
+    return toolbarActions_.Find(tag);
 }
 
 QAction* MainWindow::MenuAction(const std::string& controlName) const {
-    const auto it = menuActions_.find(controlName);
-    return it == menuActions_.end() ? nullptr : it->second;
+    return menuActions_.Find(controlName);
 }
 
 // ---- Building -----------------------------------------------------------------
@@ -165,9 +164,7 @@ void MainWindow::BuildToolbar() {
 
 QAction* MainWindow::AddItem(QMenu* menu, const char* caption, const char* control,
                              std::function<void()> action, const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setObjectName(control);
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    QAction* item = AddNamedItem(menu, menuActions_, caption, control, shortcut);
     if (action) {
         connect(item, &QAction::triggered, this, [this, action = std::move(action)] {
             action();
@@ -177,7 +174,6 @@ QAction* MainWindow::AddItem(QMenu* menu, const char* caption, const char* contr
         // Its work is done by a part of the program not in this build.
         item->setEnabled(false);
     }
-    menuActions_[control] = item;
     return item;
 }
 
@@ -523,16 +519,8 @@ void MainWindow::Refresh() {
 }
 
 void MainWindow::UpdateMainMenu() {
-    const bool hasSelection = pane_->SelectionLength() > 0;
-    for (const char* control : {"mnuEditCopy", "mnuPopupCopy"})
-        MenuAction(control)->setEnabled(hasSelection);
-    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
-    const bool canPaste = clip != nullptr && (clip->hasText() || clip->hasUrls());
-    for (const char* control : {"mnuEditPaste", "mnuPopupPaste"})
-        MenuAction(control)->setEnabled(canPaste);
-    const bool findNext = FindNextEnabled(state_.find, pane_->SelectedText());
-    for (const char* control : {"mnuEditFindNext", "mnuPopupFindNext"})
-        MenuAction(control)->setEnabled(findNext);
+    UpdatePaneMenuStates(*pane_, state_.find,
+                         [this](const char* control) { return MenuAction(control); });
 }
 
 // ---- Commands ---------------------------------------------------------------------
@@ -629,38 +617,22 @@ void MainWindow::ViewFile() {
 
 void MainWindow::UpdateFindSettings(const std::string& text, std::int16_t direction,
                                     bool matchCase) {
-    state_.find.text = text;
-    state_.find.direction = direction;
-    state_.find.matchCase = matchCase;
+    StoreFindSettings(state_.find, text, direction, matchCase);
 }
 
 void MainWindow::GetFindSettings(std::string& text, std::int16_t& direction,
                                  bool& matchCase) const {
-    const std::string selected = pane_->SelectedText();
-    text = selected.empty() ? state_.find.text : selected;
-    direction = state_.find.direction;
-    matchCase = state_.find.matchCase;
+    PaneFindSettings(*pane_, state_.find, text, direction, matchCase);
 }
 
 void MainWindow::FindText() {
-    state_.find.searchMade = true;
-    const std::optional<int> at = FindInPane(pane_->PaneText(), pane_->SelectionStart(),
-                                             pane_->SelectionLength(), state_.find);
-    if (at) {
-        pane_->SelectRange(*at, static_cast<int>(state_.find.text.size()));
-    } else {
-        platform::MessageBox box;
-        box.text = FindFailureText(state_.find);
-        box.icon = platform::BoxIcon::Warning;
-        ui_.ShowMessage(box);
-    }
-    pane_->viewport()->update();
+    SearchPane(*pane_, state_.find, ui_);
     UpdateMainMenu();
 }
 
 void MainWindow::ShowFindDialog() {
     if (findDialog_ == nullptr) {
-        findDialog_ = new FindDialog(*this);
+        findDialog_ = new FindDialog(*this, this);
     }
     findDialog_->Open();
 }

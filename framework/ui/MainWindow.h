@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/FindDialog.h"
+#include "framework/ui/NamedActions.h"
 #include "framework/ui/OctetDialogItems.h"
 #include "framework/ui/WindowLogic.h"
 #include "platform/qt/QtUserInterface.h"
@@ -24,7 +26,6 @@ class QuorvanDecoder;
 
 namespace quorvan::ui {
 
-class FindDialog;
 class OutputPane;
 
 // Settings of the window that the installation gives (empty: not offered).
@@ -50,7 +51,7 @@ class StatusLabel : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public FindHost {
     Q_OBJECT
   public:
     explicit MainWindow(MainWindowOptions options = {}, QWidget* parent = nullptr);
@@ -80,9 +81,11 @@ class MainWindow : public QMainWindow {
     void ToolBarUpdate();
     void UpdateMainMenu();
     void ClearScreen(bool clearAlways);
-    void FindText();
-    void UpdateFindSettings(const std::string& text, std::int16_t direction, bool matchCase);
-    void GetFindSettings(std::string& text, std::int16_t& direction, bool& matchCase) const;
+    void FindText() override;
+    void UpdateFindSettings(const std::string& text, std::int16_t direction,
+                            bool matchCase) override;
+    void GetFindSettings(std::string& text, std::int16_t& direction,
+                         bool& matchCase) const override;
     void SaveAs();
     void ViewFile();
     void OpenTraceFile();
@@ -119,8 +122,8 @@ class MainWindow : public QMainWindow {
     QToolBar* toolbar_ = nullptr;
     StatusLabel* status_ = nullptr;
     QMenu* popup_ = nullptr;
-    std::map<std::string, QAction*> toolbarActions_;
-    std::map<std::string, QAction*> menuActions_;
+    NamedActions toolbarActions_;
+    NamedActions menuActions_;
     QPointer<FindDialog> findDialog_;
 };
 

@@ -1,11 +1,9 @@
 #include "framework/ui/QuorvanApp.h"
 
 #include <QApplication>
-#include <QPixmap>
-#include <QTimer>
-#include <cstdlib>
 
 #include "framework/ui/MainWindow.h"
+#include "framework/ui/PaneSearch.h"
 
 namespace quorvan::ui {
 
@@ -16,13 +14,7 @@ int RunQuorvanWindow(int& argc, char** argv, const std::vector<std::string>& arg
     if (window.Start(args)) return 0;
     window.show();
 
-    if (const char* shot = std::getenv("QUORVAN_SCREENSHOT"); shot != nullptr && *shot != '\0') {
-        const QString path = QString::fromLocal8Bit(shot);
-        QTimer::singleShot(1500, &window, [&window, path] {
-            const bool saved = window.grab().save(path, "PNG");
-            QApplication::exit(saved ? 0 : 1);
-        });
-    }
+    ScheduleScreenshotFromEnvironment(window);
     return QApplication::exec();
 }
 

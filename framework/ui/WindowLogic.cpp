@@ -109,7 +109,7 @@ std::filesystem::path PellavueProgram() {
     return platform::ProgramFolder() / "pellavue";
 }
 std::filesystem::path DorvantProgram() {
-    return platform::ProgramFolder() / "dorvant";
+    return platform::ProgramFolder() / "Dorvant" / "dorvant";
 }
 
 ToolbarState ToolBarUpdate(QuorvanDecoder& qd, const WindowState& ws) {

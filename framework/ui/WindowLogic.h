@@ -72,7 +72,8 @@ enum class ToolbarAction { None, Open, SaveAs, DirectOutput, RunPellavue };
 // Applies the option switches of the button with this tag.
 ToolbarAction ToolbarClick(QuorvanDecoder& qd, std::string_view tag);
 
-// The viewer program and Dorvant, beside Quorvan.
+// The viewer program beside Quorvan, and Dorvant in its own folder below
+// it (the build stages it there).
 std::filesystem::path PellavueProgram();
 std::filesystem::path DorvantProgram();
 

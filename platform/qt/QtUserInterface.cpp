@@ -22,6 +22,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/StartWindowState.h"
 #include "platform/qt/FileDialogFilter.h"
 
 namespace platform {
@@ -183,7 +184,18 @@ bool QtUserInterface::StartProgram(const ProgramStart& request) {
     if (request.argv.empty() || request.argv.front().empty()) return false;
     QStringList arguments;
     for (std::size_t i = 1; i < request.argv.size(); ++i) arguments << FromPath(request.argv[i]);
-    return QProcess::startDetached(FromPath(request.argv.front()), arguments);
+    QProcess process;
+    process.setProgram(FromPath(request.argv.front()));
+    process.setArguments(arguments);
+    // The started program shows its window in the state asked for.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(kStartWindowStateVariable);
+    if (request.maximized)
+        environment.insert(kStartWindowStateVariable, "maximized");
+    else if (request.minimized)
+        environment.insert(kStartWindowStateVariable, "minimized");
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
 
 namespace {
@@ -194,6 +206,13 @@ void SelectFilter(QFileDialog& dialog, int filterIndex) {
     if (filterIndex >= 1 && filterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[filterIndex - 1]);
     }
+}
+
+// Hands the selected filter pair back to a caller that asked for it.
+void ReportChosenFilter(const QFileDialog& dialog, const FileDialogRequest& request) {
+    if (request.chosenFilterIndex == nullptr) return;
+    const qsizetype at = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    if (at >= 0) *request.chosenFilterIndex = static_cast<int>(at) + 1;
 }
 
 // OK (the default button) and Cancel below the dialog's other widgets.
@@ -229,6 +248,7 @@ std::optional<std::string> QtUserInterface::AskOpenFileName(const FileDialogRequ
     if (!request.startFolder.empty()) dialog.setDirectory(FromPath(request.startFolder));
     if (!request.fileName.empty()) dialog.selectFile(FromPath(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    ReportChosenFilter(dialog, request);
     return ToPath(dialog.selectedFiles().front());
 }
 
@@ -247,6 +267,7 @@ std::optional<std::string> QtUserInterface::AskSaveFileName(const FileDialogRequ
         dialog.selectFile(proposed.fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    ReportChosenFilter(dialog, request);
     return ToPath(dialog.selectedFiles().front());
 }
 

@@ -38,7 +38,8 @@ class QtUserInterface : public UserInterface {
     void SetClipboardText(std::string_view text) override;
 
     // Starts argv[0] with the other elements as its arguments, detached and
-    // without a shell. The window state is the started program's own affair.
+    // without a shell. The window state reaches the program through its
+    // environment (StartWindowState.h); showing it is the program's affair.
     bool StartProgram(const ProgramStart& request) override;
 
     std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override;

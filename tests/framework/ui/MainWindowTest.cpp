@@ -209,6 +209,40 @@ TEST_F(MainWindowTest, AboutBoxWithoutASystemInformationTool) {
     EXPECT_EQ(boxes.texts.size(), shown + 1);
 }
 
+TEST_F(MainWindowTest, DravelItemStartsTheStagedDorvantWithoutArguments) {
+    QAction* item = window->MenuAction("mnuInterpretDravel");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "&DRAVEL / ASN.1 BER ...");
+
+    // Missing: the box, and nothing started.
+    item->trigger();
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts.back(),
+              "DRAVEL decoder is now a separate application.\n\nUse 'Dorvant.exe' to decode "
+              "DRAVEL.");
+
+    // Staged: a stand-in program that writes its argument count and the
+    // window state it was asked for.
+    const fs::path program = home.Path() / "Dorvant" / "dorvant";
+    const fs::path marker = home.Path() / "Dorvant" / "started.txt";
+    fs::create_directories(program.parent_path());
+    std::ofstream(program) << "#!/bin/sh\necho \"$# $QUORVAN_START_WINDOW\" > '" + marker.string() +
+                                  ".tmp' && mv '" + marker.string() + ".tmp' '" + marker.string() +
+                                  "'\n";
+    fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
+    for (const auto& [max, expected] :
+         {std::pair{false, "0 minimized\n"}, std::pair{true, "0 maximized\n"}}) {
+        fs::remove(marker);
+        window->Decoder().SetRunDorvantMax(max);
+        const std::size_t shown = boxes.texts.size();
+        item->trigger();
+        for (int i = 0; i < 250 && !fs::exists(marker); ++i) QTest::qWait(20);
+        ASSERT_TRUE(fs::exists(marker)) << "the program was not started";
+        EXPECT_EQ(ReadAll(marker), expected);
+        EXPECT_EQ(boxes.texts.size(), shown);
+    }
+}
+
 TEST_F(MainWindowTest, FindDialogEscapeWithShiftKeepsItOpen) {
     window->ShowFindDialog();
     auto* find = window->findChild<quorvan::ui::FindDialog*>();

@@ -3,11 +3,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -128,5 +134,51 @@ class DialogHandler {
     std::function<void(QDialog&)> action_;
     QTimer timer_;
 };
+
+// An X server of its own (Xvfb) for the tests that start a program with
+// its window and take its picture; Start() is false when there is none.
+class VirtualDisplay {
+  public:
+    // firstNumber: where the search for a free display number begins (the
+    // test programs use different ranges, as they may run side by side).
+    bool Start(int firstNumber) {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty()) return false;
+        const int first = firstNumber + static_cast<int>(QCoreApplication::applicationPid() % 50);
+        for (int n = first; n < first + 110; ++n) {
+            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+            display_ = ":" + QString::number(n);
+            process_.start(xvfb, {display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            if (!process_.waitForStarted(5000)) return false;
+            const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            for (int i = 0; i < 100 && !fs::exists(socket); ++i) QThread::msleep(50);
+            return fs::exists(socket) && process_.state() == QProcess::Running;
+        }
+        return false;
+    }
+    ~VirtualDisplay() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(3000)) process_.kill();
+            process_.waitForFinished(1000);
+        }
+    }
+    const QString& Display() const { return display_; }
+
+  private:
+    QProcess process_;
+    QString display_;
+};
+
+// Dark pixels (text) in a band of rows of a picture.
+inline int DarkPixels(const QImage& image, int top, int bottom) {
+    int dark = 0;
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (QColor(image.pixel(x, y)).lightness() < 100) ++dark;
+        }
+    }
+    return dark;
+}
 
 }  // namespace uitest

@@ -417,6 +417,8 @@ TEST(ViewerHandoffTest, MissingDorvantIsExplained) {
     EXPECT_EQ(ui.Boxes()[0].icon, platform::BoxIcon::None);
     EXPECT_TRUE(ui.StartedPrograms().empty());
 
+    EXPECT_EQ(DorvantProgram(), home.Path() / "Dorvant" / "dorvant");
+    fs::create_directories(DorvantProgram().parent_path());
     std::ofstream(DorvantProgram()) << "#!/bin/sh\n";
     StartDorvant(qd);
     ASSERT_EQ(ui.StartedPrograms().size(), 1u);

@@ -1,0 +1,44 @@
+// The output pane's search and menu states as both decoder windows carry
+// them: the settings the Find dialog opens with, the search itself, and
+// the enabling of the Copy, Paste and Find Next items of the Edit and
+// pop-up menus.
+#pragma once
+
+#include <QAction>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/ui/WindowLogic.h"
+
+namespace platform {
+class UserInterface;
+}
+
+namespace quorvan::ui {
+
+class OutputPane;
+
+// The stored search text (or the pane's selection when there is one),
+// direction and letter-case rule.
+void PaneFindSettings(const OutputPane& pane, const FindSettings& find, std::string& text,
+                      std::int16_t& direction, bool& matchCase);
+void StoreFindSettings(FindSettings& find, const std::string& text, std::int16_t direction,
+                       bool matchCase);
+// Searches from the selection: the match is selected, or a box tells that
+// there is none.
+void SearchPane(OutputPane& pane, FindSettings& find, platform::UserInterface& ui);
+
+// The menu-state update: Copy with a selection, Paste while the clipboard
+// holds text or files, Find Next as FindNextEnabled says; `item` gives the
+// menu item of a control name.
+void UpdatePaneMenuStates(const OutputPane& pane, const FindSettings& find,
+                          const std::function<QAction*(const char*)>& item);
+
+// When QUORVAN_SCREENSHOT names a PNG file: once the window has settled, it
+// writes a picture of itself there and the program ends (the display tests
+// and the documentation's pictures).
+void ScheduleScreenshotFromEnvironment(QWidget& window);
+
+}  // namespace quorvan::ui
