@@ -551,6 +551,21 @@ TEST_F(DorvantWindowTest, Hex2BinProposesTheOutputBesideTheInput) {
     }
 }
 
+TEST_F(DorvantWindowTest, Hex2BinConvertsTheChosenFileAndCountsItsOctets) {
+    const fs::path folder = home.Path() / "conversion";
+    Write(folder / "records.bin", Octets(kRecords));
+    const fs::path output = folder / "records.hex.txt";
+    uitest::FileDialogAnswerer dialogs;
+    Button("BINFile")->trigger();
+    dialogs.answers = {(folder / "records.bin").string(), output.string()};
+    const std::size_t shown = boxes.texts.size();
+    Item("menHex2BinBin2Hex")->trigger();
+    EXPECT_EQ(ReadAll(output), " 30 07 80 01 05 81 02 41 42 30 05 80 01 FF 81 00\r\n");
+    ASSERT_EQ(boxes.texts.size(), shown + 1);
+    EXPECT_EQ(boxes.texts.back(), "16 bytes written to file : " + output.string());
+    EXPECT_FALSE(Options().blnConversionOutputSet);
+}
+
 TEST_F(DorvantWindowTest, AboutBoxNamesDorvant) {
     uitest::DialogHandler handler("frmAbout", [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "About Dorvant");
