@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "dorvant/DorvantScriptHost.h"
+#include "framework/SubsystemSeams.h"
 #include "platform/ProgramFolder.h"
 #include "script/CScriptVar.h"
 
@@ -174,6 +175,8 @@ void DorvantDecoder::StartNewSession() {
     ScriptHost& host = ProgramHost(core_);
     host.SetReportScriptError(true);
     host.ScriptVars().StartNewSession();
+    // The TCAP users' module files are looked at again for this run.
+    Seams().tcap->ResetTcapSessionState(core_);
     if (!errorLog_.is_open()) {
         std::error_code ec;
         std::filesystem::create_directories(TempFolder(), ec);

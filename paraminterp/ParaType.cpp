@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "asn1/Asn1Host.h"
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
+#include "framework/FolderListing.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/UserInterface.h"
 
@@ -47,82 +49,9 @@ void Box(platform::UserInterface& ui, std::string text) {
     ui.ShowMessage(box);
 }
 
-// The file that stands in for a missing one: in the folder of the path, the
-// first "*.PARA.txt" (any case; names sorted, so that the choice does not
-// depend on the file system) whose base name, the text before its first
-// ".", begins the expected file name (with case). Empty when there is none.
-std::string FallbackFile(std::string_view path) {
-    const std::size_t slash = LastSeparator(path);
-    const std::string_view folder =
-        slash == std::string_view::npos ? "" : path.substr(0, slash + 1);
-    const std::string_view expected = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
-    std::error_code ec;
-    std::filesystem::directory_iterator it(NativePath(folder.empty() ? "." : folder), ec);
-    if (ec) return {};
-    std::vector<std::string> names;
-    const std::string ending = Upper(kParaEnding);
-    for (const auto& item : it) {
-        std::error_code fileError;
-        if (!item.is_regular_file(fileError)) continue;
-        std::string name = item.path().filename().string();
-        if (name.size() >= ending.size() &&
-            Upper(std::string_view(name).substr(name.size() - ending.size())) == ending)
-            names.push_back(std::move(name));
-    }
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        const std::string base = name.substr(0, name.find('.'));
-        // The listed file itself: its ending may be written in another case.
-        if (expected.starts_with(base)) return std::string(folder) + name;
-    }
-    return {};
-}
-
-}  // namespace
-
-// ---- The table ----
-
-bool CParaType::SaveFileName(std::string_view path, platform::UserInterface& ui) {
-    if (!anyLoaded_ || path != lastPath_) {
-        anyLoaded_ = true;
-        lastPath_ = std::string(path);
-        ReadParameterType(path, ui);
-    }
-    return !entries_.empty();
-}
-
-void CParaType::ReadParameterType(std::string_view path, platform::UserInterface& ui) {
-    entries_.clear();
-    firstByName_.clear();
-    fileRead_.clear();
-    std::string file(path);
-    if (!FileExists(file)) file = FallbackFile(path);
-    if (file.empty()) return;
-    std::ifstream in(NativePath(file), std::ios::binary);
-    if (!in) return;
-    fileRead_ = file;
-    std::optional<std::string> section;
-    std::string line;
-    while (std::getline(in, line)) AddLine(line, section, file, ui);
-    ReportDuplicates(file, ui);
-}
-
-void CParaType::ReadText(std::string_view text, std::string_view path,
-                         platform::UserInterface& ui) {
-    entries_.clear();
-    firstByName_.clear();
-    fileRead_ = std::string(path);
-    std::optional<std::string> section;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        AddLine(text.substr(0, end), section, path, ui);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
-    ReportDuplicates(path, ui);
-}
-
-void CParaType::AddLine(std::string_view raw, std::optional<std::string>& section,
-                        std::string_view path, platform::UserInterface& ui) {
+// `section` is the open section's keyword; nullopt before the first.
+void AddLine(CParaType::Table& table, std::string_view raw, std::optional<std::string>& section,
+             std::string_view path, platform::UserInterface& ui) {
     std::string blanks(raw);
     for (char& c : blanks)
         if (c == '\t' || c == '\r') c = ' ';
@@ -133,7 +62,7 @@ void CParaType::AddLine(std::string_view raw, std::optional<std::string>& sectio
         return;
     }
     if (!section) return;  // before the first section line
-    Entry entry;
+    CParaType::Entry entry;
     entry.keyword = *section;
     if (entry.keyword == kDecode) {
         const std::size_t blank = line.find(' ');
@@ -147,26 +76,181 @@ void CParaType::AddLine(std::string_view raw, std::optional<std::string>& sectio
     } else {
         entry.name = std::string(line);
     }
-    firstByName_.try_emplace(entry.name, entries_.size());
-    entries_.push_back(std::move(entry));
+    table.firstByName.try_emplace(entry.name, table.entries.size());
+    table.entries.push_back(std::move(entry));
 }
 
-void CParaType::ReportDuplicates(std::string_view path, platform::UserInterface& ui) const {
+void ReportDuplicates(const CParaType::Table& table, std::string_view path,
+                      platform::UserInterface& ui) {
     // Every later entry of a name pairs with each entry before it: a name
     // listed n times gives n(n-1)/2 boxes, in the order of the pairs.
-    if (firstByName_.size() == entries_.size()) return;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        for (std::size_t j = i + 1; j < entries_.size(); ++j) {
-            if (entries_[i].name != entries_[j].name) continue;
-            Box(ui, "File : " + std::string(path) + "\r\nParameter '" + entries_[i].name +
+    const auto& entries = table.entries;
+    if (table.firstByName.size() == entries.size()) return;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size(); ++j) {
+            if (entries[i].name != entries[j].name) continue;
+            Box(ui, "File : " + std::string(path) + "\r\nParameter '" + entries[i].name +
                         "' sepcified more than once.");
         }
     }
 }
 
+thread_local CParaType::DiskCounts diskCounts;
+
+// The table of the file; an empty table (with no file read) when it cannot
+// be opened.
+std::shared_ptr<const CParaType::Table> ReadTable(const std::string& file,
+                                                  platform::UserInterface& ui) {
+    auto table = std::make_shared<CParaType::Table>();
+    std::ifstream in(NativePath(file), std::ios::binary);
+    if (!in) return table;
+    ++diskCounts.reads;
+    table->fileRead = file;
+    std::optional<std::string> section;
+    std::string line;
+    while (std::getline(in, line)) AddLine(*table, line, section, file, ui);
+    ReportDuplicates(*table, file, ui);
+    return table;
+}
+
+// The folder part of a path with its closing separator ("" for none) and
+// the file name after it.
+std::pair<std::string_view, std::string_view> FolderAndName(std::string_view path) {
+    const std::size_t slash = LastSeparator(path);
+    if (slash == std::string_view::npos) return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// The file that stands in for a missing one: in the folder's names, the
+// first "*.PARA.txt" (any case; names sorted, so that the choice does not
+// depend on the file system) whose base name, the text before its first
+// ".", begins the expected file name (with case). Empty when there is none.
+std::string FallbackName(const std::vector<std::string>& names, std::string_view expected) {
+    const std::string ending = Upper(kParaEnding);
+    for (const std::string& name : names) {
+        if (name.size() < ending.size() ||
+            Upper(std::string_view(name).substr(name.size() - ending.size())) != ending)
+            continue;
+        const std::string base = name.substr(0, name.find('.'));
+        // The listed file itself: its ending may be written in another case.
+        if (expected.starts_with(base)) return name;
+    }
+    return {};
+}
+
+std::string FallbackFile(std::string_view path) {
+    const auto [folder, expected] = FolderAndName(path);
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it(NativePath(folder.empty() ? "." : folder), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code fileError;
+        if (it->is_regular_file(fileError)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    const std::string name = FallbackName(names, expected);
+    return name.empty() ? std::string() : std::string(folder) + name;
+}
+
+struct FileStamp {
+    bool regular = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& file) {
+    FileStamp stamp;
+    std::error_code ec;
+    const std::filesystem::path native = NativePath(file);
+    if (file.empty() || !std::filesystem::is_regular_file(native, ec)) return stamp;
+    stamp.regular = true;
+    stamp.size = std::filesystem::file_size(native, ec);
+    stamp.time = std::filesystem::last_write_time(native, ec);
+    return stamp;
+}
+
+// The tables read, by the file read, with the file as it was read, and the
+// listings of the folders that were searched for a stand-in. Bounded, so
+// that a run over many folders keeps memory flat.
+struct KeptTables {
+    struct Read {
+        FileStamp stamp;
+        std::shared_ptr<const CParaType::Table> table;
+    };
+    std::unordered_map<std::string, Read> byFile;
+    std::unordered_map<std::string, FolderListing> folders;
+};
+
+constexpr std::size_t kKeptTables = 256;
+
+std::shared_ptr<const CParaType::Table> KeptTable(std::string_view path,
+                                                  platform::UserInterface& ui) {
+    static const auto kEmpty = std::make_shared<const CParaType::Table>();
+    thread_local KeptTables kept;
+    std::string file(path);
+    FileStamp stamp = StampOf(file);
+    if (!stamp.regular) {
+        const auto [folder, expected] = FolderAndName(path);
+        if (kept.folders.size() >= kKeptTables) kept.folders.clear();
+        FolderListing& listing = kept.folders[std::string(folder)];
+        const std::uint64_t before = listing.Listings();
+        listing.Refresh(NativePath(folder.empty() ? "." : folder));
+        diskCounts.listings += listing.Listings() - before;
+        const std::string name = FallbackName(listing.Names(), expected);
+        if (name.empty()) return kEmpty;
+        file = std::string(folder) + name;
+        stamp = StampOf(file);
+        if (!stamp.regular) return kEmpty;
+    }
+    if (kept.byFile.size() >= kKeptTables) kept.byFile.clear();
+    KeptTables::Read& read = kept.byFile[file];
+    if (read.table && read.stamp == stamp) return read.table;
+    read.table = ReadTable(file, ui);
+    read.stamp = stamp;
+    return read.table;
+}
+
+}  // namespace
+
+// ---- The table ----
+
+CParaType::DiskCounts CParaType::Counts() {
+    return diskCounts;
+}
+
+bool CParaType::SaveFileName(std::string_view path, platform::UserInterface& ui) {
+    if (!anyLoaded_ || path != lastPath_) {
+        anyLoaded_ = true;
+        lastPath_ = std::string(path);
+        table_ = KeptTable(path, ui);
+    }
+    return !Empty();
+}
+
+void CParaType::ReadParameterType(std::string_view path, platform::UserInterface& ui) {
+    std::string file(path);
+    if (!FileExists(file)) file = FallbackFile(path);
+    table_ = file.empty() ? std::make_shared<const Table>() : ReadTable(file, ui);
+}
+
+void CParaType::ReadText(std::string_view text, std::string_view path,
+                         platform::UserInterface& ui) {
+    auto table = std::make_shared<Table>();
+    table->fileRead = std::string(path);
+    std::optional<std::string> section;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        AddLine(*table, text.substr(0, end), section, path, ui);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    ReportDuplicates(*table, path, ui);
+    table_ = std::move(table);
+}
+
 const CParaType::Entry* CParaType::Find(std::string_view name) const {
-    const auto it = firstByName_.find(name);
-    return it == firstByName_.end() ? nullptr : &entries_[it->second];
+    const auto it = table_->firstByName.find(name);
+    return it == table_->firstByName.end() ? nullptr : &table_->entries[it->second];
 }
 
 const std::string& CParaType::GetParameterType(std::string_view name) const {
@@ -202,7 +286,7 @@ std::string LoadParaFileForAsn1Module(ParaFiles& files, std::string_view moduleF
     if (at == std::string::npos || at + kModuleEnding.size() != moduleFile.size()) return previous;
     files.moduleFile = std::string(moduleFile);
     const std::size_t slash = LastSeparator(moduleFile);
-    if (slash != std::string_view::npos && FileExists(files.moduleFile))
+    if (slash != std::string_view::npos && StampOf(files.moduleFile).regular)
         files.moduleFolder = std::string(moduleFile.substr(0, slash + 1));
     files.paraPath = std::string(moduleFile.substr(0, at)) + std::string(kParaEnding);
     files.loaded = files.table.SaveFileName(files.paraPath, ui);

@@ -15,7 +15,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +43,11 @@ class CParaType {
         std::string scriptFile;  // DECODE entries only: the script as written
     };
 
-    // Reads the file when this is the first call or the path text differs
-    // from the previous call's; true when the table holds an entry after.
+    // Makes the file's table current when this is the first call or the
+    // path text differs from the previous call's; true when the table holds
+    // an entry after. Tables are kept per file: a file is read again only
+    // when its size or time changed, and the stand-in for a missing file
+    // is looked for again only when its folder changed.
     bool SaveFileName(std::string_view path, platform::UserInterface& ui);
     // Empties the table and reads the file at the path, or the first file
     // of its folder whose base name begins the expected name. Boxes for bad
@@ -57,17 +62,18 @@ class CParaType {
     // The script of the first entry of the name when it is a DECODE entry.
     const std::string& GetParameterScriptFileName(std::string_view name) const;
 
-    const std::vector<Entry>& Entries() const { return entries_; }
-    bool Empty() const { return entries_.empty(); }
-    // The file actually read by the last ReadParameterType (empty for none).
-    const std::string& FileRead() const { return fileRead_; }
+    const std::vector<Entry>& Entries() const { return table_->entries; }
+    bool Empty() const { return table_->entries.empty(); }
+    // The file actually read for the current table (empty for none).
+    const std::string& FileRead() const { return table_->fileRead; }
 
-  private:
-    const Entry* Find(std::string_view name) const;
-    // `section` is the open section's keyword; nullopt before the first.
-    void AddLine(std::string_view raw, std::optional<std::string>& section, std::string_view path,
-                 platform::UserInterface& ui);
-    void ReportDuplicates(std::string_view path, platform::UserInterface& ui) const;
+    // How often parameter-type files were read from disk and folders
+    // listed for a stand-in (the tests watch these).
+    struct DiskCounts {
+        std::uint64_t reads = 0;
+        std::uint64_t listings = 0;
+    };
+    static DiskCounts Counts();
 
     struct NameHash {
         using is_transparent = void;
@@ -75,12 +81,19 @@ class CParaType {
             return std::hash<std::string_view>{}(name);
         }
     };
+    // One file's entries; shared between the decoders that use the file.
+    struct Table {
+        std::vector<Entry> entries;
+        std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> firstByName;
+        std::string fileRead;
+    };
 
-    std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> firstByName_;
+  private:
+    const Entry* Find(std::string_view name) const;
+
+    std::shared_ptr<const Table> table_ = std::make_shared<const Table>();
     std::string lastPath_;
     bool anyLoaded_ = false;
-    std::string fileRead_;
 };
 
 // The module values that make one parameter-type file current, with the

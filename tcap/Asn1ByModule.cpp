@@ -1,7 +1,6 @@
 #include "tcap/Asn1ByModule.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -12,9 +11,8 @@
 #include "asn1/BerText.h"
 #include "asn1/ParameterInterpretation.h"
 #include "framework/Conversions.h"
-#include "framework/FileOps.h"
-#include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "tcap/TcapOidFile.h"
 
 namespace quorvan {
 
@@ -25,8 +23,7 @@ namespace {
 struct ModuleStore {
     std::unique_ptr<CASN1MOD> store;
     std::string file;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
+    TcapFileStamp stamp;
     int reads = 0;
 };
 
@@ -45,14 +42,11 @@ Asn1ByModuleWork& Work(QuorvanDecoder& qd) {
 // True when the store must be (re)read for the file: a new store then
 // replaces the one held.
 bool NeedsReading(ModuleStore& m, Asn1Host& host, const std::string& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    const auto time = std::filesystem::last_write_time(file, ec);
-    if (m.store && m.file == file && m.size == size && m.time == time) return false;
+    const TcapFileStamp stamp = TcapFileStampOf(file);
+    if (m.store && m.file == file && m.stamp == stamp) return false;
     m.store = std::make_unique<CASN1MOD>(host);
     m.file = file;
-    m.size = size;
-    m.time = time;
+    m.stamp = stamp;
     return true;
 }
 
@@ -94,7 +88,7 @@ void DecodeAsn1(QuorvanDecoder& qd, int start, int length, std::string_view prot
         if (protocolOrFile != s.word) continue;
         std::string u;
         std::string a;
-        DecodeAsn1BerPer(qd, start, length, ResolvePathString(s.module), encoding, text, u, a);
+        DecodeAsn1BerPer(qd, start, length, TcapResolvedPath(s.module), encoding, text, u, a);
         return;
     }
     if (encoding != "BER" && encoding != "PER") return;
@@ -106,7 +100,7 @@ void DecodeAsn1(QuorvanDecoder& qd, int start, int length, std::string_view prot
 void DecodeAsn1BerPer(QuorvanDecoder& qd, int start, int length, const std::string& moduleFile,
                       std::string_view encoding, std::string& octets, std::string& user,
                       std::string& userApp) {
-    if (!FileExists(moduleFile)) return;
+    if (!TcapFileExists(moduleFile)) return;
     Asn1ByModuleWork& w = Work(qd);
     Asn1Host& host = *w.host;
     if (encoding == "PER") {

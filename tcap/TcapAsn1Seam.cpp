@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "asn1/Asn1Module.h"
@@ -11,11 +9,10 @@
 #include "asn1/ParameterInterpretation.h"
 #include "asn1/TagData.h"
 #include "framework/Conversions.h"
-#include "framework/FileOps.h"
-#include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/UserInterface.h"
 #include "tcap/TcapDecode.h"
+#include "tcap/TcapOidFile.h"
 #include "tcap/TcapState.h"
 
 namespace quorvan {
@@ -39,32 +36,21 @@ struct ExtConRow {
     std::string module;
 };
 
-// The rows of the extension-container table file, read again only when the
-// file changed.
+// The rows of the extension-container table file, made again only when the
+// file's lines changed.
 const std::vector<ExtConRow>& ExtConRows() {
     struct Cache {
-        std::string path;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type time{};
-        bool read = false;
+        std::shared_ptr<const std::vector<std::string>> lines;
         std::vector<ExtConRow> rows;
     };
     thread_local Cache cache;
-    const std::string path = ResolvePathString("\\ASN1\\MAP\\V3\\ExtCon\\MAPV3ExtCon.txt");
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        cache = Cache{};
-        return cache.rows;
-    }
-    const auto time = std::filesystem::last_write_time(path, ec);
-    if (cache.read && cache.path == path && cache.size == size && cache.time == time)
-        return cache.rows;
-    cache = Cache{path, size, time, true, {}};
-    std::ifstream in(path, std::ios::binary);
-    std::string raw;
+    const auto lines =
+        TcapModuleFileLines(TcapResolvedPath("\\ASN1\\MAP\\V3\\ExtCon\\MAPV3ExtCon.txt"));
+    if (lines == cache.lines) return cache.rows;
+    cache = Cache{lines, {}};
+    if (!lines) return cache.rows;
     bool begun = false;
-    while (std::getline(in, raw)) {
+    for (const std::string& raw : *lines) {
         const std::string_view line = TrimText(raw);
         if (line.empty() || line.front() == '#') continue;
         if (!begun) {
@@ -101,17 +87,17 @@ void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& t
             if (st.paraFilePending) {
                 st.paraFilePending = false;
                 LoadParaFileForAsn1Module(
-                    host, ResolvePathString("\\" + t.GetBaseDirName() + t.GetBaseFileName() +
-                                            ".ASN1.txt"));
+                    host, TcapResolvedPath("\\" + t.GetBaseDirName() + t.GetBaseFileName() +
+                                           ".ASN1.txt"));
             }
-            folder = ResolvePathString("\\" + t.GetBaseDirName());
+            folder = TcapResolvedPath("\\" + t.GetBaseDirName());
         } else if (userApp == "IS41") {
             if (st.paraFilePending) {
                 st.paraFilePending = false;
-                LoadParaFileForAsn1Module(
-                    host, ResolvePathString("\\ASN1\\IS41\\ANSITCAP_IS41.ASN1.txt"));
+                LoadParaFileForAsn1Module(host,
+                                          TcapResolvedPath("\\ASN1\\IS41\\ANSITCAP_IS41.ASN1.txt"));
             }
-            folder = ResolvePathString("\\ASN1\\IS41");
+            folder = TcapResolvedPath("\\ASN1\\IS41");
         }
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -205,15 +191,15 @@ void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
     const std::string module = GetTcapValue("ASN1ModuleFile", "", "");
     // Without the operation module the component module is not asked for:
     // a user without module files is skipped without a message.
-    const bool operation = !module.empty() && FileExists(module);
+    const bool operation = TcapFileExists(module);
     const std::string component = operation ? GetTcapValue("ASN1ComponentFile", "", "") : "";
     if (qd == nullptr || component.empty()) {
         SkipComponentParameter(inTagdata, asn1Tags);
         return;
     }
     CTcapOID& t = GetTcapState(*qd).tracker;
-    const std::string* text = t.WrittenModule(component);
-    CASN1MOD* store = text ? ComponentModuleSet(*qd, *text) : nullptr;
+    const auto text = t.WrittenModuleText(component);
+    CASN1MOD* store = text ? ComponentModuleSet(*qd, text) : nullptr;
     if (store == nullptr) {
         platform::MessageBox box;
         box.text = "Error : No definition found in ASN1 module " + component + ".";

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <unordered_map>
@@ -22,6 +21,7 @@
 #include "tcap/TcapAsn1Seam.h"
 #include "tcap/TcapDecodeSeam.h"
 #include "tcap/TcapIs41Seam.h"
+#include "tcap/TcapOidFile.h"
 #include "tcap/TcapState.h"
 #include "tcap/TcapUser.h"
 
@@ -38,8 +38,14 @@ struct CachedModule {
     std::string path;
     std::string user;
     std::string app;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
+    TcapFileStamp stamp;
+    std::unique_ptr<CASN1MOD> store;
+};
+
+// A component module set, kept with the text it was read from (one object
+// while the component's source stays the same).
+struct CachedComponent {
+    std::shared_ptr<const std::string> text;
     std::unique_ptr<CASN1MOD> store;
 };
 
@@ -50,9 +56,9 @@ struct TcapWork {
     std::unique_ptr<DecoderAsn1Host> host;
     std::unique_ptr<CASN1> tags;
     std::vector<CachedModule> modules;
-    // Component modules by text: the same operation's component reads the
-    // same text every time.
-    std::unordered_map<std::string, std::unique_ptr<CASN1MOD>> components;
+    // Component modules by their text object: the same operation's
+    // component has the same text object every time.
+    std::unordered_map<const std::string*, CachedComponent> components;
 };
 
 TcapWork& Work(QuorvanDecoder& qd) {
@@ -68,21 +74,19 @@ TcapWork& Work(QuorvanDecoder& qd) {
 // file's size or time changed; nothing when the file is not read.
 CASN1MOD* ModuleSet(TcapWork& w, const std::string& path, std::string_view user,
                     std::string_view app) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return nullptr;
-    const auto time = std::filesystem::last_write_time(path, ec);
+    const TcapFileStamp stamp = TcapFileStampOf(path);
+    if (!stamp.regular) return nullptr;
     auto it = std::find_if(w.modules.begin(), w.modules.end(), [&](const CachedModule& m) {
         return m.path == path && m.user == user && m.app == app;
     });
-    if (it != w.modules.end() && it->size == size && it->time == time) return it->store.get();
+    if (it != w.modules.end() && it->stamp == stamp) return it->store.get();
     if (it != w.modules.end()) w.modules.erase(it);
     auto store = std::make_unique<CASN1MOD>(*w.host);
     store->Set_User(user);
     store->Set_UserApp(app);
     if (store->Read_ASN1_Modules(path) != -1) return nullptr;
     store->Verify();
-    CachedModule m{path, std::string(user), std::string(app), size, time, std::move(store)};
+    CachedModule m{path, std::string(user), std::string(app), stamp, std::move(store)};
     w.modules.push_back(std::move(m));
     return w.modules.back().store.get();
 }
@@ -136,15 +140,11 @@ std::vector<std::string> MatchingFileNames(std::string_view pattern) {
     const std::size_t cut = text.find_last_of("\\/");
     const std::string folder = cut == std::string::npos ? std::string() : text.substr(0, cut);
     const std::string namePattern = cut == std::string::npos ? text : text.substr(cut + 1);
-    std::error_code ec;
-    const std::filesystem::path dir = ResolvePath(folder.empty() ? "\\" : folder);
     std::vector<std::string> names;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (it->is_regular_file(ec) && WildcardMatch(namePattern, name))
-            names.push_back(std::move(name));
+    const std::string dir = TcapResolvedPath(folder.empty() ? "\\" : folder);
+    for (const std::string& name : TcapFolderFileNames(dir)) {
+        if (WildcardMatch(namePattern, name)) names.push_back(name);
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -152,17 +152,20 @@ int CountMatchingFiles(std::string_view pattern) {
     return static_cast<int>(MatchingFileNames(pattern).size());
 }
 
-CASN1MOD* ComponentModuleSet(QuorvanDecoder& qd, const std::string& text) {
+CASN1MOD* ComponentModuleSet(QuorvanDecoder& qd, const std::shared_ptr<const std::string>& text) {
     constexpr std::size_t kKeptComponents = 256;
+    if (!text) return nullptr;
     TcapWork& w = Work(qd);
-    if (auto it = w.components.find(text); it != w.components.end()) return it->second.get();
+    if (auto it = w.components.find(text.get()); it != w.components.end())
+        return it->second.store.get();
     auto store = std::make_unique<CASN1MOD>(*w.host);
     store->Set_User("XMAP");
-    std::istringstream in(text);
+    std::istringstream in(*text);
     if (store->ReadModuleStream(in) != -1) store.reset();
     if (store) store->Verify();
     if (w.components.size() >= kKeptComponents) w.components.clear();
-    return w.components.emplace(text, std::move(store)).first->second.get();
+    return w.components.emplace(text.get(), CachedComponent{text, std::move(store)})
+        .first->second.store.get();
 }
 
 const CASN1* LastTcapTagList(QuorvanDecoder& qd) {
@@ -171,7 +174,7 @@ const CASN1* LastTcapTagList(QuorvanDecoder& qd) {
 
 void SetIs41ModuleFile(QuorvanDecoder& qd, const std::string& path) {
     TcapState& st = GetTcapState(qd);
-    st.is41ModuleAvailable = FileExists(path);
+    st.is41ModuleAvailable = TcapFileExists(path);
     st.is41ModuleFile = st.is41ModuleAvailable ? path : std::string();
 }
 
@@ -239,7 +242,7 @@ void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info) {
     if (type == kTcapAnsi) {
         if (CountMatchingFiles("\\ASN1\\IS41\\*.ASN1.txt") > 1) ShowIs41ModuleDialog(qd);
         CASN1MOD* store = nullptr;
-        if (st.is41ModuleAvailable && FileExists(st.is41ModuleFile)) {
+        if (st.is41ModuleAvailable && TcapFileExists(st.is41ModuleFile)) {
             tags.Set_User("ANSITCAP");
             tags.Set_UserApp("IS41");
             store = ModuleSet(w, st.is41ModuleFile, "ANSITCAP", "IS41");
@@ -262,9 +265,9 @@ void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info) {
 
     // 10: ITU-T against the TCAP module.
     if (type == kTcapItu) {
-        const std::string module = ResolvePathString("\\ASN1\\TCAP\\Q773\\ITUTCAP.ASN1.txt");
+        const std::string module = TcapResolvedPath("\\ASN1\\TCAP\\Q773\\ITUTCAP.ASN1.txt");
         CASN1MOD* store = nullptr;
-        if (FileExists(module)) {
+        if (TcapFileExists(module)) {
             const std::string user = ChooseTcapUser(qd, info, tags);
             tags.Set_User("ITUTCAP");
             tags.Set_UserApp(user);

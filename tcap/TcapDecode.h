@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,9 @@ std::vector<std::string> MatchingFileNames(std::string_view pattern);
 const CASN1* LastTcapTagList(QuorvanDecoder& qd);
 
 // The module set read from a component module's text (user "XMAP"), kept
-// while the same text comes again; none when the text holds no module.
+// while the same text object comes again; none when the text holds no module.
 class CASN1MOD;
-CASN1MOD* ComponentModuleSet(QuorvanDecoder& qd, const std::string& text);
+CASN1MOD* ComponentModuleSet(QuorvanDecoder& qd, const std::shared_ptr<const std::string>& text);
 
 // TcapType from the first tag of a tag list: 1 ANSI, 2 ITU-T, 255 unknown.
 std::int16_t TcapTypeOfFirstTag(std::string_view firstTag);

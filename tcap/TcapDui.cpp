@@ -4,11 +4,10 @@
 #include <cctype>
 
 #include "framework/Conversions.h"
-#include "framework/FileOps.h"
-#include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/UserInterface.h"
 #include "tcap/TcapDecode.h"
+#include "tcap/TcapOidFile.h"
 #include "tcap/TcapTracker.h"
 
 namespace quorvan {
@@ -41,16 +40,16 @@ std::string CTcapOID::GetDuiAsn1Module(QuorvanDecoder& qd, std::string_view user
     if (pattern.empty()) return {};
     pendingDuiPattern_ = pattern;
 
-    const std::string defaultFile = ResolvePathString(defaultName + ".ASN1.txt");
+    const std::string defaultFile = TcapResolvedPath(defaultName + ".ASN1.txt");
     if (names.size() < 2) {
         const std::string exact =
-            ResolvePathString((currentOidSet_ ? acName : defaultName) + ".ASN1.txt");
-        return FileExists(exact) ? exact : defaultFile;
+            TcapResolvedPath((currentOidSet_ ? acName : defaultName) + ".ASN1.txt");
+        return TcapFileExists(exact) ? exact : defaultFile;
     }
     const std::string folder = pattern.substr(0, pattern.find_last_of('\\') + 1);
     if (!qd.GetRequestUserInput()) {
-        const std::string first = ResolvePathString(folder + names.front());
-        return FileExists(first) ? first : std::string();
+        const std::string first = TcapResolvedPath(folder + names.front());
+        return TcapFileExists(first) ? first : std::string();
     }
     std::string* remembered = word == "MAP"    ? &duiMap_
                               : word == "INAP" ? &duiInap_
@@ -60,7 +59,7 @@ std::string CTcapOID::GetDuiAsn1Module(QuorvanDecoder& qd, std::string_view user
     const platform::DuiModuleAnswer answer = qd.Ui().AskDuiAsn1Module({names});
     if (answer.doNotAskAgain) qd.SetDoNotAskDUIASN1(true);
     std::string chosen =
-        answer.name.empty() ? std::string() : ResolvePathString(folder + answer.name);
+        answer.name.empty() ? std::string() : TcapResolvedPath(folder + answer.name);
     pendingDuiPattern_ = chosen;
     if (remembered) *remembered = chosen;
     return chosen;

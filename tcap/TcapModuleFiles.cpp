@@ -6,9 +6,9 @@
 // is written into the data folder, and two runs at once cannot disturb each
 // other.
 #include <cctype>
+#include <unordered_map>
 
 #include "framework/Conversions.h"
-#include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/UserInterface.h"
 #include "tcap/TcapOidFile.h"
@@ -79,6 +79,56 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::shared_ptr<const std::string> SharedText(const std::vector<std::string>& lines) {
+    return std::make_shared<const std::string>(Joined(lines));
+}
+
+// The lines of a module text as the writers read them.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Modules cut from a source are kept with the source they were cut from
+// (the same lines or text object while the source stays the same): the same
+// operation's component is cut once, not for every message.
+struct CutModule {
+    std::shared_ptr<const void> source;
+    std::string date;
+    std::shared_ptr<const std::string> text;  // null: the source had nothing to cut
+};
+
+constexpr std::size_t kKeptCutModules = 512;
+
+std::unordered_map<std::string, CutModule>& CutModules() {
+    thread_local std::unordered_map<std::string, CutModule> kept;
+    return kept;
+}
+
+const CutModule* KeptCut(const std::string& key, const std::shared_ptr<const void>& source,
+                         std::string_view date = {}) {
+    const auto& kept = CutModules();
+    const auto it = kept.find(key);
+    if (it == kept.end() || it->second.source != source || it->second.date != date) return nullptr;
+    return &it->second;
+}
+
+std::shared_ptr<const std::string> KeepCut(const std::string& key,
+                                           std::shared_ptr<const void> source,
+                                           std::shared_ptr<const std::string> text,
+                                           std::string date = {}) {
+    auto& kept = CutModules();
+    if (kept.size() >= kKeptCutModules) kept.clear();
+    kept[key] = CutModule{std::move(source), std::move(date), text};
+    return text;
+}
+
 constexpr const char* kComponentMissing =
     "Error : Can not find file for 'Component Portion' ASN.1 module for TCAP User protocol.";
 constexpr const char* kReturnErrorMissing =
@@ -90,32 +140,22 @@ std::string CTcapOID::OperationModuleName(std::string_view baseDir, std::string_
                                           std::int64_t code) {
     std::string number = std::to_string(code);
     if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-    return ResolvePathString("\\" + std::string(baseDir) + std::string(baseFile) + "OP" + number +
-                             ".ASN1.txt");
+    return TcapResolvedPath("\\" + std::string(baseDir) + std::string(baseFile) + "OP" + number +
+                            ".ASN1.txt");
 }
 
 std::string CTcapOID::DirFile(std::string_view name) const {
-    return ResolvePathString("\\" + baseDir_ + std::string(name));
+    return TcapResolvedPath("\\" + baseDir_ + std::string(name));
 }
 
 const std::string* CTcapOID::WrittenModule(std::string_view name) const {
     const auto it = written_.find(name);
-    return it == written_.end() ? nullptr : &it->second;
+    return it == written_.end() ? nullptr : it->second.get();
 }
 
-std::shared_ptr<const std::vector<std::string>> CTcapOID::SourceLines(
-    const std::string& name) const {
-    if (const std::string* text = WrittenModule(name)) {
-        auto lines = std::make_shared<std::vector<std::string>>();
-        std::size_t start = 0;
-        while (start < text->size()) {
-            const std::size_t end = text->find('\n', start);
-            lines->push_back(text->substr(start, end - start));
-            start = end + 1;
-        }
-        return lines;
-    }
-    return TcapModuleFileLines(name);
+std::shared_ptr<const std::string> CTcapOID::WrittenModuleText(std::string_view name) const {
+    const auto it = written_.find(name);
+    return it == written_.end() ? nullptr : it->second;
 }
 
 bool CTcapOID::FindInvokeByOpCode() {
@@ -207,11 +247,19 @@ std::string CTcapOID::GetNewErrorASN1ModuleFile() {
     if (!FindInvokeById() || !errorFound_) return {};
     const auto lines = TcapModuleFileLines(DirFile(baseFile_ + ".ERRORS.ASN1.txt"));
     if (!lines) return {};
+    const std::string name = DirFile("ERROR.ASN1.txt");
+    const std::string date = ModuleFileDate();
+    const std::string key = "ERROR|" + baseFile_ + "|" + errorName_;
+    if (const CutModule* kept = KeptCut(key, lines, date)) {
+        if (!kept->text) return {};
+        written_[name] = kept->text;
+        return name;
+    }
     std::vector<std::string> module = {"",
                                        "--",
                                        "-- " + baseFile_ + " Error file",
                                        "--",
-                                       "-- Date : " + ModuleFileDate(),
+                                       "-- Date : " + date,
                                        "--",
                                        "",
                                        Upper(TrimText(baseFile_)) + "-PROTOCOL DEFINITIONS ::=",
@@ -234,11 +282,13 @@ std::string CTcapOID::GetNewErrorASN1ModuleFile() {
             break;
         }
     }
-    if (!complete) return {};
+    if (!complete) {
+        KeepCut(key, lines, nullptr, date);
+        return {};
+    }
     for (const char* line : {"", "END", "", "--", "-- End of file.", "--", ""})
         module.emplace_back(line);
-    std::string name = DirFile("ERROR.ASN1.txt");
-    written_[name] = Joined(module);
+    written_[name] = KeepCut(key, lines, SharedText(module), date);
     return name;
 }
 
@@ -263,8 +313,21 @@ std::string CTcapOID::GetASN1ComponentFile(QuorvanDecoder& qd) {
     } else {
         return {};
     }
-    const auto lines = source.empty() ? nullptr : SourceLines(source);
-    if (!lines) {
+    // The source: a module this tracker wrote (the extracted error) or an
+    // operation module file; either object stays the same while its text does.
+    std::shared_ptr<const void> identity;
+    std::shared_ptr<const std::string> writtenSource;
+    std::shared_ptr<const std::vector<std::string>> fileLines;
+    if (!source.empty()) {
+        writtenSource = WrittenModuleText(source);
+        if (writtenSource) {
+            identity = writtenSource;
+        } else {
+            fileLines = TcapModuleFileLines(source);
+            identity = fileLines;
+        }
+    }
+    if (!identity) {
         platform::MessageBox box;
         box.text = std::string(missing) + "\n\nFile : " + source;
         qd.Ui().ShowMessage(box);
@@ -273,9 +336,18 @@ std::string CTcapOID::GetASN1ComponentFile(QuorvanDecoder& qd) {
         qd.PrintLine("", "", "", 0);
         return {};
     }
-    std::vector<std::string> module;
-    if (!writer(*lines, module)) return {};
-    written_[target] = Joined(module);
+    const std::string key = compType_ + "|" + source;
+    std::shared_ptr<const std::string> text;
+    if (const CutModule* kept = KeptCut(key, identity)) {
+        text = kept->text;
+    } else {
+        std::vector<std::string> module;
+        const bool cut =
+            writtenSource ? writer(LinesOf(*writtenSource), module) : writer(*fileLines, module);
+        text = KeepCut(key, identity, cut ? SharedText(module) : nullptr);
+    }
+    if (!text) return {};
+    written_[target] = std::move(text);
     return target;
 }
 

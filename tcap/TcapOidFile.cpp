@@ -1,25 +1,60 @@
 #include "tcap/TcapOidFile.h"
 
+#include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <unordered_map>
 
+#include "framework/Conversions.h"
+#include "framework/FolderListing.h"
 #include "framework/PathResolver.h"
+#include "platform/ProgramFolder.h"
 
 namespace quorvan {
 
 namespace {
 
-struct CachedFile {
+struct ResolvedName {
+    std::uint64_t round = 0;
     std::string path;
-    std::filesystem::path resolved;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
+};
+
+struct KeptFile {
+    std::uint64_t round = 0;  // the round that looked at the file last
+    TcapFileStamp stamp;
+    TcapFileStamp linesStamp;  // the file as its lines were read
     std::shared_ptr<const std::vector<std::string>> lines;
 };
 
-std::shared_ptr<std::vector<std::string>> ReadLines(const std::filesystem::path& path) {
+struct KeptFolder {
+    std::uint64_t round = 0;
+    FolderListing listing;
+};
+
+// Bounded, so that a run over many users' folders keeps memory flat.
+constexpr std::size_t kKeptEntries = 1024;
+
+struct FileCache {
+    std::uint64_t round = 1;
+    std::filesystem::path programFolder;
+    bool programFolderSeen = false;
+    std::unordered_map<std::string, ResolvedName> names;
+    std::unordered_map<std::string, KeptFile> files;
+    std::unordered_map<std::string, KeptFolder> folders;
+    TcapFileCounts counts;
+};
+
+FileCache& Cache() {
+    thread_local FileCache cache;
+    return cache;
+}
+
+template <typename Map>
+void Bound(Map& map) {
+    if (map.size() >= kKeptEntries) map.clear();
+}
+
+std::shared_ptr<std::vector<std::string>> ReadLines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     auto lines = std::make_shared<std::vector<std::string>>();
@@ -31,57 +66,125 @@ std::shared_ptr<std::vector<std::string>> ReadLines(const std::filesystem::path&
     return lines;
 }
 
-// Bounded, so that a run over many users' folders keeps memory flat.
-constexpr std::size_t kKeptModuleFiles = 512;
+KeptFile& LookAt(const std::string& path) {
+    FileCache& c = Cache();
+    auto it = c.files.find(path);
+    if (it == c.files.end()) {
+        Bound(c.files);
+        it = c.files.emplace(path, KeptFile{}).first;
+    }
+    KeptFile& f = it->second;
+    if (f.round == c.round) return f;
+    f.round = c.round;
+    ++c.counts.looks;
+    std::error_code ec;
+    f.stamp = {};
+    if (std::filesystem::is_regular_file(path, ec)) {
+        f.stamp.regular = true;
+        f.stamp.size = std::filesystem::file_size(path, ec);
+        f.stamp.time = std::filesystem::last_write_time(path, ec);
+    }
+    return f;
+}
 
 }  // namespace
 
+void StartTcapFileCheckRound() {
+    ++Cache().round;
+}
+
+const TcapFileCounts& TcapFileCounters() {
+    return Cache().counts;
+}
+
+std::string TcapResolvedPath(std::string_view name) {
+    FileCache& c = Cache();
+    const std::filesystem::path folder = platform::ProgramFolder();
+    if (!c.programFolderSeen || folder != c.programFolder) {
+        c.programFolder = folder;
+        c.programFolderSeen = true;
+        ++c.round;
+    }
+    auto it = c.names.find(std::string(name));
+    if (it == c.names.end()) {
+        Bound(c.names);
+        it = c.names.emplace(std::string(name), ResolvedName{}).first;
+    }
+    if (it->second.round != c.round) {
+        it->second.round = c.round;
+        it->second.path = ResolvePathString(name);
+    }
+    return it->second.path;
+}
+
+TcapFileStamp TcapFileStampOf(const std::string& path) {
+    if (path.empty()) return {};
+    return LookAt(path).stamp;
+}
+
+bool TcapFileExists(const std::string& path) {
+    return !path.empty() && LookAt(path).stamp.regular;
+}
+
 std::shared_ptr<const std::vector<std::string>> TcapModuleFileLines(const std::string& path) {
     if (path.empty()) return nullptr;
-    thread_local std::unordered_map<std::string, CachedFile> cache;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        cache.erase(path);
+    KeptFile& f = LookAt(path);
+    if (!f.stamp.regular) {
+        f.lines.reset();
         return nullptr;
     }
-    const auto size = std::filesystem::file_size(path, ec);
-    const auto time = std::filesystem::last_write_time(path, ec);
-    auto it = cache.find(path);
-    if (it != cache.end() && it->second.lines && it->second.size == size && it->second.time == time)
-        return it->second.lines;
+    if (f.lines && f.linesStamp == f.stamp) return f.lines;
+    ++Cache().counts.reads;
     auto lines = ReadLines(path);
-    if (!lines) return nullptr;
-    if (cache.size() >= kKeptModuleFiles) cache.clear();
-    CachedFile& c = cache[path];
-    c.path = path;
-    c.size = size;
-    c.time = time;
-    c.lines = std::move(lines);
-    return c.lines;
+    if (!lines) {
+        f.lines.reset();
+        return nullptr;
+    }
+    f.lines = std::move(lines);
+    f.linesStamp = f.stamp;
+    return f.lines;
 }
 
 std::shared_ptr<const std::vector<std::string>> TcapOidFileLines(const std::string& path) {
     if (path.empty()) return nullptr;
-    thread_local CachedFile cache;
-    std::error_code ec;
-    if (cache.path != path) {
-        cache = CachedFile{};
-        cache.path = path;
-        cache.resolved = ResolvePath(path);
+    return TcapModuleFileLines(TcapResolvedPath(path));
+}
+
+const std::vector<std::string>& TcapFolderFileNames(const std::string& folder) {
+    FileCache& c = Cache();
+    auto it = c.folders.find(folder);
+    if (it == c.folders.end()) {
+        Bound(c.folders);
+        it = c.folders.emplace(folder, KeptFolder{}).first;
     }
-    if (!std::filesystem::is_regular_file(cache.resolved, ec)) {
-        cache.lines.reset();
-        return nullptr;
+    KeptFolder& d = it->second;
+    if (d.round != c.round) {
+        d.round = c.round;
+        ++c.counts.looks;
+        const std::uint64_t before = d.listing.Listings();
+        d.listing.Refresh(folder);
+        c.counts.listings += d.listing.Listings() - before;
     }
-    const auto size = std::filesystem::file_size(cache.resolved, ec);
-    const auto time = std::filesystem::last_write_time(cache.resolved, ec);
-    if (cache.lines && size == cache.size && time == cache.time) return cache.lines;
-    auto lines = ReadLines(cache.resolved);
+    return d.listing.Names();
+}
+
+std::shared_ptr<const std::vector<TcapOidLine>> TcapOidFileRows(const std::string& path) {
+    struct Kept {
+        std::shared_ptr<const std::vector<std::string>> lines;
+        std::shared_ptr<const std::vector<TcapOidLine>> rows;
+    };
+    thread_local Kept kept;
+    const auto lines = TcapOidFileLines(path);
     if (!lines) return nullptr;
-    cache.size = size;
-    cache.time = time;
-    cache.lines = std::move(lines);
-    return cache.lines;
+    if (lines == kept.lines) return kept.rows;
+    auto rows = std::make_shared<std::vector<TcapOidLine>>();
+    rows->reserve(lines->size());
+    for (const std::string& raw : *lines) {
+        const std::string_view text = TrimText(raw);
+        rows->push_back({std::string(text), SplitTcapOidWords(text)});
+    }
+    kept = {lines, std::move(rows)};
+    return kept.rows;
 }
 
 std::string ModuleFileDate() {

@@ -1,8 +1,19 @@
-// The TCAP-user OID table file as lines. Lookups read the file at every
-// call; its lines are kept and read from disk again only when the file's
-// path, size or modification time changes.
+// The files of the TCAP users as a decoding run sees them: the OID table,
+// the operation and error modules, the TCAP and IS-41 modules and the
+// folders of the dialogue modules.
+//
+// Each name is resolved, and each file and folder looked at on disk, at most
+// once per check round. A file's lines are read again only when its size,
+// its time or its resolved path changed; a missing file is remembered as
+// missing, a folder's names are listed again only when the folder's time
+// changed. A round begins with every decoding session and whenever the
+// program folder changes, so that a file edited between two runs is read
+// again, while the messages of one run never reach the disk for a file
+// already seen.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,13 +21,49 @@
 
 namespace quorvan {
 
-// The file's lines, or nothing when the file does not exist.
+// How often the disk was reached; the tests watch these.
+struct TcapFileCounts {
+    std::uint64_t looks = 0;     // files and folders looked at (size, time)
+    std::uint64_t reads = 0;     // files read
+    std::uint64_t listings = 0;  // folders listed
+};
+
+void StartTcapFileCheckRound();
+const TcapFileCounts& TcapFileCounters();
+
+// A name as ResolvePathString gives it ("\ASN1\..." below the program
+// folder, any case), resolved once per round.
+std::string TcapResolvedPath(std::string_view name);
+
+struct TcapFileStamp {
+    bool regular = false;  // a regular file exists at the path
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const TcapFileStamp&) const = default;
+};
+
+// The file at the (resolved) path as this round saw it.
+TcapFileStamp TcapFileStampOf(const std::string& path);
+bool TcapFileExists(const std::string& path);
+
+// The lines of the file at the (resolved) path, CR removed; nothing when the
+// file does not exist. The same lines (the same object) come back while the
+// file stays the same.
+std::shared_ptr<const std::vector<std::string>> TcapModuleFileLines(const std::string& path);
+// The OID table file's lines; its path is resolved first.
 std::shared_ptr<const std::vector<std::string>> TcapOidFileLines(const std::string& path);
 
-// The lines of a module file of a TCAP user (an operation module, an errors
-// file), kept for many files and read from disk again only when one
-// changes; nothing when the file does not exist.
-std::shared_ptr<const std::vector<std::string>> TcapModuleFileLines(const std::string& path);
+// The OID table file's lines, each trimmed and split into its words (see
+// SplitTcapOidWords), made again only when the file's lines change.
+struct TcapOidLine {
+    std::string text;  // trimmed
+    std::vector<std::string> words;
+};
+std::shared_ptr<const std::vector<TcapOidLine>> TcapOidFileRows(const std::string& path);
+
+// The names of the regular files of the (resolved) folder, sorted; empty
+// when the folder does not exist. Valid until the next call.
+const std::vector<std::string>& TcapFolderFileNames(const std::string& folder);
 
 // Today's date as the module files written by the tools carry it.
 std::string ModuleFileDate();

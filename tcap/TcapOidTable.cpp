@@ -87,12 +87,12 @@ bool CTcapOID::LookupCurrentOid(std::string_view oid, bool& outFlag) {
 }
 
 bool CTcapOID::FileDefaultRow(std::string_view user) {
-    const auto lines = TcapOidFileLines(oidFilePath_);
-    if (!lines) return false;
+    const auto rows = TcapOidFileRows(oidFilePath_);
+    if (!rows) return false;
     bool begun = false;
     bool defaults = false;
-    for (const std::string& raw : *lines) {
-        const std::string_view line = TrimText(raw);
+    for (const TcapOidLine& row : *rows) {
+        const std::string_view line = row.text;
         if (line == ":END") break;
         if (!begun) {
             begun = line == ":BEGIN";
@@ -104,7 +104,7 @@ bool CTcapOID::FileDefaultRow(std::string_view user) {
         }
         if (!defaults) continue;
         if (line == ":CURRENT") break;
-        const auto words = SplitTcapOidWords(line);
+        const auto& words = row.words;
         if (words.size() == 6 && words[0] == user) {
             defaultOid_ = words[1];
             TakeRow({words[0], words[1], words[2], words[3], words[4], words[5], true});
@@ -115,12 +115,12 @@ bool CTcapOID::FileDefaultRow(std::string_view user) {
 }
 
 bool CTcapOID::FileCurrentRow(std::string_view oid, bool outFlag) {
-    const auto lines = TcapOidFileLines(oidFilePath_);
-    if (!lines) return false;
+    const auto rows = TcapOidFileRows(oidFilePath_);
+    if (!rows) return false;
     bool begun = false;
     bool current = false;
-    for (const std::string& raw : *lines) {
-        const std::string_view line = TrimText(raw);
+    for (const TcapOidLine& row : *rows) {
+        const std::string_view line = row.text;
         if (!line.empty() && line.front() == '#') continue;
         if (line == ":END") break;
         if (!begun) {
@@ -133,7 +133,7 @@ bool CTcapOID::FileCurrentRow(std::string_view oid, bool outFlag) {
         }
         if (line.find(' ') == std::string_view::npos && line.find('\t') == std::string_view::npos)
             continue;
-        const auto words = SplitTcapOidWords(line);
+        const auto& words = row.words;
         if (words.empty()) continue;
         if (!outFlag && words[0] != defaultUser_) continue;
         if (words.size() == 6 && OidPatternMatches(words[1], oid)) {

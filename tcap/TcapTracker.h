@@ -96,6 +96,8 @@ class CTcapOID {
     // The text of a module this tracker wrote (component and extracted error
     // modules live in memory, never on disk); nothing for any other name.
     const std::string* WrittenModule(std::string_view name) const;
+    // The same text, shared: one object while the module stays the same.
+    std::shared_ptr<const std::string> WrittenModuleText(std::string_view name) const;
     // The name of the module file a TCAP user's operation code has.
     static std::string OperationModuleName(std::string_view baseDir, std::string_view baseFile,
                                            std::int64_t code);
@@ -169,7 +171,6 @@ class CTcapOID {
     bool FileCurrentRow(std::string_view oid, bool outFlag);
     bool FindInvokeByOpCode();
     bool FindInvokeById();
-    std::shared_ptr<const std::vector<std::string>> SourceLines(const std::string& name) const;
     std::string DirFile(std::string_view name) const;
 
     // Message state.
@@ -210,7 +211,7 @@ class CTcapOID {
     std::string pendingDuiPattern_;
 
     // Component and extracted error modules by name, as written last.
-    std::map<std::string, std::string, std::less<>> written_;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> written_;
 
     // Transactions: entry 0 exists and is never used.
     std::vector<TcapTransaction> transactions_;

@@ -98,13 +98,13 @@ std::string GetTcapUserBySsn(QuorvanDecoder& qd, const SccpMessageInfo& info) {
 }
 
 std::string LookupTcapUserInOidFile(QuorvanDecoder& qd, std::string_view oid) {
-    const auto lines = TcapOidFileLines(GetTcapState(qd).tracker.OidFilePath());
-    if (!lines) return {};
+    const auto rows = TcapOidFileRows(GetTcapState(qd).tracker.OidFilePath());
+    if (!rows) return {};
     bool begun = false;
     bool current = false;
     std::string wildcardUser;
-    for (const std::string& raw : *lines) {
-        const std::string_view line = TrimText(raw);
+    for (const TcapOidLine& row : *rows) {
+        const std::string_view line = row.text;
         if (line == ":END") break;
         if (!begun) {
             begun = line == ":BEGIN";
@@ -114,7 +114,7 @@ std::string LookupTcapUserInOidFile(QuorvanDecoder& qd, std::string_view oid) {
             current = line == ":CURRENT";
             continue;
         }
-        const auto words = SplitTcapOidWords(line);
+        const auto& words = row.words;
         if (words.size() < 2 || !OidPatternMatches(words[1], oid)) continue;
         if (words[1].find('X') == std::string::npos) return words[0];
         wildcardUser = words[0];
@@ -219,7 +219,9 @@ void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on) {
 
 // ---- Session ----
 
-void ResetTcapSessionState(QuorvanDecoder&) {}
+void ResetTcapSessionState(QuorvanDecoder&) {
+    StartTcapFileCheckRound();
+}
 
 void ResetTcapValues(QuorvanDecoder& qd) {
     TcapState& st = GetTcapState(qd);

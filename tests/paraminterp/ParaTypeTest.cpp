@@ -2,6 +2,8 @@
 // its file, the fallback search and the script paths.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,71 @@ TEST_F(ParaModule, FallbackByBaseNamePrefix) {
             Files().paraPath,
             Path(std::string(c.module).substr(0, std::string(c.module).find('.')) + ".PARA.txt"));
     }
+}
+
+TEST_F(ParaModule, TablesAreKeptPerFileAndReadAgainWhenChanged) {
+    namespace fs = std::filesystem;
+    const auto settle = [&](const std::string& dir) {
+        fs::last_write_time(Path(dir), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    Write("V2/MAP.PARA.txt", ":DEC\nv2\n");
+    Write("V3/MAP.PARA.txt", ":DEC\nv3\n");
+    Write("V3/MAPOP002.ASN1.txt", "x");
+    Write("V2/MAPOP002.ASN1.txt", "x");
+    settle("V2");
+    settle("V3");
+    const auto reads = [] { return quorvan::CParaType::Counts().reads; };
+    const auto listings = [] { return quorvan::CParaType::Counts().listings; };
+    struct Case {
+        const char* what;
+        const char* first;
+        const char* second;
+        const char* firstName;   // an entry of the first module's table
+        const char* secondName;  // an entry of the second's
+        const char* firstRead;   // the file read for the first module
+    };
+    const Case cases[] = {
+        // Each module its own table.
+        {"own tables", "V2/MAP.ASN1.txt", "V3/MAP.ASN1.txt", "v2", "v3", "V2/MAP.PARA.txt"},
+        // Operation modules have no table of their own: the folder's stands in.
+        {"stand-ins", "V2/MAPOP002.ASN1.txt", "V3/MAPOP002.ASN1.txt", "v2", "v3",
+         "V2/MAP.PARA.txt"},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t readsBefore = reads();
+        const std::uint64_t listingsBefore = listings();
+        for (int i = 0; i < 20; ++i) {
+            Load(Path(c.first));
+            EXPECT_EQ(Files().table.GetParameterType(c.firstName), "DEC") << c.what;
+            EXPECT_EQ(Files().table.FileRead(), Path(c.firstRead)) << c.what;
+            Load(Path(c.second));
+            EXPECT_EQ(Files().table.GetParameterType(c.secondName), "DEC") << c.what;
+            EXPECT_EQ(Files().table.GetParameterType(c.firstName), "") << c.what;
+        }
+        // Read once each (the tables of the first case serve the second).
+        EXPECT_LE(reads() - readsBefore, 2u) << c.what;
+        // Each folder listed once at most while it stays the same.
+        EXPECT_LE(listings() - listingsBefore, 2u) << c.what;
+    }
+
+    // A changed table is read again at the next switch; the other is not.
+    Write("V3/MAP.PARA.txt", ":DEC\nv3\nchanged\n");
+    settle("V3");
+    const std::uint64_t readsBefore = reads();
+    for (int i = 0; i < 5; ++i) {
+        Load(Path("V2/MAPOP002.ASN1.txt"));
+        Load(Path("V3/MAPOP002.ASN1.txt"));
+        EXPECT_EQ(Files().table.GetParameterType("changed"), "DEC");
+    }
+    EXPECT_EQ(reads() - readsBefore, 1u);
+
+    // A table added to the folder stands in from then on.
+    Write("V3/MA.PARA.txt", ":DEC\nop\n");
+    settle("V3");
+    Load(Path("V2/MAPOP002.ASN1.txt"));
+    Load(Path("V3/MAPOP002.ASN1.txt"));
+    EXPECT_EQ(Files().table.FileRead(), Path("V3/MA.PARA.txt"));
+    EXPECT_EQ(Files().table.GetParameterType("op"), "DEC");
 }
 
 // ---- Script paths ----

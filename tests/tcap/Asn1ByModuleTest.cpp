@@ -14,6 +14,7 @@
 #include "tcap/Asn1ByModule.h"
 #include "tcap/TcapAsn1Seam.h"
 #include "tcap/TcapDecodeSeam.h"
+#include "tcap/TcapOidFile.h"
 #include "tests/framework/golden/HubFixture.h"
 
 namespace {
@@ -153,6 +154,8 @@ TEST_F(Asn1ByModuleTest, ExtensionContainerModuleFromTheTableThenTheBuiltInOid) 
           "# comment\n0102 Before.ASN1.txt\n:BEGIN\n\n  # 0304 Commented.ASN1.txt\n"
           "0304   Listed.ASN1.txt  \n0305\n" +
               builtIn + " OwnRow.ASN1.txt\n:END\n0306 After.ASN1.txt\n");
+    // A table written between two runs: the next run reads it.
+    quorvan::StartTcapFileCheckRound();
     struct Case {
         const char* oid;
         const char* module;

@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "framework/PathResolver.h"
 #include "framework/SubsystemSeams.h"
+#include "paraminterp/ParaType.h"
 #include "platform/ProgramFolder.h"
 #include "tcap/TcapAsn1Seam.h"
+#include "tcap/TcapOidFile.h"
 #include "tcap/TcapState.h"
 #include "tests/framework/golden/HubFixture.h"
 
@@ -111,10 +114,12 @@ class TcapComponentTest : public hubtest::HubFixture {
         fs::remove_all(folder_);
         HubFixture::TearDown();
     }
+    // A file written between two runs: the next run looks at the files again.
     void Write(const std::string& name, const std::string& text) {
         const fs::path path = folder_ / name;
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
+        quorvan::StartTcapFileCheckRound();
     }
     void Raw(const std::string& hex) { Feed({":RAW_DECODE_ON", ":START_TCAP", hex, ""}); }
     bool Has(const std::string& part) const { return Output().find(part) != std::string::npos; }
@@ -225,6 +230,54 @@ TEST_F(TcapComponentTest, InvokeResultAndErrorAreInterpretedWithTheOperationModu
     EXPECT_FALSE(fs::exists(folder_ / "ASN1/MAP/V3/ERROR.ASN1.txt"));
 }
 
+TEST_F(TcapComponentTest, MessagesOfOneRunReadTheirFilesOnce) {
+    Write("ASN1/MAP/V3/MAPOP002.ASN1.txt", kOperation);
+    Write("ASN1/MAP/V3/MAP.ERRORS.ASN1.txt", kErrors);
+    const auto dialogue = [&] {
+        for (const char* message : {kBegin, kEndResult, kBegin, kEndError}) Raw(message);
+    };
+    dialogue();
+    const quorvan::TcapFileCounts first = quorvan::TcapFileCounters();
+    const quorvan::CParaType::DiskCounts firstPara = quorvan::CParaType::Counts();
+    const auto grew = [](const quorvan::TcapFileCounts& from) {
+        const quorvan::TcapFileCounts& now = quorvan::TcapFileCounters();
+        return std::array<std::uint64_t, 3>{now.looks - from.looks, now.reads - from.reads,
+                                            now.listings - from.listings};
+    };
+    using Grown = std::array<std::uint64_t, 3>;  // looks, reads, listings
+
+    // The same messages again: no file or folder is looked at, nothing is read.
+    sink.Clear();
+    for (int i = 0; i < 3; ++i) dialogue();
+    EXPECT_EQ(grew(first), (Grown{0, 0, 0}));
+    EXPECT_EQ(quorvan::CParaType::Counts().reads, firstPara.reads);
+    EXPECT_EQ(quorvan::CParaType::Counts().listings, firstPara.listings);
+    EXPECT_TRUE(Has("msc-Number 9126")) << Output();
+    EXPECT_TRUE(Has("networkResource 01'H  = hlr")) << Output();
+
+    // A file changed within the run is not looked at until the next run.
+    std::string changed = kOperation;
+    changed.replace(changed.find("msc-Number"), 10, "msc-Address");
+    std::ofstream(folder_ / "ASN1/MAP/V3/MAPOP002.ASN1.txt", std::ios::binary) << changed;
+    sink.Clear();
+    Raw(kBegin);
+    EXPECT_TRUE(Has("msc-Number 9126")) << Output();
+    EXPECT_EQ(grew(first), (Grown{0, 0, 0}));
+
+    // The next run looks at each file once and reads only the changed one.
+    quorvan::Seams().tcap->ResetTcapSessionState(qd);
+    const quorvan::TcapFileCounts next = quorvan::TcapFileCounters();
+    sink.Clear();
+    dialogue();
+    dialogue();
+    EXPECT_TRUE(Has("msc-Address 9126")) << Output();
+    EXPECT_FALSE(Has("msc-Number")) << Output();
+    EXPECT_TRUE(Has("networkResource 01'H  = hlr")) << Output();
+    const Grown grown = grew(next);
+    EXPECT_GT(grown[0], 0u);
+    EXPECT_EQ(grown[1], 1u);
+}
+
 TEST_F(TcapComponentTest, ErrorNotListedByTheOperationGivesItsBox) {
     std::string operation = kOperation;
     operation.replace(operation.find("localValue : 34"), 15, "localValue : 35");
@@ -276,6 +329,7 @@ TEST_F(TcapComponentTest, DialogueModuleChoice) {
     EXPECT_EQ(t.GetDuiAsn1Module(qd, "MAP", "04000001010101"),
               (folder_ / dir / "MAP_DEFAULT_DUI_04000001010101.ASN1.txt").string());
     fs::remove(folder_ / dir / "MAP_DEFAULT_DUI_04000001010101.ASN1.txt");
+    quorvan::StartTcapFileCheckRound();
     EXPECT_EQ(t.GetDuiAsn1Module(qd, "MAP", "04000001010101"),
               (folder_ / dir / "MAP_DEFAULT_DUI_04000001010101A.ASN1.txt").string());
     // With user input the dialog asks (headless: the first name); after
