@@ -3,7 +3,6 @@
 // changed, a missing file stays missing for the round, and a folder is
 // listed again only when its time changed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "tcap/TcapOidFile.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -28,10 +28,7 @@ fs::file_time_type SecondsAgo(int seconds) {
 class TcapFileCacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("quorvan-tcapfiles-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan-tcapfiles-");
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "ICF" / "TCAP");
         saved_ = platform::ProgramFolder();
