@@ -12,6 +12,7 @@
 
 #include "framework/SubsystemSeams.h"
 #include "platform/ProgramFolder.h"
+#include "tcap/TcapOidFile.h"
 #include "tcap/TcapSessionSeam.h"
 #include "tcap/TcapState.h"
 #include "tests/framework/golden/HubFixture.h"
@@ -106,6 +107,7 @@ TEST_F(Is41DialogTest, NotAskedWithoutUserInputOrWithOneModule) {
 
     qd.SetRequestUserInput(true);
     fs::remove(InFolder("AAA_SECOND.asn1.TXT"));
+    quorvan::StartTcapFileCheckRound();  // removed between two runs
     Message();
     EXPECT_TRUE(ui.Is41Requests().empty());
     EXPECT_EQ(Module(), first);
