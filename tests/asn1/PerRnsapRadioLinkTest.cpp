@@ -1,7 +1,12 @@
 // RNSAP radio link setup and addition (FDD and TDD): messages that Erlang's
-// encoder builds from the standard modules decode to the same values with us
-// and with tshark, down to the transport format sets, the TFCS and the
-// dedicated and shared channel information inside them.
+// encoder built from the standard modules decode to the same values with us
+// and with tshark, down to the transport format sets, the TFCS, the DPCH
+// timeslots and codes and the HS-DSCH and E-DCH information inside them.
+//
+// Compiling the standard modules for these procedures takes minutes, so the
+// octets were encoded once by scripts/rnsap_radiolink.escript (run it with
+// the corpus folder asn1/rnsap-25423 to encode them again; its values are
+// the ones named here).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,69 +18,20 @@ namespace {
 
 using namespace rnsaptest;
 
+// Nothing is compiled: the messages come as octets.
 struct RadioLinkProcedures {
     static constexpr const char* kName = "radiolink";
-    static constexpr const char* kList = "radioLinkSetupFDD";
+    static constexpr const char* kList = "";
 };
 using RnsapErlangRadioLink = RnsapErlang<RadioLinkProcedures>;
 
-const std::string kField = "{'ProtocolIE-Field', ";
-const std::string kExtension = "{'ProtocolExtensionField', ";
-
-// A transport format set: one dynamic part of `blocks` blocks of `size`
-// bits, then the semi-static part (20 ms, convolutional 1/3, CRC 12).
-std::string FormatSet(int blocks, int size, int rateMatching) {
-    return "{'TransportFormatSet', [{'TransportFormatSet-DynamicPartList_SEQOF', " +
-           std::to_string(blocks) + ", " + std::to_string(size) +
-           ", {notApplicable, 'NULL'}, asn1_NOVALUE}], {'TransportFormatSet-Semi-staticPart', "
-           "'msec-20', 'convolutional-coding', third, " +
-           std::to_string(rateMatching) + ", v12, {notApplicable, 'NULL'}, asn1_NOVALUE}, " +
-           "asn1_NOVALUE}";
-}
-
-// A TFCS of two combinations, the first with signalled gain factors.
-const std::string kTfcs =
-    "{'TFCS', {'no-Split-in-TFCI', [{'TFCS-TFCSList_SEQOF', {ctfc6bit, 33}, "
-    "{signalledGainFactors, {'TransportFormatCombination-Beta_signalledGainFactors', 8, 15, "
-    "asn1_NOVALUE, asn1_NOVALUE}}, asn1_NOVALUE}, {'TFCS-TFCSList_SEQOF', {ctfcmaxbit, "
-    "16777215}, {refTFCNumber, 3}, asn1_NOVALUE}]}, asn1_NOVALUE}";
-
-const std::string kArp =
-    "{'AllocationRetentionPriority', 3, 'may-trigger-pre-emption', 'pre-emptable', "
-    "asn1_NOVALUE}";
-
-std::string ProcedureHead(const char* outcome, int code, const char* mode, int transaction) {
-    const std::string record = outcome == std::string("initiatingMessage")     ? "InitiatingMessage"
-                               : outcome == std::string("successfulOutcome") ? "SuccessfulOutcome"
-                                                                               : "UnsuccessfulOutcome";
-    return "{" + std::string(outcome) + ", {'" + record + "', {'ProcedureID', " +
-           std::to_string(code) + ", " + mode + "}, reject, {shortTransActionId, " +
-           std::to_string(transaction) + "}, ";
-}
-
-TEST_F(RnsapErlangRadioLink, SetupFddDecodesAlikeWithTshark) {
+TEST_F(RnsapErlangRadioLink, SetupAndAdditionDecodeAlikeWithTshark) {
     const std::vector<Message> messages = {
-        {"radio link setup request FDD",
-         ProcedureHead("initiatingMessage", 19, "fdd", 30) + "{'RadioLinkSetupRequestFDD', [" +
-             kField + "157, reject, 1234}, " + kField + "155, reject, 99999}, " + kField +
-             "179, reject, {'UL-DPCH-Information-RL-SetupRqstFDD', {'UL-ScramblingCode', "
-             "1234567, long, asn1_NOVALUE}, v64, asn1_NOVALUE, 12, " +
-             kTfcs +
-             ", 2, 100, sTTD, asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE}}, " + kField +
-             "34, reject, [{'DCH-FDD-InformationItem', 'crc-included', normal, 100, 2000, "
-             "[{'DCH-Specific-FDD-Item', 5, speech, " +
-             FormatSet(1, 244, 150) + ", " + FormatSet(2, 39, 256) + ", -20, -63, " + kArp +
-             ", 7, selected, 'not-requested', asn1_NOVALUE}], asn1_NOVALUE}]}, " + kField +
-             "118, notify, [" + kField +
-             "123, notify, {'RL-InformationItem-RL-SetupRqstFDD', 1, 4321, 'first-RLS', 12, "
-             "38399, 10, asn1_NOVALUE, -100, 20, asn1_NOVALUE, active, asn1_NOVALUE}}]}, " +
-             kField +
-             "255, reject, [{'Transmission-Gap-Pattern-Sequence-Information_SEQOF', 2, 7, 10, "
-             "asn1_NOVALUE, 269, 144, asn1_NOVALUE, 'both-ul-and-dl', sFdiv2, "
-             "'higher-layer-scheduling', typeB, 30, 10, asn1_NOVALUE, asn1_NOVALUE, "
-             "asn1_NOVALUE}]}], [" +
-             kExtension + "17, ignore, {imsi, <<16#21,16#43,16#65>>}}, " + kExtension +
-             "828, ignore, {'UE-AggregateMaximumBitRate', 1000000000, 1, asn1_NOVALUE}}]}}}",
+        {"radio link setup request FDD: DCH, TFCS, compressed mode",
+         "hex:001320f08084400006009d000204d2009b00048001869f00b30015210012d687cc000001"
+         "4a1047ad00ffffff4c80b6200022001f0000006407d00000050010000100f450949524020002"
+         "00275094ff26b003dd0076801100007b800c5a0810e1000c95ff0a00fac800ff00090305e401"
+         "0d47c57ca000010011400400214365033c4007783b9ac9ff0000",
          {{"ul-ScramblingCodeNumber", "rnsap.ul_ScramblingCodeNumber"},
           {"ul-PunctureLimit", "rnsap.ul_PunctureLimit"},
           {"cTFC ctfc6bit", "rnsap.ctfc6bit"},
@@ -92,8 +48,155 @@ TEST_F(RnsapErlangRadioLink, SetupFddDecodesAlikeWithTshark) {
           {"tGD", "rnsap.tGD"},
           {"tGPL1", "rnsap.tGPL1"},
           {"uE-AggregateMaximumBitRateDownlink", "rnsap.uE_AggregateMaximumBitRateDownlink"}}},
+        {"radio link setup request FDD: HS-DSCH and E-DCH extensions",
+         "hex:001320f880b3400005009d00020011009b0004800fffff00b300114000000a0000014a10"
+         "47ad00ffffff4d400022001f00500000000000001f2010000000005094002402000113885094"
+         "0027ffc3c20076800e00007b8009201000018000000040000401c4001e20330f4c010203040f"
+         "800a000001095e10440200014f0120012c21214cc801cf000110023e00081122141929895480"
+         "024100197807b970f3a0444e0df002e22003e800f80013875500166e56024300020100",
+         {{"hSDSCH-MACdFlow-ID", "rnsap.hSDSCH_MACdFlow_ID"},
+          {"priorityQueue-Id", "rnsap.priorityQueue_Id"},
+          {"mACdPDU-Size", "rnsap.mACdPDU_Size"},
+          {"hSDSCH-Physical-Layer-Category", "rnsap.hSDSCH_Physical_Layer_Category"},
+          {"mAChs-Reordering-Buffer-Size-for-RLC-UM",
+           "rnsap.mAChs_Reordering_Buffer_Size_for_RLC_UM"},
+          {"reference-E-TFCI", "rnsap.reference_E_TFCI"},
+          {"e-DPCCH-PO", "rnsap.e_DPCCH_PO"},
+          {"eDCH-MACdFlow-ID", "rnsap.eDCH_MACdFlow_ID"},
+          {"maxBits-MACe-PDU-non-scheduled", "rnsap.maxBits_MACe_PDU_non_scheduled"},
+          {"mACes-GuaranteedBitRate", "rnsap.mACes_GuaranteedBitRate"},
+          {"eDCH-DDI-Value", "rnsap.eDCH_DDI_Value"},
+          {"e-DCH-Maximum-Bitrate", "rnsap.e_DCH_Maximum_Bitrate"},
+          {"e-DCH-Serving-RL-Id", "rnsap.e_DCH_Serving_RL_Id"}}},
+        {"radio link setup response FDD",
+         "hex:201320f08084400003001540048001117000894050000085404b07a04462f21000010002"
+         "026d28c001ff0f00008018052012340f80c0a8010180ff00698001f4000001ff00258c002942"
+         "01ae00005f401310004d00003003e80029cc00261600c80000a07300b8400100000101c94002"
+         "ffff01c540147c2e64abcd0f800a010203048005dbfe27f70014",
+         {{"rL-Set-ID", "rnsap.rL_Set_ID"},
+          {"received-total-wide-band-power", "rnsap.received_total_wide_band_power"},
+          {"fDD-DL-ChannelisationCodeNumber", "rnsap.fDD_DL_ChannelisationCodeNumber"},
+          {"dCH-ID", "rnsap.dCH_ID"},
+          {"maxUL-SIR", "rnsap.maxUL_SIR"},
+          {"minimumDLTxPower", "rnsap.minimumDLTxPower"},
+          {"dL-UARFCN", "rnsap.dL_UARFCN"},
+          {"primaryCPICH-Power", "rnsap.primaryCPICH_Power"},
+          {"uARFCNforNd", "rnsap.uARFCNforNd"},
+          {"cellIndividualOffset", "rnsap.cellIndividualOffset"},
+          {"sRB-Delay", "rnsap.sRB_Delay"},
+          {"maximum-MACdPDU-Size", "rnsap.maximum_MACdPDU_Size"},
+          {"hSDSCH-InitialWindowSize", "rnsap.hSDSCH_InitialWindowSize"},
+          {"code-Number", "rnsap.code_Number"},
+          {"measurement-Power-Offset", "rnsap.measurement_Power_Offset"},
+          {"number-of-Processes", "rnsap.number_of_Processes"}}},
+        {"radio link setup failure FDD, radio link specific causes",
+         "hex:4013240bb83800000200c8402c500000bd400204041000a0401f00004062f21000010002"
+         "006428c001ff0f00000080b63e8c01c200fa01900700b84001ff",
+         {{"rL-ID", "rnsap.rL_ID"},
+          {"cause radioNetwork", "rnsap.radioNetwork"},
+          {"minUL-SIR", "rnsap.minUL_SIR"},
+          {"maximumAllowedULTxPower", "rnsap.maximumAllowedULTxPower"},
+          {"transactionID longTransActionId", "rnsap.longTransActionId"}}},
+        {"radio link setup request TDD: CCTrCH, DCH, DSCH and USCH",
+         "hex:0013014080b740000a009d00020fff009b000200010113000237e0011200030037c000ac"
+         "80130000ab800e3c0000014a1047ad00ffffff4df80035801500002f8010460000014a1047ad"
+         "00ffffff4c0203c000230023005004ff00000000fff32010000401501020883f410080000200"
+         "941020881f41ffe0ff00de001100092401000001006410208807410ffe80010f001200c84001"
+         "00000300511020880f410f0083e0007700096200ffffffffb6075b0000001140062010325476"
+         "98",
+         {{"maxNrTimeslots-UL", "rnsap.maxNrTimeslots_UL"},
+          {"maxNrDLPhysicalchannels", "rnsap.maxNrDLPhysicalchannels"},
+          {"cCTrCH-ID", "rnsap.cCTrCH_ID"},
+          {"ul-PunctureLimit", "rnsap.ul_PunctureLimit"},
+          {"toAWS", "rnsap.toAWS"},
+          {"ul-cCTrCH-ID", "rnsap.ul_cCTrCH_ID"},
+          {"dl-cCTrCH-ID", "rnsap.dl_cCTrCH_ID"},
+          {"nrOfTransportBlocks", "rnsap.nrOfTransportBlocks"},
+          {"dSCH-ID", "rnsap.dSCH_ID"},
+          {"bLER", "rnsap.bLER"},
+          {"uSCH-ID", "rnsap.uSCH_ID"},
+          {"trChSourceStatisticsDescriptor", "=unknown,speech"},
+          {"specialBurstScheduling", "rnsap.specialBurstScheduling"},
+          {"dL-TimeslotISCP", "rnsap.dL_TimeslotISCP"}}},
+        {"radio link setup response TDD: DPCH timeslots and codes",
+         "hex:201301406e4000020081405a0fbc0862f2100001000200ff80844800015e00fa00251c7f"
+         "70022640ff00ff00b0400f044000b6400937c0ff014aa800ef780032400e046000404008001f"
+         "c0008c000000002b400300000700dd400b140900c40000138700014000b8400152000001c940"
+         "020064",
+         {{"uL-TimeslotISCP", "rnsap.uL_TimeslotISCP"},
+          {"pCCPCH-Power", "rnsap.pCCPCH_Power"},
+          {"n-INSYNC-IND", "rnsap.n_INSYNC_IND"},
+          {"repetitionLength", "rnsap.repetitionLength"},
+          {"tDD-DPCHOffset initialOffset", "rnsap.initialOffset"},
+          {"tDD-DPCHOffset noinitialOffset", "rnsap.noinitialOffset"},
+          {"timeSlot", "rnsap.timeSlot"},
+          {"dPCH-ID", "rnsap.dPCH_ID"},
+          {"dsch-ID", "rnsap.dsch_ID"},
+          {"dSCH-SchedulingPriority", "rnsap.dSCH_SchedulingPriority"}}},
+        {"radio link setup failure TDD, general cause",
+         "hex:4013047fff0900000100c940020200",
+         {{"cause transport", "=transport-resource-unavailable"},
+          {"transactionID longTransActionId", "rnsap.longTransActionId"}}},
+        {"radio link addition request FDD",
+         "hex:000e21902c40000300b800013e007c800e00007080095080012c000000408000c1000200"
+         "050001000c0001400243000140",
+         {{"c-ID", "rnsap.c_ID"},
+          {"primaryCPICH-EcNo", "rnsap.primaryCPICH_EcNo"},
+          {"cMConfigurationChangeCFN", "rnsap.cMConfigurationChangeCFN"}}},
+        {"radio link addition response FDD",
+         "hex:200e21903640000100864028000082402300082062f2100001000200000036400728c001"
+         "ff0f00000180487a7801c20096000000000001d1400100",
+         {{"rL-ID", "rnsap.rL_ID"},
+          {"dl-ScramblingCode", "rnsap.dl_ScramblingCode"},
+          {"minUL-SIR", "rnsap.minUL_SIR"},
+          {"maximumDLTxPower", "rnsap.maximumDLTxPower"},
+          {"primaryCPICH-Power", "rnsap.primaryCPICH_Power"},
+          {"Extension", "=MAChs-ResetIndicator mAChs-NotReset"}}},
+        {"radio link addition failure FDD",
+         "hex:400e2400330900000100c540020480",
+         {{"cause protocol", "rnsap.protocol"}}},
+        {"radio link addition request TDD",
+         "hex:000e01e01b400001007100074300007b119900000001e480070001e580024240",
+         {{"c-ID", "rnsap.c_ID"},
+          {"primaryCCPCH-RSCP", "rnsap.primaryCCPCH_RSCP"},
+          {"cCTrCH-ID", "rnsap.cCTrCH_ID"}}},
+        {"radio link addition response TDD",
+         "hex:200e01e02e000001007f402701018062f2100001000200000000ff640168015400000084"
+         "00ff0020062c2012340f80c0a80101",
+         {{"pCCPCH-Power", "rnsap.pCCPCH_Power"},
+          {"n-OUTSYNC-IND", "rnsap.n_OUTSYNC_IND"},
+          {"dCH-ID", "rnsap.dCH_ID"},
+          {"maxUL-SIR", "rnsap.maxUL_SIR"}}},
+        {"radio link addition failure TDD",
+         "hex:400e04003d0e00000100c6400740010a40020cc8",
+         {{"rL-ID", "rnsap.rL_ID"}, {"cause misc", "rnsap.misc"}}},
     };
     ExpectAlikeWithTshark(messages);
+}
+
+// Every procedure object of the four procedures selects its messages by
+// code and mode: the same code decodes as FDD or TDD by the mode alone.
+TEST_F(RnsapModule, SetupAndAdditionSelectTheirMessagesByMode) {
+    struct Case {
+        const char* hex;
+        const char* code;
+        const char* mode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"4013047fff0900000100c940020200", "19", "tdd", "RadioLinkSetupFailureTDD"},
+        {"400e2400330900000100c540020480", "14", "fdd", "RadioLinkAdditionFailureFDD"},
+        {"400e04003d0e00000100c6400740010a40020cc8", "14", "tdd", "RadioLinkAdditionFailureTDD"},
+    };
+    for (const auto& c : cases) {
+        const Decoded d = Decode(c.hex);
+        EXPECT_EQ(d.Join("procedureCode"), c.code) << c.hex;
+        EXPECT_EQ(d.JoinNames("ddMode"), c.mode) << c.hex;
+        bool found = false;
+        for (const auto& [name, value] : d.names) found = found || value == c.message;
+        EXPECT_TRUE(found) << c.hex << " " << c.message;
+    }
+    for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
 }
 
 }  // namespace
