@@ -177,6 +177,7 @@ messages() ->
      {"setup-failure-tdd", setup_failure_tdd()},
      {"addition-request-fdd", addition_request_fdd()},
      {"addition-response-fdd", addition_response_fdd()},
+     {"addition-response-fdd-edch", addition_response_fdd_edch()},
      {"addition-failure-fdd", addition_failure_fdd()},
      {"addition-request-tdd", addition_request_tdd()},
      {"addition-response-tdd", addition_response_tdd()},
@@ -449,4 +450,24 @@ addition_failure_tdd() ->
                 field(266, ignore, {'UnsuccessfulRL-InformationResponse-RL-AdditionFailureTDD', 6,
                                     {misc, 'om-intervention'}, asn1_NOVALUE}),
                 asn1_NOVALUE}})],
+       asn1_NOVALUE}).
+
+%% A nested extension: the E-DCH response of a combined radio link.
+addition_response_fdd_edch() ->
+    successful(14, fdd, 52,
+      {'RadioLinkAdditionResponseFDD',
+       [field(134, ignore,
+              [field(130, ignore,
+                     {'RL-InformationResponseItem-RL-AdditionRspFDD', 3, 1, asn1_NOVALUE, sai(),
+                      asn1_NOVALUE, asn1_NOVALUE, 10, asn1_NOVALUE, field(54, ignore, fdd_codes()),
+                      {combining, {'Combining-RL-AdditionRspFDD', 1,
+                                   [extension(581, ignore,
+                                              {'EDCH-FDD-InformationResponse',
+                                               [{'EDCH-MACdFlow-Specific-InformationResponseItem', 7,
+                                                 <<16#01, 16#02>>, <<10, 0, 0, 9>>, <<16#0F>>,
+                                                 asn1_NOVALUE}],
+                                               <<16#F0>>, asn1_NOVALUE})]}},
+                      'sSDT-not-supported', -10, 40, asn1_NOVALUE, 10, 100, -200, asn1_NOVALUE,
+                      asn1_NOVALUE, 0, 0, -100,
+                      asn1_NOVALUE})])],
        asn1_NOVALUE}).

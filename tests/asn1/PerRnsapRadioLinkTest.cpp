@@ -152,6 +152,12 @@ TEST_F(RnsapErlangRadioLink, SetupAndAdditionDecodeAlikeWithTshark) {
           {"maximumDLTxPower", "rnsap.maximumDLTxPower"},
           {"primaryCPICH-Power", "rnsap.primaryCPICH_Power"},
           {"Extension", "=MAChs-ResetIndicator mAChs-NotReset"}}},
+        {"radio link addition response FDD: E-DCH response in a nested extension",
+         "hex:200e21a0420000010086403b0000824036000c2062f21000010002000a0036400728c001"
+         "ff0f00002100000245400d41dc8001020f800a0000090ff080487a7801c20096000000",
+         {{"eDCH-MACdFlow-ID", "rnsap.eDCH_MACdFlow_ID"},
+          {"rL-ID", "rnsap.rL_ID"},
+          {"received-total-wide-band-power", "rnsap.received_total_wide_band_power"}}},
         {"radio link addition failure FDD",
          "hex:400e2400330900000100c540020480",
          {{"cause protocol", "rnsap.protocol"}}},
