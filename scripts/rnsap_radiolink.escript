@@ -179,7 +179,9 @@ messages() ->
      {"addition-response-fdd", addition_response_fdd()},
      {"addition-response-fdd-edch", addition_response_fdd_edch()},
      {"addition-failure-fdd", addition_failure_fdd()},
+     {"addition-request-fdd-ext", addition_request_fdd_ext()},
      {"addition-request-tdd", addition_request_tdd()},
+     {"addition-request-tdd-ext", addition_request_tdd_ext()},
      {"addition-response-tdd", addition_response_tdd()},
      {"addition-failure-tdd", addition_failure_tdd()}].
 
@@ -470,4 +472,35 @@ addition_response_fdd_edch() ->
                       'sSDT-not-supported', -10, 40, asn1_NOVALUE, 10, 100, -200, asn1_NOVALUE,
                       asn1_NOVALUE, 0, 0, -100,
                       asn1_NOVALUE})])],
+       asn1_NOVALUE}).
+
+%% Nested extensions of the radio link items of the addition requests.
+addition_request_fdd_ext() ->
+    initiating(14, fdd, 53,
+      {'RadioLinkAdditionRequestFDD',
+       [field(184, reject, 0),
+        field(124, notify,
+              [field(112, notify,
+                     {'RL-Information-RL-AdditionRqstFDD', 3, 301, 1, 1, may, asn1_NOVALUE,
+                      asn1_NOVALUE, asn1_NOVALUE,
+                      [extension(317, ignore, [{'RL-Specific-DCH-Info-Item', 5, <<16#01, 16#02>>,
+                                                <<10, 0, 0, 2>>, asn1_NOVALUE}]),
+                       extension(312, reject, {cfn, 200}),
+                       extension(790, ignore,
+                                 {'HSDSCH-PreconfigurationSetup', 'interNodeB-change', 24, 150,
+                                  [{'SecondaryServingCellsItem', 302, 3, allowed, asn1_NOVALUE}],
+                                  4, mode1, 'NULL', 'flexibleMACdPDU-Size', asn1_NOVALUE,
+                                  asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE}),
+                       extension(985, ignore, {'TPC-slot-position', 3, asn1_NOVALUE})]})])],
+       asn1_NOVALUE}).
+
+addition_request_tdd_ext() ->
+    initiating(14, tdd, 62,
+      {'RadioLinkAdditionRequestTDD',
+       [field(113, reject, {'RL-Information-RL-AdditionRqstTDD', 7, 124, 18, may, asn1_NOVALUE,
+                            asn1_NOVALUE,
+                            [extension(464, reject, {'UL-Synchronisation-Parameters-LCR', 8, 1,
+                                                     asn1_NOVALUE}),
+                             extension(539, ignore, -5),
+                             extension(806, ignore, 'NULL')]})],
        asn1_NOVALUE}).

@@ -143,6 +143,13 @@ TEST_F(RnsapErlangRadioLink, SetupAndAdditionDecodeAlikeWithTshark) {
          {{"c-ID", "rnsap.c_ID"},
           {"primaryCPICH-EcNo", "rnsap.primaryCPICH_EcNo"},
           {"cMConfigurationChangeCFN", "rnsap.cMConfigurationChangeCFN"}}},
+        {"radio link addition request FDD: nested extensions of the radio link item",
+         "hex:000e21a84400000200b8000152007c8038000070803308c0012d010001000003013d400c"
+         "00c0052001020f800a0000020138000200c80316400a7c25c000960300012e9e03d940014c",
+         {{"Extension cfn", "rnsap.cfn"},
+          {"dCH-id", "rnsap.dCH_id"},
+          {"secondaryC-ID", "rnsap.secondaryC_ID"},
+          {"slot-position", "rnsap.slot_position"}}},
         {"radio link addition response FDD",
          "hex:200e21903640000100864028000082402300082062f2100001000200000036400728c001"
          "ff0f00000180487a7801c20096000000000001d1400100",
@@ -166,6 +173,10 @@ TEST_F(RnsapErlangRadioLink, SetupAndAdditionDecodeAlikeWithTshark) {
          {{"c-ID", "rnsap.c_ID"},
           {"primaryCCPCH-RSCP", "rnsap.primaryCCPCH_RSCP"},
           {"cCTrCH-ID", "rnsap.cCTrCH_ID"}}},
+        {"radio link addition request TDD: nested extensions of the radio link item",
+         "hex:000e01f01e000001007100171380007c1200000201d0000138021b4001000326400100",
+         {{"uL-Synchronisation-StepSize", "rnsap.uL_Synchronisation_StepSize"},
+          {"uL-Synchronisation-Frequency", "rnsap.uL_Synchronisation_Frequency"}}},
         {"radio link addition response TDD",
          "hex:200e01e02e000001007f402701018062f2100001000200000000ff640168015400000084"
          "00ff0020062c2012340f80c0a80101",
