@@ -250,6 +250,23 @@ TEST_F(Per, OpenTypeDecodingResumesAtItsEnd) {
     EXPECT_EQ(Value("w"), "15");
 }
 
+TEST_F(Per, OpenTypeOfAValueWithoutBitsIsOneZeroOctet) {
+    // The addition r takes no bits (a NULL, an ENUMERATED of one item): its
+    // open type holds the one zero octet an empty encoding is sent as, which
+    // is no length mismatch. Extension bit and index fill the first octet.
+    const char* const kBodies[] = {
+        "X ::= SEQUENCE { c C, w INTEGER (0..15) }\nC ::= CHOICE { p BOOLEAN, ..., r NULL }",
+        "X ::= SEQUENCE { c C, w INTEGER (0..15) }\nC ::= CHOICE { p BOOLEAN, ..., r E }\n"
+        "E ::= ENUMERATED { only }",
+    };
+    for (const char* body : kBodies)
+        for (const bool aligned : {true, false}) {
+            Decode(body, "80 01 00 F0", aligned);
+            EXPECT_EQ(Value("w"), "15") << body << " " << aligned;
+            EXPECT_TRUE(ui_.Boxes().empty()) << body << " " << aligned << " " << BoxTexts().front();
+        }
+}
+
 TEST_F(Per, SizesFromParametersServeOneDecodingOnly) {
     const std::string body =
         "X ::= SEQUENCE { a L {2}, b L {200}, c L {2} }\n"
