@@ -62,6 +62,7 @@ PerFrame FrameFor(const CAsn1Def& reference, const CAsn1Def& target, const PerFr
 // resumes at its end whatever the value took.
 struct OpenSpan {
     bool on = false;
+    int64_t start = 0;
     int64_t end = 0;
 };
 
@@ -99,7 +100,8 @@ OpenSpan Walk::Open(const char* type) {
     r_.SetLength(-1, type, "-openTypeLen");
     const int32_t length = r_.ReadOpenTypeLength();
     span.on = true;
-    span.end = r_.BitPosition() + int64_t{length} * 8;
+    span.start = r_.BitPosition();
+    span.end = span.start + int64_t{length} * 8;
     r_.PushLimit(span.end);
     return span;
 }
@@ -111,8 +113,11 @@ void Walk::Close(const OpenSpan& span, int16_t& result, bool quoted) {
     const bool overran = r_.PastEnd();
     r_.PopLimit();
     // The contents of an open type are whole octets: UNALIGNED data may end
-    // up to 7 bits before its end.
-    const bool matches = r_.Aligned() ? at == span.end : (at <= span.end && span.end - at < 8);
+    // up to 7 bits before its end. A value of no bits (a NULL, an ENUMERATED
+    // of one item) is sent as one zero octet.
+    const bool empty = at == span.start && span.end - span.start == 8;
+    const bool matches =
+        empty || (r_.Aligned() ? at == span.end : (at <= span.end && span.end - at < 8));
     if (!matches && !overran) {
         r_.Error(quoted ? "Error : OpenType length does not match the number of octets read under "
                           "OpenType. Definition '" +

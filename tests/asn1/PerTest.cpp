@@ -250,6 +250,28 @@ TEST_F(Per, OpenTypeDecodingResumesAtItsEnd) {
     EXPECT_EQ(Value("w"), "15");
 }
 
+TEST_F(Per, EmptyOpenTypeIsOneZeroOctet) {
+    // A value of no bits (NULL, an ENUMERATED of one item) in an open type
+    // is sent as one zero octet: no mismatch, w follows it.
+    const std::string body =
+        "X ::= SEQUENCE { c C, w INTEGER (0..15) }\n"
+        "C ::= CHOICE { p BOOLEAN, ..., r NULL, s S }\nS ::= ENUMERATED { only }";
+    struct Case {
+        const char* hex;
+        bool aligned;
+    };
+    for (const Case& c : {Case{"80 01 00 F0", true}, Case{"80 01 00 F0", false},
+                          Case{"81 01 00 F0", true}, Case{"81 01 00 F0", false}}) {
+        Decode(body, c.hex, c.aligned);
+        EXPECT_FALSE(AnyBoxHolds("OpenType length")) << c.hex;
+        EXPECT_EQ(Value("w"), "15") << c.hex;
+    }
+    // Two octets for nothing are still a mismatch.
+    Decode(body, "80 02 00 00 F0");
+    EXPECT_TRUE(AnyBoxHolds("Error : OpenType length does not match"));
+    EXPECT_EQ(Value("w"), "15");
+}
+
 TEST_F(Per, SizesFromParametersServeOneDecodingOnly) {
     const std::string body =
         "X ::= SEQUENCE { a L {2}, b L {200}, c L {2} }\n"
