@@ -1,0 +1,194 @@
+#!/usr/bin/env escript
+%% Encodes RNSAP radio link setup and addition messages (FDD and TDD) with
+%% Erlang's asn1ct (per, that is ALIGNED) from the standard RNSAP modules of
+%% the corpus, and prints one "name hex" line a message for
+%% tests/asn1/PerRnsapRadioLinkTest.cpp.
+%%
+%%   escript scripts/rnsap_radiolink.escript CORPUS_RNSAP_DIR [WORK_DIR]
+%%
+%% CORPUS_RNSAP_DIR is ../shared/corpus/asn1/rnsap-25423 from the project
+%% root. The standard modules are joined into one module that keeps only what
+%% the four procedures reach (the whole standard takes a quarter of an hour
+%% to compile, this part a few minutes); IMPORTS go, as all names then live
+%% in one module. WORK_DIR (default a temporary folder) receives the module
+%% and its compiled code.
+-mode(compile).
+
+-define(PROCEDURES,
+        "radioLinkSetupFDD | radioLinkSetupTDD | radioLinkAdditionFDD | radioLinkAdditionTDD").
+
+main([Corpus]) ->
+    Work = filename:join("/tmp", "rnsap_radiolink_" ++ os:getpid()),
+    main([Corpus, Work]);
+main([Corpus, Work]) ->
+    ok = filelib:ensure_dir(filename:join(Work, "x")),
+    Module = filename:join(Work, "RNSAP.asn"),
+    Text = iolist_to_binary(reduced(Corpus, ?PROCEDURES)),
+    Beam = filename:join(Work, "RNSAP.beam"),
+    %% A WORK_DIR kept from an earlier run is reused while the module is the same.
+    case {file:read_file(Module), filelib:is_regular(Beam)} of
+        {{ok, Text}, true} -> ok;
+        _ ->
+            ok = file:write_file(Module, Text),
+            ok = asn1ct:compile(Module, [per, {outdir, Work}, noobj]),
+            {ok, _} = compile:file(filename:join(Work, "RNSAP.erl"), [{outdir, Work}, report])
+    end,
+    code:add_patha(Work),
+    {module, 'RNSAP'} = code:load_file('RNSAP'),
+    lists:foreach(
+      fun({Name, Value}) ->
+              case 'RNSAP':encode('RNSAP-PDU', Value) of
+                  {ok, Bin} -> io:format("~s ~s~n", [Name, hex(Bin)]);
+                  Error -> io:format(standard_error, "~s: ~p~n", [Name, Error]), halt(1)
+              end
+      end, messages());
+main(_) ->
+    io:format(standard_error, "usage: rnsap_radiolink.escript CORPUS_RNSAP_DIR [WORK_DIR]~n", []),
+    halt(2).
+
+hex(Bin) -> lists:flatten([io_lib:format("~2.16.0b", [B]) || <<B>> <= iolist_to_binary(Bin)]).
+
+%% ---- The reduced standard ----
+
+reduced(Corpus, Procedures) ->
+    Files = lists:sort(filelib:wildcard(filename:join(Corpus, "*.asn"))),
+    Defs0 = lists:append([definitions(F) || F <- Files]),
+    Defs = [case N of
+                "RNSAP-ELEMENTARY-PROCEDURES" ->
+                    {N, "RNSAP-ELEMENTARY-PROCEDURES RNSAP-ELEMENTARY-PROCEDURE ::= { " ++
+                         Procedures ++ ", ... }\n"};
+                _ -> {N, T}
+            end || {N, T} <- Defs0],
+    Index = maps:from_list(Defs),
+    Kept = reach(["RNSAP-PDU"], Index, #{}),
+    Body = [T ++ "\n" || {N, T} <- Defs, maps:is_key(N, Kept)],
+    ["RNSAP DEFINITIONS AUTOMATIC TAGS ::=\nBEGIN\n", Body, "END\n"].
+
+reach([], _, Kept) -> Kept;
+reach([N | Rest], Index, Kept) ->
+    case maps:is_key(N, Kept) orelse not maps:is_key(N, Index) of
+        true -> reach(Rest, Index, Kept);
+        false ->
+            Words = re:split(maps:get(N, Index), "[^A-Za-z0-9-]+", [{return, list}, trim]),
+            reach([W || W <- Words, W =/= ""] ++ Rest, Index, Kept#{N => true})
+    end.
+
+%% The top-level definitions of a module file: {Name, Text} in order.
+definitions(File) ->
+    {ok, Bin} = file:read_file(File),
+    Lines = [uncomment(L) || L <- string:split(binary_to_list(Bin), "\n", all)],
+    body(Lines, before, 0, []).
+
+body([], _, _, Acc) -> lists:reverse(Acc);
+body([L | Rest], before, D, Acc) ->
+    body(Rest, case lists:prefix("BEGIN", L) of true -> normal; false -> before end, D, Acc);
+body([L | Rest], imports, D, Acc) ->
+    body(Rest, case lists:member($;, L) of true -> normal; false -> imports end, D, Acc);
+body([L | Rest] = All, normal, D, Acc) ->
+    case lists:prefix("IMPORTS", L) orelse lists:prefix("EXPORTS", L) of
+        true -> body(All, imports, D, Acc);
+        false when D =:= 0 ->
+            case lists:prefix("END", L) of
+                true -> lists:reverse(Acc);
+                false -> line(L, Rest, D, Acc)
+            end;
+        false -> line(L, Rest, D, Acc)
+    end.
+
+line(L, Rest, D, Acc0) ->
+    Acc1 = case D =:= 0 andalso starts_alpha(L) andalso string:find(L, "::=") =/= nomatch of
+               true -> [{name(L), ""} | Acc0];
+               false -> Acc0
+           end,
+    D1 = D + length([C || C <- L, C =:= ${ orelse C =:= $(]) -
+             length([C || C <- L, C =:= $} orelse C =:= $)]),
+    Acc2 = case Acc1 of
+               [{N, T} | More] -> [{N, T ++ L ++ "\n"} | More];
+               [] -> []
+           end,
+    body(Rest, normal, D1, Acc2).
+
+starts_alpha([C | _]) -> (C >= $a andalso C =< $z) orelse (C >= $A andalso C =< $Z);
+starts_alpha(_) -> false.
+
+name(L) -> lists:takewhile(fun(C) -> not lists:member(C, " \t{:") end, L).
+
+%% The line without its comments (from "--" to the next "--" or the end);
+%% characters above 127 become blanks.
+uncomment(L) -> uncomment(L, false, []).
+uncomment([$-, $- | Rest], In, Acc) -> uncomment(Rest, not In, [$\s | Acc]);
+uncomment([C | Rest], false, Acc) when C < 128, C =/= $\r -> uncomment(Rest, false, [C | Acc]);
+uncomment([_ | Rest], false, Acc) -> uncomment(Rest, false, [$\s | Acc]);
+uncomment([_ | Rest], true, Acc) -> uncomment(Rest, true, Acc);
+uncomment([], _, Acc) -> lists:reverse(Acc).
+
+%% ---- The messages ----
+
+field(Id, Criticality, Value) -> {'ProtocolIE-Field', Id, Criticality, Value}.
+extension(Id, Criticality, Value) -> {'ProtocolExtensionField', Id, Criticality, Value}.
+
+initiating(Code, Mode, Transaction, Message) ->
+    {initiatingMessage, {'InitiatingMessage', {'ProcedureID', Code, Mode}, reject,
+                         {shortTransActionId, Transaction}, Message}}.
+successful(Code, Mode, Transaction, Message) ->
+    {successfulOutcome, {'SuccessfulOutcome', {'ProcedureID', Code, Mode}, reject,
+                         {shortTransActionId, Transaction}, Message}}.
+unsuccessful(Code, Mode, Transaction, Message) ->
+    {unsuccessfulOutcome, {'UnsuccessfulOutcome', {'ProcedureID', Code, Mode}, reject,
+                           {longTransActionId, Transaction}, Message}}.
+
+arp() -> {'AllocationRetentionPriority', 3, 'may-trigger-pre-emption', 'pre-emptable', asn1_NOVALUE}.
+
+%% One dynamic part of Blocks blocks of Size bits; 20 ms, convolutional 1/3,
+%% CRC 12. Mode is notApplicable (FDD) or the TDD interleaving.
+format_set(Blocks, Size, RateMatching, tdd) ->
+    {'TransportFormatSet',
+     [{'TransportFormatSet-DynamicPartList_SEQOF', Blocks, Size,
+       {tdd, {'TDD-TransportFormatSet-ModeDP',
+              [{'TransmissionTimeIntervalInformation_SEQOF', 'msec-40', asn1_NOVALUE}],
+              asn1_NOVALUE}}, asn1_NOVALUE}],
+     {'TransportFormatSet-Semi-staticPart', dynamic, 'turbo-coding', asn1_NOVALUE,
+      RateMatching, v24, {tdd, 'timeslot-related'}, asn1_NOVALUE},
+     asn1_NOVALUE};
+format_set(Blocks, Size, RateMatching, fdd) ->
+    {'TransportFormatSet',
+     [{'TransportFormatSet-DynamicPartList_SEQOF', Blocks, Size, {notApplicable, 'NULL'},
+       asn1_NOVALUE}],
+     {'TransportFormatSet-Semi-staticPart', 'msec-20', 'convolutional-coding', third,
+      RateMatching, v12, {notApplicable, 'NULL'}, asn1_NOVALUE},
+     asn1_NOVALUE}.
+
+tfcs() ->
+    {'TFCS', {'no-Split-in-TFCI',
+              [{'TFCS-TFCSList_SEQOF', {ctfc6bit, 33},
+                {signalledGainFactors,
+                 {'TransportFormatCombination-Beta_signalledGainFactors', 8, 15, asn1_NOVALUE,
+                  asn1_NOVALUE}}, asn1_NOVALUE},
+               {'TFCS-TFCSList_SEQOF', {ctfcmaxbit, 16777215}, {refTFCNumber, 3}, asn1_NOVALUE}]},
+     asn1_NOVALUE}.
+
+messages() ->
+    [{"setup-request-fdd", setup_request_fdd()}].
+
+setup_request_fdd() ->
+    initiating(19, fdd, 30,
+      {'RadioLinkSetupRequestFDD',
+       [field(157, reject, 1234),
+        field(155, reject, 99999),
+        field(179, reject, {'UL-DPCH-Information-RL-SetupRqstFDD',
+                            {'UL-ScramblingCode', 1234567, long, asn1_NOVALUE}, v64, asn1_NOVALUE,
+                            12, tfcs(), 2, 100, sTTD, asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE}),
+        field(34, reject, [{'DCH-FDD-InformationItem', 'crc-included', normal, 100, 2000,
+                            [{'DCH-Specific-FDD-Item', 5, speech, format_set(1, 244, 150, fdd),
+                              format_set(2, 39, 256, fdd), -20, -63, arp(), 7, selected,
+                              'not-requested', asn1_NOVALUE}], asn1_NOVALUE}]),
+        field(118, notify, [field(123, notify,
+                                  {'RL-InformationItem-RL-SetupRqstFDD', 1, 4321, 'first-RLS', 12,
+                                   38399, 10, asn1_NOVALUE, -100, 20, asn1_NOVALUE, active,
+                                   asn1_NOVALUE})]),
+        field(255, reject, [{'Transmission-Gap-Pattern-Sequence-Information_SEQOF', 2, 7, 10,
+                             asn1_NOVALUE, 269, 144, asn1_NOVALUE, 'both-ul-and-dl', sFdiv2,
+                             'higher-layer-scheduling', typeB, 30, 10, asn1_NOVALUE, asn1_NOVALUE,
+                             asn1_NOVALUE}])],
+       [extension(17, ignore, {imsi, <<16#21, 16#43, 16#65>>}),
+        extension(828, ignore, {'UE-AggregateMaximumBitRate', 1000000000, 1, asn1_NOVALUE})]}).
