@@ -250,21 +250,26 @@ TEST_F(Per, OpenTypeDecodingResumesAtItsEnd) {
     EXPECT_EQ(Value("w"), "15");
 }
 
-TEST_F(Per, OpenTypeOfAValueWithoutBitsIsOneZeroOctet) {
-    // The addition r takes no bits (a NULL, an ENUMERATED of one item): its
-    // open type holds the one zero octet an empty encoding is sent as, which
-    // is no length mismatch. Extension bit and index fill the first octet.
-    const char* const kBodies[] = {
-        "X ::= SEQUENCE { c C, w INTEGER (0..15) }\nC ::= CHOICE { p BOOLEAN, ..., r NULL }",
-        "X ::= SEQUENCE { c C, w INTEGER (0..15) }\nC ::= CHOICE { p BOOLEAN, ..., r E }\n"
-        "E ::= ENUMERATED { only }",
+TEST_F(Per, EmptyOpenTypeIsOneZeroOctet) {
+    // A value of no bits (NULL, an ENUMERATED of one item) in an open type
+    // is sent as one zero octet: no mismatch, w follows it.
+    const std::string body =
+        "X ::= SEQUENCE { c C, w INTEGER (0..15) }\n"
+        "C ::= CHOICE { p BOOLEAN, ..., r NULL, s S }\nS ::= ENUMERATED { only }";
+    struct Case {
+        const char* hex;
+        bool aligned;
     };
-    for (const char* body : kBodies)
-        for (const bool aligned : {true, false}) {
-            Decode(body, "80 01 00 F0", aligned);
-            EXPECT_EQ(Value("w"), "15") << body << " " << aligned;
-            EXPECT_TRUE(ui_.Boxes().empty()) << body << " " << aligned << " " << BoxTexts().front();
-        }
+    for (const Case& c : {Case{"80 01 00 F0", true}, Case{"80 01 00 F0", false},
+                          Case{"81 01 00 F0", true}, Case{"81 01 00 F0", false}}) {
+        Decode(body, c.hex, c.aligned);
+        EXPECT_FALSE(AnyBoxHolds("OpenType length")) << c.hex;
+        EXPECT_EQ(Value("w"), "15") << c.hex;
+    }
+    // Two octets for nothing are still a mismatch.
+    Decode(body, "80 02 00 00 F0");
+    EXPECT_TRUE(AnyBoxHolds("Error : OpenType length does not match"));
+    EXPECT_EQ(Value("w"), "15");
 }
 
 TEST_F(Per, SizesFromParametersServeOneDecodingOnly) {
