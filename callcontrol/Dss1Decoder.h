@@ -28,6 +28,8 @@ struct Dss1Element {
     std::string fullName;
     int decodeNumber = 0;
     std::string script = "-";
+
+    bool operator==(const Dss1Element&) const = default;
 };
 
 struct Dss1SetupRow {

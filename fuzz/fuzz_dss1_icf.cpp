@@ -5,9 +5,11 @@
 // embedded elements through the nested decoder (its length octet first).
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "callcontrol/Dss1Decoder.h"
@@ -41,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
+    // A new file each time: the decoder keeps what it read from a file
+    // while its size, times and file number stay, and two inputs' tables
+    // of one size may be written within one tick of the file clock.
+    std::error_code ignored;
+    std::filesystem::remove(quorvanfuzz::FuzzFilePath("DSS1.ICF"), ignored);
     const auto path = quorvanfuzz::WriteInputFile(
         "DSS1.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
     quorvan::InitDss1Module(qd, path.parent_path().generic_string());
