@@ -436,15 +436,16 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
         if (same(e)) return apply(e);
     }
 
-    Dss1TableCache::Entry e{path,
-                            info.st_size,
-                            Nanoseconds(info.st_mtim),
-                            Nanoseconds(info.st_ctim),
-                            info.st_ino,
-                            s.blockKey,
-                            headerMode,
-                            discriminator,
-                            s.elements};
+    Dss1TableCache::Entry e;
+    e.path = path;
+    e.size = info.st_size;
+    e.modified = Nanoseconds(info.st_mtim);
+    e.changed = Nanoseconds(info.st_ctim);
+    e.file = info.st_ino;
+    e.blockKey = s.blockKey;
+    e.headerMode = headerMode;
+    e.discriminator = discriminator;
+    e.headerRowsBefore = s.elements;
     const bool underlineBefore = s.underline;
     s.underline = false;
     std::ifstream in(native, std::ios::binary);
@@ -472,6 +473,13 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
         }
     }
     return result;
+}
+
+void ForgetDss1TableReadings(QuorvanDecoder& qd) {
+    Dss1TableCache& cache = qd.Module<Dss1TableCache>();
+    cache.entries.clear();
+    cache.entries.shrink_to_fit();
+    cache.next = 0;
 }
 
 void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_view hex) {

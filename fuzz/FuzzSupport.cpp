@@ -235,6 +235,28 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
     sink.SetFormatting(formatOutput);
 }
 
+void StartedDecoder::WarmUpWithCommonMessages() {
+    static constexpr const char* kMessages[] = {
+        ":RAW_DECODE_ON",
+        ":START_MTP_SIO",
+        "83 01 40 00 00 09 00 03 05 07 02 42 08 02 42 08 04 01 02 03 04",
+        "",
+        "85 01 40 00 00 01 00 01 02 03 04",
+        "",
+        ":START_SCCP",
+        "09 00 03 05 07 02 42 08 02 42 08 03 01 02 03",
+        "",
+        ":START_MTP2",
+        "01 80 0E 83 01 40 00 00 09 00 03 05 07 02 42 08 02 42 08",
+        "",
+        ":RAW_DECODE_OFF",
+    };
+    qd.StartNewSession();
+    for (const char* line : kMessages) qd.WriteLineToDecoder(line, false);
+    qd.WriteLineToDecoder(std::string(), true);
+    SnapshotAfterWarmUp();
+}
+
 void StartedDecoder::SnapshotAfterWarmUp() {
     qd.StartNewSession();
     ui.ClearBoxes();

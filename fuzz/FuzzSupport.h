@@ -96,6 +96,12 @@ class StartedDecoder {
     // reads the tables they need) then starts every input with those tables
     // read, rather than reading them again after each restore.
     void SnapshotAfterWarmUp();
+    // Once per process, before the first input: a few fixed raw-decode
+    // messages (MTP3 with ISUP and SCCP, SCCP, MTP2) in a session of their
+    // own, then SnapshotAfterWarmUp. For targets that restore every module
+    // state before each input and decode such messages: the call-control
+    // configuration and the SCCP tables are then read once, not per input.
+    void WarmUpWithCommonMessages();
 
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd{ui};

@@ -5,11 +5,9 @@
 // embedded elements through the nested decoder (its length octet first).
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "callcontrol/Dss1Decoder.h"
@@ -43,11 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
-    // A new file each time: the decoder keeps what it read from a file
-    // while its size, times and file number stay, and two inputs' tables
-    // of one size may be written within one tick of the file clock.
-    std::error_code ignored;
-    std::filesystem::remove(quorvanfuzz::FuzzFilePath("DSS1.ICF"), ignored);
     const auto path = quorvanfuzz::WriteInputFile(
         "DSS1.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
     quorvan::InitDss1Module(qd, path.parent_path().generic_string());
@@ -68,6 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qd.DecodeISDNPI(digits, 2, print);
     }
     state = *pristine;
+    // The decoder keeps what it read from a file while its size, times and
+    // file number stay: two inputs' tables of one size may be written within
+    // one tick of the file clock. (Forgotten here, in the input that made
+    // them, so that no input ends with more blocks than it began with.)
+    quorvan::ForgetDss1TableReadings(qd);
     qd.ClearMessageBuffer();
     return 0;
 }

@@ -492,6 +492,20 @@ TEST_F(Dss1Test, TablesAreReadAgainWhenTheFileChanges) {
         EXPECT_EQ(s.elements.back().fullName, c.name) << c.what;
     }
 
+    // Written back within a tick of the file clock (same size, time set
+    // back): once the readings are forgotten, the file is read anew.
+    {
+        const auto path = std::filesystem::path(Folder()) / "DSS1.ICF";
+        const auto before = std::filesystem::last_write_time(path);
+        std::string table(kTable);
+        table.replace(table.find("Broadband bearer"), 16, "BROADBAND bearer");
+        WriteFile("DSS1.ICF", table);
+        std::filesystem::last_write_time(path, before);
+        ForgetDss1TableReadings(qd);
+        ASSERT_TRUE(LoadDss1Table(qd, false, 9));
+        EXPECT_EQ(s.elements.back().fullName, "BROADBAND bearer");
+    }
+
     // A row with mismatched quotes: its box comes at every reading.
     std::string table(kTable);
     table.replace(table.find("CAU Cause"), 9, "CAU \"Cause");

@@ -135,15 +135,15 @@ TEST_F(ProtocolServicesTest, NestedDecodesRestoreTheMessage) {
 // while marking is switched off (which stays off).
 TEST_F(ProtocolServicesTest, NestedDecodesRestoreEveryReadMark) {
     qd.Set_doNotMark(0);
-    qd.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
-    for (const int i : {1, 700, kOctetBufferLastIndex}) qd.Set_arrayOctetAccounting(i);
+    qd.Reset_arrayOctetAccounting(0, quorvan::kOctetBufferLastIndex);
+    for (const int i : {1, 700, quorvan::kOctetBufferLastIndex}) qd.Set_arrayOctetAccounting(i);
     qd.Set_doNotMark(1);
     bool print = true;
     qd.DecodeISDNPI("12020304", 1, print);
     qd.DecodeBSS("00 03 55");
     EXPECT_EQ(qd.Get_doNotMark(), 1);
-    for (int i = 0; i <= kOctetBufferLastIndex; ++i) {
-        const bool marked = i == 1 || i == 700 || i == kOctetBufferLastIndex;
+    for (int i = 0; i <= quorvan::kOctetBufferLastIndex; ++i) {
+        const bool marked = i == 1 || i == 700 || i == quorvan::kOctetBufferLastIndex;
         ASSERT_EQ(qd.Get_arrayOctetAccounting(i), marked ? -1 : 0) << i;
     }
 }
