@@ -87,7 +87,8 @@ void CASN1::ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, 
     printTab_ = 0;
     tagCount_ = 0;
     entries_.clear();
-    entries_.resize(static_cast<std::size_t>(std::max(lastIndex, 0) / 2 + 1));
+    // Reserved, so that making an entry never moves the others.
+    entries_.reserve(static_cast<std::size_t>(std::max(lastIndex, 0) / 2 + 1));
 }
 
 void CASN1::StoreOctets(int32_t start, int32_t stop, std::span<const uint8_t> octets) {
@@ -164,7 +165,7 @@ int16_t CASN1::DecodeBER() {
             tagCount_ = 0;
             return 0;
         }
-        BerTagEntry& e = entries_[static_cast<std::size_t>(n)];
+        BerTagEntry& e = At(n);
         if (FindBERTLVLength(static_cast<int32_t>(i) + e.intTagOctetCount, n) == 0) {
             tagCount_ = 0;
             return 0;
@@ -187,7 +188,7 @@ int16_t CASN1::DecodeBER() {
 }
 
 int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
-    BerTagEntry& e = entries_[static_cast<std::size_t>(entry)];
+    BerTagEntry& e = At(entry);
     e = BerTagEntry{};
     const uint8_t first = FetchOctet(index);
     e.strTagHex = HexByte(first);
@@ -220,7 +221,7 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
 }
 
 int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
-    BerTagEntry& e = entries_[static_cast<std::size_t>(entry)];
+    BerTagEntry& e = At(entry);
     const uint8_t first = FetchOctet(index);
     e.strLenHex = HexByte(first);
     e.blnIndefiniteLength = 0;
@@ -281,7 +282,7 @@ void CASN1::DumpIdentifierError(int32_t index, int32_t entry) {
     host_.PrintPlain("");
     host_.PrintPlain("");
     for (int32_t k = 0; k < entry; ++k) {
-        const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        const BerTagEntry& e = At(k);
         host_.PrintPlain("Tag(" + EntryNumber(k) + "): 0x" + e.strTagHex);
         host_.PrintPlain("  Length : " + std::to_string(HexToInt32(e.strLenHex)) + "(" +
                          e.strLenHex + ")");
@@ -303,7 +304,7 @@ void CASN1::DumpIdentifierError(int32_t index, int32_t entry) {
 void CASN1::DumpInvalidLength(int32_t entry, uint8_t lengthOctet) {
     host_.PrintPlain("");
     for (int32_t k = 0; k <= entry; ++k) {
-        const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        const BerTagEntry& e = At(k);
         host_.PrintPlain("Tag(" + EntryNumber(k) + "): 0x" + e.strTagHex + " " + e.strTagType);
         if (k < entry) {
             host_.PrintPlain("  Length : " + std::to_string(e.strContentHex.size() / 2) + " (0x" +
@@ -320,18 +321,18 @@ void CASN1::DumpInvalidLength(int32_t entry, uint8_t lengthOctet) {
 // ---- Nesting pass ----
 
 void CASN1::CloseBlock(int32_t n, int32_t x, int32_t& level) {
-    BerTagEntry& block = entries_[static_cast<std::size_t>(n)];
+    BerTagEntry& block = At(n);
     --level;
     block.blnBlockClosed = -1;
     block.intClosingTagIndex = x;
-    ++entries_[static_cast<std::size_t>(x)].intBlocksClosedHere;
+    ++At(x).intBlocksClosedHere;
 }
 
 // The earlier entries whose pending length is above 0 are the open definite
 // constructors, kept in `active` in list order; only they can be reduced.
 void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& active,
                             std::vector<int32_t>& openIndefinite, std::vector<int32_t>& pending) {
-    const BerTagEntry& ex = entries_[static_cast<std::size_t>(x)];
+    const BerTagEntry& ex = At(x);
     const int64_t used = ex.intTagOctetCount + ex.intLenOctetCount +
                          (ex.blnConstructed == 0 ? static_cast<int64_t>(ex.lngLenValue) : 0);
     for (std::size_t a = active.size(); a-- > 0;) {
@@ -342,7 +343,7 @@ void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& act
         if (p > 0) continue;
         active.erase(active.begin() + static_cast<std::ptrdiff_t>(a));
         if (p < 0) continue;  // overrun: never closed
-        BerTagEntry& en = entries_[static_cast<std::size_t>(n)];
+        BerTagEntry& en = At(n);
         if (en.blnConstructed != 0 && en.blnBlockClosed == 0) {
             CloseBlock(n, x, level);
             if (en.intLevel == 0) break;
@@ -367,7 +368,7 @@ int16_t CASN1::VerifyBER() {
     std::vector<int32_t> openIndefinite;
     int32_t level = 0;
     for (int32_t k = 0; k < count; ++k) {
-        BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        BerTagEntry& e = At(k);
         e.intLevel = 0;
         e.intBlocksClosedHere = 0;
         e.blnBlockClosed = 0;
@@ -375,7 +376,7 @@ int16_t CASN1::VerifyBER() {
         e.intSubTagCount = 0;
     }
     for (int32_t x = 0; x < count; ++x) {
-        BerTagEntry& e = entries_[static_cast<std::size_t>(x)];
+        BerTagEntry& e = At(x);
         e.intLevel = static_cast<int16_t>(std::clamp(level, -32768, 32767));
         if (e.blnConstructed != 0) {
             ++level;
@@ -396,14 +397,12 @@ int16_t CASN1::VerifyBER() {
     // Direct sub-tags: a stack of the constructed entries still open by level.
     std::vector<int32_t> stack;
     for (int32_t x = 0; x < count; ++x) {
-        const BerTagEntry& e = entries_[static_cast<std::size_t>(x)];
-        while (!stack.empty() &&
-               entries_[static_cast<std::size_t>(stack.back())].intLevel >= e.intLevel) {
+        const BerTagEntry& e = At(x);
+        while (!stack.empty() && At(stack.back()).intLevel >= e.intLevel) {
             stack.pop_back();
         }
-        if (!stack.empty() &&
-            entries_[static_cast<std::size_t>(stack.back())].intLevel == e.intLevel - 1) {
-            ++entries_[static_cast<std::size_t>(stack.back())].intSubTagCount;
+        if (!stack.empty() && At(stack.back()).intLevel == e.intLevel - 1) {
+            ++At(stack.back()).intSubTagCount;
         }
         if (e.blnConstructed != 0) stack.push_back(x);
     }
@@ -411,13 +410,13 @@ int16_t CASN1::VerifyBER() {
     // Constructor check, from the last entry back; one message at most.
     std::vector<int64_t> prefix(static_cast<std::size_t>(count) + 1, 0);
     for (int32_t x = 0; x < count; ++x) {
-        const BerTagEntry& e = entries_[static_cast<std::size_t>(x)];
+        const BerTagEntry& e = At(x);
         prefix[static_cast<std::size_t>(x) + 1] = prefix[static_cast<std::size_t>(x)] +
                                                   e.intTagOctetCount + e.intLenOctetCount +
                                                   (e.blnConstructed == 0 ? e.lngContentLength : 0);
     }
     for (int32_t c = count - 1; c >= 0; --c) {
-        const BerTagEntry& e = entries_[static_cast<std::size_t>(c)];
+        const BerTagEntry& e = At(c);
         if (e.blnConstructed == 0 || e.blnIndefiniteLength != 0 || e.lngContentLength == 0)
             continue;
         const int32_t end = e.blnBlockClosed != 0 ? e.intClosingTagIndex : count - 1;

@@ -145,7 +145,7 @@ class CASN1 : public BerPrintObject {
 
     // ---- Read access (printers of other subsystems, tests) ----
     int32_t TagCount() const { return tagCount_; }
-    const BerTagEntry& Entry(int32_t k) const { return entries_[static_cast<std::size_t>(k)]; }
+    const BerTagEntry& Entry(int32_t k) const { return At(k); }
     int32_t LastIndex() const { return lastIndex_; }
     int32_t WalkCursor() const { return walkCursor_; }
     int32_t InterpretationCursor() const { return interpCursor_; }
@@ -177,6 +177,19 @@ class CASN1 : public BerPrintObject {
     void MatchSavedPara(int32_t k);
     std::string EntryField(int32_t k, int16_t t) const;
     bool InList(int32_t k) const { return k >= 0 && k < tagCount_; }
+    // The entries of the store hold room for one tag every two octets, but
+    // are made only as they are reached (a long message does not pay for
+    // all of them): an entry not made yet reads as an empty one.
+    BerTagEntry& At(int32_t k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (k >= 0 && i >= entries_.size()) entries_.resize(i + 1);
+        return entries_[i];
+    }
+    const BerTagEntry& At(int32_t k) const {
+        static const BerTagEntry kNotMade{};
+        const auto i = static_cast<std::size_t>(k);
+        return i < entries_.size() ? entries_[i] : kNotMade;
+    }
     // The entries from the interpretation cursor in the direction; a direction
     // other than -1 and 1 becomes -1.
     template <class Pred>

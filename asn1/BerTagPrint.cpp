@@ -78,7 +78,7 @@ void CASN1::Set_PrintTab(int16_t pTab) {
 
 int CASN1::AddValueLine(int32_t k, const std::string& line) {
     if (!InList(k)) return 0;
-    BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+    BerTagEntry& e = At(k);
     if (e.blnHasValueLines == 0) {
         e.blnHasValueLines = -1;
         e.intValueLineCapacity = 10;
@@ -124,7 +124,7 @@ int16_t CASN1::PrintBER() {
     const bool format = host_.FormatASN1();
     int32_t unused = 0;
     for (int32_t k = 0; k < tagCount_; ++k) {
-        const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        const BerTagEntry& e = At(k);
         if (e.blnEOC != 0 && e.intLevel == 0) {
             ++unused;
             continue;
@@ -200,7 +200,7 @@ void CASN1::ReadSavedParaTable() {
 
 std::string CASN1::EntryField(int32_t k, int16_t t) const {
     if (!InList(k)) return {};
-    const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+    const BerTagEntry& e = At(k);
     switch (t) {
         case 0:
             return e.strInterpretedLabel;
@@ -288,7 +288,7 @@ int16_t CASN1::PrintInterpretedBER() {
         host_.PrintSORRAPLine("!------------------- ASN.1 -------------------!");
         int maxLevel = 0;
         for (int32_t k = 0; k < tagCount_; ++k) {
-            maxLevel = std::max<int>(maxLevel, entries_[static_cast<std::size_t>(k)].intLevel);
+            maxLevel = std::max<int>(maxLevel, At(k).intLevel);
         }
         host_.SaveSORRAPTab(maxLevel);
     }
@@ -296,7 +296,7 @@ int16_t CASN1::PrintInterpretedBER() {
     int32_t unused = 0;
     for (int32_t k = 0; k < tagCount_; ++k) {
         MatchSavedPara(k);
-        const BerTagEntry& e = entries_[static_cast<std::size_t>(k)];
+        const BerTagEntry& e = At(k);
         if (tt && e.blnEOC == 0 && e.intLevel == 0 && k > 0) {
             host_.PrintPlain("");
             host_.PrintPlain("");
@@ -377,8 +377,7 @@ int16_t CASN1::PrintInterpretedBER() {
                 std::string para = e.strInterpretedLabel;
                 if (para.empty() && e.blnInterpretedLabelSet != 0) {
                     for (int32_t j = k - 1; j >= 0; --j) {
-                        const std::string& earlier =
-                            entries_[static_cast<std::size_t>(j)].strInterpretedLabel;
+                        const std::string& earlier = At(j).strInterpretedLabel;
                         if (!IsBlankText(earlier)) {
                             para = earlier;
                             break;
@@ -401,7 +400,7 @@ int16_t CASN1::PrintInterpretedBER() {
                     }
                 }
             }
-            const BerTagEntry& after = entries_[static_cast<std::size_t>(k)];
+            const BerTagEntry& after = At(k);
             if (host_.printDecodedInterpretedValues() && after.blnHasValueLines != 0) {
                 const std::string d = Blanks(2 * after.intLevel);
                 const std::string wide = Blanks(55);
@@ -412,7 +411,7 @@ int16_t CASN1::PrintInterpretedBER() {
                 host_.PrintLine(cont, tt ? wide + " ]" : d + "  ]", {}, 0);
             }
         }
-        PrintClosingBraces(entries_[static_cast<std::size_t>(k)], k, true, cont);
+        PrintClosingBraces(At(k), k, true, cont);
     }
     if (unused > 0) {
         host_.PrintLine(tab, "Unused EOC Tags : " + std::to_string(unused) + " Tags discarded.", {},
@@ -456,7 +455,7 @@ void CASN1::HexDump(int32_t intStart, int32_t intCount, std::string_view sSlogan
 
 void CASN1::Save_BitStringDefinitionLabels(const CTagData& tagDefinition) {
     if (!InList(interpCursor_)) return;
-    BerTagEntry& e = entries_[static_cast<std::size_t>(interpCursor_)];
+    BerTagEntry& e = At(interpCursor_);
     const int16_t count = tagDefinition.Get_BitStringDefinitionLabelCount();
     e.intBitLabelCount = std::max<int16_t>(count, 0);
     e.strBitLabels.assign(static_cast<std::size_t>(e.intBitLabelCount) + 1, {});

@@ -118,6 +118,12 @@ void ReadBssapPlusConfig(QuorvanDecoder& qd, const std::string& path) {
     s.tables.loaded = ReadIeTableFile(s.tables, kBssapPlusDialect, path, underline);
 }
 
+void ReadBssapPlusConfigText(QuorvanDecoder& qd, std::istream& text) {
+    bool underline = false;  // not a keyword of this file
+    GetBssapPlusState(qd).tables.loaded =
+        ReadIeTableText(GetBssapPlusState(qd).tables, kBssapPlusDialect, text, underline);
+}
+
 void LoadBssapPlusConfig(QuorvanDecoder& qd) {
     BssapPlusState& s = GetBssapPlusState(qd);
     const bool cdma = qd.GetBSSType() == 1;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 #include "bssap/IeEngine.h"
@@ -46,6 +47,9 @@ void PrintBssapPlusHexOctets(QuorvanDecoder& qd, int index, int length, const st
 
 // Table file.
 void ReadBssapPlusConfig(QuorvanDecoder& qd, const std::string& path);
+// The tables from the text of a table file held in memory (read as the file
+// reader reads the file's lines).
+void ReadBssapPlusConfigText(QuorvanDecoder& qd, std::istream& text);
 void LoadBssapPlusConfig(QuorvanDecoder& qd);
 // Kind 1 GSM, 2 CDMA; a value without a folder names the default file.
 void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& value);

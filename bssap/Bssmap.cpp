@@ -169,6 +169,12 @@ void ReadBssmapConfig(QuorvanDecoder& qd, const std::string& path) {
     if (!s.tables.loaded) s.failedRead = std::move(now);
 }
 
+void ReadBssmapConfigText(QuorvanDecoder& qd, std::istream& text) {
+    BssmapState& s = GetBssmapState(qd);
+    s.failedRead.reset();
+    s.tables.loaded = ReadIeTableText(s.tables, kBssmapDialect, text, s.underline);
+}
+
 void LoadBssmapConfig(QuorvanDecoder& qd) {
     BssmapState& s = GetBssmapState(qd);
     const bool cdma = qd.GetBSSType() == 1;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,9 @@ void SetBssmapUnderline(QuorvanDecoder& qd, bool on);
 
 // Table file.
 void ReadBssmapConfig(QuorvanDecoder& qd, const std::string& path);
+// The tables from the text of a table file held in memory (read as the file
+// reader reads the file's lines).
+void ReadBssmapConfigText(QuorvanDecoder& qd, std::istream& text);
 void LoadBssmapConfig(QuorvanDecoder& qd);
 void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value);
 void ResetBssmapTables(QuorvanDecoder& qd);

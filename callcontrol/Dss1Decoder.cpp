@@ -1,7 +1,11 @@
 #include "callcontrol/Dss1Decoder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 #include "callcontrol/BoundedOctets.h"
@@ -119,9 +123,13 @@ class TableReader {
             Keyword(line);
             return true;
         }
+        quiet_ = quiet_ && CannotShowBox(line);
         return Row(Seams().script->SplitTableRow(qd_, line));
     }
     bool Failed() const { return failed_; }
+    // Whether no row could have shown a tokenizer box (mismatched quotes or
+    // brackets): only then may a later reading be taken from the cache.
+    bool Quiet() const { return quiet_; }
     bool AllSectionsSeen() const {
         return std::ranges::all_of(seen_, [](bool b) { return b; });
     }
@@ -159,6 +167,12 @@ class TableReader {
     bool Fail() {
         failed_ = true;
         return false;
+    }
+
+    // An even number of double quotes and no single quote or bracket.
+    static bool CannotShowBox(std::string_view line) {
+        return std::ranges::count(line, '"') % 2 == 0 &&
+               line.find_first_of("'()") == std::string_view::npos;
     }
 
     bool Row(const std::vector<std::string>& t) {
@@ -249,6 +263,7 @@ class TableReader {
     Section section_ = Section::kNone;
     std::array<bool, 5> seen_{};
     bool failed_ = false;
+    bool quiet_ = true;
     Dss1Message* message_ = nullptr;
 };
 
@@ -333,6 +348,44 @@ void DecodeElementContents(QuorvanDecoder& qd, const Dss1Element& element, int i
     PrintDss1ElementOctets(qd, element.decodeNumber, index, available);
 }
 
+// What a reading of the table file gave: the header rows, or the sections of
+// one discriminator. A trace that alternates between discriminators (or
+// opens many sessions) then reads the file again only when it has changed
+// (other size, times or file). The cache cannot be copied, so that it
+// outlives a restore of the module states.
+struct Dss1TableCache {
+    struct Entry {
+        // What the reading depends on.
+        std::string path;
+        std::int64_t size = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        std::uint64_t file = 0;
+        std::string blockKey;
+        bool headerMode = false;
+        int discriminator = 0;
+        std::vector<Dss1Element> headerRowsBefore;
+        // What it gave.
+        std::vector<Dss1Element> elements;
+        std::vector<Dss1Message> messages;
+        std::size_t headerRows = 0;
+        bool underlineSeen = false;
+        bool result = false;
+    };
+    static constexpr std::size_t kEntries = 8;
+
+    Dss1TableCache() = default;
+    Dss1TableCache(const Dss1TableCache&) = delete;
+    Dss1TableCache& operator=(const Dss1TableCache&) = delete;
+
+    std::vector<Entry> entries;  // the oldest is replaced first
+    std::size_t next = 0;
+};
+
+std::int64_t Nanoseconds(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 // What the header walk found.
 struct HeaderWalk {
     int discriminator = kNoDss1Discriminator;
@@ -360,18 +413,73 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     if (headerMode) s.headerRows = 0;
     s.elements.resize(s.headerRows);
     const std::string path = s.tableFolder + "/" + s.fileName;
-    if (!FileExists(path)) return headerMode;
-    std::ifstream in(NativePath(path), std::ios::binary);
+    const std::filesystem::path native = NativePath(path);
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return headerMode;
+
+    Dss1TableCache& cache = qd.Module<Dss1TableCache>();
+    const auto same = [&](const Dss1TableCache::Entry& e) {
+        return e.size == info.st_size && e.modified == Nanoseconds(info.st_mtim) &&
+               e.changed == Nanoseconds(info.st_ctim) && e.file == info.st_ino &&
+               e.headerMode == headerMode && e.discriminator == discriminator && e.path == path &&
+               e.blockKey == s.blockKey && e.headerRowsBefore == s.elements;
+    };
+    const auto apply = [&](const Dss1TableCache::Entry& e) {
+        s.elements = e.elements;
+        s.messages = e.messages;
+        s.headerRows = e.headerRows;
+        s.underline = s.underline || e.underlineSeen;
+        if (!headerMode && e.result) s.loadedDiscriminator = discriminator;
+        return e.result;
+    };
+    for (const Dss1TableCache::Entry& e : cache.entries) {
+        if (same(e)) return apply(e);
+    }
+
+    Dss1TableCache::Entry e;
+    e.path = path;
+    e.size = info.st_size;
+    e.modified = Nanoseconds(info.st_mtim);
+    e.changed = Nanoseconds(info.st_ctim);
+    e.file = info.st_ino;
+    e.blockKey = s.blockKey;
+    e.headerMode = headerMode;
+    e.discriminator = discriminator;
+    e.headerRowsBefore = s.elements;
+    const bool underlineBefore = s.underline;
+    s.underline = false;
+    std::ifstream in(native, std::ios::binary);
     TableReader reader(qd, s, headerMode, discriminator);
     std::string line;
     while (std::getline(in, line)) {
         if (!reader.Line(CleanLine(std::move(line)))) break;
     }
-    if (reader.Failed()) return false;
-    if (headerMode) return true;
-    if (!reader.AllSectionsSeen()) return false;
-    s.loadedDiscriminator = discriminator;
-    return true;
+    e.underlineSeen = s.underline;
+    s.underline = underlineBefore || e.underlineSeen;
+    e.result = !reader.Failed() && (headerMode || reader.AllSectionsSeen());
+    if (!headerMode && e.result) s.loadedDiscriminator = discriminator;
+    const bool result = e.result;
+    // A file that cannot be opened now may be readable later, and a reading
+    // that may have shown boxes shows them again: neither is kept.
+    if (in.is_open() && reader.Quiet()) {
+        e.elements = s.elements;
+        e.messages = s.messages;
+        e.headerRows = s.headerRows;
+        if (cache.entries.size() < Dss1TableCache::kEntries) {
+            cache.entries.push_back(std::move(e));
+        } else {
+            cache.entries[cache.next] = std::move(e);
+            cache.next = (cache.next + 1) % Dss1TableCache::kEntries;
+        }
+    }
+    return result;
+}
+
+void ForgetDss1TableReadings(QuorvanDecoder& qd) {
+    Dss1TableCache& cache = qd.Module<Dss1TableCache>();
+    cache.entries.clear();
+    cache.entries.shrink_to_fit();
+    cache.next = 0;
 }
 
 void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_view hex) {

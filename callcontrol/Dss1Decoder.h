@@ -28,6 +28,8 @@ struct Dss1Element {
     std::string fullName;
     int decodeNumber = 0;
     std::string script = "-";
+
+    bool operator==(const Dss1Element&) const = default;
 };
 
 struct Dss1SetupRow {
@@ -61,7 +63,13 @@ Dss1State& GetDss1State(QuorvanDecoder& qd);
 void InitDss1Module(QuorvanDecoder& qd, const std::string& tableFolder);
 
 // Reads the header rows (headerMode) or the sections of one discriminator.
+// What a reading gave is kept while the file stays as it was (size, times,
+// file number), so that messages of alternating discriminators do not read
+// the file again and again.
 bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator);
+// Forgets the readings kept (a file rewritten in place within one tick of
+// the file clock, at the same size, then still reads anew).
+void ForgetDss1TableReadings(QuorvanDecoder& qd);
 
 // The message of count octets from index (index 2 and the hex text's octets
 // when the text is not empty).

@@ -55,6 +55,10 @@ class DecodingSession : public Component<DecodingSession> {
     void EndNewSession();
     // Start-up sets it so that its first session leaves the display as it is.
     void SetKeepDisplay(bool keep) { keepDisplay_ = keep; }
+    // The text-editor copy of the result was written: the next session
+    // deletes it. (Once deleted, later sessions do not ask the file system
+    // again until it is written anew.)
+    void NoteTextEditorCopyWritten() { editorCopyMayExist_ = true; }
 
     // --- Line router -------------------------------------------------------
     // The one entry of every input text line. endOfFile is true only on the
@@ -230,6 +234,7 @@ class DecodingSession : public Component<DecodingSession> {
 
     // Session and input.
     bool keepDisplay_ = false;
+    bool editorCopyMayExist_ = true;
     std::int16_t decoderMode_ = 0;
     bool modeLabelsFilled_ = false;
     std::string statusText_;

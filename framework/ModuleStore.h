@@ -36,10 +36,23 @@ class ModuleStore {
         }
     }
 
+    // A store holding a copy of every state that can be copied (the others
+    // at their start value): a snapshot to restore from later without
+    // keeping a second decoder.
+    ModuleStore Snapshot() const {
+        ModuleStore copy;
+        copy.slots_.resize(slots_.size());
+        for (std::size_t id = 0; id < slots_.size(); ++id) {
+            if (slots_[id]) copy.slots_[id] = slots_[id]->Clone();
+        }
+        return copy;
+    }
+
   private:
     struct Base {
         virtual ~Base() = default;
         virtual void AssignFrom(const Base* from) = 0;
+        virtual std::unique_ptr<Base> Clone() const = 0;
     };
     template <class T>
     struct Holder : Base {
@@ -52,6 +65,11 @@ class ModuleStore {
                     value = T{};
                 }
             }
+        }
+        std::unique_ptr<Base> Clone() const override {
+            auto copy = std::make_unique<Holder>();
+            if constexpr (std::is_copy_assignable_v<T>) copy->value = value;
+            return copy;
         }
     };
 

@@ -88,6 +88,12 @@ void OctetBuffer::Reset_arrayOctetAccounting(int start, int stop) {
     for (int i = start; i <= stop; ++i) Mark(i) = 0;
 }
 
+void OctetBuffer::RestoreReadMarks(const std::array<std::int16_t, kOctetBufferCells>& marks) {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        marks_[i] = static_cast<std::int16_t>(marks[i] != 0 ? -1 : 0);
+    }
+}
+
 void OctetBuffer::Set_doNotMark(int flag) {
     doNotMark_ = static_cast<std::int16_t>(flag);
 }

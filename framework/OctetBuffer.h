@@ -87,6 +87,10 @@ class OctetBuffer : public Component<OctetBuffer> {
     void Set_arrayOctetAccounting(int index);
     std::int16_t Get_arrayOctetAccounting(int index);      // -1 read, 0 unread
     void Reset_arrayOctetAccounting(int start, int stop);  // both included
+    // The read marks of cells 0..4096 as a whole, kept and put back around a
+    // nested decode (each mark back as read, -1, or unread, 0).
+    const std::array<std::int16_t, kOctetBufferCells>& ReadMarks() const { return marks_; }
+    void RestoreReadMarks(const std::array<std::int16_t, kOctetBufferCells>& marks);
     void Set_doNotMark(int flag);
     std::int16_t Get_doNotMark() const { return doNotMark_; }
     void Set_firstOctet(int index) { firstOctet_ = index; }

@@ -168,11 +168,10 @@ void RunNestedDecode(QuorvanDecoder& qd, std::string_view hex, bool countInOctet
     // The decoder may read past the placed octets (an element's length octet
     // says how far): the read marks of the whole buffer are put back.
     std::vector<std::uint8_t> savedOctets(static_cast<std::size_t>(cells));
-    std::vector<std::int16_t> savedMarks(static_cast<std::size_t>(kOctetBufferCells));
     for (int i = 0; i < cells; ++i)
         savedOctets[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(qd.GetArrayByte(i));
-    for (int i = 0; i < kOctetBufferCells; ++i)
-        savedMarks[static_cast<std::size_t>(i)] = qd.Get_arrayOctetAccounting(i);
+    const auto savedMarks =
+        std::make_unique<std::array<std::int16_t, kOctetBufferCells>>(qd.ReadMarks());
     const int lastOctet = first + count - 1;
     const int savedTotal = qd.Set_MTPData_TotalSIFOctets(count);
     const int savedLast = qd.Set_MTPData_SIFLastOctet(lastOctet);
@@ -185,16 +184,7 @@ void RunNestedDecode(QuorvanDecoder& qd, std::string_view hex, bool countInOctet
     decode();
 
     for (int i = 0; i < cells; ++i) qd.SetOctetDecimal(i, savedOctets[static_cast<std::size_t>(i)]);
-    const int doNotMark = qd.Get_doNotMark();
-    qd.Set_doNotMark(0);
-    for (int i = 0; i < kOctetBufferCells; ++i) {
-        if (savedMarks[static_cast<std::size_t>(i)] != 0) {
-            qd.Set_arrayOctetAccounting(i);
-        } else {
-            qd.Reset_arrayOctetAccounting(i, i);
-        }
-    }
-    qd.Set_doNotMark(doNotMark);
+    qd.RestoreReadMarks(*savedMarks);
     qd.Set_MTPData_TotalSIFOctets(savedTotal);
     qd.Set_MTPData_SIFLastOctet(savedLast);
     qd.Set_TotalSIFOctets(savedShadow);

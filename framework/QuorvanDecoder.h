@@ -42,6 +42,9 @@ class QuorvanDecoder : public OctetBuffer,
     }
     // Every module state back to its value in `other` (see ModuleStore).
     void RestoreModuleStates(const QuorvanDecoder& other) { modules_.RestoreFrom(other.modules_); }
+    // The same from a snapshot taken earlier (of this decoder or another).
+    ModuleStore SnapshotModuleStates() const { return modules_.Snapshot(); }
+    void RestoreModuleStates(const ModuleStore& snapshot) { modules_.RestoreFrom(snapshot); }
 
   private:
     platform::UserInterface& ui_;

@@ -92,8 +92,8 @@ const std::filesystem::path& ProgramFolder() {
 }
 
 // What start-up left: the copyable parts of the decoder, the values of the
-// flags input lines can switch, and a second decoder started alike whose
-// module states are copied back.
+// flags input lines can switch, and a snapshot of the module states (taken
+// once, rather than starting a second decoder alike).
 struct StartedDecoder::StartState {
     explicit StartState(quorvan::QuorvanDecoder& qd)
         : options(qd),
@@ -134,9 +134,7 @@ struct StartedDecoder::StartState {
     int sorrap;
     bool interpretedValues;
 
-    platform::HeadlessUi pristineUi;
-    quorvan::QuorvanDecoder pristine{pristineUi};
-    NullSink pristineSink;
+    quorvan::ModuleStore modules;
 };
 
 StartedDecoder::StartedDecoder(bool runStartup) {
@@ -144,17 +142,15 @@ StartedDecoder::StartedDecoder(bool runStartup) {
     (void)ProgramFolder();
     (void)Check();  // made first, so that it outlives every decoder
     qd.SetOutputSink(&sink);
-    if (runStartup) quorvan::RunStartup(qd, std::string_view{});
-    ui.ClearBoxes();
-    start_ = std::make_unique<StartState>(qd);
-    start_->pristine.SetOutputSink(&start_->pristineSink);
     if (runStartup) {
-        quorvan::RunStartup(start_->pristine, std::string_view{});
+        quorvan::RunStartup(qd, std::string_view{});
         // The SCCP tables of the start-up standard are read once, here,
         // rather than again after every restore.
-        quorvan::LoadSccpTablesForStandard(start_->pristine);
-        start_->pristineUi.ClearBoxes();
+        quorvan::LoadSccpTablesForStandard(qd);
     }
+    ui.ClearBoxes();
+    start_ = std::make_unique<StartState>(qd);
+    start_->modules = qd.SnapshotModuleStates();
 }
 
 // Called when an input has finished (its output is in the sink): compares
@@ -186,7 +182,6 @@ void StartedDecoder::CheckRepeatedOutput() {
 StartedDecoder::~StartedDecoder() {
     CheckRepeatedOutput();
     qd.SetOutputSink(nullptr);
-    start_->pristine.SetOutputSink(nullptr);
 }
 
 void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
@@ -196,11 +191,11 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
         check.finished = check.current;
         check.haveCurrentOutput = true;
     }
-    const StartState& s = *start_;
+    StartState& s = *start_;
     // The SCCP user chosen in the box for an SSN without one ("Apply to
     // this session") stays in the SSN tables, which the SCCP part keeps for
     // the whole program run; every target goes back to the start tables.
-    RestoreSccpSsnTables(quorvan::GetSccpState(qd), quorvan::GetSccpState(start_->pristine));
+    RestoreSccpSsnTables(quorvan::GetSccpState(qd), start_->modules.Get<quorvan::SccpState>());
     if (reset != Reset::Session) {
         static_cast<quorvan::OptionSet&>(qd) = s.options;
         static_cast<quorvan::MessageContext&>(qd) = s.context;
@@ -228,7 +223,7 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
     }
     if (reset == Reset::Everything) {
         static_cast<quorvan::ConfigInterpreter&>(qd) = s.config;
-        qd.RestoreModuleStates(s.pristine);
+        qd.RestoreModuleStates(s.modules);
     }
     qd.StartNewSession();
     // What the TCAP hooks were handed is recorded for the process (the tests
@@ -238,6 +233,34 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
     quorvan::TcapAsn1SeamLog().Clear();
     ui.ClearBoxes();
     sink.SetFormatting(formatOutput);
+}
+
+void StartedDecoder::WarmUpWithCommonMessages() {
+    static constexpr const char* kMessages[] = {
+        ":RAW_DECODE_ON",
+        ":START_MTP_SIO",
+        "83 01 40 00 00 09 00 03 05 07 02 42 08 02 42 08 04 01 02 03 04",
+        "",
+        "85 01 40 00 00 01 00 01 02 03 04",
+        "",
+        ":START_SCCP",
+        "09 00 03 05 07 02 42 08 02 42 08 03 01 02 03",
+        "",
+        ":START_MTP2",
+        "01 80 0E 83 01 40 00 00 09 00 03 05 07 02 42 08 02 42 08",
+        "",
+        ":RAW_DECODE_OFF",
+    };
+    qd.StartNewSession();
+    for (const char* line : kMessages) qd.WriteLineToDecoder(line, false);
+    qd.WriteLineToDecoder(std::string(), true);
+    SnapshotAfterWarmUp();
+}
+
+void StartedDecoder::SnapshotAfterWarmUp() {
+    qd.StartNewSession();
+    ui.ClearBoxes();
+    start_->modules = qd.SnapshotModuleStates();
 }
 
 StartedDecoder& SharedDecoder() {
@@ -331,9 +354,19 @@ TableAndMessages SplitTableAndMessages(const std::uint8_t* data, std::size_t siz
     return out;
 }
 
+bool TableThroughFile(const std::uint8_t* data, std::size_t size) {
+    unsigned mix = static_cast<unsigned>(size) * 131U;
+    if (size > 0) mix += data[0] + 7U * data[size - 1];
+    return mix % 64 == 0;
+}
+
+std::filesystem::path FuzzFilePath(std::string_view name) {
+    return ProgramFolder() / "FUZZ" / std::string(name);
+}
+
 std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* data,
                                      std::size_t size) {
-    const std::filesystem::path path = ProgramFolder() / "FUZZ" / std::string(name);
+    const std::filesystem::path path = FuzzFilePath(name);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;

@@ -91,6 +91,18 @@ class StartedDecoder {
     // sink's mode for the next input.
     void BeginInput(Reset reset, bool formatOutput);
 
+    // Takes the module states the reset goes back to again, after a new
+    // session: a target that has decoded a few fixed messages first (which
+    // reads the tables they need) then starts every input with those tables
+    // read, rather than reading them again after each restore.
+    void SnapshotAfterWarmUp();
+    // Once per process, before the first input: a few fixed raw-decode
+    // messages (MTP3 with ISUP and SCCP, SCCP, MTP2) in a session of their
+    // own, then SnapshotAfterWarmUp. For targets that restore every module
+    // state before each input and decode such messages: the call-control
+    // configuration and the SCCP tables are then read once, not per input.
+    void WarmUpWithCommonMessages();
+
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd{ui};
     NullSink sink;
@@ -139,6 +151,16 @@ void DecodeRawMessages(quorvan::QuorvanDecoder& qd, std::string_view startKeywor
 
 // Whether the text holds the word, ASCII letters compared without case.
 bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::string_view word);
+
+// Whether an input's table text goes through a file written for it (one
+// input in 64, chosen by the input), so that the file reader stays fuzzed;
+// the others hand the text to the same reader from memory.
+bool TableThroughFile(const std::uint8_t* data, std::size_t size);
+
+// The path of a file of the program folder's FUZZ folder (never written when
+// its name is one no target writes: a table file read from memory gets such a
+// name, so that a later read of its path finds no file).
+std::filesystem::path FuzzFilePath(std::string_view name);
 
 // Writes the octets to a file of the program folder's FUZZ folder and returns
 // its path.

@@ -4,6 +4,7 @@
 // a fixed set of messages is decoded.
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
-    const auto path = quorvanfuzz::WriteInputFile(
-        "BSSAPP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+    const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
+    const auto path =
+        throughFile
+            ? quorvanfuzz::WriteInputFile(
+                  "BSSAPP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size())
+            : quorvanfuzz::FuzzFilePath("BSSAPP-FROM-MEMORY.ICF");
     quorvan::SetBssapPlusConfigPath(qd, 1, path.string());
-    quorvan::GetBssapPlusState(qd).tables.loaded = false;
+    auto& s = quorvan::GetBssapPlusState(qd);
+    s.tables.loaded = false;
+    if (!throughFile && qd.GetBSSType() != 1) {
+        // What the first message's load does with the file, from memory
+        // (a failed read then finds no file at the path).
+        s.tableFolder = s.gsmFolder;
+        static std::istringstream text;
+        text.clear();
+        text.str(std::string(table));
+        quorvan::ReadBssapPlusConfigText(qd, text);
+    }
     quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP_PLUS", *messages);
     quorvan::GetBssapPlusState(qd) = started;
     return 0;

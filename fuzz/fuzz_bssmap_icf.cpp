@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
-    const auto path = quorvanfuzz::WriteInputFile(
-        "BSSMAP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+    const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
+    const auto path =
+        throughFile
+            ? quorvanfuzz::WriteInputFile(
+                  "BSSMAP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size())
+            : quorvanfuzz::FuzzFilePath("BSSMAP-FROM-MEMORY.ICF");
     quorvan::SetBssmapConfigPath(qd, 1, path.string());
     quorvan::ResetBssmapTables(qd);
+    if (!throughFile && qd.GetBSSType() != 1) {
+        // What the first message's load does with the file, from memory
+        // (a failed read then finds no file at the path).
+        auto& s = quorvan::GetBssmapState(qd);
+        s.tableFolder = s.gsmFolder;
+        static std::istringstream text;
+        text.clear();
+        text.str(std::string(table));
+        quorvan::ReadBssmapConfigText(qd, text);
+    }
     quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP", *messages);
     quorvan::GetBssmapState(qd) = started;
     return 0;

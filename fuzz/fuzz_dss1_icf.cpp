@@ -61,6 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qd.DecodeISDNPI(digits, 2, print);
     }
     state = *pristine;
+    // The decoder keeps what it read from a file while its size, times and
+    // file number stay: two inputs' tables of one size may be written within
+    // one tick of the file clock. (Forgotten here, in the input that made
+    // them, so that no input ends with more blocks than it began with.)
+    quorvan::ForgetDss1TableReadings(qd);
     qd.ClearMessageBuffer();
     return 0;
 }

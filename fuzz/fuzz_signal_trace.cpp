@@ -57,6 +57,10 @@ quorvanfuzz::StartedDecoder& Decoder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0 || size > 64 * 1024) return -1;
     auto& d = Decoder();
+    // The tables of the usual messages read once (every module state goes
+    // back before each input).
+    static const bool warm = (d.WarmUpWithCommonMessages(), true);
+    (void)warm;
     d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
     d.qd.SetDecoderMode(0);
     d.qd.SetSendSignalValid(true);

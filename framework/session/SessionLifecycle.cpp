@@ -56,10 +56,14 @@ void DecodingSession::StartNewSession() {
     reportScriptError_ = true;
     Seams().script->StartScriptVarSession(qd);
 
-    // The text-editor copy of the last result.
-    std::error_code ec;
-    std::filesystem::remove(session::ProgramPath("TEMP/QUORVAN/QuorvanDecoderOutput.quorvan.txt"),
-                            ec);
+    // The text-editor copy of the last result (asked for again only after
+    // this decoder has written it, once it is gone).
+    if (editorCopyMayExist_) {
+        std::error_code ec;
+        std::filesystem::remove(
+            session::ProgramPath("TEMP/QUORVAN/QuorvanDecoderOutput.quorvan.txt"), ec);
+        editorCopyMayExist_ = static_cast<bool>(ec);
+    }
 
     Seams().capture->ResetSs7TraceSession(qd);
 

@@ -337,6 +337,7 @@ void ViewInTextEditor(QuorvanDecoder& qd, std::string_view paneText) {
         return;
     }
     session::EnsureFolder(path.parent_path());
+    qd.NoteTextEditorCopyWritten();
     if (!SavePaneText(path, paneText)) {
         Box(qd, "Can not write file : " + path.string(), platform::BoxIcon::Error);
         return;

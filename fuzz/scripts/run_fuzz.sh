@@ -24,6 +24,9 @@
 #   FUZZ_TIMEOUT   seconds of wall time one input may take (default 20);
 #                  raise it for many targets at once at a low priority on a
 #                  busy machine, where a starved start-up takes longer
+#   FUZZ_FLAGS     further libFuzzer flags for every target, e.g.
+#                  "-entropic=0" (a third more executions a second on the
+#                  larger targets, without the rare-feature scheduling)
 #
 # Every target runs with its current folder in <build>/run/<target> (emptied
 # first), and every path it is given is absolute: whatever a target writes
@@ -96,6 +99,9 @@ run_target() {
     local args=("$build/bin/fuzz_$t" "$work" "$build/corpus/$t" "${dict[@]}"
         -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout="${FUZZ_TIMEOUT:-20}"
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/findings/$t-")
+    # Word splitting wanted: several flags in one variable.
+    # shellcheck disable=SC2206
+    if [ -n "${FUZZ_FLAGS:-}" ]; then args+=(${FUZZ_FLAGS}); fi
     local logs=("$build/logs/$t.log")
     rm -f "$build/logs/$t".log "$build/logs/$t"-*.log "$build/logs/$t.cpu"
     local timer=()

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -448,6 +450,73 @@ TEST_F(Dss1Test, TablesOfAnotherDiscriminatorAreReadOnDemand) {
     EXPECT_EQ(GetDss1State(qd).loadedDiscriminator, 8);
     Decode("08 01 01 45 08 00");
     EXPECT_EQ(Value("CAUSE"), "00001000, 0x08");
+}
+
+// Readings of the file are kept between discriminators, but a file written
+// again (other size, or other time) is read again, and a reading that may show
+// tokenizer boxes shows them each time.
+TEST_F(Dss1Test, TablesAreReadAgainWhenTheFileChanges) {
+    UseTable(kTable);
+    const Dss1State& s = GetDss1State(qd);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(LoadDss1Table(qd, false, 9)) << round;
+        EXPECT_EQ(s.elements.back().fullName, "Broadband bearer") << round;
+        ASSERT_TRUE(LoadDss1Table(qd, false, 8)) << round;
+        EXPECT_EQ(s.elements.size(), 3U + 7U) << round;
+        EXPECT_EQ(s.elements[6].decodeNumber, 1018) << round;
+    }
+
+    struct Case {
+        const char* what;
+        std::string_view from;
+        std::string_view to;
+        bool sameSizeNewTime;
+        std::string_view name;  // of discriminator 9's element
+    };
+    const Case cases[] = {
+        {"a longer name", "Broadband bearer", "Broadband bearer cap", false,
+         "Broadband bearer cap"},
+        {"the same size, written later", "Broadband bearer", "Broadband BEARER", true,
+         "Broadband BEARER"},
+    };
+    for (const Case& c : cases) {
+        std::string table(kTable);
+        table.replace(table.find(c.from), c.from.size(), c.to);
+        const auto path = std::filesystem::path(Folder()) / "DSS1.ICF";
+        const auto before = std::filesystem::last_write_time(path);
+        WriteFile("DSS1.ICF", table);
+        if (c.sameSizeNewTime) {
+            std::filesystem::last_write_time(path, before + std::chrono::seconds(5));
+        }
+        ASSERT_TRUE(LoadDss1Table(qd, false, 9)) << c.what;
+        EXPECT_EQ(s.elements.back().fullName, c.name) << c.what;
+    }
+
+    // Written back within a tick of the file clock (same size, time set
+    // back): once the readings are forgotten, the file is read anew.
+    {
+        const auto path = std::filesystem::path(Folder()) / "DSS1.ICF";
+        const auto before = std::filesystem::last_write_time(path);
+        std::string table(kTable);
+        table.replace(table.find("Broadband bearer"), 16, "BROADBAND bearer");
+        WriteFile("DSS1.ICF", table);
+        std::filesystem::last_write_time(path, before);
+        ForgetDss1TableReadings(qd);
+        ASSERT_TRUE(LoadDss1Table(qd, false, 9));
+        EXPECT_EQ(s.elements.back().fullName, "BROADBAND bearer");
+    }
+
+    // A row with mismatched quotes: its box comes at every reading.
+    std::string table(kTable);
+    table.replace(table.find("CAU Cause"), 9, "CAU \"Cause");
+    UseTable(table);
+    for (int round = 0; round < 2; ++round) {
+        ui.ClearBoxes();
+        qd.SetReportScriptError(true);
+        ASSERT_TRUE(LoadDss1Table(qd, false, 9)) << round;
+        ASSERT_TRUE(LoadDss1Table(qd, false, 8)) << round;
+        EXPECT_EQ(ui.Boxes().size(), 1U) << round;
+    }
 }
 
 TEST_F(Dss1Test, MissingTableAndUnknownTypePrintOnlyWhatTheyCan) {

@@ -131,6 +131,23 @@ TEST_F(ProtocolServicesTest, NestedDecodesRestoreTheMessage) {
               std::string::npos);
 }
 
+// The marks come back over the whole buffer, its last cell included, also
+// while marking is switched off (which stays off).
+TEST_F(ProtocolServicesTest, NestedDecodesRestoreEveryReadMark) {
+    qd.Set_doNotMark(0);
+    qd.Reset_arrayOctetAccounting(0, quorvan::kOctetBufferLastIndex);
+    for (const int i : {1, 700, quorvan::kOctetBufferLastIndex}) qd.Set_arrayOctetAccounting(i);
+    qd.Set_doNotMark(1);
+    bool print = true;
+    qd.DecodeISDNPI("12020304", 1, print);
+    qd.DecodeBSS("00 03 55");
+    EXPECT_EQ(qd.Get_doNotMark(), 1);
+    for (int i = 0; i <= quorvan::kOctetBufferLastIndex; ++i) {
+        const bool marked = i == 1 || i == 700 || i == quorvan::kOctetBufferLastIndex;
+        ASSERT_EQ(qd.Get_arrayOctetAccounting(i), marked ? -1 : 0) << i;
+    }
+}
+
 TEST_F(ProtocolServicesTest, NestedDecodesRefuseWhatDoesNotFit) {
     qd.SetOctetDecimal(0, 0x11);
     std::string tooLong;

@@ -54,4 +54,26 @@ TEST(QuorvanDecoder, RestoreModuleStatesCopiesTheOthersStates) {
     EXPECT_EQ(reference.Module<TableState>().rows, 12);
 }
 
+// A snapshot of a decoder's own states restores it as a second decoder would:
+// later changes to the decoder do not reach the snapshot, a state made after
+// it goes back to its start value, and one that cannot be copied is left.
+TEST(QuorvanDecoder, RestoreFromASnapshotOfItsOwnStates) {
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    qd.Module<TableState>() = {"started", 4};
+    *qd.Module<HandleState>().handle = 2;
+    const quorvan::ModuleStore snapshot = qd.SnapshotModuleStates();
+
+    for (int round = 0; round < 2; ++round) {
+        qd.Module<TableState>() = {"changed", 3};
+        qd.Module<CounterState>().value = 9;
+        *qd.Module<HandleState>().handle = 5;
+        qd.RestoreModuleStates(snapshot);
+        EXPECT_EQ(qd.Module<TableState>().path, "started") << round;
+        EXPECT_EQ(qd.Module<TableState>().rows, 4) << round;
+        EXPECT_EQ(qd.Module<CounterState>().value, 0) << round;
+        EXPECT_EQ(*qd.Module<HandleState>().handle, 5) << round;
+    }
+}
+
 }  // namespace

@@ -477,4 +477,21 @@ TEST(TextEditorView, WritesTheCopyAndOpensIt) {
     EXPECT_NE(ui.Boxes()[0].text.find("Can not start the text editor"), std::string::npos);
 }
 
+// A new session deletes the copy, every time one was written since the last
+// session (the session start asks the file system only then).
+TEST(TextEditorView, EachNewSessionDeletesTheCopyWrittenBefore) {
+    uitest::ProgramHome home("editor-session");
+    platform::HeadlessUi ui;
+    QuorvanDecoder qd(ui);
+    const fs::path copy = home.Path() / "TEMP" / "QUORVAN" / "QuorvanDecoderOutput.quorvan.txt";
+    for (int round = 0; round < 3; ++round) {
+        ViewInTextEditor(qd, "decoded");
+        ASSERT_TRUE(fs::exists(copy)) << round;
+        qd.StartNewSession();
+        EXPECT_FALSE(fs::exists(copy)) << round;
+        qd.StartNewSession();
+        EXPECT_FALSE(fs::exists(copy)) << round;
+    }
+}
+
 }  // namespace
