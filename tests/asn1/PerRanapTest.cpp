@@ -21,6 +21,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
+#include "tests/asn1/PerModuleFixture.h"
 #include "tests/asn1/ToolRun.h"
 #include "tests/support/CorpusFolder.h"
 
@@ -59,28 +60,17 @@ struct Decoded {
     }
 };
 
-class RanapModule : public ::testing::Test {
+class RanapModule : public asn1test::PerModuleTest {
   protected:
-    RanapModule() {
-        store_.Set_User("PER");
-        store_.Read_ASN1_Modules(ModulePath());
-        store_.Verify();
-    }
+    RanapModule() : PerModuleTest(ModulePath()) {}
     Decoded Decode(const std::string& hex) {
-        quorvan::CAsn1PER per(host_);
-        per.Save_Octets(0, 0, hex);
-        store_.InterpretAsn1PER(per);
         Decoded d;
-        for (int i = 1; i <= per.EntryCount(); ++i) {
-            d.entries.emplace_back(per.GetEntry(i).printName, per.GetEntry(i).value);
-            d.valueNames.push_back(per.GetEntry(i).valueName);
+        for (const auto& e : DecodeEntries(hex)) {
+            d.entries.emplace_back(e.printName, e.value);
+            d.valueNames.push_back(e.valueName);
         }
-        EXPECT_FALSE(per.PastEnd()) << hex;
         return d;
     }
-    platform::HeadlessUi ui_;
-    quorvan::BasicAsn1Host host_{ui_};
-    quorvan::CASN1MOD store_{host_};
 };
 
 TEST_F(RanapModule, LoadsWithoutABoxAndLinksEveryReference) {
