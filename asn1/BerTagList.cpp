@@ -13,26 +13,12 @@ namespace {
 
 constexpr int32_t kMaxCopiedContents = 4095;
 
-// An entry as new, keeping the buffers of the texts a walk and its
-// interpretation fill for most entries, so that a record after record
-// reuses them instead of allocating them again.
+// An entry as new, keeping the buffers of its texts and lists: copied from
+// an empty entry, a text or list keeps its buffer, so that record after
+// record reuses them instead of allocating them again.
 void ResetEntry(BerTagEntry& e) {
-    std::string* const kept[] = {&e.strTagHex,
-                                 &e.strTagType,
-                                 &e.strLenHex,
-                                 &e.strContentHex,
-                                 &e.strTagLabel,
-                                 &e.strInterpretedLabel,
-                                 &e.strInterpretedTypeLabel,
-                                 &e.strValueLabel,
-                                 &e.strAsn1Type};
-    std::string buffers[std::size(kept)];
-    for (std::size_t k = 0; k < std::size(kept); ++k) buffers[k] = std::move(*kept[k]);
-    e = BerTagEntry{};
-    for (std::size_t k = 0; k < std::size(kept); ++k) {
-        *kept[k] = std::move(buffers[k]);
-        kept[k]->clear();
-    }
+    static const BerTagEntry kFresh;
+    e = kFresh;
 }
 
 }  // namespace
