@@ -438,47 +438,47 @@ void CASN1MOD::CompleteModule() {
     intResetCount_ = -1;
 }
 
-namespace {
-
-// The words of a statement that the body rules look for, found in one pass.
-struct StatementWords {
-    bool assignment = false, semicolon = false, brace = false, of = false, sequence = false,
-         set = false, choice = false, enumerated = false, bit = false, cls = false, syntax = false;
-    explicit StatementWords(CTOKEN& t) {
-        for (int i = 0; i < t.Get_NoOfTokens(); ++i) {
-            const std::string token = t.GetToken(i);
-            if (token == "::=")
-                assignment = true;
-            else if (token == ";")
-                semicolon = true;
-            else if (token == "{")
-                brace = true;
-            else if (token == "OF")
-                of = true;
-            else if (token == "SEQUENCE")
-                sequence = true;
-            else if (token == "SET")
-                set = true;
-            else if (token == "CHOICE")
-                choice = true;
-            else if (token == "ENUMERATED")
-                enumerated = true;
-            else if (token == "BIT")
-                bit = true;
-            else if (token == "CLASS")
-                cls = true;
-            else if (token == "SYNTAX")
-                syntax = true;
-        }
+// The words of a statement that the body rules look for.
+void CASN1MOD::StatementWords::Update(CTOKEN& t) {
+    const int count = t.Get_NoOfTokens();
+    // The scan leaves the last token current, as reading each one did.
+    if (count > 0) t.GetToken(count - 1);
+    if (t.Revision() != revision || scanned > count) {
+        *this = StatementWords{};
+        revision = t.Revision();
     }
-};
-
-}  // namespace
+    for (; scanned < count; ++scanned) {
+        const std::string& token = t.TokenAt(scanned);
+        if (token == "::=")
+            assignment = true;
+        else if (token == ";")
+            semicolon = true;
+        else if (token == "{")
+            brace = true;
+        else if (token == "OF")
+            of = true;
+        else if (token == "SEQUENCE")
+            sequence = true;
+        else if (token == "SET")
+            set = true;
+        else if (token == "CHOICE")
+            choice = true;
+        else if (token == "ENUMERATED")
+            enumerated = true;
+        else if (token == "BIT")
+            bit = true;
+        else if (token == "CLASS")
+            cls = true;
+        else if (token == "SYNTAX")
+            syntax = true;
+    }
+}
 
 void CASN1MOD::ProcessBodyStatement() {
     CTOKEN& t = clsToken_;
     const std::string first = t.GetToken(0);
-    const StatementWords words(t);
+    words_.Update(t);
+    const StatementWords& words = words_;
     if (first == "EXPORTS" || first == "IMPORTS") {
         if (words.semicolon) {
             // IMPORTS cannot be followed: module files hold every definition

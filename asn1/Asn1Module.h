@@ -166,6 +166,18 @@ class CASN1MOD {
     int16_t blnAutoTags_ = 0;
     int16_t blnImplicitTags_ = 0;
     CTOKEN clsToken_;
+    // The words of the statement being read, found so far (see StatementWords).
+    struct StatementWords {
+        bool assignment = false, semicolon = false, brace = false, of = false, sequence = false,
+             set = false, choice = false, enumerated = false, bit = false, cls = false,
+             syntax = false;
+        uint32_t revision = 0;
+        int scanned = 0;
+        // Brings the words up to the tokens held: a statement read line by
+        // line is scanned once, not again from its start for each line.
+        void Update(CTOKEN& t);
+    };
+    StatementWords words_;
     int16_t intResetCount_ = -1;
     int16_t intReadState_ = 0;
     int16_t intSavedReadState_ = 0;

@@ -13,6 +13,13 @@ namespace {
 
 constexpr int32_t kMaxCopiedContents = 4095;
 
+// An entry as new, keeping the buffers of its texts and lists: copied from
+// an empty entry, a text or list keeps its buffer.
+void ResetEntry(BerTagEntry& e) {
+    static const BerTagEntry kFresh;
+    e = kFresh;
+}
+
 }  // namespace
 
 std::string_view UniversalTypeName(int32_t tagNumber) {
@@ -52,12 +59,10 @@ std::string_view UniversalTypeName(int32_t tagNumber) {
     return kNames[tagNumber];
 }
 
-std::string BerTagDescription(bool constructed, int tagClass, int32_t tagNumber) {
+void AppendBerTagDescription(std::string& text, bool constructed, int tagClass, int32_t tagNumber) {
     static constexpr std::string_view kClasses[] = {"[UNIVERSAL ", "[APPLICATION ", "[CONTEXT ",
                                                     "[PRIVATE "};
-    std::string text;
-    text.reserve(64);  // one allocation: it is built for every tag of a walk
-    text = constructed ? "CONSTRUCTOR : " : "PRIMITIVE : ";
+    text += constructed ? "CONSTRUCTOR : " : "PRIMITIVE : ";
     text += kClasses[tagClass & 3];
     text += std::to_string(tagNumber);
     text += ']';
@@ -70,6 +75,12 @@ std::string BerTagDescription(bool constructed, int tagClass, int32_t tagNumber)
             text += name;
         }
     }
+}
+
+std::string BerTagDescription(bool constructed, int tagClass, int32_t tagNumber) {
+    std::string text;
+    text.reserve(64);  // one allocation
+    AppendBerTagDescription(text, constructed, tagClass, tagNumber);
     return text;
 }
 
@@ -94,10 +105,14 @@ void CASN1::ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, 
 void CASN1::StoreOctets(int32_t start, int32_t stop, std::span<const uint8_t> octets) {
     octets_.clear();
     const int64_t first = std::max<int64_t>(start, 0);
-    for (int64_t i = first; i <= stop; ++i) {
-        octets_.push_back(i < static_cast<int64_t>(octets.size())
-                              ? octets[static_cast<std::size_t>(i)]
-                              : uint8_t{0});
+    if (stop >= first) {
+        // Octets past the end of the given ones are stored as 0.
+        const auto size = static_cast<int64_t>(octets.size());
+        const int64_t present =
+            std::clamp<int64_t>(std::min<int64_t>(stop + 1, size) - first, 0, stop - first + 1);
+        const auto from = octets.begin() + static_cast<std::ptrdiff_t>(std::min(first, size));
+        octets_.assign(from, from + static_cast<std::ptrdiff_t>(present));
+        octets_.resize(static_cast<std::size_t>(stop - first + 1), 0);
     }
     const int32_t last = stop - start;
     if (octets_.empty()) octets_.push_back(0);
@@ -189,21 +204,21 @@ int16_t CASN1::DecodeBER() {
 
 int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
     BerTagEntry& e = At(entry);
-    e = BerTagEntry{};
+    ResetEntry(e);
     const uint8_t first = FetchOctet(index);
-    e.strTagHex = HexByte(first);
+    AppendHexByte(e.strTagHex, first);
     e.intTagOctetCount = 1;
     e.lngTagCode = first & 0x1F;
     if ((first & 0x1F) == 0x1F) {
         const uint8_t second = FetchOctet(index + 1);
         e.strTagHex += ' ';
-        e.strTagHex += HexByte(second);
+        AppendHexByte(e.strTagHex, second);
         e.intTagOctetCount = 2;
         e.lngTagCode = second & 0x7F;
         if ((second & 0x80) != 0) {
             const uint8_t third = FetchOctet(index + 2);
             e.strTagHex += ' ';
-            e.strTagHex += HexByte(third);
+            AppendHexByte(e.strTagHex, third);
             e.intTagOctetCount = 3;
             e.lngTagCode = (second & 0x7F) * 128 + (third & 0x7F);
             if ((third & 0x80) != 0) {
@@ -215,7 +230,7 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
     }
     e.blnConstructed = (first & 0x20) != 0 ? -1 : 0;
     e.intTagClass = static_cast<int16_t>(first >> 6);
-    e.strTagType = BerTagDescription(e.blnConstructed != 0, e.intTagClass, e.lngTagCode);
+    AppendBerTagDescription(e.strTagType, e.blnConstructed != 0, e.intTagClass, e.lngTagCode);
     e.lngTagStartIndex = index;
     return -1;
 }
@@ -223,7 +238,8 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
 int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
     BerTagEntry& e = At(entry);
     const uint8_t first = FetchOctet(index);
-    e.strLenHex = HexByte(first);
+    e.strLenHex.clear();
+    AppendHexByte(e.strLenHex, first);
     e.blnIndefiniteLength = 0;
     if (first < 0x80) {
         e.intLenOctetCount = 1;
@@ -238,7 +254,7 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
         for (int k = 1; k <= count; ++k) {
             const uint8_t octet = FetchOctet(index + k);
             e.strLenHex += ' ';
-            e.strLenHex += HexByte(octet);
+            AppendHexByte(e.strLenHex, octet);
             value = value * 256 + octet;
         }
         e.intLenOctetCount = static_cast<int16_t>(count + 1);
@@ -259,7 +275,7 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
         if (e.lngContentLength >= 1 && e.lngContentLength <= kMaxCopiedContents) {
             e.strContentHex.reserve(static_cast<std::size_t>(e.lngContentLength) * 2);
             for (int32_t k = 0; k < e.lngContentLength; ++k) {
-                e.strContentHex += HexByte(FetchOctet(e.lngContentStartIndex + k));
+                AppendHexByte(e.strContentHex, FetchOctet(e.lngContentStartIndex + k));
             }
         }
     }

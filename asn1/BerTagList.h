@@ -66,6 +66,8 @@ struct BerTagEntry {
 std::string_view UniversalTypeName(int32_t tagNumber);
 // "CONSTRUCTOR : [UNIVERSAL 16] SEQUENCE, SEQUENCE OF" and the like.
 std::string BerTagDescription(bool constructed, int tagClass, int32_t tagNumber);
+// The same appended to the text.
+void AppendBerTagDescription(std::string& text, bool constructed, int tagClass, int32_t tagNumber);
 // Contents hex read as an unsigned number, in decimal, exactly at any length;
 // when the first hex digit is above 7 also " (" + the two's complement value + ")".
 std::string BerIntegerText(std::string_view hex);

@@ -75,6 +75,11 @@ std::string HexByte(uint8_t octet) {
     return {kDigits[octet >> 4], kDigits[octet & 0xF]};
 }
 
+void AppendHexByte(std::string& text, uint8_t octet) {
+    text += kDigits[octet >> 4];
+    text += kDigits[octet & 0xF];
+}
+
 std::string HexNoLeadingZero(uint8_t octet) {
     if (octet < 16) return std::string(1, kDigits[octet]);
     return HexByte(octet);

@@ -10,6 +10,8 @@ namespace quorvan {
 
 // Two upper-case hex digits.
 std::string HexByte(uint8_t octet);
+// The same two digits appended to the text.
+void AppendHexByte(std::string& text, uint8_t octet);
 // Upper-case hex without a leading zero ("A", "1F").
 std::string HexNoLeadingZero(uint8_t octet);
 // Hex digits (blanks passed over) as a number; 0 when empty, saturating.

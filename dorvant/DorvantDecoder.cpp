@@ -164,7 +164,7 @@ void DorvantDecoder::StartNewSession() {
     } else {
         Ui().ShowOutputText("");
     }
-    for (int i = 0; i < 4096; ++i) core_.SetOctetDecimal(i, 0);
+    core_.ClearOctetValues();
     tcapTypeNames_.fill("Unknown");
     tcapTypeNames_[97] = "UNI";
     tcapTypeNames_[98] = "BEGIN";

@@ -372,6 +372,10 @@ void OctetBuffer::ClearMessageBuffer() {
     std::memset(marks_.data(), 0, kOctetBufferClearCells * sizeof(marks_[0]));
 }
 
+void OctetBuffer::ClearOctetValues() {
+    std::memset(octets_.data(), 0, kOctetBufferClearCells * sizeof(octets_[0]));
+}
+
 void OctetBuffer::ClearOctetArray() {
     ClearMessageBuffer();
     Self().ResetRawMessage();

@@ -76,6 +76,7 @@ class OctetBuffer : public Component<OctetBuffer> {
     int ReadableLastIndex() const { return readableLast_; }
     void CopyArrayByte(std::span<std::uint8_t> destination) const;  // cells 0..4095
     void ClearMessageBuffer();                                      // cells 0..4095 = 0
+    void ClearOctetValues();  // cells 0..4095 = 0, the read marks kept
     // Clears cells 0..4095 and empties the message the raw-decode reader is collecting.
     void ClearOctetArray();
     // Hex text of array cells start..start+count-1, two upper-case digits each;

@@ -1,7 +1,10 @@
 #include "framework/PathResolver.h"
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ProgramFolder.h"
@@ -47,19 +50,79 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ec);
 }
 
-// The entry of `folder` whose name equals `name` without regard to case; the
-// first in name order when several do.
-std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name) {
-    std::error_code ec;
-    std::vector<std::string> matches;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (EqualNoCase(entry, name)) matches.push_back(entry);
+// The listings of the folders searched without regard to case, kept so that
+// a name looked up again (found or not) costs one look at the folder's
+// modification time instead of reading the folder. A folder whose
+// modification time changed is read again. A listing taken while the folder
+// was modified only a moment before is not kept: a file created within the
+// same tick of the file system's clock would leave the time unchanged.
+class FolderListings {
+  public:
+    // The entry of `folder` whose name equals `name` without regard to case
+    // (the first in name order when several do); empty when none does.
+    std::filesystem::path Find(const std::filesystem::path& folder, std::string_view name) {
+        std::error_code ec;
+        const auto modified = std::filesystem::last_write_time(folder, ec);
+        if (ec) return {};
+        const std::string key = UpperText(name);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::string folderText = folder.string();
+        auto it = listings_.find(folderText);
+        if (it == listings_.end() || it->second.modified != modified) {
+            Listing listing = Read(folder, modified);
+            if (!listing.keep) return Match(folder, listing, key);
+            if (listings_.size() >= kMaxFolders) listings_.clear();
+            it = listings_.insert_or_assign(folderText, std::move(listing)).first;
+        }
+        return Match(folder, it->second, key);
     }
-    if (matches.empty()) return {};
-    std::sort(matches.begin(), matches.end());
-    return folder / matches.front();
+
+  private:
+    struct Listing {
+        std::filesystem::file_time_type modified;
+        // Upper-cased name -> the name on disk, the first in name order.
+        std::unordered_map<std::string, std::string> names;
+        bool keep = false;
+    };
+    static constexpr std::size_t kMaxFolders = 256;
+    static constexpr auto kSettled = std::chrono::seconds(2);
+
+    static std::string UpperText(std::string_view text) {
+        std::string upper(text);
+        for (char& c : upper) c = Upper(c);
+        return upper;
+    }
+
+    static Listing Read(const std::filesystem::path& folder,
+                        std::filesystem::file_time_type modified) {
+        Listing listing;
+        listing.modified = modified;
+        listing.keep = std::filesystem::file_time_type::clock::now() - modified > kSettled;
+        std::error_code ec;
+        std::vector<std::string> entries;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            entries.push_back(it->path().filename().string());
+        }
+        std::sort(entries.begin(), entries.end());
+        for (std::string& entry : entries) listing.names.try_emplace(UpperText(entry), entry);
+        return listing;
+    }
+
+    static std::filesystem::path Match(const std::filesystem::path& folder, const Listing& listing,
+                                       const std::string& key) {
+        const auto found = listing.names.find(key);
+        if (found == listing.names.end()) return {};
+        return folder / found->second;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, Listing> listings_;
+};
+
+std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name) {
+    static FolderListings listings;
+    return listings.Find(folder, name);
 }
 
 }  // namespace
@@ -91,16 +154,35 @@ std::filesystem::path ResolvePath(std::string_view name) {
     for (const auto& part : parts) exact /= part;
     if (Exists(exact)) return exact.lexically_normal();
 
+    // Without "." and ".." the longest leading part of the name that exists
+    // as spelled is found from the end: the walk below starts under it, and
+    // its first part is known not to exist as spelled.
     std::filesystem::path path = base;
+    std::size_t first = 0;
+    bool firstMissing = false;
+    if (std::none_of(parts.begin(), parts.end(),
+                     [](const std::string& part) { return part == "." || part == ".."; })) {
+        std::filesystem::path prefix = exact;
+        first = parts.size();
+        while (first > 0) {
+            prefix = prefix.parent_path();
+            --first;
+            if (first == 0 || Exists(prefix)) break;
+        }
+        path = first == 0 ? base : std::move(prefix);
+        firstMissing = true;
+    }
     bool found = true;
-    for (const auto& part : parts) {
+    for (std::size_t k = first; k < parts.size(); ++k) {
+        const std::string& part = parts[k];
         if (part == "." || part == "..") {
             path /= part;
             continue;
         }
         if (found) {
             std::filesystem::path next = path / part;
-            if (!Exists(next)) next = FindNoCase(path, part);
+            const bool missing = (k == first && firstMissing) || !Exists(next);
+            if (missing) next = FindNoCase(path, part);
             if (next.empty()) {
                 found = false;
                 next = path / part;

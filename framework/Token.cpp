@@ -1,6 +1,7 @@
 #include "framework/Token.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "platform/UserInterface.h"
@@ -115,6 +116,8 @@ void CTOKEN::RemoveFirstComment() {
         }
     }
     const int removed = closer - opener + 1;
+    if (opener < appendedFrom_) ++revision_;
+    UncountFrom(opener);
     for (int i = opener; i + removed < count; ++i)
         strTokens_[i] = std::move(strTokens_[i + removed]);
     for (int i = count - removed; i < count; ++i) strTokens_[i].clear();
@@ -130,8 +133,11 @@ int16_t CTOKEN::Parse(std::string_view inString, int16_t resetCount) {
     if (resetCount != 0) {
         for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
         intNoOfTokens_ = 0;
+        ClearCounts();
+        ++revision_;
     }
 
+    appendedFrom_ = intNoOfTokens_;
     const bool singleCharacter = text.size() == 1;
     std::string pending;
     for (const char c : text) {
@@ -166,6 +172,8 @@ int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
     if (resetCount != 0) {
         for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
         intNoOfTokens_ = 0;
+        ClearCounts();
+        ++revision_;
     }
     // The array is not grown here: words past its end are dropped.
     const int lastIndex = lngArraySize_;
@@ -289,21 +297,46 @@ void CTOKEN::ShowClosingMoreThanOpening(std::string_view opening, std::string_vi
     }
 }
 
+void CTOKEN::ClearCounts() {
+    countedTokens_ = 0;
+    assignmentCount_ = 0;
+    std::fill(std::begin(openCount_), std::end(openCount_), 0);
+    std::fill(std::begin(closeCount_), std::end(closeCount_), 0);
+}
+
+void CTOKEN::AddToCounts(const std::string& token, int step) {
+    if (token == "::=") {
+        assignmentCount_ += step;
+        return;
+    }
+    if (token.size() != 1) return;
+    for (std::size_t k = 0; k < std::size(kBracketKinds); ++k) {
+        if (token == kBracketKinds[k].open) openCount_[k] += step;
+        if (token == kBracketKinds[k].close) closeCount_[k] += step;
+    }
+}
+
+void CTOKEN::CountTokens() {
+    // A list shortened some other way is counted afresh.
+    if (countedTokens_ > intNoOfTokens_) ClearCounts();
+    for (; countedTokens_ < intNoOfTokens_; ++countedTokens_)
+        AddToCounts(strTokens_[static_cast<std::size_t>(countedTokens_)], 1);
+}
+
+void CTOKEN::UncountFrom(int index) {
+    for (; countedTokens_ > index; --countedTokens_)
+        AddToCounts(strTokens_[static_cast<std::size_t>(countedTokens_ - 1)], -1);
+}
+
 int16_t CTOKEN::BracketsClosed(std::string& strErrorString) {
     const bool intoText = !TrimBlanks(strErrorString).empty();
-    int assignments = 0;
-    for (int i = 0; i < intNoOfTokens_; ++i) {
-        if (strTokens_[i] == "::=") ++assignments;
-    }
-    const bool showBox = assignments > 1;
+    CountTokens();
+    const bool showBox = assignmentCount_ > 1;
     bool balanced = true;
-    for (const BracketKind& kind : kBracketKinds) {
-        int open = 0;
-        int close = 0;
-        for (int i = 0; i < intNoOfTokens_; ++i) {
-            if (strTokens_[i] == kind.open) ++open;
-            if (strTokens_[i] == kind.close) ++close;
-        }
+    for (std::size_t k = 0; k < std::size(kBracketKinds); ++k) {
+        const BracketKind& kind = kBracketKinds[k];
+        const int open = openCount_[k];
+        const int close = closeCount_[k];
         if (open > close) {
             ShowOpeningMoreThanClosing(kind.openName, kind.closeName, strErrorString, intoText,
                                        showBox);

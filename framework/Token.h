@@ -35,6 +35,9 @@ class CTOKEN {
     int16_t Parse(std::string_view inString, int16_t resetCount = -1);
     // Token number TokenNumber (from 0); empty at or beyond the count.
     std::string GetToken(int TokenNumber, int16_t markRead = 0);
+    // Token number i (from 0, below the count) without a copy; the current
+    // token stays.
+    const std::string& TokenAt(int i) const { return strTokens_[static_cast<std::size_t>(i)]; }
     int16_t Get_CurrIndex() const { return intCurrIndex_; }
     int16_t IsLastToken(std::string_view tokenStr) const;
     int16_t TokenSearch(std::string_view tokenStr) const;
@@ -59,6 +62,12 @@ class CTOKEN {
     // counts once. One word returns 0 (the word is token 0).
     int16_t ParseLine(std::string_view inString, int16_t resetCount = -1);
 
+    // Changes whenever a token held is changed or removed (a new list, a
+    // comment taken out of the tokens held); tokens appended leave it, so a
+    // reader that scanned the tokens up to some count under one revision
+    // need only scan on from there.
+    uint32_t Revision() const { return revision_; }
+
     // Highest index the token array holds (0 before the first parse).
     int32_t Get_ArraySize() const { return lngArraySize_; }
 
@@ -74,6 +83,14 @@ class CTOKEN {
                                     std::string& errorText, bool intoText, bool showBox);
     void ShowBox(const std::string& text);
     std::string FirstToken() const;
+    // The counts of "::=" and of each bracket kind over the tokens from 0 to
+    // countedTokens_, brought up to the token count when asked for, so that
+    // a statement checked after each of its lines is not counted again from
+    // its start; UncountFrom takes tokens about to change out of them.
+    void CountTokens();
+    void UncountFrom(int index);
+    void ClearCounts();
+    void AddToCounts(const std::string& token, int step);
 
     platform::UserInterface* ui_;
     std::vector<std::string> strTokens_;
@@ -83,6 +100,12 @@ class CTOKEN {
     int16_t intLocalTokenCount_ = 0;
     std::string strPreviousToken_;
     std::string strCurrentToken_;
+    uint32_t revision_ = 0;
+    int appendedFrom_ = 0;  // the count before the tokens of the current parse
+    int countedTokens_ = 0;
+    int assignmentCount_ = 0;
+    int openCount_[3] = {};
+    int closeCount_[3] = {};
 };
 
 }  // namespace quorvan

@@ -321,6 +321,43 @@ TEST_F(BerPrintTest, InterpretedTreeGolden) {
     asn1test::ExpectGolden("ber_interpreted_tree.txt", text);
 }
 
+// The list keeps its entries from record to record: a record after a longer
+// one, labelled and with value lines, prints as it does in a fresh list.
+TEST_F(BerPrintTest, ReusedListPrintsAsAFreshOne) {
+    const auto decodeAndLabel = [](CASN1& list, const std::string& hex) {
+        list.StoreHexOctetString(hex);
+        list.DecodeBER();
+        list.VerifyBER();
+        std::string type;
+        int16_t keep = 0;
+        for (int k = 0; k < list.TagCount(); k += 2) {
+            list.SetInterpretationCursor(k);
+            list.Set_InterpretedTagLabel("label" + std::to_string(k), type, keep);
+            list.Set_InterpretedAsn1Type(k == 0 ? "SEQUENCE" : "BIT STRING");
+            list.Set_InterpretedValueLabel("v");
+        }
+        list.Get_FirstTag(-1);
+        list.SaveDecodedValue("line", 0);
+    };
+    const auto printout = [this](CASN1& list) {
+        sink.Clear();
+        list.PrintBER();
+        list.PrintInterpretedBER();
+        return sink.Text();
+    };
+    const std::string longer = "3080300602010504010A0303068000800000000000";
+    const std::string shorter[] = {"30060201FF0401AA", "0500", "3003020105", "9F1F0101"};
+    for (const std::string& hex : shorter) {
+        decodeAndLabel(printed, longer);
+        printout(printed);
+        decodeAndLabel(printed, hex);
+        const std::string reused = printout(printed);
+        CASN1 fresh{qdHost};
+        decodeAndLabel(fresh, hex);
+        EXPECT_EQ(reused, printout(fresh)) << hex;
+    }
+}
+
 // The named-bit table clamps an unused-bit count above the bits present and
 // takes its width over the labels held.
 TEST_F(BerPrintTest, NamedBitsClamp) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -78,6 +79,37 @@ TEST_F(PathResolverTest, CompletesConfigurationPaths) {
     };
     for (const auto& c : cases) EXPECT_EQ(quorvan::CompleteConfigPath(c.in), c.out) << c.in;
     EXPECT_EQ(quorvan::ReplaceAppPath("x App.Path\\y APP.PATH"), "x " + folder + "\\y " + folder);
+}
+
+// Folder listings are kept between look-ups; a folder that changed is read
+// again. The folder's time is set back first so that its listing is kept
+// (one taken right after a change is not).
+TEST_F(PathResolverTest, KeptFolderListingsFollowFilesCreatedRemovedAndRenamed) {
+    const fs::path folder = root_ / "ICF" / "Isup";
+    const auto settle = [&] {
+        fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    settle();
+    EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\LATER.ICF"), folder / "LATER.ICF");
+    EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\MY.ICF"), folder / "my.icf");
+
+    std::ofstream(folder / "later.icf") << "x";
+    EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\LATER.ICF"), folder / "later.icf");
+    EXPECT_TRUE(quorvan::PathExists("\\icf\\isup\\LATER.ICF"));
+
+    settle();
+    EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\LATER.ICF"), folder / "later.icf");
+    fs::rename(folder / "my.icf", folder / "Mine.icf");
+    fs::remove(folder / "later.icf");
+    EXPECT_FALSE(quorvan::PathExists("\\icf\\isup\\MY.ICF"));
+    EXPECT_FALSE(quorvan::PathExists("\\icf\\isup\\LATER.ICF"));
+    EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\MINE.ICF"), folder / "Mine.icf");
+
+    // A new spelling that sorts before the old one wins from then on.
+    settle();
+    EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\mine.icf"), folder / "Mine.icf");
+    std::ofstream(folder / "MINE.icf") << "x";
+    EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\mine.icf"), folder / "MINE.icf");
 }
 
 }  // namespace

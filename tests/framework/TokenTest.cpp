@@ -167,6 +167,47 @@ TEST(Token, BracketsClosedReportsExtraCommasButPasses) {
     EXPECT_TRUE(ui.Boxes().empty());
 }
 
+// A statement read line by line is checked after each line; the bracket
+// counts follow the tokens appended and the comments taken out again, and a
+// new list starts them afresh.
+TEST(Token, BracketsClosedFollowsAStatementReadLineByLine) {
+    struct Case {
+        std::vector<const char*> lines;
+        std::vector<int> closedAfterEachLine;
+    };
+    const Case cases[] = {
+        {{"X ::= SEQUENCE {", "a INTEGER (0..7),", "b [1] BOOLEAN }"}, {0, 0, -1}},
+        // A bracket inside a comment does not count, whether the comment
+        // ends on its line or runs to the end of the list.
+        {{"X ::= SEQUENCE { -- { [ (", "a INTEGER -- } --", "}"}, {0, 0, -1}},
+        {{"X ::= CHOICE {", "-- ( a", "a NULL }"}, {0, 0, -1}},
+        {{"X ::= { a ( 1 ) }", "-- comment", "]"}, {-1, -1, 0}},
+        // Two comments on one line: the second, holding a bracket, is taken
+        // out of the tokens when the next line is added.
+        {{"X ::= { -- a -- ( -- ( --", ") }"}, {0, -1}},
+    };
+    for (const Case& c : cases) {
+        CTOKEN lineByLine;
+        std::string all;
+        for (std::size_t k = 0; k < c.lines.size(); ++k) {
+            lineByLine.Parse(c.lines[k], k == 0 ? -1 : 0);
+            all += std::string(c.lines[k]) + " ";
+            std::string none;
+            EXPECT_EQ(lineByLine.BracketsClosed(none), c.closedAfterEachLine[k])
+                << c.lines[0] << " line " << k;
+            // The same tokens checked as one fresh list give the same answer.
+            CTOKEN fresh;
+            for (std::size_t j = 0; j <= k; ++j) fresh.Parse(c.lines[j], j == 0 ? -1 : 0);
+            EXPECT_EQ(Tokens(fresh), Tokens(lineByLine));
+            EXPECT_EQ(fresh.BracketsClosed(none), c.closedAfterEachLine[k]);
+        }
+        // A new list forgets the counts of the last one.
+        lineByLine.Parse("Y ::= INTEGER", -1);
+        std::string none;
+        EXPECT_EQ(lineByLine.BracketsClosed(none), -1) << c.lines[0];
+    }
+}
+
 TEST(Token, ParseLineSplitsBlanksAndKeepsAngleBrackets) {
     struct Case {
         const char* line;
