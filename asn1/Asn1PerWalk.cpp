@@ -63,6 +63,7 @@ PerFrame FrameFor(const CAsn1Def& reference, const CAsn1Def& target, const PerFr
 // resumes at its end whatever the value took.
 struct OpenSpan {
     bool on = false;
+    int64_t start = 0;
     int64_t end = 0;
 };
 
@@ -100,7 +101,8 @@ OpenSpan Walk::Open(const char* type) {
     r_.SetLength(-1, type, "-openTypeLen");
     const int32_t length = r_.ReadOpenTypeLength();
     span.on = true;
-    span.end = r_.BitPosition() + int64_t{length} * 8;
+    span.start = r_.BitPosition();
+    span.end = span.start + int64_t{length} * 8;
     r_.PushLimit(span.end);
     return span;
 }
@@ -113,7 +115,10 @@ void Walk::Close(const OpenSpan& span, int16_t& result, bool quoted) {
     r_.PopLimit();
     // The contents of an open type are whole octets: UNALIGNED data may end
     // up to 7 bits before its end.
-    const bool matches = r_.Aligned() ? at == span.end : (at <= span.end && span.end - at < 8);
+    // A value whose encoding is empty travels as one zero octet.
+    const bool empty = at == span.start && span.end - span.start == 8;
+    const bool matches =
+        empty || (r_.Aligned() ? at == span.end : (at <= span.end && span.end - at < 8));
     if (!matches && !overran) {
         r_.Error(quoted ? "Error : OpenType length does not match the number of octets read under "
                           "OpenType. Definition '" +

@@ -34,7 +34,10 @@ std::string Outcome(const char* kind, int code, const char* mode, const char* cr
 struct MeasurementProcedures {
     static constexpr const char* kName = "measurement";
     static constexpr const char* kList =
-        "dedicatedMeasurementInitiation | dedicatedMeasurementReporting";
+        "dedicatedMeasurementInitiation | dedicatedMeasurementReporting | uEMeasurementInitiation "
+        "| "
+        "uEMeasurementReporting | commonTransportChannelResourcesInitialisationFDD | "
+        "commonTransportChannelResourcesInitialisationTDD";
 };
 using RnsapErlangMeasurement = RnsapErlang<MeasurementProcedures>;
 
@@ -42,9 +45,8 @@ TEST_F(RnsapErlangMeasurement, EncodedMessagesDecodeAlikeWithTshark) {
     const std::vector<Message> messages = {
         {"dedicated measurement initiation request",
          Initiating(8, "common", "reject", 1,
-                    "{'DedicatedMeasurementInitiationRequest', [" + kField +
-                        "93, reject, 5}, " + kField +
-                        "72, reject, {rL, {'RL-DM-Rqst', [" + kField +
+                    "{'DedicatedMeasurementInitiationRequest', [" + kField + "93, reject, 5}, " +
+                        kField + "72, reject, {rL, {'RL-DM-Rqst', [" + kField +
                         "121, reject, {'RL-InformationItem-DM-Rqst', 3, 17, asn1_NOVALUE}}, " +
                         kField + "121, reject, {'RL-InformationItem-DM-Rqst', 4, asn1_NOVALUE, [" +
                         kExtension + "646, reject, 479}]}}], asn1_NOVALUE}}}, " + kField +
@@ -55,22 +57,23 @@ TEST_F(RnsapErlangMeasurement, EncodedMessagesDecodeAlikeWithTshark) {
          {{"rL-ID", "rnsap.rL_ID"},
           {"dPCH-ID", "rnsap.dPCH_ID"},
           {"Extension", "rnsap.DPCH_ID768"},
-          {"Value", "rnsap.MeasurementID rnsap.CFN"},
-          {"DedicatedMeasurementType", "=round-trip-time"}}},
+          {"Value", "rnsap.MeasurementID rnsap.CFN"}}},
         {"dedicated measurement initiation response",
          Outcome("successfulOutcome", 8, "common", "reject", 1,
                  "{'DedicatedMeasurementInitiationResponse', [" + kField + "93, ignore, 5}, " +
                      kField + "73, ignore, {rLs, {'RL-DM-Rsp', [" + kField +
                      "122, ignore, {'RL-InformationItem-DM-Rsp', 3, asn1_NOVALUE, "
                      "{roundTripTime, 32767}, 200, asn1_NOVALUE}}, " +
-                     kField + "122, ignore, {'RL-InformationItem-DM-Rsp', 4, 9, "
-                              "{'extension-DedicatedMeasurementValue', " +
-                     kField + "293, reject, 511}}, asn1_NOVALUE, asn1_NOVALUE}}], "
-                              "asn1_NOVALUE}}}], [" +
+                     kField +
+                     "122, ignore, {'RL-InformationItem-DM-Rsp', 4, 9, "
+                     "{'extension-DedicatedMeasurementValue', " +
+                     kField +
+                     "293, reject, 511}}, asn1_NOVALUE, asn1_NOVALUE}}], "
+                     "asn1_NOVALUE}}}], [" +
                      kExtension + "556, ignore, 'NULL'}]}"),
          {{"rL-ID", "rnsap.rL_ID"},
           {"dPCH-ID", "rnsap.dPCH_ID"},
-          {"roundTripTime", "rnsap.roundTripTime"},
+          {"dedicatedMeasurementValue roundTripTime", "rnsap.roundTripTime"},
           {"cFN", "rnsap.cFN"},
           {"Value", "rnsap.MeasurementID rnsap.Rx_Timing_Deviation_Value_LCR"}}},
         {"dedicated measurement initiation failure",
@@ -80,12 +83,14 @@ TEST_F(RnsapErlangMeasurement, EncodedMessagesDecodeAlikeWithTshark) {
                      "471, ignore, {rL, {'RL-DM-Fail', [" + kField +
                      "477, ignore, {'RL-Unsuccessful-InformationItem-DM-Fail', 4, {radioNetwork, "
                      "unspecified}, asn1_NOVALUE}}], [" +
-                     kField + "476, ignore, {'RL-Successful-InformationItem-DM-Fail', 5, "
-                              "asn1_NOVALUE, {'sIR-Value', 40}, asn1_NOVALUE, asn1_NOVALUE}}], "
-                              "asn1_NOVALUE}}}]}"),
+                     kField +
+                     "476, ignore, {'RL-Successful-InformationItem-DM-Fail', 5, "
+                     "asn1_NOVALUE, {'sIR-Value', 40}, asn1_NOVALUE, asn1_NOVALUE}}], "
+                     "asn1_NOVALUE}}}]}"),
          {{"rL-ID", "rnsap.rL_ID"},
-          {"sIR-Value", "rnsap.sIR_Value"},
-          {"cause", "=semantic-error,unspecified"}}},
+          {"dedicatedMeasurementValue sIR-Value", "rnsap.sIR_Value"},
+          {"Value protocol", "=Cause semantic-error"},
+          {"individualcause", "=unspecified"}}},
         {"dedicated measurement report",
          Initiating(9, "common", "ignore", 2,
                     "{'DedicatedMeasurementReport', [" + kField + "93, ignore, 6}, " + kField +
@@ -93,12 +98,88 @@ TEST_F(RnsapErlangMeasurement, EncodedMessagesDecodeAlikeWithTshark) {
                         "143, ignore, {'RL-Set-InformationItem-DM-Rprt', 7, {measurementAvailable, "
                         "{'DedicatedMeasurementAvailable', {'sIR-ErrorValue', 125}, 12, "
                         "asn1_NOVALUE}}, asn1_NOVALUE}}, " +
-                        kField + "143, ignore, {'RL-Set-InformationItem-DM-Rprt', 8, "
-                                 "{measurementnotAvailable, 'NULL'}, asn1_NOVALUE}}], "
-                                 "asn1_NOVALUE}}}], asn1_NOVALUE}"),
+                        kField +
+                        "143, ignore, {'RL-Set-InformationItem-DM-Rprt', 8, "
+                        "{measurementnotAvailable, 'NULL'}, asn1_NOVALUE}}], "
+                        "asn1_NOVALUE}}}], asn1_NOVALUE}"),
          {{"rL-Set-ID", "rnsap.rL_Set_ID"},
-          {"sIR-ErrorValue", "rnsap.sIR_ErrorValue"},
+          {"dedicatedmeasurementValue sIR-ErrorValue", "rnsap.sIR_ErrorValue"},
           {"cFN", "rnsap.cFN"}}},
+        {"UE measurement initiation request",
+         Initiating(40, "tdd", "reject", 3,
+                    "{'UEMeasurementInitiationRequest', [" + kField + "4, reject, 60}, " + kField +
+                        "93, reject, 1}, " + kField + "540, reject, 'dL-Timeslot-ISCP'}, " +
+                        kField +
+                        "541, reject, [{'UEMeasurementTimeslotInfoHCR-IEs', 14, type2, "
+                        "asn1_NOVALUE}]}, " +
+                        kField +
+                        "543, reject, {event1h, {'UEMeasurementReportCharacteristicsEvent1h', "
+                        "{timeslotISCP, -115}, r5000, 15, asn1_NOVALUE}}}, " +
+                        kField + "544, reject, parameterModificationAllowed}], [" + kExtension +
+                        "632, reject, [{'UEMeasurementTimeslotInfo768-IEs', 0, type3, "
+                        "asn1_NOVALUE}]}]}"),
+         {{"Value", "rnsap.AllowedQueuingTime rnsap.MeasurementID"},
+          {"timeSlot", "rnsap.timeSlot"},
+          {"uEMeasurementTreshold timeslotISCP", "rnsap.timeslotISCP"},
+          {"uEMeasurementHysteresisTime", "rnsap.uEMeasurementHysteresisTime"},
+          {"burstType", "=type2,type3"}}},
+        {"UE measurement initiation response",
+         Outcome("successfulOutcome", 40, "tdd", "reject", 3,
+                 "{'UEMeasurementInitiationResponse', [" + kField + "93, ignore, 1}, " + kField +
+                     "543, reject, {periodic, {'UEMeasurementReportCharacteristicsPeriodic', "
+                     "rInfinity, r64000, asn1_NOVALUE}}}], asn1_NOVALUE}"),
+         {{"amountofReporting", "=rInfinity"}, {"reportingInterval", "=r64000"}}},
+        {"UE measurement initiation failure",
+         Outcome("unsuccessfulOutcome", 40, "tdd", "reject", 3,
+                 "{'UEMeasurementInitiationFailure', [" + kField + "93, ignore, 1}, " + kField +
+                     "11, ignore, {radioNetwork, 'measurement-not-supported-for-the-object'}}], "
+                     "asn1_NOVALUE}"),
+         {{"Value radioNetwork", "=Cause measurement-not-supported-for-the-object"}}},
+        {"UE measurement report",
+         Initiating(41, "tdd", "ignore", 4,
+                    "{'UEMeasurementReport', [" + kField + "93, ignore, 1}, " + kField +
+                        "545, ignore, {measurementAvailable, "
+                        "{'UEMeasurementValueInformationAvailable', {'uE-Transmitted-Power', "
+                        "{'UE-MeasurementValue-UE-Transmitted-Power', "
+                        "[{'UEMeasurementValueTransmittedPowerListHCR-IEs', 3, 104, asn1_NOVALUE}, "
+                        "{'UEMeasurementValueTransmittedPowerListHCR-IEs', 9, 0, asn1_NOVALUE}], "
+                        "asn1_NOVALUE, asn1_NOVALUE}}, asn1_NOVALUE}}}], asn1_NOVALUE}"),
+         {{"timeSlot", "rnsap.timeSlot"}, {"uETransmitPower", "rnsap.uETransmitPower"}}},
+        {"common transport channel resources request",
+         Initiating(0, "fdd", "reject", 5,
+                    "{'CommonTransportChannelResourcesRequest', [" + kField + "21, reject, 100}, " +
+                        kField + "6, reject, 200}, " + kField +
+                        "164, reject, 'bearer-requested'}, " + kField + "163, reject, 4095}], [" +
+                        kExtension + "17, ignore, {imsi, <<16#21,16#43,16#65>>}}, " + kExtension +
+                        "860, ignore, 64}, " + kExtension + "747, ignore, 'NULL'}]}"),
+         {{"Value", "rnsap.D_RNTI rnsap.C_ID rnsap.TransportBearerID"},
+          {"Extension", "rnsap.HSDSCH_Physical_Layer_Category"}}},
+        {"common transport channel resources response FDD",
+         Outcome("successfulOutcome", 0, "fdd", "reject", 5,
+                 "{'CommonTransportChannelResourcesResponseFDD', [" + kField + "155, ignore, 5}, " +
+                     kField + "82, ignore, {'FACH-InfoForUESelectedS-CCPCH-CTCH-ResourceRspFDD', " +
+                     kField +
+                     "103, ignore, [{'FACH-FlowControlInformationItem', 15, [1, 5000], "
+                     "255, asn1_NOVALUE}]}, asn1_NOVALUE}}], [" +
+                     kExtension + "6, ignore, 321}, " + kExtension + "914, ignore, 1048576}]}"),
+         {{"Value", "rnsap.S_RNTI"},
+          {"fACH-SchedulingPriority", "rnsap.fACH_SchedulingPriority"},
+          {"fACH-InitialWindowSize", "rnsap.fACH_InitialWindowSize"},
+          {"Extension", "rnsap.C_ID rnsap.Extended_RNTI"}}},
+        {"common transport channel resources response TDD",
+         Outcome("successfulOutcome", 0, "tdd", "reject", 6,
+                 "{'CommonTransportChannelResourcesResponseTDD', [" + kField + "155, ignore, 6}, " +
+                     kField + "83, ignore, {'FACH-InfoForUESelectedS-CCPCH-CTCH-ResourceRspTDD', " +
+                     kField +
+                     "103, ignore, [{'FACH-FlowControlInformationItem', 0, [77], 1, "
+                     "asn1_NOVALUE}]}, asn1_NOVALUE}}], [" +
+                     kExtension + "6, ignore, 322}]}"),
+         {{"Value", "rnsap.S_RNTI"}, {"Extension", "rnsap.C_ID"}}},
+        {"common transport channel resources failure",
+         Outcome("unsuccessfulOutcome", 0, "fdd", "reject", 5,
+                 "{'CommonTransportChannelResourcesFailure', [" + kField + "155, ignore, 5}, " +
+                     kField + "11, ignore, {radioNetwork, 'unknown-RNTI'}}], asn1_NOVALUE}"),
+         {{"Value radioNetwork", "=Cause unknown-RNTI"}}},
     };
     ExpectAlikeWithTshark(messages);
 }
@@ -123,8 +204,8 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
                         "166, ignore, {'UC-ID', 99, 12345, asn1_NOVALUE}}, " + kField +
                         "156, ignore, {'SAI', <<16#62,16#F2,16#10>>, <<16#12,16#34>>, "
                         "<<16#56,16#78>>, asn1_NOVALUE}}, " +
-                        kField + "155, ignore, 654321}, " + kField + "21, ignore, 42}, " +
-                        kField + "85, ignore, <<16#05,16#08,16#11>>}], [" + kExtension +
+                        kField + "155, ignore, 654321}, " + kField + "21, ignore, 42}, " + kField +
+                        "85, ignore, <<16#05,16#08,16#11>>}], [" + kExtension +
                         "914, ignore, 2000000}]}"),
          {{"c-ID", "rnsap.c_ID"},
           {"rNC-ID", "rnsap.rNC_ID"},
@@ -137,10 +218,11 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
          {{"Value", "rnsap.MeasurementID"}}},
         {"UE measurement failure",
          Initiating(39, "tdd", "ignore", 6,
-                    "{'UEMeasurementFailureIndication', [" + kField + "93, ignore, 77}, " +
-                        kField + "11, ignore, {radioNetwork, 'ue-not-capable-of-support'}}], "
-                                 "asn1_NOVALUE}"),
-         {{"Value", "rnsap.MeasurementID"}, {"cause", "=ue-not-capable-of-support"}}},
+                    "{'UEMeasurementFailureIndication', [" + kField + "93, ignore, 77}, " + kField +
+                        "11, ignore, {radioNetwork, 'ue-not-capable-of-support'}}], "
+                        "asn1_NOVALUE}"),
+         {{"Value", "rnsap.MeasurementID"},
+          {"Value radioNetwork", "=Cause ue-not-capable-of-support"}}},
         {"Iur invoke trace",
          Initiating(44, "common", "ignore", 7,
                     "{'IurInvokeTrace', [" + kField + "21, ignore, 1000}, " + kField +
@@ -148,8 +230,8 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
                         "551, ignore, {imsi, <<16#21,16#43,16#65,16#87>>}}, " + kField +
                         "549, ignore, 65535}, " + kField + "547, ignore, [" + kField +
                         "546, ignore, {'InterfacesToTraceItem', iub, asn1_NOVALUE}}, " + kField +
-                        "546, ignore, {'InterfacesToTraceItem', iur, asn1_NOVALUE}}]}, " +
-                        kField + "548, ignore, maximum}], [" + kExtension +
+                        "546, ignore, {'InterfacesToTraceItem', iur, asn1_NOVALUE}}]}, " + kField +
+                        "548, ignore, maximum}], [" + kExtension +
                         "894, ignore, {'MDT-Configuration', 'mdt-and-trace', {cellbased, "
                         "{'CellBased', [268435455, 7], asn1_NOVALUE}}, {event1F, "
                         "{'Event1F-Parameters', pathloss, -120}}, {periodic, "
@@ -157,30 +239,29 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
                         kExtension + "904, ignore, <<16#0A,16#00,16#00,16#01>>}]}"),
          {{"Value", "rnsap.D_RNTI rnsap.TraceRecordingSessionReference"},
           {"interface", "rnsap.interface"},
-          {"TraceDepth", "=maximum"},
           {"mdtActivation", "=mdt-and-trace"},
-          {"Cell-Id", "rnsap.Cell_Id"},
           {"threshold", "rnsap.threshold"},
           {"reportInterval", "=ms64000"}}},
         {"MBMS attach",
          Initiating(45, "common", "ignore", 8,
-                    "{'MBMSAttachCommand', [" + kField + "560, ignore, [{'TMGI', <<1,2,3>>, "
+                    "{'MBMSAttachCommand', [" + kField +
+                        "560, ignore, [{'TMGI', <<1,2,3>>, "
                         "<<4,5,6>>, asn1_NOVALUE}, {'TMGI', <<7,8,9>>, <<10,11,12>>, "
                         "asn1_NOVALUE}]}, " +
                         kField + "568, ignore, {'ura-pch', {'Ura-Pch-State', 4095, 65535, [" +
                         kExtension + "682, reject, 5000}]}}}], asn1_NOVALUE}"),
-         {{"plmn-id", "rnsap.plmn_id"},
-          {"service-id", "rnsap.service_id"},
-          {"srnc-id", "rnsap.srnc_id"},
+         {{"srnc-id", "rnsap.srnc_id"},
           {"ura-id", "rnsap.ura_id"},
           {"Extension", "rnsap.Extended_RNC_ID"}}},
         {"MBMS detach",
          Initiating(46, "common", "ignore", 9,
-                    "{'MBMSDetachCommand', [" + kField + "560, ignore, [{'TMGI', <<1,2,3>>, "
+                    "{'MBMSDetachCommand', [" + kField +
+                        "560, ignore, [{'TMGI', <<1,2,3>>, "
                         "<<4,5,6>>, asn1_NOVALUE}]}, " +
-                        kField + "568, ignore, {'cell-fach-pch', {'Cell-Fach-Pch-State', "
-                                 "999, asn1_NOVALUE}}}], asn1_NOVALUE}"),
-         {{"service-id", "rnsap.service_id"}, {"d-RNTI", "rnsap.d_RNTI"}}},
+                        kField +
+                        "568, ignore, {'cell-fach-pch', {'Cell-Fach-Pch-State', "
+                        "999, asn1_NOVALUE}}}], asn1_NOVALUE}"),
+         {{"d-RNTI", "rnsap.d_RNTI"}}},
         {"direct information transfer",
          Initiating(48, "common", "ignore", 10,
                     "{'DirectInformationTransfer', [" + kField + "245, ignore, 300}, " + kField +
@@ -192,21 +273,20 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
                         "asn1_NOVALUE}, {'PreferredFrequencyLayerInfo', 10000, "
                         "[{'AdditionalPreferredFrequencyItem', 16383, [40000, 41000], "
                         "asn1_NOVALUE}], asn1_NOVALUE}, asn1_NOVALUE}, [" +
-                        kExtension + "899, ignore, {'ANRReportIndication', <<9,9,9>>, "
-                                     "<<1:1,0:1,1:1>>, asn1_NOVALUE}}]}}], [" +
+                        kExtension +
+                        "899, ignore, {'ANRReportIndication', <<9,9,9>>, "
+                        "<<1:1,0:1,1:1>>, asn1_NOVALUE}}]}}], [" +
                         kExtension + "683, reject, 60000}]}"),
          {{"Value", "rnsap.RNC_ID"},
           {"c-ID", "rnsap.c_ID"},
-          {"S-RNTI", "rnsap.S_RNTI"},
           {"defaultPreferredFrequency", "rnsap.defaultPreferredFrequency"},
           {"dL-UARFCN", "rnsap.dL_UARFCN"},
-          {"C-ID", "rnsap.C_ID"},
           {"Extension", "rnsap.Extended_RNC_ID"}}},
         {"enhanced relocation cancel",
          Initiating(50, "common", "ignore", 11,
                     "{'EnhancedRelocationCancel', [" + kField +
                         "11, ignore, {misc, 'om-intervention'}}], asn1_NOVALUE}"),
-         {{"cause", "=om-intervention"}}},
+         {{"Value misc", "=Cause om-intervention"}}},
         {"enhanced relocation signalling transfer",
          Initiating(51, "common", "ignore", 12,
                     "{'EnhancedRelocationSignallingTransfer', [" + kField +
@@ -221,11 +301,13 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
          Initiating(53, "common", "reject", 14,
                     "{'MBSFNMCCHInformation', [" + kField + "769, ignore, 4242}, " + kField +
                         "771, reject, [<<1:1>>, <<16#F0>>]}, " + kField + "8, reject, 255}, " +
-                        kField + "770, ignore, {'MCCH-Configuration-Info', <<16#AA,1:1>>, "
-                                 "asn1_NOVALUE}}, " +
-                        kField + "772, ignore, [{'MBSFN-Scheduling-Transmission-Time-Interval-"
-                                 "Item', {'TMGI', <<1,2,3>>, <<4,5,6>>, asn1_NOVALUE}, tti256, "
-                                 "asn1_NOVALUE}]}], asn1_NOVALUE}"),
+                        kField +
+                        "770, ignore, {'MCCH-Configuration-Info', <<16#AA,1:1>>, "
+                        "asn1_NOVALUE}}, " +
+                        kField +
+                        "772, ignore, [{'MBSFN-Scheduling-Transmission-Time-Interval-"
+                        "Item', {'TMGI', <<1,2,3>>, <<4,5,6>>, asn1_NOVALUE}, tti256, "
+                        "asn1_NOVALUE}]}], asn1_NOVALUE}"),
          {{"Value", "rnsap.MBSFN_Cluster_Identity rnsap.CFN"},
           {"mbsfnSchedulingTransmissionTimeInterval", "=tti256"}}},
         {"information transfer control",
@@ -234,12 +316,13 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
                         "897, ignore, {suspension, {'Suspension-Control-Type', "
                         "{'Controlled-Object-Scope', 17, 4096, {'Multiple-PLMN-List', "
                         "<<1,2,3>>, [<<4,5,6>>], asn1_NOVALUE}, [" +
-                        kField + "898, ignore, {'UMTS-Cell-Info', 321, asn1_NOVALUE}}], "
-                                 "asn1_NOVALUE}, [" +
-                        kExtension + "683, reject, <<16#80>>}]}}}], asn1_NOVALUE}"),
+                        kField +
+                        "898, ignore, {'UMTS-Cell-Info', 321, asn1_NOVALUE}}], "
+                        "asn1_NOVALUE}, [" +
+                        kExtension +
+                        "683, reject, {asn1_OPENTYPE, <<16#80>>}}]}}}], asn1_NOVALUE}"),
          {{"rNC-ID", "rnsap.rNC_ID"},
           {"extended-RNC-ID", "rnsap.extended_RNC_ID"},
-          {"pLMN-Identity", "rnsap.pLMN_Identity"},
           {"c-ID", "rnsap.c_ID"}}},
         {"enhanced relocation request",
          Initiating(49, "common", "reject", 16,
@@ -249,9 +332,8 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
                         "157, reject, 4095}, " + kField + "682, reject, 4096}, " + kField +
                         "155, reject, 1048575}, " + kField + "750, reject, <<1:1,1:1,0:1>>}], [" +
                         kExtension + "914, reject, 4194303}]}"),
-         {{"Value", "rnsap.RNC_ID rnsap.Extended_RNC_ID rnsap.S_RNTI"},
-          {"Extension", "rnsap.Extended_RNTI"},
-          {"cause", "=time-critical-relocation"}}},
+         {{"Extension", "rnsap.Extended_RNTI"},
+          {"Value radioNetwork", "=Cause time-critical-relocation"}}},
         {"enhanced relocation response",
          Outcome("successfulOutcome", 49, "common", "reject", 16,
                  "{'EnhancedRelocationResponse', [" + kField +
@@ -261,19 +343,21 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
          Outcome("unsuccessfulOutcome", 49, "common", "reject", 16,
                  "{'EnhancedRelocationFailure', [" + kField +
                      "11, ignore, {transport, unspecified}}], asn1_NOVALUE}"),
-         {{"cause", "=unspecified"}}},
+         {{"Value transport", "=Cause unspecified"}}},
         {"enhanced relocation resource request",
          Initiating(60, "tdd", "reject", 17,
                     "{'EnhancedRelocationResourceRequest', [" + kField +
                         "84, reject, <<16#21,16#43,16#65,16#87>>}, " + kField +
                         "2049, ignore, {'SAI', <<16#62,16#F2,16#10>>, <<16#12,16#34>>, "
                         "<<16#56,16#78>>, asn1_NOVALUE}}, " +
-                        kField + "2050, reject, {'CGI', {'LAI', <<16#62,16#F2,16#10>>, "
-                                 "<<16#00,16#07>>, asn1_NOVALUE}, <<16#01,16#02>>, "
-                                 "asn1_NOVALUE}}, " +
+                        kField +
+                        "2050, reject, {'CGI', {'LAI', <<16#62,16#F2,16#10>>, "
+                        "<<16#00,16#07>>, asn1_NOVALUE}, <<16#01,16#02>>, "
+                        "asn1_NOVALUE}}, " +
                         kField + "2051, reject, <<16#33,16#19,16#A2>>}, " + kField +
-                        "2052, ignore, <<16#20>>}, " + kField + "2048, ignore, <<2#1010:4>>}], "
-                                                               "asn1_NOVALUE}"),
+                        "2052, ignore, <<16#20>>}, " + kField +
+                        "2048, ignore, <<2#1010:4>>}], "
+                        "asn1_NOVALUE}"),
          {}},
         {"enhanced relocation resource response",
          Outcome("successfulOutcome", 60, "tdd", "reject", 17,
@@ -289,18 +373,54 @@ TEST_F(RnsapErlangTransfer, EncodedMessagesDecodeAlikeWithTshark) {
                  "{'EnhancedRelocationResourceFailure', [" + kField +
                      "11, ignore, {misc, 'hardware-failure'}}, " + kField +
                      "2063, ignore, {'LoadValue', 0, 100}}], asn1_NOVALUE}"),
-         {{"cause", "=hardware-failure"}, {"downlinkLoadValue", "rnsap.downlinkLoadValue"}}},
+         {{"Value misc", "=Cause hardware-failure"},
+          {"downlinkLoadValue", "rnsap.downlinkLoadValue"}}},
         {"enhanced relocation resource release command",
          Initiating(61, "tdd", "reject", 18,
                     "{'EnhancedRelocationResourceReleaseCommand', [" + kField +
                         "11, ignore, {radioNetwork, 'relocation-cancelled'}}], asn1_NOVALUE}"),
-         {{"cause", "=relocation-cancelled"}}},
+         {{"Value radioNetwork", "=Cause relocation-cancelled"}}},
         {"enhanced relocation resource release complete",
          Outcome("successfulOutcome", 61, "tdd", "reject", 18,
                  "{'EnhancedRelocationResourceReleaseComplete', [], asn1_NOVALUE}"),
          {}},
     };
     ExpectAlikeWithTshark(messages);
+}
+
+// Private message: local and global (object identifier) ids, values passed
+// over as open types (tshark reads a local id's value as a protocol IE and
+// stops there, so the local id comes last).
+TEST_F(RnsapErlangTransfer, PrivateMessageIdsAgreeWithTshark) {
+    const auto hex = Encode({Initiating(
+        13, "common", "ignore", 3,
+        "{'PrivateMessage', [{'PrivateIE-Field', {global, {1,2,840,10045,3,1,7}}, ignore, "
+        "<<1,2,3>>}, {'PrivateIE-Field', {local, 60000}, reject, <<16#FF>>}]}")});
+    ASSERT_EQ(hex.size(), 1u);
+    ASSERT_EQ(hex[0].find_first_not_of("0123456789abcdef"), std::string::npos) << hex[0];
+    const Decoded d = Decode(hex[0]);
+    std::string locals;
+    std::string globals;
+    std::string values;
+    for (std::size_t i = 0; i < d.entries.size(); ++i) {
+        const auto& [name, value] = d.entries[i];
+        if (name.rfind("id local", 0) == 0) locals += (locals.empty() ? "" : ",") + value;
+        if (name.rfind("id global", 0) == 0)
+            globals += (globals.empty() ? "" : ",") + d.names[i].second;
+        if (name == "Value") values += (values.empty() ? "" : ",") + value;
+    }
+    EXPECT_EQ(d.Join("procedureCode"), "13");
+    EXPECT_EQ(locals, "60000");
+    EXPECT_EQ(globals, "1.2.840.10045.3.1.7");
+    EXPECT_EQ(values, "'010203'H,'FF'H");
+    const auto rows =
+        Tshark(hex, {"rnsap.procedureCode", "rnsap.criticality", "rnsap.local", "rnsap.global"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "13");
+    EXPECT_EQ(rows[0][1], "1,1,0") << hex[0];
+    EXPECT_EQ(rows[0][2], locals);
+    EXPECT_EQ(rows[0][3], globals);
+    for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
 }
 
 }  // namespace

@@ -393,7 +393,7 @@ TEST_F(Per, SetWithoutObjectsPassesTheValueOver) {
         "70 01 2A F0");
     EXPECT_EQ(Value("code"), "7");
     EXPECT_EQ(ValueName("code"), "(not in Ps)");
-    EXPECT_EQ(Value("value"), "'2A'H");
+    EXPECT_EQ(Value("Value"), "'2A'H");
     EXPECT_EQ(Value("tail"), "15");
     EXPECT_FALSE(per_->PastEnd());
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
@@ -602,15 +602,14 @@ TEST_F(Per, ObjectIdentifiersFromErlangInBothVariants) {
     const std::vector<EdgeCase> cases = {
         {"short",
          "{'X', true, {1,2,3,4}, [{'PrivField', {local, 300}, <<1,2>>}], 5}",
-         {"1", "'2A0304'H", "0", "300", "'0102'H", "5"}},
+         {"1", "'2A0304'H", "300", "'0102'H", "5"}},
         {"long",
          "{'X', false, {0,4,0,0,1,0,19,2}, [{'PrivField', {global, {1,3,6,1,4,1,99999,1}}, "
          "<<7>>}, {'PrivField', {local, 65535}, <<9>>}], 15}",
-         {"0", "'04000001001302'H", "1", "'2B06010401868D1F01'H", "'07'H", "0", "65535", "'09'H",
-          "15"}},
+         {"0", "'04000001001302'H", "'2B06010401868D1F01'H", "'07'H", "65535", "'09'H", "15"}},
     };
-    const std::vector<std::vector<std::string>> arcs = {{"1.2.3.4"},
-                                                        {"0.4.0.0.1.0.19.2", "1.3.6.1.4.1.99999.1"}};
+    const std::vector<std::vector<std::string>> arcs = {
+        {"1.2.3.4"}, {"0.4.0.0.1.0.19.2", "1.3.6.1.4.1.99999.1"}};
     std::string values;
     for (const auto& c : cases)
         values += std::string("{\"") + c.name + "\", 'X', " + c.erlang + "}.\n";
