@@ -1,8 +1,10 @@
 // Shared pieces of the benchmarks: an output sink that counts the bytes of
 // the lines instead of keeping them, hex text as octets, one MSU laid into
-// the buffer and decoded through the hub's MTP3 path, and a message set
-// written for text2pcap.
+// the buffer and decoded through the hub's MTP3 path, a message set decoded
+// in turn, and a message set written for text2pcap.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +49,22 @@ inline void DecodeMsuThroughMtp3(quorvan::QuorvanDecoder& qd,
     qd.Set_MTPData_TotalSIFOctets(count);
     qd.Set_MTPData_SIFLastOctet(2 + count);
     qd.DecodeMessageOctets(0, 0, quorvan::ToInt(quorvan::DataType::Mtp3));
+}
+
+// Each iteration decodes the next MSU of the set (round robin); the counters
+// give the items processed and the bytes printed per message.
+inline void DecodeMsusInTurn(benchmark::State& state, quorvan::QuorvanDecoder& qd,
+                             const std::vector<std::vector<std::uint8_t>>& msus,
+                             const CountingSink& sink) {
+    std::size_t k = 0;
+    for (auto _ : state) {
+        DecodeMsuThroughMtp3(qd, msus[k]);
+        k = (k + 1) % msus.size();
+    }
+    benchmark::DoNotOptimize(sink.bytes_);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["bytes_per_msg"] =
+        static_cast<double>(sink.bytes_) / static_cast<double>(state.iterations());
 }
 
 // The messages as text2pcap input, one line (offset 0) a message.

@@ -77,17 +77,8 @@ void BM_DtapMessagesThroughSccp(benchmark::State& state) {
     }
     if (const char* path = std::getenv("QUORVAN_DTAP_SET"))
         quorvanbench::WriteText2pcapSet(msus, path);
-    std::size_t k = 0;
-    for (auto _ : state) {
-        const auto& msu = msus[k];
-        k = (k + 1) % msus.size();
-        quorvanbench::DecodeMsuThroughMtp3(qd, msu);
-    }
-    benchmark::DoNotOptimize(sink.bytes_);
-    state.SetItemsProcessed(state.iterations());
+    quorvanbench::DecodeMsusInTurn(state, qd, msus, sink);
     state.counters["messages"] = static_cast<double>(msus.size());
-    state.counters["bytes_per_msg"] =
-        static_cast<double>(sink.bytes_) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DtapMessagesThroughSccp)->Iterations(100000);
 

@@ -72,15 +72,7 @@ void Run(benchmark::State& state, const std::vector<std::vector<std::uint8_t>>& 
         state.SkipWithError("DTAP table file not loaded");
         return;
     }
-    std::size_t k = 0;
-    for (auto _ : state) {
-        quorvanbench::DecodeMsuThroughMtp3(qd, msus[k]);
-        k = (k + 1) % msus.size();
-    }
-    benchmark::DoNotOptimize(sink.bytes_);
-    state.SetItemsProcessed(state.iterations());
-    state.counters["bytes_per_msg"] =
-        static_cast<double>(sink.bytes_) / static_cast<double>(state.iterations());
+    quorvanbench::DecodeMsusInTurn(state, qd, msus, sink);
 }
 
 void BM_ShortMessagesInCpData(benchmark::State& state) {

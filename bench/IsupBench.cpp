@@ -42,16 +42,7 @@ void BM_IsupMessagesThroughMtp3(benchmark::State& state) {
     qd.SaveIsupConfigFileName(std::string(QUORVAN_BENCH_SOURCE_DIR) + "/data/ICF/ISUP/ISUP.ICF");
     std::vector<std::vector<std::uint8_t>> msus;
     for (const std::string_view hex : kMsus) msus.push_back(Octets(hex));
-    std::size_t k = 0;
-    for (auto _ : state) {
-        const auto& msu = msus[k];
-        k = (k + 1) % msus.size();
-        quorvanbench::DecodeMsuThroughMtp3(qd, msu);
-    }
-    benchmark::DoNotOptimize(sink.bytes_);
-    state.SetItemsProcessed(state.iterations());
-    state.counters["bytes_per_msg"] =
-        static_cast<double>(sink.bytes_) / static_cast<double>(state.iterations());
+    quorvanbench::DecodeMsusInTurn(state, qd, msus, sink);
 }
 BENCHMARK(BM_IsupMessagesThroughMtp3);
 

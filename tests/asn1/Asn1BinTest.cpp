@@ -11,6 +11,7 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/TagData.h"
 #include "platform/HeadlessUi.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ std::string Bytes(std::initializer_list<int> octets) {
 class Asn1BinTest : public ::testing::Test {
   protected:
     Asn1BinTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quorvan-asn1bin-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "-" + std::to_string(::getpid()));
+        folder = quorvan::testsupport::TestFolderPath("quorvan-asn1bin-");
         std::filesystem::create_directories(folder);
         host.SetProgramFolder(folder);
     }

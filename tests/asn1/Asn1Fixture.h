@@ -13,16 +13,14 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "platform/HeadlessUi.h"
+#include "tests/support/TestFolder.h"
 
 namespace asn1test {
 
 class Asn1Fixture : public ::testing::Test {
   protected:
     Asn1Fixture() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("quorvan-asn1-" + std::string(info->test_suite_name()) + "-" + info->name() +
-                   "-" + std::to_string(::getpid()));
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan-asn1-");
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         host_.SetProgramFolder(folder_);

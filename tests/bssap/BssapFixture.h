@@ -17,6 +17,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
+#include "tests/support/TestFolder.h"
 
 namespace quorvan::bssaptest {
 
@@ -57,9 +58,7 @@ class BssapTest : public ::testing::Test {
   protected:
     void SetUp() override {
         qd.SetOutputSink(&sink);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("quorvan_bssap_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan_bssap_");
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override {

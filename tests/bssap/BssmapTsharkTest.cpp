@@ -237,27 +237,6 @@ TEST_F(BssmapTsharkTest, DtapHeaderSapi) {
     }
 }
 
-// The SCCP messages of the M3UA DATA messages of a frame.
-std::vector<std::vector<std::uint8_t>> SccpMessagesOf(const ts::CapturedPacket& packet) {
-    std::vector<std::vector<std::uint8_t>> messages;
-    for (const auto& payload : ts::SctpDataPayloads(packet)) {
-        const auto& m = payload.octets;
-        if (payload.ppid != 3 || m.size() < 8 || m[2] != 1 || m[3] != 1) continue;
-        std::size_t at = 8;
-        while (at + 4 <= m.size()) {
-            const std::size_t tag = m[at] * 256u + m[at + 1];
-            const std::size_t length = m[at + 2] * 256u + m[at + 3];
-            if (length < 4 || at + length > m.size()) break;
-            if (tag == 0x0210 && length >= 16 && m[at + 12] == 3) {
-                messages.emplace_back(m.begin() + static_cast<long>(at) + 16,
-                                      m.begin() + static_cast<long>(at + length));
-            }
-            at += (length + 3) & ~std::size_t{3};
-        }
-    }
-    return messages;
-}
-
 TEST_F(BssmapTsharkTest, CorpusHandoverRequestAcknowledge) {
     const std::string capture = ts::CorpusPath("captures/bssmap_over_sccp_m3ua_alink.pcap");
     if (capture.empty()) GTEST_SKIP() << ts::CorpusAbsent();
@@ -270,7 +249,7 @@ TEST_F(BssmapTsharkTest, CorpusHandoverRequestAcknowledge) {
     int compared = 0;
     for (std::size_t frame = 0; frame < packets->size(); ++frame) {
         if (oracle[frame].messageType.empty()) continue;
-        for (const auto& sccp : SccpMessagesOf((*packets)[frame])) {
+        for (const auto& sccp : ts::SccpMessagesOf((*packets)[frame])) {
             std::vector<std::uint8_t> msu = kItuMtp3Header;
             msu.insert(msu.end(), sccp.begin(), sccp.end());
             const Fields ours = Decode(msu);

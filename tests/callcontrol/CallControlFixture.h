@@ -20,6 +20,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
+#include "tests/support/TestFolder.h"
 
 namespace quorvan::cctest {
 
@@ -61,9 +62,7 @@ class CallControlTest : public ::testing::Test {
     void SetUp() override {
         qd.SetOutputSink(&sink);
         qd.StartPrinterSession();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("quorvan_cc_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan_cc_");
         std::filesystem::create_directories(folder_);
         SetStandard(kItu);
     }

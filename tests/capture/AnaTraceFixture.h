@@ -18,6 +18,7 @@
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace quorvan::anatracetest {
 
@@ -55,13 +56,7 @@ class ClipboardUi : public platform::HeadlessUi {
 class AnaTraceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("quorvan-anatrace-") + std::to_string(::getpid()) + "-" +
-                           info->test_suite_name() + "-" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        folder = fs::temp_directory_path() / name;
+        folder = quorvan::testsupport::TestFolderPath("quorvan-anatrace-");
         std::error_code ec;
         fs::remove_all(folder, ec);
         fs::create_directories(folder);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,9 +24,7 @@ class StreamTest : public ::testing::Test {
     void SetUp() override {
         program_ = fs::path(QUORVAN_PROGRAM_DIR) / "quorvan";
         if (!fs::exists(program_)) GTEST_SKIP() << "quorvan is not built: " << program_;
-        root_ = fs::temp_directory_path() /
-                ("quorvan-anatrace-stream-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = quorvan::testsupport::TestFolderPath("quorvan-anatrace-stream-");
         fs::remove_all(root_);
         fs::create_directories(root_ / "home");
         std::ofstream(root_ / "mode3.cfg", std::ios::binary)

@@ -19,6 +19,7 @@
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace quorvan::capturetest {
 
@@ -74,14 +75,8 @@ inline std::string ShellOutput(const std::string& command) {
 class CaptureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // Per process: test runs of other working copies share the folder.
-        std::string name = std::string("quorvan-capture-") + std::to_string(::getpid()) + "-" +
-                           info->test_suite_name() + "-" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        folder = fs::temp_directory_path() / name;
+        folder = quorvan::testsupport::TestFolderPath("quorvan-capture-");
         std::error_code ec;
         fs::remove_all(folder, ec);
         fs::create_directories(folder);

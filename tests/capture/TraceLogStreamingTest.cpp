@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,9 +26,7 @@ class TraceLogStreamingTest : public ::testing::Test {
     void SetUp() override {
         program_ = fs::path(QUORVAN_PROGRAM_DIR) / "quorvan";
         if (!fs::exists(program_)) GTEST_SKIP() << "quorvan is not built";
-        root_ = fs::temp_directory_path() /
-                ("quorvan-tracelog-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = quorvan::testsupport::TestFolderPath("quorvan-tracelog-");
         fs::remove_all(root_);
         fs::create_directories(root_ / "home" / "ICF" / "FENNICK");
         fs::copy(fs::path(QUORVAN_SOURCE_DIR) / "data", root_ / "home",

@@ -18,6 +18,7 @@
 #include "dorvant/Dravel.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace dorvanttest {
 
@@ -66,12 +67,7 @@ inline void RunDecodeCommand(quorvan::QuorvanDecoder& qd, const std::string& lin
 class ScratchFolder {
   public:
     ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("quorvan-dorvant-") + std::to_string(::getpid()) + "-" +
-                           info->test_suite_name() + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder = fs::temp_directory_path() / name;
+        folder = quorvan::testsupport::TestFolderPath("quorvan-dorvant-");
         std::error_code ec;
         fs::remove_all(folder, ec);
         fs::create_directories(folder);

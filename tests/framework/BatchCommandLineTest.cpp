@@ -17,6 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include "tests/support/TestFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,9 +62,7 @@ class BatchTest : public ::testing::Test {
     void SetUp() override {
         program_ = fs::path(QUORVAN_PROGRAM_DIR) / "quorvan";
         if (!fs::exists(program_)) GTEST_SKIP() << "quorvan is not built";
-        root_ = fs::temp_directory_path() /
-                ("quorvan-batch-" + std::to_string(getpid()) + "-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = quorvan::testsupport::TestFolderPath("quorvan-batch-");
         fs::remove_all(root_);
         home_ = root_ / "home";
         work_ = root_ / "work";

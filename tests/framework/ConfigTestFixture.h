@@ -15,15 +15,14 @@
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace quorvan::testing {
 
 class ConfigFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("quorvan_cfg_") + info->test_suite_name() + "_" + info->name());
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan_cfg_");
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "QUORVAN");
         savedFolder_ = platform::ProgramFolder();

@@ -11,6 +11,7 @@
 #include "framework/UserManual.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -76,9 +77,7 @@ TEST(ManualFile, TitleContentsChaptersAndEnd) {
 class ManualFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        home_ = fs::temp_directory_path() /
-                ("quorvan-manual-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        home_ = quorvan::testsupport::TestFolderPath("quorvan-manual-");
         fs::remove_all(home_);
         fs::create_directories(home_);
         platform::SetProgramFolder(home_);

@@ -5,6 +5,7 @@
 
 #include "framework/PathResolver.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -13,10 +14,7 @@ namespace fs = std::filesystem;
 class PathResolverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ =
-            fs::temp_directory_path() /
-            ("quorvan_paths_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = quorvan::testsupport::TestFolderPath("quorvan_paths_");
         fs::remove_all(root_);
         fs::create_directories(root_ / "ICF" / "Isup");
         std::ofstream(root_ / "ICF" / "Isup" / "my.icf") << "x";

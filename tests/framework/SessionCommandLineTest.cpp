@@ -12,6 +12,7 @@
 #include "framework/session/CommandLineTokens.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ std::string ReadFile(const fs::path& path) {
 class CommandLineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        home_ = fs::temp_directory_path() /
-                ("quorvan-cmdline-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        home_ = quorvan::testsupport::TestFolderPath("quorvan-cmdline-");
         fs::remove_all(home_);
         fs::create_directories(home_);
         platform::SetProgramFolder(home_ / "program");

@@ -15,6 +15,7 @@
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
 #include "printout/PrintoutSessionSeam.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 class SessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        home_ = fs::temp_directory_path() /
-                ("quorvan-session-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        home_ = quorvan::testsupport::TestFolderPath("quorvan-session-");
         fs::remove_all(home_);
         fs::create_directories(home_);
         platform::SetProgramFolder(home_);

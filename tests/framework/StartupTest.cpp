@@ -11,6 +11,7 @@
 #include "framework/Startup.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ namespace fs = std::filesystem;
 class StartupTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        home_ = fs::temp_directory_path() /
-                ("quorvan-startup-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        home_ = quorvan::testsupport::TestFolderPath("quorvan-startup-");
         fs::remove_all(home_);
         fs::create_directories(home_);
         platform::SetProgramFolder(home_);

@@ -12,6 +12,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/TextTools.h"
 #include "platform/HeadlessUi.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ void WriteAll(const fs::path& path, const std::string& text) {
 class TextToolsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("quorvan_texttools_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = quorvan::testsupport::TestFolderPath("quorvan_texttools_");
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -19,13 +19,14 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
+#include "dorvant/DorvantScriptHost.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
 #include "platform/HeadlessUi.h"
-#include "dorvant/DorvantScriptHost.h"
 #include "script/QuorvanScriptHost.h"
+#include "tests/support/TestFolder.h"
 
 namespace paraminterptest {
 
@@ -80,12 +81,7 @@ class ChosenContextHost final : public quorvan::QuorvanScriptHost {
 class ParamInterpFixture : public ::testing::Test {
   protected:
     ParamInterpFixture() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("quorvan-para-" + name + "-" + std::to_string(::getpid()));
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan-para-");
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         qd.SetOutputSink(&sink);

@@ -10,6 +10,7 @@
 
 #include "platform/FileWriter.h"
 #include "platform/TextFileWriter.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ std::string ReadAll(const fs::path& path) {
 class FileWriterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("quorvan-writer-" + std::to_string(getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan-writer-");
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

@@ -17,6 +17,7 @@
 #include "platform/HeadlessUi.h"
 #include "printout/Pemric.h"
 #include "printout/PemricState.h"
+#include "tests/support/TestFolder.h"
 
 namespace pemrictest {
 
@@ -48,10 +49,7 @@ inline std::vector<std::string> Words(std::initializer_list<unsigned> values) {
 class PemricFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ =
-            std::filesystem::temp_directory_path() / ("pemric_" + std::to_string(::getpid()) + "_" +
-                                                      info->test_suite_name() + "_" + info->name());
+        dir_ = quorvan::testsupport::TestFolderPath("pemric_");
         std::filesystem::create_directories(dir_);
         qd.SetOutputSink(&sink);
         quorvan::InitPemricModule(qd);

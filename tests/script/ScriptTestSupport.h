@@ -19,6 +19,7 @@
 #include "script/CRunToken.h"
 #include "script/CScriptVar.h"
 #include "script/ScriptHost.h"
+#include "tests/support/TestFolder.h"
 
 namespace scripttest {
 
@@ -65,10 +66,7 @@ class TestHost : public quorvan::ScriptHost {
 
 // A private folder for the scripts of one test.
 inline std::filesystem::path ScriptFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("quorvan-script-" + std::to_string(::getpid())) /
-                                (std::string(info->test_suite_name()) + "." + info->name());
+    const std::filesystem::path dir = quorvan::testsupport::TestFolderPath("quorvan-script-");
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -15,6 +15,7 @@
 #include "tcap/TcapAsn1Seam.h"
 #include "tcap/TcapDecodeSeam.h"
 #include "tests/framework/golden/HubFixture.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ class Asn1ByModuleTest : public hubtest::HubFixture {
   protected:
     void SetUp() override {
         HubFixture::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("quorvan-asn1bymodule-" + std::string(info->name()) + "-" +
-                   std::to_string(::getpid()));
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan-asn1bymodule-");
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

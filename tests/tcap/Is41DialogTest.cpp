@@ -15,6 +15,7 @@
 #include "tcap/TcapSessionSeam.h"
 #include "tcap/TcapState.h"
 #include "tests/framework/golden/HubFixture.h"
+#include "tests/support/TestFolder.h"
 #include "tests/tcap/Is41Messages.h"
 
 namespace {
@@ -29,10 +30,7 @@ class Is41DialogTest : public hubtest::HubFixture {
     void SetUp() override {
         HubFixture::SetUp();
         saved_ = platform::ProgramFolder();
-        folder_ = fs::temp_directory_path() /
-                  ("quorvan-is41dialog-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan-is41dialog-");
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "ASN1" / "IS41");
         const fs::path module = saved_ / "ASN1" / "IS41" / "ANSITCAP_IS41.ASN1.txt";

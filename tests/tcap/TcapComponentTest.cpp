@@ -16,6 +16,7 @@
 #include "tcap/TcapAsn1Seam.h"
 #include "tcap/TcapState.h"
 #include "tests/framework/golden/HubFixture.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -87,10 +88,7 @@ class TcapComponentTest : public hubtest::HubFixture {
     void SetUp() override {
         HubFixture::SetUp();
         saved_ = platform::ProgramFolder();
-        folder_ = fs::temp_directory_path() /
-                  ("quorvan-tcapcomp-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan-tcapcomp-");
         fs::remove_all(folder_);
         for (const char* sub : {"ASN1/TCAP", "ICF/TCAP"}) {
             fs::create_directories(folder_ / sub);

@@ -12,6 +12,7 @@
 #include "asn1/Asn1Host.h"
 #include "platform/HeadlessUi.h"
 #include "tcap/TcapSplit.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -75,10 +76,7 @@ END
 class TcapSplitTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("quorvan.split-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+        folder_ = quorvan::testsupport::TestFolderPath("quorvan.split-");
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

@@ -10,6 +10,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 #include "transport/ip/EthernetConfig.h"
 
 namespace {
@@ -22,9 +23,7 @@ class EthernetConfigTest : public ::testing::Test {
     EthernetConfigTest() : qd(ui) {}
 
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("quorvan_ethernet_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = quorvan::testsupport::TestFolderPath("quorvan_ethernet_");
         fs::remove_all(root_);
         fs::create_directories(root_ / "ICF" / "ETHERNET");
         saved_ = platform::ProgramFolder();

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "framework/Token.h"
+#include "tests/support/TestFolder.h"
 #include "transport/sccp/MessageTableIcf.h"
 
 namespace quorvan {
@@ -12,9 +13,7 @@ namespace {
 class MessageTableIcfTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mtab_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = quorvan::testsupport::TestFolderPath("mtab_");
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

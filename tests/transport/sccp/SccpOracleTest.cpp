@@ -11,29 +11,6 @@
 namespace quorvan {
 namespace {
 
-using testsupport::CapturedPacket;
-
-// The SCCP messages (SI 3) of the M3UA DATA messages of a frame.
-std::vector<std::vector<std::uint8_t>> SccpMessagesOf(const CapturedPacket& packet) {
-    std::vector<std::vector<std::uint8_t>> messages;
-    for (const auto& payload : testsupport::SctpDataPayloads(packet)) {
-        const auto& m = payload.octets;
-        if (payload.ppid != 3 || m.size() < 8 || m[2] != 1 || m[3] != 1) continue;
-        std::size_t at = 8;
-        while (at + 4 <= m.size()) {
-            const std::size_t tag = m[at] * 256u + m[at + 1];
-            const std::size_t length = m[at + 2] * 256u + m[at + 3];
-            if (length < 4 || at + length > m.size()) break;
-            if (tag == 0x0210 && length >= 16 && m[at + 12] == 3) {
-                messages.emplace_back(m.begin() + static_cast<long>(at) + 16,
-                                      m.begin() + static_cast<long>(at + length));
-            }
-            at += (length + 3) & ~std::size_t{3};
-        }
-    }
-    return messages;
-}
-
 std::string Hex(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%02x", value);
@@ -117,7 +94,7 @@ TEST_F(SccpOracleTest, CapturesAgreeWithTshark) {
         if (!packets || !expected) continue;
         ASSERT_EQ(packets->size(), expected->size()) << name;
         for (std::size_t frame = 0; frame < packets->size(); ++frame) {
-            const auto messages = SccpMessagesOf((*packets)[frame]);
+            const auto messages = testsupport::SccpMessagesOf((*packets)[frame]);
             const auto& row = (*expected)[frame];
             // Frames with one SCCP message only (bundled chunks list several).
             if (messages.size() != 1 || row.empty() || row[0].empty() ||

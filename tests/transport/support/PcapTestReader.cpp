@@ -178,6 +178,26 @@ std::vector<SctpPayload> SctpDataPayloads(const CapturedPacket& packet) {
     return found;
 }
 
+std::vector<std::vector<std::uint8_t>> SccpMessagesOf(const CapturedPacket& packet) {
+    std::vector<std::vector<std::uint8_t>> messages;
+    for (const auto& payload : SctpDataPayloads(packet)) {
+        const auto& m = payload.octets;
+        if (payload.ppid != 3 || m.size() < 8 || m[2] != 1 || m[3] != 1) continue;
+        std::size_t at = 8;
+        while (at + 4 <= m.size()) {
+            const std::size_t tag = m[at] * 256u + m[at + 1];
+            const std::size_t length = m[at + 2] * 256u + m[at + 3];
+            if (length < 4 || at + length > m.size()) break;
+            if (tag == 0x0210 && length >= 16 && m[at + 12] == 3) {
+                messages.emplace_back(m.begin() + static_cast<long>(at) + 16,
+                                      m.begin() + static_cast<long>(at + length));
+            }
+            at += (length + 3) & ~std::size_t{3};
+        }
+    }
+    return messages;
+}
+
 std::string CorpusCaptureFolder() {
     return CorpusPath("captures");
 }

@@ -33,6 +33,9 @@ struct SctpPayload {
 // empty when the frame holds something else. VLAN tags are skipped.
 std::vector<SctpPayload> SctpDataPayloads(const CapturedPacket& packet);
 
+// The SCCP messages (SI 3) of the M3UA DATA messages of such a frame.
+std::vector<std::vector<std::uint8_t>> SccpMessagesOf(const CapturedPacket& packet);
+
 // The captures/ folder of the test corpus ("" when absent).
 std::string CorpusCaptureFolder();
 
