@@ -1,5 +1,7 @@
 #include "asn1/Asn1Class.h"
 
+#include <algorithm>
+
 #include "asn1/Asn1Def.h"
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
@@ -184,7 +186,10 @@ void CAsn1Class::ReadObjectSet(CTOKEN& tokens) {
     const bool nested = tokens.GetToken(2) == "::=" && tokens.GetToken(3) == "{" &&
                         (tokens.GetToken(4) == "{" || tokens.GetToken(4) == "...");
     if (!nested) return;
-    if (tokens.GetToken(4) == "..." && tokens.GetToken(5) == "}") return;
+    if (tokens.GetToken(4) == "..." && tokens.GetToken(5) == "}") {
+        emptySets_.push_back(name);
+        return;
+    }
     for (const auto& set : sets_) {
         if (set.name == name) {
             ShowBox("Error : Object ID already stored");
@@ -382,6 +387,11 @@ int16_t CAsn1Class::FindClassObject(std::string_view strClassAndPara, std::strin
                                     PerClassState& state) {
     state = PerClassState{};
     if (!strInputPara.empty()) {
+        if (std::find(emptySets_.begin(), emptySets_.end(), strInputPara) != emptySets_.end()) {
+            state.emptySet = std::string(strInputPara);
+            state.cls = this;
+            return -1;
+        }
         if (sets_.empty()) {
             ShowBox("Error : CLASS identified by ID Selection not found. ID = '" +
                     std::string(strInputPara) + "'");
@@ -441,6 +451,17 @@ int16_t CAsn1Class::InterPretParaPER(CAsn1Def& cDef, CAsn1PER& cPer, PerClassSta
     const int16_t fieldNumber = FieldNumber(field);
     if (fieldNumber == 0) return 0;
     const Field& f = fields_[static_cast<std::size_t>(fieldNumber - 1)];
+    if (!state.emptySet.empty()) {
+        // A set without objects: each field is read by its type, an open
+        // type passed over.
+        const int16_t r = DecodeUnmatched(field, cPer);
+        if (r == -1 && f.attr == "UNIQUE" && !state.uniqueDecoded) {
+            state.uniqueValue = cPer.Get_CurrTagDataValue();
+            state.uniqueDecoded = true;
+            cPer.AddTagValueName("(not in " + state.emptySet + ")");
+        }
+        return r;
+    }
     if (state.selectedSet >= 0) {
         const ObjectSet& set = sets_[static_cast<std::size_t>(state.selectedSet)];
         const ObjectRecord& record = objects_[static_cast<std::size_t>(set.record)];
@@ -459,6 +480,9 @@ int16_t CAsn1Class::InterPretParaPER(CAsn1Def& cDef, CAsn1PER& cPer, PerClassSta
             }
             return DecodeUnmatched(field, cPer);
         }
+        // A class without a UNIQUE field selects no object: its open types
+        // are passed over.
+        if (f.attr != "UNIQUE" && f.type.empty()) return DecodeUnmatched(field, cPer);
         if (f.attr != "UNIQUE") {
             cPer.AddTagPrintName(field);
             if (!f.def) {
@@ -501,6 +525,7 @@ int16_t CAsn1Class::InterPretParaPER(CAsn1Def& cDef, CAsn1PER& cPer, PerClassSta
         }
         return DecodeUnmatched(field, cPer);
     }
+    if (f.attr != "UNIQUE" && f.type.empty()) return DecodeUnmatched(field, cPer);
     if (f.attr != "UNIQUE") {
         cPer.AddTagPrintName(field);
         if (DecodeWith(f.def, cPer) == -1) return -1;

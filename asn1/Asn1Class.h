@@ -28,6 +28,7 @@ struct PerClassState {
     bool uniqueDecoded = false;
     int selectedObject = -1;  // index into Objects()
     int scanSlot = 0;         // slot (from 1) where the decoded id was found, 0 none
+    std::string emptySet;     // the set selected lists no object (written "{ ... }")
 };
 
 class CAsn1Class {
@@ -108,6 +109,8 @@ class CAsn1Class {
     std::vector<SyntaxEntry> syntax_;
     std::vector<ObjectRecord> objects_;
     std::vector<ObjectSet> sets_;
+    // Sets written "{ ... }": no entry in sets_, but a container may name them.
+    std::vector<std::string> emptySets_;
 };
 
 }  // namespace quorvan

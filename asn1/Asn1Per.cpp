@@ -527,6 +527,22 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
                     ReadCharacters(static_cast<int>(std::min<int64_t>(count, 1 << 20)), charBits) +
                     "'";
         }
+    } else if (type == "OBJECT IDENTIFIER") {
+        // The contents octets of its basic encoding as an octet string of
+        // unconstrained length (octet-aligned in ALIGNED).
+        static const char kHex[] = "0123456789ABCDEF";
+        if (Aligned()) AlignOctetsAlways();
+        SetLength(-1, type, "-length");
+        const int32_t count = ReadGeneralLengthDeterminant();
+        if (Aligned()) AlignOctetsAlways();
+        SetValue(-1, type, "-val");
+        value = "'";
+        for (int32_t i = 0; i < count && !pastEnd_; ++i) {
+            const auto o = static_cast<unsigned>(ReadBits(8));
+            value += kHex[o >> 4];
+            value += kHex[o & 15];
+        }
+        value += "'H";
     } else {
         Error("Error : Can not read " + type + ". Decoding not implemented.");
         return 0;

@@ -232,6 +232,64 @@ TEST_F(RanapModule, ErlangEncodedProceduresAgreeWithTshark) {
     std::filesystem::remove_all(work);
 }
 
+// Private message: its ids are local numbers or global object identifiers
+// and its values pass as open types. Encoded by Erlang from the standard's
+// modules (interop/ranap_private_values.txt); the procedure code,
+// criticalities and ids agree with tshark.
+TEST_F(RanapModule, PrivateMessageIdsAgreeWithTshark) {
+    const std::string hex =
+        "00194025000002800704000001001302400301020300FFFF0001AB80092B06010401868D1F01800100";
+    const Decoded d = Decode(hex);
+    std::string locals;
+    std::string globals;
+    std::string criticality;
+    std::string values;
+    for (std::size_t i = 0; i < d.entries.size(); ++i) {
+        const auto& [name, value] = d.entries[i];
+        if (name.rfind("id local", 0) == 0) locals += (locals.empty() ? "" : ",") + value;
+        if (name.rfind("id global", 0) == 0)
+            globals += (globals.empty() ? "" : ",") + d.valueNames[i];
+        if (name == "criticality")
+            criticality +=
+                std::string(criticality.empty() ? "" : ",") + (d.valueNames[i] == "reject"   ? "0"
+                                                               : d.valueNames[i] == "ignore" ? "1"
+                                                                                             : "2");
+        if (name == "Value") values += (values.empty() ? "" : ",") + value;
+    }
+    EXPECT_EQ(d.Join("procedureCode"), "25");
+    EXPECT_EQ(locals, "65535");
+    EXPECT_EQ(globals, "0.4.0.0.1.0.19.2,1.3.6.1.4.1.99999.1");
+    EXPECT_EQ(values, "'010203'H,'AB'H,'00'H");
+    for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
+    if (!HaveTool("text2pcap") || !HaveTool("tshark"))
+        GTEST_SKIP() << "tshark or text2pcap not installed (decoded without a comparison)";
+    const auto work = std::filesystem::temp_directory_path() /
+                      ("quorvan-ranap-private-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(work);
+    {
+        std::ofstream out(work / "message.txt");
+        out << "000000";
+        for (std::size_t k = 0; k + 1 < hex.size(); k += 2) out << " " << hex.substr(k, 2);
+        out << "\n";
+    }
+    RunCommand("text2pcap -q -l 147 '" + (work / "message.txt").string() + "' '" +
+               (work / "message.pcap").string() + "' 2>&1");
+    const auto rows = Split(
+        RunCommand("tshark -r '" + (work / "message.pcap").string() +
+                   "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"ranap\",\"0\",\"\",\"0\",\"\"' "
+                   "-T fields -E occurrence=a -E aggregator=, -e ranap.procedureCode -e "
+                   "ranap.criticality -e ranap.local -e ranap.global 2>/dev/null"),
+        '\n');
+    std::filesystem::remove_all(work);
+    ASSERT_EQ(rows.size(), 1u);
+    auto columns = Split(rows[0] + "\t", '\t');
+    columns.resize(4);
+    EXPECT_EQ(columns[0], d.Join("procedureCode"));
+    EXPECT_EQ(columns[1], criticality);
+    EXPECT_EQ(columns[2], locals);
+    EXPECT_EQ(columns[3], globals);
+}
+
 // ---- The entry ----
 
 class RanapEntry : public ::testing::Test {

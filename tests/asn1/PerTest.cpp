@@ -404,6 +404,23 @@ TEST_F(Per, BracedUniqueIdLinksToItsParts) {
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
 }
 
+// A container naming a set written "{ ... }": the id is read by its type
+// and the value passed over.
+TEST_F(Per, SetWithoutObjectsPassesTheValueOver) {
+    Decode(
+        "PDU ::= SEQUENCE { f Field {{Ps}}, tail INTEGER (0..15) }\n"
+        "Field {P : Set} ::= SEQUENCE { code P.&code ({Set}), value P.&Value ({Set}{@code}) }\n"
+        "P ::= CLASS { &code Code UNIQUE, &Value } WITH SYNTAX { CODE &code TYPE &Value }\n"
+        "Ps P ::= { ... }\nCode ::= INTEGER (0..15)",
+        "70 01 2A F0");
+    EXPECT_EQ(Value("code"), "7");
+    EXPECT_EQ(ValueName("code"), "(not in Ps)");
+    EXPECT_EQ(Value("Value"), "'2A'H");
+    EXPECT_EQ(Value("tail"), "15");
+    EXPECT_FALSE(per_->PastEnd());
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
 // ---- Against Erlang's encoder ----
 
 TEST_F(Per, ErlangEncodedVectorsDecodeToTheirValues) {
@@ -584,6 +601,71 @@ TEST_F(Per, EdgeVectorsFromErlangInBothVariants) {
             EXPECT_EQ(got, cases[k].values) << rule << " " << parts[0] << " " << parts[1] << "\n"
                                             << entries;
             EXPECT_FALSE(per_->PastEnd()) << rule << " " << parts[0];
+        }
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+// Object identifiers: their contents octets behind a length (octet-aligned
+// in ALIGNED), shown in hex with their arcs; as the id of a class without a
+// UNIQUE field, whose set lists no object, each value is passed over.
+const char* const kOidModule =
+    "X ::= SEQUENCE { pad BOOLEAN, o OBJECT IDENTIFIER, p PrivList, tail INTEGER (0..15) }\n"
+    "PRIV ::= CLASS { &id PrivId, &Value } WITH SYNTAX { ID &id TYPE &Value }\n"
+    "PrivId ::= CHOICE { local INTEGER (0..65535), global OBJECT IDENTIFIER }\n"
+    "PrivList ::= SEQUENCE (SIZE (1..4)) OF PrivField {{Privs}}\n"
+    "PrivField {PRIV : Set} ::= SEQUENCE { id PRIV.&id ({Set}), value PRIV.&Value ({Set}{@id}) "
+    "}\n"
+    "Privs PRIV ::= { ... }";
+
+TEST_F(Per, ObjectIdentifiersFromErlangInBothVariants) {
+    if (!asn1test::HaveTool("escript") || !asn1test::HaveTool("erlc"))
+        GTEST_SKIP() << "Erlang asn1ct not installed (Debian erlang-asn1)";
+    const std::vector<EdgeCase> cases = {
+        {"short",
+         "{'X', true, {1,2,3,4}, [{'PrivField', {local, 300}, <<1,2>>}], 5}",
+         {"1", "'2A0304'H", "300", "'0102'H", "5"}},
+        {"long",
+         "{'X', false, {0,4,0,0,1,0,19,2}, [{'PrivField', {global, {1,3,6,1,4,1,99999,1}}, "
+         "<<7>>}, {'PrivField', {local, 65535}, <<9>>}], 15}",
+         {"0", "'04000001001302'H", "'2B06010401868D1F01'H", "'07'H", "65535", "'09'H", "15"}},
+    };
+    const std::vector<std::vector<std::string>> arcs = {
+        {"1.2.3.4"}, {"0.4.0.0.1.0.19.2", "1.3.6.1.4.1.99999.1"}};
+    std::string values;
+    for (const auto& c : cases)
+        values += std::string("{\"") + c.name + "\", 'X', " + c.erlang + "}.\n";
+    const std::string valuesFile = WriteFile("oid_values.txt", values);
+    const std::string source =
+        WriteFile("Oid.asn", asn1test::Module(kOidModule, "Oid DEFINITIONS AUTOMATIC TAGS ::="));
+    const std::string script =
+        std::string(QUORVAN_SOURCE_DIR) + "/tests/asn1/interop/interop_encode.escript";
+    for (const bool aligned : {true, false}) {
+        const std::string rule = aligned ? "per" : "uper";
+        const std::string out = (folder_ / rule).string();
+        std::filesystem::create_directories(out);
+        const auto lines = asn1test::Split(
+            asn1test::RunCommand("escript '" + script + "' '" + out + "' '" + source + "' '" +
+                                 valuesFile + "' " + rule + " 2>&1"),
+            '\n');
+        ASSERT_EQ(lines.size(), cases.size()) << rule << "\n" << lines.front();
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const auto parts = asn1test::Split(lines[k], ' ');
+            ASSERT_EQ(parts.size(), 2u) << lines[k];
+            Decode(kOidModule, parts[1], aligned);
+            std::vector<std::string> got;
+            std::vector<std::string> names;
+            std::string entries;
+            for (int i = 1; i <= per_->EntryCount(); ++i) {
+                const auto& e = per_->GetEntry(i);
+                if (!e.value.empty()) got.push_back(e.value);
+                if (e.valueName.find('.') != std::string::npos) names.push_back(e.valueName);
+                entries += e.printName + " = " + e.value + " " + e.valueName + "\n";
+            }
+            const std::string where = rule + " " + parts[0] + " " + parts[1] + "\n" + entries;
+            EXPECT_EQ(got, cases[k].values) << where;
+            EXPECT_EQ(names, arcs[k]) << where;
+            EXPECT_FALSE(per_->PastEnd()) << where;
         }
     }
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
