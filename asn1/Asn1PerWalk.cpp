@@ -8,6 +8,7 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "asn1/Asn1Per.h"
+#include "asn1/Asn1Util.h"
 #include "platform/UserInterface.h"
 
 namespace quorvan {
@@ -114,8 +115,7 @@ void Walk::Close(const OpenSpan& span, int16_t& result, bool quoted) {
     r_.PopLimit();
     // The contents of an open type are whole octets: UNALIGNED data may end
     // up to 7 bits before its end.
-    // A value that takes no bits (a NULL, a one-value ENUMERATED) is sent
-    // as one zero octet.
+    // A value whose encoding is empty travels as one zero octet.
     const bool empty = at == span.start && span.end - span.start == 8;
     const bool matches =
         empty || (r_.Aligned() ? at == span.end : (at <= span.end && span.end - at < 8));
@@ -166,7 +166,8 @@ int16_t Walk::Run(int16_t& s) {
         result = Boolean();
     } else if (type == "NULL") {
         result = Null();
-    } else if (type == "BIT STRING" || type == "OCTET STRING" || type == "IA5String") {
+    } else if (type == "BIT STRING" || type == "OCTET STRING" || type == "IA5String" ||
+               type == "OBJECT IDENTIFIER") {
         result = String();
     } else if (type.empty()) {
         result = Reference();
@@ -227,7 +228,7 @@ int16_t Walk::Choice(int16_t& s) {
     const std::string& ct = comp.DefTag.Asn1Type;
     if (comp.ValidVarName == -1 && comp.Get_ValidVarTagType() != -1 &&
         (ct == "SEQUENCE" || ct == "SEQUENCE OF" || ct == "INTEGER" || ct == "CHOICE" ||
-         ct == "OCTET STRING"))
+         ct == "OCTET STRING" || ct == "OBJECT IDENTIFIER"))
         r_.AddTagPrintName(comp.VarName);
     r_.AddTagValue(std::to_string(index));
     if (addition && Store()) Store()->SetOpenType(-1);
@@ -507,7 +508,15 @@ int16_t Walk::String() {
     r_.SetTagType(d_);
     OpenSpan span = Open(d_.DefTag.Asn1Type.c_str());
     int16_t result = r_.ReadDefinitionValue(d_, Effective(d_, f_, inherited_));
-    if (result == -1) r_.AddTagValue(r_.Get_CurrTagDataValue());
+    if (result == -1) {
+        const std::string value = r_.Get_CurrTagDataValue();
+        r_.AddTagValue(value);
+        // An object identifier also shows its arcs.
+        if (d_.DefTag.Asn1Type == "OBJECT IDENTIFIER" && value.size() >= 3) {
+            const std::string arcs = ConvertHexOIDToDec(value.substr(1, value.size() - 3));
+            if (!arcs.empty()) r_.AddTagValueName(arcs);
+        }
+    }
     Close(span, result);
     return result;
 }
