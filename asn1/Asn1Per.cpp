@@ -326,16 +326,19 @@ int32_t CAsn1PER::ReadOpenTypeLength() {
     return length;
 }
 
-void CAsn1PER::SkipOpenType() {
+std::string CAsn1PER::ReadOctetsAsHex(int64_t count) {
     static const char kHex[] = "0123456789ABCDEF";
-    const int32_t length = ReadOpenTypeLength();
     std::string value = "'";
-    for (int32_t i = 0; i < length && !pastEnd_; ++i) {
+    for (int64_t i = 0; i < count && !pastEnd_; ++i) {
         const auto o = static_cast<unsigned>(ReadBits(8));
         value += kHex[o >> 4];
         value += kHex[o & 15];
     }
-    AddTagValue(value + "'H");
+    return value + "'H";
+}
+
+void CAsn1PER::SkipOpenType() {
+    AddTagValue(ReadOctetsAsHex(ReadOpenTypeLength()));
 }
 
 int64_t CAsn1PER::GetSequenceOfSize(const CAsn1Def& d, const PerBounds& b) {
@@ -425,14 +428,7 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
                 }
             } else if (count > kMaxDecimalOctets) {
                 // Too long to be worth a decimal: its octets in hex.
-                static const char kHex[] = "0123456789ABCDEF";
-                value = "'";
-                for (int32_t i = 0; i < count && !pastEnd_; ++i) {
-                    const auto o = static_cast<unsigned>(ReadBits(8));
-                    value += kHex[o >> 4];
-                    value += kHex[o & 15];
-                }
-                value += "'H";
+                value = ReadOctetsAsHex(count);
             } else {
                 value = GetValueForBits(count * 8);
                 if (!lastBits_.empty() && lastBits_[0] == '1') {
@@ -514,14 +510,7 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
             }
             value += "'B";
         } else if (t == "OCTET STRING") {
-            static const char kHex[] = "0123456789ABCDEF";
-            value = "'";
-            for (int64_t i = 0; i < count && !pastEnd_; ++i) {
-                const auto o = static_cast<unsigned>(ReadBits(8));
-                value += kHex[o >> 4];
-                value += kHex[o & 15];
-            }
-            value += "'H";
+            value = ReadOctetsAsHex(count);
         } else {
             value = "'" +
                     ReadCharacters(static_cast<int>(std::min<int64_t>(count, 1 << 20)), charBits) +
@@ -530,19 +519,12 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
     } else if (type == "OBJECT IDENTIFIER") {
         // The contents octets of its basic encoding as an octet string of
         // unconstrained length (octet-aligned in ALIGNED).
-        static const char kHex[] = "0123456789ABCDEF";
         if (Aligned()) AlignOctetsAlways();
         SetLength(-1, type, "-length");
         const int32_t count = ReadGeneralLengthDeterminant();
         if (Aligned()) AlignOctetsAlways();
         SetValue(-1, type, "-val");
-        value = "'";
-        for (int32_t i = 0; i < count && !pastEnd_; ++i) {
-            const auto o = static_cast<unsigned>(ReadBits(8));
-            value += kHex[o >> 4];
-            value += kHex[o & 15];
-        }
-        value += "'H";
+        value = ReadOctetsAsHex(count);
     } else {
         Error("Error : Can not read " + type + ". Decoding not implemented.");
         return 0;

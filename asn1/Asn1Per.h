@@ -71,6 +71,8 @@ class CAsn1PER : public PerPrintObject {
     uint64_t ReadBits(int n);
     // The decimal text of n bits read at the cursor (any n).
     std::string GetValueForBits(int n);
+    // Octets read at the cursor as "'0A1B'H" (reading stops past the end).
+    std::string ReadOctetsAsHex(int64_t count);
     const std::string& LastBits() const { return lastBits_; }
     void AlignOctetsAlways();
     void StepOctetIndex(int step);
