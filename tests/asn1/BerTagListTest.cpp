@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -251,6 +253,20 @@ class BerPrintTest : public BerTagListTest {
     quorvan::DecoderAsn1Host qdHost;
     quorvan::StringOutputSink sink;
     CASN1 printed{qdHost};
+
+    // "3003020105" interpreted with its INTEGER labelled "count" of type
+    // "Num", the saved-parameter table read for it.
+    void PrintLabelledCount() {
+        printed.StoreHexOctetString("3003020105");
+        printed.DecodeBER();
+        printed.VerifyBER();
+        std::string type = "Num";
+        int16_t keep = 0;
+        printed.SetInterpretationCursor(1);
+        printed.Set_InterpretedTagLabel("count", type, keep);
+        printed.Set_InterpretedAsn1Type("INTEGER");
+        printed.PrintInterpretedBER();
+    }
 };
 
 TEST_F(BerPrintTest, RawTreeGolden) {
@@ -591,20 +607,57 @@ TEST_F(BerPrintTest, SavedParameterTable) {
     std::ofstream(path) << "# table\nignored line\n:SAVE_PARA\n1 0 count other\n2 4 v\n3 0\n"
                            "# comment\n\n7 3 05\n:END\n9 0 count\n";
     printed.SetParaFilePath(path.string());
-    printed.StoreHexOctetString("3003020105");
-    printed.DecodeBER();
-    printed.VerifyBER();
-    std::string type = "Num";
-    int16_t keep = 0;
-    printed.SetInterpretationCursor(1);
-    printed.Set_InterpretedTagLabel("count", type, keep);
-    printed.Set_InterpretedAsn1Type("INTEGER");
-    printed.PrintInterpretedBER();
+    PrintLabelledCount();
     EXPECT_EQ(printed.GetAsn1SavedParaData(1, 1), "Num");
     EXPECT_EQ(printed.GetAsn1SavedParaData(1, 3), "05");
     EXPECT_EQ(printed.GetAsn1SavedParaData(2, 0), "");
     EXPECT_EQ(printed.GetAsn1SavedParaData(3, 0), "");  // "05" alone labels no entry
     EXPECT_EQ(printed.GetAsn1SavedParaData(4, 0), "");
+    std::filesystem::remove_all(folder);
+}
+
+// The rows are kept from message to message while the file stays as it was;
+// a rewrite (of the same size too), a replacement or a removal is seen by
+// the next message.
+TEST_F(BerPrintTest, SavedParameterTableFollowsItsFile) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("quorvan-savepara-kept-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "para.txt";
+    printed.SetParaFilePath(path.string());
+    const auto firstRowType = [&] {
+        PrintLabelledCount();
+        return printed.GetAsn1SavedParaData(1, 1);
+    };
+    int step = 0;
+    const auto rewrite = [&](const char* text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        // Later than any earlier write, as an edit a moment later would be.
+        std::filesystem::last_write_time(
+            path, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(++step));
+    };
+    const auto replace = [&](const char* text) {
+        const auto fresh = folder / "fresh.txt";
+        std::ofstream(fresh, std::ios::binary) << text;
+        std::filesystem::rename(fresh, path);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string type;
+    };
+    const Step steps[] = {
+        {"first read", [&] { rewrite(":SAVE_PARA\n1 0 count\n"); }, "Num"},
+        {"unchanged file, rows kept", [] {}, "Num"},
+        {"same size, other name", [&] { rewrite(":SAVE_PARA\n1 0 other\n"); }, ""},
+        {"replaced by another file", [&] { replace(":SAVE_PARA\n1 0 count\n"); }, "Num"},
+        {"removed", [&] { std::filesystem::remove(path); }, ""},
+        {"written again", [&] { rewrite(":SAVE_PARA\n1 0 x count\n"); }, "Num"},
+    };
+    for (const Step& st : steps) {
+        st.change();
+        EXPECT_EQ(firstRowType(), st.type) << st.what;
+    }
     std::filesystem::remove_all(folder);
 }
 
