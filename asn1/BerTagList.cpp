@@ -105,7 +105,8 @@ void CASN1::ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, 
 void CASN1::MakeEntries(int32_t k) {
     if (k < 0) return;
     const auto kept = static_cast<int32_t>(std::min<std::size_t>(entries_.size(), INT32_MAX));
-    for (int32_t j = made_; j <= k && j < kept; ++j) ResetEntry(entries_[static_cast<std::size_t>(j)]);
+    for (int32_t j = made_; j <= k && j < kept; ++j)
+        ResetEntry(entries_[static_cast<std::size_t>(j)]);
     if (static_cast<std::size_t>(k) >= entries_.size()) {
         entries_.resize(static_cast<std::size_t>(k) + 1);
     }
