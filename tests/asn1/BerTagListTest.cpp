@@ -374,6 +374,43 @@ TEST_F(BerPrintTest, ReusedListPrintsAsAFreshOne) {
     }
 }
 
+// A list reused after a longer message answers for every entry as a fresh
+// one: the entries of the new walk hold only what it found, and an entry the
+// new walk did not reach reads as empty, whatever the longer message left.
+TEST_F(BerPrintTest, ReusedListEntriesReadAsFreshOnes) {
+    const auto walk = [](CASN1& list, const std::string& hex) {
+        list.StoreHexOctetString(hex);
+        list.DecodeBER();
+        list.VerifyBER();
+        std::string type;
+        int16_t keep = 0;
+        for (int k = 0; k < list.TagCount(); ++k) {
+            list.SetInterpretationCursor(k);
+            list.Set_InterpretedTagLabel("label" + std::to_string(k), type, keep);
+            list.Set_InterpretedValueLabel("value" + std::to_string(k));
+        }
+    };
+    const auto fields = [](const BerTagEntry& e) {
+        return e.strTagHex + "|" + e.strTagType + "|" + e.strLenHex + "|" + e.strContentHex + "|" +
+               e.strInterpretedLabel + "|" + e.strValueLabel + "|" + std::to_string(e.lngTagCode) +
+               "|" + std::to_string(e.intLevel) + "|" + std::to_string(e.strValueLines.size());
+    };
+    const std::string longer = "3080300602010504010A0303068000800000000000";
+    const std::string shorter[] = {"0500", "3003020105", "9F1F0101", "30060201FF0401AA"};
+    for (const std::string& hex : shorter) {
+        walk(printed, longer);
+        printed.SaveDecodedValue("line", 0);
+        const int32_t longCount = printed.TagCount();
+        walk(printed, hex);
+        CASN1 fresh{qdHost};
+        walk(fresh, hex);
+        ASSERT_EQ(printed.TagCount(), fresh.TagCount()) << hex;
+        for (int32_t k = 0; k < longCount + 2; ++k) {
+            EXPECT_EQ(fields(printed.Entry(k)), fields(fresh.Entry(k))) << hex << " entry " << k;
+        }
+    }
+}
+
 // The named-bit table clamps an unused-bit count above the bits present and
 // takes its width over the labels held.
 TEST_F(BerPrintTest, NamedBitsClamp) {
