@@ -277,7 +277,7 @@ prepare_fdd() ->
                      asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE,
                      [{'E-DCH-LogicalChannelToModifyItem', 3, 1, asn1_NOVALUE, asn1_NOVALUE,
                        asn1_NOVALUE, [],
-                       [extension(691, reject, 1505), extension(824, ignore, 256000000)]}],
+                       [extension(691, reject, 1400), extension(824, ignore, 256000000)]}],
                      asn1_NOVALUE, asn1_NOVALUE}],
                    asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE, asn1_NOVALUE,
                    [extension(739, reject, 'flexibleMACdPDU-Size'),
