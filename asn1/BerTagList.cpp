@@ -97,9 +97,20 @@ void CASN1::ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, 
     printTabOn_ = false;
     printTab_ = 0;
     tagCount_ = 0;
-    entries_.clear();
+    made_ = 0;
     // Reserved, so that making an entry never moves the others.
     entries_.reserve(static_cast<std::size_t>(std::max(lastIndex, 0) / 2 + 1));
+}
+
+void CASN1::MakeEntries(int32_t k) {
+    if (k < 0) return;
+    const auto kept = static_cast<int32_t>(std::min<std::size_t>(entries_.size(), INT32_MAX));
+    for (int32_t j = made_; j <= k && j < kept; ++j)
+        ResetEntry(entries_[static_cast<std::size_t>(j)]);
+    if (static_cast<std::size_t>(k) >= entries_.size()) {
+        entries_.resize(static_cast<std::size_t>(k) + 1);
+    }
+    made_ = k + 1;
 }
 
 void CASN1::StoreOctets(int32_t start, int32_t stop, std::span<const uint8_t> octets) {
@@ -175,7 +186,6 @@ int16_t CASN1::DecodeBER() {
     int64_t i = 0;
     int32_t n = 0;
     while (i < L) {
-        if (static_cast<std::size_t>(n) >= entries_.size()) entries_.resize(entries_.size() + 1);
         if (FindBERTLVTag(static_cast<int32_t>(i), n) == 0) {
             tagCount_ = 0;
             return 0;

@@ -181,17 +181,21 @@ class CASN1 : public BerPrintObject {
     bool InList(int32_t k) const { return k >= 0 && k < tagCount_; }
     // The entries of the store hold room for one tag every two octets, but
     // are made only as they are reached (a long message does not pay for
-    // all of them): an entry not made yet reads as an empty one.
+    // all of them): an entry not made yet reads as an empty one. Entries of
+    // earlier stores stay in the list with their text buffers, and are made
+    // again by resetting them, so that message after message reuses them.
     BerTagEntry& At(int32_t k) {
         const auto i = static_cast<std::size_t>(k);
-        if (k >= 0 && i >= entries_.size()) entries_.resize(i + 1);
+        if (k >= made_) MakeEntries(k);
         return entries_[i];
     }
     const BerTagEntry& At(int32_t k) const {
         static const BerTagEntry kNotMade{};
         const auto i = static_cast<std::size_t>(k);
-        return i < entries_.size() ? entries_[i] : kNotMade;
+        return k >= 0 && k < made_ ? entries_[i] : kNotMade;
     }
+    // Makes the entries from made_ to k (none for a negative k).
+    void MakeEntries(int32_t k);
     // The entries from the interpretation cursor in the direction; a direction
     // other than -1 and 1 becomes -1.
     template <class Pred>
@@ -204,6 +208,7 @@ class CASN1 : public BerPrintObject {
     Asn1Host& host_;
     std::vector<uint8_t> octets_;
     std::vector<BerTagEntry> entries_;
+    int32_t made_ = 0;  // entries made for the current store
     int32_t startOffset_ = 0;
     int32_t lastIndex_ = 0;
     int32_t dataEnd_ = 0;  // octets of real data (the copy may hold one behind)

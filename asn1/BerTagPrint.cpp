@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 #include "asn1/Asn1Host.h"
 #include "asn1/BerTagList.h"
@@ -11,6 +12,7 @@
 #include "asn1/TagData.h"
 #include "asn1/TcapUserServices.h"
 #include "framework/Conversions.h"
+#include "framework/FileOps.h"
 #include "framework/Token.h"
 
 namespace quorvan {
@@ -172,30 +174,44 @@ void CASN1::ReadSavedParaTable() {
     savedParaRoom_ = 5;
     const std::string path = paraFilePath_.empty() ? GetParaFilePath(host_) : paraFilePath_;
     if (path.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return;
-    std::ifstream file(path, std::ios::binary);
-    std::string raw;
-    bool inSection = false;
-    CTOKEN token;
-    while (std::getline(file, raw)) {
-        const std::string line = TrimBlanks(raw);
-        if (line.empty() || line.front() == '#') continue;
-        if (!inSection) {
-            if (line.starts_with(":SAVE_PARA")) inSection = true;
-            continue;
+    // Every interpreted message reads the table: its rows are kept per file
+    // while the file stays as it was (bounded, so that a run over many
+    // users' files keeps memory flat).
+    struct Kept {
+        FileStamp stamp;
+        std::vector<SavedPara> rows;
+    };
+    thread_local std::unordered_map<std::string, Kept> kept;
+    const FileStamp stamp = FileStampOf(path);
+    if (!stamp.regular) return;
+    if (const auto it = kept.find(path); it != kept.end() && it->second.stamp == stamp) {
+        savedParas_ = it->second.rows;
+    } else {
+        std::ifstream file(NativePath(path), std::ios::binary);
+        std::string raw;
+        bool inSection = false;
+        CTOKEN token;
+        while (std::getline(file, raw)) {
+            const std::string line = TrimBlanks(raw);
+            if (line.empty() || line.front() == '#') continue;
+            if (!inSection) {
+                if (line.starts_with(":SAVE_PARA")) inSection = true;
+                continue;
+            }
+            if (line.front() == ':') break;
+            const int count = token.Parse(line, -1);
+            if (count < 3) continue;
+            SavedPara row;
+            row.number = static_cast<int16_t>(std::atoi(token.GetToken(0).c_str()));
+            row.kind = static_cast<int16_t>(std::atoi(token.GetToken(1).c_str()));
+            row.names = " ";
+            for (int w = 2; w < count; ++w) row.names += " " + token.GetToken(w) + " ";
+            savedParas_.push_back(std::move(row));
         }
-        if (line.front() == ':') break;
-        const int count = token.Parse(line, -1);
-        if (count < 3) continue;
-        SavedPara row;
-        row.number = static_cast<int16_t>(std::atoi(token.GetToken(0).c_str()));
-        row.kind = static_cast<int16_t>(std::atoi(token.GetToken(1).c_str()));
-        row.names = " ";
-        for (int w = 2; w < count; ++w) row.names += " " + token.GetToken(w) + " ";
-        savedParas_.push_back(std::move(row));
-        if (static_cast<int32_t>(savedParas_.size()) >= savedParaRoom_) savedParaRoom_ += 5;
+        if (kept.size() >= 64) kept.clear();
+        kept[path] = Kept{stamp, savedParas_};
     }
+    savedParaRoom_ = 5 * (static_cast<int32_t>(savedParas_.size()) / 5 + 1);
 }
 
 std::string CASN1::EntryField(int32_t k, int16_t t) const {

@@ -241,12 +241,12 @@ void DtapTableSet::SetScript(int ieiValue, int pd, std::string name) {
 
 void DtapTableSet::ClearMessageNames(std::string_view unnamed) {
     unnamedMessage = unnamed;
-    for (auto& cells : messageName) cells.fill(0);
+    ZeroCells(messageName);
     messageNames.clear();
 }
 
 void DtapTableSet::ClearScripts() {
-    for (auto& cells : script) cells.fill(0);
+    ZeroCells(script);
     scripts.clear();
 }
 
@@ -306,9 +306,7 @@ bool ReadDtapTableText(DtapTableSet& tables, std::istream& text) {
 void ClearDtapTables(DtapTableSet& t) {
     t.iei.fill(DtapIeiRow{});
     t.ClearMessageNames(kUnnamedAfterRead);
-    for (auto& perPd : t.lists) {
-        for (auto& kinds : perPd) kinds.fill(MessageIeList{});
-    }
+    ZeroCells(t.lists);
     t.ClearScripts();
     t.entries.clear();
 }
@@ -317,11 +315,20 @@ void ClearDtapTables(QuorvanDecoder& qd) {
     ClearDtapTables(GetDtapTables(qd));
 }
 
-void LoadDtapConfig(QuorvanDecoder& qd) {
-    DtapTableSet& t = GetDtapTables(qd);
+namespace {
+
+// The file of the current BSS type becomes the current one.
+void TakeCurrentFile(QuorvanDecoder& qd, DtapTableSet& t) {
     const bool cdma = qd.GetBSSType() == 1;
     t.currentPath = cdma ? t.cdmaPath : t.gsmPath;
     t.currentFolder = cdma ? t.cdmaFolder : t.gsmFolder;
+}
+
+}  // namespace
+
+void LoadDtapConfig(QuorvanDecoder& qd) {
+    DtapTableSet& t = GetDtapTables(qd);
+    TakeCurrentFile(qd, t);
     if (t.currentPath.empty()) return;
     const std::string path = ResolvePathString(t.currentPath);
     if (!FileExists(path)) return;
@@ -341,6 +348,15 @@ void PrepareDtapTables(QuorvanDecoder& qd) {
     DtapTableSet& t = GetDtapTables(qd);
     if (t.initialised) return;
     InitDtapTables(qd);
+    t.initialised = true;
+}
+
+void PrepareDtapTablesFromText(QuorvanDecoder& qd, std::istream& text) {
+    DtapTableSet& t = GetDtapTables(qd);
+    t.ClearMessageNames(kUnnamedBeforeRead);
+    TakeCurrentFile(qd, t);
+    ClearDtapTables(t);
+    t.loaded = ReadDtapTableText(t, text);
     t.initialised = true;
 }
 

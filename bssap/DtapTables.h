@@ -119,6 +119,9 @@ void LoadDtapConfig(QuorvanDecoder& qd);
 void InitDtapTables(QuorvanDecoder& qd);
 // The initialised state of the tables, initialised once until the next reset.
 void PrepareDtapTables(QuorvanDecoder& qd);
+// The same preparation with the text of the current file held in memory
+// (read as the file would be; the tables are then initialised).
+void PrepareDtapTablesFromText(QuorvanDecoder& qd, std::istream& text);
 void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value);
 void ResetDtapTables(QuorvanDecoder& qd);
 bool GetDtapUnderline(QuorvanDecoder& qd);

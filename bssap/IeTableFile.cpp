@@ -259,7 +259,7 @@ void ClearIeTables(IeTables& tables, const IeDialect& dialect) {
     tables.messageName.fill("Unknown BSS IE");
     tables.messageDefined.fill(false);
     tables.iei.fill(IeiRow{});
-    for (auto& lists : tables.lists) lists.fill(MessageIeList{});
+    ZeroCells(tables.lists);
     tables.entries.clear();
     for (int i = 0; i < dialect.mappedIeis && i < kIeCodes; ++i)
         tables.map[static_cast<std::size_t>(i)].script = "-";

@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quorvan {
@@ -43,6 +45,15 @@ struct MessageIeList {
     int first = 0;  // index of the first entry in IeTables::entries
     int count = 0;
 };
+
+// A table of plain values (lists, text cells) back to all zeros in one block:
+// a table file is read many times in a run, and clearing its thousands of
+// cells one by one cost more than reading the file.
+template <typename Cells>
+void ZeroCells(Cells& cells) {
+    static_assert(std::is_trivially_copyable_v<Cells>);
+    std::memset(static_cast<void*>(&cells), 0, sizeof cells);
+}
 
 struct IeiRow {
     std::string name = "Unknown BSS IEI";

@@ -44,9 +44,13 @@ void InitAal2Module(QuorvanDecoder& qd, const std::string& tableFolder) {
 }
 
 bool LoadAal2Table(QuorvanDecoder& qd, const std::string& path) {
-    Aal2State& s = GetAal2State(qd);
     if (!FileExists(path)) return false;
     std::ifstream in(NativePath(path), std::ios::binary);
+    return LoadAal2TableText(qd, in);
+}
+
+bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
+    Aal2State& s = GetAal2State(qd);
     std::size_t waiting = 0;
     std::string line;
     while (waiting < kDone && std::getline(in, line)) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ void InitAal2Module(QuorvanDecoder& qd, const std::string& tableFolder);
 
 // Reads the table file; true only when it reaches its :END line.
 bool LoadAal2Table(QuorvanDecoder& qd, const std::string& path);
+// The same reading of a table file's text held in memory.
+bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& text);
 
 // The message from index + 1 to lastOctet (index: the octet before it).
 void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet);

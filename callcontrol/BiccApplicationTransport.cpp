@@ -24,6 +24,13 @@ constexpr int kCodecList = 4;
 constexpr int kShortest = 4;
 constexpr int kEncapsulatedOctet = 5;
 
+// Codec lists and signals hold elements themselves. Real lists go one level
+// down; the walk stops descending after a few levels, so that a parameter of
+// nested lists cannot make each level dump and walk the rest of the message
+// again (the contents stay in the "Data Octets" dump of the outer element).
+constexpr int kMaxElementNesting = 4;
+thread_local int elementNesting = 0;
+
 constexpr std::string_view kElementName = "BAT ASE INFORMATION ELEMENT NAME";
 constexpr std::string_view kPastTheEnd =
     "Error : BAT ASE element runs past the end of the message.";
@@ -104,6 +111,13 @@ void DecodeBiccApplicationTransport(QuorvanDecoder& qd, int index, int length) {
 }
 
 void DecodeBatAseElements(QuorvanDecoder& qd, int index, int offset, int total) {
+    if (elementNesting > kMaxElementNesting) return;
+    struct NestingLevel {
+        NestingLevel() { ++elementNesting; }
+        ~NestingLevel() { --elementNesting; }
+        NestingLevel(const NestingLevel&) = delete;
+        NestingLevel& operator=(const NestingLevel&) = delete;
+    } const level;
     const int last = qd.Get_SIFLastOctet();
     while (offset < total) {
         // An element never starts past the message's last octet.

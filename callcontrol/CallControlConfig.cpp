@@ -287,12 +287,15 @@ bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,
     }
     std::string content = ReadWholeFile(path);
     const bool fromEmpty = s.tables == EmptyCallControlTables();
-    const auto& last = s.lastLoad;
-    if (fromEmpty && last && last->path == path && last->configurationName == configurationName &&
-        last->protocolWord == s.protocolWord && last->content == content) {
-        s.tables = last->tables;
-        s.underline = s.underline || last->underline;
-        s.loaded = last->loaded;
+    const auto same = std::find_if(s.loads.begin(), s.loads.end(), [&](const auto& load) {
+        return load->path == path && load->configurationName == configurationName &&
+               load->protocolWord == s.protocolWord;
+    });
+    if (fromEmpty && same != s.loads.end() && (*same)->content == content) {
+        const CallControlLoadRecord& load = **same;
+        s.tables = load.tables;
+        s.underline = s.underline || load.underline;
+        s.loaded = load.loaded;
         return s.loaded;
     }
     auto tables = std::make_shared<CallControlTables>(*s.tables);
@@ -307,9 +310,12 @@ bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,
     s.underline = s.underline || underline;
     s.tables = tables;
     if (fromEmpty) {
-        s.lastLoad = std::make_shared<const CallControlLoadRecord>(
+        // A changed file replaces the load of the same configuration.
+        if (same != s.loads.end()) s.loads.erase(same);
+        if (s.loads.size() >= kCallControlKeptLoads) s.loads.erase(s.loads.begin());
+        s.loads.push_back(std::make_shared<const CallControlLoadRecord>(
             CallControlLoadRecord{path, configurationName, s.protocolWord, std::move(content),
-                                  std::move(tables), s.loaded, underline});
+                                  std::move(tables), s.loaded, underline}));
     }
     return s.loaded;
 }

@@ -79,9 +79,10 @@ struct CallControlTables {
 // The emptied tables.
 const std::shared_ptr<const CallControlTables>& EmptyCallControlTables();
 
-// The last load into emptied tables: choosing the same configuration of the
-// same, unchanged file again (another MTP standard listed for it) takes its
-// result instead of reading the text again.
+// A load into emptied tables: choosing the same configuration of the same,
+// unchanged file again (another MTP standard listed for it, or a trace whose
+// messages switch between MTP standards) takes its result instead of reading
+// the text again.
 struct CallControlLoadRecord {
     std::string path;
     std::string configurationName;
@@ -91,6 +92,9 @@ struct CallControlLoadRecord {
     bool loaded = false;
     bool underline = false;
 };
+
+// Loads kept: one for each MTP standard with room to spare.
+inline constexpr std::size_t kCallControlKeptLoads = 8;
 
 // The engine's state, kept for the life of the decoder.
 struct CallControlState {
@@ -109,7 +113,9 @@ struct CallControlState {
 
     // The loaded configuration.
     std::shared_ptr<const CallControlTables> tables = EmptyCallControlTables();
-    std::shared_ptr<const CallControlLoadRecord> lastLoad;
+    // The latest loads into emptied tables, one a configuration, the newest
+    // last (at most kCallControlKeptLoads).
+    std::vector<std::shared_ptr<const CallControlLoadRecord>> loads;
     const CallControlTables& Tables() const { return *tables; }
 
     // The current message, for other decoders and scripts.

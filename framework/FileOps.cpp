@@ -1,6 +1,7 @@
 #include "framework/FileOps.h"
 
 #include <fnmatch.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -21,6 +22,22 @@ bool FileExists(const std::string& path) {
     if (!std::filesystem::is_regular_file(native, ec)) return false;
     std::ifstream probe(native, std::ios::binary);  // errors ignored
     return true;
+}
+
+FileStamp FileStampOf(const std::string& path) {
+    FileStamp stamp;
+    if (path.empty()) return stamp;
+    struct stat info {};
+    if (::stat(NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
+    const auto ns = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    stamp.regular = true;
+    stamp.size = static_cast<std::int64_t>(info.st_size);
+    stamp.modified = ns(info.st_mtim);
+    stamp.changed = ns(info.st_ctim);
+    stamp.file = static_cast<std::uint64_t>(info.st_ino);
+    return stamp;
 }
 
 bool DirExists(const std::string& path) {

@@ -3,6 +3,7 @@
 // system is reached.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +19,19 @@ bool DirExists(const std::string& path);
 // ("*" and "?" wildcards). Attributes: 0 normal files only; bit 1 (hidden)
 // also names starting with ".". Folders are never deleted.
 void DeleteFiles(const std::string& spec, int attributes);
+// What one status call tells of a regular file: what was read from it stays
+// valid while its stamp is the same (a rewrite changes the change time and
+// usually the size and modification time; a replacement the file number).
+struct FileStamp {
+    bool regular = false;  // false: no such regular file (the rest is 0)
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds
+    std::int64_t changed = 0;   // nanoseconds
+    std::uint64_t file = 0;     // file number
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp FileStampOf(const std::string& path);
+
 std::string GetFileNameFromPath(std::string_view path);  // after the last separator
 std::string GetDirNameFromPath(std::string_view path);   // up to and including it
 

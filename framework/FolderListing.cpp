@@ -8,8 +8,9 @@ namespace quorvan {
 
 namespace {
 
-// Longer than the granularity of any file system's times.
-constexpr auto kSettled = std::chrono::seconds(1);
+// Longer than the granularity of any file system's times (two seconds on
+// FAT).
+constexpr auto kSettled = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -30,7 +31,8 @@ bool FolderListing::Refresh(const std::filesystem::path& folder) {
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError)) names_.push_back(it->path().filename().string());
+        if (entries_ == Entries::kAll || it->is_regular_file(typeError))
+            names_.push_back(it->path().filename().string());
     }
     std::sort(names_.begin(), names_.end());
     trusted_ = !ec && listedAt - time > kSettled;

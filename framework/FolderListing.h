@@ -1,7 +1,8 @@
-// The names of a folder's regular files, kept between lookups: the folder is
-// listed again only when its modification time changed. Creating, removing
-// or renaming a file changes its folder's time, so a kept listing also says
-// which files are absent without looking for each one.
+// The names of a folder's regular files (or of all its entries), kept
+// between lookups: the folder is listed again only when its modification time
+// changed. Creating, removing or renaming a file changes its folder's time,
+// so a kept listing also says which files are absent without looking for
+// each one.
 //
 // A listing taken within a moment of the folder's last change is not
 // trusted (file times are coarser than the clock): the next refresh lists
@@ -18,6 +19,10 @@ namespace quorvan {
 
 class FolderListing {
   public:
+    enum class Entries { kRegularFiles, kAll };
+    FolderListing() = default;
+    explicit FolderListing(Entries entries) : entries_(entries) {}
+
     // Looks at the folder's time (one look) and lists it when it changed;
     // true when the folder exists.
     bool Refresh(const std::filesystem::path& folder);
@@ -30,6 +35,7 @@ class FolderListing {
     std::uint64_t Listings() const { return listings_; }
 
   private:
+    Entries entries_ = Entries::kRegularFiles;
     std::filesystem::path folder_;
     bool exists_ = false;
     bool trusted_ = false;

@@ -1,12 +1,13 @@
 #include "framework/PathResolver.h"
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/FolderListing.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
@@ -51,41 +52,42 @@ bool Exists(const std::filesystem::path& path) {
 }
 
 // The listings of the folders searched without regard to case, kept so that
-// a name looked up again (found or not) costs one look at the folder's
-// modification time instead of reading the folder. A folder whose
-// modification time changed is read again. A listing taken while the folder
-// was modified only a moment before is not kept: a file created within the
-// same tick of the file system's clock would leave the time unchanged.
+// a name looked up again (found or not) costs a look at the folder's
+// modification time instead of reading the folder (FolderListing says when a
+// folder must be read again).
 class FolderListings {
   public:
     // The entry of `folder` whose name equals `name` without regard to case
     // (the first in name order when several do); empty when none does.
     std::filesystem::path Find(const std::filesystem::path& folder, std::string_view name) {
-        std::error_code ec;
-        const auto modified = std::filesystem::last_write_time(folder, ec);
-        if (ec) return {};
         const std::string key = UpperText(name);
         const std::lock_guard<std::mutex> lock(mutex_);
-        const std::string folderText = folder.string();
-        auto it = listings_.find(folderText);
-        if (it == listings_.end() || it->second.modified != modified) {
-            Listing listing = Read(folder, modified);
-            if (!listing.keep) return Match(folder, listing, key);
-            if (listings_.size() >= kMaxFolders) listings_.clear();
-            it = listings_.insert_or_assign(folderText, std::move(listing)).first;
+        std::string folderText = folder.string();
+        auto it = kept_.find(folderText);
+        if (it == kept_.end()) {
+            if (kept_.size() >= kMaxFolders) kept_.clear();
+            it = kept_.try_emplace(std::move(folderText)).first;
         }
-        return Match(folder, it->second, key);
+        Kept& kept = it->second;
+        const std::uint64_t before = kept.listing.Listings();
+        if (!kept.listing.Refresh(folder)) return {};
+        if (kept.listing.Listings() != before) {
+            kept.byUpper.clear();
+            for (const std::string& entry : kept.listing.Names())
+                kept.byUpper.try_emplace(UpperText(entry), entry);
+        }
+        const auto found = kept.byUpper.find(key);
+        if (found == kept.byUpper.end()) return {};
+        return folder / found->second;
     }
 
   private:
-    struct Listing {
-        std::filesystem::file_time_type modified;
+    struct Kept {
+        FolderListing listing{FolderListing::Entries::kAll};
         // Upper-cased name -> the name on disk, the first in name order.
-        std::unordered_map<std::string, std::string> names;
-        bool keep = false;
+        std::unordered_map<std::string, std::string> byUpper;
     };
     static constexpr std::size_t kMaxFolders = 256;
-    static constexpr auto kSettled = std::chrono::seconds(2);
 
     static std::string UpperText(std::string_view text) {
         std::string upper(text);
@@ -93,31 +95,8 @@ class FolderListings {
         return upper;
     }
 
-    static Listing Read(const std::filesystem::path& folder,
-                        std::filesystem::file_time_type modified) {
-        Listing listing;
-        listing.modified = modified;
-        listing.keep = std::filesystem::file_time_type::clock::now() - modified > kSettled;
-        std::error_code ec;
-        std::vector<std::string> entries;
-        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-             it.increment(ec)) {
-            entries.push_back(it->path().filename().string());
-        }
-        std::sort(entries.begin(), entries.end());
-        for (std::string& entry : entries) listing.names.try_emplace(UpperText(entry), entry);
-        return listing;
-    }
-
-    static std::filesystem::path Match(const std::filesystem::path& folder, const Listing& listing,
-                                       const std::string& key) {
-        const auto found = listing.names.find(key);
-        if (found == listing.names.end()) return {};
-        return folder / found->second;
-    }
-
     std::mutex mutex_;
-    std::unordered_map<std::string, Listing> listings_;
+    std::unordered_map<std::string, Kept> kept_;
 };
 
 std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name) {

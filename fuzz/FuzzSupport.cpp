@@ -147,6 +147,11 @@ StartedDecoder::StartedDecoder(bool runStartup) {
         // The SCCP tables of the start-up standard are read once, here,
         // rather than again after every restore.
         quorvan::LoadSccpTablesForStandard(qd);
+    } else {
+        // What the first session start builds once per run (the IS-41
+        // label tables, from their file) is then in the module states the
+        // inputs go back to, rather than built again after every restore.
+        qd.StartNewSession();
     }
     ui.ClearBoxes();
     start_ = std::make_unique<StartState>(qd);
@@ -362,6 +367,14 @@ bool TableThroughFile(const std::uint8_t* data, std::size_t size) {
 
 std::filesystem::path FuzzFilePath(std::string_view name) {
     return ProgramFolder() / "FUZZ" / std::string(name);
+}
+
+std::filesystem::path TableFile(std::string_view name, std::string_view table, bool throughFile) {
+    if (!throughFile) {
+        const std::filesystem::path file(name);
+        return FuzzFilePath(file.stem().string() + "-FROM-MEMORY" + file.extension().string());
+    }
+    return WriteInputFile(name, reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
 }
 
 std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* data,

@@ -157,6 +157,11 @@ bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::stri
 // the others hand the text to the same reader from memory.
 bool TableThroughFile(const std::uint8_t* data, std::size_t size);
 
+// The table file an input's table text is read from: written as `name` in
+// the FUZZ folder when it goes through a file, else the path of a file of
+// that folder no target writes (so that a later read of it finds no file).
+std::filesystem::path TableFile(std::string_view name, std::string_view table, bool throughFile);
+
 // The path of a file of the program folder's FUZZ folder (never written when
 // its name is one no target writes: a table file read from memory gets such a
 // name, so that a later read of its path finds no file).

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
-    const auto path = quorvanfuzz::WriteInputFile(
-        "AAL2.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
-    quorvan::InitAal2Module(qd, path.parent_path().generic_string());
+    const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
+    if (throughFile) {
+        const auto path = quorvanfuzz::TableFile("AAL2.ICF", table, true);
+        quorvan::InitAal2Module(qd, path.parent_path().generic_string());
+    } else {
+        // What the first message's load does with the file, from memory; the
+        // table folder holds no table file (a failed read then finds none).
+        static const std::string folder =
+            quorvanfuzz::FuzzFilePath("AAL2-FROM-MEMORY").generic_string();
+        quorvan::InitAal2Module(qd, folder);
+        static std::istringstream text;
+        text.clear();
+        text.str(std::string(table));
+        state.loaded = quorvan::LoadAal2TableText(qd, text);
+    }
     for (const std::string& message : *messages) {
         qd.ClearMessageBuffer();
         const int count = quorvanfuzz::LoadHexOctets(qd, message, kIndex + 1, kMaxOctets);

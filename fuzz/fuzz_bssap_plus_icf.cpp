@@ -39,11 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
-    const auto path =
-        throughFile
-            ? quorvanfuzz::WriteInputFile(
-                  "BSSAPP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size())
-            : quorvanfuzz::FuzzFilePath("BSSAPP-FROM-MEMORY.ICF");
+    const auto path = quorvanfuzz::TableFile("BSSAPP.ICF", table, throughFile);
     quorvan::SetBssapPlusConfigPath(qd, 1, path.string());
     auto& s = quorvan::GetBssapPlusState(qd);
     s.tables.loaded = false;

@@ -41,11 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
-    const auto path =
-        throughFile
-            ? quorvanfuzz::WriteInputFile(
-                  "BSSMAP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size())
-            : quorvanfuzz::FuzzFilePath("BSSMAP-FROM-MEMORY.ICF");
+    const auto path = quorvanfuzz::TableFile("BSSMAP.ICF", table, throughFile);
     quorvan::SetBssmapConfigPath(qd, 1, path.string());
     quorvan::ResetBssmapTables(qd);
     if (!throughFile && qd.GetBSSType() != 1) {

@@ -5,6 +5,7 @@
 // then once more with the same text as the CDMA file.
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,14 +56,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
-    const auto path = quorvanfuzz::WriteInputFile(
-        "DTAP.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+    const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
+    const auto path = quorvanfuzz::TableFile("DTAP.ICF", table, throughFile);
     quorvan::SetDtapConfigPath(qd, 1, path.string());
     quorvan::SetDtapConfigPath(qd, 2, path.string());
     quorvan::ResetDtapTables(qd);
+    // What the first message's preparation does with the file, from memory.
+    const std::string_view tableText = table;
+    const auto prepare = [&] {
+        if (throughFile) return;
+        static std::istringstream text;
+        text.clear();
+        text.str(std::string(tableText));
+        quorvan::PrepareDtapTablesFromText(qd, text);
+    };
+    prepare();
     for (int direction = 0; direction <= 2; ++direction) DecodeMessages(qd, *messages, direction);
     qd.SetCdmaBssEnabled(true);
     qd.SetCdmaBss(true);
+    prepare();
     DecodeMessages(qd, *messages, 0);
     qd.SetCdmaBss(false);
     qd.Set_MsgDir(0, 0);

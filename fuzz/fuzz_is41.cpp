@@ -129,9 +129,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // tables, and a message's TCAP user is written into the subsystem table.
     static const quorvan::TcapState startedTcap = quorvan::GetTcapState(d.qd);
     d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
-    // The first session start built the tables and nothing used the memory.
+    // The first session start built the tables and nothing used the memory;
+    // only an input that read a file changed the tables.
     static const quorvan::Is41State startedIs41 = quorvan::GetIs41State(d.qd);
-    quorvan::GetIs41State(d.qd) = startedIs41;
+    static bool tablesChanged = false;
+    quorvan::Is41State& is41 = quorvan::GetIs41State(d.qd);
+    if (tablesChanged) {
+        is41 = startedIs41;
+        tablesChanged = false;
+    } else {
+        is41.memory = startedIs41.memory;
+    }
     quorvan::TcapState& tcap = quorvan::GetTcapState(d.qd);
     tcap.ssnUser = startedTcap.ssnUser;
     tcap.sessionUserValid = false;
@@ -143,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Parameter(d.qd, (data[0] & 4) != 0, data + 1, size - 1);
             break;
         default:
+            tablesChanged = true;
             ConfigFile(d.qd, data + 1, size - 1);
             break;
     }

@@ -72,17 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view word : kProtocols) {
         anyProtocol = anyProtocol || table.find(":" + std::string(word)) != std::string_view::npos;
     }
+    // Each standard's word looked for once (not again for every protocol).
+    bool hasWord[std::size(kStandardWords)] = {};
     bool anyStandard = false;
-    for (const std::string_view word : kStandardWords) {
-        anyStandard = anyStandard || quorvanfuzz::HoldsWordIgnoringCase(data, table.size(), word);
+    for (std::size_t k = 0; k < std::size(kStandardWords); ++k) {
+        hasWord[k] = quorvanfuzz::HoldsWordIgnoringCase(data, table.size(), kStandardWords[k]);
+        anyStandard = anyStandard || hasWord[k];
     }
     for (const std::string_view word : kProtocols) {
         const bool listed = table.find(":" + std::string(word)) != std::string_view::npos;
         if (anyProtocol ? !listed : word != "ISUP") continue;
         for (int standard = 1; standard <= 4; ++standard) {
-            const bool hasWord = quorvanfuzz::HoldsWordIgnoringCase(data, table.size(),
-                                                                    kStandardWords[standard - 1]);
-            if (anyStandard ? !hasWord : standard != 2) continue;
+            if (anyStandard ? !hasWord[standard - 1] : standard != 2) continue;
             qd.GetMTPData().mtp3Standard = static_cast<std::int16_t>(standard);
             for (const std::string& message : *messages) {
                 LoadMessage(qd, message);

@@ -14,10 +14,10 @@
 
 #include "asn1/Asn1Host.h"
 #include "asn1/BerTagList.h"
+#include "dorvant/DorvantScriptHost.h"
 #include "fuzz/FuzzSupport.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
-#include "dorvant/DorvantScriptHost.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 
 #include "asn1/Asn1Host.h"
 #include "asn1/BerTagList.h"
+#include "dorvant/DorvantScriptHost.h"
 #include "framework/ScriptServices.h"
 #include "fuzz/FuzzSupport.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
-#include "dorvant/DorvantScriptHost.h"
 #include "script/QuorvanScriptHost.h"
 
 namespace {

@@ -130,9 +130,7 @@ per_record(_K) ->
     {'ChargingRecord',
      pick([moCall, mtCall, forward, sms]),
      digits(rand:uniform(10)),
-     %% No empty string: after an empty IA5String of SIZE (0..20) asn1ct's
-     %% ALIGNED encoder pads to the octet, which ours does not read.
-     pick([asn1_NOVALUE, "ANNA", "B", "Operator 7"]),
+     pick([asn1_NOVALUE, "", "ANNA", "B", "Operator 7"]),
      rand:uniform(86401) - 1,
      rand:uniform(2001) - 1001,
      integer(),

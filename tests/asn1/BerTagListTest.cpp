@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -251,6 +253,20 @@ class BerPrintTest : public BerTagListTest {
     quorvan::DecoderAsn1Host qdHost;
     quorvan::StringOutputSink sink;
     CASN1 printed{qdHost};
+
+    // "3003020105" interpreted with its INTEGER labelled "count" of type
+    // "Num", the saved-parameter table read for it.
+    void PrintLabelledCount() {
+        printed.StoreHexOctetString("3003020105");
+        printed.DecodeBER();
+        printed.VerifyBER();
+        std::string type = "Num";
+        int16_t keep = 0;
+        printed.SetInterpretationCursor(1);
+        printed.Set_InterpretedTagLabel("count", type, keep);
+        printed.Set_InterpretedAsn1Type("INTEGER");
+        printed.PrintInterpretedBER();
+    }
 };
 
 TEST_F(BerPrintTest, RawTreeGolden) {
@@ -355,6 +371,43 @@ TEST_F(BerPrintTest, ReusedListPrintsAsAFreshOne) {
         CASN1 fresh{qdHost};
         decodeAndLabel(fresh, hex);
         EXPECT_EQ(reused, printout(fresh)) << hex;
+    }
+}
+
+// A list reused after a longer message answers for every entry as a fresh
+// one: the entries of the new walk hold only what it found, and an entry the
+// new walk did not reach reads as empty, whatever the longer message left.
+TEST_F(BerPrintTest, ReusedListEntriesReadAsFreshOnes) {
+    const auto walk = [](CASN1& list, const std::string& hex) {
+        list.StoreHexOctetString(hex);
+        list.DecodeBER();
+        list.VerifyBER();
+        std::string type;
+        int16_t keep = 0;
+        for (int k = 0; k < list.TagCount(); ++k) {
+            list.SetInterpretationCursor(k);
+            list.Set_InterpretedTagLabel("label" + std::to_string(k), type, keep);
+            list.Set_InterpretedValueLabel("value" + std::to_string(k));
+        }
+    };
+    const auto fields = [](const BerTagEntry& e) {
+        return e.strTagHex + "|" + e.strTagType + "|" + e.strLenHex + "|" + e.strContentHex + "|" +
+               e.strInterpretedLabel + "|" + e.strValueLabel + "|" + std::to_string(e.lngTagCode) +
+               "|" + std::to_string(e.intLevel) + "|" + std::to_string(e.strValueLines.size());
+    };
+    const std::string longer = "3080300602010504010A0303068000800000000000";
+    const std::string shorter[] = {"0500", "3003020105", "9F1F0101", "30060201FF0401AA"};
+    for (const std::string& hex : shorter) {
+        walk(printed, longer);
+        printed.SaveDecodedValue("line", 0);
+        const int32_t longCount = printed.TagCount();
+        walk(printed, hex);
+        CASN1 fresh{qdHost};
+        walk(fresh, hex);
+        ASSERT_EQ(printed.TagCount(), fresh.TagCount()) << hex;
+        for (int32_t k = 0; k < longCount + 2; ++k) {
+            EXPECT_EQ(fields(printed.Entry(k)), fields(fresh.Entry(k))) << hex << " entry " << k;
+        }
     }
 }
 
@@ -591,20 +644,57 @@ TEST_F(BerPrintTest, SavedParameterTable) {
     std::ofstream(path) << "# table\nignored line\n:SAVE_PARA\n1 0 count other\n2 4 v\n3 0\n"
                            "# comment\n\n7 3 05\n:END\n9 0 count\n";
     printed.SetParaFilePath(path.string());
-    printed.StoreHexOctetString("3003020105");
-    printed.DecodeBER();
-    printed.VerifyBER();
-    std::string type = "Num";
-    int16_t keep = 0;
-    printed.SetInterpretationCursor(1);
-    printed.Set_InterpretedTagLabel("count", type, keep);
-    printed.Set_InterpretedAsn1Type("INTEGER");
-    printed.PrintInterpretedBER();
+    PrintLabelledCount();
     EXPECT_EQ(printed.GetAsn1SavedParaData(1, 1), "Num");
     EXPECT_EQ(printed.GetAsn1SavedParaData(1, 3), "05");
     EXPECT_EQ(printed.GetAsn1SavedParaData(2, 0), "");
     EXPECT_EQ(printed.GetAsn1SavedParaData(3, 0), "");  // "05" alone labels no entry
     EXPECT_EQ(printed.GetAsn1SavedParaData(4, 0), "");
+    std::filesystem::remove_all(folder);
+}
+
+// The rows are kept from message to message while the file stays as it was;
+// a rewrite (of the same size too), a replacement or a removal is seen by
+// the next message.
+TEST_F(BerPrintTest, SavedParameterTableFollowsItsFile) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("quorvan-savepara-kept-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "para.txt";
+    printed.SetParaFilePath(path.string());
+    const auto firstRowType = [&] {
+        PrintLabelledCount();
+        return printed.GetAsn1SavedParaData(1, 1);
+    };
+    int step = 0;
+    const auto rewrite = [&](const char* text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        // Later than any earlier write, as an edit a moment later would be.
+        std::filesystem::last_write_time(
+            path, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(++step));
+    };
+    const auto replace = [&](const char* text) {
+        const auto fresh = folder / "fresh.txt";
+        std::ofstream(fresh, std::ios::binary) << text;
+        std::filesystem::rename(fresh, path);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string type;
+    };
+    const Step steps[] = {
+        {"first read", [&] { rewrite(":SAVE_PARA\n1 0 count\n"); }, "Num"},
+        {"unchanged file, rows kept", [] {}, "Num"},
+        {"same size, other name", [&] { rewrite(":SAVE_PARA\n1 0 other\n"); }, ""},
+        {"replaced by another file", [&] { replace(":SAVE_PARA\n1 0 count\n"); }, "Num"},
+        {"removed", [&] { std::filesystem::remove(path); }, ""},
+        {"written again", [&] { rewrite(":SAVE_PARA\n1 0 x count\n"); }, "Num"},
+    };
+    for (const Step& st : steps) {
+        st.change();
+        EXPECT_EQ(firstRowType(), st.type) << st.what;
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -239,27 +239,11 @@ TEST_F(RanapModule, ErlangEncodedProceduresAgreeWithTshark) {
 TEST_F(RanapModule, PrivateMessageIdsAgreeWithTshark) {
     const std::string hex =
         "00194025000002800704000001001302400301020300FFFF0001AB80092B06010401868D1F01800100";
-    const Decoded d = Decode(hex);
-    std::string locals;
-    std::string globals;
-    std::string criticality;
-    std::string values;
-    for (std::size_t i = 0; i < d.entries.size(); ++i) {
-        const auto& [name, value] = d.entries[i];
-        if (name.rfind("id local", 0) == 0) locals += (locals.empty() ? "" : ",") + value;
-        if (name.rfind("id global", 0) == 0)
-            globals += (globals.empty() ? "" : ",") + d.valueNames[i];
-        if (name == "criticality")
-            criticality +=
-                std::string(criticality.empty() ? "" : ",") + (d.valueNames[i] == "reject"   ? "0"
-                                                               : d.valueNames[i] == "ignore" ? "1"
-                                                                                             : "2");
-        if (name == "Value") values += (values.empty() ? "" : ",") + value;
-    }
-    EXPECT_EQ(d.Join("procedureCode"), "25");
-    EXPECT_EQ(locals, "65535");
-    EXPECT_EQ(globals, "0.4.0.0.1.0.19.2,1.3.6.1.4.1.99999.1");
-    EXPECT_EQ(values, "'010203'H,'AB'H,'00'H");
+    const PrivateMessage m = DecodePrivateMessage(hex);
+    EXPECT_EQ(m.procedureCode, "25");
+    EXPECT_EQ(m.locals, "65535");
+    EXPECT_EQ(m.globals, "0.4.0.0.1.0.19.2,1.3.6.1.4.1.99999.1");
+    EXPECT_EQ(m.values, "'010203'H,'AB'H,'00'H");
     for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
     if (!HaveTool("text2pcap") || !HaveTool("tshark"))
         GTEST_SKIP() << "tshark or text2pcap not installed (decoded without a comparison)";
@@ -284,10 +268,10 @@ TEST_F(RanapModule, PrivateMessageIdsAgreeWithTshark) {
     ASSERT_EQ(rows.size(), 1u);
     auto columns = Split(rows[0] + "\t", '\t');
     columns.resize(4);
-    EXPECT_EQ(columns[0], d.Join("procedureCode"));
-    EXPECT_EQ(columns[1], criticality);
-    EXPECT_EQ(columns[2], locals);
-    EXPECT_EQ(columns[3], globals);
+    EXPECT_EQ(columns[0], m.procedureCode);
+    EXPECT_EQ(columns[1], m.criticalities);
+    EXPECT_EQ(columns[2], m.locals);
+    EXPECT_EQ(columns[3], m.globals);
 }
 
 // ---- The entry ----

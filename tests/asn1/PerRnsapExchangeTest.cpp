@@ -398,28 +398,19 @@ TEST_F(RnsapErlangTransfer, PrivateMessageIdsAgreeWithTshark) {
         "<<1,2,3>>}, {'PrivateIE-Field', {local, 60000}, reject, <<16#FF>>}]}")});
     ASSERT_EQ(hex.size(), 1u);
     ASSERT_EQ(hex[0].find_first_not_of("0123456789abcdef"), std::string::npos) << hex[0];
-    const Decoded d = Decode(hex[0]);
-    std::string locals;
-    std::string globals;
-    std::string values;
-    for (std::size_t i = 0; i < d.entries.size(); ++i) {
-        const auto& [name, value] = d.entries[i];
-        if (name.rfind("id local", 0) == 0) locals += (locals.empty() ? "" : ",") + value;
-        if (name.rfind("id global", 0) == 0)
-            globals += (globals.empty() ? "" : ",") + d.names[i].second;
-        if (name == "Value") values += (values.empty() ? "" : ",") + value;
-    }
-    EXPECT_EQ(d.Join("procedureCode"), "13");
-    EXPECT_EQ(locals, "60000");
-    EXPECT_EQ(globals, "1.2.840.10045.3.1.7");
-    EXPECT_EQ(values, "'010203'H,'FF'H");
+    const PrivateMessage m = DecodePrivateMessage(hex[0]);
+    EXPECT_EQ(m.procedureCode, "13");
+    EXPECT_EQ(m.locals, "60000");
+    EXPECT_EQ(m.globals, "1.2.840.10045.3.1.7");
+    EXPECT_EQ(m.values, "'010203'H,'FF'H");
     const auto rows =
         Tshark(hex, {"rnsap.procedureCode", "rnsap.criticality", "rnsap.local", "rnsap.global"});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "13");
     EXPECT_EQ(rows[0][1], "1,1,0") << hex[0];
-    EXPECT_EQ(rows[0][2], locals);
-    EXPECT_EQ(rows[0][3], globals);
+    EXPECT_EQ(rows[0][1], m.criticalities) << hex[0];
+    EXPECT_EQ(rows[0][2], m.locals);
+    EXPECT_EQ(rows[0][3], m.globals);
     for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ using quorvan::CAsn1PER;
 
 const char* const kAligned = "Test DEFINITIONS AUTOMATIC TAGS PER-BASIC-ALIGNED ::=";
 const char* const kUnaligned = "Test DEFINITIONS AUTOMATIC TAGS PER-BASIC-UNALIGNED ::=";
+
+// A value of X encoded by Erlang: the values of the entries that carry one,
+// in order, once decoded.
+struct ErlangCase {
+    const char* name;
+    const char* erlang;  // the value of X in Erlang's notation
+    std::vector<std::string> values;
+};
 
 class Per : public Asn1Fixture {
   protected:
@@ -45,6 +54,75 @@ class Per : public Asn1Fixture {
         for (int i = 1; i <= per_->EntryCount(); ++i)
             if (per_->GetEntry(i).printName == name) return per_->GetEntry(i).valueName;
         return "<none>";
+    }
+
+    // Encodes each case with Erlang's asn1ct in both variants from the
+    // module body and decodes it: its entries' values must be the case's;
+    // `more`, when given, looks further at each decoding (the case's index
+    // and a description for messages).
+    void ExpectErlangValues(
+        const std::string& module, const std::string& body, const std::vector<ErlangCase>& cases,
+        const std::function<void(std::size_t, const std::string&)>& more = nullptr) {
+        for (const bool aligned : {true, false}) {
+            const std::string rule = aligned ? "per" : "uper";
+            std::string failure;
+            const auto hex = ErlangEncodings(module, body, cases, rule, failure);
+            ASSERT_EQ(hex.size(), cases.size()) << rule << "\n" << failure;
+            for (std::size_t k = 0; k < hex.size(); ++k) {
+                Decode(body, hex[k], aligned);
+                const std::string where =
+                    rule + " " + cases[k].name + " " + hex[k] + "\n" + EntryListing();
+                EXPECT_EQ(EntryValues(), cases[k].values) << where;
+                EXPECT_FALSE(per_->PastEnd()) << where;
+                if (more) more(k, where);
+            }
+        }
+    }
+    // The encodings of the cases' values of X with Erlang's asn1ct (rule
+    // "per" or "uper") in hex, in the cases' order; fewer when the encoder
+    // failed (its lines then in `failure`).
+    std::vector<std::string> ErlangEncodings(const std::string& module, const std::string& body,
+                                             const std::vector<ErlangCase>& cases,
+                                             const std::string& rule, std::string& failure) {
+        std::string values;
+        for (const auto& c : cases)
+            values += std::string("{\"") + c.name + "\", 'X', " + c.erlang + "}.\n";
+        const std::string valuesFile = WriteFile(module + "_values.txt", values);
+        const std::string source = WriteFile(
+            module + ".asn", asn1test::Module(body, module + " DEFINITIONS AUTOMATIC TAGS ::="));
+        const std::string script =
+            std::string(QUORVAN_SOURCE_DIR) + "/tests/asn1/interop/interop_encode.escript";
+        const std::string out = (folder_ / (module + "_" + rule)).string();
+        std::filesystem::create_directories(out);
+        const auto lines = asn1test::Split(
+            asn1test::RunCommand("escript '" + script + "' '" + out + "' '" + source + "' '" +
+                                 valuesFile + "' " + rule + " 2>&1"),
+            '\n');
+        std::vector<std::string> hex;
+        for (std::size_t k = 0; k < cases.size() && k < lines.size(); ++k) {
+            const auto parts = asn1test::Split(lines[k], ' ');
+            if (parts.size() != 2 || parts[0] != cases[k].name) break;
+            hex.push_back(parts[1]);
+        }
+        if (hex.size() != lines.size() || hex.size() != cases.size())
+            for (const auto& line : lines) failure += line + "\n";
+        return hex;
+    }
+    // The values of the entries that carry one, in order.
+    std::vector<std::string> EntryValues() const {
+        std::vector<std::string> out;
+        for (int i = 1; i <= per_->EntryCount(); ++i)
+            if (!per_->GetEntry(i).value.empty()) out.push_back(per_->GetEntry(i).value);
+        return out;
+    }
+    // Every entry, one a line, for failure messages.
+    std::string EntryListing() const {
+        std::string out;
+        for (int i = 1; i <= per_->EntryCount(); ++i) {
+            const auto& e = per_->GetEntry(i);
+            out += e.printName + " = " + e.value + " " + e.valueName + "\n";
+        }
+        return out;
     }
 
     std::unique_ptr<quorvan::CASN1MOD> store_;
@@ -178,6 +256,50 @@ TEST_F(Per, PrimitiveTypesInBothVariants) {
         EXPECT_EQ(Value("pad"), "1") << c.type << (c.aligned ? " ALIGNED" : " UNALIGNED");
         EXPECT_EQ(Value("v"), c.value) << c.type << (c.aligned ? " ALIGNED" : " UNALIGNED");
         EXPECT_FALSE(per_->PastEnd()) << c.type;
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+// An empty value of a variable size. Its length is a bit-field, and in
+// ALIGNED its contents, even none, are an octet-aligned field: what follows
+// starts on the next octet (Erlang's per encoder and tshark agree). A
+// SEQUENCE OF has no contents field of its own and so no padding.
+TEST_F(Per, EmptyVariableSizeValuesInBothVariants) {
+    struct Case {
+        const char* type;  // the type of v, between "pad BOOLEAN" and "tail BOOLEAN"
+        const char* aligned;
+        const char* unaligned;
+        const char* value;  // v's value (empty: not looked at)
+    };
+    const Case cases[] = {
+        // 1, a 5-bit length 0, padding, tail 1: 1000 0000 1
+        {"IA5String (SIZE (0..20))", "80 80", "82", "''"},
+        {"IA5String (SIZE (0..2))", "80 80", "90", "''"},
+        {"OCTET STRING (SIZE (0..20))", "80 80", "82", "''H"},
+        {"OCTET STRING (SIZE (0..2))", "80 80", "90", "''H"},
+        {"OCTET STRING (SIZE (0..20, ...))", "80 80", "81", "''H"},
+        {"BIT STRING (SIZE (0..40))", "80 80", "81", "''B"},
+        {"BIT STRING (SIZE (0..16))", "80 80", "82", "''B"},
+        // A general length is octet-aligned anyway.
+        {"OCTET STRING", "80 00 80", "80 40", "''H"},
+        {"IA5String", "80 00 80", "80 40", "''"},
+        // 1, a 5-bit count 0, tail 1 at once: 1000 001
+        {"L", "82", "82", ""},
+    };
+    for (const auto& c : cases) {
+        for (const bool aligned : {true, false}) {
+            const std::string where = std::string(c.type) + (aligned ? " ALIGNED" : " UNALIGNED");
+            Decode(
+                std::string("X ::= SEQUENCE { pad BOOLEAN, v ") + c.type +
+                    ", tail BOOLEAN }\nL ::= SEQUENCE (SIZE (0..20)) OF E\nE ::= INTEGER (0..255)",
+                aligned ? c.aligned : c.unaligned, aligned);
+            EXPECT_EQ(Value("pad"), "1") << where;
+            if (*c.value) {
+                EXPECT_EQ(Value("v"), c.value) << where;
+            }
+            EXPECT_EQ(Value("tail"), "1") << where;
+            EXPECT_FALSE(per_->PastEnd()) << where;
+        }
     }
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
 }
@@ -495,17 +617,11 @@ const char* const kEdgeModule =
     "Field {P : Set} ::= SEQUENCE { code P.&code ({Set}), value P.&Value ({Set}{@code}) }\n"
     "id-a INTEGER ::= 7\nid-b INTEGER ::= 200";
 
-struct EdgeCase {
-    const char* name;
-    const char* erlang;  // the value of X in Erlang's notation
-    std::vector<std::string> values;
-};
-
 TEST_F(Per, EdgeVectorsFromErlangInBothVariants) {
     if (!asn1test::HaveTool("escript") || !asn1test::HaveTool("erlc"))
         GTEST_SKIP() << "Erlang asn1ct not installed (Debian erlang-asn1)";
     const std::string kilo(1000 * 2, '0');
-    const std::vector<EdgeCase> cases = {
+    const std::vector<ErlangCase> cases = {
         {"low",
          "{'X', true, 7, 0, 0, 0, 1, 0, <<1,2,3>>, <<>>, <<9>>, <<2#10110011101000111100:20>>, "
          "<<2#10:2>>, \"hello\", \"a\", {p, 5}, x, [{'Field', 7, 300}], [], 0}",
@@ -569,40 +685,34 @@ TEST_F(Per, EdgeVectorsFromErlangInBothVariants) {
           "0",
           "9"}},
     };
-    std::string values;
-    for (const auto& c : cases)
-        values += std::string("{\"") + c.name + "\", 'X', " + c.erlang + "}.\n";
-    const std::string valuesFile = WriteFile("edge_values.txt", values);
-    const std::string source =
-        WriteFile("Edge.asn", asn1test::Module(kEdgeModule, "Edge DEFINITIONS AUTOMATIC TAGS ::="));
-    const std::string script =
-        std::string(QUORVAN_SOURCE_DIR) + "/tests/asn1/interop/interop_encode.escript";
-    for (const bool aligned : {true, false}) {
-        const std::string rule = aligned ? "per" : "uper";
-        const std::string out = (folder_ / rule).string();
-        std::filesystem::create_directories(out);
-        const auto lines = asn1test::Split(
-            asn1test::RunCommand("escript '" + script + "' '" + out + "' '" + source + "' '" +
-                                 valuesFile + "' " + rule + " 2>&1"),
-            '\n');
-        ASSERT_EQ(lines.size(), cases.size()) << rule << "\n" << lines.front();
-        for (std::size_t k = 0; k < cases.size(); ++k) {
-            const auto parts = asn1test::Split(lines[k], ' ');
-            ASSERT_EQ(parts.size(), 2u) << lines[k];
-            ASSERT_EQ(parts[0], cases[k].name) << lines[k];
-            Decode(kEdgeModule, parts[1], aligned);
-            std::vector<std::string> got;
-            std::string entries;
-            for (int i = 1; i <= per_->EntryCount(); ++i) {
-                const auto& e = per_->GetEntry(i);
-                if (!e.value.empty()) got.push_back(e.value);
-                entries += e.printName + " = " + e.value + " " + e.valueName + "\n";
-            }
-            EXPECT_EQ(got, cases[k].values) << rule << " " << parts[0] << " " << parts[1] << "\n"
-                                            << entries;
-            EXPECT_FALSE(per_->PastEnd()) << rule << " " << parts[0];
-        }
-    }
+    ExpectErlangValues("Edge", kEdgeModule, cases);
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+// Empty values of a variable size between one-bit fields, and the same
+// components filled, as Erlang encodes them: in ALIGNED an empty string is
+// followed by padding to the octet, an empty SEQUENCE OF is not.
+const char* const kEmptyModule =
+    "X ::= SEQUENCE { pad BOOLEAN, ia IA5String (SIZE (0..20)), t1 BOOLEAN, os OCTET STRING "
+    "(SIZE (0..20)), t2 BOOLEAN, bs BIT STRING (SIZE (0..40)), t3 BOOLEAN, sh IA5String (SIZE "
+    "(0..2)), t4 BOOLEAN, xs OCTET STRING (SIZE (0..20, ...)), t5 BOOLEAN, l L, tail INTEGER "
+    "(0..15) }\n"
+    "L ::= SEQUENCE (SIZE (0..20)) OF E\nE ::= INTEGER (0..255)";
+
+TEST_F(Per, EmptyValuesFromErlangInBothVariants) {
+    if (!asn1test::HaveTool("escript") || !asn1test::HaveTool("erlc"))
+        GTEST_SKIP() << "Erlang asn1ct not installed (Debian erlang-asn1)";
+    const std::vector<ErlangCase> cases = {
+        {"empty",
+         "{'X', true, \"\", true, <<>>, false, <<>>, true, \"\", false, <<>>, true, [], 9}",
+         {"1", "''", "1", "''H", "0", "''B", "1", "''", "0", "''H", "1", "9"}},
+        {"filled",
+         "{'X', false, \"abc\", true, <<1>>, true, <<2#101:3>>, false, \"z\", true, <<1,2,3>>, "
+         "false, [5, 6], 3}",
+         {"0", "'abc'", "1", "'01'H", "1", "'101'B", "0", "'z'", "1", "'010203'H", "0", "5", "6",
+          "3"}},
+    };
+    ExpectErlangValues("Empty", kEmptyModule, cases);
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
 }
 
@@ -621,7 +731,7 @@ const char* const kOidModule =
 TEST_F(Per, ObjectIdentifiersFromErlangInBothVariants) {
     if (!asn1test::HaveTool("escript") || !asn1test::HaveTool("erlc"))
         GTEST_SKIP() << "Erlang asn1ct not installed (Debian erlang-asn1)";
-    const std::vector<EdgeCase> cases = {
+    const std::vector<ErlangCase> cases = {
         {"short",
          "{'X', true, {1,2,3,4}, [{'PrivField', {local, 300}, <<1,2>>}], 5}",
          {"1", "'2A0304'H", "300", "'0102'H", "5"}},
@@ -632,42 +742,14 @@ TEST_F(Per, ObjectIdentifiersFromErlangInBothVariants) {
     };
     const std::vector<std::vector<std::string>> arcs = {
         {"1.2.3.4"}, {"0.4.0.0.1.0.19.2", "1.3.6.1.4.1.99999.1"}};
-    std::string values;
-    for (const auto& c : cases)
-        values += std::string("{\"") + c.name + "\", 'X', " + c.erlang + "}.\n";
-    const std::string valuesFile = WriteFile("oid_values.txt", values);
-    const std::string source =
-        WriteFile("Oid.asn", asn1test::Module(kOidModule, "Oid DEFINITIONS AUTOMATIC TAGS ::="));
-    const std::string script =
-        std::string(QUORVAN_SOURCE_DIR) + "/tests/asn1/interop/interop_encode.escript";
-    for (const bool aligned : {true, false}) {
-        const std::string rule = aligned ? "per" : "uper";
-        const std::string out = (folder_ / rule).string();
-        std::filesystem::create_directories(out);
-        const auto lines = asn1test::Split(
-            asn1test::RunCommand("escript '" + script + "' '" + out + "' '" + source + "' '" +
-                                 valuesFile + "' " + rule + " 2>&1"),
-            '\n');
-        ASSERT_EQ(lines.size(), cases.size()) << rule << "\n" << lines.front();
-        for (std::size_t k = 0; k < cases.size(); ++k) {
-            const auto parts = asn1test::Split(lines[k], ' ');
-            ASSERT_EQ(parts.size(), 2u) << lines[k];
-            Decode(kOidModule, parts[1], aligned);
-            std::vector<std::string> got;
-            std::vector<std::string> names;
-            std::string entries;
-            for (int i = 1; i <= per_->EntryCount(); ++i) {
-                const auto& e = per_->GetEntry(i);
-                if (!e.value.empty()) got.push_back(e.value);
-                if (e.valueName.find('.') != std::string::npos) names.push_back(e.valueName);
-                entries += e.printName + " = " + e.value + " " + e.valueName + "\n";
-            }
-            const std::string where = rule + " " + parts[0] + " " + parts[1] + "\n" + entries;
-            EXPECT_EQ(got, cases[k].values) << where;
-            EXPECT_EQ(names, arcs[k]) << where;
-            EXPECT_FALSE(per_->PastEnd()) << where;
+    ExpectErlangValues("Oid", kOidModule, cases, [&](std::size_t k, const std::string& where) {
+        std::vector<std::string> names;
+        for (int i = 1; i <= per_->EntryCount(); ++i) {
+            const std::string& name = per_->GetEntry(i).valueName;
+            if (name.find('.') != std::string::npos) names.push_back(name);
         }
-    }
+        EXPECT_EQ(names, arcs[k]) << where;
+    });
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
 }
 

@@ -63,6 +63,36 @@ struct Decoded {
     }
 };
 
+// Octet and bit string values as tshark shows them ("'1F'H" as "1f",
+// "'10110000 101101'B" as "b0b4", the last octet filled with zero bits);
+// other values stay as they are.
+inline std::string AsTsharkBytes(const std::string& joined) {
+    std::string out;
+    for (const auto& value : Split(joined, ',')) {
+        if (!out.empty()) out += ',';
+        const bool octets = value.size() > 3 && value.front() == '\'' && value.ends_with("'H");
+        const bool bits = value.size() > 3 && value.front() == '\'' && value.ends_with("'B");
+        if (octets) {
+            for (const char c : value.substr(1, value.size() - 3))
+                out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (bits) {
+            std::string digits;
+            for (const char c : value.substr(1, value.size() - 3))
+                if (c == '0' || c == '1') digits += c;
+            digits.resize((digits.size() + 7) / 8 * 8, '0');
+            static constexpr char kHex[] = "0123456789abcdef";
+            for (std::size_t i = 0; i < digits.size(); i += 8) {
+                const auto octet = std::stoi(digits.substr(i, 8), nullptr, 2);
+                out += kHex[octet >> 4];
+                out += kHex[octet & 15];
+            }
+        } else {
+            out += value;
+        }
+    }
+    return out;
+}
+
 class RnsapModule : public asn1test::PerModuleTest {
   protected:
     RnsapModule() : PerModuleTest(ModulePath()) {}
@@ -309,7 +339,7 @@ class RnsapErlang : public RnsapModule {
                 for (const auto& f : Split(theirs, ' '))
                     if (!row[column.at(f)].empty())
                         expected += (expected.empty() ? "" : ",") + row[column.at(f)];
-                EXPECT_EQ(d.Join(ours), expected) << where << " " << ours;
+                EXPECT_EQ(AsTsharkBytes(d.Join(ours)), expected) << where << " " << ours;
             }
         }
         for (const auto& b : ui_.Boxes()) ADD_FAILURE() << b.text;

@@ -257,6 +257,30 @@ TEST_F(DtapTableLoading, LatestPdDefinitionWinsAndRereadingAddsNoCopies) {
     EXPECT_EQ(t.pdIeis.size(), 2U);
 }
 
+// The preparation from the text held in memory gives what the file's
+// preparation gives, faulty and empty text included.
+TEST_F(DtapTableLoading, TextInMemoryPreparesAsTheFile) {
+    const std::string_view texts[] = {
+        ":DTAP\n:IE \n5 33 <CM SERVICE ACCEPT>\n:IEI \n5 300 2 <X>\n",
+        ":DTAP\n:IE \n5 33 <CM SERVICE ACCEPT>\n5 34 <A> <B>\n",
+        ":DTAP\n:IEI \n5 300 2 <X>\n",
+        "",
+    };
+    for (const std::string_view text : texts) {
+        UseDtap(text);
+        const std::string fromFile = MessageTypeValue();
+        const bool loadedFromFile = GetDtapTables(qd).loaded;
+        const double lengthFromFile = GetDtapTables(qd).FixedLength(300, 5);
+        SetDtapConfigPath(qd, 1, (platform::ProgramFolder() / "NONE" / "DTAP.ICF").string());
+        ResetDtapTables(qd);
+        std::istringstream in{std::string(text)};
+        PrepareDtapTablesFromText(qd, in);
+        EXPECT_EQ(MessageTypeValue(), fromFile) << text;
+        EXPECT_EQ(GetDtapTables(qd).loaded, loadedFromFile) << text;
+        EXPECT_EQ(GetDtapTables(qd).FixedLength(300, 5), lengthFromFile) << text;
+    }
+}
+
 TEST_F(DtapTableLoading, ShippedFileLoads) {
     SetDtapConfigPath(qd, 1, std::string(QUORVAN_PROGRAM_DIR) + "/ICF/BSS/GSM/DTAP.ICF");
     ResetDtapTables(qd);

@@ -207,6 +207,42 @@ TEST_F(BiccTest, ElementsNeverRunPastTheMessage) {
     EXPECT_EQ(Count(kPastTheEnd), 0);
 }
 
+// Codec lists nested in codec lists: the walk descends a few levels, then the
+// contents stay in their outer element's dump. Without the bound, every level
+// dumped and walked the rest of the message again (lines growing with the
+// square of the parameter's length).
+TEST_F(BiccTest, NestedCodecListsStopDescending) {
+    const auto nest = [](int levels) {
+        std::vector<int> octets = {0x05, 0x83, 0x00, 0x01, 0x01};
+        for (int i = 0; i < levels; ++i) {
+            const int length = static_cast<int>(octets.size()) + 1;
+            std::vector<int> outer = {0x04};
+            if (length < 0x80) {
+                outer.push_back(0x80 | length);
+            } else {
+                outer.push_back(length & 0x7F);
+                outer.push_back(0x80 | (length >> 7));
+            }
+            outer.push_back(0x00);
+            outer.insert(outer.end(), octets.begin(), octets.end());
+            octets = outer;
+        }
+        std::string hex = kBatHeader;
+        constexpr const char* kDigits = "0123456789ABCDEF";
+        for (const int o : octets) hex += std::string{kDigits[o >> 4], kDigits[o & 15], ' '};
+        return hex;
+    };
+    // A list inside a list still shows its codec.
+    DecodeApp(nest(2));
+    EXPECT_EQ(NameLines().size(), 3U);
+    EXPECT_EQ(Value("Codec Type"), " 00000001, 1, G.711 64 kbit/s A-law (ITU-T)");
+    // Two hundred levels: a handful of them walked, no error, a bounded output.
+    DecodeApp(nest(200));
+    EXPECT_EQ(NameLines().size(), 5U);
+    EXPECT_EQ(Count(kPastTheEnd), 0);
+    EXPECT_LT(Lines().size(), 1000U);
+}
+
 TEST_F(BiccTest, SingleCodecConfigurations) {
     // FR AMR with its active and supported code sets and the MACS octet.
     EXPECT_EQ(ElementLines("05 86 00 02 03 95 FF 04"),

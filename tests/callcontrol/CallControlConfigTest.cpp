@@ -1,6 +1,7 @@
 // Configuration lists, the choice by MTP standard and the loading of one
 // configuration: the failure lines, faulty lines and the state kept between
 // messages.
+#include <memory>
 #include <string>
 
 #include "tests/callcontrol/CallControlFixture.h"
@@ -312,6 +313,56 @@ TEST_F(ConfigTest, NewChoiceOfTheSameConfigurationReadsAChangedFile) {
     sink.Clear();
     DecodeRlc(path);
     EXPECT_TRUE(HasLine("RLC, Release done, MI = 16"));
+}
+
+// Messages switching between two MTP standards with a configuration each:
+// every configuration is loaded once and taken again at each switch back,
+// until the file changes.
+TEST_F(ConfigTest, StandardsTakingTurnsReuseTheirLoads) {
+    const auto withSecond = [](std::string_view releaseName) {
+        std::string text(kTestTable);
+        text.replace(text.find("<Elsewhere> T2 BOGUS_MTP"), 24, "<Test two> T2 MPT_MTP");
+        text.replace(text.find("<Release complete>"), 18, releaseName);
+        std::string second(kTestTable.substr(kTestTable.find(":MI T1")));
+        for (std::size_t at = second.find(" T1\r\n"); at != std::string::npos;
+             at = second.find(" T1\r\n", at)) {
+            second.replace(at, 3, " T2");
+        }
+        second.replace(second.find("<Release complete>"), 18, "<Release two>");
+        return text + second;
+    };
+    const std::string path = WriteFile("ISUP.ICF", withSecond("<Release complete>"));
+    struct Turn {
+        int standard;
+        const char* line;
+    };
+    const Turn turns[] = {
+        {kItu, "RLC, Release complete, MI = 16"},
+        {3, "RLC, Release two, MI = 16"},
+        {kItu, "RLC, Release complete, MI = 16"},
+        {3, "RLC, Release two, MI = 16"},
+    };
+    std::shared_ptr<const CallControlTables> first[2];
+    for (const Turn& turn : turns) {
+        sink.Clear();
+        SetStandard(turn.standard);
+        DecodeRlc(path);
+        EXPECT_TRUE(HasLine(turn.line)) << turn.line;
+        auto& loaded = first[turn.standard == kItu ? 0 : 1];
+        if (loaded == nullptr) loaded = State().tables;
+        EXPECT_EQ(State().tables, loaded) << "tables read again for standard " << turn.standard;
+    }
+    // The file changes: each configuration is read again at its next turn.
+    WriteFile("ISUP.ICF", withSecond("<Release done>"));
+    SetStandard(kItu);
+    sink.Clear();
+    DecodeRlc(path);
+    EXPECT_TRUE(HasLine("RLC, Release done, MI = 16"));
+    EXPECT_NE(State().tables, first[0]);
+    SetStandard(3);
+    sink.Clear();
+    DecodeRlc(path);
+    EXPECT_TRUE(HasLine("RLC, Release two, MI = 16"));
 }
 
 TEST_F(ConfigTest, ChosenNameNotInTheListChangesNothing) {
