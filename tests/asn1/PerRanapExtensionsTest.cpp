@@ -269,27 +269,7 @@ class RanapExtensions : public asn1test::PerModuleTest {
         const auto work = std::filesystem::temp_directory_path() /
                           ("quorvan-ranap-extensions-" + std::to_string(::getpid()));
         std::filesystem::create_directories(work);
-        {
-            std::ofstream dump(work / "messages.txt");
-            for (const auto& h : hex) {
-                dump << "0000";
-                for (std::size_t i = 0; i + 1 < h.size(); i += 2) dump << ' ' << h.substr(i, 2);
-                dump << '\n';
-            }
-        }
-        const std::string pcap = (work / "messages.pcap").string();
-        RunCommand("text2pcap -q -l 147 '" + (work / "messages.txt").string() + "' '" + pcap +
-                   "' 2>&1");
-        std::string command = "tshark -r '" + pcap +
-                              "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"ranap\",\"0\",\"\","
-                              "\"0\",\"\"' -T fields -E occurrence=a -E aggregator=,";
-        for (const auto& f : fields) command += " -e " + f;
-        std::vector<std::vector<std::string>> rows;
-        for (const auto& line : Split(RunCommand(command + " 2>/dev/null"), '\n')) {
-            auto columns = Split(line + "\t", '\t');
-            columns.resize(fields.size());
-            rows.push_back(columns);
-        }
+        auto rows = asn1test::TsharkUserDltFields(work, "ranap", hex, fields);
         std::filesystem::remove_all(work);
         return rows;
     }

@@ -260,27 +260,7 @@ class RnsapErlang : public RnsapModule {
     // tshark's fields for the messages, one line a message.
     static std::vector<std::vector<std::string>> Tshark(const std::vector<std::string>& hex,
                                                         const std::vector<std::string>& fields) {
-        std::string dump;
-        for (const auto& h : hex) {
-            dump += "0000";
-            for (std::size_t i = 0; i + 1 < h.size(); i += 2) dump += " " + h.substr(i, 2);
-            dump += "\n";
-        }
-        std::ofstream(folder_ / "messages.txt") << dump;
-        const std::string pcap = (folder_ / "messages.pcap").string();
-        RunCommand("text2pcap -q -l 147 '" + (folder_ / "messages.txt").string() + "' '" + pcap +
-                   "' 2>&1");
-        std::string command = "tshark -r '" + pcap +
-                              "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"rnsap\",\"0\",\"\","
-                              "\"0\",\"\"' -T fields -E occurrence=a -E aggregator=,";
-        for (const auto& f : fields) command += " -e " + f;
-        std::vector<std::vector<std::string>> rows;
-        for (const auto& line : Split(RunCommand(command + " 2>/dev/null"), '\n')) {
-            auto columns = Split(line + "\t", '\t');
-            columns.resize(fields.size());
-            rows.push_back(columns);
-        }
-        return rows;
+        return asn1test::TsharkUserDltFields(folder_, "rnsap", hex, fields);
     }
     static inline std::string skip_;
     static inline std::filesystem::path folder_;
