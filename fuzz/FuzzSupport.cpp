@@ -416,6 +416,19 @@ void HexText(const std::uint8_t* data, std::size_t size, std::string& hex) {
 
 }  // namespace quorvanfuzz
 
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+// Before the first input: one input of zero octets, so that each target's
+// once-per-process set-up (decoder start, program folder, module files read)
+// runs here and not inside the first real input, whose time-out would count
+// it. On a loaded machine reading the RNSAP module in an unoptimised build
+// took longer than the time-out of a whole input.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    static constexpr std::uint8_t kWarmUp[16] = {};
+    LLVMFuzzerTestOneInput(kWarmUp, sizeof kWarmUp);
+    return 0;
+}
+
 // Freed blocks wait in a small quarantine (1 MB, 64 KB a thread): the
 // decoder is built once, so the blocks an input frees are few, and a small
 // quarantine keeps reusing warm memory instead of faulting in fresh pages
