@@ -10,6 +10,10 @@
 # usage: run_long.sh <build folder> <executions> [target ...]
 #   LONG_PARALLEL  targets run at the same time, one process each (default 1)
 #   LONG_CHUNK     executions per chunk (default 1000000)
+#   LONG_WORKERS   processes sharing each chunk of a target, on its one corpus
+#                  (-jobs/-workers; default 1)
+#   LONG_LEDGER    the ledger file (default <build>/long/ledger.tsv); a ledger
+#                  kept with the sources lets runs of several days add up
 #   FUZZ_TIMEOUT   seconds one input may take (default 20)
 #   FUZZ_FLAGS     further libFuzzer flags
 #
@@ -17,7 +21,7 @@
 # commit, executions, processor seconds, cov, ft, status), corpus/<target>,
 # findings/ (the input of a finding), logs/<target>.log (the last chunk).
 # `run_long.sh <build> <executions> --report` prints the figures per target
-# from the ledger without running anything. The first finding stops its
+# and commit from the ledger without running anything. The first finding stops its
 # target (status non-zero in the ledger); the other targets go on.
 set -euo pipefail
 
@@ -37,7 +41,8 @@ if [ ${#targets[@]} -eq 0 ]; then
     done
 fi
 long="$build/long"
-ledger="$long/ledger.tsv"
+ledger="${LONG_LEDGER:-$long/ledger.tsv}"
+mkdir -p "$(dirname "$ledger")"
 mkdir -p "$long/corpus" "$long/findings" "$long/logs" "$long/run"
 touch "$ledger"
 commit="$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)"
@@ -46,6 +51,7 @@ if [ -n "$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null)" 
 fi
 chunk="${LONG_CHUNK:-1000000}"
 parallel="${LONG_PARALLEL:-1}"
+workers="${LONG_WORKERS:-1}"
 
 # Executions of a target on this commit so far (finished chunks only).
 done_so_far() {
@@ -55,9 +61,12 @@ done_so_far() {
 print_report() {
     echo "target	commit	executions	per processor second	cov	ft	findings"
     for t in "${targets[@]}"; do
-        awk -F'\t' -v t="$t" -v c="$commit" '$2 == t && $3 == c {
-                n += $4; s += $5; cov = $6; ft = $7; if ($8 != 0) bad++ }
-            END { if (n > 0) printf "%s\t%s\t%d\t%d\t%s\t%s\t%d\n", t, c, n, (s > 0 ? n / s : 0), cov, ft, bad }' "$ledger"
+        awk -F'\t' -v t="$t" '$2 == t {
+                if (!($3 in n)) order[++k] = $3
+                n[$3] += $4; s[$3] += $5; cov[$3] = $6; ft[$3] = $7; if ($8 != 0) bad[$3]++ }
+            END { for (i = 1; i <= k; ++i) { c = order[i]
+                printf "%s\t%s\t%d\t%d\t%s\t%s\t%d\n", t, c, n[c], (s[c] > 0 ? n[c] / s[c] : 0),
+                    cov[c], ft[c], bad[c] } }' "$ledger"
     done
 }
 
@@ -96,15 +105,23 @@ run_one_target() {
         runs=$((left < chunk ? left : chunk))
         rm -rf "$cwd"
         mkdir -p "$cwd"
-        local args=("$build/bin/fuzz_$t" "$corpus" "${dict[@]}" -runs="$runs"
+        # With several workers each runs its share of the chunk.
+        local each=$(((runs + workers - 1) / workers))
+        local args=("$build/bin/fuzz_$t" "$corpus" "${dict[@]}" -runs="$each"
             -max_len="$max" -timeout="${FUZZ_TIMEOUT:-20}" -rss_limit_mb=4096
             -print_final_stats=1 -artifact_prefix="$long/findings/$t-")
         # shellcheck disable=SC2206
         if [ -n "${FUZZ_FLAGS:-}" ]; then args+=(${FUZZ_FLAGS}); fi
         status=0
+        if [ "$workers" -gt 1 ]; then args+=(-jobs="$workers" -workers="$workers"); fi
         (cd "$cwd" && /usr/bin/time -f '%U %S' -o "$cwd/cpu" "${args[@]}" >"$log" 2>&1) || status=$?
+        # The workers' logs are copied into the log as each ends; their
+        # statistics add up, and a worker that failed fails the chunk.
+        if grep -qaE '^=+ Job [0-9]+ exited with exit code [1-9]' "$log"; then
+            [ "$status" -eq 0 ] && status=1
+        fi
         local executed cpu cov ft line
-        executed=$(awk '$1 == "stat::number_of_executed_units:" { print $2 }' "$log" | tail -1)
+        executed=$(awk '$1 == "stat::number_of_executed_units:" { s += $2 } END { print s + 0 }' "$log")
         cpu=$(awk 'NF == 2 { print $1 + $2 }' "$cwd/cpu" 2>/dev/null | tail -1)
         line=$(grep -aE '#[0-9]+[[:space:]]+(DONE|pulse|NEW|REDUCE)' "$log" | tail -1 || true)
         cov=$(echo "$line" | grep -oE 'cov: [0-9]+' | grep -oE '[0-9]+' || echo 0)
