@@ -40,11 +40,22 @@ reduced(Corpus, Procedures) ->
                     {N, "RNSAP-ELEMENTARY-PROCEDURES RNSAP-ELEMENTARY-PROCEDURE ::= { " ++
                          Procedures ++ ", ... }\n"};
                 _ -> {N, T}
-            end || {N, T} <- Defs0],
+            end || {N, T} <- first_only(Defs0)],
     Index = maps:from_list(Defs),
     Kept = reach(["RNSAP-PDU"], Index, #{}),
     Body = [T ++ "\n" || {N, T} <- Defs, maps:is_key(N, Kept)],
     ["RNSAP DEFINITIONS AUTOMATIC TAGS ::=\nBEGIN\n", Body, "END\n"].
+
+%% Each name once, as first defined: two of the standard's modules define
+%% the same (empty) extension set, which one module cannot.
+first_only(Defs) ->
+    {Firsts, _} = lists:foldl(fun({N, T}, {Acc, Seen}) ->
+                                      case maps:is_key(N, Seen) of
+                                          true -> {Acc, Seen};
+                                          false -> {[{N, T} | Acc], Seen#{N => true}}
+                                      end
+                              end, {[], #{}}, Defs),
+    lists:reverse(Firsts).
 
 reach([], _, Kept) -> Kept;
 reach([N | Rest], Index, Kept) ->

@@ -86,6 +86,99 @@ TEST_F(RnsapModule, ConstantsHoldTheStandardValues) {
     EXPECT_GT(checked, 50);
 }
 
+// The words of an ASN.1 text (names, numbers, keywords), in order.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// The class of an object or object set ("name CLASS ::= ..."), or "".
+std::string ClassOf(const std::string& definition) {
+    const auto head = Words(definition.substr(0, definition.find("::=")));
+    return head.size() == 2 ? head[1] : "";
+}
+
+// The objects of an object set, sorted, each as its words ("ID id-x
+// CRITICALITY reject TYPE X PRESENCE optional"); a set of procedures gives
+// their names, and a set named in a set stands for its objects.
+std::vector<std::string> SetObjects(const std::map<std::string, std::string>& definitions,
+                                    const std::string& name) {
+    const auto words = Words(definitions.at(name));
+    const std::string kind = ClassOf(definitions.at(name));
+    const bool procedures = kind == "RNSAP-ELEMENTARY-PROCEDURE";
+    std::vector<std::string> objects;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "...") continue;
+        const auto nested = definitions.find(word);
+        if (nested != definitions.end() && ClassOf(nested->second) == kind) {
+            const auto more = SetObjects(definitions, word);
+            objects.insert(objects.end(), more.begin(), more.end());
+        } else if (procedures || word == "ID" || objects.empty()) {
+            objects.push_back(word);
+        } else {
+            objects.back() += " " + word;
+        }
+    }
+    std::sort(objects.begin(), objects.end());
+    return objects;
+}
+
+// The definitions of the standard modules and of ours by name (the first of
+// two alike named).
+struct Definitions {
+    std::map<std::string, std::string> standard;
+    std::map<std::string, std::string> ours;
+};
+Definitions StandardAndOurs(const std::string& corpus) {
+    Definitions d;
+    for (auto& [name, text] : ModuleDefinitions(StandardFiles(corpus)))
+        d.standard.emplace(name, text);
+    for (auto& [name, text] : ModuleDefinitions({ModulePath()})) d.ours.emplace(name, text);
+    return d;
+}
+
+TEST(RnsapModuleFile, ObjectSetsHoldTheObjectsOfTheStandard) {
+    const std::string corpus = quorvan::testsupport::CorpusPath("asn1/rnsap-25423");
+    if (corpus.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
+    const auto [standard, ours] = StandardAndOurs(corpus);
+    int sets = 0;
+    for (const auto& [name, text] : standard) {
+        // "name CLASS ::= {...}": sets and objects of the classes.
+        if (!ClassOf(text).starts_with("RNSAP-") || !ours.contains(name)) continue;
+        EXPECT_EQ(SetObjects(ours, name), SetObjects(standard, name)) << name;
+        ++sets;
+    }
+    EXPECT_GT(sets, 1000);
+}
+
+TEST(RnsapModuleFile, DefinesEveryNameOfTheStandard) {
+    const std::string corpus = quorvan::testsupport::CorpusPath("asn1/rnsap-25423");
+    if (corpus.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
+    const auto [standard, ours] = StandardAndOurs(corpus);
+    std::map<std::string, int> uses;
+    for (const auto& [name, text] : standard)
+        for (const auto& word : Words(text)) ++uses[word];
+    for (const auto& [name, text] : standard) {
+        if (ours.contains(name)) continue;
+        // Reserved ids, the procedure classes (one set here) and the
+        // constants nothing refers to are left out.
+        if (name.starts_with("id-Unused-") || name.starts_with("RNSAP-ELEMENTARY-PROCEDURES-"))
+            continue;
+        if ((name.starts_with("id-") || name.starts_with("max")) && uses[name] == 1) continue;
+        ADD_FAILURE() << name << " is not defined";
+    }
+}
+
 TEST_F(RnsapModule, ProcedureIdSelectsTheObjectOfCodeAndMode) {
     // radioLinkDeletion (15, common), transaction 3, RLs 5 and 31.
     const Decoded d = Decode("000f4018120000 01007d800b100072 80010a007280013e");

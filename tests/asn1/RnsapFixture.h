@@ -133,15 +133,10 @@ inline std::string WithoutComments(const std::string& line) {
     return out;
 }
 
-// The standard RNSAP modules as one module holding only what the given
-// procedures ("a | b | c") reach: Erlang compiles the whole standard in a quarter of an
-// hour, this part in seconds. The definitions are taken as the standard
-// writes them; IMPORTS go, as all names now live in one module.
-inline std::string ReducedStandard(const std::string& corpus, const std::string& procedures) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus))
-        if (entry.path().extension() == ".asn") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+// The top-level definitions of the ASN.1 module files, in order: each name
+// with its text, comments left out. IMPORTS and EXPORTS go.
+inline std::vector<std::pair<std::string, std::string>> ModuleDefinitions(
+    const std::vector<std::filesystem::path>& files) {
     std::vector<std::pair<std::string, std::string>> definitions;  // name, text
     for (const auto& file : files) {
         std::ifstream in(file);
@@ -168,6 +163,24 @@ inline std::string ReducedStandard(const std::string& corpus, const std::string&
             if (!definitions.empty()) definitions.back().second += line + "\n";
         }
     }
+    return definitions;
+}
+
+// The standard RNSAP module files of the corpus folder, in name order.
+inline std::vector<std::filesystem::path> StandardFiles(const std::string& corpus) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+        if (entry.path().extension() == ".asn") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The standard RNSAP modules as one module holding only what the given
+// procedures ("a | b | c") reach: Erlang compiles the whole standard in a quarter of an
+// hour, this part in seconds. The definitions are taken as the standard
+// writes them; IMPORTS go, as all names now live in one module.
+inline std::string ReducedStandard(const std::string& corpus, const std::string& procedures) {
+    auto definitions = ModuleDefinitions(StandardFiles(corpus));
     std::map<std::string, std::size_t> index;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         if (definitions[i].first == "RNSAP-ELEMENTARY-PROCEDURES")
