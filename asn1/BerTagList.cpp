@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <utility>
 
 #include "asn1/Asn1Host.h"
 #include "asn1/BerText.h"
@@ -85,6 +86,17 @@ std::string BerTagDescription(bool constructed, int tagClass, int32_t tagNumber)
 }
 
 CASN1::CASN1(Asn1Host& host) : host_(host) {}
+
+CASN1::CASN1(Asn1Host& host, std::vector<BerTagEntry>&& spareEntries)
+    : host_(host), entries_(std::move(spareEntries)) {}
+
+std::vector<BerTagEntry> CASN1::TakeEntries() {
+    made_ = 0;
+    tagCount_ = 0;
+    std::vector<BerTagEntry> taken;
+    taken.swap(entries_);
+    return taken;
+}
 
 // ---- Storing ----
 

@@ -75,6 +75,13 @@ std::string BerIntegerText(std::string_view hex);
 class CASN1 : public BerPrintObject {
   public:
     explicit CASN1(Asn1Host& host);
+    // A list that starts with the entries an earlier list gave up
+    // (TakeEntries): they are made again as the stores reach them, so their
+    // text buffers serve the new list; nothing else of the earlier list
+    // carries over.
+    CASN1(Asn1Host& host, std::vector<BerTagEntry>&& spareEntries);
+    // Gives up the entries, for a later list; this list is then empty.
+    std::vector<BerTagEntry> TakeEntries();
 
     // ---- Storing and the walk ----
     int16_t DecodeBER();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "asn1/Asn1Host.h"
@@ -236,9 +237,13 @@ struct SsModuleCache {
     std::unique_ptr<CASN1MOD> store;
 };
 
+// The host of the Facility tag lists, the supplementary-service module, and
+// the entries the last tag list gave up (they, with their text buffers,
+// serve the next element rather than being made anew).
 struct FacilityWork {
     std::unique_ptr<DecoderAsn1Host> host;
     SsModuleCache module;
+    std::vector<BerTagEntry> spareEntries;
 };
 
 CASN1MOD* SsModuleSet(FacilityWork& w, const std::string& path) {
@@ -274,13 +279,12 @@ class SsTreeLoan {
     QuorvanDecoder& qd_;
 };
 
-}  // namespace
-
-int DecodeFacilityIe(QuorvanDecoder& qd, int index, int length, const std::string& indent) {
-    FacilityWork& w = qd.Module<FacilityWork>();
-    if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(qd);
+// The Facility contents from index on through the tag list: the raw tree,
+// and with the interpretation on the tree labelled by the supplementary-
+// service module.
+void DecodeFacilityTags(QuorvanDecoder& qd, FacilityWork& w, CASN1& tags, int index, int length,
+                        const std::string& indent) {
     const std::string ieIndent = indent + " ";
-    CASN1 tags(*w.host);
     const std::span<const std::uint8_t> octets(qd.MessageOctets().data(), kOctetBufferClearCells);
     tags.StoreOctets(index, index + length, octets);
     tags.DecodeBER();
@@ -291,16 +295,26 @@ int DecodeFacilityIe(QuorvanDecoder& qd, int index, int length, const std::strin
 
     const SsTreeLoan loan(qd, tags);
     tags.Set_PrintTab(kPrintTabOff);
-    if (!qd.interpretTcapAsn1()) return 0;
+    if (!qd.interpretTcapAsn1()) return;
     const std::string path = ResolvePathString(kSsModuleFile);
-    if (!FileExists(path)) return 0;
+    if (!FileExists(path)) return;
     tags.Set_User("ITUTCAP");
     tags.Set_UserApp("SS");
     CASN1MOD* store = SsModuleSet(w, path);
-    if (store == nullptr) return 0;
+    if (store == nullptr) return;
     store->NewInterpretBER(tags, -1);
     tags.PrintInterpretedBER();
     Seams().tcap->SaveTcapValue("CleanUp", "");
+}
+
+}  // namespace
+
+int DecodeFacilityIe(QuorvanDecoder& qd, int index, int length, const std::string& indent) {
+    FacilityWork& w = qd.Module<FacilityWork>();
+    if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(qd);
+    CASN1 tags(*w.host, std::move(w.spareEntries));
+    DecodeFacilityTags(qd, w, tags, index, length, indent);
+    w.spareEntries = tags.TakeEntries();
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "apps/common/RegisterSubsystems.h"
+#include "framework/OctetBuffer.h"
 #include "framework/Startup.h"
 #include "platform/ProgramFolder.h"
 #include "tcap/TcapAsn1Seam.h"
@@ -230,6 +231,12 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
         static_cast<quorvan::ConfigInterpreter&>(qd) = s.config;
         qd.RestoreModuleStates(s.modules);
     }
+    // The message clear covers cells 0 to 4095, as in the program; the last
+    // cell keeps the octet and the read mark of an earlier message that
+    // reached it, which would show in the unread-octet listing of the next
+    // input whose declared length runs to the end of the buffer.
+    qd.SetOctetDecimal(quorvan::kOctetBufferLastIndex, 0);
+    qd.Reset_arrayOctetAccounting(quorvan::kOctetBufferLastIndex, quorvan::kOctetBufferLastIndex);
     qd.StartNewSession();
     // What the TCAP hooks were handed is recorded for the process (the tests
     // read it), not for a session: left alone it grows with every input up

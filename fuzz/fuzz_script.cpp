@@ -115,6 +115,17 @@ class FuzzHost : public quorvan::ScriptHost {
         vars_.StartNewSession();
     }
 
+    // The end of an input: its script text and the routines loaded from it
+    // go now rather than when the next input begins, so that an input frees
+    // what it allocated (one that ends with more blocks than it began with
+    // is run again by the fuzzer for its leak check). Every variable goes
+    // too: one saved with lifetime 1 outlives a session start, as it does in
+    // the program, and would otherwise reach the inputs after it.
+    void Finish() {
+        source_.reset();
+        vars_ = quorvan::CScriptVar{};
+    }
+
   private:
     FuzzUi ui_;
     quorvan::CScriptVar vars_;
@@ -151,6 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             removeSpaces = removeSpaces == 0 ? -1 : 0;
         }
+        host.Finish();
         return 0;
     }
     host.Reset(std::move(lines), data[1]);
@@ -162,12 +174,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         host.UseDecoder(nullptr);
     }
     if (quorvanfuzz::HoldsWordIgnoringCase(data, size, "FILE.")) FuzzHost::WriteScratchFiles();
-    quorvan::CRunScript run(host);
-    run.SaveInputParameters("intIndex", "1", "NUMBER", -1);
-    run.SaveInputParameters("strTab", "", "STRING", 0);
-    run.Run("", kScriptPath, 0, -1);
-    std::string value;
-    std::string type;
-    run.GetReturnValue(value, type);
+    {
+        quorvan::CRunScript run(host);
+        run.SaveInputParameters("intIndex", "1", "NUMBER", -1);
+        run.SaveInputParameters("strTab", "", "STRING", 0);
+        run.Run("", kScriptPath, 0, -1);
+        std::string value;
+        std::string type;
+        run.GetReturnValue(value, type);
+    }
+    host.Finish();
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "asn1/Asn1Host.h"
 #include "asn1/BerTagList.h"
@@ -15,8 +17,13 @@ namespace quorvan {
 
 namespace {
 
+// What the GCP messages of one decoder share: the host of their tag lists,
+// and the entries the last list gave up (a long message's entries, with
+// their text buffers, then serve the next message rather than being made
+// anew).
 struct GcpWork {
     std::unique_ptr<DecoderAsn1Host> host;
+    std::vector<BerTagEntry> spareEntries;
 };
 
 }  // namespace
@@ -32,7 +39,7 @@ void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
     qd.PrintLine(" ", "Length indicator for parameter DATA :", std::to_string(lastOctet - index));
     GcpWork& w = qd.Module<GcpWork>();
     if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(qd);
-    CASN1 tags(*w.host);
+    CASN1 tags(*w.host, std::move(w.spareEntries));
     const int last = std::min<int>(lastOctet, kOctetBufferLastIndex);
     if (last >= index + 1) {
         tags.StoreOctets(index + 1, last, qd.MessageOctets());
@@ -44,6 +51,7 @@ void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
     tags.PrintBER();
     qd.SetProtocolName("");
     if (qd.interpretTcapAsn1()) Seams().paramInterp->InterpretGCPMessage(qd, tags);
+    w.spareEntries = tags.TakeEntries();
 }
 
 }  // namespace quorvan

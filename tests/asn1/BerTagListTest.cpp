@@ -411,6 +411,49 @@ TEST_F(BerPrintTest, ReusedListEntriesReadAsFreshOnes) {
     }
 }
 
+// A list made from the entries another list gave up starts as a fresh one
+// (the entries are made again as it reaches them), and the giving list is
+// left empty.
+TEST_F(BerPrintTest, ListFromTakenEntriesIsAFreshOne) {
+    const auto decode = [](CASN1& list, const std::string& hex) {
+        list.StoreHexOctetString(hex);
+        list.DecodeBER();
+        list.VerifyBER();
+        std::string type;
+        int16_t keep = 0;
+        list.SetInterpretationCursor(0);
+        list.Set_InterpretedTagLabel("top", type, keep);
+        list.Set_InterpretedValueLabel("v");
+        list.Get_FirstTag(-1);
+        list.SaveDecodedValue("line", 0);
+    };
+    const auto printout = [this](CASN1& list) {
+        sink.Clear();
+        list.PrintBER();
+        list.PrintInterpretedBER();
+        return sink.Text();
+    };
+    const std::string longer = "3080300602010504010A0303068000800000000000";
+    for (const std::string hex : {"0500", "3003020105", "30060201FF0401AA"}) {
+        decode(printed, longer);
+        const int32_t longCount = printed.TagCount();
+        CASN1 taking{qdHost, printed.TakeEntries()};
+        EXPECT_EQ(printed.TagCount(), 0);
+        EXPECT_TRUE(printed.Entry(0).strTagHex.empty());
+        CASN1 fresh{qdHost};
+        for (int32_t k = 0; k < longCount; ++k) {
+            EXPECT_TRUE(taking.Entry(k).strTagHex.empty()) << "entry " << k;
+        }
+        decode(taking, hex);
+        decode(fresh, hex);
+        EXPECT_EQ(printout(taking), printout(fresh)) << hex;
+        for (int32_t k = 0; k < longCount; ++k) {
+            EXPECT_EQ(taking.Entry(k).strContentHex, fresh.Entry(k).strContentHex) << k;
+            EXPECT_EQ(taking.Entry(k).strValueLines, fresh.Entry(k).strValueLines) << k;
+        }
+    }
+}
+
 // The named-bit table clamps an unused-bit count above the bits present and
 // takes its width over the labels held.
 TEST_F(BerPrintTest, NamedBitsClamp) {

@@ -276,6 +276,25 @@ TEST_F(FacilityIeTest, InterpretationByOption) {
     qd.SetInterpretTcapAsn1(false);
 }
 
+// The elements share their tag entries: an element after a longer one, both
+// interpreted, prints as it did when it came first.
+TEST_F(FacilityIeTest, ElementAfterALongerOnePrintsAsTheFirst) {
+    const std::string invoke =
+        "A1 15 02 01 01 80 01 00 02 01 3B 30 0A 04 01 0F 04 05 AA 18 0C 36 02";
+    const std::string longer =
+        Tlv("A2", "020101 " + Tlv("30", "02013B " + Tlv("30", "04010F 0405AA180C3602"))) + " " +
+        Tlv("A1", "020107 020113 " + Tlv("16", "31 0A 32 00 33 7F E9"));
+    qd.SetInterpretTcapAsn1(true);
+    Facility(invoke);
+    const std::string first = sink.Text();
+    ASSERT_THAT(first, HasSubstr("USSD-String : *100#"));
+    Facility(longer);
+    ASSERT_THAT(sink.Text(), HasSubstr("Return Result"));
+    Facility(invoke);
+    EXPECT_EQ(sink.Text(), first);
+    qd.SetInterpretTcapAsn1(false);
+}
+
 // With the TCAP-user table of the program folder (as the configuration line
 // of the OID file gives it), the parameter of an operation is interpreted
 // with the supplementary-service operation modules, the location-service

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "framework/ScriptServices.h"
@@ -181,6 +184,41 @@ TEST_F(Asn1ByModuleTest, GcpMessageIsDecodedAsBer) {
     EXPECT_NE(Output().find("Length indicator for parameter DATA"), std::string::npos);
     EXPECT_NE(Output().find("[CONTEXT 1]"), std::string::npos) << Output();
     EXPECT_NE(Output().find("[UNIVERSAL 2] INTEGER"), std::string::npos) << Output();
+}
+
+// GCP messages share their tag entries from message to message: a message
+// after a longer one, with the interpretation on, prints what it prints in a
+// decoder that decoded nothing before.
+TEST_F(Asn1ByModuleTest, GcpMessageAfterALongerOnePrintsAsAlone) {
+    const auto decode = [this](quorvan::QuorvanDecoder& decoder,
+                               std::initializer_list<std::uint8_t> octets) {
+        auto& buffer = decoder.MessageOctets();
+        std::copy(octets.begin(), octets.end(), buffer.begin() + 4);
+        const int last = 4 + static_cast<int>(octets.size()) - 1;
+        decoder.Set_SIFLastOctet(last);
+        sink.Clear();
+        quorvan::DecodeGCP(decoder, 4, static_cast<std::int16_t>(last), 0);
+        return Output();
+    };
+    // SEQUENCE (indefinite) { SEQUENCE { INTEGER, OCTET STRING }, BIT STRING,
+    // [0] } and end-of-contents octets; then [1] { INTEGER }.
+    const std::initializer_list<std::uint8_t> longer = {
+        0x00, 0x30, 0x80, 0x30, 0x06, 0x02, 0x01, 0x05, 0x04, 0x01, 0x0A,
+        0x03, 0x03, 0x06, 0x80, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const std::initializer_list<std::uint8_t> shorter = {0x00, 0xA1, 0x03, 0x02, 0x01, 0x05};
+    quorvan::QuorvanDecoder fresh(ui);
+    for (quorvan::QuorvanDecoder* decoder : {&qd, &fresh}) {
+        decoder->SetOutputSink(&sink);
+        decoder->SetPrintMsgDirAndTimestamp(-1);
+        decoder->SetInterpretTcapAsn1(true);
+        decoder->StartNewSession();
+    }
+    const std::string alone = decode(fresh, shorter);
+    fresh.SetOutputSink(nullptr);
+    ASSERT_NE(alone.find("[UNIVERSAL 2] INTEGER"), std::string::npos) << alone;
+    const std::string first = decode(qd, longer);
+    ASSERT_NE(first.find("[UNIVERSAL 3] BIT STRING"), std::string::npos) << first;
+    EXPECT_EQ(decode(qd, shorter), alone);
 }
 
 }  // namespace
