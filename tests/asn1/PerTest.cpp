@@ -361,6 +361,49 @@ TEST_F(Per, ChoiceOfOneReadsNothing) {
     EXPECT_EQ(Value("w"), "7");  // 1 then 0111
 }
 
+// Every CHOICE line names the alternative with its index ("m p 0 :"),
+// whether the CHOICE is a mandatory or an OPTIONAL component, referenced or
+// written in place, and whether the alternative is written in place or
+// refers to a type, in the root or among the additions. The octets are
+// Erlang asn1ct's (per and uper) of m, o, mi and oi holding 1, 2, 3 and 4.
+TEST_F(Per, ChoiceLinesCarryTheAlternativesIndex) {
+    const std::string body =
+        "X ::= SEQUENCE { pad BOOLEAN, m C, o C OPTIONAL, mi CHOICE { p INTEGER (0..7), t T, ..., "
+        "r INTEGER (0..255), s S }, oi CHOICE { p INTEGER (0..7), t T, ..., r INTEGER (0..255), s "
+        "S } OPTIONAL, tail INTEGER (0..15) }\n"
+        "C ::= CHOICE { p INTEGER (0..7), t T, ..., r INTEGER (0..255), s S }\n"
+        "T ::= INTEGER (0..7)\nS ::= INTEGER (0..15)";
+    struct Case {
+        const char* alternative;  // with its index
+        const char* aligned;
+        const char* unaligned;
+    };
+    const Case cases[] = {
+        {"p 0", "E110C920", "E110C920"},
+        {"t 1", "E952D920", "E952D920"},
+        {"r 0", "F000010180010280010380010490", "F0002030002050002070002092"},
+        {"s 1", "F020011081012081013081014090", "F0202210202410202610202812"},
+    };
+    for (const auto& c : cases) {
+        for (const bool aligned : {true, false}) {
+            Decode(body, aligned ? c.aligned : c.unaligned, aligned);
+            host_.ClearText();
+            per_->PrintAsn1PER();
+            const std::string& out = host_.Text();
+            int value = 1;
+            for (const char* component : {"m", "o", "mi", "oi"}) {
+                const std::string line = std::string("\r\n    ") + component + " " + c.alternative +
+                                         " :  " + std::to_string(value++) + "\r\n";
+                EXPECT_NE(out.find(line), std::string::npos)
+                    << c.alternative << (aligned ? " ALIGNED " : " UNALIGNED ") << component << "\n"
+                    << out;
+            }
+            EXPECT_NE(out.find("\r\n    tail  9\r\n"), std::string::npos) << out;
+        }
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
 TEST_F(Per, OpenTypeDecodingResumesAtItsEnd) {
     // The addition r's open type is two octets long though its value takes
     // one: the length mismatch is reported, and w is read after the open type.
