@@ -569,6 +569,77 @@ TEST_F(Per, BracedUniqueIdLinksToItsParts) {
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
 }
 
+// Objects may give a built-in type in place of a type reference (TYPE NULL,
+// TYPE OCTET STRING (SIZE (2))): such a value is a known type, read and
+// printed like a referenced one. The octets are Erlang asn1ct's (per and
+// uper) of a list holding one field of each object in turn.
+TEST_F(Per, BuiltinTypesOfObjectsAreKnownTypes) {
+    const std::string body =
+        "X ::= SEQUENCE { pad BOOLEAN, list List, tail INTEGER (0..15) }\n"
+        "List ::= SEQUENCE (SIZE (1..8)) OF Field {{Ps}}\n"
+        "Field {P : Set} ::= SEQUENCE { code P.&code ({Set}), value P.&Value ({Set}{@code}) }\n"
+        "P ::= CLASS { &code Code UNIQUE, &Value, &presence Presence } WITH SYNTAX { CODE &code "
+        "TYPE &Value PRESENCE &presence }\n"
+        "Ps P ::= { { CODE 1 TYPE NULL PRESENCE optional } | { CODE 2 TYPE INTEGER (0..7) PRESENCE "
+        "mandatory } | { CODE 3 TYPE OCTET STRING (SIZE (2)) PRESENCE optional } | { CODE 4 TYPE "
+        "BIT STRING (SIZE (4)) PRESENCE optional } | { CODE 5 TYPE ENUMERATED { a, b, c } "
+        "PRESENCE conditional } | { CODE 6 TYPE BOOLEAN PRESENCE optional } | { CODE 7 TYPE "
+        "INTEGER (0..maxV) PRESENCE optional } | { CODE 8 TYPE IA5String (SIZE (1..4)) PRESENCE "
+        "optional }, ... }\n"
+        "Code ::= INTEGER (0..255)\nPresence ::= ENUMERATED { optional, conditional, mandatory }\n"
+        "maxV INTEGER ::= 1000";
+    // The type named, the value name the type adds and the value.
+    const std::vector<std::string> expected = {
+        "NULL NULL = ",
+        "INTEGER (0..7) = 5",
+        "OCTET STRING (SIZE (2)) = 'ABCD'H",
+        "BIT STRING (SIZE (4)) = '1010'B",
+        "ENUMERATED { a, b, c } c = 2",
+        "BOOLEAN TRUE = 1",
+        "INTEGER (0..maxV) = 999",
+        "IA5String (SIZE (1..4)) = 'ab'",
+    };
+    for (const bool aligned : {true, false}) {
+        Decode(body,
+               aligned ? "F00101000201A00302ABCD0401A0050180060180070203E7080340616290"
+                       : "F0101000201A00302ABCD0401A00501800601800702F9C0080270E29",
+               aligned);
+        const std::string where =
+            std::string(aligned ? "ALIGNED\n" : "UNALIGNED\n") + EntryListing();
+        std::vector<std::string> values;
+        for (int i = 1; i <= per_->EntryCount(); ++i)
+            if (per_->GetEntry(i).printName == "Value")
+                values.push_back(per_->GetEntry(i).valueName + " = " + per_->GetEntry(i).value);
+        EXPECT_EQ(values, expected) << where;
+        EXPECT_EQ(Value("tail"), "9") << where;
+        EXPECT_FALSE(per_->PastEnd()) << where;
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+// An information object outside a set may give a built-in type too.
+TEST_F(Per, BuiltinTypeOfAnInformationObject) {
+    const std::string body =
+        "PDU ::= SEQUENCE { code P.&code ({Ps}), value P.&Value ({Ps}{@code}), tail INTEGER "
+        "(0..15) }\n"
+        "P ::= CLASS { &code Code UNIQUE, &Value } WITH SYNTAX { CODE &code TYPE &Value }\n"
+        "a P ::= { CODE id-a TYPE NULL }\n"
+        "b P ::= { CODE id-b TYPE OCTET STRING (SIZE (1..4)) }\n"
+        "Code ::= INTEGER (0..15)\nid-a INTEGER ::= 7\nid-b INTEGER ::= 1";
+    // code 7, an open type of one zero octet, tail 15
+    Decode(body, "70 01 00 F0");
+    EXPECT_EQ(ValueName("code"), "id-a");
+    EXPECT_EQ(ValueName("Value"), "NULL NULL");
+    EXPECT_EQ(Value("tail"), "15");
+    // code 1, an open type of two octets: a 2-bit length (1), padding, 'AB'H
+    Decode(body, "10 02 00 AB F0");
+    EXPECT_EQ(ValueName("code"), "id-b");
+    EXPECT_EQ(ValueName("Value"), "OCTET STRING (SIZE (1..4))");
+    EXPECT_EQ(Value("Value"), "'AB'H");
+    EXPECT_EQ(Value("tail"), "15");
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
 // A container naming a set written "{ ... }": the id is read by its type
 // and the value passed over.
 TEST_F(Per, SetWithoutObjectsPassesTheValueOver) {
