@@ -23,7 +23,23 @@ bool IsSeparator(std::string_view t) {
     return t == "{" || t == ":" || t == ",";
 }
 
+// The first words of the built-in types that an object may give as the value
+// of a type field, in place of a type reference.
+bool IsBuiltinTypeStart(std::string_view word) {
+    static constexpr std::string_view kWords[] = {"NULL",      "BOOLEAN", "INTEGER", "ENUMERATED",
+                                                  "IA5String", "OCTET",   "BIT",     "OBJECT"};
+    return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+bool IsBuiltinTypeText(std::string_view text) {
+    return IsBuiltinTypeStart(text.substr(0, text.find(' ')));
+}
+
 }  // namespace
+
+CAsn1Class::CAsn1Class(Asn1Host* host) : host_(host) {}
+
+CAsn1Class::~CAsn1Class() = default;
 
 void CAsn1Class::ShowBox(std::string text) {
     if (host_) host_->ShowOk(std::move(text));
@@ -154,6 +170,45 @@ std::string CAsn1Class::ReadBracedValue(CTOKEN& tokens) {
     return out;
 }
 
+bool CAsn1Class::IsTypeFieldPhrase(std::string_view phrase) const {
+    for (const auto& entry : syntax_) {
+        if (entry.phrase != phrase) continue;
+        const int16_t k = FieldNumber(entry.field);
+        return k != 0 && fields_[static_cast<std::size_t>(k - 1)].type.empty();
+    }
+    return false;
+}
+
+std::string CAsn1Class::ReadTypeValue(CTOKEN& tokens, const std::string& first) {
+    std::string text = first;
+    auto append = [&](const std::string& t) {
+        if (!(text.ends_with('(') || t == ")" || t == ",")) text += ' ';
+        text += t;
+    };
+    // The second word of a two-word type.
+    const std::string second = tokens.Peek_NextToken();
+    if (((first == "OCTET" || first == "BIT") && second == "STRING") ||
+        (first == "OBJECT" && second == "IDENTIFIER"))
+        append(tokens.ReadOneToken());
+    // Named numbers, items or bits, then the constraints, each balanced. A
+    // group left open ends at the end of the object ("}" of a constraint,
+    // "|"), which stays to be read.
+    auto group = [&](const std::string& open, const std::string& close) {
+        int depth = 0;
+        do {
+            const std::string next = tokens.Peek_NextToken();
+            if (next.empty() || next == "|" || (open == "(" && next == "}")) return;
+            const std::string t = tokens.ReadOneToken();
+            if (t == open) ++depth;
+            if (t == close) --depth;
+            append(t);
+        } while (depth > 0);
+    };
+    if (tokens.Peek_NextToken() == "{") group("{", "}");
+    while (tokens.Peek_NextToken() == "(") group("(", ")");
+    return text;
+}
+
 void CAsn1Class::ReadInformationObject(CTOKEN& tokens) {
     objects_.back().name = tokens.GetToken(0);
     if (tokens.GetToken(2) != "::=" || tokens.GetToken(3) != "{") {
@@ -174,7 +229,8 @@ void CAsn1Class::ReadInformationObject(CTOKEN& tokens) {
                 phrase += phrase.empty() ? t : " " + t;
                 continue;
             }
-            value = t;
+            value =
+                IsBuiltinTypeStart(t) && IsTypeFieldPhrase(phrase) ? ReadTypeValue(tokens, t) : t;
         }
         SaveClassObjectParameter(phrase, value);
         phrase.clear();
@@ -227,7 +283,8 @@ void CAsn1Class::ReadObjectSet(CTOKEN& tokens) {
                 phrase += phrase.empty() ? t : " " + t;
                 continue;
             }
-            value = t;
+            value =
+                IsBuiltinTypeStart(t) && IsTypeFieldPhrase(phrase) ? ReadTypeValue(tokens, t) : t;
         }
         SaveClassObjectParameter(phrase, value);
         phrase.clear();
@@ -326,7 +383,26 @@ std::string CAsn1Class::LinkBracedId(const std::string& id) {
     return joined;
 }
 
-void CAsn1Class::UpdateClassLinksNew(CAsn1Def& cDef) {
+CAsn1Def* CAsn1Class::BuiltinTypeDef(const std::string& text, CASN1MOD& store,
+                                     const Asn1LinkIndex* index) {
+    for (const auto& def : builtinDefs_)
+        if (def->DefName == text) return def.get();
+    auto def = std::make_unique<CAsn1Def>();
+    def->refParentCAsn1Mod = &store;
+    CTOKEN tokens;
+    tokens.Parse("BuiltinType ::= " + text);
+    int16_t recycle = 0;
+    def->SaveDef(tokens, recycle, -1);
+    if (recycle == -1 || def->DefTag.Asn1Type.empty()) return nullptr;
+    // Named by its type, as the printout and error reports show it.
+    def->DefName = text;
+    const int16_t coding = store.GetAsn1CodingType();
+    if (index) def->LinkThroughIndex(*index, coding == 2 || coding == 3);
+    builtinDefs_.push_back(std::move(def));
+    return builtinDefs_.back().get();
+}
+
+void CAsn1Class::UpdateClassLinksNew(CAsn1Def& cDef, const Asn1LinkIndex* index) {
     CASN1MOD* store = cDef.refParentCAsn1Mod;
     if (!store) return;
     for (auto& field : fields_) {
@@ -345,6 +421,10 @@ void CAsn1Class::UpdateClassLinksNew(CAsn1Def& cDef) {
             if (store->FindDefinitionByDefName(slot.strSlotValue, found, 0) == -1 && found) {
                 slot.cSlotDef = found;
                 slot.blnSlotDefValid = -1;
+            } else if (field.type.empty() && IsBuiltinTypeText(slot.strSlotValue)) {
+                // A built-in type given in place of a type reference.
+                slot.cSlotDef = BuiltinTypeDef(slot.strSlotValue, *store, index);
+                slot.blnSlotDefValid = slot.cSlotDef ? -1 : 0;
             } else if (StartsLower(slot.strSlotValue)) {
                 if (field.def) {
                     slot.cSlotDef = field.def;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace quorvan {
 
 class CAsn1Def;
 class CAsn1PER;
+class CASN1MOD;
+struct Asn1LinkIndex;
 class Asn1Host;
 class CAsn1Class;
 
@@ -63,7 +66,10 @@ class CAsn1Class {
         int16_t lastSlot = 0;
     };
 
-    explicit CAsn1Class(Asn1Host* host) : host_(host) {}
+    explicit CAsn1Class(Asn1Host* host);
+    ~CAsn1Class();
+    CAsn1Class(const CAsn1Class&) = delete;
+    CAsn1Class& operator=(const CAsn1Class&) = delete;
 
     // Reads NAME ::= CLASS { fields } WITH SYNTAX { ... } from the read
     // position after CLASS.
@@ -81,8 +87,11 @@ class CAsn1Class {
     int16_t FieldNumber(std::string_view name) const;
 
     // ---- Linking and PER decoding ----
-    // Links fields, slots and object ids to the module's definitions.
-    void UpdateClassLinksNew(CAsn1Def& cDef);
+    // Links fields, slots and object ids to the module's definitions. A
+    // type field whose value is a built-in type (EXTENSION NULL, TYPE OCTET
+    // STRING) gets a definition of that type of its own, whose bounds take
+    // the module's constants through the index when one is given.
+    void UpdateClassLinksNew(CAsn1Def& cDef, const Asn1LinkIndex* index = nullptr);
     // Selects this class for decoding the field named in strClassAndPara
     // (CLASS.&field), from the object set strInputPara when one is given.
     int16_t FindClassObject(std::string_view strClassAndPara, std::string_view strInputPara,
@@ -96,6 +105,12 @@ class CAsn1Class {
     void ReadInformationObject(CTOKEN& tokens);
     void ReadObjectSet(CTOKEN& tokens);
     static std::string ReadBracedValue(CTOKEN& tokens);
+    // Whether the phrase introduces a field without a type (a type field).
+    bool IsTypeFieldPhrase(std::string_view phrase) const;
+    // The value of a type field that begins with the token: a built-in type
+    // with its item list and constraints, as one text.
+    static std::string ReadTypeValue(CTOKEN& tokens, const std::string& first);
+    CAsn1Def* BuiltinTypeDef(const std::string& text, CASN1MOD& store, const Asn1LinkIndex* index);
     std::string FieldOf(const Slot& slot) const;
     bool IsUnique(int16_t field) const;
     int16_t DecodeWith(CAsn1Def* def, CAsn1PER& cPer);
@@ -111,6 +126,9 @@ class CAsn1Class {
     std::vector<ObjectSet> sets_;
     // Sets written "{ ... }": no entry in sets_, but a container may name them.
     std::vector<std::string> emptySets_;
+    // Definitions of the built-in types that objects give as type-field
+    // values, one for each text.
+    std::vector<std::unique_ptr<CAsn1Def>> builtinDefs_;
 };
 
 }  // namespace quorvan

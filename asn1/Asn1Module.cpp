@@ -98,7 +98,7 @@ void CASN1Module::UpdateDefinitions(int16_t intAsn1Encoding) {
     if (per) {
         for (auto& def : arrDefinitions_)
             if (def->blnClassValid == -1 && def->ptrCAsn1Class)
-                def->ptrCAsn1Class->UpdateClassLinksNew(*def);
+                def->ptrCAsn1Class->UpdateClassLinksNew(*def, &index);
     }
 }
 

@@ -226,11 +226,14 @@ int16_t Walk::Choice(int16_t& s) {
     }
     CAsn1Def& comp = d_.SubDef(chosen);
     const std::string& ct = comp.DefTag.Asn1Type;
+    // The index is the entry's value first: the alternative's name, whether
+    // added here or by the walk of a referenced type, carries it into the
+    // label ("c alt 1 :").
+    r_.AddTagValue(std::to_string(index));
     if (comp.ValidVarName == -1 && comp.Get_ValidVarTagType() != -1 &&
         (ct == "SEQUENCE" || ct == "SEQUENCE OF" || ct == "INTEGER" || ct == "CHOICE" ||
          ct == "OCTET STRING" || ct == "OBJECT IDENTIFIER"))
         r_.AddTagPrintName(comp.VarName);
-    r_.AddTagValue(std::to_string(index));
     if (addition && Store()) Store()->SetOpenType(-1);
     int16_t start = 0;
     result = comp.InterpretAsn1PER(r_, start, f_);

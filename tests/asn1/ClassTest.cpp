@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "asn1/Asn1Class.h"
 #include "tests/asn1/Asn1Fixture.h"
@@ -66,6 +67,50 @@ TEST_F(Classes, ObjectSetsAndObjects) {
     ASSERT_EQ(c.Objects().size(), 4u);
     EXPECT_EQ(c.Objects()[3].name, "obj");
     EXPECT_EQ(c.Objects()[3].id, "{procedureCode:id-X,ddMode:common}");
+}
+
+// A built-in type given as a type field's value is read whole, with its
+// second word, items and constraints, and the phrase after it stays a phrase.
+// A constraint left open ends with its object.
+TEST_F(Classes, BuiltinTypeValuesAreReadWhole) {
+    struct Case {
+        const char* objects;  // of the set IEs
+        std::vector<std::string> types;
+        std::vector<std::string> presences;
+    };
+    const Case cases[] = {
+        {"{ ID 1 CRITICALITY ignore TYPE NULL PRESENCE optional }", {"NULL"}, {"optional"}},
+        {"{ ID 1 CRITICALITY ignore TYPE OCTET STRING PRESENCE mandatory } | { ID 2 CRITICALITY "
+         "ignore TYPE BIT STRING (SIZE (4)) PRESENCE optional }",
+         {"OCTET STRING", "BIT STRING (SIZE (4))"},
+         {"mandatory", "optional"}},
+        {"{ ID 1 CRITICALITY ignore TYPE INTEGER (0..maxA, ...) PRESENCE optional }",
+         {"INTEGER (0..maxA, ...)"},
+         {"optional"}},
+        {"{ ID 1 CRITICALITY ignore TYPE ENUMERATED { a, b (5), ... } PRESENCE conditional }",
+         {"ENUMERATED { a, b (5), ... }"},
+         {"conditional"}},
+        {"{ ID 1 CRITICALITY ignore TYPE INTEGER (0..7 } | { ID 2 CRITICALITY ignore TYPE A ) "
+         "PRESENCE optional }",
+         {"INTEGER (0..7", "A"},
+         {"optional"}},
+    };
+    for (const auto& c : cases) {
+        auto store = Read(Module(std::string(kClass) + "IEs RANAP-PROTOCOL-IES ::= { " + c.objects +
+                                 ", ... }\nA ::= INTEGER"));
+        const CAsn1Class& cls = ClassOf(*store);
+        ASSERT_EQ(cls.Sets().size(), 1u) << c.objects;
+        std::vector<std::string> types;
+        std::vector<std::string> presences;
+        for (const auto& slot :
+             cls.Objects()[static_cast<std::size_t>(cls.Sets()[0].record)].slots) {
+            if (slot.intSlotField == cls.FieldNumber("Value")) types.push_back(slot.strSlotValue);
+            if (slot.intSlotField == cls.FieldNumber("presence"))
+                presences.push_back(slot.strSlotValue);
+        }
+        EXPECT_EQ(types, c.types) << c.objects;
+        EXPECT_EQ(presences, c.presences) << c.objects;
+    }
 }
 
 TEST_F(Classes, SyntaxEntryBelongsToTheFieldItNames) {

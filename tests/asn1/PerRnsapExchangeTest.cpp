@@ -154,6 +154,20 @@ TEST_F(RnsapErlangMeasurement, EncodedMessagesDecodeAlikeWithTshark) {
                         "860, ignore, 64}, " + kExtension + "747, ignore, 'NULL'}]}"),
          {{"Value", "rnsap.D_RNTI rnsap.C_ID rnsap.TransportBearerID"},
           {"Extension", "rnsap.HSDSCH_Physical_Layer_Category"}}},
+        // An extension whose type is NULL (the object writes EXTENSION NULL)
+        // is a known type: its empty value, one zero octet, is read and the
+        // extensions after it follow.
+        {"common transport channel resources request, NULL extension first",
+         Initiating(0, "fdd", "reject", 7,
+                    "{'CommonTransportChannelResourcesRequest', [" + kField + "21, reject, 7}, " +
+                        kField + "6, reject, 9}, " + kField +
+                        "164, reject, 'bearer-not-requested'}], [" + kExtension +
+                        "747, ignore, 'NULL'}, " + kExtension + "860, ignore, 5}, " + kExtension +
+                        "17, ignore, {imsi, <<16#21,16#43,16#F5>>}}]}"),
+         {{"Value", "rnsap.D_RNTI rnsap.C_ID"},
+          {"Extension", "rnsap.HSDSCH_Physical_Layer_Category"},
+          {"Extension imsi", "rnsap.imsi"},
+          {"Extension", "=NULL NULL,HSDSCH-Physical-Layer-Category,Permanent-NAS-UE-Identity"}}},
         {"common transport channel resources response FDD",
          Outcome("successfulOutcome", 0, "fdd", "reject", 5,
                  "{'CommonTransportChannelResourcesResponseFDD', [" + kField + "155, ignore, 5}, " +

@@ -361,6 +361,49 @@ TEST_F(Per, ChoiceOfOneReadsNothing) {
     EXPECT_EQ(Value("w"), "7");  // 1 then 0111
 }
 
+// Every CHOICE line names the alternative with its index ("m p 0 :"),
+// whether the CHOICE is a mandatory or an OPTIONAL component, referenced or
+// written in place, and whether the alternative is written in place or
+// refers to a type, in the root or among the additions. The octets are
+// Erlang asn1ct's (per and uper) of m, o, mi and oi holding 1, 2, 3 and 4.
+TEST_F(Per, ChoiceLinesCarryTheAlternativesIndex) {
+    const std::string body =
+        "X ::= SEQUENCE { pad BOOLEAN, m C, o C OPTIONAL, mi CHOICE { p INTEGER (0..7), t T, ..., "
+        "r INTEGER (0..255), s S }, oi CHOICE { p INTEGER (0..7), t T, ..., r INTEGER (0..255), s "
+        "S } OPTIONAL, tail INTEGER (0..15) }\n"
+        "C ::= CHOICE { p INTEGER (0..7), t T, ..., r INTEGER (0..255), s S }\n"
+        "T ::= INTEGER (0..7)\nS ::= INTEGER (0..15)";
+    struct Case {
+        const char* alternative;  // with its index
+        const char* aligned;
+        const char* unaligned;
+    };
+    const Case cases[] = {
+        {"p 0", "E110C920", "E110C920"},
+        {"t 1", "E952D920", "E952D920"},
+        {"r 0", "F000010180010280010380010490", "F0002030002050002070002092"},
+        {"s 1", "F020011081012081013081014090", "F0202210202410202610202812"},
+    };
+    for (const auto& c : cases) {
+        for (const bool aligned : {true, false}) {
+            Decode(body, aligned ? c.aligned : c.unaligned, aligned);
+            host_.ClearText();
+            per_->PrintAsn1PER();
+            const std::string& out = host_.Text();
+            int value = 1;
+            for (const char* component : {"m", "o", "mi", "oi"}) {
+                const std::string line = std::string("\r\n    ") + component + " " + c.alternative +
+                                         " :  " + std::to_string(value++) + "\r\n";
+                EXPECT_NE(out.find(line), std::string::npos)
+                    << c.alternative << (aligned ? " ALIGNED " : " UNALIGNED ") << component << "\n"
+                    << out;
+            }
+            EXPECT_NE(out.find("\r\n    tail  9\r\n"), std::string::npos) << out;
+        }
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
 TEST_F(Per, OpenTypeDecodingResumesAtItsEnd) {
     // The addition r's open type is two octets long though its value takes
     // one: the length mismatch is reported, and w is read after the open type.
@@ -523,6 +566,77 @@ TEST_F(Per, BracedUniqueIdLinksToItsParts) {
     const auto& cls = *store_->Module(0).Definition(0).ptrCAsn1Class;
     ASSERT_EQ(cls.Objects().size(), 1u);
     EXPECT_EQ(cls.Objects()[0].idValue, "7,2");
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+// Objects may give a built-in type in place of a type reference (TYPE NULL,
+// TYPE OCTET STRING (SIZE (2))): such a value is a known type, read and
+// printed like a referenced one. The octets are Erlang asn1ct's (per and
+// uper) of a list holding one field of each object in turn.
+TEST_F(Per, BuiltinTypesOfObjectsAreKnownTypes) {
+    const std::string body =
+        "X ::= SEQUENCE { pad BOOLEAN, list List, tail INTEGER (0..15) }\n"
+        "List ::= SEQUENCE (SIZE (1..8)) OF Field {{Ps}}\n"
+        "Field {P : Set} ::= SEQUENCE { code P.&code ({Set}), value P.&Value ({Set}{@code}) }\n"
+        "P ::= CLASS { &code Code UNIQUE, &Value, &presence Presence } WITH SYNTAX { CODE &code "
+        "TYPE &Value PRESENCE &presence }\n"
+        "Ps P ::= { { CODE 1 TYPE NULL PRESENCE optional } | { CODE 2 TYPE INTEGER (0..7) PRESENCE "
+        "mandatory } | { CODE 3 TYPE OCTET STRING (SIZE (2)) PRESENCE optional } | { CODE 4 TYPE "
+        "BIT STRING (SIZE (4)) PRESENCE optional } | { CODE 5 TYPE ENUMERATED { a, b, c } "
+        "PRESENCE conditional } | { CODE 6 TYPE BOOLEAN PRESENCE optional } | { CODE 7 TYPE "
+        "INTEGER (0..maxV) PRESENCE optional } | { CODE 8 TYPE IA5String (SIZE (1..4)) PRESENCE "
+        "optional }, ... }\n"
+        "Code ::= INTEGER (0..255)\nPresence ::= ENUMERATED { optional, conditional, mandatory }\n"
+        "maxV INTEGER ::= 1000";
+    // The type named, the value name the type adds and the value.
+    const std::vector<std::string> expected = {
+        "NULL NULL = ",
+        "INTEGER (0..7) = 5",
+        "OCTET STRING (SIZE (2)) = 'ABCD'H",
+        "BIT STRING (SIZE (4)) = '1010'B",
+        "ENUMERATED { a, b, c } c = 2",
+        "BOOLEAN TRUE = 1",
+        "INTEGER (0..maxV) = 999",
+        "IA5String (SIZE (1..4)) = 'ab'",
+    };
+    for (const bool aligned : {true, false}) {
+        Decode(body,
+               aligned ? "F00101000201A00302ABCD0401A0050180060180070203E7080340616290"
+                       : "F0101000201A00302ABCD0401A00501800601800702F9C0080270E29",
+               aligned);
+        const std::string where =
+            std::string(aligned ? "ALIGNED\n" : "UNALIGNED\n") + EntryListing();
+        std::vector<std::string> values;
+        for (int i = 1; i <= per_->EntryCount(); ++i)
+            if (per_->GetEntry(i).printName == "Value")
+                values.push_back(per_->GetEntry(i).valueName + " = " + per_->GetEntry(i).value);
+        EXPECT_EQ(values, expected) << where;
+        EXPECT_EQ(Value("tail"), "9") << where;
+        EXPECT_FALSE(per_->PastEnd()) << where;
+    }
+    EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
+}
+
+// An information object outside a set may give a built-in type too.
+TEST_F(Per, BuiltinTypeOfAnInformationObject) {
+    const std::string body =
+        "PDU ::= SEQUENCE { code P.&code ({Ps}), value P.&Value ({Ps}{@code}), tail INTEGER "
+        "(0..15) }\n"
+        "P ::= CLASS { &code Code UNIQUE, &Value } WITH SYNTAX { CODE &code TYPE &Value }\n"
+        "a P ::= { CODE id-a TYPE NULL }\n"
+        "b P ::= { CODE id-b TYPE OCTET STRING (SIZE (1..4)) }\n"
+        "Code ::= INTEGER (0..15)\nid-a INTEGER ::= 7\nid-b INTEGER ::= 1";
+    // code 7, an open type of one zero octet, tail 15
+    Decode(body, "70 01 00 F0");
+    EXPECT_EQ(ValueName("code"), "id-a");
+    EXPECT_EQ(ValueName("Value"), "NULL NULL");
+    EXPECT_EQ(Value("tail"), "15");
+    // code 1, an open type of two octets: a 2-bit length (1), padding, 'AB'H
+    Decode(body, "10 02 00 AB F0");
+    EXPECT_EQ(ValueName("code"), "id-b");
+    EXPECT_EQ(ValueName("Value"), "OCTET STRING (SIZE (1..4))");
+    EXPECT_EQ(Value("Value"), "'AB'H");
+    EXPECT_EQ(Value("tail"), "15");
     EXPECT_TRUE(ui_.Boxes().empty()) << BoxTexts().front();
 }
 
