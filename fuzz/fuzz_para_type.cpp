@@ -63,5 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     for (const auto& e : entries)
         s.Touch(quorvan::ResolveParaScriptPath(s.files, e.scriptFile, "/prog"));
+    // Boxes go with their input (see fuzz_asn1_module.cpp).
+    s.ui.ClearBoxes();
     return 0;
 }
