@@ -133,6 +133,9 @@ class TableReader {
     bool AllSectionsSeen() const {
         return std::ranges::all_of(seen_, [](bool b) { return b; });
     }
+    // The discriminators the reading compared with its own: a reading for
+    // any discriminator that is not among them goes the same way.
+    const std::vector<int>& NamedDiscriminators() const { return named_; }
 
   private:
     void Keyword(std::string_view line) {
@@ -154,8 +157,10 @@ class TableReader {
         for (std::size_t k = 0; k < kDiscriminatorKeywords.size(); ++k) {
             if (!line.starts_with(kDiscriminatorKeywords[k].prefix)) continue;
             const auto tokens = Seams().script->SplitLine(line);
-            if (tokens.size() == 3 && tokens[1] == "PD" &&
-                config::NumericValue(tokens[2]) == discriminator_) {
+            if (tokens.size() != 3 || tokens[1] != "PD") return;
+            const int named = config::NumericValue(tokens[2]);
+            if (std::ranges::find(named_, named) == named_.end()) named_.push_back(named);
+            if (named == discriminator_) {
                 section_ = kDiscriminatorKeywords[k].section;
                 seen_[k] = true;
             }
@@ -262,6 +267,7 @@ class TableReader {
     int discriminator_;
     Section section_ = Section::kNone;
     std::array<bool, 5> seen_{};
+    std::vector<int> named_;
     bool failed_ = false;
     bool quiet_ = true;
     Dss1Message* message_ = nullptr;
@@ -364,6 +370,10 @@ struct Dss1TableCache {
         std::string blockKey;
         bool headerMode = false;
         int discriminator = 0;
+        // The discriminators the file's sections name, as far as the reading
+        // went: one reading serves every discriminator the file does not name
+        // (a trace of many unknown discriminators then keeps the others).
+        std::vector<int> named;
         std::vector<Dss1Element> headerRowsBefore;
         // What it gave.
         std::vector<Dss1Element> elements;
@@ -381,6 +391,14 @@ struct Dss1TableCache {
     std::vector<Entry> entries;  // the oldest is replaced first
     std::size_t next = 0;
 };
+
+// Whether a kept reading stands for a reading of the discriminator: its own,
+// or one its file does not name when the kept one was not named either.
+bool SameReading(const Dss1TableCache::Entry& e, int discriminator) {
+    if (e.discriminator == discriminator) return true;
+    const auto named = [&e](int d) { return std::ranges::find(e.named, d) != e.named.end(); };
+    return !named(e.discriminator) && !named(discriminator);
+}
 
 std::int64_t Nanoseconds(const timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
@@ -421,7 +439,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     const auto same = [&](const Dss1TableCache::Entry& e) {
         return e.size == info.st_size && e.modified == Nanoseconds(info.st_mtim) &&
                e.changed == Nanoseconds(info.st_ctim) && e.file == info.st_ino &&
-               e.headerMode == headerMode && e.discriminator == discriminator && e.path == path &&
+               e.headerMode == headerMode && SameReading(e, discriminator) && e.path == path &&
                e.blockKey == s.blockKey && e.headerRowsBefore == s.elements;
     };
     const auto apply = [&](const Dss1TableCache::Entry& e) {
@@ -454,6 +472,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     while (std::getline(in, line)) {
         if (!reader.Line(CleanLine(std::move(line)))) break;
     }
+    e.named = reader.NamedDiscriminators();
     e.underlineSeen = s.underline;
     s.underline = underlineBefore || e.underlineSeen;
     e.result = !reader.Failed() && (headerMode || reader.AllSectionsSeen());
@@ -480,6 +499,10 @@ void ForgetDss1TableReadings(QuorvanDecoder& qd) {
     cache.entries.clear();
     cache.entries.shrink_to_fit();
     cache.next = 0;
+}
+
+std::size_t KeptDss1TableReadings(QuorvanDecoder& qd) {
+    return qd.Module<Dss1TableCache>().entries.size();
 }
 
 void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_view hex) {

@@ -7,6 +7,7 @@
 // are printed octet by octet.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -70,6 +71,8 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator);
 // Forgets the readings kept (a file rewritten in place within one tick of
 // the file clock, at the same size, then still reads anew).
 void ForgetDss1TableReadings(QuorvanDecoder& qd);
+// How many readings are kept.
+std::size_t KeptDss1TableReadings(QuorvanDecoder& qd);
 
 // The message of count octets from index (index 2 and the hex text's octets
 // when the text is not empty).

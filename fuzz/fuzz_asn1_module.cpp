@@ -53,5 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         per.ReadModuleStream(in);
         Exercise(per);
     }
+    // What the input showed goes with it: left for the next input to free,
+    // every input would end with more blocks allocated than freed, and
+    // libFuzzer would run it again for a leak scan.
+    s.ui.ClearBoxes();
     return 0;
 }

@@ -38,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.reader.PrintAllTags(-1, 0, static_cast<int16_t>(size % 2 == 0 ? -1 : 0), 0, 0, {});
     s.reader.Reset();
     s.reader.ReadAsn1TagLength();
+    // The input's copy and boxes go with it (see fuzz_asn1_module.cpp).
+    s.in.str(std::string());
+    s.ui.ClearBoxes();
     return 0;
 }

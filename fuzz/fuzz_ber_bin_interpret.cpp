@@ -51,5 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (at == last || at < 0 || at >= static_cast<std::streampos>(size)) break;
         last = at;
     }
+    // The input's copy and boxes go with it (see fuzz_asn1_module.cpp).
+    s.in.str(std::string());
+    s.ui.ClearBoxes();
     return 0;
 }

@@ -23,5 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
     d.qd.SetPrintDecodedInterpretedValues((size & 1) != 0);
     quorvan::DecodeAsn1(d.qd, 2, static_cast<int>(hex.size() / 2), module, encoding, hex, "", "");
+    // Boxes go with their input (see fuzz_asn1_module.cpp).
+    d.ui.ClearBoxes();
     return 0;
 }

@@ -86,5 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvan::ParseDecodeAsn1BerCommand(d.dv.Core(), keyword, word, argument);
     }
     d.dv.EndNewSession();
+    // Boxes and clipboard go with their input (see fuzz_asn1_module.cpp).
+    d.ui.ClearBoxes();
+    d.ui.text.reset();
+    d.ui.files.clear();
     return 0;
 }

@@ -32,8 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         s.inputFormat = 2;
         s.conversionOutputFile = output;
         quorvan::ConvertInputFile(d.qd, false);
+        // Boxes go with their input (see fuzz_asn1_module.cpp).
+        d.ui.ClearBoxes();
         return 0;
     }
     quorvan::GetDravelRecordDecoders().DecodeInputFile(d.run);
+    // Boxes go with their input (see fuzz_asn1_module.cpp).
+    d.ui.ClearBoxes();
     return 0;
 }

@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((shape & 4) != 0) {
         s.conversionOutputFile = output;
         quorvan::ConvertInputFile(d.qd, false);
+        // Boxes go with their input (see fuzz_asn1_module.cpp).
+        d.ui.ClearBoxes();
         return 0;
     }
     quorvan::DravelRecordDecoders& decoders = quorvan::GetDravelRecordDecoders();
@@ -46,5 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         decoders.DecodeInputFile(d.run);
     }
+    // Boxes go with their input (see fuzz_asn1_module.cpp).
+    d.ui.ClearBoxes();
     return 0;
 }

@@ -23,5 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd.Set_MTPData_SIFLastOctet(first + n - 1);
     quorvan::DecodeFacilityIe(qd, first, n, " ");
     qd.SetInterpretTcapAsn1(false);
+    // Boxes go with their input (see fuzz_asn1_module.cpp).
+    d.ui.ClearBoxes();
     return 0;
 }

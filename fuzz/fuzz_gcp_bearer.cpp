@@ -44,5 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto carriageReturns = static_cast<std::size_t>(std::count(data + 1, data + size, 0x0D));
     // The splitter's own box comes at most once.
     if (d.ui.Boxes().size() > carriageReturns + 1) std::abort();
+    // Boxes go with their input (see fuzz_asn1_module.cpp).
+    d.ui.ClearBoxes();
     return 0;
 }

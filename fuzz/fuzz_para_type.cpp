@@ -63,5 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     for (const auto& e : entries)
         s.Touch(quorvan::ResolveParaScriptPath(s.files, e.scriptFile, "/prog"));
+    // The table and boxes go with their input (see fuzz_asn1_module.cpp).
+    s.files.table = quorvan::CParaType();
+    s.ui.ClearBoxes();
     return 0;
 }

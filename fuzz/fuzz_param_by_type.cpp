@@ -115,5 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (p.d.qd.Module<quorvan::NestedMessageDepth>().depth != 0) __builtin_trap();
     for (const auto& b : p.d.ui.Boxes())
         if (b.text.find("intPrintQueueArrayIndex") != std::string::npos) __builtin_trap();
+    // The table and boxes go with their input (see fuzz_asn1_module.cpp).
+    files.table = quorvan::CParaType();
+    p.d.ui.ClearBoxes();
     return 0;
 }

@@ -88,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             text += kHex[o & 15];
         }
         quorvan::DecodeRanap(d.qd, 0, 0, text.empty() ? std::string("00") : text);
+        d.ui.ClearBoxes();
         return 0;
     }
     s.host.SetDiscard(!format);
@@ -96,5 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.per.SetOctets(octets);
     (which == 0 ? *s.ranap : which == 1 ? *s.small : *s.rnsap).InterpretAsn1PER(s.per);
     s.per.PrintAsn1PER();
+    // The decoding's entries and boxes go with the input: left for the next
+    // input to free, every input would end with more blocks allocated than
+    // freed, and libFuzzer would run it again for a leak scan.
+    s.per.Reset();
+    s.ui.ClearBoxes();
     return 0;
 }

@@ -24,5 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(input.parent_path(), ec))
         std::filesystem::remove(entry.path(), ec);
+    // Boxes go with their input (see fuzz_asn1_module.cpp).
+    ui.ClearBoxes();
     return 0;
 }

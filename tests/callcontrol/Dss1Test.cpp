@@ -519,6 +519,36 @@ TEST_F(Dss1Test, TablesAreReadAgainWhenTheFileChanges) {
     }
 }
 
+// Discriminators the file does not name all read it the same way: one kept
+// reading serves them all, so that a trace of many unknown discriminators
+// does not push the readings of the known ones out of the kept few.
+TEST_F(Dss1Test, DiscriminatorsTheFileDoesNotNameShareOneReading) {
+    UseTable(kTable);
+    const Dss1State& s = GetDss1State(qd);
+    ASSERT_TRUE(LoadDss1Table(qd, false, 9));
+    ASSERT_TRUE(LoadDss1Table(qd, false, 8));
+    const std::size_t kept = KeptDss1TableReadings(qd);
+    for (int d = 0x10; d < 0x40; ++d) {
+        EXPECT_FALSE(LoadDss1Table(qd, false, d)) << d;
+        EXPECT_EQ(s.elements.size(), 3U) << d;
+        EXPECT_TRUE(s.messages.empty()) << d;
+    }
+    EXPECT_EQ(KeptDss1TableReadings(qd), kept + 1);
+    // The readings of the named ones are still there, and still their own.
+    ASSERT_TRUE(LoadDss1Table(qd, false, 9));
+    EXPECT_EQ(s.elements.back().fullName, "Broadband bearer");
+    EXPECT_EQ(s.loadedDiscriminator, 9);
+    ASSERT_TRUE(LoadDss1Table(qd, false, 8));
+    EXPECT_EQ(s.elements.size(), 3U + 7U);
+    EXPECT_EQ(s.loadedDiscriminator, 8);
+    EXPECT_EQ(KeptDss1TableReadings(qd), kept + 1);
+    Decode("0A 01 01 45 08 00");
+    EXPECT_EQ(Dss1Labels(), std::vector<std::string>{"PROTOCOL DISCRIMINATOR"});
+    Decode("08 01 01 45 08 00");
+    EXPECT_EQ(Value("CAUSE"), "00001000, 0x08");
+    EXPECT_EQ(KeptDss1TableReadings(qd), kept + 1);
+}
+
 TEST_F(Dss1Test, MissingTableAndUnknownTypePrintOnlyWhatTheyCan) {
     InitDss1Module(qd, Folder() + "/absent");
     Decode("08 01 01 45 08 00");
