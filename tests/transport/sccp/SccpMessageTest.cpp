@@ -242,10 +242,10 @@ TEST_F(SccpMessageTest, BlocksOfEarlierStandardsAreKeptUntilTheFileChanges) {
     std::string text((std::istreambuf_iterator<char>(in)), {});
     // The ANSI block without a message type name of its own, the MPT block
     // with another one.
-    const std::string kTypeName = ":MSG_TYPE_PARA MSG_TYPE\n";
+    const std::string kTypeName = ":MSG_TYPE_PARA MSG_TYPE";
     text.erase(text.find(kTypeName, text.find(":ANSI BEGIN")), kTypeName.size());
     text.replace(text.find(kTypeName, text.find(":MPT BEGIN")), kTypeName.size(),
-                 ":MSG_TYPE_PARA MTYPE\n");
+                 ":MSG_TYPE_PARA MTYPE");
     const auto file = dir / "KEPT.ICF";
     const auto same = dir / "SAME.ICF";
     std::ofstream(file, std::ios::binary) << text;
