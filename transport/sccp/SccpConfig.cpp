@@ -113,7 +113,7 @@ void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
                                    [&](const SccpReadBlock& b) { return b.variant == variant; });
     if (exists && kept != st.readBlocks.end() && kept->path == st.tablePath && kept->time == time &&
         kept->size == size && kept->typeNameBefore == st.tables.messageTypeName) {
-        st.tables = kept->tables;
+        st.tables = *kept->tables;
         MarkLoaded(st, variant, time, size);
         return;
     }
@@ -132,7 +132,7 @@ void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
     block.time = time;
     block.size = size;
     block.typeNameBefore = std::move(typeNameBefore);
-    block.tables = st.tables;
+    block.tables = std::make_shared<const SccpTables>(st.tables);
 }
 
 bool LoadSccpTablesForStandard(QuorvanDecoder& qd) {

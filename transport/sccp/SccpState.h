@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ struct SccpReadBlock {
     std::int64_t time = 0;
     std::uintmax_t size = 0;
     std::string typeNameBefore;
-    SccpTables tables;
+    // Shared, never changed: a copy of the state (a snapshot) copies no table.
+    std::shared_ptr<const SccpTables> tables;
 };
 
 // SSN tables: [ssn][standard], standard 1..4 (column 0 used by the CDMA switch).
