@@ -61,10 +61,19 @@ void AppendHexAtLeastTwo(std::string& out, std::uint32_t value) {
     out += buffer;
 }
 
+// Every data line goes through this for each delimiter, and the first
+// character of some (the "0" of "0X") is found at many places of hex text:
+// the rest is compared there character by character.
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
     if (what.empty()) return;
     std::size_t pos = 0;
-    while ((pos = text.find(what, pos)) != std::string::npos) {
+    while ((pos = text.find(what.front(), pos)) != std::string::npos) {
+        std::size_t k = 1;
+        while (k < what.size() && pos + k < text.size() && text[pos + k] == what[k]) ++k;
+        if (k < what.size()) {
+            ++pos;
+            continue;
+        }
         text.replace(pos, what.size(), with);
         pos += with.size();
     }

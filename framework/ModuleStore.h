@@ -22,6 +22,7 @@ class ModuleStore {
         if (id >= slots_.size()) slots_.resize(id + 1);
         auto& slot = slots_[id];
         if (!slot) slot = std::make_unique<Holder<T>>();
+        slot->used = true;
         return static_cast<Holder<T>&>(*slot).value;
     }
 
@@ -33,6 +34,20 @@ class ModuleStore {
         for (std::size_t id = 0; id < slots_.size(); ++id) {
             if (!slots_[id]) continue;
             slots_[id]->AssignFrom(id < from.slots_.size() ? from.slots_[id].get() : nullptr);
+            slots_[id]->used = false;
+        }
+    }
+
+    // The same for the states asked for (through Get) since the last
+    // restore only: the others still hold what that restore gave them. For
+    // going back to one snapshot again and again (taken after the first of
+    // these restores, or the source of them all), where a full restore
+    // would copy every table of every module each time.
+    void RestoreUsedFrom(const ModuleStore& from) {
+        for (std::size_t id = 0; id < slots_.size(); ++id) {
+            if (!slots_[id] || !slots_[id]->used) continue;
+            slots_[id]->AssignFrom(id < from.slots_.size() ? from.slots_[id].get() : nullptr);
+            slots_[id]->used = false;
         }
     }
 
@@ -53,6 +68,8 @@ class ModuleStore {
         virtual ~Base() = default;
         virtual void AssignFrom(const Base* from) = 0;
         virtual std::unique_ptr<Base> Clone() const = 0;
+        // Asked for since the last restore (a new state counts as asked for).
+        bool used = true;
     };
     template <class T>
     struct Holder : Base {

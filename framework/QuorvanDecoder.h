@@ -45,6 +45,10 @@ class QuorvanDecoder : public OctetBuffer,
     // The same from a snapshot taken earlier (of this decoder or another).
     ModuleStore SnapshotModuleStates() const { return modules_.Snapshot(); }
     void RestoreModuleStates(const ModuleStore& snapshot) { modules_.RestoreFrom(snapshot); }
+    // Only the states asked for since the last restore (ModuleStore::RestoreUsedFrom).
+    void RestoreUsedModuleStates(const ModuleStore& snapshot) {
+        modules_.RestoreUsedFrom(snapshot);
+    }
 
   private:
     platform::UserInterface& ui_;

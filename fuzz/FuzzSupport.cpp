@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -145,8 +147,17 @@ StartedDecoder::StartedDecoder(bool runStartup) {
     qd.SetOutputSink(&sink);
     if (runStartup) {
         quorvan::RunStartup(qd, std::string_view{});
-        // The SCCP tables of the start-up standard are read once, here,
-        // rather than again after every restore.
+        // The SCCP tables are read once, here, rather than again after
+        // every restore: the block of every standard (kept by the SCCP part
+        // for when a message of that standard comes), the start-up
+        // standard's last.
+        auto& mtp = qd.GetMTPData();
+        const std::int16_t startStandard = mtp.mtp3Standard;
+        for (std::int16_t standard = 1; standard <= 4; ++standard) {
+            mtp.mtp3Standard = standard;
+            quorvan::LoadSccpTablesForStandard(qd);
+        }
+        mtp.mtp3Standard = startStandard;
         quorvan::LoadSccpTablesForStandard(qd);
     } else {
         // What the first session start builds once per run (the IS-41
@@ -229,7 +240,9 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
     }
     if (reset == Reset::Everything) {
         static_cast<quorvan::ConfigInterpreter&>(qd) = s.config;
-        qd.RestoreModuleStates(s.modules);
+        // The states no decoder asked for since the last restore still
+        // hold their start value: only the others are copied back.
+        qd.RestoreUsedModuleStates(s.modules);
     }
     // The message clear covers cells 0 to 4095, as in the program; the last
     // cell keeps the octet and the read mark of an earlier message that
@@ -238,6 +251,12 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
     qd.SetOctetDecimal(quorvan::kOctetBufferLastIndex, 0);
     qd.Reset_arrayOctetAccounting(quorvan::kOctetBufferLastIndex, quorvan::kOctetBufferLastIndex);
     qd.StartNewSession();
+    // The last cell of the octet buffer (4096) lies outside the clear of the
+    // whole buffer (cells 0 to 4095), which the program does so on purpose:
+    // a message that reached it left its octet and read mark, which an
+    // audit of a later message lists. Back to their start value.
+    qd.SetOctetDecimal(quorvan::kOctetBufferLastIndex, 0);
+    qd.Reset_arrayOctetAccounting(quorvan::kOctetBufferLastIndex, quorvan::kOctetBufferLastIndex);
     // What the TCAP hooks were handed is recorded for the process (the tests
     // read it), not for a session: left alone it grows with every input up
     // to its bound, and each input then ends with more blocks allocated
@@ -263,9 +282,18 @@ void StartedDecoder::WarmUpWithCommonMessages() {
         "",
         ":RAW_DECODE_OFF",
     };
-    qd.StartNewSession();
-    for (const char* line : kMessages) qd.WriteLineToDecoder(line, false);
-    qd.WriteLineToDecoder(std::string(), true);
+    // Once under each MTP standard, the start-up standard's last: the
+    // call-control loads are kept per configuration, so that an input that
+    // switches the standard finds its configuration read too.
+    auto& mtp = qd.GetMTPData();
+    const std::int16_t startStandard = mtp.mtp3Standard;
+    for (std::int16_t standard = 1; standard <= 5; ++standard) {
+        mtp.mtp3Standard = standard <= 4 ? standard : startStandard;
+        if (standard == startStandard) continue;
+        qd.StartNewSession();
+        for (const char* line : kMessages) qd.WriteLineToDecoder(line, false);
+        qd.WriteLineToDecoder(std::string(), true);
+    }
     SnapshotAfterWarmUp();
 }
 
@@ -332,12 +360,31 @@ bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::stri
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
     };
     if (word.empty()) return true;
-    for (std::size_t i = 0; i + word.size() <= size; ++i) {
-        std::size_t k = 0;
+    if (word.size() > size) return false;
+    // Candidates are found by memchr, for the first letter in either case
+    // (the next place of each kept): the scan is over every input.
+    const auto upperFirst = static_cast<std::uint8_t>(word[0]);
+    const auto lowerFirst = static_cast<std::uint8_t>(
+        upperFirst >= 'A' && upperFirst <= 'Z' ? upperFirst - 'A' + 'a' : upperFirst);
+    const std::size_t last = size - word.size();  // the last place a match can start
+    const auto next = [&](std::uint8_t c, std::size_t from) {
+        if (from > last) return size;
+        const void* at = std::memchr(data + from, c, last - from + 1);
+        return at == nullptr
+                   ? size
+                   : static_cast<std::size_t>(static_cast<const std::uint8_t*>(at) - data);
+    };
+    std::size_t nextUpper = next(upperFirst, 0);
+    std::size_t nextLower = lowerFirst == upperFirst ? size : next(lowerFirst, 0);
+    while (true) {
+        const std::size_t i = std::min(nextUpper, nextLower);
+        if (i >= size) return false;
+        std::size_t k = 1;
         while (k < word.size() && upper(data[i + k]) == word[k]) ++k;
         if (k == word.size()) return true;
+        if (i == nextUpper) nextUpper = next(upperFirst, i + 1);
+        if (i == nextLower) nextLower = next(lowerFirst, i + 1);
     }
-    return false;
 }
 
 void DecodeRawMessages(quorvan::QuorvanDecoder& qd, std::string_view startKeyword,

@@ -98,9 +98,11 @@ class StartedDecoder {
     void SnapshotAfterWarmUp();
     // Once per process, before the first input: a few fixed raw-decode
     // messages (MTP3 with ISUP and SCCP, SCCP, MTP2) in a session of their
-    // own, then SnapshotAfterWarmUp. For targets that restore every module
-    // state before each input and decode such messages: the call-control
-    // configuration and the SCCP tables are then read once, not per input.
+    // own under each MTP standard (the start-up one last), then
+    // SnapshotAfterWarmUp. For targets that restore every module state
+    // before each input and decode such messages: the call-control
+    // configuration and the SCCP tables of every standard are then read
+    // once, not per input.
     void WarmUpWithCommonMessages();
 
     platform::HeadlessUi ui;

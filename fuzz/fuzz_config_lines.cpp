@@ -60,16 +60,11 @@ bool ReachesOutside(const std::string& line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1 || size > 16 * 1024) return -1;
     auto& d = quorvanfuzz::SharedDecoder();
-    // The messages once before the first input: the tables they read (the
-    // call-control configuration above all) are then part of the state
-    // every input starts from.
-    static const bool warm = [&d] {
-        d.qd.StartNewSession();
-        for (const char* line : kMessages) d.qd.WriteLineToDecoder(line, false);
-        d.qd.WriteLineToDecoder(std::string(), true);
-        d.SnapshotAfterWarmUp();
-        return true;
-    }();
+    // Messages like these once before the first input, under each MTP
+    // standard: the tables they read (the call-control configuration above
+    // all) are then part of the state every input starts from, whichever
+    // standard its lines choose.
+    static const bool warm = (d.WarmUpWithCommonMessages(), true);
     (void)warm;
     d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
     const bool trusted = (data[0] & 1) != 0;

@@ -58,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvanfuzz::DecodeRawMessages(qd, ":START_SCCP", *messages);
     }
     // Back to the shipped table's path for the next input (which reads its
-    // own table anyway); the MTP standard goes back with the settings.
+    // own table anyway); the MTP standard goes back with the settings. The
+    // blocks kept for other standards go too: the next input's file may
+    // carry the same time stamp and size.
     quorvan::InitSccpConfigPath(qd);
     st.tablesLoaded = false;
+    st.readBlocks.clear();
     return 0;
 }

@@ -85,6 +85,10 @@ constexpr std::int16_t kModes[] = {4, 1, 4, 3};
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0 || size > 64 * 1024) return -1;
     auto& d = Decoder();
+    // The tables of the usual messages read once (every module state goes
+    // back before each input).
+    static const bool warm = (d.WarmUpWithCommonMessages(), true);
+    (void)warm;
     d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
     // After the session start, which is the same for every mode but 3: the
     // analyzer reader is made by its setup lines.

@@ -505,7 +505,7 @@ void DecodeCompletedSignals(QuorvanDecoder& qd) {
 
 void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOfFile) {
     SignalTraceState& st = GetSignalTraceState(qd);
-    std::string line = endOfFile ? std::string() : inputLine;
+    std::string_view line = endOfFile ? std::string_view() : std::string_view(inputLine);
 
     // End of input: a row without an end name completes its signal.
     if (endOfFile) {
@@ -522,7 +522,7 @@ void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOf
         }
     }
 
-    std::string trimmed(TrimBlanks(line));
+    std::string_view trimmed = TrimBlanks(line);
     if (st.prevLineBlank && trimmed == "END") {
         if (const SignalTableRow* row = RowAt(qd, st.currentRow);
             row != nullptr && AnyStage(*row)) {
@@ -538,23 +538,28 @@ void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOf
 
     // Trace heads, with TAB characters read as blanks.
     {
-        std::string tabless = line;
-        std::replace(tabless.begin(), tabless.end(), '\t', ' ');
-        const std::string head(TrimBlanks(tabless));
+        std::string tabless;
+        std::string_view head = trimmed;
+        if (Contains(line, "\t")) {
+            tabless = std::string(line);
+            std::replace(tabless.begin(), tabless.end(), '\t', ' ');
+            head = TrimBlanks(tabless);
+        }
         for (std::size_t i = 0; i < kTraceHeads.size(); ++i) {
             if (head == kTraceHeads[i]) {
                 st.currentTraceType = static_cast<std::int16_t>(i + 1);
-                SetCbTraceHead(qd, head);
+                SetCbTraceHead(qd, std::string(head));
             }
         }
         if (head == "ON VAR" || head == "ON IA") {
-            SetCbTraceHead(qd, head);
-            SetCbTraceHead(qd, head);
+            SetCbTraceHead(qd, std::string(head));
+            SetCbTraceHead(qd, std::string(head));
         }
     }
 
     // A time-stamp word at the start of the line.
-    if (const auto blank = trimmed.find(' '); blank != std::string::npos) {
+    std::string afterStamp;  // the line without its time-stamp word
+    if (const auto blank = trimmed.find(' '); blank != std::string_view::npos) {
         const std::string_view word(trimmed.data(), blank);
         if (std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             if (word.size() == 7) {
@@ -564,8 +569,9 @@ void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOf
                 st.msStamp = "mmmmmmm";
                 st.msStampValid = false;
             }
-            line = trimmed.substr(blank);
-            trimmed = std::string(TrimBlanks(line));
+            afterStamp = std::string(trimmed.substr(blank));
+            line = afterStamp;
+            trimmed = TrimBlanks(line);
         }
     }
 

@@ -200,15 +200,19 @@ bool ReadMonitorLine(QuorvanDecoder& qd, Printout p, const std::string& input) {
     const bool bicc = p == Printout::Bicc;
     MonitorState& m = qd.Module<MonitorState>();
     ReaderState& r = Reader(m, p);
+    // Each TAB stands for eight blanks (the columns count them so); a line
+    // without one is read as it is.
     std::string expanded;
-    for (const char ch : input) {
-        if (ch == '\t') {
-            expanded.append(8, ' ');
-        } else {
-            expanded += ch;
+    if (input.find('\t') != std::string::npos) {
+        for (const char ch : input) {
+            if (ch == '\t') {
+                expanded.append(8, ' ');
+            } else {
+                expanded += ch;
+            }
         }
     }
-    const std::string_view line = expanded;
+    const std::string_view line = expanded.empty() ? std::string_view(input) : expanded;
     const std::string_view trimmed = Trim(line);
 
     if (Holds(trimmed, kind.title)) {

@@ -4,6 +4,7 @@
 // and the reader of the decoder mode gets the line last.
 #include <algorithm>
 
+#include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
@@ -18,12 +19,32 @@ constexpr std::string_view kRawDecodeOff = ":RAW_DECODE_OFF";
 
 // Tabs become blanks, then leading and trailing blanks go.
 std::string TrimmedLine(const std::string& line) {
-    std::string copy = line;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0;
+    std::size_t last = line.size();
+    while (first < last && blank(line[first])) ++first;
+    while (last > first && blank(line[last - 1])) --last;
+    std::string copy = line.substr(first, last - first);
     std::replace(copy.begin(), copy.end(), '\t', ' ');
-    const auto first = copy.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = copy.find_last_not_of(' ');
-    return copy.substr(first, last - first + 1);
+    return copy;
+}
+
+char UpperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Whether the text, its letters upper-cased, begins with the prefix (compared
+// as it is, so that a prefix holding small letters never matches).
+bool UpperStartsWith(std::string_view text, std::string_view prefix) {
+    if (prefix.size() > text.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (UpperLetter(text[i]) != prefix[i]) return false;
+    }
+    return true;
+}
+
+bool UpperEquals(std::string_view text, std::string_view other) {
+    return text.size() == other.size() && UpperStartsWith(text, other);
 }
 
 bool Holds(std::string_view text, std::string_view part) {
@@ -52,11 +73,10 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFil
     QuorvanDecoder& qd = Self();
     const std::string trimmed = TrimmedLine(line);
     std::string upper = session::UpperCase(line);
-    const std::string upperTrimmed = session::UpperCase(trimmed);
 
     if (clipboardCopy_ && line != kClipboardCopyOff) CopyToClipboard(1, line);
 
-    if (upperTrimmed == kConfigOn) {
+    if (UpperEquals(trimmed, kConfigOn)) {
         configBlock_ = true;
         // Clipboard copying ends here; the lines collected so far are
         // delivered rather than left in a file that stays open.
@@ -72,9 +92,9 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFil
 
     if (vastrelBlockOpen_) {
         const VastrelSetupRow* row = Seams().printout->GetVastrelSetupRow(qd, vastrelRow_);
-        if (row != nullptr && upperTrimmed.starts_with(row->dataEndString)) {
-            qd.RawDecode(std::string());
-            qd.RawDecode(std::string(kRawDecodeOff));
+        if (row != nullptr && UpperStartsWith(trimmed, row->dataEndString)) {
+            qd.RawDecode({});
+            qd.RawDecode(kRawDecodeOff);
             vastrelBlockOpen_ = false;
             // Before the first data-start line of the run no standard was kept.
             if (vastrelSavedStandard_ != 0)
@@ -87,9 +107,11 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFil
         if (!skip) qd.RawDecode(upper);
     }
 
-    if (session::Trim(upper) == kRawDecodeOn) {
+    // (A configuration command may have changed the upper-cased line.)
+    const std::string_view upperCore = TrimText(upper);
+    if (upperCore == kRawDecodeOn) {
         qd.RawDecode(upper);
-    } else if (session::Trim(upper) != kRawDecodeOff) {
+    } else if (upperCore != kRawDecodeOff) {
         qd.PrintPlain(line);
     }
 

@@ -170,6 +170,11 @@ TEST(Conversions, DecimalToHexAndReversals) {
 TEST(Conversions, TextCleaning) {
     EXPECT_EQ(RemoveDelimiters("0XAB:CD;EF-01,02|03\t04>05"), " AB CD EF 01 02 03 04 05");
     EXPECT_EQ(RemoveDelimiters("H'12'H"), " 12 ");
+    // The delimiters go one after the other, each wherever it stands: a
+    // first character that repeats or ends the text, and a "'H" that the
+    // "H'" before it took.
+    EXPECT_EQ(RemoveDelimiters("00X1'H'0"), "0 1' 0");
+    EXPECT_EQ(RemoveDelimiters("0X0"), " 0");
     EXPECT_EQ(RemoveDelimiters("H\x92"
                                "12"),
               " 12");

@@ -76,4 +76,34 @@ TEST(QuorvanDecoder, RestoreFromASnapshotOfItsOwnStates) {
     }
 }
 
+// Going back to one snapshot again and again copies only the states asked
+// for since the last restore: the first restore copies every state, then one
+// asked for (read or written) goes back, and one nobody asked for keeps what
+// it holds, even when it was changed through a reference taken earlier.
+TEST(QuorvanDecoder, RestoreOfUsedStatesCopiesOnlyTheStatesAskedForSinceTheLastRestore) {
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    qd.Module<TableState>() = {"started", 4};
+    qd.Module<CounterState>().value = 1;
+    const quorvan::ModuleStore snapshot = qd.SnapshotModuleStates();
+
+    qd.Module<TableState>().rows = 8;
+    qd.Module<CounterState>().value = 9;
+    TableState& earlier = qd.Module<TableState>();
+    qd.RestoreUsedModuleStates(snapshot);
+    EXPECT_EQ(qd.Module<TableState>().rows, 4);
+    EXPECT_EQ(qd.Module<CounterState>().value, 1);
+
+    for (int round = 0; round < 2; ++round) {
+        qd.RestoreUsedModuleStates(snapshot);
+        qd.Module<CounterState>().value = 5;
+        earlier.rows = 6;  // not asked for since the restore
+        qd.RestoreUsedModuleStates(snapshot);
+        EXPECT_EQ(qd.Module<CounterState>().value, 1) << round;
+        EXPECT_EQ(qd.Module<TableState>().rows, 6) << round;
+        qd.RestoreUsedModuleStates(snapshot);  // asked for just above
+        EXPECT_EQ(qd.Module<TableState>().rows, 4) << round;
+    }
+}
+
 }  // namespace

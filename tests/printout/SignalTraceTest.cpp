@@ -19,6 +19,38 @@ constexpr const char* kMsu = "06 00 8A 01 40 00 00 AA BB";
 
 class SignalTraceTest : public SignalTraceFixture {};
 
+// The marks a line is tried against, most of them led by blanks: found as a
+// plain search finds them, blanks before the rest of the mark included.
+TEST(SignalTraceMarks, ContainsFindsAMarkWithItsLeadingBlanks) {
+    struct Case {
+        const char* text;
+        const char* mark;
+        bool found;
+    };
+    const Case cases[] = {
+        {"BLKA COMBSIG X", " COMBSIG ", true},
+        {"COMBSIG X", " COMBSIG ", false},
+        {"BLKA  COMBSIG X", " COMBSIG ", true},
+        {"BLKA COMBSIGX COMBSIG ", " COMBSIG ", true},
+        {"A TIME  B", "  B", true},
+        {"A TIME B", "  B", false},
+        {"X  B  B", "  B", true},
+        {" B", "  B", false},
+        {"  ", "  ", true},
+        {" ", "  ", false},
+        {"abc", "", true},
+        {"", " X", false},
+        {"H'0C H'0001", "H'", true},
+        {"ON THL", "ON THL", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(quorvan::Contains(c.text, c.mark), c.found) << c.text << " / " << c.mark;
+        EXPECT_EQ(quorvan::Contains(c.text, c.mark),
+                  std::string_view(c.text).find(c.mark) != std::string_view::npos)
+            << c.text << " / " << c.mark;
+    }
+}
+
 TEST_F(SignalTraceTest, SingleSignals) {
     AddRow({});
     // One data line with commas: decoded at the blank line that follows.

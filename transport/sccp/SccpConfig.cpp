@@ -2,6 +2,7 @@
 // SCCP error box.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -33,6 +34,14 @@ void SetDefaultPath(SccpState& st) {
     st.tableFolder = (platform::ProgramFolder() / "ICF" / "SCCP").generic_string();
     st.tablePath = st.tableFolder + "/SCCP.ICF";
     st.pathInitialised = true;
+}
+
+void MarkLoaded(SccpState& st, std::string_view variant, std::int64_t time, std::uintmax_t size) {
+    st.tablesLoaded = true;
+    st.loadedVariant = std::string(variant);
+    st.loadedPath = st.tablePath;
+    st.loadedTime = time;
+    st.loadedSize = size;
 }
 
 }  // namespace
@@ -98,17 +107,32 @@ void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
         return;
     }
     st.tablesLoaded = false;
+    // A trace that switches between standards takes the block of each from
+    // its earlier read while the file stays as it was.
+    const auto kept = std::find_if(st.readBlocks.begin(), st.readBlocks.end(),
+                                   [&](const SccpReadBlock& b) { return b.variant == variant; });
+    if (exists && kept != st.readBlocks.end() && kept->path == st.tablePath && kept->time == time &&
+        kept->size == size && kept->typeNameBefore == st.tables.messageTypeName) {
+        st.tables = *kept->tables;
+        MarkLoaded(st, variant, time, size);
+        return;
+    }
+    std::string typeNameBefore = st.tables.messageTypeName;
     if (!ReadMessageTableBlock(st.tables, variant, file)) {
         qd.Ui().ShowMessage(platform::MessageBox{
             "Error : Can not find SCCP config file " + st.tablePath, "", platform::BoxButtons::Ok,
             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
         return;
     }
-    st.tablesLoaded = true;
-    st.loadedVariant = std::string(variant);
-    st.loadedPath = st.tablePath;
-    st.loadedTime = time;
-    st.loadedSize = size;
+    MarkLoaded(st, variant, time, size);
+    if (!exists) return;
+    SccpReadBlock& block = kept != st.readBlocks.end() ? *kept : st.readBlocks.emplace_back();
+    block.variant = std::string(variant);
+    block.path = st.tablePath;
+    block.time = time;
+    block.size = size;
+    block.typeNameBefore = std::move(typeNameBefore);
+    block.tables = std::make_shared<const SccpTables>(st.tables);
 }
 
 bool LoadSccpTablesForStandard(QuorvanDecoder& qd) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/MessageRecords.h"
 #include "framework/OctetBuffer.h"
@@ -40,6 +42,20 @@ struct SccpConnection {
     std::int16_t directionFlag = 0;
 };
 
+// A variant block read from the table file, kept for when the MTP standard
+// comes back to it: the file (path, modification time, size) and the message
+// type name carried in from the block read before it (a block without one
+// keeps that name) make the same read.
+struct SccpReadBlock {
+    std::string variant;
+    std::string path;
+    std::int64_t time = 0;
+    std::uintmax_t size = 0;
+    std::string typeNameBefore;
+    // Shared, never changed: a copy of the state (a snapshot) copies no table.
+    std::shared_ptr<const SccpTables> tables;
+};
+
 // SSN tables: [ssn][standard], standard 1..4 (column 0 used by the CDMA switch).
 using SccpSsnTable = std::array<std::array<std::int16_t, 5>, 256>;
 
@@ -54,6 +70,7 @@ struct SccpState {
     std::string loadedPath;
     std::int64_t loadedTime = 0;  // modification time in nanoseconds
     std::uintmax_t loadedSize = 0;
+    std::vector<SccpReadBlock> readBlocks;  // one a variant
     std::int16_t reportErrors = -1;
 
     // Message decoding (the walk of one message keeps its own state).

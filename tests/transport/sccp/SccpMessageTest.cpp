@@ -230,6 +230,63 @@ TEST_F(SccpMessageTest, TableFileChangesTakeEffect) {
     std::filesystem::remove_all(dir);
 }
 
+// A trace that goes back to a standard takes that standard's block as it was
+// read while the file stays as it is, with the result a new read would give
+// (the message type name carried in from the block before included), and
+// reads a changed file again.
+TEST_F(SccpMessageTest, BlocksOfEarlierStandardsAreKeptUntilTheFileChanges) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("sccp_kept_blocks_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ifstream in(kTableFile, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // The ANSI block without a message type name of its own, the MPT block
+    // with another one.
+    const std::string kTypeName = ":MSG_TYPE_PARA MSG_TYPE";
+    text.erase(text.find(kTypeName, text.find(":ANSI BEGIN")), kTypeName.size());
+    text.replace(text.find(kTypeName, text.find(":MPT BEGIN")), kTypeName.size(),
+                 ":MSG_TYPE_PARA MTYPE");
+    const auto file = dir / "KEPT.ICF";
+    const auto same = dir / "SAME.ICF";
+    std::ofstream(file, std::ios::binary) << text;
+    std::ofstream(same, std::ios::binary) << text;
+
+    const auto decodeIn = [&](int standard) {
+        SetStandard(standard);
+        sink.Clear();
+        Decode(standard == kMtpAnsi
+                   ? std::vector<std::uint8_t>{0x09, 0x00, 0x03, 0x05, 0x07, 0x02, 0xC1, 0x08, 0x02,
+                                               0xC1, 0x08, 0x01, 0x55}
+                   : kUdt);
+        return Lines();
+    };
+    SetSccpConfigPath(qd, file.string());
+    decodeIn(kMtpItu);
+    const auto ansiAfterItu = decodeIn(kMtpAnsi);
+    decodeIn(kMtpChina);
+    const auto ansiAfterMpt = decodeIn(kMtpAnsi);
+    EXPECT_NE(ansiAfterItu, ansiAfterMpt);
+    decodeIn(kMtpItu);
+    EXPECT_EQ(decodeIn(kMtpAnsi), ansiAfterItu);
+    decodeIn(kMtpChina);
+    EXPECT_EQ(decodeIn(kMtpAnsi), ansiAfterMpt);
+    // The same file under another name is read anew: the same lines.
+    SetSccpConfigPath(qd, same.string());
+    decodeIn(kMtpChina);
+    EXPECT_EQ(decodeIn(kMtpAnsi), ansiAfterMpt);
+
+    // A changed file: the block of the standard that comes back is read again.
+    SetSccpConfigPath(qd, file.string());
+    decodeIn(kMtpItu);
+    decodeIn(kMtpAnsi);
+    const auto at = text.find("<Unitdata>", text.find(":ITU BEGIN"));
+    text.replace(at, 10, "<Unit data message>");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    decodeIn(kMtpItu);
+    EXPECT_EQ(Value("MSG_TYPE"), "00001001, 9, UDT - Unit data message");
+    std::filesystem::remove_all(dir);
+}
+
 // A missing table folder is made below the program folder only: a relative
 // or outside folder named by a configuration line is never created (the
 // load fails with the box either way).
