@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvan::ReadBssapPlusConfigText(qd, text);
     }
     quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP_PLUS", *messages);
-    quorvan::GetBssapPlusState(qd) = started;
+    quorvanfuzz::RestoreState(quorvan::GetBssapPlusState(qd), started);
+    d.EndInput();
     return 0;
 }

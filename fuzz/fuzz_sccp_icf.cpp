@@ -61,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // own table anyway); the MTP standard goes back with the settings.
     quorvan::InitSccpConfigPath(qd);
     st.tablesLoaded = false;
+    d.EndInput();
     return 0;
 }
