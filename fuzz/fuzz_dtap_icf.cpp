@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecodeMessages(qd, *messages, 0);
     qd.SetCdmaBss(false);
     qd.Set_MsgDir(0, 0);
-    quorvanfuzz::RestoreState(quorvan::GetDtapTables(qd), started);
+    quorvan::GetDtapTables(qd) = started;
     d.EndInput();
     return 0;
 }
