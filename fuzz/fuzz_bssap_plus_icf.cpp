@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvan::ReadBssapPlusConfigText(qd, text);
     }
     quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP_PLUS", *messages);
-    quorvanfuzz::RestoreState(quorvan::GetBssapPlusState(qd), started);
+    quorvan::GetBssapPlusState(qd) = started;
     d.EndInput();
     return 0;
 }
