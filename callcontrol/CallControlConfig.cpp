@@ -246,13 +246,13 @@ int ReadCodeField(std::string_view text) {
 
 std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path) {
     auto& s = GetCallControlState(qd);
-    if (!FileExists(path)) return 0;
+    const FileStamp stamp = FileStampOf(path);  // not regular: no such file
+    if (!stamp.regular) return 0;
     const auto count = [&] {
         return static_cast<std::int16_t>(std::min<std::size_t>(s.list.size(), INT16_MAX));
     };
-    const FileStamp stamp = FileStampOf(path);
     const auto& kept = s.listReading;
-    if (kept && stamp.regular && kept->stamp == stamp && kept->path == path &&
+    if (kept && kept->stamp == stamp && kept->path == path &&
         kept->protocolWord == s.protocolWord) {
         s.list = kept->entries;
         return count();
