@@ -67,11 +67,18 @@ void CBssmap::Decode_BSS_Seq(std::int16_t index, std::int16_t length, const std:
 
 void CBssmap::Read_BSSAP_Config() {
     const std::string path = file_.Path();
-    if (FileExists(ResolvePathString(path))) {
-        ReadConfigFile(path);
-    } else {
+    const std::string resolved = ResolvePathString(path);
+    if (!FileExists(resolved)) {
         tables_->loaded = false;
+        return;
     }
+    const FileStamp stamp = FileStampOf(resolved);
+    if (failedRead_ && failedRead_->Same(resolved, stamp)) {
+        tables_->loaded = false;
+        return;
+    }
+    failedRead_.reset();
+    if (!ReadConfigFile(path)) failedRead_ = FailedTableRead{resolved, stamp};
 }
 
 void CBssmap::DecodeSignalWithScript(std::int16_t index, std::int16_t length,
@@ -135,6 +142,11 @@ void CDtap::DTAPSetup() {
 
 void CDtap::Read_DTAP_Config() {
     const std::string path = ResolvePathString(file_.Path());
+    const FileStamp stamp = FileStampOf(path);
+    if (failedRead_ && failedRead_->Same(path, stamp)) {
+        loaded_ = false;
+        return;
+    }
     std::ifstream in;
     if (FileExists(path)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
@@ -152,9 +164,11 @@ void CDtap::Read_DTAP_Config() {
     }
     // A faulty line leaves the object not loaded, whatever it held before.
     loaded_ = !error_;
+    if (!loaded_) failedRead_ = FailedTableRead{path, stamp};
 }
 
 bool CDtap::Process_DTAP_Config(std::string_view line) {
+    failedRead_.reset();  // the tables change
     if (!reader_) reader_ = std::make_unique<DtapTableReader>(*tables_);
     if (!reader_->Line(line)) error_ = true;
     return error_;

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "bssap/DtapTables.h"
 #include "bssap/IeTableFile.h"
+#include "framework/FileOps.h"
 
 namespace quorvan {
 
@@ -27,6 +29,17 @@ struct ScriptTableFile {
     void Take(std::string_view name);
     // Folder, separator, file.
     std::string Path() const;
+};
+
+// A table file whose reading failed, as it was then: read again unchanged
+// it fails the same way, so a decode that finds the object not loaded reads
+// it again only once it has changed (or another file is named).
+struct FailedTableRead {
+    std::string path;  // as resolved
+    FileStamp stamp;
+    bool Same(const std::string& resolved, const FileStamp& now) const {
+        return now.regular && path == resolved && stamp == now;
+    }
 };
 
 // BSSMAP elements decoded with a table file of the script's choice (the BSS
@@ -61,6 +74,7 @@ class CBssmap {
     QuorvanDecoder& qd_;
     ScriptTableFile file_;
     std::unique_ptr<IeTables> tables_;  // large: kept off the stack
+    std::optional<FailedTableRead> failedRead_;
     std::int16_t messageType_ = 0;
 };
 
@@ -103,6 +117,7 @@ class CDtap {
     ScriptTableFile file_;
     std::unique_ptr<DtapTableSet> tables_;  // large: kept off the stack
     std::unique_ptr<DtapTableReader> reader_;
+    std::optional<FailedTableRead> failedRead_;
     bool formatBitsSet_ = false;
     bool loaded_ = false;
     bool error_ = false;

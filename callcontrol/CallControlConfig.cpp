@@ -246,7 +246,17 @@ int ReadCodeField(std::string_view text) {
 
 std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path) {
     auto& s = GetCallControlState(qd);
-    if (!FileExists(path)) return 0;
+    const FileStamp stamp = FileStampOf(path);  // not regular: no such file
+    if (!stamp.regular) return 0;
+    const auto count = [&] {
+        return static_cast<std::int16_t>(std::min<std::size_t>(s.list.size(), INT16_MAX));
+    };
+    const auto& kept = s.listReading;
+    if (kept && kept->stamp == stamp && kept->path == path &&
+        kept->protocolWord == s.protocolWord) {
+        s.list = kept->entries;
+        return count();
+    }
     const std::string header = ":" + s.protocolWord;
     bool inList = false;
     bool faulty = false;
@@ -269,7 +279,8 @@ std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path) 
     });
     if (faulty) entries.clear();
     s.list = std::move(entries);
-    return static_cast<std::int16_t>(std::min<std::size_t>(s.list.size(), INT16_MAX));
+    s.listReading = CallControlListReading{path, s.protocolWord, stamp, s.list};
+    return count();
 }
 
 const std::shared_ptr<const CallControlTables>& EmptyCallControlTables() {

@@ -8,9 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/FileOps.h"
 
 namespace quorvan {
 
@@ -93,6 +96,16 @@ struct CallControlLoadRecord {
     bool underline = false;
 };
 
+// The configuration list a file gave, kept while the file stays as it was
+// (size, times, file number): a configuration that does not load has its
+// list read again for every message.
+struct CallControlListReading {
+    std::string path;
+    std::string protocolWord;
+    FileStamp stamp;
+    std::vector<CallControlListEntry> entries;
+};
+
 // Loads kept: one for each MTP standard with room to spare.
 inline constexpr std::size_t kCallControlKeptLoads = 8;
 
@@ -105,6 +118,7 @@ struct CallControlState {
     bool loaded = false;
     bool tablesFilled = false;
     std::vector<CallControlListEntry> list;
+    std::optional<CallControlListReading> listReading;
     std::string chosenConfigurationName;
     std::string chosenDisplayName;
     std::int16_t chosenForStandard = 0;

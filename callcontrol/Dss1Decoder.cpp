@@ -381,6 +381,10 @@ struct Dss1TableCache {
         std::size_t headerRows = 0;
         bool underlineSeen = false;
         bool result = false;
+        // Whether a row may show a tokenizer box: such a reading is taken
+        // from the cache only while script errors are not reported (every
+        // box it could show is then skipped anyway).
+        bool mayShowBox = false;
     };
     static constexpr std::size_t kEntries = 8;
 
@@ -450,9 +454,12 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
         if (!headerMode && e.result) s.loadedDiscriminator = discriminator;
         return e.result;
     };
-    for (const Dss1TableCache::Entry& e : cache.entries) {
-        if (same(e)) return apply(e);
-    }
+    const bool boxesShow = qd.GetReportError() && qd.GetReportScriptError();
+    const auto kept = std::ranges::find_if(cache.entries, same);
+    if (kept != cache.entries.end() && !(kept->mayShowBox && boxesShow)) return apply(*kept);
+    const std::size_t slot = kept != cache.entries.end()
+                                 ? static_cast<std::size_t>(kept - cache.entries.begin())
+                                 : cache.entries.size();
 
     Dss1TableCache::Entry e;
     e.path = path;
@@ -478,13 +485,17 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     e.result = !reader.Failed() && (headerMode || reader.AllSectionsSeen());
     if (!headerMode && e.result) s.loadedDiscriminator = discriminator;
     const bool result = e.result;
-    // A file that cannot be opened now may be readable later, and a reading
-    // that may have shown boxes shows them again: neither is kept.
-    if (in.is_open() && reader.Quiet()) {
+    // A file that cannot be opened now may be readable later: its reading is
+    // not kept. A reading that may have shown boxes shows them again while
+    // they are reported.
+    if (in.is_open()) {
+        e.mayShowBox = !reader.Quiet();
         e.elements = s.elements;
         e.messages = s.messages;
         e.headerRows = s.headerRows;
-        if (cache.entries.size() < Dss1TableCache::kEntries) {
+        if (slot < cache.entries.size()) {
+            cache.entries[slot] = std::move(e);
+        } else if (cache.entries.size() < Dss1TableCache::kEntries) {
             cache.entries.push_back(std::move(e));
         } else {
             cache.entries[cache.next] = std::move(e);

@@ -66,7 +66,8 @@ void InitDss1Module(QuorvanDecoder& qd, const std::string& tableFolder);
 // Reads the header rows (headerMode) or the sections of one discriminator.
 // What a reading gave is kept while the file stays as it was (size, times,
 // file number), so that messages of alternating discriminators do not read
-// the file again and again.
+// the file again and again; a reading whose rows may show a tokenizer box is
+// taken from there only while script errors are not reported.
 bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator);
 // Forgets the readings kept (a file rewritten in place within one tick of
 // the file clock, at the same size, then still reads anew).

@@ -85,13 +85,24 @@ std::int16_t OctetBuffer::Get_arrayOctetAccounting(int index) {
 void OctetBuffer::Reset_arrayOctetAccounting(int start, int stop) {
     start = std::max(start, 0);
     stop = std::min(stop, readableLast_);
-    for (int i = start; i <= stop; ++i) Mark(i) = 0;
+    // Block clears of the two stores (the hub clears 500 marks a message).
+    const int lastInArray = std::min(stop, kOctetBufferLastIndex);
+    if (start <= lastInArray) {
+        std::memset(marks_.data() + start, 0,
+                    static_cast<std::size_t>(lastInArray - start + 1) * sizeof(marks_[0]));
+    }
+    if (stop > kOctetBufferLastIndex) {
+        const int from = std::max(start, kOctetBufferCells) - kOctetBufferCells;
+        std::memset(
+            grownMarks_.data() + from, 0,
+            static_cast<std::size_t>(stop - kOctetBufferCells - from + 1) * sizeof(grownMarks_[0]));
+    }
 }
 
 void OctetBuffer::RestoreReadMarks(const std::array<std::int16_t, kOctetBufferCells>& marks) {
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        marks_[i] = static_cast<std::int16_t>(marks[i] != 0 ? -1 : 0);
-    }
+    // A mark is only ever -1 (read) or 0 (unread): the kept marks go back as
+    // they are, in one block copy (a nested decode does this every time).
+    marks_ = marks;
 }
 
 void OctetBuffer::Set_doNotMark(int flag) {

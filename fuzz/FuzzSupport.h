@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/QuorvanDecoder.h"
@@ -90,6 +91,11 @@ class StartedDecoder {
     // says, opens a new decoding session, drops recorded boxes and sets the
     // sink's mode for the next input.
     void BeginInput(Reset reset, bool formatOutput);
+    // At the end of an input: drops the boxes it showed (which BeginInput
+    // would drop), so that an input that showed boxes does not end with more
+    // blocks allocated than it began with (libFuzzer runs such an input
+    // again for its leak check).
+    void EndInput() { ui.ClearBoxes(); }
 
     // Takes the module states the reset goes back to again, after a new
     // session: a target that has decoded a few fixed messages first (which
@@ -114,6 +120,16 @@ class StartedDecoder {
     void CheckRepeatedOutput();
     std::unique_ptr<StartState> start_;
 };
+
+// Puts a module state back as it was kept: a fresh copy of it takes the
+// place of the state, whose blocks are freed. (A copy assignment keeps the
+// buffers an input grew: the input then ends with more blocks allocated than
+// it began with, and libFuzzer runs it again for its leak check.)
+template <typename State>
+void RestoreState(State& state, const State& kept) {
+    State fresh = kept;
+    std::swap(state, fresh);
+}
 
 // The decoder kept for the life of the process (start-up runs once).
 StartedDecoder& SharedDecoder();

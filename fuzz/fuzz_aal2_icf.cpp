@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qd.SetOctetDecimal(kIndex, count / 256);
         qd.DecodeMessageOctets(kIndex, 0, quorvan::ToInt(quorvan::DataType::Aal2WithoutMtp3));
     }
-    state = *pristine;
+    quorvanfuzz::RestoreState(state, *pristine);
     qd.ClearMessageBuffer();
+    d.EndInput();
     return 0;
 }

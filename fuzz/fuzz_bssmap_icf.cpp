@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvan::ReadBssmapConfigText(qd, text);
     }
     quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP", *messages);
-    quorvan::GetBssmapState(qd) = started;
+    quorvanfuzz::RestoreState(quorvan::GetBssmapState(qd), started);
+    d.EndInput();
     return 0;
 }

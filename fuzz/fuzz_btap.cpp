@@ -56,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd.Set_MTPData_TotalSIFOctets(n);
     qd.Set_MTPData_SIFLastOctet(n);
     quorvan::DecodeBtap(qd, 0, static_cast<std::int16_t>(data[0]), " ");
+    d.EndInput();
     return 0;
 }

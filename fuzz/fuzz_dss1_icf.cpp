@@ -60,12 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool print = (count & 1) == 0;
         qd.DecodeISDNPI(digits, 2, print);
     }
-    state = *pristine;
+    quorvanfuzz::RestoreState(state, *pristine);
     // The decoder keeps what it read from a file while its size, times and
     // file number stay: two inputs' tables of one size may be written within
     // one tick of the file clock. (Forgotten here, in the input that made
     // them, so that no input ends with more blocks than it began with.)
     quorvan::ForgetDss1TableReadings(qd);
     qd.ClearMessageBuffer();
+    d.EndInput();
     return 0;
 }

@@ -79,5 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd.SetCdmaBss(false);
     qd.Set_MsgDir(0, 0);
     quorvan::GetDtapTables(qd) = started;
+    d.EndInput();
     return 0;
 }

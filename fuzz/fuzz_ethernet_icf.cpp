@@ -41,5 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* line : kMessages) qd.WriteLineToDecoder(line, false);
     // Back to the shipped table for the next input.
     quorvan::LoadEthernetConfig(qd);
+    d.EndInput();
     return 0;
 }

@@ -98,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qd.SaveIsupConfigFileName(path.string());
         quorvan::DecodeEmbeddedIsupParameters(qd, 11, " ", (size & 1) != 0, print);
     }
-    state = *pristine;
+    quorvanfuzz::RestoreState(state, *pristine);
     qd.ClearMessageBuffer();
+    d.EndInput();
     return 0;
 }

@@ -55,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& message : kMessages) quorvan::DecodePemricMessage(qd, message, active);
         quorvan::DecodePemricMessage(qd, kLong, active);
     }
+    d.EndInput();
     return 0;
 }

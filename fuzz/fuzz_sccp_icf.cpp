@@ -64,5 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quorvan::InitSccpConfigPath(qd);
     st.tablesLoaded = false;
     st.readBlocks.clear();
+    d.EndInput();
     return 0;
 }

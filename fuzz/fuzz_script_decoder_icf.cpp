@@ -58,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dtap.Decode_DTAP(static_cast<std::int16_t>(pd), static_cast<std::int16_t>(type), 3,
                          static_cast<std::int16_t>(n - 2), " ");
     }
+    d.EndInput();
     return 0;
 }

@@ -195,6 +195,38 @@ TEST_F(ScriptDtapObject, LoadingRules) {
     EXPECT_THAT(Pairs(), Contains("CAUSE = "));
 }
 
+// A faulty file that stays as it was fails again without being read; written
+// again, even at the same size, it is read at the next decode.
+TEST_F(ScriptDtapObject, AFaultyFileIsReadAgainOnceRewritten) {
+    Lay(10, "04 01 0A");
+    CBssmap bssmap(qd);
+    const std::string bssmapGood = BssmapTable("Name", 1004);
+    std::string bssmapFaulty = bssmapGood;
+    bssmapFaulty.replace(bssmapFaulty.find("7 <Name>"), 8, "700 <Na>");
+    const std::string bssmapPath = WriteFile("FB.ICF", bssmapFaulty);
+    EXPECT_FALSE(bssmap.LoadConfig(bssmapPath));
+    for (int round = 0; round < 2; ++round) {
+        bssmap.Decode_BSSMAP(7, 10, 3, " ");
+        EXPECT_FALSE(bssmap.Tables().loaded) << round;
+    }
+    WriteFile("FB.ICF", bssmapGood);
+    bssmap.Decode_BSSMAP(7, 10, 3, " ");
+    EXPECT_TRUE(bssmap.Tables().loaded);
+    EXPECT_EQ(bssmap.Tables().messageName[7], "Name");
+
+    CDtap dtap(qd);
+    const std::string dtapPath = WriteFile("FD.ICF", ":DTAP\n:IE \n16 1 <Bad>\n");
+    EXPECT_FALSE(dtap.LoadConfig(dtapPath));
+    for (int round = 0; round < 2; ++round) {
+        ClearOutput();
+        dtap.Decode_DTAP(5, 1, 10, 1, " ");
+        EXPECT_TRUE(sink.Text().empty()) << round;
+    }
+    WriteFile("FD.ICF", ":DTAP\n:IE \n5 1 <Good>\n");
+    dtap.Decode_DTAP(5, 1, 10, 1, " ");
+    EXPECT_EQ(dtap.Tables().MessageName(1, 5), "Good");
+}
+
 TEST_F(ScriptDtapObject, HalfOctetToggleStartsOffAtEveryMessage) {
     CDtap object(qd);
     ASSERT_TRUE(object.LoadConfig(WriteFile("H.ICF", kDtapTable)));

@@ -1,6 +1,7 @@
 // Configuration lists, the choice by MTP standard and the loading of one
 // configuration: the failure lines, faulty lines and the state kept between
 // messages.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,27 @@ TEST_F(ConfigTest, ListHeaderIsMatchedUpperCasedAndTrimmed) {
     EXPECT_EQ(State().list[1].mtpStandard, 0);
     DecodeRlc(path);
     EXPECT_FALSE(Decoded());
+}
+
+// The list is kept while its file stays as it was; a file written again,
+// even at the same size and time, or a new protocol word reads it again.
+TEST_F(ConfigTest, ListIsReadAgainWhenTheFileOrProtocolChanges) {
+    GetCallControlState(qd).protocolWord = "ISUP";
+    const std::string path = WriteFile("ISUP.ICF", kTestTable);
+    ASSERT_EQ(ReadConfigurationList(qd, path), 2);
+    EXPECT_EQ(ReadConfigurationList(qd, path), 2);
+    EXPECT_EQ(State().list[0].displayName, "Test one");
+
+    const auto time = std::filesystem::last_write_time(path);
+    WriteFile("ISUP.ICF", Edited("<Test one>", "<Test 1ne>"));
+    std::filesystem::last_write_time(path, time);
+    ASSERT_EQ(ReadConfigurationList(qd, path), 2);
+    EXPECT_EQ(State().list[0].displayName, "Test 1ne");
+
+    GetCallControlState(qd).protocolWord = "BICC";
+    EXPECT_EQ(ReadConfigurationList(qd, path), 0);
+    GetCallControlState(qd).protocolWord = "ISUP";
+    EXPECT_EQ(ReadConfigurationList(qd, path), 2);
 }
 
 TEST_F(ConfigTest, StandardWithoutEntryAndStandardZero) {

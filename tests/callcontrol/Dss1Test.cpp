@@ -517,6 +517,23 @@ TEST_F(Dss1Test, TablesAreReadAgainWhenTheFileChanges) {
         ASSERT_TRUE(LoadDss1Table(qd, false, 8)) << round;
         EXPECT_EQ(ui.Boxes().size(), 1U) << round;
     }
+    // While script errors are not reported such readings are kept too: the
+    // same tables come back, with no box, and a reading once reports are on
+    // again shows its box again.
+    const std::vector<Dss1Element> withQuote = s.elements;
+    for (int round = 0; round < 2; ++round) {
+        ui.ClearBoxes();
+        ASSERT_FALSE(qd.GetReportScriptError());
+        ASSERT_TRUE(LoadDss1Table(qd, false, 9)) << round;
+        ASSERT_TRUE(LoadDss1Table(qd, false, 8)) << round;
+        EXPECT_EQ(s.elements, withQuote) << round;
+        EXPECT_TRUE(ui.Boxes().empty()) << round;
+    }
+    qd.SetReportScriptError(true);
+    ASSERT_TRUE(LoadDss1Table(qd, false, 9));
+    ASSERT_TRUE(LoadDss1Table(qd, false, 8));
+    EXPECT_EQ(s.elements, withQuote);
+    EXPECT_EQ(ui.Boxes().size(), 1U);
 }
 
 // Discriminators the file does not name all read it the same way: one kept

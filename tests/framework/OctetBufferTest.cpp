@@ -252,6 +252,41 @@ TEST_F(OctetBufferTest, ClearingTheBufferClearsTheReadMarks) {
     EXPECT_EQ(Printed()[4], " >00 >00 >00 >00");
 }
 
+// A range clear of the read marks clears exactly its cells, in the buffer,
+// past cell 4096 of a grown buffer and across both; indices outside the
+// readable cells are left out. Kept marks go back as they were kept.
+TEST_F(OctetBufferTest, ReadMarksClearedByRangeAndPutBack) {
+    qd.SetGrowsForLongRecords(true);
+    const std::vector<std::uint8_t> record(5000, 0x11);
+    qd.SaveArrayByte(record, 5000);
+    ASSERT_EQ(qd.ReadableLastIndex(), 5000);
+    struct Case {
+        int start;
+        int stop;
+    };
+    const Case cases[] = {{10, 12},     {4090, 4096}, {4097, 4100}, {4094, 4099},
+                          {4998, 6000}, {-5, 1},      {0, 0},       {7, 3}};
+    for (const Case& c : cases) {
+        for (int i = 0; i <= 5000; ++i) qd.Set_arrayOctetAccounting(i);
+        qd.Reset_arrayOctetAccounting(c.start, c.stop);
+        for (int i = 0; i <= 5000; ++i) {
+            const bool cleared = i >= c.start && i <= c.stop;
+            ASSERT_EQ(qd.Get_arrayOctetAccounting(i), cleared ? 0 : -1)
+                << c.start << ".." << c.stop << " at " << i;
+        }
+    }
+
+    qd.Reset_arrayOctetAccounting(0, 5000);
+    for (const int i : {0, 17, 4096}) qd.Set_arrayOctetAccounting(i);
+    const auto kept = qd.ReadMarks();
+    qd.Reset_arrayOctetAccounting(0, 4096);
+    qd.Set_arrayOctetAccounting(20);
+    qd.RestoreReadMarks(kept);
+    for (int i = 0; i <= 4096; ++i) {
+        ASSERT_EQ(qd.Get_arrayOctetAccounting(i), i == 0 || i == 17 || i == 4096 ? -1 : 0) << i;
+    }
+}
+
 TEST_F(OctetBufferTest, BitStringAcrossOctets) {
     qd.SetOctetHexString(10, "FFFF");
     int octet = 10;
