@@ -367,8 +367,11 @@ TEST_F(BatchTest, AnEmptyCaptureFileFailsTheRun) {
               std::string::npos);
 }
 
-// 10,000 damaged messages each raise the same box: stderr shows it once with
-// its count, and the run's peak memory is that of 1,000 such messages.
+// 30,000 damaged messages each raise the same box: stderr shows it once with
+// its count, and the run's peak memory is that of 1,000 such messages. The
+// peak of one run moves by up to a megabyte on a loaded machine, so the
+// bound is 2 MB over 29,000 more messages: a leak of 70 octets a message
+// passes it.
 TEST_F(BatchTest, ManyDamagedMessagesKeepStderrShortAndMemoryFlat) {
     auto write = [this](const std::string& name, int messages) {
         std::ofstream trace(work_ / name, std::ios::binary);
@@ -379,7 +382,7 @@ TEST_F(BatchTest, ManyDamagedMessagesKeepStderrShortAndMemoryFlat) {
         trace << ":RAW_DECODE_OFF\n";
     };
     write("few.txt", 1000);
-    write("many.txt", 10000);
+    write("many.txt", 30000);
     long fewKb = 0;
     long manyKb = 0;
     ASSERT_EQ(RunLimited({"-i", "few.txt", "-o", "few-out.txt"}, 0, &fewKb), 0) << Stderr();
@@ -387,11 +390,11 @@ TEST_F(BatchTest, ManyDamagedMessagesKeepStderrShortAndMemoryFlat) {
     const std::string err = Stderr();
     EXPECT_TRUE(err.ends_with(
         "\n Error : Paramter length < 4 while decoding M3UA\n"
-        "repeated 9999 more times:  Error : Paramter length < 4 while decoding M3UA\n"))
+        "repeated 29999 more times:  Error : Paramter length < 4 while decoding M3UA\n"))
         << err;
     EXPECT_LT(err.size(), 400u) << err;
-    EXPECT_LT(manyKb - fewKb, 1024)
-        << fewKb << " kB for 1,000 messages, " << manyKb << " kB for 10,000";
+    EXPECT_LT(manyKb - fewKb, 2048)
+        << fewKb << " kB for 1,000 messages, " << manyKb << " kB for 30,000";
 }
 
 }  // namespace
