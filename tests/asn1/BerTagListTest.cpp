@@ -254,6 +254,14 @@ class BerPrintTest : public BerTagListTest {
     quorvan::StringOutputSink sink;
     CASN1 printed{qdHost};
 
+    // The raw and the interpreted printout of a list, alone in the sink.
+    std::string printout(CASN1& list) {
+        sink.Clear();
+        list.PrintBER();
+        list.PrintInterpretedBER();
+        return sink.Text();
+    }
+
     // "3003020105" interpreted with its INTEGER labelled "count" of type
     // "Num", the saved-parameter table read for it.
     void PrintLabelledCount() {
@@ -355,12 +363,6 @@ TEST_F(BerPrintTest, ReusedListPrintsAsAFreshOne) {
         list.Get_FirstTag(-1);
         list.SaveDecodedValue("line", 0);
     };
-    const auto printout = [this](CASN1& list) {
-        sink.Clear();
-        list.PrintBER();
-        list.PrintInterpretedBER();
-        return sink.Text();
-    };
     const std::string longer = "3080300602010504010A0303068000800000000000";
     const std::string shorter[] = {"30060201FF0401AA", "0500", "3003020105", "9F1F0101"};
     for (const std::string& hex : shorter) {
@@ -426,12 +428,6 @@ TEST_F(BerPrintTest, ListFromTakenEntriesIsAFreshOne) {
         list.Set_InterpretedValueLabel("v");
         list.Get_FirstTag(-1);
         list.SaveDecodedValue("line", 0);
-    };
-    const auto printout = [this](CASN1& list) {
-        sink.Clear();
-        list.PrintBER();
-        list.PrintInterpretedBER();
-        return sink.Text();
     };
     const std::string longer = "3080300602010504010A0303068000800000000000";
     for (const std::string hex : {"0500", "3003020105", "30060201FF0401AA"}) {
