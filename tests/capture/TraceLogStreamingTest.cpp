@@ -135,9 +135,11 @@ TEST_F(TraceLogStreamingTest, MemoryStaysFlatOverLongLogs) {
         ASSERT_GT(few, 0);
         ASSERT_GT(many, 0);
         ASSERT_GT(endless, 0);
-        EXPECT_LT(many - few, 1024)
+        // Under the sanitizers the peak of two runs of one log differs by up to
+        // about 1.5 MB; a cost per message or per line would exceed the bound.
+        EXPECT_LT(many - few, 2048)
             << few << " kB for 1,000 messages, " << many << " kB for 10,000";
-        EXPECT_LT(endless - few, 1024)
+        EXPECT_LT(endless - few, 2048)
             << few << " kB for 1,000 messages, " << endless << " kB for one endless message";
     }
 }
