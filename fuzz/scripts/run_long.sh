@@ -4,8 +4,9 @@
 # LONG_CHUNK executions, and keeps a ledger of every finished chunk. A run
 # stopped and started again (or started on another day) goes on from the
 # ledger and from the corpus the earlier chunks grew; a chunk cut short counts
-# nothing. Executions count per source commit: after a new commit the count
-# of a target starts again from zero (its corpus is kept).
+# nothing. Executions count per source commit: after a commit that changes
+# what the targets are built from, the count of a target starts again from
+# zero (its corpus is kept).
 #
 # usage: run_long.sh <build folder> <executions> [target ...]
 #   LONG_PARALLEL  targets run at the same time, one process each (default 1)
@@ -45,8 +46,13 @@ ledger="${LONG_LEDGER:-$long/ledger.tsv}"
 mkdir -p "$(dirname "$ledger")"
 mkdir -p "$long/corpus" "$long/findings" "$long/logs" "$long/run"
 touch "$ledger"
-commit="$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)"
-if [ -n "$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null)" ]; then
+# The commit that last changed what the targets are built from: commits of
+# tests, documents, benchmarks or the ledger itself leave the count running.
+fuzzed=(. ':(exclude)tests' ':(exclude)docs' ':(exclude)bench' ':(exclude).ci' ':(exclude)README.md'
+    ':(exclude)fuzz/long-runs.tsv')
+commit="$(git -C "$root" log -1 --format=%h -- "${fuzzed[@]}" 2>/dev/null || true)"
+commit="${commit:-unknown}"
+if [ -n "$(git -C "$root" status --porcelain --untracked-files=no -- "${fuzzed[@]}" 2>/dev/null)" ]; then
     commit="$commit+"
 fi
 chunk="${LONG_CHUNK:-1000000}"
