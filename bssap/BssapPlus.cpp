@@ -114,14 +114,16 @@ void PrintBssapPlusHexOctets(QuorvanDecoder& qd, int index, int length, const st
 void ReadBssapPlusConfig(QuorvanDecoder& qd, const std::string& path) {
     BssapPlusState& s = GetBssapPlusState(qd);
     bool underline = false;  // not a keyword of this file
-    s.tables.loaded = false;
-    s.tables.loaded = ReadIeTableFile(s.tables, kBssapPlusDialect, path, underline);
+    const std::string resolved = ResolvePathString(path);
+    s.tables.loaded = ReadIeTableFileUnlessFailed(s.tables, kBssapPlusDialect, resolved,
+                                                  FileStampOf(resolved), s.failedRead, underline);
 }
 
 void ReadBssapPlusConfigText(QuorvanDecoder& qd, std::istream& text) {
+    BssapPlusState& s = GetBssapPlusState(qd);
     bool underline = false;  // not a keyword of this file
-    GetBssapPlusState(qd).tables.loaded =
-        ReadIeTableText(GetBssapPlusState(qd).tables, kBssapPlusDialect, text, underline);
+    s.failedRead.reset();
+    s.tables.loaded = ReadIeTableText(s.tables, kBssapPlusDialect, text, underline);
 }
 
 void LoadBssapPlusConfig(QuorvanDecoder& qd) {
@@ -129,11 +131,8 @@ void LoadBssapPlusConfig(QuorvanDecoder& qd) {
     const bool cdma = qd.GetBSSType() == 1;
     const std::string& path = cdma ? s.cdmaPath : s.gsmPath;
     s.tableFolder = cdma ? s.cdmaFolder : s.gsmFolder;
-    if (!path.empty() && FileExists(ResolvePathString(path))) {
-        ReadBssapPlusConfig(qd, path);
-    } else {
-        s.tables.loaded = false;
-    }
+    bool underline = false;  // not a keyword of this file
+    s.tables.loaded = LoadIeTableFile(s.tables, kBssapPlusDialect, path, s.failedRead, underline);
 }
 
 void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& value) {

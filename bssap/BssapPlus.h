@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "bssap/IeEngine.h"
@@ -22,6 +23,9 @@ struct BssapPlusState {
     std::string gsmPath, gsmFolder;    // kind 1
     std::string cdmaPath, cdmaFolder;  // kind 2
     std::string tableFolder;           // of the file loaded last
+    // The file whose read failed, as it was then: the same file unchanged
+    // is not read again (it would fail the same way).
+    std::optional<FailedTableRead> failedRead;
 };
 
 BssapPlusState& GetBssapPlusState(QuorvanDecoder& qd);

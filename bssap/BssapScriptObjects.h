@@ -31,17 +31,6 @@ struct ScriptTableFile {
     std::string Path() const;
 };
 
-// A table file whose reading failed, as it was then: read again unchanged
-// it fails the same way, so a decode that finds the object not loaded reads
-// it again only once it has changed (or another file is named).
-struct FailedTableRead {
-    std::string path;  // as resolved
-    FileStamp stamp;
-    bool Same(const std::string& resolved, const FileStamp& now) const {
-        return now.regular && path == resolved && stamp == now;
-    }
-};
-
 // BSSMAP elements decoded with a table file of the script's choice (the BSS
 // dialect with the header ":BSSAP").
 class CBssmap {

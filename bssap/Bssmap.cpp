@@ -1,7 +1,5 @@
 #include "bssap/Bssmap.h"
 
-#include <fstream>
-
 #include "bssap/Dtap.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
@@ -27,12 +25,12 @@ IeEngine Engine(BssmapState& s) {
     return IeEngine{&s.tables, kBssmapRoutes, s.underline, s.tableFolder};
 }
 
-// The tables, loaded once more when they are not; false when still not.
+// The tables, loaded when they are not; false when still not. (A second
+// load right after one that failed would find the file as the first did:
+// missing, or unchanged since its read failed.)
 bool TablesReady(QuorvanDecoder& qd) {
     PrepareBssmapTables(qd);
-    BssmapState& s = GetBssmapState(qd);
-    if (!s.tables.loaded) LoadBssmapConfig(qd);
-    return s.tables.loaded;
+    return GetBssmapState(qd).tables.loaded;
 }
 
 // "Message Type" at one blank, and its "=" underline.
@@ -153,20 +151,9 @@ void SetBssmapUnderline(QuorvanDecoder& qd, bool on) {
 
 void ReadBssmapConfig(QuorvanDecoder& qd, const std::string& path) {
     BssmapState& s = GetBssmapState(qd);
-    s.tables.loaded = false;
-    const std::filesystem::path file = ResolvePath(path);
-    std::error_code ec;
-    BssmapState::FailedRead now{path, std::filesystem::last_write_time(file, ec),
-                                std::filesystem::file_size(file, ec)};
-    // A faulty file read before and unchanged since gives the same tables.
-    const auto& failed = s.failedRead;
-    if (failed && failed->path == now.path && failed->time == now.time && failed->size == now.size)
-        return;
-    std::ifstream in(file, std::ios::binary);
-    if (in) s.tables.loaded = ReadIeTableText(s.tables, kBssmapDialect, in, s.underline);
-    if (!in.is_open()) ClearIeTables(s.tables, kBssmapDialect);
-    s.failedRead.reset();
-    if (!s.tables.loaded) s.failedRead = std::move(now);
+    const std::string resolved = ResolvePathString(path);
+    s.tables.loaded = ReadIeTableFileUnlessFailed(s.tables, kBssmapDialect, resolved,
+                                                  FileStampOf(resolved), s.failedRead, s.underline);
 }
 
 void ReadBssmapConfigText(QuorvanDecoder& qd, std::istream& text) {
@@ -180,11 +167,7 @@ void LoadBssmapConfig(QuorvanDecoder& qd) {
     const bool cdma = qd.GetBSSType() == 1;
     const std::string& path = cdma ? s.cdmaPath : s.gsmPath;
     s.tableFolder = cdma ? s.cdmaFolder : s.gsmFolder;
-    if (!path.empty() && FileExists(ResolvePathString(path))) {
-        ReadBssmapConfig(qd, path);
-    } else {
-        s.tables.loaded = false;
-    }
+    s.tables.loaded = LoadIeTableFile(s.tables, kBssmapDialect, path, s.failedRead, s.underline);
 }
 
 void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -25,12 +24,7 @@ struct BssmapState {
     std::string tableFolder;           // of the file loaded last
     // The reader's error state: the file whose read failed, as it was then.
     // The same file unchanged is not read again until the tables are reset.
-    struct FailedRead {
-        std::string path;
-        std::filesystem::file_time_type time{};
-        std::uintmax_t size = 0;
-    };
-    std::optional<FailedRead> failedRead;
+    std::optional<FailedTableRead> failedRead;
     std::int16_t currentMessageType = 0;
     bool walking = false;
 };

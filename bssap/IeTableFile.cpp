@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -272,14 +273,45 @@ bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& t
     return reader.ReadAll(text);
 }
 
-bool ReadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::string& path,
-                     bool& underline) {
-    std::ifstream in(ResolvePath(path), std::ios::binary);
+namespace {
+
+// The table file at a path already resolved; false also when it cannot be
+// opened, the tables then cleared.
+bool ReadResolvedIeTableFile(IeTables& tables, const IeDialect& dialect,
+                             const std::filesystem::path& resolved, bool& underline) {
+    std::ifstream in(resolved, std::ios::binary);
     if (!in) {
         ClearIeTables(tables, dialect);
         return false;
     }
     return ReadIeTableText(tables, dialect, in, underline);
+}
+
+}  // namespace
+
+bool ReadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::string& path,
+                     bool& underline) {
+    return ReadResolvedIeTableFile(tables, dialect, ResolvePath(path), underline);
+}
+
+bool ReadIeTableFileUnlessFailed(IeTables& tables, const IeDialect& dialect,
+                                 const std::string& resolved, const FileStamp& stamp,
+                                 std::optional<FailedTableRead>& failed, bool& underline) {
+    if (failed && failed->Same(resolved, stamp)) return false;
+    failed.reset();
+    const bool loaded = ReadResolvedIeTableFile(tables, dialect, resolved, underline);
+    if (!loaded) failed = FailedTableRead{resolved, stamp};
+    return loaded;
+}
+
+bool LoadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::string& path,
+                     std::optional<FailedTableRead>& failed, bool& underline) {
+    if (path.empty()) return false;
+    // The file is found and looked at once: its stamp says whether it exists.
+    const std::string resolved = ResolvePathString(path);
+    const FileStamp stamp = FileStampOf(resolved);
+    return stamp.regular &&
+           ReadIeTableFileUnlessFailed(tables, dialect, resolved, stamp, failed, underline);
 }
 
 bool IeTableFrame::Line(std::string_view line) {

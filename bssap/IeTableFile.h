@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "framework/FileOps.h"
 
 namespace quorvan {
 
@@ -152,6 +155,31 @@ bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& t
 // cleared.
 bool ReadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::string& path,
                      bool& underline);
+
+// A table file whose reading failed, as it was then: read again unchanged
+// it fails the same way, so a loader that finds its tables not loaded reads
+// it again only once it has changed (or another file is named).
+struct FailedTableRead {
+    std::string path;  // as resolved
+    FileStamp stamp;
+    bool Same(const std::string& resolved, const FileStamp& now) const {
+        return now.regular && path == resolved && stamp == now;
+    }
+};
+
+// Reads the table file found at `resolved`, whose stamp was just taken,
+// unless `failed` holds that file unchanged (the tables then stay as its
+// failed read left them). True when the tables loaded; a read that fails
+// is kept in `failed`.
+bool ReadIeTableFileUnlessFailed(IeTables& tables, const IeDialect& dialect,
+                                 const std::string& resolved, const FileStamp& stamp,
+                                 std::optional<FailedTableRead>& failed, bool& underline);
+
+// An engine's load of its table file: the path (resolved as configuration
+// names are, once) is read as above when a file exists there; an empty path
+// or a missing file leaves the tables as they are. True when they loaded.
+bool LoadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::string& path,
+                     std::optional<FailedTableRead>& failed, bool& underline);
 
 // A number token as the table files write it: the leading number, decimal
 // with an optional sign and fraction, or "&H" and hex digits; 0 when the

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,29 @@ TEST_F(BssapPlusEngine, NotLoaded) {
     ClearOutput();
     DecodePlus("01 01");
     EXPECT_THAT(Pairs(), Contains("Message Type = 1, PAGING"));
+}
+
+// A faulty file fails at every message, with its box; mended at the same
+// size with its time set back, the next message reads it.
+TEST_F(BssapPlusEngine, AMendedFileIsReadAtTheNextMessage) {
+    const std::string faulty = ":IE \n1 <Paging>\n256 <X>\n";
+    const std::string mended = ":IE \n1 <Paging>\n2 <Yes>\n";
+    ASSERT_EQ(faulty.size(), mended.size());
+    UsePlusTable(faulty);
+    const std::string path = GetBssapPlusState(qd).gsmPath;
+    qd.SetReportError(true);
+    for (int round = 0; round < 2; ++round) {
+        ui.ClearBoxes();
+        DecodePlus("01 01");
+        EXPECT_FALSE(GetBssapPlusState(qd).tables.loaded) << round;
+        EXPECT_EQ(ui.Boxes().size(), 1U) << round;
+    }
+    const auto time = std::filesystem::last_write_time(path);
+    WriteFile("BSSAPP.ICF", mended);
+    std::filesystem::last_write_time(path, time);
+    ClearOutput();
+    DecodePlus("01 02");
+    EXPECT_THAT(Pairs(), Contains("Message Type = 2, YES"));
 }
 
 TEST_F(BssapPlusEngine, WideTablesAndNoUnderline) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,31 @@ TEST_F(BssmapEngine, NotLoaded) {
     DecodeBssapData("00 02 03 00");
     EXPECT_FALSE(GetBssmapState(qd).tables.loaded);
     WriteFile("BSSMAP.ICF", kTable);
+    ClearOutput();
+    DecodeBssapData("00 02 03 00");
+    EXPECT_TRUE(GetBssmapState(qd).tables.loaded);
+    EXPECT_THAT(Pairs(), ::testing::Contains("Message Type = 3, ASSIGNMENT FAILURE"));
+}
+
+// A faulty file fails at every message; mended at the same size with its
+// time set back (as a copy that keeps times leaves it), the next message
+// reads it.
+TEST_F(BssmapEngine, AMendedFileIsReadAtTheNextMessage) {
+    std::string faulty(kTable);
+    faulty.replace(faulty.find("3 <Assignment Failure>"), 22, "300 <Assignment Failu>");
+    UseTable(faulty);
+    const std::string path = GetBssmapState(qd).gsmPath;
+    qd.SetReportError(true);
+    for (int round = 0; round < 2; ++round) {
+        ui.ClearBoxes();
+        DecodeBssapData("00 02 03 00");
+        EXPECT_FALSE(GetBssmapState(qd).tables.loaded) << round;
+        EXPECT_EQ(ui.Boxes().size(), 1U) << round;
+    }
+    const auto time = std::filesystem::last_write_time(path);
+    WriteFile("BSSMAP.ICF", kTable);
+    std::filesystem::last_write_time(path, time);
+    ASSERT_EQ(std::filesystem::file_size(path), faulty.size());
     ClearOutput();
     DecodeBssapData("00 02 03 00");
     EXPECT_TRUE(GetBssmapState(qd).tables.loaded);

@@ -2,11 +2,15 @@
 // lines, numbers and the first error that ends a read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "bssap/IeTableFile.h"
+#include "tests/support/TestFolder.h"
 
 namespace quorvan {
 namespace {
@@ -217,6 +221,48 @@ TEST(IeTableFile, LeadingNumbers) {
                           {"&hff", 255}, {"7x", 7},      {"x7", 0},     {"", 0},
                           {" 9", 9},     {"1.25", 1.25}, {"&Hz", 0}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.token), c.value) << c.token;
+}
+
+// An engine's load: nothing from an empty path or a missing file. A file
+// whose read failed is kept and not read again while it stays as it was
+// (the tables then stay as they are); rewritten, even at the same size with
+// its time set back, it is read at the next load.
+TEST(IeTableFile, LoadKeepsAFailedReadUntilTheFileChanges) {
+    const std::filesystem::path folder = testsupport::TestFolderPath("quorvan_ietable_");
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "T.ICF").string();
+    const auto write = [&](std::string_view text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    };
+    IeTables tables;
+    std::optional<FailedTableRead> failed;
+    bool underline = false;
+    const auto load = [&](const std::string& name) {
+        return LoadIeTableFile(tables, IeDialect{}, name, failed, underline);
+    };
+    EXPECT_FALSE(load(""));
+    EXPECT_FALSE(load(path));
+    EXPECT_FALSE(failed.has_value());
+
+    const std::string faulty = ":IE \n1 <One>\n300 <XYZ>\n";
+    const std::string mended = ":IE \n1 <One>\n3 <Three>\n";
+    ASSERT_EQ(faulty.size(), mended.size());
+    write(faulty);
+    EXPECT_FALSE(load(path));
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(tables.messageName[1], "One");
+    ClearIeTables(tables, IeDialect{});
+    EXPECT_FALSE(load(path));
+    EXPECT_EQ(tables.messageName[1], "Unknown BSS IE");
+
+    const auto time = std::filesystem::last_write_time(path);
+    write(mended);
+    std::filesystem::last_write_time(path, time);
+    EXPECT_TRUE(load(path));
+    EXPECT_FALSE(failed.has_value());
+    EXPECT_EQ(tables.messageName[3], "Three");
+
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
