@@ -240,19 +240,20 @@ class TableReader {
 
     bool SetupRow(const std::vector<std::string>& t) {
         if (t.size() == 2 && t[0] == "MSG") {
-            message_ = nullptr;
-            for (Dss1Message& m : s_.messages) {
-                if (m.name == t[1]) {
-                    message_ = &m;
+            message_ = kNoMessage;
+            for (std::size_t k = 0; k < s_.messages.size(); ++k) {
+                if (s_.messages[k].name == t[1]) {
+                    message_ = k;
                     break;
                 }
             }
-            return message_ != nullptr || Fail();
+            return message_ != kNoMessage || Fail();
         }
         if (t.size() == 4 && t[0] == "PARA") {
             const Dss1Element* e = FindElementByShortName(s_, t[1]);
-            if (e == nullptr || message_ == nullptr || (t[3] != "O" && t[3] != "M")) return Fail();
-            message_->setup.push_back(
+            if (e == nullptr || message_ == kNoMessage || (t[3] != "O" && t[3] != "M"))
+                return Fail();
+            s_.messages[message_].setup.push_back(
                 {static_cast<std::size_t>(e - s_.elements.data()), t[3] == "M"});
         }
         return true;
@@ -276,7 +277,11 @@ class TableReader {
     std::vector<int> named_;
     bool failed_ = false;
     bool quiet_ = true;
-    Dss1Message* message_ = nullptr;
+    // The message of the setup rows, by its place: a message section of the
+    // discriminator after the setup section adds messages, which may move
+    // them all.
+    static constexpr std::size_t kNoMessage = static_cast<std::size_t>(-1);
+    std::size_t message_ = kNoMessage;
 };
 
 // ---- Printing -----------------------------------------------------------------------
