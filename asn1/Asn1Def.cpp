@@ -268,7 +268,9 @@ std::string CAsn1Def::ReadConstructedAlternative(CTOKEN& tokens, const std::stri
 }
 
 std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
-    const std::string token = tokens.GetCurrentToken();
+    const std::string tokenText = tokens.GetCurrentToken();
+    // The keyword tests compare lengths first.
+    const std::string_view token = tokenText;
     if (token == "::=") {
         const int16_t count = tokens.GetLocalTokenCount();
         if (count == 2) {
@@ -329,20 +331,20 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             ShowBox("Error : Token 'IMPLICIT' found while definition already marked as 'IMPLICIT'");
         DefTag.ImplicitFlag = -1;
         DefTag.ValidImplicitFlag = -1;
-        return token;
+        return tokenText;
     }
     if (token == "EXPLICIT") {
         DefTag.ImplicitFlag = 0;
         DefTag.blnExplicitFlag = -1;
-        return token;
+        return tokenText;
     }
     if (token == "SEQUENCE" || token == "SET" || token == "CHOICE") {
         if (!TypeSet()) {
             DefTag.Asn1Type = token;
             DefTag.ValidAsn1Type = -1;
-            return token;
+            return tokenText;
         }
-        return ReadConstructedAlternative(tokens, token);
+        return ReadConstructedAlternative(tokens, tokenText);
     }
     if (token == "OF") {
         if (DefTag.Asn1Type == "SEQUENCE")
@@ -353,7 +355,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             ShowBox("Error : 'OF' without 'SEQUENCE' or 'SET'");
         DefTag.SequenceSetOfFlag = -1;
         DefTag.ValidSequenceSetOfFlag = -1;
-        return token;
+        return tokenText;
     }
     if (token == "INTEGER" || token == "ENUMERATED") {
         const bool integer = token == "INTEGER";
@@ -362,7 +364,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             DefTag.ValidAsn1Type = -1;
             if (integer && DefTag.ImplicitFlag != -1) SetUniversalTag(2);
         } else {
-            ReadConstructedAlternative(tokens, token);
+            ReadConstructedAlternative(tokens, tokenText);
         }
         return integer ? ReadIntegerSaveDef(tokens) : ReadEnumeratedSaveDef(tokens);
     }
@@ -371,8 +373,8 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             ShowBox("Error : 'OCTET' without 'STRING' token");
             ShowBox(std::string("Error : 'OCTET' without 'STRING' token.") + kCrLf +
                     "Def = " + tokens.GetToken(0) + kCrLf + "VarName = " + VarName + kCrLf +
-                    "New Token to be stored = " + token);
-            return token;
+                    "New Token to be stored = " + tokenText);
+            return tokenText;
         }
         tokens.ReadOneToken();
         if (!TypeSet()) {
@@ -389,7 +391,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
     if (token == "BIT") {
         if (tokens.Peek_NextToken() != "STRING") {
             ShowBox("Error : 'BIT STRING' definition incomplete");
-            return token;
+            return tokenText;
         }
         tokens.ReadOneToken();
         DefTag.Asn1Type = "BIT STRING";
@@ -398,7 +400,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         return ReadBitStringSaveDef(tokens);
     }
     if (token == "OBJECT") {
-        if (tokens.Peek_NextToken() != "IDENTIFIER") return token;
+        if (tokens.Peek_NextToken() != "IDENTIFIER") return tokenText;
         tokens.ReadOneToken();
         DefTag.Asn1Type = "OBJECT IDENTIFIER";
         DefTag.ValidAsn1Type = -1;
@@ -409,14 +411,14 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         DefTag.Asn1Type = token;
         DefTag.ValidAsn1Type = -1;
         SetUniversalTag(7);
-        return token;
+        return tokenText;
     }
     if (token == "NULL") {
         DefTag.Asn1Type = "NULL";
         DefTag.ValidAsn1Type = -1;
         DefTag.NullFlag = -1;
         DefTag.ValidNullFlag = -1;
-        return token;
+        return tokenText;
     }
     if (token == "BOOLEAN" || token == "ANY") {
         DefTag.Asn1Type = token;
@@ -425,12 +427,12 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             DefTag.AnyFlag = -1;
             DefTag.ValidAnyFlag = -1;
         }
-        return token;
+        return tokenText;
     }
     if (token == "DEFINED") {
         if (tokens.Peek_NextToken() != "BY") {
             ShowBox("Error : While reading 'DEFINED BY' definition.");
-            return token;
+            return tokenText;
         }
         tokens.ReadOneToken();
         DefTag.strDefinedByTagName = tokens.ReadOneToken();
@@ -444,7 +446,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         } else {
             ReadConstructedAlternative(tokens, "IA5String");
         }
-        return token;
+        return tokenText;
     }
     static const char* const kStringTypes[] = {
         "UTF8String",    "PrintableString", "GeneralizedTime", "REAL",
@@ -454,13 +456,13 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
     for (const char* name : kStringTypes) {
         if (token != name) continue;
         if (TypeSet()) {
-            const std::string shown = (token == "Real") ? "REAL" : token;
+            const std::string shown = (token == "Real") ? "REAL" : tokenText;
             ShowBox("Error : '" + shown + "' token, definition already marked.");
         } else {
             DefTag.Asn1Type = token;
             DefTag.ValidAsn1Type = -1;
         }
-        return token;
+        return tokenText;
     }
     if (token == "NumericString") {
         if (TypeSet()) {
@@ -477,7 +479,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         if (tokens.Peek_NextToken() != second) {
             ShowBox(character ? "Error : 'CHARACTER' token not followed by 'STRING'"
                               : "Error : 'EMBEDDED' token not followed by 'PDV'");
-            return token;
+            return tokenText;
         }
         tokens.ReadOneToken();
         if (TypeSet()) {
@@ -491,7 +493,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
     }
     if (token == "EXTERNAL") {
         SetVarTagType("EXTERNAL");
-        return token;
+        return tokenText;
     }
     if (token == "SIZE") {
         DefTag.SizeFlag = -1;
@@ -500,13 +502,13 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
     if (token == "OPTIONAL") {
         DefTag.OptionalFlag = -1;
         DefTag.ValidOptionalFlag = -1;
-        return token;
+        return tokenText;
     }
     if (token == "DEFAULT") {
         DefTag.DefaultFlag = DefTag.ValidDefaultFlag = -1;
         DefTag.OptionalFlag = DefTag.ValidOptionalFlag = -1;
         std::string value;
-        std::string last = token;
+        std::string last = tokenText;
         if (tokens.Peek_NextToken() == "{") {
             int level = 0;
             for (;;) {
@@ -543,13 +545,14 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         } else if (blnValidVarTagType_ == -1) {
             ShowBox(std::string("Error : VarTagType already set") + kCrLf +
                     "Def = " + tokens.GetToken(0) + kCrLf + "VarTagType = " + strVarTagType_ +
-                    kCrLf + "Current Token = " + token);
+                    kCrLf + "Current Token = " + tokenText);
         } else {
-            ShowBox(std::string("Error : DefTag.Asn1Type already set") + kCrLf + "Def = " +
-                    tokens.GetToken(0) + kCrLf + "VarTagType = " + strVarTagType_ + kCrLf +
-                    "DefTag.Asn1Type = " + DefTag.Asn1Type + kCrLf + "Current Token = " + token);
+            ShowBox(std::string("Error : DefTag.Asn1Type already set") + kCrLf +
+                    "Def = " + tokens.GetToken(0) + kCrLf + "VarTagType = " + strVarTagType_ +
+                    kCrLf + "DefTag.Asn1Type = " + DefTag.Asn1Type + kCrLf +
+                    "Current Token = " + tokenText);
         }
-        return token;
+        return tokenText;
     }
     // Anything else: identifier, type reference or class field reference.
     if (refParentCAsn1Mod && refParentCAsn1Mod->Get_User() == "ITUTCAP" &&
@@ -565,7 +568,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         if (ValidVarName == -1) {
             ShowBox(std::string("Error : VarName already set") + kCrLf +
                     "Def = " + tokens.GetToken(0) + kCrLf + "VarName = " + VarName + kCrLf +
-                    "New Token to be stored = " + token);
+                    "New Token to be stored = " + tokenText);
         } else {
             VarName = token;
             ValidVarName = -1;
@@ -578,15 +581,16 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             if (blnValidVarTagType_ == -1) {
                 ShowBox(std::string("Error : VarTagType already set") + kCrLf +
                         "Def = " + tokens.GetToken(0) + kCrLf + "VarTagType = " + strVarTagType_ +
-                        kCrLf + "Current Token = " + token);
+                        kCrLf + "Current Token = " + tokenText);
             } else {
                 SetVarTagType(token);
             }
         }
     } else if (token.find(".&") == std::string::npos) {
-        ShowBox("Error : Token Unknown " + token + kCrLf + "Definition = " + tokens.GetToken(0));
+        ShowBox("Error : Token Unknown " + tokenText + kCrLf +
+                "Definition = " + tokens.GetToken(0));
     }
-    return token;
+    return tokenText;
 }
 
 std::string CAsn1Def::FindTagSaveDef(CTOKEN& tokens) {

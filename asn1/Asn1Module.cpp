@@ -331,8 +331,14 @@ int16_t CASN1MOD::ReadModuleStream(std::istream& in) {
     while (ReadTextLine(in, line)) {
         for (char& c : line)
             if (c == '\t') c = ' ';
-        line = TrimBlanks(line);
-        if (line.empty() || line[0] == '#') continue;
+        // Trimmed in place: the line's buffer serves every line.
+        const std::string_view trimmed = TrimText(line, " ");
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        if (trimmed.size() != line.size()) {
+            const std::size_t first = static_cast<std::size_t>(trimmed.data() - line.data());
+            line.erase(first + trimmed.size());
+            line.erase(0, first);
+        }
         bool again = true;
         // A line is read again at most once: after it closed the open statement.
         for (int pass = 0; again && pass < 2; ++pass) {
@@ -347,8 +353,11 @@ int16_t CASN1MOD::ReadModuleStream(std::istream& in) {
     return intModuleCount_ > 0 ? -1 : 0;
 }
 
-void CASN1MOD::ProcessModuleLine(std::string line, bool& again) {
-    line = SpaceAssignment(std::move(line));
+void CASN1MOD::ProcessModuleLine(const std::string& text, bool& again) {
+    // Only a line holding "::=" changes its spacing.
+    std::string spaced;
+    if (Contains(text, "::=")) spaced = SpaceAssignment(text);
+    const std::string& line = spaced.empty() ? text : spaced;
     if (intResetCount_ == 0 && intReadState_ == 4 && clsToken_.TokenSearch("::=") == -1 &&
         LineHoldsAssignment(line)) {
         CurrentModule().SaveToken(clsToken_);
@@ -448,7 +457,7 @@ void CASN1MOD::StatementWords::Update(CTOKEN& t) {
         revision = t.Revision();
     }
     for (; scanned < count; ++scanned) {
-        const std::string& token = t.TokenAt(scanned);
+        const std::string_view token = t.TokenAt(scanned);
         if (token == "::=")
             assignment = true;
         else if (token == ";")

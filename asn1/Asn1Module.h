@@ -146,7 +146,7 @@ class CASN1MOD {
 
   private:
     friend class CASN1Module;
-    void ProcessModuleLine(std::string line, bool& again);
+    void ProcessModuleLine(const std::string& text, bool& again);
     void ProcessBodyStatement();
     void CompleteModule();
     CASN1Module& CurrentModule();

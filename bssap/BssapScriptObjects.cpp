@@ -66,13 +66,19 @@ void CBssmap::Decode_BSS_Seq(std::int16_t index, std::int16_t length, const std:
 }
 
 void CBssmap::Read_BSSAP_Config() {
-    const std::string path = file_.Path();
-    const std::string resolved = ResolvePathString(path);
-    if (!FileExists(resolved)) {
+    if (file_.NamesNoFile()) {
         tables_->loaded = false;
         return;
     }
+    const std::string path = file_.Path();
+    const std::string resolved = ResolvePathString(path);
+    // One look at the file: whether it exists, and whether a failed read of
+    // it still holds.
     const FileStamp stamp = FileStampOf(resolved);
+    if (!stamp.regular) {
+        tables_->loaded = false;
+        return;
+    }
     if (failedRead_ && failedRead_->Same(resolved, stamp)) {
         tables_->loaded = false;
         return;
@@ -141,14 +147,15 @@ void CDtap::DTAPSetup() {
 }
 
 void CDtap::Read_DTAP_Config() {
-    const std::string path = ResolvePathString(file_.Path());
+    // An object never given a file looks for none (an empty path has no stamp).
+    const std::string path = file_.NamesNoFile() ? std::string() : ResolvePathString(file_.Path());
     const FileStamp stamp = FileStampOf(path);
     if (failedRead_ && failedRead_->Same(path, stamp)) {
         loaded_ = false;
         return;
     }
     std::ifstream in;
-    if (FileExists(path)) in.open(path, std::ios::binary);
+    if (stamp.regular) in.open(path, std::ios::binary);
     if (!in.is_open()) {
         // A missing file leaves the object not loaded.
         error_ = true;

@@ -29,6 +29,9 @@ struct ScriptTableFile {
     void Take(std::string_view name);
     // Folder, separator, file.
     std::string Path() const;
+    // Whether no name was ever taken over: the path is then a lone
+    // separator, which names a folder and never a table file.
+    bool NamesNoFile() const { return folder.empty() && file.empty(); }
 };
 
 // BSSMAP elements decoded with a table file of the script's choice (the BSS

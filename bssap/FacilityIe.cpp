@@ -22,6 +22,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/ValueText.h"
+#include "platform/ProgramFolder.h"
 
 namespace quorvan {
 namespace {
@@ -228,32 +229,46 @@ void LabelComponents(CASN1& tags) {
 }
 
 // The supplementary-service module set of one decoder, read again only when
-// the file's size or time changed (so every Facility sees the file as it
-// is); none when the file does not read.
+// the file's stamp changed (so every Facility sees the file as it is); none
+// when the file does not read.
 struct SsModuleCache {
     std::string path;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
+    FileStamp stamp;
     std::unique_ptr<CASN1MOD> store;
 };
 
-// The host of the Facility tag lists, the supplementary-service module, and
-// the entries the last tag list gave up (they, with their text buffers,
-// serve the next element rather than being made anew).
+// The host of the Facility tag lists, the supplementary-service module, the
+// module file's path as spelled below the program folder, and the entries
+// the last tag list gave up (they, with their text buffers, serve the next
+// element rather than being made anew).
 struct FacilityWork {
     std::unique_ptr<DecoderAsn1Host> host;
     SsModuleCache module;
+    std::filesystem::path spelledFolder;
+    std::string spelledPath;
     std::vector<BerTagEntry> spareEntries;
 };
 
-CASN1MOD* SsModuleSet(FacilityWork& w, const std::string& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return nullptr;
-    const auto time = std::filesystem::last_write_time(path, ec);
+// The module file's path and its stamp, with one look at the disk while the
+// file lies where its name is spelled (the path the name resolves to then);
+// else the name is resolved.
+std::string SsModulePath(FacilityWork& w, FileStamp& stamp) {
+    const std::filesystem::path folder = platform::ProgramFolder();
+    if (w.spelledPath.empty() || folder != w.spelledFolder) {
+        w.spelledFolder = folder;
+        w.spelledPath = SpelledPath(kSsModuleFile).string();
+    }
+    stamp = FileStampOf(w.spelledPath);
+    if (stamp.regular) return w.spelledPath;
+    std::string path = ResolvePathString(kSsModuleFile);
+    stamp = FileStampOf(path);
+    return path;
+}
+
+CASN1MOD* SsModuleSet(FacilityWork& w, const std::string& path, const FileStamp& stamp) {
     SsModuleCache& m = w.module;
-    if (m.path == path && m.size == size && m.time == time) return m.store.get();
-    m = SsModuleCache{path, size, time, std::make_unique<CASN1MOD>(*w.host)};
+    if (m.path == path && m.stamp == stamp) return m.store.get();
+    m = SsModuleCache{path, stamp, std::make_unique<CASN1MOD>(*w.host)};
     m.store->Set_User("ITUTCAP");
     m.store->Set_UserApp("SS");
     if (m.store->Read_ASN1_Modules(path) != -1) {
@@ -296,11 +311,12 @@ void DecodeFacilityTags(QuorvanDecoder& qd, FacilityWork& w, CASN1& tags, int in
     const SsTreeLoan loan(qd, tags);
     tags.Set_PrintTab(kPrintTabOff);
     if (!qd.interpretTcapAsn1()) return;
-    const std::string path = ResolvePathString(kSsModuleFile);
-    if (!FileExists(path)) return;
+    FileStamp stamp;
+    const std::string path = SsModulePath(w, stamp);
+    if (!stamp.regular) return;
     tags.Set_User("ITUTCAP");
     tags.Set_UserApp("SS");
-    CASN1MOD* store = SsModuleSet(w, path);
+    CASN1MOD* store = SsModuleSet(w, path, stamp);
     if (store == nullptr) return;
     store->NewInterpretBER(tags, -1);
     tags.PrintInterpretedBER();

@@ -245,8 +245,12 @@ int ReadCodeField(std::string_view text) {
 }
 
 std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path) {
+    return ReadConfigurationList(qd, path, FileStampOf(path));
+}
+
+std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path,
+                                   const FileStamp& stamp) {
     auto& s = GetCallControlState(qd);
-    const FileStamp stamp = FileStampOf(path);  // not regular: no such file
     if (!stamp.regular) return 0;
     const auto count = [&] {
         return static_cast<std::int16_t>(std::min<std::size_t>(s.list.size(), INT16_MAX));
@@ -292,17 +296,26 @@ const std::shared_ptr<const CallControlTables>& EmptyCallControlTables() {
 bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,
                           const std::string& configurationName) {
     auto& s = GetCallControlState(qd);
-    if (!FileExists(path)) {
+    const FileStamp stamp = FileStampOf(path);  // not regular: no such file
+    if (!stamp.regular) {
         s.loaded = false;
         return false;
     }
-    std::string content = ReadWholeFile(path);
     const bool fromEmpty = s.tables == EmptyCallControlTables();
     const auto same = std::find_if(s.loads.begin(), s.loads.end(), [&](const auto& load) {
         return load->path == path && load->configurationName == configurationName &&
                load->protocolWord == s.protocolWord;
     });
-    if (fromEmpty && same != s.loads.end() && (*same)->content == content) {
+    // A kept load of the unchanged file is taken without reading the file.
+    const bool unchanged = fromEmpty && same != s.loads.end() && (*same)->stamp == stamp;
+    std::string content = unchanged ? std::string() : ReadWholeFile(path);
+    if (fromEmpty && same != s.loads.end() && (unchanged || (*same)->content == content)) {
+        if (!unchanged) {
+            // The same text under a new stamp: kept with the new stamp.
+            auto restamped = std::make_shared<CallControlLoadRecord>(**same);
+            restamped->stamp = stamp;
+            *same = std::move(restamped);
+        }
         const CallControlLoadRecord& load = **same;
         s.tables = load.tables;
         s.underline = s.underline || load.underline;
@@ -325,8 +338,8 @@ bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,
         if (same != s.loads.end()) s.loads.erase(same);
         if (s.loads.size() >= kCallControlKeptLoads) s.loads.erase(s.loads.begin());
         s.loads.push_back(std::make_shared<const CallControlLoadRecord>(
-            CallControlLoadRecord{path, configurationName, s.protocolWord, std::move(content),
-                                  std::move(tables), s.loaded, underline}));
+            CallControlLoadRecord{path, configurationName, s.protocolWord, stamp,
+                                  std::move(content), std::move(tables), s.loaded, underline}));
     }
     return s.loaded;
 }
@@ -451,11 +464,14 @@ void EnsureCallControlConfiguration(QuorvanDecoder& qd, std::string_view protoco
     const std::size_t separator = s.tablePath.find_last_of("\\/");
     s.tableFolder =
         separator == std::string::npos ? std::string() : s.tablePath.substr(0, separator);
-    if (!FileExists(s.tablePath)) {
+    // One look at the file says whether it exists and whether the list kept
+    // from it still holds.
+    const FileStamp stamp = FileStampOf(s.tablePath);
+    if (!stamp.regular) {
         qd.PrintPlain("Can not read/create " + s.protocolWord + " configuration file : " + path);
         return;
     }
-    if (ReadConfigurationList(qd, s.tablePath) < 1) {
+    if (ReadConfigurationList(qd, s.tablePath, stamp) < 1) {
         qd.PrintPlain("Can not find configuration data in " + s.protocolWord +
                       " config file : " + path);
         return;

@@ -86,10 +86,13 @@ const std::shared_ptr<const CallControlTables>& EmptyCallControlTables();
 // unchanged file again (another MTP standard listed for it, or a trace whose
 // messages switch between MTP standards) takes its result instead of reading
 // the text again.
+// The file's stamp at the load says it is unchanged without reading it; a
+// file whose stamp changed is read and its text compared.
 struct CallControlLoadRecord {
     std::string path;
     std::string configurationName;
     std::string protocolWord;
+    FileStamp stamp;
     std::string content;
     std::shared_ptr<const CallControlTables> tables;
     bool loaded = false;
@@ -145,6 +148,9 @@ CallControlState& GetCallControlState(QuorvanDecoder& qd);
 // when the file is missing, has no list header or a list line of other than
 // three tokens).
 std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path);
+// The same, with the stamp just taken of the file (not regular: no such file).
+std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path,
+                                   const FileStamp& stamp);
 // Reads the sections of the named configuration into the tables; the loaded
 // flag it sets.
 bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,

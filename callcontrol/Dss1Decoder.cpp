@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "callcontrol/BoundedOctets.h"
 #include "callcontrol/ParameterDispatch.h"
@@ -117,14 +118,19 @@ class TableReader {
         : qd_(qd), s_(s), headerMode_(headerMode), discriminator_(discriminator) {}
 
     // false: the reading ends (a failed row, or a row of the finished section).
-    bool Line(std::string_view line) {
+    // A row's tokens are kept in `split` (when given) for the next reading of
+    // the file: a row that cannot show a box is not split again.
+    bool Line(std::string_view line, std::optional<std::vector<std::string>>* split = nullptr) {
         if (line.empty() || line.front() == '#') return true;
         if (line.front() == ':') {
             Keyword(line);
             return true;
         }
-        quiet_ = quiet_ && CannotShowBox(line);
-        return Row(Seams().script->SplitTableRow(qd_, line));
+        const bool quiet = CannotShowBox(line);
+        quiet_ = quiet_ && quiet;
+        if (split == nullptr) return Row(Seams().script->SplitTableRow(qd_, line));
+        if (!split->has_value() || !quiet) *split = Seams().script->SplitTableRow(qd_, line);
+        return Row(**split);
     }
     bool Failed() const { return failed_; }
     // Whether no row could have shown a tokenizer box (mismatched quotes or
@@ -234,19 +240,20 @@ class TableReader {
 
     bool SetupRow(const std::vector<std::string>& t) {
         if (t.size() == 2 && t[0] == "MSG") {
-            message_ = nullptr;
-            for (Dss1Message& m : s_.messages) {
-                if (m.name == t[1]) {
-                    message_ = &m;
+            message_ = kNoMessage;
+            for (std::size_t k = 0; k < s_.messages.size(); ++k) {
+                if (s_.messages[k].name == t[1]) {
+                    message_ = k;
                     break;
                 }
             }
-            return message_ != nullptr || Fail();
+            return message_ != kNoMessage || Fail();
         }
         if (t.size() == 4 && t[0] == "PARA") {
             const Dss1Element* e = FindElementByShortName(s_, t[1]);
-            if (e == nullptr || message_ == nullptr || (t[3] != "O" && t[3] != "M")) return Fail();
-            message_->setup.push_back(
+            if (e == nullptr || message_ == kNoMessage || (t[3] != "O" && t[3] != "M"))
+                return Fail();
+            s_.messages[message_].setup.push_back(
                 {static_cast<std::size_t>(e - s_.elements.data()), t[3] == "M"});
         }
         return true;
@@ -270,7 +277,11 @@ class TableReader {
     std::vector<int> named_;
     bool failed_ = false;
     bool quiet_ = true;
-    Dss1Message* message_ = nullptr;
+    // The message of the setup rows, by its place: a message section of the
+    // discriminator after the setup section adds messages, which may move
+    // them all.
+    static constexpr std::size_t kNoMessage = static_cast<std::size_t>(-1);
+    std::size_t message_ = kNoMessage;
 };
 
 // ---- Printing -----------------------------------------------------------------------
@@ -388,12 +399,24 @@ struct Dss1TableCache {
     };
     static constexpr std::size_t kEntries = 8;
 
+    // The lines of the file last read, kept while it stays as it was: a
+    // reading for another discriminator (or the header rows) walks them
+    // without reading the file, and takes the tokens of each row from the
+    // reading before.
+    struct Lines {
+        std::string path;
+        FileStamp stamp;
+        std::vector<std::string> text;  // cleaned
+        std::vector<std::optional<std::vector<std::string>>> split;
+    };
+
     Dss1TableCache() = default;
     Dss1TableCache(const Dss1TableCache&) = delete;
     Dss1TableCache& operator=(const Dss1TableCache&) = delete;
 
     std::vector<Entry> entries;  // the oldest is replaced first
     std::size_t next = 0;
+    std::optional<Lines> lines;
 };
 
 // Whether a kept reading stands for a reading of the discriminator: its own,
@@ -473,11 +496,23 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     e.headerRowsBefore = s.elements;
     const bool underlineBefore = s.underline;
     s.underline = false;
-    std::ifstream in(native, std::ios::binary);
+    const FileStamp stamp{true, e.size, e.modified, e.changed, e.file};
+    if (!cache.lines || cache.lines->stamp != stamp || cache.lines->path != path) {
+        cache.lines.reset();
+        std::ifstream in(native, std::ios::binary);
+        if (in.is_open()) {
+            Dss1TableCache::Lines read{path, stamp, {}, {}};
+            std::string line;
+            while (std::getline(in, line)) read.text.push_back(CleanLine(std::move(line)));
+            read.split.resize(read.text.size());
+            cache.lines = std::move(read);
+        }
+    }
+    // A file that cannot be opened gives no lines.
+    const bool opened = cache.lines.has_value();
     TableReader reader(qd, s, headerMode, discriminator);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!reader.Line(CleanLine(std::move(line)))) break;
+    for (std::size_t k = 0; opened && k < cache.lines->text.size(); ++k) {
+        if (!reader.Line(cache.lines->text[k], &cache.lines->split[k])) break;
     }
     e.named = reader.NamedDiscriminators();
     e.underlineSeen = s.underline;
@@ -488,7 +523,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     // A file that cannot be opened now may be readable later: its reading is
     // not kept. A reading that may have shown boxes shows them again while
     // they are reported.
-    if (in.is_open()) {
+    if (opened) {
         e.mayShowBox = !reader.Quiet();
         e.elements = s.elements;
         e.messages = s.messages;
@@ -510,6 +545,7 @@ void ForgetDss1TableReadings(QuorvanDecoder& qd) {
     cache.entries.clear();
     cache.entries.shrink_to_fit();
     cache.next = 0;
+    cache.lines.reset();
 }
 
 std::size_t KeptDss1TableReadings(QuorvanDecoder& qd) {

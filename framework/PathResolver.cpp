@@ -122,15 +122,38 @@ std::string ReplaceAppPath(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The name's root (the program folder, or "/") and its folder and file names.
+struct SpelledName {
+    std::filesystem::path base;
+    std::vector<std::string> parts;
+    std::filesystem::path exact;  // base joined with the parts as spelled
+};
+
+SpelledName Spell(std::string_view name) {
+    SpelledName s;
+    const std::string text = ReplaceAppPath(name);
+    s.base = text.front() == '/' ? std::filesystem::path("/") : platform::ProgramFolder();
+    s.parts = SplitComponents(text);
+    s.exact = s.base;
+    for (const auto& part : s.parts) s.exact /= part;
+    return s;
+}
+
+}  // namespace
+
+std::filesystem::path SpelledPath(std::string_view name) {
+    if (name.empty()) return {};
+    return Spell(name).exact.lexically_normal();
+}
+
 std::filesystem::path ResolvePath(std::string_view name) {
     if (name.empty()) return {};
-    const std::string text = ReplaceAppPath(name);
-    std::filesystem::path base =
-        text.front() == '/' ? std::filesystem::path("/") : platform::ProgramFolder();
-    const std::vector<std::string> parts = SplitComponents(text);
-
-    std::filesystem::path exact = base;
-    for (const auto& part : parts) exact /= part;
+    const SpelledName spelled = Spell(name);
+    const std::filesystem::path& base = spelled.base;
+    const std::vector<std::string>& parts = spelled.parts;
+    const std::filesystem::path& exact = spelled.exact;
     if (Exists(exact)) return exact.lexically_normal();
 
     // Without "." and ".." the longest leading part of the name that exists

@@ -22,6 +22,10 @@ std::filesystem::path ResolvePath(std::string_view name);
 // The same as text.
 std::string ResolvePathString(std::string_view name);
 
+// The path of the name as spelled, without a look at the disk: ResolvePath
+// gives it whenever a file or folder exists there.
+std::filesystem::path SpelledPath(std::string_view name);
+
 // True when the name resolves to an existing file or folder.
 bool PathExists(std::string_view name);
 

@@ -20,12 +20,14 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// Tested on every character of a line: two character tests, not a compare.
 bool StartsWithComment(std::string_view token) {
-    return token.substr(0, 2) == "--";
+    return token.size() >= 2 && token[0] == '-' && token[1] == '-';
 }
 
 bool EndsWithComment(std::string_view token) {
-    return token.size() >= 2 && token.substr(token.size() - 2) == "--";
+    const std::size_t n = token.size();
+    return n >= 2 && token[n - 2] == '-' && token[n - 1] == '-';
 }
 
 bool IsLowerCaseIdentifier(std::string_view token) {
@@ -63,6 +65,11 @@ bool IsSeparatorToken(char c) {
     }
 }
 
+const std::string& CTOKEN::NoToken() {
+    static const std::string none;
+    return none;
+}
+
 void CTOKEN::EnsureCreated() {
     if (lngArraySize_ == 0) {
         lngArraySize_ = kInitialArraySize;
@@ -75,24 +82,25 @@ void CTOKEN::GrowTokenArray() {
     strTokens_.resize(static_cast<std::size_t>(lngArraySize_) + 1);
 }
 
-void CTOKEN::StoreToken(std::string token) {
+void CTOKEN::StoreToken(std::string_view token) {
     if (intNoOfTokens_ >= kMaxTokens) return;
     if (intNoOfTokens_ > lngArraySize_) GrowTokenArray();
-    strTokens_[intNoOfTokens_] = std::move(token);
+    // Assigned, not moved in: the slot keeps its buffer from list to list.
+    strTokens_[intNoOfTokens_].assign(token);
     ++intNoOfTokens_;
     if (intNoOfTokens_ > lngArraySize_) GrowTokenArray();
 }
 
 // A word ending in "--" (as in abc--) is stored as the word and a comment
 // marker of its own.
-void CTOKEN::StoreWithCommentSplit(std::string token) {
+void CTOKEN::StoreWithCommentSplit(std::string_view token) {
     const auto pos = token.find("--");
-    if (pos != std::string::npos && pos > 0 && pos == token.size() - 2) {
+    if (pos != std::string_view::npos && pos > 0 && pos == token.size() - 2) {
         StoreToken(token.substr(0, pos));
         StoreToken("--");
         return;
     }
-    StoreToken(std::move(token));
+    StoreToken(token);
 }
 
 // Removes the first comment of the list: from the first token beginning with
@@ -101,13 +109,19 @@ void CTOKEN::StoreWithCommentSplit(std::string token) {
 void CTOKEN::RemoveFirstComment() {
     const int count = intNoOfTokens_;
     int opener = -1;
-    for (int i = 0; i < count; ++i) {
+    // The tokens before commentFree_ were looked at by an earlier call and
+    // are unchanged since: none of them opens a comment.
+    for (int i = std::min(commentFree_, count); i < count; ++i) {
         if (StartsWithComment(strTokens_[i])) {
             opener = i;
             break;
         }
     }
-    if (opener < 0) return;
+    if (opener < 0) {
+        commentFree_ = count;
+        return;
+    }
+    commentFree_ = opener;
     int closer = count - 1;
     for (int i = opener + 1; i < count; ++i) {
         if (StartsWithComment(strTokens_[i]) || EndsWithComment(strTokens_[i])) {
@@ -119,7 +133,7 @@ void CTOKEN::RemoveFirstComment() {
     if (opener < appendedFrom_) ++revision_;
     UncountFrom(opener);
     for (int i = opener; i + removed < count; ++i)
-        strTokens_[i] = std::move(strTokens_[i + removed]);
+        std::swap(strTokens_[i], strTokens_[i + removed]);
     for (int i = count - removed; i < count; ++i) strTokens_[i].clear();
     intNoOfTokens_ = static_cast<int16_t>(count - removed);
 }
@@ -127,39 +141,42 @@ void CTOKEN::RemoveFirstComment() {
 int16_t CTOKEN::Parse(std::string_view inString, int16_t resetCount) {
     EnsureCreated();
     intCurrIndex_ = 0;
-    std::string text(TrimBlanks(inString));
+    const std::string_view text = TrimBlanks(inString);
     if (text.empty()) return intNoOfTokens_;
-    std::replace(text.begin(), text.end(), '\t', ' ');
     if (resetCount != 0) {
         for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
         intNoOfTokens_ = 0;
+        commentFree_ = 0;
         ClearCounts();
         ++revision_;
     }
 
     appendedFrom_ = intNoOfTokens_;
     const bool singleCharacter = text.size() == 1;
-    std::string pending;
-    for (const char c : text) {
-        if (c == ' ') {
-            if (!pending.empty()) StoreWithCommentSplit(std::move(pending));
-            pending.clear();
+    // The word being read is text[start, i): words never span a blank or a
+    // separator, so a word is always one run of the line (a TAB counts as a
+    // blank).
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t') {
+            if (i > start) StoreWithCommentSplit(text.substr(start, i - start));
+            start = i + 1;
         } else if (IsSeparatorToken(c)) {
-            if (!pending.empty()) StoreToken(std::move(pending));
-            pending.clear();
-            StoreToken(std::string(1, c));
+            if (i > start) StoreToken(text.substr(start, i - start));
+            StoreToken(text.substr(i, 1));
+            start = i + 1;
         } else {
-            pending.push_back(c);
-            if (singleCharacter) {
-                StoreToken(std::move(pending));
-                pending.clear();
-            } else if (c != '-' && StartsWithComment(pending)) {
-                StoreToken(std::move(pending));
-                pending.clear();
+            // A word that begins "--" ends at its first character that is
+            // not '-' ("--x" is a token of its own).
+            if (singleCharacter ||
+                (c != '-' && i >= start + 2 && text[start] == '-' && text[start + 1] == '-')) {
+                StoreToken(text.substr(start, i + 1 - start));
+                start = i + 1;
             }
         }
     }
-    if (!pending.empty()) StoreToken(std::move(pending));
+    if (start < text.size()) StoreToken(text.substr(start));
 
     RemoveFirstComment();
     return intNoOfTokens_;
@@ -175,6 +192,7 @@ int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
         ClearCounts();
         ++revision_;
     }
+    commentFree_ = std::min<int>(commentFree_, intNoOfTokens_);
     // The array is not grown here: words past its end are dropped.
     const int lastIndex = lngArraySize_;
     int count = intNoOfTokens_;
@@ -201,13 +219,14 @@ int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
     return intNoOfTokens_;
 }
 
-std::string CTOKEN::GetToken(int TokenNumber, int16_t /*markRead*/) {
+const std::string& CTOKEN::GetToken(int TokenNumber, int16_t /*markRead*/) {
     if (TokenNumber < 0 || TokenNumber >= intNoOfTokens_) {
         strCurrentToken_.clear();
-    } else {
-        strCurrentToken_ = strTokens_[TokenNumber];
+        return NoToken();
     }
-    return strCurrentToken_;
+    const std::string& token = strTokens_[TokenNumber];
+    strCurrentToken_ = token;
+    return token;
 }
 
 int16_t CTOKEN::IsLastToken(std::string_view tokenStr) const {
@@ -221,9 +240,9 @@ int16_t CTOKEN::TokenSearch(std::string_view tokenStr) const {
     return 0;
 }
 
-std::string CTOKEN::Get_NextToken(int16_t markRead) {
-    if (intCurrIndex_ < 0 || intCurrIndex_ >= intNoOfTokens_) return {};
-    std::string token = strTokens_[intCurrIndex_];
+const std::string& CTOKEN::Get_NextToken(int16_t markRead) {
+    if (intCurrIndex_ < 0 || intCurrIndex_ >= intNoOfTokens_) return NoToken();
+    const std::string& token = strTokens_[intCurrIndex_];
     if (markRead == -1) ++intCurrIndex_;
     return token;
 }
@@ -233,16 +252,21 @@ std::string CTOKEN::Get_FirstToken(int16_t markRead) {
     return strCurrentToken_;
 }
 
-std::string CTOKEN::Peek_NextToken(int16_t /*markRead*/) const {
-    if (intCurrIndex_ < 0 || intCurrIndex_ >= intNoOfTokens_) return {};
+const std::string& CTOKEN::Peek_NextToken(int16_t /*markRead*/) const {
+    if (intCurrIndex_ < 0 || intCurrIndex_ >= intNoOfTokens_) return NoToken();
     return strTokens_[intCurrIndex_];
 }
 
-std::string CTOKEN::ReadOneToken() {
+const std::string& CTOKEN::ReadOneToken() {
     if (intCurrIndex_ > 0 && intCurrIndex_ - 1 < intNoOfTokens_) {
         strPreviousToken_ = strTokens_[intCurrIndex_ - 1];
     }
-    strCurrentToken_ = Get_NextToken(-1);
+    if (intCurrIndex_ < 0 || intCurrIndex_ >= intNoOfTokens_) {
+        strCurrentToken_.clear();
+    } else {
+        strCurrentToken_ = strTokens_[intCurrIndex_];
+        ++intCurrIndex_;
+    }
     if (intLocalTokenCount_ < std::numeric_limits<int16_t>::max()) ++intLocalTokenCount_;
     return strCurrentToken_;
 }
@@ -277,6 +301,7 @@ void CTOKEN::ShowBox(const std::string& text) {
 
 void CTOKEN::ShowOpeningMoreThanClosing(std::string_view opening, std::string_view closing,
                                         std::string& errorText, bool intoText, bool showBox) {
+    if (!intoText && !(showBox && ui_ != nullptr)) return;
     const std::string text = "Error : Opening " + std::string(opening) + " more than closing " +
                              std::string(closing) + ".\r\nDefinition = " + FirstToken();
     if (intoText) {
@@ -288,6 +313,7 @@ void CTOKEN::ShowOpeningMoreThanClosing(std::string_view opening, std::string_vi
 
 void CTOKEN::ShowClosingMoreThanOpening(std::string_view opening, std::string_view closing,
                                         std::string& errorText, bool intoText, bool showBox) {
+    if (!intoText && !(showBox && ui_ != nullptr)) return;
     const std::string text = "Error : Closing " + std::string(closing) + " more than opening " +
                              std::string(opening) + ".\r\nDefinition = " + FirstToken();
     if (intoText) {
@@ -304,7 +330,7 @@ void CTOKEN::ClearCounts() {
     std::fill(std::begin(closeCount_), std::end(closeCount_), 0);
 }
 
-void CTOKEN::AddToCounts(const std::string& token, int step) {
+void CTOKEN::AddToCounts(std::string_view token, int step) {
     if (token == "::=") {
         assignmentCount_ += step;
         return;
@@ -351,9 +377,9 @@ int16_t CTOKEN::BracketsClosed(std::string& strErrorString) {
 
     std::string identifier;
     for (int i = 1; i + 1 < intNoOfTokens_; ++i) {
-        const std::string& token = strTokens_[i];
-        const std::string& next = strTokens_[i + 1];
-        if ((token == "{" || token == ",") && IsLowerCaseIdentifier(next)) identifier = next;
+        const std::string_view token = strTokens_[i];
+        const std::string_view next = strTokens_[i + 1];
+        if ((token == "{" || token == ",") && IsLowerCaseIdentifier(next)) identifier.assign(next);
         if (token == "," && (next == "," || next == "}")) {
             ShowBox("Error : extra comma ',' after identifier '" + identifier +
                     "'\r\nIn definition '" + FirstToken() + "'.");

@@ -33,8 +33,11 @@ class CTOKEN {
     // Tokenises the text; resetCount -1 starts a new list, 0 appends to the
     // tokens held. Returns the token count.
     int16_t Parse(std::string_view inString, int16_t resetCount = -1);
-    // Token number TokenNumber (from 0); empty at or beyond the count.
-    std::string GetToken(int TokenNumber, int16_t markRead = 0);
+    // Token number TokenNumber (from 0); empty at or beyond the count. It
+    // becomes the current token. The returned token, like those of
+    // ReadOneToken, Get_NextToken and Peek_NextToken, is valid until the next
+    // parse (ReadOneToken's: until the next read): copy what must outlive it.
+    const std::string& GetToken(int TokenNumber, int16_t markRead = 0);
     // Token number i (from 0, below the count) without a copy; the current
     // token stays.
     const std::string& TokenAt(int i) const { return strTokens_[static_cast<std::size_t>(i)]; }
@@ -46,14 +49,14 @@ class CTOKEN {
     int16_t BracketsClosed(std::string& strErrorString);
     int16_t Get_NoOfTokens() const { return intNoOfTokens_; }
     std::string Get_FirstToken(int16_t markRead);
-    std::string ReadOneToken();
+    const std::string& ReadOneToken();
     void SetLocalTokenCount(int16_t count) { intLocalTokenCount_ = count; }
     int16_t GetLocalTokenCount() const { return intLocalTokenCount_; }
     const std::string& GetPreviousToken() const { return strPreviousToken_; }
     const std::string& GetCurrentToken() const { return strCurrentToken_; }
     // The token at the read position (empty past the last one); -1 advances.
-    std::string Get_NextToken(int16_t markRead);
-    std::string Peek_NextToken(int16_t markRead = 0) const;
+    const std::string& Get_NextToken(int16_t markRead);
+    const std::string& Peek_NextToken(int16_t markRead = 0) const;
     int16_t LastToken(std::string_view strToken) const { return IsLastToken(strToken); }
     // -1 when the blank-separated words of the text equal the tokens from
     // intStartIndex on; also for an empty text or a start at or past the count.
@@ -74,8 +77,9 @@ class CTOKEN {
   private:
     void EnsureCreated();
     void GrowTokenArray();
-    void StoreToken(std::string token);
-    void StoreWithCommentSplit(std::string token);
+    static const std::string& NoToken();
+    void StoreToken(std::string_view token);
+    void StoreWithCommentSplit(std::string_view token);
     void RemoveFirstComment();
     void ShowOpeningMoreThanClosing(std::string_view opening, std::string_view closing,
                                     std::string& errorText, bool intoText, bool showBox);
@@ -90,7 +94,7 @@ class CTOKEN {
     void CountTokens();
     void UncountFrom(int index);
     void ClearCounts();
-    void AddToCounts(const std::string& token, int step);
+    void AddToCounts(std::string_view token, int step);
 
     platform::UserInterface* ui_;
     std::vector<std::string> strTokens_;
@@ -102,6 +106,7 @@ class CTOKEN {
     std::string strCurrentToken_;
     uint32_t revision_ = 0;
     int appendedFrom_ = 0;  // the count before the tokens of the current parse
+    int commentFree_ = 0;   // leading tokens known not to open a comment
     int countedTokens_ = 0;
     int assignmentCount_ = 0;
     int openCount_[3] = {};

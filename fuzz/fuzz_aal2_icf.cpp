@@ -27,6 +27,26 @@ const std::vector<std::string> kDefaultMessages = {
     "00 00 00 00 02 00 06 00 09",
 };
 
+// Puts the state back as it was kept, by fresh copies (see RestoreState) of
+// the folder and of only the names the input changed: a fresh copy of the
+// whole state builds all 512 names anew at every input.
+void RestoreAal2State(quorvan::Aal2State& state, const quorvan::Aal2State& kept) {
+    const auto restore = [](auto& names, const auto& keptNames) {
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const quorvan::Aal2Name& was = keptNames[k];
+            const quorvan::Aal2Name& now = names[k];
+            if (now.first != was.first || now.second != was.second || now.script != was.script ||
+                now.defined != was.defined) {
+                quorvanfuzz::RestoreState(names[k], was);
+            }
+        }
+    };
+    quorvanfuzz::RestoreState(state.tableFolder, kept.tableFolder);
+    state.loaded = kept.loaded;
+    restore(state.messages, kept.messages);
+    restore(state.parameters, kept.parameters);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -37,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& state = quorvan::GetAal2State(qd);
     static const auto pristine = std::make_unique<quorvan::Aal2State>(state);
 
-    static std::vector<std::string> given;
+    // The input's message lines, freed with it (see fuzz_dss1_icf.cpp).
+    std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
@@ -62,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qd.SetOctetDecimal(kIndex, count / 256);
         qd.DecodeMessageOctets(kIndex, 0, quorvan::ToInt(quorvan::DataType::Aal2WithoutMtp3));
     }
-    quorvanfuzz::RestoreState(state, *pristine);
+    RestoreAal2State(state, *pristine);
     qd.ClearMessageBuffer();
     d.EndInput();
     return 0;

@@ -38,7 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& state = quorvan::GetDss1State(qd);
     static const auto pristine = std::make_unique<quorvan::Dss1State>(state);
 
-    static std::vector<std::string> given;
+    // The input's message lines, freed with it: lines kept from input to input
+    // grow whenever an input has more or longer ones than any before, and
+    // such an input ends with more blocks than it began with (libFuzzer then
+    // runs it again for its leak check).
+    std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     const auto path = quorvanfuzz::WriteInputFile(

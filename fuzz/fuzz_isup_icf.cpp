@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& state = quorvan::GetCallControlState(qd);
     static const auto pristine = std::make_unique<quorvan::CallControlState>(state);
 
-    static std::vector<std::string> given;
+    // The input's message lines, freed with it (see fuzz_dss1_icf.cpp).
+    std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     qd.ClearMessageBuffer();

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& qd = d.qd;
     d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
 
-    static std::vector<std::string> given;
+    // The input's message lines, freed with it (see fuzz_dss1_icf.cpp).
+    std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     // A fresh pair of objects for each input: nothing carries over.

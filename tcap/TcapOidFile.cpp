@@ -1,5 +1,7 @@
 #include "tcap/TcapOidFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <ctime>
 #include <fstream>
@@ -17,6 +19,9 @@ namespace {
 struct ResolvedName {
     std::uint64_t round = 0;
     std::string path;
+    // The path is the name as spelled: while a regular file is there, the
+    // name resolves to it without a search.
+    bool spelled = false;
 };
 
 struct KeptFile {
@@ -77,12 +82,18 @@ KeptFile& LookAt(const std::string& path) {
     if (f.round == c.round) return f;
     f.round = c.round;
     ++c.counts.looks;
-    std::error_code ec;
+    // One look answers all: kind, size and times.
     f.stamp = {};
-    if (std::filesystem::is_regular_file(path, ec)) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto ns = [](const timespec& t) {
+            return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+        };
         f.stamp.regular = true;
-        f.stamp.size = std::filesystem::file_size(path, ec);
-        f.stamp.time = std::filesystem::last_write_time(path, ec);
+        f.stamp.size = static_cast<std::uintmax_t>(info.st_size);
+        f.stamp.modified = ns(info.st_mtim);
+        f.stamp.changed = ns(info.st_ctim);
+        f.stamp.file = static_cast<std::uint64_t>(info.st_ino);
     }
     return f;
 }
@@ -103,6 +114,7 @@ std::string TcapResolvedPath(std::string_view name) {
     if (!c.programFolderSeen || folder != c.programFolder) {
         c.programFolder = folder;
         c.programFolderSeen = true;
+        c.names.clear();
         ++c.round;
     }
     auto it = c.names.find(std::string(name));
@@ -110,11 +122,21 @@ std::string TcapResolvedPath(std::string_view name) {
         Bound(c.names);
         it = c.names.emplace(std::string(name), ResolvedName{}).first;
     }
-    if (it->second.round != c.round) {
-        it->second.round = c.round;
-        it->second.path = ResolvePathString(name);
+    ResolvedName& r = it->second;
+    if (r.round != c.round) {
+        r.round = c.round;
+        // A name that resolved to a regular file as spelled resolves there
+        // again while the file is there: the file's look of this round
+        // answers both (the search below looks at the disk again).
+        if (r.spelled) {
+            const auto kept = c.files.find(r.path);
+            if (kept != c.files.end() && kept->second.stamp.regular && LookAt(r.path).stamp.regular)
+                return r.path;
+        }
+        r.path = ResolvePathString(name);
+        r.spelled = r.path == SpelledPath(name).string();
     }
-    return it->second.path;
+    return r.path;
 }
 
 TcapFileStamp TcapFileStampOf(const std::string& path) {

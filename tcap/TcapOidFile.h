@@ -3,8 +3,9 @@
 // folders of the dialogue modules.
 //
 // Each name is resolved, and each file and folder looked at on disk, at most
-// once per check round. A file's lines are read again only when its size,
-// its time or its resolved path changed; a missing file is remembered as
+// once per check round (a name found as spelled last round costs only its
+// file's look while the file is there). A file's lines are read again only
+// when its size, one of its times or its resolved path changed; a missing file is remembered as
 // missing, a folder's names are listed again only when the folder's time
 // changed. A round begins with every decoding session and whenever the
 // program folder changes, so that a file edited between two runs is read
@@ -38,7 +39,9 @@ std::string TcapResolvedPath(std::string_view name);
 struct TcapFileStamp {
     bool regular = false;  // a regular file exists at the path
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
+    std::int64_t modified = 0;  // nanoseconds
+    std::int64_t changed = 0;   // nanoseconds (status change: also a file replaced)
+    std::uint64_t file = 0;     // file number
     bool operator==(const TcapFileStamp&) const = default;
 };
 

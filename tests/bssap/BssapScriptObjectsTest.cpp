@@ -227,6 +227,31 @@ TEST_F(ScriptDtapObject, AFaultyFileIsReadAgainOnceRewritten) {
     EXPECT_EQ(dtap.Tables().MessageName(1, 5), "Good");
 }
 
+// Objects never given a file (the path a lone separator, which names the
+// program folder) stay not loaded at every decode, until a file is named.
+TEST_F(ScriptDtapObject, ObjectsNeverGivenAFileStayNotLoaded) {
+    qd.SetReportError(true);
+    Lay(10, "04 01 0A");
+    CBssmap bssmap(qd);
+    CDtap dtap(qd);
+    for (int round = 0; round < 2; ++round) {
+        ClearOutput();
+        ui.ClearBoxes();
+        bssmap.Decode_BSSMAP(7, 10, 3, " ");
+        dtap.Decode_DTAP(5, 1, 10, 1, " ");
+        EXPECT_TRUE(sink.Text().empty()) << round;
+        ASSERT_EQ(ui.Boxes().size(), 1U) << round;
+        EXPECT_EQ(ui.Boxes()[0].text, "Error : BSSAP COnfiguration not loaded.");
+    }
+    EXPECT_TRUE(bssmap.LoadConfig(WriteFile("NAMED.ICF", BssmapTable("Named", 1004))));
+    EXPECT_TRUE(dtap.LoadConfig(WriteFile("NAMEDD.ICF", kDtapTable)));
+    ClearOutput();
+    bssmap.Decode_BSSMAP(7, 10, 3, " ");
+    dtap.Decode_DTAP(5, 1, 10, 1, " ");
+    EXPECT_THAT(Pairs(), Contains("CAUSE = Tag = 0x04"));
+    EXPECT_THAT(Pairs(), Contains("CAUSE = "));
+}
+
 TEST_F(ScriptDtapObject, HalfOctetToggleStartsOffAtEveryMessage) {
     CDtap object(qd);
     ASSERT_TRUE(object.LoadConfig(WriteFile("H.ICF", kDtapTable)));

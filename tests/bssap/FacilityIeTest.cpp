@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "bssap/FacilityIe.h"
 #include "framework/PathResolver.h"
 #include "framework/SubsystemSeams.h"
+#include "platform/ProgramFolder.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {
@@ -293,6 +298,54 @@ TEST_F(FacilityIeTest, ElementAfterALongerOnePrintsAsTheFirst) {
     Facility(invoke);
     EXPECT_EQ(sink.Text(), first);
     qd.SetInterpretTcapAsn1(false);
+}
+
+// The supplementary-service module file is looked at for every element: a
+// copy named in another case serves, a file replaced by one of the same size
+// and time is read again, and without the file the raw tree stands alone.
+TEST_F(FacilityIeTest, TheModuleFileIsSeenAsItIsAtEveryElement) {
+    namespace fs = std::filesystem;
+    const fs::path saved = platform::ProgramFolder();
+    std::ifstream in(std::string(QUORVAN_SOURCE_DIR) + "/data/ASN1/SS/GSM_SS.ASN1.txt",
+                     std::ios::binary);
+    const std::string shipped{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(shipped.size(), 100u);
+    std::string other = "Other DEFINITIONS ::=\nBEGIN\nOther ::= NULL\nEND\n";
+    while (other.size() < shipped.size()) {
+        other += "#";
+        other.append(std::min<std::size_t>(70, shipped.size() - other.size() - 1), ' ');
+        other += "\n";
+    }
+    ASSERT_EQ(other.size(), shipped.size());
+    platform::SetProgramFolder(Folder());
+    const std::string invoke =
+        "A1 15 02 01 01 80 01 00 02 01 3B 30 0A 04 01 0F 04 05 AA 18 0C 36 02";
+    qd.SetInterpretTcapAsn1(true);
+
+    const fs::path file = WriteFile("asn1/ss/gsm_ss.asn1.txt", shipped);
+    Facility(invoke);
+    EXPECT_THAT(sink.Text(), HasSubstr("operationCode"));
+    const std::string interpreted = sink.Text();
+
+    const auto time = fs::last_write_time(file);
+    const fs::path fresh = WriteFile("fresh.txt", other);
+    fs::last_write_time(fresh, time);
+    fs::rename(fresh, file);
+    Facility(invoke);
+    EXPECT_THAT(sink.Text(), Not(HasSubstr("operationCode")));
+
+    fs::remove(file);
+    Facility(invoke);
+    const std::string raw = sink.Text();
+    EXPECT_THAT(raw, Not(HasSubstr("operationCode")));
+    EXPECT_TRUE(interpreted.starts_with(raw));
+
+    WriteFile("ASN1/SS/GSM_SS.ASN1.txt", shipped);
+    Facility(invoke);
+    EXPECT_EQ(sink.Text(), interpreted);
+
+    qd.SetInterpretTcapAsn1(false);
+    platform::SetProgramFolder(saved);
 }
 
 // With the TCAP-user table of the program folder (as the configuration line

@@ -385,6 +385,15 @@ TEST_F(ConfigTest, StandardsTakingTurnsReuseTheirLoads) {
     sink.Clear();
     DecodeRlc(path);
     EXPECT_TRUE(HasLine("RLC, Release two, MI = 16"));
+    // Rewritten at the same size with its time set back: the file's change
+    // time still tells, and the next turn reads it.
+    const auto time = std::filesystem::last_write_time(path);
+    WriteFile("ISUP.ICF", withSecond("<Release d0ne>"));
+    std::filesystem::last_write_time(path, time);
+    SetStandard(kItu);
+    sink.Clear();
+    DecodeRlc(path);
+    EXPECT_TRUE(HasLine("RLC, Release d0ne, MI = 16"));
 }
 
 TEST_F(ConfigTest, ChosenNameNotInTheListChangesNothing) {

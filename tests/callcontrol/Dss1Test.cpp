@@ -221,6 +221,26 @@ TEST_F(Dss1Test, AMessageHeaderOfAnotherDiscriminatorLeavesRowsInTheSectionBefor
     EXPECT_EQ(s.elements.size(), 3U + 7U);
 }
 
+// A second message section of 8 after its setup section: the messages it
+// adds may move the earlier ones, and the setup rows that follow still go to
+// the message named last.
+TEST_F(Dss1Test, SetupRowsAfterALaterMessageSectionGoToTheMessageNamedLast) {
+    std::string more = ":MSG PD 8\r\n";
+    for (int k = 0; k < 9; ++k) more += "0001000" + std::to_string(k % 2) + " EXTRA\r\n";
+    more += ":MSG_SETUP PD 8\r\nPARA CAU x O\r\n";
+    std::string table(kTable);
+    table.insert(table.find(":MSG_MAP PD 8\r\n"), more);
+    UseTable(table);
+    ASSERT_TRUE(LoadDss1Table(qd, false, 8));
+    const Dss1State& s = GetDss1State(qd);
+    ASSERT_EQ(s.messages.size(), 3U + 9U);
+    const std::vector<Dss1SetupRow>& rows = s.messages[2].setup;  // "TWO OF A KIND"
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(s.elements[rows[2].element].shortName, "CAU");
+    EXPECT_FALSE(rows[2].mandatory);
+    for (std::size_t k = 3; k < s.messages.size(); ++k) EXPECT_TRUE(s.messages[k].setup.empty());
+}
+
 TEST_F(Dss1Test, DontCareBitsTakeNoPartInMatching) {
     Dss1Element shift;
     shift.code = 0x90;

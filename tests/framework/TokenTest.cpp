@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Token.h"
@@ -94,6 +95,45 @@ TEST(Token, ReadPositionAndCurrentAndPreviousTokens) {
     EXPECT_EQ(t.Get_CurrIndex(), 0);
     EXPECT_EQ(t.GetToken(-1), "");
     EXPECT_EQ(t.GetCurrentToken(), "");
+}
+
+// Tokens come back as references: two taken one after the other stay
+// distinct (as when both are handed to one call), and the current token
+// follows the last one taken.
+TEST(Token, TokensTakenOneAfterTheOtherStayDistinct) {
+    CTOKEN t;
+    t.Parse("Alpha-long-identifier-name Beta ::= Gamma-long-identifier-name", -1);
+    const std::string& first = t.GetToken(0);
+    const std::string& third = t.GetToken(2);
+    EXPECT_EQ(first, "Alpha-long-identifier-name");
+    EXPECT_EQ(third, "::=");
+    EXPECT_EQ(t.GetCurrentToken(), "::=");
+    const std::string& next = t.Peek_NextToken();
+    EXPECT_EQ(t.Get_NextToken(-1), "Alpha-long-identifier-name");
+    EXPECT_EQ(next, "Alpha-long-identifier-name");
+    EXPECT_EQ(t.Peek_NextToken(), "Beta");
+    EXPECT_EQ(t.GetToken(7), "");
+    EXPECT_EQ(t.GetCurrentToken(), "");
+}
+
+// A line holding several comments loses one of them each time a line is
+// added to the statement; what a comment left open takes ends with the line
+// it is taken out on.
+TEST(Token, CommentsLeftOnEarlierLinesAreTakenOutOneAParse) {
+    CTOKEN t;
+    const std::pair<const char*, Words> steps[] = {
+        {"A -- a -- B -- b -- C -- c", {"A", "B", "--", "b", "--", "C", "--", "c"}},
+        {"D", {"A", "B", "C", "--", "c", "D"}},
+        {"E", {"A", "B", "C"}},
+        {"F -- f", {"A", "B", "C", "F"}},
+        {"G", {"A", "B", "C", "F", "G"}},
+    };
+    bool first = true;
+    for (const auto& [line, tokens] : steps) {
+        t.Parse(line, first ? -1 : 0);
+        first = false;
+        EXPECT_EQ(Tokens(t), tokens) << line;
+    }
 }
 
 TEST(Token, SearchesCompareExactly) {

@@ -118,6 +118,53 @@ TEST_F(TcapFileCacheTest, AFileIsReadAgainOnlyWhenItChanged) {
     }
 }
 
+// A file replaced by another of the same size and time (as an editor saves
+// through a new file) is read again: the look sees the other file.
+TEST_F(TcapFileCacheTest, AFileReplacedWithItsSizeAndTimeIsReadAgain) {
+    const std::string path = Write("MAPOP003.ASN1.txt", "one\r\n", 500);
+    const auto time = fs::last_write_time(path);
+    ASSERT_TRUE(quorvan::TcapModuleFileLines(path));
+    EXPECT_EQ(quorvan::TcapModuleFileLines(path)->front(), "one");
+    const fs::path fresh = folder_ / "fresh.tmp";
+    std::ofstream(fresh, std::ios::binary) << "two\r\n";
+    fs::last_write_time(fresh, time);
+    fs::rename(fresh, path);
+    quorvan::StartTcapFileCheckRound();
+    const TcapFileCounts before = TcapFileCounters();
+    const auto lines = quorvan::TcapModuleFileLines(path);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->front(), "two");
+    EXPECT_EQ(Since(before), (std::vector<std::uint64_t>{1, 1, 0}));
+}
+
+// A name found as spelled costs one look a round while its file is there;
+// when the file goes, the name is searched for again and found in another
+// case.
+TEST_F(TcapFileCacheTest, ANameFoundAsSpelledIsSearchedForAgainWhenItsFileGoes) {
+    platform::SetProgramFolder(folder_);
+    const std::string name = "\\ICF\\TCAP\\TCAPUSEROID.ICF";
+    const fs::path spelled = folder_ / "ICF" / "TCAP" / "TCAPUSEROID.ICF";
+    Write("ICF/TCAP/TCAPUSEROID.ICF", ":SPELLED\r\n", 500);
+    ASSERT_TRUE(quorvan::TcapOidFileLines(name));
+    for (int round = 0; round < 3; ++round) {
+        quorvan::StartTcapFileCheckRound();
+        const TcapFileCounts before = TcapFileCounters();
+        EXPECT_EQ(quorvan::TcapResolvedPath(name), spelled.string());
+        const auto lines = quorvan::TcapOidFileLines(name);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(lines->front(), ":SPELLED");
+        EXPECT_EQ(Since(before), (std::vector<std::uint64_t>{1, 0, 0})) << round;
+    }
+    fs::remove(spelled);
+    Write("ICF/TCAP/tcapuseroid.icf", ":LOWER\r\n", 400);
+    quorvan::StartTcapFileCheckRound();
+    EXPECT_EQ(quorvan::TcapResolvedPath(name),
+              (folder_ / "ICF" / "TCAP" / "tcapuseroid.icf").string());
+    const auto lines = quorvan::TcapOidFileLines(name);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->front(), ":LOWER");
+}
+
 TEST_F(TcapFileCacheTest, TheOidTableFollowsTheProgramFolder) {
     platform::SetProgramFolder(folder_);
     Write("ICF/TCAP/TCAPUSEROID.ICF", ":BEGIN\r\n:END\r\n", 500);
