@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "apps/common/RegisterSubsystems.h"
+#include "capture/PcapExportState.h"
 #include "framework/OctetBuffer.h"
 #include "framework/Startup.h"
 #include "platform/ProgramFolder.h"
@@ -60,6 +61,37 @@ void RestoreSccpSsnTables(quorvan::SccpState& to, const quorvan::SccpState& from
     to.savedCl = from.savedCl;
     to.savedCo = from.savedCo;
     to.cdmaSaved = from.cdmaSaved;
+}
+
+// The program-run settings of the capture export, which configuration lines
+// set (":ETH_PCAP_FILE" ...). The restore of the module states cannot copy
+// them back: the state also holds the open capture file, and is not copied.
+struct PcapRunSettings {
+    bool exportOn = false;
+    std::int16_t linkType = 0;
+    bool interconvert = false;
+    bool dummyTimestamps = false;
+    bool viewerOption = false;
+    std::string viewerPath;
+    std::string capturePath;
+    bool silenceGroup4 = false;
+    bool operator==(const PcapRunSettings&) const = default;
+};
+
+PcapRunSettings PcapRunSettingsOf(const quorvan::PcapExportState& st) {
+    return {st.exportOn,     st.linkType,   st.interconvert, st.dummyTimestamps,
+            st.viewerOption, st.viewerPath, st.capturePath,  st.silenceGroup4};
+}
+
+void SetPcapRunSettings(quorvan::PcapExportState& st, const PcapRunSettings& s) {
+    st.exportOn = s.exportOn;
+    st.linkType = s.linkType;
+    st.interconvert = s.interconvert;
+    st.dummyTimestamps = s.dummyTimestamps;
+    st.viewerOption = s.viewerOption;
+    st.viewerPath = s.viewerPath;
+    st.capturePath = s.capturePath;
+    st.silenceGroup4 = s.silenceGroup4;
 }
 
 }  // namespace
@@ -125,7 +157,8 @@ struct StartedDecoder::StartState {
           printoutFormat(qd.GetPrintoutFormat()),
           printDirAndTime(qd.GetPrintMsgDirAndTimestamp()),
           sorrap(qd.GetSORRAP()),
-          interpretedValues(qd.printDecodedInterpretedValues()) {}
+          interpretedValues(qd.printDecodedInterpretedValues()),
+          pcap(PcapRunSettingsOf(quorvan::PcapState(qd))) {}
 
     quorvan::OptionSet options;
     quorvan::MessageContext context;
@@ -145,6 +178,7 @@ struct StartedDecoder::StartState {
     int printDirAndTime;
     int sorrap;
     bool interpretedValues;
+    PcapRunSettings pcap;
 
     quorvan::ModuleStore modules;
 };
@@ -251,6 +285,9 @@ void StartedDecoder::RestoreStart(Reset reset) {
         // The states no decoder asked for since the last restore still
         // hold their start value: only the others are copied back.
         qd.RestoreUsedModuleStates(s.modules);
+        if (!(PcapRunSettingsOf(qd.PeekModule<quorvan::PcapExportState>()) == s.pcap)) {
+            SetPcapRunSettings(quorvan::PcapState(qd), s.pcap);
+        }
     }
 }
 
@@ -327,6 +364,7 @@ void StartedDecoder::SnapshotAfterWarmUp() {
     qd.StartNewSession();
     ui.ClearBoxes();
     start_->modules = qd.SnapshotModuleStates();
+    start_->pcap = PcapRunSettingsOf(quorvan::PcapState(qd));
 }
 
 StartedDecoder& SharedDecoder() {
