@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <istream>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "asn1/BerTagList.h"
 #include "dorvant/DravelPrintouts.h"
 #include "framework/Conversions.h"
+#include "framework/FileInMemory.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
@@ -145,18 +147,8 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
     reportNulls();
 }
 
-void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path) {
+void DecodeBinaryStream(DravelRun& run, CASN1MOD* modules, std::istream& file) {
     const DravelSettings& s = Dravel(run.qd).settings;
-    // Records of unknown length are measured and then read, a seek each: a
-    // small stream buffer keeps every seek from reading far ahead again.
-    std::array<char, 1024> streamBuffer{};
-    std::ifstream file;
-    file.rdbuf()->pubsetbuf(streamBuffer.data(), streamBuffer.size());
-    file.open(path, std::ios::binary);
-    if (!file) {
-        DravelBox(run.qd, "Error : Can not find input file " + s.inputPath);
-        return;
-    }
     if (s.blockLength == static_cast<std::int16_t>(DravelBlockLength::k2048) ||
         s.blockLength == static_cast<std::int16_t>(DravelBlockLength::k4096)) {
         DecodeFixedBlocks(run, modules, file, s.blockLength == 1 ? 2048 : 4096);
@@ -165,6 +157,32 @@ void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path
     } else {
         DecodeUnknownLengthRecords(run, modules, file);
     }
+}
+
+// Files up to this size are read whole and walked in memory.
+constexpr std::size_t kBinaryFileInMemory = std::size_t{8} << 20;
+
+void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path) {
+    // Records of unknown length are measured and then read, a seek each
+    // (and more within a record): a file of usual size is walked in memory.
+    std::vector<char> octets;
+    if (ReadSmallFile(path, kBinaryFileInMemory, octets)) {
+        FileInMemoryBuffer buffer(std::move(octets));
+        std::istream file(&buffer);
+        DecodeBinaryStream(run, modules, file);
+        return;
+    }
+    // A big one streams, through a small buffer that keeps every seek from
+    // reading far ahead again.
+    std::array<char, 1024> streamBuffer{};
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(streamBuffer.data(), streamBuffer.size());
+    file.open(path, std::ios::binary);
+    if (!file) {
+        DravelBox(run.qd, "Error : Can not find input file " + Dravel(run.qd).settings.inputPath);
+        return;
+    }
+    DecodeBinaryStream(run, modules, file);
 }
 
 void DecodeTextFile(DravelRun& run, const std::string& path, TextLineReader reader) {

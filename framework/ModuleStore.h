@@ -18,12 +18,25 @@ class ModuleStore {
     // number of its own once, and the slot is found by that number.
     template <class T>
     T& Get() {
+        Holder<T>& holder = Slot<T>();
+        holder.used = true;
+        return holder.value;
+    }
+
+    // The module's state as it stands, without counting as asked for (see
+    // RestoreUsedFrom): for checks that change nothing, such as a reset
+    // that finds its state already clean. A state not made yet is made
+    // (and counts as asked for, as every new state does).
+    template <class T>
+    const T& Peek() {
+        return Slot<T>().value;
+    }
+
+    // Whether the state was asked for (through Get) since the last restore.
+    template <class T>
+    bool Used() const {
         const std::size_t id = TypeNumber<T>();
-        if (id >= slots_.size()) slots_.resize(id + 1);
-        auto& slot = slots_[id];
-        if (!slot) slot = std::make_unique<Holder<T>>();
-        slot->used = true;
-        return static_cast<Holder<T>&>(*slot).value;
+        return id < slots_.size() && slots_[id] && slots_[id]->used;
     }
 
     // Gives every module state the value it has in `from`, or its start
@@ -89,6 +102,15 @@ class ModuleStore {
             return copy;
         }
     };
+
+    template <class T>
+    Holder<T>& Slot() {
+        const std::size_t id = TypeNumber<T>();
+        if (id >= slots_.size()) slots_.resize(id + 1);
+        auto& slot = slots_[id];
+        if (!slot) slot = std::make_unique<Holder<T>>();
+        return static_cast<Holder<T>&>(*slot);
+    }
 
     static std::size_t NextTypeNumber() {
         static std::atomic<std::size_t> next{0};

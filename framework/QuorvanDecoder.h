@@ -40,6 +40,16 @@ class QuorvanDecoder : public OctetBuffer,
     T& Module() {
         return modules_.Get<T>();
     }
+    // The state as it stands, not counted as asked for (ModuleStore::Peek).
+    template <class T>
+    const T& PeekModule() {
+        return modules_.Peek<T>();
+    }
+    // Whether the state was asked for since the last restore.
+    template <class T>
+    bool ModuleUsed() const {
+        return modules_.Used<T>();
+    }
     // Every module state back to its value in `other` (see ModuleStore).
     void RestoreModuleStates(const QuorvanDecoder& other) { modules_.RestoreFrom(other.modules_); }
     // The same from a snapshot taken earlier (of this decoder or another).

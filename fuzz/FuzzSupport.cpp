@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "apps/common/RegisterSubsystems.h"
+#include "capture/PcapExportState.h"
 #include "framework/OctetBuffer.h"
 #include "framework/Startup.h"
 #include "platform/ProgramFolder.h"
@@ -42,6 +43,15 @@ ResetCheck& Check() {
     return check;
 }
 
+bool SameSccpSsnTables(const quorvan::SccpState& a, const quorvan::SccpState& b) {
+    // The tables as plain octets: one comparison each, not one a row.
+    return a.ssnTablesFilled == b.ssnTablesFilled &&
+           std::memcmp(a.cl.data(), b.cl.data(), sizeof a.cl) == 0 &&
+           std::memcmp(a.co.data(), b.co.data(), sizeof a.co) == 0 && a.cdmaSsn == b.cdmaSsn &&
+           a.cdmaSsnValid == b.cdmaSsnValid && a.savedCl == b.savedCl && a.savedCo == b.savedCo &&
+           a.cdmaSaved == b.cdmaSaved;
+}
+
 void RestoreSccpSsnTables(quorvan::SccpState& to, const quorvan::SccpState& from) {
     to.ssnTablesFilled = from.ssnTablesFilled;
     to.cl = from.cl;
@@ -51,6 +61,37 @@ void RestoreSccpSsnTables(quorvan::SccpState& to, const quorvan::SccpState& from
     to.savedCl = from.savedCl;
     to.savedCo = from.savedCo;
     to.cdmaSaved = from.cdmaSaved;
+}
+
+// The program-run settings of the capture export, which configuration lines
+// set (":ETH_PCAP_FILE" ...). The restore of the module states cannot copy
+// them back: the state also holds the open capture file, and is not copied.
+struct PcapRunSettings {
+    bool exportOn = false;
+    std::int16_t linkType = 0;
+    bool interconvert = false;
+    bool dummyTimestamps = false;
+    bool viewerOption = false;
+    std::string viewerPath;
+    std::string capturePath;
+    bool silenceGroup4 = false;
+    bool operator==(const PcapRunSettings&) const = default;
+};
+
+PcapRunSettings PcapRunSettingsOf(const quorvan::PcapExportState& st) {
+    return {st.exportOn,     st.linkType,   st.interconvert, st.dummyTimestamps,
+            st.viewerOption, st.viewerPath, st.capturePath,  st.silenceGroup4};
+}
+
+void SetPcapRunSettings(quorvan::PcapExportState& st, const PcapRunSettings& s) {
+    st.exportOn = s.exportOn;
+    st.linkType = s.linkType;
+    st.interconvert = s.interconvert;
+    st.dummyTimestamps = s.dummyTimestamps;
+    st.viewerOption = s.viewerOption;
+    st.viewerPath = s.viewerPath;
+    st.capturePath = s.capturePath;
+    st.silenceGroup4 = s.silenceGroup4;
 }
 
 }  // namespace
@@ -116,7 +157,8 @@ struct StartedDecoder::StartState {
           printoutFormat(qd.GetPrintoutFormat()),
           printDirAndTime(qd.GetPrintMsgDirAndTimestamp()),
           sorrap(qd.GetSORRAP()),
-          interpretedValues(qd.printDecodedInterpretedValues()) {}
+          interpretedValues(qd.printDecodedInterpretedValues()),
+          pcap(PcapRunSettingsOf(quorvan::PcapState(qd))) {}
 
     quorvan::OptionSet options;
     quorvan::MessageContext context;
@@ -136,6 +178,7 @@ struct StartedDecoder::StartState {
     int printDirAndTime;
     int sorrap;
     bool interpretedValues;
+    PcapRunSettings pcap;
 
     quorvan::ModuleStore modules;
 };
@@ -201,18 +244,17 @@ StartedDecoder::~StartedDecoder() {
     qd.SetOutputSink(nullptr);
 }
 
-void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
-    CheckRepeatedOutput();
-    ResetCheck& check = Check();
-    if (check.on) {
-        check.finished = check.current;
-        check.haveCurrentOutput = true;
-    }
+void StartedDecoder::RestoreStart(Reset reset) {
     StartState& s = *start_;
     // The SCCP user chosen in the box for an SSN without one ("Apply to
     // this session") stays in the SSN tables, which the SCCP part keeps for
     // the whole program run; every target goes back to the start tables.
-    RestoreSccpSsnTables(quorvan::GetSccpState(qd), start_->modules.Get<quorvan::SccpState>());
+    // (Looked at first: asking for the state to write it counts it as
+    // changed, and the restore below then copies all of it back.)
+    const quorvan::SccpState& startSccp = start_->modules.Peek<quorvan::SccpState>();
+    if (!SameSccpSsnTables(qd.PeekModule<quorvan::SccpState>(), startSccp)) {
+        RestoreSccpSsnTables(quorvan::GetSccpState(qd), startSccp);
+    }
     if (reset != Reset::Session) {
         static_cast<quorvan::OptionSet&>(qd) = s.options;
         static_cast<quorvan::MessageContext&>(qd) = s.context;
@@ -243,7 +285,28 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
         // The states no decoder asked for since the last restore still
         // hold their start value: only the others are copied back.
         qd.RestoreUsedModuleStates(s.modules);
+        if (!(PcapRunSettingsOf(qd.PeekModule<quorvan::PcapExportState>()) == s.pcap)) {
+            SetPcapRunSettings(quorvan::PcapState(qd), s.pcap);
+        }
     }
+}
+
+void StartedDecoder::EndInput(Reset reset) {
+    RestoreStart(reset);
+    quorvan::TcapAsn1SeamLog().Clear();
+    ui.ClearBoxes();
+    restoredAtEnd_ = reset;
+}
+
+void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
+    CheckRepeatedOutput();
+    ResetCheck& check = Check();
+    if (check.on) {
+        check.finished = check.current;
+        check.haveCurrentOutput = true;
+    }
+    if (!restoredAtEnd_ || *restoredAtEnd_ < reset) RestoreStart(reset);
+    restoredAtEnd_.reset();
     // The message clear covers cells 0 to 4095, as in the program; the last
     // cell keeps the octet and the read mark of an earlier message that
     // reached it, which would show in the unread-octet listing of the next
@@ -301,6 +364,7 @@ void StartedDecoder::SnapshotAfterWarmUp() {
     qd.StartNewSession();
     ui.ClearBoxes();
     start_->modules = qd.SnapshotModuleStates();
+    start_->pcap = PcapRunSettingsOf(quorvan::PcapState(qd));
 }
 
 StartedDecoder& SharedDecoder() {
@@ -323,8 +387,10 @@ StartedDecoder& SharedDecoderWithUserConfig(const char* userConfig) {
 }
 
 void FeedLinesToRouter(quorvan::QuorvanDecoder& qd, const std::uint8_t* data, std::size_t size) {
-    static std::vector<std::string> lines;
-    SplitLines(data, size, lines);
+    // Made and freed within the input: a vector kept from input to input
+    // would hold the lines of the longest input so far, and an input with
+    // more lines than the one before would end with more blocks allocated.
+    const std::vector<std::string> lines = SplitLines(data, size);
     for (const std::string& line : lines) qd.WriteLineToDecoder(line, false);
     qd.WriteLineToDecoder(std::string(), true);
     qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);

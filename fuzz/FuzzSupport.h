@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,6 +97,13 @@ class StartedDecoder {
     // blocks allocated than it began with (libFuzzer runs such an input
     // again for its leak check).
     void EndInput() { ui.ClearBoxes(); }
+    // The same, and the decoder back to its state after start-up as far as
+    // `reset` says, already at the end of the input (the next BeginInput
+    // with that reset or a smaller one then only opens the session): what
+    // the input built is freed within it, rather than by the next input.
+    // (An input that ends with more blocks allocated than it began with is
+    // run again by libFuzzer for its leak check.)
+    void EndInput(Reset reset);
 
     // Takes the module states the reset goes back to again, after a new
     // session: a target that has decoded a few fixed messages first (which
@@ -118,7 +126,10 @@ class StartedDecoder {
   private:
     struct StartState;
     void CheckRepeatedOutput();
+    void RestoreStart(Reset reset);
     std::unique_ptr<StartState> start_;
+    // The reset EndInput did, if the input that ended last had one.
+    std::optional<Reset> restoredAtEnd_;
 };
 
 // Puts a module state back as it was kept: a fresh copy of it takes the

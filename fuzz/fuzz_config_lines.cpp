@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)warm;
     d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
     const bool trusted = (data[0] & 1) != 0;
-    static std::vector<std::string> lines;
-    quorvanfuzz::SplitLines(data + 1, size - 1, lines);
+    // Made and freed within the input (see EndInput).
+    const std::vector<std::string> lines = quorvanfuzz::SplitLines(data + 1, size - 1);
     if (trusted) {
         std::string upper;
         for (const std::string& line : lines) {
@@ -91,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.qd.SetConfigBlock(false);
     for (const char* line : kMessages) d.qd.WriteLineToDecoder(line, false);
     d.qd.WriteLineToDecoder(std::string(), true);
+    d.EndInput(quorvanfuzz::Reset::Everything);
     return 0;
 }

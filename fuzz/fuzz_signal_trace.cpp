@@ -66,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.qd.SetSendSignalValid(true);
     d.qd.SetSendSignalOctetsPerDataWord((data[0] & 1) != 0 ? 1 : 2);
     quorvanfuzz::FeedLinesToRouter(d.qd, data + 1, size - 1);
+    d.EndInput(quorvanfuzz::Reset::Everything);
     return 0;
 }

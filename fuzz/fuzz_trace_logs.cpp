@@ -110,5 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A raw-decode block left open ends as the next input's switch would
     // end it.
     d.qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+    d.EndInput(quorvanfuzz::Reset::Everything);
     return 0;
 }

@@ -19,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quorvan::WriteUserSettings(d.qd, written);
     std::string again = written;
     quorvan::ReadUserSettings(d.qd, again);
+    d.EndInput(quorvanfuzz::Reset::Everything);
     return 0;
 }

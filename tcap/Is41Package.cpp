@@ -292,7 +292,7 @@ void SaveIs41InvokeOperation(QuorvanDecoder& qd, std::string_view componentWord,
 }
 
 std::string DescribeIs41Transaction(QuorvanDecoder& qd, std::string_view key) {
-    for (const auto& s : GetIs41State(qd).memory) {
+    for (const auto& s : qd.PeekModule<Is41State>().memory) {
         if (!s.used || s.key != key) continue;
         return "OrigOpCode = " + s.operationCode + " = " +
                GetIs41OperationName(qd, s.operationCode) + ", PackType = " + s.packageWord +

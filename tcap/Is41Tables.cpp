@@ -115,6 +115,10 @@ void ReadIs41Config(QuorvanDecoder& qd, const std::string& path) {
 }
 
 void InitIs41Tables(QuorvanDecoder& qd) {
+    // Every session start comes here: a state with its tables in place is
+    // only looked at, so that it is not counted as changed.
+    const Is41State& seen = qd.PeekModule<Is41State>();
+    if (seen.configRead && !seen.opcodes.empty() && !seen.tags.empty()) return;
     Is41State& st = GetIs41State(qd);
     if (!st.configRead) {
         const std::string folder = ResolvePathString(kFolder);
@@ -128,12 +132,13 @@ void InitIs41Tables(QuorvanDecoder& qd) {
     }
 }
 
+// Lookups only look: they do not count as a change of the state.
 std::string GetIs41OperationName(QuorvanDecoder& qd, std::string_view code) {
-    return Lookup(GetIs41State(qd).opcodes, code, "");
+    return Lookup(qd.PeekModule<Is41State>().opcodes, code, "");
 }
 
 std::string GetIs41TagLabel(QuorvanDecoder& qd, std::string_view tag) {
-    return Lookup(GetIs41State(qd).tags, tag, "Unknown");
+    return Lookup(qd.PeekModule<Is41State>().tags, tag, "Unknown");
 }
 
 }  // namespace quorvan

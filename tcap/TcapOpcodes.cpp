@@ -2,6 +2,7 @@
 // (MAP, INAP, CAP), filled at start-up from the operation-code table file or,
 // without one, from the built-in names.
 #include <fstream>
+#include <memory>
 #include <string_view>
 
 #include "framework/Conversions.h"
@@ -151,7 +152,7 @@ int OpcodeNumber(std::string_view text) {
     return value <= 255 ? value : -1;
 }
 
-void ReadOpcodeFile(TcapState& st, const std::string& path) {
+void ReadOpcodeFile(TcapOperationNameTables& st, const std::string& path) {
     std::ifstream in(ResolvePath(path), std::ios::binary);
     CTOKEN token;
     std::string raw;
@@ -166,9 +167,9 @@ void ReadOpcodeFile(TcapState& st, const std::string& path) {
         if (line == ":END") break;
         if (token.Parse(line, -1) != 4 || token.GetToken(0) != ":OPCODE") continue;
         const std::string user = token.GetToken(1);
-        TcapOperationNames* names = user == "MAP"    ? &st.mapNames
-                                    : user == "INAP" ? &st.inapNames
-                                    : user == "CAP"  ? &st.capNames
+        TcapOperationNames* names = user == "MAP"    ? &st.map
+                                    : user == "INAP" ? &st.inap
+                                    : user == "CAP"  ? &st.cap
                                                      : nullptr;
         const int code = OpcodeNumber(token.GetToken(2));
         if (names == nullptr || code < 0) continue;
@@ -182,26 +183,36 @@ std::string NameOf(const TcapOperationNames& names, std::string_view hex, const 
     return names[static_cast<std::size_t>(code)];
 }
 
+// The tables read last; empty names before the first reading. (Looking
+// them up changes nothing in the state.)
+const TcapOperationNameTables& Names(QuorvanDecoder& qd) {
+    static const TcapOperationNameTables kNone;
+    const TcapState& st = qd.PeekModule<TcapState>();
+    return st.operationNames ? *st.operationNames : kNone;
+}
+
 }  // namespace
 
 void LoadTcapOpcodeTable(QuorvanDecoder& qd) {
     TcapState& st = GetTcapState(qd);
     st.ituUsers.clear();
-    st.inapNames.fill("INAP_UnknownOperationCode");
-    st.capNames.fill("CAP_UnknownOperationCode");
-    st.mapNames.fill("MAP_UnknownOperationCode");
+    auto names = std::make_shared<TcapOperationNameTables>();
+    names->inap.fill("INAP_UnknownOperationCode");
+    names->cap.fill("CAP_UnknownOperationCode");
+    names->map.fill("MAP_UnknownOperationCode");
     const std::string file = ResolvePathString("\\ICF\\TCAP\\OPCODES.ICF");
     if (FileExists(file)) {
-        ReadOpcodeFile(st, file);
+        ReadOpcodeFile(*names, file);
     } else {
         for (const auto& [code, name] : kMapNames) {
-            st.mapNames[static_cast<std::size_t>(code)] = std::string(name);
+            names->map[static_cast<std::size_t>(code)] = std::string(name);
         }
         for (const auto& [code, name] : kInapNames) {
-            st.inapNames[static_cast<std::size_t>(code)] = "INAP_" + std::string(name);
-            st.capNames[static_cast<std::size_t>(code)] = "CAP_" + std::string(name);
+            names->inap[static_cast<std::size_t>(code)] = "INAP_" + std::string(name);
+            names->cap[static_cast<std::size_t>(code)] = "CAP_" + std::string(name);
         }
     }
+    st.operationNames = std::move(names);
     const std::string is41 = ResolvePathString("\\ASN1\\IS41\\ANSITCAP_IS41.ASN1.txt");
     st.is41ModuleAvailable = FileExists(is41);
     st.is41ModuleFile = st.is41ModuleAvailable ? is41 : std::string();
@@ -209,15 +220,15 @@ void LoadTcapOpcodeTable(QuorvanDecoder& qd) {
 }
 
 std::string GetMapOperationName(QuorvanDecoder& qd, std::string_view hex) {
-    return NameOf(GetTcapState(qd).mapNames, hex, "MAP_IvalidOpCodeValue");
+    return NameOf(Names(qd).map, hex, "MAP_IvalidOpCodeValue");
 }
 
 std::string GetInapOperationName(QuorvanDecoder& qd, std::string_view hex) {
-    return NameOf(GetTcapState(qd).inapNames, hex, "INAP_InvalidOpCodeValue");
+    return NameOf(Names(qd).inap, hex, "INAP_InvalidOpCodeValue");
 }
 
 std::string GetCapOperationName(QuorvanDecoder& qd, std::string_view hex) {
-    return NameOf(GetTcapState(qd).capNames, hex, "CAP_InvalidOpCodeValue");
+    return NameOf(Names(qd).cap, hex, "CAP_InvalidOpCodeValue");
 }
 
 }  // namespace quorvan

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,12 +30,20 @@ inline constexpr std::int16_t kTcapUserMovrin = 4;
 
 using TcapOperationNames = std::array<std::string, 256>;
 
+// The operation names of the three users, as read from the opcode file (or
+// built in).
+struct TcapOperationNameTables {
+    TcapOperationNames map;
+    TcapOperationNames inap;
+    TcapOperationNames cap;
+};
+
 struct TcapState {
     CTcapOID tracker;
 
     // TCAP-user choice.
     std::array<std::int16_t, 256> ssnUser{};
-    std::array<std::string, 256> ssnText;
+    std::map<int, std::string> ssnText;  // by SSN; an SSN not here has none
     std::vector<std::string> ituUsers;
     bool userFoundByAc = false;  // per message
     std::int16_t acUserCode = kTcapUserNone;
@@ -42,16 +51,20 @@ struct TcapState {
     std::int16_t sessionUserCode = kTcapUserNone;
     bool findUserByAcName = false;  // on after start-up
 
-    // Operation names.
-    TcapOperationNames mapNames;
-    TcapOperationNames inapNames;
-    TcapOperationNames capNames;
+    // Operation names: shared and never changed (a new reading replaces
+    // them), so that a copy of the state copies no table. None before the
+    // first reading.
+    std::shared_ptr<const TcapOperationNameTables> operationNames;
 
     // Message decoding.
     std::string is41ModuleFile;
     bool is41ModuleAvailable = false;
     bool decodingActive = false;
     bool paraFilePending = false;
+
+    // The tracker's data and the decoding flag are as ResetTcapValues left
+    // them: the state was not handed out (GetTcapState) since.
+    bool valuesClear = false;
 };
 
 TcapState& GetTcapState(QuorvanDecoder& qd);

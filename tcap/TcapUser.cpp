@@ -45,7 +45,9 @@ void SetSsnUser(TcapState& st, int ssn, std::int16_t code) {
 }  // namespace
 
 TcapState& GetTcapState(QuorvanDecoder& qd) {
-    return qd.Module<TcapState>();
+    TcapState& st = qd.Module<TcapState>();
+    st.valuesClear = false;  // whoever gets it may change it
+    return st;
 }
 
 QuorvanDecoder* ActiveTcapDecoder() {
@@ -184,14 +186,14 @@ void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword, const st
     if (keyword == ":TCAP_SSN") {
         if (token2 == "RESET" && token3.empty() && token4.empty()) {
             st.ssnUser.fill(kTcapUserNone);
-            for (auto& text : st.ssnText) text.clear();
+            st.ssnText.clear();
             return;
         }
         const long ssn = NumericValue(token2);
         const std::int16_t code = TcapUserCodeOf(token3);
         if (ssn < 0 || ssn > 255 || code == kTcapUserNone) return;
         st.ssnUser[static_cast<std::size_t>(ssn)] = code;
-        st.ssnText[static_cast<std::size_t>(ssn)] = token4;
+        st.ssnText[static_cast<int>(ssn)] = token4;
     } else if (keyword == ":ITU-TCAP_USER") {
         if (token2 == "RESET" && token3.empty()) {
             st.ituUsers.clear();
@@ -224,9 +226,13 @@ void ResetTcapSessionState(QuorvanDecoder&) {
 }
 
 void ResetTcapValues(QuorvanDecoder& qd) {
+    // Every session start comes here: a state untouched since the last
+    // reset is only looked at, so that it is not counted as changed.
+    if (qd.PeekModule<TcapState>().valuesClear) return;
     TcapState& st = GetTcapState(qd);
     st.tracker.ClearAllData();
     st.decodingActive = false;
+    st.valuesClear = true;
 }
 
 int GetMapVersion(QuorvanDecoder& qd) {

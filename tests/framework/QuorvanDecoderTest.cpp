@@ -106,4 +106,29 @@ TEST(QuorvanDecoder, RestoreOfUsedStatesCopiesOnlyTheStatesAskedForSinceTheLastR
     }
 }
 
+// A look at a state (for a check that changes nothing) does not count as
+// asking for it: the next restore leaves it; a new state counts as asked for.
+TEST(QuorvanDecoder, PeekedStatesAreNotCountedAsAskedFor) {
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd(ui);
+    EXPECT_EQ(qd.PeekModule<TableState>().path, "start");
+    EXPECT_TRUE(qd.ModuleUsed<TableState>());
+    qd.Module<TableState>().rows = 4;
+    const quorvan::ModuleStore snapshot = qd.SnapshotModuleStates();
+    TableState& earlier = qd.Module<TableState>();
+    qd.RestoreUsedModuleStates(snapshot);
+    EXPECT_FALSE(qd.ModuleUsed<TableState>());
+
+    earlier.rows = 6;  // not asked for since the restore
+    EXPECT_EQ(qd.PeekModule<TableState>().rows, 6);
+    EXPECT_FALSE(qd.ModuleUsed<TableState>());
+    qd.RestoreUsedModuleStates(snapshot);
+    EXPECT_EQ(qd.PeekModule<TableState>().rows, 6);
+
+    qd.Module<TableState>();
+    EXPECT_TRUE(qd.ModuleUsed<TableState>());
+    qd.RestoreUsedModuleStates(snapshot);
+    EXPECT_EQ(qd.PeekModule<TableState>().rows, 4);
+}
+
 }  // namespace

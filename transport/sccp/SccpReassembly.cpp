@@ -3,6 +3,7 @@
 // the more-data bit), and the connection table that keeps the called
 // subsystem number of each connection.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "framework/QuorvanDecoder.h"
@@ -329,7 +330,42 @@ void SccpConnectionHook(QuorvanDecoder& qd, int messageDecodeNumber, int paramet
     }
 }
 
+namespace {
+
+template <class Slot>
+bool SlotClear(const Slot& slot) {
+    static const Slot kClear{};
+    return slot.inUse == 0 && slot.count == 0 &&
+           std::memcmp(slot.octets.data(), kClear.octets.data(), slot.octets.size()) == 0;
+}
+
+// Whether the reassembly holds what ResetSccpReassembly leaves.
+bool ReassemblyClear(const SccpState& st) {
+    if (st.coMoreData != 0) return false;
+    for (const SccpClSegmentSlot& slot : st.clSlots) {
+        if (!SlotClear(slot) || !slot.localReference.empty() || !slot.signalBlockName.empty()) {
+            return false;
+        }
+    }
+    for (const SccpCoSegmentSlot& slot : st.coSlots) {
+        if (!SlotClear(slot) || !slot.dlr.empty() || slot.traceType != 0) return false;
+    }
+    const SccpConnection kClear{};
+    for (const SccpConnection& c : st.connections) {
+        if (c.reference[0] != kClear.reference[0] || c.reference[1] != kClear.reference[1] ||
+            c.ssn != kClear.ssn || c.directionFlag != kClear.directionFlag) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void ResetSccpReassembly(QuorvanDecoder& qd) {
+    // Every session start comes here: a state with nothing gathered is only
+    // looked at, so that it is not counted as changed.
+    if (ReassemblyClear(qd.PeekModule<SccpState>())) return;
     auto& st = GetSccpState(qd);
     st.clSlots = {};
     st.coSlots = {};

@@ -167,8 +167,9 @@ int16_t Choose(QuorvanDecoder& qd, const SccpMessageInfo& info, int ssn, bool ca
 }  // namespace
 
 void InitSccpSsnTables(QuorvanDecoder& qd) {
+    // Filled once; looking does not count as a change of the state.
+    if (qd.PeekModule<SccpState>().ssnTablesFilled) return;
     auto& st = GetSccpState(qd);
-    if (st.ssnTablesFilled) return;
     FillDefaults(st);
     st.ssnTablesFilled = true;
 }

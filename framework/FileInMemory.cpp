@@ -1,0 +1,66 @@
+#include "framework/FileInMemory.h"
+
+#include <fstream>
+#include <utility>
+
+namespace quorvan {
+
+FileInMemoryBuffer::FileInMemoryBuffer(std::vector<char> octets) : octets_(std::move(octets)) {
+    MoveTo(0);
+}
+
+FileInMemoryBuffer::off_type FileInMemoryBuffer::Position() const {
+    return beyond_ >= 0 ? beyond_ : static_cast<off_type>(gptr() - eback());
+}
+
+void FileInMemoryBuffer::MoveTo(off_type position) {
+    char* const first = octets_.data();
+    const auto size = static_cast<off_type>(octets_.size());
+    if (position <= size) {
+        setg(first, first + position, first + size);
+        beyond_ = -1;
+    } else {
+        setg(first, first + size, first + size);
+        beyond_ = position;
+    }
+}
+
+FileInMemoryBuffer::pos_type FileInMemoryBuffer::seekoff(off_type offset,
+                                                         std::ios_base::seekdir from,
+                                                         std::ios_base::openmode which) {
+    if ((which & std::ios_base::in) == 0) return pos_type(off_type(-1));
+    const off_type base = from == std::ios_base::beg   ? 0
+                          : from == std::ios_base::end ? static_cast<off_type>(octets_.size())
+                                                       : Position();
+    const off_type target = base + offset;
+    if (target < 0) return pos_type(off_type(-1));
+    MoveTo(target);
+    return pos_type(target);
+}
+
+FileInMemoryBuffer::pos_type FileInMemoryBuffer::seekpos(pos_type position,
+                                                         std::ios_base::openmode which) {
+    return seekoff(off_type(position), std::ios_base::beg, which);
+}
+
+std::streamsize FileInMemoryBuffer::showmanyc() {
+    return gptr() < egptr() ? egptr() - gptr() : -1;
+}
+
+bool ReadSmallFile(const std::string& path, std::size_t maxOctets, std::vector<char>& octets) {
+    octets.clear();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::size_t>(size) > maxOctets) return false;
+    octets.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(octets.data(), static_cast<std::streamsize>(size));
+    if (in.gcount() != static_cast<std::streamsize>(size)) {
+        octets.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorvan
