@@ -7,6 +7,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QImage>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -92,8 +95,19 @@ class FileDialogAnswerer {
                     dialog->reject();
                     continue;
                 }
-                dialog->selectFile(QString::fromStdString(answers.front()));
+                const QString answer = QString::fromStdString(answers.front());
                 answers.erase(answers.begin());
+                dialog->selectFile(answer);
+                // The dialog takes a selected row before the typed name, and
+                // its folder model, still loading in the background, may have
+                // selected one (the folder itself, say): the answer is typed
+                // whole into the name field with no row selected.
+                if (auto* view = dialog->findChild<QListView*>("listView"))
+                    view->selectionModel()->clearSelection();
+                if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) {
+                    const QSignalBlocker quiet(edit);
+                    edit->setText(answer);
+                }
                 QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
             }
         });
