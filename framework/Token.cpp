@@ -30,6 +30,10 @@ bool EndsWithComment(std::string_view token) {
     return n >= 2 && token[n - 2] == '-' && token[n - 1] == '-';
 }
 
+bool IsCharToken(std::string_view token, char c) {
+    return token.size() == 1 && token[0] == c;
+}
+
 bool IsLowerCaseIdentifier(std::string_view token) {
     return !token.empty() && token.front() >= 'a' && token.front() <= 'z';
 }
@@ -152,29 +156,34 @@ int16_t CTOKEN::Parse(std::string_view inString, int16_t resetCount) {
     }
 
     appendedFrom_ = intNoOfTokens_;
-    const bool singleCharacter = text.size() == 1;
-    // The word being read is text[start, i): words never span a blank or a
-    // separator, so a word is always one run of the line (a TAB counts as a
-    // blank).
+    // Words never span a blank or a separator, so a word is always one run
+    // of the line (a TAB counts as a blank): the scan goes from break to break.
+    constexpr std::string_view kBreaks = " \t[],;{}()";
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ' ' || c == '\t') {
-            if (i > start) StoreWithCommentSplit(text.substr(start, i - start));
-            start = i + 1;
-        } else if (IsSeparatorToken(c)) {
-            if (i > start) StoreToken(text.substr(start, i - start));
-            StoreToken(text.substr(i, 1));
-            start = i + 1;
-        } else {
+    while (start < text.size()) {
+        std::size_t i = 0;
+        if (text.size() - start >= 2 && text[start] == '-' && text[start + 1] == '-') {
             // A word that begins "--" ends at its first character that is
             // not '-' ("--x" is a token of its own).
-            if (singleCharacter ||
-                (c != '-' && i >= start + 2 && text[start] == '-' && text[start + 1] == '-')) {
+            i = text.find_first_not_of('-', start + 2);
+            if (i == std::string_view::npos) break;
+            const char c = text[i];
+            if (c != ' ' && c != '\t' && !IsSeparatorToken(c)) {
                 StoreToken(text.substr(start, i + 1 - start));
                 start = i + 1;
+                continue;
             }
+        } else {
+            i = text.find_first_of(kBreaks, start);
+            if (i == std::string_view::npos) break;
         }
+        if (text[i] == ' ' || text[i] == '\t') {
+            if (i > start) StoreWithCommentSplit(text.substr(start, i - start));
+        } else {
+            if (i > start) StoreToken(text.substr(start, i - start));
+            StoreToken(text.substr(i, 1));
+        }
+        start = i + 1;
     }
     if (start < text.size()) StoreToken(text.substr(start));
 
@@ -238,6 +247,11 @@ int16_t CTOKEN::TokenSearch(std::string_view tokenStr) const {
         if (strTokens_[i] == tokenStr) return -1;
     }
     return 0;
+}
+
+bool CTOKEN::HoldsAssignment() {
+    CountTokens();
+    return assignmentCount_ > 0;
 }
 
 const std::string& CTOKEN::Get_NextToken(int16_t markRead) {
@@ -331,15 +345,16 @@ void CTOKEN::ClearCounts() {
 }
 
 void CTOKEN::AddToCounts(std::string_view token, int step) {
-    if (token == "::=") {
-        assignmentCount_ += step;
+    if (token.size() == 3) {
+        if (token == "::=") assignmentCount_ += step;
         return;
     }
     if (token.size() != 1) return;
-    for (std::size_t k = 0; k < std::size(kBracketKinds); ++k) {
-        if (token == kBracketKinds[k].open) openCount_[k] += step;
-        if (token == kBracketKinds[k].close) closeCount_[k] += step;
-    }
+    // Opening and closing character of each of kBracketKinds, in its order.
+    constexpr std::string_view kBrackets = "{}[]()";
+    const std::size_t pos = kBrackets.find(token[0]);
+    if (pos == std::string_view::npos) return;
+    (pos % 2 == 0 ? openCount_ : closeCount_)[pos / 2] += step;
 }
 
 void CTOKEN::CountTokens() {
@@ -378,9 +393,12 @@ int16_t CTOKEN::BracketsClosed(std::string& strErrorString) {
     std::string identifier;
     for (int i = 1; i + 1 < intNoOfTokens_; ++i) {
         const std::string_view token = strTokens_[i];
+        // Only a one-character token is looked at further.
+        if (token.size() != 1) continue;
         const std::string_view next = strTokens_[i + 1];
-        if ((token == "{" || token == ",") && IsLowerCaseIdentifier(next)) identifier.assign(next);
-        if (token == "," && (next == "," || next == "}")) {
+        const bool comma = token[0] == ',';
+        if ((comma || token[0] == '{') && IsLowerCaseIdentifier(next)) identifier.assign(next);
+        if (comma && (IsCharToken(next, ',') || IsCharToken(next, '}'))) {
             ShowBox("Error : extra comma ',' after identifier '" + identifier +
                     "'\r\nIn definition '" + FirstToken() + "'.");
         }

@@ -44,6 +44,9 @@ class CTOKEN {
     int16_t Get_CurrIndex() const { return intCurrIndex_; }
     int16_t IsLastToken(std::string_view tokenStr) const;
     int16_t TokenSearch(std::string_view tokenStr) const;
+    // True when a token held is "::=" (as TokenSearch("::=") == -1), from
+    // the counts kept over the tokens rather than a walk over all of them.
+    bool HoldsAssignment();
     // Bracket balance and extra-comma check. A non-blank strErrorString asks
     // for the text of an unbalanced kind in it instead of a box.
     int16_t BracketsClosed(std::string& strErrorString);
