@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/ConfigInterpreter.h"
@@ -133,7 +134,7 @@ void PrintSetupReset(Command& c) {
     Seams().printout->StorePrintSetupLine(c.qd, c.upper);
 }
 
-const Keyword kExactChain[] = {
+constexpr Keyword kExactChain[] = {
     {":PRINT_FORMAT_0", Match::Exact, [](Command& c) { c.qd.SetPrintoutFormat(0); }},
     {":PRINT_FORMAT_1", Match::Exact, [](Command& c) { c.qd.SetPrintoutFormat(1); }},
     {":MTP_ANSI", Match::Exact, SetStandard<1>},
@@ -239,6 +240,25 @@ const Keyword kExactChain[] = {
     {":PRINT_CB_SETUP_RESET", Match::Exact, PrintSetupReset},
     {":PRINT_LAD_VAR_SETUP_RESET", Match::Exact, PrintSetupReset},
 };
+
+constexpr bool AllExact(const Keyword (&keywords)[std::size(kExactChain)]) {
+    for (const Keyword& k : keywords)
+        if (k.match != Match::Exact) return false;
+    return true;
+}
+static_assert(AllExact(kExactChain), "the exact chain is looked up by its keywords");
+
+// The keyword of the exact chain that the line equals (the first, were a
+// keyword there twice), found by one look-up in an index built once.
+const Keyword* ExactChainKeyword(const Command& c) {
+    static const auto kIndex = [] {
+        std::unordered_map<std::string_view, const Keyword*> index;
+        for (const Keyword& k : kExactChain) index.try_emplace(k.keyword, &k);
+        return index;
+    }();
+    const auto it = kIndex.find(c.upperTrimmed);
+    return it == kIndex.end() ? nullptr : it->second;
+}
 
 // ---- Independent keywords on the upper-cased line -------------------------
 
@@ -638,15 +658,9 @@ void ConfigInterpreter::ApplyConfigCommand(std::string& upperLine, const std::st
     QuorvanDecoder& qd = Self();
     Command c{qd, upperLine, line, Trim(upperLine), Trim(line), source};
 
-    bool done = false;
-    for (const Keyword& k : kExactChain) {
-        if (Matches(k, c)) {
-            k.handler(c);
-            done = true;
-            break;
-        }
-    }
-    if (!done) {
+    if (const Keyword* exact = ExactChainKeyword(c)) {
+        exact->handler(c);
+    } else {
         for (const Keyword& k : kUpperKeywords) {
             if (Matches(k, c)) k.handler(c);
         }
