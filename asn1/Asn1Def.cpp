@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <unordered_map>
 
 #include "asn1/Asn1Class.h"
 #include "asn1/Asn1Host.h"
@@ -37,6 +39,89 @@ std::size_t RangeDots(std::string_view token) {
     if (pos == std::string_view::npos) return pos;
     if (token.compare(pos, 3, "...") == 0) return std::string_view::npos;
     return pos;
+}
+
+// The words a definition's statement acts on, found by one look-up in an
+// index built once rather than by a test against each word in turn.
+enum class DefWord {
+    Other,
+    Assignment,
+    Tag,
+    Constraint,
+    Implicit,
+    Explicit,
+    Constructed,
+    Of,
+    IntegerOrEnumerated,
+    Octet,
+    Bit,
+    Object,
+    ObjectDescriptor,
+    Null,
+    BooleanOrAny,
+    Defined,
+    Ia5String,
+    StringType,
+    NumericString,
+    CharacterOrEmbedded,
+    External,
+    Size,
+    Optional,
+    Default,
+    Class,
+    Ellipsis,
+};
+
+DefWord DefWordOf(std::string_view token) {
+    static const std::unordered_map<std::string_view, DefWord> kWords = {
+        {"::=", DefWord::Assignment},
+        {"[", DefWord::Tag},
+        {"(", DefWord::Constraint},
+        {"IMPLICIT", DefWord::Implicit},
+        {"EXPLICIT", DefWord::Explicit},
+        {"SEQUENCE", DefWord::Constructed},
+        {"SET", DefWord::Constructed},
+        {"CHOICE", DefWord::Constructed},
+        {"OF", DefWord::Of},
+        {"INTEGER", DefWord::IntegerOrEnumerated},
+        {"ENUMERATED", DefWord::IntegerOrEnumerated},
+        {"OCTET", DefWord::Octet},
+        {"BIT", DefWord::Bit},
+        {"OBJECT", DefWord::Object},
+        {"ObjectDescriptor", DefWord::ObjectDescriptor},
+        {"NULL", DefWord::Null},
+        {"BOOLEAN", DefWord::BooleanOrAny},
+        {"ANY", DefWord::BooleanOrAny},
+        {"DEFINED", DefWord::Defined},
+        {"IA5String", DefWord::Ia5String},
+        {"IA5STRING", DefWord::Ia5String},
+        {"UTF8String", DefWord::StringType},
+        {"PrintableString", DefWord::StringType},
+        {"GeneralizedTime", DefWord::StringType},
+        {"REAL", DefWord::StringType},
+        {"Real", DefWord::StringType},
+        {"TeletexString", DefWord::StringType},
+        {"T61String", DefWord::StringType},
+        {"VideotexString", DefWord::StringType},
+        {"UTCTime", DefWord::StringType},
+        {"GraphicString", DefWord::StringType},
+        {"VisibleString", DefWord::StringType},
+        {"ISO646String", DefWord::StringType},
+        {"GeneralString", DefWord::StringType},
+        {"UniversalString", DefWord::StringType},
+        {"BMPString", DefWord::StringType},
+        {"NumericString", DefWord::NumericString},
+        {"CHARACTER", DefWord::CharacterOrEmbedded},
+        {"EMBEDDED", DefWord::CharacterOrEmbedded},
+        {"EXTERNAL", DefWord::External},
+        {"SIZE", DefWord::Size},
+        {"OPTIONAL", DefWord::Optional},
+        {"DEFAULT", DefWord::Default},
+        {"CLASS", DefWord::Class},
+        {"...", DefWord::Ellipsis},
+    };
+    const auto it = kWords.find(token);
+    return it == kWords.end() ? DefWord::Other : it->second;
 }
 
 }  // namespace
@@ -81,7 +166,8 @@ int16_t CAsn1Def::SaveDef(CTOKEN& tokens, int16_t& blnRecycle, int16_t xStart) {
     tokens.SetLocalTokenCount(0);
     int16_t result = 0;
     for (;;) {
-        const std::string token = tokens.ReadOneToken();
+        // Valid until the next read: each branch reads on only after its tests.
+        const std::string& token = tokens.ReadOneToken();
         if (token.empty() || token == "}") {
             result = 0;
             break;
@@ -113,8 +199,7 @@ int16_t CAsn1Def::SaveDef(CTOKEN& tokens, int16_t& blnRecycle, int16_t xStart) {
             }
             continue;
         }
-        const std::string last = ProcessTokenSaveDef(tokens, blnRecycle);
-        if (last == ",") {
+        if (ProcessTokenSaveDef(tokens, blnRecycle)) {
             result = -1;
             break;
         }
@@ -267,11 +352,13 @@ std::string CAsn1Def::ReadConstructedAlternative(CTOKEN& tokens, const std::stri
     return token;
 }
 
-std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
-    const std::string tokenText = tokens.GetCurrentToken();
-    // The keyword tests compare lengths first.
+bool CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
+    // The token just read, in its slot: the reads below leave the slots as
+    // they are. It is none of "{", "}" and "," (SaveDef handles those).
+    const std::string& tokenText = tokens.TokenAt(tokens.Get_CurrIndex() - 1);
     const std::string_view token = tokenText;
-    if (token == "::=") {
+    const DefWord word = DefWordOf(token);
+    if (word == DefWord::Assignment) {
         const int16_t count = tokens.GetLocalTokenCount();
         if (count == 2) {
             DefName = tokens.GetPreviousToken();
@@ -322,31 +409,31 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             ValidDefName = -1;
             DefTag.Set_DefName(DefName);
         }
-        return tokens.GetCurrentToken();
+        return tokens.GetCurrentToken() == ",";
     }
-    if (token == "[") return FindTagSaveDef(tokens);
-    if (token == "(") return FindSizeSaveDef(tokens);
-    if (token == "IMPLICIT") {
+    if (word == DefWord::Tag) return FindTagSaveDef(tokens) == ",";
+    if (word == DefWord::Constraint) return FindSizeSaveDef(tokens) == ",";
+    if (word == DefWord::Implicit) {
         if (DefTag.ImplicitFlag == -1)
             ShowBox("Error : Token 'IMPLICIT' found while definition already marked as 'IMPLICIT'");
         DefTag.ImplicitFlag = -1;
         DefTag.ValidImplicitFlag = -1;
-        return tokenText;
+        return false;
     }
-    if (token == "EXPLICIT") {
+    if (word == DefWord::Explicit) {
         DefTag.ImplicitFlag = 0;
         DefTag.blnExplicitFlag = -1;
-        return tokenText;
+        return false;
     }
-    if (token == "SEQUENCE" || token == "SET" || token == "CHOICE") {
+    if (word == DefWord::Constructed) {
         if (!TypeSet()) {
             DefTag.Asn1Type = token;
             DefTag.ValidAsn1Type = -1;
-            return tokenText;
+            return false;
         }
-        return ReadConstructedAlternative(tokens, tokenText);
+        return ReadConstructedAlternative(tokens, tokenText) == ",";
     }
-    if (token == "OF") {
+    if (word == DefWord::Of) {
         if (DefTag.Asn1Type == "SEQUENCE")
             DefTag.Asn1Type = "SEQUENCE OF";
         else if (DefTag.Asn1Type == "SET")
@@ -355,9 +442,9 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             ShowBox("Error : 'OF' without 'SEQUENCE' or 'SET'");
         DefTag.SequenceSetOfFlag = -1;
         DefTag.ValidSequenceSetOfFlag = -1;
-        return tokenText;
+        return false;
     }
-    if (token == "INTEGER" || token == "ENUMERATED") {
+    if (word == DefWord::IntegerOrEnumerated) {
         const bool integer = token == "INTEGER";
         if (!TypeSet()) {
             DefTag.Asn1Type = token;
@@ -366,15 +453,15 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         } else {
             ReadConstructedAlternative(tokens, tokenText);
         }
-        return integer ? ReadIntegerSaveDef(tokens) : ReadEnumeratedSaveDef(tokens);
+        return (integer ? ReadIntegerSaveDef(tokens) : ReadEnumeratedSaveDef(tokens)) == ",";
     }
-    if (token == "OCTET") {
+    if (word == DefWord::Octet) {
         if (tokens.Peek_NextToken() != "STRING") {
             ShowBox("Error : 'OCTET' without 'STRING' token");
             ShowBox(std::string("Error : 'OCTET' without 'STRING' token.") + kCrLf +
                     "Def = " + tokens.GetToken(0) + kCrLf + "VarName = " + VarName + kCrLf +
                     "New Token to be stored = " + tokenText);
-            return tokenText;
+            return false;
         }
         tokens.ReadOneToken();
         if (!TypeSet()) {
@@ -386,75 +473,69 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         } else {
             ReadConstructedAlternative(tokens, "OCTET STRING");
         }
-        return "STRING";
+        return false;
     }
-    if (token == "BIT") {
+    if (word == DefWord::Bit) {
         if (tokens.Peek_NextToken() != "STRING") {
             ShowBox("Error : 'BIT STRING' definition incomplete");
-            return tokenText;
+            return false;
         }
         tokens.ReadOneToken();
         DefTag.Asn1Type = "BIT STRING";
         DefTag.ValidAsn1Type = -1;
         SetUniversalTag(3);
-        return ReadBitStringSaveDef(tokens);
+        return ReadBitStringSaveDef(tokens) == ",";
     }
-    if (token == "OBJECT") {
-        if (tokens.Peek_NextToken() != "IDENTIFIER") return tokenText;
+    if (word == DefWord::Object) {
+        if (tokens.Peek_NextToken() != "IDENTIFIER") return false;
         tokens.ReadOneToken();
         DefTag.Asn1Type = "OBJECT IDENTIFIER";
         DefTag.ValidAsn1Type = -1;
         SetUniversalTag(6);
-        return "IDENTIFIER";
+        return false;
     }
-    if (token == "ObjectDescriptor") {
+    if (word == DefWord::ObjectDescriptor) {
         DefTag.Asn1Type = token;
         DefTag.ValidAsn1Type = -1;
         SetUniversalTag(7);
-        return tokenText;
+        return false;
     }
-    if (token == "NULL") {
+    if (word == DefWord::Null) {
         DefTag.Asn1Type = "NULL";
         DefTag.ValidAsn1Type = -1;
         DefTag.NullFlag = -1;
         DefTag.ValidNullFlag = -1;
-        return tokenText;
+        return false;
     }
-    if (token == "BOOLEAN" || token == "ANY") {
+    if (word == DefWord::BooleanOrAny) {
         DefTag.Asn1Type = token;
         DefTag.ValidAsn1Type = -1;
         if (token == "ANY") {
             DefTag.AnyFlag = -1;
             DefTag.ValidAnyFlag = -1;
         }
-        return tokenText;
+        return false;
     }
-    if (token == "DEFINED") {
+    if (word == DefWord::Defined) {
         if (tokens.Peek_NextToken() != "BY") {
             ShowBox("Error : While reading 'DEFINED BY' definition.");
-            return tokenText;
+            return false;
         }
         tokens.ReadOneToken();
         DefTag.strDefinedByTagName = tokens.ReadOneToken();
         DefTag.blnValidDefinedBy = -1;
-        return tokens.GetCurrentToken();
+        return tokens.GetCurrentToken() == ",";
     }
-    if (token == "IA5String" || token == "IA5STRING") {
+    if (word == DefWord::Ia5String) {
         if (!TypeSet()) {
             DefTag.Asn1Type = "IA5String";
             DefTag.ValidAsn1Type = -1;
         } else {
             ReadConstructedAlternative(tokens, "IA5String");
         }
-        return tokenText;
+        return false;
     }
-    static const char* const kStringTypes[] = {
-        "UTF8String",    "PrintableString", "GeneralizedTime", "REAL",
-        "Real",          "TeletexString",   "T61String",       "VideotexString",
-        "UTCTime",       "GraphicString",   "VisibleString",   "ISO646String",
-        "GeneralString", "UniversalString", "BMPString"};
-    for (const char* name : kStringTypes) {
-        if (token != name) continue;
+    if (word == DefWord::StringType) {
         if (TypeSet()) {
             const std::string shown = (token == "Real") ? "REAL" : tokenText;
             ShowBox("Error : '" + shown + "' token, definition already marked.");
@@ -462,24 +543,24 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             DefTag.Asn1Type = token;
             DefTag.ValidAsn1Type = -1;
         }
-        return tokenText;
+        return false;
     }
-    if (token == "NumericString") {
+    if (word == DefWord::NumericString) {
         if (TypeSet()) {
             ShowBox("Error : 'NumericString' token, definition already marked.");
         } else {
             DefTag.Asn1Type = token;
             DefTag.ValidAsn1Type = -1;
         }
-        return HandleFromSaveDef(tokens);
+        return HandleFromSaveDef(tokens) == ",";
     }
-    if (token == "CHARACTER" || token == "EMBEDDED") {
+    if (word == DefWord::CharacterOrEmbedded) {
         const bool character = token == "CHARACTER";
         const char* second = character ? "STRING" : "PDV";
         if (tokens.Peek_NextToken() != second) {
             ShowBox(character ? "Error : 'CHARACTER' token not followed by 'STRING'"
                               : "Error : 'EMBEDDED' token not followed by 'PDV'");
-            return tokenText;
+            return false;
         }
         tokens.ReadOneToken();
         if (TypeSet()) {
@@ -489,22 +570,22 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             DefTag.Asn1Type = character ? "CHARACTER STRING" : "EMBEDDED PDV";
             DefTag.ValidAsn1Type = -1;
         }
-        return second;
+        return false;
     }
-    if (token == "EXTERNAL") {
+    if (word == DefWord::External) {
         SetVarTagType("EXTERNAL");
-        return tokenText;
+        return false;
     }
-    if (token == "SIZE") {
+    if (word == DefWord::Size) {
         DefTag.SizeFlag = -1;
-        return FindSizeSaveDef(tokens);
+        return FindSizeSaveDef(tokens) == ",";
     }
-    if (token == "OPTIONAL") {
+    if (word == DefWord::Optional) {
         DefTag.OptionalFlag = -1;
         DefTag.ValidOptionalFlag = -1;
-        return tokenText;
+        return false;
     }
-    if (token == "DEFAULT") {
+    if (word == DefWord::Default) {
         DefTag.DefaultFlag = DefTag.ValidDefaultFlag = -1;
         DefTag.OptionalFlag = DefTag.ValidOptionalFlag = -1;
         std::string value;
@@ -529,16 +610,16 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
             }
         }
         DefTag.strDefaultValue = value;
-        return last;
+        return last == ",";
     }
-    if (token == "CLASS") {
+    if (word == DefWord::Class) {
         ptrCAsn1Class =
             std::make_unique<CAsn1Class>(refParentCAsn1Mod ? &refParentCAsn1Mod->Host() : nullptr);
         blnClassValid = -1;
         ptrCAsn1Class->SaveClassDefinition(tokens);
-        return tokens.GetCurrentToken();
+        return tokens.GetCurrentToken() == ",";
     }
-    if (token == "...") {
+    if (word == DefWord::Ellipsis) {
         if (!TypeSet() && blnValidVarTagType_ != -1) {
             SetVarTagType("...");
             DefTag.OptionalFlag = DefTag.ValidOptionalFlag = -1;
@@ -552,7 +633,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
                     kCrLf + "DefTag.Asn1Type = " + DefTag.Asn1Type + kCrLf +
                     "Current Token = " + tokenText);
         }
-        return tokenText;
+        return false;
     }
     // Anything else: identifier, type reference or class field reference.
     if (refParentCAsn1Mod && refParentCAsn1Mod->Get_User() == "ITUTCAP" &&
@@ -590,7 +671,7 @@ std::string CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         ShowBox("Error : Token Unknown " + tokenText + kCrLf +
                 "Definition = " + tokens.GetToken(0));
     }
-    return tokenText;
+    return false;
 }
 
 std::string CAsn1Def::FindTagSaveDef(CTOKEN& tokens) {

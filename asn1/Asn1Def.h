@@ -76,7 +76,8 @@ class CAsn1Def {
     // Reads one definition from the tokenizer's read position: -1 when it
     // ended at "," (another component follows), 0 at "}" or the end.
     int16_t SaveDef(CTOKEN& tokens, int16_t& blnRecycle, int16_t xStart);
-    std::string ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle);
+    // True when the component ended on its "," (another one follows).
+    bool ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle);
     std::string FindTagSaveDef(CTOKEN& tokens);
     std::string FindSizeSaveDef(CTOKEN& tokens);
     std::string ReadIntegerSaveDef(CTOKEN& tokens);

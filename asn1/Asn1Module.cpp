@@ -1,7 +1,10 @@
 #include "asn1/Asn1Module.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "asn1/Asn1Class.h"
 #include "asn1/Asn1Host.h"
@@ -329,8 +332,7 @@ int16_t CASN1MOD::Read_ASN1_Modules(std::string_view ASN1ModuleFile) {
 int16_t CASN1MOD::ReadModuleStream(std::istream& in) {
     std::string line;
     while (ReadTextLine(in, line)) {
-        for (char& c : line)
-            if (c == '\t') c = ' ';
+        std::replace(line.begin(), line.end(), '\t', ' ');
         // Trimmed in place: the line's buffer serves every line.
         const std::string_view trimmed = TrimText(line, " ");
         if (trimmed.empty() || trimmed[0] == '#') continue;
@@ -358,7 +360,7 @@ void CASN1MOD::ProcessModuleLine(const std::string& text, bool& again) {
     std::string spaced;
     if (Contains(text, "::=")) spaced = SpaceAssignment(text);
     const std::string& line = spaced.empty() ? text : spaced;
-    if (intResetCount_ == 0 && intReadState_ == 4 && clsToken_.TokenSearch("::=") == -1 &&
+    if (intResetCount_ == 0 && intReadState_ == 4 && clsToken_.HoldsAssignment() &&
         LineHoldsAssignment(line)) {
         CurrentModule().SaveToken(clsToken_);
         again = true;
@@ -456,30 +458,18 @@ void CASN1MOD::StatementWords::Update(CTOKEN& t) {
         *this = StatementWords{};
         revision = t.Revision();
     }
+    // One look-up a token: most tokens are names, none of these words.
+    static const std::unordered_map<std::string_view, bool StatementWords::*> kFlags = {
+        {"::=", &StatementWords::assignment},    {";", &StatementWords::semicolon},
+        {"{", &StatementWords::brace},           {"OF", &StatementWords::of},
+        {"SEQUENCE", &StatementWords::sequence}, {"SET", &StatementWords::set},
+        {"CHOICE", &StatementWords::choice},     {"ENUMERATED", &StatementWords::enumerated},
+        {"BIT", &StatementWords::bit},           {"CLASS", &StatementWords::cls},
+        {"SYNTAX", &StatementWords::syntax},
+    };
     for (; scanned < count; ++scanned) {
-        const std::string_view token = t.TokenAt(scanned);
-        if (token == "::=")
-            assignment = true;
-        else if (token == ";")
-            semicolon = true;
-        else if (token == "{")
-            brace = true;
-        else if (token == "OF")
-            of = true;
-        else if (token == "SEQUENCE")
-            sequence = true;
-        else if (token == "SET")
-            set = true;
-        else if (token == "CHOICE")
-            choice = true;
-        else if (token == "ENUMERATED")
-            enumerated = true;
-        else if (token == "BIT")
-            bit = true;
-        else if (token == "CLASS")
-            cls = true;
-        else if (token == "SYNTAX")
-            syntax = true;
+        const auto it = kFlags.find(t.TokenAt(scanned));
+        if (it != kFlags.end()) this->*(it->second) = true;
     }
 }
 
