@@ -458,8 +458,16 @@ void CASN1MOD::StatementWords::Update(CTOKEN& t) {
         *this = StatementWords{};
         revision = t.Revision();
     }
-    // One look-up a token: most tokens are names, none of these words.
-    static const std::unordered_map<std::string_view, bool StatementWords::*> kFlags = {
+    // One look-up a token: most tokens are names, none of these words. The
+    // hash is given by a type of its own, which the standard map takes for a
+    // cheap one: with std::hash it would compare a token with each word in
+    // turn, as it does for maps of up to 20 entries.
+    struct WordHash {
+        std::size_t operator()(std::string_view word) const noexcept {
+            return std::hash<std::string_view>{}(word);
+        }
+    };
+    static const std::unordered_map<std::string_view, bool StatementWords::*, WordHash> kFlags = {
         {"::=", &StatementWords::assignment},    {";", &StatementWords::semicolon},
         {"{", &StatementWords::brace},           {"OF", &StatementWords::of},
         {"SEQUENCE", &StatementWords::sequence}, {"SET", &StatementWords::set},
