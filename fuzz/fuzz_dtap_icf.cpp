@@ -53,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The tables as start-up left them, put back after each input.
     static const quorvan::DtapTableSet started = quorvan::GetDtapTables(qd);
 
-    static std::vector<std::string> given;
+    // The input's message lines, made and freed with it (lines kept from
+    // input to input grew with the longest input so far: such an input ended
+    // with more blocks than it began with and ran again for the leak check).
+    std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
