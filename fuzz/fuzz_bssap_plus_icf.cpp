@@ -7,9 +7,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "bssap/BssapPlus.h"
+#include "fuzz/BssapFuzz.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -24,6 +26,18 @@ const std::vector<std::string> kDefaultMessages = {
     "09 01 08 29 47 80 00 00 00 00 01 09 FF 01",
     "1D 01 00 08 01 01 1B 00",
 };
+
+// The engine's state as it was kept, only what an input changed.
+void RestoreBssapPlusState(quorvan::BssapPlusState& state, const quorvan::BssapPlusState& kept) {
+    auto& [tables, gsmPath, gsmFolder, cdmaPath, cdmaFolder, tableFolder, failedRead] = state;
+    const auto& [keptTables, keptGsmPath, keptGsmFolder, keptCdmaPath, keptCdmaFolder,
+                 keptTableFolder, keptFailedRead] = kept;
+    quorvanfuzz::RestoreIeTables(tables, keptTables);
+    quorvanfuzz::RestoreChangedEach(
+        std::tie(gsmPath, gsmFolder, cdmaPath, cdmaFolder, tableFolder, failedRead),
+        std::tie(keptGsmPath, keptGsmFolder, keptCdmaPath, keptCdmaFolder, keptTableFolder,
+                 keptFailedRead));
+}
 
 }  // namespace
 
@@ -56,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvan::ReadBssapPlusConfigText(qd, text);
     }
     quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP_PLUS", *messages);
-    quorvan::GetBssapPlusState(qd) = started;
+    RestoreBssapPlusState(quorvan::GetBssapPlusState(qd), started);
     d.EndInput();
     return 0;
 }

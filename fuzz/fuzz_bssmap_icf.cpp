@@ -8,9 +8,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "bssap/Bssmap.h"
+#include "fuzz/BssapFuzz.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -26,6 +28,21 @@ const std::vector<std::string> kDefaultMessages = {
     "01 00 03 05 04 0B",
     "00 FF 57 05 05 01 00 01 00 02 17 02 05 24",
 };
+
+// The engine's state as it was kept, only what an input changed.
+void RestoreBssmapState(quorvan::BssmapState& state, const quorvan::BssmapState& kept) {
+    auto& [tables, underline, gsmPath, gsmFolder, cdmaPath, cdmaFolder, tableFolder, failedRead,
+           messageType, walking] = state;
+    const auto& [keptTables, keptUnderline, keptGsmPath, keptGsmFolder, keptCdmaPath,
+                 keptCdmaFolder, keptTableFolder, keptFailedRead, keptMessageType, keptWalking] =
+        kept;
+    quorvanfuzz::RestoreIeTables(tables, keptTables);
+    quorvanfuzz::RestoreChangedEach(
+        std::tie(underline, gsmPath, gsmFolder, cdmaPath, cdmaFolder, tableFolder, failedRead,
+                 messageType, walking),
+        std::tie(keptUnderline, keptGsmPath, keptGsmFolder, keptCdmaPath, keptCdmaFolder,
+                 keptTableFolder, keptFailedRead, keptMessageType, keptWalking));
+}
 
 }  // namespace
 
@@ -58,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvan::ReadBssmapConfigText(qd, text);
     }
     quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP", *messages);
-    quorvanfuzz::RestoreState(quorvan::GetBssmapState(qd), started);
+    RestoreBssmapState(quorvan::GetBssmapState(qd), started);
     d.EndInput();
     return 0;
 }
