@@ -128,6 +128,9 @@ class TableReader {
         }
         const bool quiet = CannotShowBox(line);
         quiet_ = quiet_ && quiet;
+        // A row of a section that takes no rows is split only for the boxes
+        // its split may show.
+        if (quiet && !TakesRows()) return section_ != Section::kFinished;
         if (split == nullptr) return Row(Seams().script->SplitTableRow(qd_, line));
         if (!split->has_value() || !quiet) *split = Seams().script->SplitTableRow(qd_, line);
         return Row(**split);
@@ -184,6 +187,20 @@ class TableReader {
     static bool CannotShowBox(std::string_view line) {
         return std::ranges::count(line, '"') % 2 == 0 &&
                line.find_first_of("'()") == std::string_view::npos;
+    }
+
+    // Whether the section reads its rows' tokens (Row of any other section
+    // ends the reading or goes on without looking at them).
+    bool TakesRows() const {
+        switch (section_) {
+            case Section::kNone:
+            case Section::kBlock:
+            case Section::kIgnored:
+            case Section::kFinished:
+                return false;
+            default:
+                return true;
+        }
     }
 
     bool Row(const std::vector<std::string>& t) {
@@ -458,7 +475,10 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     if (headerMode) s.headerRows = 0;
     s.elements.resize(s.headerRows);
     const std::string path = s.tableFolder + "/" + s.fileName;
-    const std::filesystem::path native = NativePath(path);
+    // The path as this system writes it, kept as text: a path object would
+    // be split into its parts at every reading.
+    std::string native = path;
+    std::ranges::replace(native, '\\', '/');
     struct stat info {};
     if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return headerMode;
 
