@@ -490,7 +490,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     // The path as this system writes it, kept as text: a path object would
     // be split into its parts at every reading.
     std::string native = path;
-    std::ranges::replace(native, '\\', '/');
+    if (native.find('\\') != std::string::npos) std::ranges::replace(native, '\\', '/');
     struct stat info {};
     if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return headerMode;
 
