@@ -33,12 +33,14 @@ struct DtapIeEntry {
     std::uint16_t format = 0;
     std::string name;
     bool named = false;  // false: a four-token line, printed with the common IEI name
+    bool operator==(const DtapIeEntry&) const = default;
 };
 
 struct DtapIeiRow {
     std::string name = "Unknown DTAP IEI";
     double length = 0;  // one half: a half-octet element
     bool fixed = false;
+    bool operator==(const DtapIeiRow&) const = default;
 };
 
 // An element identifier defined for one PD only.
@@ -46,6 +48,7 @@ struct DtapPdIei {
     int pd = 0;
     int iei = 0;
     DtapIeiRow row;
+    bool operator==(const DtapPdIei&) const = default;
 };
 
 struct DtapTableSet {

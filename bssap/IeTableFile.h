@@ -41,6 +41,7 @@ struct IeSetupEntry {
     std::string presence;  // "C", "M", "O" or "R"
     std::uint16_t format = 0;
     bool alternative = false;  // the line ended in "OR"
+    bool operator==(const IeSetupEntry&) const = default;
 };
 
 struct MessageIeList {
@@ -63,12 +64,14 @@ struct IeiRow {
     bool defined = false;
     std::int16_t fixedLength = 0;
     bool lengthFixed = false;
+    bool operator==(const IeiRow&) const = default;
 };
 
 struct IeMap {
     std::int16_t decodeNumber = 0;  // kept across reads
     std::string decoderName;        // kept across reads
     std::string script = "-";       // "-": no script
+    bool operator==(const IeMap&) const = default;
 };
 
 struct IeTables {
@@ -165,6 +168,7 @@ struct FailedTableRead {
     bool Same(const std::string& resolved, const FileStamp& now) const {
         return now.regular && path == resolved && stamp == now;
     }
+    bool operator==(const FailedTableRead&) const = default;
 };
 
 // Reads the table file found at `resolved`, whose stamp was just taken,

@@ -112,25 +112,45 @@ Dss1Element* FindElementByCode(Dss1State& s, int code) {
     return nullptr;
 }
 
+// An even number of double quotes and no single quote or bracket: the
+// tokenizer's split of such a row cannot show a box.
+bool CannotShowBox(std::string_view line) {
+    return std::ranges::count(line, '"') % 2 == 0 &&
+           line.find_first_of("'()") == std::string_view::npos;
+}
+
+// A line of the table file as readings keep it while the file stays as it
+// was.
+struct KeptLine {
+    explicit KeptLine(std::string cleaned) : text(std::move(cleaned)), quiet(CannotShowBox(text)) {}
+    std::string text;  // cleaned
+    bool quiet;        // its split cannot show a box
+    // The tokens of a keyword line, or of a row whose split cannot show a
+    // box, once split.
+    std::optional<std::vector<std::string>> tokens;
+};
+
 class TableReader {
   public:
     TableReader(QuorvanDecoder& qd, Dss1State& s, bool headerMode, int discriminator)
         : qd_(qd), s_(s), headerMode_(headerMode), discriminator_(discriminator) {}
 
     // false: the reading ends (a failed row, or a row of the finished section).
-    // A row's tokens are kept in `split` (when given) for the next reading of
-    // the file: a row that cannot show a box is not split again.
-    bool Line(std::string_view line, std::optional<std::vector<std::string>>* split = nullptr) {
+    // A line's tokens are kept with it for the next reading of the file: a
+    // keyword line, or a row that cannot show a box, is not split again.
+    bool Line(KeptLine& kept) {
+        const std::string_view line = kept.text;
         if (line.empty() || line.front() == '#') return true;
         if (line.front() == ':') {
-            Keyword(line);
+            Keyword(kept);
             return true;
         }
-        const bool quiet = CannotShowBox(line);
-        quiet_ = quiet_ && quiet;
-        if (split == nullptr) return Row(Seams().script->SplitTableRow(qd_, line));
-        if (!split->has_value() || !quiet) *split = Seams().script->SplitTableRow(qd_, line);
-        return Row(**split);
+        quiet_ = quiet_ && kept.quiet;
+        // A row of a section that takes no rows is split only for the boxes
+        // its split may show.
+        if (kept.quiet && !TakesRows()) return section_ != Section::kFinished;
+        if (!kept.tokens || !kept.quiet) kept.tokens = Seams().script->SplitTableRow(qd_, line);
+        return Row(*kept.tokens);
     }
     bool Failed() const { return failed_; }
     // Whether no row could have shown a tokenizer box (mismatched quotes or
@@ -144,7 +164,8 @@ class TableReader {
     const std::vector<int>& NamedDiscriminators() const { return named_; }
 
   private:
-    void Keyword(std::string_view line) {
+    void Keyword(KeptLine& kept) {
+        const std::string_view line = kept.text;
         const std::string block = ":" + s_.blockKey + " ";
         if (line.starts_with(block)) {
             section_ = WithoutBlanks(line) == ":" + s_.blockKey + "BEGIN" ? Section::kBlock
@@ -162,7 +183,8 @@ class TableReader {
         }
         for (std::size_t k = 0; k < kDiscriminatorKeywords.size(); ++k) {
             if (!line.starts_with(kDiscriminatorKeywords[k].prefix)) continue;
-            const auto tokens = Seams().script->SplitLine(line);
+            if (!kept.tokens) kept.tokens = Seams().script->SplitLine(line);
+            const std::vector<std::string>& tokens = *kept.tokens;
             if (tokens.size() != 3 || tokens[1] != "PD") return;
             const int named = config::NumericValue(tokens[2]);
             if (std::ranges::find(named_, named) == named_.end()) named_.push_back(named);
@@ -180,10 +202,18 @@ class TableReader {
         return false;
     }
 
-    // An even number of double quotes and no single quote or bracket.
-    static bool CannotShowBox(std::string_view line) {
-        return std::ranges::count(line, '"') % 2 == 0 &&
-               line.find_first_of("'()") == std::string_view::npos;
+    // Whether the section reads its rows' tokens (Row of any other section
+    // ends the reading or goes on without looking at them).
+    bool TakesRows() const {
+        switch (section_) {
+            case Section::kNone:
+            case Section::kBlock:
+            case Section::kIgnored:
+            case Section::kFinished:
+                return false;
+            default:
+                return true;
+        }
     }
 
     bool Row(const std::vector<std::string>& t) {
@@ -401,13 +431,12 @@ struct Dss1TableCache {
 
     // The lines of the file last read, kept while it stays as it was: a
     // reading for another discriminator (or the header rows) walks them
-    // without reading the file, and takes the tokens of each row from the
-    // reading before.
+    // without reading the file, and takes the tokens of each line from the
+    // reading before (which rows can show a box is found once).
     struct Lines {
         std::string path;
         FileStamp stamp;
-        std::vector<std::string> text;  // cleaned
-        std::vector<std::optional<std::vector<std::string>>> split;
+        std::vector<KeptLine> text;
     };
 
     Dss1TableCache() = default;
@@ -458,7 +487,10 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     if (headerMode) s.headerRows = 0;
     s.elements.resize(s.headerRows);
     const std::string path = s.tableFolder + "/" + s.fileName;
-    const std::filesystem::path native = NativePath(path);
+    // The path as this system writes it, kept as text: a path object would
+    // be split into its parts at every reading.
+    std::string native = path;
+    if (native.find('\\') != std::string::npos) std::ranges::replace(native, '\\', '/');
     struct stat info {};
     if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return headerMode;
 
@@ -501,10 +533,9 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
         cache.lines.reset();
         std::ifstream in(native, std::ios::binary);
         if (in.is_open()) {
-            Dss1TableCache::Lines read{path, stamp, {}, {}};
+            Dss1TableCache::Lines read{path, stamp, {}};
             std::string line;
-            while (std::getline(in, line)) read.text.push_back(CleanLine(std::move(line)));
-            read.split.resize(read.text.size());
+            while (std::getline(in, line)) read.text.emplace_back(CleanLine(std::move(line)));
             cache.lines = std::move(read);
         }
     }
@@ -512,7 +543,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     const bool opened = cache.lines.has_value();
     TableReader reader(qd, s, headerMode, discriminator);
     for (std::size_t k = 0; opened && k < cache.lines->text.size(); ++k) {
-        if (!reader.Line(cache.lines->text[k], &cache.lines->split[k])) break;
+        if (!reader.Line(cache.lines->text[k])) break;
     }
     e.named = reader.NamedDiscriminators();
     e.underlineSeen = s.underline;

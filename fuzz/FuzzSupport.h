@@ -3,6 +3,7 @@
 // between inputs, an output sink that keeps nothing, and input helpers.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -140,6 +143,38 @@ template <typename State>
 void RestoreState(State& state, const State& kept) {
     State fresh = kept;
     std::swap(state, fresh);
+}
+
+template <typename T>
+struct IsStdArray : std::false_type {};
+template <typename T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+// The same for only what differs from what was kept: plain values are
+// copied back, arrays element by element, and anything else by a fresh copy
+// (as RestoreState) when it compares unequal, or for a string, when it also
+// holds a larger buffer. A big table of which an input changed a few cells
+// then costs a comparison of each cell, not a copy of all of them.
+template <typename T>
+void RestoreChanged(T& value, const T& kept) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        value = kept;
+    } else if constexpr (IsStdArray<T>::value) {
+        for (std::size_t k = 0; k < value.size(); ++k) RestoreChanged(value[k], kept[k]);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (value.capacity() > kept.capacity() || value != kept) RestoreState(value, kept);
+    } else if (!(value == kept)) {
+        RestoreState(value, kept);
+    }
+}
+
+// RestoreChanged for each pair of places of the two ties (std::tie).
+template <typename... T>
+void RestoreChangedEach(const std::tuple<T&...>& values, const std::tuple<const T&...>& kept) {
+    [&]<std::size_t... K>(std::index_sequence<K...>) {
+        (RestoreChanged(std::get<K>(values), std::get<K>(kept)), ...);
+    }
+    (std::index_sequence_for<T...>{});
 }
 
 // The decoder kept for the life of the process (start-up runs once).

@@ -7,9 +7,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "bssap/BssapPlus.h"
+#include "fuzz/BssapFuzz.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -25,6 +27,18 @@ const std::vector<std::string> kDefaultMessages = {
     "1D 01 00 08 01 01 1B 00",
 };
 
+// The engine's state as it was kept, only what an input changed.
+void RestoreBssapPlusState(quorvan::BssapPlusState& state, const quorvan::BssapPlusState& kept) {
+    auto& [tables, gsmPath, gsmFolder, cdmaPath, cdmaFolder, tableFolder, failedRead] = state;
+    const auto& [keptTables, keptGsmPath, keptGsmFolder, keptCdmaPath, keptCdmaFolder,
+                 keptTableFolder, keptFailedRead] = kept;
+    quorvanfuzz::RestoreIeTables(tables, keptTables);
+    quorvanfuzz::RestoreChangedEach(
+        std::tie(gsmPath, gsmFolder, cdmaPath, cdmaFolder, tableFolder, failedRead),
+        std::tie(keptGsmPath, keptGsmFolder, keptCdmaPath, keptCdmaFolder, keptTableFolder,
+                 keptFailedRead));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The engine's state as start-up left it, put back after each input.
     static const quorvan::BssapPlusState started = quorvan::GetBssapPlusState(qd);
 
-    static std::vector<std::string> given;
+    // The input's message lines, made and freed with it (lines kept from
+    // input to input grew with the longest input so far: such an input ended
+    // with more blocks than it began with and ran again for the leak check).
+    std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
@@ -53,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvan::ReadBssapPlusConfigText(qd, text);
     }
     quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP_PLUS", *messages);
-    quorvan::GetBssapPlusState(qd) = started;
+    RestoreBssapPlusState(quorvan::GetBssapPlusState(qd), started);
     d.EndInput();
     return 0;
 }

@@ -8,9 +8,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "bssap/Bssmap.h"
+#include "fuzz/BssapFuzz.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -27,6 +29,21 @@ const std::vector<std::string> kDefaultMessages = {
     "00 FF 57 05 05 01 00 01 00 02 17 02 05 24",
 };
 
+// The engine's state as it was kept, only what an input changed.
+void RestoreBssmapState(quorvan::BssmapState& state, const quorvan::BssmapState& kept) {
+    auto& [tables, underline, gsmPath, gsmFolder, cdmaPath, cdmaFolder, tableFolder, failedRead,
+           messageType, walking] = state;
+    const auto& [keptTables, keptUnderline, keptGsmPath, keptGsmFolder, keptCdmaPath,
+                 keptCdmaFolder, keptTableFolder, keptFailedRead, keptMessageType, keptWalking] =
+        kept;
+    quorvanfuzz::RestoreIeTables(tables, keptTables);
+    quorvanfuzz::RestoreChangedEach(
+        std::tie(underline, gsmPath, gsmFolder, cdmaPath, cdmaFolder, tableFolder, failedRead,
+                 messageType, walking),
+        std::tie(keptUnderline, keptGsmPath, keptGsmFolder, keptCdmaPath, keptCdmaFolder,
+                 keptTableFolder, keptFailedRead, keptMessageType, keptWalking));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -37,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The engine's state as start-up left it, put back after each input.
     static const quorvan::BssmapState started = quorvan::GetBssmapState(qd);
 
-    static std::vector<std::string> given;
+    // The input's message lines, made and freed with it (lines kept from
+    // input to input grew with the longest input so far: such an input ended
+    // with more blocks than it began with and ran again for the leak check).
+    std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
@@ -55,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quorvan::ReadBssmapConfigText(qd, text);
     }
     quorvanfuzz::DecodeRawMessages(qd, ":START_BSSAP", *messages);
-    quorvanfuzz::RestoreState(quorvan::GetBssmapState(qd), started);
+    RestoreBssmapState(quorvan::GetBssmapState(qd), started);
     d.EndInput();
     return 0;
 }

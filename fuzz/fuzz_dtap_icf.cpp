@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "bssap/Dtap.h"
@@ -29,6 +30,25 @@ const std::vector<std::string> kDefaultMessages = {
     "06 27 01 03 33 19 A2 05 F4 01 02 03 04",
     "0F 01",
 };
+
+// The tables as they were kept, only what an input changed.
+void RestoreDtapTables(quorvan::DtapTableSet& tables, const quorvan::DtapTableSet& kept) {
+    auto& [messageName, messageNames, lists, entries, iei, pdIeis, hasPdIeis, decodeNumber, script,
+           scripts, initialised, loaded, underline, gsmPath, gsmFolder, cdmaPath, cdmaFolder,
+           currentPath, currentFolder, unnamedMessage] = tables;
+    const auto& [keptName, keptNames, keptLists, keptEntries, keptIei, keptPdIeis, keptHasPdIeis,
+                 keptDecodeNumber, keptScript, keptScripts, keptInitialised, keptLoaded,
+                 keptUnderline, keptGsmPath, keptGsmFolder, keptCdmaPath, keptCdmaFolder,
+                 keptCurrentPath, keptCurrentFolder, keptUnnamed] = kept;
+    quorvanfuzz::RestoreChangedEach(
+        std::tie(messageName, messageNames, lists, entries, iei, pdIeis, hasPdIeis, decodeNumber,
+                 script, scripts, initialised, loaded, underline, gsmPath, gsmFolder, cdmaPath,
+                 cdmaFolder, currentPath, currentFolder, unnamedMessage),
+        std::tie(keptName, keptNames, keptLists, keptEntries, keptIei, keptPdIeis, keptHasPdIeis,
+                 keptDecodeNumber, keptScript, keptScripts, keptInitialised, keptLoaded,
+                 keptUnderline, keptGsmPath, keptGsmFolder, keptCdmaPath, keptCdmaFolder,
+                 keptCurrentPath, keptCurrentFolder, keptUnnamed));
+}
 
 void DecodeMessages(quorvan::QuorvanDecoder& qd, const std::vector<std::string>& messages,
                     int direction) {
@@ -53,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The tables as start-up left them, put back after each input.
     static const quorvan::DtapTableSet started = quorvan::GetDtapTables(qd);
 
-    static std::vector<std::string> given;
+    // The input's message lines, made and freed with it (lines kept from
+    // input to input grew with the longest input so far: such an input ended
+    // with more blocks than it began with and ran again for the leak check).
+    std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
     const bool throughFile = quorvanfuzz::TableThroughFile(data, size);
@@ -78,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecodeMessages(qd, *messages, 0);
     qd.SetCdmaBss(false);
     qd.Set_MsgDir(0, 0);
-    quorvan::GetDtapTables(qd) = started;
+    RestoreDtapTables(quorvan::GetDtapTables(qd), started);
     d.EndInput();
     return 0;
 }

@@ -169,6 +169,21 @@ TEST_F(Dss1Test, RowsWithMismatchedQuotesOrBracketsShowTheTokenizerBoxes) {
     qd.SetReportError(false);
     LoadDss1Table(qd, false, 8);
     EXPECT_TRUE(ui.Boxes().empty());
+
+    // A row of a section the reading skips (discriminator 9's, read for 8)
+    // shows its box too; the header reading ends before it.
+    std::string skipped(kTable);
+    skipped.replace(skipped.find("\"Broadband bearer\""), 18, "\"Broadband bearer");
+    qd.SetReportError(true);
+    qd.SetReportScriptError(true);
+    ui.ClearBoxes();
+    UseTable(skipped);
+    EXPECT_TRUE(ui.Boxes().empty());
+    ASSERT_TRUE(LoadDss1Table(qd, false, 8));
+    ASSERT_EQ(ui.Boxes().size(), 1U);
+    EXPECT_EQ(ui.Boxes()[0].text,
+              "Error : Line contains mismatched double quotes.\nLine : 00000100 V 0 BC \"Broadband "
+              "bearer\n\nReport each error ?");
 }
 
 TEST_F(Dss1Test, HeaderModeStopsAtTheFirstMessageSectionAndFailsOnABadHeaderRow) {
