@@ -225,8 +225,10 @@ int16_t CASN1::DecodeBER() {
 }
 
 int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
+    // An entry not made yet is made fresh by At.
+    const bool made = entry < made_;
     BerTagEntry& e = At(entry);
-    ResetEntry(e);
+    if (made) ResetEntry(e);
     const uint8_t first = FetchOctet(index);
     AppendHexByte(e.strTagHex, first);
     e.intTagOctetCount = 1;
@@ -295,9 +297,21 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
         e.lngContentLength = static_cast<int32_t>(
             std::clamp<int64_t>(std::min<int64_t>(e.lngLenValue, available), 0, INT32_MAX));
         if (e.lngContentLength >= 1 && e.lngContentLength <= kMaxCopiedContents) {
-            e.strContentHex.reserve(static_cast<std::size_t>(e.lngContentLength) * 2);
-            for (int32_t k = 0; k < e.lngContentLength; ++k) {
-                AppendHexByte(e.strContentHex, FetchOctet(e.lngContentStartIndex + k));
+            // The contents end within the data (their length is cut at its
+            // end): one mark of the range and one copy, rather than a fetch
+            // an octet.
+            const int32_t from = e.lngContentStartIndex;
+            const int64_t end = static_cast<int64_t>(from) + e.lngContentLength;
+            if (from >= 0 && end - 1 <= lastIndex_ && end <= static_cast<int64_t>(octets_.size())) {
+                if (fromBuffer_) host_.MarkOctetsRead(startOffset_ + from, e.lngContentLength);
+                AppendHexOctets(e.strContentHex, std::span<const uint8_t>(octets_).subspan(
+                                                     static_cast<std::size_t>(from),
+                                                     static_cast<std::size_t>(e.lngContentLength)));
+            } else {
+                e.strContentHex.reserve(static_cast<std::size_t>(e.lngContentLength) * 2);
+                for (int32_t k = 0; k < e.lngContentLength; ++k) {
+                    AppendHexByte(e.strContentHex, FetchOctet(from + k));
+                }
             }
         }
     }

@@ -80,6 +80,16 @@ void AppendHexByte(std::string& text, uint8_t octet) {
     text += kDigits[octet & 0xF];
 }
 
+void AppendHexOctets(std::string& text, std::span<const uint8_t> octets) {
+    const std::size_t at = text.size();
+    text.resize(at + octets.size() * 2);
+    char* out = text.data() + at;
+    for (const uint8_t octet : octets) {
+        *out++ = kDigits[octet >> 4];
+        *out++ = kDigits[octet & 0xF];
+    }
+}
+
 std::string HexNoLeadingZero(uint8_t octet) {
     if (octet < 16) return std::string(1, kDigits[octet]);
     return HexByte(octet);
