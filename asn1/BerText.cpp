@@ -135,6 +135,20 @@ std::string BigHexToDecimal(std::string_view hex) {
     return LimbsToText(limbs);
 }
 
+std::string BigBinaryToDecimal(std::string_view bits) {
+    // Up to 28 bits at a time: a limb times 2^28 plus them fits 64 bits.
+    constexpr std::size_t kChunk = 28;
+    Limbs limbs;
+    for (std::size_t i = 0; i < bits.size(); i += kChunk) {
+        const std::size_t take = std::min(kChunk, bits.size() - i);
+        uint32_t chunk = 0;
+        for (std::size_t k = 0; k < take; ++k)
+            chunk = (chunk << 1) | (bits[i + k] == '1' ? 1U : 0U);
+        MulAdd(limbs, 1U << take, chunk);
+    }
+    return LimbsToText(limbs);
+}
+
 std::string SubtractPowerOfTwo(std::string_view decimal, std::size_t bits) {
     Limbs power{1};
     for (std::size_t i = 0; i < bits; ++i) MulAdd(power, 2, 0);

@@ -30,6 +30,9 @@ HexParse ParseHexOctets(std::string_view text);
 
 // Hex digits as an unsigned number in decimal, exact at any length.
 std::string BigHexToDecimal(std::string_view hex);
+// Binary digits ('1' a one, anything else a zero) as an unsigned number in
+// decimal, exact at any length.
+std::string BigBinaryToDecimal(std::string_view bits);
 // Decimal digits minus 2 to the power `bits`, as a signed decimal text
 // (value < 2^bits assumed).
 std::string SubtractPowerOfTwo(std::string_view decimal, std::size_t bits);
