@@ -93,6 +93,7 @@ CASN1::CASN1(Asn1Host& host, std::vector<BerTagEntry>&& spareEntries)
 std::vector<BerTagEntry> CASN1::TakeEntries() {
     made_ = 0;
     tagCount_ = 0;
+    hexHolders_.clear();
     std::vector<BerTagEntry> taken;
     taken.swap(entries_);
     return taken;
@@ -110,6 +111,7 @@ void CASN1::ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, 
     printTab_ = 0;
     tagCount_ = 0;
     made_ = 0;
+    hexHolders_.clear();
     // Reserved, so that making an entry never moves the others.
     entries_.reserve(static_cast<std::size_t>(std::max(lastIndex, 0) / 2 + 1));
 }
@@ -304,9 +306,7 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
             const int64_t end = static_cast<int64_t>(from) + e.lngContentLength;
             if (from >= 0 && end - 1 <= lastIndex_ && end <= static_cast<int64_t>(octets_.size())) {
                 if (fromBuffer_) host_.MarkOctetsRead(startOffset_ + from, e.lngContentLength);
-                AppendHexOctets(e.strContentHex, std::span<const uint8_t>(octets_).subspan(
-                                                     static_cast<std::size_t>(from),
-                                                     static_cast<std::size_t>(e.lngContentLength)));
+                CopyContentsHex(entry, e);
             } else {
                 e.strContentHex.reserve(static_cast<std::size_t>(e.lngContentLength) * 2);
                 for (int32_t k = 0; k < e.lngContentLength; ++k) {
@@ -316,6 +316,35 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
         }
     }
     return -1;
+}
+
+void CASN1::CopyContentsHex(int32_t entry, BerTagEntry& e) {
+    const int32_t from = e.lngContentStartIndex;
+    const int64_t end = static_cast<int64_t>(from) + e.lngContentLength;
+    // The constructors whose hex holds the new contents, innermost last: an
+    // entry that ends before the new contents end holds none of the later
+    // ones either (the walk goes forward).
+    while (!hexHolders_.empty()) {
+        const HexHolder& h = hexHolders_.back();
+        const BerTagEntry& outer = At(h.entry);
+        const bool same = outer.lngContentStartIndex == h.from &&
+                          outer.strContentHex.size() == 2 * static_cast<std::size_t>(h.length);
+        if (same && h.from <= from && end <= static_cast<int64_t>(h.from) + h.length) break;
+        hexHolders_.pop_back();
+    }
+    if (hexHolders_.empty()) {
+        AppendHexOctets(e.strContentHex,
+                        std::span<const uint8_t>(octets_).subspan(
+                            static_cast<std::size_t>(from), static_cast<std::size_t>(end - from)));
+    } else {
+        // Nested contents: the same digits as those of the constructor
+        // around them.
+        const HexHolder& h = hexHolders_.back();
+        e.strContentHex.append(At(h.entry).strContentHex,
+                               2 * static_cast<std::size_t>(from - h.from),
+                               2 * static_cast<std::size_t>(end - from));
+    }
+    if (e.blnConstructed != 0) hexHolders_.push_back({entry, from, e.lngContentLength});
 }
 
 namespace {
