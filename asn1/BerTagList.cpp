@@ -384,13 +384,28 @@ void CASN1::DumpIdentifierError(int32_t index, int32_t entry) {
 
 void CASN1::DumpInvalidLength(int32_t entry, uint8_t lengthOctet) {
     host_.PrintPlain("");
+    std::string line;  // each line built in it, entry after entry
     for (int32_t k = 0; k <= entry; ++k) {
         const BerTagEntry& e = At(k);
-        host_.PrintPlain("Tag(" + EntryNumber(k) + "): 0x" + e.strTagHex + " " + e.strTagType);
+        line.assign("Tag(");
+        line += EntryNumber(k);
+        line += "): 0x";
+        line += e.strTagHex;
+        line += ' ';
+        line += e.strTagType;
+        host_.PrintPlain(line);
         if (k < entry) {
-            host_.PrintPlain("  Length : " + std::to_string(e.strContentHex.size() / 2) + " (0x" +
-                             e.strLenHex + ")");
-            if (e.blnConstructed == 0) host_.PrintPlain("  value  : 0x" + e.strContentHex);
+            line.assign("  Length : ");
+            line += std::to_string(e.strContentHex.size() / 2);
+            line += " (0x";
+            line += e.strLenHex;
+            line += ')';
+            host_.PrintPlain(line);
+            if (e.blnConstructed == 0) {
+                line.assign("  value  : 0x");
+                line += e.strContentHex;
+                host_.PrintPlain(line);
+            }
         } else {
             host_.PrintPlain("  Length : Invalid length indicator for Tag-Contents Length");
             host_.PrintPlain("  Octets : 0x" + HexNoLeadingZero(lengthOctet));
