@@ -187,7 +187,8 @@ class CASN1 : public BerPrintObject {
     std::string TabText() const;
     void ReadSavedParaTable();
     void MatchSavedPara(int32_t k);
-    std::string EntryField(int32_t k, int16_t t) const;
+    // The entry's text of the kind (0 to 4), empty for another kind or entry.
+    std::string_view EntryField(int32_t k, int16_t t) const;
     bool InList(int32_t k) const { return k >= 0 && k < tagCount_; }
     // The entries of the store hold room for one tag every two octets, but
     // are made only as they are reached (a long message does not pay for

@@ -248,7 +248,7 @@ void CASN1::ReadSavedParaTable() {
     savedParaRoom_ = 5 * (static_cast<int32_t>(savedParas_.size()) / 5 + 1);
 }
 
-std::string CASN1::EntryField(int32_t k, int16_t t) const {
+std::string_view CASN1::EntryField(int32_t k, int16_t t) const {
     if (!InList(k)) return {};
     const BerTagEntry& e = At(k);
     switch (t) {
@@ -268,12 +268,21 @@ std::string CASN1::EntryField(int32_t k, int16_t t) const {
 }
 
 void CASN1::MatchSavedPara(int32_t k) {
+    // Whether the names hold the field between blanks.
+    const auto named = [](std::string_view names, std::string_view field) {
+        for (std::size_t at = names.find(field, 1); at != std::string_view::npos;
+             at = names.find(field, at + 1)) {
+            const std::size_t after = at + field.size();
+            if (names[at - 1] == ' ' && after < names.size() && names[after] == ' ') return true;
+        }
+        return false;
+    };
     for (std::size_t r = 0; r < savedParas_.size(); ++r) {
         SavedPara& row = savedParas_[r];
         if (row.kind < 0 || row.kind > 4) continue;
-        const std::string field = EntryField(k, row.kind);
+        const std::string_view field = EntryField(k, row.kind);
         if (field.empty()) continue;
-        if (row.names.find(" " + field + " ") == std::string::npos) continue;
+        if (!named(row.names, field)) continue;
         row.entry = k;
         row.found = -1;
         for (std::size_t later = r + 1; later < savedParas_.size(); ++later) {
