@@ -79,6 +79,9 @@ void DecoderAsn1Host::PrintLine(std::string_view indent, std::string_view label,
 void DecoderAsn1Host::Set_arrayOctetAccounting(int32_t index) {
     qd_.Set_arrayOctetAccounting(index);
 }
+void DecoderAsn1Host::MarkOctetsRead(int32_t first, int32_t count) {
+    qd_.MarkOctetsRead(first, count);
+}
 OptionSet* DecoderAsn1Host::Options() {
     return &qd_;
 }

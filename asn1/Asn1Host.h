@@ -41,6 +41,10 @@ class Asn1Host {
                            int spacing);
     // Marks the message-buffer octet as read (the unread-octet audit).
     virtual void Set_arrayOctetAccounting(int32_t index) { (void)index; }
+    // Marks `count` octets from `first` on as read, in order.
+    virtual void MarkOctetsRead(int32_t first, int32_t count) {
+        for (int32_t k = 0; k < count; ++k) Set_arrayOctetAccounting(first + k);
+    }
     virtual bool FormatASN1() const { return true; }
     virtual bool DecodeTagType() const { return true; }
     virtual bool printDecodedInterpretedValues() const { return false; }
@@ -132,6 +136,7 @@ class DecoderAsn1Host : public Asn1Host {
     void PrintLine(std::string_view indent, std::string_view label, std::string_view value,
                    int spacing) override;
     void Set_arrayOctetAccounting(int32_t index) override;
+    void MarkOctetsRead(int32_t first, int32_t count) override;
     bool FormatASN1() const override;
     bool DecodeTagType() const override;
     bool printDecodedInterpretedValues() const override;

@@ -6,6 +6,7 @@
 #include "asn1/Asn1Def.h"
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
+#include "asn1/BerText.h"
 #include "asn1/ParameterInterpretation.h"
 #include "framework/Conversions.h"
 
@@ -22,21 +23,6 @@ constexpr int32_t kMaxDecimalOctets = 64;
 
 std::string Trimmed(std::string_view text) {
     return std::string(TrimText(text, " "));
-}
-
-// Binary digits to decimal text, of any length.
-std::string BinaryToDecimal(std::string_view bits) {
-    std::string dec = "0";
-    for (const char bit : bits) {
-        int carry = bit == '1' ? 1 : 0;
-        for (auto it = dec.rbegin(); it != dec.rend(); ++it) {
-            const int d = (*it - '0') * 2 + carry;
-            *it = static_cast<char>('0' + d % 10);
-            carry = d / 10;
-        }
-        if (carry) dec.insert(dec.begin(), static_cast<char>('0' + carry));
-    }
-    return dec;
 }
 
 bool ParseNumber(std::string_view text, int64_t& out) {
@@ -78,7 +64,7 @@ void CAsn1PER::Reset() {
     currentValue_.clear();
     collectUnique_ = 0;
     uniqueValue_.clear();
-    lastBits_.clear();
+    lastBitsCount_ = 0;
     entries_.clear();
     marks_.clear();
     current_ = 0;
@@ -150,38 +136,65 @@ void CAsn1PER::StartPER(const CAsn1Def& d) {
 }
 
 uint64_t CAsn1PER::ReadBits(int n) {
+    const int64_t start = bitPos_;
+    // The bits that can be read end at the data's end or the open type's.
+    const int64_t end = std::min(static_cast<int64_t>(octets_.size()) * 8, limit_);
+    lastBitsStart_ = start;
+    lastBitsCount_ = std::max(n, 0);
+    lastBitsEnd_ = end;
+    if (n <= 0) return 0;
+    const int64_t present = start < 0 ? 0 : std::clamp<int64_t>(end - start, 0, n);
     uint64_t value = 0;
-    lastBits_.clear();
-    const int64_t total = static_cast<int64_t>(octets_.size()) * 8;
-    for (int i = 0; i < n; ++i, ++bitPos_) {
-        int bit = 0;
-        if (bitPos_ < total && bitPos_ < limit_) {
-            bit = (octets_[static_cast<std::size_t>(bitPos_ / 8)] >> (7 - bitPos_ % 8)) & 1;
-        } else {
-            pastEnd_ = true;
-            shortData_ = true;
-        }
-        value = (value << 1) | static_cast<uint64_t>(bit);
-        lastBits_ += static_cast<char>('0' + bit);
+    // The bits within the data, up to an octet's rest at a time.
+    int64_t at = start;
+    for (int64_t left = present; left > 0;) {
+        const auto offset = static_cast<int>(at % 8);
+        const auto take = static_cast<int>(std::min<int64_t>(8 - offset, left));
+        const unsigned octet = octets_[static_cast<std::size_t>(at / 8)];
+        value = (value << take) | ((octet >> (8 - offset - take)) & ((1U << take) - 1U));
+        at += take;
+        left -= take;
     }
+    if (present < n) {
+        // The rest read as zeros.
+        pastEnd_ = true;
+        shortData_ = true;
+        const int64_t zeros = n - present;
+        value = zeros >= 64 ? 0 : value << zeros;
+    }
+    bitPos_ = start + n;
     return value;
+}
+
+void CAsn1PER::AppendLastBits(std::string& text) const {
+    const std::size_t first = text.size();
+    text.append(static_cast<std::size_t>(lastBitsCount_), '0');
+    for (int64_t k = 0; k < lastBitsCount_; ++k) {
+        const int64_t at = lastBitsStart_ + k;
+        if (at < 0 || at >= lastBitsEnd_) continue;
+        if (((octets_[static_cast<std::size_t>(at / 8)] >> (7 - at % 8)) & 1) != 0)
+            text[first + static_cast<std::size_t>(k)] = '1';
+    }
+}
+
+std::string CAsn1PER::LastBits() const {
+    std::string bits;
+    AppendLastBits(bits);
+    return bits;
 }
 
 std::string CAsn1PER::GetValueForBits(int n) {
     if (n <= 0) {
-        lastBits_.clear();
+        lastBitsCount_ = 0;
         return "0";
     }
     if (n <= 64) return std::to_string(ReadBits(n));
-    std::string bits;
-    while (n > 0) {
-        const int take = std::min(n, 64);
-        ReadBits(take);
-        bits += lastBits_;
-        n -= take;
-    }
-    lastBits_ = bits;
-    return BinaryToDecimal(bits);
+    const int64_t start = bitPos_;
+    for (int left = n; left > 0; left -= 64) ReadBits(std::min(left, 64));
+    // The bits of all the reads (the limit stays the same through them).
+    lastBitsStart_ = start;
+    lastBitsCount_ = n;
+    return BigBinaryToDecimal(LastBits());
 }
 
 void CAsn1PER::PushLimit(int64_t endBit) {
@@ -431,11 +444,11 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
                 value = ReadOctetsAsHex(count);
             } else {
                 value = GetValueForBits(count * 8);
-                if (!lastBits_.empty() && lastBits_[0] == '1') {
-                    std::string inverted = lastBits_;
+                std::string inverted = LastBits();
+                if (!inverted.empty() && inverted[0] == '1') {
                     for (char& c : inverted) c = c == '1' ? '0' : '1';
                     // -(~v + 1)
-                    std::string dec = BinaryToDecimal(inverted);
+                    std::string dec = BigBinaryToDecimal(inverted);
                     int i = static_cast<int>(dec.size()) - 1;
                     while (i >= 0 && dec[static_cast<std::size_t>(i)] == '9')
                         dec[static_cast<std::size_t>(i--)] = '0';
@@ -505,7 +518,7 @@ int16_t CAsn1PER::ReadDefinitionValue(const CAsn1Def& d, const PerBounds& b,
                 const int take = static_cast<int>(std::min<int64_t>(left, 8));
                 ReadBits(take);
                 if (value.size() > 1) value += ' ';
-                value += lastBits_;
+                AppendLastBits(value);
                 left -= take;
             }
             value += "'B";

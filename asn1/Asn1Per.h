@@ -73,7 +73,9 @@ class CAsn1PER : public PerPrintObject {
     std::string GetValueForBits(int n);
     // Octets read at the cursor as "'0A1B'H" (reading stops past the end).
     std::string ReadOctetsAsHex(int64_t count);
-    const std::string& LastBits() const { return lastBits_; }
+    // The bits of the last read, as '0' and '1' (past the end as '0').
+    std::string LastBits() const;
+    void AppendLastBits(std::string& text) const;
     void AlignOctetsAlways();
     void StepOctetIndex(int step);
     // True once a read went past the last octet, or past the end of the
@@ -181,7 +183,11 @@ class CAsn1PER : public PerPrintObject {
     std::string currentValue_;
     int16_t collectUnique_ = 0;
     std::string uniqueValue_;
-    std::string lastBits_;
+    // The last read: its first bit, its number of bits and where the bits
+    // that could be read ended.
+    int64_t lastBitsStart_ = 0;
+    int64_t lastBitsCount_ = 0;
+    int64_t lastBitsEnd_ = 0;
     std::vector<Entry> entries_;  // entry 0 unused
     // Per entry: the extension, length and value marks (debug printout only).
     std::vector<std::array<PosMark, 3>> marks_;

@@ -93,6 +93,7 @@ CASN1::CASN1(Asn1Host& host, std::vector<BerTagEntry>&& spareEntries)
 std::vector<BerTagEntry> CASN1::TakeEntries() {
     made_ = 0;
     tagCount_ = 0;
+    hexHolders_.clear();
     std::vector<BerTagEntry> taken;
     taken.swap(entries_);
     return taken;
@@ -110,6 +111,7 @@ void CASN1::ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, 
     printTab_ = 0;
     tagCount_ = 0;
     made_ = 0;
+    hexHolders_.clear();
     // Reserved, so that making an entry never moves the others.
     entries_.reserve(static_cast<std::size_t>(std::max(lastIndex, 0) / 2 + 1));
 }
@@ -225,8 +227,10 @@ int16_t CASN1::DecodeBER() {
 }
 
 int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
+    // An entry not made yet is made fresh by At.
+    const bool made = entry < made_;
     BerTagEntry& e = At(entry);
-    ResetEntry(e);
+    if (made) ResetEntry(e);
     const uint8_t first = FetchOctet(index);
     AppendHexByte(e.strTagHex, first);
     e.intTagOctetCount = 1;
@@ -295,13 +299,52 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
         e.lngContentLength = static_cast<int32_t>(
             std::clamp<int64_t>(std::min<int64_t>(e.lngLenValue, available), 0, INT32_MAX));
         if (e.lngContentLength >= 1 && e.lngContentLength <= kMaxCopiedContents) {
-            e.strContentHex.reserve(static_cast<std::size_t>(e.lngContentLength) * 2);
-            for (int32_t k = 0; k < e.lngContentLength; ++k) {
-                AppendHexByte(e.strContentHex, FetchOctet(e.lngContentStartIndex + k));
+            // The contents end within the data (their length is cut at its
+            // end): one mark of the range and one copy, rather than a fetch
+            // an octet.
+            const int32_t from = e.lngContentStartIndex;
+            const int64_t end = static_cast<int64_t>(from) + e.lngContentLength;
+            if (from >= 0 && end - 1 <= lastIndex_ && end <= static_cast<int64_t>(octets_.size())) {
+                if (fromBuffer_) host_.MarkOctetsRead(startOffset_ + from, e.lngContentLength);
+                CopyContentsHex(entry, e);
+            } else {
+                e.strContentHex.reserve(static_cast<std::size_t>(e.lngContentLength) * 2);
+                for (int32_t k = 0; k < e.lngContentLength; ++k) {
+                    AppendHexByte(e.strContentHex, FetchOctet(from + k));
+                }
             }
         }
     }
     return -1;
+}
+
+void CASN1::CopyContentsHex(int32_t entry, BerTagEntry& e) {
+    const int32_t from = e.lngContentStartIndex;
+    const int64_t end = static_cast<int64_t>(from) + e.lngContentLength;
+    // The constructors whose hex holds the new contents, innermost last: an
+    // entry that ends before the new contents end holds none of the later
+    // ones either (the walk goes forward).
+    while (!hexHolders_.empty()) {
+        const HexHolder& h = hexHolders_.back();
+        const BerTagEntry& outer = At(h.entry);
+        const bool same = outer.lngContentStartIndex == h.from &&
+                          outer.strContentHex.size() == 2 * static_cast<std::size_t>(h.length);
+        if (same && h.from <= from && end <= static_cast<int64_t>(h.from) + h.length) break;
+        hexHolders_.pop_back();
+    }
+    if (hexHolders_.empty()) {
+        AppendHexOctets(e.strContentHex,
+                        std::span<const uint8_t>(octets_).subspan(
+                            static_cast<std::size_t>(from), static_cast<std::size_t>(end - from)));
+    } else {
+        // Nested contents: the same digits as those of the constructor
+        // around them.
+        const HexHolder& h = hexHolders_.back();
+        e.strContentHex.append(At(h.entry).strContentHex,
+                               2 * static_cast<std::size_t>(from - h.from),
+                               2 * static_cast<std::size_t>(end - from));
+    }
+    if (e.blnConstructed != 0) hexHolders_.push_back({entry, from, e.lngContentLength});
 }
 
 namespace {
@@ -341,13 +384,28 @@ void CASN1::DumpIdentifierError(int32_t index, int32_t entry) {
 
 void CASN1::DumpInvalidLength(int32_t entry, uint8_t lengthOctet) {
     host_.PrintPlain("");
+    std::string line;  // each line built in it, entry after entry
     for (int32_t k = 0; k <= entry; ++k) {
         const BerTagEntry& e = At(k);
-        host_.PrintPlain("Tag(" + EntryNumber(k) + "): 0x" + e.strTagHex + " " + e.strTagType);
+        line.assign("Tag(");
+        line += EntryNumber(k);
+        line += "): 0x";
+        line += e.strTagHex;
+        line += ' ';
+        line += e.strTagType;
+        host_.PrintPlain(line);
         if (k < entry) {
-            host_.PrintPlain("  Length : " + std::to_string(e.strContentHex.size() / 2) + " (0x" +
-                             e.strLenHex + ")");
-            if (e.blnConstructed == 0) host_.PrintPlain("  value  : 0x" + e.strContentHex);
+            line.assign("  Length : ");
+            line += std::to_string(e.strContentHex.size() / 2);
+            line += " (0x";
+            line += e.strLenHex;
+            line += ')';
+            host_.PrintPlain(line);
+            if (e.blnConstructed == 0) {
+                line.assign("  value  : 0x");
+                line += e.strContentHex;
+                host_.PrintPlain(line);
+            }
         } else {
             host_.PrintPlain("  Length : Invalid length indicator for Tag-Contents Length");
             host_.PrintPlain("  Octets : 0x" + HexNoLeadingZero(lengthOctet));

@@ -173,6 +173,9 @@ class CASN1 : public BerPrintObject {
     };
 
     uint8_t FetchOctet(int32_t i);
+    // The contents of the entry (within the stored octets) appended to its
+    // contents hex.
+    void CopyContentsHex(int32_t entry, BerTagEntry& e);
     void StoreParsedHex(std::string_view text);
     void ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, bool fromBuffer);
     void ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& active,
@@ -184,7 +187,8 @@ class CASN1 : public BerPrintObject {
     std::string TabText() const;
     void ReadSavedParaTable();
     void MatchSavedPara(int32_t k);
-    std::string EntryField(int32_t k, int16_t t) const;
+    // The entry's text of the kind (0 to 4), empty for another kind or entry.
+    std::string_view EntryField(int32_t k, int16_t t) const;
     bool InList(int32_t k) const { return k >= 0 && k < tagCount_; }
     // The entries of the store hold room for one tag every two octets, but
     // are made only as they are reached (a long message does not pay for
@@ -216,6 +220,14 @@ class CASN1 : public BerPrintObject {
     std::vector<uint8_t> octets_;
     std::vector<BerTagEntry> entries_;
     int32_t made_ = 0;  // entries made for the current store
+    // Constructor entries of the walk whose contents hex is whole (nested
+    // contents are copied from it), innermost last.
+    struct HexHolder {
+        int32_t entry;
+        int32_t from;
+        int32_t length;
+    };
+    std::vector<HexHolder> hexHolders_;
     int32_t startOffset_ = 0;
     int32_t lastIndex_ = 0;
     int32_t dataEnd_ = 0;  // octets of real data (the copy may hold one behind)

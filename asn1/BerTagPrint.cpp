@@ -125,6 +125,12 @@ int16_t CASN1::PrintBER() {
     const std::string tab = TabText();
     const bool format = host_.FormatASN1();
     int32_t unused = 0;
+    // Each label and value is built in these, entry after entry.
+    std::string label;
+    std::string value;
+    const auto blanks = [&value](int64_t n) {
+        value.assign(static_cast<std::size_t>(std::max<int64_t>(n, 0)), ' ');
+    };
     for (int32_t k = 0; k < tagCount_; ++k) {
         const BerTagEntry& e = At(k);
         if (e.blnEOC != 0 && e.intLevel == 0) {
@@ -135,28 +141,56 @@ int16_t CASN1::PrintBER() {
             host_.PrintLine({}, "Unused EOC Tags", std::to_string(unused) + " Tags discarded.", -1);
             unused = 0;
         }
-        const std::string level = format ? Blanks(2 * e.intLevel) : std::string();
-        std::string label = e.blnTagLabelSet != 0 ? e.strTagLabel + " - Tag" : std::string("Tag");
-        label += " (#" + std::to_string(k) + ")";
-        std::string value = level + e.strTagHex;
-        if (host_.DecodeTagType()) value += (e.blnConstructed != 0 ? ", { " : ", ") + e.strTagType;
+        label.clear();
+        if (e.blnTagLabelSet != 0) {
+            label += e.strTagLabel;
+            label += " - Tag";
+        } else {
+            label += "Tag";
+        }
+        label += " (#";
+        label += std::to_string(k);
+        label += ')';
+        blanks(format ? 2 * e.intLevel : 0);
+        value += e.strTagHex;
+        if (host_.DecodeTagType()) {
+            value += e.blnConstructed != 0 ? ", { " : ", ";
+            value += e.strTagType;
+        }
         host_.PrintLine(tab, label, value, -1);
-        const std::string inner = format ? Blanks(2 * e.intLevel + 2) : std::string();
-        const std::string length = (e.blnConstructed != 0 && e.blnIndefiniteLength != 0)
-                                       ? std::string("UNDEF")
-                                       : std::to_string(e.lngLenValue);
-        host_.PrintLine(tab, " Length", inner + length + " (" + e.strLenHex + ")", -1);
+        const int inner = format ? 2 * e.intLevel + 2 : 0;
+        blanks(inner);
+        if (e.blnConstructed != 0 && e.blnIndefiniteLength != 0) {
+            value += "UNDEF";
+        } else {
+            value += std::to_string(e.lngLenValue);
+        }
+        value += " (";
+        value += e.strLenHex;
+        value += ')';
+        host_.PrintLine(tab, " Length", value, -1);
         if (e.blnConstructed == 0 && e.lngLenValue > 0) {
-            std::string contents = inner + e.strContentHex;
-            if (format && e.blnContentLabelSet != 0) contents += ", " + e.strContentLabel;
-            host_.PrintLine(tab, "  Value", contents, -1);
+            blanks(inner);
+            value += e.strContentHex;
+            if (format && e.blnContentLabelSet != 0) {
+                value += ", ";
+                value += e.strContentLabel;
+            }
+            host_.PrintLine(tab, "  Value", value, -1);
             if (e.blnHasValueLines != 0) {
-                const std::string b = Blanks(2 * e.intLevel + 2);
-                host_.PrintLine(tab, {}, b + "  [", -1);
+                const int b = 2 * e.intLevel + 2;
+                blanks(b);
+                value += "  [";
+                host_.PrintLine(tab, {}, value, -1);
                 for (const std::string& line : e.strValueLines) {
-                    host_.PrintLine(tab, {}, b + "    " + line, -1);
+                    blanks(b);
+                    value += "    ";
+                    value += line;
+                    host_.PrintLine(tab, {}, value, -1);
                 }
-                host_.PrintLine(tab, {}, b + "  ]", -1);
+                blanks(b);
+                value += "  ]";
+                host_.PrintLine(tab, {}, value, -1);
             }
         }
         PrintClosingBraces(e, k, false, tab);
@@ -214,7 +248,7 @@ void CASN1::ReadSavedParaTable() {
     savedParaRoom_ = 5 * (static_cast<int32_t>(savedParas_.size()) / 5 + 1);
 }
 
-std::string CASN1::EntryField(int32_t k, int16_t t) const {
+std::string_view CASN1::EntryField(int32_t k, int16_t t) const {
     if (!InList(k)) return {};
     const BerTagEntry& e = At(k);
     switch (t) {
@@ -234,12 +268,21 @@ std::string CASN1::EntryField(int32_t k, int16_t t) const {
 }
 
 void CASN1::MatchSavedPara(int32_t k) {
+    // Whether the names hold the field between blanks.
+    const auto named = [](std::string_view names, std::string_view field) {
+        for (std::size_t at = names.find(field, 1); at != std::string_view::npos;
+             at = names.find(field, at + 1)) {
+            const std::size_t after = at + field.size();
+            if (names[at - 1] == ' ' && after < names.size() && names[after] == ' ') return true;
+        }
+        return false;
+    };
     for (std::size_t r = 0; r < savedParas_.size(); ++r) {
         SavedPara& row = savedParas_[r];
         if (row.kind < 0 || row.kind > 4) continue;
-        const std::string field = EntryField(k, row.kind);
+        const std::string_view field = EntryField(k, row.kind);
         if (field.empty()) continue;
-        if (row.names.find(" " + field + " ") == std::string::npos) continue;
+        if (!named(row.names, field)) continue;
         row.entry = k;
         row.found = -1;
         for (std::size_t later = r + 1; later < savedParas_.size(); ++later) {

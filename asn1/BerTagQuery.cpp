@@ -280,7 +280,7 @@ std::string CASN1::GetAsn1EnclosingTagData(int16_t intDataType, int16_t intEnclL
     const int32_t k =
         SearchFromCursor(intDir, [&](const BerTagEntry& e) { return e.intLevel == wanted; });
     if (k < 0 || intDataType < 0 || intDataType > 3) return {};
-    return EntryField(k + intStep, intDataType);
+    return std::string(EntryField(k + intStep, intDataType));
 }
 
 std::string CASN1::GetAsn1ListSearch(int16_t intDataType, const std::string& strLabel1) {
@@ -300,14 +300,14 @@ std::string CASN1::GetAsn1ListSearch(int16_t intDataType, const std::string& str
             intDataType == 0 ? e.strInterpretedLabel : e.strInterpretedTypeLabel;
         return !field.empty() && std::find(names.begin(), names.end(), field) != names.end();
     });
-    return k >= 0 ? EntryField(k, intDataType) : std::string();
+    return k >= 0 ? std::string(EntryField(k, intDataType)) : std::string();
 }
 
 std::string CASN1::GetAsn1SavedParaData(int16_t intParaNumber, int16_t intDataType) {
     if (intParaNumber < 1 || intParaNumber > static_cast<int32_t>(savedParas_.size())) return {};
     const SavedPara& row = savedParas_[static_cast<std::size_t>(intParaNumber - 1)];
     if (row.found == 0) return {};
-    return EntryField(row.entry, intDataType);
+    return std::string(EntryField(row.entry, intDataType));
 }
 
 int16_t CASN1::FindParameter(int16_t intParaType, std::string_view strInParaValue,

@@ -80,6 +80,16 @@ void AppendHexByte(std::string& text, uint8_t octet) {
     text += kDigits[octet & 0xF];
 }
 
+void AppendHexOctets(std::string& text, std::span<const uint8_t> octets) {
+    const std::size_t at = text.size();
+    text.resize(at + octets.size() * 2);
+    char* out = text.data() + at;
+    for (const uint8_t octet : octets) {
+        *out++ = kDigits[octet >> 4];
+        *out++ = kDigits[octet & 0xF];
+    }
+}
+
 std::string HexNoLeadingZero(uint8_t octet) {
     if (octet < 16) return std::string(1, kDigits[octet]);
     return HexByte(octet);
@@ -122,6 +132,20 @@ std::string BigHexToDecimal(std::string_view hex) {
         if (v >= 0) MulAdd(limbs, 16, static_cast<uint32_t>(v));
     }
     while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+    return LimbsToText(limbs);
+}
+
+std::string BigBinaryToDecimal(std::string_view bits) {
+    // Up to 28 bits at a time: a limb times 2^28 plus them fits 64 bits.
+    constexpr std::size_t kChunk = 28;
+    Limbs limbs;
+    for (std::size_t i = 0; i < bits.size(); i += kChunk) {
+        const std::size_t take = std::min(kChunk, bits.size() - i);
+        uint32_t chunk = 0;
+        for (std::size_t k = 0; k < take; ++k)
+            chunk = (chunk << 1) | (bits[i + k] == '1' ? 1U : 0U);
+        MulAdd(limbs, 1U << take, chunk);
+    }
     return LimbsToText(limbs);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ namespace quorvan {
 std::string HexByte(uint8_t octet);
 // The same two digits appended to the text.
 void AppendHexByte(std::string& text, uint8_t octet);
+// Two digits an octet appended to the text, no separators.
+void AppendHexOctets(std::string& text, std::span<const uint8_t> octets);
 // Upper-case hex without a leading zero ("A", "1F").
 std::string HexNoLeadingZero(uint8_t octet);
 // Hex digits (blanks passed over) as a number; 0 when empty, saturating.
@@ -27,6 +30,9 @@ HexParse ParseHexOctets(std::string_view text);
 
 // Hex digits as an unsigned number in decimal, exact at any length.
 std::string BigHexToDecimal(std::string_view hex);
+// Binary digits ('1' a one, anything else a zero) as an unsigned number in
+// decimal, exact at any length.
+std::string BigBinaryToDecimal(std::string_view bits);
 // Decimal digits minus 2 to the power `bits`, as a signed decimal text
 // (value < 2^bits assumed).
 std::string SubtractPowerOfTwo(std::string_view decimal, std::size_t bits);

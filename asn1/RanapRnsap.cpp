@@ -63,11 +63,9 @@ void DecodePer(QuorvanDecoder& qd, ProtocolModule& m, const char* file, int star
 // buffer while the hand path reads them (as reassembled data does).
 class TextInBuffer {
   public:
-    TextInBuffer(QuorvanDecoder& qd, const std::string& hex) : qd_(qd) {
+    TextInBuffer(QuorvanDecoder& qd, const std::string& hex)
+        : qd_(qd), marks_(std::make_unique<ReadMarks>(qd.ReadMarks())) {
         saved_ = qd.Get_ArrayByteRef();
-        marks_.resize(kOctetBufferCells);
-        for (int i = 0; i < kOctetBufferCells; ++i)
-            marks_[static_cast<std::size_t>(i)] = qd.Get_arrayOctetAccounting(i);
         qd.ClearMessageBuffer();
         const std::string clean = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
         const int count = std::min<int>(static_cast<int>(clean.size() / 2), kOctetBufferClearCells);
@@ -79,20 +77,17 @@ class TextInBuffer {
     ~TextInBuffer() {
         qd_.MessageOctets() = saved_;
         qd_.Set_SIFLastOctet(sifLast_);
-        const auto doNotMark = qd_.Get_doNotMark();
-        qd_.Set_doNotMark(0);
-        qd_.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
-        for (int i = 0; i < kOctetBufferCells; ++i)
-            if (marks_[static_cast<std::size_t>(i)] != 0) qd_.Set_arrayOctetAccounting(i);
-        qd_.Set_doNotMark(doNotMark);
+        // The marks back as kept, in one block copy.
+        qd_.RestoreReadMarks(*marks_);
     }
     TextInBuffer(const TextInBuffer&) = delete;
     TextInBuffer& operator=(const TextInBuffer&) = delete;
 
   private:
+    using ReadMarks = std::array<std::int16_t, kOctetBufferCells>;
     QuorvanDecoder& qd_;
     OctetArray saved_{};
-    std::vector<std::int16_t> marks_;
+    std::unique_ptr<ReadMarks> marks_;
     int sifLast_ = 0;
 };
 

@@ -74,6 +74,25 @@ void OctetBuffer::Set_arrayOctetAccounting(int index) {
     Mark(index) = -1;
 }
 
+void OctetBuffer::MarkOctetsRead(int first, int count) {
+    if (doNotMark_ != 0 || count <= 0) return;
+    if (first < 0 || static_cast<long long>(first) + count - 1 > readableLast_) {
+        // Each cell outside the buffer is reported, in order.
+        for (int k = 0; k < count; ++k) Set_arrayOctetAccounting(first + k);
+        return;
+    }
+    const int last = first + (count - 1);
+    const int lastInArray = std::min(last, kOctetBufferLastIndex);
+    if (first <= lastInArray) {
+        std::fill(marks_.begin() + first, marks_.begin() + lastInArray + 1, std::int16_t{-1});
+    }
+    if (last > kOctetBufferLastIndex) {
+        const int from = std::max(first, kOctetBufferCells) - kOctetBufferCells;
+        std::fill(grownMarks_.begin() + from, grownMarks_.begin() + (last - kOctetBufferCells) + 1,
+                  std::int16_t{-1});
+    }
+}
+
 std::int16_t OctetBuffer::Get_arrayOctetAccounting(int index) {
     if (!IndexValid(index)) {
         ReportBadIndex(kErrorReadMark, index);

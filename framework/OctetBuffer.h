@@ -86,6 +86,8 @@ class OctetBuffer : public Component<OctetBuffer> {
 
     // ---- Read marks and audit ----
     void Set_arrayOctetAccounting(int index);
+    // Set_arrayOctetAccounting of `count` cells from `first` on, in order.
+    void MarkOctetsRead(int first, int count);
     std::int16_t Get_arrayOctetAccounting(int index);      // -1 read, 0 unread
     void Reset_arrayOctetAccounting(int start, int stop);  // both included
     // The read marks of cells 0..4096 as a whole, kept and put back around a

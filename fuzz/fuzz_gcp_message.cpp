@@ -19,5 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     thread_local std::vector<std::string> messages(1);
     quorvanfuzz::HexText(data, size, messages[0]);
     quorvanfuzz::DecodeRawMessages(d.qd, ":START_GCP", messages);
+    // The boxes and the settings the input changed are dropped within the
+    // input: left for the next input to free, the input would end with more
+    // blocks allocated than it began with, and libFuzzer would run it again
+    // for its leak check.
+    d.EndInput(quorvanfuzz::Reset::Settings);
     return 0;
 }

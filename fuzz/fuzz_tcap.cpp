@@ -58,5 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info.totalDataOctets = static_cast<std::int16_t>(n);
     qd.DecodeMessageOctets(2, direction, 514, 0, n);
     qd.ClearOctetArray();
+    // The boxes, the values handed to the TCAP hooks and the settings the
+    // input changed are dropped within the input: left for the next input to
+    // free, the input would end with more blocks allocated than it began
+    // with, and libFuzzer would run it again for its leak check.
+    d.EndInput(quorvanfuzz::Reset::Settings);
     return 0;
 }

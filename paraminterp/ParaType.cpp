@@ -152,24 +152,6 @@ std::string FallbackFile(std::string_view path) {
     return name.empty() ? std::string() : std::string(folder) + name;
 }
 
-struct FileStamp {
-    bool regular = false;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp StampOf(const std::string& file) {
-    FileStamp stamp;
-    std::error_code ec;
-    const std::filesystem::path native = NativePath(file);
-    if (file.empty() || !std::filesystem::is_regular_file(native, ec)) return stamp;
-    stamp.regular = true;
-    stamp.size = std::filesystem::file_size(native, ec);
-    stamp.time = std::filesystem::last_write_time(native, ec);
-    return stamp;
-}
-
 // The tables read, by the file read, with the file as it was read, and the
 // listings of the folders that were searched for a stand-in. Bounded, so
 // that a run over many folders keeps memory flat.
@@ -189,7 +171,7 @@ std::shared_ptr<const CParaType::Table> KeptTable(std::string_view path,
     static const auto kEmpty = std::make_shared<const CParaType::Table>();
     thread_local KeptTables kept;
     std::string file(path);
-    FileStamp stamp = StampOf(file);
+    FileStamp stamp = FileStampOf(file);
     if (!stamp.regular) {
         const auto [folder, expected] = FolderAndName(path);
         if (kept.folders.size() >= kKeptTables) kept.folders.clear();
@@ -200,7 +182,7 @@ std::shared_ptr<const CParaType::Table> KeptTable(std::string_view path,
         const std::string name = FallbackName(listing.Names(), expected);
         if (name.empty()) return kEmpty;
         file = std::string(folder) + name;
-        stamp = StampOf(file);
+        stamp = FileStampOf(file);
         if (!stamp.regular) return kEmpty;
     }
     if (kept.byFile.size() >= kKeptTables) kept.byFile.clear();
@@ -286,7 +268,7 @@ std::string LoadParaFileForAsn1Module(ParaFiles& files, std::string_view moduleF
     if (at == std::string::npos || at + kModuleEnding.size() != moduleFile.size()) return previous;
     files.moduleFile = std::string(moduleFile);
     const std::size_t slash = LastSeparator(moduleFile);
-    if (slash != std::string_view::npos && StampOf(files.moduleFile).regular)
+    if (slash != std::string_view::npos && FileStampOf(files.moduleFile).regular)
         files.moduleFolder = std::string(moduleFile.substr(0, slash + 1));
     files.paraPath = std::string(moduleFile.substr(0, at)) + std::string(kParaEnding);
     files.loaded = files.table.SaveFileName(files.paraPath, ui);

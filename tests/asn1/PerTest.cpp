@@ -156,6 +156,32 @@ TEST_F(Per, BitsAcrossAnOctetBoundaryAndPastTheEnd) {
     EXPECT_FALSE(r.PastEnd());
     EXPECT_EQ(r.GetValueForBits(10), std::to_string(0b0000110000));
     EXPECT_TRUE(r.PastEnd());
+    EXPECT_EQ(r.LastBits(), "0000110000");
+    // Reads of more than 64 bits give the exact decimal, inner zero digits
+    // kept; the bits of the whole read are the last bits.
+    struct Wide {
+        const char* octets;
+        int bits;
+        const char* decimal;
+    };
+    const Wide wide[] = {
+        {"FF FF FF FF FF FF FF FF FF 01", 80, "1208925819614629174705921"},
+        {"03 3B 2E 3C 9F D0 80 3C E8 00 00 00", 96, "1000000000000000000000000000"},
+        {"00 00 00 00 00 00 00 00 00", 72, "0"},
+        {"80", 66, "36893488147419103232"}};
+    for (const Wide& w : wide) {
+        CAsn1PER per(host_);
+        per.Save_Octets(0, 0, w.octets);
+        EXPECT_EQ(per.GetValueForBits(w.bits), w.decimal) << w.octets;
+        EXPECT_EQ(per.LastBits().size(), static_cast<std::size_t>(w.bits)) << w.octets;
+    }
+    // Bits past an open type's end read as zeros, as past the data.
+    CAsn1PER limited(host_);
+    limited.Save_Octets(0, 0, "FF FF");
+    limited.PushLimit(4);
+    EXPECT_EQ(limited.ReadBits(8), 0xF0U);
+    EXPECT_EQ(limited.LastBits(), "11110000");
+    EXPECT_TRUE(limited.PastEnd());
     // An empty store reads zeros.
     CAsn1PER empty(host_);
     empty.Save_Octets(10, 10, "");

@@ -287,6 +287,52 @@ TEST_F(OctetBufferTest, ReadMarksClearedByRangeAndPutBack) {
     }
 }
 
+// A range of read marks set at once marks exactly its cells, in the buffer,
+// past cell 4096 of a grown buffer and across both; nothing while marking is
+// off; cells past the readable ones are reported one by one, as single marks
+// report them, and the readable cells of the range are still marked.
+TEST_F(OctetBufferTest, ReadMarksSetByRange) {
+    qd.SetGrowsForLongRecords(true);
+    const std::vector<std::uint8_t> record(5000, 0x11);
+    qd.SaveArrayByte(record, 5000);
+    struct Case {
+        int first;
+        int count;
+    };
+    const Case cases[] = {{10, 3}, {4090, 7}, {4097, 4}, {4094, 6}, {0, 1}, {5000, 1}, {7, 0}};
+    for (const Case& c : cases) {
+        qd.Reset_arrayOctetAccounting(0, 5000);
+        qd.MarkOctetsRead(c.first, c.count);
+        for (int i = 0; i <= 5000; ++i) {
+            const bool marked = i >= c.first && i < c.first + c.count;
+            ASSERT_EQ(qd.Get_arrayOctetAccounting(i), marked ? -1 : 0)
+                << c.first << "+" << c.count << " at " << i;
+        }
+    }
+    EXPECT_TRUE(sink.Text().empty());
+
+    qd.Reset_arrayOctetAccounting(0, 5000);
+    qd.Set_doNotMark(-1);
+    qd.MarkOctetsRead(5, 3);
+    qd.Set_doNotMark(0);
+    EXPECT_EQ(qd.Get_arrayOctetAccounting(6), 0);
+
+    qd.MarkOctetsRead(4999, 4);
+    EXPECT_EQ(qd.Get_arrayOctetAccounting(4998), 0);
+    EXPECT_EQ(qd.Get_arrayOctetAccounting(4999), -1);
+    EXPECT_EQ(qd.Get_arrayOctetAccounting(5000), -1);
+    const std::string error =
+        "Error : Index outside octet array while setting octet accounting flag.";
+    EXPECT_EQ(Printed(), (std::vector<std::string>{"", error, "", "", error, ""}));
+    EXPECT_EQ(ui.Boxes().size(), 1U) << "the box's No silences the second report's box";
+    for (const int first : {-2, 5001}) {
+        sink.Clear();
+        qd.MarkOctetsRead(first, 1);
+        EXPECT_EQ(Printed().size(), 3U) << first;
+    }
+    EXPECT_EQ(qd.Get_arrayOctetAccounting(0), 0);
+}
+
 TEST_F(OctetBufferTest, BitStringAcrossOctets) {
     qd.SetOctetHexString(10, "FFFF");
     int octet = 10;

@@ -260,6 +260,15 @@ TEST_F(ParaModule, TablesAreKeptPerFileAndReadAgainWhenChanged) {
     }
     EXPECT_EQ(reads() - readsBefore, 1u);
 
+    // So is one rewritten at the same size with its time set back.
+    const fs::file_time_type kept = fs::last_write_time(Path("V3/MAP.PARA.txt"));
+    Write("V3/MAP.PARA.txt", ":DEC\nv3\namended\n");
+    fs::last_write_time(Path("V3/MAP.PARA.txt"), kept);
+    Load(Path("V2/MAPOP002.ASN1.txt"));
+    Load(Path("V3/MAPOP002.ASN1.txt"));
+    EXPECT_EQ(Files().table.GetParameterType("amended"), "DEC");
+    EXPECT_EQ(Files().table.GetParameterType("changed"), "");
+
     // A table added to the folder stands in from then on.
     Write("V3/MA.PARA.txt", ":DEC\nop\n");
     settle("V3");

@@ -132,6 +132,9 @@ TEST_F(TcapDecodeTest, UserDataIsCutAtTheMessagesLastOctet) {
     EXPECT_EQ(tags->LastIndex(), 4);
     EXPECT_EQ(tags->TagCount(), 2);
     EXPECT_EQ(qd.Get_arrayOctetAccounting(10), -1);  // the length octet was read
+    for (int i = 11; i <= 15; ++i) {
+        EXPECT_EQ(qd.Get_arrayOctetAccounting(i), -1) << "tags, lengths and contents: " << i;
+    }
     EXPECT_EQ(qd.Get_arrayOctetAccounting(16), 0);
 
     // Reassembled data: no length octet, the data begin at octet 0.
