@@ -50,7 +50,7 @@ void DravelBox(QuorvanDecoder& qd, std::string text) {
     qd.Ui().ShowMessage(box);
 }
 
-void PrintBlankAround(QuorvanDecoder& qd, const std::string& line) {
+void PrintBlankAround(QuorvanDecoder& qd, std::string_view line) {
     qd.PrintPlain("");
     qd.PrintPlain(line);
     qd.PrintPlain("");

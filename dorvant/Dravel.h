@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvan {
@@ -125,7 +126,7 @@ DravelState& Dravel(QuorvanDecoder& qd);
 // A message box with an OK button (a batch run does not wait for it).
 void DravelBox(QuorvanDecoder& qd, std::string text);
 // A blank line, the line and a blank line.
-void PrintBlankAround(QuorvanDecoder& qd, const std::string& line);
+void PrintBlankAround(QuorvanDecoder& qd, std::string_view line);
 
 // ---- Setters ----
 void ResetDecodeSettings(QuorvanDecoder& qd);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <istream>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "asn1/Asn1Bin.h"
@@ -48,7 +49,10 @@ void DecodeBinaryRecord(DravelRun& run, CASN1MOD* modules, std::span<const std::
     CASN1& tags = run.TagList();
     tags.StoreOctets(0, length - 1, record);
     qd.PrintPlain("");
-    qd.PrintPlain(std::string(80, '-'));
+    static constexpr std::string_view kRule =
+        "--------------------------------------------------------------------------------";
+    static_assert(kRule.size() == 80);
+    qd.PrintPlain(kRule);
     PrintBlankAround(qd, "Block #" + std::to_string(k));
     if (Dravel(qd).settings.printHex) {
         qd.PrintPlain("");
@@ -230,8 +234,11 @@ int HexPairOrZero(QuorvanDecoder& qd, char high, char low) {
     const int octet = HexPair(high, low);
     if (octet >= 0) return octet;
     // Stored as 0 rather than as whatever the octet held before.
-    PrintBlankAround(qd,
-                     std::string("Error : Invalid hex octet '") + high + low + "' stored as 00.");
+    char line[] = "Error : Invalid hex octet 'XX' stored as 00.";
+    constexpr std::size_t kOctetAt = std::string_view("Error : Invalid hex octet '").size();
+    line[kOctetAt] = high;
+    line[kOctetAt + 1] = low;
+    PrintBlankAround(qd, std::string_view(line, sizeof line - 1));
     return 0;
 }
 

@@ -3,7 +3,6 @@
 // table file. Pointers, counts and lengths are whatever the octets say.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,17 +14,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.BeginInput(quorvanfuzz::Reset::Session, quorvanfuzz::FormatsOutput(data, size));
     quorvanfuzz::ResetPemric(d.qd, false);
     static std::vector<std::string> words;
-    words.clear();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    words.resize((size + 1) / 2);
     for (std::size_t i = 0; i + 1 < size; i += 2) {
-        char text[8];
-        std::snprintf(text, sizeof text, "%02X%02X", data[i], data[i + 1]);
-        words.emplace_back(text);
+        const char text[] = {kHex[data[i] >> 4], kHex[data[i] & 0xF], kHex[data[i + 1] >> 4],
+                             kHex[data[i + 1] & 0xF]};
+        words[i / 2].assign(text, sizeof text);
     }
-    // An odd last octet is a short word, as a printout may cut one.
+    // An odd last octet is a short word, as a printout may cut one ("%X").
     if (size % 2 == 1) {
-        char text[4];
-        std::snprintf(text, sizeof text, "%X", data[size - 1]);
-        words.emplace_back(text);
+        const std::uint8_t last = data[size - 1];
+        words.back().clear();
+        if (last >= 16) words.back() += kHex[last >> 4];
+        words.back() += kHex[last & 0xF];
     }
     quorvan::DecodePemricMessage(d.qd, words, "");
     return 0;

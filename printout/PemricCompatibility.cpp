@@ -2,6 +2,8 @@
 // an exchange that does not understand the message or parameter is to do.
 // Every line is a pointer line; the fields are decoded only while
 // compatibility decoding is on.
+#include <algorithm>
+#include <charconv>
 #include <span>
 
 #include "framework/ValueText.h"
@@ -73,20 +75,39 @@ int BoundedValue(QuorvanDecoder& qd, int index) {
     return s.bits[static_cast<std::size_t>(index)];
 }
 
+// A field line's value, "<bit map>, <value>, <meaning>", fits in this room:
+// eight map positions, a value below 256 and the longest meaning.
+constexpr std::size_t kFieldRoom = 96;
+
+constexpr bool MeaningsFit(std::span<const CompatibilityField> fields) {
+    for (const CompatibilityField& f : fields) {
+        for (const ValueText& row : f.meanings) {
+            if (row.text.size() > kFieldRoom - 16) return false;
+        }
+    }
+    return true;
+}
+static_assert(MeaningsFit(kMci) && MeaningsFit(kPciOctet1) && MeaningsFit(kPciOctet2));
+
+char* PutText(char* at, std::string_view text) {
+    return std::copy(text.begin(), text.end(), at);
+}
+
 void Fields(QuorvanDecoder& qd, const std::string& indent, int value,
             std::span<const CompatibilityField> fields) {
     if (!Pemric(qd).pointerLines) return;
-    std::string text;
+    std::string map;  // eight positions: no allocation
     std::int32_t field = 0;
+    char text[kFieldRoom];
     for (const CompatibilityField& f : fields) {
-        // "<bit map>, <value>, <meaning>"
-        ConvertBitFieldInto(static_cast<std::uint32_t>(value), f.startBit, f.stopBit, 8, text,
+        ConvertBitFieldInto(static_cast<std::uint32_t>(value), f.startBit, f.stopBit, 8, map,
                             field);
-        text += ", ";
-        text += std::to_string(field);
-        text += ", ";
-        text += LookupText(f.meanings, field, "?");
-        qd.PrintLine(indent, f.label, text);
+        char* at = PutText(text, map);
+        at = PutText(at, ", ");
+        at = std::to_chars(at, at + 12, field).ptr;
+        at = PutText(at, ", ");
+        at = PutText(at, LookupText(f.meanings, field, "?"));
+        qd.PrintLine(indent, f.label, std::string_view(text, static_cast<std::size_t>(at - text)));
     }
 }
 
@@ -94,11 +115,12 @@ void Fields(QuorvanDecoder& qd, const std::string& indent, int value,
 
 void PrintPemricMci(QuorvanDecoder& qd, int wordIndex, const std::string& indent, int internal) {
     const bool isInternal = internal != 0;
+    PemricWordRoom room;
     Pointer(qd, indent, isInternal ? "Internal MCI Pointer" : "External MCI Pointer",
-            FormatPemricWord(qd, wordIndex));
+            FormatPemricWordView(qd, wordIndex, room));
     const int target = PemricWordValue(Pemric(qd), wordIndex);
     Pointer(qd, indent, isInternal ? " Internal MCI" : " External MCI",
-            FormatPemricWord(qd, target));
+            FormatPemricWordView(qd, target, room));
     if (!Pemric(qd).decodeCi) return;
     Fields(qd, indent + " ", BoundedValue(qd, target), kMci);
 }
@@ -107,21 +129,31 @@ void PrintPemricPci(QuorvanDecoder& qd, int pointer, const std::string& indent, 
                     int instance) {
     const bool isInternal = internal != 0;
     const std::string field = indent + " ";
-    const std::string name = isInternal
-                                 ? std::string("Internal PCI")
-                                 : "External PCI (Instance " + std::to_string(instance) + ")";
+    // "External PCI (Instance <n>)" and the same with " (Octet-1)"
+    constexpr std::string_view kOctet1 = " (Octet-1)";
+    char name[64];
+    char* nameEnd = PutText(name, isInternal ? "Internal PCI" : "External PCI (Instance ");
+    if (!isInternal) {
+        nameEnd = std::to_chars(nameEnd, nameEnd + 12, instance).ptr;
+        *nameEnd++ = ')';
+    }
+    const std::string_view shortName(name, static_cast<std::size_t>(nameEnd - name));
     Pointer(qd, indent, "", "");
     if (pointer == 0) {
-        Pointer(qd, indent, name, isInternal ? "No Internal PCI" : "No External PCI");
+        Pointer(qd, indent, shortName, isInternal ? "No Internal PCI" : "No External PCI");
         Pointer(qd, indent, "", "");
         return;
     }
-    Pointer(qd, indent, name + " (Octet-1)", FormatPemricWord(qd, pointer));
+    nameEnd = PutText(nameEnd, kOctet1);
+    PemricWordRoom room;
+    const std::string_view word = FormatPemricWordView(qd, pointer, room);
+    Pointer(qd, indent, std::string_view(name, static_cast<std::size_t>(nameEnd - name)), word);
     const int octet1 = BoundedValue(qd, pointer);
     if (Pemric(qd).decodeCi) {
         Fields(qd, field, octet1, kPciOctet1);
         if (isInternal && (octet1 & 0x80) == 0) {
-            Pointer(qd, indent, "Internal PCI (Octet-2)", FormatPemricWord(qd, pointer + 1));
+            Pointer(qd, indent, "Internal PCI (Octet-2)",
+                    FormatPemricWordView(qd, pointer + 1, room));
             Fields(qd, field, BoundedValue(qd, pointer + 1), kPciOctet2);
         }
     }

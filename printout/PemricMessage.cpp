@@ -161,13 +161,27 @@ void AppendHex4(std::string& out, unsigned value) {
     for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xFU];
 }
 
-// A decimal number right-aligned in five characters (longer ones as they are).
-void AppendRight5(std::string& out, int value) {
+// Text, four hex digits and a decimal number right-aligned in five
+// characters (longer ones as they are) into fixed room (a word's details
+// take at most 57 characters): each returns the end of what it wrote.
+char* PutText(char* at, std::string_view text) {
+    return std::copy(text.begin(), text.end(), at);
+}
+
+char* PutHex4(char* at, unsigned value) {
+    at[0] = kHexDigits[(value >> 12) & 0xFU];
+    at[1] = kHexDigits[(value >> 8) & 0xFU];
+    at[2] = kHexDigits[(value >> 4) & 0xFU];
+    at[3] = kHexDigits[value & 0xFU];
+    return at + 4;
+}
+
+char* PutRight5(char* at, int value) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const auto size = static_cast<std::size_t>(end - digits);
-    if (size < 5) out.append(5 - size, ' ');
-    out.append(digits, size);
+    const auto size = end - digits;
+    if (size < 5) at = std::fill_n(at, 5 - size, ' ');
+    return std::copy(digits, end, at);
 }
 
 // "<text><number><close>" into a reused label.
@@ -197,6 +211,43 @@ void EmptyLine(QuorvanDecoder& qd, std::string_view indent) {
     qd.PrintLine(indent, "", "");
 }
 
+// FormatPemricWordView with the module state at hand.
+std::string_view WordView(QuorvanDecoder& qd, const PemricState& s, int index,
+                          PemricWordRoom& room) {
+    const bool readable =
+        index >= 0 && index < s.wordBound && index < static_cast<int>(s.words.size());
+    if (!readable) {
+        qd.PrintLine("", "", "", 0);
+        qd.PrintLine("",
+                     "Error: CB Index greater or equal to 'First Free Position' while reading CB "
+                     "data",
+                     "", 0);
+        constexpr std::string_view kIndexLabel = "       CB Index = ";
+        char line[kIndexLabel.size() + 12];
+        const auto end = std::to_chars(std::copy(kIndexLabel.begin(), kIndexLabel.end(), line),
+                                       line + sizeof line, index)
+                             .ptr;
+        qd.PrintLine("", std::string_view(line, static_cast<std::size_t>(end - line)), "", 0);
+        qd.PrintLine("", "", "", 0);
+    }
+    if (!s.wordDetails) {
+        return readable ? std::string_view(s.words[static_cast<std::size_t>(index)]) : "0000";
+    }
+    // "Data=0x002A,    42, (at CB Ptr=0x0010,    16)"
+    const unsigned bits = readable ? s.bits[static_cast<std::size_t>(index)] : 0U;
+    char* at = room.data();
+    at = PutText(at, "Data=0x");
+    at = PutHex4(at, bits);
+    at = PutText(at, ", ");
+    at = PutRight5(at, static_cast<int>(bits));
+    at = PutText(at, ", (at CB Ptr=0x");
+    at = PutHex4(at, static_cast<unsigned>(index));
+    at = PutText(at, ", ");
+    at = PutRight5(at, index);
+    *at++ = ')';
+    return {room.data(), static_cast<std::size_t>(at - room.data())};
+}
+
 class MessageWalk {
   public:
     MessageWalk(QuorvanDecoder& qd, PemricState& s) : qd_(qd), s_(s) {}
@@ -215,8 +266,7 @@ class MessageWalk {
         if (s_.pointerLines) qd_.PrintLine(indent, label, value);
     }
     void PointerWord(std::string_view indent, std::string_view label, int word) {
-        FormatPemricWordInto(qd_, word, word_);
-        Pointer(indent, label, word_);
+        Pointer(indent, label, WordView(qd_, s_, word, word_));
     }
 
     // A count or length at word `at` whose words would reach `lastWord`:
@@ -226,11 +276,11 @@ class MessageWalk {
         const int value = PemricCountValue(s_, at, span);
         const int shown =
             value == 0 && PemricWordValue(s_, at) > 0 ? static_cast<int>(s_.words.size()) : at;
-        FormatPemricWordInto(qd_, shown, word_);
+        const std::string_view text = WordView(qd_, s_, shown, word_);
         if (pointerLine) {
-            Pointer(indent, label, word_);
+            Pointer(indent, label, text);
         } else {
-            qd_.PrintLine(indent, label, word_);
+            qd_.PrintLine(indent, label, text);
         }
         return value;
     }
@@ -282,8 +332,9 @@ class MessageWalk {
         qd_.PrintLine(kIndent1, info.name, tagText);
         qd_.PrintLine(kIndent1, std::string(info.name.size(), '-'), "");
 
-        const std::string pointerLabel = "Pointer to " + tagText;
-        PointerWord(kIndent2, pointerLabel, pointerWord);
+        label_.assign("Pointer to ");
+        label_ += tagText;
+        PointerWord(kIndent2, label_, pointerWord);
 
         // The block's extent, for the data block line printed before it.
         const int count = PemricCountValue(s_, p + 1, 2);
@@ -353,9 +404,8 @@ class MessageWalk {
                 }
                 ++written;
                 qd_.SetOctetDecimal(written, pair[k]);
-                octets_ += kHexDigits[pair[k] >> 4];
-                octets_ += kHexDigits[pair[k] & 0xF];
-                octets_ += ' ';
+                const char hex[] = {kHexDigits[pair[k] >> 4], kHexDigits[pair[k] & 0xF], ' '};
+                octets_.append(hex, sizeof hex);
             }
         }
         Numbered(label_, "Parameter Data (Instance ", i, ")");
@@ -384,7 +434,7 @@ class MessageWalk {
     std::uint16_t BoundedBits(int index) {
         if (index >= 0 && index < s_.wordBound && index < static_cast<int>(s_.bits.size()))
             return s_.bits[static_cast<std::size_t>(index)];
-        FormatPemricWordInto(qd_, index, word_);
+        WordView(qd_, s_, index, word_);
         return 0;
     }
 
@@ -392,41 +442,19 @@ class MessageWalk {
     PemricState& s_;
     std::vector<Instance> instances_;
     std::string octets_;
-    std::string word_;   // the word text of the line being printed
-    std::string label_;  // a label with an instance number
+    PemricWordRoom word_;  // the word text of the line being printed
+    std::string label_;    // a label with an instance number
 };
 
 }  // namespace
 
+std::string_view FormatPemricWordView(QuorvanDecoder& qd, int index, PemricWordRoom& room) {
+    return WordView(qd, Pemric(qd), index, room);
+}
+
 void FormatPemricWordInto(QuorvanDecoder& qd, int index, std::string& text) {
-    const PemricState& s = Pemric(qd);
-    const bool readable =
-        index >= 0 && index < s.wordBound && index < static_cast<int>(s.words.size());
-    if (!readable) {
-        qd.PrintLine("", "", "", 0);
-        qd.PrintLine("",
-                     "Error: CB Index greater or equal to 'First Free Position' while reading CB "
-                     "data",
-                     "", 0);
-        qd.PrintLine("", "       CB Index = " + std::to_string(index), "", 0);
-        qd.PrintLine("", "", "", 0);
-    }
-    text.clear();
-    if (!s.wordDetails) {
-        text += readable ? std::string_view(s.words[static_cast<std::size_t>(index)]) : "0000";
-        return;
-    }
-    // "Data=0x002A,    42, (at CB Ptr=0x0010,    16)"
-    const unsigned bits = readable ? s.bits[static_cast<std::size_t>(index)] : 0U;
-    text += "Data=0x";
-    AppendHex4(text, bits);
-    text += ", ";
-    AppendRight5(text, static_cast<int>(bits));
-    text += ", (at CB Ptr=0x";
-    AppendHex4(text, static_cast<unsigned>(index));
-    text += ", ";
-    AppendRight5(text, index);
-    text += ')';
+    PemricWordRoom room;
+    text.assign(FormatPemricWordView(qd, index, room));
 }
 
 std::string FormatPemricWord(QuorvanDecoder& qd, int index) {

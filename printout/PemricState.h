@@ -3,8 +3,10 @@
 // index, and the mode-5 reader.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/Conversions.h"
@@ -64,6 +66,14 @@ struct PemricState {
 
 // The text shown for a word (FormatPemricWord) into a reused string.
 void FormatPemricWordInto(QuorvanDecoder& qd, int index, std::string& text);
+
+// Room for the text of a word with its details, so that showing a word
+// allocates nothing.
+using PemricWordRoom = std::array<char, 64>;
+// The text shown for a word (FormatPemricWord), its error lines printed:
+// the word itself or its details written into the room. Valid while the
+// room and the message's words stay.
+std::string_view FormatPemricWordView(QuorvanDecoder& qd, int index, PemricWordRoom& room);
 
 inline PemricState& Pemric(QuorvanDecoder& qd) {
     return qd.Module<PemricState>();
