@@ -105,5 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qd.DecodeMessageOctets(2, direction, code, traceType, claimed);
     }
     qd.ClearOctetArray();
+    // What the input left (the options and the message context it set) goes
+    // back already here, so that it is freed within the input.
+    d.EndInput(quorvanfuzz::Reset::Settings);
     return 0;
 }
