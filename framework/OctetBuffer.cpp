@@ -130,23 +130,26 @@ void OctetBuffer::Run_arrayOctetAccounting() {
     qd.PrintPlain("WARNING : Some octets not read by decoder. See printout below for details.");
     qd.PrintPlain("          Unread octets are marked with '>'");
     qd.PrintPlain("");
-    std::string line;
-    line.reserve(16 * 4);
-    int onLine = 0;
+    // Sixteen octets a line, each a blank, the unread sign or a blank and
+    // two hex digits, laid out in place.
+    char line[16 * 4];
+    std::size_t used = 0;
     for (int i = first; i < end; ++i) {
         // The range lies inside the buffer: the listing reads and marks each
         // octet as ReadOctetHex does.
         auto& mark = Mark(i);
-        line += mark != 0 ? "  " : " >";
+        const int octet = Cell(i);
+        line[used++] = ' ';
+        line[used++] = mark != 0 ? ' ' : '>';
+        line[used++] = kHex[(octet >> 4) & 0xF];
+        line[used++] = kHex[octet & 0xF];
         if (doNotMark_ == 0) mark = -1;
-        AppendOctetHex(line, Cell(i));
-        if (++onLine == 16) {
-            qd.PrintPlain(line);
-            line.clear();
-            onLine = 0;
+        if (used == sizeof line) {
+            qd.PrintPlain(std::string_view(line, used));
+            used = 0;
         }
     }
-    if (onLine > 0) qd.PrintPlain(line);
+    if (used > 0) qd.PrintPlain(std::string_view(line, used));
     qd.PrintPlain("");
     qd.PrintPlain("");
 }
