@@ -225,8 +225,10 @@ int16_t CASN1::DecodeBER() {
 }
 
 int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
+    // An entry made only now is new already; one made before is reset.
+    const bool madeBefore = entry < made_;
     BerTagEntry& e = At(entry);
-    ResetEntry(e);
+    if (madeBefore) ResetEntry(e);
     const uint8_t first = FetchOctet(index);
     AppendHexByte(e.strTagHex, first);
     e.intTagOctetCount = 1;
