@@ -119,11 +119,23 @@ void OctetBuffer::Run_arrayOctetAccounting() {
     const int first = std::max<int>(firstOctet_, 0);
     const int end = std::min<int>(endOctet_, readableLast_ + 1);
     if (first >= end) return;
-    bool anyUnread = false;
-    for (int i = first; i < end && !anyUnread; ++i) {
-        anyUnread = Mark(i) == 0;
-    }
-    if (!anyUnread) return;
+    // The range as its cells in the message array and those past it (in a
+    // grown buffer), each part a run of marks and octets.
+    const int arrayEnd = std::min(end, kOctetBufferCells);
+    const int grownFirst = std::max(first, kOctetBufferCells);
+    const std::span<std::int16_t> arrayMarks =
+        first < arrayEnd ? std::span(marks_).subspan(static_cast<std::size_t>(first),
+                                                     static_cast<std::size_t>(arrayEnd - first))
+                         : std::span<std::int16_t>();
+    const std::span<std::int16_t> grownMarks =
+        grownFirst < end ? std::span(grownMarks_)
+                               .subspan(static_cast<std::size_t>(grownFirst - kOctetBufferCells),
+                                        static_cast<std::size_t>(end - grownFirst))
+                         : std::span<std::int16_t>();
+    const auto anyUnread = [](std::span<const std::int16_t> marks) {
+        return std::find(marks.begin(), marks.end(), std::int16_t{0}) != marks.end();
+    };
+    if (!anyUnread(arrayMarks) && !anyUnread(grownMarks)) return;
 
     QuorvanDecoder& qd = Self();
     qd.PrintPlain("");
@@ -131,23 +143,31 @@ void OctetBuffer::Run_arrayOctetAccounting() {
     qd.PrintPlain("          Unread octets are marked with '>'");
     qd.PrintPlain("");
     // Sixteen octets a line, each a blank, the unread sign or a blank and
-    // two hex digits, laid out in place.
+    // two hex digits, laid out in place. The listing reads and marks each
+    // octet as ReadOctetHex does.
     char line[16 * 4];
     std::size_t used = 0;
-    for (int i = first; i < end; ++i) {
-        // The range lies inside the buffer: the listing reads and marks each
-        // octet as ReadOctetHex does.
-        auto& mark = Mark(i);
-        const int octet = Cell(i);
-        line[used++] = ' ';
-        line[used++] = mark != 0 ? ' ' : '>';
-        line[used++] = kHex[(octet >> 4) & 0xF];
-        line[used++] = kHex[octet & 0xF];
-        if (doNotMark_ == 0) mark = -1;
-        if (used == sizeof line) {
-            qd.PrintPlain(std::string_view(line, used));
-            used = 0;
+    const auto list = [&](std::span<std::int16_t> marks, std::span<const std::uint8_t> octets) {
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            std::int16_t& mark = marks[k];
+            const int octet = octets[k];
+            line[used++] = ' ';
+            line[used++] = mark != 0 ? ' ' : '>';
+            line[used++] = kHex[(octet >> 4) & 0xF];
+            line[used++] = kHex[octet & 0xF];
+            if (doNotMark_ == 0) mark = -1;
+            if (used == sizeof line) {
+                qd.PrintPlain(std::string_view(line, used));
+                used = 0;
+            }
         }
+    };
+    if (!arrayMarks.empty()) {
+        list(arrayMarks, std::span(octets_).subspan(static_cast<std::size_t>(first)));
+    }
+    if (!grownMarks.empty()) {
+        list(grownMarks,
+             std::span(grown_).subspan(static_cast<std::size_t>(grownFirst - kOctetBufferCells)));
     }
     if (used > 0) qd.PrintPlain(std::string_view(line, used));
     qd.PrintPlain("");
