@@ -191,6 +191,13 @@ int OctetBuffer::GetArrayByte(int index) {
 }
 
 int OctetBuffer::ReadAndMark(int index) {
+    // A cell of the message array (nearly every read) is read and marked in
+    // place; the readable part always holds the whole array.
+    if (index >= 0 && index <= kOctetBufferLastIndex) {
+        const auto cell = static_cast<std::size_t>(index);
+        if (doNotMark_ == 0) marks_[cell] = -1;
+        return octets_[cell];
+    }
     const int octet = GetArrayByte(index);
     Set_arrayOctetAccounting(index);
     return octet;
