@@ -16,29 +16,25 @@ void OutputPrinter::HexDump(int start, int count, std::string_view label, int ta
         const std::string prefix = Get_SpaceString(tagLevel);
         std::string fullIndent(indent);
         fullIndent += ' ';
-        // Eight octets a line, each a blank and two upper-case hex digits,
-        // laid out in place (read and marked as ReadOctetHex reads them).
-        static constexpr char kDigits[] = "0123456789ABCDEF";
-        char collected[8 * 3];
-        std::size_t used = 0;
+        std::string collected;
+        collected.reserve(8 * 3);
         bool firstLine = true;
+        int onLine = 0;
         // At most one index past the end of the buffer is visited (and reported).
         const int last = std::min(start + count, kOctetBufferLastIndex + 1);
         for (int i = std::max(start, -1); i <= last; ++i) {
-            const int octet = qd.ReadOctetDecimal(i);
-            collected[used++] = ' ';
-            collected[used++] = kDigits[(octet >> 4) & 0xF];
-            collected[used++] = kDigits[octet & 0xF];
-            if (used == sizeof collected) {
-                PrintLine(fullIndent, firstLine ? label : std::string_view(),
-                          std::string_view(collected, used), -1, prefix);
+            collected += ' ';
+            collected += qd.ReadOctetHex(i);
+            if (++onLine == 8) {
+                PrintLine(fullIndent, firstLine ? label : std::string_view(), collected, -1,
+                          prefix);
                 firstLine = false;
-                used = 0;
+                collected.clear();
+                onLine = 0;
             }
         }
-        if (used > 0) {
-            PrintLine(indent, firstLine ? label : std::string_view(),
-                      std::string_view(collected, used), -1, prefix);
+        if (onLine > 0) {
+            PrintLine(indent, firstLine ? label : std::string_view(), collected, -1, prefix);
         }
     }
     qd.Set_doNotMark(0);
