@@ -138,34 +138,57 @@ void OctetBuffer::Run_arrayOctetAccounting() {
     const int first = std::max<int>(firstOctet_, 0);
     const int end = std::min<int>(endOctet_, readableLast_ + 1);
     if (first >= end) return;
-    bool anyUnread = false;
-    for (int i = first; i < end && !anyUnread; ++i) {
-        anyUnread = Mark(i) == 0;
-    }
-    if (!anyUnread) return;
+    // The range as its cells in the message array and those past it (in a
+    // grown buffer), each part a run of marks and octets.
+    const int arrayEnd = std::min(end, kOctetBufferCells);
+    const int grownFirst = std::max(first, kOctetBufferCells);
+    const std::span<std::int16_t> arrayMarks =
+        first < arrayEnd ? std::span(marks_).subspan(static_cast<std::size_t>(first),
+                                                     static_cast<std::size_t>(arrayEnd - first))
+                         : std::span<std::int16_t>();
+    const std::span<std::int16_t> grownMarks =
+        grownFirst < end ? std::span(grownMarks_)
+                               .subspan(static_cast<std::size_t>(grownFirst - kOctetBufferCells),
+                                        static_cast<std::size_t>(end - grownFirst))
+                         : std::span<std::int16_t>();
+    const auto anyUnread = [](std::span<const std::int16_t> marks) {
+        return std::find(marks.begin(), marks.end(), std::int16_t{0}) != marks.end();
+    };
+    if (!anyUnread(arrayMarks) && !anyUnread(grownMarks)) return;
 
     QuorvanDecoder& qd = Self();
     qd.PrintPlain("");
     qd.PrintPlain("WARNING : Some octets not read by decoder. See printout below for details.");
     qd.PrintPlain("          Unread octets are marked with '>'");
     qd.PrintPlain("");
-    std::string line;
-    line.reserve(16 * 4);
-    int onLine = 0;
-    for (int i = first; i < end; ++i) {
-        // The range lies inside the buffer: the listing reads and marks each
-        // octet as ReadOctetHex does.
-        auto& mark = Mark(i);
-        line += mark != 0 ? "  " : " >";
-        if (doNotMark_ == 0) mark = -1;
-        AppendOctetHex(line, Cell(i));
-        if (++onLine == 16) {
-            qd.PrintPlain(line);
-            line.clear();
-            onLine = 0;
+    // Sixteen octets a line, each a blank, the unread sign or a blank and
+    // two hex digits, laid out in place. The listing reads and marks each
+    // octet as ReadOctetHex does.
+    char line[16 * 4];
+    std::size_t used = 0;
+    const auto list = [&](std::span<std::int16_t> marks, std::span<const std::uint8_t> octets) {
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            std::int16_t& mark = marks[k];
+            const int octet = octets[k];
+            line[used++] = ' ';
+            line[used++] = mark != 0 ? ' ' : '>';
+            line[used++] = kHex[(octet >> 4) & 0xF];
+            line[used++] = kHex[octet & 0xF];
+            if (doNotMark_ == 0) mark = -1;
+            if (used == sizeof line) {
+                qd.PrintPlain(std::string_view(line, used));
+                used = 0;
+            }
         }
+    };
+    if (!arrayMarks.empty()) {
+        list(arrayMarks, std::span(octets_).subspan(static_cast<std::size_t>(first)));
     }
-    if (onLine > 0) qd.PrintPlain(line);
+    if (!grownMarks.empty()) {
+        list(grownMarks,
+             std::span(grown_).subspan(static_cast<std::size_t>(grownFirst - kOctetBufferCells)));
+    }
+    if (used > 0) qd.PrintPlain(std::string_view(line, used));
     qd.PrintPlain("");
     qd.PrintPlain("");
 }
@@ -187,6 +210,13 @@ int OctetBuffer::GetArrayByte(int index) {
 }
 
 int OctetBuffer::ReadAndMark(int index) {
+    // A cell of the message array (nearly every read) is read and marked in
+    // place; the readable part always holds the whole array.
+    if (index >= 0 && index <= kOctetBufferLastIndex) {
+        const auto cell = static_cast<std::size_t>(index);
+        if (doNotMark_ == 0) marks_[cell] = -1;
+        return octets_[cell];
+    }
     const int octet = GetArrayByte(index);
     Set_arrayOctetAccounting(index);
     return octet;

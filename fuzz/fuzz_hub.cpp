@@ -4,6 +4,7 @@
 // the message, stored from buffer index 2 as the raw-decode reader stores it.
 // With a false length, the two octets after the flags are the length that
 // the length octets and the MTP record declare (as a damaged trace would).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -79,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool falseLength = (flags & 128) != 0 && n >= 2;
 
     qd.ClearOctetArray();
-    for (int i = 0; i < n; ++i) qd.SetOctetDecimal(2 + i, data[2 + i]);
+    // The message into cells 2 on (at most 4095 octets: within the buffer),
+    // in one copy.
+    std::copy(data + 2, data + size, qd.MessageOctets().begin() + 2);
     // The length the message claims: its own, or one the input makes up
     // (within the buffer, as every caller of the hub keeps it).
     const int claimed = falseLength ? (data[2] | data[3] << 8) % 4096 : n;
@@ -105,5 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qd.DecodeMessageOctets(2, direction, code, traceType, claimed);
     }
     qd.ClearOctetArray();
+    // What the input left (the options and the message context it set) goes
+    // back already here, so that it is freed within the input.
+    d.EndInput(quorvanfuzz::Reset::Settings);
     return 0;
 }

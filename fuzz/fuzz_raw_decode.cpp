@@ -6,26 +6,22 @@
 // session reset, then the options, switches and flags lines can set. An
 // input that opens a configuration block may have changed any table, so
 // after one the module states and configuration tables are restored too.
+// Both happen at the end of the input, so that what it built is freed
+// within it (an input that ends with more blocks allocated than it began
+// with is run again by libFuzzer for its leak check).
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 64 * 1024) return -1;
     auto& d = quorvanfuzz::SharedDecoder();
-    static bool configured = false;
-    d.BeginInput(configured ? quorvanfuzz::Reset::Everything : quorvanfuzz::Reset::Settings,
-                 quorvanfuzz::FormatsOutput(data, size));
-    configured = quorvanfuzz::HoldsWordIgnoringCase(data, size, "CONFIG_ON");
-    static std::vector<std::string> lines;
-    quorvanfuzz::SplitLines(data, size, lines);
-    for (const std::string& line : lines) d.qd.WriteLineToDecoder(line, false);
-    d.qd.WriteLineToDecoder(std::string(), true);
+    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
+    const bool configured = quorvanfuzz::HoldsWordIgnoringCase(data, size, "CONFIG_ON");
     // A raw-decode block left open ends as the next input's switch would
-    // end it.
-    d.qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+    // end it (the lines end with ":RAW_DECODE_OFF").
+    quorvanfuzz::FeedLinesToRouter(d.qd, data, size);
+    d.EndInput(configured ? quorvanfuzz::Reset::Everything : quorvanfuzz::Reset::Settings);
     return 0;
 }

@@ -89,15 +89,18 @@ void OutputPrinter::BuildDefault(std::string_view indent, std::string_view label
                                  std::string_view value, bool hasValue, std::string_view prefix) {
     const std::string_view typePrefix =
         parameterType_.size() == 3 ? std::string_view(parameterType_) : std::string_view("   ");
+    if (!hasValue) value = {};
     line_.clear();
+    // The type prefix leads the line after the marker; without a marker,
+    // only where the prefix is not blank or a value follows.
     if (markerOn_) {
         line_ += protocolMarker_;
         line_ += typePrefix;
+    } else if (!(IsBlank(typePrefix) && value.empty())) {
+        line_ += typePrefix;
     }
-    const std::size_t bodyStart = line_.size();
 
     if (!hasValue) {
-        value = {};
         if (alignLeft_ != 0) {
             line_ += indent;
             line_ += label;
@@ -137,9 +140,6 @@ void OutputPrinter::BuildDefault(std::string_view indent, std::string_view label
         line_ += prefix;
     }
 
-    if (!markerOn_ && !(IsBlank(typePrefix) && value.empty())) {
-        line_.insert(bodyStart, typePrefix);
-    }
     line_ += value;
 }
 

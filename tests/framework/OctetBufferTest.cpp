@@ -238,6 +238,49 @@ TEST_F(OctetBufferTest, AuditListsUnreadOctets) {
     EXPECT_TRUE(ui.Boxes().empty());
 }
 
+// A grown buffer's audit lists the range as one run across cell 4096 and
+// the cells past it; the listing marks what it lists, unless marking is off.
+TEST_F(OctetBufferTest, AuditListsUnreadOctetsAcrossTheGrownPart) {
+    qd.SetGrowsForLongRecords(true);
+    std::vector<std::uint8_t> record(5000, 0);
+    for (int i = 4088; i < 5000; ++i)
+        record[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    qd.SaveArrayByte(record, 5000);
+    ASSERT_EQ(qd.ReadableLastIndex(), 5000);
+    qd.SetOctetAuditRange(4088, 4105);
+    for (const int i : {4089, 4096, 4097, 4104}) qd.ReadOctetDecimal(i);
+    const std::vector<std::string> expected = {
+        "",
+        "WARNING : Some octets not read by decoder. See printout below for details.",
+        "          Unread octets are marked with '>'",
+        "",
+        " >F8  F9 >FA >FB >FC >FD >FE >FF  00  01 >02 >03 >04 >05 >06 >07",
+        "  08 >09",
+        "",
+        ""};
+    struct Case {
+        int doNotMark;
+        bool listedAgain;
+    };
+    for (const Case c : {Case{-1, true}, Case{0, false}}) {
+        sink.Clear();
+        qd.Set_doNotMark(c.doNotMark);
+        qd.Set_firstOctet(4088);
+        qd.Set_lastOctet(4106);
+        qd.Run_arrayOctetAccounting();
+        EXPECT_EQ(Printed(), expected) << c.doNotMark;
+        qd.Set_doNotMark(0);
+        sink.Clear();
+        qd.Run_arrayOctetAccounting();
+        EXPECT_EQ(sink.Text().empty(), !c.listedAgain) << c.doNotMark;
+        if (c.listedAgain) EXPECT_EQ(Printed(), expected);
+        // The unmarked listing left the marks; the second listing set them,
+        // so the marked case starts from the reads above again.
+        qd.SetOctetAuditRange(4088, 4105);
+        for (const int i : {4089, 4096, 4097, 4104}) qd.ReadOctetDecimal(i);
+    }
+}
+
 // Octets a message read past index 499 count as unread again once the
 // buffer is cleared for the next message (the hub itself clears only the
 // marks of 0 to 499).
