@@ -136,9 +136,10 @@ class CAsn1Def {
     int16_t InterpretAsn1PER(CAsn1PER& cPer, int16_t& start, const PerFrame& frame,
                              const PerBounds* inherited = nullptr);
     // The built-in type of the named part of a UNIQUE field's type, with the
-    // index of an ENUMERATED item.
+    // index of an ENUMERATED item (depth: the references followed so far).
     std::string FindAsn1TypeForAsn1VarName(std::string_view strParaVarName,
-                                           std::string_view strParaIdName, std::string& strIdValue);
+                                           std::string_view strParaIdName, std::string& strIdValue,
+                                           int depth = 0);
 
     // ---- Classes ----
     int16_t SaveClassObject(CTOKEN& clsToken);

@@ -557,7 +557,14 @@ int16_t CAsn1Def::InterpretAsn1PER(CAsn1PER& cPer, int16_t& start, const PerFram
 
 std::string CAsn1Def::FindAsn1TypeForAsn1VarName(std::string_view strParaVarName,
                                                  std::string_view strParaIdName,
-                                                 std::string& strIdValue) {
+                                                 std::string& strIdValue, int depth) {
+    // References that lead back to where they started (A ::= B, B ::= A) or
+    // a chain deeper than any module writes end as an unknown type.
+    constexpr int kMaxChain = 100;
+    if (depth >= kMaxChain) {
+        ShowBox("Error : ");
+        return {};
+    }
     const std::string& type = DefTag.Asn1Type;
     if (type == "SEQUENCE") {
         if (arrSubDefs_.empty()) {
@@ -566,7 +573,8 @@ std::string CAsn1Def::FindAsn1TypeForAsn1VarName(std::string_view strParaVarName
         }
         for (auto& sub : arrSubDefs_)
             if (sub->VarName == strParaVarName)
-                return sub->FindAsn1TypeForAsn1VarName(strParaVarName, strParaIdName, strIdValue);
+                return sub->FindAsn1TypeForAsn1VarName(strParaVarName, strParaIdName, strIdValue,
+                                                       depth + 1);
         return {};
     }
     if (type == "INTEGER") return "INTEGER";
@@ -577,7 +585,8 @@ std::string CAsn1Def::FindAsn1TypeForAsn1VarName(std::string_view strParaVarName
         return "ENUMERATED";
     }
     if (ValidDefRefPointer == -1 && defRefPointer)
-        return defRefPointer->FindAsn1TypeForAsn1VarName(strParaVarName, strParaIdName, strIdValue);
+        return defRefPointer->FindAsn1TypeForAsn1VarName(strParaVarName, strParaIdName, strIdValue,
+                                                         depth + 1);
     ShowBox("Error : ");
     return {};
 }

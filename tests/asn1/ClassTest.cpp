@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,27 @@ TEST_F(Classes, BuiltinTypeValuesAreReadWhole) {
         }
         EXPECT_EQ(types, c.types) << c.objects;
         EXPECT_EQ(presences, c.presences) << c.objects;
+    }
+}
+
+// A braced UNIQUE id names the part of the id type it sets; when that type
+// leads back to itself through references, the checks of a PER module end the
+// search with an error box instead of following the circle until the stack
+// runs out.
+TEST_F(Classes, BracedIdOfATypeThatRefersToItselfEndsWithABox) {
+    for (const char* types :
+         {"ProtocolIE-ID ::= ProtocolIE-ID", "ProtocolIE-ID ::= A\nA ::= ProtocolIE-ID"}) {
+        ui_.ClearBoxes();
+        auto store = Read(Module(std::string("IES ::= CLASS { &id ProtocolIE-ID UNIQUE } "
+                                             "WITH SYNTAX { ID &id }\n"
+                                             "obj IES ::= { ID { procedureCode 1 } }\n") +
+                                     types,
+                                 "Test DEFINITIONS PER-BASIC-ALIGNED ::="),
+                          nullptr, "PER");
+        store->Verify();
+        store->VerifyLinks();
+        const auto texts = BoxTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Error : "), texts.end()) << types;
     }
 }
 
