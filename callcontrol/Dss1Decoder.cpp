@@ -145,16 +145,20 @@ class TableReader {
             Keyword(kept);
             return true;
         }
-        if (!kept.quiet) boxRows_.push_back(kept.text);
         // A row of a section that takes no rows is split only for the boxes
         // its split may show.
         if (kept.quiet && !TakesRows()) return section_ != Section::kFinished;
-        if (!kept.tokens || !kept.quiet) kept.tokens = Seams().script->SplitTableRow(qd_, line);
+        if (!kept.tokens || !kept.quiet) {
+            TableRowSplit split = Seams().script->SplitTableRow(qd_, line);
+            kept.tokens = std::move(split.tokens);
+            if (split.mismatched) boxRows_.push_back(kept.text);
+        }
         return Row(*kept.tokens);
     }
     bool Failed() const { return failed_; }
-    // The rows split that may have shown a tokenizer box (mismatched quotes
-    // or brackets), in the order they were split; taken once, at the end.
+    // The rows split that found mismatched quotes or brackets (each may have
+    // shown a tokenizer box), in the order they were split; taken once, at
+    // the end.
     std::vector<std::string> TakeBoxRows() { return std::move(boxRows_); }
     bool AllSectionsSeen() const {
         return std::ranges::all_of(seen_, [](bool b) { return b; });
@@ -422,9 +426,10 @@ struct Dss1TableCache {
         std::size_t headerRows = 0;
         bool underlineSeen = false;
         bool result = false;
-        // The rows the reading split that may show a tokenizer box, in their
-        // order: a reading taken from the cache splits them again, so that
-        // each box shows as often as a reading of the file shows it.
+        // The rows the reading split that found mismatched quotes or brackets,
+        // in their order: a reading taken from the cache splits them again,
+        // so that each box shows as often as a reading of the file shows it
+        // (a row without them shows none).
         std::vector<std::string> boxRows;
     };
     static constexpr std::size_t kEntries = 8;

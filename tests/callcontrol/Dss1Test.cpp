@@ -577,6 +577,8 @@ TEST_F(Dss1Test, KeptReadingsShowTheBoxesOfTheRowsTheyRead) {
     std::string table(kTable);
     table.replace(table.find("1 1 TWO"), 7, "1 1 TWO\r\n99 99 NOWHERE");
     table.replace(table.find("\"Broadband bearer\""), 18, "\"Broadband bearer");
+    // Brackets that match show no box.
+    table.replace(table.find(":PARA_DECODE PD 8"), 17, ":PARA_DECODE PD 8\r\nx (y)");
     UseTable(table);
     const Dss1State& s = GetDss1State(qd);
     const std::string box =
