@@ -63,7 +63,7 @@ bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
         }
         if (waiting != kAfterMessages && waiting != kAfterParameters && waiting != kAfterDecode)
             continue;
-        const std::vector<std::string> t = Seams().script->SplitTableRow(qd, trimmed);
+        const std::vector<std::string> t = Seams().script->SplitTableRow(qd, trimmed).tokens;
         if (t.size() != 3) continue;
         const int code = Bin2Decimal(waiting == kAfterDecode ? t[0] : t[2]);
         if (code < 0 || code > 255) continue;

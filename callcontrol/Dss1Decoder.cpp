@@ -145,17 +145,21 @@ class TableReader {
             Keyword(kept);
             return true;
         }
-        quiet_ = quiet_ && kept.quiet;
         // A row of a section that takes no rows is split only for the boxes
         // its split may show.
         if (kept.quiet && !TakesRows()) return section_ != Section::kFinished;
-        if (!kept.tokens || !kept.quiet) kept.tokens = Seams().script->SplitTableRow(qd_, line);
+        if (!kept.tokens || !kept.quiet) {
+            TableRowSplit split = Seams().script->SplitTableRow(qd_, line);
+            kept.tokens = std::move(split.tokens);
+            if (split.mismatched) boxRows_.push_back(kept.text);
+        }
         return Row(*kept.tokens);
     }
     bool Failed() const { return failed_; }
-    // Whether no row could have shown a tokenizer box (mismatched quotes or
-    // brackets): only then may a later reading be taken from the cache.
-    bool Quiet() const { return quiet_; }
+    // The rows split that found mismatched quotes or brackets (each may have
+    // shown a tokenizer box), in the order they were split; taken once, at
+    // the end.
+    std::vector<std::string> TakeBoxRows() { return std::move(boxRows_); }
     bool AllSectionsSeen() const {
         return std::ranges::all_of(seen_, [](bool b) { return b; });
     }
@@ -306,7 +310,7 @@ class TableReader {
     std::array<bool, 5> seen_{};
     std::vector<int> named_;
     bool failed_ = false;
-    bool quiet_ = true;
+    std::vector<std::string> boxRows_;
     // The message of the setup rows, by its place: a message section of the
     // discriminator after the setup section adds messages, which may move
     // them all.
@@ -422,10 +426,11 @@ struct Dss1TableCache {
         std::size_t headerRows = 0;
         bool underlineSeen = false;
         bool result = false;
-        // Whether a row may show a tokenizer box: such a reading is taken
-        // from the cache only while script errors are not reported (every
-        // box it could show is then skipped anyway).
-        bool mayShowBox = false;
+        // The rows the reading split that found mismatched quotes or brackets,
+        // in their order: a reading taken from the cache splits them again,
+        // so that each box shows as often as a reading of the file shows it
+        // (a row without them shows none).
+        std::vector<std::string> boxRows;
     };
     static constexpr std::size_t kEntries = 8;
 
@@ -509,12 +514,14 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
         if (!headerMode && e.result) s.loadedDiscriminator = discriminator;
         return e.result;
     };
-    const bool boxesShow = qd.GetReportError() && qd.GetReportScriptError();
     const auto kept = std::ranges::find_if(cache.entries, same);
-    if (kept != cache.entries.end() && !(kept->mayShowBox && boxesShow)) return apply(*kept);
-    const std::size_t slot = kept != cache.entries.end()
-                                 ? static_cast<std::size_t>(kept - cache.entries.begin())
-                                 : cache.entries.size();
+    if (kept != cache.entries.end()) {
+        // While errors are not reported no split shows a box.
+        if (qd.GetReportError() && qd.GetReportScriptError()) {
+            for (const std::string& row : kept->boxRows) Seams().script->SplitTableRow(qd, row);
+        }
+        return apply(*kept);
+    }
 
     Dss1TableCache::Entry e;
     e.path = path;
@@ -552,16 +559,13 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     if (!headerMode && e.result) s.loadedDiscriminator = discriminator;
     const bool result = e.result;
     // A file that cannot be opened now may be readable later: its reading is
-    // not kept. A reading that may have shown boxes shows them again while
-    // they are reported.
+    // not kept.
     if (opened) {
-        e.mayShowBox = !reader.Quiet();
+        e.boxRows = reader.TakeBoxRows();
         e.elements = s.elements;
         e.messages = s.messages;
         e.headerRows = s.headerRows;
-        if (slot < cache.entries.size()) {
-            cache.entries[slot] = std::move(e);
-        } else if (cache.entries.size() < Dss1TableCache::kEntries) {
+        if (cache.entries.size() < Dss1TableCache::kEntries) {
             cache.entries.push_back(std::move(e));
         } else {
             cache.entries[cache.next] = std::move(e);

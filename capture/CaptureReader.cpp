@@ -1,13 +1,13 @@
 #include "capture/CaptureReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <optional>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -30,14 +30,23 @@ enum class Link : int { Ethernet = 1, RawIp = 101, Mtp2 = 140, Mtp3 = 141, Tagge
 constexpr ByteOrder kBig = ByteOrder::kBigEndian;
 constexpr ByteOrder kLittle = ByteOrder::kLittleEndian;
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using CaptureFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// The size of an open regular file; 0 for anything else.
+std::uint64_t RegularFileSize(std::FILE* file) {
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 class CaptureReader {
   public:
-    CaptureReader(QuorvanDecoder& qd, const std::string& path, bool hex)
-        : qd_(qd), hex_(hex), in_(std::filesystem::path(path), std::ios::binary) {
-        std::error_code ec;
-        size_ = std::filesystem::file_size(std::filesystem::path(path), ec);
-        if (ec) size_ = 0;
-    }
+    // The file stands at its start.
+    CaptureReader(QuorvanDecoder& qd, std::FILE* file, bool hex)
+        : qd_(qd), hex_(hex), in_(file), size_(RegularFileSize(file)) {}
 
     void Run() {
         std::array<std::uint8_t, 24> head{};
@@ -66,20 +75,25 @@ class CaptureReader {
 
     std::size_t Read(std::uint8_t* to, std::size_t count) {
         if (count == 0) return 0;
-        in_.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(count));
-        const auto got = static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0));
+        const std::size_t got = std::fread(to, 1, count, in_);
         position_ += got;
         return got;
     }
-    // A seek of the stream drops its read buffer, so a stay in place or a
+    // A seek of the stream may drop its read buffer, so a stay in place or a
     // short step forward (block padding, the rest of a block) is read over
     // instead; a seek past the end leaves the stream at its end as well.
     void Seek(std::uint64_t to) {
-        in_.clear();
+        std::clearerr(in_);
         if (to < position_ || to - position_ > kSkipByReading) {
-            in_.seekg(static_cast<std::streamoff>(to));
-        } else if (to > position_) {
-            in_.ignore(static_cast<std::streamsize>(to - position_));
+            ::fseeko(in_, static_cast<off_t>(to), SEEK_SET);
+        } else {
+            std::array<std::uint8_t, 512> over{};
+            for (std::uint64_t left = to - position_; left > 0;) {
+                const auto step =
+                    static_cast<std::size_t>(std::min<std::uint64_t>(left, over.size()));
+                if (std::fread(over.data(), 1, step, in_) != step) break;
+                left -= step;
+            }
         }
         position_ = to;
     }
@@ -479,8 +493,8 @@ class CaptureReader {
 
     QuorvanDecoder& qd_;
     bool hex_;
-    std::ifstream in_;
-    std::uint64_t size_ = 0;
+    std::FILE* in_;
+    std::uint64_t size_;
     std::uint64_t position_ = 0;
     int hexCounter_ = 0;
     std::array<std::uint8_t, 4097> packet_{};
@@ -527,25 +541,33 @@ std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds
 
 namespace {
 
-// Why the file cannot be decoded at all (empty, or not readable), or nothing.
-std::optional<std::string> UnreadableCapture(const std::string& path) {
+// The capture file open at its start, or why it cannot be decoded at all
+// (empty, or not readable).
+struct OpenedCapture {
+    CaptureFile file;
+    std::string problem;
+};
+
+OpenedCapture OpenCapture(const std::string& path) {
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return "Error : Can not read packet capture file: " +
-               std::generic_category().message(errno != 0 ? errno : EIO) + ".";
+    CaptureFile file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return {nullptr, "Error : Can not read packet capture file: " +
+                             std::generic_category().message(errno != 0 ? errno : EIO) + "."};
     }
     errno = 0;
-    const int first = std::fgetc(file);
-    const bool failed = first == EOF && std::ferror(file) != 0;
-    const int error = errno != 0 ? errno : EIO;
-    std::fclose(file);
-    if (failed) {
-        return "Error : Can not read packet capture file: " +
-               std::generic_category().message(error) + ".";
+    const int first = std::fgetc(file.get());
+    if (first == EOF) {
+        if (std::ferror(file.get()) == 0) {
+            return {nullptr, "Error : Packet capture file is empty (0 octets)."};
+        }
+        return {nullptr, "Error : Can not read packet capture file: " +
+                             std::generic_category().message(errno != 0 ? errno : EIO) + "."};
     }
-    if (first == EOF) return std::string("Error : Packet capture file is empty (0 octets).");
-    return std::nullopt;
+    // The first octet goes back, so that the reader takes the file from its
+    // start without opening it again.
+    std::ungetc(first, file.get());
+    return {std::move(file), {}};
 }
 
 }  // namespace
@@ -554,14 +576,15 @@ void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path, std::int16_t& 
     qd.Set_OpenFileName(path);
     // A file that gives nothing to read is a failed run, not an empty result:
     // its line goes into the output and its box (stderr in a batch run).
-    if (const std::optional<std::string> problem = UnreadableCapture(path)) {
+    const OpenedCapture opened = OpenCapture(path);
+    if (!opened.file) {
         qd.PrintPlain({});
-        qd.PrintPlain(*problem);
+        qd.PrintPlain(opened.problem);
         qd.PrintPlain({});
-        qd.ReportRunFailure(*problem + "\r\n\r\nFile : " + path);
+        qd.ReportRunFailure(opened.problem + "\r\n\r\nFile : " + path);
         return;
     }
-    CaptureReader reader(qd, path, hexFlag != 0);
+    CaptureReader reader(qd, opened.file.get(), hexFlag != 0);
     reader.Run();
 }
 

@@ -20,6 +20,13 @@ class QuorvanDecoder;
 class CASN1;
 
 // One input parameter of a script run.
+// The tokens of a table row, and whether the split found mismatched brackets
+// or quotes (only such a row shows boxes).
+struct TableRowSplit {
+    std::vector<std::string> tokens;
+    bool mismatched = false;
+};
+
 struct ScriptParameter {
     std::string name;
     std::string value;
@@ -244,8 +251,8 @@ class ScriptSeam {
     // The same split for a row of a message table file (DSS1, AAL2): a row
     // with mismatched brackets or quotes shows the tokenizer's boxes through
     // the decoder's program host while error reporting is on.
-    virtual std::vector<std::string> SplitTableRow(QuorvanDecoder& qd, std::string_view line) {
-        return SplitLine(line);
+    virtual TableRowSplit SplitTableRow(QuorvanDecoder& qd, std::string_view line) {
+        return {SplitLine(line), false};
     }
     virtual void RunScriptFile(QuorvanDecoder& qd, const std::string& path) {}
     virtual void StartScriptVarSession(QuorvanDecoder& qd) {}

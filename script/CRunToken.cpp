@@ -173,7 +173,7 @@ std::int16_t CRunToken::ParseScript(std::string_view inString, int, int removeSp
     bracketMismatch_ = depth != 0;
     doubleOpen_ = inDouble;
     singleOpen_ = inSingle;
-    if (bracketMismatch_ || doubleOpen_ || singleOpen_) {
+    if (Mismatched()) {
         checkedLine_ = std::move(line);
         ReportMismatches(host_);
     }

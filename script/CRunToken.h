@@ -25,6 +25,8 @@ class CRunToken {
     // Shows the mismatch boxes of the last split again (for a line split
     // once and run many times), with this host's report flags.
     void ReportMismatches(ScriptHost* host);
+    // Whether the last split found mismatched brackets or quotes.
+    bool Mismatched() const { return bracketMismatch_ || doubleOpen_ || singleOpen_; }
     // -1 when the token came from a quoted section, else 0.
     int IsTokenStringLiteral(int index) const;
     std::int16_t Get_NoOfTokens() const { return count_; }

@@ -25,14 +25,14 @@ class Seam final : public ScriptSeam {
         thread_local CRunToken tokenizer;
         return Tokens(tokenizer, line);
     }
-    std::vector<std::string> SplitTableRow(QuorvanDecoder& qd, std::string_view line) override {
+    TableRowSplit SplitTableRow(QuorvanDecoder& qd, std::string_view line) override {
         // A tokenizer of its own a thread, kept like SplitLine's: its split
         // checks nothing, and the mismatches it found are then shown through
         // the decoder's host, as a tokenizer made with that host shows them.
         thread_local CRunToken tokenizer;
         std::vector<std::string> tokens = Tokens(tokenizer, line);
         tokenizer.ReportMismatches(&ProgramHost(qd));
-        return tokens;
+        return {std::move(tokens), tokenizer.Mismatched()};
     }
     void RunScriptFile(QuorvanDecoder& qd, const std::string& path) override {
         ::quorvan::RunScriptFile(qd, path);

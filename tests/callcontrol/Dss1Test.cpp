@@ -571,6 +571,41 @@ TEST_F(Dss1Test, TablesAreReadAgainWhenTheFileChanges) {
     EXPECT_EQ(ui.Boxes().size(), 1U);
 }
 
+// A kept reading shows the boxes of the rows its reading of the file split,
+// and only those: rows past a failed row show none, at every reading.
+TEST_F(Dss1Test, KeptReadingsShowTheBoxesOfTheRowsTheyRead) {
+    std::string table(kTable);
+    table.replace(table.find("1 1 TWO"), 7, "1 1 TWO\r\n99 99 NOWHERE");
+    table.replace(table.find("\"Broadband bearer\""), 18, "\"Broadband bearer");
+    // Brackets that match show no box.
+    table.replace(table.find(":PARA_DECODE PD 8"), 17, ":PARA_DECODE PD 8\r\nx (y)");
+    UseTable(table);
+    const Dss1State& s = GetDss1State(qd);
+    const std::string box =
+        "Error : Line contains mismatched double quotes.\nLine : 00000100 V 0 BC \"Broadband "
+        "bearer\n\nReport each error ?";
+    std::vector<Dss1Element> nine;
+    for (int round = 0; round < 3; ++round) {
+        const struct {
+            bool headerMode;
+            int discriminator;
+            bool result;
+            std::size_t boxes;
+        } readings[] = {{false, 8, false, 0}, {false, 9, true, 1}, {true, -1, true, 0}};
+        for (const auto& r : readings) {
+            qd.SetReportScriptError(true);
+            ui.ClearBoxes();
+            EXPECT_EQ(LoadDss1Table(qd, r.headerMode, r.discriminator), r.result)
+                << round << " " << r.discriminator;
+            ASSERT_EQ(ui.Boxes().size(), r.boxes) << round << " " << r.discriminator;
+            if (r.boxes != 0) EXPECT_EQ(ui.Boxes()[0].text, box);
+            if (r.discriminator == 9 && round == 0) nine = s.elements;
+            if (r.discriminator == 9) EXPECT_EQ(s.elements, nine) << round;
+        }
+    }
+    EXPECT_EQ(nine.back().fullName, "Broadband bearer");
+}
+
 // Discriminators the file does not name all read it the same way: one kept
 // reading serves them all, so that a trace of many unknown discriminators
 // does not push the readings of the known ones out of the kept few.

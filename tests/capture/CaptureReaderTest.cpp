@@ -172,6 +172,10 @@ TEST_F(CaptureReaderTest, UnsupportedLinkTypeAndVersion) {
          "implemented yet."},
         {Bytes{1, 2, 3, 4, 5, 6, 7, 8},
          "Error : Can not decode Wireshark packet capture file. File format not supported yet."},
+        // One octet: not empty, and the octet the open looked at is the
+        // reader's first.
+        {Bytes{0xD4},
+         "Error : Can not decode Wireshark packet capture file. File format not supported yet."},
         {Cat({Snoop(1, 4)}),
          "Error : Can not decode Sun snoop packet capture file. Decoding of version not "
          "implemented yet."},
@@ -412,6 +416,9 @@ TEST_F(CaptureReaderTest, EmptyAndUnreadableFilesFailTheRun) {
         {empty, "Error : Packet capture file is empty (0 octets)."},
         {directory, "Error : Can not read packet capture file: " +
                         std::error_code(EISDIR, std::generic_category()).message() + "."},
+        {folder / "absent.cap", "Error : Can not read packet capture file: " +
+                                    std::error_code(ENOENT, std::generic_category()).message() +
+                                    "."},
     };
     for (const auto& c : cases) {
         sink.Clear();
