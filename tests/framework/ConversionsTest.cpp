@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
@@ -178,6 +180,14 @@ TEST(Conversions, TextCleaning) {
     EXPECT_EQ(RemoveDelimiters("H\x92"
                                "12"),
               " 12");
+    // A delimiter of one character next to or inside one of two leaves the
+    // pair as it stands: no blank ever joins or splits one.
+    const std::pair<std::string_view, std::string_view> kAround[] = {
+        {"0:X", "0 X"},      {"H\t'", "H '"},  {"'>H", "' H"}, {"0|0X1", "0  1"},
+        {"X0 'H'", "X0 ' "}, {"H'-'H", "   "}, {"0X0X", "  "}, {"12 34", "12 34"},
+        {"AB'", "AB'"},      {"X", "X"},       {"", ""},       {"H\x92;0", "  0"},
+    };
+    for (const auto& [in, out] : kAround) EXPECT_EQ(RemoveDelimiters(in), out) << in;
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets("1 2 ABC"), "00102ABC");
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets("  A  BC "), "0ABC");
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets(""), "");
