@@ -194,6 +194,38 @@ TEST(Conversions, TextCleaning) {
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets("ABC"), "0ABC");
 }
 
+// The readers' marks, most led by blanks: found exactly where a plain search
+// finds them, the blanks before the rest of the mark counted from the start
+// of the text on.
+TEST(Conversions, ContainsMarkFindsWhatAPlainSearchFinds) {
+    const std::pair<std::string_view, std::string_view> kCases[] = {
+        {" TIME 0930", " TIME "},
+        {"TIME 0930", " TIME "},
+        {"X TIME", " TIME "},
+        {"12 34 DATA", " DATA"},
+        {"12 34 DAT", " DATA"},
+        {"  B", "  B"},
+        {" B  B", "  B"},
+        {"B B", "  B"},
+        {" ", " "},
+        {"", " "},
+        {"AB", ""},
+        {"A  ", "   "},
+        {"A\tTIME ", " TIME "},
+        {"X AT- AD-", " AD-"},
+        {"XAD- AD", " AD-"},
+        {"H'0C", "H'"},
+        {"USER  CIC ", "USER "},
+        {"DEV", " DEV"},
+    };
+    for (const auto& [text, mark] : kCases) {
+        EXPECT_EQ(ContainsMark(text, mark), text.find(mark) != std::string_view::npos)
+            << text << " / " << mark;
+    }
+    static_assert(ContainsMark("BLK  COMBSIG X", " COMBSIG "));
+    static_assert(!ContainsMark("COMBSIG X", " COMBSIG "));
+}
+
 TEST(Conversions, UtcDate) {
     EXPECT_EQ(GetUTCDate("83AA7E80"), "1970-01-01 00:00:00");
     EXPECT_EQ(GetUTCDate("0"), "1900-01-01 00:00:00");
