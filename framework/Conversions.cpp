@@ -374,11 +374,32 @@ std::string reverseOctets(std::string_view hex) {
     return out;
 }
 
+// The delimiters of one character become blanks in one pass; a blank is
+// part of no delimiter of two, so these are neither made nor broken by that,
+// and go after it in their own order. A delimiter of two characters is
+// looked for only where its second character stands in the line (a hex
+// data line mostly holds none of them).
 std::string RemoveDelimiters(std::string_view text) {
-    static constexpr std::array<std::string_view, 11> kDelimiters = {
-        ":", ";", "-", ",", "|", "0X", "H'", "H\x92", "'H", "\t", ">"};
+    static constexpr std::array<std::string_view, 4> kPairs = {"0X", "H'", "H\x92", "'H"};
     std::string out(text);
-    for (std::string_view d : kDelimiters) ReplaceAll(out, d, " ");
+    for (char& c : out) {
+        switch (c) {
+            case ':':
+            case ';':
+            case '-':
+            case ',':
+            case '|':
+            case '\t':
+            case '>':
+                c = ' ';
+                break;
+            default:
+                break;
+        }
+    }
+    for (std::string_view pair : kPairs) {
+        if (out.find(pair[1]) != std::string::npos) ReplaceAll(out, pair, " ");
+    }
     return out;
 }
 

@@ -20,11 +20,29 @@ namespace quorvan {
 
 // The text without the given characters at either end (blanks, tabs, CR
 // and LF unless told otherwise).
-constexpr std::string_view TrimText(std::string_view text,
-                                    std::string_view chars = " \t\r\n") {
+constexpr std::string_view TrimText(std::string_view text, std::string_view chars = " \t\r\n") {
     const auto first = text.find_first_not_of(chars);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(chars) - first + 1);
+}
+
+// Whether the text holds the part anywhere. The printout readers try each
+// line against many marks that begin with blanks, and a line has many
+// blanks, each a place to compare the whole mark: the rest of the mark is
+// looked for instead, and the blanks before it checked only where it stands.
+constexpr bool ContainsMark(std::string_view text, std::string_view part) {
+    const std::size_t lead = part.find_first_not_of(' ');
+    if (lead == 0 || lead == std::string_view::npos) {
+        return text.find(part) != std::string_view::npos;
+    }
+    const std::string_view rest = part.substr(lead);
+    for (std::size_t at = text.find(rest, lead); at != std::string_view::npos;
+         at = text.find(rest, at + 1)) {
+        std::size_t blanks = 0;
+        while (blanks < lead && text[at - 1 - blanks] == ' ') ++blanks;
+        if (blanks == lead) return true;
+    }
+    return false;
 }
 
 // A character taken from an octet as the output prints it: control

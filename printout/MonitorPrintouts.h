@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Conversions.h"
+
 namespace quorvan {
 
 class QuorvanDecoder;
@@ -40,7 +42,7 @@ inline std::string_view Trim(std::string_view text) {
 }
 
 inline bool Holds(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
+    return ContainsMark(text, part);
 }
 
 // The text without every character of the set.

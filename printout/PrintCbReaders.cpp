@@ -24,7 +24,7 @@ constexpr int kAsn1MaxLength = 4095;
 constexpr std::int32_t kAsn1Fallback = 4000;
 
 bool Holds(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
+    return ContainsMark(text, part);
 }
 
 std::string_view Trim(std::string_view text) {

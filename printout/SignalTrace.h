@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Conversions.h"
 #include "printout/SigOctets.h"
 
 namespace quorvan {
@@ -56,22 +57,8 @@ void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool endOfFile)
 void StartSignalTraceSession(QuorvanDecoder& qd);
 
 // ---- Shared by the reader's parts ----
-// Every line is tried against many marks that begin with a blank: the
-// blanks before the rest of the mark are checked only where that rest was
-// found (a line has many blanks, each a place to compare the whole mark).
 inline bool Contains(std::string_view text, std::string_view part) {
-    const std::size_t lead = part.find_first_not_of(' ');
-    if (lead == 0 || lead == std::string_view::npos) {
-        return text.find(part) != std::string_view::npos;
-    }
-    const std::string_view rest = part.substr(lead);
-    for (std::size_t at = text.find(rest, lead); at != std::string_view::npos;
-         at = text.find(rest, at + 1)) {
-        std::size_t blanks = 0;
-        while (blanks < lead && text[at - 1 - blanks] == ' ') ++blanks;
-        if (blanks == lead) return true;
-    }
-    return false;
+    return ContainsMark(text, part);
 }
 // Leading and trailing blanks removed (TAB characters stay).
 inline std::string_view TrimBlanks(std::string_view text) {

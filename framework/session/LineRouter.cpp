@@ -48,7 +48,7 @@ bool UpperEquals(std::string_view text, std::string_view other) {
 }
 
 bool Holds(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
+    return ContainsMark(text, part);
 }
 
 // A page header of a monitor printout, which is not part of its data.

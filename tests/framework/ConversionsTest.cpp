@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
@@ -178,10 +180,50 @@ TEST(Conversions, TextCleaning) {
     EXPECT_EQ(RemoveDelimiters("H\x92"
                                "12"),
               " 12");
+    // A delimiter of one character next to or inside one of two leaves the
+    // pair as it stands: no blank ever joins or splits one.
+    const std::pair<std::string_view, std::string_view> kAround[] = {
+        {"0:X", "0 X"},      {"H\t'", "H '"},  {"'>H", "' H"}, {"0|0X1", "0  1"},
+        {"X0 'H'", "X0 ' "}, {"H'-'H", "   "}, {"0X0X", "  "}, {"12 34", "12 34"},
+        {"AB'", "AB'"},      {"X", "X"},       {"", ""},       {"H\x92;0", "  0"},
+    };
+    for (const auto& [in, out] : kAround) EXPECT_EQ(RemoveDelimiters(in), out) << in;
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets("1 2 ABC"), "00102ABC");
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets("  A  BC "), "0ABC");
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets(""), "");
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets("ABC"), "0ABC");
+}
+
+// The readers' marks, most led by blanks: found exactly where a plain search
+// finds them, the blanks before the rest of the mark counted from the start
+// of the text on.
+TEST(Conversions, ContainsMarkFindsWhatAPlainSearchFinds) {
+    const std::pair<std::string_view, std::string_view> kCases[] = {
+        {" TIME 0930", " TIME "},
+        {"TIME 0930", " TIME "},
+        {"X TIME", " TIME "},
+        {"12 34 DATA", " DATA"},
+        {"12 34 DAT", " DATA"},
+        {"  B", "  B"},
+        {" B  B", "  B"},
+        {"B B", "  B"},
+        {" ", " "},
+        {"", " "},
+        {"AB", ""},
+        {"A  ", "   "},
+        {"A\tTIME ", " TIME "},
+        {"X AT- AD-", " AD-"},
+        {"XAD- AD", " AD-"},
+        {"H'0C", "H'"},
+        {"USER  CIC ", "USER "},
+        {"DEV", " DEV"},
+    };
+    for (const auto& [text, mark] : kCases) {
+        EXPECT_EQ(ContainsMark(text, mark), text.find(mark) != std::string_view::npos)
+            << text << " / " << mark;
+    }
+    static_assert(ContainsMark("BLK  COMBSIG X", " COMBSIG "));
+    static_assert(!ContainsMark("COMBSIG X", " COMBSIG "));
 }
 
 TEST(Conversions, UtcDate) {
