@@ -205,9 +205,10 @@ class OutputPrinter : public Component<OutputPrinter> {
                       bool hasValue, std::string_view prefix);
     void BuildFormat1(std::string_view indent, std::string_view label, std::string_view value,
                       bool hasValue);
+    void UpdateMarkerLead();
     void PushTarget(std::int16_t target, BerPrintObject* ber);
     void PopTarget();
-    std::int16_t CurrentTarget() const { return printQueue_[queueIndex_]; }
+    std::int16_t CurrentTarget() const { return currentTarget_; }
     bool SuppressOutput() const;
 
     // Layout
@@ -220,7 +221,8 @@ class OutputPrinter : public Component<OutputPrinter> {
     std::string protocolMarker_;
     bool markerOn_ = false;
     std::string parameterType_ = "   ";
-    std::string line_;  // reused line buffer
+    std::string markerLead_;  // the marker and the type prefix, as field lines start
+    std::string line_;        // reused line buffer
 
     // Output
     platform::TextFileWriter outputFile_;
@@ -231,6 +233,7 @@ class OutputPrinter : public Component<OutputPrinter> {
     std::vector<std::int16_t> printQueue_;
     std::vector<BerPrintObject*> berQueue_;
     int queueIndex_ = 0;
+    std::int16_t currentTarget_ = 0;  // the target at queueIndex_
     BerPrintObject* currentBer_ = nullptr;
     bool berActive_ = false;
     PerPrintObject* currentPer_ = nullptr;

@@ -21,6 +21,7 @@ void OutputPrinter::StartPrinterSession() {
     protocolName_.clear();
     protocolMarker_.clear();
     parameterType_ = "   ";
+    UpdateMarkerLead();
     doNotPrint_ = 0;
     messageNumber_ = 0;
     messageNumberSwitch_ = -1;

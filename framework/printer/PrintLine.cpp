@@ -21,6 +21,11 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// The parameter-type prefix as lines show it: three characters or blanks.
+std::string_view TypePrefixOf(const std::string& parameterType) {
+    return parameterType.size() == 3 ? std::string_view(parameterType) : std::string_view("   ");
+}
+
 }  // namespace
 
 OutputPrinter::OutputPrinter() : printQueue_(6, 0), berQueue_(6, nullptr) {
@@ -49,11 +54,18 @@ std::string OutputPrinter::SetProtocolName(std::string_view name) {
         protocolMarker_.resize(static_cast<std::size_t>(markerWidth_ + 2), ' ');
     }
     markerOn_ = true;
+    UpdateMarkerLead();
     return previous;
 }
 
 void OutputPrinter::SetParameterType(std::string_view text) {
     parameterType_.assign(text.substr(0, 3));
+    UpdateMarkerLead();
+}
+
+void OutputPrinter::UpdateMarkerLead() {
+    markerLead_ = protocolMarker_;
+    markerLead_ += TypePrefixOf(parameterType_);
 }
 
 int OutputPrinter::SetPrintAlignLeft(int flag) {
@@ -87,17 +99,16 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
 
 void OutputPrinter::BuildDefault(std::string_view indent, std::string_view label,
                                  std::string_view value, bool hasValue, std::string_view prefix) {
-    const std::string_view typePrefix =
-        parameterType_.size() == 3 ? std::string_view(parameterType_) : std::string_view("   ");
+    const std::string_view typePrefix = TypePrefixOf(parameterType_);
     if (!hasValue) value = {};
-    line_.clear();
     // The type prefix leads the line after the marker; without a marker,
     // only where the prefix is not blank or a value follows.
     if (markerOn_) {
-        line_ += protocolMarker_;
-        line_ += typePrefix;
+        line_.assign(markerLead_);
     } else if (!(IsBlank(typePrefix) && value.empty())) {
-        line_ += typePrefix;
+        line_.assign(typePrefix);
+    } else {
+        line_.clear();
     }
 
     if (!hasValue) {

@@ -78,6 +78,7 @@ void OutputPrinter::PushTarget(std::int16_t target, BerPrintObject* ber) {
     }
     printQueue_[static_cast<std::size_t>(queueIndex_)] = target;
     berQueue_[static_cast<std::size_t>(queueIndex_)] = ber;
+    currentTarget_ = target;
 }
 
 void OutputPrinter::PopTarget() {
@@ -90,6 +91,7 @@ void OutputPrinter::PopTarget() {
         Self().Ui().ShowMessage(box);
         queueIndex_ = 0;
     }
+    currentTarget_ = printQueue_[static_cast<std::size_t>(queueIndex_)];
 }
 
 void OutputPrinter::SetPrintToAsn1(BerPrintObject* tagList, int on) {
