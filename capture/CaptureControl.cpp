@@ -63,7 +63,7 @@ const char* Mtp3StandardPreference(int standard) {
 // ---- Configuration keywords ---------------------------------------------------------
 
 void SetPcapExport(QuorvanDecoder& qd, bool on, std::string& statusText) {
-    PcapState(qd).exportOn = on;
+    PcapState(qd).run.exportOn = on;
     CaptureMenuState& menu = Menu(qd);
     if (!statusText.empty()) {
         // The decoder-mode text may already carry the export mark.
@@ -76,24 +76,24 @@ void SetPcapExport(QuorvanDecoder& qd, bool on, std::string& statusText) {
 }
 
 void SetPcapLinkType(QuorvanDecoder& qd, std::int16_t linkType) {
-    if (linkType == 1 || linkType == 141) PcapState(qd).linkType = linkType;
+    if (linkType == 1 || linkType == 141) PcapState(qd).run.linkType = linkType;
 }
 void SetInterconvertEthernetMtp3(QuorvanDecoder& qd, bool on) {
-    PcapState(qd).interconvert = on;
+    PcapState(qd).run.interconvert = on;
 }
 void SetDummyTimestamp(QuorvanDecoder& qd, bool on) {
-    PcapState(qd).dummyTimestamps = on;
+    PcapState(qd).run.dummyTimestamps = on;
 }
 // Accepted for older configuration files; hex exports are not made.
 void SetSaveM3uaHex(QuorvanDecoder&, bool) {}
 void SetSaveMtp3Hex(QuorvanDecoder&, bool) {}
 void SetDisplayHex(QuorvanDecoder&, bool) {}
 void SetExportMtp3Standard(QuorvanDecoder& qd, bool on) {
-    PcapState(qd).viewerOption = on;
+    PcapState(qd).run.viewerOption = on;
 }
 
 void SetWiresharkAppPath(QuorvanDecoder& qd, const std::string& line) {
-    PcapState(qd).viewerPath = ValueAfter(line, ":ETH_APP_PATH ");
+    PcapState(qd).run.viewerPath = ValueAfter(line, ":ETH_APP_PATH ");
 }
 
 void SetPcapFileName(QuorvanDecoder& qd, const std::string& line) {
@@ -103,18 +103,18 @@ void SetPcapFileName(QuorvanDecoder& qd, const std::string& line) {
     if (!PlainFileName(name)) {
         qd.PrintPlain(
             "WARNING : ':ETH_PCAP_FILE' takes a file name without folder; the capture file stays " +
-            st.capturePath);
+            st.run.capturePath);
         return;
     }
-    st.capturePath = (platform::ProgramFolder() / "TEMP" / name).string();
+    st.run.capturePath = (platform::ProgramFolder() / "TEMP" / name).string();
 }
 
 // ---- Viewer -------------------------------------------------------------------------
 
 std::vector<std::string> PcapViewerArguments(QuorvanDecoder& qd) {
     const PcapExportState& st = PcapState(qd);
-    std::vector<std::string> argv{st.viewerPath, "-r", st.capturePath};
-    if (st.viewerOption) {
+    std::vector<std::string> argv{st.run.viewerPath, "-r", st.run.capturePath};
+    if (st.run.viewerOption) {
         if (const char* preference = Mtp3StandardPreference(qd.GetMtp3Standard())) {
             argv.emplace_back("-o");
             argv.emplace_back(preference);
@@ -125,10 +125,10 @@ std::vector<std::string> PcapViewerArguments(QuorvanDecoder& qd) {
 
 void RunPcapViewer(QuorvanDecoder& qd) {
     const PcapExportState& st = PcapState(qd);
-    if (!st.finished || st.viewerPath.empty()) return;
-    if (!FileExists(st.viewerPath)) {
+    if (!st.finished || st.run.viewerPath.empty()) return;
+    if (!FileExists(st.run.viewerPath)) {
         qd.Ui().ShowMessage(platform::MessageBox{
-            "Error : Can not find Wireshark application.\r\n\r\nFile : " + st.viewerPath, "",
+            "Error : Can not find Wireshark application.\r\n\r\nFile : " + st.run.viewerPath, "",
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
         return;
     }
@@ -137,7 +137,7 @@ void RunPcapViewer(QuorvanDecoder& qd) {
 
 bool IsPcapViewerRunnable(QuorvanDecoder& qd) {
     const PcapExportState& st = PcapState(qd);
-    return st.finished && !st.viewerPath.empty() && FileExists(st.capturePath);
+    return st.finished && !st.run.viewerPath.empty() && FileExists(st.run.capturePath);
 }
 
 bool HasMtp3HexExport(QuorvanDecoder&) {
@@ -156,7 +156,7 @@ const CaptureMenuState& GetCaptureMenuState(QuorvanDecoder& qd) {
 void UpdateWiresharkMenu(QuorvanDecoder& qd) {
     CaptureMenuState& menu = Menu(qd);
     const PcapExportState& st = PcapState(qd);
-    if (st.exportOn) {
+    if (st.run.exportOn) {
         menu.linkLayerMenuEnabled = true;
         menu.createPcapChecked = true;
         qd.SetInterpretTcapAsn1(false);
@@ -173,8 +173,8 @@ void UpdateWiresharkMenu(QuorvanDecoder& qd) {
         menu.asn1PerEnabled = true;
         menu.dcodeEnabled = qd.interpretTcapAsn1() || qd.Get_InterpretAsn1PER();
     }
-    menu.mtp3Checked = st.linkType == 141;
-    menu.ethernetChecked = st.linkType == 1;
+    menu.mtp3Checked = st.run.linkType == 141;
+    menu.ethernetChecked = st.run.linkType == 1;
     menu.saveAsEnabled = IsPcapViewerRunnable(qd);
 }
 
@@ -183,7 +183,7 @@ void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd) {
         qd.GetRunScriptForDecoding()
             ? "Decode Input with script " + GetFileNameFromPath(qd.GetScriptFileNameToRun())
             : qd.GetDecoderModeStatusText();
-    SetPcapExport(qd, !PcapState(qd).exportOn, status);
+    SetPcapExport(qd, !PcapState(qd).run.exportOn, status);
     UpdateWiresharkMenu(qd);
 }
 
@@ -203,7 +203,7 @@ std::string ProposedPcapSaveName(QuorvanDecoder& qd) {
 
 bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName) {
     if (Trimmed(chosenName).empty()) return false;
-    const std::string source = PcapState(qd).capturePath;
+    const std::string source = PcapState(qd).run.capturePath;
     if (!FileExists(source)) return false;
     std::error_code ec;
     std::filesystem::copy_file(source, chosenName,

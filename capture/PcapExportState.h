@@ -14,9 +14,9 @@ namespace quorvan {
 
 class QuorvanDecoder;
 
-struct PcapExportState {
-    // Program run.
-    bool initialised = false;
+// What the program run keeps: the configuration lines and menus set it, a
+// decoding session leaves it as it is.
+struct PcapRunSettings {
     bool exportOn = false;
     std::int16_t linkType = 141;
     bool interconvert = true;
@@ -25,6 +25,13 @@ struct PcapExportState {
     std::string viewerPath;
     std::string capturePath;
     bool silenceGroup4 = false;  // DSS1, IUA and SIP refusals; only program start clears it
+    bool operator==(const PcapRunSettings&) const = default;
+};
+
+struct PcapExportState {
+    // Program run.
+    bool initialised = false;
+    PcapRunSettings run;
     // Recorded by the hub for the current message.
     std::int16_t topLevel = -1;
     std::int16_t firstOctet = 0;

@@ -57,18 +57,18 @@ std::string FindViewerOnPath() {
 
 void ApplyStartDefaults(PcapExportState& st) {
     st.initialised = true;
-    st.exportOn = false;
-    st.linkType = kLinkMtp3;
-    st.interconvert = true;
-    st.dummyTimestamps = false;
-    st.viewerOption = false;
-    st.viewerPath = FindViewerOnPath();
-    st.capturePath = (platform::ProgramFolder() / "TEMP" / "QUORVAN.cap").string();
+    st.run.exportOn = false;
+    st.run.linkType = kLinkMtp3;
+    st.run.interconvert = true;
+    st.run.dummyTimestamps = false;
+    st.run.viewerOption = false;
+    st.run.viewerPath = FindViewerOnPath();
+    st.run.capturePath = (platform::ProgramFolder() / "TEMP" / "QUORVAN.cap").string();
     st.topLevel = -1;
     st.firstOctet = 0;
     st.octetCount = 0;
     st.dataType = 0;
-    st.silenceGroup4 = false;
+    st.run.silenceGroup4 = false;
 }
 
 // ---- Refusal boxes ------------------------------------------------------------------
@@ -86,7 +86,7 @@ std::string Join(const std::vector<std::string>& lines) {
 void Refuse(QuorvanDecoder& qd, int group, const std::vector<std::string>& lines) {
     PcapExportState& st = PcapState(qd);
     bool& silenced =
-        group == 4 ? st.silenceGroup4 : st.silenced[static_cast<std::size_t>(group - 1)];
+        group == 4 ? st.run.silenceGroup4 : st.silenced[static_cast<std::size_t>(group - 1)];
     if (!qd.GetReportError() || silenced) return;
     const platform::BoxAnswer answer = qd.Ui().ShowMessage(
         platform::MessageBox{Join(lines), "", platform::BoxButtons::YesNo, platform::BoxIcon::Error,
@@ -236,7 +236,7 @@ class RecordBuilder {
 
     // The packet, or nothing when the message is discarded.
     std::optional<Assembled> Build() {
-        return st_.linkType == kLinkEthernet ? BuildEthernet() : BuildMtp3();
+        return st_.run.linkType == kLinkEthernet ? BuildEthernet() : BuildMtp3();
     }
 
   private:
@@ -303,7 +303,7 @@ class RecordBuilder {
     std::optional<Assembled> BuildEthernet() {
         switch (DataTypeOf(code_)) {
             case DataType::Mtp3: {
-                if (!st_.interconvert) {
+                if (!st_.run.interconvert) {
                     BoxB(qd_);
                     return Discard(true);
                 }
@@ -362,7 +362,7 @@ class RecordBuilder {
                 return Assembled{Slice(first_, count_ + 1), 1};
             }
             case DataType::ExchangeM3ua:
-                if (!st_.interconvert) {
+                if (!st_.run.interconvert) {
                     BoxD(qd_);
                     return Discard(true);
                 }
@@ -377,7 +377,7 @@ class RecordBuilder {
                 return SyntheticMtp3(3, SccpUserData(), 4);
             case DataType::Sctp:
             case DataType::Ethernet: {
-                if (!st_.interconvert) {
+                if (!st_.run.interconvert) {
                     BoxF(qd_);
                     return Discard(true);
                 }
@@ -419,7 +419,7 @@ class RecordBuilder {
 // ---- File ---------------------------------------------------------------------------
 
 void CreateCaptureFile(QuorvanDecoder& qd, PcapExportState& st) {
-    const std::filesystem::path path(st.capturePath);
+    const std::filesystem::path path(st.run.capturePath);
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (std::filesystem::exists(path, ec)) {
@@ -427,7 +427,7 @@ void CreateCaptureFile(QuorvanDecoder& qd, PcapExportState& st) {
             if (ec == std::errc::permission_denied) {
                 qd.Ui().ShowMessage(platform::MessageBox{
                     "Error : Can not open temporary file. Permission Denied.\r\n\r\nFile '" +
-                        st.capturePath +
+                        st.run.capturePath +
                         "' maybe open in another application like Wireshark or "
                         "Ethereal.\r\n\r\nClose the file "
                         "and press Ok.",
@@ -440,7 +440,7 @@ void CreateCaptureFile(QuorvanDecoder& qd, PcapExportState& st) {
     st.fileOpen = st.file.Open(path);
     if (!st.fileOpen) {
         qd.ReportRunFailure("Error : Can not create Wireshark capture file: " + st.file.Error() +
-                            ".\r\n\r\nFile : " + st.capturePath);
+                            ".\r\n\r\nFile : " + st.run.capturePath);
     }
     st.finished = false;
     st.record.clear();
@@ -451,7 +451,7 @@ void CreateCaptureFile(QuorvanDecoder& qd, PcapExportState& st) {
     capture::PutLittleEndian(header, 0, 4);
     capture::PutLittleEndian(header, 0, 4);
     capture::PutLittleEndian(header, 102400, 4);
-    capture::PutLittleEndian(header, static_cast<std::uint16_t>(st.linkType), 4);
+    capture::PutLittleEndian(header, static_cast<std::uint16_t>(st.run.linkType), 4);
     st.record = std::move(header);
     st.headerPending = true;
     st.dummySeconds = 0;
@@ -472,7 +472,7 @@ std::uint32_t RecordSeconds(std::int64_t seconds) {
 RecordTime TimeOf(QuorvanDecoder& qd, PcapExportState& st, const Assembled& a) {
     RecordTime t;
     if (a.timing == Timing::Fennick) {
-        if (st.dummyTimestamps) {
+        if (st.run.dummyTimestamps) {
             st.dummySeconds += 2;
             std::int64_t seconds = 0;
             std::int32_t milliseconds = 0;
@@ -485,7 +485,7 @@ RecordTime TimeOf(QuorvanDecoder& qd, PcapExportState& st, const Assembled& a) {
     if (GetTimeStampValid(qd) == -1 || st.outerStampValid) {
         t.seconds = RecordSeconds(GetTimeStampSeconds(qd));
         t.microseconds = static_cast<std::uint32_t>(1000 * GetTimeStampMilliseconds(qd));
-    } else if (st.dummyTimestamps) {
+    } else if (st.run.dummyTimestamps) {
         st.dummySeconds += static_cast<std::uint32_t>(a.step);
         t.seconds = st.dummySeconds;
     }
@@ -580,7 +580,7 @@ void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t coun
 // ---- Session side -------------------------------------------------------------------
 
 bool GetPcapExport(QuorvanDecoder& qd) {
-    return PcapState(qd).exportOn;
+    return PcapState(qd).run.exportOn;
 }
 
 void InitPcapModule(QuorvanDecoder& qd) {
@@ -610,21 +610,21 @@ void CloseCaptureFile(QuorvanDecoder& qd) {
     // to the viewer or Save As: it goes, and the run fails.
     if (!st.file.Close()) {
         std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(st.capturePath), ec);
+        std::filesystem::remove(std::filesystem::path(st.run.capturePath), ec);
         qd.ReportRunFailure("Error : Wireshark capture file not written completely: " +
-                            st.file.Error() + ".\r\n\r\nFile : " + st.capturePath);
+                            st.file.Error() + ".\r\n\r\nFile : " + st.run.capturePath);
         return;
     }
     st.finished = true;
     if (st.written == 0) {
         std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(st.capturePath), ec);
+        std::filesystem::remove(std::filesystem::path(st.run.capturePath), ec);
         qd.Ui().ShowMessage(platform::MessageBox{
             "No messages to output.\r\n\r\nWireshark capture file not created.", "",
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
     } else if (qd.GetReportResult()) {
         qd.Ui().ShowMessage(platform::MessageBox{
-            "Wireshark capture file created.\r\n\r\nFile : " + st.capturePath +
+            "Wireshark capture file created.\r\n\r\nFile : " + st.run.capturePath +
                 "\r\n\r\nNumber of received messages : " + std::to_string(st.received) +
                 "\r\n\r\nNumber of discarded messages : " + std::to_string(st.discarded) +
                 "\r\n\r\nNumber of messages output : " + std::to_string(st.written),
@@ -644,22 +644,22 @@ void ClosePcapExport(QuorvanDecoder& qd) {
 // ---- Settings -----------------------------------------------------------------------
 
 std::int16_t GetPcapLinkType(QuorvanDecoder& qd) {
-    return PcapState(qd).linkType;
+    return PcapState(qd).run.linkType;
 }
 bool GetInterconvertEthernetMtp3(QuorvanDecoder& qd) {
-    return PcapState(qd).interconvert;
+    return PcapState(qd).run.interconvert;
 }
 bool GetDummyTimestamp(QuorvanDecoder& qd) {
-    return PcapState(qd).dummyTimestamps;
+    return PcapState(qd).run.dummyTimestamps;
 }
 bool GetExportMtp3Standard(QuorvanDecoder& qd) {
-    return PcapState(qd).viewerOption;
+    return PcapState(qd).run.viewerOption;
 }
 std::string GetPcapFileName(QuorvanDecoder& qd) {
-    return PcapState(qd).capturePath;
+    return PcapState(qd).run.capturePath;
 }
 std::string GetWiresharkAppPath(QuorvanDecoder& qd) {
-    return PcapState(qd).viewerPath;
+    return PcapState(qd).run.viewerPath;
 }
 bool IsPcapFileFinished(QuorvanDecoder& qd) {
     return PcapState(qd).finished;

@@ -63,37 +63,6 @@ void RestoreSccpSsnTables(quorvan::SccpState& to, const quorvan::SccpState& from
     to.cdmaSaved = from.cdmaSaved;
 }
 
-// The program-run settings of the capture export, which configuration lines
-// set (":ETH_PCAP_FILE" ...). The restore of the module states cannot copy
-// them back: the state also holds the open capture file, and is not copied.
-struct PcapRunSettings {
-    bool exportOn = false;
-    std::int16_t linkType = 0;
-    bool interconvert = false;
-    bool dummyTimestamps = false;
-    bool viewerOption = false;
-    std::string viewerPath;
-    std::string capturePath;
-    bool silenceGroup4 = false;
-    bool operator==(const PcapRunSettings&) const = default;
-};
-
-PcapRunSettings PcapRunSettingsOf(const quorvan::PcapExportState& st) {
-    return {st.exportOn,     st.linkType,   st.interconvert, st.dummyTimestamps,
-            st.viewerOption, st.viewerPath, st.capturePath,  st.silenceGroup4};
-}
-
-void SetPcapRunSettings(quorvan::PcapExportState& st, const PcapRunSettings& s) {
-    st.exportOn = s.exportOn;
-    st.linkType = s.linkType;
-    st.interconvert = s.interconvert;
-    st.dummyTimestamps = s.dummyTimestamps;
-    st.viewerOption = s.viewerOption;
-    st.viewerPath = s.viewerPath;
-    st.capturePath = s.capturePath;
-    st.silenceGroup4 = s.silenceGroup4;
-}
-
 }  // namespace
 
 bool FormatsOutput(const std::uint8_t* data, std::size_t size) {
@@ -158,7 +127,7 @@ struct StartedDecoder::StartState {
           printDirAndTime(qd.GetPrintMsgDirAndTimestamp()),
           sorrap(qd.GetSORRAP()),
           interpretedValues(qd.printDecodedInterpretedValues()),
-          pcap(PcapRunSettingsOf(quorvan::PcapState(qd))) {}
+          pcap(quorvan::PcapState(qd).run) {}
 
     quorvan::OptionSet options;
     quorvan::MessageContext context;
@@ -178,7 +147,10 @@ struct StartedDecoder::StartState {
     int printDirAndTime;
     int sorrap;
     bool interpretedValues;
-    PcapRunSettings pcap;
+    // The capture export's program-run settings, which configuration lines
+    // set (":ETH_PCAP_FILE" ...): the restore of the module states cannot
+    // copy them back, as the state also holds the open capture file.
+    quorvan::PcapRunSettings pcap;
 
     quorvan::ModuleStore modules;
 };
@@ -285,8 +257,8 @@ void StartedDecoder::RestoreStart(Reset reset) {
         // The states no decoder asked for since the last restore still
         // hold their start value: only the others are copied back.
         qd.RestoreUsedModuleStates(s.modules);
-        if (!(PcapRunSettingsOf(qd.PeekModule<quorvan::PcapExportState>()) == s.pcap)) {
-            SetPcapRunSettings(quorvan::PcapState(qd), s.pcap);
+        if (!(qd.PeekModule<quorvan::PcapExportState>().run == s.pcap)) {
+            quorvan::PcapState(qd).run = s.pcap;
         }
     }
 }
@@ -364,7 +336,7 @@ void StartedDecoder::SnapshotAfterWarmUp() {
     qd.StartNewSession();
     ui.ClearBoxes();
     start_->modules = qd.SnapshotModuleStates();
-    start_->pcap = PcapRunSettingsOf(quorvan::PcapState(qd));
+    start_->pcap = quorvan::PcapState(qd).run;
 }
 
 StartedDecoder& SharedDecoder() {
