@@ -44,7 +44,10 @@ long long Address(std::string_view text) {
         if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
         if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
         if (digit < 0) break;
-        if (digit != 0 && position >= 4) return -1;
+        // Leading zeros add nothing, however many there are (a shift by
+        // 64 bits or more is no number).
+        if (digit == 0) continue;
+        if (position >= 4) return -1;
         value += static_cast<long long>(digit) << (4 * position);
     }
     return value;
