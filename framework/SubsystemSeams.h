@@ -19,7 +19,6 @@ namespace quorvan {
 class QuorvanDecoder;
 class CASN1;
 
-// One input parameter of a script run.
 // The tokens of a table row, and whether the split found mismatched brackets
 // or quotes (only such a row shows boxes).
 struct TableRowSplit {
@@ -27,6 +26,7 @@ struct TableRowSplit {
     bool mismatched = false;
 };
 
+// One input parameter of a script run.
 struct ScriptParameter {
     std::string name;
     std::string value;
