@@ -96,7 +96,8 @@ void CAsn1Class::SaveClassDefinition(CTOKEN& tokens) {
             const std::string t = tokens.Peek_NextToken();
             if (t.empty()) return;
             if (depth == 0 && (t == "," || t == "}")) break;
-            next();
+            // Past the token limit nothing more is taken: the definition ends.
+            if (next().empty()) return;
             if (t == "{" || t == "(") ++depth;
             if ((t == "}" || t == ")") && depth > 0) --depth;
         }

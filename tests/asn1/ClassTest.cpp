@@ -160,6 +160,19 @@ TEST_F(Classes, SyntaxAndFieldListsGrow) {
     EXPECT_EQ(ClassOf(*store).Syntax().size(), 9u);
 }
 
+// A class is read up to a limit of its tokens; a field whose constraint
+// runs past it ends the definition there instead of waiting on it for good.
+TEST_F(Classes, FieldRunningPastTheTokenLimitEndsTheDefinition) {
+    std::string values = "1";
+    for (int i = 0; i < 700; ++i) values += " | 1";
+    auto store = Read(Module("LONG ::= CLASS { &a INTEGER, &b INTEGER (" + values +
+                             "), &c INTEGER } WITH SYNTAX { A &a B &b C &c }\nX ::= INTEGER"));
+    const CAsn1Class& c = ClassOf(*store);
+    ASSERT_EQ(c.Fields().size(), 2u);
+    EXPECT_EQ(c.Fields()[1].name, "b");
+    EXPECT_TRUE(c.Syntax().empty());
+}
+
 TEST_F(Classes, SyntaxBracketWithoutOpeningIsReported) {
     Read(Module("C ::= CLASS { &a INTEGER } WITH SYNTAX { A &a ] }\nX ::= INTEGER"));
     EXPECT_TRUE(AnyBoxHolds("Error : CLASS storage, closing ']' without opening '['"));
