@@ -31,6 +31,12 @@ struct BoundedOctets {
         return std::clamp(std::min(last, kOctetBufferLastIndex) - first + 1, 0,
                           std::max(length, 0));
     }
+    // Where a walk goes on after `length` octets from `first`: no further
+    // than just past the message (a table's length can be any number).
+    int After(int first, int length) const {
+        const long long next = static_cast<long long>(first) + std::max(length, 0);
+        return static_cast<int>(std::min(next, static_cast<long long>(last) + 1));
+    }
 };
 
 }  // namespace quorvan

@@ -673,7 +673,7 @@ void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_vie
             PrintDss1ElementOctets(qd, 0, p, available);
         }
         // A fixed element of no length still moves past its identifier.
-        p += fixed ? std::max(length, 1) : length;
+        p = m.After(p, fixed ? std::max(length, 1) : length);
     }
 }
 

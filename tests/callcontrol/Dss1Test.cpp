@@ -388,6 +388,21 @@ TEST_F(Dss1Test, FixedElementsStartAtTheirIdentifier) {
     EXPECT_EQ(Value("Length indicator", 1), std::nullopt);
 }
 
+TEST_F(Dss1Test, AFixedLengthBeyondAnyMessageEndsTheWalk) {
+    // The table's length is a number of any size: the walk ends at the
+    // message's end, whatever the table says.
+    for (const std::string_view length : {"2147483647", "2147483646", "70000"}) {
+        std::string table(kTable);
+        const std::string row = "00110000 F 2 FX";
+        table.replace(table.find(row), row.size(), "00110000 F " + std::string(length) + " FX");
+        UseTable(table);
+        Decode("08 01 01 05 04 01 80 30 77");
+        EXPECT_EQ(Value("FIXED PAIR"), "00110000, 0x30") << length;
+        EXPECT_EQ(Value("Octet-2"), "01110111, 0x77") << length;
+        EXPECT_EQ(CountLabel("FIXED PAIR"), 1) << length;
+    }
+}
+
 TEST_F(Dss1Test, RepeatedElementsAndMandatoryRowsAhead) {
     UseTable(kTable);
     // SETUP has one channel identification row: the second copy is unknown.
