@@ -1,6 +1,7 @@
 // Decoder mode 5: trace logs whose communication-buffer printouts all hold
 // Pemric messages. Every buffer a CB POINTER line announces is collected
 // word by word and decoded with the table file's active configuration.
+#include <algorithm>
 #include <span>
 
 #include "framework/config/ConfigText.h"
@@ -14,6 +15,8 @@ constexpr std::size_t kStoreStep = 512;
 // Word addresses stay below this; a data line naming one at or above it
 // drops the buffer.
 constexpr long long kStoreLimit = 32768;
+// Words 0 to 7 are the message header, up to the Length of Pointer List.
+constexpr long long kHeaderWords = 8;
 
 std::string RemoveAll(std::string_view text, std::string_view piece) {
     std::string out;
@@ -103,11 +106,17 @@ void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {
         ++s.wordIndex;
         if (s.wordIndex >= 7 && s.wordIndex >= s.stopPosition) {
             s.collecting = false;
-            // The buffer is the words stored for it; what lies beyond in the
-            // store is left from earlier buffers.
+            // The buffer is its words below the First Free Position (at least
+            // its eight header words): what lies beyond in the store is left
+            // from earlier buffers or was stored by an address past the
+            // buffer, and shows only as a word past the message. Pointers and
+            // counts read from there would steer the walk through words that
+            // are not the message's, each shown with its error lines: a
+            // corrupt log of two kilobytes printed over a gigabyte that way.
+            const long long words = std::min<long long>(
+                s.wordIndex, std::max<long long>(s.stopPosition, kHeaderWords));
             DecodePemricMessage(
-                qd,
-                std::span<const std::string>(s.store.data(), static_cast<std::size_t>(s.wordIndex)),
+                qd, std::span<const std::string>(s.store.data(), static_cast<std::size_t>(words)),
                 "");
             return;
         }

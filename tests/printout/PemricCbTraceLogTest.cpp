@@ -92,6 +92,26 @@ TEST_F(PemricCbTraceLogTest, AddressesBeyondTheStore) {
     EXPECT_EQ(Messages(), 0);
 }
 
+// Words past the First Free Position are not the buffer's, even when the
+// store holds them (left from a longer buffer) and an address past the
+// buffer ends it: a tag pointer leading there finds no block, so no block
+// of stale words is walked.
+TEST_F(PemricCbTraceLogTest, WordsPastTheFirstFreePositionSteerNothing) {
+    UseTable(kTable);
+    // A buffer of 0x30 words leaves a block at 0x20 (three instances).
+    Feed({kAnnounce, "H'0000: 0000 0001 0000 0000 0000 0000 0030 0000",
+          "H'0020: 0000 0003 0000 0000 0000 0000 0000 0000", "H'002F: 0000"});
+    ASSERT_EQ(Messages(), 1) << sink.Text();
+    ASSERT_EQ(State().store[0x21], "0003");
+    Clear();
+    // Ten words; tag 1 points at 0x20; the address 0x30 ends the buffer.
+    Feed({kAnnounce, "H'0000: 0000 0001 0000 0000 0000 0000 000A 0000", "H'0008: 0020",
+          "H'0030: 0000"});
+    EXPECT_EQ(Messages(), 1) << sink.Text();
+    EXPECT_EQ(sink.Text().find("Tag# 1,"), std::string::npos) << sink.Text();
+    EXPECT_EQ(sink.Text().find("No parameter data."), std::string::npos) << sink.Text();
+}
+
 TEST_F(PemricCbTraceLogTest, GoldenLogWithTheShippedTable) {
     const auto input = hubtest::ReadGolden("../../printout/golden/pemric_cb_log.txt");
     ASSERT_TRUE(input.has_value());
