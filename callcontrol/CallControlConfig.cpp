@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "framework/ConfigLineSplitter.h"
@@ -25,6 +26,14 @@ using config::Upper;
 
 bool IsCode(int code) {
     return code >= 0 && code < kCallControlCodes;
+}
+
+// A length of a :MISETUP line in its 16-bit field: a number past the field's
+// range stands at the range's end instead of wrapping round to some other
+// length.
+std::int16_t LayoutLength(int value) {
+    return static_cast<std::int16_t>(std::clamp<int>(
+        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -173,12 +182,12 @@ struct Loader {
             e.part = PartOfLetter(t[3]);
             const std::string_view length = t[4];
             const std::size_t dash = length.find('-');
-            e.fixedLength = static_cast<std::int16_t>(ReadCodeField(length.substr(0, dash)));
+            e.fixedLength = LayoutLength(ReadCodeField(length.substr(0, dash)));
             if (dash == std::string_view::npos) {
                 e.maximumLength = 0;
             } else {
                 const std::string_view rest = length.substr(dash + 1);
-                e.maximumLength = static_cast<std::int16_t>(rest == "?" ? -1 : ReadCodeField(rest));
+                e.maximumLength = LayoutLength(rest == "?" ? -1 : ReadCodeField(rest));
             }
             e.sixthToken = count == 6;
             e.defined = true;

@@ -1,5 +1,6 @@
 #include "callcontrol/CallControlEngine.h"
 
+#include <algorithm>
 #include <array>
 
 #include "callcontrol/CallControlConfig.h"
@@ -293,6 +294,11 @@ void DecodeParameterHeader(QuorvanDecoder& qd, std::string_view indentText, int 
             s.Tables()
                 .layouts[static_cast<std::size_t>(messageCode)][static_cast<std::size_t>(entry)]
                 .fixedLength;
+        // A table's fixed length reaches at most to the end of the octet
+        // buffer: octets past it belong to no message, and handing them on
+        // would only repeat the buffer's index error for each of thousands
+        // of them.
+        length = std::min(length, std::max(0, qd.ReadableLastIndex() + 1 - index));
     }
     DecodeParameterContents(qd, code, index, length, indentText);
     qd.SetPrintAlignLeft(-1);

@@ -223,6 +223,32 @@ TEST_F(ConfigTest, LayoutLineBeforeAnyMessageLineBelongsToCodeZero) {
     EXPECT_TRUE(e.sixthToken);
 }
 
+TEST_F(ConfigTest, LayoutLengthsPastTheirFieldStandAtItsEnd) {
+    // The lengths live in 16-bit fields: a longer number must not wrap round
+    // to some other length (55555555551 read as 1,000,000 once wrapped to
+    // 16,960).
+    struct Case {
+        const char* token;
+        int fixed, maximum;
+    };
+    const Case cases[] = {
+        {"55555555551", 32767, 0}, {"32767-32768", 32767, 32767}, {"70000-?", 32767, -1},
+        {"0-70000", 0, 32767},     {"2-55555555551", 2, 32767},
+    };
+    for (const Case& c : cases) {
+        const std::string path = WriteFile(
+            "ISUP.ICF",
+            Edited("PI NCI 6 F 1\r\nMI 1", "PI NCI 6 F " + std::string(c.token) + "\r\nMI 1"));
+        GetCallControlState(qd).protocolWord = "ISUP";
+        ClearConfigurationTables(qd);
+        ASSERT_TRUE(LoadIcfConfiguration(qd, path, "T1")) << c.token;
+        const auto& e = State().Tables().layouts[0][2];
+        EXPECT_EQ(e.parameterCode, 6) << c.token;
+        EXPECT_EQ(e.fixedLength, c.fixed) << c.token;
+        EXPECT_EQ(e.maximumLength, c.maximum) << c.token;
+    }
+}
+
 TEST_F(ConfigTest, UnderlineOptionStaysOnForTheRun) {
     const std::string underlined =
         WriteFile("U.ICF", ":UNDERLINE_MSG_PARA_NAME\r\n" + std::string(kTestTable));

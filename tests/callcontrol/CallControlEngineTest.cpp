@@ -141,6 +141,34 @@ TEST_F(EngineTest, LayoutsWithoutOptionalOrOutOfOrder) {
     EXPECT_EQ(Labels().back(), "(?)<=> ZERO, Zero message, MI = 0");
 }
 
+TEST_F(EngineTest, FixedLengthReachesNoFurtherThanTheBuffer) {
+    // A table whose fixed length runs far past the octet buffer: the
+    // parameter gets the octets up to the buffer's end, and the parameters
+    // after it start past the end with no octets at all, instead of every
+    // octet past the end raising the buffer's index error (thousands of
+    // error lines for every such message).
+    std::string text(kTestTable);
+    const std::string from = "MI 1 IAM x\r\nPI MT 0 F 1\r\nPI NCI 6 F 1\r\n";
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "MI 1 IAM x\r\nPI MT 0 F 1\r\nPI NCI 6 F 30000\r\n");
+    const std::string big = WriteFile("BIG.ICF", text);
+    DecodeIsup(big, "05 00 01 11 22 02 04 02 AA BB 0A 01 CC 00");
+    int octetLines = 0;
+    int indexErrors = 0;
+    for (const std::string& line : Lines()) {
+        if (line.find("Index outside octet array") != std::string::npos) ++indexErrors;
+        if (line.find("Octet-") != std::string::npos) ++octetLines;
+    }
+    // NCI starts at index 14 and takes cells 14 to 4096. The walk's own
+    // three reads past the buffer (the two pointers and the called number's
+    // length octet) still report, each with its read and its mark.
+    EXPECT_EQ(octetLines, 2 + (4096 - 14 + 1));
+    EXPECT_EQ(indexErrors, 6);
+    EXPECT_EQ(Value("Octet-1", 1), "00010001, 0x11");
+    EXPECT_TRUE(Value("TRANSMISSION MEDIUM REQUIREMENT, PI = 2").has_value());
+}
+
 TEST_F(EngineTest, UnknownMessageType) {
     qd.Set_MsgDir(1, 2);
     DecodeIsup(table, "01 00 63 01 02");
