@@ -2,7 +2,9 @@
 // starts it for each parameter: a fresh run, three queued parameters, the
 // file found in the run's cache by path, size and modification time. A
 // second script spends its time in built-ins: octet reads, bit fields,
-// string functions and printed lines.
+// string functions and printed lines. A third is one long routine, read,
+// loaded and run from a cold cache: its time per line shows that loading
+// grows linearly with the length.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -122,5 +124,39 @@ void BM_ScriptBuiltInRun(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ScriptBuiltInRun);
+
+// One routine of the given number of lines: every 40th declares a variable,
+// the others are assignments. Each iteration reads, loads and runs it with a
+// fresh decoder, so nothing is cached.
+void BM_ScriptLongRoutine(benchmark::State& state) {
+    const auto lines = static_cast<int>(state.range(0));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("quorvan-script-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Long.sb").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Public Sub Long()\n  Dim intN As Integer\n";
+        for (int k = 0; k < lines; ++k) {
+            if (k % 40 == 0) {
+                out << "  Dim intV" << k << " As Integer\n";
+            } else {
+                out << "  intN = intN + 1\n";
+            }
+        }
+        out << "End Sub\n";
+    }
+    platform::HeadlessUi ui;
+    for (auto _ : state) {
+        quorvan::QuorvanDecoder qd(ui);
+        quorvan::CRunScript run(qd);
+        benchmark::DoNotOptimize(run.Run("", path, 0, -1));
+    }
+    if (!ui.Boxes().empty()) state.SkipWithError(ui.Boxes().front().text.c_str());
+    state.SetItemsProcessed(state.iterations() * lines);
+    state.counters["lines"] = lines;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ScriptLongRoutine)->Arg(5000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

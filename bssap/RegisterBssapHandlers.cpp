@@ -11,6 +11,7 @@
 #include "bssap/GsmSms.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
@@ -103,6 +104,23 @@ void RegisterBssapHandlers() {
     RegisterDtapElementDecoders();
     RegisterGsmSmsDecoders();
     RegisterFacilityDecoders();
+    // The scripts' BSSMAP message and DTAP element decoders: index, then
+    // length and indent, or indent and protocol word.
+    RegisterScriptService("BSSMAP.DECODEBSSMAPMESSAGE",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              DecodeBssmapMessageForScript(
+                                  qd, static_cast<std::int16_t>(args[0].number),
+                                  static_cast<std::int16_t>(args[1].number),
+                                  std::string(args[2].text));
+                              return std::string();
+                          });
+    RegisterScriptService("DTAP.DECODEIEI",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              ::quorvan::DecodeDtapIei(qd, static_cast<std::int16_t>(args[0].number),
+                                                       std::string(args[1].text),
+                                                       std::string(args[2].text));
+                              return std::string();
+                          });
 }
 
 }  // namespace quorvan

@@ -5,9 +5,11 @@
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/CallControlStartupSeam.h"
 #include "callcontrol/Iup.h"
+#include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
@@ -98,6 +100,33 @@ class Seam final : public CallControlSeam {
     }
 };
 
+using Args = std::span<const ScriptServiceArg>;
+
+// The scripts' ISUP built-ins; the arguments arrive read as the built-in
+// table says (index and length as shorts, the indent as text).
+void RegisterIsupScriptServices() {
+    RegisterScriptService("ISUP.PRINTINVALIDLENGTHANDOCTETS", [](QuorvanDecoder& qd, Args args) {
+        PrintIsupInvalidLength(qd, args[0].number, args[1].number);
+        return std::string();
+    });
+    RegisterScriptService("ISUP.DECODEPI", [](QuorvanDecoder& qd, Args args) {
+        bool printNameAndLength = true;
+        ::quorvan::DecodeEmbeddedIsupParameters(qd, Narrow(args[0].number), args[1].text,
+                                                args[2].flag, printNameAndLength);
+        return std::string();
+    });
+    RegisterScriptService("ISUP.GETMESSAGECIC", [](QuorvanDecoder& qd, Args) {
+        return std::to_string(GetMessageCic(qd));
+    });
+    RegisterScriptService("ISUP.UNDERLINEMSGPARANAME", [](QuorvanDecoder& qd, Args) {
+        return std::string(GetUnderlineOption(qd) ? "TRUE" : "FALSE");
+    });
+    RegisterScriptService("ISUP.DECODEITUISUPUSERSRVINFO", [](QuorvanDecoder& qd, Args args) {
+        DecodeItuUserServiceInfo(qd, args[0].number, args[1].number, args[2].text);
+        return std::string();
+    });
+}
+
 }  // namespace
 
 void RegisterCallControlHandlers() {
@@ -111,6 +140,7 @@ void RegisterCallControlHandlers() {
     RegisterMtp3User({.word = "AAL2", .decode = Mtp3UserAal2, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "BICC", .decode = Mtp3UserBicc});
     RegisterCallControlParameterDecoders();
+    RegisterIsupScriptServices();
 }
 
 }  // namespace quorvan

@@ -1,6 +1,7 @@
 #include "callcontrol/TableScriptPath.h"
 
 #include "framework/Conversions.h"
+#include "framework/PathResolver.h"
 #include "framework/config/ConfigText.h"
 #include "platform/ProgramFolder.h"
 
@@ -9,11 +10,13 @@ namespace quorvan {
 std::string ResolveTableScriptPath(std::string_view tableFolder, std::string_view scriptName) {
     const std::string_view name = TrimText(scriptName, " ");
     const std::string upper = config::Upper(name.substr(0, 9));
+    // Found in any letter case through the path resolver, as the table file
+    // itself is.
     if (upper == "APP.PATH\\" || upper == "APP.PATH/") {
-        return platform::ProgramFolder().string() + std::string(name.substr(8));
+        return ResolvePathString(platform::ProgramFolder().string() + std::string(name.substr(8)));
     }
     if (name.find_first_of("\\/:") == std::string_view::npos) {
-        return std::string(tableFolder) + "/" + std::string(name);
+        return ResolvePathString(std::string(tableFolder) + "/" + std::string(name));
     }
     return std::string(name);
 }

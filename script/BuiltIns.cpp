@@ -1,6 +1,8 @@
 // The table of built-in names and how a call of one is carried out.
 #include "script/BuiltIns.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -112,6 +114,46 @@ std::vector<std::string_view> BuiltInNames() {
         for (const BuiltIn& b : family) names.push_back(b.name);
     }
     return names;
+}
+
+std::vector<std::string_view> BuiltInsWithoutOperation(std::span<const BuiltIn> rows) {
+    std::vector<std::string_view> missing;
+    for (const BuiltIn& b : rows) {
+        if (b.run == nullptr && FindScriptService(b.name) == nullptr) missing.push_back(b.name);
+    }
+    return missing;
+}
+
+std::vector<std::string_view> BuiltInsWithoutOperation() {
+    std::vector<std::string_view> missing;
+    for (const auto family :
+         {HostBuiltIns(), ProtocolBuiltIns(), FileBuiltIns(), StringBuiltIns()}) {
+        const std::vector<std::string_view> more = BuiltInsWithoutOperation(family);
+        missing.insert(missing.end(), more.begin(), more.end());
+    }
+    return missing;
+}
+
+namespace {
+
+void StopWhenMissing(const std::vector<std::string_view>& missing) {
+    if (missing.empty()) return;
+    for (const std::string_view name : missing) {
+        std::fprintf(stderr, "Error : script built-in %.*s has no operation\n",
+                     static_cast<int>(name.size()), name.data());
+    }
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace
+
+void CheckBuiltInOperations(std::span<const BuiltIn> rows) {
+    StopWhenMissing(BuiltInsWithoutOperation(rows));
+}
+
+void CheckBuiltInOperations() {
+    StopWhenMissing(BuiltInsWithoutOperation());
 }
 
 bool CRunExpr::IsBuiltInFunction(std::string_view name) {

@@ -89,4 +89,14 @@ const BuiltIn* FindBuiltIn(std::string_view upperName);
 // Every name of the table, in family order.
 std::vector<std::string_view> BuiltInNames();
 
+// The names of the rows that have no operation of their own and whose
+// script service nobody registered: calling one would do nothing. Without
+// rows, the whole table.
+std::vector<std::string_view> BuiltInsWithoutOperation(std::span<const BuiltIn> rows);
+std::vector<std::string_view> BuiltInsWithoutOperation();
+// Stops the program with one stderr line for each such row: a build
+// without them is not started. Called once the subsystems have registered.
+void CheckBuiltInOperations(std::span<const BuiltIn> rows);
+void CheckBuiltInOperations();
+
 }  // namespace quorvan

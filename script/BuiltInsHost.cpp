@@ -1,14 +1,12 @@
 // The host built-ins, thin bindings onto the central object's operations,
 // and the protocol-module built-ins, which reach the subsystems through the
-// framework's seams and script services.
+// script services they register.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
-#include "framework/ScriptServices.h"
-#include "framework/SubsystemSeams.h"
 #include "script/BuiltIns.h"
 #include "script/ScriptHost.h"
 
@@ -452,8 +450,10 @@ const BuiltIn kHost[] = {
 
 #undef BIT_ROW
 
-// Rows without an operation of their own call the script service of their
-// name.
+// The protocol-module rows have no operation of their own: each calls the
+// script service that its subsystem registers under the row's name at
+// start-up. A program whose decoder does not carry a protocol
+// (ScriptHost::CarriesProtocolBuiltIn) gets the row's fallback value.
 const BuiltIn kProtocol[] = {
     {"TIMESTAMP.SETTIMESTAMPSTRING", 1, 1, {K::Text}, {}, nullptr},
     {"QUORVANUTIL.CONVERTHEXOIDTODEC", 1, 1, {K::Text}, {}, nullptr},
@@ -462,21 +462,11 @@ const BuiltIn kProtocol[] = {
     {"PARA.DECODEGSMADDRESSSTRING", 3, 3, {K::Text, K::Text, K::Text}, {}, nullptr},
     {"SCCP.DECODEPARAMETER", 4, 4, {K::Short, K::Short, K::Short, K::Text}, {}, nullptr},
     {"ISUP.PRINTINVALIDLENGTHANDOCTETS", 2, 2, {K::Short, K::Short}, {}, nullptr},
-    {"ISUP.DECODEPI", 3, 3, {K::Short, K::Text, K::Flag}, {}, OnDecoder<+[](BuiltInCall& c, Q& q) {
-         if (!c.host.CarriesProtocolBuiltIn("ISUP.DECODEPI")) return;
-         bool printNameAndLength = true;
-         Seams().callControl->DecodeEmbeddedIsupParameters(q, S16(c, 0), c.Text(1), c.Flag(2),
-                                                           printNameAndLength);
-     }>},
+    {"ISUP.DECODEPI", 3, 3, {K::Short, K::Text, K::Flag}, {}, nullptr},
     {"ISUP.GETMESSAGECIC", 0, 0, {}, {}, nullptr, ValueKind::Number, "-1"},
     {"ISUP.UNDERLINEMSGPARANAME", 0, 0, {}, {}, nullptr, ValueKind::Boolean, "FALSE"},
     {"ISUP.DECODEITUISUPUSERSRVINFO", 3, 3, {K::Short, K::Short, K::Text}, {}, nullptr},
-    {"DTAP.DECODEIEI",
-     3,
-     3,
-     {K::Short, K::Text, K::Text},
-     {},
-     OnDecoder<+[](BuiltInCall& c, Q&) { c.host.DecodeDtapIei(S16(c, 0), c.Text(1), c.Text(2)); }>},
+    {"DTAP.DECODEIEI", 3, 3, {K::Short, K::Text, K::Text}, {}, nullptr},
     {"BSSMAP.DECODEBSSMAPMESSAGE", 3, 3, {K::Short, K::Short, K::Text}, {}, nullptr},
     {"ASN1.DECODEASN1",
      4,

@@ -15,9 +15,9 @@ namespace quorvan {
 namespace {
 
 constexpr std::size_t kFirstStatements = 100;
-constexpr std::size_t kGrowStatements = 50;
 constexpr std::size_t kFirstVariables = 10;
-constexpr std::size_t kGrowVariables = 5;
+constexpr std::size_t kGrowVariables = 2;  // a factor: the rows double
+constexpr int kScannedVariables = 16;
 
 bool IsBlankOrTab(char c) {
     return c == ' ' || c == '\t';
@@ -236,9 +236,7 @@ std::shared_ptr<const LoadedRoutine> ReadRoutine(const ScriptSource& source,
         for (const std::string& key : endKeys) {
             if (squeezed.starts_with(key)) ends = true;
         }
-        if (routine->statements.size() == routine->statements.capacity()) {
-            routine->statements.reserve(routine->statements.size() + kGrowStatements);
-        }
+        // The list grows geometrically: loading stays linear in the length.
         routine->statements.push_back(
             MakeStatement(std::move(statement), static_cast<int>(i) + 1, std::move(squeezed)));
         if (ends) {
@@ -455,8 +453,9 @@ int CRunScript::CreateVariable(const CRunToken& tokens, int at, std::string& nam
     }
     if (static_cast<std::size_t>(variableCount_) >= variables_.size()) {
         variables_.resize(variables_.empty() ? kFirstVariables
-                                             : variables_.size() + kGrowVariables);
+                                             : variables_.size() * kGrowVariables);
     }
+    variableIndex_.try_emplace(UpperText(name), variableCount_);
     Variable& v = variables_[static_cast<std::size_t>(variableCount_)];
     v.name = name;
     v.type = type;
@@ -479,11 +478,20 @@ void CRunScript::CreateNewVariable(const std::string& name, const std::string& v
 }
 
 const CRunScript::Variable* CRunScript::FindVariable(std::string_view name) const {
-    for (int i = 0; i < variableCount_; ++i) {
-        const Variable& v = variables_[static_cast<std::size_t>(i)];
-        if (v.inUse && SameText(v.name, name)) return &v;
+    // A few variables are compared in turn; more are found through the
+    // index of their upper-case names, so that a routine declaring many
+    // does not slow down with each one.
+    if (variableCount_ <= kScannedVariables) {
+        for (int i = 0; i < variableCount_; ++i) {
+            const Variable& v = variables_[static_cast<std::size_t>(i)];
+            if (v.inUse && SameText(v.name, name)) return &v;
+        }
+        return nullptr;
     }
-    return nullptr;
+    const auto it = variableIndex_.find(UpperText(name));
+    if (it == variableIndex_.end()) return nullptr;
+    const Variable& v = variables_[static_cast<std::size_t>(it->second)];
+    return v.inUse ? &v : nullptr;
 }
 
 const CRunToken& CRunScript::StatementTokens(int n) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "script/ScriptHost.h"
@@ -161,6 +162,8 @@ class CRunScript {
     std::vector<InputParameter> parameters_;
     std::vector<Variable> variables_;
     int variableCount_ = 0;
+    // Upper-case name -> the first row of that name.
+    std::unordered_map<std::string, int> variableIndex_;
     int firstParameter_ = 0;
     std::string returnType_;
     bool stopped_ = false;

@@ -5,6 +5,7 @@
 
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "transport/ip/Ethernet.h"
 #include "transport/ip/EthernetConfig.h"
@@ -159,6 +160,18 @@ void RegisterTransportDecoders() {
     RegisterSccpUser(kSccpUserScmg, Scmg);
 
     RegisterSctpPayloadDecoders();
+
+    // The scripts' decoding of one SCCP parameter: identifier, index,
+    // length, indent.
+    RegisterScriptService("SCCP.DECODEPARAMETER",
+                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+                              DecodeSccpParameterById(
+                                  qd, static_cast<std::int16_t>(args[0].number),
+                                  static_cast<std::int16_t>(args[1].number),
+                                  static_cast<std::int16_t>(args[2].number),
+                                  std::string(args[3].text));
+                              return std::string();
+                          });
 }
 
 }  // namespace quorvan

@@ -10,6 +10,7 @@
 #include "framework/Handoff.h"
 #include "paraminterp/RegisterParamInterpHandlers.h"
 #include "printout/RegisterPrintoutHandlers.h"
+#include "script/BuiltIns.h"
 #include "script/RegisterScriptHandlers.h"
 #include "tcap/RegisterTcapHandlers.h"
 #include "transport/RegisterTransportDecoders.h"
@@ -33,6 +34,9 @@ void RegisterSubsystems() {
         RegisterPrintoutHandlers();
         RegisterCaptureHandlers();
         RegisterDorvantHandlers();
+        // Every script built-in reaches an operation: a row left without one
+        // stops the program here instead of doing nothing when called.
+        CheckBuiltInOperations();
         return true;
     }();
     (void)registered;

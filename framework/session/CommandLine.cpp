@@ -156,26 +156,28 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     }
     if (failed) return false;
 
-    if (haveConfig) qd.ReadConfigFile(config);
-
     if (!haveOutput) {
+        if (haveConfig) qd.ReadConfigFile(config);
         DecodeLogFile({input});
         commandLineFailure_ = CommandLineFailure::NoOutputFile;
         return false;
     }
 
     // The decoded text streams straight into the output file, whatever the
-    // options say about the window's temporary file.
+    // options say about the window's temporary file. The configuration is
+    // read with the file open: what its commands decode (":DECODE_ASN1_BER"
+    // runs) goes there too, ahead of the decoded input.
     FileOutputSink sink{std::filesystem::path(output)};
     if (!sink.IsOpen()) {
         return CommandLineFails(CommandLineFailure::OutputNotWritten,
                                 "Error: Command line 'Output File' can not be written: " +
                                     sink.Error() + ".\n\nFile : " + output);
     }
-    const bool suppressedBefore = qd.GetSuppressResultFileOutput();
     OutputSink* const previousSink = qd.GetOutputSink();
     batchOutputFile_ = output;
     qd.SetOutputSink(&sink);
+    if (haveConfig) qd.ReadConfigFile(config);
+    const bool suppressedBefore = qd.GetSuppressResultFileOutput();
     DecodeLogFile({input});
     qd.SetOutputSink(previousSink);
     batchOutputFile_.clear();

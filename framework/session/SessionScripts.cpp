@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
@@ -13,27 +14,20 @@ namespace quorvan {
 
 std::string DecodingSession::GetFullScriptFileName(std::string_view name) const {
     const std::string trimmed = session::Trim(name);
-    const std::string folder = platform::ProgramFolder().string();
-    // A name below the program folder uses this system's separators.
-    auto below = [&folder](std::string_view rest) {
-        std::string path = folder + std::string(rest);
-        std::replace(path.begin() + static_cast<std::ptrdiff_t>(folder.size()), path.end(), '\\',
-                     '/');
-        return path;
-    };
     constexpr std::string_view kAppPath = "APP.PATH";
     const std::string upper = session::UpperCase(trimmed);
+    // Names in the forms that name a drive or a share stay as they are; any
+    // other goes through the path resolver: below the program folder unless
+    // absolute, and found in any letter case (configuration lines reach here
+    // upper-cased).
     if (upper.starts_with("APP.PATH\\") || upper.starts_with("APP.PATH/")) {
-        return below(std::string_view(trimmed).substr(kAppPath.size()));
+        return ResolvePathString(std::string_view(trimmed).substr(kAppPath.size()));
     }
-    // Absolute names, and names in the forms that name a drive or a share,
-    // stay as they are; any other name lies in the program folder.
-    if (trimmed.starts_with('/') || trimmed.find("\\\\") != std::string::npos ||
-        trimmed.find(':') != std::string::npos) {
+    if (trimmed.find("\\\\") != std::string::npos || trimmed.find(':') != std::string::npos) {
         return trimmed;
     }
-    if (trimmed.starts_with('\\')) return below(trimmed);
-    return below("/" + trimmed);
+    if (trimmed.empty()) return platform::ProgramFolder().string() + "/";
+    return ResolvePathString(trimmed);
 }
 
 void DecodingSession::SetRunScriptForDecoding(bool on, std::string_view scriptFile) {

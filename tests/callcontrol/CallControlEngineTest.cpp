@@ -254,7 +254,7 @@ TEST_F(EngineTest, ScriptPathsAndScriptsBeforeBuiltInDecoders) {
     };
     const Case cases[] = {
         {" CPN.TXT ", "/tables/isup/CPN.TXT"},
-        {"APP.PATH\\SCRIPTS\\CPN.TXT", platform::ProgramFolder().string() + "\\SCRIPTS\\CPN.TXT"},
+        {"APP.PATH\\SCRIPTS\\CPN.TXT", platform::ProgramFolder().string() + "/SCRIPTS/CPN.TXT"},
         {"app.path/x.txt", platform::ProgramFolder().string() + "/x.txt"},
         {"/abs/CPN.TXT", "/abs/CPN.TXT"},
         {"C:\\CPN.TXT", "C:\\CPN.TXT"},

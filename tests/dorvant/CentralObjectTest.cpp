@@ -194,6 +194,9 @@ TEST_F(CentralObject, ScriptBuiltInsGetThePlaceholderAnswers) {
           "    Call SCCP.DECODEPARAMETER(3, 0, 2, \" \")\n"
           "    Call ISUP.DECODEPI(0, \" \", TRUE)\n"
           "    Call BSSMAP.DECODEBSSMAPMESSAGE(0, 2, \" \")\n"
+          "    Call ISUP.PRINTINVALIDLENGTHANDOCTETS(0, 2)\n"
+          "    Call ISUP.DECODEITUISUPUSERSRVINFO(0, 2, \" \")\n"
+          "    Call DTAP.DECODEIEI(0, \" \", \"GSM-0408\")\n"
           "    Call QUORVANDECODER.DECODEBSS(\"000100\")\n"
           "    Call QUORVANDECODER.PRINTLINE(\"\", \"Aligned\", \"left\")\n"
           "End Sub\n");

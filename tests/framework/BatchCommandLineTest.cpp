@@ -225,6 +225,35 @@ TEST_F(BatchTest, ResultSavedToTheTemporaryFileStillReachesTheOutputFile) {
     EXPECT_NE(ReadFile(work_ / "out.txt").find("\r\npayload line\r\n"), std::string::npos);
 }
 
+// The ":DECODE_ASN1_BER" runs of a configuration file given with -c decode
+// their records into the output file, ahead of the decoded input, instead of
+// into the window's temporary file.
+TEST_F(BatchTest, DecodeAsn1BerRunsOfTheConfigurationKeepTheirRecords) {
+    WriteWork("trace.txt", "payload line\n");
+    fs::create_directories(home_ / "ASN1" / "TT");
+    std::ofstream(home_ / "ASN1" / "TT" / "Rec.asn1.txt", std::ios::binary)
+        << "Rec DEFINITIONS ::=\nBEGIN\n"
+           "Rec ::= SEQUENCE { a [0] IMPLICIT INTEGER, b [1] IMPLICIT OCTET STRING }\nEND\n";
+    // Rec { a 5, b "AB" } twice.
+    const std::string record = "\x30\x07\x80\x01\x05\x81\x02\x41\x42";
+    WriteWork("records.bin", record + record);
+    std::string setup;
+    for (const std::string& line :
+         {std::string("RESET"), std::string("INPUT_BIN"), std::string("BLOCK_SIZE_UNKNOWN"),
+          std::string("ASN1_MODULE Rec.asn1.txt"), std::string("INTERPRET_ASN1_ON"),
+          "INPUT_FILE " + (work_ / "records.bin").string(), std::string("START_DECODING")}) {
+        setup += ":DECODE_ASN1_BER " + line + "\n";
+    }
+    WriteWork("setup.icf", setup);
+    ASSERT_EQ(Run("-i trace.txt -o out.txt -c setup.icf"), 0) << Stderr();
+    const std::string text = ReadFile(work_ / "out.txt");
+    const std::size_t first = text.find("#1     :   a 5\r\n");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find("#1     :   a 5\r\n", first + 1), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\npayload line\r\n", first), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(home_ / "TEMP" / "OUTPUT.TXT"));
+}
+
 TEST_F(BatchTest, ALongTraceIsDecodedToItsLastLine) {
     {
         std::ofstream trace(work_ / "long.txt", std::ios::binary);

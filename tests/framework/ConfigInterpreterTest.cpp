@@ -4,7 +4,15 @@
 #include <vector>
 
 #include "ConfigTestFixture.h"
+#include "bssap/BssapPlus.h"
+#include "bssap/Bssmap.h"
+#include "bssap/DtapTables.h"
+#include "dorvant/Dravel.h"
+#include "framework/PathResolver.h"
 #include "framework/config/ConfigText.h"
+#include "printout/Pemric.h"
+#include "tcap/TcapUser.h"
+#include "transport/sccp/Sccp.h"
 
 namespace quorvan::testing {
 namespace {
@@ -207,13 +215,67 @@ TEST_F(ConfigInterpreterTest, DecoderModeWords) {
 }
 
 TEST_F(ConfigInterpreterTest, TableFileNamesWithAppPath) {
+    // Names of files that do not exist: below the program folder, as
+    // spelled on the (upper-cased) line.
     Apply(":CONFIG_FILE_ISUP APP.PATH\\ICF\\ISUP\\my.icf");
-    EXPECT_EQ(qd().GetIsupConfigFileName(), Folder() + "\\ICF\\ISUP\\MY.ICF");
+    EXPECT_EQ(qd().GetIsupConfigFileName(), Folder() + "/ICF/ISUP/MY.ICF");
     Apply(":config_file_bicc   \\ICF\\BICC\\other.icf  ");
-    EXPECT_EQ(qd().GetBiccConfigFileName(), "\\ICF\\BICC\\OTHER.ICF");
+    EXPECT_EQ(qd().GetBiccConfigFileName(), Folder() + "/ICF/BICC/OTHER.ICF");
     Apply(":CONFIG_FILE_UNKNOWN X.ICF");
     Apply(":CONFIG_FILE_ISUP");
-    EXPECT_EQ(qd().GetIsupConfigFileName(), Folder() + "\\ICF\\ISUP\\MY.ICF");
+    EXPECT_EQ(qd().GetIsupConfigFileName(), Folder() + "/ICF/ISUP/MY.ICF");
+}
+
+// Every configuration keyword that names a script or table file finds the
+// file in another letter case than the line gives (most lines reach the
+// interpreter upper-cased): the name the program then opens is the file on
+// disk.
+TEST_F(ConfigInterpreterTest, FileNamesOfEveryKeywordFoundInAnyCase) {
+    using Opened = std::string (*)(QuorvanDecoder&);
+    struct Case {
+        std::string line;
+        std::string onDisk;  // below the program folder
+        Opened opened;
+    };
+    const Case cases[] = {
+        {":MTP3_USER ITU 5 Scripts\\MyUp.txt", "Scripts/MyUp.txt",
+         [](QuorvanDecoder& qd) { return qd.GetFullScriptFileName(qd.GetMtp3SiUser(2, 5)); }},
+        {":MTP3_USER ANSI 9 app.path\\Scripts\\Ansi9.sb", "Scripts/Ansi9.sb",
+         [](QuorvanDecoder& qd) { return qd.GetFullScriptFileName(qd.GetMtp3SiUser(1, 9)); }},
+        {":DECODE_INPUT_WITH_SCRIPT scripts\\myin.SB", "Scripts/MyIn.sb",
+         [](QuorvanDecoder& qd) { return qd.GetFullScriptFileName(qd.GetScriptFileNameToRun()); }},
+        {SignalLine("A B C D", "0", "-", "Scripts\\MySignal.sb"), "Scripts/MySignal.sb",
+         [](QuorvanDecoder& qd) { return qd.GetFullScriptFileName(qd.SignalTable().back().script); }},
+        {":CONFIG_FILE_SCCP APP.PATH\\Tables\\MySccp.icf", "Tables/MySccp.icf",
+         [](QuorvanDecoder& qd) { return GetSccpConfigPath(qd); }},
+        {":CONFIG_FILE_ISUP \\Tables\\MyIsup.icf", "Tables/MyIsup.icf",
+         [](QuorvanDecoder& qd) { return qd.GetIsupConfigFileName(); }},
+        {":CONFIG_FILE_BICC Tables\\MyBicc.icf", "Tables/MyBicc.icf",
+         [](QuorvanDecoder& qd) { return qd.GetBiccConfigFileName(); }},
+        {":CONFIG_FILE_ITU_TCAP_USER_OID Tables/MyOid.icf", "Tables/MyOid.icf",
+         [](QuorvanDecoder& qd) { return GetTcapUserOidConfigFile(qd); }},
+        {":CONFIG_FILE_GSM_BSSMAP Tables\\MyBssmap.icf", "Tables/MyBssmap.icf",
+         [](QuorvanDecoder& qd) { return GetBssmapState(qd).gsmPath; }},
+        {":CONFIG_FILE_CDMA2000_BSSMAP Tables\\MyCdmaBssmap.icf", "Tables/MyCdmaBssmap.icf",
+         [](QuorvanDecoder& qd) { return GetBssmapState(qd).cdmaPath; }},
+        {":CONFIG_FILE_GSM_DTAP Tables\\MyDtap.icf", "Tables/MyDtap.icf",
+         [](QuorvanDecoder& qd) { return GetDtapTables(qd).gsmPath; }},
+        {":CONFIG_FILE_CDMA2000_DTAP Tables\\MyCdmaDtap.icf", "Tables/MyCdmaDtap.icf",
+         [](QuorvanDecoder& qd) { return GetDtapTables(qd).cdmaPath; }},
+        {":CONFIG_FILE_GSM_BSSAPPLUS Tables\\MyPlus.icf", "Tables/MyPlus.icf",
+         [](QuorvanDecoder& qd) { return GetBssapPlusState(qd).gsmPath; }},
+        {":CONFIG_FILE_CDMA2000_BSSAPPLUS Tables\\MyCdmaPlus.icf", "Tables/MyCdmaPlus.icf",
+         [](QuorvanDecoder& qd) { return GetBssapPlusState(qd).cdmaPath; }},
+        {":CONFIG_FILE_PEMRIC Tables\\MyPemric.icf", "Tables/MyPemric.icf",
+         [](QuorvanDecoder& qd) { return ResolvePathString(GetPemricConfigFilePath(qd)); }},
+        {":DECODE_ASN1_BER ASN1_MODULE mymodule.ASN", "ASN1/TT/MyModule.asn",
+         [](QuorvanDecoder& qd) { return ResolvePathString(Dravel(qd).settings.asn1ModuleFile); }},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path file = WriteFile(c.onDisk, "x\n");
+        Apply(c.line);
+        EXPECT_EQ(c.opened(qd()), file.string()) << c.line;
+    }
 }
 
 TEST_F(ConfigInterpreterTest, ViewerOutputFormat) {

@@ -327,6 +327,30 @@ TEST(ScriptInterpreter, EditedScriptIsReadAgain) {
     EXPECT_EQ(value, "22");
 }
 
+// A routine of 40,000 lines with a thousand variables: every statement runs,
+// the variables declared late are found in any letter case, and a second
+// declaration of a name is still refused.
+TEST(ScriptInterpreter, LongRoutineWithManyVariables) {
+    constexpr int kLines = 40000;
+    std::string text = "Public Function Long() As Integer\n  Dim intN As Integer\n";
+    for (int k = 0; k < kLines; ++k) {
+        text += k % 40 == 0 ? "  Dim intV" + std::to_string(k) + " As Integer\n"
+                            : std::string("  intN = intN + 1\n");
+    }
+    text += "  INTV39960 = intN\n  Long = intv39960 + intV0\n  Dim INTV40 As String\n";
+    text += "End Function\n";
+    TestHost host;
+    std::string value;
+    std::string type;
+    const auto run = RunSb(host, WriteScript("Long.sb", text));
+    run->GetReturnValue(value, type);
+    EXPECT_EQ(value, std::to_string(kLines - kLines / 40));
+    EXPECT_EQ(Var(*run, "IntV39960"), value);
+    EXPECT_EQ(Var(*run, "intV39999"), "<none>");
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0], "Error : Variable 'INTV40' not unique");
+}
+
 TEST(ScriptInterpreter, HostVariablesAndExpressions) {
     TestHost host;
     quorvan::CRunScript run(host);

@@ -7,6 +7,7 @@
 
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
+#include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/ValueText.h"
@@ -328,11 +329,12 @@ std::string ResolveSccpScriptPath(QuorvanDecoder& qd, const std::string& name) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (upper.rfind("APP.PATH\\", 0) == 0 || upper.rfind("APP.PATH/", 0) == 0) {
         const auto rest = trimmed.substr(trimmed.find_first_of("\\/"));
-        return NativePath(platform::ProgramFolder().generic_string() + rest).generic_string();
+        return ResolvePath(platform::ProgramFolder().generic_string() + rest).generic_string();
     }
+    // Beside the table file, found in any letter case.
     if (trimmed.find_first_of("\\/:") == std::string::npos) {
         EnsureSccpConfigPath(qd);
-        return NativePath(GetSccpState(qd).tableFolder + "/" + trimmed).generic_string();
+        return ResolvePath(GetSccpState(qd).tableFolder + "/" + trimmed).generic_string();
     }
     return trimmed;
 }
