@@ -42,11 +42,19 @@ std::uint64_t RegularFileSize(std::FILE* file) {
     return static_cast<std::uint64_t>(info.st_size);
 }
 
+// An output error line as the start of a failure line: without its
+// "Error : " and its closing full stop.
+std::string FailureText(std::string text) {
+    if (text.starts_with("Error : ")) text.erase(0, 8);
+    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
 class CaptureReader {
   public:
     // The file stands at its start.
-    CaptureReader(QuorvanDecoder& qd, std::FILE* file, bool hex)
-        : qd_(qd), hex_(hex), in_(file), size_(RegularFileSize(file)) {}
+    CaptureReader(QuorvanDecoder& qd, std::FILE* file, bool hex, std::string path)
+        : qd_(qd), hex_(hex), in_(file), size_(RegularFileSize(file)), path_(std::move(path)) {}
 
     void Run() {
         std::array<std::uint8_t, 24> head{};
@@ -54,9 +62,9 @@ class CaptureReader {
         const auto is = [&](std::initializer_list<std::uint8_t> prefix) {
             return got >= prefix.size() && std::equal(prefix.begin(), prefix.end(), head.begin());
         };
-        if (is({0xD4, 0xC3, 0xB2, 0xA1})) {
+        if (is({0xD4, 0xC3, 0xB2, 0xA1}) || is({0x4D, 0x3C, 0xB2, 0xA1})) {
             ReadPcap(head, got, false);
-        } else if (is({0xA1, 0xB2, 0xC3, 0xD4})) {
+        } else if (is({0xA1, 0xB2, 0xC3, 0xD4}) || is({0xA1, 0xB2, 0x3C, 0x4D})) {
             ReadPcap(head, got, true);
         } else if (is({'s', 'n', 'o', 'o', 'p', 0, 0, 0})) {
             ReadSnoop(head, got);
@@ -64,7 +72,7 @@ class CaptureReader {
             Seek(0);
             ReadPcapng();
         } else {
-            Lines(
+            Stop(
                 "Error : Can not decode Wireshark packet capture file. File format not supported "
                 "yet.");
         }
@@ -110,10 +118,22 @@ class CaptureReader {
         qd_.PrintPlain({});
     }
 
+    // The line of an error that ends the reading, and the run's failure: what
+    // stopped it, at which octet of the file and after how many packets (the
+    // packets before it are decoded).
+    void Stop(const std::string& text) {
+        Lines(text);
+        qd_.ReportFileFailure(FailureText(text) + "; reading stopped at octet " +
+                                  std::to_string(stopAt_) + " after " + std::to_string(packets_) +
+                                  " packet" + (packets_ == 1 ? "" : "s"),
+                              path_);
+    }
+
     // ---- One packet -----------------------------------------------------------------
 
     // The packet's octets are in packet_[0..n-1].
     void HandlePacket(Link link, std::size_t n, const std::string& timeText) {
+        ++packets_;
         if (n > static_cast<std::size_t>(kPacketLimit)) {
             Lines("Error : Can not decode message containing more than 4095 octets");
             return;
@@ -210,14 +230,16 @@ class CaptureReader {
         const auto payload = static_cast<std::size_t>(items.Position());
         std::copy(packet_.begin() + static_cast<std::ptrdiff_t>(payload),
                   packet_.begin() + static_cast<std::ptrdiff_t>(n), packet_.begin());
+        --packets_;  // the same packet, counted once
         HandlePacket(Link::Mtp3, n - payload, timeText);
     }
 
     // Reads n packet octets into the packet store; false (with an error line)
     // when the file ends first.
     bool ReadPacket(std::size_t n) {
+        stopAt_ = position_;
         if (Read(packet_.data(), n) == n) return true;
-        Lines("Error : Can not decode packet, the file ends inside the packet.");
+        Stop("Error : Can not decode packet, the file ends inside the packet.");
         return false;
     }
 
@@ -232,12 +254,21 @@ class CaptureReader {
         const std::uint32_t minor = header.U16(order);
         header.Skip(12);  // time zone, accuracy, snapshot length
         const std::uint32_t linkField = header.U32(order);
-        if (!header.Failed() && magic == 0xA1B2C3D4 && major == 2 && minor == 4 &&
+        if (got < head.size()) {
+            Stop(
+                "Error : Can not decode packet capture file, the file ends inside the file "
+                "header.");
+            return;
+        }
+        // The magic 0xA1B23C4D gives the fraction of the time stamps in
+        // nanoseconds instead of microseconds.
+        nanoseconds_ = magic == 0xA1B23C4D;
+        if (!header.Failed() && (magic == 0xA1B2C3D4 || nanoseconds_) && major == 2 && minor == 4 &&
             (linkField & 0xFFFFFF00u) == 0) {
             link = static_cast<int>(linkField);
         }
         if (link != 1 && link != 101 && link != 140 && link != 141 && link != 162) {
-            Lines(
+            Stop(
                 "Error : Can not decode Wireshark packet capture file. Decoding of Network Link "
                 "Layer "
                 "Protocol " +
@@ -256,17 +287,19 @@ class CaptureReader {
         }
         std::array<std::uint8_t, 16> record{};
         while (!AtEnd()) {
+            stopAt_ = position_;
             if (Read(record.data(), record.size()) != record.size()) {
-                Lines("Error : Can not decode packet, the file ends inside the record header.");
+                Stop("Error : Can not decode packet, the file ends inside the record header.");
                 return;
             }
             ByteView fields(record);
             const std::uint32_t seconds = fields.U32(order);
-            const std::uint32_t microseconds = fields.U32(order);
+            const std::uint32_t fraction = fields.U32(order);
+            const std::uint32_t microseconds = nanoseconds_ ? fraction / 1000 : fraction;
             const std::uint32_t included = fields.U32(order);
             const std::string time = PcapRecordTimeText(seconds, microseconds);
             if (included > Remaining()) {
-                Lines("Error : Can not decode packet, the file ends inside the packet.");
+                Stop("Error : Can not decode packet, the file ends inside the packet.");
                 return;
             }
             if (included > static_cast<std::uint32_t>(kPacketLimit)) {
@@ -287,8 +320,9 @@ class CaptureReader {
         std::array<std::uint8_t, 8> head{};
         while (!AtEnd()) {
             const std::uint64_t blockStart = position_;
+            stopAt_ = blockStart;
             if (Read(head.data(), head.size()) != head.size()) {
-                Lines("Error : Can not decode pcapng file, the file ends inside a block header.");
+                Stop("Error : Can not decode pcapng file, the file ends inside a block header.");
                 return;
             }
             ByteView header(head);
@@ -298,7 +332,7 @@ class CaptureReader {
                 std::array<std::uint8_t, 4> order{};
                 if (Read(order.data(), order.size()) == order.size() &&
                     ByteView(order).U32(kLittle) == 0x4D3C2B1A) {
-                    Lines(
+                    Stop(
                         "Error : Can not decode pcapng section written most significant octet "
                         "first.");
                     return;
@@ -306,13 +340,13 @@ class CaptureReader {
                 Seek(blockStart + 8);
             }
             if (total < 12 || total % 4 != 0) {
-                Lines("Error : Can not decode pcapng file, invalid block length " +
-                      std::to_string(total) + " of block type " + std::to_string(type) + ".");
+                Stop("Error : Can not decode pcapng file, invalid block length " +
+                     std::to_string(total) + " of block type " + std::to_string(type) + ".");
                 return;
             }
             if (total - 8 > Remaining()) {
-                Lines("Error : Can not decode pcapng file, block of type " + std::to_string(type) +
-                      " runs past the end of the file.");
+                Stop("Error : Can not decode pcapng file, block of type " + std::to_string(type) +
+                     " runs past the end of the file.");
                 return;
             }
             const std::uint64_t blockEnd = blockStart + total;
@@ -433,14 +467,20 @@ class CaptureReader {
         header.Skip(8);  // "snoop" and its padding
         const std::uint32_t version = header.U32(kBig);
         const std::uint32_t datalink = header.U32(kBig);
+        if (got < 16) {
+            Stop(
+                "Error : Can not decode 'snoop' packet capture file, the file ends inside the "
+                "file header.");
+            return;
+        }
         if (header.Failed() || version != 2) {
-            Lines(
+            Stop(
                 "Error : Can not decode Sun snoop packet capture file. Decoding of version not "
                 "implemented yet.");
             return;
         }
         if (datalink != 4 && datalink != 0) {
-            Lines(
+            Stop(
                 "Error : Can not decode 'snoop' packet capture file. Decoding of Network Link "
                 "Layer Protocol " +
                 std::to_string(datalink) + " not implemented yet.");
@@ -449,8 +489,9 @@ class CaptureReader {
         Seek(16);
         std::array<std::uint8_t, 24> record{};
         while (!AtEnd()) {
+            stopAt_ = position_;
             if (Read(record.data(), record.size()) != record.size()) {
-                Lines(
+                Stop(
                     "Error : Can not decode 'snoop' packet capture file, the file ends inside a "
                     "record header.");
                 return;
@@ -460,14 +501,14 @@ class CaptureReader {
             const std::int64_t included = fields.U32(kBig);
             const std::int64_t length = fields.U32(kBig);
             if (length - included - 24 < 0) {
-                Lines(
+                Stop(
                     "Error : Can not decode 'snoop' packet capture file, pad length less than "
                     "zero.");
                 return;
             }
             const auto rest = static_cast<std::uint64_t>(length - 24);
             if (rest > Remaining()) {
-                Lines(
+                Stop(
                     "Error : Can not decode 'snoop' packet capture file, the file ends inside a "
                     "record.");
                 return;
@@ -498,6 +539,10 @@ class CaptureReader {
     std::uint64_t position_ = 0;
     int hexCounter_ = 0;
     std::array<std::uint8_t, 4097> packet_{};
+    std::string path_;
+    std::uint64_t stopAt_ = 0;  // where the record or block being read starts
+    std::uint64_t packets_ = 0;
+    bool nanoseconds_ = false;
 };
 
 }  // namespace
@@ -581,10 +626,10 @@ void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path, std::int16_t& 
         qd.PrintPlain({});
         qd.PrintPlain(opened.problem);
         qd.PrintPlain({});
-        qd.ReportRunFailure(opened.problem + "\r\n\r\nFile : " + path);
+        qd.ReportFileFailure(FailureText(opened.problem), path);
         return;
     }
-    CaptureReader reader(qd, opened.file.get(), hexFlag != 0);
+    CaptureReader reader(qd, opened.file.get(), hexFlag != 0, path);
     reader.Run();
 }
 

@@ -112,6 +112,7 @@ void DorvantDecoder::SetOutputToFile(int on) {
         std::error_code ec;
         std::filesystem::create_directories(TempFolder(), ec);
         outputPath_ = TempFolder() / "OUTPUT.TXT";
+        outputFailure_.clear();
         core_.SetOutputSink(nullptr);
         output_ = std::make_unique<FileOutputSink>(outputPath_);
         core_.SetOutputSink(output_.get());
@@ -119,7 +120,14 @@ void DorvantDecoder::SetOutputToFile(int on) {
     } else if (on == 0) {
         if (output_ == nullptr) return;
         core_.SetOutputSink(nullptr);
-        output_->Close();
+        // A text cut short (file size limit, full disk) is no result.
+        if (!output_->Close()) {
+            outputFailure_ = output_->Error();
+            output_.reset();
+            std::error_code ec;
+            std::filesystem::remove(outputPath_, ec);
+            return;
+        }
         output_.reset();
         Ui().LoadOutputFile(outputPath_.string());
         if (!commandLineRun_) {

@@ -82,6 +82,9 @@ class DorvantDecoder final : private ProgramPrinter {
     static int FileExists(const std::string& path);
 
     std::filesystem::path TempFolder() const;
+    // Why the last output file could not be written completely (it is then
+    // removed); empty when it was.
+    const std::string& OutputFailure() const { return outputFailure_; }
 
   private:
     void LayOutFieldLine(std::string& line, const FieldLineLayout& layout, std::string_view indent,
@@ -92,6 +95,7 @@ class DorvantDecoder final : private ProgramPrinter {
     Clock clock_;
     std::unique_ptr<FileOutputSink> output_;
     std::filesystem::path outputPath_;
+    std::string outputFailure_;
     std::ofstream errorLog_;
     bool commandLineRun_ = false;
     bool firstSession_ = true;

@@ -5,6 +5,7 @@
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
+#include "platform/InputFile.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
@@ -37,14 +38,17 @@ void ConfigInterpreter::ApplyConfigCommand(std::string& upperLine, const std::st
     ApplyConfigCommand(upperLine, line, routedInputSource_);
 }
 
-void ConfigInterpreter::ReadConfigFile(const std::string& path) {
-    std::ifstream in(ResolvePath(path), std::ios::binary);
+std::string ConfigInterpreter::ReadConfigFile(const std::string& path) {
+    platform::InputFile file;
+    if (!file.Open(ResolvePath(path))) return file.Problem();
+    std::istream in(&file);
     std::string line;
     while (ReadLine(in, line)) {
         std::string upper = config::Upper(config::Trim(line));
         if (!upper.starts_with(':')) continue;
         ApplyConfigCommand(upper, line, ConfigSource::Trusted);
     }
+    return file.Problem();
 }
 
 std::string ConfigInterpreter::ApplyConfigFileDialogFolder() {

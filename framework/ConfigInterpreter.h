@@ -82,7 +82,10 @@ class ConfigInterpreter : public Component<ConfigInterpreter> {
 
     // Reads a configuration file (trusted): every trimmed line beginning with
     // ":" is applied. The caller makes sure the file exists.
-    void ReadConfigFile(const std::string& path);
+    // Applies every ":" line of the file. The reason when the file could not
+    // be opened or read to its end (lines before a read error are applied);
+    // empty when it was read whole.
+    std::string ReadConfigFile(const std::string& path);
 
     // Tools > "Apply Configuration File Settings" after the file dialog: the
     // file is decoded as input in its own session, its configuration blocks

@@ -119,6 +119,9 @@ class DecodingSession : public Component<DecodingSession> {
     // error box and marks the run failed, so that a command-line run ends
     // with a failure instead of a result.
     void ReportRunFailure(const std::string& text);
+    // The same for a failure about one file: in a batch run the one line
+    // "program: what: NAME" on stderr, in the window a box naming the file.
+    void ReportFileFailure(const std::string& what, const std::string& name);
     bool GetRunFailed() const { return runFailed_; }
 
     // --- Clipboard collection ----------------------------------------------
@@ -229,6 +232,10 @@ class DecodingSession : public Component<DecodingSession> {
     void RouteByDecoderMode(const std::string& line, const std::string& trimmed, bool& endOfFile,
                             bool& callDecoding);
     bool CommandLineFails(CommandLineFailure failure, const std::string& text);
+    // Decodes one input file (or standard input for "-") between its Open
+    // and Close lines: a capture by its magic number in any mode, text by the
+    // reader of the decoder mode; unreadable or binary input is a failure.
+    void DecodeInputFile(const std::string& path, std::size_t number, std::size_t count);
     void OpenSessionFiles();
     void CloseSessionFiles();
 

@@ -8,6 +8,7 @@
 #include "pellavue/MessageStore.h"
 #include "pellavue/RtfExport.h"
 #include "pellavue/StatusTexts.h"
+#include "platform/InputFile.h"
 
 namespace pellavue {
 
@@ -16,7 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 BatchOutcome Failed(std::string line) {
-    return BatchOutcome{false, std::move(line)};
+    BatchOutcome outcome;
+    outcome.failure = std::move(line);
+    return outcome;
 }
 
 }  // namespace
@@ -24,9 +27,16 @@ BatchOutcome Failed(std::string line) {
 BatchOutcome ConvertBatch(const std::string& commandLine, const ViewerSettings& settings) {
     const auto command = ParseBatchCommandLine(commandLine);
     if (!command) return Failed("no input file given (-s -i FILE [-t rtf|htm] [-o OUTPUT])");
+    return ConvertBatch(*command, settings);
+}
+
+BatchOutcome ConvertBatch(const BatchCommand& batch, const ViewerSettings& settings) {
+    const BatchCommand* const command = &batch;
     std::error_code ec;
-    if (!fs::is_regular_file(command->input, ec)) {
-        return Failed("input file not found: " + command->input);
+    // A folder, a FIFO or a file without permission is named with the
+    // system's reason, not as "not found".
+    if (const std::string problem = platform::InputFileProblem(command->input); !problem.empty()) {
+        return Failed("cannot read input file (" + problem + "): " + command->input);
     }
 
     // Never delete the input: an output name that names the input file itself
@@ -36,12 +46,14 @@ BatchOutcome ConvertBatch(const std::string& commandLine, const ViewerSettings& 
             return Failed("output file is the input file, not overwritten: " + command->output);
         }
         fs::remove(command->output, ec);
-        if (ec) return Failed("cannot remove " + command->output + ": " + ec.message());
+        if (ec)
+            return Failed("cannot remove the old output file (" + ec.message() +
+                          "): " + command->output);
     }
 
     clsC7Messages store;
     if (!store.ReadLogFile(command->input)) {
-        return Failed("cannot read " + command->input + ": " + store.ReadFailure());
+        return Failed("cannot read input file (" + store.ReadFailure() + "): " + command->input);
     }
     HtmlExportContext ctx;
     ctx.filePanel = FilePanelText(command->input);
@@ -65,8 +77,13 @@ BatchOutcome ConvertBatch(const std::string& commandLine, const ViewerSettings& 
                            RenderOptions{settings.FilterTestMessages(), settings.AutoFocus()},
                            &failure)
             : SaveToHtmlFile(command->output, store, ctx, &failure);
-    if (!written) return Failed("cannot write " + command->output + ": " + failure);
-    return BatchOutcome{true, {}};
+    if (!written) return Failed("cannot write output file (" + failure + "): " + command->output);
+    BatchOutcome outcome;
+    outcome.written = true;
+    outcome.document = command->output;
+    outcome.format = command->extension == "rtf" ? "RTF" : "HTML";
+    outcome.messages = total;
+    return outcome;
 }
 
 bool ConvertSilently(const std::string& commandLine, const ViewerSettings& settings) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "pellavue/CommandLine.h"
 #include "pellavue/Settings.h"
 
 namespace pellavue {
@@ -13,7 +14,15 @@ namespace pellavue {
 struct BatchOutcome {
     bool written = false;
     std::string failure;
+    // What was written: the document and its format ("HTML", "RTF") and the
+    // number of messages it holds.
+    std::string document;
+    std::string format;
+    int messages = 0;
 };
+
+// Converts as the command says, without a window or box.
+BatchOutcome ConvertBatch(const BatchCommand& command, const ViewerSettings& settings);
 
 // Runs the conversion that the command line ("-s -i file [-t rtf|htm]
 // [-o output]") asks for, without a window or box.

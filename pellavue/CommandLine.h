@@ -1,9 +1,12 @@
-// The viewer's command line: one text, options found by a case-insensitive
-// search ("-s ", "-i ", "-t ", "-p ", "-o "), values cut from the text as given.
+// The viewer's command line. The program parses its arguments one by one
+// (ParseViewerArguments); the text forms below read one command line as
+// the viewer receives it in open mode ("-s ", "-i ", "-t ", "-p ", "-o "
+// found by a case-insensitive search, values cut from the text as given).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pellavue {
 
@@ -33,6 +36,41 @@ struct BatchCommand {
 };
 // Nothing when "-i " is missing or has no usable value.
 std::optional<BatchCommand> ParseBatchCommandLine(const std::string& commandLine);
+
+// What the program's arguments ask for.
+struct ViewerArguments {
+    enum class Request {
+        Window,   // no arguments: the empty window
+        Open,     // open mode on `input`
+        Batch,    // "-s": convert `input` without a window
+        Help,     // "-h", "--help", "-?"
+        Version,  // "--version"
+        Wrong,    // a wrong command line: `what` and `name` say why
+    };
+    Request request = Request::Window;
+    std::string what;
+    std::string name;
+    std::string input;   // "-i FILE" or the plain argument
+    std::string folder;  // "-p FOLDER"
+    std::string output;  // "-o FILE" (batch mode)
+    // "RTF" or "HTML" from "-t" (rtf; htm or html), none without it.
+    std::optional<std::string> format;
+};
+
+// Parses the arguments: options in any letter case and order, "-i", "-p"
+// and "-o" taking the words that follow up to the next option (a path with
+// blanks needs no quotes), "-t" one word; a plain argument is the trace. A
+// single argument holding blanks and starting with "-" is the whole command
+// line in one text and is split at its blanks first.
+ViewerArguments ParseViewerArguments(const std::vector<std::string>& args);
+
+// The open-mode command line text that ParseOpenCommandLine reads back into
+// the same file, folder and format.
+std::string OpenCommandLineText(const ViewerArguments& args);
+
+// The batch command with the output name derived as the text form derives
+// it (the input name with the extension of the format).
+BatchCommand BatchCommandOf(const ViewerArguments& args);
 
 // The application title, by which a later viewer started on a file finds and
 // closes this one, and the keep-window controls that mirror it.

@@ -20,8 +20,33 @@ std::string BatchUi::OneLine(std::string_view text) {
     return line;
 }
 
+std::string_view BatchUi::WithoutQuestion(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\r' || text[end - 1] == '\n')) {
+        --end;
+    }
+    if (end == 0 || text[end - 1] != '?') return text;
+    // The question is the last paragraph, after the last empty line.
+    const std::string_view body = text.substr(0, end);
+    std::size_t cut = std::string_view::npos;
+    for (const std::string_view gap : {"\n\n", "\n\r\n"}) {
+        const auto at = body.rfind(gap);
+        if (at != std::string_view::npos && (cut == std::string_view::npos || at > cut)) cut = at;
+    }
+    if (cut == std::string_view::npos) return text;
+    std::size_t keep = cut;
+    while (keep > 0 &&
+           (body[keep - 1] == '\r' || body[keep - 1] == '\n' || body[keep - 1] == ' ')) {
+        --keep;
+    }
+    return keep == 0 ? text : body.substr(0, keep);
+}
+
 BoxAnswer BatchUi::ShowMessage(const MessageBox& box) {
-    std::string line = OneLine(box.text);
+    // Nobody answers in a batch run: a box that asks keeps its statement and
+    // drops the question ("Report each error ?").
+    std::string line = OneLine(box.buttons == BoxButtons::Ok ? std::string_view(box.text)
+                                                             : WithoutQuestion(box.text));
     const auto seen = std::find_if(counted_.begin(), counted_.end(),
                                    [&line](const Counted& c) { return c.text == line; });
     if (seen != counted_.end()) {

@@ -34,6 +34,9 @@ class BatchUi : public UserInterface {
 
     // The box text on one line: each run of line breaks becomes one blank.
     static std::string OneLine(std::string_view text);
+    // The text without its closing question: the last paragraph when it
+    // ends in "?" and something stands before it; the text itself otherwise.
+    static std::string_view WithoutQuestion(std::string_view text);
 
   private:
     // The distinct texts counted; later texts are printed every time.

@@ -1,6 +1,11 @@
 #include "platform/FileWriter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+
+#include "platform/ExclusiveFile.h"
 
 namespace platform {
 namespace {
@@ -15,6 +20,39 @@ bool FileWriter::Open(const std::filesystem::path& path, bool append) {
     file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
     if (file_ == nullptr) {
         Fail();
+        return false;
+    }
+    buffer_.reserve(kFlushSize + 4096);
+    return true;
+}
+
+bool FileWriter::OpenNew(const std::filesystem::path& path) {
+    Close();
+    error_.clear();
+    path_ = path;
+    return Adopt(CreateExclusive(path, error_));
+}
+
+bool FileWriter::OpenStandardOutput() {
+    Close();
+    error_.clear();
+    path_ = "-";
+    std::fflush(stdout);
+    errno = 0;
+    return Adopt(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
+}
+
+// Takes over an open descriptor; false (keeping the failure) when there is
+// none.
+bool FileWriter::Adopt(int fd) {
+    if (fd < 0) {
+        if (!Failed()) Fail();
+        return false;
+    }
+    file_ = ::fdopen(fd, "wb");
+    if (file_ == nullptr) {
+        Fail();
+        ::close(fd);
         return false;
     }
     buffer_.reserve(kFlushSize + 4096);

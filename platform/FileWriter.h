@@ -22,6 +22,12 @@ class FileWriter {
     // Opens the file for writing, emptying it (append: keeps its content).
     // False when it cannot be opened; Error() then says why.
     bool Open(const std::filesystem::path& path, bool append = false);
+    // Creates the file only when no file of that name exists (see
+    // ExclusiveFile.h); false with Error() "File exists" when one does.
+    bool OpenNew(const std::filesystem::path& path);
+    // Writes to standard output (a copy of its descriptor; Close() leaves
+    // the program's own stdout open). Path() is "-".
+    bool OpenStandardOutput();
     // Writes what is buffered and closes the file; false when any write,
     // flush or the close itself failed since Open().
     bool Close();
@@ -36,9 +42,11 @@ class FileWriter {
     // The system's reason of the first failure ("File too large", ...);
     // empty while nothing failed.
     std::string Error() const { return error_ ? error_.message() : std::string(); }
+    const std::error_code& ErrorCode() const { return error_; }
 
   private:
     void Fail();
+    bool Adopt(int fd);
 
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;

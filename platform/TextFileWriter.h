@@ -16,6 +16,9 @@ class TextFileWriter {
     bool Open(const std::filesystem::path& path, bool append = false) {
         return file_.Open(path, append);
     }
+    // Creates the file only when the name is free (FileWriter::OpenNew).
+    bool OpenNew(const std::filesystem::path& path) { return file_.OpenNew(path); }
+    bool OpenStandardOutput() { return file_.OpenStandardOutput(); }
     // False when the file could not be written completely.
     bool Close() { return file_.Close(); }
     bool IsOpen() const { return file_.IsOpen(); }
@@ -31,6 +34,7 @@ class TextFileWriter {
     bool Failed() const { return file_.Failed(); }
     // The system's reason of the first failure; empty while none.
     std::string Error() const { return file_.Error(); }
+    std::error_code ErrorCode() const { return file_.ErrorCode(); }
 
   private:
     FileWriter file_;

@@ -3,8 +3,8 @@
 // stderr (taking its default answer), and the exit status tells success.
 // Otherwise, in a build with the windows, it opens its main window.
 //
-// Exit status: 0 done (or the usage asked for), 1 the decode failed, 2 the
-// command line was wrong or no window could be opened.
+// Exit status: 0 done (or the usage or version asked for), 1 the decode
+// failed, 2 the command line was wrong or no window could be opened.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -15,6 +15,8 @@
 #include "framework/Startup.h"
 #include "platform/BatchUi.h"
 #include "platform/Display.h"
+#include "platform/ErrorLine.h"
+#include "platform/ProcessSetup.h"
 #include "platform/ProgramFolder.h"
 #ifdef QUORVAN_WITH_QT
 #include "framework/ui/QuorvanApp.h"
@@ -28,18 +30,27 @@ void PrintUsage(std::FILE* out) {
                  "usage: quorvan -i <inputFile> -o <outputFile> [-c <configFile>]\n"
                  "       quorvan [-i <inputFile>] [-c <configFile>]\n"
                  "       quorvan -h | --help | -?\n"
+                 "       quorvan --version\n"
                  "\n"
-                 "  -i FILE   the trace or capture file to decode\n"
+                 "  -i FILE   the trace or capture file to decode; - reads standard input\n"
                  "  -o FILE   decode without a window into FILE, then end; FILE must not\n"
-                 "            exist yet (an existing file is never overwritten)\n"
+                 "            exist yet (an existing file is never overwritten);\n"
+                 "            - writes the decoded text to standard output\n"
                  "  -c FILE   a configuration file read before decoding\n"
                  "  -h, --help, -?   this text\n"
+                 "  --version        the program's version\n"
+                 "\n"
+                 "A file that begins with a capture file's magic number (pcap, pcapng,\n"
+                 "snoop) is decoded as a capture in any decoder mode; other binary input\n"
+                 "is refused.\n"
                  "\n"
                  "Without -o the window opens (it needs a display) and decodes the -i file.\n"
                  "Option letters may be upper case; relative file names are taken in the\n"
-                 "current folder. Messages go to stderr; the exit status is 0 when the\n"
-                 "output file was written completely, 1 when the decode failed, 2 for a\n"
-                 "wrong command line or when no window can be opened.\n"
+                 "current folder. Failures are one line on stderr, \"quorvan: what happened:\n"
+                 "NAME\"; the exit status is 0 when the output was written completely, 1\n"
+                 "when the decode failed (an input that cannot be read, a damaged capture,\n"
+                 "binary input, an output that cannot be written), 2 for a wrong command\n"
+                 "line or when no window can be opened.\n"
                  "\n"
                  "Program folder: %s\n"
                  "  (configuration in QUORVAN/QUORVANAPP.ICF, protocol tables in ICF/);\n"
@@ -49,57 +60,89 @@ void PrintUsage(std::FILE* out) {
                  "  quorvan -i trace.txt -o decoded.txt\n"
                  "  quorvan -i capture.pcap -o decoded.txt -c %s/QUORVAN/PCAP_MODE.ICF\n"
                  "  QUORVAN_HOME=$HOME/quorvan quorvan -i trace.txt -o decoded.txt\n"
+                 "  cat trace.txt | quorvan -i - -o - | less\n"
                  "  quorvan -i trace.txt            (decodes in the window)\n",
                  folder.c_str(), folder.c_str());
 }
 
-bool IsKnownOption(std::string_view token) {
-    return token.size() == 2 && token[0] == '-' &&
-           std::string_view("iIoOcC").find(token[1]) != std::string_view::npos;
+void PrintVersion() {
+    std::fputs("quorvan (QUORVAN.EXE), last updated April 04, 2013\n", stdout);
 }
 
 bool IsHelp(std::string_view token) {
     return token == "-h" || token == "-H" || token == "--help" || token == "-?";
 }
 
-bool NamesOutputFile(const std::vector<std::string>& args) {
+// What the command line asks for.
+enum class Request { Decode, Help, Version, Wrong };
+
+// Checks the options: each of -i, -o, -c (any case) at most once and with
+// its value ("-" included); help and version anywhere. A wrong command line
+// is named on stderr with the usage.
+Request CheckArguments(const std::vector<std::string>& args, bool& namesOutput) {
+    namesOutput = false;
     for (const std::string& arg : args) {
-        if (arg == "-o" || arg == "-O") return true;
+        if (IsHelp(arg)) return Request::Help;
+        if (arg == "--version") return Request::Version;
     }
-    return false;
+    auto wrong = [](std::string_view what, const std::string& name) {
+        platform::PrintErrorLine(what, name);
+        std::fputs("\n", stderr);
+        PrintUsage(stderr);
+        return Request::Wrong;
+    };
+    std::string seen;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        const std::string& arg = args[i];
+        const bool known = arg.size() == 2 && arg[0] == '-' &&
+                           std::string_view("iIoOcC").find(arg[1]) != std::string_view::npos;
+        if (!known) {
+            return wrong(arg.starts_with('-') ? "unknown option" : "unexpected argument", arg);
+        }
+        const char letter = static_cast<char>(arg[1] | 0x20);
+        if (seen.find(letter) != std::string::npos) return wrong("option given twice", arg);
+        seen += letter;
+        const bool hasValue =
+            i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with('-'));
+        if (!hasValue) return wrong("option without its value", arg);
+        if (letter == 'o') namesOutput = true;
+    }
+    return Request::Decode;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    quorvan::RegisterSubsystems();
+    platform::SetUpProgram("quorvan");
     const std::vector<std::string> args(argv + 1, argv + argc);
 
-    // Options stand in the even places, each followed by its value.
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        if (IsHelp(args[i])) {
+    bool namesOutput = false;
+    switch (CheckArguments(args, namesOutput)) {
+        case Request::Help:
             PrintUsage(stdout);
             return 0;
-        }
-        if (args[i].starts_with('-') && !IsKnownOption(args[i])) {
-            std::fprintf(stderr, "quorvan: unknown option '%s'\n\n", args[i].c_str());
-            PrintUsage(stderr);
+        case Request::Version:
+            PrintVersion();
+            return 0;
+        case Request::Wrong:
             return 2;
-        }
+        case Request::Decode:
+            break;
     }
+    quorvan::RegisterSubsystems();
 
-    if (!NamesOutputFile(args)) {
+    if (!namesOutput) {
 #ifdef QUORVAN_WITH_QT
         if (!platform::DisplayNamed()) {
-            std::fputs(
-                "quorvan: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
-                "unset); to decode without a window give -i INPUT -o OUTPUT (quorvan --help)\n",
-                stderr);
+            platform::PrintErrorLine(
+                "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); to "
+                "decode without a window give -i INPUT -o OUTPUT (quorvan --help)");
             return 2;
         }
         return quorvan::ui::RunQuorvanWindow(argc, argv, args);
 #else
-        std::fputs("quorvan: this build has no window; give -i INPUT -o OUTPUT\n\n", stderr);
+        platform::PrintErrorLine("this build has no window; give -i INPUT -o OUTPUT");
+        std::fputs("\n", stderr);
         PrintUsage(stderr);
         return 2;
 #endif

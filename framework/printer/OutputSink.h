@@ -26,8 +26,15 @@ class OutputSink {
 // Writes the lines to a file, buffered, each ended by CR LF.
 class FileOutputSink : public OutputSink {
   public:
+    FileOutputSink() = default;
     explicit FileOutputSink(const std::filesystem::path& path) { writer_.Open(path); }
+    // Opens (emptying) a file; OpenNew creates one only while the name is
+    // free; OpenStandardOutput writes to stdout. False when not opened.
+    bool Open(const std::filesystem::path& path) { return writer_.Open(path); }
+    bool OpenNew(const std::filesystem::path& path) { return writer_.OpenNew(path); }
+    bool OpenStandardOutput() { return writer_.OpenStandardOutput(); }
     bool IsOpen() const { return writer_.IsOpen(); }
+    std::error_code ErrorCode() const { return writer_.ErrorCode(); }
     void WriteLine(std::string_view line) override { writer_.WriteLine(line); }
     void Flush() override { writer_.Flush(); }
     // False when the file could not be written completely; Error() says why.

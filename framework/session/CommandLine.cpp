@@ -8,6 +8,8 @@
 #include "framework/printer/OutputSink.h"
 #include "framework/session/CommandLineTokens.h"
 #include "framework/session/SessionText.h"
+#include "platform/ErrorLine.h"
+#include "platform/InputFile.h"
 
 namespace quorvan {
 namespace {
@@ -75,6 +77,14 @@ bool DecodingSession::CommandLineFails(CommandLineFailure failure, const std::st
     return false;
 }
 
+void DecodingSession::ReportFileFailure(const std::string& what, const std::string& name) {
+    if (Self().Ui().CanAsk()) {
+        ReportRunFailure(what + "\n\nFile : " + name);
+    } else {
+        ReportRunFailure(platform::ErrorLine(what, name));
+    }
+}
+
 void DecodingSession::ReportRunFailure(const std::string& text) {
     runFailed_ = true;
     platform::MessageBox box;
@@ -88,11 +98,19 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     QuorvanDecoder& qd = Self();
     commandLineFailure_ = CommandLineFailure::None;
     runFailed_ = false;
+    // In the window a failure is a box; in a batch run, one line
+    // "quorvan: what happened: NAME" on stderr.
+    const bool window = qd.Ui().CanAsk();
+    auto fails = [&](CommandLineFailure failure, const std::string& boxText,
+                     const std::string& what, const std::string& name) {
+        return CommandLineFails(failure, window ? boxText : platform::ErrorLine(what, name));
+    };
 
     if (tokens.size() % 2 != 0) {
-        return CommandLineFails(
+        return fails(
             CommandLineFailure::FaultyParameters,
-            "Error : Command line parameters faulty.\n\nCommand Line : " + std::string(shown));
+            "Error : Command line parameters faulty.\n\nCommand Line : " + std::string(shown),
+            "option without its value", tokens.empty() ? std::string() : tokens.back());
     }
 
     std::string input, output, config;
@@ -100,7 +118,9 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     bool badOption = false;
     for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) {
         const std::string& option = tokens[i];
-        const std::string value = ResolveCommandLinePath(tokens[i + 1]);
+        // "-" stands for standard input or output and is kept as it is.
+        const std::string value =
+            tokens[i + 1] == "-" ? tokens[i + 1] : ResolveCommandLinePath(tokens[i + 1]);
         if (IsOption(option, 'i') && !haveInput) {
             input = value;
             haveInput = true;
@@ -115,25 +135,38 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
             break;
         }
     }
+    const bool toStdout = haveOutput && output == "-";
 
     // Every check is made, in this order.
     bool failed = false;
     if (!haveInput) {
         failed = true;
-        CommandLineFails(CommandLineFailure::NoInputFile,
-                         "Error: Command line input file not specified.");
+        fails(CommandLineFailure::NoInputFile, "Error: Command line input file not specified.",
+              "no input file given (-i FILE)", {});
     }
-    if (!session::FileExists(std::filesystem::path(input))) {
-        failed = true;
-        CommandLineFails(CommandLineFailure::InputFileMissing,
-                         "Error: Command line 'Input File' not found.\n\nFile : " + input);
+    if (window) {
+        if (!session::FileExists(std::filesystem::path(input))) {
+            failed = true;
+            CommandLineFails(CommandLineFailure::InputFileMissing,
+                             "Error: Command line 'Input File' not found.\n\nFile : " + input);
+        }
+    } else if (haveInput && input != "-") {
+        // A folder, a FIFO or a file without permission is not "not found":
+        // the line gives the system's reason.
+        if (const std::string problem = platform::InputFileProblem(input); !problem.empty()) {
+            failed = true;
+            fails(CommandLineFailure::InputFileMissing, {},
+                  "cannot read input file (" + problem + ")", input);
+        }
     }
     // Nobody answers a question in a batch run: an existing file is kept.
-    if (haveOutput && std::filesystem::exists(std::filesystem::path(output)) && !qd.Ui().CanAsk()) {
+    const bool outputExists =
+        haveOutput && !toStdout && std::filesystem::exists(std::filesystem::path(output));
+    if (outputExists && !window) {
         failed = true;
-        CommandLineFails(CommandLineFailure::OutputFileRefused,
-                         "output file exists, not overwritten: " + output);
-    } else if (haveOutput && std::filesystem::exists(std::filesystem::path(output))) {
+        fails(CommandLineFailure::OutputFileRefused, {}, "output file exists, not overwritten",
+              output);
+    } else if (outputExists) {
         platform::MessageBox box;
         box.text = "Error: Command line 'Output File' already exists.\n\nFile : " + output +
                    "\n\nOverwrite ?";
@@ -145,10 +178,20 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
             CommandLineFails(CommandLineFailure::OutputFileRefused, {});
         }
     }
-    if (haveConfig && !session::FileExists(std::filesystem::path(config))) {
-        failed = true;
-        CommandLineFails(CommandLineFailure::ConfigFileMissing,
-                         "Error: Command line 'Config File' not found.\n\nFile : " + config);
+    if (haveConfig) {
+        if (window) {
+            if (!session::FileExists(std::filesystem::path(config))) {
+                failed = true;
+                CommandLineFails(
+                    CommandLineFailure::ConfigFileMissing,
+                    "Error: Command line 'Config File' not found.\n\nFile : " + config);
+            }
+        } else if (const std::string problem = platform::InputFileProblem(config);
+                   !problem.empty()) {
+            failed = true;
+            fails(CommandLineFailure::ConfigFileMissing, {},
+                  "cannot read configuration file (" + problem + ")", config);
+        }
     }
     if (badOption) {
         failed = true;
@@ -164,19 +207,45 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     }
 
     // The decoded text streams straight into the output file, whatever the
-    // options say about the window's temporary file. The configuration is
+    // options say about the window's temporary file. A batch run takes the
+    // name only while it is free, so that two runs on one name cannot both
+    // write it (the window asked before replacing it). The configuration is
     // read with the file open: what its commands decode (":DECODE_ASN1_BER"
     // runs) goes there too, ahead of the decoded input.
-    FileOutputSink sink{std::filesystem::path(output)};
-    if (!sink.IsOpen()) {
-        return CommandLineFails(CommandLineFailure::OutputNotWritten,
-                                "Error: Command line 'Output File' can not be written: " +
-                                    sink.Error() + ".\n\nFile : " + output);
+    FileOutputSink sink;
+    const bool opened = toStdout ? sink.OpenStandardOutput()
+                        : window ? sink.Open(std::filesystem::path(output))
+                                 : sink.OpenNew(std::filesystem::path(output));
+    if (!opened) {
+        const bool taken = !window && sink.ErrorCode() == std::errc::file_exists;
+        return fails(CommandLineFailure::OutputNotWritten,
+                     "Error: Command line 'Output File' can not be written: " + sink.Error() +
+                         ".\n\nFile : " + output,
+                     taken ? std::string("output file exists, not overwritten")
+                           : "cannot create output file (" + sink.Error() + ")",
+                     output);
     }
+    // The cut or unfinished file goes; standard output cannot be taken back.
+    auto removeOutput = [&] {
+        if (toStdout) return;
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(output), ec);
+    };
     OutputSink* const previousSink = qd.GetOutputSink();
     batchOutputFile_ = output;
     qd.SetOutputSink(&sink);
-    if (haveConfig) qd.ReadConfigFile(config);
+    if (haveConfig) {
+        if (const std::string problem = qd.ReadConfigFile(config); !problem.empty()) {
+            qd.SetOutputSink(previousSink);
+            batchOutputFile_.clear();
+            sink.Close();
+            removeOutput();
+            return fails(CommandLineFailure::ConfigFileMissing,
+                         "Error: Command line 'Config File' can not be read: " + problem +
+                             ".\n\nFile : " + config,
+                         "cannot read configuration file (" + problem + ")", config);
+        }
+    }
     const bool suppressedBefore = qd.GetSuppressResultFileOutput();
     DecodeLogFile({input});
     qd.SetOutputSink(previousSink);
@@ -185,27 +254,28 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     // and the run fails with the system's reason.
     if (!sink.Close()) {
         const std::string reason = sink.Error();
-        std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(output), ec);
-        return CommandLineFails(CommandLineFailure::OutputNotWritten,
-                                "Error: Command line 'Output File' could not be written "
-                                "completely: " +
-                                    reason + ".\n\nFile : " + output);
+        removeOutput();
+        return fails(CommandLineFailure::OutputNotWritten,
+                     "Error: Command line 'Output File' could not be written completely: " +
+                         reason + ".\n\nFile : " + output,
+                     "output file not written completely (" + reason + "), removed", output);
     }
 
     // With the result output suppressed the file lacks the decoded text:
     // that is a failed run, not a result.
     const bool suppressedAfter = qd.GetSuppressResultFileOutput();
     if (suppressedBefore || suppressedAfter) {
-        std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(output), ec);
-        return CommandLineFails(CommandLineFailure::OutputNotWritten,
-                                "Error: Command line decoding result not written: 'Suppress "
-                                "Result File Output' is on.\n\nFile : " +
-                                    output);
+        removeOutput();
+        return fails(CommandLineFailure::OutputNotWritten,
+                     "Error: Command line decoding result not written: 'Suppress Result File "
+                     "Output' is on.\n\nFile : " +
+                         output,
+                     "decoding result not written ('Suppress Result File Output' is on), "
+                     "output removed",
+                     output);
     }
 
-    // The decode itself reported a failure (its box is shown already).
+    // The decode itself reported a failure (its line is shown already).
     if (runFailed_) return CommandLineFails(CommandLineFailure::RunFailed, {});
 
     if (reportResult_) {

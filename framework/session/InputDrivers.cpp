@@ -1,12 +1,19 @@
 // Input drivers: trace files, the clipboard and the clipboard collection.
+#include <array>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <system_error>
 
+#include "framework/InputSniff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
+#include "platform/ErrorLine.h"
+#include "platform/InputFile.h"
 
 namespace quorvan {
 namespace {
@@ -27,6 +34,55 @@ std::string FolderOf(const std::string& path) {
     const auto last = path.find_last_of("\\/");
     return last == std::string::npos ? std::string() : path.substr(0, last + 1);
 }
+
+// Standard input copied into an unnamed temporary file, for the readers
+// that take a file by its name.
+class SpooledInput {
+  public:
+    SpooledInput() = default;
+    ~SpooledInput() {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    SpooledInput(const SpooledInput&) = delete;
+    SpooledInput& operator=(const SpooledInput&) = delete;
+
+    bool Take(platform::InputFile& input) {
+        file_ = std::tmpfile();
+        if (file_ == nullptr) {
+            problem_ = platform::SystemReason(errno);
+            return false;
+        }
+        std::array<char, 64 * 1024> block{};
+        for (;;) {
+            const std::streamsize got = input.sgetn(block.data(), block.size());
+            if (got <= 0) break;
+            if (std::fwrite(block.data(), 1, static_cast<std::size_t>(got), file_) !=
+                static_cast<std::size_t>(got)) {
+                problem_ = platform::SystemReason(errno != 0 ? errno : EIO);
+                return false;
+            }
+        }
+        if (input.Failed()) {
+            problem_ = input.Problem();
+            return false;
+        }
+        if (std::fflush(file_) != 0) {
+            problem_ = platform::SystemReason(errno != 0 ? errno : EIO);
+            return false;
+        }
+        return true;
+    }
+    // The name by which the spooled octets are read; empty after a failure.
+    std::string Path() const {
+        if (file_ == nullptr || !problem_.empty()) return {};
+        return "/proc/self/fd/" + std::to_string(::fileno(file_));
+    }
+    const std::string& Problem() const { return problem_; }
+
+  private:
+    std::FILE* file_ = nullptr;
+    std::string problem_;
+};
 
 }  // namespace
 
@@ -85,32 +141,9 @@ void DecodingSession::DecodeLogFile(const std::vector<std::string>& files) {
 
     for (std::size_t i = 0; i < count; ++i) {
         StartDecodingTimer();
-        if (decoderMode_ == static_cast<std::int16_t>(DecoderMode::PacketCapture)) {
-            print({});
-            print(FileLine("Open", i + 1, count, files[i]));
-            print({});
-            std::int16_t hexOnly = 0;
-            Seams().capture->ReadCaptureFile(qd, files[i], hexOnly);
-            print({});
-            print(FileLine("Close", i + 1, count, files[i]));
-            print({});
-        } else {
-            const std::string path = session::Trim(files[i]);
-            openFileName_ = path;
-            std::ifstream stream;
-            if (session::FileExists(std::filesystem::path(path))) {
-                stream.open(std::filesystem::path(path), std::ios::binary);
-            }
-            if (stream.is_open()) {
-                print({});
-                print(FileLine("Open", i + 1, count, path));
-                print({});
-                DecodeTextStream(stream);
-                print({});
-                print(FileLine("Close", i + 1, count, path));
-                print({});
-            }
-        }
+        const std::string path = session::Trim(files[i]);
+        openFileName_ = path;
+        DecodeInputFile(path, i + 1, count);
         StopDecodingTimer();
     }
 
@@ -118,6 +151,58 @@ void DecodingSession::DecodeLogFile(const std::vector<std::string>& files) {
     EndNewSession();
 
     if (const std::string folder = FolderOf(openFileName_); !folder.empty()) fileOpenDir_ = folder;
+}
+
+void DecodingSession::DecodeInputFile(const std::string& path, std::size_t number,
+                                      std::size_t count) {
+    QuorvanDecoder& qd = Self();
+    auto print = [&qd](const std::string& text) { qd.PrintPlain(text); };
+    platform::InputFile file;
+    if (!file.Open(std::filesystem::path(path))) {
+        ReportFileFailure("cannot read input file (" + file.Problem() + ")", path);
+        return;
+    }
+    const std::span<const char> head = file.Peek(kSniffSize);
+    const InputSniff sniff =
+        SniffInput(std::span(reinterpret_cast<const std::uint8_t*>(head.data()), head.size()));
+    const bool capture = decoderMode_ == static_cast<std::int16_t>(DecoderMode::PacketCapture) ||
+                         IsCapture(sniff.kind);
+    if (!capture && sniff.kind == InputKind::Binary) {
+        ReportFileFailure("input holds " + sniff.looksLike + " (no trace text, no capture file)",
+                          path);
+        return;
+    }
+    print({});
+    print(FileLine("Open", number, count, path));
+    print({});
+    if (capture) {
+        // The capture readers take a file by its name; standard input is
+        // kept in an unnamed temporary file first.
+        std::string readPath = path;
+        SpooledInput spool;
+        if (path == "-") {
+            if (!spool.Take(file)) {
+                ReportFileFailure("cannot read input file (" + spool.Problem() + ")", path);
+            }
+            readPath = spool.Path();
+        }
+        if (!readPath.empty()) {
+            std::int16_t hexOnly = 0;
+            file.Close();
+            Seams().capture->ReadCaptureFile(qd, readPath, hexOnly);
+        }
+    } else {
+        std::istream stream(&file);
+        DecodeTextStream(stream);
+        if (file.Failed()) {
+            print({});
+            print("Error : Can not read the file further: " + file.Problem() + ".");
+            ReportFileFailure("cannot read input file (" + file.Problem() + ")", path);
+        }
+    }
+    print({});
+    print(FileLine("Close", number, count, path));
+    print({});
 }
 
 void DecodingSession::DecodeClipboard() {

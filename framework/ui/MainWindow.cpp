@@ -580,7 +580,7 @@ std::optional<std::string> MainWindow::AskOpen(const char* filter, const std::st
 
 void MainWindow::OpenTraceFile() {
     QuorvanDecoder& qd = *decoder_;
-    const auto chosen = AskOpen(kLogFileFilter, qd.GetFileDecodeOpenDir());
+    const auto chosen = AskOpen(kTraceOpenFilter, qd.GetFileDecodeOpenDir());
     if (!chosen || chosen->empty()) return;
     DecodeFiles({*chosen});
 }

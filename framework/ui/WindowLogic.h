@@ -108,6 +108,12 @@ std::string ProposedSaveAsName(QuorvanDecoder& qd);
 inline constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 inline constexpr const char* kLogFileFilter =
     "Log Files (*.Log)|*.Log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+// File > Open: traces and capture files (a capture is decoded as one in any
+// decoder mode).
+inline constexpr const char* kTraceOpenFilter =
+    "Log Files (*.Log)|*.Log|Text Files (*.txt)|*.txt|"
+    "Capture files (*.pcap *.pcapng *.cap *.snoop)|*.pcap;*.pcapng;*.cap;*.snoop|"
+    "All Files (*.*)|*.*";
 
 // Writes the pane's text as 8-bit text with CR LF line ends; false when the
 // file cannot be written.

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include "dorvant/DorvantReadme.h"
 #include "dorvant/Dravel.h"
 #include "tests/dorvant/DorvantFixture.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestFolder.h"
 
 extern char** environ;
 
@@ -31,7 +34,8 @@ struct ProgramRun {
 // Runs the staged program with the arguments in the folder, DORVANT_HOME
 // naming the program folder (and QUORVAN_HOME another, which must not
 // matter).
-ProgramRun RunDorvant(const std::vector<std::string>& args, const fs::path& home, const fs::path& cwd) {
+ProgramRun RunDorvant(const std::vector<std::string>& args, const fs::path& home,
+                      const fs::path& cwd) {
     const fs::path errFile = home / "stderr.txt";
     std::vector<std::string> env{"DORVANT_HOME=" + home.string(),
                                  "QUORVAN_HOME=" + (home / "quorvan").string()};
@@ -147,10 +151,12 @@ TEST_F(CommandLine, BadCommandLinesSayWhyAndFail) {
         {{"x", "y", "-A"}, 2, "dorvant: \"-A\" must stand first or second"},
         {{"-A", "none.asn1.txt", "records.bin"},
          1,
-         "dorvant: ASN.1 module file not found: " + (scratch.folder / "none.asn1.txt").string()},
+         "dorvant: cannot read ASN.1 module file (No such file or directory): " +
+             (scratch.folder / "none.asn1.txt").string()},
         {{"-A", "CallRecords.ASN1.txt", "none.bin"},
          1,
-         "dorvant: no input file found: " + (scratch.folder / "none.bin").string()},
+         "dorvant: cannot read input file (No such file or directory): " +
+             (scratch.folder / "none.bin").string()},
         {{"-A", "bad.asn1.txt", "records.bin"},
          1,
          "Error : Opening braces '{' more than closing braces '}'. Definition = Bad"},
@@ -167,6 +173,116 @@ TEST_F(CommandLine, BadCommandLinesSayWhyAndFail) {
                                   (scratch.folder / "bad.asn1.txt").string()),
               std::string::npos)
         << unreadable.err;
+}
+
+// Every failure of a run is a row: the real program with every signal at
+// its default, its exit status and its one line on stderr.
+TEST_F(CommandLine, FailuresAndOptionsAreRowsOfOneTable) {
+    using quorvan::testsupport::ProgramRunOptions;
+    const fs::path home = scratch.folder;
+    fs::create_directories(home / "folder");
+    ASSERT_EQ(::mkfifo((home / "fifo").c_str(), 0600), 0);
+    Write(home / "exists.txt", "old");
+    // A module many times the limit's size decodes a text far larger than
+    // 64 KB.
+    const std::string module = (home / "CallRecords.ASN1.txt").string();
+    const std::string folder = home.string();
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;  // the first line of stderr
+        rlim_t limit = 0;
+    } cases[] = {
+        {{"-A", "folder", "records.bin"},
+         1,
+         "dorvant: cannot read ASN.1 module file (Is a directory): " + folder + "/folder"},
+        {{"-A", "fifo", "records.bin"},
+         1,
+         "dorvant: cannot read ASN.1 module file (a FIFO, not a regular file): " + folder +
+             "/fifo"},
+        {{"-A", module, "folder"},
+         1,
+         "dorvant: cannot read input file (Is a directory): " + folder + "/folder"},
+        {{"-A", module, "fifo"},
+         1,
+         "dorvant: cannot read input file (a FIFO, not a regular file): " + folder + "/fifo"},
+        {{"-A", module, "/proc/self/mem"},
+         1,
+         "dorvant: cannot read input file (Input/output error): /proc/self/mem"},
+        {{"-A", module, "records.bin", "-o", "exists.txt"},
+         1,
+         "dorvant: output file exists, not overwritten: " + folder + "/exists.txt"},
+        {{"-A", module, "records.bin", "-o"}, 2, "dorvant: option without its value: -o"},
+        {{"-A", module, "records.bin", "-x"}, 2, "dorvant: unknown option: -x"},
+        {{"-A", module, "records.bin"},
+         1,
+         "dorvant: output file not written completely (File too large), removed: " + folder +
+             "/TEMP/OUTPUT.TXT",
+         4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        ProgramRunOptions options;
+        options.folder = home;
+        options.environment = {"DORVANT_HOME=" + folder};
+        options.fileSizeLimit = c.limit;
+        fs::remove(Output());
+        const auto run = quorvan::testsupport::RunProgram(DORVANT_PROGRAM, c.args, options, home);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << run.err;
+        if (c.status == 2) EXPECT_NE(run.err.find("usage: dorvant"), std::string::npos);
+        EXPECT_FALSE(fs::exists(Output()));
+    }
+    EXPECT_EQ(ReadFile(home / "exists.txt"), "old");
+}
+
+// "-o FILE" keeps the decoded text in a file of the user's choosing as well.
+TEST_F(CommandLine, TheOutputOptionWritesTheDecodedTextThere) {
+    const ProgramRun run =
+        RunDorvant({"-A", "CallRecords.ASN1.txt", "records.bin", "-o", "decoded.txt"},
+                   scratch.folder, scratch.folder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string text = ReadFile(Output());
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(ReadFile(scratch.folder / "decoded.txt"), text);
+    // The name is taken now: a second run keeps the file.
+    const ProgramRun again =
+        RunDorvant({"-A", "CallRecords.ASN1.txt", "records.bin", "-O", "decoded.txt"},
+                   scratch.folder, scratch.folder);
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.err, "dorvant: output file exists, not overwritten: " +
+                             (scratch.folder / "decoded.txt").string() + "\n");
+}
+
+// Help and version print and end without creating anything in the program
+// folder.
+TEST(DorvantProgram, HelpAndVersionTouchNothing) {
+    const fs::path home = quorvan::testsupport::TestFolderPath("dorvant-help-");
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--help"}, "usage: dorvant -A <asn1ModuleFile> <inputFile> [-o <outputFile>]\n"},
+        {{"-h"}, "usage: dorvant -A <asn1ModuleFile> <inputFile> [-o <outputFile>]\n"},
+        {{"-A", "m", "--help"},
+         "usage: dorvant -A <asn1ModuleFile> <inputFile> [-o <outputFile>]\n"},
+        {{"--version"}, "dorvant 1.0.15 (DORVANT.EXE), last updated April 24, 2013.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        quorvan::testsupport::ProgramRunOptions options;
+        options.folder = home;
+        options.environment = {"DORVANT_HOME=" + home.string()};
+        const auto run = quorvan::testsupport::RunProgram(DORVANT_PROGRAM, c.args, options, home);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), c.out);
+        EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 0);
+    }
+    fs::remove_all(home);
 }
 
 // ---- In process ----

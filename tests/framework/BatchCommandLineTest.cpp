@@ -88,9 +88,10 @@ class BatchTest : public ::testing::Test {
     std::string Stdout() const { return ReadFile(root_ / "stdout"); }
 
     // Runs quorvan as Run() does, but started directly: the files it may
-    // write are limited to fileLimit octets (0: no limit) with SIGXFSZ
-    // ignored, so that a write past the limit fails instead of killing it;
-    // DISPLAY and the others are removed from its environment. Returns the
+    // write are limited to fileLimit octets (0: no limit), every signal at
+    // its default (the program itself must make a write past the limit
+    // fail instead of being killed); DISPLAY and the others are removed
+    // from its environment. Returns the
     // exit status; peakKb receives its peak resident memory.
     int RunLimited(const std::vector<std::string>& arguments, rlim_t fileLimit,
                    long* peakKb = nullptr) {
@@ -104,10 +105,10 @@ class BatchTest : public ::testing::Test {
             dup2(in, 0);
             dup2(out, 1);
             dup2(err, 2);
+            std::signal(SIGXFSZ, SIG_DFL);
             if (fileLimit != 0) {
                 const rlimit limit{fileLimit, fileLimit};
                 setrlimit(RLIMIT_FSIZE, &limit);
-                std::signal(SIGXFSZ, SIG_IGN);
             }
             setenv("QUORVAN_HOME", home_.c_str(), 1);
             // Freed blocks are not held back, so peak memory is the program's own.
@@ -194,13 +195,18 @@ TEST_F(BatchTest, FaultyCommandLinesFailWithTheirMessagesOnStderr) {
         std::string arguments;
         std::string message;
     } cases[] = {
-        {"-i trace.txt -o", "Error : Command line parameters faulty."},
-        {"-o out.txt", "Error: Command line input file not specified."},
-        {"-i missing.txt -o out.txt", "Error: Command line 'Input File' not found."},
+        {"-i trace.txt -o", "quorvan: option without its value: -o\n"},
+        // One line, no empty "File : " after it.
+        {"-o out.txt", "quorvan: no input file given (-i FILE)\n"},
+        {"-i missing.txt -o out.txt",
+         "quorvan: cannot read input file (No such file or directory): " +
+             (work_ / "missing.txt").string() + "\n"},
         {"-i trace.txt -o exists.txt",
-         "output file exists, not overwritten: " + (work_ / "exists.txt").string() + "\n"},
-        {"-i trace.txt -o out.txt -c none.icf", "Error: Command line 'Config File' not found."},
-        {"-i trace.txt -o out.txt -x y", "unknown option '-x'"},
+         "quorvan: output file exists, not overwritten: " + (work_ / "exists.txt").string() + "\n"},
+        {"-i trace.txt -o out.txt -c none.icf",
+         "quorvan: cannot read configuration file (No such file or directory): " +
+             (work_ / "none.icf").string() + "\n"},
+        {"-i trace.txt -o out.txt -x y", "quorvan: unknown option: -x\n"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(Run(c.arguments), 0) << c.arguments;
@@ -275,15 +281,15 @@ TEST_F(BatchTest, OutputThatCannotBeWrittenCompletelyFailsTheRun) {
     ASSERT_EQ(RunLimited({"-i", "trace.txt", "-o", "first.txt"}, 0), 0) << Stderr();
     EXPECT_NE(RunLimited({"-i", "trace.txt", "-o", "out.txt"}, 8192), 0);
     const std::string err = Stderr();
-    EXPECT_NE(err.find("Error: Command line 'Output File' could not be written completely: " +
+    EXPECT_NE(err.find("quorvan: output file not written completely (" +
                        std::error_code(EFBIG, std::generic_category()).message() +
-                       ". File : " + (work_ / "out.txt").string() + "\n"),
+                       "), removed: " + (work_ / "out.txt").string() + "\n"),
               std::string::npos)
         << err;
     // One line for the failure (the empty program folder adds its own).
     std::size_t lines = 0;
-    for (std::size_t at = err.find("'Output File'"); at != std::string::npos;
-         at = err.find("'Output File'", at + 1)) {
+    for (std::size_t at = err.find("output file"); at != std::string::npos;
+         at = err.find("output file", at + 1)) {
         ++lines;
     }
     EXPECT_EQ(lines, 1u) << err;
@@ -341,13 +347,13 @@ TEST_F(BatchTest, AnUnknownOptionIsNamedWithTheUsage) {
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.arguments), 2) << c.arguments;
         const std::string err = Stderr();
-        EXPECT_TRUE(err.starts_with("quorvan: unknown option '" + c.named + "'\n")) << err;
+        EXPECT_TRUE(err.starts_with("quorvan: unknown option: " + c.named + "\n")) << err;
         EXPECT_NE(err.find("usage: quorvan"), std::string::npos) << err;
         EXPECT_FALSE(fs::exists(work_ / "out.txt")) << c.arguments;
     }
     // An option without its value is a wrong command line as well.
     EXPECT_EQ(Run("-i trace.txt -o"), 2);
-    EXPECT_NE(Stderr().find("Error : Command line parameters faulty."), std::string::npos);
+    EXPECT_NE(Stderr().find("quorvan: option without its value: -o"), std::string::npos);
     EXPECT_NE(Stderr().find("usage: quorvan"), std::string::npos);
 }
 
@@ -386,7 +392,7 @@ TEST_F(BatchTest, AnEmptyCaptureFileFailsTheRun) {
     WriteWork("empty.pcap", "");
     WriteWork("setup.icf", ":DECODER_MODE WIRESHARK_PCAP_FILE\n");
     EXPECT_EQ(Run("-i empty.pcap -o out.txt -c setup.icf"), 1);
-    EXPECT_NE(Stderr().find("Error : Packet capture file is empty (0 octets). File : " +
+    EXPECT_NE(Stderr().find("quorvan: Packet capture file is empty (0 octets): " +
                             (work_ / "empty.pcap").string()),
               std::string::npos)
         << Stderr();

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "pellavue/Batch.h"
 #include "pellavue/MessageStore.h"
 #include "tests/pellavue/TestSupport.h"
+#include "tests/support/ProgramRun.h"
 
 namespace pellavue {
 namespace {
@@ -97,15 +99,16 @@ TEST_F(BatchTest, FailuresNameTheFileAndTheReason) {
         std::string failure;
     } cases[] = {
         {"-s -o x", "no input file given (-s -i FILE [-t rtf|htm] [-o OUTPUT])"},
-        {"-s -i " + dir.File("missing.txt"), "input file not found: " + dir.File("missing.txt")},
+        {"-s -i " + dir.File("missing.txt"),
+         "cannot read input file (No such file or directory): " + dir.File("missing.txt")},
         {"-s -i " + input + " -o " + input,
          "output file is the input file, not overwritten: " + input},
-        {"-s -i " + many, "cannot read " + many + ": more than 32767 messages"},
+        {"-s -i " + many, "cannot read input file (more than 32767 messages): " + many},
         {"-s -i " + empty, "File does not contain QUORVAN decoded data: " + empty},
         {"-s -i " + input + " -o " + dir.File("no/x.htm"),
-         "cannot write " + dir.File("no/x.htm") + ": No such file or directory"},
+         "cannot write output file (No such file or directory): " + dir.File("no/x.htm")},
         {"-s -t rtf -i " + input + " -o " + dir.File("no/x.rtf"),
-         "cannot write " + dir.File("no/x.rtf") + ": No such file or directory"},
+         "cannot write output file (No such file or directory): " + dir.File("no/x.rtf")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.commandLine);
@@ -145,7 +148,8 @@ TEST_F(BatchTest, TraceOfTheMostMessagesConverts) {
 }
 
 // The viewer program in batch mode with its files limited to `limit` octets
-// and SIGXFSZ ignored, so that a write past the limit fails with EFBIG.
+// and every signal at its default: the program itself must make a write
+// past the limit fail (EFBIG) instead of being killed by SIGXFSZ.
 struct LimitedRun {
     int status = -1;
     std::string stderrText;
@@ -160,7 +164,7 @@ LimitedRun RunWithFileSizeLimit(const std::string& program, const std::vector<st
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit size{limit, limit};
         setrlimit(RLIMIT_FSIZE, &size);
         const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -195,12 +199,86 @@ TEST_F(BatchTest, OutputCutByTheFileSizeLimitFailsLoudly) {
             RunWithFileSizeLimit(program, {"-s", "-t", format, "-i", input, "-o", out}, 8192,
                                  (logs / "stderr.txt").string());
         EXPECT_NE(run.status, 0);
-        EXPECT_EQ(run.stderrText, "pellavue: cannot write " + out + ": File too large\n");
+        EXPECT_EQ(run.stderrText,
+                  "pellavue: cannot write output file (File too large): " + out + "\n");
         // Nothing is left behind: the folder holds the input alone.
         EXPECT_FALSE(fs::exists(out));
         EXPECT_EQ(testing::EntryCount(dir.Path()), 1);
     }
     fs::remove_all(logs);
+}
+
+// The viewer program's command line and failures, each a row: the real
+// program with every signal at its default, its status, stdout and the
+// first line of stderr.
+TEST_F(BatchTest, TheProgramsCommandLineIsOneTable) {
+    const std::string program = std::string(QUORVAN_PROGRAM_DIR) + "/pellavue";
+    if (!fs::exists(program)) GTEST_SKIP() << "the viewer program is not built";
+    const fs::path scratch =
+        fs::temp_directory_path() / ("pellavue-cli-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    const std::string folder = dir.File("folder");
+    fs::create_directories(folder);
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string htm = dir.File("trace.quorvan.htm");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out;  // the start of stdout
+        std::string err;  // the first line of stderr
+    } cases[] = {
+        {{"--help"}, 0, "usage: pellavue [-i] <decodedTrace>", ""},
+        {{"-?"}, 0, "usage: pellavue [-i] <decodedTrace>", ""},
+        {{"--version"}, 0, "pellavue 5.1\n", ""},
+        {{"-z"}, 2, "", "pellavue: unknown option: -z"},
+        {{"-s", "-i", input, "-t", "PDF"},
+         2,
+         "",
+         "pellavue: unknown output format (rtf, htm or html): PDF"},
+        {{"-s", "-i"}, 2, "", "pellavue: option without its value: -i"},
+        {{"-s"}, 2, "", "pellavue: no input file given (-s -i FILE)"},
+        {{"-s", dir.File("missing.txt")},
+         1,
+         "",
+         "pellavue: cannot read input file (No such file or directory): " +
+             dir.File("missing.txt")},
+        {{"-s", "-i", folder},
+         1,
+         "",
+         "pellavue: cannot read input file (Is a directory): " + folder},
+        {{"-s", "-i", fifo},
+         1,
+         "",
+         "pellavue: cannot read input file (a FIFO, not a regular file): " + fifo},
+        // The trace as a plain argument; success says what was written.
+        {{"-s", input}, 0, "", "pellavue: HTML document written (5 messages): " + htm},
+        // Without a display the window cannot open: said at once, status 2,
+        // never a box with an empty name.
+        {{input}, 2, "", "pellavue: no display to open the window on"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        quorvan::testsupport::ProgramRunOptions options;
+        options.folder = dir.Path();
+        options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+        const auto run = quorvan::testsupport::RunProgram(program, c.args, options, scratch);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_TRUE(run.out.starts_with(c.out)) << run.out;
+        const std::string first = run.err.substr(0, run.err.find('\n'));
+        if (c.err.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_TRUE(first.starts_with(c.err)) << run.err;
+        }
+        if (c.status == 2 && c.args.front() != input) {
+            EXPECT_NE(run.err.find("usage: pellavue"), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_TRUE(fs::exists(htm));
+    fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -111,3 +111,99 @@ TEST(ApplicationTitleState, FollowsHowTheFileWasOpened) {
 
 }  // namespace
 }  // namespace pellavue
+
+namespace pellavue {
+namespace {
+
+// The program's arguments, as a shell or another program hands them over.
+TEST(CommandLine, ArgumentsOfTheProgram) {
+    using Request = ViewerArguments::Request;
+    const struct {
+        std::vector<std::string> args;
+        Request request;
+        std::string input, folder, output, format, wrong;  // wrong: "what: name"
+    } cases[] = {
+        {{}, Request::Window, "", "", "", "", ""},
+        {{"trace.txt"}, Request::Open, "trace.txt", "", "", "", ""},
+        {{"-i", "my", "trace.txt", "-p", "/out", "dir"},
+         Request::Open,
+         "my trace.txt",
+         "/out dir",
+         "",
+         "",
+         ""},
+        {{"-i", "C:\\a.txt", "-t", "rtf"}, Request::Open, "C:\\a.txt", "", "", "RTF", ""},
+        {{"-T", "HTM", "-I", "a.txt"}, Request::Open, "a.txt", "", "", "HTML", ""},
+        {{"-i", "a.txt", "-o"}, Request::Open, "a.txt", "", "", "", ""},
+        // The whole command line in one argument, as the viewer hand-off of
+        // the other programs may give it.
+        {{"-t RTF -i /in/my trace.txt -p /in"},
+         Request::Open,
+         "/in/my trace.txt",
+         "/in",
+         "",
+         "RTF",
+         ""},
+        {{"-s", "-i", "t.txt", "-t", "rtf", "-o", "x.rtf"},
+         Request::Batch,
+         "t.txt",
+         "",
+         "x.rtf",
+         "RTF",
+         ""},
+        {{"-s", "t.txt"}, Request::Batch, "t.txt", "", "", "", ""},
+        {{"-S -I t.txt -T html"}, Request::Batch, "t.txt", "", "", "HTML", ""},
+        {{"t.txt", "--help"}, Request::Help, "", "", "", "", ""},
+        {{"--version"}, Request::Version, "", "", "", "", ""},
+        {{"-t", "PDF", "-s", "t.txt"},
+         Request::Wrong,
+         "",
+         "",
+         "",
+         "",
+         "unknown output format (rtf, htm or html): PDF"},
+        {{"-z"}, Request::Wrong, "", "", "", "", "unknown option: -z"},
+        {{"--verbose", "t.txt"}, Request::Wrong, "", "", "", "", "unknown option: --verbose"},
+        {{"-s", "-i"}, Request::Wrong, "", "", "", "", "option without its value: -i"},
+        {{"-i", "-t", "rtf"}, Request::Wrong, "", "", "", "", "option without its value: -i"},
+        {{"-t"}, Request::Wrong, "", "", "", "", "option without its value: -t"},
+        {{"-s", "-s", "t"}, Request::Wrong, "", "", "", "", "option given twice: -s"},
+        {{"a.txt", "-i", "b.txt"}, Request::Wrong, "", "", "", "", "option given twice: -i"},
+        {{"-s"}, Request::Wrong, "", "", "", "", "no input file given (-s -i FILE)"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += "[" + a + "]";
+        SCOPED_TRACE(shown);
+        const ViewerArguments parsed = ParseViewerArguments(c.args);
+        EXPECT_EQ(parsed.request, c.request);
+        if (c.request == Request::Wrong) {
+            EXPECT_EQ(parsed.name.empty() ? parsed.what : parsed.what + ": " + parsed.name,
+                      c.wrong);
+            continue;
+        }
+        EXPECT_EQ(parsed.input, c.input);
+        EXPECT_EQ(parsed.folder, c.folder);
+        EXPECT_EQ(parsed.output, c.output);
+        EXPECT_EQ(parsed.format.value_or(""), c.format);
+    }
+}
+
+// Open mode hands the window one command line; it reads back the same file,
+// folder and format.
+TEST(CommandLine, OpenModeTextReadsBackTheArguments) {
+    const ViewerArguments parsed =
+        ParseViewerArguments({"-i", "/in/my trace -o.txt", "-t", "rtf", "-p", "/out"});
+    const OpenCommand open = ParseOpenCommandLine(OpenCommandLineText(parsed));
+    EXPECT_EQ(open.format.value_or(""), "RTF");
+    EXPECT_EQ(open.folder, "/out");
+    const ViewerArguments html = ParseViewerArguments({"-t", "htm", "RTF.txt"});
+    const OpenCommand reread = ParseOpenCommandLine(OpenCommandLineText(html));
+    EXPECT_EQ(reread.fileName, "RTF.txt");
+    EXPECT_EQ(reread.format.value_or(""), "HTML");
+    EXPECT_EQ(BatchCommandOf(ParseViewerArguments({"-s", "t.quorvan.txt", "-t", "rtf"})).output,
+              "t.quorvan.rtf");
+}
+
+}  // namespace
+}  // namespace pellavue

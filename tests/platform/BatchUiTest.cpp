@@ -93,3 +93,35 @@ TEST(BatchUi, UnattendedAnswerWinsOverTheDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nobody can answer in a batch run: a box that asks prints its statement
+// without the question; a box that is only a question, or only informs,
+// prints as it is.
+TEST(BatchUi, ABoxThatAsksLosesItsQuestion) {
+    const struct {
+        std::string text;
+        platform::BoxButtons buttons;
+        std::string line;
+    } cases[] = {
+        {"Error : bad octet\nIndex = 3\n\nReport each error ?", platform::BoxButtons::YesNo,
+         "Error : bad octet Index = 3\n"},
+        {"Error : x\r\n\r\nReport each error?", platform::BoxButtons::YesNo, "Error : x\n"},
+        {"Exit this loop ?", platform::BoxButtons::YesNo, "Exit this loop ?\n"},
+        {"Is it ?\n\nReally ?", platform::BoxButtons::Ok, "Is it ? Really ?\n"},
+        {"Stated.\n\nNo question", platform::BoxButtons::YesNo, "Stated. No question\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::unique_ptr<std::FILE, FileCloser> out(std::tmpfile());
+        ASSERT_TRUE(out);
+        platform::BatchUi ui(out.get());
+        platform::MessageBox box = Box(c.text, platform::BoxAnswer::No);
+        box.buttons = c.buttons;
+        EXPECT_EQ(ui.ShowMessage(box), platform::BoxAnswer::No);
+        EXPECT_EQ(Contents(out.get()), c.line);
+    }
+}
+
+}  // namespace

@@ -21,18 +21,9 @@ std::string ReadAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class FileWriterTest : public ::testing::Test {
+class FileWriterTest : public quorvan::testsupport::FolderTest {
   protected:
-    void SetUp() override {
-        folder_ = quorvan::testsupport::TestFolderPath("quorvan-writer-");
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    fs::path folder_;
+    FileWriterTest() : FolderTest("quorvan-writer-") {}
 };
 
 TEST_F(FileWriterTest, LinesEndInCrLfAndAppendKeepsTheContent) {

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 
 namespace quorvan::testsupport {
 
@@ -19,5 +21,24 @@ inline std::filesystem::path TestFolderPath(const std::string& prefix) {
         if (c == '/') c = '_';
     return std::filesystem::temp_directory_path() / name;
 }
+
+// A test with a fresh folder of its own (named as above), removed at its end.
+class FolderTest : public ::testing::Test {
+  protected:
+    explicit FolderTest(std::string prefix) : prefix_(std::move(prefix)) {}
+    void SetUp() override {
+        folder_ = TestFolderPath(prefix_);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    std::filesystem::path folder_;
+
+  private:
+    std::string prefix_;
+};
 
 }  // namespace quorvan::testsupport

@@ -1,0 +1,100 @@
+// Runs a built program as a user would: its own arguments (no shell), a
+// working folder, extra environment, standard input from a file, standard
+// output and error caught, an optional file-size limit. Every signal is at
+// its default in the child (SIGXFSZ included), so a program that does not
+// handle a limit itself is killed as it would be for a user.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quorvan::testsupport {
+
+struct ProgramRun {
+    // The exit status; 128 + the signal when a signal ended the program; -1
+    // when it could not be started.
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+struct ProgramRunOptions {
+    std::filesystem::path folder;          // working folder (empty: this one)
+    std::vector<std::string> environment;  // "NAME=value" set in the child
+    std::vector<std::string> unset;        // names removed in the child
+    std::filesystem::path input;           // standard input (empty: /dev/null)
+    rlim_t fileSizeLimit = 0;              // 0: no limit
+};
+
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// `scratch` receives the caught output files.
+inline ProgramRun RunProgram(const std::filesystem::path& program,
+                             const std::vector<std::string>& arguments,
+                             const ProgramRunOptions& options,
+                             const std::filesystem::path& scratch) {
+    const std::filesystem::path outFile = scratch / ".run-stdout";
+    const std::filesystem::path errFile = scratch / ".run-stderr";
+    std::vector<std::string> argText{program.string()};
+    argText.insert(argText.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : argText) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
+        const std::string in = options.input.empty() ? "/dev/null" : options.input.string();
+        const int inFd = open(in.c_str(), O_RDONLY);
+        const int outFd = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errFd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (inFd < 0 || outFd < 0 || errFd < 0) _exit(126);
+        dup2(inFd, 0);
+        dup2(outFd, 1);
+        dup2(errFd, 2);
+        for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (options.fileSizeLimit != 0) {
+            const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        for (const std::string& name : options.unset) unsetenv(name.c_str());
+        for (const std::string& entry : options.environment) {
+            const auto eq = entry.find('=');
+            setenv(entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str(), 1);
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    ProgramRun run;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+        run.status = WIFEXITED(status)     ? WEXITSTATUS(status)
+                     : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                           : -1;
+    }
+    run.out = ReadWholeFile(outFile);
+    run.err = ReadWholeFile(errFile);
+    std::error_code ec;
+    std::filesystem::remove(outFile, ec);
+    std::filesystem::remove(errFile, ec);
+    return run;
+}
+
+}  // namespace quorvan::testsupport
