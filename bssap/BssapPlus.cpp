@@ -1,5 +1,6 @@
 #include "bssap/BssapPlus.h"
 
+#include "bssap/BssmapElements.h"
 #include "bssap/IeLines.h"
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
@@ -28,7 +29,9 @@ constexpr std::string_view kNotLoaded = "Error : BSSAP+ COnfiguration not loaded
 constexpr std::string_view kProtocolName = "BSSAP+";
 
 constexpr int kCgiNumber = 3024;
+constexpr int kErroneousMessageNumber = 3027;
 constexpr int kCgiLength = 8;
+constexpr int kGsCgiLength = 7;  // MCC, MNC, LAC and CI as the Gs interface codes them
 
 IeEngine Engine(const BssapPlusState& s) {
     return IeEngine{&s.tables, kBssapPlusRoutes, false, s.tableFolder};
@@ -37,6 +40,23 @@ IeEngine Engine(const BssapPlusState& s) {
 // Number 3024. Like every BSSAP+ decoder by number, its result is 0.
 int DecodeCgiByNumber(DecodeContext& ctx, const ParameterCall& call) {
     DecodeBssapPlusCgi(ctx.Decoder(), call.index, call.length, std::string(call.indent));
+    return 0;
+}
+
+// Number 3027: the erroneous message, its message type and the elements it
+// holds, walked as a message of that type up to the element's end.
+int DecodeErroneousMessage(DecodeContext& ctx, const ParameterCall& call) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    if (call.length <= 0) return 0;
+    const BssapPlusState& s = GetBssapPlusState(qd);
+    const std::string in1 = IeIndent(call.indent, 1);
+    const int type = IeOctet(qd, call.index);
+    qd.PrintLine(in1, "Erroneous Message Type",
+                 std::to_string(type) + ", " +
+                     config::Upper(s.tables.messageName[static_cast<std::size_t>(type)]));
+    if (call.length > 1) {
+        DecodeIeSequence(qd, Engine(s), type, call.index + 1, call.index + call.length - 1, in1, 0);
+    }
     return 0;
 }
 
@@ -91,6 +111,10 @@ std::string GetBssapPlusScriptPath(QuorvanDecoder& qd, const std::string& script
 }
 
 int DecodeBssapPlusCgi(QuorvanDecoder& qd, int index, int length, const std::string& indent) {
+    if (length == kGsCgiLength) {
+        PrintCgi(qd, indent + " ", "CGI", index);
+        return index + length;
+    }
     if (length != kCgiLength) return index + length;
     const int o1 = IeOctet(qd, index);
     const int o2 = IeOctet(qd, index + 1);
@@ -150,6 +174,8 @@ void ClearBssapPlusTables(QuorvanDecoder& qd) {
 
 void RegisterBssapPlusDecoders() {
     RegisterDecodeNumber(kBssapPlusDispatcher, kCgiNumber, DecodeCgiByNumber);
+    RegisterDecodeNumber(kBssapPlusDispatcher, kErroneousMessageNumber, DecodeErroneousMessage);
+    RegisterBssapPlusElementDecoders();
 }
 
 }  // namespace quorvan

@@ -43,8 +43,9 @@ void RunBssapPlusIeScript(QuorvanDecoder& qd, int index, int length, const std::
                           const std::string& scriptName);
 std::string GetBssapPlusScriptPath(QuorvanDecoder& qd, const std::string& scriptName);
 
-// The cell global identity of eight value octets as one "CGI" line
-// (MCC-MNC-LAC-CI); nothing for another length. Returns index + length.
+// The cell global identity as one "CGI" line (MCC-MNC-LAC-CI): the seven
+// value octets of the Gs interface (PLMN, LAC, CI), or eight octets whose
+// sixth is passed over; nothing for another length. Returns index + length.
 int DecodeBssapPlusCgi(QuorvanDecoder& qd, int index, int length, const std::string& indent);
 // The value octets one line each, under a " Hex octet(s)" heading.
 void PrintBssapPlusHexOctets(QuorvanDecoder& qd, int index, int length, const std::string& indent);
@@ -59,7 +60,9 @@ void LoadBssapPlusConfig(QuorvanDecoder& qd);
 void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& value);
 void ClearBssapPlusTables(QuorvanDecoder& qd);
 
-// Registers the cell global identity (number 3024).
+// Registers the BSSAP+ element decoders (numbers 3000 + element identifier).
 void RegisterBssapPlusDecoders();
+// The decoders of bssap/BssapPlusElements.cpp.
+void RegisterBssapPlusElementDecoders();
 
 }  // namespace quorvan

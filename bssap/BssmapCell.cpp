@@ -69,7 +69,14 @@ bool AnsiStandard(QuorvanDecoder& qd) {
     return qd.GetMtp3Standard() == kMtpAnsi;
 }
 
-// "MCC-MNC" of the three octets from first (ReadPlmnDigits' reading).
+void PrintLacCi(QuorvanDecoder& qd, std::string_view indent, int at) {
+    const int lac = IeOctets16(qd, at);
+    const int ci = IeOctets16(qd, at + 2);
+    qd.PrintLine(indent, "LAC", std::to_string(lac) + "-" + std::to_string(ci));
+}
+
+}  // namespace
+
 std::string PlmnText(QuorvanDecoder& qd, int first) {
     int at = first - 1;
     int count = 0;
@@ -78,22 +85,12 @@ std::string PlmnText(QuorvanDecoder& qd, int first) {
     return mcc + "-" + mnc;
 }
 
-// "MCC-MNC-LAC-CI" (CGI) or "MCC-MNC-LAC-SAC" (SAI) of the seven octets
-// from `at`, as one line.
 void PrintCgi(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int at) {
     const std::string plmn = PlmnText(qd, at);
     const int lac = IeOctets16(qd, at + 3);
     const int second = IeOctets16(qd, at + 5);
     qd.PrintLine(indent, label, plmn + "-" + std::to_string(lac) + "-" + std::to_string(second));
 }
-
-void PrintLacCi(QuorvanDecoder& qd, std::string_view indent, int at) {
-    const int lac = IeOctets16(qd, at);
-    const int ci = IeOctets16(qd, at + 2);
-    qd.PrintLine(indent, "LAC", std::to_string(lac) + "-" + std::to_string(ci));
-}
-
-}  // namespace
 
 void ReadPlmnDigits(QuorvanDecoder& qd, int& index, int& count, std::string& mcc,
                     std::string& mnc) {

@@ -55,6 +55,7 @@ void RegisterBssmapElementDecoders() {
     for (const ElementRow& row : kElements) {
         RegisterDecodeNumber(kBssmapDispatcher, row.number, row.decoder);
     }
+    RegisterBssmapFieldElementDecoders();
 }
 
 }  // namespace quorvan

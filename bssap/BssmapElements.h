@@ -50,6 +50,11 @@ int DecodeCellDescription(QuorvanDecoder& qd, int index, int length, std::string
 // them and count has grown by 3. MCC digits 1-3; MNC digits 1, 2 and 3
 // unless 3 is the filler.
 void ReadPlmnDigits(QuorvanDecoder& qd, int& index, int& count, std::string& mcc, std::string& mnc);
+// "MCC-MNC" of the three PLMN octets from first (ReadPlmnDigits' reading).
+std::string PlmnText(QuorvanDecoder& qd, int first);
+// "MCC-MNC-LAC-CI" (CGI) or "MCC-MNC-LAC-SAC" (SAI) of the seven octets from
+// `at`, as one line.
+void PrintCgi(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int at);
 // PLMN-ID, LAC and RNC-ID of seven octets from index; nothing with fewer
 // than seven available. Returns the index after them (index when nothing).
 int DecodePlmnLacRncId(QuorvanDecoder& qd, int index, int available, std::string_view indent);
@@ -70,5 +75,8 @@ int DecodeOldToNewBssInformation(QuorvanDecoder& qd, int index, int length,
 
 // Registers the decoders above under the BSSMAP numbers (1000 + IEI).
 void RegisterBssmapElementDecoders();
+// The few-field elements of bssap/BssmapFieldElements.cpp (called by the
+// function above).
+void RegisterBssmapFieldElementDecoders();
 
 }  // namespace quorvan

@@ -66,6 +66,7 @@ void RegisterDtapElementDecoders() {
     for (const ElementRow& row : kElements) {
         RegisterDecodeNumber(kDtapDispatcher, row.number, row.decoder);
     }
+    RegisterDtapFieldElementDecoders();
 }
 
 }  // namespace quorvan

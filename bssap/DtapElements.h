@@ -48,5 +48,8 @@ int DecodeCallingPartyBcdNumber(QuorvanDecoder& qd, int index, int length, std::
 // Registers the decoders above, and the BSSMAP element decoders the DTAP
 // table reuses, under the DTAP numbers.
 void RegisterDtapElementDecoders();
+// The few-field elements of bssap/DtapFieldElements.cpp (called by the
+// function above).
+void RegisterDtapFieldElementDecoders();
 
 }  // namespace quorvan

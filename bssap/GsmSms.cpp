@@ -276,8 +276,8 @@ int DecodeSmsDeliverReport(QuorvanDecoder& qd, int k, const std::string& indent,
     return pi;
 }
 
-// The time-zone text of the semi-octet pair: the low half the tens digit
-// with the sign in its bit 3, the high half the units, in quarter hours.
+}  // namespace
+
 std::string TimeZoneText(int octet) {
     const int quarters = 10 * (octet & 0x07) + ((octet >> 4) & 0x0F);
     if (quarters == 0) return "Time zone is GMT.";
@@ -287,8 +287,6 @@ std::string TimeZoneText(int octet) {
     if (minutes % 60 != 0) out += " " + std::to_string(minutes % 60) + " Minutes ";
     return out;
 }
-
-}  // namespace
 
 int DecodeSmsRpdu(QuorvanDecoder& qd, int index, int /*length*/, const std::string& indent) {
     const int k = index;

@@ -38,6 +38,11 @@ int DecodeTpValidityPeriod(QuorvanDecoder& qd, int format, int j, const std::str
 int DecodeTpServiceCentreTimeStamp(QuorvanDecoder& qd, int j, const std::string& indent);
 int DecodeSmsUserData(QuorvanDecoder& qd, int j, const std::string& indent);
 
+// The time-zone text of a semi-octet pair (service-centre time stamp, DTAP
+// time zone): the low half the tens digit with the sign in its bit 3, the
+// high half the units, in quarter hours.
+std::string TimeZoneText(int octet);
+
 // Packed septets as characters: n octets give n + floor(n/7) characters,
 // each the character of its 7-bit code, a control code a blank.
 std::string UnpackSeptets(std::span<const std::uint8_t> octets);

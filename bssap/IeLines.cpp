@@ -140,6 +140,46 @@ bool IeLengthOtherThan(QuorvanDecoder& qd, std::string_view indent, int length, 
     return true;
 }
 
+int PrintIeFieldTable(QuorvanDecoder& qd, int index, int length, std::string_view indent,
+                      std::span<const IeOctetField> fields, int minimum) {
+    if (IeLengthBelow(qd, indent, length, minimum)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    for (const IeOctetField& f : fields) {
+        if (f.octet >= length) continue;
+        const int at = index + f.octet;
+        if (f.meanings.empty() && f.fallback.empty()) {
+            PrintIeField(qd, in1, f.label, at, f.firstBit, f.lastBit);
+        } else {
+            PrintIeField(qd, in1, f.label, at, f.firstBit, f.lastBit, f.meanings, f.fallback);
+        }
+    }
+    return index + length;
+}
+
+int PrintIeNumber(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                  int count) {
+    long long value = 0;
+    for (int k = 0; k < count; ++k) value = value * 256 + IeOctet(qd, index + k);
+    qd.PrintLine(indent, label, std::to_string(value));
+    return static_cast<int>(value);
+}
+
+void PrintIeHexString(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+                      int index, int count) {
+    qd.PrintLine(indent, label, IeHexRun(qd, index, count, "", ""));
+}
+
+std::string IeTbcdDigits(QuorvanDecoder& qd, int index, int count) {
+    std::string digits;
+    const int last = std::min(index + count - 1, kOctetBufferLastIndex);
+    for (int i = std::max(index, 0); i <= last; ++i) {
+        const int octet = qd.ReadOctetDecimal(i);
+        if ((octet & 0x0F) != 0x0F) digits += IeHexDigit(octet);
+        if ((octet >> 4) != 0x0F) digits += IeHexDigit(octet >> 4);
+    }
+    return digits;
+}
+
 char IeHexDigit(int value) {
     return "0123456789ABCDEF"[value & 0x0F];
 }

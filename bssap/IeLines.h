@@ -83,6 +83,30 @@ void PrintIeLengthError(QuorvanDecoder& qd, std::string_view indent);
 bool IeLengthBelow(QuorvanDecoder& qd, std::string_view indent, int length, int minimum);
 bool IeLengthOtherThan(QuorvanDecoder& qd, std::string_view indent, int length, int exact);
 
+// One field of a fixed-layout element: its octet (0 the first value octet),
+// bits and meanings (empty: the field value alone).
+struct IeOctetField {
+    int octet;
+    int firstBit;
+    int lastBit;
+    std::string_view label;
+    std::span<const ValueText> meanings = {};
+    std::string_view fallback = {};
+};
+// The fields at indent+1, each only when its octet lies inside the length;
+// below `minimum` octets the length error alone. Returns index + length.
+int PrintIeFieldTable(QuorvanDecoder& qd, int index, int length, std::string_view indent,
+                      std::span<const IeOctetField> fields, int minimum = 1);
+
+// A number of `count` octets (first high) as one decimal value line.
+int PrintIeNumber(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+                  int count);
+// The octets as one run of upper-case hex digits.
+void PrintIeHexString(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+                      int index, int count);
+// BCD digits two to an octet, the low half first; a filler (F) is left out.
+std::string IeTbcdDigits(QuorvanDecoder& qd, int index, int count);
+
 // One hex digit (upper case) of the low four bits.
 char IeHexDigit(int value);
 

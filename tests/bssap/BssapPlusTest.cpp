@@ -76,14 +76,15 @@ TEST_F(BssapPlusEngine, EveryShippedMessageAndElementIsNamed) {
             << type;
     }
     EXPECT_EQ(messages, 23);
-    // Elements coded as in 48.008 or 24.008 go to those decoders, the cell
-    // global identity to its own, every other element to the hex dump.
+    // Elements coded as in 48.008 or 24.008 go to those decoders (the VLR
+    // and SGSN numbers to the BCD number's), every other element to its own.
     struct Case {
         int iei;
         int number;
     };
     const Case cases[] = {{1, 1008},  {3, 1009},  {4, 2260}, {13, 2272}, {14, 2023},
-                          {15, 2258}, {24, 3024}, {2, 3002}, {8, 3008},  {31, 3031}};
+                          {15, 2258}, {24, 3024}, {2, 2094}, {8, 3008},  {31, 3031},
+                          {5, 1036},  {6, 1056},  {9, 2094}};
     for (const Case& c : cases)
         EXPECT_EQ(t.map[static_cast<std::size_t>(c.iei)].decodeNumber, c.number) << c.iei;
 }
@@ -112,7 +113,7 @@ TEST_F(BssapPlusEngine, NumbersGoToTheirTables) {
         {500,
          {"Hex octets = Octet-1 to 5", "Octet-1 = 00000101, 0x05", "Octet-2 = 00000000, 0x00",
           "Octet-3 = 00000001, 0x01", "Octet-4 = 00000000, 0x00", "Octet-5 = 00000010, 0x02"}},
-        {3008,
+        {3500,
          {"Hex octets = Octet-1 to 5", "Octet-1 = 00000101, 0x05", "Octet-2 = 00000000, 0x00",
           "Octet-3 = 00000001, 0x01", "Octet-4 = 00000000, 0x00", "Octet-5 = 00000010, 0x02"}},
         {777, {}},
@@ -145,7 +146,12 @@ TEST_F(BssapPlusEngine, CellGlobalIdentity) {
         {1, "42 00 70 04 D2 00 16 2E", "240-007-1234-5678"},
         {1, "42 F0 70 04 D2 00 16 2E", "240-F07-1234-5678"},
         {2, "42 F0 70 04 D2 00 16 2E", "240-07-1234-5678"},
-        {2, "42 00 70 04 D2 16 2E", ""},  // the seven octets of 29.018: no line
+        // The seven octets of 29.018: a third MNC digit (the high half of
+        // octet 2) follows the other two, whatever the standard.
+        {2, "42 F0 70 04 D2 16 2E", "240-07-1234-5678"},
+        {2, "42 00 70 04 D2 16 2E", "240-070-1234-5678"},
+        {1, "42 10 10 04 D2 16 2E", "240-011-1234-5678"},
+        {2, "42 00 70 04 D2 16", ""},
         {2, "42 00 70 04 D2 00 16 2E 00", ""},
     };
     for (const Case& c : cases) {

@@ -118,12 +118,12 @@ TEST_F(BssmapElementTest, SmallElements) {
          {"Service Handover = .....001, 1, Handover to UTRAN or cdma2000 should not be performed. "
           "Handover to GSM is preferred.",
           "Spare = 00000..., 0"}},
-        {1003,
+        {1015,
          "01 02",
          -1,
          kMtpItu,
          {"Hex octets = Octet-1 to 2", "Octet-1 = 00000001, 0x01", "Octet-2 = 00000010, 0x02"}},
-        {1003, "01", -1, kMtpItu, {"Hex octet = Octet-1", "Octet-1 = 00000001, 0x01"}},
+        {1015, "01", -1, kMtpItu, {"Hex octet = Octet-1", "Octet-1 = 00000001, 0x01"}},
     };
     ExpectGolden(cases);
 }
@@ -719,7 +719,7 @@ TEST_F(BssmapElementTest, IdentitiesAndContainers) {
 
 TEST_F(BssmapElementTest, NumbersSharingADecoderAndNumbersWithout) {
     EXPECT_EQ(Decode(1008, "29 26 10 21 43 65 87 09"), Decode(1041, "29 26 10 21 43 65 87 09"));
-    for (const int number : {1003, 1126, 1000, 4000}) {
+    for (const int number : {1015, 1155, 1000, 4000}) {
         EXPECT_EQ(Decode(number, "01 02"),
                   (std::vector<std::string>{"Hex octets = Octet-1 to 2", "Octet-1 = 00000001, 0x01",
                                             "Octet-2 = 00000010, 0x02"}))

@@ -231,7 +231,7 @@ TEST_F(BssmapEngine, NumbersGoToTheirTables) {
         const char* dispatcher;
     };
     const Case cases[] = {{1999, "BSSMAP"}, {4321, "BSSMAP"}, {-5, "BSSMAP"}, {2999, "DTAP"},
-                          {3000, "BSSAP+"}, {2000, ""},       {3999, ""},     {1003, ""}};
+                          {3000, "BSSAP+"}, {2000, ""},       {3999, ""},     {1015, ""}};
     for (const Case& c : cases) {
         UseTable(":IESETUP \nIE 7 M\nIEI 4 M TLV - X\n:IEIMAP \n4 " + std::to_string(c.number) +
                  " X\n");
