@@ -212,6 +212,8 @@ int16_t CAsn1Def::SaveDef(CTOKEN& tokens, int16_t& blnRecycle, int16_t xStart) {
             int32_t code = -1;
             if (t == "SEQUENCE" || t == "SEQUENCE OF")
                 code = 16;
+            else if (t == "SET OF")  // matched as SEQUENCE OF is
+                code = 17;
             else if (t == "ENUMERATED")
                 code = 10;
             else if (t == "NULL")

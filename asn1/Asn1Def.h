@@ -164,7 +164,6 @@ class CAsn1Def {
     int16_t NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
                             int16_t blnValidNoOfTagsLeftInCurrentSeq,
                             int32_t& intNoOfTagsLeftInCurrentSeq);
-    int16_t NewHandleSetOfBER(CASN1& asn1Tags, CTagData& inTagdata);
     int16_t NewHandleChoiceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
                                BerSeqState& st);
     int16_t FindTagCodeAndClassForChoice(int32_t& intTagCode, int16_t& intTagClass,

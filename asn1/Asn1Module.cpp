@@ -5,10 +5,12 @@
 #include <fstream>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "asn1/Asn1Class.h"
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Per.h"
+#include "asn1/Asn1Util.h"
 #include "framework/Conversions.h"
 
 namespace quorvan {
@@ -43,6 +45,53 @@ bool LineHoldsAssignment(std::string_view line) {
     return scratch.Get_NoOfTokens() > 0 && scratch.TokenSearch("::=") == -1;
 }
 
+// The contents octets, in hex, of an object identifier value written from
+// token `from` on as "{ component ... }": each component a number, a name
+// and its number ("as ( 1 )"), or one of the names the standard fixes for the
+// top arcs (itu-t, recommendation, q ...). Empty when a component is neither.
+std::string OidValueHex(CTOKEN& t, int from) {
+    const int count = t.Get_NoOfTokens();
+    if (from >= count || t.TokenAt(from) != "{" || t.TokenAt(count - 1) != "}") return {};
+    std::vector<std::string> arcs;
+    const auto fixedArc = [&](const std::string& name) -> std::string {
+        if (arcs.empty()) {
+            if (name == "itu-t" || name == "ccitt") return "0";
+            if (name == "iso") return "1";
+            if (name == "joint-iso-itu-t" || name == "joint-iso-ccitt") return "2";
+        } else if (arcs.size() == 1 && arcs[0] == "0") {
+            static const char* const kItu[] = {"recommendation", "question", "administration",
+                                               "network-operator", "identified-organization"};
+            for (int k = 0; k < 5; ++k)
+                if (name == kItu[k]) return std::to_string(k);
+        } else if (arcs.size() == 2 && arcs[0] == "0" && arcs[1] == "0" && name.size() == 1 &&
+                   name[0] >= 'a' && name[0] <= 'z') {
+            return std::to_string(name[0] - 'a' + 1);
+        }
+        return {};
+    };
+    const auto isNumber = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return c >= '0' && c <= '9'; });
+    };
+    for (int i = from + 1; i < count - 1; ++i) {
+        const std::string& word = t.TokenAt(i);
+        if (isNumber(word)) {
+            arcs.push_back(word);
+        } else if (i + 3 < count && t.TokenAt(i + 1) == "(" && isNumber(t.TokenAt(i + 2)) &&
+                   t.TokenAt(i + 3) == ")") {
+            arcs.push_back(t.TokenAt(i + 2));
+            i += 3;
+        } else if (std::string arc = fixedArc(word); !arc.empty()) {
+            arcs.push_back(std::move(arc));
+        } else {
+            return {};
+        }
+    }
+    std::string dotted;
+    for (const auto& arc : arcs) dotted += (dotted.empty() ? "" : ".") + arc;
+    return ConvertDecOIDToHex(dotted);
+}
+
 const char* kDialogueOidText =
     "{ ccitt recommendation q 773 as ( 1 ) dialogue-as ( 1 ) version1 ( 1 ) }";
 const char* kDialogueOidHex = "00118605010101";
@@ -72,7 +121,10 @@ void CASN1Module::UpdateInternalOID(CTOKEN& myToken) {
     std::string text;
     for (int i = 4; i < myToken.Get_NoOfTokens(); ++i) text += " " + myToken.GetToken(i);
     record.strOIDText = TrimBlanks(text);
-    if (record.strOIDText == kDialogueOidText) record.strOIDHex = kDialogueOidHex;
+    if (record.strOIDText == kDialogueOidText)
+        record.strOIDHex = kDialogueOidHex;
+    else
+        record.strOIDHex = OidValueHex(myToken, 4);
     arrInternalOID_.push_back(std::move(record));
 }
 
@@ -319,6 +371,8 @@ int16_t CASN1MOD::Read_ASN1_Modules(std::string_view ASN1ModuleFile) {
     std::ifstream in;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec))
         in.open(path, std::ios::binary);
+    readName_ = path;
+    readFileFound_ = in.is_open();
     if (!in.is_open()) {
         host_.PrintPlain("");
         host_.PrintPlain("Can not interpret ASN.1");
@@ -326,12 +380,16 @@ int16_t CASN1MOD::Read_ASN1_Modules(std::string_view ASN1ModuleFile) {
         host_.PrintPlain("");
         return 0;
     }
-    return ReadModuleStream(in);
+    return ReadModuleStream(in, path);
 }
 
-int16_t CASN1MOD::ReadModuleStream(std::istream& in) {
+int16_t CASN1MOD::ReadModuleStream(std::istream& in, std::string_view name) {
+    readName_ = std::string(name);
+    readFileFound_ = true;
+    lineNumber_ = 0;
     std::string line;
     while (ReadTextLine(in, line)) {
+        ++lineNumber_;
         std::replace(line.begin(), line.end(), '\t', ' ');
         // Trimmed in place: the line's buffer serves every line.
         const std::string_view trimmed = TrimText(line, " ");
@@ -355,6 +413,17 @@ int16_t CASN1MOD::ReadModuleStream(std::istream& in) {
     return intModuleCount_ > 0 ? -1 : 0;
 }
 
+namespace {
+
+// The index of the first token equal to `word`, or -1.
+int HeaderWordAt(CTOKEN& t, std::string_view word) {
+    for (int i = 0; i < t.Get_NoOfTokens(); ++i)
+        if (t.TokenAt(i) == word) return i;
+    return -1;
+}
+
+}  // namespace
+
 void CASN1MOD::ProcessModuleLine(const std::string& text, bool& again) {
     // Only a line holding "::=" changes its spacing.
     std::string spaced;
@@ -366,7 +435,9 @@ void CASN1MOD::ProcessModuleLine(const std::string& text, bool& again) {
         again = true;
         return;
     }
+    const bool starts = intResetCount_ == -1;
     if (clsToken_.Parse(line, intResetCount_) == 0) return;
+    if (starts) statementLine_ = lineNumber_;
     const int16_t count = clsToken_.Get_NoOfTokens();
     if (count >= kTokenLimit) {
         Skip(true, "Error : Statement of " + std::to_string(kTokenLimit) +
@@ -378,21 +449,14 @@ void CASN1MOD::ProcessModuleLine(const std::string& text, bool& again) {
     switch (intReadState_) {
         case 0:
             if (clsToken_.GetToken(1) == "DEFINITIONS") {
-                const std::string t2 = clsToken_.GetToken(2);
-                if (clsToken_.GetToken(3) == "TAGS") {
-                    if (t2 == "AUTOMATIC") blnAutoTags_ = -1;
-                    if (t2 == "IMPLICIT") blnImplicitTags_ = -1;
-                }
-                if (clsToken_.TokenSearch("PER-BASIC-UNALIGNED") == -1)
-                    intAsn1Encoding_ = 3;
-                else if (clsToken_.TokenSearch("PER-BASIC-ALIGNED") == -1)
-                    intAsn1Encoding_ = 2;
-                else
-                    intAsn1Encoding_ = 1;
-                intResetCount_ = -1;
-                intReadState_ = 3;
+                headerLine_ = statementLine_;
+                ReadHeaderWords(1);
             } else if (clsToken_.GetToken(1) == "{") {
-                if (clsToken_.IsLastToken("}") == -1) {
+                headerLine_ = statementLine_;
+                if (clsToken_.HoldsAssignment() && clsToken_.TokenSearch("DEFINITIONS") == -1) {
+                    // Object identifier, DEFINITIONS and "::=" on one line.
+                    ReadHeaderWords(HeaderWordAt(clsToken_, "DEFINITIONS"));
+                } else if (clsToken_.IsLastToken("}") == -1) {
                     intResetCount_ = -1;
                     intReadState_ = 2;
                 } else {
@@ -404,22 +468,18 @@ void CASN1MOD::ProcessModuleLine(const std::string& text, bool& again) {
             break;
         case 2:
             intResetCount_ = -1;
-            if (count == 2 && clsToken_.GetToken(0) == "DEFINITIONS" &&
-                clsToken_.GetToken(1) == "::=") {
-                intReadState_ = 3;
+            if (clsToken_.GetToken(0) == "DEFINITIONS" && clsToken_.HoldsAssignment()) {
+                ReadHeaderWords(0);
             } else if (count == 1 && clsToken_.GetToken(0) == "DEFINITIONS") {
                 intResetCount_ = 0;
-            } else if (clsToken_.GetToken(0) == "DEFINITIONS" &&
-                       clsToken_.TokenSearch("::=") == -1) {
-                host_.ShowOk(
-                    "Error : Module header not read. After the module's object identifier only "
-                    "'DEFINITIONS ::=' is understood; tagging and coding words go on the line of "
-                    "the module name.");
             }
             break;
         case 3:
             intResetCount_ = -1;
-            if (count == 1 && clsToken_.GetToken(0) == "BEGIN") intReadState_ = 4;
+            if (count == 1 && clsToken_.GetToken(0) == "BEGIN") {
+                intReadState_ = 4;
+                beginLine_ = statementLine_;
+            }
             break;
         case 4:
             if (count == 1) {
@@ -442,11 +502,76 @@ void CASN1MOD::ProcessModuleLine(const std::string& text, bool& again) {
     }
 }
 
+void CASN1MOD::ReadHeaderWords(int definitionsAt) {
+    CTOKEN& t = clsToken_;
+    const int count = t.Get_NoOfTokens();
+    const int assignAt = HeaderWordAt(t, "::=");
+    // Tagging words stand between DEFINITIONS and "::=".
+    const int end = assignAt < 0 ? count : assignAt;
+    for (int i = definitionsAt + 1; i + 1 < end; ++i) {
+        if (t.TokenAt(i + 1) != "TAGS") continue;
+        if (t.TokenAt(i) == "AUTOMATIC") blnAutoTags_ = -1;
+        if (t.TokenAt(i) == "IMPLICIT") blnImplicitTags_ = -1;
+    }
+    if (t.TokenSearch("PER-BASIC-UNALIGNED") == -1)
+        intAsn1Encoding_ = 3;
+    else if (t.TokenSearch("PER-BASIC-ALIGNED") == -1)
+        intAsn1Encoding_ = 2;
+    else
+        intAsn1Encoding_ = 1;
+    intResetCount_ = -1;
+    // "BEGIN" may close the header line, as published modules write it.
+    const bool begins = assignAt >= 0 && assignAt + 1 < count && t.TokenAt(assignAt + 1) == "BEGIN";
+    intReadState_ = begins ? 4 : 3;
+    if (begins) beginLine_ = statementLine_;
+}
+
 void CASN1MOD::CompleteModule() {
+    if (intModuleCount_ == 0) firstEndLine_ = lineNumber_;
     ++intModuleCount_;
     CurrentModule();
     intReadState_ = 0;
     intResetCount_ = -1;
+}
+
+std::string CASN1MOD::ReadProblem() {
+    if (!arrModules_.empty() && arrModules_[0]->DefinitionCount() > 0 && intModuleCount_ > 0)
+        return {};
+    if (!readFileFound_) return "Error : ASN.1 module not read. File not found : " + readName_;
+    const auto at = [&](int32_t line, const std::string& what) {
+        return "Error : ASN.1 module not read. File " + readName_ + ", line " +
+               std::to_string(line) + ": " + what;
+    };
+    if (intModuleCount_ > 0)
+        return at(beginLine_ > 0 && beginLine_ <= firstEndLine_ ? beginLine_ : firstEndLine_,
+                  "the module holds no definition. Expected 'Name ::= Type' statements between "
+                  "'BEGIN' and 'END' (line " +
+                      std::to_string(firstEndLine_) + ").");
+    const std::string header = "'Name DEFINITIONS ::=' (tagging words such as IMPLICIT TAGS "
+                               "may stand before '::=')";
+    switch (intReadState_) {
+        case 0:
+            if (intResetCount_ == 0 && clsToken_.Get_NoOfTokens() > 0)
+                return at(headerLine_, "the module's object identifier is not closed. Expected "
+                                       "'}' and then " + header + ".");
+            return at(lineNumber_, "end of the file, and no module header was found. Expected " +
+                                       header + " and then 'BEGIN'.");
+        case 2:
+            return at(headerLine_, "expected " + header + " after the module's object identifier.");
+        case 3:
+            return at(headerLine_, "expected 'BEGIN' after this module header.");
+        case 13:
+            return at(macroLine_, "the MACRO begun here has no 'END'.");
+        default:
+            break;
+    }
+    if (intResetCount_ == 0 && clsToken_.Get_NoOfTokens() > 0)
+        return at(statementLine_, "the statement '" + clsToken_.GetToken(0) +
+                                      "' is not complete (a bracket or a type is missing), so "
+                                      "it took in the module's 'END'. Expected a complete "
+                                      "definition before 'END'.");
+    return at(lineNumber_, "end of the file inside the module begun at line " +
+                               std::to_string(headerLine_) + ". Expected 'END'.");
 }
 
 // The words of a statement that the body rules look for.
@@ -490,9 +615,19 @@ void CASN1MOD::ProcessBodyStatement() {
         if (words.semicolon) {
             // IMPORTS cannot be followed: module files hold every definition
             // they use.
+            std::string from;
+            if (first == "IMPORTS") {
+                for (int i = 1; i + 1 < t.Get_NoOfTokens(); ++i) {
+                    if (t.TokenAt(i) != "FROM") continue;
+                    from += from.empty() ? " (from " : ", ";
+                    from += t.TokenAt(i + 1);
+                }
+                if (!from.empty()) from += ")";
+            }
             Skip(first == "IMPORTS",
-                 "WARNING : IMPORTS skipped up to ';'. A module file must hold every definition "
-                 "it references.");
+                 "WARNING : IMPORTS skipped up to ';'" + from +
+                     ". A module file must hold every definition it references: merge the "
+                     "imported modules into it.");
         } else {
             intResetCount_ = 0;
         }
@@ -501,6 +636,7 @@ void CASN1MOD::ProcessBodyStatement() {
     if (t.GetToken(1) == "MACRO") {
         intSavedReadState_ = intReadState_;
         intReadState_ = 13;
+        macroLine_ = statementLine_;
         Skip(false);
         return;
     }

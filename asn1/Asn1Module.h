@@ -81,8 +81,13 @@ class CASN1MOD {
 
     // Reads the file into the store; -1 when it holds a completed module.
     int16_t Read_ASN1_Modules(std::string_view ASN1ModuleFile);
-    // Reads module text from a stream as Read_ASN1_Modules reads a file.
-    int16_t ReadModuleStream(std::istream& in);
+    // Reads module text from a stream as Read_ASN1_Modules reads a file;
+    // `name` names it in ReadProblem().
+    int16_t ReadModuleStream(std::istream& in, std::string_view name = "module text");
+    // After a read: why the store holds no module with a definition (the
+    // file, the line and what was expected there), or empty when module 0
+    // holds at least one definition.
+    std::string ReadProblem();
     int16_t GetReportAsn1BerInterpreterError() const;
     void SetReportAsn1BerInterpreterError(int16_t blnState);
 
@@ -149,6 +154,10 @@ class CASN1MOD {
     void ProcessModuleLine(const std::string& text, bool& again);
     void ProcessBodyStatement();
     void CompleteModule();
+    // Tagging and coding words of a header statement whose DEFINITIONS is
+    // token `definitionsAt`; the next state is the body when "BEGIN" follows
+    // "::=", else the wait for "BEGIN".
+    void ReadHeaderWords(int definitionsAt);
     CASN1Module& CurrentModule();
     void Skip(bool box, std::string text = {});
 
@@ -189,6 +198,17 @@ class CASN1MOD {
     CAsn1Def* lastDef_ = nullptr;
     int32_t skippedStatements_ = 0;
     int64_t expansionSteps_ = 0;
+    // Line numbers (from 1) of the reading: the line read, the first line
+    // of the statement being built, the header and BEGIN of the module being
+    // read, and the END of module 0.
+    std::string readName_;
+    bool readFileFound_ = true;
+    int32_t lineNumber_ = 0;
+    int32_t statementLine_ = 0;
+    int32_t headerLine_ = 0;
+    int32_t beginLine_ = 0;
+    int32_t macroLine_ = 0;
+    int32_t firstEndLine_ = 0;
 };
 
 // Formats a line's "::=" with blanks around it, as the module reader does

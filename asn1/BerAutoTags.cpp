@@ -280,7 +280,8 @@ int16_t CAsn1Def::AutoTagsInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int
         asn1Tags.Set_InterpretedValueLabel(n ? DefTag.Get_EnumeratedLabel(*n) : std::string());
         return r;
     }
-    if (type == "SEQUENCE OF") return AutoTagsSequenceOf(inTagdata, asn1Tags);
+    // SET OF is matched as SEQUENCE OF.
+    if (type == "SEQUENCE OF" || type == "SET OF") return AutoTagsSequenceOf(inTagdata, asn1Tags);
     if (blnValidVarTagType_ == -1 && strVarTagType_ == "...") return 1;
     if (!resolved || !(ValidVarName == -1 || blnValidVarTagType_ == -1)) {
         Report("Error : Unknown DefName, No ValidVarType and no ValiddefRefPointer");
@@ -467,7 +468,8 @@ int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, i
                std::to_string(host ? host->GetInputLineNumber() : 0);
     };
 
-    if (type == "SEQUENCE OF" && resolved) {
+    const bool sequenceOf = type == "SEQUENCE OF" || type == "SET OF";
+    if (sequenceOf && resolved) {
         if (tag.intGetNextTagResult != 4) {
             CAsn1Def& e = *defRefPointer;
             int passes = 0;
@@ -504,7 +506,7 @@ int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, i
         tag.intGetNextTagResult = 1;
         return 1;
     }
-    if (type == "SEQUENCE OF") {
+    if (sequenceOf) {
         if (!tag.TagConString.empty() && tag.intGetNextTagResult != 4) {
             if (strVarTagType_ == "OCTET STRING") {
                 int passes = 0;
@@ -679,7 +681,8 @@ int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, i
 // ---- The module's entry ----
 
 int16_t CASN1Module::InterpretAutoTagBERBinFile(CAsn1Bin& asn1Bin) {
-    if (arrDefinitions_.size() < 2) return 0;
+    // A module of one definition (the top type alone) is interpreted too.
+    if (arrDefinitions_.empty()) return 0;
     CTagData tag;
     arrDefinitions_[0]->InterpretAutoTagBERBinFile(tag, asn1Bin, -1, 0);
     return 0;

@@ -248,7 +248,9 @@ int16_t CAsn1Def::InterpretStandardBody(CTagData& inTagdata, CASN1& asn1Tags, in
     PrintConstructedTagBER(asn1Tags, blnStart);
 
     const std::string& type = DefTag.Asn1Type;
-    if (type == "SEQUENCE OF") {
+    // SET OF is matched as SEQUENCE OF: the elements' order aside, the two
+    // are encoded alike.
+    if (type == "SEQUENCE OF" || type == "SET OF") {
         if (asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() < 1) return 1;
         return HandleSequenceOfBER(inTagdata, asn1Tags, blnStart, st);
     }
@@ -256,7 +258,6 @@ int16_t CAsn1Def::InterpretStandardBody(CTagData& inTagdata, CASN1& asn1Tags, in
     if (type == "SET")
         return NewHandleSetBER(asn1Tags, inTagdata, st.blnValidNoOfTagsLeftInCurrentSeq,
                                st.intNoOfTagsLeftInCurrentSeq);
-    if (type == "SET OF") return NewHandleSetOfBER(asn1Tags, inTagdata);
     if (type == "CHOICE") return NewHandleChoiceBER(inTagdata, asn1Tags, blnStart, st);
     if (const int32_t number = SimpleTypeNumber(type); number >= 0)
         return InterpretSimpleType(inTagdata, asn1Tags, type, number);
@@ -1102,79 +1103,6 @@ int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
     return result;
 }
 
-// ---- SET OF ----
-
-int16_t CAsn1Def::NewHandleSetOfBER(CASN1& asn1Tags, CTagData& inTagdata) {
-    const int32_t closing = asn1Tags.Get_ClosingTagIndex();
-    int16_t result = 1;
-    int32_t none = 0;
-    const auto more = [&] {
-        return asn1Tags.InterpretationCursor() < closing && asn1Tags.NoMoreTags() == 0;
-    };
-    if (HasSubDefs() == -1 && !arrSubDefs_.empty()) {
-        while (more()) {
-            asn1Tags.Get_Tag(inTagdata, 0);
-            for (auto& el : arrSubDefs_) {
-                if (el->Get_DefTag_TagCodeClassValid() != -1) {
-                    el->Report(
-                        "Error : SET OF sub-definition does not have valid Tag-Code or Tag-Class");
-                    continue;
-                }
-                if (el->DefTag.TagCode == inTagdata.TagCode &&
-                    el->DefTag.TagClass == inTagdata.TagClass) {
-                    result = InterpretSubDef(*el, inTagdata, asn1Tags, 0);
-                    break;
-                }
-            }
-        }
-        return result;
-    }
-    const bool resolved = ValidDefRefPointer == -1 && defRefPointer != nullptr;
-    const bool octets = strVarTagType_ == "OCTET STRING";
-    if (!(blnValidVarTagType_ == -1 && resolved) && !octets) {
-        Report(
-            "Error : SET OF does not have sub-definitions and also not valid DefRefPointer or "
-            "VarTagType");
-        return 1;
-    }
-    const int16_t undef = inTagdata.blnUndefinedLength;
-    const int16_t doNotRead = inTagdata.blnDoNotReadEOCTag;
-    inTagdata.blnUndefinedLength = 0;
-    inTagdata.blnDoNotReadEOCTag = 0;
-    if (blnValidVarTagType_ == -1 && resolved) {
-        const bool choice = defRefPointer->DefTag.Asn1Type == "CHOICE";
-        while (more()) {
-            if (asn1Tags.InterpretationCursor() + 1 == closing && undef == -1) {
-                if (doNotRead == -1) break;
-                ReadNextTagBER(asn1Tags, inTagdata, 0, none);
-                if (!IsEocEntry(inTagdata))
-                    Report("Error : EOC encoded 'SET OF' does not have EOC Tag as last tag");
-                break;
-            }
-            if (!choice) asn1Tags.Get_Tag(inTagdata, 0);
-            const int32_t before = asn1Tags.InterpretationCursor();
-            result = InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
-            // A CHOICE that matched nothing leaves the cursor; the entry is passed.
-            if (choice && asn1Tags.InterpretationCursor() == before) asn1Tags.Get_Tag(inTagdata, 0);
-        }
-        return result;
-    }
-    while (more()) {
-        if (asn1Tags.InterpretationCursor() + 1 == closing && undef == -1 && doNotRead == -1) break;
-        asn1Tags.Get_Tag(inTagdata, 0);
-        if (inTagdata.TagForm != 0 || inTagdata.TagClass != 0 || inTagdata.TagCode != 4) {
-            if (!IsEocEntry(inTagdata))
-                Report("Error : SET OF OCTET STRING does not contain [UNIVERSAL 4] tag.");
-            else
-                LabelEntry(asn1Tags, "EOC Tag");
-            continue;
-        }
-        LabelEntry(asn1Tags, VarName);
-        asn1Tags.Set_InterpretedAsn1Type(DefTag.Asn1Type);
-    }
-    return result;
-}
-
 // ---- CHOICE ----
 
 int16_t CAsn1Def::FindTagCodeAndClassForChoice(int32_t& intTagCode, int16_t& intTagClass,
@@ -1383,7 +1311,8 @@ int16_t CASN1Module::StandardInterpretBER(CASN1& asn1Tags, int16_t blnStartFromF
 }
 
 int16_t CASN1Module::AutoTagsInterpretBER(CASN1& asn1Tags) {
-    if (arrDefinitions_.size() < 2) return 0;
+    // A module of one definition (the top type alone) is interpreted too.
+    if (arrDefinitions_.empty()) return 0;
     CTagData tag;
     int16_t firstSeqOf = 0;
     arrDefinitions_[0]->AutoTagsInterpretBER(tag, asn1Tags, -1, firstSeqOf);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "asn1/BerTagList.h"
+
 namespace quorvan {
 
 class CASN1;
@@ -40,7 +42,7 @@ struct BerSeqState {
 // reported through the definition.
 class BerNesting {
   public:
-    static constexpr int kLimit = 96;
+    static constexpr int kLimit = kBerNestingLimit;
     explicit BerNesting(CAsn1Def& def);
     ~BerNesting();
     BerNesting(const BerNesting&) = delete;

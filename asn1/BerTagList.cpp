@@ -199,7 +199,20 @@ int16_t CASN1::DecodeBER() {
     if (L <= 0) return 0;
     int64_t i = 0;
     int32_t n = 0;
+    // The constructors open around the walk, outermost first: the octet
+    // index their contents end at, or -1 for an indefinite length (closed by
+    // its end-of-contents).
+    std::vector<int64_t> open;
+    bool nestingReported = false;
     while (i < L) {
+        // Definite constructors whose contents the walk has passed are closed
+        // (and whatever was left open inside them).
+        for (std::size_t j = 0; j < open.size(); ++j) {
+            if (open[j] >= 0 && open[j] <= i) {
+                open.resize(j);
+                break;
+            }
+        }
         if (FindBERTLVTag(static_cast<int32_t>(i), n) == 0) {
             tagCount_ = 0;
             return 0;
@@ -211,19 +224,83 @@ int16_t CASN1::DecodeBER() {
         }
         i += e.intTagOctetCount + e.intLenOctetCount;
         if (i > static_cast<int64_t>(L) + 1) break;
+        if (e.blnConstructed != 0 && open.size() >= static_cast<std::size_t>(kBerNestingLimit)) {
+            // Too deep: the constructor is kept as one entry and its
+            // contents are passed over, so the printouts stay in proportion
+            // to the octets.
+            if (!nestingReported) {
+                nestingReported = true;
+                host_.PrintPlain("");
+                host_.PrintPlain("Error : BER value nested deeper than " +
+                                 std::to_string(kBerNestingLimit) +
+                                 " levels. The rest of the value is not decoded.");
+                host_.PrintPlain("");
+            }
+            if (e.blnIndefiniteLength != 0) {
+                const int64_t end = EndOfIndefiniteContents(i);
+                e.blnIndefiniteLength = 0;
+                e.lngLenValue = static_cast<int32_t>(end - i);
+                if (fromBuffer_ && end > i)
+                    host_.MarkOctetsRead(startOffset_ + static_cast<int32_t>(i),
+                                         static_cast<int32_t>(end - i));
+            }
+            e.blnConstructed = 0;
+        }
         if (e.blnConstructed == 0) {
             i += e.lngLenValue;
             // No octet is invented: contents must end within the data.
             if (e.lngLenValue > 0 && i > dataEnd_) break;
+        } else {
+            open.push_back(e.blnIndefiniteLength != 0 ? -1 : i + e.lngLenValue);
         }
         e.blnEOC = (e.intTagOctetCount == 1 && e.intTagClass == 0 && e.lngTagCode == 0 &&
                     e.intLenOctetCount == 1)
                        ? -1
                        : 0;
+        // An end-of-contents closes the innermost indefinite constructor.
+        if (e.blnEOC == -1 && e.lngLenValue == 0 && !open.empty() && open.back() < 0)
+            open.pop_back();
         ++n;
     }
     tagCount_ = n;
     return -1;
+}
+
+int64_t CASN1::EndOfIndefiniteContents(int64_t from) const {
+    // A scan of identifiers and lengths only: nested indefinite values are
+    // counted, definite ones stepped over whole.
+    const int64_t end = dataEnd_;
+    const auto octet = [&](int64_t k) { return octets_[static_cast<std::size_t>(k)]; };
+    int64_t depth = 1;
+    int64_t k = from;
+    while (k < end) {
+        const uint8_t first = octet(k);
+        const bool constructed = (first & 0x20) != 0;
+        ++k;
+        if ((first & 0x1F) == 0x1F) {
+            while (k < end && (octet(k) & 0x80) != 0) ++k;
+            ++k;
+        }
+        if (k >= end) return end;
+        const uint8_t lengthOctet = octet(k++);
+        if (first == 0 && lengthOctet == 0) {
+            if (--depth == 0) return k;
+            continue;
+        }
+        if (lengthOctet == 0x80) {
+            if (constructed) ++depth;
+            continue;
+        }
+        int64_t length = lengthOctet;
+        if (lengthOctet > 0x80) {
+            const int count = lengthOctet - 0x80;
+            if (count > 4) return end;
+            length = 0;
+            for (int c = 0; c < count && k < end; ++c) length = length * 256 + octet(k++);
+        }
+        k += length;
+    }
+    return end;
 }
 
 int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {

@@ -21,6 +21,11 @@ namespace quorvan {
 class Asn1Host;
 class CTagData;
 
+// Deepest nesting of BER values that is decoded, in the tag list, the
+// streamed reader and the interpretation alike. A value nested deeper is
+// reported once and passed over.
+inline constexpr int kBerNestingLimit = 96;
+
 struct BerTagEntry {
     int16_t intTagOctetCount = 0;
     int32_t lngTagStartIndex = 0;
@@ -85,6 +90,10 @@ class CASN1 : public BerPrintObject {
 
     // ---- Storing and the walk ----
     int16_t DecodeBER();
+    // The octet index just after the end-of-contents that closes an
+    // indefinite-length value whose contents start at `from` (the end of the
+    // data when none does).
+    int64_t EndOfIndefiniteContents(int64_t from) const;
     int32_t FindUnknownBlockLength(int32_t position, std::istream& file);
     int16_t FindBERTLVLength(int32_t index, int32_t entry);
     int16_t FindBERTLVTag(int32_t index, int32_t entry);

@@ -95,7 +95,11 @@ CASN1MOD* DravelRun::ModuleSet() {
         modules->Set_User(user.empty() ? "XTT" : user);
         modules->Set_UserApp("XX");
         ++moduleReads;
-        state.moduleLoaded = modules->Read_ASN1_Modules(ResolvePathString(file)) == -1;
+        modules->Read_ASN1_Modules(ResolvePathString(file));
+        // A file that gives no module with a definition has nothing to
+        // decode against; the reason names its line.
+        readProblem = modules->ReadProblem();
+        state.moduleLoaded = readProblem.empty();
         state.loadedModuleFile = state.moduleLoaded ? file : std::string();
         state.moduleVerified = false;
     }
@@ -105,6 +109,12 @@ CASN1MOD* DravelRun::ModuleSet() {
         state.moduleVerified = true;
     }
     return modules.get();
+}
+
+std::string DravelRun::ModuleFailureText() const {
+    std::string text = "Error : ASN1 Module verification failed.";
+    if (!readProblem.empty()) text += "\r\n" + readProblem;
+    return text;
 }
 
 CASN1& DravelRun::TagList() {
@@ -302,6 +312,7 @@ void RunDecodeSession(QuorvanDecoder& qd) {
             PrintBlankAround(qd, "Open File " + std::to_string(j + 1) + " of " +
                                      std::to_string(inputs.size()) + ": " + s.inputPath);
         }
+        run.inputRecords = 0;
         switch (static_cast<DravelInputFormat>(s.inputFormat)) {
             case DravelInputFormat::kDrossetHex:
             case DravelInputFormat::kBinary:
@@ -314,6 +325,14 @@ void RunDecodeSession(QuorvanDecoder& qd) {
             case DravelInputFormat::kNone:
                 break;
         }
+        // Nothing decoded is a failure the user hears of (the input format
+        // or the module does not fit the input).
+        if (run.inputRecords == 0 && !(s.interpretAsn1 && run.moduleReads > 0 && !state.moduleLoaded)) {
+            DravelBox(qd, "Error : No record decoded from " +
+                              (run.clipboardMode ? std::string("the clipboard") : s.inputPath) +
+                              ". Check the input format and the ASN.1 module.");
+            ++state.lastRun.inputsMissing;
+        }
         if (run.clipboardMode) {
             FinishClipboardInput(qd, state.clipboardFile);
         } else {
@@ -323,6 +342,7 @@ void RunDecodeSession(QuorvanDecoder& qd) {
     }
 
     state.lastRun.moduleReadFailed = run.moduleReads > 0 && !state.moduleLoaded;
+    state.lastRun.records = run.records;
     if (s.ownOutput) qd.SetOutputToFile(0);
 }
 

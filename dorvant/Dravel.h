@@ -60,6 +60,9 @@ struct DravelRun {
     // time an input asks for it; nothing when the read failed, which the next
     // input that asks tries again.
     CASN1MOD* ModuleSet();
+    // The box text of a module that could not be used: the fixed line and
+    // the reader's account of where the module file went wrong.
+    std::string ModuleFailureText() const;
     // The run's BER tag list.
     CASN1& TagList();
 
@@ -68,6 +71,14 @@ struct DravelRun {
     std::unique_ptr<CASN1MOD> modules;
     std::unique_ptr<CASN1> tags;
     int moduleReads = 0;  // read attempts of this run
+    std::string readProblem;  // of the last read (CASN1MOD::ReadProblem)
+    // Records handed to the BER or PER decoder in this run and in the input
+    // being decoded.
+    int records = 0;
+    int inputRecords = 0;
+    // A binary input given as a text printout was met (the notice is shown
+    // once a run).
+    bool binaryNoticeShown = false;
     bool clipboardMode = false;
     int entry = 0;  // 1-based entry of the input list being decoded
     int entries = 0;
@@ -96,8 +107,11 @@ DravelRecordDecoders& GetDravelRecordDecoders();
 
 // What the last run met, for a batch run's exit status.
 struct DravelRunSummary {
-    int inputs = 0;         // files listed (or the clipboard text)
-    int inputsMissing = 0;  // listed files that could not be found
+    int inputs = 0;  // files listed (or the clipboard text)
+    // Listed inputs that failed, each reported in a box: files that could
+    // not be found, and inputs from which no record was decoded.
+    int inputsMissing = 0;
+    int records = 0;  // records decoded
     bool moduleReadFailed = false;
 };
 

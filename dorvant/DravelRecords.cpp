@@ -30,8 +30,14 @@ std::string Asn1TextFile() {
     return (platform::ProgramFolder() / "TEMP" / "PRINTASN1.txt").string();
 }
 
+void CountRecord(DravelRun& run) {
+    ++run.records;
+    ++run.inputRecords;
+}
+
 void InterpretRecord(DravelRun& run, CASN1& tags, CASN1MOD* modules) {
     const DravelSettings& s = Dravel(run.qd).settings;
+    CountRecord(run);
     if (tags.DecodeBER() == -1) tags.VerifyBER();
     if (s.printRawAsn1) tags.PrintBER();
     if (s.interpretAsn1 && modules != nullptr) {
@@ -91,10 +97,11 @@ void DecodeAutoTagFile(DravelRun& run, CASN1MOD& modules, std::istream& file) {
         PrintBlankAround(qd, "Error : Invalid ASN.1 structure.");
         return;
     }
-    if (!s.interpretAsn1) return;
     file.clear();
     file.seekg(0, std::ios::end);
     const std::streampos end = file.tellg();
+    if (end > 0) CountRecord(run);
+    if (!s.interpretAsn1) return;
     reader.Reset();
     // The engine interprets one top-level element a call: walk after walk
     // while the reader moves on in the file.
@@ -151,11 +158,10 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
     reportNulls();
 }
 
-void DecodeBinaryStream(DravelRun& run, CASN1MOD* modules, std::istream& file) {
-    const DravelSettings& s = Dravel(run.qd).settings;
-    if (s.blockLength == static_cast<std::int16_t>(DravelBlockLength::k2048) ||
-        s.blockLength == static_cast<std::int16_t>(DravelBlockLength::k4096)) {
-        DecodeFixedBlocks(run, modules, file, s.blockLength == 1 ? 2048 : 4096);
+void DecodeBinaryStream(DravelRun& run, CASN1MOD* modules, std::istream& file,
+                        DravelBlockLength blockLength) {
+    if (blockLength == DravelBlockLength::k2048 || blockLength == DravelBlockLength::k4096) {
+        DecodeFixedBlocks(run, modules, file, blockLength == DravelBlockLength::k2048 ? 2048 : 4096);
     } else if (modules != nullptr && modules->IsAutoTag() == -1) {
         DecodeAutoTagFile(run, *modules, file);
     } else {
@@ -166,14 +172,15 @@ void DecodeBinaryStream(DravelRun& run, CASN1MOD* modules, std::istream& file) {
 // Files up to this size are read whole and walked in memory.
 constexpr std::size_t kBinaryFileInMemory = std::size_t{8} << 20;
 
-void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path) {
+void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path,
+                      DravelBlockLength blockLength) {
     // Records of unknown length are measured and then read, a seek each
     // (and more within a record): a file of usual size is walked in memory.
     std::vector<char> octets;
     if (ReadSmallFile(path, kBinaryFileInMemory, octets)) {
         FileInMemoryBuffer buffer(std::move(octets));
         std::istream file(&buffer);
-        DecodeBinaryStream(run, modules, file);
+        DecodeBinaryStream(run, modules, file, blockLength);
         return;
     }
     // A big one streams, through a small buffer that keeps every seek from
@@ -186,7 +193,25 @@ void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path
         DravelBox(run.qd, "Error : Can not find input file " + Dravel(run.qd).settings.inputPath);
         return;
     }
-    DecodeBinaryStream(run, modules, file);
+    DecodeBinaryStream(run, modules, file, blockLength);
+}
+
+// How much of a text input is looked at for octets that no printout holds.
+constexpr std::size_t kTextSniffLength = 8192;
+
+// True when the file holds, near its start, a control octet that neither a
+// hex printout nor a hex-octet file holds: anything below 0x20 but TAB, LF,
+// VT, FF, CR, SUB (a DOS end of file) and ESC.
+bool LooksBinary(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, kTextSniffLength> head{};
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    const auto got = static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0));
+    return std::any_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(got), [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet < 0x20 && octet != '\t' && octet != '\n' && octet != 0x0B &&
+               octet != 0x0C && octet != '\r' && octet != 0x1A && octet != 0x1B;
+    });
 }
 
 void DecodeTextFile(DravelRun& run, const std::string& path, TextLineReader reader) {
@@ -290,8 +315,9 @@ void DecodeHexRecord(DravelRun& run) {
         // here even with interpretation off.
         CASN1MOD* modules = run.ModuleSet();
         if (modules == nullptr) {
-            DravelBox(qd, "Error : ASN1 Module verification failed.");
+            DravelBox(qd, run.ModuleFailureText());
         } else {
+            CountRecord(run);
             CAsn1PER per(*run.host);
             per.SetOctets(octets);
             modules->InterpretAsn1PER(per);
@@ -315,7 +341,7 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
     if (s.interpretAsn1) {
         modules = run.ModuleSet();
         if (modules == nullptr) {
-            DravelBox(qd, "Error : ASN1 Module verification failed.");
+            DravelBox(qd, run.ModuleFailureText());
             return;
         }
     }
@@ -326,12 +352,30 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
     }
     qd.SetClipBoard(s.clipboardInput);
     const std::string path = ResolvePathString(s.inputPath);
-    switch (static_cast<DravelInputFormat>(s.inputFormat)) {
+    const auto format = static_cast<DravelInputFormat>(s.inputFormat);
+    const auto blockLength = static_cast<DravelBlockLength>(s.blockLength);
+    // A binary file read as a printout would give nothing: it is decoded as
+    // binary records of unknown length, and the user is told.
+    if ((format == DravelInputFormat::kDrossetHex || format == DravelInputFormat::kHexOctets) &&
+        LooksBinary(path)) {
+        const std::string notice =
+            "Notice : " + s.inputPath +
+            " holds octets that no hex printout holds. It is decoded as a binary file of "
+            "unknown block length.";
+        PrintBlankAround(qd, notice);
+        if (!run.binaryNoticeShown) {
+            run.binaryNoticeShown = true;
+            DravelBox(qd, notice);
+        }
+        DecodeBinaryFile(run, modules, path, DravelBlockLength::kUnknown);
+        return;
+    }
+    switch (format) {
         case DravelInputFormat::kBinary:
-            DecodeBinaryFile(run, modules, path);
+            DecodeBinaryFile(run, modules, path, blockLength);
             break;
         case DravelInputFormat::kOrrinDrossetHex:
-            DecodeBinaryFile(run, modules, ResolvePathString(state.orrinBinaryFile));
+            DecodeBinaryFile(run, modules, ResolvePathString(state.orrinBinaryFile), blockLength);
             break;
         case DravelInputFormat::kHexOctets:
             DecodeTextFile(run, path, ReadHexOctetLine);

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           clang libclang-rt-14-dev lld tshark xvfb xauth openssl dumpasn1 asn1c erlang-base
-          erlang-asn1 fonts-liberation)
+          erlang-asn1 fonts-liberation python3)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

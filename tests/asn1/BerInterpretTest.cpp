@@ -549,3 +549,56 @@ TEST_F(BerInterpretTest, UnknownAdditionsKeepTheSequenceEnd) {
         EXPECT_TRUE(reporting_.reports.empty()) << c.hex << "\n" << Dump();
     }
 }
+
+// SET OF is matched as SEQUENCE OF is: the same elements, tagged or not,
+// get the same labels, with no report.
+TEST_F(BerInterpretTest, SetOfIsMatchedAsSequenceOf) {
+    // "KIND" stands for SEQUENCE or SET, "UU" for the universal tag of the
+    // untagged value (30 or 31).
+    const struct {
+        const char* name;
+        const char* module;
+        const char* hex;
+        std::vector<std::string> labels;  // of the entries from the second on
+    } cases[] = {
+        {"untagged type of named sequences",
+         "L ::= KIND OF E\nE ::= SEQUENCE { n INTEGER }",
+         "UU0F300302010130030201023003020103",
+         {"", "n", "", "n", "", "n"}},
+        {"untagged component of integers",
+         "X ::= SEQUENCE { l KIND OF INTEGER, b BOOLEAN }\nY ::= NULL",
+         "300BUU060201010201020101FF",
+         {"l", "", "", "b"}},
+        {"implicitly tagged component",
+         "X ::= SEQUENCE { l [0] IMPLICIT KIND OF E }\nE ::= SEQUENCE { n INTEGER }",
+         "300CA00A30030201013003020102",
+         {"l", "", "n", "", "n"}},
+        {"tagged reference to the type",
+         "X ::= SEQUENCE { l [1] IMPLICIT L }\nL ::= KIND OF INTEGER",
+         "3008A106020101020102",
+         {"l", "", ""}},
+        {"indefinite length",
+         "L ::= KIND OF E\nE ::= SEQUENCE { n INTEGER }",
+         "UU80300302010130030201020000",
+         {"", "n", "", "n", "EOC Tag"}},
+    };
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    for (const auto& c : cases) {
+        std::vector<std::vector<std::string>> got;
+        for (const auto& [kind, tag] : {std::pair{"SEQUENCE", "30"}, std::pair{"SET", "31"}}) {
+            Store(Module(replaced(c.module, "KIND", kind)));
+            Interpret(replaced(c.hex, "UU", tag));
+            std::vector<std::string> labels;
+            for (int k = 1; k < list_->TagCount(); ++k) labels.push_back(Label(k));
+            got.push_back(labels);
+            EXPECT_TRUE(reporting_.reports.empty()) << c.name << " " << kind << "\n" << Dump();
+            EXPECT_TRUE(ui_.Boxes().empty()) << c.name << " " << kind << "\n" << Dump();
+        }
+        EXPECT_EQ(got[0], c.labels) << c.name << " as SEQUENCE OF";
+        EXPECT_EQ(got[1], c.labels) << c.name << " as SET OF";
+    }
+}

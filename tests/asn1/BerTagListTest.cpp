@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -738,3 +739,60 @@ TEST_F(BerPrintTest, SavedParameterTableFollowsItsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value nested `depth` deep: SEQUENCEs around one INTEGER, with definite
+// lengths (long forms as needed) or indefinite ones.
+std::string DeepValue(int depth, bool indefinite) {
+    std::string inner = "020105";
+    for (int k = 0; k < depth; ++k) {
+        if (indefinite) {
+            inner = "3080" + inner + "0000";
+            continue;
+        }
+        const std::size_t n = inner.size() / 2;
+        char length[16];
+        if (n < 0x80)
+            std::snprintf(length, sizeof length, "%02zX", n);
+        else if (n < 0x100)
+            std::snprintf(length, sizeof length, "81%02zX", n);
+        else
+            std::snprintf(length, sizeof length, "82%04zX", n);
+        inner = "30" + std::string(length) + inner;
+    }
+    return inner;
+}
+
+}  // namespace
+
+// Nesting beyond the limit is reported once and the rest of that value is
+// one entry: the list, and so every printout of it, stays in proportion to
+// the octets however deep the value goes. What follows the deep value is
+// decoded as usual.
+TEST_F(BerTagListTest, NestingBeyondTheLimitIsPassedOver) {
+    const int limit = quorvan::kBerNestingLimit;
+    for (const bool indefinite : {false, true}) {
+        for (const int depth : {limit, limit + 1, 4000}) {
+            SCOPED_TRACE(std::to_string(depth) + (indefinite ? " indefinite" : " definite"));
+            host.ClearText();
+            List(DeepValue(depth, indefinite) + "0101FF");
+            ASSERT_EQ(walk, -1);
+            EXPECT_NE(verify, 2);
+            const int deep = depth > limit;
+            // The constructors up to the limit, the one passed over (or the
+            // INTEGER), their end-of-contents, and the BOOLEAN after them.
+            const int expected = limit + 1 + (indefinite ? limit : 0) + 1;
+            EXPECT_EQ(list.TagCount(), expected);
+            const std::string error = "Error : BER value nested deeper than " +
+                                      std::to_string(limit) +
+                                      " levels. The rest of the value is not decoded.";
+            EXPECT_EQ(host.Text().find(error) != std::string::npos, deep != 0) << host.Text();
+            EXPECT_EQ(host.Text().find(error), host.Text().rfind(error));
+            const BerTagEntry& last = E(list.TagCount() - 1);
+            EXPECT_EQ(last.strTagHex, "01");
+            EXPECT_EQ(last.intLevel, 0);
+            EXPECT_EQ(E(limit).intLevel, limit);
+        }
+    }
+}

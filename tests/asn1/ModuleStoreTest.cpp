@@ -37,10 +37,18 @@ TEST_F(ModuleStore, HeaderFormsAndStatementRules) {
          "Name DEFINITIONS AUTOMATIC TAGS ::=\nBEGIN\nA ::= INTEGER\nEND\n",
          -1,
          {"A"}},
-        {"BEGIN on the header line waits for a BEGIN line",
-         "Name DEFINITIONS ::= BEGIN\nA ::= INTEGER\nEND\n",
-         0,
-         {}},
+        {"BEGIN on the header line, as published modules write it",
+         "Name DEFINITIONS AUTOMATIC TAGS ::= BEGIN\nA ::= INTEGER\nEND\n",
+         -1,
+         {"A"}},
+        {"object identifier, tagging words and BEGIN on one line",
+         "Name { itu-t (0) x (1) } DEFINITIONS IMPLICIT TAGS ::= BEGIN\nA ::= INTEGER\nEND\n",
+         -1,
+         {"A"}},
+        {"object identifier over two lines closed on the header line",
+         "Name { itu-t (0)\n x (1) } DEFINITIONS ::=\nBEGIN\nA ::= INTEGER\nEND\n",
+         -1,
+         {"A"}},
         {"object identifier over three lines",
          "Name { itu-t (0)\n  rec (1)\n  x (2) }\nDEFINITIONS ::=\nBEGIN\nA ::= INTEGER\nEND\n",
          -1,
@@ -105,14 +113,63 @@ TEST_F(ModuleStore, HeaderSetsTaggingAndCodingType) {
     EXPECT_EQ(aligned->GetAsn1CodingType(), 2);
 }
 
-TEST_F(ModuleStore, TaggingWordsAfterAnObjectIdentifierAreReportedNotRead) {
+TEST_F(ModuleStore, TaggingWordsAfterAnObjectIdentifierAreRead) {
     int16_t result = 1;
     auto store = Read("N { itu-t (0) }\nDEFINITIONS IMPLICIT TAGS ::=\nBEGIN\nA ::= INTEGER\nEND\n",
                       &result);
-    EXPECT_EQ(result, 0);
-    EXPECT_TRUE(DefNames(*store).empty());
-    EXPECT_EQ(store->IsImplicitTag(), 0);
-    EXPECT_TRUE(AnyBoxHolds("Module header not read"));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(DefNames(*store), std::vector<std::string>{"A"});
+    EXPECT_EQ(store->IsImplicitTag(), -1);
+    EXPECT_EQ(store->ReadProblem(), "");
+    EXPECT_TRUE(ui_.Boxes().empty());
+}
+
+// A file that gives no module with a definition is explained: the file,
+// the line and what the reader expected there.
+TEST_F(ModuleStore, ReadProblemNamesTheLineAndWhatWasExpected) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string problem;  // after "File F, line "
+    } cases[] = {
+        {"no header", "A ::= INTEGER\n\nB ::= NULL\n",
+         "3: end of the file, and no module header was found. Expected 'Name DEFINITIONS ::=' "
+         "(tagging words such as IMPLICIT TAGS may stand before '::=') and then 'BEGIN'."},
+        {"no BEGIN", "-- note\nN DEFINITIONS ::=\nA ::= INTEGER\nEND\n",
+         "2: expected 'BEGIN' after this module header."},
+        {"object identifier not closed", "N { itu-t (0)\nBEGIN\nA ::= INTEGER\nEND\n",
+         "1: the module's object identifier is not closed. Expected '}' and then 'Name "
+         "DEFINITIONS ::=' (tagging words such as IMPLICIT TAGS may stand before '::=')."},
+        {"no DEFINITIONS after the identifier", "N { itu-t (0) }\nBEGIN\nA ::= INTEGER\nEND\n",
+         "1: expected 'Name DEFINITIONS ::=' (tagging words such as IMPLICIT TAGS may stand "
+         "before '::=') after the module's object identifier."},
+        {"a definition left open",
+         "N DEFINITIONS ::=\nBEGIN\nA ::= INTEGER\nB ::= SEQUENCE { a INTEGER\nEND\n",
+         "4: the statement 'B' is not complete (a bracket or a type is missing), so it took in "
+         "the module's 'END'. Expected a complete definition before 'END'."},
+        {"no END", "N DEFINITIONS ::=\nBEGIN\nA ::= INTEGER\n",
+         "3: end of the file inside the module begun at line 1. Expected 'END'."},
+        {"an empty module", "N DEFINITIONS ::=\nBEGIN\n\nEND\n",
+         "2: the module holds no definition. Expected 'Name ::= Type' statements between "
+         "'BEGIN' and 'END' (line 4)."},
+        {"a MACRO without END", "N DEFINITIONS ::=\nBEGIN\nM MACRO ::=\nBEGIN\nX ::= y\n",
+         "3: the MACRO begun here has no 'END'."},
+    };
+    for (const auto& c : cases) {
+        auto store = Read(c.text);
+        const std::string problem = store->ReadProblem();
+        const std::string head = "Error : ASN.1 module not read. File ";
+        ASSERT_EQ(problem.rfind(head, 0), 0u) << c.name << ": " << problem;
+        const std::size_t line = problem.find(", line ");
+        ASSERT_NE(line, std::string::npos) << c.name;
+        EXPECT_EQ(problem.substr(line + 7), c.problem) << c.name;
+    }
+    auto good = Read("N DEFINITIONS ::= BEGIN\nA ::= INTEGER\nEND\n");
+    EXPECT_EQ(good->ReadProblem(), "");
+    quorvan::CASN1MOD missing(host_);
+    missing.Read_ASN1_Modules("/nonexistent/none.asn1.txt");
+    EXPECT_EQ(missing.ReadProblem(),
+              "Error : ASN.1 module not read. File not found : /nonexistent/none.asn1.txt");
 }
 
 TEST_F(ModuleStore, ImportsAreSkippedToTheirSemicolonWithOneBox) {
@@ -121,7 +178,7 @@ TEST_F(ModuleStore, ImportsAreSkippedToTheirSemicolonWithOneBox) {
                     "Y ::= SEQUENCE { x X }"));
     EXPECT_EQ(DefNames(*store), (std::vector<std::string>{"X", "Y"}));
     EXPECT_EQ(ui_.Boxes().size(), 1u);
-    EXPECT_TRUE(AnyBoxHolds("IMPORTS skipped"));
+    EXPECT_TRUE(AnyBoxHolds("IMPORTS skipped up to ';' (from Other, Third)."));
     EXPECT_EQ(store->SkippedStatements(), 1);
 }
 

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "tests/dorvant/DorvantFixture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/CorpusFolder.h"
 
 extern char** environ;
 
@@ -283,6 +286,132 @@ TEST(DorvantProgram, HelpAndVersionTouchNothing) {
         EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 0);
     }
     fs::remove_all(home);
+// ---- Default settings ----
+
+// Runs on a fresh program folder: the settings file is written with its
+// defaults, whose input format is the hex printout.
+class DefaultSettings : public DorvantTest {
+  protected:
+    fs::path Output() const { return scratch.folder / "TEMP" / "OUTPUT.TXT"; }
+    static std::string Binary(std::initializer_list<int> octets) {
+        std::string out;
+        for (const int o : octets) out.push_back(static_cast<char>(o));
+        return out;
+    }
+};
+
+// A published module (header and BEGIN on one line, AUTOMATIC TAGS, one
+// definition) decodes a binary BER file: the file is recognised as binary
+// and read record by record, with a notice.
+TEST_F(DefaultSettings, OneLineHeaderModuleDecodesABinaryFile) {
+    Write(scratch.folder / "Rec.asn",
+          "Rec DEFINITIONS AUTOMATIC TAGS ::= BEGIN\n"
+          "Rec ::= SEQUENCE { id INTEGER, name IA5String, flag BOOLEAN OPTIONAL }\n"
+          "END\n");
+    // Two records: {5, "abc", TRUE} and {300, "xy"}.
+    Write(scratch.folder / "rec.ber",
+          Binary({0x30, 0x0B, 0x80, 0x01, 0x05, 0x81, 0x03, 'a', 'b', 'c', 0x82, 0x01, 0xFF,
+                  0x30, 0x08, 0x80, 0x02, 0x01, 0x2C, 0x81, 0x02, 'x', 'y'}));
+    const ProgramRun run = RunDorvant({"-A", "Rec.asn", "rec.ber"}, scratch.folder, scratch.folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string notice = "Notice : " + (scratch.folder / "rec.ber").string() +
+                               " holds octets that no hex printout holds. It is decoded as a "
+                               "binary file of unknown block length.";
+    EXPECT_EQ(run.err, notice + "\n");
+    const std::string out = ReadFile(Output());
+    EXPECT_NE(out.find("\r\n" + notice + "\r\n"), std::string::npos) << out;
+    for (const char* label : {"id", "name", "flag"}) {
+        const std::size_t first = out.find(std::string(label) + " ");
+        EXPECT_NE(first, std::string::npos) << label << "\n" << out;
+    }
+    // Both records are interpreted: the second one's values are there.
+    EXPECT_NE(out.find("300"), std::string::npos) << out;
+    EXPECT_NE(out.find("xy"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Error"), std::string::npos) << out;
+}
+
+// A run that decodes no record says so and fails; a module that reads as
+// nothing names its file, its line and what was expected.
+TEST_F(DefaultSettings, NothingDecodedAndUnreadableModulesFail) {
+    Write(scratch.folder / "Rec.asn",
+          "Rec DEFINITIONS AUTOMATIC TAGS ::= BEGIN\nRec ::= SEQUENCE { id INTEGER }\nEND\n");
+    Write(scratch.folder / "Empty.asn", "Empty DEFINITIONS ::=\nBEGIN\nEND\n");
+    Write(scratch.folder / "notes.txt", "no printout here\r\n");
+    Write(scratch.folder / "rec.ber", Binary({0x30, 0x03, 0x80, 0x01, 0x05}));
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"-A", "Rec.asn", "notes.txt"},
+         "Error : No record decoded from " + (scratch.folder / "notes.txt").string() +
+             ". Check the input format and the ASN.1 module.\n"},
+        {{"-A", "Empty.asn", "rec.ber"},
+         "Error : ASN1 Module verification failed. Error : ASN.1 module not read. File " +
+             (scratch.folder / "Empty.asn").string() +
+             ", line 2: the module holds no definition. Expected 'Name ::= Type' statements "
+             "between 'BEGIN' and 'END' (line 3).\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const ProgramRun run = RunDorvant(c.args, scratch.folder, scratch.folder);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << run.err;
+    }
+}
+
+// The first packet of a pcapng file: the data of its first enhanced packet
+// block (empty when there is none).
+std::string FirstPacket(const std::string& path) {
+    const std::string file = ReadFile(path);
+    const auto word = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int k = 3; k >= 0; --k)
+            v = v * 256 + static_cast<unsigned char>(file[at + static_cast<std::size_t>(k)]);
+        return v;
+    };
+    for (std::size_t at = 0; at + 28 <= file.size();) {
+        const std::uint32_t type = word(at);
+        const std::uint32_t length = word(at + 4);
+        if (length < 12) break;
+        if (type == 6 && at + 28 + word(at + 20) <= file.size())
+            return file.substr(at + 28, word(at + 20));
+        at += length;
+    }
+    return {};
+}
+
+// The published ITU-T TCAP modules of the corpus, merged by the script into
+// one module file, decode a corpus TCAP message in Dorvant with its default
+// settings.
+TEST_F(DefaultSettings, MergedPublishedTcapModulesDecodeACorpusMessage) {
+    using quorvan::testsupport::CorpusPath;
+    const std::string modules = CorpusPath("asn1/tcap-itu-q773");
+    const std::string capture = CorpusPath("captures/derived_tcap_map_wiki_samples.pcap");
+    if (modules.empty() || capture.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
+    if (std::system("python3 -c '' 2>/dev/null") != 0) GTEST_SKIP() << "python3 not found";
+    const fs::path merged = scratch.folder / "TCAP.asn";
+    std::string command = "python3 '" + std::string(QUORVAN_SOURCE_DIR) +
+                          "/scripts/merge_asn1_modules.py' -o '" + merged.string() + "'";
+    for (const char* file : {"TCAPMessages.asn", "DialoguePDUs.asn", "UnidialoguePDUs.asn",
+                             "Remote-Operations-Generic-ROS-PDUs.asn",
+                             "Remote-Operations-Information-Objects.asn"})
+        command += " '" + modules + "/" + file + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    // A TC-BEGIN with a dialogue portion and an invoke (processUnstructuredSS-Request).
+    const std::string message = FirstPacket(capture);
+    ASSERT_EQ(message.substr(0, 1), "\x62");
+    Write(scratch.folder / "begin.ber", message);
+
+    const ProgramRun run = RunDorvant({"-A", "TCAP.asn", "begin.ber"}, scratch.folder, scratch.folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    // Only the notice of binary input is said: the module read and verified.
+    EXPECT_EQ(run.err.find("Error"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << run.err;
+    const std::string out = ReadFile(scratch.folder / "TEMP" / "OUTPUT.TXT");
+    EXPECT_EQ(out.find("Error"), std::string::npos) << out;
+    for (const char* label : {"begin", "otid", "dialoguePortion", "components", "invoke",
+                              "invokeId", "opcode", "argument"})
+        EXPECT_NE(out.find(std::string(label) + " "), std::string::npos) << label << "\n" << out;
 }
 
 // ---- In process ----
