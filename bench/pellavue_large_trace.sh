@@ -2,9 +2,11 @@
 # Pellavue on large decoded traces: for each message count, repeats a corpus
 # capture until it holds that many messages, decodes it with quorvan in batch
 # mode (capture-file decoder mode), and runs "pellavue -s" on the decoded
-# trace. Prints the trace's size, the load time, the HTML export time, the
-# peak resident memory of the batch run and the memory limit it should stay
-# under (a quarter of the trace's size plus 100 MB).
+# trace. Prints the messages the viewer read and the messages the HTML
+# document holds, the trace's size, the load time, the HTML export time, the
+# peak resident memory of the batch run against its 100 MB target, and, when
+# xvfb-run is installed, the peak memory and time of the window opening the
+# trace (it takes its screenshot and ends).
 #
 #   bench/pellavue_large_trace.sh [program folder] [capture] [message count ...]
 #
@@ -51,7 +53,9 @@ measure() {
 
 mkdir -p "$WORK/home"
 cp -R "$ROOT/data/." "$WORK/home/"
-printf '%9s %9s %10s %9s %9s %9s %10s %10s  %s\n' messages viewer trace_MB load_s export_s total_s peak_MB limit_MB result
+WINDOW=no
+command -v xvfb-run >/dev/null 2>&1 && WINDOW=yes
+printf '%9s %9s %9s %10s %9s %9s %9s %10s %10s %10s %9s  %s\n' messages viewer exported trace_MB load_s export_s total_s peak_MB target_MB window_MB window_s result
 for target in "$@"; do
     # Double the capture until it holds the count, then cut it there.
     cp "$SOURCE" "$WORK/big.pcap"
@@ -79,19 +83,39 @@ for target in "$@"; do
     if [ -s "$WORK/trace.htm" ]; then
         result="exported $(wc -c < "$WORK/trace.htm") octets"
         viewer=$(sed -n 's/.*Decoded messages: *<\/B><\/TD><TD> *\([0-9]*\) .*/\1/p; s/.*Displayed messages: *<\/B><\/TD><TD> *\([0-9]*\) .*/\1/p' "$WORK/trace.htm" | tail -1)
+        # Every message written has its own heading in the document.
+        exported=$(grep -o '<U><B> Message [0-9]*:' "$WORK/trace.htm" | wc -l)
     else
         result="failed: $(cat "$WORK/full.time.stderr")"
         viewer=-
+        exported=-
+    fi
+    # The window on a virtual display: it loads the trace, shows the first
+    # message, the tree and the chart, takes its picture and ends.
+    window_mb=-
+    window_s=-
+    if [ "$WINDOW" = yes ]; then
+        rm -f "$WORK/window.png"
+        QUORVAN_HOME="$WORK/home" PELLAVUE_SCREENSHOT="$WORK/window.png" QT_QPA_PLATFORM=xcb \
+            xvfb-run -a -s "-screen 0 1600x1000x24" /usr/bin/time -f "%e %M" -o "$WORK/window.time" \
+            "$BIN/pellavue" -i "$WORK/trace.txt" </dev/null >/dev/null 2>&1 || true
+        if [ -s "$WORK/window.png" ]; then
+            window_s=$(awk '{print $1}' "$WORK/window.time")
+            window_mb=$(awk '{printf "%.1f", $2 / 1024}' "$WORK/window.time")
+        fi
     fi
     set -- $(cat "$WORK/load.time")
     load=$1
     set -- $(cat "$WORK/full.time")
     total=$1
     peak_kb=$2
-    awk -v n="$target" -v v="$viewer" -v b="$bytes" -v l="$load" -v t="$total" -v p="$peak_kb" -v r="$result" 'BEGIN {
+    awk -v n="$target" -v v="$viewer" -v x="$exported" -v b="$bytes" -v l="$load" -v t="$total" -v p="$peak_kb" \
+        -v wm="$window_mb" -v ws="$window_s" -v r="$result" 'BEGIN {
         mb = b / 1048576
-        printf "%9d %9s %10.1f %9.2f %9.2f %9.2f %10.1f %10.1f  %s\n", n, v, mb, l, t - l, t, p / 1024, mb / 4 + 100, r
+        printf "%9d %9s %9s %10.1f %9.2f %9.2f %9.2f %10.1f %10d %10s %9s  %s\n", n, v, x, mb, l, t - l, t, p / 1024, 100, wm, ws, r
     }'
     rm -f "$WORK/trace.txt" "$WORK/trace.htm"
 done
 echo "viewer: messages the viewer reads from the trace (those with a protocol marker line)"
+echo "exported: messages the HTML document holds; target_MB: what the batch run stays under"
+[ "$WINDOW" = yes ] || echo "window: xvfb-run is not installed, the window was not measured"

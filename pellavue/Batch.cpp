@@ -64,7 +64,7 @@ BatchOutcome ConvertBatch(const BatchCommand& batch, const ViewerSettings& setti
     }
     int nonTest = 0;
     for (int i = 1; i <= total; ++i) {
-        store.MessageNbr(static_cast<int16_t>(i));
+        store.MessageNbr(static_cast<int32_t>(i));
         if (!store.bC7TestMsg()) ++nonTest;
     }
     ctx.countPanel = MessageCountText(nonTest, total, ctx.filterTestMessages);

@@ -41,6 +41,15 @@ bool IsShown(const clsC7Messages& store, bool filterTestMessages) {
 
 }  // namespace
 
+std::string RowButtonTip(int32_t message) {
+    return "Msg " + text::Str(message);
+}
+
+double LabelLeftWithin(double centre, double width, double areaWidth) {
+    const double left = centre - width / 2;
+    return std::max(kLabelMargin, std::min(left, areaWidth - kLabelMargin - width));
+}
+
 Rgb ColorSceme(std::string_view protocol) {
     Rgb colour = kBlack;
     for (const auto& entry : kProtocolColours) {
@@ -156,9 +165,9 @@ void InWindowFlowChart::BuildFlowChart(clsC7Messages& store, bool filterTestMess
         columns_.push_back(std::move(column));
     }
 
-    auto column = [this](const std::string& name) -> int16_t {
+    auto column = [this](const std::string& name) -> int32_t {
         for (size_t i = 0; i < spNameList_.size(); ++i) {
-            if (spNameList_[i] == name) return static_cast<int16_t>(i + 1);
+            if (spNameList_[i] == name) return static_cast<int32_t>(i + 1);
         }
         return 0;
     };
@@ -170,8 +179,8 @@ void InWindowFlowChart::BuildFlowChart(clsC7Messages& store, bool filterTestMess
         if (!rows_.empty()) y += 800;
         FlowRow row;
         row.message = m;
-        const int16_t f = column(store.MsgMTPOPC());
-        const int16_t t = column(store.MsgMTPDPC());
+        const int32_t f = column(store.MsgMTPOPC());
+        const int32_t t = column(store.MsgMTPDPC());
         if (f >= 1 && t >= 1) {
             row.fromSP = f;
             row.toSP = t;
@@ -217,7 +226,8 @@ void InWindowFlowChart::PlaceRow(FlowRow& row, double y) {
     }
     PlaceArrowHead(row.arrow, static_cast<double>(RoundHalfEven(row.arrow.x2)),
                    static_cast<double>(RoundHalfEven(y)), leftward);
-    row.labelLeft = (row.arrow.x1 + row.arrow.x2 - row.labelWidth) / 2;
+    row.labelLeft =
+        LabelLeftWithin((row.arrow.x1 + row.arrow.x2) / 2, row.labelWidth, canvas_.width);
     row.buttonLeft = (row.arrow.x1 + row.arrow.x2 - kButtonWidth) / 2;
 }
 
@@ -296,7 +306,7 @@ void InWindowFlowChart::SetFitChecked(bool checked) {
     FitFlowChart();
 }
 
-int16_t InWindowFlowChart::SelectFromChart(int16_t r) const {
+int32_t InWindowFlowChart::SelectFromChart(int32_t r) const {
     if (r < 1 || r > static_cast<int>(rows_.size())) return 0;
     return rows_[static_cast<size_t>(r - 1)].message;
 }
@@ -382,7 +392,7 @@ void ExternalFlowChart::LayoutColumns() {
         column.x = 500 + static_cast<double>(i) * step;
         column.labelText = " " + column.name + " ";
         column.labelWidth = columnLabelWidth_(column.labelText);
-        column.labelLeft = column.x - column.labelWidth / 2;
+        column.labelLeft = LabelLeftWithin(column.x, column.labelWidth, chart_.width);
     }
     lastLabelWidth_ = columns_.front().labelWidth;
 }
@@ -416,7 +426,7 @@ void ExternalFlowChart::DisplayC7Flow(clsC7Messages& store, bool filterTestMessa
     LayoutColumns();
     if (columns_.empty() || total == 0) return;
 
-    int16_t r = 0;
+    int32_t r = 0;
     for (int m = 1; m <= total; ++m) {
         store.MessageNbr(m);
         if (!IsShown(store, filterTestMessages)) continue;
@@ -445,10 +455,10 @@ void ExternalFlowChart::DisplayC7Flow(clsC7Messages& store, bool filterTestMessa
             row.label = RowLabel(r, store.C7MessageType(), store.C7ComponentType());
             row.labelWidth = rowLabelWidth_(row.label);
             row.labelTop = y - 270;
-            row.labelLeft = xo + (xd - xo) / 2 - row.labelWidth / 2;
+            row.labelLeft = LabelLeftWithin(xo + (xd - xo) / 2, row.labelWidth, chart_.width);
             row.buttonTop = y + 60;
             row.buttonLeft = xo + (xd - xo) / 2 - kButtonWidth / 2;
-            row.tooltip = "Msg " + text::Str(m);
+            row.tooltip = RowButtonTip(m);
         }
         rows_.push_back(std::move(row));
     }
@@ -483,7 +493,7 @@ void ExternalFlowChart::ApplyHScroll() {
     header_.left = chart_.left;
 }
 
-int16_t ExternalFlowChart::RowMessage(int16_t r) const {
+int32_t ExternalFlowChart::RowMessage(int32_t r) const {
     if (r < 1 || r > static_cast<int>(rows_.size())) return 0;
     return rows_[static_cast<size_t>(r - 1)].message;
 }

@@ -26,6 +26,16 @@ inline constexpr Rgb kColumnBlue{128, 128, 255};
 // The header strip behind the column labels.
 inline constexpr Rgb kHeaderYellow{255, 255, 128};
 
+// Space kept between a chart label and the chart's left and right edges.
+inline constexpr double kLabelMargin = 60;
+// The left edge of a label of `width` centred at `centre`, moved inside an
+// area `areaWidth` wide so that it keeps the margin on both sides (the left
+// one first when the label is wider than the area).
+double LabelLeftWithin(double centre, double width, double areaWidth);
+
+// The tooltip of a row's button: "Msg " and the message number.
+std::string RowButtonTip(int32_t message);
+
 // Rounds to the nearest integer, ties to even.
 long long RoundHalfEven(double value);
 
@@ -70,9 +80,9 @@ struct FlowColumn {
 };
 
 struct FlowRow {
-    int16_t message = 0;  // store number of the row's message
-    int16_t fromSP = 0;   // column numbers; 0 and 0 for a row without arrow
-    int16_t toSP = 0;
+    int32_t message = 0;  // store number of the row's message
+    int32_t fromSP = 0;   // column numbers; 0 and 0 for a row without arrow
+    int32_t toSP = 0;
     bool HasArrow() const { return fromSP >= 1 && toSP >= 1; }
     Rgb colour = kBlack;
     std::string label;
@@ -120,7 +130,7 @@ class InWindowFlowChart {
     void SetFitChecked(bool checked);
 
     // The store number of the message of row r; 0 when there is none.
-    int16_t SelectFromChart(int16_t r) const;
+    int32_t SelectFromChart(int32_t r) const;
 
     // Geometry and state the pane paints.
     bool Shown() const { return shown_; }  // header, columns and rows visible
@@ -180,8 +190,8 @@ struct ExternalColumn {
 };
 
 struct ExternalRow {
-    int16_t row = 0;
-    int16_t message = 0;
+    int32_t row = 0;
+    int32_t message = 0;
     bool placed = false;  // false: the row stays empty
     Rgb colour = kBlack;
     ChartArrow arrow;
@@ -219,7 +229,7 @@ class ExternalFlowChart {
     void SetFitChecked(bool checked) { fitChecked_ = checked; }
 
     // The store number of the message of row r; 0 when there is none.
-    int16_t RowMessage(int16_t r) const;
+    int32_t RowMessage(int32_t r) const;
 
     const std::vector<ExternalColumn>& Columns() const { return columns_; }
     const std::vector<ExternalRow>& Rows() const { return rows_; }

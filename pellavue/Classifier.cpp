@@ -172,6 +172,9 @@ void ClassifyProtocol(const MessageText& m, C7MessageRecord& r) {
         if (const int g = InStr(t, "(GSM "); g > 0) bracketFrom(g);
         if (const int u = InStr(t, "(UMTS "); u > 0) bracketFrom(u);
     }
+    // TCAP whose user is not known prints the marker of the user "???":
+    // the TCAP layer is the innermost one the decoder marked.
+    lineRule("(?\?\?)", "TCAP");
     lineRule("(MAP)", "MAP");
     lineRule("(INAP)", "INAP");
     lineRule("(CAP)", "CAP");
@@ -228,9 +231,14 @@ void NameBicc(const std::string& t, C7MessageRecord& r) {
 }
 
 void NameIup(const std::string& t, C7MessageRecord& r) {
+    // Below a lower layer the IUP lines are its header, the circuit code and
+    // the message, so the name is on the third of them; a message that the
+    // IUP decoder opens itself (from a monitor printout, without circuit
+    // code) has its header as first line and the name on the next.
     const int first = InStr(t, "\r\n(IUP)");
-    const int second = first > 0 ? InStr(first + 1, t, "\r\n(IUP)") : 0;
-    const int third = second > 0 ? InStr(second + 1, t, "\r\n(IUP)") : 0;
+    const bool ownHeader = text::Left(t, 5) == "(IUP)";
+    const int second = first > 0 && !ownHeader ? InStr(first + 1, t, "\r\n(IUP)") : 0;
+    const int third = ownHeader ? first : second > 0 ? InStr(second + 1, t, "\r\n(IUP)") : 0;
     if (third > 0) {
         // Up to 60 characters of the line, never beyond its end.
         std::string name = Mid(t, third + 7, 60);
@@ -417,14 +425,53 @@ void NameDss1(const std::string& t, C7MessageRecord& r) {
 }
 
 void NamePemric(const std::string& t, C7MessageRecord& r) {
-    const int first = InStr(t, "(PEMRIC)");
+    // The decoder names the message on the line whose value is its number,
+    // "Msg# n, 0xN". The header and pointer lines that a table may turn on
+    // come before it ("Active PEMRIC Configuration", ...) and name nothing.
+    constexpr std::string_view kMarker = "(PEMRIC)";
+    for (int line = InStr(t, kMarker); line > 0; line = InStr(line + 1, t, kMarker)) {
+        const int start = line + Len(kMarker);
+        const int eol = InStr(start, t, "\r\n");
+        const int colon = InStr(start, t, ":");
+        if (colon == 0 || (eol > 0 && colon > eol)) continue;
+        const int valueEnd = eol > 0 ? eol : Len(t) + 1;
+        if (Trim(Mid(t, colon + 1, valueEnd - colon - 1)).rfind("Msg# ", 0) != 0) continue;
+        if (std::string name = Trim(Mid(t, start, colon - start)); !name.empty()) {
+            r.C7ComponentType = std::move(name);
+            return;
+        }
+    }
+    // Without such a line: the label of the second marker line, when long.
+    const int first = InStr(t, kMarker);
     if (first == 0) return;
-    const int second = InStr(first + 1, t, "(PEMRIC)");
+    const int second = InStr(first + 1, t, kMarker);
     if (second == 0) return;
     const int start = second + 8;
     const int colon = InStr(start, t, ":");
     if (colon == 0) return;
     if (colon - start > 10) r.C7ComponentType = Trim(Mid(t, start, colon - start));
+}
+
+// TCAP without a known user: the message type ("begin", "end", ...) names
+// it, and the components' kinds follow it.
+void NameTcap(const MessageText& m, C7MessageRecord& r) {
+    const std::string& t = m.t;
+    const int k = InStr(t, "MessageType,");
+    if (k == 0) return;
+    const int start = k + 12;
+    const int end = InStr(start, t, "- ");
+    const int eol = InStr(start, t, "\r\n");
+    if (end == 0 || (eol > 0 && end > eol)) return;
+    std::string name = Trim(Mid(t, start, end - start));
+    if (name.empty() || Len(name) >= 20) return;
+    for (const std::string_view component :
+         {"invoke - Tag", "returnResultLast - Tag", "returnResult - Tag",
+          "returnResultNotLast - Tag", "returnError - Tag", "reject - Tag"}) {
+        if (m.Contains(std::string(")          ") + std::string(component))) {
+            name += " - " + std::string(component.substr(0, component.find(' ')));
+        }
+    }
+    r.C7ComponentType = name;
 }
 
 void ClassifyName(const MessageText& m, int searchPos, C7MessageRecord& r) {
@@ -467,6 +514,8 @@ void ClassifyName(const MessageText& m, int searchPos, C7MessageRecord& r) {
         NameDss1(t, r);
     } else if (type == "PEMRIC") {
         NamePemric(t, r);
+    } else if (type == "TCAP") {
+        NameTcap(m, r);
     }
 }
 

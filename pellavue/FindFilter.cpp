@@ -10,10 +10,10 @@ using text::IsUpperAsciiLetter;
 using text::Len;
 using text::Upper;
 
-int16_t clsC7Messages::ApplyFindFilter(const std::string& findText, bool caseSensitive,
+int32_t clsC7Messages::ApplyFindFilter(const std::string& findText, bool caseSensitive,
                                        bool wholeWordOnly) {
     if (findText.empty() || total_ == 0) return 0;
-    int16_t hits = 0;
+    int32_t hits = 0;
     const std::string upperFind = Upper(findText);
     // The texts are read from the trace file one message at a time; a text
     // that cannot be read is no hit.
@@ -21,7 +21,7 @@ int16_t clsC7Messages::ApplyFindFilter(const std::string& findText, bool caseSen
     std::string failure;
     for (int i = 1; i <= total_; ++i) {
         if (!ReadMessageText(i, data, failure)) continue;
-        auto& m = messages_[static_cast<size_t>(i)].record;
+        StoredMessage& m = messages_[static_cast<size_t>(i)];
         const std::string upperText = Upper(data);
         int p = 0;
         if (caseSensitive) {
@@ -38,8 +38,8 @@ int16_t clsC7Messages::ApplyFindFilter(const std::string& findText, bool caseSen
             const char after = CharAt(upperText, p + Len(findText));
             if (IsUpperAsciiLetter(before) || IsUpperAsciiLetter(after)) continue;
         }
-        m.FoundString = true;
-        m.MsgSelectForPrint = true;
+        m.found = true;
+        m.selectForPrint = true;
         ++hits;
     }
     if (hits == 0) {
@@ -56,7 +56,7 @@ int16_t clsC7Messages::ApplyFindFilter(const std::string& findText, bool caseSen
     return hits;
 }
 
-int16_t clsC7Messages::CountFindFilterItems() const {
+int32_t clsC7Messages::CountFindFilterItems() const {
     if (findStringData_.empty()) return 0;
     const std::string data = C7MessageData();
     const std::string haystack = findCaseSensitive_ ? data : Upper(data);
@@ -78,7 +78,7 @@ int16_t clsC7Messages::CountFindFilterItems() const {
         if (counts && count < kMaxMessages) ++count;
         start = x + 1;
     }
-    return static_cast<int16_t>(count);
+    return static_cast<int32_t>(count);
 }
 
 }  // namespace pellavue

@@ -49,7 +49,7 @@ class HtmlFile {
 // A message that the flow table and the messages section write, with its
 // export number.
 struct WrittenMessage {
-    int16_t index;
+    int32_t index;
     int number;
 };
 
@@ -62,7 +62,7 @@ std::vector<WrittenMessage> WrittenMessages(clsC7Messages& store, bool filterTes
         if (filterTestMessages && store.bC7TestMsg()) continue;
         ++number;
         if (selective && !store.MsgSelectForPrint()) continue;
-        list.push_back({static_cast<int16_t>(i), number});
+        list.push_back({static_cast<int32_t>(i), number});
     }
     return list;
 }

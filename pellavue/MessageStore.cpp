@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 
 #include "pellavue/Classifier.h"
 #include "pellavue/TextOps.h"
@@ -15,17 +16,29 @@ using text::InStr;
 
 namespace {
 
-// The texts that start a message.
+// The texts that start a message when a line holds them.
 constexpr std::string_view kStartMarkers[] = {
     "(DSS1)", "(MTP",    "(ABIS)", "(BSSAP)", "(BSSMAP)", "(M3UA)", "(BICC)",           "(ISUP)",
     "(GCP)",  "(ALCAP)", "(DTAP)", "(MAP)",   "(INAP)",   "(CAP",   "value RANAP-PDU ", "(PEMRIC)",
 };
 
+// Two decoders open a message of their own, without a lower layer: TCAP
+// handed over without SCCP (analyzer logs) writes the marker of an unknown
+// TCAP user, and the IUP decoder called straight from a telephony monitor
+// printout writes its own. Their lines begin with the marker; the printout
+// lines echoed between messages may hold "(IUP)" elsewhere.
+constexpr std::string_view kTcapUnknownUser = "(?\?\?)";
+constexpr std::string_view kIup = "(IUP)";
+
+bool StartsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
+
 bool ContainsStartMarker(std::string_view line) {
     for (const std::string_view marker : kStartMarkers) {
         if (line.find(marker) != std::string_view::npos) return true;
     }
-    return false;
+    return StartsWith(line, kTcapUnknownUser) || StartsWith(line, kIup);
 }
 
 // Reads a trace file line by line in blocks, keeping where each line lies.
@@ -119,9 +132,57 @@ std::string HeaderValue(std::string_view line) {
 
 }  // namespace
 
-const C7MessageRecord* clsC7Messages::Current() const {
+void clsC7Messages::TextPool::Clear() {
+    arena_.clear();
+    arena_.shrink_to_fit();
+    starts_.assign({0, 0});
+    starts_.shrink_to_fit();
+    index_.clear();
+    index_.emplace(std::string(), 0);
+}
+
+uint32_t clsC7Messages::TextPool::Intern(std::string_view text) {
+    if (const auto found = index_.find(std::string(text)); found != index_.end()) {
+        return found->second;
+    }
+    const uint32_t id = Add(text);
+    index_.emplace(std::string(text), id);
+    return id;
+}
+
+uint32_t clsC7Messages::TextPool::Add(std::string_view text) {
+    if (text.empty()) return 0;
+    arena_ += text;
+    starts_.push_back(arena_.size());
+    return static_cast<uint32_t>(starts_.size() - 2);
+}
+
+std::string clsC7Messages::TextPool::Text(uint32_t id) const {
+    if (static_cast<size_t>(id) + 1 >= starts_.size()) return {};
+    const uint64_t start = starts_[id];
+    return arena_.substr(static_cast<size_t>(start), static_cast<size_t>(starts_[id + 1] - start));
+}
+
+// The record's texts and where the store keeps their numbers. Time stamps
+// seldom repeat: they are not looked up.
+const clsC7Messages::TextField clsC7Messages::kTextFields[] = {
+    {&C7MessageRecord::MsgMTPOPC, &StoredMessage::opc, true},
+    {&C7MessageRecord::MsgMTPDPC, &StoredMessage::dpc, true},
+    {&C7MessageRecord::C7MessageType, &StoredMessage::type, true},
+    {&C7MessageRecord::SecInformation, &StoredMessage::secondary, true},
+    {&C7MessageRecord::C7ComponentType, &StoredMessage::name, true},
+    {&C7MessageRecord::TimeStamp, &StoredMessage::stamp, false},
+    {&C7MessageRecord::sQUORVANDirection, &StoredMessage::direction, true},
+};
+
+const clsC7Messages::StoredMessage* clsC7Messages::Current() const {
     if (current_ < 1 || current_ > total_) return nullptr;
-    return &messages_[static_cast<size_t>(current_)].record;
+    return &messages_[static_cast<size_t>(current_)];
+}
+
+std::string clsC7Messages::Field(uint32_t StoredMessage::*field) const {
+    const StoredMessage* m = Current();
+    return m ? texts_.Text(m->*field) : std::string();
 }
 
 std::string clsC7Messages::C7MessageData() const {
@@ -131,7 +192,7 @@ std::string clsC7Messages::C7MessageData() const {
     return text;
 }
 
-bool clsC7Messages::ReadMessageText(int16_t n, std::string& out, std::string& failure) const {
+bool clsC7Messages::ReadMessageText(int32_t n, std::string& out, std::string& failure) const {
     out.clear();
     if (n < 1 || n > total_ || !file_) {
         failure = "no such message";
@@ -157,57 +218,61 @@ std::string clsC7Messages::FileName() const {
     return file_ ? file_->Path() : std::string();
 }
 std::string clsC7Messages::MsgMTPOPC() const {
-    const auto* r = Current();
-    return r ? r->MsgMTPOPC : std::string();
+    return Field(&StoredMessage::opc);
 }
 std::string clsC7Messages::MsgMTPDPC() const {
-    const auto* r = Current();
-    return r ? r->MsgMTPDPC : std::string();
+    return Field(&StoredMessage::dpc);
 }
 std::string clsC7Messages::C7MessageType() const {
-    const auto* r = Current();
-    return r ? r->C7MessageType : std::string();
+    return Field(&StoredMessage::type);
 }
 std::string clsC7Messages::C7ComponentType() const {
-    const auto* r = Current();
-    return r ? r->C7ComponentType : std::string();
+    return Field(&StoredMessage::name);
 }
 std::string clsC7Messages::TimeStamp() const {
-    const auto* r = Current();
-    return r ? r->TimeStamp : std::string();
+    return Field(&StoredMessage::stamp);
 }
 std::string clsC7Messages::sQUORVANDirection() const {
-    const auto* r = Current();
-    return r ? r->sQUORVANDirection : std::string();
+    return Field(&StoredMessage::direction);
 }
 std::string clsC7Messages::SecInformation() const {
-    const auto* r = Current();
-    return r ? r->SecInformation : std::string();
+    return Field(&StoredMessage::secondary);
 }
 bool clsC7Messages::bC7TestMsg() const {
-    const auto* r = Current();
-    return r != nullptr && r->bC7TestMsg;
+    const auto* m = Current();
+    return m != nullptr && m->test;
 }
 bool clsC7Messages::MsgSelectForPrint() const {
-    const auto* r = Current();
-    return r != nullptr && r->MsgSelectForPrint;
+    const auto* m = Current();
+    return m != nullptr && m->selectForPrint;
 }
 bool clsC7Messages::FoundString() const {
-    const auto* r = Current();
-    return r != nullptr && r->FoundString;
+    const auto* m = Current();
+    return m != nullptr && m->found;
 }
 
-int16_t clsC7Messages::CountSelectedMsg() const {
-    int16_t count = 0;
+C7MessageRecord clsC7Messages::RecordOf(int32_t n) const {
+    C7MessageRecord r;
+    if (n < 1 || n > total_) return r;
+    const StoredMessage& m = messages_[static_cast<size_t>(n)];
+    for (const TextField& field : kTextFields) r.*field.text = texts_.Text(m.*field.id);
+    r.bC7TestMsg = m.test;
+    r.MsgSelectForPrint = m.selectForPrint;
+    r.FoundString = m.found;
+    return r;
+}
+
+int32_t clsC7Messages::CountSelectedMsg() const {
+    int32_t count = 0;
     for (int i = 1; i <= total_; ++i) {
-        if (messages_[static_cast<size_t>(i)].record.MsgSelectForPrint) ++count;
+        if (messages_[static_cast<size_t>(i)].selectForPrint) ++count;
     }
     return count;
 }
 
-void clsC7Messages::SelectedMsgforPrintout(int16_t n, platform::UserInterface& ui) {
+void clsC7Messages::SelectedMsgforPrintout(int32_t n, platform::UserInterface& ui) {
     if (n >= 1 && n <= total_) {
-        messages_[static_cast<size_t>(n)].record.MsgSelectForPrint = true;
+        messages_[static_cast<size_t>(n)].selectForPrint = true;
         selectivePrint_ = true;
         return;
     }
@@ -217,18 +282,20 @@ void clsC7Messages::SelectedMsgforPrintout(int16_t n, platform::UserInterface& u
 }
 
 void clsC7Messages::ResetSelectMsgforPrintout() {
-    for (auto& m : messages_) m.record.MsgSelectForPrint = false;
+    for (auto& m : messages_) m.selectForPrint = false;
     selectivePrint_ = false;
 }
 
 void clsC7Messages::ResetFindFilteredMsg() {
-    for (auto& m : messages_) m.record.FoundString = false;
+    for (auto& m : messages_) m.found = false;
     findFilterActive_ = false;
     findStringData_.clear();
 }
 
 void clsC7Messages::Reset() {
     messages_.assign(1, StoredMessage{});
+    messages_.shrink_to_fit();
+    texts_.Clear();
     file_.reset();
     total_ = 0;
     current_ = 0;
@@ -262,7 +329,11 @@ bool clsC7Messages::ReadLogFile(const std::string& fileName) {
     // kept from message to message.
     std::string text;
     LineReader::Line line;
-    while (reader.Next(line)) {
+    // The line that ended the last message without being part of it, to be
+    // read as a line between messages.
+    bool lineAgain = false;
+    while (lineAgain || reader.Next(line)) {
+        lineAgain = false;
         if (line.text.find("QUORVAN TIMESTAMP") != std::string_view::npos &&
             line.text.find(':') != std::string_view::npos) {
             pendingTimeStamp = HeaderValue(line.text);
@@ -273,22 +344,26 @@ bool clsC7Messages::ReadLogFile(const std::string& fileName) {
         }
         if (!ContainsStartMarker(line.text)) continue;
 
-        // A further message would not fit the 16-bit count.
-        if (total_ >= kMaxMessages) {
-            readFailure_ = "more than " + std::to_string(kMaxMessages) + " messages";
+        // A further message would not fit the 32-bit count.
+        if (total_ >= messageLimit_) {
+            readFailure_ = "more than " + std::to_string(messageLimit_) + " messages";
             return false;
         }
         ++total_;
         StoredMessage stored;
         stored.offset = line.start;
-        C7MessageRecord& record = stored.record;
+        C7MessageRecord record;
         record.MsgMTPDPC = "DPC";
         record.MsgMTPOPC = "OPC";
         record.TimeStamp = pendingTimeStamp;
         pendingTimeStamp.clear();
 
         // Gather up to the end line; when the file ends first, the line read
-        // last is not part of the message.
+        // last is not part of the message. The IUP decoder called from a
+        // monitor printout writes no end line: its message is the block of
+        // lines that begin with a marker, and the first other line (a blank
+        // one or the next printout line) ends it.
+        const bool markerBlock = StartsWith(line.text, kIup);
         text.clear();
         bool readFailed = false;
         while (line.text.find("END - DATA") == std::string_view::npos) {
@@ -302,6 +377,10 @@ bool clsC7Messages::ReadLogFile(const std::string& fileName) {
                 break;
             }
             stored.length = lineEnd - stored.offset;
+            if (markerBlock && !StartsWith(line.text, "(")) {
+                lineAgain = true;
+                break;
+            }
         }
 
         record.C7MessageData = std::move(text);
@@ -333,7 +412,12 @@ bool clsC7Messages::ReadLogFile(const std::string& fileName) {
         text = std::move(record.C7MessageData);
         record.C7MessageData = std::string();
         if (text.capacity() > kKeptRoom) text = std::string();
-        messages_.push_back(std::move(stored));
+        for (const TextField& field : kTextFields) {
+            const std::string& value = record.*field.text;
+            stored.*field.id = field.repeats ? texts_.Intern(value) : texts_.Add(value);
+        }
+        stored.test = record.bC7TestMsg;
+        messages_.push_back(stored);
         if (readFailed) {
             readFailure_ = reader.Failure();
             return false;
@@ -348,43 +432,34 @@ bool clsC7Messages::ReadLogFile(const std::string& fileName) {
 
 bool clsC7Messages::CheckOPCDPC() const {
     for (int i = 1; i <= total_; ++i) {
-        if (!messages_[static_cast<size_t>(i)].record.MsgMTPOPC.empty()) return true;
+        if (messages_[static_cast<size_t>(i)].opc != 0) return true;
     }
     return false;
 }
 
-namespace {
-
-void AddUniquePoint(std::vector<std::string>& list, const std::string& point) {
-    if (point.empty()) return;
-    for (size_t i = 1; i < list.size(); ++i) {
-        if (list[i] == point) return;
+int32_t clsC7Messages::CollectUniqueSP(bool includeTestMessages, bool selectedOnly) {
+    uniqueSP_.assign(1, std::string());
+    // Equal texts share their pool number, so a point is looked up by it.
+    std::unordered_set<uint32_t> seen;
+    auto add = [&](uint32_t point) {
+        if (point != 0 && seen.insert(point).second) uniqueSP_.push_back(texts_.Text(point));
+    };
+    for (int i = 1; i <= total_; ++i) {
+        const StoredMessage& m = messages_[static_cast<size_t>(i)];
+        if (selectedOnly && !m.selectForPrint) continue;
+        if (!includeTestMessages && m.test) continue;
+        add(m.opc);
+        add(m.dpc);
     }
-    list.push_back(point);
+    return static_cast<int32_t>(uniqueSP_.size() - 1);
 }
 
-}  // namespace
-
-int16_t clsC7Messages::FindUniqueSP(bool includeTestMessages) {
-    uniqueSP_.assign(1, std::string());
-    for (int i = 1; i <= total_; ++i) {
-        const auto& m = messages_[static_cast<size_t>(i)].record;
-        if (!includeTestMessages && m.bC7TestMsg) continue;
-        AddUniquePoint(uniqueSP_, m.MsgMTPOPC);
-        AddUniquePoint(uniqueSP_, m.MsgMTPDPC);
-    }
-    return static_cast<int16_t>(uniqueSP_.size() - 1);
+int32_t clsC7Messages::FindUniqueSP(bool includeTestMessages) {
+    return CollectUniqueSP(includeTestMessages, false);
 }
 
-int16_t clsC7Messages::FindUniqueSP_Selmsg() {
-    uniqueSP_.assign(1, std::string());
-    for (int i = 1; i <= total_; ++i) {
-        const auto& m = messages_[static_cast<size_t>(i)].record;
-        if (!m.MsgSelectForPrint || m.bC7TestMsg) continue;
-        AddUniquePoint(uniqueSP_, m.MsgMTPOPC);
-        AddUniquePoint(uniqueSP_, m.MsgMTPDPC);
-    }
-    return static_cast<int16_t>(uniqueSP_.size() - 1);
+int32_t clsC7Messages::FindUniqueSP_Selmsg() {
+    return CollectUniqueSP(false, true);
 }
 
 std::string clsC7Messages::UniqueSP(int index) const {
@@ -392,10 +467,10 @@ std::string clsC7Messages::UniqueSP(int index) const {
     return uniqueSP_[static_cast<size_t>(index)];
 }
 
-int16_t clsC7Messages::OnlyTestMessages() const {
+int32_t clsC7Messages::OnlyTestMessages() const {
     if (total_ == 0) return 0;
     for (int i = 1; i <= total_; ++i) {
-        if (!messages_[static_cast<size_t>(i)].record.bC7TestMsg) return 0;
+        if (!messages_[static_cast<size_t>(i)].test) return 0;
     }
     return total_;
 }

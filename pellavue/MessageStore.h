@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/UserInterface.h"
@@ -30,14 +33,18 @@ struct C7MessageRecord {
     bool FoundString = false;        // a find-filter hit
 };
 
-// Largest number of messages a store holds (the count is 16-bit).
-inline constexpr int kMaxMessages = 32767;
+// Largest number of messages a store holds (the count is 32-bit): a trace
+// stops there only when its offsets alone would no longer fit in memory.
+inline constexpr int32_t kMaxMessages = std::numeric_limits<int32_t>::max();
 
 class clsC7Messages {
   public:
+    // A store that reads at most `messageLimit` messages of a trace.
+    explicit clsC7Messages(int32_t messageLimit = kMaxMessages) : messageLimit_(messageLimit) {}
+
     // Makes message n the current one for the per-message properties.
-    void MessageNbr(int16_t n) { current_ = n; }
-    int16_t TotC7Messages() const { return total_; }
+    void MessageNbr(int32_t n) { current_ = n; }
+    int32_t TotC7Messages() const { return total_; }
 
     // Per-message properties of the current message; empty (or false) when
     // the current index lies outside 1..TotC7Messages. The text is read from
@@ -53,6 +60,9 @@ class clsC7Messages {
     bool bC7TestMsg() const;
     bool MsgSelectForPrint() const;
     bool FoundString() const;
+    // The record of message n without its text, whatever the current
+    // message; an empty record outside 1..TotC7Messages.
+    C7MessageRecord RecordOf(int32_t n) const;
 
     bool SelectivePrint() const { return selectivePrint_; }
     bool FindFilterActive() const { return findFilterActive_; }
@@ -61,10 +71,10 @@ class clsC7Messages {
     std::string FindStringData() const { return findStringData_; }
 
     // Number of messages selected for printout.
-    int16_t CountSelectedMsg() const;
+    int32_t CountSelectedMsg() const;
     // Selects message n for printout; an index beyond the count (or below 1)
     // is refused with a message box.
-    void SelectedMsgforPrintout(int16_t n, platform::UserInterface& ui);
+    void SelectedMsgforPrintout(int32_t n, platform::UserInterface& ui);
     void ResetSelectMsgforPrintout();
     // Clears the find marks and the search text (the two options stay).
     void ResetFindFilteredMsg();
@@ -81,7 +91,7 @@ class clsC7Messages {
     // trace file into `out`. False, with the reason in `failure`, for an
     // index outside 1..TotC7Messages, a failed read, or a file that has
     // been written to since it was read.
-    bool ReadMessageText(int16_t n, std::string& out, std::string& failure) const;
+    bool ReadMessageText(int32_t n, std::string& out, std::string& failure) const;
     // The trace file has been written to since it was read, so its messages'
     // texts can no longer be read.
     bool TextChanged() const;
@@ -92,36 +102,75 @@ class clsC7Messages {
     bool CheckOPCDPC() const;
     // Rebuilds the list of distinct signalling points, in order of first
     // appearance; returns their number.
-    int16_t FindUniqueSP(bool includeTestMessages);
-    int16_t FindUniqueSP_Selmsg();
+    int32_t FindUniqueSP(bool includeTestMessages);
+    int32_t FindUniqueSP_Selmsg();
     // Element of the point list (1..count); empty beyond the list.
     std::string UniqueSP(int index) const;
     // The number of messages when every message is a test message, else 0.
-    int16_t OnlyTestMessages() const;
+    int32_t OnlyTestMessages() const;
 
     // Find filter: marks the messages holding the search text, returns the
     // number of hits.
-    int16_t ApplyFindFilter(const std::string& findText, bool caseSensitive, bool wholeWordOnly);
+    int32_t ApplyFindFilter(const std::string& findText, bool caseSensitive, bool wholeWordOnly);
     // Occurrences of the active search text in the current message.
-    int16_t CountFindFilterItems() const;
+    int32_t CountFindFilterItems() const;
 
   private:
-    // A message as the store keeps it: its record without the text, and
-    // where its lines lie in the file.
-    struct StoredMessage {
-        C7MessageRecord record;
-        uint64_t offset = 0;  // first octet of its first line
-        uint64_t length = 0;  // octets of its lines, line ends included
+    // The texts of the records, each kept once: the points, protocol and
+    // message names of a trace repeat from message to message, so a message
+    // keeps only numbers. Number 0 is the empty text.
+    class TextPool {
+      public:
+        TextPool() { Clear(); }
+        void Clear();
+        // The number of this text; the same text gets the same number.
+        uint32_t Intern(std::string_view text);
+        // A new number for a text that is not looked up again.
+        uint32_t Add(std::string_view text);
+        std::string Text(uint32_t id) const;
+
+      private:
+        std::string arena_;
+        std::vector<uint64_t> starts_;  // where each text begins; one more at the end
+        std::unordered_map<std::string, uint32_t> index_;
     };
 
-    const C7MessageRecord* Current() const;
+    // A message as the store keeps it: its record's texts as pool numbers,
+    // its flags, and where its lines lie in the file.
+    struct StoredMessage {
+        uint64_t offset = 0;  // first octet of its first line
+        uint64_t length = 0;  // octets of its lines, line ends included
+        uint32_t opc = 0;
+        uint32_t dpc = 0;
+        uint32_t type = 0;
+        uint32_t secondary = 0;
+        uint32_t name = 0;
+        uint32_t stamp = 0;
+        uint32_t direction = 0;
+        bool test = false;
+        bool selectForPrint = false;
+        bool found = false;
+    };
+
+    struct TextField {
+        std::string C7MessageRecord::*text;
+        uint32_t StoredMessage::*id;
+        bool repeats;  // looked up, so that equal texts share one number
+    };
+    static const TextField kTextFields[7];
+
+    const StoredMessage* Current() const;
+    int32_t CollectUniqueSP(bool includeTestMessages, bool selectedOnly);
+    std::string Field(uint32_t StoredMessage::*field) const;
     void Reset();
 
+    int32_t messageLimit_;
     std::vector<StoredMessage> messages_;
+    TextPool texts_;
     std::shared_ptr<const TraceFile> file_;
     std::string readFailure_;
-    int16_t total_ = 0;
-    int16_t current_ = 0;
+    int32_t total_ = 0;
+    int32_t current_ = 0;
     bool selectivePrint_ = false;
     bool findFilterActive_ = false;
     std::string findStringData_;

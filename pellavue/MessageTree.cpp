@@ -40,45 +40,44 @@ std::string ProtocolIconKey(const std::string& protocol) {
     return key;
 }
 
-std::string MessageKey(int index) {
+std::string MessageKey(int32_t index) {
     return "Message_" + std::to_string(index);
 }
 
-MessageTree BuildMessageTree(clsC7Messages& store, const TreeOptions& options) {
+MessageTree BuildMessageTree(const clsC7Messages& store, const TreeOptions& options) {
     MessageTree tree;
-    const int total = store.TotC7Messages();
+    const int32_t total = store.TotC7Messages();
     if (total == 0) return tree;
     tree.rebuilt = true;
-    tree.nodes.push_back({"root", "", "", -1, false, true});
 
-    int shown = 0;
+    int32_t shown = 0;
     const bool hitsOnly = store.FindFilterActive();
-    for (int i = 1; i <= total; ++i) {
-        store.MessageNbr(i);
-        if (options.filterTestMessages && store.bC7TestMsg()) continue;
-        shown = static_cast<int16_t>(shown + 1);
-        if (hitsOnly && !store.FoundString()) continue;
-
-        TreeNode node;
-        node.key = MessageKey(i);
-        node.text = "(" + std::to_string(shown) + ") " + store.C7MessageType();
-        if (!store.C7ComponentType().empty()) node.text += " : " + store.C7ComponentType();
-        node.icon = store.bC7TestMsg() ? "WhiteTest" : ProtocolIconKey(store.C7MessageType());
-        node.parent = 0;
-        const int position = static_cast<int>(tree.nodes.size());
-        tree.nodes.push_back(node);
-
-        const std::string secondary = store.SecInformation();
-        if (!secondary.empty()) {
-            tree.nodes.push_back({node.key + "_L2", secondary, "", position, true, false});
-            if (!hitsOnly) {
-                tree.nodes[static_cast<size_t>(position)].expanded =
-                    options.showAdditionalInformation;
-            }
-        }
+    for (int32_t i = 1; i <= total; ++i) {
+        const C7MessageRecord record = store.RecordOf(i);
+        if (options.filterTestMessages && record.bC7TestMsg) continue;
+        ++shown;
+        if (hitsOnly && !record.FoundString) continue;
+        tree.rows.push_back({i, shown, !record.SecInformation.empty()});
     }
+    tree.expanded = !hitsOnly && options.showAdditionalInformation;
     tree.countPanel = MessageCountText(shown, total, options.filterTestMessages);
     return tree;
+}
+
+std::string MessageNodeText(const clsC7Messages& store, const TreeRow& row) {
+    const C7MessageRecord record = store.RecordOf(row.message);
+    std::string text = "(" + std::to_string(row.shown) + ") " + record.C7MessageType;
+    if (!record.C7ComponentType.empty()) text += " : " + record.C7ComponentType;
+    return text;
+}
+
+std::string MessageNodeIcon(const clsC7Messages& store, const TreeRow& row) {
+    const C7MessageRecord record = store.RecordOf(row.message);
+    return record.bC7TestMsg ? "WhiteTest" : ProtocolIconKey(record.C7MessageType);
+}
+
+std::string SecondaryNodeText(const clsC7Messages& store, const TreeRow& row) {
+    return store.RecordOf(row.message).SecInformation;
 }
 
 }  // namespace pellavue

@@ -159,9 +159,9 @@ int LastMarkerLineEnd(std::string_view text, std::string_view marker) {
     return lineBreak == 0 ? 1 : lineBreak + 1;
 }
 
-int16_t NonTestMessagePosition(clsC7Messages& store, int16_t i) {
+int32_t NonTestMessagePosition(clsC7Messages& store, int32_t i) {
     if (i < 1 || i > store.TotC7Messages()) return 0;
-    int16_t count = 0;
+    int32_t count = 0;
     for (int m = 1; m <= i; ++m) {
         store.MessageNbr(m);
         if (!store.bC7TestMsg()) ++count;
@@ -169,14 +169,14 @@ int16_t NonTestMessagePosition(clsC7Messages& store, int16_t i) {
     return count;
 }
 
-FindCount ShowFindCount(clsC7Messages& store, int16_t n) {
+FindCount ShowFindCount(clsC7Messages& store, int32_t n) {
     store.MessageNbr(n);
     const int c = store.CountFindFilterItems();
     if (c <= 0) return {};
     return {text::Str(c) + " occurences found in message (" + std::to_string(n) + ")", c > 1};
 }
 
-RenderedMessage RenderMessage(clsC7Messages& store, int16_t n, const RenderOptions& options) {
+RenderedMessage RenderMessage(clsC7Messages& store, int32_t n, const RenderOptions& options) {
     if (n < 1) return {};
     int k = n;
     if (options.filterTestMessages) {
@@ -186,7 +186,7 @@ RenderedMessage RenderMessage(clsC7Messages& store, int16_t n, const RenderOptio
     return RenderMessageNumbered(store, n, k, options);
 }
 
-RenderedMessage RenderMessageNumbered(clsC7Messages& store, int16_t n, int k,
+RenderedMessage RenderMessageNumbered(clsC7Messages& store, int32_t n, int k,
                                       const RenderOptions& options) {
     RenderedMessage out;
     store.MessageNbr(n);

@@ -65,15 +65,15 @@ struct RenderedMessage {
 };
 
 // Renders message n of the store (it moves the store's current message).
-RenderedMessage RenderMessage(clsC7Messages& store, int16_t n, const RenderOptions& options);
+RenderedMessage RenderMessage(clsC7Messages& store, int32_t n, const RenderOptions& options);
 // Renders message n (from 1) under the number k that RenderMessage would
 // give it, for callers that count the messages as they go.
-RenderedMessage RenderMessageNumbered(clsC7Messages& store, int16_t n, int k,
+RenderedMessage RenderMessageNumbered(clsC7Messages& store, int32_t n, int k,
                                       const RenderOptions& options);
 
 // The number of messages 1..i that are not test messages; 0 when i lies
 // outside 1..TotC7Messages. Moves the store's current message.
-int16_t NonTestMessagePosition(clsC7Messages& store, int16_t i);
+int32_t NonTestMessagePosition(clsC7Messages& store, int32_t i);
 
 // 0 when the marker does not occur in the text; else the position (from 1)
 // of the LF that ends the line of its last occurrence, or 1 when no line
@@ -86,6 +86,6 @@ struct FindCount {
     std::string panelText;
     bool findNextEnabled = false;
 };
-FindCount ShowFindCount(clsC7Messages& store, int16_t n);
+FindCount ShowFindCount(clsC7Messages& store, int32_t n);
 
 }  // namespace pellavue

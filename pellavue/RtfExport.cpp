@@ -107,7 +107,7 @@ bool WriteRtfFile(const std::string& path, clsC7Messages& store, const RenderOpt
     out.WriteLine(RtfHeader());
     int number = 0;
     for (int i = 1; i <= store.TotC7Messages() && out.Ok(); ++i) {
-        store.MessageNbr(static_cast<int16_t>(i));
+        store.MessageNbr(static_cast<int32_t>(i));
         const bool test = store.bC7TestMsg();
         if (!options.filterTestMessages || !test) ++number;
         if (options.filterTestMessages && test) continue;
@@ -118,7 +118,7 @@ bool WriteRtfFile(const std::string& path, clsC7Messages& store, const RenderOpt
             break;
         }
         const RenderedMessage message =
-            RenderMessageNumbered(store, static_cast<int16_t>(i), number, options);
+            RenderMessageNumbered(store, static_cast<int32_t>(i), number, options);
         out.WriteLine(RtfBody(message));
     }
     out.WriteLine("}");

@@ -1,5 +1,6 @@
 #include "pellavue/StatusTexts.h"
 
+#include "pellavue/MessageStore.h"
 #include "pellavue/TextOps.h"
 
 namespace pellavue {
@@ -21,7 +22,7 @@ std::string FilePanelText(const std::string& path) {
 
 int MessageIndexFromKey(const std::string& key) {
     const double v = text::Val(text::Mid(key, 9));
-    if (v < 0 || v > 32767) return 0;
+    if (v < 0 || v > kMaxMessages) return 0;
     return static_cast<int>(v);
 }
 

@@ -101,7 +101,7 @@ std::string NumberText(double v) {
 int CountNonTest(clsC7Messages& store, int upTo) {
     int count = 0;
     for (int i = 1; i <= upTo && i <= store.TotC7Messages(); ++i) {
-        store.MessageNbr(static_cast<int16_t>(i));
+        store.MessageNbr(static_cast<int32_t>(i));
         if (!store.bC7TestMsg()) ++count;
     }
     return count;
@@ -134,8 +134,8 @@ std::string TimeOfDayText(long long seconds) {
     return std::to_string(days) + (days == 1 ? " day " : " days ") + buf;
 }
 
-std::optional<std::string> TimeDifferenceText(clsC7Messages& store, int16_t shownMessage,
-                                              int16_t m) {
+std::optional<std::string> TimeDifferenceText(clsC7Messages& store, int32_t shownMessage,
+                                              int32_t m) {
     store.MessageNbr(m);
     const std::string t1 = store.TimeStamp();
     store.MessageNbr(shownMessage);

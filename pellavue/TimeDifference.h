@@ -14,8 +14,8 @@ namespace pellavue {
 // The text for status panel 1: the time between the shown message and
 // message m. Nothing when a time stamp cannot be read (the panel is then
 // cleared). Moves the store's current message.
-std::optional<std::string> TimeDifferenceText(clsC7Messages& store, int16_t shownMessage,
-                                              int16_t m);
+std::optional<std::string> TimeDifferenceText(clsC7Messages& store, int32_t shownMessage,
+                                              int32_t m);
 
 // A date and time read from text, as seconds from a fixed origin; nothing when
 // the text is not a date, a time, or a date followed by a time.

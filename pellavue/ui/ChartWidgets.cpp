@@ -39,15 +39,15 @@ void PaintRow(QPainter& p, const Row& row, double dpi, QPoint origin, double but
     const QColor colour = ToColor(row.colour);
     PaintArrow(p, row.arrow, colour, dpi, origin, true);
     p.setPen(colour);
-    p.drawText(QRect(origin.x() + ToPixels(row.labelLeft, dpi),
-                     origin.y() + ToPixels(row.labelTop, dpi),
-                     ToPixels(row.labelWidth, dpi) + 4, ToPixels(255, dpi)),
-               Qt::AlignLeft | Qt::AlignTop, FromText(row.label));
-    PaintButton(p,
-                QRect(origin.x() + ToPixels(row.buttonLeft, dpi),
-                      origin.y() + ToPixels(row.buttonTop, dpi), ToPixels(buttonWidth, dpi),
-                      ToPixels(buttonHeight, dpi)),
-                widget);
+    p.drawText(
+        QRect(origin.x() + ToPixels(row.labelLeft, dpi), origin.y() + ToPixels(row.labelTop, dpi),
+              ToPixels(row.labelWidth, dpi) + 4, ToPixels(255, dpi)),
+        Qt::AlignLeft | Qt::AlignTop, FromText(row.label));
+    PaintButton(
+        p,
+        QRect(origin.x() + ToPixels(row.buttonLeft, dpi), origin.y() + ToPixels(row.buttonTop, dpi),
+              ToPixels(buttonWidth, dpi), ToPixels(buttonHeight, dpi)),
+        widget);
 }
 
 }  // namespace
@@ -107,6 +107,7 @@ ChartPane::ChartPane(QWidget* parent)
     }
     viewport_->SetPainter([this](QPainter& p) { Paint(p); });
     viewport_->SetHitTest([this](QPoint pos) { return HitRow(pos); });
+    viewport_->SetTipText([this](QPoint pos) { return TipAt(pos); });
     connect(viewport_, &ChartViewport::rowButtonClicked, this, &ChartPane::rowButtonClicked);
     connect(vscroll_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_) return;
@@ -218,6 +219,14 @@ int ChartPane::HitRow(QPoint pos) const {
     return 0;
 }
 
+QString ChartPane::TipAt(QPoint pos) const {
+    // The buttons carry no caption: the tip names the message they show, as
+    // in the chart window.
+    const int r = HitRow(pos);
+    if (r < 1) return {};
+    return FromText(RowButtonTip(model_.Rows()[static_cast<size_t>(r - 1)].message));
+}
+
 QPoint ChartPane::RowButtonCentre(int row) const {
     const auto& rows = model_.Rows();
     if (row < 1 || row > static_cast<int>(rows.size())) return {};
@@ -279,6 +288,11 @@ void ExternalChartWindow::DisplayC7Flow(bool keepScroll) {
     if (store_ == nullptr) return;
     model_.DisplayC7Flow(*store_, filter_ ? filter_() : true, keepScroll);
     Sync();
+}
+
+void ExternalChartWindow::ShowFileInTitle(const std::string& name) {
+    setWindowTitle(name.empty() ? QString("QUORVAN C7 flow")
+                                : QString("QUORVAN C7 flow - ") + FromText(name));
 }
 
 void ExternalChartWindow::ResetVerticalScroll() {

@@ -28,6 +28,8 @@ class ChartViewport : public QWidget {
     void SetPainter(Painter painter) { painter_ = std::move(painter); }
     void SetHitTest(HitTest hit) { hit_ = std::move(hit); }
     void SetTipText(TipText tip) { tip_ = std::move(tip); }
+    // The tooltip shown at a point of the viewport; empty for none.
+    QString TipAt(QPoint pos) const { return tip_ ? tip_(pos) : QString(); }
 
   signals:
     void rowButtonClicked(int row);
@@ -69,6 +71,7 @@ class ChartPane : public QWidget {
     void Sync();
     void Paint(QPainter& p) const;
     int HitRow(QPoint pos) const;
+    QString TipAt(QPoint pos) const;
 
     InWindowFlowChart model_;
     ChartViewport* viewport_;
@@ -89,6 +92,8 @@ class ExternalChartWindow : public QWidget {
     void SetFilterSource(std::function<bool()> filter) { filter_ = std::move(filter); }
     void DisplayC7Flow(bool keepScroll);
     void ResetVerticalScroll();
+    // "QUORVAN C7 flow" and the name of the charted file.
+    void ShowFileInTitle(const std::string& name);
 
     ExternalFlowChart& Model() { return model_; }
     QPoint RowButtonCentre(int row) const;

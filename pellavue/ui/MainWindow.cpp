@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "pellavue/ui/AboutBox.h"
 #include "pellavue/ui/ChartWidgets.h"
 #include "pellavue/ui/FindDialog.h"
+#include "pellavue/ui/MessageTreeModel.h"
 #include "pellavue/ui/SettingsDialog.h"
 #include "pellavue/ui/UiSupport.h"
 #include "pellavue/ui/ViewerHandOver.h"
@@ -54,9 +56,9 @@ QIcon KeepWindowIcon() {
 
 // ---------------------------------------------------------------------------
 
-MessageTreeView::MessageTreeView(QWidget* parent) : QTreeWidget(parent) {
+MessageTreeView::MessageTreeView(QWidget* parent) : QTreeView(parent) {
     setHeaderHidden(true);
-    setColumnCount(1);
+    setUniformRowHeights(true);
     setRootIsDecorated(false);
     setExpandsOnDoubleClick(false);
     setItemsExpandable(false);
@@ -74,24 +76,14 @@ void MessageTreeView::mousePressEvent(QMouseEvent* event) {
 void MessageTreeView::mouseReleaseEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && index == pressed_) {
-        QTreeWidgetItem* item = itemFromIndex(index);
-        setCurrentItem(item);
-        emit nodeClicked(item);
+        setCurrentIndex(index);
+        emit nodeClicked(index);
     }
     event->accept();
 }
 
 void MessageTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-}
-
-SplitterFrame::SplitterFrame(QWidget* parent) : QFrame(parent) {
-    setCursor(Qt::SplitHCursor);
-    setFrameShape(QFrame::NoFrame);
-}
-
-void SplitterFrame::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() == Qt::LeftButton) emit dragged(event->position().toPoint().x());
 }
 
 // ---------------------------------------------------------------------------
@@ -110,9 +102,13 @@ MainWindow::MainWindow(ViewerSettings& settings, platform::UserInterface& ui, bo
     tabs_->setDrawBase(true);
 
     dataPage_ = new QWidget(central_);
-    splitter_ = new SplitterFrame(dataPage_);
-    tree_ = new MessageTreeView(dataPage_);
-    pane_ = new QTextEdit(dataPage_);
+    splitter_ = new QSplitter(Qt::Horizontal, dataPage_);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setHandleWidth(6);
+    tree_ = new MessageTreeView(splitter_);
+    treeModel_ = new MessageTreeModel(store_, this);
+    tree_->setModel(treeModel_);
+    pane_ = new QTextEdit(splitter_);
     pane_->setReadOnly(true);
     pane_->setAcceptDrops(false);
     pane_->setLineWrapMode(QTextEdit::NoWrap);
@@ -132,10 +128,9 @@ MainWindow::MainWindow(ViewerSettings& settings, platform::UserInterface& ui, bo
     BuildStatusBar();
 
     connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::ShowPage);
-    connect(splitter_, &SplitterFrame::dragged, this, &MainWindow::DragSplitter);
     connect(tree_, &MessageTreeView::nodeClicked, this, &MainWindow::NodeClicked);
     connect(chart_, &ChartPane::rowButtonClicked, this, [this](int r) {
-        SelectFromChart(chart_->Model().SelectFromChart(static_cast<int16_t>(r)));
+        SelectFromChart(chart_->Model().SelectFromChart(static_cast<int32_t>(r)));
         tabs_->setCurrentIndex(0);
     });
     connect(keepBox_, &QCheckBox::clicked, this, [this](bool on) { SetKeepWindow(on); });
@@ -151,8 +146,42 @@ MainWindow::MainWindow(ViewerSettings& settings, platform::UserInterface& ui, bo
         presence_ = std::make_unique<ViewerPresence>(
             [] { return QApplication::activeModalWidget() != nullptr; }, [this] { close(); });
     }
+    // Both panes keep at least 1500 twips; a resize widens the text pane only.
     const double dpi = Dpi(this);
-    resize(ToPixels(14880 + 120, dpi), ToPixels(9330 + 600, dpi));
+    tree_->setMinimumWidth(ToPixels(1500, dpi));
+    pane_->setMinimumWidth(ToPixels(1500, dpi));
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    // The tree wide enough for a message name such as
+    // "(12345) MAP : sendAuthenticationInfo" (icon and scroll bar included),
+    // the text wide enough for a whole decoded line.
+    splitter_->setSizes({TreeStartWidth(), TextStartWidth()});
+    QSize room(1600, 1000);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        room = screen->availableGeometry().size();
+    }
+    resize(StartSize(room));
+}
+
+int MainWindow::TreeStartWidth() const {
+    return std::max(ToPixels(3495, Dpi(this)),
+                    tree_->fontMetrics().horizontalAdvance(QString(44, 'n')) + 40);
+}
+
+int MainWindow::TextStartWidth() const {
+    // The value column begins at 66 and values run to about 130 characters.
+    return pane_->fontMetrics().horizontalAdvance(QString(kDecodedLineWidth, '0')) + 30;
+}
+
+QSize MainWindow::StartSize(const QSize& available) const {
+    const double dpi = Dpi(this);
+    const QSize wanted(TreeStartWidth() + splitter_->handleWidth() + TextStartWidth() +
+                           ToPixels(3 * kTabLeft + 200, dpi) + 10,
+                       ToPixels(9330 + 600, dpi));
+    // Never larger than nine tenths of the screen's free area, and never
+    // below the smallest size the layout handles.
+    return wanted.boundedTo(available * 9 / 10)
+        .expandedTo(QSize(ToPixels(4000, dpi), ToPixels(4000, dpi)));
 }
 
 MainWindow::~MainWindow() {
@@ -320,16 +349,9 @@ void MainWindow::LayoutWindow() {
     dataPage_->setGeometry(frame);
     chart_->setGeometry(frame);
 
-    // Page "C7 Data": the tree keeps its width; the text pane takes the rest.
-    const double paneHeight = frameHeight_ - 50;
-    const double textLeft = treeWidth_ + 100;
-    double textWidth = ToTwips(pane_->width(), dpi);
-    if (treeWidth_ + 100 < frameWidth_) textWidth = frameWidth_ - treeWidth_ - 100;
-    tree_->setGeometry(0, 0, ToPixels(treeWidth_, dpi), ToPixels(paneHeight, dpi));
-    pane_->setGeometry(ToPixels(textLeft, dpi), 0, ToPixels(textWidth, dpi),
-                       ToPixels(paneHeight, dpi));
-    splitter_->setGeometry(ToPixels(treeWidth_, dpi), 0, ToPixels(375, dpi),
-                           ToPixels(paneHeight, dpi));
+    // Page "C7 Data": the splitter keeps the tree's width; the text pane
+    // takes the rest.
+    splitter_->setGeometry(0, 0, ToPixels(frameWidth_, dpi), ToPixels(frameHeight_ - 50, dpi));
 
     // Page "C7 Flow".
     chart_->ResizeFrame(frameWidth_, frameHeight_, frameTop);
@@ -338,16 +360,21 @@ void MainWindow::LayoutWindow() {
                           ToPixels(kTabTop + tabHeight - kKeepBoxSize * 4 / 5, dpi),
                           ToPixels(kKeepBoxSize, dpi), ToPixels(kKeepBoxSize, dpi));
     keepBox_->raise();
-    firstResize_ = false;
 }
 
 void MainWindow::DragSplitter(int pixelX) {
     const double dpi = Dpi(this);
-    const double splitterLeft = ToTwips(splitter_->x(), dpi);
-    const double x = std::nearbyint(splitterLeft + ToTwips(pixelX, dpi));
+    const double x = std::nearbyint(ToTwips(pixelX, dpi));
     if (!(x > 1500 && x < frameWidth_ - 1500)) return;
-    treeWidth_ = x;
-    LayoutWindow();
+    const int total = splitter_->width() - splitter_->handleWidth();
+    splitter_->setSizes({pixelX, std::max(0, total - pixelX)});
+}
+
+void MainWindow::ShowFileInTitle(const std::string& name) {
+    titleFile_ = name;
+    setWindowTitle(name.empty() ? QString("Pellavue 5.1")
+                                : FromText(name) + QString(" - Pellavue 5.1"));
+    if (chartWindow_) chartWindow_->ShowFileInTitle(name);
 }
 
 void MainWindow::ShowPage(int tab) {

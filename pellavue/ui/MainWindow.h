@@ -10,9 +10,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,11 @@ class FindDialog;
 class SettingsDialog;
 class ViewerPresence;
 
+class MessageTreeModel;
+
 // The tree view: remembers which mouse button was pressed last and reports
 // every click on a node.
-class MessageTreeView : public QTreeWidget {
+class MessageTreeView : public QTreeView {
     Q_OBJECT
   public:
     explicit MessageTreeView(QWidget* parent);
@@ -42,7 +45,7 @@ class MessageTreeView : public QTreeWidget {
     void ClearRightClick() { rightClick_ = false; }
 
   signals:
-    void nodeClicked(QTreeWidgetItem* item);
+    void nodeClicked(const QModelIndex& node);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,20 +55,6 @@ class MessageTreeView : public QTreeWidget {
   private:
     bool rightClick_ = false;
     QPersistentModelIndex pressed_;
-};
-
-// The splitter between tree and text.
-class SplitterFrame : public QFrame {
-    Q_OBJECT
-  public:
-    explicit SplitterFrame(QWidget* parent);
-
-  signals:
-    // The mouse moved with the left button held, to x pixels in the frame.
-    void dragged(int x);
-
-  protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 class MainWindow : public QMainWindow {
@@ -93,12 +82,12 @@ class MainWindow : public QMainWindow {
     void SetKeepWindow(bool keep);
     void QuickGuide();
     // A click on a tree node (the mouse button is the view's last one).
-    void NodeClicked(QTreeWidgetItem* item);
+    void NodeClicked(const QModelIndex& node);
     // A row button of either chart.
-    void SelectFromChart(int16_t message);
+    void SelectFromChart(int32_t message);
 
     // Shows message n in the text pane.
-    void RtbDisplayMessage(int16_t n);
+    void RtbDisplayMessage(int32_t n);
     void BuildMessageTree();
     void UpdateViewChbTstMsg();
     void RedrawTRVandRTB();
@@ -115,14 +104,25 @@ class MainWindow : public QMainWindow {
     SettingsDialog* Options() const { return settingsDialog_; }
     FindDialog* Finder() const { return findDialog_; }
     QCheckBox* KeepWindowBox() const { return keepBox_; }
+    QSplitter* TreeSplitter() const { return splitter_; }
+    // Characters of a decoded line that the text pane shows at the start.
+    static constexpr int kDecodedLineWidth = 132;
+    // The size the window opens at on a screen whose free area is
+    // `available`: tree and text at their start widths, within the screen.
+    QSize StartSize(const QSize& available) const;
+    // Moves the splitter between tree and text to x pixels of the data page;
+    // refused within 1500 twips of either side.
+    void DragSplitter(int pixelX);
     QString PanelText(int panel) const;
     bool PanelHasPicture(int panel) const;
     const std::string& Title() const { return title_.Title(); }
     const std::string& CommandLineFolder() const { return commandLineFolder_; }
-    int16_t ShownMessageNbr() const { return shownMessage_; }
+    int32_t ShownMessageNbr() const { return shownMessage_; }
     bool CtrlKeyDown() const { return ctrlKeyDown_; }
     QAction* Action(const QString& caption) const;
-    QTreeWidgetItem* NodeByKey(const std::string& key) const;
+    MessageTreeModel* TreeModel() const { return treeModel_; }
+    // The tree node of a key; invalid when the tree has none.
+    QModelIndex NodeByKey(const std::string& key) const;
     std::string SelectedKey() const;
     // The text pane's text as rendered (lines end CR LF).
     const std::string& PaneText() const { return paneText_; }
@@ -149,7 +149,10 @@ class MainWindow : public QMainWindow {
     void BuildMenus();
     void BuildStatusBar();
     void LayoutWindow();
-    void DragSplitter(int pixelX);
+    int TreeStartWidth() const;
+    int TextStartWidth() const;
+    // The window's title: the program and the name of the open file.
+    void ShowFileInTitle(const std::string& name);
     void ShowPage(int tab);
     void SetPanel(int panel, const std::string& text);
     void SetPanelPicture(bool clock);
@@ -167,8 +170,8 @@ class MainWindow : public QMainWindow {
     bool AskTestMessages(int n, bool dropWording);
     void Present(bool hideStripWithoutChart);
     void PasteFrom(bool emptyChartFirst);
-    void SelectNode(QTreeWidgetItem* item);
-    void ShowTimeDifference(int16_t m);
+    void SelectNode(const QModelIndex& node);
+    void ShowTimeDifference(int32_t m);
     // True, after telling the user, when the loaded trace file has been
     // written to since it was read: its messages' texts are refused.
     bool TraceChangedOnDisk();
@@ -184,7 +187,7 @@ class MainWindow : public QMainWindow {
     ApplicationTitle title_;
     std::unique_ptr<ViewerPresence> presence_;
     std::string commandLineFolder_;
-    int16_t shownMessage_ = 0;
+    int32_t shownMessage_ = 0;
     bool ctrlKeyDown_ = false;
     std::string paneText_;
     std::vector<int> crBefore_;  // CRs removed before each pane offset
@@ -193,9 +196,9 @@ class MainWindow : public QMainWindow {
     QTabBar* tabs_ = nullptr;
     QWidget* dataPage_ = nullptr;
     MessageTreeView* tree_ = nullptr;
-    std::vector<QTreeWidgetItem*> nodes_;
+    MessageTreeModel* treeModel_ = nullptr;
     QTextEdit* pane_ = nullptr;
-    SplitterFrame* splitter_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     ChartPane* chart_ = nullptr;
     QCheckBox* keepBox_ = nullptr;
     QLabel* panelPicture_ = nullptr;
@@ -207,11 +210,9 @@ class MainWindow : public QMainWindow {
     std::string previewFolder_;
     std::string lastPreview_;
 
-    // Geometry in twips that survives resizes: the tree's width.
-    double treeWidth_ = 3495;
     double frameWidth_ = 11895;
     double frameHeight_ = 7575;
-    bool firstResize_ = true;
+    std::string titleFile_;  // the open file's name in the window titles
 
     QAction* save_ = nullptr;
     QAction* preview_ = nullptr;

@@ -18,6 +18,7 @@
 #include "pellavue/TimeDifference.h"
 #include "pellavue/ui/ChartWidgets.h"
 #include "pellavue/ui/MainWindow.h"
+#include "pellavue/ui/MessageTreeModel.h"
 #include "pellavue/ui/UiSupport.h"
 #include "platform/ProgramFolder.h"
 
@@ -52,7 +53,7 @@ int MainWindow::PaneCaret() const {
     return FromPaneOffset(pane_->textCursor().position());
 }
 
-void MainWindow::RtbDisplayMessage(int16_t n) {
+void MainWindow::RtbDisplayMessage(int32_t n) {
     pane_->clear();
     paneText_.clear();
     crBefore_.clear();
@@ -105,21 +106,20 @@ void MainWindow::RtbDisplayMessage(int16_t n) {
 // ---------------------------------------------------------------------------
 // Tree clicks
 
-void MainWindow::NodeClicked(QTreeWidgetItem* item) {
-    if (item == nullptr) return;
-    const std::string key = ToText(item->data(0, Qt::UserRole).toString());
+void MainWindow::NodeClicked(const QModelIndex& node) {
+    if (!node.isValid()) return;
+    const std::string key = treeModel_->KeyOf(node);
     if (key == "root") {
-        item->setExpanded(true);
+        tree_->expand(node);
         return;
     }
-    const auto m = static_cast<int16_t>(MessageIndexFromKey(key));
+    const auto m = static_cast<int32_t>(MessageIndexFromKey(key));
     if (ctrlKeyDown_) {
         if (store_.FindFilterActive()) {
             store_.ResetFindFilteredMsg();
             store_.ResetSelectMsgforPrintout();
         }
-        item->setForeground(0, QColor(51, 153, 255));
-        item->setIcon(0, ImageIcon("Selected"));
+        treeModel_->Mark(node);
         store_.SelectedMsgforPrintout(m, ui_);
         undo_->setEnabled(true);
     }
@@ -133,10 +133,10 @@ void MainWindow::NodeClicked(QTreeWidgetItem* item) {
     SetPanel(1, std::to_string(m));
     SetPanelPicture(true);
     ShowTimeDifference(m);
-    if (QTreeWidgetItem* shown = NodeByKey(MessageKey(shownMessage_))) SelectNode(shown);
+    SelectNode(NodeByKey(MessageKey(shownMessage_)));
 }
 
-void MainWindow::ShowTimeDifference(int16_t m) {
+void MainWindow::ShowTimeDifference(int32_t m) {
     const auto text = TimeDifferenceText(store_, shownMessage_, m);
     if (!text) {
         SetPanel(1, "");
@@ -146,12 +146,12 @@ void MainWindow::ShowTimeDifference(int16_t m) {
     SetPanel(1, *text);
 }
 
-void MainWindow::SelectFromChart(int16_t message) {
+void MainWindow::SelectFromChart(int32_t message) {
     if (message < 1) return;
     RtbDisplayMessage(message);
     // The message's own node, found by its key: row numbers and node
     // positions differ once secondary lines or a find filter are in the tree.
-    if (QTreeWidgetItem* node = NodeByKey(MessageKey(message))) SelectNode(node);
+    SelectNode(NodeByKey(MessageKey(message)));
 }
 
 // ---------------------------------------------------------------------------
@@ -163,9 +163,9 @@ void MainWindow::UndoSelection() {
     store_.ResetSelectMsgforPrintout();
     store_.ResetFindFilteredMsg();
     BuildMessageTree();
-    if (wasFiltered && nodes_.size() >= 2) {
-        SelectNode(nodes_[1]);
-        RtbDisplayMessage(static_cast<int16_t>(MessageIndexFromKey(SelectedKey())));
+    if (wasFiltered && treeModel_->FirstMessageNode().isValid()) {
+        SelectNode(treeModel_->FirstMessageNode());
+        RtbDisplayMessage(static_cast<int32_t>(MessageIndexFromKey(SelectedKey())));
     }
     undo_->setEnabled(false);
     SetPanel(2, filePanel);
@@ -188,7 +188,7 @@ void MainWindow::ToggleAutoFocus() {
     settings_.SetAutoFocus(!settings_.AutoFocus());
     autoFocus_->setChecked(settings_.AutoFocus());
     if (store_.TotC7Messages() >= 1)
-        RtbDisplayMessage(static_cast<int16_t>(MessageIndexFromKey(SelectedKey())));
+        RtbDisplayMessage(static_cast<int32_t>(MessageIndexFromKey(SelectedKey())));
     settings_.WriteINIFile();
 }
 
@@ -206,7 +206,7 @@ void MainWindow::ExecuteFindFilter(const std::string& text, bool caseSensitive,
         if (m == 0 || m > total) {
             m = 0;
             for (int i = 1; i <= total; ++i) {
-                store_.MessageNbr(static_cast<int16_t>(i));
+                store_.MessageNbr(static_cast<int32_t>(i));
                 if (!store_.bC7TestMsg()) {
                     m = i;
                     break;
@@ -214,8 +214,8 @@ void MainWindow::ExecuteFindFilter(const std::string& text, bool caseSensitive,
             }
         }
         BuildMessageTree();
-        if (QTreeWidgetItem* node = NodeByKey(MessageKey(m))) SelectNode(node);
-        RtbDisplayMessage(static_cast<int16_t>(m));
+        SelectNode(NodeByKey(MessageKey(m)));
+        RtbDisplayMessage(static_cast<int32_t>(m));
         SetPanel(2, filePanel);
         ui_.ShowMessage(Box("No match found", BoxIcon::Information));
         return;
@@ -223,11 +223,11 @@ void MainWindow::ExecuteFindFilter(const std::string& text, bool caseSensitive,
     BuildMessageTree();
     int first = 0;
     for (int i = 1; i <= total && first == 0; ++i) {
-        store_.MessageNbr(static_cast<int16_t>(i));
+        store_.MessageNbr(static_cast<int32_t>(i));
         if (store_.FoundString()) first = i;
     }
-    RtbDisplayMessage(static_cast<int16_t>(first));
-    if (nodes_.size() >= 2) SelectNode(nodes_[1]);
+    RtbDisplayMessage(static_cast<int32_t>(first));
+    SelectNode(treeModel_->FirstMessageNode());
     undo_->setEnabled(true);
     SetPanel(2, filePanel);
     if (hits > 1) findNext_->setEnabled(true);
@@ -315,7 +315,7 @@ void MainWindow::FileSave() {
     pane_->hide();
     WriteRtfFile(rtfName, store_,
                  RenderOptions{settings_.FilterTestMessages(), settings_.AutoFocus()});
-    RtbDisplayMessage(static_cast<int16_t>(show));
+    RtbDisplayMessage(static_cast<int32_t>(show));
     pane_->show();
 }
 

@@ -10,6 +10,7 @@
 #include "pellavue/TextOps.h"
 #include "pellavue/ui/ChartWidgets.h"
 #include "pellavue/ui/MainWindow.h"
+#include "pellavue/ui/MessageTreeModel.h"
 #include "pellavue/ui/SettingsDialog.h"
 #include "pellavue/ui/UiSupport.h"
 #include "pellavue/ui/ViewerHandOver.h"
@@ -26,6 +27,16 @@ platform::MessageBox MainWindow::Box(std::string text, BoxIcon icon, BoxButtons 
                                      BoxAnswer answer) const {
     return platform::MessageBox{std::move(text), "Pellavue", buttons, icon, answer};
 }
+
+namespace {
+
+// The file name that a "File: " status text names.
+std::string TitleName(const std::string& filePanel) {
+    const std::string prefix = "File: ";
+    return filePanel.rfind(prefix, 0) == 0 ? filePanel.substr(prefix.size()) : filePanel;
+}
+
+}  // namespace
 
 bool MainWindow::TraceChangedOnDisk() {
     if (!store_.TextChanged()) return false;
@@ -81,6 +92,7 @@ bool MainWindow::OpenFromCommandLine(const std::string& commandLine) {
     commandLineFolder_ = result.commandLineFolder;
     Present(false);
     SetPanel(2, result.filePanel);
+    ShowFileInTitle(TitleName(result.filePanel));
     for (QAction* a : {save_, preview_, copy_, find_}) a->setEnabled(true);
     undo_->setEnabled(false);
     findNext_->setEnabled(false);
@@ -93,8 +105,7 @@ bool MainWindow::OpenFromCommandLine(const std::string& commandLine) {
 // Loading by the user
 
 void MainWindow::EmptyTreeAndText() {
-    tree_->clear();
-    nodes_.clear();
+    treeModel_->Clear();
     pane_->clear();
     paneText_.clear();
     crBefore_.clear();
@@ -113,6 +124,7 @@ void MainWindow::ResetAfterUserLoad(bool dropReset) {
     crBefore_.clear();
     title_.OpenedByUser();
     ApplyTitle();
+    ShowFileInTitle("");
     if (!dropReset) shownMessage_ = 0;
     commandLineFolder_.clear();
     ClearFlowChart();
@@ -175,6 +187,7 @@ void MainWindow::FileOpen() {
     }
     Present(true);
     SetPanel(2, FilePanelText(name));
+    ShowFileInTitle(TitleName(FilePanelText(name)));
     for (QAction* a : {save_, find_, preview_, copy_}) a->setEnabled(true);
     findNext_->setEnabled(false);
     undo_->setEnabled(false);
@@ -214,6 +227,7 @@ void MainWindow::DropFiles(const std::vector<std::string>& files) {
     findNext_->setEnabled(false);
     undo_->setEnabled(false);
     SetPanel(2, FilePanelText(name));
+    ShowFileInTitle(TitleName(FilePanelText(name)));
 }
 
 void MainWindow::EditPaste() {
@@ -252,6 +266,7 @@ void MainWindow::PasteFrom(bool emptyChartFirst) {
     RtbDisplayMessage(1);
     ChartStep(true, false);
     SetPanel(2, "Clipboard data");
+    ShowFileInTitle("Clipboard data");
     fs::remove(transfer, ec);
 }
 
@@ -260,14 +275,14 @@ void MainWindow::PasteFrom(bool emptyChartFirst) {
 
 void MainWindow::Present(bool hideStripWithoutChart) {
     BuildMessageTree();
-    if (nodes_.size() >= 2) SelectNode(nodes_[1]);
+    SelectNode(treeModel_->FirstMessageNode());
     const int total = store_.TotC7Messages();
     int m = 1;
     for (; m <= total; ++m) {
-        store_.MessageNbr(static_cast<int16_t>(m));
+        store_.MessageNbr(static_cast<int32_t>(m));
         if (!settings_.FilterTestMessages() || !store_.bC7TestMsg()) break;
     }
-    RtbDisplayMessage(static_cast<int16_t>(m));
+    RtbDisplayMessage(static_cast<int32_t>(m));
     ChartStep(hideStripWithoutChart, true);
 }
 
@@ -295,10 +310,11 @@ void MainWindow::EnsureChartWindow() {
     if (chartWindow_) return;
     chartWindow_ = new ExternalChartWindow(this);
     chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    chartWindow_->ShowFileInTitle(titleFile_);
     chartWindow_->SetFilterSource([this] { return settings_.FilterTestMessages(); });
     connect(chartWindow_, &ExternalChartWindow::rowButtonClicked, this, [this](int r) {
         if (!chartWindow_) return;
-        SelectFromChart(chartWindow_->Model().RowMessage(static_cast<int16_t>(r)));
+        SelectFromChart(chartWindow_->Model().RowMessage(static_cast<int32_t>(r)));
         show();
         raise();
         activateWindow();
@@ -337,66 +353,57 @@ void MainWindow::BuildMessageTree() {
     const MessageTree tree = pellavue::BuildMessageTree(
         store_, TreeOptions{settings_.FilterTestMessages(), settings_.ShowAdditionalInformation()});
     if (!tree.rebuilt) return;
-    tree_->clear();
-    nodes_.clear();
-    for (const TreeNode& node : tree.nodes) {
-        QTreeWidgetItem* item = nullptr;
-        if (node.parent < 0) {
-            item = new QTreeWidgetItem(tree_);
-        } else {
-            item = new QTreeWidgetItem(nodes_[static_cast<size_t>(node.parent)]);
-        }
-        item->setText(0, FromText(node.text));
-        item->setData(0, Qt::UserRole, FromText(node.key));
-        if (!node.icon.empty()) item->setIcon(0, ImageIcon(node.icon));
-        if (node.grey) item->setForeground(0, QColor(150, 150, 150));
-        nodes_.push_back(item);
+    const bool expanded = tree.expanded;
+    std::string countPanel = tree.countPanel;
+    treeModel_->Reset(tree);
+    // The root is always open; message nodes open with the option, in one
+    // pass of the view however many there are.
+    if (expanded) {
+        tree_->expandAll();
+    } else {
+        tree_->expand(treeModel_->Root());
     }
-    for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->setExpanded(tree.nodes[i].expanded);
-    tree_->setCurrentItem(nullptr);
-    SetPanel(3, tree.countPanel);
+    tree_->setCurrentIndex(QModelIndex());
+    SetPanel(3, countPanel);
 }
 
-QTreeWidgetItem* MainWindow::NodeByKey(const std::string& key) const {
-    for (QTreeWidgetItem* item : nodes_) {
-        if (ToText(item->data(0, Qt::UserRole).toString()) == key) return item;
-    }
-    return nullptr;
+QModelIndex MainWindow::NodeByKey(const std::string& key) const {
+    return treeModel_->NodeByKey(key);
 }
 
 std::string MainWindow::SelectedKey() const {
-    QTreeWidgetItem* item = tree_->currentItem();
-    return item ? ToText(item->data(0, Qt::UserRole).toString()) : std::string();
+    return treeModel_->KeyOf(tree_->currentIndex());
 }
 
-void MainWindow::SelectNode(QTreeWidgetItem* item) {
-    if (item == nullptr) return;
-    tree_->setCurrentItem(item);
-    tree_->scrollToItem(item);
+void MainWindow::SelectNode(const QModelIndex& node) {
+    if (!node.isValid()) return;
+    tree_->setCurrentIndex(node);
+    tree_->scrollTo(node);
 }
 
 void MainWindow::UpdateViewChbTstMsg() {
     if (store_.TotC7Messages() == 0) return;
-    const std::string remembered = nodes_.size() >= 2 ? SelectedKey() : std::string();
+    const std::string remembered =
+        treeModel_->FirstMessageNode().isValid() ? SelectedKey() : std::string();
     const std::string filePanel = ToText(PanelText(2));
     store_.ResetSelectMsgforPrintout();
     store_.ResetFindFilteredMsg();
     undo_->setEnabled(false);
     BuildMessageTree();
-    if (nodes_.size() <= 1) {
+    if (!treeModel_->FirstMessageNode().isValid()) {
         pane_->clear();
         paneText_.clear();
         return;
     }
-    QTreeWidgetItem* keep = remembered.empty() ? nullptr : NodeByKey(remembered);
-    if (keep) {
+    const QModelIndex keep = remembered.empty() ? QModelIndex() : NodeByKey(remembered);
+    if (keep.isValid()) {
         SelectNode(keep);
     } else {
-        SelectNode(nodes_[1]);
-        RtbDisplayMessage(static_cast<int16_t>(MessageIndexFromKey(SelectedKey())));
+        SelectNode(treeModel_->FirstMessageNode());
+        RtbDisplayMessage(static_cast<int32_t>(MessageIndexFromKey(SelectedKey())));
     }
     SetPanel(2, filePanel);
-    tree_->scrollToItem(tree_->currentItem());
+    tree_->scrollTo(tree_->currentIndex());
     if (!store_.CheckOPCDPC()) {
         settingsDialog_->ExternalChartBox()->setEnabled(false);
         tabs_->setVisible(false);
@@ -417,14 +424,11 @@ void MainWindow::UpdateViewChbTstMsg() {
 }
 
 void MainWindow::RedrawTRVandRTB() {
-    int position = 0;
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        if (nodes_[i] == tree_->currentItem()) position = static_cast<int>(i) + 1;
-    }
+    const int position = treeModel_->Position(tree_->currentIndex());
     BuildMessageTree();
-    if (position > 1 && position <= static_cast<int>(nodes_.size())) {
-        SelectNode(nodes_[static_cast<size_t>(position - 1)]);
-        RtbDisplayMessage(static_cast<int16_t>(MessageIndexFromKey(SelectedKey())));
+    if (const QModelIndex node = treeModel_->NodeAt(position); position > 1 && node.isValid()) {
+        SelectNode(node);
+        RtbDisplayMessage(static_cast<int32_t>(MessageIndexFromKey(SelectedKey())));
     }
     if (chartWindow_ && chartWindow_->isVisible()) chartWindow_->DisplayC7Flow(false);
 }
@@ -439,7 +443,7 @@ void MainWindow::OnOptionChanged(ViewerOption option) {
             UpdateViewChbTstMsg();
             break;
         case ViewerOption::AdditionalInformation:
-            if (!nodes_.empty()) RedrawTRVandRTB();
+            if (!treeModel_->Empty()) RedrawTRVandRTB();
             break;
         case ViewerOption::ExternalC7Flow:
             OnExternalChartOption();

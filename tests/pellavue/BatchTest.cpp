@@ -88,10 +88,6 @@ TEST_F(BatchTest, InputIsNeverDeleted) {
 }
 
 TEST_F(BatchTest, FailuresNameTheFileAndTheReason) {
-    const std::string many = dir.File("many.txt");
-    std::string content;
-    for (int i = 0; i <= kMaxMessages; ++i) content += "(ISUP)       m\r\nEND - DATA.\r\n";
-    WriteFile(many, content);
     const std::string empty = dir.File("empty.txt");
     WriteFile(empty, "no markers here\r\n");
     const struct {
@@ -103,7 +99,6 @@ TEST_F(BatchTest, FailuresNameTheFileAndTheReason) {
          "cannot read input file (No such file or directory): " + dir.File("missing.txt")},
         {"-s -i " + input + " -o " + input,
          "output file is the input file, not overwritten: " + input},
-        {"-s -i " + many, "cannot read input file (more than 32767 messages): " + many},
         {"-s -i " + empty, "File does not contain QUORVAN decoded data: " + empty},
         {"-s -i " + input + " -o " + dir.File("no/x.htm"),
          "cannot write output file (No such file or directory): " + dir.File("no/x.htm")},
@@ -118,20 +113,27 @@ TEST_F(BatchTest, FailuresNameTheFileAndTheReason) {
     }
 }
 
-TEST_F(BatchTest, TraceOfTheMostMessagesConverts) {
-    // Every loop over the messages ends at the largest 16-bit count. Test
-    // messages, left out of the documents, keep the run short.
+TEST_F(BatchTest, TraceOfTwoHundredThousandMessagesConverts) {
+    // Far past the 16-bit count of the old viewer: every message is written.
+    // Every tenth is a test message, left out of the documents.
+    constexpr int kMessages = 200000;
     std::string content;
-    const std::string message =
-        CrLfLines({"(MTPL3)      Signalling link test message", "x", "END - DATA."});
-    for (int i = 0; i < kMaxMessages; ++i) content += message;
+    content.reserve(static_cast<size_t>(kMessages) * 50);
+    for (int i = 1; i <= kMessages; ++i) {
+        content += i % 10 == 0
+                       ? CrLfLines({"(MTPL3)      Signalling link test message", "END - DATA."})
+                       : CrLfLines({"(ISUP)       m" + std::to_string(i), "(ISUP)       x",
+                                    "END - DATA."});
+    }
     WriteFile(input, content);
     const struct {
         const char* format;
-        std::string expected;
+        std::vector<std::string> expected;
     } cases[] = {
-        {"htm", "<TR><TD><B> Excluded test messages:</B></TD><TD> 32767 </TD></TR>"},
-        {"rtf", "}\r\n"},
+        {"htm",
+         {"<TR><TD><B> Excluded test messages:</B></TD><TD> 20000 </TD></TR>",
+          "</a><U><B> Message 180000: ISUP", "(ISUP)       m199999"}},
+        {"rtf", {"(ISUP)       m199999", "}\r\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -139,12 +141,14 @@ TEST_F(BatchTest, TraceOfTheMostMessagesConverts) {
         const BatchOutcome outcome = ConvertBatch(
             "-s -t " + std::string(c.format) + " -i " + input + " -o " + out, settings);
         ASSERT_TRUE(outcome.written) << outcome.failure;
-        EXPECT_NE(ReadFile(out).find(c.expected), std::string::npos);
+        const std::string written = ReadFile(out);
+        for (const std::string& e : c.expected) EXPECT_NE(written.find(e), std::string::npos) << e;
     }
     clsC7Messages store;
     ASSERT_TRUE(store.ReadLogFile(input));
-    EXPECT_EQ(store.ApplyFindFilter("LINK TEST", false, false), kMaxMessages);
-    EXPECT_EQ(store.CountSelectedMsg(), kMaxMessages);
+    EXPECT_EQ(store.TotC7Messages(), kMessages);
+    EXPECT_EQ(store.ApplyFindFilter("LINK TEST", false, false), kMessages / 10);
+    EXPECT_EQ(store.CountSelectedMsg(), kMessages / 10);
 }
 
 // The viewer program in batch mode with its files limited to `limit` octets

@@ -270,5 +270,49 @@ TEST_F(ChartTest, ExternalChartWideScrollsAndFits) {
     EXPECT_DOUBLE_EQ(chart.ChartArea().width, chart.Viewport().width - 255);
 }
 
+// Labels wider than the space between their columns stay inside the chart
+// with a margin: the first column's labels are not cut at the left edge,
+// the last one's not at the right.
+TEST_F(ChartTest, LabelsKeepAMarginInBothCharts) {
+    const std::string longName =
+        "(MAP)        MAP_sendAuthenticationInfoWithAVeryLongOperationNameIndeed";
+    Load({{"national-2345", "national-1234", longName},
+          {"national-1234", "national-2345", longName},
+          {"national-1234", "international-9999", longName}});
+    const auto width = [](const std::string& t) { return 150.0 * t.size(); };
+
+    InWindowFlowChart inWindow(width);
+    inWindow.ResizeFrame(12000, 6000);
+    inWindow.BuildFlowChart(store, true);
+    ASSERT_EQ(inWindow.Rows().size(), 3u);
+    for (const auto& row : inWindow.Rows()) {
+        SCOPED_TRACE(row.label);
+        ASSERT_TRUE(row.HasArrow());
+        EXPECT_GT(row.labelWidth, 3000);  // wider than half a column step
+        EXPECT_GE(row.labelLeft, kLabelMargin);
+        EXPECT_LE(row.labelLeft + row.labelWidth, inWindow.Canvas().width - kLabelMargin);
+    }
+
+    ExternalFlowChart external(width, width);
+    external.ResizeWindow(12000, 7140);
+    external.DisplayC7Flow(store, true, false);
+    ASSERT_EQ(external.Rows().size(), 3u);
+    for (const auto& row : external.Rows()) {
+        SCOPED_TRACE(row.label);
+        ASSERT_TRUE(row.placed);
+        EXPECT_GE(row.labelLeft, kLabelMargin);
+        EXPECT_LE(row.labelLeft + row.labelWidth, external.ChartArea().width - kLabelMargin);
+        EXPECT_EQ(row.tooltip, "Msg  " + std::to_string(row.message));
+    }
+    for (const auto& column : external.Columns()) {
+        SCOPED_TRACE(column.name);
+        EXPECT_GE(column.labelLeft, kLabelMargin);
+    }
+    // A label wider than the whole chart starts at the margin.
+    EXPECT_EQ(LabelLeftWithin(500, 20000, 10000), kLabelMargin);
+    EXPECT_EQ(LabelLeftWithin(5000, 1000, 10000), 4500);
+    EXPECT_EQ(LabelLeftWithin(9900, 1000, 10000), 10000 - kLabelMargin - 1000);
+}
+
 }  // namespace
 }  // namespace pellavue

@@ -317,7 +317,7 @@ TEST(Classifier, RandomFragmentsAreSafe) {
     EXPECT_GT(store.TotC7Messages(), rounds / 2);
     EXPECT_LE(store.TotC7Messages(), rounds);
     for (int i = 1; i <= store.TotC7Messages(); ++i) {
-        store.MessageNbr(static_cast<int16_t>(i));
+        store.MessageNbr(static_cast<int32_t>(i));
         const std::string data = store.C7MessageData();
         ASSERT_GE(data.size(), 2u);
         EXPECT_EQ(data.substr(data.size() - 2), "\r\n");

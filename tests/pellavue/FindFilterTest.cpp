@@ -19,11 +19,11 @@ class FindFilterTest : public ::testing::Test {
         const std::string path = dir.File("t.txt");
         WriteFile(path, content);
         ASSERT_TRUE(store.ReadLogFile(path));
-        ASSERT_EQ(store.TotC7Messages(), static_cast<int16_t>(messages.size()));
+        ASSERT_EQ(store.TotC7Messages(), static_cast<int32_t>(messages.size()));
     }
     std::vector<bool> Hits() {
         std::vector<bool> hits;
-        for (int16_t i = 1; i <= store.TotC7Messages(); ++i) {
+        for (int32_t i = 1; i <= store.TotC7Messages(); ++i) {
             store.MessageNbr(i);
             hits.push_back(store.FoundString());
             EXPECT_EQ(store.FoundString(), store.MsgSelectForPrint());
@@ -58,7 +58,7 @@ TEST_F(FindFilterTest, CaseAndWholeWordRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.find);
-        const int16_t n = store.ApplyFindFilter(c.find, c.caseSensitive, c.wholeWord);
+        const int32_t n = store.ApplyFindFilter(c.find, c.caseSensitive, c.wholeWord);
         EXPECT_EQ(Hits(), c.hits);
         int expected = 0;
         for (bool h : c.hits) expected += h ? 1 : 0;
@@ -106,7 +106,7 @@ TEST_F(FindFilterTest, CountFindFilterItems) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.find);
         ASSERT_GT(store.ApplyFindFilter(c.find, c.caseSensitive, c.wholeWord), 0);
-        for (int16_t i = 1; i <= 3; ++i) {
+        for (int32_t i = 1; i <= 3; ++i) {
             store.MessageNbr(i);
             EXPECT_EQ(store.CountFindFilterItems(), c.counts[i - 1]) << "message " << i;
         }

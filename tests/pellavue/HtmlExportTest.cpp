@@ -34,7 +34,7 @@ class HtmlTest : public ::testing::Test {
     // Writes the document and returns its lines (without their CR LF).
     std::vector<std::string> Export(bool expectOk = true) {
         int nonTest = 0;
-        for (int16_t i = 1; i <= store.TotC7Messages(); ++i) {
+        for (int32_t i = 1; i <= store.TotC7Messages(); ++i) {
             store.MessageNbr(i);
             nonTest += store.bC7TestMsg() ? 0 : 1;
         }
@@ -197,7 +197,7 @@ TEST_F(HtmlTest, PointsMissingOrEqual) {
     Load(PointMessage("A", "B") + PointMessage("A", " ") + PointMessage("C", "D", true));
     ctx.filterTestMessages = false;
     platform::HeadlessUi ui;
-    for (int16_t i = 1; i <= 3; ++i) store.SelectedMsgforPrintout(i, ui);
+    for (int32_t i = 1; i <= 3; ++i) store.SelectedMsgforPrintout(i, ui);
     const auto lines = Export();
     EXPECT_TRUE(Has(lines,
                     "<TR><TD valign=bottom align=center colSpan=2><TABLE BORDER=0 "

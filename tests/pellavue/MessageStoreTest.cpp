@@ -24,7 +24,7 @@ class StoreTest : public ::testing::Test {
         WriteFile(path, content);
         return store.ReadLogFile(path);
     }
-    void Select(int16_t n) { store.MessageNbr(n); }
+    void Select(int32_t n) { store.MessageNbr(n); }
 
     TempDir dir;
     clsC7Messages store;
@@ -54,7 +54,7 @@ TEST_F(StoreTest, MixedTraceIsCutAndClassified) {
          "2010-05-01 10:00:02.000", "", "TCAP:Begin"},
         {"DSS1", "SETUP", "MSC", "PBX", false, "", "SENT", ""},
     };
-    for (int16_t i = 1; i <= 5; ++i) {
+    for (int32_t i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
         const Expected& e = expected[i - 1];
         Select(i);
@@ -86,7 +86,7 @@ TEST_F(StoreTest, LfOnlyFileReadsLikeCrLf) {
     ASSERT_EQ(store.TotC7Messages(), 5);
     clsC7Messages other;
     ASSERT_TRUE(other.ReadLogFile(FixturePath("mixed_trace.txt")));
-    for (int16_t i = 1; i <= 5; ++i) {
+    for (int32_t i = 1; i <= 5; ++i) {
         Select(i);
         other.MessageNbr(i);
         EXPECT_EQ(store.C7MessageData(), other.C7MessageData());
@@ -201,7 +201,7 @@ TEST_F(StoreTest, DirectionIsRecordedForAbisAndDss1Only) {
 
 TEST_F(StoreTest, PropertiesOutsideTheRangeAreEmpty) {
     ASSERT_TRUE(store.ReadLogFile(FixturePath("mixed_trace.txt")));
-    for (const int16_t n : {int16_t{0}, int16_t{-1}, int16_t{6}}) {
+    for (const int32_t n : {int32_t{0}, int32_t{-1}, int32_t{6}}) {
         Select(n);
         EXPECT_EQ(store.C7MessageData(), "");
         EXPECT_EQ(store.MsgMTPOPC(), "");
@@ -288,7 +288,7 @@ TEST_F(StoreTest, TextsAreReadBackFromTheFileWithCrLfLineEnds) {
         longLine + "\r\n(MAP)        y\r\n",
         "(ISUP)       last\r\nl\r\n",
     };
-    for (int16_t i = 1; i <= 3; ++i) {
+    for (int32_t i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         Select(i);
         EXPECT_EQ(store.C7MessageData(), expected[i - 1]);
@@ -332,24 +332,136 @@ TEST_F(StoreTest, FileRewrittenInPlaceIsNoticedRemovedOneKeepsItsTexts) {
     EXPECT_EQ(store.C7MessageType(), "ISUP");  // what was classified stays
 }
 
+// Real Quorvan output of decoders that open a message without a lower
+// layer: TCAP from an analyzer log (its user unknown, marker "(???)"), IUP
+// from a telephony monitor printout (no end line), and a Pemric message
+// whose table turns the header and pointer lines on.
+TEST_F(StoreTest, DecodesThatOpenTheirOwnMessages) {
+    struct Expected {
+        const char* type;
+        const char* name;
+        const char* firstLine;  // how it begins
+        const char* lastLine;   // the whole last line; empty: not checked
+    };
+    const struct {
+        const char* fixture;
+        std::vector<Expected> messages;
+    } cases[] = {
+        {"analyzer_tcap.txt",
+         {{"TCAP", "begin - invoke", "(?\?\?)          DATA - ITU TCAP :", ""},
+          {"TCAP", "begin - invoke", "(?\?\?)          DATA - ITU TCAP :", ""},
+          {"TCAP", "begin - invoke", "(?\?\?)          DATA - ITU TCAP :", ""},
+          {"TCAP", "end - returnError", "(?\?\?)          DATA - ITU TCAP :", ""}}},
+        {"hembrot_iup.txt",
+         {{"IUP", "IAM - Initial Address", "(IUP)          DATA - UK - IUP ",
+           "(IUP)             Line Identity                                            : 700000"},
+          {"IUP", "SAM - Subsequent Address", "(IUP)          DATA - UK - IUP ", ""},
+          {"IUP", "ACM - Address Complete", "(IUP)          DATA - UK - IUP ", ""}}},
+        {"pemric_pointers.txt", {{"PEMRIC", "ANSWER", "(PEMRIC)      ", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ASSERT_TRUE(store.ReadLogFile(FixturePath(c.fixture))) << store.ReadFailure();
+        ASSERT_EQ(store.TotC7Messages(), static_cast<int32_t>(c.messages.size()));
+        for (int32_t i = 1; i <= store.TotC7Messages(); ++i) {
+            SCOPED_TRACE(i);
+            const Expected& e = c.messages[static_cast<size_t>(i - 1)];
+            Select(i);
+            EXPECT_EQ(store.C7MessageType(), e.type);
+            EXPECT_EQ(store.C7ComponentType(), e.name);
+            const std::string data = store.C7MessageData();
+            EXPECT_EQ(data.rfind(e.firstLine, 0), 0u) << data.substr(0, 80);
+            // Every line of a message carries its decoder's marker.
+            for (size_t at = 0; at < data.size(); at = data.find("\r\n", at) + 2) {
+                EXPECT_EQ(data[at], '(') << data.substr(at, 40);
+            }
+            if (*e.lastLine != '\0') {
+                const std::string withoutEnd = data.substr(0, data.size() - 2);
+                EXPECT_EQ(withoutEnd.substr(withoutEnd.rfind("\r\n") + 2), e.lastLine);
+            }
+        }
+    }
+}
+
+// A message that the IUP decoder opens ends before the first line without a
+// marker; that line is read again between messages. Elsewhere "(IUP)" and
+// "(???)" start nothing, and below a lower layer the end line still ends.
+TEST_F(StoreTest, MarkerBlocksEndAtTheFirstOtherLine) {
+    // An IUP field line as the decoder writes it: the value at column 77.
+    auto field = [](const std::string& label, const std::string& value) {
+        std::string line = "(IUP)           " + label;
+        line.resize(75, ' ');
+        return line + ": " + value;
+    };
+    ASSERT_TRUE(Read(CrLfLines({
+        "10:11:12  SAM   R    IDLE   (IUP) 12",  // echoed printout: no start
+        "(IUP)          DATA - UK - IUP ",       // message 1
+        field("CLR - Clear", "0x00 0x06"),
+        "QUORVAN TIMESTAMP : 10:00:01",     // ends it, and is read
+        "(IUP)          DATA - UK - IUP ",  // message 2, to the blank line
+        field("CLF - Clear Forward", "0x00 0x07"),
+        "",
+        "a note (?\?\?) and (IUP)",                     // no start
+        "(MTPL3)      Service Information Octet : 84",  // message 3, to its end line
+        "(IUP)          DATA - UK - IUP ",
+        "",
+        field("ANU - Answer", "0x00 0x08"),
+        "END - DATA.",
+    })));
+    ASSERT_EQ(store.TotC7Messages(), 3);
+    Select(1);
+    EXPECT_EQ(store.C7MessageData(),
+              CrLfLines({"(IUP)          DATA - UK - IUP ", field("CLR - Clear", "0x00 0x06")}));
+    EXPECT_EQ(store.C7ComponentType(), "CLR - Clear");
+    EXPECT_EQ(store.TimeStamp(), "");
+    Select(2);
+    EXPECT_EQ(store.TimeStamp(), "10:00:01");
+    EXPECT_EQ(store.C7ComponentType(), "CLF - Clear Forward");
+    Select(3);
+    EXPECT_EQ(store.C7MessageType(), "IUP");
+    EXPECT_NE(store.C7MessageData().find("ANU - Answer"), std::string::npos);
+}
+
 TEST_F(StoreTest, ReadFailuresSayWhy) {
     EXPECT_FALSE(store.ReadLogFile(dir.File("missing.txt")));
     EXPECT_EQ(store.ReadFailure(), "no such file");
+    clsC7Messages limited(3);
     std::string content;
-    for (int i = 0; i <= kMaxMessages; ++i) content += "(ISUP)       m\r\nEND - DATA.\r\n";
-    EXPECT_FALSE(Read(content));
-    EXPECT_EQ(store.ReadFailure(), "more than 32767 messages");
+    for (int i = 0; i <= 3; ++i) content += "(ISUP)       m\r\nEND - DATA.\r\n";
+    WriteFile(dir.File("four.txt"), content);
+    EXPECT_FALSE(limited.ReadLogFile(dir.File("four.txt")));
+    EXPECT_EQ(limited.ReadFailure(), "more than 3 messages");
+    EXPECT_EQ(limited.TotC7Messages(), 3);
     EXPECT_TRUE(Read(CrLfLines({"(ISUP)       m", "END - DATA."})));
     EXPECT_EQ(store.ReadFailure(), "");
 }
 
-TEST_F(StoreTest, ReadStopsAtTheMessageLimit) {
+// Counts are 32-bit: a trace past the 16-bit count of the old viewer reads
+// whole, and every message keeps its own place, class and text.
+TEST_F(StoreTest, TracePastSixteenBitCountsReadsWhole) {
+    constexpr int32_t kMessages = 70000;
     std::string content;
-    const std::string message = "(ISUP)       m\r\nEND - DATA.\r\n";
-    content.reserve(message.size() * (kMaxMessages + 2));
-    for (int i = 0; i < kMaxMessages + 2; ++i) content += message;
-    EXPECT_FALSE(Read(content));
-    EXPECT_EQ(store.TotC7Messages(), kMaxMessages);
+    content.reserve(static_cast<size_t>(kMessages) * 60);
+    for (int32_t i = 1; i <= kMessages; ++i) {
+        content +=
+            "(ISUP)       m " + std::to_string(i) + "\r\n(ISUP)       ==> IAM ,\r\nEND - DATA.\r\n";
+    }
+    ASSERT_TRUE(Read(content));
+    EXPECT_EQ(store.TotC7Messages(), kMessages);
+    for (const int32_t n : {1, 32767, 32768, 65536, kMessages}) {
+        SCOPED_TRACE(n);
+        Select(n);
+        EXPECT_EQ(store.C7MessageType(), "ISUP");
+        EXPECT_EQ(store.C7ComponentType(), "IAM (R)");
+        EXPECT_EQ(store.C7MessageData().substr(0, 16 + std::to_string(n).size()),
+                  "(ISUP)       m " + std::to_string(n) + "\r");
+    }
+    Select(kMessages + 1);
+    EXPECT_EQ(store.C7MessageType(), "");
+    platform::HeadlessUi ui;
+    store.SelectedMsgforPrintout(kMessages, ui);
+    EXPECT_EQ(store.CountSelectedMsg(), 1);
+    EXPECT_EQ(store.ApplyFindFilter("m 40000", false, false), 1);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class RenderTest : public ::testing::Test {
         WriteFile(path, content);
         ASSERT_TRUE(store.ReadLogFile(path));
     }
-    RenderedMessage Render(int16_t n) { return RenderMessage(store, n, options); }
+    RenderedMessage Render(int32_t n) { return RenderMessage(store, n, options); }
 
     TempDir dir;
     clsC7Messages store;

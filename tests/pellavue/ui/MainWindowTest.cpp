@@ -55,13 +55,12 @@ TEST_F(ViewerTest, OpenedTraceFillsTreeCountsAndPanels) {
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.key);
-        QTreeWidgetItem* node = window->NodeByKey(e.key);
-        ASSERT_NE(node, nullptr);
-        EXPECT_EQ(ui::ToText(node->text(0)), e.text);
+        ASSERT_TRUE(HasNode(e.key));
+        EXPECT_EQ(NodeText(e.key), e.text);
     }
-    EXPECT_EQ(window->NodeByKey("Message_3"), nullptr);  // the test message is filtered
-    EXPECT_EQ(window->NodeByKey("Message_1_L2")->foreground(0).color(), QColor(150, 150, 150));
-    EXPECT_FALSE(window->NodeByKey("Message_1")->isExpanded());  // additional info off
+    EXPECT_FALSE(HasNode("Message_3"));  // the test message is filtered
+    EXPECT_EQ(NodeColour("Message_1_L2"), QColor(150, 150, 150));
+    EXPECT_FALSE(NodeExpanded("Message_1"));  // additional info off
 
     EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
     EXPECT_EQ(Panel(3), " 4 messages displayed,   1 test messages excluded");
@@ -108,7 +107,7 @@ TEST_F(ViewerTest, FileOpenRefusalsAndCancel) {
     OpenTrace(trace);
     // A cancelled dialog empties tree and text and disables the commands.
     window->FileOpen();
-    EXPECT_EQ(window->Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(TopNodes(), 0);
     EXPECT_TRUE(window->PaneText().empty());
     for (const char* caption : {"Save", "Find", "Find Next", "Undo selection", "HTML preview"})
         EXPECT_FALSE(window->Action(caption)->isEnabled()) << caption;
@@ -142,9 +141,8 @@ TEST_F(ViewerTest, OnlyTestMessagesAskBeforeShowing) {
               "messages?");
     // The default answer (Yes) shows them with the filter switched off.
     EXPECT_FALSE(settings.FilterTestMessages());
-    EXPECT_NE(window->NodeByKey("Message_3"), nullptr);
-    EXPECT_EQ(window->NodeByKey("Message_1")->icon(0).pixmap(16).toImage(),
-              ui::ImageIcon("WhiteTest").pixmap(16).toImage());
+    EXPECT_TRUE(HasNode("Message_3"));
+    EXPECT_EQ(NodeIcon("Message_1"), ui::ImageIcon("WhiteTest").pixmap(16).toImage());
 
     settings.SetFilterTestMessages(true);
     Drop(*window, {QUrl::fromLocalFile(QString::fromStdString(tests))});
@@ -156,7 +154,7 @@ TEST_F(ViewerTest, DropsOfSeveralFilesFoldersAndOneTrace) {
     const QUrl file = QUrl::fromLocalFile(QString::fromStdString(trace));
     Drop(*window, {file, file});
     EXPECT_EQ(LastBox(), "Please select only 1 file");
-    EXPECT_EQ(window->Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(TopNodes(), 0);
     EXPECT_FALSE(window->Action("Save")->isEnabled());
 
     Drop(*window, {QUrl::fromLocalFile(QString::fromStdString(dir.Path().string()))});
@@ -170,7 +168,7 @@ TEST_F(ViewerTest, DropsOfSeveralFilesFoldersAndOneTrace) {
     Drop(*window, {file});
     EXPECT_EQ(ui.Boxes().size(), boxes);
     EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
-    EXPECT_NE(window->NodeByKey("Message_5"), nullptr);
+    EXPECT_TRUE(HasNode("Message_5"));
     EXPECT_TRUE(window->Action("Save")->isEnabled());
     EXPECT_EQ(window->Title(), "Pellavue");
 }
@@ -190,21 +188,20 @@ TEST_F(ViewerTest, PasteReadsTheClipboardThroughTheTransferFile) {
     EXPECT_TRUE(ui.Boxes().empty()) << LastBox();
     EXPECT_FALSE(fs::exists(transfer));
     EXPECT_EQ(Panel(2), "Clipboard data");
-    EXPECT_NE(window->NodeByKey("Message_4"), nullptr);
+    EXPECT_TRUE(HasNode("Message_4"));
     EXPECT_EQ(PaneHeader(), "Message  1: ISUP , IAM (R)");
     EXPECT_EQ(window->SelectedKey(), "");  // no node is selected after a paste
 
     // An empty clipboard changes nothing.
     ui.clipboard = std::string();
     window->EditPaste();
-    EXPECT_NE(window->NodeByKey("Message_4"), nullptr);
+    EXPECT_TRUE(HasNode("Message_4"));
 }
 
 TEST_F(ViewerTest, RightClickShowsTheTimeDifference) {
     Start();
     OpenTrace(trace);
-    QTreeWidgetItem* second = window->NodeByKey("Message_2");
-    const QPoint at = window->Tree()->visualItemRect(second).center();
+    const QPoint at = NodeCentre("Message_2");
     QTest::mouseClick(window->Tree()->viewport(), Qt::RightButton, Qt::NoModifier, at);
     EXPECT_EQ(Panel(1), "(1)-(2) Time diff.: 00:00:00.850");
     EXPECT_TRUE(window->PanelHasPicture(1));
@@ -218,9 +215,8 @@ TEST_F(ViewerTest, RightClickShowsTheTimeDifference) {
     EXPECT_EQ(Panel(1), "Time: 2010-05-01 10:00:01.100");
 
     // Without a time stamp.
-    QTreeWidgetItem* dss1 = window->NodeByKey("Message_5");
     QTest::mouseClick(window->Tree()->viewport(), Qt::RightButton, Qt::NoModifier,
-                      window->Tree()->visualItemRect(dss1).center());
+                      NodeCentre("Message_5"));
     EXPECT_EQ(Panel(1), "No timestamp info");
 }
 
@@ -230,17 +226,17 @@ TEST_F(ViewerTest, CtrlClickSelectsForPrintoutAndUndoClears) {
     QTest::keyPress(window->Tree(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_TRUE(window->CtrlKeyDown());
     EXPECT_EQ(window->Tree()->cursor().shape(), Qt::BitmapCursor);
-    window->NodeByKey("Message_4")->setExpanded(true);
-    QTreeWidgetItem* line = window->NodeByKey("Message_4_L2");
+    window->Tree()->expand(window->NodeByKey("Message_4"));
     QTest::mouseClick(window->Tree()->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      window->Tree()->visualItemRect(line).center());
+                      NodeCentre("Message_4_L2"));
     QTest::keyRelease(window->Tree(), Qt::Key_Control, Qt::NoModifier);
     EXPECT_FALSE(window->CtrlKeyDown());
 
     window->Store().MessageNbr(4);
     EXPECT_TRUE(window->Store().MsgSelectForPrint());
     EXPECT_EQ(window->Store().CountSelectedMsg(), 1);
-    EXPECT_EQ(line->foreground(0).color(), QColor(51, 153, 255));  // the mark is on the line
+    EXPECT_EQ(NodeColour("Message_4_L2"), QColor(51, 153, 255));  // the mark is on the line
+    EXPECT_EQ(NodeIcon("Message_4_L2"), ui::ImageIcon("Selected").pixmap(16).toImage());
     EXPECT_EQ(window->ShownMessageNbr(), 4);
     EXPECT_TRUE(window->Action("Undo selection")->isEnabled());
 
@@ -248,7 +244,7 @@ TEST_F(ViewerTest, CtrlClickSelectsForPrintoutAndUndoClears) {
     EXPECT_EQ(window->Store().CountSelectedMsg(), 0);
     EXPECT_FALSE(window->Action("Undo selection")->isEnabled());
     EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
-    EXPECT_NE(window->NodeByKey("Message_4_L2")->foreground(0).color(), QColor(51, 153, 255));
+    EXPECT_NE(NodeColour("Message_4_L2"), QColor(51, 153, 255));
 }
 
 TEST_F(ViewerTest, CopyTakesTheSelectionOrTheWholeText) {
@@ -287,7 +283,7 @@ TEST_F(ViewerTest, ChartRowSelectsTheMessageNodeByKeyInAFilteredTree) {
 
     // A find filter leaves message 4 alone in the tree; the chart keeps all rows.
     window->ExecuteFindFilter("sendRoutingInfo", false, false);
-    ASSERT_EQ(window->Tree()->topLevelItem(0)->childCount(), 1);
+    ASSERT_EQ(MessageNodes(), 1);
     window->Tabs()->setCurrentIndex(1);
     QTest::mouseClick(chart->Viewport(), Qt::LeftButton, Qt::NoModifier,
                       chart->Viewport()->mapFrom(chart, chart->RowButtonCentre(3)));
@@ -320,12 +316,12 @@ TEST_F(ViewerTest, OptionSwitchesRedisplayTreeAndChart) {
     ui::SettingsDialog* options = window->Options();
     options->FilterTestMessagesBox()->click();
     EXPECT_FALSE(settings.FilterTestMessages());
-    EXPECT_NE(window->NodeByKey("Message_3"), nullptr);
+    EXPECT_TRUE(HasNode("Message_3"));
     EXPECT_EQ(Panel(3), " 5 messages displayed (test messages included)");
     EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
 
     options->AdditionalInformationBox()->click();
-    EXPECT_TRUE(window->NodeByKey("Message_1")->isExpanded());
+    EXPECT_TRUE(NodeExpanded("Message_1"));
 
     // External chart off: the chart moves into the tab.
     options->ExternalChartBox()->click();
@@ -348,18 +344,22 @@ TEST_F(ViewerTest, SplitterKeepsBothPanesWide) {
     Start();
     const int tree = window->Tree()->width();
     // Far to the left: refused (within 1500 twips of the edge).
-    emit static_cast<ui::SplitterFrame*>(
-        window->Tree()->parentWidget()->findChild<ui::SplitterFrame*>())
-        ->dragged(-window->Tree()->width() + 10);
+    window->DragSplitter(10);
     EXPECT_EQ(window->Tree()->width(), tree);
-    auto* splitter = window->findChild<ui::SplitterFrame*>();
-    ASSERT_NE(splitter, nullptr);
-    emit splitter->dragged(60);
-    EXPECT_GT(window->Tree()->width(), tree);
+    // The list grows by the splitter, and a resize keeps its width.
+    window->DragSplitter(tree + 150);
+    EXPECT_EQ(window->Tree()->width(), tree + 150);
     const int widened = window->Tree()->width();
+    const int text = window->Pane()->width();
     window->resize(1400, 900);
     QApplication::processEvents();
-    EXPECT_EQ(window->Tree()->width(), widened);  // a resize keeps the tree's width
+    EXPECT_EQ(window->Tree()->width(), widened);
+    EXPECT_GT(window->Pane()->width(), text);
+    // Dragging the handle itself never squeezes a pane below 1500 twips.
+    EXPECT_FALSE(window->TreeSplitter()->childrenCollapsible());
+    const int least = ui::ToPixels(1500, ui::Dpi(window.get()));
+    EXPECT_GE(window->Tree()->minimumWidth(), least);
+    EXPECT_GE(window->Pane()->minimumWidth(), least);
 }
 
 }  // namespace
@@ -485,10 +485,9 @@ TEST_F(ViewerTest, MessageTextsComeFromTheFileUntilItIsRewritten) {
     OpenTrace(copy);
     ASSERT_TRUE(ui.Boxes().empty()) << LastBox();
     auto click = [&](const char* key) {
-        QTreeWidgetItem* node = window->NodeByKey(key);
-        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(HasNode(key));
         QTest::mouseClick(window->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          window->Tree()->visualItemRect(node).center());
+                          NodeCentre(key));
     };
 
     // Removed and replaced by another file of that name: the loaded trace
@@ -502,7 +501,7 @@ TEST_F(ViewerTest, MessageTextsComeFromTheFileUntilItIsRewritten) {
 
     // Written to in place: showing, searching and saving are refused with a box.
     OpenTrace(copy);
-    ASSERT_EQ(window->NodeByKey("Message_2"), nullptr);
+    ASSERT_FALSE(HasNode("Message_2"));
     WriteFile(copy, "(ISUP)       rewritten in place\r\n(ISUP)       x\r\nEND - DATA.\r\n");
     const std::string refusal =
         "File trace.txt has changed since it was loaded\r\nOpen it again to view its messages";

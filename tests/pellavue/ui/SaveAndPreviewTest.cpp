@@ -44,9 +44,8 @@ TEST_F(ViewerTest, SaveWritesRtfAndShowsTheSelectedMessageAgain) {
     Start();
     OpenTrace(trace);
     settings.FileoutputType("RTF");
-    QTreeWidgetItem* map = window->NodeByKey("Message_4");
     QTest::mouseClick(window->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      window->Tree()->visualItemRect(map).center());
+                      NodeCentre("Message_4"));
     ASSERT_EQ(window->ShownMessageNbr(), 4);
     ui.QueueFileAnswer(dir.File("doc"));
     window->FileSave();
@@ -97,7 +96,7 @@ TEST_F(ViewerTest, FindFiltersTheTreeAndFindNextMovesTheCaret) {
 
     window->ExecuteFindFilter("cic", false, false);
     EXPECT_TRUE(window->Store().FindFilterActive());
-    EXPECT_EQ(window->Tree()->topLevelItem(0)->childCount(), 2);  // messages 1 and 2
+    EXPECT_EQ(MessageNodes(), 2);  // messages 1 and 2
     EXPECT_EQ(window->ShownMessageNbr(), 1);
     EXPECT_EQ(window->SelectedKey(), "Message_1");
     EXPECT_TRUE(window->Action("Undo selection")->isEnabled());
@@ -111,7 +110,7 @@ TEST_F(ViewerTest, FindFiltersTheTreeAndFindNextMovesTheCaret) {
 
     window->UndoSelection();
     EXPECT_FALSE(window->Store().FindFilterActive());
-    EXPECT_NE(window->NodeByKey("Message_4"), nullptr);
+    EXPECT_TRUE(HasNode("Message_4"));
 }
 
 TEST_F(ViewerTest, QuickGuideWithoutHelpFile) {

@@ -49,6 +49,29 @@ class ViewerTest : public ::testing::Test {
         window->FileOpen();
         QApplication::processEvents();
     }
+    // The tree's nodes by key.
+    bool HasNode(const std::string& key) const { return window->NodeByKey(key).isValid(); }
+    std::string NodeText(const std::string& key) const {
+        return ui::ToText(window->NodeByKey(key).data(Qt::DisplayRole).toString());
+    }
+    QColor NodeColour(const std::string& key) const {
+        return window->NodeByKey(key).data(Qt::ForegroundRole).value<QColor>();
+    }
+    QImage NodeIcon(const std::string& key) const {
+        return window->NodeByKey(key).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+    }
+    bool NodeExpanded(const std::string& key) const {
+        return window->Tree()->isExpanded(window->NodeByKey(key));
+    }
+    QPoint NodeCentre(const std::string& key) const {
+        return window->Tree()->visualRect(window->NodeByKey(key)).center();
+    }
+    // Nodes at the top (the root) and under the root (the listed messages).
+    int TopNodes() const { return window->Tree()->model()->rowCount(QModelIndex()); }
+    int MessageNodes() const {
+        const QAbstractItemModel* model = window->Tree()->model();
+        return model->rowCount(model->index(0, 0, QModelIndex()));
+    }
     std::string Panel(int n) const { return ui::ToText(window->PanelText(n)); }
     std::string LastBox() const { return ui.Boxes().empty() ? "" : ui.Boxes().back().text; }
     // The first line of the text pane.
