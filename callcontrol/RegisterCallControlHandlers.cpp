@@ -1,5 +1,7 @@
 #include "callcontrol/RegisterCallControlHandlers.h"
 
+#include "callcontrol/Aal2Decoder.h"
+
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlDecodeSeam.h"
 #include "callcontrol/CallControlEngine.h"
@@ -111,6 +113,7 @@ void RegisterCallControlHandlers() {
     RegisterMtp3User({.word = "AAL2", .decode = Mtp3UserAal2, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "BICC", .decode = Mtp3UserBicc});
     RegisterCallControlParameterDecoders();
+    RegisterAal2ParameterDecoders();
 }
 
 }  // namespace quorvan
