@@ -29,6 +29,14 @@ class Fields {
   public:
     Fields(QuorvanDecoder& qd, int index, int length)
         : qd_(qd), at_(index), end_(index + (length > 0 ? length : 0)) {}
+    // Octets that no field took (a parameter longer than its fields, or too
+    // short for the next one) are printed together at the end.
+    ~Fields() {
+        if (at_ < end_)
+            qd_.PrintLine("", "Additional octets", " " + IsupHexOctets(qd_, at_, end_ - at_));
+    }
+    Fields(const Fields&) = delete;
+    Fields& operator=(const Fields&) = delete;
 
     bool Has(int count) const { return end_ - at_ >= count; }
     int Left() const { return end_ - at_; }
@@ -96,15 +104,14 @@ std::string MessageName(QuorvanDecoder& qd, int identifier) {
 }
 
 std::string ParameterName(QuorvanDecoder& qd, int identifier) {
-    const Aal2Name& name =
-        GetAal2State(qd).parameters[static_cast<std::size_t>(identifier & 0xFF)];
-    return name.defined ? name.first + " - " + name.second
-                        : std::string("Unrecognized Parameter");
+    const Aal2Name& name = GetAal2State(qd).parameters[static_cast<std::size_t>(identifier & 0xFF)];
+    return name.defined ? name.first + " - " + name.second : std::string("Unrecognized Parameter");
 }
 
 void PrintIdentifier(QuorvanDecoder& qd, std::string_view label, int index, std::string name) {
-    qd.PrintLine("", label, " " + qd.ReadBitmapAndDecimalValue(index, 0, 7, kOctetBits) + ", " +
-                                std::move(name));
+    qd.PrintLine(
+        "", label,
+        " " + qd.ReadBitmapAndDecimalValue(index, 0, 7, kOctetBits) + ", " + std::move(name));
 }
 
 int DecodeCause(DecodeContext& ctx, const ParameterCall& call) {

@@ -20,6 +20,14 @@ class ElementOctets {
   public:
     ElementOctets(QuorvanDecoder& qd, int index, int length)
         : qd_(qd), at_(index), end_(index + (length > 0 ? length : 0)) {}
+    // Octets beyond the element's layout are printed together at the end.
+    ~ElementOctets() {
+        if (at_ < end_) {
+            qd_.PrintLine("", "Additional octets", " " + IsupHexOctets(qd_, at_, end_ - at_));
+        }
+    }
+    ElementOctets(const ElementOctets&) = delete;
+    ElementOctets& operator=(const ElementOctets&) = delete;
 
     bool More() const { return at_ < end_; }
     int Left() const { return end_ - at_; }
@@ -60,6 +68,16 @@ std::string HexRun(QuorvanDecoder& qd, int index, int count) {
     return text;
 }
 
+// "Octet-<first>" or "Octet-<first> to <last>" above the value of a run of
+// count octets.
+void PrintOctetRange(QuorvanDecoder& qd, int firstOctet, int count) {
+    if (count == 1) {
+        qd.PrintLine("", "", "Octet-" + std::to_string(firstOctet));
+        return;
+    }
+    PrintIsupRangeLine(qd, "", firstOctet, firstOctet + count - 1);
+}
+
 void PrintExtension(QuorvanDecoder& qd, int at) {
     PrintIsupField(qd, "", "Extension indicator", at, 7, 7, kIsupExtensionTexts, "");
 }
@@ -68,8 +86,9 @@ constexpr ValueText kCodingStandards[] = {
     {0, "ITU-T standardized coding"},
     {1, "ISO/IEC standard"},
     {2, "National standard"},
-    {3, "Standard defined for the network (either public or private) present on the network "
-        "side of the interface"},
+    {3,
+     "Standard defined for the network (either public or private) present on the network "
+     "side of the interface"},
 };
 
 constexpr ValueText kSpare[] = {{0, "Spare"}};
@@ -132,8 +151,7 @@ void DecodeNumber(QuorvanDecoder& qd, int index, int length, NumberOctets octets
     int extension = o.Value(at, 7, 7);
     PrintExtension(qd, at);
     PrintIsupField(qd, "", "Type of number", at, 4, 6, kTypesOfNumber, "Reserved");
-    PrintIsupField(qd, "", "Numbering plan identification", at, 0, 3, kNumberingPlans,
-                   "Reserved");
+    PrintIsupField(qd, "", "Numbering plan identification", at, 0, 3, kNumberingPlans, "Reserved");
     if (extension == 0 && octets != NumberOctets::k3 && o.More()) {
         at = o.Octet("3a");
         extension = o.Value(at, 7, 7);
@@ -152,8 +170,7 @@ void DecodeNumber(QuorvanDecoder& qd, int index, int length, NumberOctets octets
     if (!o.More()) return;
     const int count = o.Left();
     const int first = o.Take(count);
-    qd.PrintLine("", "", count == 1 ? std::string("Octet-4")
-                                    : "Octet-4 to " + std::to_string(3 + count));
+    PrintOctetRange(qd, 4, count);
     qd.PrintLine("", digitsLabel, Characters(qd, first, count));
 }
 
@@ -198,8 +215,7 @@ void DecodeSubaddress(QuorvanDecoder& qd, int index, int length) {
     if (!o.More()) return;
     const int count = o.Left();
     const int first = o.Take(count);
-    qd.PrintLine("", "", count == 1 ? std::string("Octet-4")
-                                    : "Octet-4 to " + std::to_string(3 + count));
+    PrintOctetRange(qd, 4, count);
     qd.PrintLine("", "Subaddress information", HexRun(qd, first, count));
 }
 
@@ -256,9 +272,8 @@ void DecodeChannelIdentification(QuorvanDecoder& qd, int index, int length) {
     PrintIsupField(qd, "", "Spare", at, 4, 4, kSpare, "Spare");
     PrintIsupField(qd, "", "Preferred/Exclusive", at, 3, 3, kExclusive, "");
     PrintIsupField(qd, "", "D-channel indicator", at, 2, 2, kDChannel, "");
-    const int selection =
-        PrintIsupField(qd, "", "Information channel selection", at, 0, 1,
-                       otherInterface ? kOtherSelections : kBasicSelections, "");
+    const int selection = PrintIsupField(qd, "", "Information channel selection", at, 0, 1,
+                                         otherInterface ? kOtherSelections : kBasicSelections, "");
     // Octet 3.1: the interface identifier, up to the octet whose extension
     // bit is set.
     if (explicitInterface) {
@@ -276,8 +291,7 @@ void DecodeChannelIdentification(QuorvanDecoder& qd, int index, int length) {
     PrintExtension(qd, type);
     PrintIsupField(qd, "", "Coding standard", type, 5, 6, kCodingStandards, "");
     PrintIsupField(qd, "", "Number/map", type, 4, 4, kNumberOrMap, "");
-    PrintIsupField(qd, "", "Channel type/Map element type", type, 0, 3, kChannelTypes,
-                   "Reserved");
+    PrintIsupField(qd, "", "Channel type/Map element type", type, 0, 3, kChannelTypes, "Reserved");
     while (o.More()) {
         const int channel = o.Octet("3.3");
         if (map) {
@@ -303,8 +317,9 @@ constexpr ValueText kLocations[] = {
 };
 
 constexpr ValueText kProgressDescriptions[] = {
-    {1, "Call is not end-to-end ISDN; further call progress information may be available "
-        "in-band"},
+    {1,
+     "Call is not end-to-end ISDN; further call progress information may be available "
+     "in-band"},
     {2, "Destination address is non-ISDN"},
     {3, "Origination address is non-ISDN"},
     {4, "Call has returned to the ISDN"},
@@ -425,8 +440,7 @@ void DecodeSegmentedMessage(QuorvanDecoder& qd, int index, int length) {
 // the run as hex digits.
 void DecodeOpaque(QuorvanDecoder& qd, int index, int length, std::string_view label) {
     if (length <= 0) return;
-    qd.PrintLine("", "", length == 1 ? std::string("Octet-3")
-                                     : "Octet-3 to " + std::to_string(2 + length));
+    PrintOctetRange(qd, 3, length);
     qd.PrintLine("", label, HexRun(qd, index, length));
 }
 
@@ -442,8 +456,7 @@ void DecodeEscapeForExtension(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeCharacters(QuorvanDecoder& qd, int index, int length, std::string_view label) {
     if (length <= 0) return;
-    qd.PrintLine("", "", length == 1 ? std::string("Octet-3")
-                                     : "Octet-3 to " + std::to_string(2 + length));
+    PrintOctetRange(qd, 3, length);
     qd.PrintLine("", label, Characters(qd, index, length));
 }
 
@@ -456,7 +469,7 @@ void DecodeKeypadFacility(QuorvanDecoder& qd, int index, int length) {
 }
 
 void DecodeDateTime(QuorvanDecoder& qd, int index, int length) {
-    static constexpr std::string_view kLabels[] = {"Year", "Month", "Day",
+    static constexpr std::string_view kLabels[] = {"Year", "Month",  "Day",
                                                    "Hour", "Minute", "Second"};
     ElementOctets o(qd, index, length);
     for (int k = 0; k < 6 && o.More(); ++k) {
@@ -482,8 +495,7 @@ constexpr ValueText kNetworkIdPlans[] = {
 // The type and plan octet of a network identification.
 void PrintNetworkIdOctet(QuorvanDecoder& qd, int at) {
     PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Type of network identification", at, 4, 6, kNetworkIdTypes,
-                   "Reserved");
+    PrintIsupField(qd, "", "Type of network identification", at, 4, 6, kNetworkIdTypes, "Reserved");
     PrintIsupField(qd, "", "Network identification plan", at, 0, 3, kNetworkIdPlans, "Reserved");
 }
 
@@ -494,8 +506,7 @@ void DecodeTransitNetworkSelection(QuorvanDecoder& qd, int index, int length) {
     if (!o.More()) return;
     const int count = o.Left();
     const int first = o.Take(count);
-    qd.PrintLine("", "", count == 1 ? std::string("Octet-4")
-                                    : "Octet-4 to " + std::to_string(3 + count));
+    PrintOctetRange(qd, 4, count);
     qd.PrintLine("", "Network identification", Characters(qd, first, count));
 }
 
@@ -503,8 +514,8 @@ void DecodeNetworkSpecificFacilities(QuorvanDecoder& qd, int index, int length) 
     ElementOctets o(qd, index, length);
     if (!o.More()) return;
     const int lengthOctet = o.Octet("3");
-    const int idLength = PrintIsupBareField(qd, "", "Length of network identification",
-                                            lengthOctet, 0, 7);
+    const int idLength =
+        PrintIsupBareField(qd, "", "Length of network identification", lengthOctet, 0, 7);
     if (idLength > 0 && o.More()) {
         PrintNetworkIdOctet(qd, o.Octet("3.1"));
         const int count = idLength - 1 < o.Left() ? idLength - 1 : o.Left();
@@ -545,18 +556,17 @@ void DecodeUserUser(QuorvanDecoder& qd, int index, int length) {
     if (!o.More()) return;
     const int count = o.Left();
     const int first = o.Take(count);
-    qd.PrintLine("", "", count == 1 ? std::string("Octet-4")
-                                    : "Octet-4 to " + std::to_string(3 + count));
-    qd.PrintLine("", "User information",
-                 protocol == kIa5Characters ? Characters(qd, first, count)
-                                            : HexRun(qd, first, count));
+    PrintOctetRange(qd, 4, count);
+    qd.PrintLine(
+        "", "User information",
+        protocol == kIa5Characters ? Characters(qd, first, count) : HexRun(qd, first, count));
 }
 
 // ---- Packet-mode elements -------------------------------------------------------------------
 
 constexpr ValueText kThroughputClasses[] = {
-    {3, "75 bit/s"},     {4, "150 bit/s"},    {5, "300 bit/s"},   {6, "600 bit/s"},
-    {7, "1200 bit/s"},   {8, "2400 bit/s"},   {9, "4800 bit/s"},  {10, "9600 bit/s"},
+    {3, "75 bit/s"},     {4, "150 bit/s"},    {5, "300 bit/s"},    {6, "600 bit/s"},
+    {7, "1200 bit/s"},   {8, "2400 bit/s"},   {9, "4800 bit/s"},   {10, "9600 bit/s"},
     {11, "19200 bit/s"}, {12, "48000 bit/s"}, {13, "64000 bit/s"},
 };
 
@@ -591,16 +601,12 @@ void DecodeTransitDelays(QuorvanDecoder& qd, int index, int length, bool selecti
         if (!selection) {
             PrintIsupField(qd, "", "Value identifier", first, 5, 6, kDelayIdentifiers, "Reserved");
         }
-        const int value = (o.Value(first, 0, 1) << 14) | (o.Value(second, 0, 6) << 7) |
-                          o.Value(third, 0, 6);
+        const int value =
+            (o.Value(first, 0, 1) << 14) | (o.Value(second, 0, 6) << 7) | o.Value(third, 0, 6);
         const std::string_view label =
             selection ? std::string_view("Transit delay")
                       : LookupText(kDelayIdentifiers, o.Value(first, 5, 6), "Transit delay value");
         qd.PrintLine("", label, " " + std::to_string(value) + " ms");
-    }
-    if (o.More()) {
-        const int count = o.Left();
-        qd.PrintLine("", "Remaining octets", HexRun(qd, o.Take(count), count));
     }
 }
 
@@ -673,8 +679,7 @@ void DecodeClosedUserGroup(QuorvanDecoder& qd, int index, int length) {
     PrintIsupField(qd, "", "CUG indication", at, 0, 2, kCugIndications, "Reserved");
     if (!o.More()) return;
     const int count = o.Left();
-    qd.PrintLine("", "", count == 1 ? std::string("Octet-4")
-                                    : "Octet-4 to " + std::to_string(3 + count));
+    PrintOctetRange(qd, 4, count);
     qd.PrintLine("", "CUG index code", Characters(qd, o.Take(count), count));
 }
 
@@ -686,8 +691,7 @@ void DecodeReverseChargingIndication(QuorvanDecoder& qd, int index, int length) 
     const int at = o.Octet("3");
     PrintExtension(qd, at);
     PrintIsupField(qd, "", "Spare", at, 3, 6, kSpare, "Spare");
-    PrintIsupField(qd, "", "Reverse charging indication", at, 0, 2, kReverseCharging,
-                   "Reserved");
+    PrintIsupField(qd, "", "Reverse charging indication", at, 0, 2, kReverseCharging, "Reserved");
 }
 
 constexpr int Number(int identifier) {

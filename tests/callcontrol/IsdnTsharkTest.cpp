@@ -317,8 +317,8 @@ std::vector<std::vector<std::string>> OursByOwner(const std::vector<PrintedLine>
             owner = owner.substr(owner.find(", ") == std::string::npos ? 0 : owner.find(", ") + 2);
             continue;
         }
-        if (!p.label.empty() && p.label.find_first_of("abcdefghijklmnopqrstuvwxyz") ==
-                                    std::string::npos &&
+        if (!p.label.empty() &&
+            p.label.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos &&
             p.label.find("Octet") == std::string::npos && p.label.find('(') == std::string::npos) {
             owner = p.label;
             continue;
@@ -346,7 +346,7 @@ std::vector<std::vector<std::string>> OursByOwner(const std::vector<PrintedLine>
             }
         }
         // The date lines, joined as tshark shows them.
-        static constexpr std::string_view kDateLabels[] = {"Year", "Month", "Day",
+        static constexpr std::string_view kDateLabels[] = {"Year", "Month",  "Day",
                                                            "Hour", "Minute", "Second"};
         for (std::size_t d = 0; d < std::size(kDateLabels); ++d) {
             if (p.label != kDateLabels[d]) continue;
@@ -387,8 +387,7 @@ constexpr ElementField kDss1Fields[] = {
     {"q931.cause_value", "CAUSE", "Cause Value"},
     {"q931.data", "CALL IDENTITY", "Call identity", Form::kHex},
     {"q931.call_state", "CALL STATE", "Call state value"},
-    {"q931.channel.interface_id_present", "CHANNEL IDENTIFICATION",
-     "Interface identifier present"},
+    {"q931.channel.interface_id_present", "CHANNEL IDENTIFICATION", "Interface identifier present"},
     {"q931.channel.interface_type", "CHANNEL IDENTIFICATION", "Interface type"},
     {"q931.channel.exclusive", "CHANNEL IDENTIFICATION", "Preferred/Exclusive"},
     {"q931.channel.dchan", "CHANNEL IDENTIFICATION", "D-channel indicator"},
@@ -405,8 +404,7 @@ constexpr ElementField kDss1Fields[] = {
     {"q931.netid", "NETWORK-SPECIFIC FACILITIES", "Network identification", Form::kText},
     {"q931.netid.facility_specification", "NETWORK-SPECIFIC FACILITIES",
      "Network-specific facility specification", Form::kHex},
-    {"q932.nd", "NOTIFICATION INDICATOR",
-     "Notification indicator (GFEDCBA)"},
+    {"q932.nd", "NOTIFICATION INDICATOR", "Notification indicator (GFEDCBA)"},
     {"q931.display_information", "DISPLAY", "Display information", Form::kText},
     {"q931.date_time", "DATE/TIME", "Year", Form::kDate},
     {"q931.keypad_facility", "KEYPAD FACILITY", "Keypad information", Form::kText},
@@ -417,8 +415,7 @@ constexpr ElementField kDss1Fields[] = {
      "Minimum incoming information rate"},
     {"q931.information_rate.minimum_outgoing", "INFORMATION RATE",
      "Minimum outgoing information rate"},
-    {"q931.cumulative_transit_delay", "END-TO-END TRANSIT DELAY",
-     "Cumulative transit delay value"},
+    {"q931.cumulative_transit_delay", "END-TO-END TRANSIT DELAY", "Cumulative transit delay value"},
     {"q931.requested_end_to_end_transit_delay", "END-TO-END TRANSIT DELAY",
      "Requested end-to-end transit delay value"},
     {"q931.maximum_end_to_end_transit_delay", "END-TO-END TRANSIT DELAY",
@@ -542,8 +539,7 @@ constexpr ElementField kAlcapFields[] = {
      "Originating signalling association identifier"},
     {"alcap.sugr", "SUGR - Served user generated reference", "Served user generated reference",
      Form::kHex},
-    {"alcap.ssim.frm", "SSIM - Service specific information (multirate)",
-     "Frame mode data (FRM)"},
+    {"alcap.ssim.frm", "SSIM - Service specific information (multirate)", "Frame mode data (FRM)"},
     {"alcap.ssim.mult", "SSIM - Service specific information (multirate)", "Multiplier"},
     {"alcap.ssim.max", "SSIM - Service specific information (multirate)",
      "Maximum length of frame mode data"},
@@ -551,8 +547,7 @@ constexpr ElementField kAlcapFields[] = {
      "Frame mode data (FRM)"},
     {"alcap.ssime.lb", "SSIME - Service specific information (multirate extended)",
      "Loopback (LB)"},
-    {"alcap.ssime.mult", "SSIME - Service specific information (multirate extended)",
-     "Multiplier"},
+    {"alcap.ssime.mult", "SSIME - Service specific information (multirate extended)", "Multiplier"},
     {"alcap.ssisa.sssar.max_len.fw", "SSISA - Service specific information (SAR-assured)",
      "Maximum length of SSSAR-SDU in the forward direction"},
     {"alcap.ssisa.sssar.max_len.bw", "SSISA - Service specific information (SAR-assured)",

@@ -33,8 +33,7 @@ constexpr const char* kBiccIam =
 constexpr NationalCase kCases[] = {
     {"ISUP", 5, "/ICF/ISUP/ISUP.ICF", "ITU-T ISUP with national parameters (Q.763 12/1999)",
      kIsupIam},
-    {"BICC", 13, "/ICF/BICC/BICC.ICF", "ITU-T BICC with national parameters (Q.1902.3)",
-     kBiccIam},
+    {"BICC", 13, "/ICF/BICC/BICC.ICF", "ITU-T BICC with national parameters (Q.1902.3)", kBiccIam},
 };
 
 class IsupNationalTest : public CallControlTest {
