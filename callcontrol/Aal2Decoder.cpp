@@ -8,9 +8,12 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/TableScriptPath.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
+#include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
+#include "framework/config/ConfigText.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
@@ -27,6 +30,17 @@ constexpr std::size_t kDone = 8;
 std::string NameText(const Aal2Name& name, std::string_view unknown) {
     if (!name.defined) return std::string(unknown);
     return ", " + name.first + " - " + name.second;
+}
+
+// The built-in decoder of the parameter's decode number; false when none is
+// registered (the octets are printed then).
+bool CallAal2Decoder(QuorvanDecoder& qd, int decodeNumber, int index, int length) {
+    if (decodeNumber == 0) return false;
+    const DecodeNumberDecoder decoder = FindDecodeNumber(kAal2Dispatcher, decodeNumber);
+    if (decoder == nullptr) return false;
+    DecodeContext ctx(qd);
+    decoder(ctx, {.index = index, .length = length});
+    return true;
 }
 
 }  // namespace
@@ -69,11 +83,12 @@ bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
         if (code < 0 || code > 255) continue;
         const auto k = static_cast<std::size_t>(code);
         if (waiting == kAfterMessages) {
-            s.messages[k] = {t[0], t[1], {}, true};
+            s.messages[k] = {.first = t[0], .second = t[1], .defined = true};
         } else if (waiting == kAfterParameters) {
-            s.parameters[k] = {t[0], t[1], {}, true};
+            s.parameters[k] = {.first = t[0], .second = t[1], .defined = true};
         } else if (s.parameters[k].defined) {
             s.parameters[k].script = t[2];
+            s.parameters[k].decodeNumber = config::NumericValue(t[1]);
         }
     }
     return waiting == kDone;
@@ -105,7 +120,8 @@ void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet) {
         const int available =
             std::clamp(std::min(lastOctet, kOctetBufferLastIndex) - (p + 3) + 1, 0, length);
         if (!parameter.defined ||
-            !RunAal2ParameterScript(qd, p + 3, available, "", parameter.script)) {
+            (!RunAal2ParameterScript(qd, p + 3, available, "", parameter.script) &&
+             !CallAal2Decoder(qd, parameter.decodeNumber, p + 3, available))) {
             qd.PrintLine("", "Parameter Data", "");
             PrintParameterOctets(qd, p + 3, available, "");
         }

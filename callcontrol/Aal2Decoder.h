@@ -1,7 +1,11 @@
 // AAL2 signalling (ALCAP) messages: the message header and each parameter's
-// identifier, compatibility, length and contents, with names and parameter
-// scripts from the table file ICF/AAL2/AAL2.ICF, read when the first message
-// comes (and again at the next message while a read fails).
+// identifier, compatibility, length and contents, with names, parameter
+// scripts and decode numbers from the table file ICF/AAL2/AAL2.ICF, read when
+// the first message comes (and again at the next message while a read
+// fails). A :PARA_DECODE row is "identifier decode-number script": the
+// script, when its file exists, decodes the parameter; else the built-in
+// decoder registered under the decode number (dispatcher kAal2Dispatcher);
+// else the parameter's octets are printed.
 #pragma once
 
 #include <array>
@@ -13,10 +17,13 @@ namespace quorvan {
 
 class QuorvanDecoder;
 
+inline constexpr std::string_view kAal2Dispatcher = "AAL2";
+
 struct Aal2Name {
     std::string first;
     std::string second;
-    std::string script;  // parameters only; empty when none
+    std::string script;    // parameters only; empty when none
+    int decodeNumber = 0;  // parameters only; 0 when none
     bool defined = false;
 };
 
@@ -47,5 +54,8 @@ bool RunAal2ParameterScript(QuorvanDecoder& qd, int index, int length, std::stri
                             std::string_view scriptName);
 
 std::string ResolveAal2ScriptPath(QuorvanDecoder& qd, std::string_view name);
+
+// Start-up: the built-in parameter decoders, under the parameter identifier.
+void RegisterAal2ParameterDecoders();
 
 }  // namespace quorvan

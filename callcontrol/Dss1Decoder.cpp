@@ -677,15 +677,23 @@ void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_vie
     }
 }
 
-void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader) {
+// The Q.931 tables (discriminator 8) loaded for elements outside a DSS1
+// message; false when the table file does not give them.
+bool LoadDefaultElementTables(QuorvanDecoder& qd) {
     Dss1State& s = GetDss1State(qd);
-    if (!s.loaded) return;
+    if (!s.loaded) return false;
     if (s.loadedDiscriminator != kDefaultDiscriminator) {
         const std::string folder = s.tableFolder;
         InitDss1Module(qd, folder);
         LoadDss1Table(qd, false, kDefaultDiscriminator);
-        if (s.loadedDiscriminator != kDefaultDiscriminator) return;
+        if (s.loadedDiscriminator != kDefaultDiscriminator) return false;
     }
+    return true;
+}
+
+void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader) {
+    Dss1State& s = GetDss1State(qd);
+    if (!LoadDefaultElementTables(qd)) return;
     const std::string marker = qd.SetProtocolName("ISDN");
     qd.SetPrintAlignLeft(0);
     if (index >= 0 && index <= kOctetBufferLastIndex) {
@@ -706,6 +714,45 @@ void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader) {
     }
     qd.SetPrintAlignLeft(-1);
     qd.SetProtocolName(marker);
+}
+
+bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length) {
+    if (length <= 0 || index < 0 || !LoadDefaultElementTables(qd)) return false;
+    Dss1State& s = GetDss1State(qd);
+    const int align = qd.SetPrintAlignLeft(0);
+    const BoundedOctets m{qd, index + length - 1};
+    for (int p = index; p <= m.last && m.Holds(p);) {
+        const int identifier = m.U8(p);
+        if (identifier >= 0x80) {
+            // A single-octet element: its name line alone.
+            const auto single = std::find_if(
+                s.elements.begin() + static_cast<std::ptrdiff_t>(s.headerRows), s.elements.end(),
+                [identifier](const Dss1Element& e) {
+                    return e.format == "F" && MatchDss1ElementIdentifier(e, identifier);
+                });
+            const std::string name = config::Upper(
+                single != s.elements.end() ? single->fullName : std::string(kUnknownElement));
+            qd.PrintLine("", name, m.BitsHex(p, 0, 7));
+            Underline(qd, name.size());
+            ++p;
+            continue;
+        }
+        const int elementLength = m.U8(p + 1);
+        const int available = m.Available(p + 2, elementLength);
+        const Dss1Element* element = FindElementByCode(s, identifier);
+        if (element != nullptr) {
+            DecodeElementContents(qd, *element, p + 2, elementLength, available, false, true);
+        } else {
+            const std::string name = config::Upper(std::string(kUnknownElement));
+            qd.PrintLine("", name, "0x" + GetDec2Hex(identifier, 0));
+            Underline(qd, name.size());
+            qd.PrintLine("", "Length Indicator", std::to_string(elementLength));
+            PrintDss1ElementOctets(qd, 0, p + 2, available);
+        }
+        p = m.After(p + 2, elementLength);
+    }
+    qd.SetPrintAlignLeft(align);
+    return true;
 }
 
 bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier) {

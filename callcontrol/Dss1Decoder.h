@@ -83,6 +83,13 @@ void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_vie
 // contents each); printHeader asks for each element's name and length lines.
 void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader);
 
+// A run of Q.931 elements of length octets from index (no length octet
+// before it), as the ISUP access transport parameter carries them: each with
+// its name and length lines, in the printer's current protocol marker.
+// false, with nothing printed, when the DSS1 table file gives no Q.931
+// elements.
+bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length);
+
 bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier);
 void DecodeDss1Element(QuorvanDecoder& qd, const Dss1Element& element, int index, int length,
                        bool fixed, bool printHeader);

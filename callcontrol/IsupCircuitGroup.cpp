@@ -7,6 +7,7 @@
 #include <string>
 
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/Dss1Decoder.h"
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/IsupLines.h"
 #include "callcontrol/ParameterDispatch.h"
@@ -141,6 +142,9 @@ void DecodeItuConnectionRequest(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeItuAccessTransport(QuorvanDecoder& qd, int index, int length) {
     if (Refused(qd, index, length, length >= 1)) return;
+    // The Q.931 elements it carries, by the DSS1 element decoders; as hex
+    // octets when the DSS1 table is not there.
+    if (DecodeDss1ElementRun(qd, index, length)) return;
     qd.PrintLine("", "",
                  length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
     qd.PrintLine("", "Access Transport", IsupHexOctets(qd, index, length));

@@ -7,6 +7,7 @@
 #include "callcontrol/BiccDecoders.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/Dss1Elements.h"
 #include "callcontrol/IsupAnsiDecoders.h"
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/UkIsupDecoders.h"
@@ -128,6 +129,12 @@ void PrintDss1ElementOctets(QuorvanDecoder& qd, int decodeNumber, int index, int
     // Elements coded as the ITU-T ISUP parameters are decoded by their decoders.
     if (decodeNumber >= 1000 && decodeNumber <= 1999) {
         DecodeParameterByNumber(qd, decodeNumber, index, length);
+        return;
+    }
+    // The element decoders of their own (9000 + the element identifier);
+    // a number without one prints the octets.
+    if (decodeNumber >= kDss1OctetsFirst && decodeNumber <= kDss1OctetsLast && length > 0 &&
+        CallRegistered(qd, decodeNumber, index, length, "")) {
         return;
     }
     PrintParameterOctets(qd, index, length, "");
@@ -252,6 +259,7 @@ void RegisterCallControlParameterDecoders() {
     RegisterUkIsupDecoders();
     RegisterWendrikDecoders();
     RegisterBiccDecoders();
+    RegisterDss1ElementDecoders();
 }
 
 }  // namespace quorvan

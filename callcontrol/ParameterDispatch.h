@@ -5,8 +5,9 @@
 //
 // Decode numbers: 1000 + the ITU-T ISUP parameter code, 2000 + the ANSI
 // code, 3000 + the Wendrik code, 4000 + the UK code, 5120, 6036 and 6238 for
-// BICC, 9000-9999 for octets printed as DSS1 element octets, 256 for a code
-// without a number. Decoders register under the dispatcher name
+// BICC, 9000-9999 for DSS1 elements (9000 + the element identifier: the
+// element's own decoder, or its octets where none is registered), 256 for a
+// code without a number. Decoders register under the dispatcher name
 // kCallControlDispatcher (framework/Handoff.h); a number without a decoder
 // prints the parameter's octets.
 #pragma once
@@ -28,8 +29,9 @@ void DecodeParameterByNumber(QuorvanDecoder& qd, int decodeNumber, int index, in
 void PrintParameterOctets(QuorvanDecoder& qd, int index, int length, std::string_view indent);
 
 // The contents of a DSS1 element: a decode number of 1000 to 1999 goes to
-// its ITU-T ISUP decoder, any other (9000 to 9999 among them) prints the
-// octet lines.
+// its ITU-T ISUP decoder, 9000 to 9999 to the element decoder registered
+// under it; any other number, or one without a decoder, prints the octet
+// lines.
 void PrintDss1ElementOctets(QuorvanDecoder& qd, int decodeNumber, int index, int length);
 
 // The common report of a length a decoder cannot use (octets marked read).

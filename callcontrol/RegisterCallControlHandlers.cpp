@@ -1,5 +1,7 @@
 #include "callcontrol/RegisterCallControlHandlers.h"
 
+#include "callcontrol/Aal2Decoder.h"
+
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlDecodeSeam.h"
 #include "callcontrol/CallControlEngine.h"
@@ -141,6 +143,7 @@ void RegisterCallControlHandlers() {
     RegisterMtp3User({.word = "BICC", .decode = Mtp3UserBicc});
     RegisterCallControlParameterDecoders();
     RegisterIsupScriptServices();
+    RegisterAal2ParameterDecoders();
 }
 
 }  // namespace quorvan

@@ -36,7 +36,7 @@ void RestoreAal2State(quorvan::Aal2State& state, const quorvan::Aal2State& kept)
             const quorvan::Aal2Name& was = keptNames[k];
             const quorvan::Aal2Name& now = names[k];
             if (now.first != was.first || now.second != was.second || now.script != was.script ||
-                now.defined != was.defined) {
+                now.decodeNumber != was.decodeNumber || now.defined != was.defined) {
                 quorvanfuzz::RestoreState(names[k], was);
             }
         }

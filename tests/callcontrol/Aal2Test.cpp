@@ -222,7 +222,8 @@ TEST_F(Aal2Test, ThroughMtp3WithTheUserAal2) {
     qd.DecodeMessageOctets(0, 0, ToInt(DataType::Mtp3));
     EXPECT_EQ(Value("MESSAGE IDENTIFIER"), "00000111, 0x07, REL - Release request") << sink.Text();
     EXPECT_EQ(Value("Parameter identifier"), "00000001, 0x01, CAU - Cause");
-    EXPECT_EQ(Value("Octet-2"), "10010000, 0x90");
+    // The shipped table sends the cause to its decoder.
+    EXPECT_EQ(Value("Cause Value"), " .0010000, 16, Normal call clearing") << sink.Text();
     EXPECT_FALSE(HasLine("WARNING")) << sink.Text();
 }
 

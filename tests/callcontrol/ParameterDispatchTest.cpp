@@ -64,7 +64,7 @@ TEST_F(DispatchTest, NumbersWithoutDecoderPrintOctetsAndTheEmptyOnesNothing) {
         {2000, 3, {}},
         {3000, 3, {}},
         {1032, 2, {"Octet-1", "Octet-2"}},
-        {9000, 2, {"Octet-1", "Octet-2"}},
+        {9001, 2, {"Octet-1", "Octet-2"}},
         {9999, 1, {"Octet-1"}},
         {7777, 1, {"Octet-1"}},
     };

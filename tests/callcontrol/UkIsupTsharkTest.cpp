@@ -81,13 +81,15 @@ class UkIsupTsharkTest : public CallControlTest {
 };
 
 TEST_F(UkIsupTsharkTest, UkInitialAddressAgreesAndPrintsTheNationalParameters) {
-    // The configuration question lists both ITU-T entries; the UK one is
+    // The configuration question lists the ITU-T entries; the UK one is
     // chosen.
     ui.QueueListAnswer(std::string("UK ISUP (national)"));
     const Fields ours = DecodeOurs();
     ASSERT_EQ(ui.ListChoices().size(), 1U);
     EXPECT_EQ(ui.ListChoices()[0].items,
-              (std::vector<std::string>{"ITU-T ISUP (Q.763 12/1999)", "UK ISUP (national)"}));
+              (std::vector<std::string>{"ITU-T ISUP (Q.763 12/1999)",
+                                        "ITU-T ISUP with national parameters (Q.763 12/1999)",
+                                        "UK ISUP (national)"}));
     EXPECT_TRUE(HasLine("Current ISUP configuration is \"UK ISUP (national)\"")) << sink.Text();
 
     // The national parameters' own lines.
