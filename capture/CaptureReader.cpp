@@ -44,7 +44,7 @@ struct PacketTime {
 // A pcapng interface: its link type and how its packets' time stamps count.
 struct PcapngInterface {
     int link = 0;
-    std::uint8_t resolution = 6;  // if_tsresol: 10^-6 s unless the block says otherwise
+    std::uint8_t resolution = 6;     // if_tsresol: 10^-6 s unless the block says otherwise
     std::int64_t offsetSeconds = 0;  // if_tsoffset
 };
 

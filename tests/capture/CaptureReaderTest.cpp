@@ -493,30 +493,33 @@ TEST_F(CaptureReaderTest, PacketTimesAndFrameNumbersInTheHeaderLines) {
         const char* header;  // text after the message number; empty: no header line
     };
     const Case cases[] = {
-        {"pcap", Pcap(141, {{1288699251, 20151, msu}}),
-         "FRAME 1, 2010-11-02 12:00:51.020151"},
+        {"pcap", Pcap(141, {{1288699251, 20151, msu}}), "FRAME 1, 2010-11-02 12:00:51.020151"},
         {"pcap, microseconds of a million or more", Pcap(141, {{59, 1000001, msu}}),
          "FRAME 1, 1970-01-01 00:01:00.000001"},
-        {"pcapng, microseconds", Cat({SectionHeader(), Interface(141),
-                                      StampedPacket(1288699251020151ull, msu)}),
+        {"pcapng, microseconds",
+         Cat({SectionHeader(), Interface(141), StampedPacket(1288699251020151ull, msu)}),
          "FRAME 1, 2010-11-02 12:00:51.020151"},
-        {"pcapng, nanoseconds", Cat({SectionHeader(), InterfaceWith(141, Option(9, {9})),
-                                     StampedPacket(1288699251020151999ull, msu)}),
+        {"pcapng, nanoseconds",
+         Cat({SectionHeader(), InterfaceWith(141, Option(9, {9})),
+              StampedPacket(1288699251020151999ull, msu)}),
          "FRAME 1, 2010-11-02 12:00:51.020151"},
-        {"pcapng, milliseconds", Cat({SectionHeader(), InterfaceWith(141, Option(9, {3})),
-                                      StampedPacket(1288699251020ull, msu)}),
+        {"pcapng, milliseconds",
+         Cat({SectionHeader(), InterfaceWith(141, Option(9, {3})),
+              StampedPacket(1288699251020ull, msu)}),
          "FRAME 1, 2010-11-02 12:00:51.020000"},
-        {"pcapng, eighths of a second", Cat({SectionHeader(), InterfaceWith(141, Option(9, {0x83})),
-                                             StampedPacket(8 * 86400 + 5, msu)}),
+        {"pcapng, eighths of a second",
+         Cat({SectionHeader(), InterfaceWith(141, Option(9, {0x83})),
+              StampedPacket(8 * 86400 + 5, msu)}),
          "FRAME 1, 1970-01-02 00:00:00.625000"},
-        {"pcapng, offset", Cat({SectionHeader(), InterfaceWith(141, Option(14, offset)),
-                                StampedPacket(1000000, msu)}),
+        {"pcapng, offset",
+         Cat({SectionHeader(), InterfaceWith(141, Option(14, offset)),
+              StampedPacket(1000000, msu)}),
          "FRAME 1, 1970-01-01 00:01:41.000000"},
-        {"pcapng, resolution beyond 64 bits", Cat({SectionHeader(), InterfaceWith(141, Option(9, {20})),
-                                                   StampedPacket(5, msu)}),
+        {"pcapng, resolution beyond 64 bits",
+         Cat({SectionHeader(), InterfaceWith(141, Option(9, {20})), StampedPacket(5, msu)}),
          "FRAME 1"},
-        {"pcapng, second packet", Cat({SectionHeader(), Interface(141), StampedPacket(0, {}),
-                                       StampedPacket(1000001, msu)}),
+        {"pcapng, second packet",
+         Cat({SectionHeader(), Interface(141), StampedPacket(0, {}), StampedPacket(1000001, msu)}),
          "FRAME 2, 1970-01-01 00:00:01.000001"},
         {"snoop", snoop, "FRAME 1, 2010-11-02 13:17:39.201535"},
     };
@@ -531,7 +534,8 @@ TEST_F(CaptureReaderTest, PacketTimesAndFrameNumbersInTheHeaderLines) {
         std::vector<std::string> stamps;
         for (const std::string& line : Lines()) {
             if (line.starts_with("QUORVAN DECODED MESSAGE NUMBER : 1"))
-                numbers.push_back(line.substr(std::string("QUORVAN DECODED MESSAGE NUMBER : 1").size()));
+                numbers.push_back(
+                    line.substr(std::string("QUORVAN DECODED MESSAGE NUMBER : 1").size()));
             if (line.starts_with("QUORVAN TIMESTAMP : ")) stamps.push_back(line.substr(20));
         }
         ASSERT_EQ(numbers.size(), 1u) << sink.Text();

@@ -89,7 +89,7 @@ class StampSink : public OutputSink {
         } else if (line.starts_with(kNumber)) {
             const std::size_t comma = line.find(", ");
             numberLines.emplace_back(comma == std::string_view::npos ? std::string_view()
-                                                                      : line.substr(comma + 2));
+                                                                     : line.substr(comma + 2));
         } else if (line.starts_with("Wireshark Message Sequence No. ")) {
             recordPacket.push_back(headers.size() - 1);
         }
@@ -119,7 +119,7 @@ TEST_F(CaptureTimeStampTest, CorpusPacketTimesAgreeWithTsharkOnDecodeAndExport) 
     if (corpus.empty()) GTEST_SKIP() << testsupport::CorpusAbsent();
     if (!ToolAvailable("tshark")) GTEST_SKIP() << "tshark is absent";
     int files = 0;
-    int pcapngFiles = 0;
+    std::size_t pcapngPackets = 0;
     std::size_t packets = 0;
     std::size_t records = 0;
     for (const auto& entry : fs::directory_iterator(corpus)) {
@@ -133,7 +133,6 @@ TEST_F(CaptureTimeStampTest, CorpusPacketTimesAgreeWithTsharkOnDecodeAndExport) 
         const std::vector<EpochTime> expected = TsharkTimes(entry.path());
         ASSERT_FALSE(expected.empty()) << name;
         ++files;
-        pcapngFiles += pcapng ? 1 : 0;
 
         // Decode with export on (classic pcap); the link type of the export
         // follows the input.
@@ -148,16 +147,25 @@ TEST_F(CaptureTimeStampTest, CorpusPacketTimesAgreeWithTsharkOnDecodeAndExport) 
         qd.SetOutputSink(&sink);
         SetPcapExport(qd, false, status);
 
-        ASSERT_EQ(stamps.headers.size(), expected.size()) << name;
-        ASSERT_EQ(stamps.numberLines.size(), expected.size()) << name;
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            const std::string stamp = StampText(expected[k]);
-            EXPECT_EQ(stamps.headers[k], stamp) << name << " packet " << k + 1;
-            EXPECT_EQ(stamps.numberLines[k], "FRAME " + std::to_string(k + 1) + ", " + stamp)
-                << name << " packet " << k + 1;
-            EXPECT_EQ(stamps.held[k], expected[k].milli) << name << " packet " << k + 1;
+        // Every header names its frame; packets of link types this reader
+        // does not decode give none (pcapng files of other link types).
+        ASSERT_EQ(stamps.headers.size(), stamps.numberLines.size()) << name;
+        if (classic) ASSERT_EQ(stamps.headers.size(), expected.size()) << name;
+        for (std::size_t k = 0; k < stamps.headers.size(); ++k) {
+            const std::string& number = stamps.numberLines[k];
+            ASSERT_TRUE(number.starts_with("FRAME ")) << name << " " << number;
+            const std::size_t frame = std::stoul(number.substr(6));
+            ASSERT_GE(frame, 1u) << name;
+            ASSERT_LE(frame, expected.size()) << name;
+            if (classic) EXPECT_EQ(frame, k + 1) << name;
+            const EpochTime& time = expected[frame - 1];
+            const std::string stamp = StampText(time);
+            EXPECT_EQ(number, "FRAME " + std::to_string(frame) + ", " + stamp) << name;
+            EXPECT_EQ(stamps.headers[k], stamp) << name << " frame " << frame;
+            EXPECT_EQ(stamps.held[k], time.milli) << name << " frame " << frame;
         }
-        packets += expected.size();
+        packets += stamps.headers.size();
+        pcapngPackets += pcapng ? stamps.headers.size() : 0;
         if (!classic) continue;
 
         // Every exported record carries the time of the packet it came from.
@@ -175,7 +183,7 @@ TEST_F(CaptureTimeStampTest, CorpusPacketTimesAgreeWithTsharkOnDecodeAndExport) 
     RecordProperty("packets", static_cast<int>(packets));
     RecordProperty("records", static_cast<int>(records));
     EXPECT_GT(files, 0);
-    EXPECT_GT(pcapngFiles, 0);
+    EXPECT_GT(pcapngPackets, 0u);
     EXPECT_GT(packets, 0u);
     EXPECT_GT(records, 0u);
 }

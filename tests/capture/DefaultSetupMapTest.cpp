@@ -49,7 +49,8 @@ TEST_F(DefaultSetupMapTest, CorpusMapDigitsAgreeWithTshark) {
         if (!TsharkValues(file, "m2pa", {"frame.number"}).empty()) continue;
         // Addresses of the short message inside sm-RP-UI are the short
         // message's, not MAP's.
-        for (const std::string& digits : TsharkValues(file, "gsm_sms", {"gsm_sms.tp-digits"}))
+        for (const std::string& digits :
+             TsharkValues(file, "gsm_sms", {"gsm_sms.tp-oa", "gsm_sms.tp-da"}))
             expected.erase(digits);
         SCOPED_TRACE(name);
         ++files;

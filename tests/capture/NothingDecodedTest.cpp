@@ -3,10 +3,10 @@
 // fails; with rows that fit, nothing is said. The shipped FENNICK.ICF holds
 // active rows that decode the shipped sample log.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 #include "capture/FennickTraceReader.h"
 #include "tests/capture/TraceLogFixture.h"
@@ -80,19 +80,36 @@ TEST_F(NothingDecodedTest, ReadersWithoutMatchingRowsSaySoOnce) {
         const char* message;
     };
     const Case cases[] = {
-        {"link-layer log, no rows", 1, {}, &kSs7TraceLog,
+        {"link-layer log, no rows",
+         1,
+         {},
+         &kSs7TraceLog,
          "no :SS7TRACE_SETUP row matches this log: nothing decoded"},
-        {"link-layer log, rows for other processes", 1,
-         {":SS7TRACE_SETUP l3_other l2_other 0 0 N"}, &kSs7TraceLog,
+        {"link-layer log, rows for other processes",
+         1,
+         {":SS7TRACE_SETUP l3_other l2_other 0 0 N"},
+         &kSs7TraceLog,
          "no :SS7TRACE_SETUP row matches this log: nothing decoded"},
-        {"analyzer log, no rows", 3, {}, &kAnalyzerLog,
+        {"analyzer log, no rows",
+         3,
+         {},
+         &kAnalyzerLog,
          "no :PROTOCOL_ALAYZER_TRACE_SETUP row or analyzer layout matches this log: nothing "
          "decoded"},
-        {"Fennick log, no active rows", 4, {}, &kFennickLog,
+        {"Fennick log, no active rows",
+         4,
+         {},
+         &kFennickLog,
          "no :FENNICK_TRACE_SETUP row matches this log: nothing decoded"},
-        {"Vastrel printout, no rows", 0, {}, &kVastrelPrintout,
+        {"Vastrel printout, no rows",
+         0,
+         {},
+         &kVastrelPrintout,
          "no :VASTREL_SETUP row matches this printout: nothing decoded"},
-        {"signal trace, no rows", 0, {":SIGNAL_SETUP_RESET"}, &kSignalTrace,
+        {"signal trace, no rows",
+         0,
+         {":SIGNAL_SETUP_RESET"},
+         &kSignalTrace,
          "no :SIGNAL_SETUP row matches this trace: nothing decoded"},
     };
     for (const Case& c : cases) {
@@ -121,13 +138,21 @@ TEST_F(NothingDecodedTest, DecodedInputIsNotReported) {
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {"link-layer log with its row", 1, {":SS7TRACE_SETUP l3_mtp l2_link_0 0 0 N"},
+        {"link-layer log with its row",
+         1,
+         {":SS7TRACE_SETUP l3_mtp l2_link_0 0 0 N"},
          kSs7TraceLog},
-        {"analyzer layout of its own", 3, {":PROTOCOL_ALAYZER_TRACE_SETUP 1 2 \"MTP Level 3\" N \"MTP3\""},
+        {"analyzer layout of its own",
+         3,
+         {":PROTOCOL_ALAYZER_TRACE_SETUP 1 2 \"MTP Level 3\" N \"MTP3\""},
          kAnalyzerLog},
-        {"Vastrel printout with its row", 0,
-         {":VASTREL_SETUP 0 0 1 \"VMON\" \"DATA START\" \"DATA END\""}, kVastrelPrintout},
-        {"raw-decode input in the link-layer mode", 1, {},
+        {"Vastrel printout with its row",
+         0,
+         {":VASTREL_SETUP 0 0 1 \"VMON\" \"DATA START\" \"DATA END\""},
+         kVastrelPrintout},
+        {"raw-decode input in the link-layer mode",
+         1,
+         {},
          {":RAW_DECODE_ON", ":START_MTP_SIO", "83 23 81 15 51 09 00 03 05", "", ":RAW_DECODE_OFF"}},
         {"plain text in the default mode", 0, {}, {"nothing but words", ""}},
     };
