@@ -226,8 +226,22 @@ bool CAnaTrace::ArmColumnHeader(QuorvanDecoder& qd, const std::string& line) {
     return true;
 }
 
+void CAnaTrace::FinishInput(QuorvanDecoder& qd) {
+    if (inputLines_ && !emitted_) {
+        qd.ReportNothingDecoded(
+            "no :PROTOCOL_ALAYZER_TRACE_SETUP row or analyzer layout matches this log: nothing "
+            "decoded");
+    }
+    inputLines_ = false;
+    emitted_ = false;
+}
+
 void CAnaTrace::DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) {
     line_ = line;
+    if (!inputLines_ && !qd.GetRawDecodeMode() && !qd.GetConfigBlock()) {
+        const std::string_view text = Trim(line);
+        inputLines_ = !text.empty() && !text.starts_with(':');
+    }
 
     if (inMessage_) {
         if (!IsBlankLine(line_)) {

@@ -65,6 +65,9 @@ class CAnaTrace {
     void StartNewSession(QuorvanDecoder& qd);
     // One input line of decoder mode 3.
     void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line);
+    // The input ended: when it held text lines of which no message was
+    // decoded, says so once (no setup row and no known layout took them).
+    void FinishInput(QuorvanDecoder& qd);
     // One ":PROTOCOL_ALAYZER_TRACE_SETUP" line as written, keyword included.
     void SaveSetupString(const std::string& line);
     void SetDebugPrint(bool on) { debug_ = on; }
@@ -129,6 +132,9 @@ class CAnaTrace {
 
     // Setup and options.
     bool debug_ = false;
+    // The current input: text lines met, messages handed on.
+    bool inputLines_ = false;
+    bool emitted_ = false;
     std::vector<AnalyzerSetupRow> setupRows_;
 
     // Parameter file.

@@ -288,6 +288,7 @@ void CAnaTrace::EmitRawDecodeLines(QuorvanDecoder& qd) {
     const std::string hex = std::move(hex_);
     const int protocol = protocol_;
     ResetAfterEmission();
+    emitted_ = true;
 
     HandToRouter(qd, "");
     HandToRouter(qd, ":RAW_DECODE_ON");

@@ -24,6 +24,10 @@ void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) {
     GetAnaTrace(qd).DecodeAnalyzerTraceLog(qd, line);
 }
 
+void FinishAnalyzerTraceInput(QuorvanDecoder& qd) {
+    GetAnaTrace(qd).FinishInput(qd);
+}
+
 void AnalyzerTraceSaveSetupString(QuorvanDecoder& qd, const std::string& line) {
     GetAnaTrace(qd).SaveSetupString(line);
 }

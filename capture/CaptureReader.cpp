@@ -16,6 +16,7 @@
 #include "framework/FileOps.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "paraminterp/TimeStamp.h"
 #include "paraminterp/TimeStampEpoch.h"
 
 namespace quorvan {
@@ -29,6 +30,61 @@ enum class Link : int { Ethernet = 1, RawIp = 101, Mtp2 = 140, Mtp3 = 141, Tagge
 
 constexpr ByteOrder kBig = ByteOrder::kBigEndian;
 constexpr ByteOrder kLittle = ByteOrder::kLittleEndian;
+
+// "YYYY-MM-DD HH:MM:SS.mmm": the stamp length the time-stamp store reads.
+constexpr std::size_t kMillisecondStampLength = 23;
+
+// A packet's capture time, when its record carries one.
+struct PacketTime {
+    bool known = false;
+    std::int64_t seconds = 0;
+    std::uint32_t microseconds = 0;
+};
+
+// A pcapng interface: its link type and how its packets' time stamps count.
+struct PcapngInterface {
+    int link = 0;
+    std::uint8_t resolution = 6;     // if_tsresol: 10^-6 s unless the block says otherwise
+    std::int64_t offsetSeconds = 0;  // if_tsoffset
+};
+
+// An enhanced packet block's 64-bit time stamp in the units of its interface.
+PacketTime PcapngPacketTime(const PcapngInterface& face, std::uint64_t stamp) {
+    const std::uint8_t exponent = face.resolution & 0x7F;
+    std::uint64_t perSecond = 1;
+    std::uint64_t seconds = 0;
+    std::uint64_t fraction = 0;
+    std::uint64_t micro = 0;
+    if ((face.resolution & 0x80) == 0) {
+        if (exponent > 19) return {};  // more than 64 bits
+        for (int k = 0; k < exponent; ++k) perSecond *= 10;
+        seconds = stamp / perSecond;
+        fraction = stamp % perSecond;
+        if (exponent <= 6) {
+            for (int k = exponent; k < 6; ++k) fraction *= 10;
+            micro = fraction;
+        } else {
+            micro = fraction / (perSecond / 1000000);
+        }
+    } else {
+        if (exponent > 63) return {};
+        seconds = stamp >> exponent;
+        fraction = stamp & ((std::uint64_t{1} << exponent) - 1);
+        // fraction * 10^6 / 2^exponent without leaving 64 bits (10^6 < 2^20).
+        const int cut = exponent > 43 ? exponent - 43 : 0;
+        micro = ((fraction >> cut) * 1000000) >> (exponent - cut);
+    }
+    // Times after the year 9999 (or before 1970 with the offset) are no
+    // calendar time the header line can write.
+    constexpr std::int64_t kLastSecond = 253402300799;  // 9999-12-31 23:59:59
+    if (seconds > static_cast<std::uint64_t>(kLastSecond) || face.offsetSeconds > kLastSecond ||
+        face.offsetSeconds < -kLastSecond) {
+        return {};
+    }
+    const std::int64_t at = static_cast<std::int64_t>(seconds) + face.offsetSeconds;
+    if (at < 0 || at > kLastSecond) return {};
+    return {true, at, static_cast<std::uint32_t>(micro)};
+}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -131,15 +187,16 @@ class CaptureReader {
 
     // ---- One packet -----------------------------------------------------------------
 
-    // The packet's octets are in packet_[0..n-1].
-    void HandlePacket(Link link, std::size_t n, const std::string& timeText) {
+    // The packet's octets are in packet_[0..n-1]; frame_ is its number in
+    // the file.
+    void HandlePacket(Link link, std::size_t n, const PacketTime& time) {
         ++packets_;
         if (n > static_cast<std::size_t>(kPacketLimit)) {
             Lines("Error : Can not decode message containing more than 4095 octets");
             return;
         }
         if (link == Link::Tagged && !hex_) {
-            HandleTagged(n, timeText);
+            HandleTagged(n, time);
             return;
         }
         Store(link, n);
@@ -148,7 +205,22 @@ class CaptureReader {
             return;
         }
         if (n == 0) return;
-        if (!timeText.empty()) SetTimeStampString(qd_, timeText);
+        // The time goes to the time-stamp store to the millisecond (for the
+        // capture export), and whole, to the microsecond, into the header
+        // lines of the packet's messages with its frame number.
+        std::string packetText = "FRAME " + std::to_string(frame_);
+        if (time.known) {
+            const std::string text = CaptureTimeText(time.seconds, time.microseconds);
+            SetTimeStampString(qd_, text.substr(0, kMillisecondStampLength));
+            SaveTimeStampPart(qd_, 0, text);
+            packetText += ", " + text;
+        }
+        qd_.SetCapturedPacketText(std::move(packetText));
+        DecodePacket(link, n);
+        qd_.SetCapturedPacketText({});
+    }
+
+    void DecodePacket(Link link, std::size_t n) {
         switch (link) {
             case Link::Ethernet:
                 qd_.DecodeMessageOctets(2, -1, ToInt(DataType::Ethernet), 0, 0);
@@ -199,7 +271,7 @@ class CaptureReader {
 
     // Link type 162: tag-1 items (the protocol name), then a tag-2 item
     // header before the payload; only "mtp3" payloads are decoded.
-    void HandleTagged(std::size_t n, const std::string& timeText) {
+    void HandleTagged(std::size_t n, const PacketTime& time) {
         ByteView items(std::span<const std::uint8_t>(packet_).first(n));
         std::array<std::uint8_t, 4> name{};
         std::uint32_t tag = 0;
@@ -231,7 +303,7 @@ class CaptureReader {
         std::copy(packet_.begin() + static_cast<std::ptrdiff_t>(payload),
                   packet_.begin() + static_cast<std::ptrdiff_t>(n), packet_.begin());
         --packets_;  // the same packet, counted once
-        HandlePacket(Link::Mtp3, n - payload, timeText);
+        HandlePacket(Link::Mtp3, n - payload, time);
     }
 
     // Reads n packet octets into the packet store; false (with an error line)
@@ -297,7 +369,8 @@ class CaptureReader {
             const std::uint32_t fraction = fields.U32(order);
             const std::uint32_t microseconds = nanoseconds_ ? fraction / 1000 : fraction;
             const std::uint32_t included = fields.U32(order);
-            const std::string time = PcapRecordTimeText(seconds, microseconds);
+            const PacketTime time{true, seconds, microseconds};
+            ++frame_;
             if (included > Remaining()) {
                 Stop("Error : Can not decode packet, the file ends inside the packet.");
                 return;
@@ -315,7 +388,7 @@ class CaptureReader {
     // ---- pcapng ---------------------------------------------------------------------
 
     void ReadPcapng() {
-        std::vector<int> interfaces;
+        std::vector<PcapngInterface> interfaces;
         bool sectionSeen = false;
         std::array<std::uint8_t, 8> head{};
         while (!AtEnd()) {
@@ -361,12 +434,26 @@ class CaptureReader {
                             "interface "
                             "description block");
                     }
-                    std::array<std::uint8_t, 2> link{};
-                    if (total >= 12 + 2 && Read(link.data(), link.size()) == link.size()) {
-                        interfaces.push_back(static_cast<int>(ByteView(link).U16(kLittle)));
+                    std::array<std::uint8_t, 8> fields{};
+                    if (total >= 12 + 2 && Read(fields.data(), 2) == 2) {
+                        PcapngInterface added;
+                        added.link = static_cast<int>(ByteView(fields).U16(kLittle));
+                        // Link type, reserved and snapshot length, then options.
+                        if (total >= 20 && Read(fields.data() + 2, 6) == 6) {
+                            ReadInterfaceOptions(added, total - 20);
+                        }
+                        interfaces.push_back(added);
                     }
                     break;
                 }
+                case 2:
+                case 3:
+                    // Packet blocks this reader does not decode still count
+                    // as frames, as other tools number them.
+                    ++frame_;
+                    Lines("Warning : Decoding of block type " + std::to_string(type) +
+                          " not implemented. Skiping this block.");
+                    break;
                 case 6:
                     if (interfaces.empty()) {
                         Box("Error while decoding pcapng file. No interface description block "
@@ -389,8 +476,39 @@ class CaptureReader {
             text, "", platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
     }
 
+    // The options of an interface description block (length octets from
+    // the stream position): the time-stamp resolution and offset.
+    void ReadInterfaceOptions(PcapngInterface& to, std::uint64_t length) {
+        std::uint64_t used = 0;
+        std::array<std::uint8_t, 8> value{};
+        while (used + 4 <= length) {
+            if (Read(value.data(), 4) != 4) return;
+            used += 4;
+            ByteView header(value);
+            const std::uint32_t code = header.U16(kLittle);
+            const std::uint32_t size = header.U16(kLittle);
+            if (code == 0) return;  // end of options
+            const std::uint64_t padded = (static_cast<std::uint64_t>(size) + 3) / 4 * 4;
+            if (used + padded > length) return;
+            if (code == 9 && size == 1) {
+                if (Read(value.data(), 1) != 1) return;
+                to.resolution = value[0];
+                Skip(padded - 1);
+            } else if (code == 14 && size == 8) {
+                if (Read(value.data(), 8) != 8) return;
+                ByteView number(value);
+                const std::uint64_t low = number.U32(kLittle);
+                const std::uint64_t high = number.U32(kLittle);
+                to.offsetSeconds = static_cast<std::int64_t>(high << 32 | low);
+            } else {
+                Skip(padded);
+            }
+            used += padded;
+        }
+    }
+
     // The stream stands after the block's type and length.
-    void EnhancedPacket(const std::vector<int>& interfaces, std::uint32_t total) {
+    void EnhancedPacket(const std::vector<PcapngInterface>& interfaces, std::uint32_t total) {
         std::array<std::uint8_t, 20> fields{};
         if (total < 32 || Read(fields.data(), fields.size()) != fields.size()) {
             Lines(
@@ -400,8 +518,10 @@ class CaptureReader {
         }
         ByteView view(fields);
         const std::uint32_t iface = view.U32(kLittle);
-        view.Skip(8);  // time stamp
+        const std::uint64_t stampHigh = view.U32(kLittle);
+        const std::uint64_t stamp = stampHigh << 32 | view.U32(kLittle);
         const std::uint32_t captured = view.U32(kLittle);
+        ++frame_;
         const std::uint64_t padded = (static_cast<std::uint64_t>(captured) + 3) / 4 * 4;
         if (32 + padded > total) {
             Lines(
@@ -411,7 +531,8 @@ class CaptureReader {
             return;
         }
         if (iface >= interfaces.size()) return;
-        const int link = interfaces[iface];
+        const int link = interfaces[iface].link;
+        const PacketTime time = PcapngPacketTime(interfaces[iface], stamp);
         const bool known = link == 1 || link == 140 || link == 141;
         if (captured <= static_cast<std::uint32_t>(kPacketLimit)) {
             if (!ReadPacket(captured)) return;
@@ -431,7 +552,7 @@ class CaptureReader {
                   : link == 140 ? "# Link Layer : MTPL2"
                                 : "# Link Layer : MTPL3");
         }
-        HandlePacket(static_cast<Link>(link), captured, {});
+        HandlePacket(static_cast<Link>(link), captured, time);
     }
 
     // Walks the options (length octets from the stream position): 1 inbound,
@@ -500,6 +621,9 @@ class CaptureReader {
             const std::int64_t wire = fields.U32(kBig);
             const std::int64_t included = fields.U32(kBig);
             const std::int64_t length = fields.U32(kBig);
+            fields.Skip(4);  // cumulative drops
+            const PacketTime time{true, fields.U32(kBig), fields.U32(kBig)};
+            ++frame_;
             if (length - included - 24 < 0) {
                 Stop(
                     "Error : Can not decode 'snoop' packet capture file, pad length less than "
@@ -527,7 +651,7 @@ class CaptureReader {
             // The hex flag does not apply to snoop packets: they are always decoded.
             const bool hex = hex_;
             hex_ = false;
-            HandlePacket(Link::Ethernet, static_cast<std::size_t>(included), {});
+            HandlePacket(Link::Ethernet, static_cast<std::size_t>(included), time);
             hex_ = hex;
         }
     }
@@ -538,6 +662,7 @@ class CaptureReader {
     std::uint64_t size_;
     std::uint64_t position_ = 0;
     int hexCounter_ = 0;
+    std::uint64_t frame_ = 0;  // packets met so far, counted from 1 as other tools do
     std::array<std::uint8_t, 4097> packet_{};
     std::string path_;
     std::uint64_t stopAt_ = 0;  // where the record or block being read starts
@@ -547,17 +672,21 @@ class CaptureReader {
 
 }  // namespace
 
-std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds) {
+std::string CaptureTimeText(std::int64_t seconds, std::uint32_t microseconds) {
     using namespace std::chrono;
-    const sys_days day{days{seconds / 86400}};
+    // A microsecond field of a million or more (a damaged record) carries
+    // into the seconds.
+    const std::int64_t total = seconds + microseconds / 1000000;
+    const std::uint32_t fraction = microseconds % 1000000;
+    const sys_seconds at{std::chrono::seconds{total}};
+    const sys_days day = floor<days>(at);
     const year_month_day date{day};
-    const std::uint32_t inDay = seconds % 86400;
-    // yyyy-mm-dd hh:mm:ss.mmm, the milliseconds being the first three
-    // digits of the microseconds written with six digits at least.
+    const std::int64_t inDay = (at - day).count();
+    // yyyy-mm-dd hh:mm:ss.uuuuuu
     std::string text;
-    text.reserve(24);
-    const auto put = [&text](std::uint32_t value, int width) {
-        char digits[12];
+    text.reserve(26);
+    const auto put = [&text](std::int64_t value, int width) {
+        char digits[24];
         int n = 0;
         do {
             digits[n++] = static_cast<char>('0' + value % 10);
@@ -566,7 +695,7 @@ std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds
         while (n < width) digits[n++] = '0';
         while (n > 0) text += digits[--n];
     };
-    put(static_cast<std::uint32_t>(static_cast<int>(date.year())), 4);
+    put(static_cast<int>(date.year()), 4);
     text += '-';
     put(static_cast<unsigned>(date.month()), 2);
     text += '-';
@@ -578,10 +707,12 @@ std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds
     text += ':';
     put(inDay % 60, 2);
     text += '.';
-    const std::size_t fraction = text.size();
-    put(microseconds, 6);
-    text.resize(fraction + 3);
+    put(fraction, 6);
     return text;
+}
+
+std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds) {
+    return CaptureTimeText(seconds, microseconds).substr(0, kMillisecondStampLength);
 }
 
 namespace {

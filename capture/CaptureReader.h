@@ -34,5 +34,9 @@ inline constexpr const char* kPcapOpenFilter =
 // "YYYY-MM-DD HH:MM:SS.mmm" of a pcap record time (no time-zone shift;
 // the milliseconds are the first three of six microsecond digits).
 std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds);
+// "YYYY-MM-DD HH:MM:SS.uuuuuu" of a captured packet's time (UTC, seconds
+// from 1970 0 to the end of the year 9999), as the header lines of its
+// messages show it.
+std::string CaptureTimeText(std::int64_t seconds, std::uint32_t microseconds);
 
 }  // namespace quorvan

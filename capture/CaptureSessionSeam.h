@@ -27,6 +27,8 @@ void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path, std::int16_t& 
 void InitSs7TraceModule(QuorvanDecoder& qd);
 void ResetSs7TraceSession(QuorvanDecoder& qd);
 void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line);
+// The input ended: a log whose messages no setup row took is reported.
+void FinishSs7TraceInput(QuorvanDecoder& qd);
 
 // ---- Protocol-analyzer reader (mode 3) ----
 // The reader object lives from its creation to the end of the program.
@@ -35,10 +37,14 @@ void CreateAnalyzerTraceReader(QuorvanDecoder& qd);
 // Re-initialises the reader for a new input and keeps the stream.
 void StartAnalyzerTraceSession(QuorvanDecoder& qd, std::istream& input);
 void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line);
+// The input ended: a log of which nothing was decoded is reported.
+void FinishAnalyzerTraceInput(QuorvanDecoder& qd);
 
 // ---- Fennick and GPRS trace-log reader (mode 4) ----
 void LoadFennickConfig(QuorvanDecoder& qd);
 void ResetFennickTraceSession(QuorvanDecoder& qd);
 void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line);
+// The input ended: a log whose head lines no setup row took is reported.
+void FinishFennickTraceInput(QuorvanDecoder& qd);
 
 }  // namespace quorvan

@@ -47,6 +47,10 @@ struct FennickReader {
     bool standardSwitched = false;
     std::int16_t savedStandard = 0;
     bool reportMissingRoute = true;
+    // The current input: head lines of the platform met, and whether a kind
+    // row took one.
+    bool headSeen = false;
+    bool headTaken = false;
 };
 
 FennickReader& Reader(QuorvanDecoder& qd) {
@@ -55,6 +59,13 @@ FennickReader& Reader(QuorvanDecoder& qd) {
 
 bool Holds(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+// A head line of one of the four kinds, whether or not a row names it.
+bool LooksLikeHeadLine(std::string_view line, std::string_view upper) {
+    return Holds(line, " TRACE3:") || Holds(line, " TRACE4:") || Holds(line, " TRACE5:") ||
+           Holds(upper, " BUS SEND:") || Holds(upper, " BUS RECEIVE:") ||
+           Holds(line, "MSC ----> MGW") || Holds(line, "MSC <---- MGW");
 }
 
 // Up to `count` characters from `at`; empty past the end.
@@ -562,10 +573,21 @@ void ResetFennickTraceSession(QuorvanDecoder& qd) {
     r.routeKey = 0;
     r.reportMissingRoute = true;
     r.kind2Pending = false;
+    r.headSeen = false;
+    r.headTaken = false;
     // A standard switched for a message the last input left open goes back
     // rather than staying in force for good.
     SetStandardBack(qd, r);
     ClearFennickTimeStampFresh(qd);
+}
+
+void FinishFennickTraceInput(QuorvanDecoder& qd) {
+    FennickReader& r = Reader(qd);
+    if (r.headSeen && !r.headTaken) {
+        qd.ReportNothingDecoded("no :FENNICK_TRACE_SETUP row matches this log: nothing decoded");
+    }
+    r.headSeen = false;
+    r.headTaken = false;
 }
 
 void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) {
@@ -577,13 +599,13 @@ void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) {
         r.direction = 2;
     }
     const auto& kinds = qd.Module<FennickTables>().kinds;
-    if (!kinds.empty()) {
-        const std::string upper = config::Upper(line);
-        for (const FennickKindRow& row : kinds) {
-            if (Fits(row, line, upper)) {
-                StartMessage(qd, r, row, line);
-                break;
-            }
+    const std::string upper = config::Upper(line);
+    if (!qd.GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
+    for (const FennickKindRow& row : kinds) {
+        if (Fits(row, line, upper)) {
+            StartMessage(qd, r, row, line);
+            r.headTaken = true;
+            break;
         }
     }
     switch (r.currentKind) {

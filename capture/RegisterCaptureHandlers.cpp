@@ -5,6 +5,7 @@
 #include "capture/CaptureExportSeam.h"
 #include "capture/CaptureReader.h"
 #include "capture/CaptureSessionSeam.h"
+#include "framework/DecodingSession.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
@@ -120,6 +121,22 @@ class Seam final : public CaptureSeam {
     }
     void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) override {
         ::quorvan::DecodeFennickTraceLine(qd, line);
+    }
+    void FinishTraceInput(QuorvanDecoder& qd, std::int16_t decoderMode) override {
+        switch (static_cast<DecoderMode>(decoderMode)) {
+            case DecoderMode::Ss7TraceLog:
+                ::quorvan::FinishSs7TraceInput(qd);
+                break;
+            case DecoderMode::AnalyzerTraceLog:
+                if (::quorvan::AnalyzerTraceReaderExists(qd))
+                    ::quorvan::FinishAnalyzerTraceInput(qd);
+                break;
+            case DecoderMode::FennickTraceLog:
+                ::quorvan::FinishFennickTraceInput(qd);
+                break;
+            default:
+                break;
+        }
     }
 };
 

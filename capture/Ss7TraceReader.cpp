@@ -21,6 +21,12 @@ struct Ss7TraceSetup {
     std::vector<Ss7TraceSetupRow> rows;
 };
 
+// What the current input gave: head lines met, messages passed on.
+struct Ss7TraceInput {
+    bool headSeen = false;
+    bool passedOn = false;
+};
+
 struct Ss7TraceMessage {
     bool inMessage = false;
     int direction = 0;  // 1 received, 2 sent, 0 none
@@ -105,6 +111,7 @@ void PassOn(QuorvanDecoder& qd, Ss7TraceMessage& m) {
     qd.WriteLineToDecoder(":RAW_DECODE_OFF", endOfFile, callDecoding);
     m = Ss7TraceMessage{};
     if (!native) qd.SetSs7trace24BitRoutingLabelStatus(kept);
+    qd.Module<Ss7TraceInput>().passedOn = true;
 }
 
 }  // namespace
@@ -115,6 +122,15 @@ void InitSs7TraceModule(QuorvanDecoder& qd) {
 
 void ResetSs7TraceSession(QuorvanDecoder& qd) {
     qd.Module<Ss7TraceMessage>().inMessage = false;
+    qd.Module<Ss7TraceInput>() = {};
+}
+
+void FinishSs7TraceInput(QuorvanDecoder& qd) {
+    Ss7TraceInput& input = qd.Module<Ss7TraceInput>();
+    if (input.headSeen && !input.passedOn) {
+        qd.ReportNothingDecoded("no :SS7TRACE_SETUP row matches this log: nothing decoded");
+    }
+    input = {};
 }
 
 void ApplySs7TraceSetup(QuorvanDecoder& qd, const std::string& line) {
@@ -176,6 +192,7 @@ void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) {
         m.inMessage = true;
         m.direction = t.starts_with("RECEIVED: ") ? 1 : 2;
         ParseSs7TraceTimeStamp(qd, t);
+        if (!qd.GetRawDecodeMode()) qd.Module<Ss7TraceInput>().headSeen = true;
     }
     if (m.inMessage) {
         if (t.starts_with("Sender: ") && !m.senderSeen) {

@@ -123,6 +123,10 @@ class DecodingSession : public Component<DecodingSession> {
     // "program: what: NAME" on stderr, in the window a box naming the file.
     void ReportFileFailure(const std::string& what, const std::string& name);
     bool GetRunFailed() const { return runFailed_; }
+    // A reader decoded nothing of its input (no setup row matches it): the
+    // text goes into the output and to the user, once per session, and the
+    // run fails, so that an empty result is never taken for a decode.
+    void ReportNothingDecoded(const std::string& text);
 
     // --- Clipboard collection ----------------------------------------------
     // 0 opens the collecting file, 1 appends the line, 2 closes it and puts
@@ -255,6 +259,7 @@ class DecodingSession : public Component<DecodingSession> {
     bool configBlock_ = false;
     CommandLineFailure commandLineFailure_ = CommandLineFailure::None;
     bool runFailed_ = false;
+    bool nothingDecodedReported_ = false;
     std::string batchOutputFile_;
 
     // Clipboard collection.

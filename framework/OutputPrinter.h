@@ -163,7 +163,12 @@ class OutputPrinter : public Component<OutputPrinter> {
                         int noSeparator);
 
     // ---- Message and session headers ----
+    // The message-number line: "QUORVAN DECODED MESSAGE NUMBER : n", and
+    // after it ", " and the packet text while a capture reader has set one.
     void PrintMessageNumber();
+    // The capture reader names the packet being decoded ("FRAME 7,
+    // 2010-11-02 12:00:51.020151"); empty text when no packet is.
+    void SetCapturedPacketText(std::string text) { capturedPacketText_ = std::move(text); }
     void PrintMessageDirectionAndTimestamp(int which);  // 0 both, 1 time stamp, 2 direction
     int SetPrintMsgDirAndTimestamp(int flag);           // returns the previous flag
     int GetPrintMsgDirAndTimestamp() const { return printMsgDirAndTimestamp_; }
@@ -248,6 +253,7 @@ class OutputPrinter : public Component<OutputPrinter> {
     std::int16_t printMsgDirAndTimestamp_ = 0;
     std::int16_t messageNumberSwitch_ = -1;
     std::int32_t messageNumber_ = 0;
+    std::string capturedPacketText_;
     std::string lastUpdateDate_ = "April 04, 2013.";
     bool printDecodedInterpretedValues_ = false;
 

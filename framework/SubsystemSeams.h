@@ -118,6 +118,10 @@ class CaptureSeam {
     virtual void LoadFennickConfig(QuorvanDecoder& qd) {}
     virtual void ResetFennickTraceSession(QuorvanDecoder& qd) {}
     virtual void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) {}
+    // One input of a trace-log decoder mode ended (after its last line): a
+    // reader that decoded nothing of it for want of a matching setup row
+    // says so (DecodingSession::ReportNothingDecoded).
+    virtual void FinishTraceInput(QuorvanDecoder& qd, std::int16_t decoderMode) {}
     // The window's capture menu and toolbar.
     virtual const CaptureMenuState& GetCaptureMenuState(QuorvanDecoder& qd);
     virtual void UpdateWiresharkMenu(QuorvanDecoder& qd) {}
@@ -293,6 +297,9 @@ class PrintoutSeam {
     // Session start: the signal-trace reader's time-stamp word back to ".??????".
     virtual void StartSignalTraceSession(QuorvanDecoder& qd) {}
     virtual void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {}
+    // One input of the default mode ended: the printout readers that need
+    // setup rows say so when they met their printout and decoded nothing.
+    virtual void FinishPrintoutInput(QuorvanDecoder& qd) {}
     virtual void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType,
                                   std::int16_t mtpStandard, std::int16_t direction,
                                   const std::string& mainString, const std::string& dataStartString,

@@ -91,6 +91,25 @@ std::string ThreeDigits(long long ms) {
     return buf;
 }
 
+std::string SixDigits(long long us) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%06lld", us);
+    return buf;
+}
+
+// A stamp ending in a point and six digits (a captured packet's time, to the
+// microsecond): those digits, and the stamp without them in `rest`.
+bool MicrosecondStamp(const std::string& t, long long& micro, std::string& rest) {
+    if (t.size() < 7 || t[t.size() - 7] != '.') return false;
+    micro = 0;
+    for (std::size_t k = t.size() - 6; k < t.size(); ++k) {
+        if (t[k] < '0' || t[k] > '9') return false;
+        micro = micro * 10 + (t[k] - '0');
+    }
+    rest = t.substr(0, t.size() - 7);
+    return true;
+}
+
 std::string NumberText(double v) {
     if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
     char buf[64];
@@ -154,6 +173,20 @@ std::optional<std::string> TimeDifferenceText(clsC7Messages& store, int32_t show
         return prefix + NumberText(std::fabs(v1 - v2)) + " MS";
     }
     if (ms1 > 0 || ms2 > 0) return prefix;
+
+    long long micro1 = 0;
+    long long micro2 = 0;
+    std::string r1;
+    std::string r2;
+    if (MicrosecondStamp(t1, micro1, r1) && MicrosecondStamp(t2, micro2, r2)) {
+        const auto dt1 = ParseDateTime(r1);
+        const auto dt2 = ParseDateTime(r2);
+        if (!dt1 || !dt2) return std::nullopt;
+        const long long at1 = *dt1 * 1000000 + micro1;
+        const long long at2 = *dt2 * 1000000 + micro2;
+        const long long apart = at1 > at2 ? at1 - at2 : at2 - at1;
+        return prefix + TimeOfDayText(apart / 1000000) + "." + SixDigits(apart % 1000000);
+    }
 
     long long milli1 = 0;
     long long milli2 = 0;

@@ -36,6 +36,8 @@ void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int1
 void VastrelSetupReset(QuorvanDecoder& qd);
 // The row, or nullptr when there is no such row.
 const VastrelSetupRow* GetVastrelSetupRow(QuorvanDecoder& qd, std::int16_t row);
+// The input ended: a monitoring-tool printout that no row opened is reported.
+void FinishVastrelInput(QuorvanDecoder& qd);
 
 // ---- Session start ----
 // Clears the current PRINT CB trace hit; with flag -1 also the saved trace type.

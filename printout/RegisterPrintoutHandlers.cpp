@@ -56,6 +56,10 @@ class Seam final : public PrintoutSeam {
     void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) override {
         ::quorvan::ReadPemricCbTraceLine(qd, line);
     }
+    void FinishPrintoutInput(QuorvanDecoder& qd) override {
+        ::quorvan::FinishVastrelInput(qd);
+        ::quorvan::FinishSignalTraceInput(qd);
+    }
     void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
                           std::int16_t direction, const std::string& mainString,
                           const std::string& dataStartString,

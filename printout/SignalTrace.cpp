@@ -421,6 +421,7 @@ void HeadLine(QuorvanDecoder& qd, std::string_view line, std::string_view trimme
         row->stageFirstOctet.clear();
         st.rpPendingOctets.clear();
         st.currentRow = r;
+        st.rowTaken = true;
         break;
     }
 }
@@ -491,6 +492,17 @@ void StartSignalTraceSession(QuorvanDecoder& qd) {
     SignalTraceState& st = GetSignalTraceState(qd);
     st.msStamp = ".??????";
     st.msStampValid = false;
+    st.traceHeadSeen = false;
+    st.rowTaken = false;
+}
+
+void FinishSignalTraceInput(QuorvanDecoder& qd) {
+    SignalTraceState& st = GetSignalTraceState(qd);
+    if (st.traceHeadSeen && !st.rowTaken) {
+        qd.ReportNothingDecoded("no :SIGNAL_SETUP row matches this trace: nothing decoded");
+    }
+    st.traceHeadSeen = false;
+    st.rowTaken = false;
 }
 
 void DecodeCompletedSignals(QuorvanDecoder& qd) {
@@ -548,6 +560,7 @@ void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOf
         for (std::size_t i = 0; i < kTraceHeads.size(); ++i) {
             if (head == kTraceHeads[i]) {
                 st.currentTraceType = static_cast<std::int16_t>(i + 1);
+                st.traceHeadSeen = true;
                 SetCbTraceHead(qd, std::string(head));
             }
         }

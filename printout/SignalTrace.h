@@ -47,6 +47,11 @@ struct SignalTraceState {
 
     // Where the time-stamp texts go (kind, text); empty: the time-stamp parser.
     std::function<void(QuorvanDecoder&, int, std::string_view)> saveTimeStamp;
+
+    // The current input: trace heads ("ON OUTSIG" ...) met, and whether a
+    // :SIGNAL_SETUP row took a signal line.
+    bool traceHeadSeen = false;
+    bool rowTaken = false;
 };
 
 SignalTraceState& GetSignalTraceState(QuorvanDecoder& qd);
@@ -55,6 +60,8 @@ SignalTraceState& GetSignalTraceState(QuorvanDecoder& qd);
 void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool endOfFile);
 // Session start: the time-stamp word becomes ".??????", its flag cleared.
 void StartSignalTraceSession(QuorvanDecoder& qd);
+// The input ended: a trace whose signals no row took is reported.
+void FinishSignalTraceInput(QuorvanDecoder& qd);
 
 // ---- Shared by the reader's parts ----
 inline bool Contains(std::string_view text, std::string_view part) {

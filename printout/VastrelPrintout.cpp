@@ -20,6 +20,10 @@ struct VastrelTable {
     // Set while the reader sends its own ":RAW_DECODE_ON" through the line
     // router, which offers that line to the reader again.
     bool sending = false;
+    // The current input: monitoring-tool header lines met, and whether a
+    // row opened a printout block.
+    bool toolHeaderSeen = false;
+    bool blockOpened = false;
 };
 
 constexpr std::string_view kToolHeader = "Bramlet:";
@@ -198,7 +202,10 @@ void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimme
     VastrelTable& table = qd.Module<VastrelTable>();
     if (table.sending) return;
     const std::string_view line = trimmedLine;
-    if (line.starts_with(kToolHeader)) ToolHeaderStamp(qd, line);
+    if (line.starts_with(kToolHeader)) {
+        ToolHeaderStamp(qd, line);
+        if (!qd.GetRawDecodeMode()) table.toolHeaderSeen = true;
+    }
 
     if (qd.GetVastrelBlockOpen()) {
         const VastrelSetupRow* row = GetVastrelSetupRow(qd, qd.GetVastrelBlockRow());
@@ -211,6 +218,7 @@ void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimme
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             if (!line.starts_with(table.rows[r].mainString)) continue;
             qd.SetVastrelBlock(true, static_cast<std::int16_t>(r));
+            table.blockOpened = true;
             if (const std::size_t at = monitor::Position(line, kHeaderTime); at != 0) {
                 SaveTimeStampPart(qd, 4, monitor::Trim(line.substr(at - 1 + kHeaderTime.size())));
             }
@@ -248,10 +256,23 @@ bool Decode_BUF_Output(QuorvanDecoder&, const std::string&) {
 }
 
 // The BUF reader keeps no state, and the Vastrel reader takes its time
-// stamps straight to the time-stamp parser: a session start has nothing of
-// theirs to reset.
+// stamps straight to the time-stamp parser: a session start resets only what
+// the Vastrel reader noted of the input.
 void ResetBufPrintoutSession(QuorvanDecoder&) {}
-void ResetVastrelTimeStamp(QuorvanDecoder&) {}
+void ResetVastrelTimeStamp(QuorvanDecoder& qd) {
+    VastrelTable& table = qd.Module<VastrelTable>();
+    table.toolHeaderSeen = false;
+    table.blockOpened = false;
+}
+
+void FinishVastrelInput(QuorvanDecoder& qd) {
+    VastrelTable& table = qd.Module<VastrelTable>();
+    if (table.toolHeaderSeen && !table.blockOpened) {
+        qd.ReportNothingDecoded("no :VASTREL_SETUP row matches this printout: nothing decoded");
+    }
+    table.toolHeaderSeen = false;
+    table.blockOpened = false;
+}
 
 void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
                       std::int16_t direction, const std::string& mainString,

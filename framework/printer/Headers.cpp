@@ -25,6 +25,7 @@ void OutputPrinter::StartPrinterSession() {
     doNotPrint_ = 0;
     messageNumber_ = 0;
     messageNumberSwitch_ = -1;
+    capturedPacketText_.clear();
 }
 
 int OutputPrinter::SetPrintMsgDirAndTimestamp(int flag) {
@@ -36,7 +37,9 @@ int OutputPrinter::SetPrintMsgDirAndTimestamp(int flag) {
 void OutputPrinter::PrintMessageNumber() {
     ++messageNumber_;
     if (messageNumberSwitch_ != 0) {
-        PrintPlain("QUORVAN DECODED MESSAGE NUMBER : " + std::to_string(messageNumber_));
+        std::string line = "QUORVAN DECODED MESSAGE NUMBER : " + std::to_string(messageNumber_);
+        if (!capturedPacketText_.empty()) line += ", " + capturedPacketText_;
+        PrintPlain(line);
     }
 }
 

@@ -116,6 +116,23 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFil
     }
 
     RouteByDecoderMode(line, trimmed, endOfFile, callDecoding);
+
+    // The empty line after an input's last line: the readers that need setup
+    // rows tell whether they decoded anything of it.
+    if (endOfFile) {
+        switch (decoderMode_) {
+            case static_cast<std::int16_t>(DecoderMode::Ss7TraceLog):
+            case static_cast<std::int16_t>(DecoderMode::AnalyzerTraceLog):
+            case static_cast<std::int16_t>(DecoderMode::FennickTraceLog):
+                Seams().capture->FinishTraceInput(qd, decoderMode_);
+                break;
+            case static_cast<std::int16_t>(DecoderMode::PemricCbTraceLog):
+                break;
+            default:
+                Seams().printout->FinishPrintoutInput(qd);
+                break;
+        }
+    }
 }
 
 void DecodingSession::RouteByDecoderMode(const std::string& line, const std::string& trimmed,

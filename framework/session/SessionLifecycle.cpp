@@ -23,6 +23,7 @@ void DecodingSession::StartNewSession() {
 
     openFileName_.clear();
     inputLineNumber_ = 0;
+    nothingDecodedReported_ = false;
 
     Seams().tcap->InitIs41Tables(qd);
 
@@ -75,6 +76,16 @@ void DecodingSession::StartNewSession() {
     Seams().printout->ClearTraceHit(qd, clearSavedTraceType);
 
     OpenSessionFiles();
+}
+
+void DecodingSession::ReportNothingDecoded(const std::string& text) {
+    if (nothingDecodedReported_) return;
+    nothingDecodedReported_ = true;
+    QuorvanDecoder& qd = Self();
+    qd.PrintPlain({});
+    qd.PrintPlain(text);
+    qd.PrintPlain({});
+    ReportRunFailure(openFileName_.empty() ? text : text + ": " + openFileName_);
 }
 
 void DecodingSession::EndNewSession() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "capture/CaptureReader.h"
+#include "paraminterp/TimeStamp.h"
 #include "tests/capture/CaptureFixture.h"
 
 namespace quorvan::capturetest {
@@ -429,6 +430,123 @@ TEST_F(CaptureReaderTest, EmptyAndUnreadableFilesFailTheRun) {
         ASSERT_EQ(ui.Boxes().size(), 1u);
         EXPECT_EQ(ui.Boxes()[0].text, c.line + "\r\n\r\nFile : " + c.path.string());
         EXPECT_TRUE(qd.GetRunFailed());
+    }
+}
+
+}  // namespace
+}  // namespace quorvan::capturetest
+
+namespace quorvan::capturetest {
+namespace {
+
+// An interface block with options, and an enhanced packet block with a time
+// stamp (high and low words, in the interface's units).
+Bytes InterfaceWith(std::uint16_t link, const Bytes& options) {
+    Bytes body;
+    PutLe(body, link, 2);
+    PutLe(body, 0, 2);
+    PutLe(body, 0, 4);
+    body.insert(body.end(), options.begin(), options.end());
+    return Block(1, body);
+}
+Bytes Option(std::uint16_t code, const Bytes& value) {
+    Bytes b;
+    PutLe(b, code, 2);
+    PutLe(b, value.size(), 2);
+    b.insert(b.end(), value.begin(), value.end());
+    while (b.size() % 4 != 0) b.push_back(0);
+    return b;
+}
+Bytes StampedPacket(std::uint64_t stamp, const Bytes& data) {
+    Bytes body;
+    PutLe(body, 0, 4);
+    PutLe(body, stamp >> 32, 4);
+    PutLe(body, stamp & 0xFFFFFFFFu, 4);
+    PutLe(body, data.size(), 4);
+    PutLe(body, data.size(), 4);
+    body.insert(body.end(), data.begin(), data.end());
+    while (body.size() % 4 != 0) body.push_back(0);
+    return Block(6, body);
+}
+
+// The frame number and the packet time go into each message's header lines;
+// pcapng stamps count in their interface's resolution (and offset), snoop
+// and pcap records carry seconds and microseconds.
+TEST_F(CaptureReaderTest, PacketTimesAndFrameNumbersInTheHeaderLines) {
+    const Bytes msu{0x83, 0x01, 0x40, 0x00, 0x00, 0x01, 0x02};
+    Bytes offset;
+    PutLe(offset, 100, 8);
+    Bytes snoop = Snoop(2, 4);
+    {
+        Bytes record;
+        SnoopRecord(record, Counting(40), 40);
+        // Seconds and microseconds of the record header.
+        const Bytes seconds{0x4C, 0xD0, 0x0F, 0x73};  // 1288703859
+        const Bytes micro{0x00, 0x03, 0x13, 0x3F};    // 201535
+        std::copy(seconds.begin(), seconds.end(), record.begin() + 16);
+        std::copy(micro.begin(), micro.end(), record.begin() + 20);
+        snoop.insert(snoop.end(), record.begin(), record.end());
+    }
+    struct Case {
+        const char* what;
+        Bytes file;
+        const char* header;  // text after the message number; empty: no header line
+    };
+    const Case cases[] = {
+        {"pcap", Pcap(141, {{1288699251, 20151, msu}}), "FRAME 1, 2010-11-02 12:00:51.020151"},
+        {"pcap, microseconds of a million or more", Pcap(141, {{59, 1000001, msu}}),
+         "FRAME 1, 1970-01-01 00:01:00.000001"},
+        {"pcapng, microseconds",
+         Cat({SectionHeader(), Interface(141), StampedPacket(1288699251020151ull, msu)}),
+         "FRAME 1, 2010-11-02 12:00:51.020151"},
+        {"pcapng, nanoseconds",
+         Cat({SectionHeader(), InterfaceWith(141, Option(9, {9})),
+              StampedPacket(1288699251020151999ull, msu)}),
+         "FRAME 1, 2010-11-02 12:00:51.020151"},
+        {"pcapng, milliseconds",
+         Cat({SectionHeader(), InterfaceWith(141, Option(9, {3})),
+              StampedPacket(1288699251020ull, msu)}),
+         "FRAME 1, 2010-11-02 12:00:51.020000"},
+        {"pcapng, eighths of a second",
+         Cat({SectionHeader(), InterfaceWith(141, Option(9, {0x83})),
+              StampedPacket(8 * 86400 + 5, msu)}),
+         "FRAME 1, 1970-01-02 00:00:00.625000"},
+        {"pcapng, offset",
+         Cat({SectionHeader(), InterfaceWith(141, Option(14, offset)),
+              StampedPacket(1000000, msu)}),
+         "FRAME 1, 1970-01-01 00:01:41.000000"},
+        {"pcapng, resolution beyond 64 bits",
+         Cat({SectionHeader(), InterfaceWith(141, Option(9, {20})), StampedPacket(5, msu)}),
+         "FRAME 1"},
+        {"pcapng, second packet",
+         Cat({SectionHeader(), Interface(141), StampedPacket(0, {}), StampedPacket(1000001, msu)}),
+         "FRAME 2, 1970-01-01 00:00:01.000001"},
+        {"snoop", snoop, "FRAME 1, 2010-11-02 13:17:39.201535"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartCaptureDecoding();
+        qd.SetPrintMsgDirAndTimestamp(-1);
+        qd.StartPrinterSession();
+        qd.Module<TimeStampState>() = TimeStampState{};
+        Read(c.file, false);
+        std::vector<std::string> numbers;
+        std::vector<std::string> stamps;
+        for (const std::string& line : Lines()) {
+            if (line.starts_with("QUORVAN DECODED MESSAGE NUMBER : 1"))
+                numbers.push_back(
+                    line.substr(std::string("QUORVAN DECODED MESSAGE NUMBER : 1").size()));
+            if (line.starts_with("QUORVAN TIMESTAMP : ")) stamps.push_back(line.substr(20));
+        }
+        ASSERT_EQ(numbers.size(), 1u) << sink.Text();
+        EXPECT_EQ(numbers[0], std::string(", ") + c.header);
+        const std::string header = c.header;
+        const auto comma = header.find(", ");
+        if (comma == std::string::npos) {
+            EXPECT_TRUE(stamps.empty());
+        } else {
+            EXPECT_EQ(stamps, std::vector<std::string>{header.substr(comma + 2)});
+        }
     }
 }
 

@@ -49,9 +49,11 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 class FennickTest : public TraceLogTest {
   protected:
+    // The golden texts show the GCP messages as their raw tree: TCAP and
+    // GCP interpretation through ASN.1 off.
     void StartWith(const std::string& icfFixture) {
         WriteFennickIcf(ReadText(FixturePath(icfFixture)));
-        Start(4, {kPrintHeaders});
+        Start(4, {kPrintHeaders, ":TCAP_ASN1_OFF"});
     }
 };
 
@@ -101,6 +103,7 @@ TEST_F(FennickTest, TheTableFileKeepsActiveRowsBetweenBeginAndEnd) {
     EXPECT_TRUE(GetFennickKindRows(qd).empty());
 }
 
+// (The shipped file's rows are active: NothingDecodedTest decodes its sample.)
 TEST_F(FennickTest, WithoutActiveRowsNoLineStartsAMessage) {
     const std::string log = ReadText(FixturePath("fennick_kind1.log"));
     const struct {
@@ -109,8 +112,9 @@ TEST_F(FennickTest, WithoutActiveRowsNoLineStartsAMessage) {
     } cases[] = {
         {"missing file", std::nullopt},
         {"empty file", ""},
-        {"shipped file", ReadText(fs::path(QUORVAN_SOURCE_DIR) / "data/ICF/FENNICK/FENNICK.ICF")},
+        {"passive rows", ":BEGIN\n:FENNICK_TRACE_SETUP \"SCCP_SERVER\" 1 0 10\n:END\n"},
     };
+    const std::string notice = "no :FENNICK_TRACE_SETUP row matches this log: nothing decoded";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(folder / "ICF" / "FENNICK" / "FENNICK.ICF");
@@ -119,9 +123,10 @@ TEST_F(FennickTest, WithoutActiveRowsNoLineStartsAMessage) {
         EXPECT_TRUE(GetFennickKindRows(qd).empty());
         FeedText(log);
         EXPECT_EQ(CountLines("END - DATA."), 0);
-        EXPECT_TRUE(ui.Boxes().empty());
-        // Only the echo of the lines.
-        EXPECT_EQ(sink.Text(), WithCrLf(log + "\n"));
+        // The echo of the lines, then the notice, which is also the one box.
+        EXPECT_EQ(sink.Text(), WithCrLf(log + "\n\n" + notice + "\n\n"));
+        ASSERT_EQ(ui.Boxes().size(), 1u);
+        EXPECT_EQ(ui.Boxes()[0].text, notice);
     }
 }
 

@@ -471,10 +471,42 @@ TEST_F(ConfigInterpreterTest, MainConfigurationFileFillsTheMtp3UserTable) {
     }
     EXPECT_EQ(qd().GetMtp3SiUser(1, 2), "SNTMM");
     EXPECT_EQ(qd().GetMtp3SiUser(2, 2), "");
-    // The file changes no option from its start value.
+    // Beyond the interpretation options the file changes no option from its
+    // start value.
     EXPECT_EQ(qd().GetMtp3Standard(), 2);
     EXPECT_EQ(qd().GetIsupConfigFileName(), "\\ICF\\ISUP\\ISUP.ICF");
     EXPECT_EQ(qd().GetSignalRowCount(), 0);
+}
+
+}  // namespace
+}  // namespace quorvan::testing
+
+namespace quorvan::testing {
+namespace {
+
+// Both shipped configuration files leave the full interpretation on: TCAP
+// through ASN.1, decoded values, PER and the dialogue user information,
+// whatever was set before them (":TCAP_ASN1_ON" clears the value option, so
+// the files must give it first).
+TEST_F(ConfigInterpreterTest, ShippedConfigurationsTurnOnFullInterpretation) {
+    const std::filesystem::path folder =
+        std::filesystem::path(QUORVAN_SOURCE_DIR) / "data" / "QUORVAN";
+    for (const char* name : {"QUORVANAPP.ICF", "PCAP_MODE.ICF"}) {
+        SCOPED_TRACE(name);
+        ApplyLines({":TCAP_ASN1_OFF", ":ASN1_DECODE_OFF", ":INTERPRET_ASN1_PER_OFF",
+                    ":DECODE_ITU_TCAP_DUI_OFF"});
+        ASSERT_FALSE(qd().printDecodedInterpretedValues());
+        qd().ReadConfigFile((folder / name).string());
+        EXPECT_TRUE(ui_.Boxes().empty());
+        EXPECT_TRUE(qd().interpretTcapAsn1());
+        EXPECT_TRUE(qd().printDecodedInterpretedValues());
+        EXPECT_TRUE(qd().Get_InterpretAsn1PER());
+        EXPECT_TRUE(qd().Get_ITU_TCAP_DUI_Decoding());
+    }
+    // The rule the files follow: the value option given before
+    // ":TCAP_ASN1_ON" is lost.
+    ApplyLines({":ASN1_DECODE_ON", ":TCAP_ASN1_ON"});
+    EXPECT_FALSE(qd().printDecodedInterpretedValues());
 }
 
 }  // namespace

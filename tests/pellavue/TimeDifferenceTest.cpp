@@ -45,6 +45,15 @@ TEST(TimeDifference, Texts) {
         {"MS: 1500", "MS: 250", "(1)-(2) Time diff.: 1250 MS"},
         {"MS: 1500", "10:00:00", "(1)-(2) Time diff.: "},
         {"", "10:00:00", "No timestamp info"},
+        // Captured packets' stamps, to the microsecond.
+        {"2010-11-02 12:00:51.020151", "2010-11-02 12:00:51.020151",
+         "(1)-(2) Time diff.: 00:00:00.000000"},
+        {"2010-11-02 12:00:51.999990", "2010-11-02 12:00:52.000015",
+         "(1)-(2) Time diff.: 00:00:00.000025"},
+        {"2010-11-02 23:59:59.500000", "2010-11-03 00:00:01.250000",
+         "(1)-(2) Time diff.: 00:00:01.750000"},
+        {"2010-11-03 00:00:01.250000", "2010-11-02 23:59:59.500000",
+         "(1)-(2) Time diff.: 00:00:01.750000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -65,6 +74,9 @@ TEST(TimeDifference, UnreadableStampIsAnError) {
     EXPECT_FALSE(TimeDifferenceText(store, 1, 2).has_value());
     clsC7Messages bad = StoreWithStamps(dir, {"2010-02-30 10:00:00", "10:00:00"});
     EXPECT_FALSE(TimeDifferenceText(bad, 1, 2).has_value());
+    clsC7Messages badMicro =
+        StoreWithStamps(dir, {"2010-02-30 10:00:00.000001", "2010-02-28 10:00:00.000001"});
+    EXPECT_FALSE(TimeDifferenceText(badMicro, 1, 2).has_value());
 }
 
 TEST(TimeDifference, ParseDateTime) {
