@@ -189,9 +189,8 @@ void ReportMissingModuleFolder(QuorvanDecoder& qd) {
     if (folder.empty()) return;
     if (!MatchingFileNames("\\" + folder + t.GetBaseFileName() + "OP*.ASN1.txt").empty()) return;
     qd.PrintLine("",
-                 "Error : No ASN.1 operation modules in folder '" + folder + "' for TCAP user " +
-                     t.GetTCAPUser() + " (" + t.ProtocolLabel() +
-                     "): the parameters are not interpreted.",
+                 "Error : No ASN.1 operation modules in folder '" + folder + "' for " +
+                     t.ProtocolLabel() + ": the parameters are not interpreted.",
                  "", 0);
 }
 
