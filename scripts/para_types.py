@@ -20,6 +20,7 @@ Usage:
                                    when a component of a decoded type has
                                    no row
   scripts/para_types.py --list     print each set's names and keywords
+  scripts/para_types.py --self-test  read a small module and check the rows
 """
 import re
 import sys
@@ -427,7 +428,53 @@ def generate(folder, para, table, title, extra):
     return path, text, problems, found, hand_names
 
 
+SELF_TEST_MODULE = """
+M DEFINITIONS IMPLICIT TAGS ::=
+BEGIN
+op OPERATION
+	ARGUMENT
+		opArg OpArg
+OpArg ::= SEQUENCE {
+	vlr-number	[1] ISDN-AddressString	OPTIONAL, -- lower case, derived
+	numbers	[2] SEQUENCE SIZE (1..3) OF CalledPartyNumber,
+	inner	[3] SEQUENCE {
+		imsi	IMSI,
+		code	[0] IMPLICIT SS-Code },
+	ctx	OBJECT IDENTIFIER,
+	other	OCTET STRING,
+	...}
+	RESULT
+		cause Cause
+ISDN-AddressString ::= AddressString (SIZE (1..9))
+AddressString ::= OCTET STRING (SIZE (1..20))
+CalledPartyNumber ::= OCTET STRING
+IMSI ::= TBCD-STRING (SIZE (3..8))
+TBCD-STRING ::= OCTET STRING
+SS-Code ::= OCTET STRING (SIZE (1))
+Cause ::= OCTET STRING
+END
+"""
+
+
+def self_test():
+    """The reading of a small module: derived types, lists, nested
+    members, tags, comments and the named types of the macros."""
+    import tempfile
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "MOP000.ASN1.txt").write_text(SELF_TEST_MODULE)
+        found, every = set_names([Path(folder)], TCAP_USER_TYPES)
+    got = {name: sorted(counts) for name, counts in found.items()}
+    want = {"vlr-number": ["ADDR-STR"], "numbers": ["INAP-BNR"], "imsi": ["TBCD-String"],
+            "code": ["GSM-SS-CODE"], "ctx": ["OID"], "cause": ["IN-CAUSE"]}
+    ok = got == want and {"other", "inner", "opArg"} <= every
+    if not ok:
+        print(f"self-test: got {got}, want {want}", file=sys.stderr)
+    return ok
+
+
 def main(argv):
+    if "--self-test" in argv:
+        return 0 if self_test() else 1
     check = "--check" in argv
     listing = "--list" in argv
     failed = False
