@@ -35,6 +35,7 @@ constexpr ValueText kBitRates[] = {
 constexpr std::size_t kBcdDateAndTimeDigits = 12;
 constexpr std::size_t kTimeStampDigits = 16;
 constexpr std::size_t kCellIdentityDigits = 14;
+constexpr std::size_t kLocationAreaDigits = 10;
 
 std::string_view MonthName(int month, bool longForm) {
     if (month < 1 || month > 12) return longForm ? kLongMonthUnknown : kShortMonthUnknown;
@@ -161,6 +162,13 @@ void DecodeGsmCellId(const ParameterValue& v) {
 void DecodePcsCellId(const ParameterValue& v) {
     if (v.value.size() != kCellIdentityDigits) return;
     v.qd.PrintPlain(std::string(v.name) + " : " + CellIdentity(v.value, true));
+}
+
+void DecodeGsmLai(const ParameterValue& v) {
+    if (v.value.size() != kLocationAreaDigits) return;
+    const std::vector<std::uint8_t> o = ValueOctets(v.value);
+    v.qd.PrintPlain(std::string(v.name) + " : " + PlmnIdentity(v.value, false) + "-" +
+                    std::to_string(o[3] * 256 + o[4]));
 }
 
 void DecodeRncId(const ParameterValue& v) {

@@ -18,6 +18,11 @@ bool InTermination(const GcpValue& v) {
     return v.descriptor == "TerminationID" || v.descriptor == "TerminationIDList";
 }
 
+bool IsRootId(std::string_view hex) {
+    return !hex.empty() && hex.size() % 2 == 0 && hex.size() <= 16 &&
+           hex.find_first_not_of("Ff") == std::string_view::npos;
+}
+
 std::string Number(std::uint64_t n) {
     return std::to_string(n);
 }
@@ -36,6 +41,12 @@ std::string_view TdmTransportText(unsigned transport) {
 }  // namespace
 
 void DecodeGcpTerminationId(QuorvanDecoder& qd, const GcpValue& v) {
+    // The root termination's reserved id is all ones, of any length H.248
+    // allows (one to eight octets; equipment sends four or eight).
+    if (IsRootId(v.value)) {
+        if (InTermination(v)) Line(qd, "Reserved for ROOT termination Id");
+        return;
+    }
     if (v.value.size() != 8) {
         Line(qd, "Error : Invalid length indicator for 'TerminationID'");
         return;

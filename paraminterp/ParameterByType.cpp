@@ -248,6 +248,7 @@ void RegisterBuiltInParameterDecoders() {
         {"CELLID", DecodeCellId, R::kPrinter},
         {"GSM-CELLID", DecodeGsmCellId, R::kPrinter},
         {"PCS-CELLID", DecodePcsCellId, R::kPrinter},
+        {"GSM-LAI", DecodeGsmLai, R::kPrinter},
         {"bearerCap", DecodeBearerCapability, R::kPrinter},
         {"signalInfo", DecodeSignalInfo, R::kPrinter},
         {"sm-RP-UI", Nothing, R::kSilent},

@@ -18,6 +18,7 @@ void DecodeBinaryTime(const ParameterValue& v);        // "TIME" (tag list)
 void DecodeBinaryDate(const ParameterValue& v);        // "DATE" (tag list)
 void DecodeGsmCellId(const ParameterValue& v);         // "GSM-CELLID"
 void DecodePcsCellId(const ParameterValue& v);         // "PCS-CELLID"
+void DecodeGsmLai(const ParameterValue& v);            // "GSM-LAI"
 void DecodeRncId(const ParameterValue& v);             // "RNC-ID"
 void DecodeCodecBitRate(const ParameterValue& v);      // "BIT-RATE"
 

@@ -179,6 +179,21 @@ void SkipComponentParameter(CTagData& inTagdata, CASN1& asn1Tags) {
     asn1Tags.Get_TagCopy(inTagdata);
 }
 
+// A TCAP user whose table row names a module folder without operation
+// modules (a version not shipped): one line names the folder, so that the
+// uninterpreted parameters are not passed over without a word. An operation
+// code the folder lacks is skipped silently as before.
+void ReportMissingModuleFolder(QuorvanDecoder& qd) {
+    const CTcapOID& t = GetTcapState(qd).tracker;
+    const std::string& folder = t.GetBaseDirName();
+    if (folder.empty()) return;
+    if (!MatchingFileNames("\\" + folder + t.GetBaseFileName() + "OP*.ASN1.txt").empty()) return;
+    qd.PrintLine("",
+                 "Error : No ASN.1 operation modules in folder '" + folder + "' for " +
+                     t.ProtocolLabel() + ": the parameters are not interpreted.",
+                 "", 0);
+}
+
 // The SS tree lent by the decoder of a DTAP Facility, for the length of its
 // interpretation.
 thread_local CASN1* ssTree = nullptr;
@@ -190,9 +205,11 @@ void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
     QuorvanDecoder* qd = ActiveTcapDecoder();
     const std::string module = GetTcapValue("ASN1ModuleFile", "", "");
     // Without the operation module the component module is not asked for:
-    // a user without module files is skipped without a message.
+    // the parameter is skipped, with one line when the user's whole module
+    // folder is missing.
     const bool operation = TcapFileExists(module);
     const std::string component = operation ? GetTcapValue("ASN1ComponentFile", "", "") : "";
+    if (qd != nullptr && !operation) ReportMissingModuleFolder(*qd);
     if (qd == nullptr || component.empty()) {
         SkipComponentParameter(inTagdata, asn1Tags);
         return;

@@ -46,6 +46,15 @@ TEST_F(GcpIdentifiers, TerminationIdByType) {
         {"60000000", "TerminationID", {"Reserved"}},
         {"C0000000", "TerminationID", {"Reserved"}},
         {"E0000000", "TerminationID", {"Reserved for ROOT termination Id"}},
+        // The root's reserved id of all ones, of one to eight octets, is no
+        // wrong length; nine octets are.
+        {"FFFFFFFF", "TerminationIDList", {"Reserved for ROOT termination Id"}},
+        {"FFFFFFFFFFFFFFFF", "TerminationID", {"Reserved for ROOT termination Id"}},
+        {"FFFF", "TerminationID", {"Reserved for ROOT termination Id"}},
+        {"FFFFFFFFFFFFFFFF", "MediaDescriptor", {}},
+        {"FFFFFFFFFFFFFFFFFF",
+         "TerminationID",
+         {"Error : Invalid length indicator for 'TerminationID'"}},
         // Outside a termination id nothing; a wrong length everywhere.
         {"40C00005", "MediaDescriptor", {}},
         {"40C00005", "", {}},

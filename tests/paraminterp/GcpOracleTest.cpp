@@ -134,8 +134,11 @@ TEST_F(GcpOracleTest, FieldsAgreeWithTshark) {
     const std::string userDlt =
         " -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"h248\",\"0\",\"\",\"0\",\"\"'";
     for (const char* hex : {gcptest::kAddWithDescriptors, gcptest::kNotifyObservedEvent,
-                            gcptest::kServiceChangeWithMtpAddress, gcptest::kReplyWithError}) {
+                            gcptest::kServiceChangeWithMtpAddress, gcptest::kServiceChangeOfRootId,
+                            gcptest::kReplyWithError}) {
         const OurFields ours = Ours(hex);
+        // Root and wildcarded termination ids are no wrong lengths.
+        EXPECT_EQ(sink.Text().find("Invalid length indicator"), std::string::npos) << hex;
         const std::string dump = Dump(hex);
         for (const char* wrap : {"-S 2944,2944,7", "-l 147"}) {
             RunCommand("text2pcap -q " + std::string(wrap) + " '" + dump + "' '" + capture +

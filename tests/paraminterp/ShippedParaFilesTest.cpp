@@ -100,6 +100,45 @@ TEST_F(ShippedParaFiles, OperationModulesFindTheirFoldersFile) {
           "signals",
           "Nature of address indicator                 : .0000001, 1, Subscriber number",
           "Address digits                              : None"}},
+        // Rows written from the types of the modules: a name spelled in
+        // lower case in its module, the called party numbers of a
+        // destination routing address, an application-context name and a
+        // location area identity (tshark: E.164 number 919028055000; called
+        // party digits 123456; 0.4.0.0.1.0.50.1; MCC 262, MNC 01, LAC 1).
+        {"MAP/V3/MAPV3OP071.ASN1.txt",
+         "vlr-number",
+         "91190982500500",
+         {"Extension indicator         : 1......., 1, No Extension",
+          "Nature of address indicator : .001...., 1, International number",
+          "Numbering plan indicator    : ....0001, 1, ISDN/Telephony Number Plan (REC E.164)",
+          "Address digits              : 919028055000, vlr-number"}},
+        {"INAP/CS1/INAPCS1OP020.ASN1.txt",
+         "destinationRoutingAddress",
+         "0390214365",
+         {"Octet-1                                     : 00000011, 0x03",
+          "Even/Odd indicator                          : 0......., 0, Even number of address "
+          "signals",
+          "Nature of address indicator                 : .0000011, 3, National significant "
+          "number",
+          "Octet-2                                     : 10010000, 0x90",
+          "Spare                                       : ....0000, 0",
+          "Numbering plan indicator                    : .001...., 1, ISDN/Telephony Number Plan "
+          "(REC E.164)",
+          "Routing Indicator                           : 1......., 1, Routing to internal network "
+          "not allowed",
+          "Address digits                              : 123456, destinationRoutingAddress"}},
+        {"CAP/V2/CAPV2OP000.ASN1.txt",
+         "application-context-name",
+         "04000001003201",
+         {"Hex OID = 04000001003201", "Dec OID = 0.4.0.0.1.0.50.1",
+          "          { itu-t(0) | ccitt(0) | itu-r(0),", "           identified-organization(4),",
+          "           etsi(0),", "           mobileDomain(0),",
+          "           gsm-Network(1) | umts-Network(1),", "           applicationContext(0),",
+          "           cap-gsmssf-to-gsmscf(50),", "           version2(1)}"}},
+        {"CAP/V4/CAPV4OP000.ASN1.txt",
+         "laiFixedLength",
+         "62F2100001",
+         {"laiFixedLength : 262-01-1"}},
     };
     for (const Case& c : cases) {
         Load((kAsn1Data / c.module).string());

@@ -158,3 +158,63 @@ TEST_F(TcapOracleTest, CamelSamplesAgreeWithTshark) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Begin with the application context changed: the updateLocation of the
+// corpus (MAP) and the first CAMEL sample's initialDP (CAP).
+constexpr const char* kUpdateLocationBegin =
+    "625D480325C60F6B1E281C060700118605010101A011600F80020780A1090607040000010001036C36A13402010102"
+    "0102302C040854046001073104F5810691683152149304069168315214938A04053B4600A60A800206C08400850206"
+    "C0";
+constexpr const char* kInitialDpBegin =
+    "628187480206F76B1E281C060700118605010101A011600F80020780A1090607040000010032016C61A15F02010102"
+    "0100305780012A830884111487095040F79C01029F32061487572586F9BF34148107913366020000F0A30980073132"
+    "33343536379F3605A12345678F9F3707913366020000F09F3807111487085040F79F39080230900211223370";
+
+}  // namespace
+
+// A context whose module folder is not shipped (MAP version 1) or holds no
+// operation module (CAP phase 1) says so in one line naming the folder; a
+// shipped one interprets the parameters, and says nothing of the kind.
+TEST_F(TcapOracleTest, ContextWithoutModulesNamesTheMissingFolder) {
+    const struct {
+        const char* begin;
+        const char* shipped;  // the context in the message
+        const char* context;  // the context put in its place
+        const char* line;     // expected line; "" for none
+        const char* interpreted;
+    } kCases[] = {
+        {kUpdateLocationBegin, "04000001000103", "04000001000101",
+         "Error : No ASN.1 operation modules in folder 'ASN1\\MAP\\V1\\' for MAPV1: the "
+         "parameters are not interpreted.",
+         nullptr},
+        {kUpdateLocationBegin, "04000001000103", "04000001000103", "", "imsi : 454006107013405"},
+        {kInitialDpBegin, "04000001003201", "04000001003200",
+         "Error : No ASN.1 operation modules in folder 'ASN1\\CAP\\V1\\' for CAPV1: the "
+         "parameters are not interpreted.",
+         nullptr},
+        {kInitialDpBegin, "04000001003201", "04000001003201", "",
+         "Address digits                              : 41789005047, callingPartyNumber"},
+    };
+    qd.SetPrintDecodedInterpretedValues(true);
+    for (const auto& c : kCases) {
+        std::string hex = c.begin;
+        hex.replace(hex.find(c.shipped), std::string(c.shipped).size(), c.context);
+        quorvan::Seams().tcap->SetFindTcapUserByAcName(qd, true);
+        quorvan::Seams().tcap->ResetTcapValues(qd);
+        Decode(hex);
+        const std::string& text = sink.Text();
+        SCOPED_TRACE(c.context);
+        const std::string missing = "Error : No ASN.1 operation modules";
+        if (*c.line == '\0') {
+            EXPECT_EQ(text.find(missing), std::string::npos) << text;
+        } else {
+            const auto at = text.find(c.line);
+            EXPECT_NE(at, std::string::npos) << text;
+            if (at != std::string::npos)
+                EXPECT_EQ(text.find(missing, at + 1), std::string::npos) << "more than one line";
+        }
+        if (c.interpreted != nullptr) EXPECT_NE(text.find(c.interpreted), std::string::npos) << text;
+    }
+}
