@@ -1,5 +1,7 @@
 #include "bssap/BssapPlus.h"
 
+#include <memory>
+
 #include "bssap/BssmapElements.h"
 #include "bssap/IeLines.h"
 #include "framework/DecodeContext.h"
@@ -45,7 +47,10 @@ int DecodeCgiByNumber(DecodeContext& ctx, const ParameterCall& call) {
 
 // Number 3027: the erroneous message, its message type and the elements it
 // holds, walked as a message of that type up to the element's end.
+// An erroneous message inside an erroneous message is named but not walked
+// again: each level would move only three octets on.
 int DecodeErroneousMessage(DecodeContext& ctx, const ParameterCall& call) {
+    static thread_local bool walking = false;
     QuorvanDecoder& qd = ctx.Decoder();
     if (call.length <= 0) return 0;
     const BssapPlusState& s = GetBssapPlusState(qd);
@@ -54,7 +59,9 @@ int DecodeErroneousMessage(DecodeContext& ctx, const ParameterCall& call) {
     qd.PrintLine(in1, "Erroneous Message Type",
                  std::to_string(type) + ", " +
                      config::Upper(s.tables.messageName[static_cast<std::size_t>(type)]));
-    if (call.length > 1) {
+    if (call.length > 1 && !walking) {
+        walking = true;
+        const std::unique_ptr<bool, void (*)(bool*)> reset(&walking, [](bool* w) { *w = false; });
         DecodeIeSequence(qd, Engine(s), type, call.index + 1, call.index + call.length - 1, in1, 0);
     }
     return 0;

@@ -9,6 +9,7 @@
 #include "bssap/BssmapElements.h"
 #include "bssap/IeEngine.h"
 #include "bssap/IeLines.h"
+#include "bssap/IeNumberRows.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -124,11 +125,6 @@ constexpr IeOctetField kMobileStationStateFields[] = {
     {0, 0, 7, "Mobile station state", kMobileStationStates, "Reserved"},
 };
 
-template <const auto& kFields>
-int FieldTable(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    return PrintIeFieldTable(qd, index, length, indent, kFields);
-}
-
 // Global CN-Id: PLMN-Id and CN-Id.
 int DecodeGlobalCnId(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
     if (IeLengthBelow(qd, indent, length, 5)) return index + length;
@@ -173,7 +169,8 @@ int DecodeTunnelPayload(QuorvanDecoder& qd, int index, int length, std::string_v
         {0, 7, 7, "Spare"},
     };
     PrintIeFieldTable(qd, index, length, indent, kFields);
-    if (length > 1) PrintIeHexString(qd, IeIndent(indent, 1), "Tunnel payload", index + 1, length - 1);
+    if (length > 1)
+        PrintIeHexString(qd, IeIndent(indent, 1), "Tunnel payload", index + 1, length - 1);
     return index + length;
 }
 
@@ -204,12 +201,9 @@ struct MmElement {
     std::string_view name;
 };
 constexpr MmElement kMmElements[] = {
-    {0x43, -1, "Full name for network"},
-    {0x45, -1, "Short name for network"},
-    {0x46, 1, "Local time zone"},
-    {0x47, 7, "Universal time and local time zone"},
-    {0x48, -1, "LSA identity"},
-    {0x49, -1, "Network daylight saving time"},
+    {0x43, -1, "Full name for network"}, {0x45, -1, "Short name for network"},
+    {0x46, 1, "Local time zone"},        {0x47, 7, "Universal time and local time zone"},
+    {0x48, -1, "LSA identity"},          {0x49, -1, "Network daylight saving time"},
 };
 
 int DecodeMmInformation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
@@ -245,43 +239,30 @@ int DecodeMmInformation(QuorvanDecoder& qd, int index, int length, std::string_v
     return end;
 }
 
-template <BssElementDecoder Decoder>
-int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    Decoder(ctx.Decoder(), call.index, call.length, call.indent);
-    return 0;
-}
-
-struct ElementRow {
-    int number;
-    DecodeNumberDecoder decoder;
-};
-
-constexpr ElementRow kElements[] = {
-    {3007, ByNumber<FieldTable<kTmsiStatusFields>>},
-    {3008, ByNumber<FieldTable<kGsCauseFields>>},
-    {3010, ByNumber<FieldTable<kLocationUpdateTypeFields>>},
-    {3011, ByNumber<DecodeGlobalCnId>},
-    {3016, ByNumber<FieldTable<kGprsDetachFields>>},
-    {3017, ByNumber<FieldTable<kNonGprsDetachFields>>},
-    {3018, ByNumber<FieldTable<kInformationRequestedFields>>},
-    {3019, ByNumber<DecodePtmsi>},
-    {3020, ByNumber<Digits<kImei>>},
-    {3021, ByNumber<Digits<kImeisv>>},
-    {3023, ByNumber<DecodeMmInformation>},
-    {3025, ByNumber<DecodeLocationInformationAge>},
-    {3026, ByNumber<FieldTable<kMobileStationStateFields>>},
-    {3028, ByNumber<DecodeTunnelPayload<kDownlinkCipherRequest>>},
-    {3029, ByNumber<DecodeTunnelPayload<kUplinkCipherRequest>>},
-    {3030, ByNumber<DecodeServiceAreaIdentification>},
-    {3031, ByNumber<DecodeNriContainer>},
+constexpr IeNumberRow kElements[] = {
+    {3007, IeByNumber<IeFieldTableDecoder<kTmsiStatusFields>, true>},
+    {3008, IeByNumber<IeFieldTableDecoder<kGsCauseFields>, true>},
+    {3010, IeByNumber<IeFieldTableDecoder<kLocationUpdateTypeFields>, true>},
+    {3011, IeByNumber<DecodeGlobalCnId, true>},
+    {3016, IeByNumber<IeFieldTableDecoder<kGprsDetachFields>, true>},
+    {3017, IeByNumber<IeFieldTableDecoder<kNonGprsDetachFields>, true>},
+    {3018, IeByNumber<IeFieldTableDecoder<kInformationRequestedFields>, true>},
+    {3019, IeByNumber<DecodePtmsi, true>},
+    {3020, IeByNumber<Digits<kImei>, true>},
+    {3021, IeByNumber<Digits<kImeisv>, true>},
+    {3023, IeByNumber<DecodeMmInformation, true>},
+    {3025, IeByNumber<DecodeLocationInformationAge, true>},
+    {3026, IeByNumber<IeFieldTableDecoder<kMobileStationStateFields>, true>},
+    {3028, IeByNumber<DecodeTunnelPayload<kDownlinkCipherRequest>, true>},
+    {3029, IeByNumber<DecodeTunnelPayload<kUplinkCipherRequest>, true>},
+    {3030, IeByNumber<DecodeServiceAreaIdentification, true>},
+    {3031, IeByNumber<DecodeNriContainer, true>},
 };
 
 }  // namespace
 
 void RegisterBssapPlusElementDecoders() {
-    for (const ElementRow& row : kElements) {
-        RegisterDecodeNumber(kBssapPlusDispatcher, row.number, row.decoder);
-    }
+    RegisterIeNumberRows(kBssapPlusDispatcher, kElements);
 }
 
 }  // namespace quorvan

@@ -11,6 +11,7 @@
 #include "bssap/DtapElements.h"
 #include "bssap/IeEngine.h"
 #include "bssap/IeLines.h"
+#include "bssap/IeNumberRows.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -26,9 +27,9 @@ constexpr ValueText kNeededChannels[] = {
 };
 
 constexpr ValueText kCallPriorities[] = {
-    {0, "No priority applied"},     {1, "Call priority level 4"}, {2, "Call priority level 3"},
-    {3, "Call priority level 2"},   {4, "Call priority level 1"}, {5, "Call priority level 0"},
-    {6, "Call priority level B"},   {7, "Call priority level A"},
+    {0, "No priority applied"},   {1, "Call priority level 4"}, {2, "Call priority level 3"},
+    {3, "Call priority level 2"}, {4, "Call priority level 1"}, {5, "Call priority level 0"},
+    {6, "Call priority level B"}, {7, "Call priority level A"},
 };
 
 constexpr ValueText kResourceIndicationMethods[] = {
@@ -129,10 +130,93 @@ constexpr IeOctetField kLclsBssStatus[] = {{0, 0, 7, "LCLS-BSS-Status"}};
 constexpr IeOctetField kSendSequenceNumber[] = {{0, 0, 7, "Send Sequence Number"}};
 constexpr IeOctetField kAInterfaceSelector[] = {{0, 0, 7, "A-Interface Selector"}};
 
-template <const auto& kFields>
-int FieldTable(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    return PrintIeFieldTable(qd, index, length, indent, kFields);
-}
+constexpr ValueText kLocationInformation[] = {
+    {0, "Current geographic location"},
+    {1, "Location assistance information for the target MS"},
+    {2, "Deciphering keys for broadcast assistance data for the target MS"},
+};
+
+constexpr ValueText kTalkerPriorities[] = {
+    {0, "Normal Priority"},
+    {1, "Privileged Priority"},
+    {2, "Emergency Priority"},
+    {3, "Reserved"},
+};
+
+constexpr ValueText kResponseTimes[] = {
+    {0, "Response time is not specified"},
+    {1, "Low delay"},
+    {2, "Delay tolerant"},
+    {3, "Reserved"},
+};
+
+constexpr IeOctetField kLocationType[] = {
+    {0, 0, 7, "Location information", kLocationInformation, "Reserved"},
+    {1, 0, 7, "Positioning method"},
+};
+constexpr IeOctetField kLcsQos[] = {
+    {0, 0, 0, "Vertical coordinate requested (VERT)"},
+    {0, 1, 7, "Spare"},
+    {1, 0, 6, "Horizontal accuracy"},
+    {1, 7, 7, "Horizontal accuracy indicator (HA)"},
+    {2, 0, 6, "Vertical accuracy"},
+    {2, 7, 7, "Vertical accuracy indicator (VA)"},
+    {3, 0, 5, "Spare"},
+    {3, 6, 7, "Response time category (RT)", kResponseTimes, ""},
+};
+constexpr IeOctetField kReturnErrorRequest[] = {{0, 0, 7, "Return error type"}};
+constexpr IeOctetField kReturnErrorCause[] = {{0, 0, 7, "Return error cause"}};
+constexpr IeOctetField kSegmentation[] = {
+    {0, 0, 3, "Segment number"},         {0, 4, 4, "Final segment"},         {0, 5, 7, "Spare"},
+    {1, 0, 7, "Message ID (high part)"}, {2, 0, 7, "Message ID (low part)"},
+};
+constexpr IeOctetField kPagingInformation[] = {
+    {0, 0, 0, "VGCS/VBS flag"},
+    {0, 1, 1, "MBMS"},
+    {0, 2, 7, "Spare"},
+};
+constexpr IeOctetField kVgcsFeatureFlags[] = {
+    {0, 0, 0, "Talker priority indicator (TP Ind)"},
+    {0, 1, 2, "A-interface resource sharing indicator (AS Ind)"},
+    {0, 3, 3, "Re-establishment by the BSS indicator (Bss Res)"},
+    {0, 4, 4, "Talker channel parameter (TCP)"},
+    {0, 5, 7, "Spare"},
+};
+constexpr IeOctetField kTalkerPriority[] = {
+    {0, 0, 1, "Priority", kTalkerPriorities, ""},
+    {0, 2, 7, "Spare"},
+};
+constexpr IeOctetField kVgcsTalkerMode[] = {
+    {0, 0, 1, "Spare"},
+    {0, 2, 3, "Talker mode"},
+    {0, 4, 7, "Spare"},
+};
+constexpr IeOctetField kVgcsVbsCellStatus[] = {
+    {0, 0, 2, "Cell status"},
+    {0, 3, 7, "Spare"},
+};
+constexpr IeOctetField kGanssLocationType[] = {
+    {0, 0, 0, "Galileo"}, {0, 1, 1, "SBAS"}, {0, 2, 2, "Modernized GPS"}, {0, 3, 3, "QZSS"},
+    {0, 4, 4, "GLONASS"}, {0, 5, 5, "BDS"},  {0, 6, 7, "Spare"},
+};
+constexpr IeOctetField kDataIdentity[] = {{0, 0, 7, "Data identity"}};
+constexpr IeOctetField kCellListSegment[] = {
+    {0, 0, 3, "Cell identification discriminator"},
+    {0, 4, 7, "Sequence indication"},
+};
+constexpr IeOctetField kApplicationDataInformation[] = {
+    {0, 0, 0, "Bearer type (BT)"},
+    {0, 1, 7, "Spare"},
+};
+constexpr IeOctetField kRerouteCompleteOutcome[] = {{0, 0, 7, "Outcome"}};
+constexpr IeOctetField kDecipheringKeyFlag[] = {
+    {0, 0, 0, "Ciphering key flag"},
+    {0, 1, 7, "Spare"},
+};
+constexpr IeOctetField kTalkerIdentity[] = {
+    {0, 0, 2, "Filler bits"},
+    {0, 3, 7, "Spare"},
+};
 
 // Numbers of `count` octets one after the other, each on a line of its own
 // label.
@@ -156,11 +240,16 @@ int Numbers(QuorvanDecoder& qd, int index, int length, std::string_view indent) 
 }
 
 constexpr NumberField kResourceAvailable[] = {
-    {0, 2, "Band 1: Full rate channels available"},  {2, 2, "Band 1: Half rate channels available"},
-    {4, 2, "Band 2: Full rate channels available"},  {6, 2, "Band 2: Half rate channels available"},
-    {8, 2, "Band 3: Full rate channels available"},  {10, 2, "Band 3: Half rate channels available"},
-    {12, 2, "Band 4: Full rate channels available"}, {14, 2, "Band 4: Half rate channels available"},
-    {16, 2, "Band 5: Full rate channels available"}, {18, 2, "Band 5: Half rate channels available"},
+    {0, 2, "Band 1: Full rate channels available"},
+    {2, 2, "Band 1: Half rate channels available"},
+    {4, 2, "Band 2: Full rate channels available"},
+    {6, 2, "Band 2: Half rate channels available"},
+    {8, 2, "Band 3: Full rate channels available"},
+    {10, 2, "Band 3: Half rate channels available"},
+    {12, 2, "Band 4: Full rate channels available"},
+    {14, 2, "Band 4: Half rate channels available"},
+    {16, 2, "Band 5: Full rate channels available"},
+    {18, 2, "Band 5: Half rate channels available"},
 };
 constexpr NumberField kTotalResourceAccessible[] = {
     {0, 2, "Total number of accessible full rate channels"},
@@ -169,18 +258,107 @@ constexpr NumberField kTotalResourceAccessible[] = {
 constexpr NumberField kTraceReference[] = {{0, 2, "Trace Reference"}};
 
 // The value as one hex string under its label.
-template <const char* kLabel>
-int HexString(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    PrintIeHexString(qd, IeIndent(indent, 1), kLabel, index, length);
-    return index + length;
-}
 constexpr char kTriggerId[] = "Trigger ID";
 constexpr char kOmcId[] = "OMC ID";
 constexpr char kLsaId[] = "LSA ID";
 constexpr char kKc128[] = "Kc128";
 constexpr char kGlobalCallReference[] = "Global Call Reference";
 constexpr char kCircuitStatus[] = "Status";
+
+constexpr char kContainer[] = "Container";
+constexpr char kLsaIdentifier[] = "LSA ID";
+constexpr char kVstkRand[] = "VSTK_RAND";
+constexpr char kVstk[] = "VSTK";
+constexpr char kApplicationData[] = "Application Data";
+constexpr char kSmsToVgcs[] = "SMS to VGCS";
+constexpr char kGpsAssistanceData[] = "Requested GPS Data";
+constexpr char kSnaAccessInformation[] = "SNA access information";
+constexpr char kGeranClassmark[] = "GERAN classmark";
+
+// Fields of the first octet, then the rest of the value as one hex string.
+template <const auto& kFields, const char* kRestLabel>
+int FieldsThenHex(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    PrintIeFieldTable(qd, index, length, indent, kFields);
+    if (length > 1) PrintIeHexString(qd, IeIndent(indent, 1), kRestLabel, index + 1, length - 1);
+    return index + length;
+}
+constexpr char kTalkerIdentityValue[] = "Talker identity";
+constexpr char kCellIdentification[] = "Cell identification";
+constexpr char kDecipheringKeys[] = "Current and next deciphering keys";
+
+// LSA identifier list: the escape PLMN flag, then three octets an LSA.
+int DecodeLsaIdentifierList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr IeOctetField kFirst[] = {{0, 0, 0, "Escape PLMN (EP)"}, {0, 1, 7, "Spare"}};
+    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    for (int k = 1; k + 3 <= length; k += 3)
+        IeHexStringDecoder<kLsaIdentifier>(qd, index + k, 3, indent);
+    return index + length;
+}
+
+// LSA information: the LSA-only flag, then per LSA its flags, priority and
+// identity.
+int DecodeLsaInformation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr IeOctetField kFirst[] = {{0, 0, 0, "LSA only"}, {0, 1, 7, "Spare"}};
+    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    const std::string in1 = IeIndent(indent, 1);
+    for (int k = 1; k + 4 <= length; k += 4) {
+        PrintIeField(qd, in1, "Priority", index + k, 0, 3);
+        PrintIeField(qd, in1, "Preferential access (pref)", index + k, 4, 4);
+        PrintIeField(qd, in1, "Active mode support (act)", index + k, 5, 5);
+        PrintIeField(qd, in1, "Spare", index + k, 6, 7);
+        IeHexStringDecoder<kLsaIdentifier>(qd, index + k + 1, 3, indent);
+    }
+    return index + length;
+}
+
+// CSG identifier: 27 bits, then the cell access mode.
+int DecodeCsgIdentifier(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 4)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    const long long id = (static_cast<long long>(IeOctet(qd, index)) << 19) |
+                         (IeOctet(qd, index + 1) << 11) | (IeOctet(qd, index + 2) << 3) |
+                         (IeOctet(qd, index + 3) >> 5);
+    qd.PrintLine(in1, "CSG Identity", std::to_string(id));
+    PrintIeField(qd, in1, "Spare", index + 3, 0, 4);
+    if (length > 4) {
+        PrintIeField(qd, in1, "Cell Access Mode", index + 4, 0, 0);
+        PrintIeField(qd, in1, "Spare", index + 4, 1, 7);
+    }
+    return index + length;
+}
+
+// Positioning data: the discriminator, then one octet a method with its
+// usage.
+int DecodePositioningData(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr IeOctetField kFirst[] = {{0, 0, 3, "Positioning Data Discriminator"},
+                                              {0, 4, 7, "Spare"}};
+    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    const std::string in1 = IeIndent(indent, 1);
+    for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
+        PrintIeField(qd, in1, "Method", index + k, 3, 7);
+        PrintIeField(qd, in1, "Usage", index + k, 0, 2);
+    }
+    return index + length;
+}
+
+// Location estimate: the shape (23.032), then its octets.
+int DecodeLocationEstimate(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr ValueText kShapes[] = {
+        {0, "Ellipsoid Point"},
+        {1, "Ellipsoid point with uncertainty Circle"},
+        {3, "Ellipsoid point with uncertainty Ellipse"},
+        {5, "Polygon"},
+        {8, "Ellipsoid point with altitude"},
+        {9, "Ellipsoid point with altitude and uncertainty Ellipsoid"},
+        {10, "Ellipsoid Arc"},
+    };
+    static constexpr IeOctetField kFirst[] = {{0, 0, 3, "Spare"},
+                                              {0, 4, 7, "Type of shape", kShapes, "Reserved"}};
+    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    if (length > 1)
+        PrintIeHexString(qd, IeIndent(indent, 1), "Shape description", index + 1, length - 1);
+    return index + length;
+}
 
 // Transaction ID: one or two octets.
 int DecodeTransactionId(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
@@ -193,7 +371,7 @@ int DecodeTransactionId(QuorvanDecoder& qd, int index, int length, std::string_v
 int DecodeCicList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
     if (IeLengthBelow(qd, indent, length, 1)) return index + length;
     PrintIeNumber(qd, IeIndent(indent, 1), "Range", index, 1);
-    if (length > 1) HexString<kCircuitStatus>(qd, index + 1, length - 1, indent);
+    if (length > 1) IeHexStringDecoder<kCircuitStatus>(qd, index + 1, length - 1, indent);
     return index + length;
 }
 
@@ -242,7 +420,8 @@ int DecodeGroupCallReference(QuorvanDecoder& qd, int index, int length, std::str
 int DecodeCallIdentifier(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
     if (IeLengthOtherThan(qd, indent, length, 4)) return index + length;
     unsigned long value = 0;
-    for (int k = 3; k >= 0; --k) value = value * 256 + static_cast<unsigned>(IeOctet(qd, index + k));
+    for (int k = 3; k >= 0; --k)
+        value = value * 256 + static_cast<unsigned>(IeOctet(qd, index + k));
     qd.PrintLine(IeIndent(indent, 1), "Call Identifier", std::to_string(value));
     return index + length;
 }
@@ -259,74 +438,106 @@ int DecodePlmnId(QuorvanDecoder& qd, int index, int length, std::string_view ind
     return index + length;
 }
 
-template <BssElementDecoder Decoder>
-int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    return Decoder(ctx.Decoder(), call.index, call.length, call.indent);
-}
-
-struct ElementRow {
-    int number;
-    DecodeNumberDecoder decoder;
-};
-
-constexpr ElementRow kElements[] = {
-    {1003, ByNumber<Numbers<kResourceAvailable>>},
-    {1012, ByNumber<FieldTable<kPeriodicity>>},
-    {1013, ByNumber<FieldTable<kExtendedResourceIndicator>>},
-    {1014, ByNumber<FieldTable<kNumberOfMss>>},
-    {1020, ByNumber<FieldTable<kInterferenceBand>>},
-    {1024, ByNumber<FieldTable<kDlci>>},
-    {1028, ByNumber<FieldTable<kResourceIndicationMethod>>},
-    {1030, ByNumber<DecodeCicList>},
-    {1031, ByNumber<DecodeDiagnostics>},
-    {1034, ByNumber<Numbers<kTotalResourceAccessible>>},
-    {1036, ByNumber<FieldTable<kChannelNeeded>>},
-    {1037, ByNumber<FieldTable<kTraceType>>},
-    {1038, ByNumber<HexString<kTriggerId>>},
-    {1039, ByNumber<Numbers<kTraceReference>>},
-    {1040, ByNumber<DecodeTransactionId>},
-    {1042, ByNumber<HexString<kOmcId>>},
-    {1043, ByNumber<FieldTable<kForwardIndicator>>},
-    {1045, ByNumber<FieldTable<kCircuitPool>>},
-    {1046, ByNumber<DecodeCircuitPoolList>},
-    {1047, ByNumber<FieldTable<kTimeIndication>>},
-    {1049, ByNumber<DecodeChosenChannel>},
-    {1050, ByNumber<FieldTable<kQueueingIndicator>>},
-    {1051, ByNumber<FieldTable<kAssignmentRequirement>>},
-    {1055, ByNumber<DecodeGroupCallReference>},
-    {1056, ByNumber<FieldTable<kEmlppPriority>>},
-    {1057, ByNumber<FieldTable<kConfigurationEvolution>>},
-    {1059, ByNumber<HexString<kLsaId>>},
-    {1063, ByNumber<FieldTable<kLsaAccessControlSuppression>>},
-    {1067, ByNumber<FieldTable<kLcsPriority>>},
-    {1071, ByNumber<FieldTable<kLcsCause>>},
-    {1104, ByNumber<DecodeMobileIdentity>},
-    {1123, ByNumber<DecodeCalledPartyBcdNumber>},
-    {1126, ByNumber<DecodeSpeechCodecList>},
-    {1127, ByNumber<DecodeCallIdentifier>},
-    {1128, ByNumber<DecodeCallIdentifierList>},
-    {1129, ByNumber<FieldTable<kAInterfaceSelector>>},
-    {1131, ByNumber<HexString<kKc128>>},
-    {1134, ByNumber<FieldTable<kRerouteRejectCause>>},
-    {1135, ByNumber<FieldTable<kSendSequenceNumber>>},
-    {1137, ByNumber<HexString<kGlobalCallReference>>},
-    {1138, ByNumber<FieldTable<kLclsConfiguration>>},
-    {1139, ByNumber<FieldTable<kLclsConnectionStatusControl>>},
-    {1141, ByNumber<FieldTable<kLclsBssStatus>>},
-    {1148, ByNumber<DecodePlmnId>},
-    {1149, ByNumber<DecodePlmnId>},
-    {1150, ByNumber<DecodeLocationAreaIdentification>},
-    {1152, ByNumber<DecodePlmnId>},
-    {1153, ByNumber<DecodePlmnId>},
-    {1154, ByNumber<DecodePlmnId>},
+constexpr IeNumberRow kElements[] = {
+    {1003, IeByNumber<Numbers<kResourceAvailable>>},
+    {1012, IeByNumber<IeFieldTableDecoder<kPeriodicity>>},
+    {1013, IeByNumber<IeFieldTableDecoder<kExtendedResourceIndicator>>},
+    {1014, IeByNumber<IeFieldTableDecoder<kNumberOfMss>>},
+    {1020, IeByNumber<IeFieldTableDecoder<kInterferenceBand>>},
+    {1024, IeByNumber<IeFieldTableDecoder<kDlci>>},
+    {1028, IeByNumber<IeFieldTableDecoder<kResourceIndicationMethod>>},
+    {1030, IeByNumber<DecodeCicList>},
+    {1031, IeByNumber<DecodeDiagnostics>},
+    {1034, IeByNumber<Numbers<kTotalResourceAccessible>>},
+    {1036, IeByNumber<IeFieldTableDecoder<kChannelNeeded>>},
+    {1037, IeByNumber<IeFieldTableDecoder<kTraceType>>},
+    {1038, IeByNumber<IeHexStringDecoder<kTriggerId>>},
+    {1039, IeByNumber<Numbers<kTraceReference>>},
+    {1040, IeByNumber<DecodeTransactionId>},
+    {1042, IeByNumber<IeHexStringDecoder<kOmcId>>},
+    {1043, IeByNumber<IeFieldTableDecoder<kForwardIndicator>>},
+    {1045, IeByNumber<IeFieldTableDecoder<kCircuitPool>>},
+    {1046, IeByNumber<DecodeCircuitPoolList>},
+    {1047, IeByNumber<IeFieldTableDecoder<kTimeIndication>>},
+    {1049, IeByNumber<DecodeChosenChannel>},
+    {1050, IeByNumber<IeFieldTableDecoder<kQueueingIndicator>>},
+    {1051, IeByNumber<IeFieldTableDecoder<kAssignmentRequirement>>},
+    {1055, IeByNumber<DecodeGroupCallReference>},
+    {1056, IeByNumber<IeFieldTableDecoder<kEmlppPriority>>},
+    {1057, IeByNumber<IeFieldTableDecoder<kConfigurationEvolution>>},
+    {1059, IeByNumber<IeHexStringDecoder<kLsaId>>},
+    {1063, IeByNumber<IeFieldTableDecoder<kLsaAccessControlSuppression>>},
+    {1067, IeByNumber<IeFieldTableDecoder<kLcsPriority>>},
+    {1060, IeByNumber<DecodeLsaIdentifierList>},
+    {1061, IeByNumber<DecodeLsaInformation>},
+    {1062, IeByNumber<IeFieldTableDecoder<kLcsQos>>},
+    {1068, IeByNumber<IeFieldTableDecoder<kLocationType>>},
+    {1069, IeByNumber<DecodeLocationEstimate>},
+    {1070, IeByNumber<DecodePositioningData>},
+    {1071, IeByNumber<IeFieldTableDecoder<kLcsCause>>},
+    {1074, IeByNumber<DecodeCellIdentifier>},
+    {1075, IeByNumber<IeHexStringDecoder<kGpsAssistanceData>>},
+    {1076, IeByNumber<FieldsThenHex<kDecipheringKeyFlag, kDecipheringKeys>>},
+    {1077, IeByNumber<IeFieldTableDecoder<kReturnErrorRequest>>},
+    {1078, IeByNumber<IeFieldTableDecoder<kReturnErrorCause>>},
+    {1079, IeByNumber<IeFieldTableDecoder<kSegmentation>>},
+    {1081, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1082, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1083, IeByNumber<IeHexStringDecoder<kGeranClassmark>>},
+    {1084, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1085, IeByNumber<DecodeLocationEstimate>},
+    {1097, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1099, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1100, IeByNumber<IeHexStringDecoder<kSnaAccessInformation>>},
+    {1101, IeByNumber<IeHexStringDecoder<kVstkRand>>},
+    {1102, IeByNumber<IeHexStringDecoder<kVstk>>},
+    {1103, IeByNumber<IeFieldTableDecoder<kPagingInformation>>},
+    {1105, IeByNumber<IeFieldTableDecoder<kVgcsFeatureFlags>>},
+    {1106, IeByNumber<IeFieldTableDecoder<kTalkerPriority>>},
+    {1108, IeByNumber<FieldsThenHex<kTalkerIdentity, kTalkerIdentityValue>>},
+    {1109, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1110, IeByNumber<IeHexStringDecoder<kSmsToVgcs>>},
+    {1111, IeByNumber<IeFieldTableDecoder<kVgcsTalkerMode>>},
+    {1112, IeByNumber<IeFieldTableDecoder<kVgcsVbsCellStatus>>},
+    {1113, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1114, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1115, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1116, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1117, IeByNumber<IeHexStringDecoder<kGpsAssistanceData>>},
+    {1118, IeByNumber<DecodePositioningData>},
+    {1119, IeByNumber<IeFieldTableDecoder<kGanssLocationType>>},
+    {1120, IeByNumber<IeHexStringDecoder<kApplicationData>>},
+    {1121, IeByNumber<IeFieldTableDecoder<kDataIdentity>>},
+    {1122, IeByNumber<IeFieldTableDecoder<kApplicationDataInformation>>},
+    {1132, IeByNumber<DecodeCsgIdentifier>},
+    {1136, IeByNumber<IeFieldTableDecoder<kRerouteCompleteOutcome>>},
+    {1145, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1147, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1104, IeByNumber<DecodeMobileIdentity>},
+    {1123, IeByNumber<DecodeCalledPartyBcdNumber>},
+    {1126, IeByNumber<DecodeSpeechCodecList>},
+    {1127, IeByNumber<DecodeCallIdentifier>},
+    {1128, IeByNumber<DecodeCallIdentifierList>},
+    {1129, IeByNumber<IeFieldTableDecoder<kAInterfaceSelector>>},
+    {1131, IeByNumber<IeHexStringDecoder<kKc128>>},
+    {1134, IeByNumber<IeFieldTableDecoder<kRerouteRejectCause>>},
+    {1135, IeByNumber<IeFieldTableDecoder<kSendSequenceNumber>>},
+    {1137, IeByNumber<IeHexStringDecoder<kGlobalCallReference>>},
+    {1138, IeByNumber<IeFieldTableDecoder<kLclsConfiguration>>},
+    {1139, IeByNumber<IeFieldTableDecoder<kLclsConnectionStatusControl>>},
+    {1141, IeByNumber<IeFieldTableDecoder<kLclsBssStatus>>},
+    {1148, IeByNumber<DecodePlmnId>},
+    {1149, IeByNumber<DecodePlmnId>},
+    {1150, IeByNumber<DecodeLocationAreaIdentification>},
+    {1152, IeByNumber<DecodePlmnId>},
+    {1153, IeByNumber<DecodePlmnId>},
+    {1154, IeByNumber<DecodePlmnId>},
 };
 
 }  // namespace
 
 void RegisterBssmapFieldElementDecoders() {
-    for (const ElementRow& row : kElements) {
-        RegisterDecodeNumber(kBssmapDispatcher, row.number, row.decoder);
-    }
+    RegisterIeNumberRows(kBssmapDispatcher, kElements);
 }
 
 }  // namespace quorvan

@@ -16,6 +16,7 @@
 #include "bssap/GsmSms.h"
 #include "bssap/IeEngine.h"
 #include "bssap/IeLines.h"
+#include "bssap/IeNumberRows.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -32,8 +33,9 @@ constexpr ValueText kNameCodings[] = {
 
 constexpr ValueText kAddCi[] = {
     {0, "The MS should not add the letters for the Country's Initials to the text string"},
-    {1, "The MS should add the letters for the Country's Initials and a separator to the text "
-        "string"},
+    {1,
+     "The MS should add the letters for the Country's Initials and a separator to the text "
+     "string"},
 };
 
 constexpr ValueText kDaylightSaving[] = {
@@ -212,10 +214,14 @@ constexpr ValueText kImeisvRequests[] = {
 };
 
 constexpr ValueText kCipheringAlgorithms[] = {
-    {0, "ciphering not used"}, {1, "GPRS Encryption Algorithm GEA/1"},
-    {2, "GPRS Encryption Algorithm GEA/2"}, {3, "GPRS Encryption Algorithm GEA/3"},
-    {4, "GPRS Encryption Algorithm GEA/4"}, {5, "GPRS Encryption Algorithm GEA/5"},
-    {6, "GPRS Encryption Algorithm GEA/6"}, {7, "GPRS Encryption Algorithm GEA/7"},
+    {0, "ciphering not used"},
+    {1, "GPRS Encryption Algorithm GEA/1"},
+    {2, "GPRS Encryption Algorithm GEA/2"},
+    {3, "GPRS Encryption Algorithm GEA/3"},
+    {4, "GPRS Encryption Algorithm GEA/4"},
+    {5, "GPRS Encryption Algorithm GEA/5"},
+    {6, "GPRS Encryption Algorithm GEA/6"},
+    {7, "GPRS Encryption Algorithm GEA/7"},
 };
 
 constexpr ValueText kCipherStart[] = {
@@ -239,11 +245,6 @@ constexpr ValueText kEmergencyFlags[] = {
     {0, "not requested"},
     {1, "requested"},
 };
-
-template <const auto& kFields>
-int FieldTable(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    return PrintIeFieldTable(qd, index, length, indent, kFields);
-}
 
 // A half-octet field: the low half when the element walk has just opened a
 // half octet (the first of a pair), the high half otherwise.
@@ -305,24 +306,24 @@ constexpr ValueText kCipherResponses[] = {
 constexpr std::string_view kLowestPriority = "priority level 4 (lowest)";
 constexpr HalfField kCongestionLevel{"Congestion level", {}, 4};
 constexpr HalfField kAttachType{"Attach type", kAttachTypes, 3};
-constexpr HalfField kAttachResult{"Attach result", kAttachResults, 3, "Reserved",
-                                  "Follow-on proceed", kFollowOnProceed};
+constexpr HalfField kAttachResult{"Attach result", kAttachResults,      3,
+                                  "Reserved",      "Follow-on proceed", kFollowOnProceed};
 constexpr HalfField kForceToStandbyField{"Force to standby", kForceToStandby, 3};
 constexpr HalfField kSmsRadioPriority{"Radio priority for SMS", kRadioPriorities, 3,
                                       kLowestPriority};
 constexpr HalfField kTom8RadioPriority{"Radio priority for TOM8", kRadioPriorities, 3,
                                        kLowestPriority};
-constexpr HalfField kCipherModeSetting{"Start ciphering (SC)", kCipherStart, 1, "",
+constexpr HalfField kCipherModeSetting{"Start ciphering (SC)", kCipherStart,     1, "",
                                        "Algorithm identifier", kCipherAlgorithms};
 constexpr HalfField kCipherResponse{"Cipher response (CR)", kCipherResponses, 1};
 constexpr HalfField kApduId{"APDU ID", {}, 4};
 constexpr HalfField kApduFlags{"APDU flags", {}, 4};
-constexpr HalfField kDetachType{"Detach type", kDetachTypesToNetwork, 3, "Reserved",
-                                "Power off", kPowerOff};
-constexpr HalfField kUpdateType{"Update type", kUpdateTypes, 3, "Reserved",
-                                "Follow-on request", kFollowOn};
-constexpr HalfField kUpdateResult{"Update result", kUpdateResults, 3, "Reserved",
-                                  "Follow-on proceed", kFollowOnProceed};
+constexpr HalfField kDetachType{"Detach type", kDetachTypesToNetwork, 3,
+                                "Reserved",    "Power off",           kPowerOff};
+constexpr HalfField kUpdateType{"Update type", kUpdateTypes,        3,
+                                "Reserved",    "Follow-on request", kFollowOn};
+constexpr HalfField kUpdateResult{"Update result", kUpdateResults,      3,
+                                  "Reserved",      "Follow-on proceed", kFollowOnProceed};
 constexpr HalfField kServiceType{"Service type", kServiceTypes, 3};
 constexpr HalfField kAcReference{"A&C reference number", {}, 4};
 constexpr HalfField kImeisvRequest{"IMEISV request", kImeisvRequests, 3};
@@ -443,17 +444,20 @@ int DecodeNetworkName(QuorvanDecoder& qd, int index, int length, std::string_vie
     const std::string in1 = IeIndent(indent, 1);
     const int spare = PrintIeField(qd, in1, "Number of spare bits in last octet", index, 0, 2);
     PrintIeField(qd, in1, "Add CI", index, 3, 3, kAddCi, "");
-    const int coding = PrintIeField(qd, in1, "Coding Scheme", index, 4, 6, kNameCodings, "Reserved");
+    const int coding =
+        PrintIeField(qd, in1, "Coding Scheme", index, 4, 6, kNameCodings, "Reserved");
     PrintIeField(qd, in1, "Extension", index, 7, 7);
     const int count = std::min(length - 1, kOctetBufferLastIndex - index);
     if (count <= 0) return index + length;
     std::string text;
     if (coding == 0) {
         std::vector<std::uint8_t> octets;
-        for (int k = 1; k <= count; ++k) octets.push_back(static_cast<std::uint8_t>(IeOctet(qd, index + k)));
+        for (int k = 1; k <= count; ++k)
+            octets.push_back(static_cast<std::uint8_t>(IeOctet(qd, index + k)));
         text = UnpackSeptets(octets);
         const int septets = (count * 8 - spare) / 7;
-        if (septets >= 0 && static_cast<std::size_t>(septets) < text.size()) text.resize(static_cast<std::size_t>(septets));
+        if (septets >= 0 && static_cast<std::size_t>(septets) < text.size())
+            text.resize(static_cast<std::size_t>(septets));
     } else if (coding == 1) {
         for (int k = 1; k + 1 <= count; k += 2) {
             const int code = IeOctet(qd, index + k) * 256 + IeOctet(qd, index + k + 1);
@@ -490,12 +494,6 @@ int DecodeUniversalTime(QuorvanDecoder& qd, int index, int length, std::string_v
     return index + length;
 }
 
-template <const char* kLabel>
-int HexString(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    PrintIeHexString(qd, IeIndent(indent, 1), kLabel, index, length);
-    return index + length;
-}
 constexpr char kLsaId[] = "LSA ID";
 constexpr char kResExtension[] = "RES (extension value)";
 constexpr char kAuts[] = "AUTS";
@@ -521,7 +519,8 @@ int DecodeEmergencyNumberList(QuorvanDecoder& qd, int index, int length, std::st
         PrintIeFields(qd, in1, p + 1,
                       std::array<IeBitField, 2>{{{0, 4, "Emergency Service Category Value", {}, ""},
                                                  {5, 7, "Spare", {}, ""}}});
-        qd.PrintLine(in1, "Emergency Number", IeTbcdDigits(qd, p + 2, std::min(n - 1, end - p - 2)));
+        qd.PrintLine(in1, "Emergency Number",
+                     IeTbcdDigits(qd, p + 2, std::min(n - 1, end - p - 2)));
         p += 1 + n;
     }
     return end;
@@ -627,91 +626,79 @@ int DecodeMobileObservedTimeDifference(QuorvanDecoder& qd, int index, int length
     return index + length;
 }
 
-template <BssElementDecoder Decoder>
-int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    return Decoder(ctx.Decoder(), call.index, call.length, call.indent);
-}
-
-struct ElementRow {
-    int number;
-    DecodeNumberDecoder decoder;
-};
-
-constexpr ElementRow kElements[] = {
-    {2025, ByNumber<FieldTable<kAlertingPatternFields>>},
-    {2033, ByNumber<HexString<kResExtension>>},
-    {2034, ByNumber<HexString<kAuts>>},
-    {2036, ByNumber<FieldTable<kAuxiliaryStateFields>>},
-    {2045, ByNumber<FieldTable<kStreamIdentifierFields>>},
-    {2046, ByNumber<FieldTable<kEmergencyCategoryFields>>},
-    {2047, ByNumber<FieldTable<kNetworkCcCapabilityFields>>},
-    {2016, ByNumber<FieldTable<kClassmarkEnquiryMaskFields>>},
-    {2032, ByNumber<HexString<kAutn>>},
-    {2051, ByNumber<HexString<kUmtsClassmark>>},
-    {2052, ByNumber<DecodeEmergencyNumberList>},
-    {2054, ByNumber<FieldTable<kGprsTimerFields>>},
-    {2058, ByNumber<FieldTable<kCauseOfNoCliFields>>},
-    {2064, ByNumber<DecodeSupportedCodecList>},
-    {2067, ByNumber<DecodeNetworkName>},
-    {2069, ByNumber<DecodeNetworkName>},
-    {2070, ByNumber<DecodeLocalTimeZone>},
-    {2071, ByNumber<DecodeUniversalTime>},
-    {2072, ByNumber<HexString<kLsaId>>},
-    {2073, ByNumber<FieldTable<kDaylightSavingFields>>},
-    {2074, ByNumber<DecodeEquivalentPlmns>},
-    {2077, ByNumber<DecodeSubaddress>},
-    {2099, ByNumber<FieldTable<kChannelModeFields>>},
-    {2119, ByNumber<DecodeMobileObservedTimeDifference>},
-    {2123, ByNumber<FieldTable<kAllowedActionsFields>>},
-    {2125, ByNumber<FieldTable<kHighLayerFields>>},
-    {2126, ByNumber<DecodeUserUser>},
-    {2124, ByNumber<DecodeLowLayerCompatibility>},
-    {2300, ByNumber<HalfOctet<kCongestionLevel>>},
-    {2301, ByNumber<HexString<kSetupContainer>>},
-    {2302, ByNumber<FieldTable<kRecallTypeFields>>},
-    {2303, ByNumber<FieldTable<kCallStateFields>>},
-    {2304, ByNumber<HexString<kRand>>},
-    {2305, ByNumber<HexString<kSres>>},
-    {2306, ByNumber<FieldTable<kPdAndSapiFields>>},
-    {2311, ByNumber<HalfOctet<kAttachType>>},
-    {2312, ByNumber<FieldTable<kDrxParameterFields>>},
-    {2313, ByNumber<DecodeRoutingAreaIdentification>},
-    {2315, ByNumber<HalfOctet<kAttachResult>>},
-    {2316, ByNumber<HalfOctet<kForceToStandbyField>>},
-    {2317, ByNumber<FieldTable<kGprsTimerFields>>},
-    {2318, ByNumber<HalfOctet<kSmsRadioPriority>>},
-    {2319, ByNumber<HalfOctet<kTom8RadioPriority>>},
-    {2320, ByNumber<HalfOctet<kCipherModeSetting>>},
-    {2321, ByNumber<HalfOctet<kCipherResponse>>},
-    {2324, ByNumber<FieldTable<kHandoverReferenceFields>>},
-    {2325, ByNumber<FieldTable<kPowerCommandFields>>},
-    {2326, ByNumber<HalfOctet<kApduId>>},
-    {2327, ByNumber<HalfOctet<kApduFlags>>},
-    {2328, ByNumber<HexString<kApduData>>},
-    {2329, ByNumber<HexString<kTlli>>},
-    {2330, ByNumber<FieldTable<kSuspensionCauseFields>>},
-    {2331, ByNumber<FieldTable<kCpCauseFields>>},
-    {2333, ByNumber<HalfOctet<kDetachType>>},
-    {2334, ByNumber<HalfOctet<kUpdateType>>},
-    {2335, ByNumber<HalfOctet<kUpdateResult>>},
-    {2336, ByNumber<HalfOctet<kServiceType>>},
-    {2337, ByNumber<HalfOctet<kAcReference>>},
-    {2338, ByNumber<HalfOctet<kImeisvRequest>>},
-    {2339, ByNumber<HalfOctet<kCipheringAlgorithm>>},
-    {2310, ByNumber<FieldTable<kMsNetworkCapabilityFields>>},
-    {2314, ByNumber<HexString<kRadioAccessCapability>>},
-    {2323, ByNumber<DecodeChannelDescription2>},
-    {2340, ByNumber<FieldTable<kSsVersionFields>>},
-    {2341, ByNumber<HexString<kPtmsiSignature>>},
-    {2342, ByNumber<FieldTable<kSignalFields>>},
+constexpr IeNumberRow kElements[] = {
+    {2025, IeByNumber<IeFieldTableDecoder<kAlertingPatternFields>>},
+    {2033, IeByNumber<IeHexStringDecoder<kResExtension>>},
+    {2034, IeByNumber<IeHexStringDecoder<kAuts>>},
+    {2036, IeByNumber<IeFieldTableDecoder<kAuxiliaryStateFields>>},
+    {2045, IeByNumber<IeFieldTableDecoder<kStreamIdentifierFields>>},
+    {2046, IeByNumber<IeFieldTableDecoder<kEmergencyCategoryFields>>},
+    {2047, IeByNumber<IeFieldTableDecoder<kNetworkCcCapabilityFields>>},
+    {2016, IeByNumber<IeFieldTableDecoder<kClassmarkEnquiryMaskFields>>},
+    {2032, IeByNumber<IeHexStringDecoder<kAutn>>},
+    {2051, IeByNumber<IeHexStringDecoder<kUmtsClassmark>>},
+    {2052, IeByNumber<DecodeEmergencyNumberList>},
+    {2054, IeByNumber<IeFieldTableDecoder<kGprsTimerFields>>},
+    {2058, IeByNumber<IeFieldTableDecoder<kCauseOfNoCliFields>>},
+    {2064, IeByNumber<DecodeSupportedCodecList>},
+    {2067, IeByNumber<DecodeNetworkName>},
+    {2069, IeByNumber<DecodeNetworkName>},
+    {2070, IeByNumber<DecodeLocalTimeZone>},
+    {2071, IeByNumber<DecodeUniversalTime>},
+    {2072, IeByNumber<IeHexStringDecoder<kLsaId>>},
+    {2073, IeByNumber<IeFieldTableDecoder<kDaylightSavingFields>>},
+    {2074, IeByNumber<DecodeEquivalentPlmns>},
+    {2077, IeByNumber<DecodeSubaddress>},
+    {2099, IeByNumber<IeFieldTableDecoder<kChannelModeFields>>},
+    {2119, IeByNumber<DecodeMobileObservedTimeDifference>},
+    {2123, IeByNumber<IeFieldTableDecoder<kAllowedActionsFields>>},
+    {2125, IeByNumber<IeFieldTableDecoder<kHighLayerFields>>},
+    {2126, IeByNumber<DecodeUserUser>},
+    {2124, IeByNumber<DecodeLowLayerCompatibility>},
+    {2300, IeByNumber<HalfOctet<kCongestionLevel>>},
+    {2301, IeByNumber<IeHexStringDecoder<kSetupContainer>>},
+    {2302, IeByNumber<IeFieldTableDecoder<kRecallTypeFields>>},
+    {2303, IeByNumber<IeFieldTableDecoder<kCallStateFields>>},
+    {2304, IeByNumber<IeHexStringDecoder<kRand>>},
+    {2305, IeByNumber<IeHexStringDecoder<kSres>>},
+    {2306, IeByNumber<IeFieldTableDecoder<kPdAndSapiFields>>},
+    {2311, IeByNumber<HalfOctet<kAttachType>>},
+    {2312, IeByNumber<IeFieldTableDecoder<kDrxParameterFields>>},
+    {2313, IeByNumber<DecodeRoutingAreaIdentification>},
+    {2315, IeByNumber<HalfOctet<kAttachResult>>},
+    {2316, IeByNumber<HalfOctet<kForceToStandbyField>>},
+    {2317, IeByNumber<IeFieldTableDecoder<kGprsTimerFields>>},
+    {2318, IeByNumber<HalfOctet<kSmsRadioPriority>>},
+    {2319, IeByNumber<HalfOctet<kTom8RadioPriority>>},
+    {2320, IeByNumber<HalfOctet<kCipherModeSetting>>},
+    {2321, IeByNumber<HalfOctet<kCipherResponse>>},
+    {2324, IeByNumber<IeFieldTableDecoder<kHandoverReferenceFields>>},
+    {2325, IeByNumber<IeFieldTableDecoder<kPowerCommandFields>>},
+    {2326, IeByNumber<HalfOctet<kApduId>>},
+    {2327, IeByNumber<HalfOctet<kApduFlags>>},
+    {2328, IeByNumber<IeHexStringDecoder<kApduData>>},
+    {2329, IeByNumber<IeHexStringDecoder<kTlli>>},
+    {2330, IeByNumber<IeFieldTableDecoder<kSuspensionCauseFields>>},
+    {2331, IeByNumber<IeFieldTableDecoder<kCpCauseFields>>},
+    {2333, IeByNumber<HalfOctet<kDetachType>>},
+    {2334, IeByNumber<HalfOctet<kUpdateType>>},
+    {2335, IeByNumber<HalfOctet<kUpdateResult>>},
+    {2336, IeByNumber<HalfOctet<kServiceType>>},
+    {2337, IeByNumber<HalfOctet<kAcReference>>},
+    {2338, IeByNumber<HalfOctet<kImeisvRequest>>},
+    {2339, IeByNumber<HalfOctet<kCipheringAlgorithm>>},
+    {2310, IeByNumber<IeFieldTableDecoder<kMsNetworkCapabilityFields>>},
+    {2314, IeByNumber<IeHexStringDecoder<kRadioAccessCapability>>},
+    {2323, IeByNumber<DecodeChannelDescription2>},
+    {2340, IeByNumber<IeFieldTableDecoder<kSsVersionFields>>},
+    {2341, IeByNumber<IeHexStringDecoder<kPtmsiSignature>>},
+    {2342, IeByNumber<IeFieldTableDecoder<kSignalFields>>},
 };
 
 }  // namespace
 
 void RegisterDtapFieldElementDecoders() {
-    for (const ElementRow& row : kElements) {
-        RegisterDecodeNumber(kDtapDispatcher, row.number, row.decoder);
-    }
+    RegisterIeNumberRows(kDtapDispatcher, kElements);
 }
 
 }  // namespace quorvan

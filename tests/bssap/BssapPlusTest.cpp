@@ -182,6 +182,23 @@ TEST_F(BssapPlusEngine, CellGlobalIdentity) {
     EXPECT_EQ(DecodeBssapPlusCgi(qd, 20, 7, " "), 27);
 }
 
+// An erroneous message holding an erroneous message: the inner one is named,
+// not walked again.
+TEST_F(BssapPlusEngine, ErroneousMessageInsideOneIsNamedOnly) {
+    UseShippedPlusTable();
+    DecodePlus(
+        "1C 1D 01 08 29 47 80 00 00 00 00 01 08 01 0C 1B 0C 1D 01 01 01 08 01 0C 1B 03 1D "
+        "01 01");
+    int named = 0;
+    int causes = 0;
+    for (const Line& l : Lines()) {
+        named += l.label == "Erroneous Message Type" ? 1 : 0;
+        causes += l.label == "Gs cause" ? 1 : 0;
+    }
+    EXPECT_EQ(named, 2) << sink.Text();
+    EXPECT_EQ(causes, 2) << sink.Text();
+}
+
 TEST_F(BssapPlusEngine, ConfigurationPathsAndCdma) {
     struct Case {
         int kind;

@@ -41,7 +41,7 @@ enum class Take {
     kNumber,  // the field value after a bit map ("..0010, 2, ..." -> 2), else the leading number
     kWhole,   // the value as it stands
     kHexAsDecimal,  // hex digits -> decimal
-    kDash0,   // the parts of "A-B-C-D"
+    kDash0,         // the parts of "A-B-C-D"
     kDash1,
     kDash2,
 };
@@ -179,8 +179,7 @@ class ElementFieldsTsharkTest : public BssapTest {
                 const std::string theirs =
                     column < (*rows)[k].size() ? NormalList((*rows)[k][column]) : "";
                 EXPECT_FALSE(theirs.empty()) << c.what << ": tshark has no " << f.field;
-                EXPECT_EQ(Ours(f), theirs) << c.what << ": " << f.field << " / " << f.label
-                                           << "\n"
+                EXPECT_EQ(Ours(f), theirs) << c.what << ": " << f.field << " / " << f.label << "\n"
                                            << text;
             }
         }
@@ -220,21 +219,26 @@ const std::vector<Case> kBssapPlusCases = {
       {"e212.rai.mcc", "CGI", Take::kDash0},
       {"e212.rai.mnc", "CGI", Take::kDash1},
       {"gsm_a.lac", "CGI", Take::kDash2}}},
-    {"IMSI detach indication", "13 01 08 29 47 80 00 00 00 00 01 09 04 91 21 43 65 11 01 03",
+    {"IMSI detach indication",
+     "13 01 08 29 47 80 00 00 00 00 01 09 04 91 21 43 65 11 01 03",
      {{"bssap.sgsn_number", "BCD Digits", Take::kWhole}}},
     // tshark names the detach types by the Gs causes: the value alone.
-    {"GPRS detach indication", "11 01 08 29 47 80 00 00 00 00 01 09 04 91 21 43 65 10 01 02",
+    {"GPRS detach indication",
+     "11 01 08 29 47 80 00 00 00 00 01 09 04 91 21 43 65 10 01 02",
      {{"bssap.imsi_det_from_gprs_serv_type", "IMSI detach from GPRS service type"}}},
-    {"MS information request", "17 01 08 29 47 80 00 00 00 00 01 12 01 07",
+    {"MS information request",
+     "17 01 08 29 47 80 00 00 00 00 01 12 01 07",
      {{"bssap.info_req", "Information requested"}}},
     {"MS information response: PTMSI, IMEI, mobile station state",
      "18 01 08 29 47 80 00 00 00 00 01 13 04 C1 02 03 04 14 08 21 43 65 87 09 21 43 05 1A 01 05",
      {{"bssap.ptmsi", "PTMSI", Take::kWhole},
       {"bssap.imei", "IMEI", Take::kWhole},
       {"bssap.mobile_station_state", "Mobile station state"}}},
-    {"paging reject: Gs cause", "02 01 08 29 47 80 00 00 00 00 01 08 01 0D",
+    {"paging reject: Gs cause",
+     "02 01 08 29 47 80 00 00 00 00 01 08 01 0D",
      {{"bssap.Gs_cause", "Gs cause"}}},
-    {"location update reject: reject cause", "0B 01 08 29 47 80 00 00 00 00 01 0F 01 0B",
+    {"location update reject: reject cause",
+     "0B 01 08 29 47 80 00 00 00 00 01 0F 01 0B",
      {{"gsm_a.dtap.rej_cause", "Reject Cause Value"}}},
     {"MM information request: names, time zone, time, daylight saving time",
      "1A 01 08 29 47 80 00 00 00 00 01 17 1A 43 08 87 D4 F2 9C EE 2C D3 01 45 04 83 D4 32 1B "
@@ -244,9 +248,9 @@ const std::vector<Case> kBssapPlusCases = {
       {"gsm_a.dtap.coding_scheme", "Coding Scheme"},
       {"gsm_a.dtap.add_ci", "Add CI"}}},
     // tshark shows the whole control octet as the tunnel priority.
-    {"uplink tunnel request", "08 01 08 29 47 80 00 00 00 00 01 09 04 91 21 43 65 1D 03 14 01 02",
-     {{"bssap.Tom_prot_disc", "TOM protocol discriminator"},
-      {"bssap.e_bit", "E: Cipher request"}}},
+    {"uplink tunnel request",
+     "08 01 08 29 47 80 00 00 00 00 01 09 04 91 21 43 65 1D 03 14 01 02",
+     {{"bssap.Tom_prot_disc", "TOM protocol discriminator"}, {"bssap.e_bit", "E: Cipher request"}}},
     {"location update accept: LAI and mobile identity",
      "0A 01 08 29 47 80 00 00 00 00 01 04 05 42 F0 70 04 D2 0E 05 F4 01 02 03 04",
      {{"gsm_a.lac", "LAC"}, {"e212.lai.mnc", "LAI", Take::kDash1}}},
@@ -274,7 +278,8 @@ TEST_F(ElementFieldsTsharkTest, BssapPlusElementsTsharkLeavesAsOctets) {
          {"TMSI status = .......1, 1, Valid TMSI available",
           "NRI container value (bits 10-3) = 00010010, 18", "NRI container value = 73"}},
         {"1D 01 08 29 47 80 00 00 00 00 01 08 01 0C 1B 06 0F 01 02 29 47 80",
-         {"Gs cause = 00001100, 12, Message unknown", "Erroneous Message Type = 15, BSSAP+-ALERT-REJECT"}},
+         {"Gs cause = 00001100, 12, Message unknown",
+          "Erroneous Message Type = 15, BSSAP+-ALERT-REJECT"}},
     };
     for (const auto& c : cases) {
         sink.Clear();
@@ -306,15 +311,38 @@ const std::vector<Case> kBssmapCases = {
       {"gsm_a.bssmap.smi", "SMI"},
       {"gsm_a.bssmap.callid", "Call Identifier"},
       {"gsm_a.bssmap.kc128", "Kc128", Take::kWhole}}},
-    {"resource request: periodicity and method (tshark stops after them)", "50 0C 05 1C 02",
+    {"resource request: periodicity and method (tshark stops after them)",
+     "50 0C 05 1C 02",
      {{"gsm_a.bssmap.periodicity", "Periodicity"},
       {"gsm_a.bssmap.res_ind_method", "Resource indication method"}}},
     {"assignment complete: circuit pool, LSA identifier, speech codec",
      "02 2D 05 3B 03 01 02 03 7E 02 09 FF",
      {{"gsm_a.bssmap.lsa_id", "LSA ID", Take::kHexAsDecimal},
       {"gsm_a.bssmap.speech_codec", "Codec Type"}}},
-    {"assignment failure: circuit pool", "03 04 01 20 2D 05",
+    {"assignment failure: circuit pool",
+     "03 04 01 20 2D 05",
      {{"gsm_a.bssmap.cause", "Cause value"}}},
+    // tshark stops after the location type.
+    {"perform location request: location type",
+     "2B 44 02 00 01 05 03 02 00 07 43 01 01 3E 04 00 12 34 40 68 08 3A 47 80 00 00 00 00 10",
+     {{"gsm_a.bssmap.locationType.locationInformation", "Location information"}}},
+    {"perform location response: location estimate",
+     "2D 45 07 90 11 22 33 44 55 66",
+     {{"gsm_a.gad.location_estimate", "Type of shape"}}},
+    {"LSA information",
+     "2C 3D 05 01 11 42 F0 70",
+     {{"gsm_a.bssmap.lsa_only", "LSA only"},
+      {"gsm_a.bssmap.lsa_inf_prio", "Priority"},
+      {"gsm_a.bssmap.pref", "Preferential access (pref)"},
+      {"gsm_a.bssmap.act", "Active mode support (act)"},
+      {"gsm_a.bssmap.lsa_id", "LSA ID", Take::kHexAsDecimal}}},
+    {"VGCS/VBS setup: group call reference and feature flags",
+     "04 37 05 00 01 23 55 30 69 01 0F",
+     {{"gsm_a.group_call_reference", "Group or broadcast call reference"},
+      {"gsm_a.service_flag", "SF"},
+      {"gsm_a.bssmap.tpind", "Talker priority indicator (TP Ind)"},
+      {"gsm_a.bssmap.bss_res", "Re-establishment by the BSS indicator (Bss Res)"},
+      {"gsm_a.bssmap.tcp", "Talker channel parameter (TCP)"}}},
 };
 
 TEST_F(ElementFieldsTsharkTest, BssmapElements) {
@@ -329,7 +357,8 @@ const std::vector<Case> kDtapCases = {
      {{"gsm_a.dtap.text_string", "Text String", Take::kWhole},
       {"gsm_a.dtap.number_of_spare_bits", "Number of spare bits in last octet"},
       {"gsm_a.dtap.dst_adjustment", "Daylight Saving Time"}}},
-    {"handover command, single channel", "06 2B 45 12 0A 23 45 07 05",
+    {"handover command, single channel",
+     "06 2B 45 12 0A 23 45 07 05",
      {{"gsm_a.rr.timeslot", "Timeslot number (TN)"},
       {"gsm_a.rr.training_sequence", "Training Sequence Code (TSC)"},
       {"gsm_a.rr.hopping_channel", "Hopping channel (H)"},
@@ -337,13 +366,17 @@ const std::vector<Case> kDtapCases = {
       {"gsm_a.rr.ho_ref_val", "Handover reference value"},
       {"gsm_a.rr.pow_cmd_pow", "Power level"},
       {"gsm_a.rr.pow_cmd_atc", "ATC"}}},
-    {"handover command, hopping channel", "06 2B 45 12 0A 33 85 07 05",
+    {"handover command, hopping channel",
+     "06 2B 45 12 0A 33 85 07 05",
      {{"gsm_a.rr.hopping_channel_maio", "MAIO"}, {"gsm_a.rr.hsn", "HSN"}}},
-    {"authentication request: RAND", "05 12 01 00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF",
+    {"authentication request: RAND",
+     "05 12 01 00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF",
      {{"gsm_a.dtap.rand", "RAND value", Take::kWhole}}},
-    {"authentication response: SRES", "05 14 01 02 03 04",
+    {"authentication response: SRES",
+     "05 14 01 02 03 04",
      {{"gsm_a.dtap.sres", "SRES value", Take::kWhole}}},
-    {"connect: connected number and subaddress", "83 07 4C 03 21 B1 02 4D 03 A0 12 34",
+    {"connect: connected number and subaddress",
+     "83 07 4C 03 21 B1 02 4D 03 A0 12 34",
      {{"gsm_a.dtap.conn_num", "BCD Digits", Take::kWhole},
       {"gsm_a.dtap.present_ind", "Presentation indicator"},
       {"gsm_a.dtap.type_of_sub_addr", "Type of subaddress"},
@@ -358,13 +391,16 @@ const std::vector<Case> kDtapCases = {
       {"gsm_a.gm.gmm.gprs_timer_value", "Timer value"},
       {"e212.rai.mcc", "RAI", Take::kDash0},
       {"gsm_a.lac", "RAI", Take::kDash2}}},
-    {"detach request from the mobile", "08 05 0B",
+    {"detach request from the mobile",
+     "08 05 0B",
      {{"gsm_a.gm.gmm.type_of_detach", "Detach type"}}},
-    {"ciphering mode command", "06 35 13",
+    {"ciphering mode command",
+     "06 35 13",
      {{"gsm_a.rr.SC", "Start ciphering (SC)"},
       {"gsm_a.rr.algorithm_identifier", "Algorithm identifier"},
       {"gsm_a.rr.CR", "Cipher response (CR)"}}},
-    {"setup with high layer compatibility", "83 05 04 01 A0 7D 02 91 81",
+    {"setup with high layer compatibility",
+     "83 05 04 01 A0 7D 02 91 81",
      {{"q931.interpretation", "Interpretation"},
       {"q931.presentation_method_protocol_profile", "Presentation method of protocol profile"},
       {"q931.high_layer_characteristics", "High layer characteristics identification"}}},

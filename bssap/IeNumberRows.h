@@ -1,0 +1,47 @@
+// What the element decoder tables of the BSSAP family share: a decoder of
+// the (index, length, indent) shape under a decode number, the rows that
+// register them, and the decoders made from a field table or a label alone.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "bssap/BssmapElements.h"
+#include "bssap/IeLines.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+
+namespace quorvan {
+
+// The decoder under a decode number; with kResultZero the number's result is
+// 0 whatever the decoder answers (the BSSAP+ table's rule).
+template <BssElementDecoder Decoder, bool kResultZero = false>
+int IeByNumber(DecodeContext& ctx, const ParameterCall& call) {
+    const int result = Decoder(ctx.Decoder(), call.index, call.length, call.indent);
+    return kResultZero ? 0 : result;
+}
+
+struct IeNumberRow {
+    int number;
+    DecodeNumberDecoder decoder;
+};
+
+inline void RegisterIeNumberRows(std::string_view dispatcher, std::span<const IeNumberRow> rows) {
+    for (const IeNumberRow& row : rows) RegisterDecodeNumber(dispatcher, row.number, row.decoder);
+}
+
+// An element of the fields of one table (PrintIeFieldTable).
+template <const auto& kFields>
+int IeFieldTableDecoder(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    return PrintIeFieldTable(qd, index, length, indent, kFields);
+}
+
+// An element shown as one run of hex digits under its label.
+template <const char* kLabel>
+int IeHexStringDecoder(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    PrintIeHexString(qd, IeIndent(indent, 1), kLabel, index, length);
+    return index + length;
+}
+
+}  // namespace quorvan
