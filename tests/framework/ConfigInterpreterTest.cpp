@@ -245,7 +245,9 @@ TEST_F(ConfigInterpreterTest, FileNamesOfEveryKeywordFoundInAnyCase) {
         {":DECODE_INPUT_WITH_SCRIPT scripts\\myin.SB", "Scripts/MyIn.sb",
          [](QuorvanDecoder& qd) { return qd.GetFullScriptFileName(qd.GetScriptFileNameToRun()); }},
         {SignalLine("A B C D", "0", "-", "Scripts\\MySignal.sb"), "Scripts/MySignal.sb",
-         [](QuorvanDecoder& qd) { return qd.GetFullScriptFileName(qd.SignalTable().back().script); }},
+         [](QuorvanDecoder& qd) {
+             return qd.GetFullScriptFileName(qd.SignalTable().back().script);
+         }},
         {":CONFIG_FILE_SCCP APP.PATH\\Tables\\MySccp.icf", "Tables/MySccp.icf",
          [](QuorvanDecoder& qd) { return GetSccpConfigPath(qd); }},
         {":CONFIG_FILE_ISUP \\Tables\\MyIsup.icf", "Tables/MyIsup.icf",
