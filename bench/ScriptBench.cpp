@@ -157,6 +157,11 @@ void BM_ScriptLongRoutine(benchmark::State& state) {
     state.counters["lines"] = lines;
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ScriptLongRoutine)->Arg(5000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptLongRoutine)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

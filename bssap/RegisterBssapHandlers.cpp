@@ -106,21 +106,19 @@ void RegisterBssapHandlers() {
     RegisterFacilityDecoders();
     // The scripts' BSSMAP message and DTAP element decoders: index, then
     // length and indent, or indent and protocol word.
-    RegisterScriptService("BSSMAP.DECODEBSSMAPMESSAGE",
-                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
-                              DecodeBssmapMessageForScript(
-                                  qd, static_cast<std::int16_t>(args[0].number),
-                                  static_cast<std::int16_t>(args[1].number),
-                                  std::string(args[2].text));
-                              return std::string();
-                          });
-    RegisterScriptService("DTAP.DECODEIEI",
-                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
-                              ::quorvan::DecodeDtapIei(qd, static_cast<std::int16_t>(args[0].number),
-                                                       std::string(args[1].text),
-                                                       std::string(args[2].text));
-                              return std::string();
-                          });
+    RegisterScriptService("BSSMAP.DECODEBSSMAPMESSAGE", [](QuorvanDecoder& qd,
+                                                           std::span<const ScriptServiceArg> args) {
+        DecodeBssmapMessageForScript(qd, static_cast<std::int16_t>(args[0].number),
+                                     static_cast<std::int16_t>(args[1].number),
+                                     std::string(args[2].text));
+        return std::string();
+    });
+    RegisterScriptService(
+        "DTAP.DECODEIEI", [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+            ::quorvan::DecodeDtapIei(qd, static_cast<std::int16_t>(args[0].number),
+                                     std::string(args[1].text), std::string(args[2].text));
+            return std::string();
+        });
 }
 
 }  // namespace quorvan

@@ -165,11 +165,10 @@ void RegisterTransportDecoders() {
     // length, indent.
     RegisterScriptService("SCCP.DECODEPARAMETER",
                           [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
-                              DecodeSccpParameterById(
-                                  qd, static_cast<std::int16_t>(args[0].number),
-                                  static_cast<std::int16_t>(args[1].number),
-                                  static_cast<std::int16_t>(args[2].number),
-                                  std::string(args[3].text));
+                              DecodeSccpParameterById(qd, static_cast<std::int16_t>(args[0].number),
+                                                      static_cast<std::int16_t>(args[1].number),
+                                                      static_cast<std::int16_t>(args[2].number),
+                                                      std::string(args[3].text));
                               return std::string();
                           });
 }

@@ -59,9 +59,13 @@ void DecodingSession::DecodeInputFileWithScript(std::string_view scriptFile) {
 }
 
 void DecodingSession::RunStartUpScripts() {
+    // The names as the configuration completed them ("\" separators, any
+    // letter case) are found through the path resolver.
     for (const std::string* script : {&startupScriptApp_, &startupScriptUser_}) {
-        if (!script->empty() && session::FileExists(std::filesystem::path(*script))) {
-            Seams().script->RunScriptFile(Self(), *script);
+        if (script->empty()) continue;
+        const std::string path = ResolvePathString(*script);
+        if (session::FileExists(std::filesystem::path(path))) {
+            Seams().script->RunScriptFile(Self(), path);
         }
     }
 }

@@ -699,7 +699,7 @@ TEST_F(Dss1Test, ScriptPathsShareTheTableFolderRule) {
     EXPECT_EQ(ResolveDss1ScriptPath(qd, " X.SB "), Folder() + "/X.SB");
     EXPECT_EQ(ResolveDss1ScriptPath(qd, "C:\\S\\X.SB"), "C:\\S\\X.SB");
     EXPECT_EQ(ResolveDss1ScriptPath(qd, "sub\\X.SB"), "sub\\X.SB");
-    EXPECT_TRUE(ResolveDss1ScriptPath(qd, "app.path\\ICF\\X.SB").ends_with("\\ICF\\X.SB"));
+    EXPECT_TRUE(ResolveDss1ScriptPath(qd, "app.path\\ICF\\X.SB").ends_with("/ICF/X.SB"));
 }
 
 // ---- Embedded runs -------------------------------------------------------------

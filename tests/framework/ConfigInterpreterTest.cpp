@@ -245,7 +245,9 @@ TEST_F(ConfigInterpreterTest, FileNamesOfEveryKeywordFoundInAnyCase) {
         {":DECODE_INPUT_WITH_SCRIPT scripts\\myin.SB", "Scripts/MyIn.sb",
          [](QuorvanDecoder& qd) { return qd.GetFullScriptFileName(qd.GetScriptFileNameToRun()); }},
         {SignalLine("A B C D", "0", "-", "Scripts\\MySignal.sb"), "Scripts/MySignal.sb",
-         [](QuorvanDecoder& qd) { return qd.GetFullScriptFileName(qd.SignalTable().back().script); }},
+         [](QuorvanDecoder& qd) {
+             return qd.GetFullScriptFileName(qd.SignalTable().back().script);
+         }},
         {":CONFIG_FILE_SCCP APP.PATH\\Tables\\MySccp.icf", "Tables/MySccp.icf",
          [](QuorvanDecoder& qd) { return GetSccpConfigPath(qd); }},
         {":CONFIG_FILE_ISUP \\Tables\\MyIsup.icf", "Tables/MyIsup.icf",
@@ -268,6 +270,10 @@ TEST_F(ConfigInterpreterTest, FileNamesOfEveryKeywordFoundInAnyCase) {
          [](QuorvanDecoder& qd) { return GetBssapPlusState(qd).cdmaPath; }},
         {":CONFIG_FILE_PEMRIC Tables\\MyPemric.icf", "Tables/MyPemric.icf",
          [](QuorvanDecoder& qd) { return ResolvePathString(GetPemricConfigFilePath(qd)); }},
+        {":STARTUP_SCRIPT_APP Scripts\\myapp.SB", "Scripts/MyApp.sb",
+         [](QuorvanDecoder& qd) { return ResolvePathString(qd.GetStartupScriptApp()); }},
+        {":STARTUP_SCRIPT_USER app.path\\scripts\\MYUSER.sb", "Scripts/MyUser.sb",
+         [](QuorvanDecoder& qd) { return ResolvePathString(qd.GetStartupScriptUser()); }},
         {":DECODE_ASN1_BER ASN1_MODULE mymodule.ASN", "ASN1/TT/MyModule.asn",
          [](QuorvanDecoder& qd) { return ResolvePathString(Dravel(qd).settings.asn1ModuleFile); }},
     };
@@ -318,7 +324,7 @@ TEST_F(ConfigInterpreterTest, FileAndProgramCommandsAreRefusedFromDecodedInputOn
         {":STARTUP_SCRIPT_USER a.txt", ":STARTUP_SCRIPT_USER",
          [](QuorvanDecoder& q) { return !q.GetStartupScriptUser().empty(); }},
         {":CONFIG_FILE_ISUP /tmp/x.icf", ":CONFIG_FILE_ISUP",
-         [](QuorvanDecoder& q) { return q.GetIsupConfigFileName() == "/TMP/X.ICF"; }},
+         [](QuorvanDecoder& q) { return q.GetIsupConfigFileName() == "/tmp/X.ICF"; }},
         {":MTP3_USER ITU 5 \\SCRIPT\\SI5.TXT", ":MTP3_USER",
          [](QuorvanDecoder& q) { return q.GetMtp3SiUser(2, 5) == "\\SCRIPT\\SI5.TXT"; }},
         {SignalLine("SIGS - - -", "0", "-", "DECODE.TXT"), ":SIGNAL_SETUP",

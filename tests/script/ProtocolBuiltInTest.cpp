@@ -97,8 +97,7 @@ TEST_F(ProtocolBuiltIns, ScriptPrintsWhatTheDecoderPrints) {
          "Basic Connection-oriented class"},
         {"ISUP.PRINTINVALIDLENGTHANDOCTETS", "0A1B2C", none,
          "Call ISUP.PRINTINVALIDLENGTHANDOCTETS(0, 3)",
-         [](QuorvanDecoder& qd) { quorvan::PrintIsupInvalidLength(qd, 0, 3); },
-         "0A 1B 2C"},
+         [](QuorvanDecoder& qd) { quorvan::PrintIsupInvalidLength(qd, 0, 3); }, "0A 1B 2C"},
         {"ISUP.DECODEPI", "0412028090", none, "Call ISUP.DECODEPI(0, \" \", TRUE)",
          [](QuorvanDecoder& qd) {
              bool printNameAndLength = true;
@@ -123,8 +122,7 @@ TEST_F(ProtocolBuiltIns, ScriptPrintsWhatTheDecoderPrints) {
          "TRUE"},
         {"ISUP.DECODEITUISUPUSERSRVINFO", "8090A3", none,
          "Call ISUP.DECODEITUISUPUSERSRVINFO(0, 3, \" \")",
-         [](QuorvanDecoder& qd) { quorvan::DecodeItuUserServiceInfo(qd, 0, 3, " "); },
-         "Speech"},
+         [](QuorvanDecoder& qd) { quorvan::DecodeItuUserServiceInfo(qd, 0, 3, " "); }, "Speech"},
         {"DTAP.DECODEIEI", "0803A0B0C0", none, "Call DTAP.DECODEIEI(0, \" \", \"GSM-0408\")",
          [](QuorvanDecoder& qd) { quorvan::DecodeDtapIei(qd, 0, " ", "GSM-0408"); }, "Octet"},
         {"BSSMAP.DECODEBSSMAPMESSAGE", "20040101", none,
@@ -146,9 +144,8 @@ TEST_F(ProtocolBuiltIns, ScriptPrintsWhatTheDecoderPrints) {
         c.direct(byCall.qd);
 
         EXPECT_EQ(byScript.sink.Text(), byCall.sink.Text()) << c.name;
-        EXPECT_NE(byScript.sink.Text().find(c.shows), std::string::npos)
-            << c.name << "\n"
-            << byScript.sink.Text();
+        EXPECT_NE(byScript.sink.Text().find(c.shows), std::string::npos) << c.name << "\n"
+                                                                         << byScript.sink.Text();
         for (const auto& box : byScript.ui.boxes) ADD_FAILURE() << c.name << ": " << box.text;
     }
     // Every decoder row of the protocol family is a case here (the others
