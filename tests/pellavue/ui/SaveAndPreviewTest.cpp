@@ -188,8 +188,9 @@ TEST_F(ViewerTest, ScreenshotOnAVirtualDisplay) {
 TEST_F(ViewerTest, ScreenshotOfADecodedCorpusCapture) {
     std::string why;
     if (!ScreenshotsPossible(why)) GTEST_SKIP() << why;
-    const std::string capture = CorpusPath("captures/pcapr_sigtran_map_sms_m2pa_m3ua.pcap");
-    if (capture.empty()) GTEST_SKIP() << CorpusAbsent();
+    const std::string capture =
+        quorvan::testsupport::CorpusPath("captures/pcapr_sigtran_map_sms_m2pa_m3ua.pcap");
+    if (capture.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
     const std::string quorvan = std::string(QUORVAN_PROGRAM_DIR) + "/quorvan";
     if (!fs::exists(quorvan)) GTEST_SKIP() << "quorvan is not built";
     // Quorvan's program folder: a copy of the staged data.
