@@ -11,18 +11,20 @@
 #   bench/pellavue_large_trace.sh [program folder] [capture] [message count ...]
 #
 # The program folder holds quorvan and pellavue (default: build/bin of the
-# project); the capture defaults to a SIGTRAN capture of the corpus in
-# ../shared/corpus beside the project (QUORVAN_CORPUS names another); the counts default to 20000 and 200000 messages (packets
-# of the capture). The load time is that of a run whose document cannot be
-# created, so that it stops right after reading; the export time is the rest
-# of a full run, each the best of three. The figures are a measurement, not a test: nothing here
-# fails on a number.
+# project); the capture defaults to the ISUP capture of the corpus in
+# ../shared/corpus beside the project (QUORVAN_CORPUS names another), whose
+# every packet decodes to one message, so that the counts (default 20000
+# and 200000) are the messages the viewer reads. The load time is that of a
+# run whose document cannot be created, so that it stops right after
+# reading; the export time is the rest of a full run, each the best of
+# three. The figures are a measurement, not a test: nothing here fails on a
+# number.
 set -eu
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN=${1:-$ROOT/build/bin}
 CORPUS=${QUORVAN_CORPUS:-$ROOT/../shared/corpus}
-SOURCE=${2:-$CORPUS/captures/pcapr_sigtran_map_sms_m2pa_m3ua.pcap}
+SOURCE=${2:-$CORPUS/captures/derived_isup_mtp3.pcap}
 [ $# -gt 2 ] && shift 2 || set --
 [ $# -gt 0 ] || set -- 20000 200000
 

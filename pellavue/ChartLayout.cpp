@@ -134,6 +134,10 @@ void InWindowFlowChart::BuildFlowChart(clsC7Messages& store, bool filterTestMess
         }
     }
 
+    // One row per shown message, made in place.
+    rows_ = std::vector<FlowRow>();
+    rows_.reserve(static_cast<size_t>(n));
+
     const double w = kColumnLabelWidth;
     const double natural = static_cast<double>(RoundHalfEven((p + 1) * w * 1.5));
     const double v = viewport_.width;
@@ -406,9 +410,11 @@ void ExternalFlowChart::DisplayC7Flow(clsC7Messages& store, bool filterTestMessa
     // Columns: the first shown message gives two, as they are; later ones add
     // their non-empty points not yet listed.
     const int total = store.TotC7Messages();
+    size_t shown = 0;
     for (int m = 1; m <= total; ++m) {
         store.MessageNbr(m);
         if (!IsShown(store, filterTestMessages)) continue;
+        ++shown;
         const std::string o = store.MsgMTPOPC();
         const std::string d = store.MsgMTPDPC();
         if (columns_.empty()) {
@@ -425,6 +431,9 @@ void ExternalFlowChart::DisplayC7Flow(clsC7Messages& store, bool filterTestMessa
     }
     LayoutColumns();
     if (columns_.empty() || total == 0) return;
+    // One row per shown message, made in place.
+    rows_ = std::vector<ExternalRow>();
+    rows_.reserve(shown);
 
     int32_t r = 0;
     for (int m = 1; m <= total; ++m) {
@@ -458,7 +467,6 @@ void ExternalFlowChart::DisplayC7Flow(clsC7Messages& store, bool filterTestMessa
             row.labelLeft = LabelLeftWithin(xo + (xd - xo) / 2, row.labelWidth, chart_.width);
             row.buttonTop = y + 60;
             row.buttonLeft = xo + (xd - xo) / 2 - kButtonWidth / 2;
-            row.tooltip = RowButtonTip(m);
         }
         rows_.push_back(std::move(row));
     }

@@ -33,9 +33,6 @@ inline constexpr double kLabelMargin = 60;
 // one first when the label is wider than the area).
 double LabelLeftWithin(double centre, double width, double areaWidth);
 
-// The tooltip of a row's button: "Msg " and the message number.
-std::string RowButtonTip(int32_t message);
-
 // Rounds to the nearest integer, ties to even.
 long long RoundHalfEven(double value);
 
@@ -189,6 +186,9 @@ struct ExternalColumn {
     double labelWidth = 0;
 };
 
+// The tooltip of a row's button: "Msg " and the message number.
+std::string RowButtonTip(int32_t message);
+
 struct ExternalRow {
     int32_t row = 0;
     int32_t message = 0;
@@ -201,7 +201,8 @@ struct ExternalRow {
     double labelWidth = 0;
     double buttonLeft = 0;
     double buttonTop = 0;
-    std::string tooltip;  // "Msg " + number with its leading blank
+    // The button's tooltip: "Msg " + number with its leading blank.
+    std::string Tooltip() const { return placed ? RowButtonTip(message) : std::string(); }
 };
 
 class ExternalFlowChart {

@@ -33,9 +33,14 @@ void PaintArrow(QPainter& p, const ChartArrow& a, const QColor& colour, double d
 }
 
 // One placed row of either chart: its arrow, its label and its row button.
+// A row outside the painted area is passed over, so that a chart of many
+// thousand rows paints only what shows.
 template <class Row>
 void PaintRow(QPainter& p, const Row& row, double dpi, QPoint origin, double buttonWidth,
               double buttonHeight, const QWidget* widget) {
+    const int y = origin.y() + ToPixels(row.arrow.y, dpi);
+    const QRect painted = p.viewport();
+    if (y < painted.top() - 40 || y > painted.bottom() + 40) return;
     const QColor colour = ToColor(row.colour);
     PaintArrow(p, row.arrow, colour, dpi, origin, true);
     p.setPen(colour);
@@ -378,7 +383,7 @@ int ExternalChartWindow::HitRow(QPoint pos) const {
 QString ExternalChartWindow::TipAt(QPoint pos) const {
     const int r = HitRow(pos);
     if (r < 1) return {};
-    return FromText(model_.Rows()[static_cast<size_t>(r - 1)].tooltip);
+    return FromText(model_.Rows()[static_cast<size_t>(r - 1)].Tooltip());
 }
 
 QPoint ExternalChartWindow::RowButtonCentre(int row) const {

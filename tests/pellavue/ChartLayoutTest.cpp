@@ -225,7 +225,7 @@ TEST_F(ChartTest, ExternalChartColumnsRowsAndTooltips) {
     EXPECT_DOUBLE_EQ(r1.arrow.stroke1.x, 500 + step - 250);
     EXPECT_DOUBLE_EQ(r1.labelTop, 430);
     EXPECT_DOUBLE_EQ(r1.buttonTop, 760);
-    EXPECT_EQ(r1.tooltip, "Msg  1");
+    EXPECT_EQ(r1.Tooltip(), "Msg  1");
     const ExternalRow& r2 = chart.Rows()[1];
     EXPECT_DOUBLE_EQ(r2.arrow.x1, 500 + step - 50);
     EXPECT_DOUBLE_EQ(r2.arrow.x2, 600);
@@ -302,7 +302,7 @@ TEST_F(ChartTest, LabelsKeepAMarginInBothCharts) {
         ASSERT_TRUE(row.placed);
         EXPECT_GE(row.labelLeft, kLabelMargin);
         EXPECT_LE(row.labelLeft + row.labelWidth, external.ChartArea().width - kLabelMargin);
-        EXPECT_EQ(row.tooltip, "Msg  " + std::to_string(row.message));
+        EXPECT_EQ(row.Tooltip(), "Msg  " + std::to_string(row.message));
     }
     for (const auto& column : external.Columns()) {
         SCOPED_TRACE(column.name);

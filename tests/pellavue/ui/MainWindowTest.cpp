@@ -304,7 +304,7 @@ TEST_F(ViewerTest, ExternalChartRowBringsTheMessageBack) {
     ui::ExternalChartWindow* chart = window->ChartWindow();
     ASSERT_NE(chart, nullptr);
     ASSERT_GE(chart->Model().Rows().size(), 3u);
-    EXPECT_EQ(chart->Model().Rows()[2].tooltip, "Msg  4");
+    EXPECT_EQ(chart->Model().Rows()[2].Tooltip(), "Msg  4");
     QTest::mouseClick(chart->Viewport(), Qt::LeftButton, Qt::NoModifier, chart->RowButtonCentre(3));
     EXPECT_EQ(window->ShownMessageNbr(), 4);
     EXPECT_EQ(window->SelectedKey(), "Message_4");

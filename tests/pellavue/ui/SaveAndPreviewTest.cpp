@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/pellavue/ui/ViewerFixture.h"
+#include "tests/support/CorpusFolder.h"
 
 namespace pellavue::testing {
 namespace {
@@ -123,40 +124,99 @@ TEST_F(ViewerTest, QuickGuideWithoutHelpFile) {
     EXPECT_EQ(fs::path(ui.OpenedDocuments().back()).filename(), "Pellavue.chm");
 }
 
-// A picture of the viewer on a virtual display: tree, text and chart visible.
-TEST_F(ViewerTest, ScreenshotOnAVirtualDisplay) {
+// The viewer program on a virtual display, on `trace`, until it has saved
+// its picture (main window and chart window side by side). A copy stays in
+// the build folder's screenshots/ under `kept`.
+QImage Screenshot(const std::string& trace, const fs::path& home, const std::string& kept) {
     const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
     const std::string program = std::string(QUORVAN_PROGRAM_DIR) + "/pellavue";
-    if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
-    if (!fs::exists(program)) GTEST_SKIP() << "the viewer program is not built";
-    const std::string shot = dir.File("viewer.png");
+    const std::string shot = (home / "viewer.png").string();
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("QUORVAN_HOME", QString::fromStdString(dir.Path().string()));
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    env.insert("QUORVAN_HOME", QString::fromStdString(home.string()));
     env.insert("PELLAVUE_SCREENSHOT", QString::fromStdString(shot));
     process.setProcessEnvironment(env);
     process.start(xvfb, {"-a", "-s", "-screen 0 1700x1000x24", QString::fromStdString(program),
                          "-i", QString::fromStdString(trace)});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_TRUE(fs::exists(shot)) << process.readAllStandardError().toStdString();
-    const QImage image(QString::fromStdString(shot));
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_TRUE(fs::exists(shot)) << process.readAllStandardError().toStdString();
+    const fs::path folder = fs::path(QUORVAN_PROGRAM_DIR).parent_path() / "screenshots";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    fs::copy_file(shot, folder / kept, fs::copy_options::overwrite_existing, ec);
+    if (const char* keep = std::getenv("PELLAVUE_KEEP_SCREENSHOT"); keep && *keep)
+        fs::copy_file(shot, keep, fs::copy_options::overwrite_existing, ec);
+    return QImage(QString::fromStdString(shot));
+}
+
+bool ScreenshotsPossible(std::string& why) {
+    if (QStandardPaths::findExecutable("xvfb-run").isEmpty()) {
+        why = "xvfb-run is not installed";
+        return false;
+    }
+    if (!fs::exists(std::string(QUORVAN_PROGRAM_DIR) + "/pellavue")) {
+        why = "the viewer program is not built";
+        return false;
+    }
+    return true;
+}
+
+// Pixels of a colour on the picture.
+int Pixels(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return n;
+}
+
+// A picture of the viewer on a virtual display: tree, text and chart visible.
+TEST_F(ViewerTest, ScreenshotOnAVirtualDisplay) {
+    std::string why;
+    if (!ScreenshotsPossible(why)) GTEST_SKIP() << why;
+    const QImage image = Screenshot(trace, dir.Path(), "pellavue-window.png");
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 900);
     // The chart's header strip and the ISUP red of the text are on the picture.
-    int yellow = 0;
-    int red = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c == QColor(255, 255, 128)) ++yellow;
-            if (c == QColor(204, 0, 0)) ++red;
-        }
+    EXPECT_GT(Pixels(image, QColor(255, 255, 128)), 1000);
+    EXPECT_GT(Pixels(image, QColor(204, 0, 0)), 50);
+}
+
+// The viewer on what Quorvan decodes from a corpus capture (SIGTRAN MAP).
+TEST_F(ViewerTest, ScreenshotOfADecodedCorpusCapture) {
+    std::string why;
+    if (!ScreenshotsPossible(why)) GTEST_SKIP() << why;
+    const std::string capture =
+        quorvan::testsupport::CorpusPath("captures/pcapr_sigtran_map_sms_m2pa_m3ua.pcap");
+    if (capture.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
+    const std::string quorvan = std::string(QUORVAN_PROGRAM_DIR) + "/quorvan";
+    if (!fs::exists(quorvan)) GTEST_SKIP() << "quorvan is not built";
+    // Quorvan's program folder: a copy of the staged data.
+    const fs::path home = dir.Path() / "home";
+    std::error_code ec;
+    fs::create_directories(home, ec);
+    for (const auto& entry : fs::directory_iterator(QUORVAN_PROGRAM_DIR, ec)) {
+        if (!entry.is_directory() || entry.path().filename() == "Dorvant") continue;
+        fs::copy(entry.path(), home / entry.path().filename(), fs::copy_options::recursive, ec);
     }
-    EXPECT_GT(yellow, 1000);
-    EXPECT_GT(red, 50);
-    if (const char* keep = std::getenv("PELLAVUE_KEEP_SCREENSHOT"); keep && *keep)
-        fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+    const std::string decoded = (dir.Path() / "sigtran_map.txt").string();
+    QProcess decode;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUORVAN_HOME", QString::fromStdString(home.string()));
+    decode.setProcessEnvironment(env);
+    decode.start(QString::fromStdString(quorvan),
+                 {"-i", QString::fromStdString(capture), "-o", QString::fromStdString(decoded),
+                  "-c", QString::fromStdString((home / "QUORVAN" / "PCAP_MODE.ICF").string())});
+    ASSERT_TRUE(decode.waitForFinished(120000));
+    ASSERT_TRUE(fs::exists(decoded)) << decode.readAllStandardError().toStdString();
+
+    const QImage image = Screenshot(decoded, dir.Path(), "pellavue-corpus-capture.png");
+    ASSERT_FALSE(image.isNull());
+    // The chart's header strip and the MAP green of the chart are there.
+    EXPECT_GT(Pixels(image, QColor(255, 255, 128)), 1000);
+    EXPECT_GT(Pixels(image, QColor(51, 153, 0)), 50);
 }
 
 }  // namespace
