@@ -439,8 +439,8 @@ void CreateCaptureFile(QuorvanDecoder& qd, PcapExportState& st) {
     }
     st.fileOpen = st.file.Open(path);
     if (!st.fileOpen) {
-        qd.ReportRunFailure("Error : Can not create Wireshark capture file: " + st.file.Error() +
-                            ".\r\n\r\nFile : " + st.run.capturePath);
+        qd.ReportFileFailure("Can not create Wireshark capture file (" + st.file.Error() + ")",
+                             st.run.capturePath);
     }
     st.finished = false;
     st.record.clear();
@@ -611,8 +611,9 @@ void CloseCaptureFile(QuorvanDecoder& qd) {
     if (!st.file.Close()) {
         std::error_code ec;
         std::filesystem::remove(std::filesystem::path(st.run.capturePath), ec);
-        qd.ReportRunFailure("Error : Wireshark capture file not written completely: " +
-                            st.file.Error() + ".\r\n\r\nFile : " + st.run.capturePath);
+        qd.ReportFileFailure("Wireshark capture file not written completely (" + st.file.Error() +
+                                 "), removed",
+                             st.run.capturePath);
         return;
     }
     st.finished = true;

@@ -145,10 +145,18 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
               "no input file given (-i FILE)", {});
     }
     if (window) {
-        if (!session::FileExists(std::filesystem::path(input))) {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::path(input), ec)) {
             failed = true;
             CommandLineFails(CommandLineFailure::InputFileMissing,
                              "Error: Command line 'Input File' not found.\n\nFile : " + input);
+        } else if (const std::string problem = platform::InputFileProblem(input);
+                   !problem.empty()) {
+            // A folder or a FIFO is there but is no file to decode.
+            failed = true;
+            CommandLineFails(CommandLineFailure::InputFileMissing,
+                             "Error: Command line 'Input File' can not be read: " + problem +
+                                 ".\n\nFile : " + input);
         }
     } else if (haveInput && input != "-") {
         // A folder, a FIFO or a file without permission is not "not found":
@@ -180,11 +188,18 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     }
     if (haveConfig) {
         if (window) {
-            if (!session::FileExists(std::filesystem::path(config))) {
+            std::error_code ec;
+            if (!std::filesystem::exists(std::filesystem::path(config), ec)) {
                 failed = true;
                 CommandLineFails(
                     CommandLineFailure::ConfigFileMissing,
                     "Error: Command line 'Config File' not found.\n\nFile : " + config);
+            } else if (const std::string problem = platform::InputFileProblem(config);
+                       !problem.empty()) {
+                failed = true;
+                CommandLineFails(CommandLineFailure::ConfigFileMissing,
+                                 "Error: Command line 'Config File' can not be read: " + problem +
+                                     ".\n\nFile : " + config);
             }
         } else if (const std::string problem = platform::InputFileProblem(config);
                    !problem.empty()) {

@@ -97,9 +97,9 @@ TEST_F(PcapWriterTest, ACaptureFileThatCannotBeCreatedFailsTheRun) {
     ExportMtp3({0x83, 0xD2, 0x84, 0x8B, 0x05, 0x01, 0x02}, 3);
     Close();
     ASSERT_FALSE(ui.Boxes().empty());
-    EXPECT_EQ(ui.Boxes()[0].text, "Error : Can not create Wireshark capture file: " +
+    EXPECT_EQ(ui.Boxes()[0].text, "Can not create Wireshark capture file (" +
                                       std::error_code(ENOTDIR, std::generic_category()).message() +
-                                      ".\r\n\r\nFile : " + CapturePath().string());
+                                      ")\n\nFile : " + CapturePath().string());
     EXPECT_TRUE(qd.GetRunFailed());
     EXPECT_FALSE(IsPcapFileFinished(qd));
 }

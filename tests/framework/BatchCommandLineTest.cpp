@@ -312,8 +312,8 @@ TEST_F(BatchTest, ACaptureFileThatCannotBeWrittenCompletelyFailsTheRun) {
     EXPECT_GT(fs::file_size(capture), 8192u);
     EXPECT_NE(RunLimited({"-i", "trace.txt", "-o", "out.txt", "-c", "setup.icf"}, 8192), 0);
     const std::string reason = std::error_code(EFBIG, std::generic_category()).message();
-    EXPECT_NE(Stderr().find("Error : Wireshark capture file not written completely: " + reason +
-                            ". File : " + capture.string() + "\n"),
+    EXPECT_NE(Stderr().find("quorvan: Wireshark capture file not written completely (" + reason +
+                            "), removed: " + capture.string() + "\n"),
               std::string::npos)
         << Stderr();
     EXPECT_FALSE(fs::exists(capture));

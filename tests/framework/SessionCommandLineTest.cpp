@@ -58,6 +58,7 @@ class CommandLineTest : public ::testing::Test {
 
 TEST_F(CommandLineTest, FaultyCommandLinesShowTheirMessagesAndDecodeNothing) {
     std::ofstream(home_ / "exists.txt") << "keep me";
+    fs::create_directory(home_ / "folder");
     const std::string in = (home_ / "in.log").string();
     const struct {
         std::string line;
@@ -75,6 +76,15 @@ TEST_F(CommandLineTest, FaultyCommandLinesShowTheirMessagesAndDecodeNothing) {
          CommandLineFailure::InputFileMissing,
          {"Error: Command line 'Input File' not found.\n\nFile : " +
           (home_ / "nothere.log").string()}},
+        // A folder is there, but is no file to decode.
+        {"-i folder -o out.txt",
+         CommandLineFailure::InputFileMissing,
+         {"Error: Command line 'Input File' can not be read: Is a directory.\n\nFile : " +
+          (home_ / "folder").string()}},
+        {"-i in.log -o out.txt -c folder",
+         CommandLineFailure::ConfigFileMissing,
+         {"Error: Command line 'Config File' can not be read: Is a directory.\n\nFile : " +
+          (home_ / "folder").string()}},
         {"-i in.log -o exists.txt",
          CommandLineFailure::OutputFileRefused,
          {"Error: Command line 'Output File' already exists.\n\nFile : " +

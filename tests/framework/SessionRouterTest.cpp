@@ -210,14 +210,19 @@ TEST_F(SessionTest, SeveralFilesAreListedAndNumbered) {
     EXPECT_EQ(qd_.GetInputLineNumber(), 3);
 }
 
-TEST_F(SessionTest, AMissingFileIsSkippedWithoutAMessage) {
+// A file that cannot be read is skipped with one box naming it and the
+// system's reason, and fails the run; the other files are decoded.
+TEST_F(SessionTest, AMissingFileIsSkippedWithItsReason) {
     const fs::path present = WriteFile("present.log", "here\n");
     const std::string missing = (home_ / "missing.log").string();
     qd_.DecodeLogFile({missing, present.string()});
     const auto lines = Output();
     EXPECT_FALSE(Contains(lines, "Open File #1 of 2 : " + missing));
     EXPECT_TRUE(Contains(lines, "Open File #2 of 2 : " + present.string()));
-    EXPECT_TRUE(ui_.Boxes().empty());
+    ASSERT_EQ(ui_.Boxes().size(), 1u);
+    EXPECT_EQ(ui_.Boxes()[0].text,
+              "cannot read input file (No such file or directory)\n\nFile : " + missing);
+    EXPECT_TRUE(qd_.GetRunFailed());
 }
 
 TEST_F(SessionTest, TheLastLineOfAnInputIsFollowedByAnEmptyEndOfFileLine) {

@@ -255,6 +255,10 @@ TEST_F(BatchTest, TheProgramsCommandLineIsOneTable) {
          1,
          "",
          "pellavue: cannot read input file (a FIFO, not a regular file): " + fifo},
+        {{"-s", "/proc/self/mem"},
+         1,
+         "",
+         "pellavue: cannot read input file (Input/output error): /proc/self/mem"},
         // The trace as a plain argument; success says what was written.
         {{"-s", input}, 0, "", "pellavue: HTML document written (5 messages): " + htm},
         // Without a display the window cannot open: said at once, status 2,
