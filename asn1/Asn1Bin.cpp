@@ -46,6 +46,7 @@ void CAsn1Bin::Reset() {
     pendingClosings_ = 0;
     eocCheck_ = 0;
     filePosition_ = -1;
+    nestingReported_ = false;
 }
 
 bool CAsn1Bin::ReadOctet(uint8_t& octet) {
@@ -146,7 +147,7 @@ int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
             }
         }
     }
-    const bool constructed = (first & 0x20) != 0;
+    bool constructed = (first & 0x20) != 0;
     const int tagClass = first >> 6;
     tag.TagForm = constructed ? 1 : 0;
     tag.TagClass = static_cast<int16_t>(tagClass);
@@ -273,6 +274,28 @@ int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
         tag.TagConString.clear();
         result = 4;
     }
+    // A constructor nested too deep is passed over whole, as one tag: the
+    // printouts stay in proportion to the octets.
+    if (constructed && (length > 0 || indefinite) && level_ + 1 >= kBerNestingLimit) {
+        if (!nestingReported_) {
+            nestingReported_ = true;
+            host_.PrintPlain("");
+            host_.PrintPlain("Error : BER value nested deeper than " +
+                             std::to_string(kBerNestingLimit) +
+                             " levels. The rest of the value is not decoded.");
+            host_.PrintPlain("");
+        }
+        if (indefinite) {
+            length = SkipIndefiniteContents();
+            ++eocCount_;
+        } else {
+            readPosition_ = filePosition_ + 1 + length;
+        }
+        tag.TagForm = 0;
+        tag.TagConString.clear();
+        constructed = false;
+        indefinite = false;
+    }
     const int32_t levelAtRead = level_;
     if (level_ >= 0) {
         if (eoc) {
@@ -303,6 +326,44 @@ int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
     }
     ++tagsRead_;
     return result;
+}
+
+int64_t CAsn1Bin::SkipIndefiniteContents() {
+    const int64_t start = filePosition_;
+    int64_t depth = 1;
+    uint8_t first = 0;
+    while (depth > 0 && ReadOctet(first)) {
+        const bool constructed = (first & 0x20) != 0;
+        if ((first & 0x1F) == 0x1F) {
+            uint8_t more = 0x80;
+            while ((more & 0x80) != 0 && ReadOctet(more)) {
+            }
+        }
+        uint8_t l = 0;
+        if (!ReadOctet(l)) break;
+        if (first == 0 && l == 0) {
+            --depth;
+            continue;
+        }
+        if (l == 0x80) {
+            if (constructed) ++depth;
+            continue;
+        }
+        int64_t length = l;
+        if (l > 0x80) {
+            const int n = l & 0x7F;
+            if (n > 4) break;
+            length = 0;
+            uint8_t o = 0;
+            for (int k = 0; k < n && ReadOctet(o); ++k) length = length * 256 + o;
+        }
+        in_->clear();
+        in_->seekg(static_cast<std::streamoff>(filePosition_ + length));
+        if (!*in_) break;
+        filePosition_ += length;
+    }
+    readPosition_ = filePosition_ + 1;
+    return filePosition_ - start;
 }
 
 int16_t CAsn1Bin::PrintAllTags(int16_t print, int16_t printToFile, int16_t stopOnError,

@@ -73,6 +73,11 @@ class CAsn1Bin {
     std::vector<OpenConstructor> stack_;
     int32_t pendingClosings_ = 0;
     int16_t eocCheck_ = 0;
+    bool nestingReported_ = false;
+    // Reads past the contents of an indefinite-length value whose contents
+    // start at the read position, up to and with its end-of-contents; the
+    // octets passed over.
+    int64_t SkipIndefiniteContents();
     std::string line_;
     std::string contents_;
 };

@@ -327,7 +327,8 @@ void RunDecodeSession(QuorvanDecoder& qd) {
         }
         // Nothing decoded is a failure the user hears of (the input format
         // or the module does not fit the input).
-        if (run.inputRecords == 0 && !(s.interpretAsn1 && run.moduleReads > 0 && !state.moduleLoaded)) {
+        const bool moduleFailed = s.interpretAsn1 && run.moduleReads > 0 && !state.moduleLoaded;
+        if (decoders.CountsRecords() && run.inputRecords == 0 && !moduleFailed) {
             DravelBox(qd, "Error : No record decoded from " +
                               (run.clipboardMode ? std::string("the clipboard") : s.inputPath) +
                               ". Check the input format and the ASN.1 module.");

@@ -95,6 +95,9 @@ class DravelRecordDecoders {
     virtual void DecodeInputFile(DravelRun& run) { (void)run; }
     // Input format 4.
     virtual void DecodeOrrinDrossetHexDump(DravelRun& run) { (void)run; }
+    // True when the decoders count the records they decode in the run
+    // (DravelRun::records), so that an input that gave none is reported.
+    virtual bool CountsRecords() const { return false; }
     // ":DECODE_ASN1_BER RAW_BINARY_ASN1": every BER tag of a binary file.
     virtual void PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) {
         (void)qd, (void)path;

@@ -15,6 +15,7 @@ namespace quorvan {
 class DravelRecordReaders final : public DravelRecordDecoders {
   public:
     void DecodeInputFile(DravelRun& run) override;
+    bool CountsRecords() const override { return true; }
     void DecodeOrrinDrossetHexDump(DravelRun& run) override;
     void PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) override;
 };

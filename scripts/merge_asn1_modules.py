@@ -22,13 +22,17 @@ knows:
     out; in an IMPLICIT TAGS result a redundant IMPLICIT is dropped.
   * Parameterised types lose their parameter lists, formal and actual.
   * Information object classes are resolved: a fixed-type value field
-    (CLASS.&code) becomes its type, any other field an open type (ANY).
+    (CLASS.&code) becomes its type, any other field an open type: ANY
+    DEFINED BY the component its table constraint names ({@opcode}), else
+    ANY.
     Information objects, object sets, value sets and value assignments
     other than INTEGER and OBJECT IDENTIFIER ones are left out, and so are
     the classes themselves when nothing else uses them.
   * Selection types (name < Type) become the selected alternative's type.
   * Constraints other than sizes and value ranges (user-defined, table,
-    relational, WITH COMPONENTS, exception marks) are dropped.
+    relational, WITH COMPONENTS, exception marks) are dropped, and a
+    DEFAULT value becomes OPTIONAL (the same to a decoder).
+  * A module that uses EXTERNAL gets its definition (X.690's encoding).
 
 The result goes to OUT (default: the standard output) with CR LF line ends.
 The exit status is 1, with a message on stderr, when an imported module is
@@ -332,14 +336,56 @@ class Merger:
     def rewrite(self, d, target_tagging):
         toks = self._resolve_selections(list(d.rhs), d.module)
         toks = self._drop_actual_parameters(toks)
-        toks = self._drop_constraints(toks)
         out = []
-        for t in toks:
-            if ".&" in t:
-                out.extend(self.field_type(t))
-            else:
+        k = 0
+        while k < len(toks):
+            t = toks[k]
+            k += 1
+            if ".&" not in t:
                 out.append(t)
+                continue
+            typ = self.field_type(t)
+            # An open type whose table constraint names the component that
+            # selects it ({@opcode}) is ANY DEFINED BY that component.
+            if typ == ["ANY"] and k < len(toks) and toks[k] == "(":
+                end = _match(toks, k)
+                at = [x for x in toks[k + 1:end] if x.startswith("@")]
+                if at:
+                    typ = ["ANY", "DEFINED", "BY", at[0].lstrip("@.")]
+                    k = end + 1
+            out.extend(typ)
+        out = self._drop_constraints(out)
+        out = self._defaults_as_optional(out)
         return self._retag(out, d.module.tagging, target_tagging)
+
+    @staticmethod
+    def _defaults_as_optional(toks):
+        """DEFAULT value becomes OPTIONAL: the same to a decoder, and the
+        reader takes no default of a BIT STRING."""
+        out = []
+        k = 0
+        while k < len(toks):
+            if toks[k] != "DEFAULT":
+                out.append(toks[k])
+                k += 1
+                continue
+            out.append("OPTIONAL")
+            k += 1
+            # The value: a braced group, or a word, with "name : value".
+            while k < len(toks):
+                if toks[k] == "{":
+                    k = _match(toks, k) + 1
+                elif toks[k] in (",", "}", ")"):
+                    break
+                else:
+                    k += 1
+                    if k < len(toks) and toks[k] == ":":
+                        k += 1
+                        continue
+                if k >= len(toks) or toks[k] != ":":
+                    break
+                k += 1
+        return out
 
     def _drop_actual_parameters(self, toks):
         out = []
@@ -437,9 +483,20 @@ class Merger:
             return False
         return True
 
-    @staticmethod
-    def _retag(toks, source, target):
-        if "AUTOMATIC" in (source, target) or (source == target and target != "IMPLICIT"):
+    def _untaggable(self, name, seen=()):
+        """True for a type whose tag is always explicit: CHOICE, ANY, or a
+        reference to one."""
+        if name in ("CHOICE", "ANY"):
+            return True
+        if name in seen:
+            return False
+        for d in self.defs.values():
+            if d.name == name and d.is_type and d.rhs:
+                return d.rhs[0] != "[" and self._untaggable(d.rhs[0], seen + (name,))
+        return False
+
+    def _retag(self, toks, source, target):
+        if "AUTOMATIC" in (source, target):
             return toks
         out = []
         k = 0
@@ -456,6 +513,9 @@ class Merger:
             if written is not None:
                 k += 1
             mode = written or source
+            # A CHOICE or an open type keeps its tag explicit.
+            if k < len(toks) and self._untaggable(toks[k]):
+                mode = "EXPLICIT"
             # The target's default goes unwritten (an IMPLICIT TAGS module
             # takes a written IMPLICIT for a fault).
             if mode != target:
@@ -563,6 +623,20 @@ def _join(line, t):
     return line + " " + t
 
 
+# EXTERNAL as X.690 encodes it (the reader has no built-in EXTERNAL type),
+# written for an IMPLICIT TAGS module and retagged for the target's.
+EXTERNAL_TYPE = tokenize(
+    "[UNIVERSAL 8] IMPLICIT SEQUENCE { direct-reference OBJECT IDENTIFIER OPTIONAL, "
+    "indirect-reference INTEGER OPTIONAL, data-value-descriptor ObjectDescriptor OPTIONAL, "
+    "encoding CHOICE { single-ASN1-type [0] ANY, octet-aligned [1] IMPLICIT OCTET STRING, "
+    "arbitrary [2] IMPLICIT BIT STRING } }")
+
+
+def external_definition(merger, tagging):
+    d = Definition(["EXTERNAL", "::="] + EXTERNAL_TYPE, None)
+    return format_definition(d, merger._retag(list(EXTERNAL_TYPE), "IMPLICIT", tagging))
+
+
 def merge(paths, name=None):
     modules = []
     for p in paths:
@@ -581,8 +655,16 @@ def merge(paths, name=None):
         if tagging != "EXPLICIT":
             header += " " + tagging + " TAGS"
         out += [header + " ::=", "BEGIN", ""]
+        uses_external = False
+        defines_external = False
         for d in merger.closure(root):
-            out += format_definition(d, merger.rewrite(d, tagging))
+            rhs = merger.rewrite(d, tagging)
+            uses_external = uses_external or "EXTERNAL" in rhs
+            defines_external = defines_external or d.name == "EXTERNAL"
+            out += format_definition(d, rhs)
+            out.append("")
+        if uses_external and not defines_external:
+            out += external_definition(merger, tagging)
             out.append("")
         out += ["END", ""]
     return out

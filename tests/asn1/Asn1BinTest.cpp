@@ -218,3 +218,39 @@ TEST_F(Asn1BinTest, RawBinaryToolItem) {
 }
 
 }  // namespace
+
+// A stream nested 4,000 deep prints its tags up to the nesting limit, one
+// error line, and passes the deeper contents over: the printout stays in
+// proportion to the octets, and what follows is read as usual.
+TEST_F(Asn1BinTest, NestingBeyondTheLimitIsPassedOver) {
+    for (const bool indefinite : {false, true}) {
+        SCOPED_TRACE(indefinite ? "indefinite" : "definite");
+        std::string value = Bytes({0x02, 0x01, 0x05});
+        for (int k = 0; k < 4000; ++k) {
+            const std::size_t n = value.size();
+            if (indefinite)
+                value = Bytes({0x30, 0x80}) + value + Bytes({0, 0});
+            else if (n < 0x80)
+                value = Bytes({0x30, static_cast<int>(n)}) + value;
+            else if (n < 0x100)
+                value = Bytes({0x30, 0x81, static_cast<int>(n)}) + value;
+            else
+                value = Bytes({0x30, 0x82, static_cast<int>(n >> 8), static_cast<int>(n & 0xFF)}) +
+                        value;
+        }
+        host.ClearText();
+        std::istringstream in(value + Bytes({0x01, 0x01, 0xFF}));
+        CAsn1Bin reader(host);
+        reader.SaveInBinFileNum(in);
+        EXPECT_EQ(reader.PrintAllTags(-1, 0, 0, 0, 0, {}), -1);
+        const std::string& text = host.Text();
+        const std::string error =
+            "Error : BER value nested deeper than 96 levels. The rest of the value is not decoded.";
+        EXPECT_NE(text.find(error), std::string::npos);
+        EXPECT_EQ(text.find(error), text.rfind(error));
+        EXPECT_LT(text.size(), 200000u);
+        // The BOOLEAN after the deep value is read.
+        EXPECT_NE(text.find("01, PRIMITIVE : [UNIVERSAL 1] BOOLEAN"), std::string::npos);
+        EXPECT_EQ(reader.EocCount(), reader.IndefiniteCount());
+    }
+}

@@ -247,6 +247,24 @@ TEST_F(ModuleStore, ObjectIdentifierRecordsGrowAndKnowTheDialogueSyntax) {
     EXPECT_EQ(oids[14].strOIDHex, "00118605010101");
     EXPECT_EQ(store->FindExportedOID("00118605010101"), -1);
     EXPECT_EQ(store->FindExportedOID("0011860501010"), 0);
+    // Other values are encoded from their arcs: numbers, names with their
+    // numbers and the names fixed for the top arcs.
+    const struct {
+        const char* value;
+        const char* hex;
+    } values[] = {
+        {"{ itu-t recommendation q 773 as(1) dialogue-as(1) version1(1) }", "00118605010101"},
+        {"{ itu-t (0) identified-organization (4) etsi (0) 0 1 0 }", "0400000100"},
+        {"{ 1 3 6 1 }", "2B0601"},
+        {"{ joint-iso-itu-t remote-operations(4) 5 }", "5405"},
+        {"{ itu-t unknownName 1 }", ""},
+        {"{ id-base 1 }", ""},
+    };
+    for (const auto& v : values) {
+        auto one = Read(Module(std::string("x OBJECT IDENTIFIER ::= ") + v.value + "\nA ::= NULL"));
+        ASSERT_EQ(one->Module(0).InternalOIDs().size(), 1u) << v.value;
+        EXPECT_EQ(one->Module(0).InternalOIDs()[0].strOIDHex, v.hex) << v.value;
+    }
 }
 
 TEST_F(ModuleStore, OverlongStatementIsReportedAndDropped) {

@@ -144,7 +144,7 @@ TEST(TraceDecoderConfiguration, LinesReachTheDriverOnce) {
     quorvan::QuorvanDecoder qd(ui);
     quorvan::StringOutputSink sink;
     qd.SetOutputSink(&sink);
-    std::ofstream(scratch.folder / "one.bin") << "x";
+    std::ofstream(scratch.folder / "one.bin") << "\x30\x03\x80\x01\x05";
     for (const std::string line :
          {":decode_asn1_ber reset", ":decode_asn1_ber input_bin", ":Decode_Asn1_Ber input_user tt",
           ":decode_asn1_ber input_file one.bin", ":decode_asn1_ber start_decoding"}) {

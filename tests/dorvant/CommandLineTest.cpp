@@ -359,9 +359,43 @@ TEST_F(DefaultSettings, NothingDecodedAndUnreadableModulesFail) {
     }
 }
 
-// The first packet of a pcapng file: the data of its first enhanced packet
-// block (empty when there is none).
-std::string FirstPacket(const std::string& path) {
+// A BER file nested 4,000 deep (definite and indefinite lengths) prints one
+// error line and output in proportion to its octets, not to the square of
+// its depth.
+TEST_F(DefaultSettings, DeepNestingKeepsTheOutputInProportion) {
+    Write(scratch.folder / "Rec.asn",
+          "Rec DEFINITIONS ::= BEGIN\nRec ::= SEQUENCE { a INTEGER, r Rec OPTIONAL }\nEND\n");
+    for (const bool indefinite : {false, true}) {
+        SCOPED_TRACE(indefinite ? "indefinite" : "definite");
+        std::string value = Binary({0x02, 0x01, 0x05});
+        for (int k = 0; k < 4000; ++k) {
+            const std::size_t n = value.size();
+            if (indefinite)
+                value = Binary({0x30, 0x80}) + value + Binary({0, 0});
+            else if (n < 0x80)
+                value = Binary({0x30, static_cast<int>(n)}) + value;
+            else if (n < 0x100)
+                value = Binary({0x30, 0x81, static_cast<int>(n)}) + value;
+            else
+                value = Binary({0x30, 0x82, static_cast<int>(n >> 8), static_cast<int>(n & 0xFF)}) +
+                        value;
+        }
+        Write(scratch.folder / "deep.ber", value);
+        const ProgramRun run =
+            RunDorvant({"-A", "Rec.asn", "deep.ber"}, scratch.folder, scratch.folder);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string out = ReadFile(scratch.folder / "TEMP" / "OUTPUT.TXT");
+        const std::string error =
+            "Error : BER value nested deeper than 96 levels. The rest of the value is not decoded.";
+        EXPECT_NE(out.find(error), std::string::npos);
+        EXPECT_EQ(out.find(error), out.rfind(error));
+        EXPECT_LT(out.size(), 8 * value.size() + 100000) << value.size();
+    }
+}
+
+// Packet `index` (from 0) of a pcapng file: the data of that enhanced
+// packet block (empty when there is none).
+std::string Packet(const std::string& path, int index) {
     const std::string file = ReadFile(path);
     const auto word = [&](std::size_t at) {
         std::uint32_t v = 0;
@@ -373,16 +407,18 @@ std::string FirstPacket(const std::string& path) {
         const std::uint32_t type = word(at);
         const std::uint32_t length = word(at + 4);
         if (length < 12) break;
-        if (type == 6 && at + 28 + word(at + 20) <= file.size())
-            return file.substr(at + 28, word(at + 20));
+        if (type == 6 && index-- == 0)
+            return at + 28 + word(at + 20) <= file.size() ? file.substr(at + 28, word(at + 20))
+                                                          : std::string();
         at += length;
     }
     return {};
 }
 
 // The published ITU-T TCAP modules of the corpus, merged by the script into
-// one module file, decode a corpus TCAP message in Dorvant with its default
-// settings.
+// one module file, read, verify and decode a corpus TCAP message in Dorvant
+// with its default settings: the transaction portion, the dialogue (through
+// the dialogue module, found by its object identifier) and the component.
 TEST_F(DefaultSettings, MergedPublishedTcapModulesDecodeACorpusMessage) {
     using quorvan::testsupport::CorpusPath;
     const std::string modules = CorpusPath("asn1/tcap-itu-q773");
@@ -397,21 +433,25 @@ TEST_F(DefaultSettings, MergedPublishedTcapModulesDecodeACorpusMessage) {
                              "Remote-Operations-Information-Objects.asn"})
         command += " '" + modules + "/" + file + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    // A TC-BEGIN with a dialogue portion and an invoke (processUnstructuredSS-Request).
-    const std::string message = FirstPacket(capture);
+    // A TC-BEGIN: a dialogue request and an invoke of updateLocation.
+    const std::string message = Packet(capture, 1);
     ASSERT_EQ(message.substr(0, 1), "\x62");
     Write(scratch.folder / "begin.ber", message);
 
     const ProgramRun run = RunDorvant({"-A", "TCAP.asn", "begin.ber"}, scratch.folder, scratch.folder);
     EXPECT_EQ(run.status, 0) << run.err;
-    // Only the notice of binary input is said: the module read and verified.
-    EXPECT_EQ(run.err.find("Error"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << run.err;
+    // The module read whole: no warning, no box of the reader.
+    for (const char* said : {"WARNING", "module not read", "verification failed", "Unknown token",
+                             "Token Unknown", "not found"})
+        EXPECT_EQ(run.err.find(said), std::string::npos) << said << "\n" << run.err;
     const std::string out = ReadFile(scratch.folder / "TEMP" / "OUTPUT.TXT");
-    EXPECT_EQ(out.find("Error"), std::string::npos) << out;
-    for (const char* label : {"begin", "otid", "dialoguePortion", "components", "invoke",
-                              "invokeId", "opcode", "argument"})
-        EXPECT_NE(out.find(std::string(label) + " "), std::string::npos) << label << "\n" << out;
+    for (const char* line :
+         {"#0     : TCMessage begin ::=", "#1     :   otid", "#4     :       direct-reference",
+          "DialoguePDU dialogueRequest", "protocol-version", "application-context-name",
+          "#10    :   components", "#11    :     basicROS invoke",
+          "#12    :       invokeId present                                 0",
+          "#13    :       opcode local                                     2"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
 }
 
 // ---- In process ----

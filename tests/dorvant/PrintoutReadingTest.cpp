@@ -218,7 +218,9 @@ TEST_F(PrintoutReading, ClipboardTextIsDecodedByItsFormat) {
                       {"Start reading data from CLIPBOARD", "Finish reading data from CLIPBOARD"});
         EXPECT_FALSE(fs::exists(scratch.folder / "TEMP" / "CLIPBOARD.TXT"));
     }
-    for (const auto& b : BoxTexts()) ADD_FAILURE() << b;
+    // Binary input takes nothing from clipboard text, and says so.
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error : No record decoded from the clipboard. "
+                                                   "Check the input format and the ASN.1 module."});
 }
 
 TEST_F(PrintoutReading, ModuleIsReadOncePerRunAndAgainAfterAFailedRead) {
@@ -267,7 +269,10 @@ TEST_F(PrintoutReading, ModuleIsReadOncePerRunAndAgainAfterAFailedRead) {
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"Error : Can not find ASN1 Module : " +
                                             scratch.folder.string() + "\\ASN1\\TT\\Late.asn1.txt",
-                                        "Error : ASN1 Module verification failed."}));
+                                        "Error : ASN1 Module verification failed.\r\n"
+                                        "Error : ASN.1 module not read. File not found : " +
+                                            scratch.folder.string() +
+                                            "/ASN1/TT/Late.asn1.txt"}));
 }
 
 // ---- Conversions ----

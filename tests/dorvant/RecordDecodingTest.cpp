@@ -78,7 +78,10 @@ TEST_F(RecordDecoding, UnreadableModuleDecodesNothing) {
         {"INPUT_BIN", "BLOCK_SIZE_2048", "ASN1_MODULE Missing.asn1.txt", "INTERPRET_ASN1_ON"});
     EXPECT_EQ(Count(out, "Block #"), 0u);
     const auto boxes = BoxTexts();
-    EXPECT_EQ(boxes.back(), "Error : ASN1 Module verification failed.");
+    EXPECT_EQ(boxes.back(),
+              "Error : ASN1 Module verification failed.\r\nError : ASN.1 module not read. File not "
+              "found : " +
+                  (scratch.folder / "ASN1" / "TT" / "Missing.asn1.txt").string());
 }
 
 TEST_F(RecordDecoding, AutomaticTagsFileIsStreamedWhole) {
