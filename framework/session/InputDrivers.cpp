@@ -189,7 +189,14 @@ void DecodingSession::DecodeInputFile(const std::string& path, std::size_t numbe
         if (!readPath.empty()) {
             std::int16_t hexOnly = 0;
             file.Close();
+            // A capture found by its contents in another decoder mode is
+            // read as the capture configuration reads it: every message
+            // with its frame number and capture time.
+            const bool sniffed =
+                decoderMode_ != static_cast<std::int16_t>(DecoderMode::PacketCapture);
+            const int printedBefore = sniffed ? qd.SetPrintMsgDirAndTimestamp(-1) : 0;
             Seams().capture->ReadCaptureFile(qd, readPath, hexOnly);
+            if (sniffed) qd.SetPrintMsgDirAndTimestamp(printedBefore);
         }
     } else {
         std::istream stream(&file);
