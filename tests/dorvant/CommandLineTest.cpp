@@ -286,6 +286,8 @@ TEST(DorvantProgram, HelpAndVersionTouchNothing) {
         EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 0);
     }
     fs::remove_all(home);
+}
+
 // ---- Default settings ----
 
 // Runs on a fresh program folder: the settings file is written with its
