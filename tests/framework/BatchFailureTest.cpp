@@ -35,7 +35,7 @@ std::string Reason(int error) {
 void Put(std::string& to, std::uint64_t value, int octets, bool big) {
     for (int i = 0; i < octets; ++i) {
         const int shift = big ? 8 * (octets - 1 - i) : 8 * i;
-        to += static_cast<char>(value >> shift & 0xFF);
+        to += static_cast<char>(shift < 64 ? value >> shift & 0xFF : 0);
     }
 }
 
