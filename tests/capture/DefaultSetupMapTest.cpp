@@ -45,8 +45,6 @@ TEST_F(DefaultSetupMapTest, CorpusMapDigitsAgreeWithTshark) {
                          {"e212.imsi", "e164.msisdn", "gsm_map.address.digits",
                           "sccp.called.digits", "sccp.calling.digits"});
         if (expected.empty()) continue;
-        // MAP over M2PA: this decoder shows the M2PA header only.
-        if (!TsharkValues(file, "m2pa", {"frame.number"}).empty()) continue;
         // Addresses of the short message inside sm-RP-UI are the short
         // message's, not MAP's.
         for (const std::string& digits :

@@ -94,6 +94,56 @@ void DecodeSuaHeader(DecodeContext& ctx, const SctpPayload& p) {
     qd.SetProtocolName("SCTP");
 }
 
+// M2PA (RFC 4165): the common header; a User Data message then carries its
+// BSN and FSN and the MTP3 message behind one priority octet, which goes to
+// the hub as an MTP3 message: its SIF length is written over the last FSN
+// octet and the priority octet, as the MTP2 decoder does with its header.
+void DecodeM2paPayload(DecodeContext& ctx, const SctpPayload& p) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    constexpr int kHeader = 8;
+    constexpr int kUserDataFixed = kHeader + 8 + 1;  // header, BSN, FSN, priority
+    const int payload = p.payload;
+    qd.SetProtocolName("M2PA");
+    if (p.chunkEnd - payload < kHeader) {
+        PrintHeading(qd, "Error : M2PA header cut short by the end of the chunk");
+        qd.SetProtocolName("SCTP");
+        return;
+    }
+    OctetView header(qd, payload, p.chunkEnd);
+    const int version = header.U8();
+    header.Skip(1);
+    const int messageClass = header.U8();
+    const int type = header.U8();
+    const std::uint32_t length = header.U32();
+    qd.PrintLine("", "Version", std::to_string(version));
+    qd.PrintLine("", "Message Class", std::to_string(messageClass));
+    qd.PrintLine("", "Message Type",
+                 std::to_string(type) + (type == 1   ? ", User Data"
+                                         : type == 2 ? ", Link Status"
+                                                     : ", Unknown"));
+    qd.PrintLine("", "Message Length", std::to_string(length));
+    const int end = length >= kHeader && length <= static_cast<std::uint32_t>(p.chunkEnd - payload)
+                        ? payload + static_cast<int>(length)
+                        : p.chunkEnd;
+    if (type == 2 && end - payload >= kHeader + 4) {
+        qd.PrintLine("", "Link Status", std::to_string(OctetView(qd, payload + 8, end).U32()));
+    } else if (type == 1 && end - payload >= kHeader + 8) {
+        OctetView numbers(qd, payload + 8, end);
+        qd.PrintLine("", "BSN", std::to_string(numbers.U32() & 0xFFFFFF));
+        qd.PrintLine("", "FSN", std::to_string(numbers.U32() & 0xFFFFFF));
+        if (end - payload > kUserDataFixed) {
+            const int priorityOctet = payload + kUserDataFixed - 1;
+            qd.PrintLine("", "Priority", std::to_string(qd.ReadOctetDecimal(priorityOctet) >> 6));
+            const int sio = priorityOctet + 1;
+            const int sifOctets = end - sio - 1;
+            qd.SetOctetDecimal(sio - 2, sifOctets % 256);
+            qd.SetOctetDecimal(sio - 1, sifOctets / 256);
+            qd.DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
+        }
+    }
+    qd.SetProtocolName("SCTP");
+}
+
 // BICC goes through the hub's code for BICC without MTP3 header, which takes
 // a two-octet length (low-order octet first) before the message: the last
 // two identifier octets are borrowed for it and restored afterwards.
@@ -159,7 +209,7 @@ void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInf
     qd.Module<SctpState>().payloadProtocolCode = code;
 
     // The payload goes to the decoder registered for its identifier;
-    // IUA, M2UA, M2PA and unknown identifiers are not decoded and the walk
+    // IUA, M2UA and unknown identifiers are not decoded and the walk
     // goes on with the next chunk.
     std::uint32_t identifier = 0;
     for (int i = 12; i < 16; ++i) {
@@ -271,6 +321,7 @@ void ResetSctpPayloadProtocolCode(QuorvanDecoder& qd) {
 void RegisterSctpPayloadDecoders() {
     RegisterSctpPayload(3, DecodeM3uaPayload);
     RegisterSctpPayload(4, DecodeSuaHeader);
+    RegisterSctpPayload(5, DecodeM2paPayload);
     RegisterSctpPayload(7, DecodeGcpPayload);
     RegisterSctpPayload(8, DecodeBiccPayload);
 }

@@ -257,6 +257,20 @@ TEST_F(SctpTest, SuaHeader) {
     EXPECT_EQ(Values("Message Length", "(SUA)"), std::vector<std::string>{"12"});
 }
 
+// M2PA user data: header, BSN, FSN and priority, then the MTP3 message
+// through the hub (an ITU-T signalling link test message).
+TEST_F(SctpTest, M2paUserDataHandsItsMtp3MessageOn) {
+    const int n = Load(2, kCommonHeader + DataChunkHeader(42, "00000005") +
+                              "01000B01 0000001A 00FFFFFF 00000007 00" + "810180000011 20AABB" +
+                              "000000");
+    EXPECT_EQ(Decode(2, n), 2 + 12 + 42);
+    EXPECT_EQ(Values("Message Type", "(M2PA)"), std::vector<std::string>{"1, User Data"});
+    EXPECT_EQ(Values("BSN", "(M2PA)"), std::vector<std::string>{"16777215"});
+    EXPECT_EQ(Values("FSN", "(M2PA)"), std::vector<std::string>{"7"});
+    EXPECT_TRUE(HasLabel("ITU-T - MTP Routing Label :"));
+    EXPECT_EQ(qd.GetProtocolName(), "SCTP");
+}
+
 TEST_F(SctpTest, BiccPayloadGoesThroughTheHubAndTheIdentifierIsRestored) {
     const int n =
         Load(2, kCommonHeader + DataChunkHeader(22, "00000008") + "0100 00000001" + "0000");
