@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -95,6 +99,20 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
 
     setGeometry(Twips(4860), Twips(2550), Twips(10095), Twips(7305));
     setMinimumSize(Twips(8790), Twips(2400));
+    // Wide and high enough for whole decoded lines (marker, label column and
+    // value: about 132 characters of the pane's fixed font), within nine
+    // tenths of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        const int lineWidth = metrics.horizontalAdvance(QString(132, QChar('M'))) +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
+        const int width = std::min(std::max(lineWidth, geometry().width()), area.width() * 9 / 10);
+        const int height =
+            std::min(std::max(geometry().height(), area.height() * 3 / 4), area.height() * 9 / 10);
+        setGeometry(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2,
+                    width, height);
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -105,8 +123,7 @@ bool MainWindow::Start(const std::vector<std::string>& args) {
         std::filesystem::is_directory(session::ProgramPath("ASN1/TCAP"), ec) &&
         std::filesystem::is_directory(session::ProgramPath("ASN1/MAP"), ec);
     const bool end = RunStartup(*decoder_, args);
-    setWindowTitle(QString("Quorvan Decoder - ") +
-                   platform::QtUserInterface::FromText(decoder_->Get_LastUpdateDate()));
+    ShowFileInTitle({});
     Refresh();
     UpdateMainMenu();
     return end;
@@ -588,6 +605,19 @@ void MainWindow::OpenTraceFile() {
 void MainWindow::DecodeFiles(const std::vector<std::string>& files) {
     if (files.empty()) return;
     RunDecode([this, &files] { decoder_->DecodeLogFile(files); });
+    ShowFileInTitle(files.size() == 1 ? files.front() : std::string());
+}
+
+// The caption, with the name of the file last decoded when there is one.
+void MainWindow::ShowFileInTitle(const std::string& file) {
+    QString title = QString("Quorvan Decoder - ") +
+                    platform::QtUserInterface::FromText(decoder_->Get_LastUpdateDate());
+    if (!file.empty()) {
+        title = platform::QtUserInterface::FromText(
+                    std::filesystem::path(file).filename().string()) +
+                " - " + title;
+    }
+    setWindowTitle(title);
 }
 
 void MainWindow::DecodeClipboard() {

@@ -90,6 +90,7 @@ class MainWindow : public QMainWindow, public FindHost {
     void ViewFile();
     void OpenTraceFile();
     void DecodeFiles(const std::vector<std::string>& files);
+    void ShowFileInTitle(const std::string& file);
     void DecodeClipboard();
     void ShowFindDialog();
     void ShowAboutBox();

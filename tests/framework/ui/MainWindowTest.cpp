@@ -112,6 +112,8 @@ TEST_F(MainWindowTest, DroppedRawDecodeFileIsDecodedFoundAndSaved) {
     EXPECT_NE(text.find("END - DATA"), std::string::npos);
     EXPECT_EQ(window->Decoder().Get_OpenFileName(),
               (home.Path() / "SAMPLES" / "sample-trace.txt").string());
+    EXPECT_TRUE(window->windowTitle().startsWith("sample-trace.txt - Quorvan Decoder - "))
+        << window->windowTitle().toStdString();
 
     // Find through the dialog: down, then up, then with letter case.
     window->ShowFindDialog();
