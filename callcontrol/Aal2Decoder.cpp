@@ -83,9 +83,11 @@ bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
         if (code < 0 || code > 255) continue;
         const auto k = static_cast<std::size_t>(code);
         if (waiting == kAfterMessages) {
-            s.messages[k] = {.first = t[0], .second = t[1], .defined = true};
+            s.messages[k] = {
+                .first = t[0], .second = t[1], .script = {}, .decodeNumber = 0, .defined = true};
         } else if (waiting == kAfterParameters) {
-            s.parameters[k] = {.first = t[0], .second = t[1], .defined = true};
+            s.parameters[k] = {
+                .first = t[0], .second = t[1], .script = {}, .decodeNumber = 0, .defined = true};
         } else if (s.parameters[k].defined) {
             s.parameters[k].script = t[2];
             s.parameters[k].decodeNumber = config::NumericValue(t[1]);
