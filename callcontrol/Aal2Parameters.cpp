@@ -12,6 +12,7 @@
 #include "callcontrol/Aal2Decoder.h"
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/IsupLines.h"
+#include "callcontrol/OctetRun.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -25,22 +26,9 @@ namespace {
 constexpr int kOctetBits = 8;
 
 // The fields of one parameter, read in order from its first octet.
-class Fields {
+class Fields : public OctetRun {
   public:
-    Fields(QuorvanDecoder& qd, int index, int length)
-        : qd_(qd), at_(index), end_(index + (length > 0 ? length : 0)) {}
-    // Octets that no field took (a parameter longer than its fields, or too
-    // short for the next one) are printed together at the end.
-    ~Fields() {
-        if (at_ < end_)
-            qd_.PrintLine("", "Additional octets", " " + IsupHexOctets(qd_, at_, end_ - at_));
-    }
-    Fields(const Fields&) = delete;
-    Fields& operator=(const Fields&) = delete;
-
-    bool Has(int count) const { return end_ - at_ >= count; }
-    int Left() const { return end_ - at_; }
-    int At() const { return at_; }
+    using OctetRun::OctetRun;
 
     // A field of count octets as one unsigned number, printed in decimal
     // with the unit text after a blank (if any).
@@ -72,14 +60,6 @@ class Fields {
         PrintIsupOctetLine(qd_, "", at_, octetNumber);
         return at_++;
     }
-    int Value(int index, int firstBit, int lastBit) const {
-        return qd_.ReadBitValue(index, firstBit, lastBit, kOctetBits);
-    }
-
-  private:
-    QuorvanDecoder& qd_;
-    int at_;
-    int end_;
 };
 
 constexpr ValueText kSpare[] = {{0, "Spare"}};

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "callcontrol/IsupLines.h"
+#include "callcontrol/OctetRun.h"
 #include "callcontrol/ParameterDecoderRows.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
@@ -12,26 +13,12 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
-
-// The octets of one element, walked from octet 3 on; no read goes past the
-// element's last octet.
-class ElementOctets {
+// The octets of one element, walked from octet 3 on.
+class ElementOctets : public OctetRun {
   public:
-    ElementOctets(QuorvanDecoder& qd, int index, int length)
-        : qd_(qd), at_(index), end_(index + (length > 0 ? length : 0)) {}
-    // Octets beyond the element's layout are printed together at the end.
-    ~ElementOctets() {
-        if (at_ < end_) {
-            qd_.PrintLine("", "Additional octets", " " + IsupHexOctets(qd_, at_, end_ - at_));
-        }
-    }
-    ElementOctets(const ElementOctets&) = delete;
-    ElementOctets& operator=(const ElementOctets&) = delete;
+    using OctetRun::OctetRun;
 
     bool More() const { return at_ < end_; }
-    int Left() const { return end_ - at_; }
-    int At() const { return at_; }
     // Prints the octet line under its name and returns the octet's index.
     int Octet(std::string_view name) {
         PrintIsupOctetLine(qd_, "", at_, name);
@@ -44,14 +31,6 @@ class ElementOctets {
         at_ += count < Left() ? count : Left();
         return first;
     }
-    int Value(int index, int firstBit, int lastBit) const {
-        return qd_.ReadBitValue(index, firstBit, lastBit, kOctetBits);
-    }
-
-  private:
-    QuorvanDecoder& qd_;
-    int at_;
-    int end_;
 };
 
 // The octets as characters (control codes as blanks).
@@ -527,7 +506,7 @@ void DecodeNetworkSpecificFacilities(QuorvanDecoder& qd, int index, int length) 
     if (!o.More()) return;
     const int count = o.Left();
     qd.PrintLine("", "", "Octet-4");
-    qd.PrintLine("", "Network-specific facility specification", HexRun(qd, o.Take(count), count));
+    qd.PrintLine("", "Network-specific facility", HexRun(qd, o.Take(count), count));
 }
 
 // ---- User-user ------------------------------------------------------------------------------

@@ -403,7 +403,7 @@ constexpr ElementField kDss1Fields[] = {
     {"q931.netid.plan", "NETWORK-SPECIFIC FACILITIES", "Network identification plan"},
     {"q931.netid", "NETWORK-SPECIFIC FACILITIES", "Network identification", Form::kText},
     {"q931.netid.facility_specification", "NETWORK-SPECIFIC FACILITIES",
-     "Network-specific facility specification", Form::kHex},
+     "Network-specific facility", Form::kHex},
     {"q932.nd", "NOTIFICATION INDICATOR", "Notification indicator (GFEDCBA)"},
     {"q931.display_information", "DISPLAY", "Display information", Form::kText},
     {"q931.date_time", "DATE/TIME", "Year", Form::kDate},

@@ -1,0 +1,36 @@
+// The octets of one information element or parameter, taken field by field
+// in order; no read goes past its last octet, and the octets that no field
+// took are printed together at the end on one "Additional octets" line.
+#pragma once
+
+#include "callcontrol/IsupLines.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+
+class OctetRun {
+  public:
+    OctetRun(QuorvanDecoder& qd, int index, int length)
+        : qd_(qd), at_(index), end_(index + (length > 0 ? length : 0)) {}
+    ~OctetRun() {
+        if (at_ < end_) {
+            qd_.PrintLine("", "Additional octets", " " + IsupHexOctets(qd_, at_, end_ - at_));
+        }
+    }
+    OctetRun(const OctetRun&) = delete;
+    OctetRun& operator=(const OctetRun&) = delete;
+
+    bool Has(int count) const { return end_ - at_ >= count; }
+    int Left() const { return end_ - at_; }
+    int At() const { return at_; }
+    int Value(int index, int firstBit, int lastBit) const {
+        return qd_.ReadBitValue(index, firstBit, lastBit, 8);
+    }
+
+  protected:
+    QuorvanDecoder& qd_;
+    int at_;
+    int end_;
+};
+
+}  // namespace quorvan
