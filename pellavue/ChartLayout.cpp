@@ -28,18 +28,49 @@ constexpr std::array<ProtocolColour, 19> kProtocolColours{{
 
 constexpr Rgb kRadioTeal{0, 153, 153};
 
-// The row label: "(r) " + protocol, and " : " + message name when there is one.
-std::string RowLabel(int row, const std::string& protocol, const std::string& name) {
-    std::string label = "(" + std::to_string(row) + ") " + protocol;
-    if (!name.empty()) label += " : " + name;
-    return label;
-}
-
 bool IsShown(const clsC7Messages& store, bool filterTestMessages) {
     return !filterTestMessages || !store.bC7TestMsg();
 }
 
+// Rows a height range covers when row r's arrow lies at first + (r - 1) * step.
+RowRange RowsAtSteps(double first, double step, int32_t count, double top, double bottom) {
+    if (count < 1 || bottom < top) return {1, 0};
+    const double from = std::ceil((top - first) / step) + 1;
+    const double to = std::floor((bottom - first) / step) + 1;
+    if (to < 1 || from > count) return {1, 0};
+    return {static_cast<int32_t>(std::max(from, 1.0)),
+            static_cast<int32_t>(std::min(to, static_cast<double>(count)))};
+}
+
 }  // namespace
+
+void ChartRowKinds::Clear() {
+    kinds_.clear();
+    index_.clear();
+}
+
+uint32_t ChartRowKinds::Intern(const std::string& protocol, const std::string& name, bool test) {
+    std::string key;
+    key.reserve(protocol.size() + name.size() + 2);
+    key.append(1, test ? 'T' : 'M').append(protocol).append(1, '\0').append(name);
+    const auto found = index_.find(key);
+    if (found != index_.end()) return found->second;
+    std::string tail = protocol;
+    if (!name.empty()) tail += " : " + name;
+    const auto number = static_cast<uint32_t>(kinds_.size());
+    kinds_.push_back({std::move(tail), test ? kTestMessageGrey : ColorSceme(protocol)});
+    index_.emplace(std::move(key), number);
+    return number;
+}
+
+std::string ChartRowKinds::Label(int32_t row, uint32_t kind) const {
+    if (kind >= kinds_.size()) return {};
+    return "(" + std::to_string(row) + ") " + kinds_[kind].tail;
+}
+
+Rgb ChartRowKinds::Colour(uint32_t kind) const {
+    return kind < kinds_.size() ? kinds_[kind].colour : kBlack;
+}
 
 std::string RowButtonTip(int32_t message) {
     return "Msg " + text::Str(message);
@@ -134,9 +165,10 @@ void InWindowFlowChart::BuildFlowChart(clsC7Messages& store, bool filterTestMess
         }
     }
 
-    // One row per shown message, made in place.
-    rows_ = std::vector<FlowRow>();
+    // One row per shown message.
+    rows_ = std::vector<ChartRowEntry>();
     rows_.reserve(static_cast<size_t>(n));
+    kinds_.Clear();
 
     const double w = kColumnLabelWidth;
     const double natural = static_cast<double>(RoundHalfEven((p + 1) * w * 1.5));
@@ -176,28 +208,21 @@ void InWindowFlowChart::BuildFlowChart(clsC7Messages& store, bool filterTestMess
         return 0;
     };
 
-    double y = static_cast<double>(RoundHalfEven(header_.top + header_.height + 700));
+    firstRowY_ = static_cast<double>(RoundHalfEven(header_.top + header_.height + 700));
     for (int m = 1; m <= total; ++m) {
         store.MessageNbr(m);
         if (!IsShown(store, filterTestMessages)) continue;
-        if (!rows_.empty()) y += 800;
-        FlowRow row;
+        ChartRowEntry row;
         row.message = m;
         const int32_t f = column(store.MsgMTPOPC());
         const int32_t t = column(store.MsgMTPDPC());
         if (f >= 1 && t >= 1) {
-            row.fromSP = f;
-            row.toSP = t;
-            row.colour = store.bC7TestMsg() ? kTestMessageGrey : ColorSceme(store.C7MessageType());
-            row.label = RowLabel(static_cast<int>(rows_.size()) + 1, store.C7MessageType(),
-                                 store.C7ComponentType());
-            row.labelWidth = rowLabelWidth_(row.label);
-            row.arrow.y = y;
-            row.labelTop = y - 300;
-            row.buttonTop = y + 100;
-            PlaceRow(row, y);
+            row.from = f;
+            row.to = t;
+            row.kind =
+                kinds_.Intern(store.C7MessageType(), store.C7ComponentType(), store.bC7TestMsg());
         }
-        rows_.push_back(std::move(row));
+        rows_.push_back(row);
     }
     if (rows_.empty()) return;
 
@@ -216,11 +241,34 @@ void InWindowFlowChart::BuildFlowChart(clsC7Messages& store, bool filterTestMess
     }
 }
 
-void InWindowFlowChart::PlaceRow(FlowRow& row, double y) {
+FlowRow InWindowFlowChart::Row(int32_t r) const {
+    FlowRow row;
+    if (r < 1 || r > RowCount()) return row;
+    const ChartRowEntry& entry = rows_[static_cast<size_t>(r - 1)];
+    row.message = entry.message;
+    const double y = firstRowY_ + 800.0 * (r - 1);
+    row.arrow.y = y;
+    if (entry.from < 1 || entry.to < 1) return row;
+    row.fromSP = entry.from;
+    row.toSP = entry.to;
+    row.colour = kinds_.Colour(entry.kind);
+    row.label = kinds_.Label(r, entry.kind);
+    row.labelWidth = rowLabelWidth_(row.label);
+    row.labelTop = y - 300;
+    row.buttonTop = y + 100;
+    PlaceRow(row);
+    return row;
+}
+
+RowRange InWindowFlowChart::RowsBetween(double top, double bottom) const {
+    return RowsAtSteps(firstRowY_, 800, RowCount(), top, bottom);
+}
+
+void InWindowFlowChart::PlaceRow(FlowRow& row) const {
+    const double y = row.arrow.y;
     const double xf = columns_[static_cast<size_t>(row.fromSP - 1)].lineX;
     const double xt = columns_[static_cast<size_t>(row.toSP - 1)].lineX;
     const bool leftward = row.toSP <= row.fromSP;
-    row.arrow.y = y;
     if (leftward) {
         row.arrow.x1 = xf - 100;
         row.arrow.x2 = xt + 100;
@@ -238,7 +286,7 @@ void InWindowFlowChart::PlaceRow(FlowRow& row, double y) {
 void InWindowFlowChart::FitFlowChart() {
     // Nothing to fit while the first row's label is hidden: no chart, or a
     // first row without arrow.
-    if (!shown_ || rows_.empty() || !rows_.front().HasArrow()) return;
+    if (!shown_ || rows_.empty() || rows_.front().from < 1 || rows_.front().to < 1) return;
     vscrollShown_ = header_.height + canvas_.height > viewport_.height;
     const int p = static_cast<int>(columns_.size());
     const double w = kColumnLabelWidth;
@@ -275,9 +323,7 @@ void InWindowFlowChart::FitFlowChart() {
         column.labelLeft = 200 + i * step;
         column.lineX = column.labelLeft + w / 2;
     }
-    for (auto& row : rows_) {
-        if (row.HasArrow()) PlaceRow(row, row.arrow.y);
-    }
+    // The rows follow the columns when they are asked for.
 }
 
 void InWindowFlowChart::SetVPosition(int position) {
@@ -356,11 +402,16 @@ void ExternalFlowChart::LayoutViewport() {
     if (vPos_ != 0) ApplyVScroll();
 }
 
-double ExternalFlowChart::ColumnX(const std::string& name) const {
-    for (const auto& column : columns_) {
-        if (column.name == name) return column.x;
+int32_t ExternalFlowChart::ColumnOf(const std::string& name) const {
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].name == name) return static_cast<int32_t>(i + 1);
     }
     return 0;
+}
+
+double ExternalFlowChart::ColumnX(int32_t column) const {
+    if (column < 1 || column > static_cast<int32_t>(columns_.size())) return 0;
+    return columns_[static_cast<size_t>(column - 1)].x;
 }
 
 void ExternalFlowChart::LayoutColumns() {
@@ -431,45 +482,23 @@ void ExternalFlowChart::DisplayC7Flow(clsC7Messages& store, bool filterTestMessa
     }
     LayoutColumns();
     if (columns_.empty() || total == 0) return;
-    // One row per shown message, made in place.
-    rows_ = std::vector<ExternalRow>();
+    // One row per shown message.
+    rows_ = std::vector<ChartRowEntry>();
     rows_.reserve(shown);
-
-    int32_t r = 0;
+    kinds_.Clear();
+    rowsWidth_ = chart_.width;
     for (int m = 1; m <= total; ++m) {
         store.MessageNbr(m);
         if (!IsShown(store, filterTestMessages)) continue;
-        ++r;
-        highestRowCreated_ = std::max<int>(highestRowCreated_, r);
-        ExternalRow row;
-        row.row = r;
+        ChartRowEntry row;
         row.message = m;
-        const double y = r * kRowStep;
-        row.arrow.y = y;
-        const auto xo = static_cast<double>(RoundHalfEven(ColumnX(store.MsgMTPOPC())));
-        const auto xd = static_cast<double>(RoundHalfEven(ColumnX(store.MsgMTPDPC())));
-        if (xo != 0 && xd != 0) {
-            row.placed = true;
-            row.colour = store.bC7TestMsg() ? kTestMessageGrey : ColorSceme(store.C7MessageType());
-            // Rightward lines start 50 beside the origin and stop 100 short
-            // of the destination; a line within one column is drawn leftward.
-            if (xo < xd) {
-                row.arrow.x1 = xo + 50;
-                row.arrow.x2 = xd - 100;
-            } else {
-                row.arrow.x1 = xo - 50;
-                row.arrow.x2 = xd + 100;
-            }
-            PlaceArrowHead(row.arrow, row.arrow.x2, y, !(row.arrow.x2 > row.arrow.x1));
-            row.label = RowLabel(r, store.C7MessageType(), store.C7ComponentType());
-            row.labelWidth = rowLabelWidth_(row.label);
-            row.labelTop = y - 270;
-            row.labelLeft = LabelLeftWithin(xo + (xd - xo) / 2, row.labelWidth, chart_.width);
-            row.buttonTop = y + 60;
-            row.buttonLeft = xo + (xd - xo) / 2 - kButtonWidth / 2;
-        }
-        rows_.push_back(std::move(row));
+        row.from = ColumnOf(store.MsgMTPOPC());
+        row.to = ColumnOf(store.MsgMTPDPC());
+        row.kind =
+            kinds_.Intern(store.C7MessageType(), store.C7ComponentType(), store.bC7TestMsg());
+        rows_.push_back(row);
     }
+    highestRowCreated_ = std::max<int>(highestRowCreated_, RowCount());
 
     // Column lines reach 1000 below the lowest row line ever created, and the
     // chart area 1000 further.
@@ -499,6 +528,42 @@ void ExternalFlowChart::ApplyHScroll() {
     chart_.left = viewport_.left -
                   (chart_.width + 10 - viewport_.width) * static_cast<float>(hPos_) / kScrollMax;
     header_.left = chart_.left;
+}
+
+ExternalRow ExternalFlowChart::Row(int32_t r) const {
+    ExternalRow row;
+    if (r < 1 || r > RowCount()) return row;
+    const ChartRowEntry& entry = rows_[static_cast<size_t>(r - 1)];
+    row.row = r;
+    row.message = entry.message;
+    const double y = r * kRowStep;
+    row.arrow.y = y;
+    const auto xo = static_cast<double>(RoundHalfEven(ColumnX(entry.from)));
+    const auto xd = static_cast<double>(RoundHalfEven(ColumnX(entry.to)));
+    if (xo == 0 || xd == 0) return row;
+    row.placed = true;
+    row.colour = kinds_.Colour(entry.kind);
+    // Rightward lines start 50 beside the origin and stop 100 short of the
+    // destination; a line within one column is drawn leftward.
+    if (xo < xd) {
+        row.arrow.x1 = xo + 50;
+        row.arrow.x2 = xd - 100;
+    } else {
+        row.arrow.x1 = xo - 50;
+        row.arrow.x2 = xd + 100;
+    }
+    PlaceArrowHead(row.arrow, row.arrow.x2, y, !(row.arrow.x2 > row.arrow.x1));
+    row.label = kinds_.Label(r, entry.kind);
+    row.labelWidth = rowLabelWidth_(row.label);
+    row.labelTop = y - 270;
+    row.labelLeft = LabelLeftWithin(xo + (xd - xo) / 2, row.labelWidth, rowsWidth_);
+    row.buttonTop = y + 60;
+    row.buttonLeft = xo + (xd - xo) / 2 - kButtonWidth / 2;
+    return row;
+}
+
+RowRange ExternalFlowChart::RowsBetween(double top, double bottom) const {
+    return RowsAtSteps(kRowStep, kRowStep, RowCount(), top, bottom);
 }
 
 int32_t ExternalFlowChart::RowMessage(int32_t r) const {

@@ -3,12 +3,19 @@
 // hold them (viewport, header strip, canvas, scroll bars, "Fit in Window").
 // Everything is in twips (1/1440 inch), x to the right and y downwards; the
 // windows paint from these models and turn twips into pixels.
+//
+// A chart keeps 16 octets a row (its message, its two columns and what it
+// shows); a row's arrow, label and button are worked out when it is asked
+// for, so that a chart of hundreds of thousands of rows stays small and the
+// windows ask only for the rows they show.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "pellavue/MessageStore.h"
@@ -66,6 +73,38 @@ struct TwipsRect {
     double width = 0;
     double height = 0;
 };
+
+// What the rows of a chart show besides their place: the protocol and the
+// message name of the label, and the colour. Rows alike share one kind.
+class ChartRowKinds {
+  public:
+    void Clear();
+    // The number of the kind of a row of this protocol, message name and
+    // test flag; the same row gets the same number.
+    uint32_t Intern(const std::string& protocol, const std::string& name, bool test);
+    // The row label: "(r) " + protocol, and " : " + message name when there is one.
+    std::string Label(int32_t row, uint32_t kind) const;
+    Rgb Colour(uint32_t kind) const;
+
+  private:
+    struct Kind {
+        std::string tail;  // the label after "(r) "
+        Rgb colour;
+    };
+    std::vector<Kind> kinds_;
+    std::unordered_map<std::string, uint32_t> index_;
+};
+
+// A row as a chart keeps it.
+struct ChartRowEntry {
+    int32_t message = 0;  // store number of the row's message
+    int32_t from = 0;     // column numbers (1 ..); 0 for a point without column
+    int32_t to = 0;
+    uint32_t kind = 0;
+};
+
+// Rows first .. last (1-based); none when last < first.
+using RowRange = std::pair<int32_t, int32_t>;
 
 // ---------------------------------------------------------------------------
 // The chart in the main window's "C7 Flow" tab.
@@ -132,7 +171,11 @@ class InWindowFlowChart {
     // Geometry and state the pane paints.
     bool Shown() const { return shown_; }  // header, columns and rows visible
     const std::vector<FlowColumn>& Columns() const { return columns_; }
-    const std::vector<FlowRow>& Rows() const { return rows_; }
+    int32_t RowCount() const { return static_cast<int32_t>(rows_.size()); }
+    // Row r (1 .. RowCount) placed as the chart stands; an empty row outside.
+    FlowRow Row(int32_t r) const;
+    // The rows whose arrow lies between the two heights of the canvas.
+    RowRange RowsBetween(double top, double bottom) const;
     double ColumnLineBottom() const { return columnLineBottom_; }
     bool Wide() const { return wide_; }  // bC7FlowWide
     const TwipsRect& Viewport() const { return viewport_; }
@@ -149,14 +192,16 @@ class InWindowFlowChart {
     int HScrollPosition() const { return hPos_; }
 
   private:
-    void PlaceRow(FlowRow& row, double y);
+    void PlaceRow(FlowRow& row) const;
     void SetVPosition(int position);
     void SetHPosition(int position);
 
     TextWidth rowLabelWidth_;
     std::vector<std::string> spNameList_;
     std::vector<FlowColumn> columns_;
-    std::vector<FlowRow> rows_;
+    std::vector<ChartRowEntry> rows_;
+    ChartRowKinds kinds_;
+    double firstRowY_ = 0;
     double columnLineBottom_ = 0;
     bool shown_ = false;
     bool wide_ = false;
@@ -233,7 +278,11 @@ class ExternalFlowChart {
     int32_t RowMessage(int32_t r) const;
 
     const std::vector<ExternalColumn>& Columns() const { return columns_; }
-    const std::vector<ExternalRow>& Rows() const { return rows_; }
+    int32_t RowCount() const { return static_cast<int32_t>(rows_.size()); }
+    // Row r (1 .. RowCount) as the last build placed it; an empty row outside.
+    ExternalRow Row(int32_t r) const;
+    // The rows whose arrow lies between the two heights of the chart area.
+    RowRange RowsBetween(double top, double bottom) const;
     double ColumnLineBottom() const { return columnLineBottom_; }
     const TwipsRect& Viewport() const { return viewport_; }
     const TwipsRect& ChartArea() const { return chart_; }  // in the viewport
@@ -255,12 +304,15 @@ class ExternalFlowChart {
     void LayoutColumns();
     void ApplyVScroll();
     void ApplyHScroll();
-    double ColumnX(const std::string& name) const;
+    int32_t ColumnOf(const std::string& name) const;
+    double ColumnX(int32_t column) const;
 
     TextWidth columnLabelWidth_;
     TextWidth rowLabelWidth_;
     std::vector<ExternalColumn> columns_;
-    std::vector<ExternalRow> rows_;
+    std::vector<ChartRowEntry> rows_;
+    ChartRowKinds kinds_;
+    double rowsWidth_ = 0;  // the chart area's width when the rows were placed
     int highestRowCreated_ = 0;
     double lastLabelWidth_ = kFirstLabelWidth;
     double columnLineBottom_ = 6240;

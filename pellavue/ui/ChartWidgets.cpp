@@ -33,14 +33,9 @@ void PaintArrow(QPainter& p, const ChartArrow& a, const QColor& colour, double d
 }
 
 // One placed row of either chart: its arrow, its label and its row button.
-// A row outside the painted area is passed over, so that a chart of many
-// thousand rows paints only what shows.
 template <class Row>
 void PaintRow(QPainter& p, const Row& row, double dpi, QPoint origin, double buttonWidth,
               double buttonHeight, const QWidget* widget) {
-    const int y = origin.y() + ToPixels(row.arrow.y, dpi);
-    const QRect painted = p.viewport();
-    if (y < painted.top() - 40 || y > painted.bottom() + 40) return;
     const QColor colour = ToColor(row.colour);
     PaintArrow(p, row.arrow, colour, dpi, origin, true);
     p.setPen(colour);
@@ -54,6 +49,19 @@ void PaintRow(QPainter& p, const Row& row, double dpi, QPoint origin, double but
               ToPixels(buttonWidth, dpi), ToPixels(buttonHeight, dpi)),
         widget);
 }
+
+// The rows of a chart whose arrow lies within `margin` pixels of the pixel
+// rows top .. bottom, when the chart's origin is at `originY`: a chart of
+// many thousand rows paints and hit-tests only what shows.
+template <class Chart>
+RowRange RowsNear(const Chart& chart, int top, int bottom, int originY, int margin, double dpi) {
+    return chart.RowsBetween(ToTwips(top - margin - originY, dpi),
+                             ToTwips(bottom + margin - originY, dpi));
+}
+
+// Space around the painted area within which a row is still painted: its
+// label above the arrow and its button below.
+constexpr int kRowPaintMargin = 40;
 
 }  // namespace
 
@@ -185,7 +193,11 @@ void ChartPane::Paint(QPainter& p) const {
                    origin.y() + ToPixels(model_.ColumnLineBottom(), dpi));
     }
     p.setFont(RowLabelFont());
-    for (const auto& row : model_.Rows()) {
+    const QRect painted = p.viewport();
+    const auto [first, last] =
+        RowsNear(model_, painted.top(), painted.bottom(), origin.y(), kRowPaintMargin, dpi);
+    for (int32_t r = first; r <= last; ++r) {
+        const FlowRow row = model_.Row(r);
         if (!row.HasArrow()) continue;
         PaintRow(p, row, dpi, origin, InWindowFlowChart::kButtonWidth,
                  InWindowFlowChart::kButtonHeight, this);
@@ -211,9 +223,10 @@ int ChartPane::HitRow(QPoint pos) const {
     const double dpi = Dpi(this);
     const TwipsRect& canvas = model_.Canvas();
     if (pos.y() < ToPixels(model_.Header().height, dpi)) return 0;  // under the header strip
-    int r = 0;
-    for (const auto& row : model_.Rows()) {
-        ++r;
+    const int originY = ToPixels(canvas.top, dpi);
+    const auto [first, last] = RowsNear(model_, pos.y(), pos.y(), originY, kRowPaintMargin, dpi);
+    for (int32_t r = first; r <= last; ++r) {
+        const FlowRow row = model_.Row(r);
         if (!row.HasArrow()) continue;
         const QRect button(ToPixels(canvas.left + row.buttonLeft, dpi),
                            ToPixels(canvas.top + row.buttonTop, dpi),
@@ -229,14 +242,13 @@ QString ChartPane::TipAt(QPoint pos) const {
     // in the chart window.
     const int r = HitRow(pos);
     if (r < 1) return {};
-    return FromText(RowButtonTip(model_.Rows()[static_cast<size_t>(r - 1)].message));
+    return FromText(RowButtonTip(model_.SelectFromChart(r)));
 }
 
 QPoint ChartPane::RowButtonCentre(int row) const {
-    const auto& rows = model_.Rows();
-    if (row < 1 || row > static_cast<int>(rows.size())) return {};
+    if (row < 1 || row > model_.RowCount()) return {};
     const double dpi = Dpi(this);
-    const FlowRow& r = rows[static_cast<size_t>(row - 1)];
+    const FlowRow r = model_.Row(row);
     const TwipsRect& canvas = model_.Canvas();
     return viewport_->mapTo(
         this,
@@ -347,7 +359,11 @@ void ExternalChartWindow::Paint(QPainter& p) const {
         p.drawLine(x, origin.y(), x, origin.y() + ToPixels(model_.ColumnLineBottom(), dpi));
     }
     p.setFont(RowLabelFont());
-    for (const auto& row : model_.Rows()) {
+    const QRect painted = p.viewport();
+    const auto [first, last] =
+        RowsNear(model_, painted.top(), painted.bottom(), origin.y(), kRowPaintMargin, dpi);
+    for (int32_t r = first; r <= last; ++r) {
+        const ExternalRow row = model_.Row(r);
         if (!row.placed) continue;
         PaintRow(p, row, dpi, origin, ExternalFlowChart::kButtonWidth,
                  ExternalFlowChart::kButtonHeight, this);
@@ -369,7 +385,10 @@ int ExternalChartWindow::HitRow(QPoint pos) const {
     const double dpi = Dpi(this);
     const TwipsRect& chart = model_.ChartArea();
     if (pos.y() < ToPixels(model_.Header().height, dpi)) return 0;
-    for (const auto& row : model_.Rows()) {
+    const int originY = ToPixels(chart.top, dpi);
+    const auto [first, last] = RowsNear(model_, pos.y(), pos.y(), originY, kRowPaintMargin, dpi);
+    for (int32_t r = first; r <= last; ++r) {
+        const ExternalRow row = model_.Row(r);
         if (!row.placed) continue;
         const QRect button(ToPixels(chart.left + row.buttonLeft, dpi),
                            ToPixels(chart.top + row.buttonTop, dpi),
@@ -383,14 +402,13 @@ int ExternalChartWindow::HitRow(QPoint pos) const {
 QString ExternalChartWindow::TipAt(QPoint pos) const {
     const int r = HitRow(pos);
     if (r < 1) return {};
-    return FromText(model_.Rows()[static_cast<size_t>(r - 1)].Tooltip());
+    return FromText(model_.Row(r).Tooltip());
 }
 
 QPoint ExternalChartWindow::RowButtonCentre(int row) const {
-    const auto& rows = model_.Rows();
-    if (row < 1 || row > static_cast<int>(rows.size())) return {};
+    if (row < 1 || row > model_.RowCount()) return {};
     const double dpi = Dpi(this);
-    const ExternalRow& r = rows[static_cast<size_t>(row - 1)];
+    const ExternalRow r = model_.Row(row);
     const TwipsRect& chart = model_.ChartArea();
     return QPoint(ToPixels(chart.left + r.buttonLeft + ExternalFlowChart::kButtonWidth / 2, dpi),
                   ToPixels(chart.top + r.buttonTop + ExternalFlowChart::kButtonHeight / 2, dpi));

@@ -144,6 +144,31 @@ TEST_F(BatchTest, TraceOfTwoHundredThousandMessagesConverts) {
         const std::string written = ReadFile(out);
         for (const std::string& e : c.expected) EXPECT_NE(written.find(e), std::string::npos) << e;
     }
+
+    // With the test messages included the HTML document holds every message
+    // of the trace, each under its own heading, numbered in order.
+    ViewerSettings all = settings;
+    all.SetFilterTestMessages(false);
+    const std::string whole = dir.File("whole.htm");
+    const BatchOutcome outcome = ConvertBatch("-s -i " + input + " -o " + whole, all);
+    ASSERT_TRUE(outcome.written) << outcome.failure;
+    EXPECT_EQ(outcome.messages, kMessages);
+    const std::string html = ReadFile(whole);
+    EXPECT_NE(html.find("<TR><TD><B> Displayed messages:  </B></TD><TD> 200000 </TD></TR>"),
+              std::string::npos);
+    const std::string heading = "<U><B> Message ";
+    int headings = 0;
+    bool inOrder = true;
+    for (size_t at = html.find(heading); at != std::string::npos;
+         at = html.find(heading, at + heading.size())) {
+        ++headings;
+        const std::string number = std::to_string(headings) + ":";
+        inOrder = inOrder && html.compare(at + heading.size(), number.size(), number) == 0;
+    }
+    EXPECT_EQ(headings, kMessages);
+    EXPECT_TRUE(inOrder);
+    EXPECT_NE(html.find("(ISUP)       m199999"), std::string::npos);
+
     clsC7Messages store;
     ASSERT_TRUE(store.ReadLogFile(input));
     EXPECT_EQ(store.TotC7Messages(), kMessages);

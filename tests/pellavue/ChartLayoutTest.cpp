@@ -88,14 +88,14 @@ TEST_F(ChartTest, InWindowBuildFollowsTheWorkedExample) {
         EXPECT_DOUBLE_EQ(chart.Columns()[i].labelLeft, lefts[i]);
         EXPECT_DOUBLE_EQ(chart.Columns()[i].lineX, xs[i]);
     }
-    ASSERT_EQ(chart.Rows().size(), 2u);
-    const FlowRow& first = chart.Rows()[0];
+    ASSERT_EQ(chart.RowCount(), 2);
+    const FlowRow first = chart.Row(1);
     EXPECT_DOUBLE_EQ(first.arrow.y, 1195);
     EXPECT_DOUBLE_EQ(first.labelTop, 895);
     EXPECT_EQ(first.label, "(1) ISUP : IAM (R)");
     EXPECT_EQ(first.colour, (Rgb{204, 0, 0}));
 
-    const FlowRow& row = chart.Rows()[1];
+    const FlowRow row = chart.Row(2);
     EXPECT_EQ(row.message, 2);
     EXPECT_DOUBLE_EQ(row.arrow.y, 1995);
     EXPECT_DOUBLE_EQ(row.arrow.x1, 907.5);
@@ -116,6 +116,60 @@ TEST_F(ChartTest, InWindowBuildFollowsTheWorkedExample) {
     EXPECT_DOUBLE_EQ(chart.Canvas().width, 6195);
     EXPECT_DOUBLE_EQ(chart.Canvas().left, 0);
     EXPECT_DOUBLE_EQ(chart.Header().left, 0);
+    // The rows follow the re-fitted columns.
+    const FlowRow refit = chart.Row(2);
+    EXPECT_DOUBLE_EQ(refit.arrow.x1, chart.Columns()[0].lineX + 100);
+    EXPECT_DOUBLE_EQ(refit.arrow.x2, chart.Columns()[2].lineX - 100);
+    EXPECT_DOUBLE_EQ(refit.arrow.y, 1995);
+    EXPECT_LE(refit.labelLeft + refit.labelWidth, chart.Canvas().width - kLabelMargin);
+}
+
+// The windows ask for the rows between two heights: rows whose arrow lies
+// in the range, none outside the chart.
+TEST_F(ChartTest, RowsBetweenTwoHeights) {
+    Load({{"1", "2"}, {"2", "1"}, {"1", "2"}, {"2", "1"}, {"1", "2"}});
+    InWindowFlowChart inWindow;
+    inWindow.ResizeFrame(9000, 6000);
+    inWindow.BuildFlowChart(store, true);
+    ASSERT_EQ(inWindow.RowCount(), 5);
+    ExternalFlowChart external;
+    external.ResizeWindow(8625, 7140);
+    external.DisplayC7Flow(store, true, false);
+    ASSERT_EQ(external.RowCount(), 5);
+    // Arrows at 1195 + 800 (r - 1) in the tab, at 700 r in the chart window.
+    struct Case {
+        double top;
+        double bottom;
+        RowRange inWindow;
+        RowRange external;
+    } cases[] = {
+        {0, 100000, {1, 5}, {1, 5}},  {1195, 1195, {1, 1}, {2, 1}}, {1196, 1994, {2, 1}, {2, 2}},
+        {1995, 2900, {2, 3}, {3, 4}}, {-5000, 0, {1, 0}, {1, 0}},   {4395, 9000, {5, 5}, {7, 5}},
+        {4396, 9000, {6, 5}, {7, 5}}, {3000, 2000, {1, 0}, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.top) + " .. " + std::to_string(c.bottom));
+        const RowRange a = inWindow.RowsBetween(c.top, c.bottom);
+        const RowRange b = external.RowsBetween(c.top, c.bottom);
+        // Compare as lists of rows: every empty range is the same.
+        const auto rows = [](RowRange r) {
+            std::vector<int32_t> list;
+            for (int32_t i = r.first; i <= r.second; ++i) list.push_back(i);
+            return list;
+        };
+        EXPECT_EQ(rows(a), rows(c.inWindow));
+        EXPECT_EQ(rows(b), rows(c.external));
+        for (int32_t r : rows(a)) {
+            EXPECT_GE(inWindow.Row(r).arrow.y, c.top);
+            EXPECT_LE(inWindow.Row(r).arrow.y, c.bottom);
+        }
+        for (int32_t r : rows(b)) {
+            EXPECT_GE(external.Row(r).arrow.y, c.top);
+            EXPECT_LE(external.Row(r).arrow.y, c.bottom);
+        }
+    }
+    EXPECT_EQ(inWindow.Row(6).message, 0);
+    EXPECT_EQ(external.Row(0).message, 0);
 }
 
 TEST_F(ChartTest, InWindowRowsOfTestMessagesAndLeftwardArrows) {
@@ -126,8 +180,8 @@ TEST_F(ChartTest, InWindowRowsOfTestMessagesAndLeftwardArrows) {
     chart.BuildFlowChart(store, true);
     ASSERT_EQ(chart.Columns().size(), 3u);  // the test message's point is left out
     EXPECT_EQ(chart.Columns()[2].name, "DPC");
-    ASSERT_EQ(chart.Rows().size(), 3u);
-    const FlowRow& back = chart.Rows()[1];
+    ASSERT_EQ(chart.RowCount(), 3);
+    const FlowRow back = chart.Row(2);
     EXPECT_EQ(back.message, 3);
     EXPECT_EQ(back.label.substr(0, 4), "(2) ");
     EXPECT_DOUBLE_EQ(back.arrow.x1, chart.Columns()[1].lineX - 100);
@@ -141,9 +195,9 @@ TEST_F(ChartTest, InWindowRowsOfTestMessagesAndLeftwardArrows) {
     // With the filter off the test message takes a row in grey.
     chart.ClearFlowChart();
     chart.BuildFlowChart(store, false);
-    ASSERT_EQ(chart.Rows().size(), 4u);
-    EXPECT_EQ(chart.Rows()[1].colour, kTestMessageGrey);
-    EXPECT_EQ(chart.Rows()[2].label.substr(0, 4), "(3) ");
+    ASSERT_EQ(chart.RowCount(), 4);
+    EXPECT_EQ(chart.Row(2).colour, kTestMessageGrey);
+    EXPECT_EQ(chart.Row(3).label.substr(0, 4), "(3) ");
     EXPECT_EQ(chart.Columns().size(), 4u);
 }
 
@@ -217,8 +271,8 @@ TEST_F(ChartTest, ExternalChartColumnsRowsAndTooltips) {
     const double step = static_cast<double>(RoundHalfEven((area - 1000) / 2));
     EXPECT_DOUBLE_EQ(chart.Columns()[1].x, 500 + step);
 
-    ASSERT_EQ(chart.Rows().size(), 3u);
-    const ExternalRow& r1 = chart.Rows()[0];
+    ASSERT_EQ(chart.RowCount(), 3);
+    const ExternalRow r1 = chart.Row(1);
     EXPECT_DOUBLE_EQ(r1.arrow.y, 700);
     EXPECT_DOUBLE_EQ(r1.arrow.x1, 550);
     EXPECT_DOUBLE_EQ(r1.arrow.x2, 500 + step - 100);
@@ -226,12 +280,12 @@ TEST_F(ChartTest, ExternalChartColumnsRowsAndTooltips) {
     EXPECT_DOUBLE_EQ(r1.labelTop, 430);
     EXPECT_DOUBLE_EQ(r1.buttonTop, 760);
     EXPECT_EQ(r1.Tooltip(), "Msg  1");
-    const ExternalRow& r2 = chart.Rows()[1];
+    const ExternalRow r2 = chart.Row(2);
     EXPECT_DOUBLE_EQ(r2.arrow.x1, 500 + step - 50);
     EXPECT_DOUBLE_EQ(r2.arrow.x2, 600);
     EXPECT_DOUBLE_EQ(r2.arrow.stroke1.x, 750);
-    EXPECT_EQ(chart.Rows()[2].message, 4);
-    EXPECT_EQ(chart.Rows()[2].label, "(3) ISUP : IAM (R)");
+    EXPECT_EQ(chart.Row(3).message, 4);
+    EXPECT_EQ(chart.Row(3).label, "(3) ISUP : IAM (R)");
     EXPECT_EQ(chart.RowMessage(3), 4);
     EXPECT_EQ(chart.RowMessage(4), 0);
     EXPECT_DOUBLE_EQ(chart.ColumnLineBottom(), 3 * 700 + 1000);
@@ -239,7 +293,7 @@ TEST_F(ChartTest, ExternalChartColumnsRowsAndTooltips) {
     // A later build with fewer rows keeps the longer column lines.
     Load({{"1000", "2000"}});
     chart.DisplayC7Flow(store, true, true);
-    EXPECT_EQ(chart.Rows().size(), 1u);
+    EXPECT_EQ(chart.RowCount(), 1);
     EXPECT_DOUBLE_EQ(chart.ColumnLineBottom(), 3 * 700 + 1000);
     EXPECT_DOUBLE_EQ(chart.ChartArea().height, 3 * 700 + 2000);
 }
@@ -284,8 +338,9 @@ TEST_F(ChartTest, LabelsKeepAMarginInBothCharts) {
     InWindowFlowChart inWindow(width);
     inWindow.ResizeFrame(12000, 6000);
     inWindow.BuildFlowChart(store, true);
-    ASSERT_EQ(inWindow.Rows().size(), 3u);
-    for (const auto& row : inWindow.Rows()) {
+    ASSERT_EQ(inWindow.RowCount(), 3);
+    for (int32_t r = 1; r <= inWindow.RowCount(); ++r) {
+        const FlowRow row = inWindow.Row(r);
         SCOPED_TRACE(row.label);
         ASSERT_TRUE(row.HasArrow());
         EXPECT_GT(row.labelWidth, 3000);  // wider than half a column step
@@ -296,8 +351,9 @@ TEST_F(ChartTest, LabelsKeepAMarginInBothCharts) {
     ExternalFlowChart external(width, width);
     external.ResizeWindow(12000, 7140);
     external.DisplayC7Flow(store, true, false);
-    ASSERT_EQ(external.Rows().size(), 3u);
-    for (const auto& row : external.Rows()) {
+    ASSERT_EQ(external.RowCount(), 3);
+    for (int32_t r = 1; r <= external.RowCount(); ++r) {
+        const ExternalRow row = external.Row(r);
         SCOPED_TRACE(row.label);
         ASSERT_TRUE(row.placed);
         EXPECT_GE(row.labelLeft, kLabelMargin);

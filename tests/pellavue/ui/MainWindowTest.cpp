@@ -269,7 +269,7 @@ TEST_F(ViewerTest, ChartRowSelectsTheMessageNodeByKeyInAFilteredTree) {
     ui::ChartPane* chart = window->Chart();
     ASSERT_TRUE(chart->isVisible());
     ASSERT_TRUE(chart->Model().Shown());
-    ASSERT_EQ(chart->Model().Rows().size(), 4u);
+    ASSERT_EQ(chart->Model().RowCount(), 4);
     if (const char* keep = std::getenv("PELLAVUE_KEEP_CHART"); keep && *keep)
         window->grab().save(keep);
 
@@ -303,8 +303,8 @@ TEST_F(ViewerTest, ExternalChartRowBringsTheMessageBack) {
     OpenTrace(trace);
     ui::ExternalChartWindow* chart = window->ChartWindow();
     ASSERT_NE(chart, nullptr);
-    ASSERT_GE(chart->Model().Rows().size(), 3u);
-    EXPECT_EQ(chart->Model().Rows()[2].Tooltip(), "Msg  4");
+    ASSERT_GE(chart->Model().RowCount(), 3);
+    EXPECT_EQ(chart->Model().Row(3).Tooltip(), "Msg  4");
     QTest::mouseClick(chart->Viewport(), Qt::LeftButton, Qt::NoModifier, chart->RowButtonCentre(3));
     EXPECT_EQ(window->ShownMessageNbr(), 4);
     EXPECT_EQ(window->SelectedKey(), "Message_4");

@@ -1,6 +1,8 @@
 // The window's size at the start, its title with the open file's name, the
 // tooltips of the charts' row buttons, and a trace far past 32,767 messages.
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include "pellavue/ui/ChartWidgets.h"
@@ -30,6 +32,39 @@ TEST_F(ViewerTest, StartSizeShowsAWholeDecodedLineAndTheMessageNames) {
     EXPECT_LE(small.height(), 540);
 }
 
+// The menus in their order with the viewer's own shortcuts; the items that
+// have none take no platform shortcut either (Exit stays Ctrl+X, Find Next
+// Ctrl+N).
+TEST_F(ViewerTest, MenusListTheirItemsWithTheirShortcuts) {
+    Start();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> menus = {
+        {"&File",
+         {"Open\tCtrl+O", "Save\tCtrl+S", "HTML preview\tCtrl+H", "-", "Undo selection\tCtrl+U",
+          "-", "Exit\tCtrl+X"}},
+        {"&Edit", {"Copy\tCtrl+C", "Paste\tCtrl+V", "-", "Find\tCtrl+F", "Find Next\tCtrl+N"}},
+        {"&Options", {"Auto Focus", "-", "Keep window open", "-", "Settings"}},
+        {"&Help", {"Quick Guide", "-", "About"}},
+    };
+    const QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
+    for (size_t m = 0; m < menus.size(); ++m) {
+        const QAction* menu = bar[static_cast<qsizetype>(m)];
+        EXPECT_EQ(menu->text().toStdString(), menus[m].first);
+        std::vector<std::string> items;
+        for (const QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator()) {
+                items.push_back("-");
+                continue;
+            }
+            std::string shown = item->text().toStdString();
+            const QString keys = item->shortcut().toString(QKeySequence::PortableText);
+            if (!keys.isEmpty()) shown += "\t" + keys.toStdString();
+            items.push_back(shown);
+        }
+        EXPECT_EQ(items, menus[m].second) << menus[m].first;
+    }
+}
+
 TEST_F(ViewerTest, TitlesCarryTheOpenFilesName) {
     Start();
     EXPECT_EQ(window->windowTitle(), "Pellavue 5.1");
@@ -56,7 +91,7 @@ TEST_F(ViewerTest, ChartRowButtonsCarryTooltips) {
     OpenTrace(trace);
     window->Tabs()->setCurrentIndex(1);
     ui::ChartPane* chart = window->Chart();
-    ASSERT_EQ(chart->Model().Rows().size(), 4u);
+    ASSERT_EQ(chart->Model().RowCount(), 4);
     // Row 3 shows message 4 (message 3 is a filtered test message).
     const ui::ChartViewport* viewport = chart->Viewport();
     EXPECT_EQ(viewport->TipAt(viewport->mapFrom(chart, chart->RowButtonCentre(3))), "Msg  4");
