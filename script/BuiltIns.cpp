@@ -1,13 +1,12 @@
 // The table of built-in names and how a call of one is carried out.
 #include "script/BuiltIns.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <unordered_map>
 
 #include "framework/ScriptServices.h"
+#include "framework/StartupChecks.h"
 #include "script/CRunExpr.h"
 #include "script/CRunScript.h"
 #include "script/ScriptHost.h"
@@ -137,13 +136,7 @@ std::vector<std::string_view> BuiltInsWithoutOperation() {
 namespace {
 
 void StopWhenMissing(const std::vector<std::string_view>& missing) {
-    if (missing.empty()) return;
-    for (const std::string_view name : missing) {
-        std::fprintf(stderr, "Error : script built-in %.*s has no operation\n",
-                     static_cast<int>(name.size()), name.data());
-    }
-    std::fflush(stderr);
-    std::abort();
+    StopWhenUnregistered(missing, "script built-in", "has no operation");
 }
 
 }  // namespace

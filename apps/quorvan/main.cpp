@@ -19,6 +19,7 @@
 #include "platform/ProcessSetup.h"
 #include "platform/ProgramFolder.h"
 #ifdef QUORVAN_WITH_QT
+#include "apps/common/ui/RegisterWindowItems.h"
 #include "framework/ui/QuorvanApp.h"
 #endif
 
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
                 "decode without a window give -i INPUT -o OUTPUT (quorvan --help)");
             return 2;
         }
+        quorvan::ui::RegisterWindowItems();
         return quorvan::ui::RunQuorvanWindow(argc, argv, args);
 #else
         platform::PrintErrorLine("this build has no window; give -i INPUT -o OUTPUT");

@@ -1,9 +1,10 @@
-#include "framework/ui/Asn1ToolItems.h"
+#include "asn1/ui/Asn1ToolItems.h"
 
 #include "asn1/Asn1Bin.h"
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Util.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ui/WindowItems.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan::ui {
@@ -58,6 +59,35 @@ void DecodeRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) {
     qd.SetOutputToFile(-1);
     quorvan::DecodeRawBinaryAsn1File(host, path);
     qd.SetOutputToFile(0);
+}
+
+namespace {
+
+// A module tool: a chosen file goes to its tool; a cancelled dialog does nothing.
+WindowItemCommand FileTool(Asn1FileTool tool) {
+    return [tool](const WindowItemHost& host) {
+        const auto chosen = host.askOpen(Asn1ToolFilter(tool), Asn1ToolFolder(tool));
+        if (!chosen || chosen->empty()) return;
+        host.decoding.runDecode(
+            [&] { RunAsn1FileTool(host.qd, tool, *chosen, host.componentFiles); });
+    };
+}
+
+}  // namespace
+
+void RegisterAsn1WindowItems() {
+    RegisterWindowItem("mnuVerifyASN1Links", FileTool(Asn1FileTool::VerifyLinks));
+    RegisterWindowItem("mnuToolsTCAPUserASN1Links", FileTool(Asn1FileTool::TcapUserLinks));
+    RegisterWindowItem("mnuToolsIdentifersList", FileTool(Asn1FileTool::IdentifierList));
+    RegisterWindowItem("mnuToolsUnreferencedASN1Defs", FileTool(Asn1FileTool::Unreferenced));
+    RegisterWindowItem("mnuToolsChangeLogCBSequence", FileTool(Asn1FileTool::LogReversal));
+    RegisterWindowItem("mnuToolsDorvantTagEncoding", [](const WindowItemHost& host) {
+        host.decoding.runDecode([&host] { RunAsn1TagList(host.qd); });
+    });
+    RegisterWindowItem("mnuToolsDecodeRawBinaryDorvantFile", [](const WindowItemHost& host) {
+        if (const auto chosen = host.askOpen(kRawBinaryAsn1Filter, {}))
+            host.decoding.runDecode([&] { DecodeRawBinaryAsn1File(host.qd, *chosen); });
+    });
 }
 
 }  // namespace quorvan::ui

@@ -122,4 +122,13 @@ void ShowDecodeWendrikDialog(QWidget* owner, QuorvanDecoder& qd, const OctetDial
     form.exec();
 }
 
+void RegisterCallControlWindowItems() {
+    RegisterWindowItem("mnuDecodeBC", [](const WindowItemHost& host) {
+        ShowDecodeBearerCapabilityDialog(host.owner, host.qd, host.decoding);
+    });
+    RegisterWindowItem("mnuDecodeWendrik", [](const WindowItemHost& host) {
+        ShowDecodeWendrikDialog(host.owner, host.qd, host.decoding);
+    });
+}
+
 }  // namespace quorvan::ui

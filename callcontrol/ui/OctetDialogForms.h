@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "callcontrol/OctetDialogs.h"
-#include "framework/ui/OctetDialogItems.h"
+#include "framework/ui/WindowItems.h"
 
 namespace quorvan::ui {
 
@@ -71,5 +71,15 @@ class DecodeWendrikForm : public TypedOctetsForm {
 
     QPlainTextEdit* octets_ = nullptr;
 };
+
+// Decode > "Bearer Capability ..." and "WENDRIK ...": each opens its dialog
+// modally on the owner; OK decodes into the output pane and closes it.
+void ShowDecodeBearerCapabilityDialog(QWidget* owner, QuorvanDecoder& qd,
+                                      const OctetDialogHost& host);
+void ShowDecodeWendrikDialog(QWidget* owner, QuorvanDecoder& qd, const OctetDialogHost& host);
+
+// Registers the commands of both Decode items with the window
+// (framework/ui/WindowItems.h); called once at start-up.
+void RegisterCallControlWindowItems();
 
 }  // namespace quorvan::ui

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "asn1/ui/Asn1ToolItems.h"
 #include "dorvant/DorvantDecoder.h"
 #include "dorvant/DorvantReadme.h"
 #include "dorvant/DorvantTools.h"
@@ -26,7 +27,6 @@
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ui/AboutBox.h"
-#include "framework/ui/Asn1ToolItems.h"
 #include "framework/ui/MainWindow.h"
 #include "framework/ui/OutputPane.h"
 #include "framework/ui/PaneSearch.h"

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,14 +26,12 @@
 #include "framework/UserSettings.h"
 #include "framework/session/SessionText.h"
 #include "framework/ui/AboutBox.h"
-#include "framework/ui/Asn1ToolItems.h"
 #include "framework/ui/DecodeOctetsDialog.h"
 #include "framework/ui/FindDialog.h"
-#include "framework/ui/OctetDialogItems.h"
 #include "framework/ui/OutputPane.h"
 #include "framework/ui/PaneSearch.h"
-#include "framework/ui/TcapToolItems.h"
 #include "framework/ui/ViewerHandoff.h"
+#include "framework/ui/WindowItems.h"
 
 namespace quorvan::ui {
 namespace {
@@ -194,7 +193,28 @@ QAction* MainWindow::AddItem(QMenu* menu, const char* caption, const char* contr
     return item;
 }
 
+QAction* MainWindow::AddRegisteredItem(QMenu* menu, const char* caption, const char* control) {
+    const WindowItemCommand* command = FindWindowItem(control);
+    if (command == nullptr) {
+        CheckWindowItems(std::array<std::string_view, 1>{control});  // stops the program
+        return AddItem(menu, caption, control, {});
+    }
+    return AddItem(menu, caption, control, [this, command = *command] {
+        const WindowItemHost host{
+            .qd = *decoder_,
+            .owner = this,
+            .decoding = OctetDialogs(),
+            .askOpen = [this](const char* filter,
+                              const std::string& folder) { return AskOpen(filter, folder); },
+            .componentFiles = GetCreateTCAPUserASN1ComponentFile()};
+        command(host);
+    });
+}
+
 void MainWindow::BuildMenus() {
+    // Every item whose command a subsystem registers has one: a missing
+    // registration stops the program here, naming the items.
+    CheckWindowItems();
     QuorvanDecoder& qd = *decoder_;
     QMenuBar* bar = menuBar();
 
@@ -241,10 +261,8 @@ void MainWindow::BuildMenus() {
         decode, "&Clipboard", "mnuDecodeClipboard", [this] { DecodeClipboard(); },
         QKeySequence("Ctrl+V"));
     decode->addSeparator();
-    AddItem(decode, "&Bearer Capability ...", "mnuDecodeBC",
-            [this, &qd] { ShowDecodeBearerCapabilityDialog(this, qd, OctetDialogs()); });
-    AddItem(decode, "&WENDRIK ...", "mnuDecodeWendrik",
-            [this, &qd] { ShowDecodeWendrikDialog(this, qd, OctetDialogs()); });
+    AddRegisteredItem(decode, "&Bearer Capability ...", "mnuDecodeBC");
+    AddRegisteredItem(decode, "&WENDRIK ...", "mnuDecodeWendrik");
     AddItem(decode, "&DRAVEL / ASN.1 BER ...", "mnuInterpretDravel", [&qd] { StartDorvant(qd); });
     AddItem(decode, "&Unformatted Octets ...", "mnuDecodeUnformattedOctets",
             [this] { ShowDecodeOctetsDialog(); });
@@ -303,42 +321,21 @@ void MainWindow::BuildMenus() {
     }
 
     QMenu* tools = bar->addMenu("&Tools");
-    // The module tools: a chosen file goes to its tool; a cancelled dialog does nothing.
-    const auto asn1Tool = [this, &qd](ui::Asn1FileTool tool) {
-        return [this, &qd, tool] {
-            const auto chosen = AskOpen(ui::Asn1ToolFilter(tool), ui::Asn1ToolFolder(tool));
-            if (!chosen || chosen->empty()) return;
-            const bool components = GetCreateTCAPUserASN1ComponentFile();
-            RunDecode([&] { ui::RunAsn1FileTool(qd, tool, *chosen, components); });
-        };
-    };
-    AddItem(tools, "&Verify Single Module ASN.1 Links", "mnuVerifyASN1Links",
-            asn1Tool(ui::Asn1FileTool::VerifyLinks));
-    AddItem(tools, "Verify TCAP &User ASN.1 Module Links", "mnuToolsTCAPUserASN1Links",
-            asn1Tool(ui::Asn1FileTool::TcapUserLinks));
+    AddRegisteredItem(tools, "&Verify Single Module ASN.1 Links", "mnuVerifyASN1Links");
+    AddRegisteredItem(tools, "Verify TCAP &User ASN.1 Module Links", "mnuToolsTCAPUserASN1Links");
     // Only its check mark is read (by the TCAP-user link check); it lasts for
     // the program's run and is not saved in the settings.
     AddItem(tools, "Create TCAP User ASN.1 Module for Components", "mnuToolsTCAPUserComponentASN1",
             [] {})
         ->setCheckable(true);
-    AddItem(tools, "&Create ASN.1 Module Identifier List", "mnuToolsIdentifersList",
-            asn1Tool(ui::Asn1FileTool::IdentifierList));
-    AddItem(tools, "&Split ASN.1 TCAP User Module", "mnuSplitASN1", [this, &qd] {
-        const auto chosen = AskOpen(ui::Asn1ToolFilter(ui::Asn1FileTool::TcapUserLinks),
-                                    ui::Asn1ToolFolder(ui::Asn1FileTool::TcapUserLinks));
-        if (!chosen || chosen->empty()) return;
-        RunDecode([&] { ui::SplitTcapUserModuleFile(qd, *chosen); });
-    });
-    AddItem(tools, "List of ASN1 BER &Encoded Tags", "mnuToolsDorvantTagEncoding",
-            [this, &qd] { RunDecode([&qd] { ui::RunAsn1TagList(qd); }); });
-    AddItem(tools, "List Un-Referenced ASN.1 definitions", "mnuToolsUnreferencedASN1Defs",
-            asn1Tool(ui::Asn1FileTool::Unreferenced));
+    AddRegisteredItem(tools, "&Create ASN.1 Module Identifier List", "mnuToolsIdentifersList");
+    AddRegisteredItem(tools, "&Split ASN.1 TCAP User Module", "mnuSplitASN1");
+    AddRegisteredItem(tools, "List of ASN1 BER &Encoded Tags", "mnuToolsDorvantTagEncoding");
+    AddRegisteredItem(tools, "List Un-Referenced ASN.1 definitions",
+                      "mnuToolsUnreferencedASN1Defs");
     tools->addSeparator();
-    AddItem(tools, "Raw ASN.1 BER Decoding of Binary File", "mnuToolsDecodeRawBinaryDorvantFile",
-            [this, &qd] {
-                if (const auto chosen = AskOpen(ui::kRawBinaryAsn1Filter))
-                    RunDecode([&qd, &chosen] { ui::DecodeRawBinaryAsn1File(qd, *chosen); });
-            });
+    AddRegisteredItem(tools, "Raw ASN.1 BER Decoding of Binary File",
+                      "mnuToolsDecodeRawBinaryDorvantFile");
     tools->addSeparator();
     AddItem(tools, "Convert &Unix Text File to MS-DOS Text Format", "mnuToolsUnixtoMSDos",
             [&qd] { RunUnixToMsDosTool(qd); });
@@ -350,8 +347,7 @@ void MainWindow::BuildMenus() {
     tools->addSeparator();
     AddItem(tools, "Change PALVEX Signal Sequence", "mnuToolsChangePalvexSignalSequence",
             [&qd] { RunPalvexTool(qd); });
-    AddItem(tools, "Change 'LOG CB' Printout Sequence", "mnuToolsChangeLogCBSequence",
-            asn1Tool(ui::Asn1FileTool::LogReversal));
+    AddRegisteredItem(tools, "Change 'LOG CB' Printout Sequence", "mnuToolsChangeLogCBSequence");
     tools->addSeparator();
     AddItem(tools, "Apply Configuration File Settings", "mnuToolsApplyConfigFile", [this, &qd] {
         const auto chosen = AskOpen(ConfigInterpreter::kApplyConfigFileFilter,
@@ -389,9 +385,8 @@ void MainWindow::BuildMenus() {
         qd.UpdateSendSignalMenu();
     })->setCheckable(true);
     options->addSeparator();
-    AddItem(options, "&Set Default Version for TCAP User Protocols",
-            "mnuOptionsSetDefaultVersionForTCAPUserProtocols",
-            [this, &qd] { ui::ShowTcapUserVersionDialog(qd, this); });
+    AddRegisteredItem(options, "&Set Default Version for TCAP User Protocols",
+                      "mnuOptionsSetDefaultVersionForTCAPUserProtocols");
     options->addSeparator();
     AddItem(options, "Decode MTP3 Maintenance and Networking Messages",
             "mnuOptionsDecodeMtp3TstAndMntMsg", [&qd] { qd.SetFilterState(!qd.GetFilterState()); })
@@ -613,9 +608,9 @@ void MainWindow::ShowFileInTitle(const std::string& file) {
     QString title = QString("Quorvan Decoder - ") +
                     platform::QtUserInterface::FromText(decoder_->Get_LastUpdateDate());
     if (!file.empty()) {
-        title = platform::QtUserInterface::FromText(
-                    std::filesystem::path(file).filename().string()) +
-                " - " + title;
+        title =
+            platform::QtUserInterface::FromText(std::filesystem::path(file).filename().string()) +
+            " - " + title;
     }
     setWindowTitle(title);
 }

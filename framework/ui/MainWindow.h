@@ -16,7 +16,7 @@
 
 #include "framework/ui/FindDialog.h"
 #include "framework/ui/NamedActions.h"
-#include "framework/ui/OctetDialogItems.h"
+#include "framework/ui/WindowItems.h"
 #include "framework/ui/WindowLogic.h"
 #include "platform/qt/QtUserInterface.h"
 
@@ -108,6 +108,9 @@ class MainWindow : public QMainWindow, public FindHost {
     void BuildPopup();
     QAction* AddItem(QMenu* menu, const char* caption, const char* control,
                      std::function<void()> action, const QKeySequence& shortcut = {});
+    // An item bound to the command a subsystem registered under its control
+    // name (framework/ui/WindowItems.h).
+    QAction* AddRegisteredItem(QMenu* menu, const char* caption, const char* control);
     void ToolbarClicked(const std::string& tag);
     // Runs a decoding command, then resets what a session's end resets.
     void RunDecode(const std::function<void()>& decode);

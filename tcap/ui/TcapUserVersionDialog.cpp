@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "framework/QuorvanDecoder.h"
-#include "framework/ui/TcapToolItems.h"
+#include "tcap/ui/TcapToolItems.h"
 #include "platform/qt/QtUserInterface.h"
 
 namespace quorvan::ui {

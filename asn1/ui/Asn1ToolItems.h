@@ -1,7 +1,7 @@
-// The ASN.1 module tools of the Tools menu: each chosen module file is
-// handed to its headless tool, whose report goes through the output file
-// into the output pane. The window declares them; the ASN.1 engine's
-// window code (asn1/ui) defines them, so the framework names no engine header.
+// The ASN.1 module tools of Quorvan's Tools menu (and Dorvant's): each
+// chosen module file is handed to its headless tool, whose report goes
+// through the output file into the output pane. RegisterAsn1WindowItems
+// binds Quorvan's menu items to them.
 #pragma once
 
 #include <string>
@@ -29,5 +29,9 @@ void RunAsn1TagList(QuorvanDecoder& qd);
 // and the raw printout of the chosen file into the output pane.
 extern const char* const kRawBinaryAsn1Filter;
 void DecodeRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path);
+
+// Registers the commands of the Tools menu's ASN.1 items with the window
+// (framework/ui/WindowItems.h); called once at start-up.
+void RegisterAsn1WindowItems();
 
 }  // namespace quorvan::ui

@@ -1,7 +1,6 @@
 // The TCAP items of the Tools and Options menus: the split of a TCAP user's
-// module file and the default-version dialog of the TCAP users. The window
-// declares them; the TCAP window code (tcap/ui) defines them, so the
-// framework names no TCAP header.
+// module file and the default-version dialog of the TCAP users.
+// RegisterTcapWindowItems binds the window's items to them.
 #pragma once
 
 #include <string>
@@ -22,5 +21,9 @@ void SplitTcapUserModuleFile(QuorvanDecoder& qd, const std::string& path);
 // Options > "&Set Default Version for TCAP User Protocols": the dialog
 // frmTcapUserVer, modally, centred on its owner.
 void ShowTcapUserVersionDialog(QuorvanDecoder& qd, QWidget* owner);
+
+// Registers the commands of both items with the window
+// (framework/ui/WindowItems.h); called once at start-up.
+void RegisterTcapWindowItems();
 
 }  // namespace quorvan::ui
