@@ -8,9 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "framework/ValueText.h"
+
 namespace quorvan {
 
 class QuorvanDecoder;
+
+// The call priority levels of three bits: the eMLPP priority and group call
+// reference of 48.008 and the priority element of 24.008 code them alike.
+inline constexpr ValueText kCallPriorities[] = {
+    {0, "No priority applied"},   {1, "Call priority level 4"}, {2, "Call priority level 3"},
+    {3, "Call priority level 2"}, {4, "Call priority level 1"}, {5, "Call priority level 0"},
+    {6, "Call priority level B"}, {7, "Call priority level A"},
+};
 
 using BssElementDecoder = int (*)(QuorvanDecoder& qd, int index, int length,
                                   std::string_view indent);

@@ -1,7 +1,8 @@
 // BSSMAP element decoders of 3GPP TS 48.008 whose values are a few bit
 // fields, numbers or digit strings: channel needed, eMLPP priority, the
-// resource and trace elements, the group call reference, the call
-// identifier, the PLMN identities and the elements coded as another element
+// resource elements (resource situation group by group) and the trace
+// elements, the group call reference, the call identifier, the PLMN
+// identities and the elements coded as another element
 // (IMEI as a mobile identity, MSISDN as a BCD number, speech codec as a codec
 // list entry, old location area as an LAI, current channel type 1 as a
 // chosen channel). Registered under 1000 + element identifier.
@@ -24,12 +25,6 @@ constexpr ValueText kNeededChannels[] = {
     {1, "SDCCH"},
     {2, "TCH/F (Full rate)"},
     {3, "TCH/H or TCH/F (Dual rate)"},
-};
-
-constexpr ValueText kCallPriorities[] = {
-    {0, "No priority applied"},   {1, "Call priority level 4"}, {2, "Call priority level 3"},
-    {3, "Call priority level 2"}, {4, "Call priority level 1"}, {5, "Call priority level 0"},
-    {6, "Call priority level B"}, {7, "Call priority level A"},
 };
 
 constexpr ValueText kResourceIndicationMethods[] = {
@@ -367,6 +362,44 @@ int DecodeTransactionId(QuorvanDecoder& qd, int index, int length, std::string_v
     return index + length;
 }
 
+// Resource situation: per channel type and interference band the number of
+// channels, in bits 7-1 of one octet or, with bit 8 set, in fifteen bits over
+// that octet and the next.
+int DecodeResourceSituation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr ValueText kChannelTypes[] = {
+        {1, "SDCCH"},
+        {8, "Full Rate TCH"},
+        {9, "Half Rate TCH"},
+    };
+    if (IeLengthBelow(qd, indent, length, 2)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    for (int k = 0; k < length;) {
+        if (k + 2 > length) {
+            PrintIeLengthError(qd, indent);
+            break;
+        }
+        PrintIeField(qd, in1, "Interference band indicator", index + k, 4, 7);
+        PrintIeField(qd, in1, "Channel type", index + k, 0, 3, kChannelTypes, "Reserved");
+        const bool twoOctets = (IeOctet(qd, index + k + 1) & 0x80) != 0;
+        if (twoOctets && k + 3 > length) {
+            PrintIeLengthError(qd, indent);
+            break;
+        }
+        PrintIeFlag(qd, in1, "Extension", index + k + 1, 7, "Number continues in the next octet",
+                    "Number in this octet");
+        if (twoOctets) {
+            const int number =
+                (IeOctet(qd, index + k + 1) & 0x7F) * 256 + IeOctet(qd, index + k + 2);
+            qd.PrintLine(in1, "Number of channels", std::to_string(number));
+            k += 3;
+        } else {
+            PrintIeField(qd, in1, "Number of channels", index + k + 1, 0, 6);
+            k += 2;
+        }
+    }
+    return index + length;
+}
+
 // Circuit identity code list: the range, then one status bit a circuit.
 int DecodeCicList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
     if (IeLengthBelow(qd, indent, length, 1)) return index + length;
@@ -459,6 +492,7 @@ constexpr IeNumberRow kElements[] = {
     {1045, IeByNumber<IeFieldTableDecoder<kCircuitPool>>},
     {1046, IeByNumber<DecodeCircuitPoolList>},
     {1047, IeByNumber<IeFieldTableDecoder<kTimeIndication>>},
+    {1048, IeByNumber<DecodeResourceSituation>},
     {1049, IeByNumber<DecodeChosenChannel>},
     {1050, IeByNumber<IeFieldTableDecoder<kQueueingIndicator>>},
     {1051, IeByNumber<IeFieldTableDecoder<kAssignmentRequirement>>},

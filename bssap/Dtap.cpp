@@ -296,6 +296,14 @@ int DecodeDtapIe(QuorvanDecoder& qd, const DtapWalker& walker, int pd, const Dta
             length = static_cast<int>(std::nearbyint(fixed));
         }
     }
+    if (length == 0 && entry.format == kIeT) {
+        // An element that is its tag alone: a value in the tag's low half
+        // (priority, repeat indicator) is read from the tag octet by the
+        // element's decoder; a tag without a decoder is its own meaning.
+        const int number = t.DecodeNumber(entry.iei, pd);
+        if (number >= 2000 && number < 4000 && FindDecodeNumber(kDtapDispatcher, number))
+            DecodeDtapIeByNumber(qd, number, 1, index, decoderIndent);
+    }
     if (length > 0) {
         const std::string& script = t.Script(entry.iei, pd);
         if (script != "-") {

@@ -626,6 +626,22 @@ int DecodeMobileObservedTimeDifference(QuorvanDecoder& qd, int index, int length
     return index + length;
 }
 
+// The elements of one octet whose tag fills the high half (24.008 type 1):
+// the value is read from the low half of the tag octet.
+constexpr ValueText kRepeatIndications[] = {
+    {1, "Circular for successive selection \"mode 1 alternate mode 2\""},
+    {2, "Support of fallback mode 1 preferred, mode 2 selected if setup of mode 1 fails"},
+    {3, "Reserved: was allocated in earlier phases of the protocol"},
+    {4, "Service change and fallback mode 1 alternate mode 2, mode 1 preferred"},
+};
+constexpr IeOctetField kRepeatIndicatorFields[] = {
+    {0, 0, 3, "Repeat indication", kRepeatIndications, "Reserved"},
+};
+constexpr IeOctetField kPriorityFields[] = {
+    {0, 0, 2, "Call priority", kCallPriorities, ""},
+    {0, 3, 3, "Spare"},
+};
+
 constexpr IeNumberRow kElements[] = {
     {2025, IeByNumber<IeFieldTableDecoder<kAlertingPatternFields>>},
     {2033, IeByNumber<IeHexStringDecoder<kResExtension>>},
@@ -693,6 +709,8 @@ constexpr IeNumberRow kElements[] = {
     {2340, IeByNumber<IeFieldTableDecoder<kSsVersionFields>>},
     {2341, IeByNumber<IeHexStringDecoder<kPtmsiSignature>>},
     {2342, IeByNumber<IeFieldTableDecoder<kSignalFields>>},
+    {2128, IeByNumber<IeFieldTableDecoder<kPriorityFields>>},
+    {2209, IeByNumber<IeFieldTableDecoder<kRepeatIndicatorFields>>},
 };
 
 }  // namespace

@@ -188,9 +188,13 @@ int DecodeE164Address(DecodeContext& ctx, const ParameterCall& call) {
     if (nature < 0) return call.index + call.length;
     PrintIsupField(qd, "", "Spare", nature, 7, 7, kSpare, "Spare");
     PrintIsupField(qd, "", "Nature of address", nature, 0, 6, kNaturesOfAddress, "Spare");
+    // The IA5 digits, taken so that they are not shown again as additional
+    // octets.
+    const int count = f.Left();
+    const int first = f.Take(count);
     std::string digits;
-    for (int k = 0; k < f.Left(); ++k) {
-        digits += PrintableChar(qd.ReadOctetDecimal(f.At() + k) & 0x7F);
+    for (int k = 0; k < count; ++k) {
+        digits += PrintableChar(qd.ReadOctetDecimal(first + k) & 0x7F);
     }
     if (!digits.empty()) qd.PrintLine("", "E.164 address", digits);
     return call.index + call.length;

@@ -24,13 +24,6 @@ class ElementOctets : public OctetRun {
         PrintIsupOctetLine(qd_, "", at_, name);
         return at_++;
     }
-    // Takes the rest of the element (count octets at most) and returns where
-    // it began.
-    int Take(int count) {
-        const int first = at_;
-        at_ += count < Left() ? count : Left();
-        return first;
-    }
 };
 
 // The octets as characters (control codes as blanks).

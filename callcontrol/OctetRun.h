@@ -23,6 +23,12 @@ class OctetRun {
     bool Has(int count) const { return end_ - at_ >= count; }
     int Left() const { return end_ - at_; }
     int At() const { return at_; }
+    // Takes count octets (the rest at most) and returns where they began.
+    int Take(int count) {
+        const int first = at_;
+        at_ += count < Left() ? count : Left();
+        return first;
+    }
     int Value(int index, int firstBit, int lastBit) const {
         return qd_.ReadBitValue(index, firstBit, lastBit, 8);
     }

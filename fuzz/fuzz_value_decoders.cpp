@@ -31,6 +31,7 @@ constexpr std::string_view kKeywords[] = {
     "GSM-FW-OPT",    "TEXT",          "ASCII",          "DATE-AND-TIME",
     "TIME-TIMEZONE", "TIME",          "DATE",           "CELLID",
     "GSM-CELLID",    "PCS-CELLID",    "RNC-ID",         "BIT-RATE",
+    "CALLED-BCD",
 };
 
 // The trace decoder's host with the MAP version and MTP standard the input

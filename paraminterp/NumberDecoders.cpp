@@ -1,7 +1,7 @@
 // Numbers and the indicator octets around them: the GSM address string of
-// MAP, ISDN addresses, and the ISUP-coded calling and called party numbers,
-// redirection information and forward call indicators that INAP and CAP
-// carry unchanged.
+// MAP, the called party BCD number of CAP, ISDN addresses, and the ISUP-coded calling and called
+// party numbers, redirection information and forward call indicators that INAP and CAP carry
+// unchanged.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -56,6 +56,31 @@ constexpr ValueText kGsmNumberingPlan[] = {
 constexpr std::string_view kGsmPlanOther = "Reserved";  // 10 to 14
 
 constexpr std::uint8_t kAlphanumericNature = 5;
+
+// ---- Called party BCD number (3GPP TS 24.008) ----
+
+constexpr ValueText kBcdNumberType[] = {
+    {0, "Unknown"},
+    {1, "International number"},
+    {2, "National number"},
+    {3, "Network specific number"},
+    {4, "Dedicated access, short code"},
+    {5, "Reserved"},
+    {6, "Reserved"},
+    {7, "Reserved for extension"},
+};
+
+constexpr ValueText kBcdNumberingPlan[] = {
+    {0, "Unknown"},
+    {1, "ISDN/telephony numbering plan (Rec. E.164/E.163)"},
+    {3, "Data numbering plan (Rec. X.121)"},
+    {4, "Telex numbering plan (Rec. F.69)"},
+    {8, "National numbering plan"},
+    {9, "Private numbering plan"},
+    {11, "Reserved for CTS"},
+    {15, "Reserved for extension"},
+};
+constexpr std::string_view kBcdPlanOther = "Reserved";
 
 // ---- ISDN address ----
 
@@ -324,6 +349,25 @@ void DecodeGsmAddressString(QuorvanDecoder& qd, std::string_view value, std::str
 
 void DecodeGsmAddressString(const ParameterValue& v) {
     DecodeGsmAddressString(v.qd, v.value, v.name, v.labelType);
+}
+
+void DecodeCalledPartyBcdNumber(const ParameterValue& v) {
+    // The element's value without its identifier and length: octet 3 (type of
+    // number and numbering plan) then the digits; there is no octet 3a, so
+    // the digits begin at the second octet whatever the extension bit says.
+    const std::vector<std::uint8_t> octets = ValueOctets(v.value);
+    constexpr std::size_t w = kAddressWidth;
+    if (!octets.empty()) {
+        const std::uint8_t first = octets[0];
+        v.qd.PrintPlain(Field("Extension indicator", w, first, 7, 7, kExtension));
+        v.qd.PrintPlain(Field("Type of number", w, first, 4, 6, kBcdNumberType));
+        v.qd.PrintPlain(
+            Field("Numbering plan indicator", w, first, 0, 3, kBcdNumberingPlan, kBcdPlanOther));
+    }
+    // Digit values 10 to 14 are "*", "#", "a", "b" and "c"; the end mark F
+    // of an odd count is dropped.
+    v.qd.PrintPlain(
+        DigitsLine(w, ProtocolServices::GetGsmTBCDString(HexFrom(v.value, 1), true), v.name));
 }
 
 void DecodeIsdnAddress(const ParameterValue& v) {

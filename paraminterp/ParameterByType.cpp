@@ -237,6 +237,7 @@ void RegisterBuiltInParameterDecoders() {
         {"TIME", DecodeBinaryTime, R::kTagList},
         {"DATE", DecodeBinaryDate, R::kTagList},
         {"ADDR-STR", DecodeGsmAddressString, R::kPrinter},
+        {"CALLED-BCD", DecodeCalledPartyBcdNumber, R::kPrinter},
         {"ISDN-ADDR", DecodeIsdnAddress, R::kPrinter},
         {"INAP-BNR", DecodeInapBackwardNumber, R::kPrinter},
         {"INAP-REDIRINF", DecodeInapRedirectionInfo, R::kTagList},

@@ -31,6 +31,7 @@ void DecodeTeleserviceCode(const ParameterValue& v);    // "GSM-TS"
 
 // Numbers and addresses.
 void DecodeGsmAddressString(const ParameterValue& v);           // "ADDR-STR"
+void DecodeCalledPartyBcdNumber(const ParameterValue& v);       // "CALLED-BCD"
 void DecodeIsdnAddress(const ParameterValue& v);                // "ISDN-ADDR"
 void DecodeInapBackwardNumber(const ParameterValue& v);         // "INAP-BNR"
 void DecodeInapRedirectionInfo(const ParameterValue& v);        // "INAP-REDIRINF" (tag list)

@@ -46,6 +46,9 @@ TCAP_USER_TYPES = {
     "AddressString": "ADDR-STR",
     "ISDN-AddressString": "ADDR-STR",
     "FTN-AddressString": "ADDR-STR",
+    # Called party BCD number (3GPP TS 24.008 coding without identifier and
+    # length)
+    "CalledPartyBCDNumber": "CALLED-BCD",
     # Supplementary and basic services
     "SS-Code": "GSM-SS-CODE",
     "SS-Status": "GSM-SS-STATUS",
@@ -122,13 +125,15 @@ SETS = [
     ("IS41", "ANSITCAP_IS41.PARA.txt", {}, "the IS-41 module", []),
 ]
 
-# Labels of the PER printout that are no component name (the values of the
-# protocol IEs), which hand-written rows may name.
-PRINTOUT_LABELS = {"Value"}
+# Labels of the printouts that are no component name, which hand-written
+# rows may name: the values of the protocol IEs (PER printout) and the
+# object identifier of an EXTERNAL, such as a dialogue's user information
+# (BER printout).
+PRINTOUT_LABELS = {"Value", "direct_reference"}
 
 # The order of the generated sections.
 KEYWORD_ORDER = [
-    "TBCD-String", "PLMN-ID", "ADDR-STR", "INAP-BNR", "INAP-CPN", "INAP-REDIRINF",
+    "TBCD-String", "PLMN-ID", "ADDR-STR", "CALLED-BCD", "INAP-BNR", "INAP-CPN", "INAP-REDIRINF",
     "INAP-FCALLIND", "IN-CAUSE", "GSM-SS-CODE", "GSM-SS-STATUS", "GSM-FW-OPT", "GSM-BS",
     "GSM-TS", "7BIT_TEXT", "CELLID", "GSM-LAI", "TIME-TIMEZONE", "OID", "DTAP",
     "GCP_CONTEXTID", "GCP_PKGNAME", "GCP_MTPADDR", "GCP_WILDCARD",
@@ -138,6 +143,7 @@ KEYWORD_TITLES = {
     "TBCD-String": "TBCD digits (IMSI, IMEI and other TBCD-STRING types)",
     "PLMN-ID": "PLMN identity: MCC-MNC",
     "ADDR-STR": "AddressString and its derived types: nature of address, numbering plan, digits",
+    "CALLED-BCD": "Called party BCD number: type of number, numbering plan, digits",
     "INAP-BNR": "Called party number (ISUP layout)",
     "INAP-CPN": "Calling party, location, redirecting and original called numbers (ISUP layout)",
     "INAP-REDIRINF": "Redirection information (ISUP layout)",

@@ -11,7 +11,9 @@
 // the octets after the element), takes the IMSI detach from GPRS service type
 // with the Gs cause names, shows the whole control octet of a tunnel element
 // as its priority, and stops a BSSMAP resource request after its first
-// element.
+// element. The elements it shows as octets alone (a BSSMAP resource
+// situation, some BSSAP+ elements) are checked against the lines ours
+// prints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +58,13 @@ struct Case {
     const char* what;
     const char* hex;  // the protocol's message, header included
     std::vector<Compared> compared;
+};
+
+// An element tshark does not decode (it shows the octets alone): the
+// message and the lines ours prints for the element's fields.
+struct OctetsCase {
+    const char* hex;
+    std::vector<std::string> lines;  // "label = value" of the element's fields
 };
 
 std::vector<std::string> SplitOn(const std::string& text, const std::string& by) {
@@ -145,6 +154,18 @@ class ElementFieldsTsharkTest : public BssapTest {
             out += (out.empty() ? "" : ",") + Normal(Extract(l.value, c.take));
         }
         return out;
+    }
+
+    // Decodes the MSU and checks that every line of the case is printed and
+    // no octet is left as a hex dump.
+    void ExpectFieldLines(const OctetsCase& c, const std::vector<std::uint8_t>& msu) {
+        sink.Clear();
+        DecodeMsu(qd, msu);
+        std::set<std::string> printed;
+        for (const Line& l : Lines()) printed.insert(l.label + " = " + l.value);
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(printed.contains(line)) << line << "\n" << sink.Text();
+        EXPECT_EQ(sink.Text().find("Hex octet"), std::string::npos) << sink.Text();
     }
 
     // Decodes each case with `decode`, writes the packets with the link type
@@ -263,10 +284,7 @@ TEST_F(ElementFieldsTsharkTest, BssapPlusElements) {
 
 // The elements tshark does not decode, with the lines ours prints.
 TEST_F(ElementFieldsTsharkTest, BssapPlusElementsTsharkLeavesAsOctets) {
-    const struct {
-        const char* hex;
-        std::vector<std::string> lines;  // "label = value" of the element's fields
-    } cases[] = {
+    const OctetsCase cases[] = {
         {"13 01 08 29 47 80 00 00 00 00 01 09 04 91 21 43 65 11 01 03 18 07 42 F0 70 04 D2 16 2E "
          "19 02 00 2D 1E 07 42 F0 70 04 D2 00 09",
          {"IMSI detach from non-GPRS service type = 00000011, 3, Implicit IMSI detach from "
@@ -281,15 +299,7 @@ TEST_F(ElementFieldsTsharkTest, BssapPlusElementsTsharkLeavesAsOctets) {
          {"Gs cause = 00001100, 12, Message unknown",
           "Erroneous Message Type = 15, BSSAP+-ALERT-REJECT"}},
     };
-    for (const auto& c : cases) {
-        sink.Clear();
-        DecodeMsu(qd, PlusMsu(Octets(c.hex)));
-        std::set<std::string> printed;
-        for (const Line& l : Lines()) printed.insert(l.label + " = " + l.value);
-        for (const std::string& line : c.lines)
-            EXPECT_TRUE(printed.contains(line)) << line << "\n" << sink.Text();
-        EXPECT_EQ(sink.Text().find("Hex octet"), std::string::npos) << sink.Text();
-    }
+    for (const OctetsCase& c : cases) ExpectFieldLines(c, PlusMsu(Octets(c.hex)));
 }
 
 std::vector<std::uint8_t> BssmapMsu(const std::vector<std::uint8_t>& message) {
@@ -350,6 +360,20 @@ TEST_F(ElementFieldsTsharkTest, BssmapElements) {
             [this](const std::vector<std::uint8_t>& msu) { DecodeMsu(qd, msu); });
 }
 
+// The BSSMAP elements tshark does not decode, with the lines ours prints:
+// the resource situation of a load indication, group by group (full rate
+// TCH in band 1, half rate TCH in band 2 with a two-octet number, SDCCH).
+TEST_F(ElementFieldsTsharkTest, BssmapElementsTsharkLeavesAsOctets) {
+    const OctetsCase cases[] = {
+        {"5A 2F 05 05 03 02 00 07 1A 03 02 00 01 30 07 18 05 29 83 02 11 7F",
+         {"Interference band indicator = 0001...., 1", "Channel type = ....1000, 8, Full Rate TCH",
+          "Number of channels = .0000101, 5", "Interference band indicator = 0010...., 2",
+          "Channel type = ....1001, 9, Half Rate TCH", "Number of channels = 770",
+          "Channel type = ....0001, 1, SDCCH", "Number of channels = .1111111, 127"}},
+    };
+    for (const OctetsCase& c : cases) ExpectFieldLines(c, BssmapMsu(Octets(c.hex)));
+}
+
 const std::vector<Case> kDtapCases = {
     {"MM information: names, time zone, time, daylight saving time",
      "05 32 43 08 87 D4 F2 9C EE 2C D3 01 45 04 83 D4 32 1B 46 40 47 21 20 81 11 00 00 40 49 01 "
@@ -399,6 +423,14 @@ const std::vector<Case> kDtapCases = {
      {{"gsm_a.rr.SC", "Start ciphering (SC)"},
       {"gsm_a.rr.algorithm_identifier", "Algorithm identifier"},
       {"gsm_a.rr.CR", "Cipher response (CR)"}}},
+    // Elements that are one octet, their tag in the high half and their
+    // value in the low half.
+    {"CM service request with priority",
+     "05 24 11 03 57 58 A6 05 F4 12 34 56 78 85",
+     {{"gsm_a.call_prio", "Call priority"}}},
+    {"setup with a repeat indicator before the two bearer capabilities",
+     "03 45 D1 04 01 A0 04 01 A0 5E 04 81 21 43 65",
+     {{"gsm_a.dtap.repeat_indicator", "Repeat indication"}}},
     {"setup with high layer compatibility",
      "83 05 04 01 A0 7D 02 91 81",
      {{"q931.interpretation", "Interpretation"},

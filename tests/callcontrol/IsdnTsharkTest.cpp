@@ -5,6 +5,7 @@
 // text2pcap at test time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -509,8 +510,10 @@ TEST_F(IsdnTsharkTest, Dss1ElementsAgreeFieldByField) {
 }
 
 // Every parameter of Q.2630.1 and Q.2630.2 whose fields tshark decodes
-// consistently (its readings of the audio service, served user transport and
-// E.164 address octets are shifted and are not compared).
+// consistently (its readings of the audio service after the profile type,
+// of the served user transport value and of the E.164 address octets are
+// shifted: those are checked against ours alone, in
+// ElementsTsharkReadsOtherwiseKeepOurReading).
 constexpr ElementField kAlcapFields[] = {
     {"alcap.cau.value", "CAU - Cause", "Cause Value"},
     {"alcap.cau.diag.len", "CAU - Cause", "Length of diagnostics"},
@@ -559,6 +562,8 @@ constexpr ElementField kAlcapFields[] = {
     {"alcap.ssisu.ted", "SSISU - Service specific information (SAR-unassured)",
      "Transmission error detection (TED)"},
     {"alcap.pt.codepoint", "PT - AAL type 2 path type", "AAL type 2 path QoS codepoint"},
+    {"alcap.ssia.profile.type", "SSIA - Service specific information (audio)", "Profile type"},
+    {"alcap.sut.sut_len", "SUT - Served user transport", "Served user transport length"},
 };
 
 TEST_F(IsdnTsharkTest, AlcapParametersAgreeFieldByField) {
@@ -567,13 +572,15 @@ TEST_F(IsdnTsharkTest, AlcapParametersAgreeFieldByField) {
     const std::string nsap = "39 84 0F 80 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01";
     const std::vector<std::string> bodies = {
         // ERQ: CEID, DNSEA, ALC, OSAID, SUGR, SSIM, SSISA, SSISU, TCI, PT,
-        // PLC, ONSEA, SSIME, MSLC, MSSSI.
+        // PLC, ONSEA, SSIME, MSLC, MSSSI, SSIA, SUT.
         "00 00 00 00 05 80 02 00 05 00 00 00 01 07 04 00 14 " + nsap +
             " 05 00 0C 00 40 00 40 00 20 00 20 2D 2D 20 20 06 00 04 00 00 AB CD 07 00 04 00 00 "
             "00 2A 0A 00 03 85 00 80 0B 00 0E 00 10 00 00 10 00 01 00 01 00 00 10 00 10 0C 00 07 "
             "00 01 00 00 02 00 80 0D 00 00 10 00 01 02 11 00 0C 00 40 00 40 00 20 00 20 2D 2D 20 "
             "20 15 00 14 " +
-            nsap + " 17 00 03 C5 00 80 0E 00 00 0F 00 00",
+            nsap +
+            " 17 00 03 C5 00 80 0E 00 00 0F 00 00 09 00 08 40 05 FF 00 20 AA BB CC 08 00 04 03 01 "
+            "02 03",
         // REL with cause 97 and its message identifier.
         "00 00 12 34 07 00 01 00 04 00 E1 01 0E",
         // REL with cause 110: message, parameter and field.
@@ -602,6 +609,83 @@ TEST_F(IsdnTsharkTest, AlcapParametersAgreeFieldByField) {
         EXPECT_FALSE(HasLine("Parameter Data")) << msus[m] << "\n" << sink.Text();
     }
     EXPECT_EQ(compared.size(), std::size(kAlcapFields));
+}
+
+// Elements and parameters that tshark reads otherwise than Q.931 and
+// Q.2630.1/.2 lay them out, with the lines ours prints:
+//   - transit network selection (Q.931 4.5.29): octet 3 holds the type and
+//     plan of the network identification, the characters follow; tshark
+//     reads a length of network identification first (as in the
+//     network-specific facilities) and so takes the type and plan from the
+//     first character;
+//   - audio service (SSIA) and audio extended service (PSSIAE): profile
+//     type, profile identifier, the service octet, the maximum length of
+//     frame mode data and the OUI, eight octets in that order; tshark reads
+//     the profile identifier from the third octet and the later fields one
+//     octet on, so that its OUI overlaps the length field (and reads the
+//     loopback, rate control and synchronization all from bits 8-7);
+//   - served user transport: the length octet, then the value; tshark's
+//     value begins with the length octet;
+//   - E.164 service endpoint address: the nature of address octet, then the
+//     IA5 digits (taken once: not shown again as additional octets); tshark
+//     takes one octet beyond the parameter as a digit.
+TEST_F(IsdnTsharkTest, ElementsTsharkReadsOtherwiseKeepOurReading) {
+    struct Case {
+        const char* keyword;  // how the octets come in
+        const char* hex;
+        std::vector<std::string> lines;  // "label = value", in order among our lines
+    };
+    const Case cases[] = {
+        {":START_DSS1",
+         "08 01 05 05 04 03 80 90 A2 78 05 A1 31 32 33 34",
+         {"Type of network identification = .010...., 2, National network identification",
+          "Network identification plan = ....0001, 1, Carrier Identification Code",
+          "Network identification = 1234"}},
+        {":START_DSS1",
+         "08 01 05 05 04 03 80 90 A2 78 04 B3 32 33 34",
+         {"Type of network identification = .011...., 3, International network identification",
+          "Network identification plan = ....0011, 3, Data network identification code "
+          "(Recommendation X.121)",
+          "Network identification = 234"}},
+        {"AAL2",
+         "8C 01 00 00 00 00 00 00 00 05 00 09 00 08 40 05 FF 00 20 AA BB CC 12 00 08 55 06 81 00 "
+         "20 11 22 33",
+         {"Profile type = 01......, 1, Organization-specific", "Profile identifier = 00000101, 5",
+          "Frame mode data (FRM) = 1......., 1, Enabled",
+          "PCM companding (A/mu) = .......1, 1, mu-law",
+          "Maximum length of frame mode data = 32 octets",
+          "Organizational unique identifier (OUI) = 0xAABBCC",
+          "Profile type = 01......, 1, Organization-specific", "Loopback (LB) = ..01...., 1",
+          "Rate control (RC) = ....01.., 1", "Synchronization (SYN) = ......01, 1",
+          "Profile identifier = 00000110, 6", "Frame mode data (FRM) = 1......., 1, Enabled",
+          "Maximum length of frame mode data = 32 octets",
+          "Organizational unique identifier (OUI) = 0x112233"}},
+        {"AAL2",
+         "8C 01 00 00 00 00 00 00 00 05 00 08 00 04 03 01 02 03 03 00 05 04 31 32 33 34 12 00 08 "
+         "55 06 81 00 20 11 22 33",
+         {"Served user transport length = 00000011, 3", "Served user transport value = 0x010203",
+          "Nature of address = .0000100, 4, International number", "E.164 address = 1234"}},
+    };
+    qd.SetMtp3SiUser(kItu, 12, "AAL2");
+    for (const Case& c : cases) {
+        sink.Clear();
+        if (std::string_view(c.keyword) == "AAL2") {
+            DecodeMsuThroughHub(qd, Octets(c.hex));
+        } else {
+            Raw(c.keyword, c.hex);
+        }
+        std::vector<std::string> ours;
+        for (const PrintedLine& p : Printed())
+            ours.push_back(p.label + " = " + TrimBlanks(p.value));
+        auto from = ours.begin();
+        for (const std::string& line : c.lines) {
+            const auto at = std::find(from, ours.end(), line);
+            EXPECT_NE(at, ours.end()) << line << "\n" << sink.Text();
+            if (at != ours.end()) from = at + 1;
+        }
+        EXPECT_FALSE(HasLine("Parameter Data")) << sink.Text();
+        EXPECT_FALSE(HasLine("Additional octets")) << sink.Text();
+    }
 }
 
 TEST_F(IsdnTsharkTest, IsupAccessTransportElementsAgreeFieldByField) {

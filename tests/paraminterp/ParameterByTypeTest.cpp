@@ -442,7 +442,8 @@ TEST(ParameterDecoderRegistry, EveryKeywordOfTheDispatcherIsRegistered) {
                                     "TRIAL",
                                     "SABREL-APPID",
                                     "SABREL-ATTR",
-                                    "DECODE"};
+                                    "DECODE",
+                                    "CALLED-BCD"};
     for (const char* k : keywords) EXPECT_NE(quorvan::FindParameterDecoder(k), nullptr) << k;
     // The lines that go straight into the tag list.
     for (const char* k :

@@ -1,11 +1,13 @@
 // The number, address and object-identifier keywords against tshark: the
 // MAP address strings and TCAP application contexts of the corpus captures,
 // the CAMEL calling and called party numbers, redirection information and
-// teleservice of the corpus CAMEL samples, and hand-written ISUP forward
-// call indicators.
+// teleservice of the corpus CAMEL samples, CAMEL called party BCD numbers
+// written into a corpus sample, and hand-written ISUP forward call
+// indicators and called party numbers that end in the stop-sending signal.
 // Values are compared as numbers and digits; the wording is not compared.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,8 +62,23 @@ class ValueOracle : public ParamInterpFixture {
         Write("V.PARA.txt",
               ":ADDR-STR\naddress\n:OID\noid\n:INAP-CPN\ncallingPartyNumber\n"
               ":INAP-BNR\ncalledPartyNumber\n:INAP-REDIRINF\nredirectionInformation\n"
-              ":INAP-FCALLIND\nforwardCallIndicators\n:GSM-TS\nteleservice\n");
+              ":INAP-FCALLIND\nforwardCallIndicators\n:GSM-TS\nteleservice\n"
+              ":CALLED-BCD\ncalledPartyBCDNumber\n");
         Load(Write("V.ASN1.txt", ""));
+    }
+    // Writes the packets (hex digits, two an octet) as a capture of the user
+    // link type 147 and returns its path.
+    std::string UserDltCapture(const std::string& name, const std::vector<std::string>& packets) {
+        std::string text;
+        for (const std::string& hex : packets) {
+            text += "0000";
+            for (std::size_t k = 0; k + 1 < hex.size(); k += 2) text += " " + hex.substr(k, 2);
+            text += "\n\n";
+        }
+        std::ofstream(Path(name + ".txt")) << text;
+        RunCommand("text2pcap -q -l 147 '" + Path(name + ".txt") + "' '" + Path(name + ".pcap") +
+                   "' 2>/dev/null");
+        return Path(name + ".pcap");
     }
     std::string Capture(const std::string& name) {
         return quorvan::testsupport::CorpusPath("captures/" + name);
@@ -201,6 +218,95 @@ TEST_F(ValueOracle, CamelNumbersAndRedirectionGiveTsharksFields) {
     EXPECT_GT(compared["gsm_map.ext_Teleservice"], 0);
     for (const auto* fields : {&calling, &called, &redirection})
         for (const auto& [field, label] : *fields) EXPECT_GT(compared[field], 0) << field;
+}
+
+// The called party BCD number of the first CAMEL sample (an InitialDP),
+// rewritten with other values of the same length: type of number, plan and
+// digits (the letters of digit values 10 to 14 included) as tshark reads
+// them. The sample's own value has the extension bit 0, which tshark takes
+// for an octet 3a: the element has none, so the digits begin at the second
+// octet (41 788005047, an international number) where tshark's begin at the
+// third; that value is checked against ours alone.
+TEST_F(ValueOracle, CamelCalledPartyBcdNumbersGiveTsharksFields) {
+    if (!HaveTool("text2pcap")) GTEST_SKIP() << "text2pcap not installed";
+    const std::string sample = "111487085040F7";
+    const Lines ours = Interpret("calledPartyBCDNumber", sample);
+    EXPECT_EQ(OurDigits(ours), "41788005047");
+    EXPECT_EQ(OurValue(ours, "Type of number"), 1);
+    const auto samples =
+        Split(RunCommand("tshark -r '" + Capture("derived_tcap_camel_wiki_samples.pcap") +
+                         "' -T fields -e data 2>/dev/null"),
+              '\n');
+    ASSERT_FALSE(samples.empty());
+    const std::string frame = Upper(samples[0]);
+    const auto at = frame.find(sample);
+    ASSERT_NE(at, std::string::npos) << frame;
+    const std::vector<std::string> values = {
+        "911487085040F7",  // international, E.164: 41788005047
+        "A82143658799CB",  // national, national plan: 12345678 99#a
+        "80103254769AE0",  // unknown: 01234567*90c
+        "C92143658709F1",  // dedicated access, private plan: odd, the end mark dropped
+        "B32143658709F2",  // network specific, X.121
+    };
+    std::vector<std::string> frames;
+    for (const std::string& value : values)
+        frames.push_back(frame.substr(0, at) + value + frame.substr(at + value.size()));
+    const std::string capture = UserDltCapture("bcd", frames);
+    const auto rows = Split(RunCommand("tshark -r '" + capture + "' " + kUserDltTcap +
+                                       " -T fields -E occurrence=f -e gsm_a.extension "
+                                       "-e gsm_a.dtap.type_of_number "
+                                       "-e gsm_a.dtap.numbering_plan_id "
+                                       "-e gsm_a.dtap.cld_party_bcd_num 2>/dev/null"),
+                            '\n');
+    ASSERT_EQ(rows.size(), values.size());
+    for (std::size_t m = 0; m < values.size(); ++m) {
+        const Lines lines = Interpret("calledPartyBCDNumber", values[m]);
+        const auto theirs = Split(rows[m], '\t');
+        ASSERT_EQ(theirs.size(), 4u) << rows[m];
+        EXPECT_EQ(OurValue(lines, "Extension indicator"), Number(theirs[0])) << values[m];
+        EXPECT_EQ(OurValue(lines, "Type of number"), Number(theirs[1])) << values[m];
+        EXPECT_EQ(OurValue(lines, "Numbering plan indicator"), Number(theirs[2])) << values[m];
+        EXPECT_EQ(OurDigits(lines), theirs[3]) << values[m];
+        EXPECT_EQ(lines.back(),
+                  "Address digits              : " + theirs[3] + ", calledPartyBCDNumber")
+            << values[m];
+    }
+}
+
+// Called party numbers (Q.763) whose last address signal is ST (stop
+// sending, code 15): an ST is an address signal, counted by the odd/even
+// indicator, and stays in the digits as "F" as tshark shows it; only the
+// filler of an odd count is dropped.
+TEST_F(ValueOracle, CalledPartyNumbersEndingInStopSendingGiveTsharksDigits) {
+    if (!HaveTool("text2pcap")) GTEST_SKIP() << "text2pcap not installed";
+    const char* const numbers[] = {
+        "031021 43F5",  // even: 12345 and ST
+        "83102143 05",  // odd: 12345, filler 0
+        "831021 0F",    // odd: 12 and ST, no filler digit after it
+        "031021F300",   // even: ST among the signals
+        "03102143CB",   // codes 11 and 12
+    };
+    std::vector<std::string> values;
+    std::vector<std::string> iams;
+    for (const char* number : numbers) {
+        std::string value = number;
+        std::erase(value, ' ');
+        values.push_back(value);
+        // IAM: circuit code, message type, nature of connection, forward call
+        // indicators, category, medium, the pointers, the called number.
+        char length[4];
+        std::snprintf(length, sizeof length, "%02zX", value.size() / 2);
+        iams.push_back("0100010000000A000200" + std::string(length) + value);
+    }
+    const std::string capture = UserDltCapture("st", iams);
+    const auto rows = Split(RunCommand("tshark -r '" + capture + "' " + kUserDltIsup +
+                                       " -T fields -e e164.called_party_number.digits "
+                                       "2>/dev/null"),
+                            '\n');
+    ASSERT_EQ(rows.size(), values.size());
+    for (std::size_t m = 0; m < values.size(); ++m) {
+        EXPECT_EQ(OurDigits(Interpret("calledPartyNumber", values[m])), rows[m]) << values[m];
+    }
 }
 
 TEST_F(ValueOracle, ForwardCallIndicatorsGiveTsharksFields) {
