@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "UiTestSupport.h"
@@ -91,8 +92,13 @@ TEST_F(Screenshot, QuorvanShowsTheDecodedCorpusCapture) {
     const std::string capture =
         quorvan::testsupport::CorpusPath("captures/pcapr_sigtran_map_sms_m2pa_m3ua.pcap");
     if (capture.empty()) GTEST_SKIP() << quorvan::testsupport::CorpusAbsent();
-    const QImage image =
-        Shoot({"-i", QString::fromStdString(capture)}, "quorvan-corpus-capture.png");
+    // The shipped configuration has no TCAP user for the capture's subsystem
+    // 11: a configuration file names one, so that no question waits.
+    const fs::path config = home.Path() / "SSN11.ICF";
+    std::ofstream(config) << ":TCAP_SSN 11 MAP\n";
+    const QImage image = Shoot({"-i", QString::fromStdString(capture), "-c",
+                                QString::fromStdString(config.string())},
+                               "quorvan-corpus-capture.png");
     ASSERT_FALSE(image.isNull());
     // The picture is taken once the decode has ended: the pane is full of
     // decoded lines and no progress bar is left in the status bar.
