@@ -55,6 +55,9 @@ echo "capture: $count packets, $(wc -c < "$WORK/big.pcap") octets (from $(basena
 
 mkdir -p "$WORK/home"
 cp -R "$ROOT/data/." "$WORK/home/"
+# The shipped configuration names no TCAP user for subsystem 11 of the
+# corpus capture: named here, so that no question waits for an answer.
+printf ':TCAP_SSN 11 MAP\n' > "$WORK/ssn11.icf"
 
 # A display of its own.
 n=$(( 200 + $$ % 50 ))
@@ -65,7 +68,8 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
 
 start=$(now)
 DISPLAY=":$n" QT_QPA_PLATFORM=xcb QUORVAN_HOME="$WORK/home" QUORVAN_SCREENSHOT="$WORK/window.png" \
-    /usr/bin/time -v -o "$WORK/time.txt" "$QUORVAN" -i "$WORK/big.pcap" </dev/null >/dev/null 2>&1 &
+    /usr/bin/time -v -o "$WORK/time.txt" "$QUORVAN" -i "$WORK/big.pcap" -c "$WORK/ssn11.icf" \
+    </dev/null >/dev/null 2>&1 &
 qpid=$!
 shown=
 while kill -0 "$qpid" 2>/dev/null; do
@@ -83,7 +87,7 @@ printf 'window peak RSS : %s kB\n' "$rss_kb"
 
 start=$(now)
 QUORVAN_HOME="$WORK/home" /usr/bin/time -v -o "$WORK/time.txt" "$QUORVAN" -i "$WORK/big.pcap" \
-    -o "$WORK/out.txt" </dev/null >/dev/null 2>&1 || true
+    -o "$WORK/out.txt" -c "$WORK/ssn11.icf" </dev/null >/dev/null 2>&1 || true
 end=$(now)
 rss_kb=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$WORK/time.txt")
 printf 'batch : %.2f s, output %s octets, peak RSS %s kB\n' "$(echo "$end - $start" | bc -l)" \
