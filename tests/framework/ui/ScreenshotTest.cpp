@@ -96,9 +96,9 @@ TEST_F(Screenshot, QuorvanShowsTheDecodedCorpusCapture) {
     // 11: a configuration file names one, so that no question waits.
     const fs::path config = home.Path() / "SSN11.ICF";
     std::ofstream(config) << ":TCAP_SSN 11 MAP\n";
-    const QImage image = Shoot({"-i", QString::fromStdString(capture), "-c",
-                                QString::fromStdString(config.string())},
-                               "quorvan-corpus-capture.png");
+    const QImage image = Shoot(
+        {"-i", QString::fromStdString(capture), "-c", QString::fromStdString(config.string())},
+        "quorvan-corpus-capture.png");
     ASSERT_FALSE(image.isNull());
     // The picture is taken once the decode has ended: the pane is full of
     // decoded lines and no progress bar is left in the status bar.
