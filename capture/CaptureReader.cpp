@@ -13,6 +13,7 @@
 
 #include "capture/CaptureSessionSeam.h"
 #include "framework/DataTypes.h"
+#include "framework/DecodeProgress.h"
 #include "framework/FileOps.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
@@ -163,7 +164,8 @@ class CaptureReader {
     }
     void Skip(std::uint64_t count) { Seek(position_ + count); }
     std::uint64_t Remaining() const { return size_ > position_ ? size_ - position_ : 0; }
-    bool AtEnd() const { return position_ >= size_; }
+    // Also where the user has cancelled the decode.
+    bool AtEnd() const { return position_ >= size_ || progress_.StopRequested(); }
 
     // ---- Output ---------------------------------------------------------------------
 
@@ -191,6 +193,7 @@ class CaptureReader {
     // the file.
     void HandlePacket(Link link, std::size_t n, const PacketTime& time) {
         ++packets_;
+        progress_.NoteRead(position_);
         if (n > static_cast<std::size_t>(kPacketLimit)) {
             Lines("Error : Can not decode message containing more than 4095 octets");
             return;
@@ -657,6 +660,7 @@ class CaptureReader {
     }
 
     QuorvanDecoder& qd_;
+    DecodeProgress& progress_ = ProgressOf(qd_);
     bool hex_;
     std::FILE* in_;
     std::uint64_t size_;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeProgress.h"
 #include "framework/ExchangeSignalLayouts.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -419,6 +420,10 @@ void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int t
     msg.dataType = dataType;
     msg.traceType = traceType;
     msg.lengthArgument = length;
+    // An inner layer's call is no message of its own.
+    thread_local int depth = 0;
+    if (depth == 0) ProgressOf(qd).messages.fetch_add(1, std::memory_order_relaxed);
+    ++depth;
 
     hub::SetAuditRange(qd, 0, 0);
     qd.Reset_arrayOctetAccounting(0, 499);
@@ -437,6 +442,7 @@ void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int t
         hub::DecodeExchangeSignalLayout(qd, msg);
     }
     FinishMessage(qd, msg);
+    --depth;
 }
 
 }  // namespace quorvan

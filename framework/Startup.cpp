@@ -179,18 +179,31 @@ static bool RunStartupWith(QuorvanDecoder& qd, const std::vector<std::string>& c
     return close;
 }
 
+static std::string ShownCommandLine(const std::vector<std::string>& commandLineTokens) {
+    std::string shown;
+    for (const std::string& token : commandLineTokens) {
+        if (!shown.empty()) shown += ' ';
+        shown += token.find(' ') == std::string::npos ? token : "\"" + token + "\"";
+    }
+    return shown;
+}
+
 bool RunStartup(QuorvanDecoder& qd, std::string_view commandLine) {
     const std::string trimmed = session::Trim(commandLine);
     return RunStartupWith(qd, SplitCommandLine(trimmed), trimmed);
 }
 
 bool RunStartup(QuorvanDecoder& qd, const std::vector<std::string>& commandLineTokens) {
-    std::string shown;
-    for (const std::string& token : commandLineTokens) {
-        if (!shown.empty()) shown += ' ';
-        shown += token.find(' ') == std::string::npos ? token : "\"" + token + "\"";
-    }
-    return RunStartupWith(qd, commandLineTokens, shown);
+    return RunStartupWith(qd, commandLineTokens, ShownCommandLine(commandLineTokens));
+}
+
+bool RunStartupCommandLine(QuorvanDecoder& qd, const std::vector<std::string>& commandLineTokens) {
+    if (commandLineTokens.empty()) return false;
+    qd.SetRunCommandLine(true);
+    const bool close =
+        qd.RunCommandLineTokens(commandLineTokens, ShownCommandLine(commandLineTokens));
+    qd.SetRunCommandLine(false);
+    return close;
 }
 
 }  // namespace quorvan

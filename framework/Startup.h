@@ -18,6 +18,9 @@ bool RunStartup(QuorvanDecoder& qd, std::string_view commandLine);
 // The same with the command line already split into its tokens (the
 // program's arguments).
 bool RunStartup(QuorvanDecoder& qd, const std::vector<std::string>& commandLineTokens);
+// The last step alone, for a window that runs start-up without its command
+// line first and decodes the command line's input once it shows.
+bool RunStartupCommandLine(QuorvanDecoder& qd, const std::vector<std::string>& commandLineTokens);
 
 // Creates the data folders that start-up needs when they are missing.
 void CreateProgramFolders();

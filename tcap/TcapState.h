@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SessionAnswers.h"
 #include "tcap/TcapTracker.h"
 
 namespace quorvan {
@@ -49,6 +50,9 @@ struct TcapState {
     std::int16_t acUserCode = kTcapUserNone;
     bool sessionUserValid = false;
     std::int16_t sessionUserCode = kTcapUserNone;
+    // The dialog's answers of this session (a code, 0 for Cancel), so that
+    // it asks once a session and subsystem.
+    SessionAnswers asked;
     bool findUserByAcName = false;  // on after start-up
 
     // Operation names: shared and never changed (a new reading replaces

@@ -3,13 +3,17 @@
 // defaults; the configuration commands that feed them and the session resets.
 #include "tcap/TcapUser.h"
 
+#include <optional>
+
 #include "asn1/BerTagList.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeProgress.h"
 #include "framework/QuorvanDecoder.h"
 #include "tcap/TcapConfigSeam.h"
 #include "tcap/TcapOidFile.h"
 #include "tcap/TcapSessionSeam.h"
 #include "tcap/TcapState.h"
+#include "transport/sccp/SccpState.h"
 
 namespace quorvan {
 
@@ -149,7 +153,13 @@ std::string ChooseTcapUser(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN
     SearchTcapUserByAcName(qd, tags);
     const int ssn = qd.Get_CDPASSN();
     const std::int16_t found = st.userFoundByAc ? st.acUserCode : kTcapUserNone;
-    if (qd.GetRequestUserInput()) {
+    const std::uint64_t session = ProgressOf(qd).sessionNumber.load();
+    const std::optional<std::int16_t> answered = st.asked.Find(session, ssn);
+    if (qd.GetRequestUserInput() && answered) {
+        // Asked already in this session: the answer stands without the dialog.
+        st.sessionUserCode = *answered;
+        st.sessionUserValid = *answered >= kTcapUserMap && *answered <= kTcapUserCap;
+    } else if (qd.GetRequestUserInput()) {
         platform::TcapUserRequest request;
         request.ssnLine = "Can not find TCAP-User for SSN = " + std::to_string(ssn);
         if (qd.GetInputLineNumber() > 0) {
@@ -161,8 +171,10 @@ std::string ChooseTcapUser(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN
         const auto answer = qd.Ui().AskTcapUser(request);
         if (!answer) {
             st.sessionUserValid = false;
+            st.asked.Remember(session, ssn, kTcapUserNone);
         } else {
             const std::int16_t code = TcapUserCodeOf(TrimText(answer->user));
+            st.asked.Remember(session, ssn, code);
             if (answer->applyToSession) {
                 SetSsnUser(st, ssn, code);
             } else {
@@ -187,6 +199,7 @@ void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword, const st
         if (token2 == "RESET" && token3.empty() && token4.empty()) {
             st.ssnUser.fill(kTcapUserNone);
             st.ssnText.clear();
+            GetSccpState(qd).tcapSubsystems.reset();
             return;
         }
         const long ssn = NumericValue(token2);
@@ -194,6 +207,8 @@ void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword, const st
         if (ssn < 0 || ssn > 255 || code == kTcapUserNone) return;
         st.ssnUser[static_cast<std::size_t>(ssn)] = code;
         st.ssnText[static_cast<int>(ssn)] = token4;
+        // SCCP hands the subsystem's data to TCAP without asking.
+        GetSccpState(qd).tcapSubsystems.set(static_cast<std::size_t>(ssn));
     } else if (keyword == ":ITU-TCAP_USER") {
         if (token2 == "RESET" && token3.empty()) {
             st.ituUsers.clear();

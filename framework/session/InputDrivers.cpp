@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "framework/DecodeProgress.h"
 #include "framework/InputSniff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -107,7 +108,11 @@ void DecodingSession::DecodeTextStream(std::istream& stream) {
         scriptInput_ = nullptr;
     } else {
         std::string line;
-        while (ReadNextInputLine(line)) {
+        std::uint64_t octets = 0;
+        DecodeProgress& progress = ProgressOf(qd);
+        while (!progress.StopRequested() && ReadNextInputLine(line)) {
+            octets += line.size() + 1;
+            progress.NoteRead(octets);
             bool endOfFile = false;
             bool callDecoding = true;
             WriteLineToDecoder(line, endOfFile, callDecoding);
@@ -139,12 +144,33 @@ void DecodingSession::DecodeLogFile(const std::vector<std::string>& files) {
         print({});
     }
 
+    std::vector<std::uint64_t> sizes(count, 0);
+    std::uint64_t total = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        std::error_code ec;
+        const std::uintmax_t size =
+            std::filesystem::file_size(std::filesystem::path(session::Trim(files[i])), ec);
+        sizes[i] = ec ? 0 : static_cast<std::uint64_t>(size);
+        total += sizes[i];
+    }
+    DecodeProgress& progress = ProgressOf(qd);
+    progress.messages = 0;
+    progress.octetsRead = 0;
+    progress.octetsTotal = total;
+    progress.fileBase = 0;
+    for (std::size_t i = 0; i < count && !progress.StopRequested(); ++i) {
         StartDecodingTimer();
         const std::string path = session::Trim(files[i]);
         openFileName_ = path;
         DecodeInputFile(path, i + 1, count);
         StopDecodingTimer();
+        progress.fileBase += sizes[i];
+    }
+    if (progress.StopRequested()) {
+        print({});
+        print("Decoding cancelled by the user: " + std::to_string(progress.messages.load()) +
+              " messages decoded.");
+        print({});
     }
 
     qd.SetOutputToFile(0);

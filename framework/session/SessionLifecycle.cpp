@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/DecodeProgress.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
@@ -13,6 +14,7 @@ DecodingSession::~DecodingSession() = default;
 
 void DecodingSession::StartNewSession() {
     QuorvanDecoder& qd = Self();
+    ++ProgressOf(qd).sessionNumber;
 
     // Display state and the clipboard-input flag.
     clipboardInput_ = false;

@@ -6,18 +6,23 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
+#include "framework/DecodeProgress.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/Startup.h"
@@ -29,6 +34,7 @@
 #include "framework/ui/DecodeOctetsDialog.h"
 #include "framework/ui/FindDialog.h"
 #include "framework/ui/OutputPane.h"
+#include "framework/ui/PagedTextView.h"
 #include "framework/ui/PaneSearch.h"
 #include "framework/ui/ViewerHandoff.h"
 #include "framework/ui/WindowItems.h"
@@ -45,6 +51,56 @@ constexpr const char* kCaptureFilter =
     "Capture Files (*.cap;*.pcap;*.pcapng)|*.cap;*.pcap;*.pcapng|All Files (*.*)|*.*";
 
 }  // namespace
+
+// The thread that decodes: one for the window's life, so that what the
+// decoders keep per thread stays warm from one decode to the next. It runs
+// one job at a time.
+class DecodeWorker {
+  public:
+    DecodeWorker() : thread_([this] { Loop(); }) {}
+    ~DecodeWorker() {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    DecodeWorker(const DecodeWorker&) = delete;
+    DecodeWorker& operator=(const DecodeWorker&) = delete;
+
+    void Post(std::function<void()> job) {
+        {
+            std::lock_guard lock(mutex_);
+            job_ = std::move(job);
+            idle_ = false;
+        }
+        wake_.notify_one();
+    }
+    bool Idle() const { return idle_.load(); }
+
+  private:
+    void Loop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return quit_ || job_; });
+            if (!job_) return;
+            std::function<void()> job = std::move(job_);
+            job_ = nullptr;
+            lock.unlock();
+            job();
+            lock.lock();
+            idle_ = true;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::function<void()> job_;
+    std::atomic<bool> idle_{true};
+    bool quit_ = false;
+    std::thread thread_;
+};
 
 MainWindowOptions MainWindowOptions::FromEnvironment() {
     MainWindowOptions options;
@@ -64,17 +120,47 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     ui_.SetParentWindow(this);
     decoder_ = std::make_unique<QuorvanDecoder>(ui_);
 
-    pane_ = new OutputPane(this);
-    setCentralWidget(pane_);
+    stack_ = new QStackedWidget(this);
+    pane_ = new OutputPane(stack_);
+    paged_ = new PagedTextView(stack_);
+    stack_->addWidget(pane_);
+    stack_->addWidget(paged_);
+    setCentralWidget(stack_);
     ui_.SetOutputSink([this](const QString& text) {
+        ShowTextPane();
         pane_->ShowText(text);
-        // Decoding holds the event loop: show "Processing ..." at once.
+        // A decode on this thread holds the event loop: show "Processing ..." at once.
         if (pane_->isVisible()) pane_->viewport()->repaint();
     });
+    ui_.SetOutputFileSink([this](const std::string& path) { return TakeOutputFile(path); });
+    ui_.SetBoxFilter([this](const platform::MessageBox& box) { return FilterBox(box); });
+    worker_ = std::make_unique<DecodeWorker>();
 
     status_ = new StatusLabel(this);
     status_->setObjectName("StatusBar1");
     statusBar()->addWidget(status_, 1);
+    errors_ = new QLabel(this);
+    errors_->setObjectName("lblErrorCount");
+    errors_->setVisible(false);
+    statusBar()->addPermanentWidget(errors_);
+    reportEach_ = new QCheckBox("Report each error", this);
+    reportEach_->setObjectName("chkReportEachError");
+    reportEach_->setToolTip("Show a box for each error a decoder reports");
+    connect(reportEach_, &QCheckBox::toggled, this, [this](bool on) { reportEachError_ = on; });
+    statusBar()->addPermanentWidget(reportEach_);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName("prgDecode");
+    progress_->setMinimumWidth(Twips(4500));
+    progress_->setVisible(false);
+    statusBar()->addPermanentWidget(progress_);
+    cancel_ = new QPushButton("Cancel", this);
+    cancel_->setObjectName("btnCancelDecode");
+    cancel_->setVisible(false);
+    connect(cancel_, &QPushButton::clicked, this, &MainWindow::CancelDecode);
+    statusBar()->addPermanentWidget(cancel_);
+    poll_ = new QTimer(this);
+    poll_->setInterval(100);
+    connect(poll_, &QTimer::timeout, this, &MainWindow::PollDecode);
 
     BuildToolbar();
     BuildMenus();
@@ -86,12 +172,21 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
         UpdateMainMenu();
         popup_->popup(at);
     });
-    connect(pane_, &OutputPane::filesDropped, this, [this](const QStringList& files) {
+    const auto dropped = [this](const QStringList& files) {
         std::vector<std::string> paths;
         for (const QString& f : files) paths.push_back(platform::QtUserInterface::ToPath(f));
         DecodeFiles(paths);
+    };
+    connect(pane_, &OutputPane::filesDropped, this, dropped);
+    connect(paged_, &PagedTextView::filesDropped, this, dropped);
+    connect(paged_, &PagedTextView::touched, this, &MainWindow::UpdateMainMenu);
+    connect(paged_, &PagedTextView::selectionChanged, this, &MainWindow::UpdateMainMenu);
+    connect(paged_, &PagedTextView::popupRequested, this, [this](const QPoint& at) {
+        UpdateMainMenu();
+        popup_->popup(at);
     });
     connect(status_, &StatusLabel::clicked, this, [this](bool forward) {
+        if (decoding_) return;
         decoder_->StepDecoderMode(forward);
         Refresh();
     });
@@ -114,18 +209,44 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The worker may be waiting for an answer of this thread.
+    if (decoder_) ProgressOf(*decoder_).stopRequested = true;
+    while (worker_ && !worker_->Idle()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    worker_.reset();
+    ui_.SetBoxFilter({});
+    ui_.SetOutputFileSink({});
+}
 
 bool MainWindow::Start(const std::vector<std::string>& args) {
     std::error_code ec;
     state_.asn1ButtonsVisible =
         std::filesystem::is_directory(session::ProgramPath("ASN1/TCAP"), ec) &&
         std::filesystem::is_directory(session::ProgramPath("ASN1/MAP"), ec);
-    const bool end = RunStartup(*decoder_, args);
+    // Start-up without the command line, so that the window shows at once;
+    // the command line's decode runs in the background once it does.
+    const bool end = RunStartup(*decoder_, std::vector<std::string>{});
     ShowFileInTitle({});
     Refresh();
     UpdateMainMenu();
+    if (!args.empty()) {
+        QTimer::singleShot(0, this, [this, args] {
+            auto close = std::make_shared<bool>(false);
+            RunDecodeInBackground(
+                [this, args, close] { *close = RunStartupCommandLine(*decoder_, args); },
+                [this, close] {
+                    ShowFileInTitle(decoder_->Get_OpenFileName());
+                    if (*close) this->close();
+                });
+        });
+    }
     return end;
+}
+
+bool MainWindow::PagedViewShown() const {
+    return stack_->currentWidget() == paged_;
 }
 
 QAction* MainWindow::ToolbarAction(const std::string& tag) const {
@@ -183,6 +304,8 @@ QAction* MainWindow::AddItem(QMenu* menu, const char* caption, const char* contr
     QAction* item = AddNamedItem(menu, menuActions_, caption, control, shortcut);
     if (action) {
         connect(item, &QAction::triggered, this, [this, action = std::move(action)] {
+            // The decoder belongs to the worker thread until its decode ends.
+            if (decoding_) return;
             action();
             Refresh();
         });
@@ -224,24 +347,21 @@ void MainWindow::BuildMenus() {
     file->addSeparator();
     AddItem(file, "&View", "mnuFileView", [this] { ViewFile(); });
     file->addSeparator();
-    AddItem(file, "E&xit", "mnuFileExit", [this] { close(); });
+    AddItem(
+        file, "E&xit", "mnuFileExit", [this] { close(); }, QKeySequence("Ctrl+Q"));
 
     QMenu* edit = bar->addMenu("&Edit");
     AddItem(
         edit, "&Copy", "mnuEditCopy",
         [this] {
-            if (pane_->SelectionLength() > 0) ui_.SetClipboardText(pane_->SelectedText());
+            if (HasSelection()) ui_.SetClipboardText(SelectedText());
         },
         QKeySequence("Ctrl+C"));
     AddItem(edit, "&Paste", "mnuEditPaste", [this] { DecodeClipboard(); });
     AddItem(
-        edit, "Select &All", "mnuEditSelectAll",
-        [this] {
-            pane_->selectAll();
-            UpdateMainMenu();
-        },
+        edit, "Select &All", "mnuEditSelectAll", [this] { SelectAllText(); },
         QKeySequence("Ctrl+A"));
-    AddItem(edit, "Clear", "mnuEditClear", [this] { pane_->clear(); });
+    AddItem(edit, "Clear", "mnuEditClear", [this] { ClearText(); });
     edit->addSeparator();
     AddItem(
         edit, "Find", "mnuEditFind", [this] { ShowFindDialog(); }, QKeySequence("Ctrl+F"));
@@ -254,7 +374,7 @@ void MainWindow::BuildMenus() {
     edit->addSeparator();
     AddItem(
         edit, "View Decoder &Output in Text Editor", "mnuEditViewInTextEditor",
-        [this] { ViewInTextEditor(*decoder_, pane_->PaneText()); }, QKeySequence("Ctrl+O"));
+        [this] { ViewInTextEditor(*decoder_, WritePane()); }, QKeySequence("Ctrl+O"));
 
     QMenu* decode = bar->addMenu("&Decode");
     AddItem(
@@ -442,14 +562,11 @@ void MainWindow::BuildPopup() {
     popup_ = new QMenu(this);
     popup_->setObjectName("mnuPopup");
     AddItem(popup_, "Copy", "mnuPopupCopy", [this] {
-        if (pane_->SelectionLength() > 0) ui_.SetClipboardText(pane_->SelectedText());
+        if (HasSelection()) ui_.SetClipboardText(SelectedText());
     });
     AddItem(popup_, "Paste", "mnuPopupPaste", [this] { DecodeClipboard(); });
-    AddItem(popup_, "Select All", "mnuPopupSelectAll", [this] {
-        pane_->selectAll();
-        UpdateMainMenu();
-    });
-    AddItem(popup_, "Clear", "mnuPopupClear", [this] { pane_->clear(); });
+    AddItem(popup_, "Select All", "mnuPopupSelectAll", [this] { SelectAllText(); });
+    AddItem(popup_, "Clear", "mnuPopupClear", [this] { ClearText(); });
     popup_->addSeparator();
     AddItem(popup_, "Find", "mnuPopupFind", [this] { ShowFindDialog(); });
     AddItem(popup_, "Find Next", "mnuPopupFindNext", [this] {
@@ -531,19 +648,25 @@ void MainWindow::Refresh() {
 }
 
 void MainWindow::UpdateMainMenu() {
-    UpdatePaneMenuStates(*pane_, state_.find,
-                         [this](const char* control) { return MenuAction(control); });
+    const auto item = [this](const char* control) { return MenuAction(control); };
+    if (PagedViewShown()) {
+        // Enough of the selection to compare with the search text.
+        UpdatePaneMenuStates(paged_->SelectedText(state_.find.text.size() + 1), state_.find, item);
+    } else {
+        UpdatePaneMenuStates(*pane_, state_.find, item);
+    }
 }
 
 // ---- Commands ---------------------------------------------------------------------
 
 void MainWindow::ClearScreen(bool clearAlways) {
     if (state_.directOutput && !clearAlways) return;
-    pane_->clear();
+    ClearText();
     pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
 void MainWindow::ToolbarClicked(const std::string& tag) {
+    if (decoding_) return;
     switch (ui::ToolbarClick(*decoder_, tag)) {
         case ToolbarAction::Open:
             OpenTraceFile();
@@ -555,7 +678,7 @@ void MainWindow::ToolbarClicked(const std::string& tag) {
             ToggleDirectOutput(*decoder_, state_, [this] { ClearScreen(true); });
             break;
         case ToolbarAction::RunPellavue:
-            RunPellavue(*decoder_, pane_->PaneText());
+            RunPellavue(*decoder_, WritePane());
             break;
         case ToolbarAction::None:
             break;
@@ -569,12 +692,150 @@ OctetDialogHost MainWindow::OctetDialogs() {
 }
 
 void MainWindow::RunDecode(const std::function<void()>& decode) {
+    ui_.ForgetAnswersForAll();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     decode();
     QApplication::restoreOverrideCursor();
     ResetFindAtSessionEnd(state_);
     Refresh();
     UpdateMainMenu();
+}
+
+// ---- Decoding in the background -------------------------------------------------------
+
+void MainWindow::RunDecodeInBackground(std::function<void()> decode, std::function<void()> after) {
+    if (decoding_) return;
+    decoding_ = true;
+    afterDecode_ = std::move(after);
+    ui_.ForgetAnswersForAll();
+    DecodeProgress& progress = ProgressOf(*decoder_);
+    progress.stopRequested = false;
+    progress.messages = 0;
+    progress.octetsRead = 0;
+    progress.octetsTotal = 0;
+    errorCount_ = 0;
+    errors_->setVisible(false);
+    menuBar()->setEnabled(false);
+    toolbar_->setEnabled(false);
+    progress_->setRange(0, 0);
+    progress_->setFormat({});
+    progress_->setVisible(true);
+    cancel_->setEnabled(true);
+    cancel_->setVisible(true);
+    inBackground_ = true;
+    worker_->Post(std::move(decode));
+    poll_->start();
+}
+
+void MainWindow::CancelDecode() {
+    if (!decoding_) return;
+    ProgressOf(*decoder_).stopRequested = true;
+    cancel_->setEnabled(false);
+}
+
+void MainWindow::PollDecode() {
+    const DecodeProgress& progress = ProgressOf(*decoder_);
+    const std::uint64_t total = progress.octetsTotal.load();
+    const std::uint64_t read = std::min(progress.octetsRead.load(), total);
+    if (total > 0) {
+        progress_->setRange(0, 1000);
+        progress_->setValue(static_cast<int>(read * 1000 / total));
+    }
+    progress_->setFormat(
+        QString("%1 messages, %2 of %3 octets").arg(progress.messages.load()).arg(read).arg(total));
+    if (const std::uint64_t errors = errorCount_.load(); errors > 0) {
+        errors_->setText(QString("Errors : %1").arg(errors));
+        errors_->setVisible(true);
+    }
+    if (worker_->Idle()) FinishDecode();
+}
+
+void MainWindow::FinishDecode() {
+    poll_->stop();
+    inBackground_ = false;
+    decoding_ = false;
+    progress_->setVisible(false);
+    cancel_->setVisible(false);
+    menuBar()->setEnabled(true);
+    toolbar_->setEnabled(true);
+    if (const std::uint64_t errors = errorCount_.load(); errors > 0) {
+        errors_->setText(QString("Errors : %1").arg(errors));
+        errors_->setVisible(true);
+    }
+    ResetFindAtSessionEnd(state_);
+    Refresh();
+    UpdateMainMenu();
+    if (const std::function<void()> after = std::move(afterDecode_)) after();
+    afterDecode_ = nullptr;
+    if (closeWhenDone_) close();
+}
+
+std::optional<platform::BoxAnswer> MainWindow::FilterBox(const platform::MessageBox& box) {
+    // Only the decode's own boxes, on its thread, while no box for each is wanted.
+    if (!inBackground_ || reportEachError_ || QThread::currentThread() == thread() ||
+        !IsPerMessageErrorBox(box)) {
+        return std::nullopt;
+    }
+    ++errorCount_;
+    decoder_->PrintPlain({});
+    for (const std::string& line : ErrorBoxOutputLines(box.text)) decoder_->PrintPlain(line);
+    decoder_->PrintPlain({});
+    // Yes: go on reporting, so that the next error is written and counted too.
+    return box.buttons == platform::BoxButtons::Ok ? platform::BoxAnswer::Ok
+                                                   : platform::BoxAnswer::Yes;
+}
+
+bool MainWindow::TakeOutputFile(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(path), ec);
+    if (ec || size < pagedViewFrom_) return false;
+    auto file = std::make_shared<TextFileIndex>();
+    if (!file->Open(path)) return false;
+    platform::QtUserInterface::OnInterfaceThread([this, &file] { ShowPaged(file); });
+    return true;
+}
+
+void MainWindow::ShowPaged(std::shared_ptr<TextFileIndex> file) {
+    pane_->clear();
+    paged_->SetFile(std::move(file));
+    stack_->setCurrentWidget(paged_);
+}
+
+void MainWindow::ShowTextPane() {
+    if (!PagedViewShown()) return;
+    paged_->Clear();
+    stack_->setCurrentWidget(pane_);
+}
+
+bool MainWindow::HasSelection() const {
+    return PagedViewShown() ? paged_->HasSelection() : pane_->SelectionLength() > 0;
+}
+
+std::string MainWindow::SelectedText() const {
+    return PagedViewShown() ? paged_->SelectedText() : pane_->SelectedText();
+}
+
+void MainWindow::SelectAllText() {
+    if (PagedViewShown()) {
+        paged_->SelectAll();
+    } else {
+        pane_->selectAll();
+    }
+    UpdateMainMenu();
+}
+
+void MainWindow::ClearText() {
+    ShowTextPane();
+    pane_->clear();
+}
+
+PaneWriter MainWindow::WritePane() const {
+    if (PagedViewShown()) {
+        return [view = paged_](const std::filesystem::path& path) {
+            return view->File() != nullptr && view->File()->CopyTo(path);
+        };
+    }
+    return PaneTextWriter(pane_->PaneText());
 }
 
 bool MainWindow::GetCreateTCAPUserASN1ComponentFile() const {
@@ -598,9 +859,10 @@ void MainWindow::OpenTraceFile() {
 }
 
 void MainWindow::DecodeFiles(const std::vector<std::string>& files) {
-    if (files.empty()) return;
-    RunDecode([this, &files] { decoder_->DecodeLogFile(files); });
-    ShowFileInTitle(files.size() == 1 ? files.front() : std::string());
+    if (files.empty() || decoding_) return;
+    const std::string title = files.size() == 1 ? files.front() : std::string();
+    RunDecodeInBackground([this, files] { decoder_->DecodeLogFile(files); },
+                          [this, title] { ShowFileInTitle(title); });
 }
 
 // The caption, with the name of the file last decoded when there is one.
@@ -616,7 +878,7 @@ void MainWindow::ShowFileInTitle(const std::string& file) {
 }
 
 void MainWindow::DecodeClipboard() {
-    RunDecode([this] { decoder_->DecodeClipboard(); });
+    RunDecodeInBackground([this] { decoder_->DecodeClipboard(); });
 }
 
 void MainWindow::SaveAs() {
@@ -627,7 +889,7 @@ void MainWindow::SaveAs() {
     request.confirmOverwrite = true;
     const auto chosen = ui_.AskSaveFileName(request);
     if (!chosen || chosen->empty()) return;
-    SavePaneText(std::filesystem::path(*chosen), pane_->PaneText());
+    WritePane()(std::filesystem::path(*chosen));
 }
 
 void MainWindow::ViewFile() {
@@ -647,11 +909,24 @@ void MainWindow::UpdateFindSettings(const std::string& text, std::int16_t direct
 
 void MainWindow::GetFindSettings(std::string& text, std::int16_t& direction,
                                  bool& matchCase) const {
+    if (PagedViewShown()) {
+        // A selection of one line at most stands for the search text.
+        const std::string selected = paged_->SelectedText(4096);
+        text = selected.empty() || selected.find('\n') != std::string::npos ? state_.find.text
+                                                                            : selected;
+        direction = state_.find.direction;
+        matchCase = state_.find.matchCase;
+        return;
+    }
     PaneFindSettings(*pane_, state_.find, text, direction, matchCase);
 }
 
 void MainWindow::FindText() {
-    SearchPane(*pane_, state_.find, ui_);
+    if (PagedViewShown()) {
+        SearchPagedView(*paged_, state_.find, ui_);
+    } else {
+        SearchPane(*pane_, state_.find, ui_);
+    }
     UpdateMainMenu();
 }
 
@@ -676,6 +951,13 @@ void MainWindow::ShowDecodeOctetsDialog() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (decoding_) {
+        // The window closes once the decode has stopped.
+        closeWhenDone_ = true;
+        CancelDecode();
+        event->ignore();
+        return;
+    }
     std::string path;
     RecordSaveSettingsOnExitOff(*decoder_, path);
     if (findDialog_ != nullptr) findDialog_->close();

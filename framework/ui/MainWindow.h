@@ -4,18 +4,27 @@
 #pragma once
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/ui/FindDialog.h"
 #include "framework/ui/NamedActions.h"
+#include "framework/ui/TextFileIndex.h"
 #include "framework/ui/WindowItems.h"
 #include "framework/ui/WindowLogic.h"
 #include "platform/qt/QtUserInterface.h"
@@ -27,6 +36,8 @@ class QuorvanDecoder;
 namespace quorvan::ui {
 
 class OutputPane;
+class PagedTextView;
+class DecodeWorker;
 
 // Settings of the window that the installation gives (empty: not offered).
 struct MainWindowOptions {
@@ -67,6 +78,23 @@ class MainWindow : public QMainWindow, public FindHost {
     OutputPane& Pane() { return *pane_; }
     QToolBar& Toolbar() { return *toolbar_; }
     StatusLabel& Status() { return *status_; }
+    // A long output is shown from its file (memory stays flat); the text
+    // pane shows the others.
+    PagedTextView& PagedView() { return *paged_; }
+    bool PagedViewShown() const;
+    // Outputs of this size and longer are shown paged (4 MB).
+    void SetPagedViewFrom(std::uint64_t octets) { pagedViewFrom_ = octets; }
+
+    // Decoding runs on a worker thread; meanwhile the status bar shows its
+    // progress with Cancel, and the menus and the toolbar wait.
+    bool Decoding() const { return decoding_; }
+    void CancelDecode();
+    QProgressBar& Progress() { return *progress_; }
+    QPushButton& CancelButton() { return *cancel_; }
+    // The errors of the last decode that went into the output instead of a
+    // box each, and the choice to have a box for each ("Report each error").
+    QLabel& ErrorCount() { return *errors_; }
+    QCheckBox& ReportEachError() { return *reportEach_; }
 
     // The toolbar button with this tag, and a menu or pop-up item by its
     // control name ("mnuFileSave", "mnuPopupCopy" ...).
@@ -114,6 +142,22 @@ class MainWindow : public QMainWindow, public FindHost {
     void ToolbarClicked(const std::string& tag);
     // Runs a decoding command, then resets what a session's end resets.
     void RunDecode(const std::function<void()>& decode);
+    // The same on the worker thread; `after` runs on this thread once done.
+    void RunDecodeInBackground(std::function<void()> decode, std::function<void()> after = {});
+    void PollDecode();
+    void FinishDecode();
+    // The output file offered for showing (on the decoding thread): a long
+    // one is shown paged.
+    bool TakeOutputFile(const std::string& path);
+    void ShowPaged(std::shared_ptr<TextFileIndex> file);
+    void ShowTextPane();
+    std::optional<platform::BoxAnswer> FilterBox(const platform::MessageBox& box);
+    // The pane's commands on whichever view shows the output.
+    bool HasSelection() const;
+    std::string SelectedText() const;
+    void SelectAllText();
+    void ClearText();
+    PaneWriter WritePane() const;
     // The decode run and pane clearing the typed-octet dialogs borrow.
     OctetDialogHost OctetDialogs();
     std::optional<std::string> AskOpen(const char* filter, const std::string& folder = {});
@@ -129,6 +173,23 @@ class MainWindow : public QMainWindow, public FindHost {
     NamedActions toolbarActions_;
     NamedActions menuActions_;
     QPointer<FindDialog> findDialog_;
+
+    QStackedWidget* stack_ = nullptr;
+    PagedTextView* paged_ = nullptr;
+    std::uint64_t pagedViewFrom_ = 4 * 1024 * 1024;
+    std::unique_ptr<DecodeWorker> worker_;
+    bool decoding_ = false;
+    bool closeWhenDone_ = false;
+    std::function<void()> afterDecode_;
+    QTimer* poll_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLabel* errors_ = nullptr;
+    QCheckBox* reportEach_ = nullptr;
+    // Shared with the worker thread.
+    std::atomic<bool> inBackground_{false};
+    std::atomic<bool> reportEachError_{false};
+    std::atomic<std::uint64_t> errorCount_{0};
 };
 
 // Twips to pixels at 15 twips a pixel.

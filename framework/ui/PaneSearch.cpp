@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "framework/ui/OutputPane.h"
+#include "framework/ui/PagedTextView.h"
 #include "platform/UserInterface.h"
 
 namespace quorvan::ui {
@@ -43,28 +44,67 @@ void SearchPane(OutputPane& pane, FindSettings& find, platform::UserInterface& u
     pane.viewport()->update();
 }
 
+void SearchPagedView(PagedTextView& view, FindSettings& find, platform::UserInterface& ui) {
+    find.searchMade = true;
+    TextFileIndex* file = view.File();
+    const std::optional<TextPosition> at =
+        file == nullptr ? std::nullopt
+                        : file->Find(find.text, find.matchCase, find.direction != 2,
+                                     view.SelectionStart(), view.HasSelection());
+    if (at) {
+        view.Select(*at, {at->line, at->column + static_cast<std::int64_t>(find.text.size())});
+    } else {
+        platform::MessageBox box;
+        box.text = FindFailureText(find);
+        box.icon = platform::BoxIcon::Warning;
+        ui.ShowMessage(box);
+    }
+    view.viewport()->update();
+}
+
 void UpdatePaneMenuStates(const OutputPane& pane, const FindSettings& find,
                           const std::function<QAction*(const char*)>& item) {
-    const bool hasSelection = pane.SelectionLength() > 0;
+    UpdatePaneMenuStates(pane.SelectionLength() > 0 ? pane.SelectedText() : std::string(), find,
+                         item);
+}
+
+void UpdatePaneMenuStates(std::string_view selectedText, const FindSettings& find,
+                          const std::function<QAction*(const char*)>& item) {
+    const bool hasSelection = !selectedText.empty();
     for (const char* control : {"mnuEditCopy", "mnuPopupCopy"})
         item(control)->setEnabled(hasSelection);
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     const bool canPaste = clip != nullptr && (clip->hasText() || clip->hasUrls());
     for (const char* control : {"mnuEditPaste", "mnuPopupPaste"})
         item(control)->setEnabled(canPaste);
-    const bool findNext = FindNextEnabled(find, pane.SelectedText());
+    const bool findNext = FindNextEnabled(find, selectedText);
     for (const char* control : {"mnuEditFindNext", "mnuPopupFindNext"})
         item(control)->setEnabled(findNext);
 }
 
-void ScheduleScreenshotFromEnvironment(QWidget& window) {
+namespace {
+
+void TakeScreenshotWhenIdle(QWidget& window, const QString& path, std::function<bool()> busy,
+                            int delay) {
+    QTimer::singleShot(delay, &window, [&window, path, busy = std::move(busy)] {
+        if (busy && busy()) {
+            // Settled once the decode has ended and the pane shows its result.
+            TakeScreenshotWhenIdle(window, path, busy, 200);
+            return;
+        }
+        QTimer::singleShot(busy ? 500 : 0, &window, [&window, path] {
+            const bool saved = window.grab().save(path, "PNG");
+            QApplication::exit(saved ? 0 : 1);
+        });
+    });
+}
+
+}  // namespace
+
+void ScheduleScreenshotFromEnvironment(QWidget& window, std::function<bool()> busy) {
     const char* shot = std::getenv("QUORVAN_SCREENSHOT");
     if (shot == nullptr || *shot == '\0') return;
-    const QString path = QString::fromLocal8Bit(shot);
-    QTimer::singleShot(1500, &window, [&window, path] {
-        const bool saved = window.grab().save(path, "PNG");
-        QApplication::exit(saved ? 0 : 1);
-    });
+    TakeScreenshotWhenIdle(window, QString::fromLocal8Bit(shot), std::move(busy), 1500);
 }
 
 }  // namespace quorvan::ui

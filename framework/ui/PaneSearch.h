@@ -19,6 +19,7 @@ class UserInterface;
 namespace quorvan::ui {
 
 class OutputPane;
+class PagedTextView;
 
 // The stored search text (or the pane's selection when there is one),
 // direction and letter-case rule.
@@ -29,16 +30,24 @@ void StoreFindSettings(FindSettings& find, const std::string& text, std::int16_t
 // Searches from the selection: the match is selected, or a box tells that
 // there is none.
 void SearchPane(OutputPane& pane, FindSettings& find, platform::UserInterface& ui);
+// The same search through the whole of a long output shown paged.
+void SearchPagedView(PagedTextView& view, FindSettings& find, platform::UserInterface& ui);
 
 // The menu-state update: Copy with a selection, Paste while the clipboard
 // holds text or files, Find Next as FindNextEnabled says; `item` gives the
 // menu item of a control name.
 void UpdatePaneMenuStates(const OutputPane& pane, const FindSettings& find,
                           const std::function<QAction*(const char*)>& item);
+// The same from the selected text (enough of it to compare with the search
+// text) of whichever view shows the output.
+void UpdatePaneMenuStates(std::string_view selectedText, const FindSettings& find,
+                          const std::function<QAction*(const char*)>& item);
 
 // When QUORVAN_SCREENSHOT names a PNG file: once the window has settled, it
 // writes a picture of itself there and the program ends (the display tests
 // and the documentation's pictures).
-void ScheduleScreenshotFromEnvironment(QWidget& window);
+// `busy` (when given) holds the picture back while it answers true (a
+// decode still running).
+void ScheduleScreenshotFromEnvironment(QWidget& window, std::function<bool()> busy = {});
 
 }  // namespace quorvan::ui

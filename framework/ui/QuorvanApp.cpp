@@ -14,7 +14,7 @@ int RunQuorvanWindow(int& argc, char** argv, const std::vector<std::string>& arg
     if (window.Start(args)) return 0;
     window.show();
 
-    ScheduleScreenshotFromEnvironment(window);
+    ScheduleScreenshotFromEnvironment(window, [&window] { return window.Decoding(); });
     return QApplication::exec();
 }
 

@@ -70,11 +70,16 @@ ViewerHandoff PlanViewerHandoff(QuorvanDecoder& qd) {
 }
 
 bool RunPellavue(QuorvanDecoder& qd, std::string_view paneText) {
+    return RunPellavue(qd, PaneTextWriter(std::string(paneText)));
+}
+
+bool RunPellavue(QuorvanDecoder& qd,
+                 const std::function<bool(const std::filesystem::path&)>& writePane) {
     const ViewerHandoff plan = PlanViewerHandoff(qd);
     const fs::path handed(plan.handedFile);
     if (!DeleteHandedFile(qd, handed)) return false;
     session::EnsureFolder(handed.parent_path());
-    if (!SavePaneText(handed, paneText)) {
+    if (!writePane(handed)) {
         platform::MessageBox box;
         box.text = "Can not write file : " + plan.handedFile;
         box.icon = platform::BoxIcon::Error;

@@ -2,6 +2,8 @@
 // Only a file and an argument vector cross to the other program.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,9 @@ ViewerHandoff PlanViewerHandoff(QuorvanDecoder& qd);
 // Saves the pane's text as the handed file and starts the viewer on it;
 // false when nothing was started (a box says why).
 bool RunPellavue(QuorvanDecoder& qd, std::string_view paneText);
+// The same with the pane written by `writePane` (WindowLogic.h).
+bool RunPellavue(QuorvanDecoder& qd,
+                 const std::function<bool(const std::filesystem::path&)>& writePane);
 
 // Decode > "DRAVEL / ASN.1 BER ...": starts Dorvant, or tells that it is a
 // separate program when it is missing.

@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/UserInterface.h"
 
 namespace quorvan {
 class QuorvanDecoder;
@@ -119,12 +122,28 @@ inline constexpr const char* kTraceOpenFilter =
 // file cannot be written.
 bool SavePaneText(const std::filesystem::path& path, std::string_view paneText);
 
+// Writes the pane's text to a file (false when it cannot): the text pane's
+// text, or the file a long output is shown from.
+using PaneWriter = std::function<bool(const std::filesystem::path& path)>;
+PaneWriter PaneTextWriter(std::string paneText);
+
 // ---- Text editor -------------------------------------------------------------
 
 std::filesystem::path TextEditorCopyPath();
 // Saves the pane to the text-editor copy and opens it with the desktop's
 // editor; a box tells what failed.
 void ViewInTextEditor(QuorvanDecoder& qd, std::string_view paneText);
+void ViewInTextEditor(QuorvanDecoder& qd, const PaneWriter& writePane);
+
+// ---- Error boxes during a decode in the background ------------------------------
+
+// A box that a decoder shows for one message's error: one that asks "Report
+// each error ?", or an error or warning box with only OK whose text starts
+// as the output's error lines do ("Error : ", "ERROR : ", "WARNING : ").
+// The window writes it into the output and counts it instead.
+bool IsPerMessageErrorBox(const platform::MessageBox& box);
+// The box's lines as they go into the output: its text without the question.
+std::vector<std::string> ErrorBoxOutputLines(std::string_view boxText);
 
 // ---- Help --------------------------------------------------------------------
 

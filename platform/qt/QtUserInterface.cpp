@@ -17,9 +17,11 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "platform/StartWindowState.h"
@@ -95,6 +97,25 @@ std::optional<BoxAnswer> EscapeAnswer(const std::vector<BoxAnswer>& answers) {
     return std::nullopt;
 }
 
+// True on a thread other than the interface thread (a decode's worker).
+bool Elsewhere() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() != app->thread();
+}
+
+// The call made on the interface thread, its result handed back.
+template <class Call>
+auto Marshalled(Call call) -> decltype(call()) {
+    using Result = decltype(call());
+    if constexpr (std::is_void_v<Result>) {
+        QtUserInterface::OnInterfaceThread(call);
+    } else {
+        std::optional<Result> result;
+        QtUserInterface::OnInterfaceThread([&] { result.emplace(call()); });
+        return std::move(*result);
+    }
+}
+
 QString DialogTitle(const std::string& title) {
     return title.empty() ? QApplication::applicationName() : QtUserInterface::FromText(title);
 }
@@ -119,7 +140,19 @@ std::string QtUserInterface::ToPath(const QString& path) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+void QtUserInterface::OnInterfaceThread(const std::function<void()>& call) {
+    if (!Elsewhere()) {
+        call();
+        return;
+    }
+    QMetaObject::invokeMethod(QCoreApplication::instance(), call, Qt::BlockingQueuedConnection);
+}
+
 BoxAnswer QtUserInterface::ShowMessage(const MessageBox& box) {
+    if (boxFilter_) {
+        if (const std::optional<BoxAnswer> answer = boxFilter_(box)) return *answer;
+    }
+    if (Elsewhere()) return Marshalled([&] { return ShowMessage(box); });
     QMessageBox dialog(parent_.data());
     dialog.setWindowTitle(DialogTitle(box.title));
     dialog.setText(FromText(box.text));
@@ -144,21 +177,26 @@ BoxAnswer QtUserInterface::ShowMessage(const MessageBox& box) {
 }
 
 void QtUserInterface::ShowOutputText(std::string_view text) {
+    if (Elsewhere()) return Marshalled([&] { ShowOutputText(text); });
     lastOutput_.assign(text);
     if (sink_) sink_(FromText(text));
 }
 
 void QtUserInterface::LoadOutputFile(const std::string& path) {
+    if (fileSink_ && fileSink_(path)) return;
     QFile file(FromPath(path));
     QString text;
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         text = QString::fromLatin1(bytes);
     }
-    if (sink_) sink_(text);
+    OnInterfaceThread([&] {
+        if (sink_) sink_(text);
+    });
 }
 
 std::optional<std::string> QtUserInterface::ClipboardText() {
+    if (Elsewhere()) return Marshalled([&] { return ClipboardText(); });
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText()) return std::nullopt;
     // A file list copied in the file manager also offers its names as text.
@@ -167,6 +205,7 @@ std::optional<std::string> QtUserInterface::ClipboardText() {
 }
 
 std::vector<std::string> QtUserInterface::ClipboardFiles() {
+    if (Elsewhere()) return Marshalled([&] { return ClipboardFiles(); });
     std::vector<std::string> files;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasUrls()) return files;
@@ -177,10 +216,12 @@ std::vector<std::string> QtUserInterface::ClipboardFiles() {
 }
 
 void QtUserInterface::SetClipboardText(std::string_view text) {
+    if (Elsewhere()) return Marshalled([&] { SetClipboardText(text); });
     QGuiApplication::clipboard()->setText(FromText(text));
 }
 
 bool QtUserInterface::StartProgram(const ProgramStart& request) {
+    if (Elsewhere()) return Marshalled([&] { return StartProgram(request); });
     if (request.argv.empty() || request.argv.front().empty()) return false;
     QStringList arguments;
     for (std::size_t i = 1; i < request.argv.size(); ++i) arguments << FromPath(request.argv[i]);
@@ -224,6 +265,15 @@ void AddOkCancel(QDialog& dialog, QVBoxLayout& layout) {
     layout.addWidget(buttons);
 }
 
+// "Apply to all subsystems" (off): the answer given with OK then stands for
+// every subsystem number that would ask in the rest of the session.
+QCheckBox* AddForAllBox(QDialog& dialog, QVBoxLayout& layout) {
+    auto* all = new QCheckBox("Apply to all subsystems", &dialog);
+    all->setObjectName("chkForAll");
+    layout.addWidget(all);
+    return all;
+}
+
 // The list of module file names of the module dialogs, the first selected.
 QListWidget* AddModuleList(QDialog& dialog, QVBoxLayout& layout,
                            const std::vector<std::string>& names) {
@@ -240,6 +290,7 @@ QListWidget* AddModuleList(QDialog& dialog, QVBoxLayout& layout,
 }  // namespace
 
 std::optional<std::string> QtUserInterface::AskOpenFileName(const FileDialogRequest& request) {
+    if (Elsewhere()) return Marshalled([&] { return AskOpenFileName(request); });
     QFileDialog dialog(parent_.data(), DialogTitle(request.title.empty() ? "Open" : request.title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -253,6 +304,7 @@ std::optional<std::string> QtUserInterface::AskOpenFileName(const FileDialogRequ
 }
 
 std::optional<std::string> QtUserInterface::AskSaveFileName(const FileDialogRequest& request) {
+    if (Elsewhere()) return Marshalled([&] { return AskSaveFileName(request); });
     QFileDialog dialog(parent_.data(),
                        DialogTitle(request.title.empty() ? "Save As" : request.title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -272,6 +324,7 @@ std::optional<std::string> QtUserInterface::AskSaveFileName(const FileDialogRequ
 }
 
 bool QtUserInterface::OpenWithDefaultApplication(const std::string& pathOrAddress) {
+    if (Elsewhere()) return Marshalled([&] { return OpenWithDefaultApplication(pathOrAddress); });
     if (pathOrAddress.empty()) return false;
     const QString text = FromPath(pathOrAddress);
     if (text.startsWith("http://", Qt::CaseInsensitive) ||
@@ -282,6 +335,7 @@ bool QtUserInterface::OpenWithDefaultApplication(const std::string& pathOrAddres
 }
 
 std::optional<std::string> QtUserInterface::AskListChoice(const ListChoiceRequest& request) {
+    if (Elsewhere()) return Marshalled([&] { return AskListChoice(request); });
     QDialog dialog(parent_.data(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                        Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     dialog.setWindowTitle(FromText(request.title));
@@ -305,8 +359,11 @@ std::optional<std::string> QtUserInterface::AskListChoice(const ListChoiceReques
 }
 
 std::optional<SccpUserAnswer> QtUserInterface::AskSccpUser(const SccpUserRequest& request) {
+    if (Elsewhere()) return Marshalled([&] { return AskSccpUser(request); });
+    if (sccpForAll_) return sccpForAll_;
     QDialog dialog(parent_.data());
-    dialog.setWindowTitle("SCCP User");
+    dialog.setObjectName("frmSccpCL");
+    dialog.setWindowTitle(" Select SCCP Application");
     auto* layout = new QVBoxLayout(&dialog);
     for (const std::string* line : {&request.ssnLine, &request.mtpLine, &request.inputLineLine}) {
         if (!line->empty()) layout->addWidget(new QLabel(FromText(*line), &dialog));
@@ -319,16 +376,22 @@ std::optional<SccpUserAnswer> QtUserInterface::AskSccpUser(const SccpUserRequest
     auto* apply = new QCheckBox("Apply to this session", &dialog);
     apply->setChecked(true);
     layout->addWidget(apply);
+    QCheckBox* all = AddForAllBox(dialog, *layout);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return SccpUserAnswer{ToText(users->currentText()), apply->isChecked()};
+    const SccpUserAnswer answer{ToText(users->currentText()), apply->isChecked()};
+    if (all->isChecked()) sccpForAll_ = answer;
+    return answer;
 }
 
 std::optional<SccpUserAnswer> QtUserInterface::AskTcapUser(const TcapUserRequest& request) {
+    if (Elsewhere()) return Marshalled([&] { return AskTcapUser(request); });
+    if (tcapForAll_) return tcapForAll_;
     QDialog dialog(parent_.data());
+    dialog.setObjectName("frmTcapApp");
     dialog.setWindowTitle(" Select TCAP Application");
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
@@ -347,12 +410,16 @@ std::optional<SccpUserAnswer> QtUserInterface::AskTcapUser(const TcapUserRequest
     auto* apply = new QCheckBox("Apply to this session", &dialog);
     apply->setChecked(true);
     layout->addWidget(apply);
+    QCheckBox* all = AddForAllBox(dialog, *layout);
     AddOkCancel(dialog, *layout);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return SccpUserAnswer{ToText(users->currentText()), apply->isChecked()};
+    const SccpUserAnswer answer{ToText(users->currentText()), apply->isChecked()};
+    if (all->isChecked()) tcapForAll_ = answer;
+    return answer;
 }
 
 DuiModuleAnswer QtUserInterface::AskDuiAsn1Module(const DuiModuleRequest& request) {
+    if (Elsewhere()) return Marshalled([&] { return AskDuiAsn1Module(request); });
     QDialog dialog(parent_.data());
     dialog.setWindowTitle("Select ITU TCAP DUI ASN.1 Module");
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -371,6 +438,7 @@ DuiModuleAnswer QtUserInterface::AskDuiAsn1Module(const DuiModuleRequest& reques
 }
 
 std::optional<std::string> QtUserInterface::AskIs41Asn1Module(const Is41ModuleRequest& request) {
+    if (Elsewhere()) return Marshalled([&] { return AskIs41Asn1Module(request); });
     QDialog dialog(parent_.data());
     dialog.setObjectName("frmIS41ASN1");
     dialog.setWindowTitle("Select IS41 ASN.1 Module");

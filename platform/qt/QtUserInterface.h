@@ -1,7 +1,9 @@
 // The Qt 6 Widgets implementation of the user interface: message boxes,
 // file dialogs, the clipboard, the output pane and the start of other
 // programs and documents. Texts cross as 8-bit (Latin-1) text, file names in
-// the local 8-bit encoding.
+// the local 8-bit encoding. A decode may run on a worker thread: every call
+// made there is carried out on the interface thread, the caller waiting for
+// its answer.
 #pragma once
 
 #include <QPointer>
@@ -21,6 +23,12 @@ class QtUserInterface : public UserInterface {
   public:
     // Where the output pane's text goes; set by the window that shows it.
     using OutputSink = std::function<void(const QString& text)>;
+    // Offered a file to show before its text is read whole (on the calling
+    // thread); true when it took the file.
+    using OutputFileSink = std::function<bool(const std::string& path)>;
+    // Offered every message box first (on the calling thread): an answer
+    // given here is the box's answer and no box is shown.
+    using BoxFilter = std::function<std::optional<BoxAnswer>(const MessageBox& box)>;
 
     QtUserInterface() = default;
 
@@ -28,6 +36,8 @@ class QtUserInterface : public UserInterface {
     void SetParentWindow(QWidget* parent) { parent_ = parent; }
     QWidget* ParentWindow() const { return parent_.data(); }
     void SetOutputSink(OutputSink sink) { sink_ = std::move(sink); }
+    void SetOutputFileSink(OutputFileSink sink) { fileSink_ = std::move(sink); }
+    void SetBoxFilter(BoxFilter filter) { boxFilter_ = std::move(filter); }
 
     BoxAnswer ShowMessage(const MessageBox& box) override;
     void ShowOutputText(std::string_view text) override;
@@ -59,9 +69,25 @@ class QtUserInterface : public UserInterface {
     static QString FromPath(const std::string& path);
     static std::string ToPath(const QString& path);
 
+    // The SCCP-user and TCAP-user dialogs offer "Apply to all subsystems":
+    // its answer stands for every later question until this is called (a
+    // new decode).
+    void ForgetAnswersForAll() {
+        sccpForAll_.reset();
+        tcapForAll_.reset();
+    }
+
+    // Runs the call on the interface thread and waits for it there (at
+    // once when called on that thread).
+    static void OnInterfaceThread(const std::function<void()>& call);
+
   private:
     QPointer<QWidget> parent_;
     OutputSink sink_;
+    OutputFileSink fileSink_;
+    BoxFilter boxFilter_;
+    std::optional<SccpUserAnswer> sccpForAll_;
+    std::optional<SccpUserAnswer> tcapForAll_;
     std::string lastOutput_;
 };
 

@@ -158,15 +158,28 @@ TEST_F(TcapUserTest, DialogAnswers) {
     EXPECT_EQ(ui.requests[0].inputLineLine, "Input Line Number : 12");
     EXPECT_EQ(ui.requests[0].preselected, "CAP");  // the context found
     EXPECT_EQ(quorvan::GetTcapState(qd).ssnUser[6], quorvan::kTcapUserNone);
-    // Not applied: the next message asks again; cancelled: no memory, MAP
-    // is not assumed.
+    // Not applied: the rest of the session takes the answer without asking.
+    EXPECT_EQ(Choose("62 03 480101"), "INAP");
+    EXPECT_EQ(ui.requests.size(), 1u);
+    // Another subsystem asks; cancelled: no memory, MAP is not assumed, and
+    // the session does not ask for it again.
+    info.called.ssn = 7;
     ui.answer.reset();
+    EXPECT_EQ(Choose("62 03 480101"), "???");
     EXPECT_EQ(Choose("62 03 480101"), "???");
     EXPECT_EQ(ui.requests.size(), 2u);
     EXPECT_EQ(ui.requests[1].preselected, "MAP");
+    // Applied: the table takes it.
+    info.called.ssn = 8;
     ui.answer = platform::SccpUserAnswer{" CAP ", true};
     EXPECT_EQ(Choose("62 03 480101"), "CAP");
-    EXPECT_EQ(quorvan::GetTcapState(qd).ssnUser[6], quorvan::kTcapUserCap);
+    EXPECT_EQ(quorvan::GetTcapState(qd).ssnUser[8], quorvan::kTcapUserCap);
+    EXPECT_EQ(ui.requests.size(), 3u);
+    // A new session asks again for a subsystem not applied.
+    info.called.ssn = 7;
+    qd.StartNewSession();
+    EXPECT_EQ(Choose("62 03 480101"), "CAP");
+    EXPECT_EQ(ui.requests.size(), 4u);
 }
 
 TEST_F(TcapUserTest, AnExactRowWinsOverWildcardsInEitherOrder) {

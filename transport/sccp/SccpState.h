@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "framework/MessageRecords.h"
 #include "framework/OctetBuffer.h"
+#include "framework/SessionAnswers.h"
 #include "transport/sccp/MessageTableIcf.h"
 
 namespace quorvan {
@@ -85,6 +87,11 @@ struct SccpState {
     std::array<std::int16_t, 5> savedCl{};
     std::array<std::int16_t, 5> savedCo{};
     bool cdmaSaved = false;
+    // The dialog's answers of this session (0 for Cancel), so that it asks
+    // once a session and subsystem.
+    SessionAnswers asked;
+    // Subsystems that a ":TCAP_SSN" row gives a TCAP user: they carry TCAP.
+    std::bitset<256> tcapSubsystems;
 
     // Reassembly and connections.
     std::array<SccpClSegmentSlot, kSccpSegmentSlots> clSlots{};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 
+#include "framework/DecodeProgress.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
 #include "framework/PathResolver.h"
@@ -109,6 +110,20 @@ int16_t Ask(QuorvanDecoder& qd, const std::string& text, int ssn) {
         qd.Set_tmpSccpApp(kSccpUserTcap);
         return qd.Get_tmpSccpApp();
     }
+    // A subsystem that the configuration gives a TCAP user (":TCAP_SSN")
+    // carries TCAP: nothing to ask.
+    if (ssn >= 0 && ssn <= 255 &&
+        GetSccpState(qd).tcapSubsystems.test(static_cast<std::size_t>(ssn))) {
+        qd.Set_tmpSccpApp(kSccpUserTcap);
+        return qd.Get_tmpSccpApp();
+    }
+    // Asked already in this session (for this subsystem or for all).
+    SessionAnswers& asked = GetSccpState(qd).asked;
+    const std::uint64_t session = ProgressOf(qd).sessionNumber.load();
+    if (const auto answered = asked.Find(session, ssn)) {
+        qd.Set_tmpSccpApp(*answered);
+        return qd.Get_tmpSccpApp();
+    }
     platform::SccpUserRequest request;
     request.ssnLine = "Can not find SCCP-User for SSN = " + std::to_string(ssn);
     request.mtpLine = "MTP : " + qd.Get_MTPTypeName();
@@ -124,6 +139,7 @@ int16_t Ask(QuorvanDecoder& qd, const std::string& text, int ssn) {
         // The dialog's own list offers neither RNSAP nor BTAP.
         qd.Set_tmpSccpApp(code == kSccpUserRnsap || code == kSccpUserBtap ? 0 : code);
     }
+    asked.Remember(session, ssn, qd.Get_tmpSccpApp());
     return qd.Get_tmpSccpApp();
 }
 

@@ -21,6 +21,7 @@
 #include "framework/ui/FindDialog.h"
 #include "framework/ui/MainWindow.h"
 #include "framework/ui/OutputPane.h"
+#include "framework/ui/PagedTextView.h"
 
 namespace {
 
@@ -53,9 +54,22 @@ class MainWindowTest : public ::testing::Test {
         QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
         delete mime;
+        WaitForDecode();
     }
 
-    std::string PaneText() { return window->Pane().PaneText(); }
+    // Decodes of files and of the clipboard run in the background.
+    void WaitForDecode() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->Decoding(); }, 60000));
+    }
+
+    // The output, from whichever view shows it (a long one is paged).
+    std::string PaneText() {
+        if (window->PagedViewShown()) {
+            quorvan::ui::TextFileIndex* file = window->PagedView().File();
+            return file == nullptr ? std::string() : file->Text({0, 0}, file->End());
+        }
+        return window->Pane().PaneText();
+    }
 
     uitest::ProgramHome home;
     uitest::BoxWatcher boxes;
@@ -276,6 +290,7 @@ TEST_F(MainWindowTest, OpenSaveViewAndHandToTheViewer) {
     const fs::path sample = home.Path() / "SAMPLES" / "sample-trace.txt";
     files.answers.push_back(sample.string());
     window->MenuAction("mnuFileOpen")->trigger();
+    WaitForDecode();
     ASSERT_NE(PaneText().find("END - DATA."), std::string::npos);
 
     const fs::path saved = home.Path() / "saved.quorvan.txt";
@@ -325,6 +340,7 @@ TEST_F(MainWindowTest, CtrlVDecodesTheClipboardAlsoInAnEditablePane) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->Pane().setFocus();
     QTest::keyClick(&window->Pane(), Qt::Key_V, Qt::ControlModifier);
+    WaitForDecode();
     EXPECT_NE(PaneText().find("Start reading data from CLIPBOARD"), std::string::npos)
         << PaneText();
     EXPECT_EQ(PaneText().find(":RAW_DECODE_ON\n:START_SCCP\n09 81 03\n\nQUORVAN"),

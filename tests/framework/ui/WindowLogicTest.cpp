@@ -225,6 +225,63 @@ TEST(FindInPane, FailureTextAndFindNextEnabling) {
 
 // ---- Names -------------------------------------------------------------------
 
+TEST(ErrorBoxesInTheBackground, PerMessageBoxesAndTheirOutputLines) {
+    using platform::BoxButtons;
+    using platform::BoxIcon;
+    using quorvan::ui::ErrorBoxOutputLines;
+    using quorvan::ui::IsPerMessageErrorBox;
+    struct Case {
+        std::string text;
+        BoxButtons buttons;
+        BoxIcon icon;
+        std::vector<std::string> lines;  // empty: no per-message box
+    };
+    const Case cases[] = {
+        {"Can not find SCCP-User\n\nInput Line Number : 3\n\nReport each error ?",
+         BoxButtons::YesNo,
+         BoxIcon::Error,
+         {"Can not find SCCP-User", "", "Input Line Number : 3"}},
+        {"Error : Can not find 'Begin Msg' for otid = 01\r\nCurrent Msg = Continue\n\n"
+         "Report each error?",
+         BoxButtons::YesNo,
+         BoxIcon::Warning,
+         {"Error : Can not find 'Begin Msg' for otid = 01", "Current Msg = Continue"}},
+        {"Error : Non hex characters.\nDiscarding this line.\n\nReport each error ?  \n",
+         BoxButtons::YesNo,
+         BoxIcon::Error,
+         {"Error : Non hex characters.", "Discarding this line."}},
+        {"Error : SCCP : Can not find stored segments, SegLocRef = 02\n",
+         BoxButtons::Ok,
+         BoxIcon::Error,
+         {"Error : SCCP : Can not find stored segments, SegLocRef = 02"}},
+        {"WARNING : Unknown parameter",
+         BoxButtons::Ok,
+         BoxIcon::Warning,
+         {"WARNING : Unknown parameter"}},
+        // Not for one message: a question, a failure of the run, a note.
+        {"Error : SCCP : All records in use.", BoxButtons::OkCancel, BoxIcon::Error, {}},
+        {"Error : Index outside", BoxButtons::Ok, BoxIcon::None, {}},
+        {"Report each error ?", BoxButtons::YesNo, BoxIcon::Error, {}},
+        {"Cannot find 'abc'\n\nSearch Direction : Up", BoxButtons::Ok, BoxIcon::Warning, {}},
+        {"Error: Command line 'Output File' already exists.\n\nOverwrite ?",
+         BoxButtons::YesNo,
+         BoxIcon::Warning,
+         {}},
+        {"cannot read input file (No such file)\n\nFile : x.pcap",
+         BoxButtons::Ok,
+         BoxIcon::Error,
+         {}},
+    };
+    for (const Case& c : cases) {
+        platform::MessageBox box;
+        box.text = c.text;
+        box.buttons = c.buttons;
+        box.icon = c.icon;
+        EXPECT_EQ(IsPerMessageErrorBox(box), !c.lines.empty()) << c.text;
+        if (!c.lines.empty()) EXPECT_EQ(ErrorBoxOutputLines(c.text), c.lines) << c.text;
+    }
+}
+
 TEST(SaveAsNames, FromTheInputFile) {
     uitest::ProgramHome home("names");
     platform::HeadlessUi ui;

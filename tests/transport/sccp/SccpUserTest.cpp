@@ -117,6 +117,33 @@ TEST_F(SccpUserTest, DialogForUnknownSsn) {
     EXPECT_EQ(Choose(Udt(202)), 0);
 }
 
+// The dialog asks once a session and subsystem, and a subsystem with a
+// ":TCAP_SSN" row carries TCAP without a question; the output lines stay as
+// without the dialog.
+TEST_F(SccpUserTest, DialogAskedOncePerSessionAndNotForTcapSubsystems) {
+    qd.SetRequestUserInput(true);
+    Config(":TCAP_SSN 149 MAP");
+    EXPECT_EQ(Choose(Udt(149)), kSccpUserTcap);
+    EXPECT_TRUE(ui.requests.empty());
+    EXPECT_TRUE(Has("No application linked to this CDPA SSN"));
+
+    // Not applied, then cancelled: each remembered for the session.
+    ui.answer = platform::SccpUserAnswer{"BSSAP", false};
+    EXPECT_EQ(Choose(Udt(201)), kSccpUserBssap);
+    ui.answer.reset();
+    EXPECT_EQ(Choose(Udt(202)), 0);
+    ui.answer = platform::SccpUserAnswer{"RANAP", false};
+    EXPECT_EQ(Choose(Udt(201)), kSccpUserBssap);
+    EXPECT_EQ(Choose(Udt(202)), 0);
+    EXPECT_EQ(ui.requests.size(), 2u);
+
+    // A new session asks again.
+    ui.answer = platform::SccpUserAnswer{"TCAP", false};
+    qd.StartNewSession();
+    EXPECT_EQ(Choose(Udt(201)), kSccpUserTcap);
+    EXPECT_EQ(ui.requests.size(), 3u);
+}
+
 TEST_F(SccpUserTest, WithoutDialogTcapDecodes) {
     qd.SetRequestUserInput(false);
     EXPECT_EQ(Choose(Udt(200)), kSccpUserTcap);
