@@ -9,6 +9,7 @@
 #include "asn1/Asn1Per.h"
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
+#include "framework/NestedBufferScope.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -63,32 +64,18 @@ void DecodePer(QuorvanDecoder& qd, ProtocolModule& m, const char* file, int star
 // buffer while the hand path reads them (as reassembled data does).
 class TextInBuffer {
   public:
-    TextInBuffer(QuorvanDecoder& qd, const std::string& hex)
-        : qd_(qd), marks_(std::make_unique<ReadMarks>(qd.ReadMarks())) {
-        saved_ = qd.Get_ArrayByteRef();
+    TextInBuffer(QuorvanDecoder& qd, const std::string& hex) : scope_(qd) {
         qd.ClearMessageBuffer();
         const std::string clean = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
         const int count = std::min<int>(static_cast<int>(clean.size() / 2), kOctetBufferClearCells);
         for (int i = 0; i < count; ++i)
             qd.MessageOctets()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(
                 Hex2Decimal(clean.substr(static_cast<std::size_t>(2 * i), 2)) & 0xFF);
-        sifLast_ = qd.Set_SIFLastOctet(count - 1);
+        qd.Set_SIFLastOctet(count - 1);
     }
-    ~TextInBuffer() {
-        qd_.MessageOctets() = saved_;
-        qd_.Set_SIFLastOctet(sifLast_);
-        // The marks back as kept, in one block copy.
-        qd_.RestoreReadMarks(*marks_);
-    }
-    TextInBuffer(const TextInBuffer&) = delete;
-    TextInBuffer& operator=(const TextInBuffer&) = delete;
 
   private:
-    using ReadMarks = std::array<std::int16_t, kOctetBufferCells>;
-    QuorvanDecoder& qd_;
-    OctetArray saved_{};
-    std::unique_ptr<ReadMarks> marks_;
-    int sifLast_ = 0;
+    NestedBufferScope scope_;
 };
 
 const char* ProcedureName(int code) {

@@ -6,6 +6,7 @@
 
 #include "asn1/Asn1Util.h"
 #include "asn1/RanapRnsap.h"
+#include "framework/DataRoutes.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/MessageRecords.h"
@@ -24,6 +25,11 @@ int HandOffRanap(DecodeContext& ctx, const HandOff& a) {
     return 0;
 }
 
+// The payload with its length octet before it.
+void RanapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
+    HandOffTo(DataType::Ranap, ctx, {.index = msg.index - 1, .length = msg.length});
+}
+
 void Ranap(DecodeContext& ctx, SccpMessageInfo& info) {
     DecodeRanap(ctx.Decoder(), info.dataLengthIndex, info.totalDataOctets, "");
 }
@@ -36,8 +42,13 @@ void Rnsap(DecodeContext& ctx, SccpMessageInfo& info) {
 
 void RegisterAsn1Handlers() {
     RegisterDataTypeDecoder(DataType::Ranap, HandOffRanap);
-    RegisterSccpUser(kSccpUserRanap, Ranap);
-    RegisterSccpUser(kSccpUserRnsap, Rnsap);
+    RegisterDataRoute({.type = DataType::Ranap,
+                       .frame = RouteFrame::kPayload,
+                       .name = "RANAP",
+                       .exportType = DataType::Ranap,
+                       .decode = RanapPayload});
+    RegisterSccpUser({.word = "RANAP", .decode = Ranap});
+    RegisterSccpUser({.word = "RNSAP", .decode = Rnsap});
     RegisterScriptService("QUORVANUTIL.CONVERTHEXOIDTODEC",
                           [](QuorvanDecoder&, std::span<const ScriptServiceArg> args) {
                               return ConvertHexOIDToDec(args[0].text);

@@ -9,6 +9,7 @@
 #include "bssap/DtapElements.h"
 #include "bssap/FacilityIe.h"
 #include "bssap/GsmSms.h"
+#include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScriptServices.h"
@@ -22,6 +23,12 @@ int HandOffBssap(DecodeContext& ctx, const HandOff& a) {
     DecodeBssap(ctx.Decoder(), static_cast<std::int16_t>(a.index),
                 static_cast<std::int16_t>(a.length), std::string(a.indent), std::string(a.word));
     return 0;
+}
+
+// Data type 513: BSSAP whose length octet is before the payload.
+void BssapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
+    HandOffTo(DataType::Bssap, ctx,
+              {.index = msg.index - 1, .length = msg.length, .indent = " ", .word = "BSSAP"});
 }
 
 // SCCP users: the data from the record's data length index.
@@ -95,9 +102,15 @@ void RegisterBssapHandlers() {
     static Seam seam;
     Seams().bssap = &seam;
     RegisterDataTypeDecoder(DataType::Bssap, HandOffBssap);
-    RegisterSccpUser(kSccpUserBssap, SccpBssap);
-    RegisterSccpUser(kSccpUserBssapPlus, SccpBssapPlus);
-    RegisterSccpUser(kSccpUserBtap, SccpBtap);
+    RegisterDataRoute({.type = DataType::Bssap,
+                       .frame = RouteFrame::kPayload,
+                       .name = "BSSAP",
+                       .exportType = DataType::Bssap,
+                       .lastAtLength = true,
+                       .decode = BssapPayload});
+    RegisterSccpUser({.word = "BSSAP", .decode = SccpBssap});
+    RegisterSccpUser({.word = "BSSAPPLUS", .decode = SccpBssapPlus});
+    RegisterSccpUser({.word = "BTAP", .decode = SccpBtap});
     RegisterBssmapElementDecoders();
     RegisterDtapDecoders();
     RegisterBssapPlusDecoders();

@@ -1,7 +1,6 @@
 #include "callcontrol/RegisterCallControlHandlers.h"
 
 #include "callcontrol/Aal2Decoder.h"
-
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlDecodeSeam.h"
 #include "callcontrol/CallControlEngine.h"
@@ -9,6 +8,7 @@
 #include "callcontrol/IsupItuDecoders.h"
 #include "callcontrol/Iup.h"
 #include "callcontrol/ParameterDispatch.h"
+#include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScriptServices.h"
@@ -44,6 +44,24 @@ int HandOffDss1(DecodeContext& ctx, const HandOff& a) {
 int HandOffLapd(DecodeContext& ctx, const HandOff& a) {
     DecodeLapd(ctx.Decoder(), Narrow(a.index), Narrow(a.length));
     return 0;
+}
+
+// Hub routes.
+void Aal2WithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
+    HandOffTo(DataType::Aal2WithoutMtp3, ctx,
+              {.index = msg.index, .lastOctet = ctx.Decoder().Get_SIFLastOctet()});
+}
+
+void BiccWithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
+    HandOffTo(DataType::BiccWithoutMtp3, ctx, {.index = msg.index});
+}
+
+void Dss1Payload(DecodeContext& ctx, hub::HubMessage& msg) {
+    HandOffTo(DataType::Dss1, ctx, {.index = msg.index, .length = msg.length});
+}
+
+void LapdPayload(DecodeContext& ctx, hub::HubMessage& msg) {
+    HandOffTo(DataType::Lapd, ctx, {.index = msg.index, .length = msg.length});
 }
 
 void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
@@ -138,6 +156,23 @@ void RegisterCallControlHandlers() {
     RegisterDataTypeDecoder(DataType::BiccWithoutMtp3, HandOffBicc);
     RegisterDataTypeDecoder(DataType::Dss1, HandOffDss1);
     RegisterDataTypeDecoder(DataType::Lapd, HandOffLapd);
+    RegisterDataRoute({.type = DataType::Aal2WithoutMtp3,
+                       .frame = RouteFrame::kWithoutMtp3Header,
+                       .decode = Aal2WithoutMtp3});
+    RegisterDataRoute({.type = DataType::BiccWithoutMtp3,
+                       .frame = RouteFrame::kWithoutMtp3Header,
+                       .decode = BiccWithoutMtp3});
+    RegisterDataRoute({.type = DataType::Dss1,
+                       .frame = RouteFrame::kPayload,
+                       .name = "DSS1",
+                       .exportType = DataType::Dss1,
+                       .decode = Dss1Payload});
+    RegisterDataRoute({.type = DataType::Lapd,
+                       .frame = RouteFrame::kPayload,
+                       .name = "LAPD",
+                       .exportType = DataType::Lapd,
+                       .lengthFromCall = true,
+                       .decode = LapdPayload});
     RegisterMtp3User({.word = "ISUP", .decode = Mtp3UserIsup, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "AAL2", .decode = Mtp3UserAal2, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "BICC", .decode = Mtp3UserBicc});

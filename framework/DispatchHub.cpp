@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "framework/Conversions.h"
+#include "framework/DataRoutes.h"
 #include "framework/DecodeProgress.h"
-#include "framework/ExchangeSignalLayouts.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -58,10 +58,6 @@ namespace {
 
 using hub::HubMessage;
 
-void StoreTraceType(QuorvanDecoder& qd, int traceType) {
-    qd.GetSccpMessageInfo().traceType = static_cast<std::int16_t>(traceType);
-}
-
 // ---- MTP3 users ---------------------------------------------------------------
 
 // The user part begins at e + 1, e being the last octet of the routing label.
@@ -79,7 +75,8 @@ void DecodeMtp3User(QuorvanDecoder& qd, HubMessage& msg, int e) {
 
 // ---- Data type 0: MTP3 message ----------------------------------------------------
 
-void DecodeMtp3Message(QuorvanDecoder& qd, HubMessage& msg) {
+void DecodeMtp3Message(DecodeContext& ctx, HubMessage& msg) {
+    QuorvanDecoder& qd = ctx.Decoder();
     if (qd.GetFilter(msg.index + 2)) return;
     qd.PrintMessageDirectionAndTimestamp(0);
     const int length = hub::Octet(qd, msg.index) + 256 * hub::Octet(qd, msg.index + 1);
@@ -88,24 +85,16 @@ void DecodeMtp3Message(QuorvanDecoder& qd, HubMessage& msg) {
     hub::DecodeMtp3FromLength(qd, msg, length);
 }
 
-// ---- Data type 30: MTP2 signal unit --------------------------------------------------
+// ---- The frames of the routes -------------------------------------------------------------
 
-void DecodeMtp2Unit(QuorvanDecoder& qd, HubMessage& msg) {
-    qd.PrintMessageDirectionAndTimestamp(0);
-    qd.SetProtocolName("MTP2");
-    const int previous = qd.SetPrintMsgDirAndTimestamp(0);
+void DecodeWhole(QuorvanDecoder& qd, HubMessage& msg, const DataRoute& route) {
+    if (route.decode == nullptr) return;
     DecodeContext ctx(qd);
-    HandOffTo(DataType::Mtp2, ctx, {.index = msg.index, .length = msg.lengthArgument});
-    qd.SetPrintMsgDirAndTimestamp(previous);
-    hub::PrintEndLines(qd, true);
-    if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
-    msg.length = msg.lengthArgument;
-    msg.exportItself = false;  // the MSU is exported by its own call
+    route.decode(ctx, msg);
 }
 
-// ---- Data types 243 to 255: MTP3 user without MTP3 header -----------------------------
-
-void DecodeMtp3UserWithoutHeader(QuorvanDecoder& qd, HubMessage& msg) {
+// Data types 243 to 255: MTP3 user without MTP3 header.
+void DecodeWithoutMtp3Header(QuorvanDecoder& qd, HubMessage& msg, const DataRoute& route) {
     qd.PrintMessageDirectionAndTimestamp(0);
     const int index = msg.index;
     int length = hub::Octet(qd, index - 1) + 256 * hub::Octet(qd, index);
@@ -117,222 +106,17 @@ void DecodeMtp3UserWithoutHeader(QuorvanDecoder& qd, HubMessage& msg) {
     Seams().capture->SetExportOctetCount(qd, static_cast<std::int16_t>(length));
     msg.length = length;
     msg.exportType = msg.dataType;
+    if (route.decode == nullptr) return;  // decoded by no one: no end lines
     DecodeContext ctx(qd);
-    HandOff args{.index = index};
-    switch (DataTypeOf(msg.dataType)) {
-        case DataType::SccpWithoutMtp3:
-            args.flag = qd.Get_MsgDir() != 0 ? -1 : 0;
-            break;
-        case DataType::Aal2WithoutMtp3:
-        case DataType::GcpWithoutMtp3:
-            args.lastOctet = qd.Get_SIFLastOctet();
-            break;
-        case DataType::BiccWithoutMtp3:
-            break;
-        default:
-            return;  // decoded by no one: no end lines
-    }
-    HandOffTo(DataTypeOf(msg.dataType), ctx, args);
+    route.decode(ctx, msg);
     hub::PrintEndLines(qd, false);
 }
 
-// ---- Data types 513 and above ------------------------------------------------------
-
-// How a payload data type ends its text.
-enum class EndLines { Cleared, Plain, None };
-
-struct PayloadCall {
-    QuorvanDecoder& qd;
-    HubMessage& msg;
-    int index;
-    int length;
-};
-
-// The registered decoder of the route's data type.
-void HandOffPayload(PayloadCall& c, const HandOff& args) {
-    DecodeContext ctx(c.qd);
-    HandOffTo(DataTypeOf(c.msg.dataType), ctx, args);
-}
-
-void DecodeBssapPayload(PayloadCall& c) {
-    HandOffPayload(c, {.index = c.index - 1, .length = c.length, .indent = " ", .word = "BSSAP"});
-}
-
-void DecodeTcapPayload(PayloadCall& c) {
-    HandOffPayload(c, {.index = c.index});
-}
-
-void DecodeM3uaPayload(PayloadCall& c) {
-    StoreTraceType(c.qd, c.msg.traceType);
-    HandOffPayload(c, {.index = c.index, .lastOctet = c.index + c.length, .flag = 0});
-}
-
-void DecodeSctpPayload(PayloadCall& c) {
-    DecodeContext ctx(c.qd);
-    int next = 0;
-    if (!HandOffTo(DataType::Sctp, ctx, {.index = c.index, .length = c.length}, &next)) return;
-    const int last = c.qd.Get_SIFLastOctet();
-    if (next > last) return;
-    std::string padding;
-    for (int i = next; i <= last; ++i) padding += " " + c.qd.ReadOctetHex(i);
-    c.qd.PrintLine("", "SCTP Chunck padding", padding);
-}
-
-void DecodeEthernetPayload(PayloadCall& c) {
-    Seams().capture->SetTopLevelMessage(c.qd, 0);
-    HandOffPayload(c, {.index = c.index, .length = c.length, .flag = 0});
-    Seams().capture->SetTopLevelMessage(c.qd, -1);
-}
-
-void DecodeRanapPayload(PayloadCall& c) {
-    HandOffPayload(c, {.index = c.index - 1, .length = c.length});
-}
-
-// SIP: the message text, one field line per line of it.
-void PrintSipText(PayloadCall& c) {
-    std::string line;
-    for (int i = c.index; i < c.index + c.length; ++i) {
-        const char ch = static_cast<char>(c.qd.ReadOctetDecimal(i));
-        if (ch == '\r') continue;
-        if (ch == '\n') {
-            c.qd.PrintLine("", "", line);
-            line.clear();
-            continue;
-        }
-        line.push_back(PrintableChar(static_cast<unsigned char>(ch)));
-    }
-    if (!line.empty()) c.qd.PrintLine("", "", line);
-}
-
-void PrintNotImplemented(PayloadCall& c, std::string_view name) {
-    if (Seams().capture->GetTopLevelMessage(c.qd) == -1 && Seams().capture->GetPcapExport(c.qd))
-        return;
-    auto& qd = c.qd;
-    const std::string word(name);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", "Decoding of " + word + " is currently not implemented", "", 0);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine(
-        "",
-        "  Use menu option 'Decode - Create Wireshark pcap File' to export " + word + " message",
-        "", 0);
-    qd.PrintLine("", "  data to Wireshak. Also set Link Layer protocol to 'Ethernet'", "", 0);
-    qd.PrintLine("", "  with menu option 'Decode - Wireshark pcap Link Layer ...'", "", 0);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", "", "", 0);
-}
-
-void PrintSuaNotice(PayloadCall& c) {
-    PrintNotImplemented(c, "SUA");
-}
-
-void PrintSgsapNotice(PayloadCall& c) {
-    PrintNotImplemented(c, "SGSAP");
-    c.qd.SetProtocolName("");
-}
-
-// DSS1 and LAPD: the octets from index, length given.
-void DecodeIndexAndLength(PayloadCall& c) {
-    HandOffPayload(c, {.index = c.index, .length = c.length});
-}
-
-void PrintIuaNotice(PayloadCall& c) {
-    constexpr std::array<std::string_view, 6> kLines = {
-        "",
-        "Decoding of IUA not implemented yet",
-        "  Use menu option 'Decode - Create Wireshark pcap file' to export this data",
-        "  to Wireshark or Ethereal for decoding. Make sure that menu option",
-        "  'Decode - Wireshark pcap Link Layer ...' is set to 'Ethernet'.",
-        "",
-    };
-    for (std::string_view line : kLines) c.qd.PrintLine("", line, "", 0);
-}
-
-void DecodeIpv4Payload(PayloadCall& c) {
-    // No second header for the messages inside the packet; afterwards the
-    // option is as the user left it (switching it on would override an
-    // ":PRINT_MESSAGE_DIR_AND_TIMESTAMP_OFF" for the rest of the run).
-    const int previous = c.qd.SetPrintMsgDirAndTimestamp(0);
-    HandOffPayload(c, {.index = c.index, .length = c.length});
-    c.qd.SetProtocolName("");
-    c.qd.SetPrintMsgDirAndTimestamp(previous);
-}
-
-void PrintAsciiText(PayloadCall& c) {
-    auto& qd = c.qd;
-    std::string text;
-    for (int i = c.index; i < c.index + c.length; ++i) {
-        text.push_back(PrintableChar(qd.ReadOctetDecimal(i)));
-    }
-    qd.PrintPlain("");
-    qd.PrintPlain("Text:");
-    qd.PrintPlain("");
-    qd.PrintPlain(text);
-    qd.PrintPlain("");
-    qd.PrintPlain("");
-}
-
-struct PayloadRoute {
-    DataType type;
-    std::string_view protocol;  // empty: the protocol name is left as it is
-    bool auditRange;            // false: no audit range is set
-    bool markingOn;             // marking switched on before the decoder
-    // Hands the payload to the decoder registered for the data type.
-    void (*decode)(PayloadCall&);
-    // What the hub prints itself when no decoder is registered (a notice,
-    // the text of the message); nullptr: nothing.
-    void (*unregistered)(PayloadCall&);
-    EndLines endLines;
-    DataType exportType;
-};
-
-// Every payload is audited up to its last octet.
-constexpr std::array<PayloadRoute, 15> kPayloadRoutes = {{
-    {DataType::Bssap, "BSSAP", true, true, DecodeBssapPayload, nullptr, EndLines::Cleared,
-     DataType::Bssap},
-    {DataType::Tcap, "", false, false, DecodeTcapPayload, nullptr, EndLines::Cleared,
-     DataType::Tcap},
-    {DataType::M3ua, "M3UA", true, true, DecodeM3uaPayload, nullptr, EndLines::Cleared,
-     DataType::ExchangeM3ua},
-    {DataType::Sctp, "SCTP", true, true, DecodeSctpPayload, nullptr, EndLines::Cleared,
-     DataType::Sctp},
-    {DataType::Ethernet, "ETH", true, true, DecodeEthernetPayload, nullptr, EndLines::Cleared,
-     DataType::Ethernet},
-    {DataType::Ranap, "RANAP", true, true, DecodeRanapPayload, nullptr, EndLines::Cleared,
-     DataType::Ranap},
-    {DataType::Sip, "SIP", true, true, DecodeIndexAndLength, PrintSipText, EndLines::Cleared,
-     DataType::Ranap},
-    {DataType::Sua, "SUA", true, true, DecodeIndexAndLength, PrintSuaNotice, EndLines::Cleared,
-     DataType::Sua},
-    {DataType::Dss1, "DSS1", true, true, DecodeIndexAndLength, nullptr, EndLines::Cleared,
-     DataType::Dss1},
-    {DataType::Iua, "IUA", true, true, DecodeIndexAndLength, PrintIuaNotice, EndLines::Cleared,
-     DataType::Iua},
-    {DataType::Lapd, "LAPD", true, true, DecodeIndexAndLength, nullptr, EndLines::Cleared,
-     DataType::Lapd},
-    {DataType::Ipv4, "IP-V4", true, true, DecodeIpv4Payload, nullptr, EndLines::Cleared,
-     DataType::Lapd},
-    {DataType::Text, "", true, true, DecodeIndexAndLength, PrintAsciiText, EndLines::Plain,
-     DataType::Text},
-    // Nothing is read of a message of type 1036, so it gets no audit either.
-    {DataType::EndLinesOnly, "", false, true, DecodeIndexAndLength, nullptr, EndLines::Plain,
-     DataType::EndLinesOnly},
-    {DataType::Sgsap, "SGSAP", true, true, DecodeIndexAndLength, PrintSgsapNotice, EndLines::None,
-     DataType::Sgsap},
-}};
-
-const PayloadRoute* FindPayloadRoute(DataType type) {
-    for (const PayloadRoute& route : kPayloadRoutes) {
-        if (route.type == type) return &route;
-    }
-    return nullptr;
-}
-
-void DecodePayload(QuorvanDecoder& qd, HubMessage& msg, const PayloadRoute& route) {
+// Data types 513 and above.
+void DecodePayload(QuorvanDecoder& qd, HubMessage& msg, const DataRoute& route) {
     const int index = msg.index;
     int length = 0;
-    if (route.type >= DataType::Iua) {
+    if (route.lengthFromCall) {
         qd.Set_MTPData_TotalSIFOctets(msg.lengthArgument);
         length = msg.lengthArgument;
     } else {
@@ -340,27 +124,24 @@ void DecodePayload(QuorvanDecoder& qd, HubMessage& msg, const PayloadRoute& rout
     }
     qd.PrintMessageDirectionAndTimestamp(0);
     length = hub::FitLength(qd, index, length);
-    const bool lastAtLength = route.type == DataType::Bssap || route.type == DataType::Tcap ||
-                              route.type == DataType::M3ua;
-    qd.Set_MTPData_SIFLastOctet(lastAtLength ? index + length : index + length - 1);
+    qd.Set_MTPData_SIFLastOctet(route.lastAtLength ? index + length : index + length - 1);
     if (route.auditRange) hub::SetAuditRange(qd, index, index + length);
     qd.Reset_arrayOctetAccounting(0, 499);
     if (route.markingOn) qd.Set_doNotMark(0);
-    if (!route.protocol.empty()) qd.SetProtocolName(route.protocol);
-    PayloadCall call{qd, msg, index, length};
-    if (FindDataTypeDecoder(route.type) != nullptr) {
-        route.decode(call);
-    } else if (route.unregistered != nullptr) {
-        route.unregistered(call);
+    if (!route.name.empty()) qd.SetProtocolName(route.name);
+    msg.length = length;
+    if (route.decode != nullptr) {
+        DecodeContext ctx(qd);
+        route.decode(ctx, msg);
     }
     switch (route.endLines) {
-        case EndLines::Cleared:
+        case RouteEndLines::kCleared:
             hub::PrintEndLines(qd, true);
             break;
-        case EndLines::Plain:
+        case RouteEndLines::kPlain:
             hub::PrintEndLines(qd, false);
             break;
-        case EndLines::None:
+        case RouteEndLines::kNone:
             break;
     }
     if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
@@ -383,6 +164,23 @@ void FinishMessage(QuorvanDecoder& qd, const HubMessage& msg) {
     qd.Set_MsgDir(0, 0);
     Seams().printout->PrintSendSignalDataWords(qd);
     if (msg.length > 0) Seams().paramInterp->SetTimeStampValid(qd, 0);
+}
+
+// ---- The framework's own data types ------------------------------------------------------
+
+// 1035: the octets as text.
+void PrintAsciiText(DecodeContext& ctx, HubMessage& msg) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    std::string text;
+    for (int i = msg.index; i < msg.index + msg.length; ++i) {
+        text.push_back(PrintableChar(qd.ReadOctetDecimal(i)));
+    }
+    qd.PrintPlain("");
+    qd.PrintPlain("Text:");
+    qd.PrintPlain("");
+    qd.PrintPlain(text);
+    qd.PrintPlain("");
+    qd.PrintPlain("");
 }
 
 }  // namespace
@@ -411,6 +209,28 @@ void DecodeMtp3FromLength(QuorvanDecoder& qd, HubMessage& msg, int length) {
 
 }  // namespace hub
 
+void RegisterHubRoutes() {
+    RegisterDataRoute({.type = DataType::Mtp3, .decode = DecodeMtp3Message});
+    // An MTP3 user without header that no subsystem decodes still has its
+    // length and export recorded.
+    for (int si = 3; si <= 15; ++si) {
+        RegisterDataRoute({.type = WithoutMtp3Header(si), .frame = RouteFrame::kWithoutMtp3Header});
+    }
+    RegisterDataRoute({.type = DataType::Text,
+                       .frame = RouteFrame::kPayload,
+                       .endLines = RouteEndLines::kPlain,
+                       .exportType = DataType::Text,
+                       .lengthFromCall = true,
+                       .decode = PrintAsciiText});
+    // Nothing is read of such a message, so it gets no audit either.
+    RegisterDataRoute({.type = DataType::EndLinesOnly,
+                       .frame = RouteFrame::kPayload,
+                       .auditRange = false,
+                       .endLines = RouteEndLines::kPlain,
+                       .exportType = DataType::EndLinesOnly,
+                       .lengthFromCall = true});
+}
+
 void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int traceType,
                                       int length) {
     QuorvanDecoder& qd = Self();
@@ -429,17 +249,18 @@ void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int t
     qd.Reset_arrayOctetAccounting(0, 499);
     qd.Set_doNotMark(-1);
 
-    const DataType type = DataTypeOf(dataType);
-    if (type == DataType::Mtp3) {
-        DecodeMtp3Message(qd, msg);
-    } else if (type == DataType::Mtp2) {
-        DecodeMtp2Unit(qd, msg);
-    } else if (IsWithoutMtp3Header(type)) {
-        DecodeMtp3UserWithoutHeader(qd, msg);
-    } else if (const PayloadRoute* route = FindPayloadRoute(type)) {
-        DecodePayload(qd, msg, *route);
-    } else {
-        hub::DecodeExchangeSignalLayout(qd, msg);
+    if (const DataRoute* route = FindDataRoute(DataTypeOf(dataType))) {
+        switch (route->frame) {
+            case RouteFrame::kWhole:
+                DecodeWhole(qd, msg, *route);
+                break;
+            case RouteFrame::kWithoutMtp3Header:
+                DecodeWithoutMtp3Header(qd, msg, *route);
+                break;
+            case RouteFrame::kPayload:
+                DecodePayload(qd, msg, *route);
+                break;
+        }
     }
     FinishMessage(qd, msg);
     --depth;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/DataRoutes.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -15,10 +16,11 @@ namespace quorvan {
 namespace {
 
 struct Registries {
+    std::map<DataType, DataRoute> dataRoutes;
     std::map<DataType, HandOffDecoder> dataTypes;
     std::vector<Mtp3UserEntry> mtp3Users;
     std::map<int, RoutingLabelDecoder> routingLabels;
-    std::map<int, SccpUserDecoder> sccpUsers;
+    std::map<std::string, SccpUserDecoder, std::less<>> sccpUsers;
     std::map<std::uint32_t, SctpPayloadDecoder> sctpPayloads;
     std::map<std::pair<std::string, int>, DecodeNumberDecoder, std::less<>> decodeNumbers;
 };
@@ -71,6 +73,16 @@ bool HandOffTo(DataType type, DecodeContext& ctx, const HandOff& args, int* resu
     return true;
 }
 
+void RegisterDataRoute(const DataRoute& route) {
+    Tables().dataRoutes.insert_or_assign(route.type, route);
+}
+
+const DataRoute* FindDataRoute(DataType type) {
+    const auto& routes = Tables().dataRoutes;
+    const auto it = routes.find(type);
+    return it == routes.end() ? nullptr : &it->second;
+}
+
 void RegisterMtp3User(const Mtp3UserEntry& entry) {
     auto& users = Tables().mtp3Users;
     const auto it = std::find_if(users.begin(), users.end(),
@@ -118,12 +130,12 @@ RoutingLabelDecoder FindRoutingLabel(int standard) {
     return FindIn(Tables().routingLabels, standard);
 }
 
-void RegisterSccpUser(int userCode, SccpUserDecoder decoder) {
-    Tables().sccpUsers[userCode] = decoder;
+void RegisterSccpUser(const SccpUserEntry& entry) {
+    Tables().sccpUsers.insert_or_assign(std::string(entry.word), entry.decode);
 }
 
-SccpUserDecoder FindSccpUser(int userCode) {
-    return FindIn(Tables().sccpUsers, userCode);
+SccpUserDecoder FindSccpUser(std::string_view word) {
+    return FindIn(Tables().sccpUsers, word);
 }
 
 void RegisterSctpPayload(std::uint32_t ppid, SctpPayloadDecoder decoder) {
@@ -143,6 +155,7 @@ DecodeNumberDecoder FindDecodeNumber(std::string_view dispatcher, int number) {
 }
 
 void RegisterFrameworkDecoders() {
+    RegisterHubRoutes();
     // On the MTP3 path an ANSI message's TUP is not decoded; M3UA decodes it
     // under every standard.
     RegisterMtp3User({.word = "TUP", .decode = Tup, .mtp3SkipsAnsi = true});

@@ -7,11 +7,12 @@
 //
 // Registries:
 // - by data type (the hub's SignalDataType, framework/DataTypes.h): the
-//   decoder of the protocol that data type carries;
+//   decoder of the protocol that data type carries (what the hub itself does
+//   with a data type is its route, framework/DataRoutes.h);
 // - by MTP3 user word: the user of a service indicator, whose word the
 //   service-indicator user table gives per MTP standard (":MTP3_USER"), for
 //   MTP3 messages and for M3UA protocol data;
-// - by SCCP user code: the user of SCCP data, chosen by subsystem number;
+// - by SCCP user word: the user of SCCP data, chosen by subsystem number;
 // - by SCTP payload protocol identifier;
 // - by MTP3 standard: the routing-label decoder of the hub;
 // - by decode number, per dispatcher: the built-in parameter and
@@ -103,25 +104,21 @@ RoutingLabelDecoder FindRoutingLabel(int standard);
 
 // ---- By SCCP user ------------------------------------------------------------------------
 
-// SCCP users, chosen by subsystem number (the SCCP subsystem-number tables
-// give the code).
-enum SccpUserCode : std::int16_t {
-    kSccpUserNone = 0,
-    kSccpUserScmg = 1,
-    kSccpUserTcap = 2,
-    kSccpUserBssap = 3,
-    kSccpUserRanap = 4,
-    kSccpUserRnsap = 5,
-    kSccpUserBssapPlus = 6,
-    kSccpUserBtap = 7,
-};
+// SCCP users, chosen by subsystem number; SCCP's subsystem-number tables and
+// its configuration commands name the user by its word ("TCAP", "BSSAP",
+// "RANAP", "RNSAP", "BSSAPPLUS", "BTAP", "SCCPSCM").
 
 // Decodes the user data that the SCCP record describes (data length index,
 // data length and total data octets).
 using SccpUserDecoder = void (*)(DecodeContext&, SccpMessageInfo& info);
 
-void RegisterSccpUser(int userCode, SccpUserDecoder decoder);
-SccpUserDecoder FindSccpUser(int userCode);
+struct SccpUserEntry {
+    std::string_view word{};
+    SccpUserDecoder decode = nullptr;
+};
+
+void RegisterSccpUser(const SccpUserEntry& entry);
+SccpUserDecoder FindSccpUser(std::string_view word);
 
 // ---- By SCTP payload protocol identifier -------------------------------------------------
 

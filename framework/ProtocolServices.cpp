@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/Handoff.h"
+#include "framework/NestedBufferScope.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 
@@ -166,28 +167,16 @@ void RunNestedDecode(QuorvanDecoder& qd, std::string_view hex, bool countInOctet
     }
 
     // The decoder may read past the placed octets (an element's length octet
-    // says how far): the read marks of the whole buffer are put back.
-    std::vector<std::uint8_t> savedOctets(static_cast<std::size_t>(cells));
-    for (int i = 0; i < cells; ++i)
-        savedOctets[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(qd.GetArrayByte(i));
-    const auto savedMarks =
-        std::make_unique<std::array<std::int16_t, kOctetBufferCells>>(qd.ReadMarks());
-    const int lastOctet = first + count - 1;
-    const int savedTotal = qd.Set_MTPData_TotalSIFOctets(count);
-    const int savedLast = qd.Set_MTPData_SIFLastOctet(lastOctet);
-    const int savedShadow = qd.Set_TotalSIFOctets(count);
-
+    // says how far): the scope puts the whole buffer and its marks back.
+    const NestedBufferScope scope(qd);
+    qd.Set_MTPData_TotalSIFOctets(count);
+    qd.Set_MTPData_SIFLastOctet(first + count - 1);
+    qd.Set_TotalSIFOctets(count);
     if (countInOctet0) qd.SetOctetDecimal(0, count);
     for (int i = 0; i < count; ++i) {
         qd.SetOctetDecimal(first + i, (*octets)[static_cast<std::size_t>(i)]);
     }
     decode();
-
-    for (int i = 0; i < cells; ++i) qd.SetOctetDecimal(i, savedOctets[static_cast<std::size_t>(i)]);
-    qd.RestoreReadMarks(*savedMarks);
-    qd.Set_MTPData_TotalSIFOctets(savedTotal);
-    qd.Set_MTPData_SIFLastOctet(savedLast);
-    qd.Set_TotalSIFOctets(savedShadow);
 }
 
 }  // namespace

@@ -1,26 +1,41 @@
 #include "framework/SubsystemSeams.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
 namespace quorvan {
 
-const CaptureMenuState& CaptureSeam::GetCaptureMenuState(QuorvanDecoder&) {
-    static const CaptureMenuState kNoCapture;
-    return kNoCapture;
+SubsystemSeams& Seams() {
+    static SubsystemSeams seams{};
+    return seams;
 }
 
-SubsystemSeams& Seams() {
-    static TransportSeam default_transport;
-    static CaptureSeam default_capture;
-    static TcapSeam default_tcap;
-    static CallControlSeam default_callControl;
-    static BssapSeam default_bssap;
-    static ScriptSeam default_script;
-    static PrintoutSeam default_printout;
-    static ParamInterpSeam default_paramInterp;
-    static DorvantSeam default_dorvant;
-    static SubsystemSeams seams{&default_transport,   &default_capture,     &default_tcap,
-                                &default_callControl, &default_bssap,       &default_script,
-                                &default_printout,    &default_paramInterp, &default_dorvant};
-    return seams;
+std::vector<std::string_view> MissingSeams() {
+    const SubsystemSeams& s = Seams();
+    const std::pair<const void*, std::string_view> seams[] = {
+        {s.transport, "transport"}, {s.capture, "capture"},
+        {s.tcap, "tcap"},           {s.callControl, "callcontrol"},
+        {s.bssap, "bssap"},         {s.script, "script"},
+        {s.printout, "printout"},   {s.paramInterp, "paraminterp"},
+        {s.dorvant, "dorvant"},
+    };
+    std::vector<std::string_view> missing;
+    for (const auto& [seam, name] : seams) {
+        if (seam == nullptr) missing.push_back(name);
+    }
+    return missing;
+}
+
+void CheckSeams() {
+    const std::vector<std::string_view> missing = MissingSeams();
+    if (missing.empty()) return;
+    for (const std::string_view name : missing) {
+        std::fprintf(stderr, "Error : the %.*s subsystem registered no services\n",
+                     static_cast<int>(name.size()), name.data());
+    }
+    std::fflush(stderr);
+    std::abort();
 }
 
 }  // namespace quorvan

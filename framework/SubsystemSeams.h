@@ -2,9 +2,10 @@
 // commands, session start and end, the readers of other input formats and the
 // entries the script services offer. The framework owns these interfaces;
 // each subsystem fills its own at start-up from its Register... function
-// (Seams().capture = ...). Until then every call does nothing and returns
-// 0, false or nullptr. The decoders of the next layer are reached through
-// the hand-off registries instead (framework/Handoff.h).
+// (Seams().capture = ...). Every service is pure: a subsystem implements
+// the whole of its interface, and a program whose subsystem left its seam
+// unset stops at start-up (MissingSeams). The decoders of the next layer are
+// reached through the hand-off registries instead (framework/Handoff.h).
 #pragma once
 
 #include <cstdint>
@@ -65,113 +66,113 @@ struct VastrelSetupRow {
 class TransportSeam {
   public:
     virtual ~TransportSeam() = default;
-    virtual void InitSccpConfigPath(QuorvanDecoder& qd) {}
-    virtual void SetSccpConfigPath(QuorvanDecoder& qd, std::string_view path) {}
-    virtual void InitSccpSsnTables(QuorvanDecoder& qd) {}
+    virtual void InitSccpConfigPath(QuorvanDecoder& qd) = 0;
+    virtual void SetSccpConfigPath(QuorvanDecoder& qd, std::string_view path) = 0;
+    virtual void InitSccpSsnTables(QuorvanDecoder& qd) = 0;
     virtual void ApplySccpSsnSetup(QuorvanDecoder& qd, std::string_view keyword,
                                    std::string_view variant, std::string_view ssnText,
-                                   std::string_view userWord) {}
-    virtual void SetCdmaBssapSsn(QuorvanDecoder& qd, std::string_view text) {}
-    virtual void ApplyCdmaBssapSsn(QuorvanDecoder& qd, std::int16_t enabled) {}
-    virtual void ResetSccpReassembly(QuorvanDecoder& qd) {}
-    virtual void LoadEthernetConfig(QuorvanDecoder& qd) {}
+                                   std::string_view userWord) = 0;
+    virtual void SetCdmaBssapSsn(QuorvanDecoder& qd, std::string_view text) = 0;
+    virtual void ApplyCdmaBssapSsn(QuorvanDecoder& qd, std::int16_t enabled) = 0;
+    virtual void ResetSccpReassembly(QuorvanDecoder& qd) = 0;
+    virtual void LoadEthernetConfig(QuorvanDecoder& qd) = 0;
 };
 
 // Capture files, the pcap export and the analyzer trace readers.
 class CaptureSeam {
   public:
     virtual ~CaptureSeam() = default;
-    virtual void SetPcapExport(QuorvanDecoder& qd, bool on, std::string& statusText) {}
-    virtual void SetPcapLinkType(QuorvanDecoder& qd, std::int16_t linkType) {}
-    virtual void SetInterconvertEthernetMtp3(QuorvanDecoder& qd, bool on) {}
-    virtual void SetDummyTimestamp(QuorvanDecoder& qd, bool on) {}
-    virtual void SetSaveM3uaHex(QuorvanDecoder& qd, bool on) {}
-    virtual void SetSaveMtp3Hex(QuorvanDecoder& qd, bool on) {}
-    virtual void SetDisplayHex(QuorvanDecoder& qd, bool on) {}
-    virtual void SetExportMtp3Standard(QuorvanDecoder& qd, bool on) {}
-    virtual void RunPcapViewer(QuorvanDecoder& qd) {}
-    virtual void SetWiresharkAppPath(QuorvanDecoder& qd, const std::string& line) {}
-    virtual void SetPcapFileName(QuorvanDecoder& qd, const std::string& line) {}
-    virtual void AnalyzerTraceSaveSetupString(QuorvanDecoder& qd, const std::string& line) {}
-    virtual void AnalyzerTraceSetDebugPrint(QuorvanDecoder& qd, bool on) {}
-    virtual void ApplySs7TraceSetup(QuorvanDecoder& qd, const std::string& line) {}
-    virtual std::int16_t GetTopLevelMessage(QuorvanDecoder& qd) { return 0; }
-    virtual void SetTopLevelMessage(QuorvanDecoder& qd, std::int16_t flag) {}
-    virtual void SetExportFirstOctet(QuorvanDecoder& qd, std::int16_t index) {}
-    virtual void SetExportOctetCount(QuorvanDecoder& qd, std::int16_t count) {}
+    virtual void SetPcapExport(QuorvanDecoder& qd, bool on, std::string& statusText) = 0;
+    virtual void SetPcapLinkType(QuorvanDecoder& qd, std::int16_t linkType) = 0;
+    virtual void SetInterconvertEthernetMtp3(QuorvanDecoder& qd, bool on) = 0;
+    virtual void SetDummyTimestamp(QuorvanDecoder& qd, bool on) = 0;
+    virtual void SetSaveM3uaHex(QuorvanDecoder& qd, bool on) = 0;
+    virtual void SetSaveMtp3Hex(QuorvanDecoder& qd, bool on) = 0;
+    virtual void SetDisplayHex(QuorvanDecoder& qd, bool on) = 0;
+    virtual void SetExportMtp3Standard(QuorvanDecoder& qd, bool on) = 0;
+    virtual void RunPcapViewer(QuorvanDecoder& qd) = 0;
+    virtual void SetWiresharkAppPath(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void SetPcapFileName(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void AnalyzerTraceSaveSetupString(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void AnalyzerTraceSetDebugPrint(QuorvanDecoder& qd, bool on) = 0;
+    virtual void ApplySs7TraceSetup(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual std::int16_t GetTopLevelMessage(QuorvanDecoder& qd) = 0;
+    virtual void SetTopLevelMessage(QuorvanDecoder& qd, std::int16_t flag) = 0;
+    virtual void SetExportFirstOctet(QuorvanDecoder& qd, std::int16_t index) = 0;
+    virtual void SetExportOctetCount(QuorvanDecoder& qd, std::int16_t count) = 0;
     virtual void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t count,
-                                   std::int16_t dataType) {}
-    virtual std::int16_t GetTobrastBssapLength(QuorvanDecoder& qd, std::int16_t index) { return 0; }
-    virtual bool GetPcapExport(QuorvanDecoder& qd) { return false; }
-    virtual void InitPcapModule(QuorvanDecoder& qd) {}
-    virtual void ResetPcapSession(QuorvanDecoder& qd) {}
-    virtual void ClosePcapExport(QuorvanDecoder& qd) {}
+                                   std::int16_t dataType) = 0;
+    virtual std::int16_t GetTobrastBssapLength(QuorvanDecoder& qd, std::int16_t index) = 0;
+    virtual bool GetPcapExport(QuorvanDecoder& qd) = 0;
+    virtual void InitPcapModule(QuorvanDecoder& qd) = 0;
+    virtual void ResetPcapSession(QuorvanDecoder& qd) = 0;
+    virtual void ClosePcapExport(QuorvanDecoder& qd) = 0;
     virtual void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path,
-                                 std::int16_t& hexFlag) {}
-    virtual void InitSs7TraceModule(QuorvanDecoder& qd) {}
-    virtual void ResetSs7TraceSession(QuorvanDecoder& qd) {}
-    virtual void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) {}
-    virtual bool AnalyzerTraceReaderExists(QuorvanDecoder& qd) { return false; }
-    virtual void CreateAnalyzerTraceReader(QuorvanDecoder& qd) {}
-    virtual void StartAnalyzerTraceSession(QuorvanDecoder& qd, std::istream& input) {}
-    virtual void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) {}
-    virtual void LoadFennickConfig(QuorvanDecoder& qd) {}
-    virtual void ResetFennickTraceSession(QuorvanDecoder& qd) {}
-    virtual void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) {}
+                                 std::int16_t& hexFlag) = 0;
+    virtual void InitSs7TraceModule(QuorvanDecoder& qd) = 0;
+    virtual void ResetSs7TraceSession(QuorvanDecoder& qd) = 0;
+    virtual void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual bool AnalyzerTraceReaderExists(QuorvanDecoder& qd) = 0;
+    virtual void CreateAnalyzerTraceReader(QuorvanDecoder& qd) = 0;
+    virtual void StartAnalyzerTraceSession(QuorvanDecoder& qd, std::istream& input) = 0;
+    virtual void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void LoadFennickConfig(QuorvanDecoder& qd) = 0;
+    virtual void ResetFennickTraceSession(QuorvanDecoder& qd) = 0;
+    virtual void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) = 0;
     // One input of a trace-log decoder mode ended (after its last line): a
     // reader that decoded nothing of it for want of a matching setup row
     // says so (DecodingSession::ReportNothingDecoded).
-    virtual void FinishTraceInput(QuorvanDecoder& qd, std::int16_t decoderMode) {}
+    virtual void FinishTraceInput(QuorvanDecoder& qd, std::int16_t decoderMode) = 0;
     // The window's capture menu and toolbar.
-    virtual const CaptureMenuState& GetCaptureMenuState(QuorvanDecoder& qd);
-    virtual void UpdateWiresharkMenu(QuorvanDecoder& qd) {}
-    virtual bool IsPcapViewerRunnable(QuorvanDecoder& qd) { return false; }
-    virtual bool HasMtp3HexExport(QuorvanDecoder& qd) { return false; }
-    virtual bool HasSctpHexExport(QuorvanDecoder& qd) { return false; }
-    virtual void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd) {}
-    virtual void ClickPcapLinkLayer(QuorvanDecoder& qd, std::int16_t linkType) {}
-    virtual std::string ProposedPcapSaveName(QuorvanDecoder& qd) { return {}; }
-    virtual bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName) { return false; }
-    virtual void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path) {}
+    virtual const CaptureMenuState& GetCaptureMenuState(QuorvanDecoder& qd) = 0;
+    virtual void UpdateWiresharkMenu(QuorvanDecoder& qd) = 0;
+    virtual bool IsPcapViewerRunnable(QuorvanDecoder& qd) = 0;
+    virtual bool HasMtp3HexExport(QuorvanDecoder& qd) = 0;
+    virtual bool HasSctpHexExport(QuorvanDecoder& qd) = 0;
+    virtual void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd) = 0;
+    virtual void ClickPcapLinkLayer(QuorvanDecoder& qd, std::int16_t linkType) = 0;
+    virtual std::string ProposedPcapSaveName(QuorvanDecoder& qd) = 0;
+    virtual bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName) = 0;
+    virtual void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path) = 0;
 };
 
 // TCAP configuration and session state.
 class TcapSeam {
   public:
     virtual ~TcapSeam() = default;
-    virtual void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on) {}
+    virtual void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on) = 0;
     virtual void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword,
                                     const std::string& token2, const std::string& token3,
-                                    const std::string& token4) {}
-    virtual void SetTcapUserOidConfigFile(QuorvanDecoder& qd, const std::string& path) {}
-    virtual void ApplyTcapAcnSetup(QuorvanDecoder& qd, const std::string& line) {}
-    virtual void InitIs41Tables(QuorvanDecoder& qd) {}
-    virtual void ResetTcapSessionState(QuorvanDecoder& qd) {}
-    virtual void ResetTcapValues(QuorvanDecoder& qd) {}
-    virtual void LoadTcapOpcodeTable(QuorvanDecoder& qd) {}
+                                    const std::string& token4) = 0;
+    virtual void SetTcapUserOidConfigFile(QuorvanDecoder& qd, const std::string& path) = 0;
+    virtual void ApplyTcapAcnSetup(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void InitIs41Tables(QuorvanDecoder& qd) = 0;
+    virtual void ResetTcapSessionState(QuorvanDecoder& qd) = 0;
+    virtual void ResetTcapValues(QuorvanDecoder& qd) = 0;
+    virtual void LoadTcapOpcodeTable(QuorvanDecoder& qd) = 0;
     // The MAP version of the current dialogue; 1 when the TCAP user is not MAP.
-    virtual int GetMapVersion(QuorvanDecoder& qd) { return 1; }
+    virtual int GetMapVersion(QuorvanDecoder& qd) = 0;
     // Octets against an ASN.1 module chosen by protocol word ("GCP", "RANAP",
     // "RNSAP", "NBAP") or by file, in "BER" or "PER"; an empty octet text
     // takes `length` octets of the message buffer from `start`.
     virtual void DecodeAsn1(QuorvanDecoder& qd, int start, int length,
                             const std::string& protocolOrFile, const std::string& encoding,
                             const std::string& octets, const std::string& user,
-                            const std::string& userApp) {}
+                            const std::string& userApp) = 0;
     // Lends the tag list of a DTAP Facility whose SS components are being
     // interpreted (none after the interpretation).
-    virtual void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) {}
+    virtual void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) = 0;
     // A command or value for the TCAP transaction tracker ("CleanUp" after
     // an interpretation); it reaches the tracker only while a TCAP message
     // or a lent SS component tree is being interpreted.
-    virtual void SaveTcapValue(std::string_view item, std::string_view value) {}
+    virtual void SaveTcapValue(std::string_view item, std::string_view value) = 0;
     // The total length of the first BER element of the hex text; -1 when
     // it does not end within the octets.
-    virtual std::int32_t GetAsn1BerDataLength(const std::string& hex) { return -1; }
+    virtual std::int32_t GetAsn1BerDataLength(const std::string& hex) = 0;
     // The IS-41 interpretation of a value by its "IS41_" keyword.
     virtual void DecodeIs41Parameter(QuorvanDecoder& qd, const std::string& keyword,
                                      const std::string& hex, const std::string& name,
-                                     const std::string& labelType) {}
+                                     const std::string& labelType) = 0;
 };
 
 // Call control: ISUP, BICC, AAL2, DSS1, LAPD and their embedded parts.
@@ -182,66 +183,59 @@ class CallControlSeam {
                                                   const std::string& tableFile,
                                                   const std::string& protocolWord,
                                                   std::int16_t loaderFlag,
-                                                  std::int16_t circuitCodeFlag) {
-        return 0;
-    }
+                                                  std::int16_t circuitCodeFlag) = 0;
     virtual void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, std::int16_t index,
                                               const std::string& indent, bool flag,
-                                              bool& printNameAndLength) {}
+                                              bool& printNameAndLength) = 0;
     virtual void DecodeEmbeddedDss1Ies(QuorvanDecoder& qd, std::int16_t index,
-                                       const std::string& indent, bool& printFlag) {}
+                                       const std::string& indent, bool& printFlag) = 0;
     virtual void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                                  const std::string& indent, bool& printCircuit) {}
+                                  const std::string& indent, bool& printCircuit) = 0;
     // The interconnect user part's heading codes of a message abbreviation
     // (for readers that build its messages): -1 with h0 and h1 set, or 0.
-    virtual std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1) {
-        return 0;
-    }
+    virtual std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1) = 0;
     virtual void PrintParameterOctets(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                                      const std::string& indent) {}
+                                      const std::string& indent) = 0;
     // The ITU-T user service information decoder (its caption is the indent).
     virtual void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length,
-                                       const std::string& caption) {}
-    virtual void InitAal2Module(QuorvanDecoder& qd) {}
-    virtual void InitDss1Module(QuorvanDecoder& qd) {}
-    virtual void ClearIsupConfigurationLoaded(QuorvanDecoder& qd) {}
+                                       const std::string& caption) = 0;
+    virtual void InitAal2Module(QuorvanDecoder& qd) = 0;
+    virtual void InitDss1Module(QuorvanDecoder& qd) = 0;
+    virtual void ClearIsupConfigurationLoaded(QuorvanDecoder& qd) = 0;
 };
 
 // The BSSAP family: tables, configuration and entries for scripts.
 class BssapSeam {
   public:
     virtual ~BssapSeam() = default;
-    virtual void ResetBssmapTables(QuorvanDecoder& qd) {}
-    virtual void ResetDtapTables(QuorvanDecoder& qd) {}
-    virtual void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) {}
-    virtual void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) {}
-    virtual void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) {}
+    virtual void ResetBssmapTables(QuorvanDecoder& qd) = 0;
+    virtual void ResetDtapTables(QuorvanDecoder& qd) = 0;
+    virtual void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) = 0;
+    virtual void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) = 0;
+    virtual void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) = 0;
     virtual void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                             const std::string& indent, std::int16_t flag,
-                            const std::string& callerWord) {}
+                            const std::string& callerWord) = 0;
     virtual void DecodeDtapFromDlci(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
-                                    const std::string& indent) {}
+                                    const std::string& indent) = 0;
     virtual void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index,
-                                     const std::string& indent) {}
+                                     const std::string& indent) = 0;
     virtual void DecodeBssapPlus(QuorvanDecoder& qd, std::int16_t index,
-                                 const std::string& indent) {}
+                                 const std::string& indent) = 0;
     virtual void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
-                               const std::string& protocolWord) {}
+                               const std::string& protocolWord) = 0;
     // The script decoder objects of DecodeProtocol (1 BSSMAP, 2 DTAP).
     virtual bool LoadProtocolTable(QuorvanDecoder& qd, int protocolType,
-                                   const std::string& fileName) {
-        return false;
-    }
+                                   const std::string& fileName) = 0;
     virtual void DecodeProtocol(QuorvanDecoder& qd, int protocolType, int messageType, int index,
-                                int length, int protocolDiscriminator, const std::string& indent) {}
+                                int length, int protocolDiscriminator,
+                                const std::string& indent) = 0;
     // The text of GSM 7-bit packed septets given as hex.
-    virtual std::string SeptetHexToText(QuorvanDecoder& qd, std::string_view hex) { return {}; }
+    virtual std::string SeptetHexToText(QuorvanDecoder& qd, std::string_view hex) = 0;
     // The GSM bearer capability contents (octet 3 on) of length octets from
     // index; returns index plus length.
     virtual int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length,
-                                          std::string_view indent) {
-        return index + length;
-    }
+                                          std::string_view indent) = 0;
 };
 
 // The script engine.
@@ -251,72 +245,65 @@ class ScriptSeam {
     // The script tokenizer's tokens of one line, for the configuration
     // interpreter and the table-file and setup-line readers (no mismatch
     // boxes: they have no script run to report to).
-    virtual std::vector<std::string> SplitLine(std::string_view line) { return {}; }
+    virtual std::vector<std::string> SplitLine(std::string_view line) = 0;
     // The same split for a row of a message table file (DSS1, AAL2): a row
     // with mismatched brackets or quotes shows the tokenizer's boxes through
     // the decoder's program host while error reporting is on.
-    virtual TableRowSplit SplitTableRow(QuorvanDecoder& qd, std::string_view line) {
-        return {SplitLine(line), false};
-    }
-    virtual void RunScriptFile(QuorvanDecoder& qd, const std::string& path) {}
-    virtual void StartScriptVarSession(QuorvanDecoder& qd) {}
+    virtual TableRowSplit SplitTableRow(QuorvanDecoder& qd, std::string_view line) = 0;
+    virtual void RunScriptFile(QuorvanDecoder& qd, const std::string& path) = 0;
+    virtual void StartScriptVarSession(QuorvanDecoder& qd) = 0;
     // Runs a decode script with its input parameters (the first one clears
     // the parameters queued before).
     virtual void RunDecodeScript(QuorvanDecoder& qd, const std::string& path,
-                                 std::span<const ScriptParameter> parameters) {}
+                                 std::span<const ScriptParameter> parameters) = 0;
     // The named-variable store of the scripts (group, name, text value),
     // which decoders also use to keep state across messages.
     virtual void VarSave(QuorvanDecoder& qd, const std::string& user, const std::string& name,
-                         const std::string& value, std::int16_t lifetime) {}
+                         const std::string& value, std::int16_t lifetime) = 0;
     virtual std::string VarRead(QuorvanDecoder& qd, const std::string& user,
-                                const std::string& name) {
-        return {};
-    }
-    virtual void VarDelete(QuorvanDecoder& qd, const std::string& user, const std::string& name) {}
+                                const std::string& name) = 0;
+    virtual void VarDelete(QuorvanDecoder& qd, const std::string& user,
+                           const std::string& name) = 0;
 };
 
 // The exchange-printout readers and the SEND SIGNAL data words.
 class PrintoutSeam {
   public:
     virtual ~PrintoutSeam() = default;
-    virtual void StorePrintSetupLine(QuorvanDecoder& qd, const std::string& line) {}
-    virtual void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path) {}
-    virtual void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line) {}
-    virtual bool GetPrintCbActive(QuorvanDecoder& qd) { return false; }
-    virtual void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line) {}
+    virtual void StorePrintSetupLine(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path) = 0;
+    virtual void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual bool GetPrintCbActive(QuorvanDecoder& qd) = 0;
+    virtual void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line) = 0;
     virtual void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimmedLine,
-                                               std::int16_t& savedStandard) {}
-    virtual void Decode_HexDump(QuorvanDecoder& qd, const std::string& line) {}
-    virtual bool Decode_GOMRIE_Output(QuorvanDecoder& qd, const std::string& line) { return false; }
-    virtual bool Decode_FESSAT_Output(QuorvanDecoder& qd, const std::string& line) { return false; }
-    virtual bool Decode_HEMBROT_Output(QuorvanDecoder& qd, const std::string& line) {
-        return false;
-    }
-    virtual bool Decode_BUF_Output(QuorvanDecoder& qd, const std::string& line) { return false; }
-    virtual void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile) {}
+                                               std::int16_t& savedStandard) = 0;
+    virtual void Decode_HexDump(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual bool Decode_GOMRIE_Output(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual bool Decode_FESSAT_Output(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual bool Decode_HEMBROT_Output(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual bool Decode_BUF_Output(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile) = 0;
     // Session start: the signal-trace reader's time-stamp word back to ".??????".
-    virtual void StartSignalTraceSession(QuorvanDecoder& qd) {}
-    virtual void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {}
+    virtual void StartSignalTraceSession(QuorvanDecoder& qd) = 0;
+    virtual void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) = 0;
     // One input of the default mode ended: the printout readers that need
     // setup rows say so when they met their printout and decoded nothing.
-    virtual void FinishPrintoutInput(QuorvanDecoder& qd) {}
+    virtual void FinishPrintoutInput(QuorvanDecoder& qd) = 0;
     virtual void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType,
                                   std::int16_t mtpStandard, std::int16_t direction,
                                   const std::string& mainString, const std::string& dataStartString,
-                                  const std::string& dataEndString) {}
-    virtual void VastrelSetupReset(QuorvanDecoder& qd) {}
-    virtual void ClearTraceHit(QuorvanDecoder& qd, std::int16_t& flag) {}
-    virtual void ResetBufPrintoutSession(QuorvanDecoder& qd) {}
-    virtual void ResetVastrelTimeStamp(QuorvanDecoder& qd) {}
-    virtual void InitPrintCbModule(QuorvanDecoder& qd) {}
-    virtual void InitPemricModule(QuorvanDecoder& qd) {}
+                                  const std::string& dataEndString) = 0;
+    virtual void VastrelSetupReset(QuorvanDecoder& qd) = 0;
+    virtual void ClearTraceHit(QuorvanDecoder& qd, std::int16_t& flag) = 0;
+    virtual void ResetBufPrintoutSession(QuorvanDecoder& qd) = 0;
+    virtual void ResetVastrelTimeStamp(QuorvanDecoder& qd) = 0;
+    virtual void InitPrintCbModule(QuorvanDecoder& qd) = 0;
+    virtual void InitPemricModule(QuorvanDecoder& qd) = 0;
     virtual void CreateSendSignalDataWords(QuorvanDecoder& qd, std::int16_t index,
-                                           std::int16_t length) {}
-    virtual void PrintSendSignalDataWords(QuorvanDecoder& qd) {}
-    virtual std::int16_t SetMtp3Standard(QuorvanDecoder& qd, std::int16_t standard) { return 0; }
-    virtual const VastrelSetupRow* GetVastrelSetupRow(QuorvanDecoder& qd, std::int16_t row) {
-        return nullptr;
-    }
+                                           std::int16_t length) = 0;
+    virtual void PrintSendSignalDataWords(QuorvanDecoder& qd) = 0;
+    virtual std::int16_t SetMtp3Standard(QuorvanDecoder& qd, std::int16_t standard) = 0;
+    virtual const VastrelSetupRow* GetVastrelSetupRow(QuorvanDecoder& qd, std::int16_t row) = 0;
 };
 
 // Parameter interpretation: time stamps, charging information and NSAP addresses.
@@ -324,16 +311,16 @@ class ParamInterpSeam {
   public:
     virtual ~ParamInterpSeam() = default;
     virtual void DecodeChargingSignalInfo(QuorvanDecoder& qd, const std::string& hex,
-                                          const std::string& text2, const std::string& text3) {}
-    virtual void InitTimeStamp(QuorvanDecoder& qd) {}
-    virtual void InitGcpModule(QuorvanDecoder& qd) {}
+                                          const std::string& text2, const std::string& text3) = 0;
+    virtual void InitTimeStamp(QuorvanDecoder& qd) = 0;
+    virtual void InitGcpModule(QuorvanDecoder& qd) = 0;
     // The interpretation of a decoded GCP (H.248) message's tag list.
-    virtual void InterpretGCPMessage(QuorvanDecoder& qd, CASN1& tags) {}
-    virtual std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) { return 0; }
-    virtual void SetTimeStampValid(QuorvanDecoder& qd, int flag) {}
+    virtual void InterpretGCPMessage(QuorvanDecoder& qd, CASN1& tags) = 0;
+    virtual std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) = 0;
+    virtual void SetTimeStampValid(QuorvanDecoder& qd, int flag) = 0;
     // The fields of an NSAP address given as hex digits, under the label.
     virtual void DecodeNsapAddress(QuorvanDecoder& qd, const std::string& hex,
-                                   const std::string& indent, const std::string& label) {}
+                                   const std::string& indent, const std::string& label) = 0;
 };
 
 // The ASN.1 BER command of the configuration.
@@ -341,23 +328,31 @@ class DorvantSeam {
   public:
     virtual ~DorvantSeam() = default;
     virtual void ParseDecodeAsn1BerCommand(QuorvanDecoder& qd, const std::string& token1,
-                                           const std::string& token2, std::string& token3) {}
+                                           const std::string& token2, std::string& token3) = 0;
 };
 
 struct SubsystemSeams {
-    TransportSeam* transport;
-    CaptureSeam* capture;
-    TcapSeam* tcap;
-    CallControlSeam* callControl;
-    BssapSeam* bssap;
-    ScriptSeam* script;
-    PrintoutSeam* printout;
-    ParamInterpSeam* paramInterp;
-    DorvantSeam* dorvant;
+    TransportSeam* transport = nullptr;
+    CaptureSeam* capture = nullptr;
+    TcapSeam* tcap = nullptr;
+    CallControlSeam* callControl = nullptr;
+    BssapSeam* bssap = nullptr;
+    ScriptSeam* script = nullptr;
+    PrintoutSeam* printout = nullptr;
+    ParamInterpSeam* paramInterp = nullptr;
+    DorvantSeam* dorvant = nullptr;
 };
 
-// The process-wide set; every member points to a do-nothing default until
-// its subsystem registers.
+// The process-wide set; every member is nullptr until its subsystem
+// registers.
 SubsystemSeams& Seams();
+
+// The names of the seams no subsystem has set ("transport", "capture" ...),
+// in the order of SubsystemSeams; empty when all are set.
+std::vector<std::string_view> MissingSeams();
+
+// Start-up check after every subsystem registered: a seam left unset stops
+// the program with one "Error : " line per seam on stderr.
+void CheckSeams();
 
 }  // namespace quorvan

@@ -1,6 +1,7 @@
 #include "printout/RegisterPrintoutHandlers.h"
 
 #include "framework/SubsystemSeams.h"
+#include "printout/ExchangeSignalLayouts.h"
 #include "printout/Pemric.h"
 #include "printout/PrintoutConfigSeam.h"
 #include "printout/PrintoutSessionSeam.h"
@@ -97,6 +98,7 @@ void RegisterPrintoutHandlers() {
     static Seam seam;
     Seams().printout = &seam;
     RegisterPemricDecoders();
+    hub::RegisterExchangeSignalLayouts();
 }
 
 }  // namespace quorvan

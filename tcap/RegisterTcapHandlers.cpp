@@ -1,6 +1,7 @@
 #include "tcap/RegisterTcapHandlers.h"
 
 #include "asn1/TcapUserServices.h"
+#include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScriptServices.h"
@@ -28,6 +29,17 @@ int HandOffGcp(DecodeContext& ctx, const HandOff& a) {
     DecodeGCP(ctx.Decoder(), static_cast<std::int16_t>(a.index),
               static_cast<std::int16_t>(a.lastOctet), static_cast<std::int16_t>(a.flag));
     return 0;
+}
+
+// Data type 514: TCAP from the payload's first octet.
+void TcapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
+    HandOffTo(DataType::Tcap, ctx, {.index = msg.index});
+}
+
+// Data type 254: GCP without MTP3 header.
+void GcpWithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
+    HandOffTo(DataType::GcpWithoutMtp3, ctx,
+              {.index = msg.index, .lastOctet = ctx.Decoder().Get_SIFLastOctet()});
 }
 
 void Mtp3UserGcp(DecodeContext& ctx, const Mtp3UserCall& call) {
@@ -120,8 +132,19 @@ void RegisterTcapHandlers() {
     SetTcapUserServices(&userServices);
     RegisterDataTypeDecoder(DataType::Tcap, HandOffTcap);
     RegisterDataTypeDecoder(DataType::GcpWithoutMtp3, HandOffGcp);
+    // TCAP is audited by its own decoder.
+    RegisterDataRoute({.type = DataType::Tcap,
+                       .frame = RouteFrame::kPayload,
+                       .markingOn = false,
+                       .auditRange = false,
+                       .exportType = DataType::Tcap,
+                       .lastAtLength = true,
+                       .decode = TcapPayload});
+    RegisterDataRoute({.type = DataType::GcpWithoutMtp3,
+                       .frame = RouteFrame::kWithoutMtp3Header,
+                       .decode = GcpWithoutMtp3});
     RegisterMtp3User({.word = "GCP", .decode = Mtp3UserGcp, .mtp3MarksDataStart = true});
-    RegisterSccpUser(kSccpUserTcap, SccpTcap);
+    RegisterSccpUser({.word = "TCAP", .decode = SccpTcap});
     // The scripts' decoding of octets against a module by protocol word or
     // file: index, length, word or file, encoding, then octets, user and user
     // application (the shorter form of the expression object passes no user).

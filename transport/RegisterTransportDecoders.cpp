@@ -7,6 +7,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
+#include "transport/TransportRoutes.h"
 #include "transport/ip/Ethernet.h"
 #include "transport/ip/EthernetConfig.h"
 #include "transport/ip/Ipv4.h"
@@ -142,6 +143,7 @@ void RegisterTransportDecoders() {
     RegisterDataTypeDecoder(DataType::Sctp, HandOffSctp);
     RegisterDataTypeDecoder(DataType::Ethernet, HandOffEthernet);
     RegisterDataTypeDecoder(DataType::Ipv4, HandOffIpv4);
+    RegisterTransportRoutes();
 
     RegisterRoutingLabel(kMtpAnsi, AnsiLabel);
     RegisterRoutingLabel(kMtpItu, ItuLabel);
@@ -157,7 +159,7 @@ void RegisterTransportDecoders() {
                       .mtp3MarksDataStart = true,
                       .mtp3StoresTraceType = true});
 
-    RegisterSccpUser(kSccpUserScmg, Scmg);
+    RegisterSccpUser({.word = "SCCPSCM", .decode = Scmg});
 
     RegisterSctpPayloadDecoders();
 

@@ -8,6 +8,7 @@
 #include "capture/RegisterCaptureHandlers.h"
 #include "dorvant/RegisterDorvantHandlers.h"
 #include "framework/Handoff.h"
+#include "framework/SubsystemSeams.h"
 #include "paraminterp/RegisterParamInterpHandlers.h"
 #include "printout/RegisterPrintoutHandlers.h"
 #include "script/BuiltIns.h"
@@ -37,6 +38,9 @@ void RegisterSubsystems() {
         // Every script built-in reaches an operation: a row left without one
         // stops the program here instead of doing nothing when called.
         CheckBuiltInOperations();
+        // Every subsystem set its services: one left unset stops the program
+        // here instead of its calls doing nothing.
+        CheckSeams();
         return true;
     }();
     (void)registered;

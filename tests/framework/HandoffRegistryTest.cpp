@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/DataRoutes.h"
 #include "framework/DataTypes.h"
 #include "framework/Handoff.h"
 #include "golden/HubFixture.h"
@@ -52,9 +53,35 @@ class DataTypeOverride {
     quorvan::HandOffDecoder saved_;
 };
 
-TEST_F(HandoffRegistryTest, RegisteredDecoderReplacesTheNotice) {
+// Puts a route's decoder in for one test and the registered route back
+// afterwards.
+class RouteOverride {
+  public:
+    RouteOverride(DataType type, quorvan::DataRouteDecoder decoder)
+        : saved_(*quorvan::FindDataRoute(type)) {
+        quorvan::DataRoute route = saved_;
+        route.decode = decoder;
+        quorvan::RegisterDataRoute(route);
+        handOffCount = 0;
+    }
+    ~RouteOverride() { quorvan::RegisterDataRoute(saved_); }
+    RouteOverride(const RouteOverride&) = delete;
+    RouteOverride& operator=(const RouteOverride&) = delete;
+
+  private:
+    quorvan::DataRoute saved_;
+};
+
+void RecordRoute(DecodeContext&, quorvan::hub::HubMessage& msg) {
+    lastHandOff = {.index = msg.index, .length = msg.length};
+    ++handOffCount;
+}
+
+// A subsystem that decodes SUA registers its route in place of the notice's;
+// the hub frames the payload the same way for either.
+TEST_F(HandoffRegistryTest, RegisteredRouteReplacesTheNotice) {
     {
-        const DataTypeOverride sua(DataType::Sua, RecordHandOff);
+        const RouteOverride sua(DataType::Sua, RecordRoute);
         Feed({":RAW_DECODE_ON", ":START_SUA", "01 00 02 01", "", ":RAW_DECODE_OFF"});
         EXPECT_EQ(handOffCount, 1);
         EXPECT_EQ(lastHandOff.index, 2);
@@ -121,6 +148,17 @@ TEST_F(HandoffRegistryTest, StartKeywordsAreOneTable) {
     }
     EXPECT_EQ(quorvan::FindRawStart(quorvan::RawStartCode::None), nullptr);
     EXPECT_EQ(quorvan::FindRawStart(quorvan::RawStartCode::Mtp2)->mtp2Type, 1);
+}
+
+// Every data type a raw-decode start names reaches the hub through a route
+// some subsystem registered (a start whose route is missing would print
+// nothing at all).
+TEST_F(HandoffRegistryTest, EveryStartedDataTypeHasARoute) {
+    for (const quorvan::RawStart& start : quorvan::RawStarts()) {
+        if (start.layout == quorvan::RawLayout::ChargingInfo) continue;
+        EXPECT_NE(quorvan::FindDataRoute(start.dataType), nullptr) << start.keyword;
+    }
+    EXPECT_EQ(quorvan::FindDataRoute(quorvan::DataTypeOf(1034)), nullptr);
 }
 
 int FirstDispatcherDecoder(DecodeContext&, const quorvan::ParameterCall& call) {

@@ -78,6 +78,7 @@ class RecordingSeam final : public quorvan::PrintoutSeam {
                           const std::string& f) override {
         real_.VastrelSetupSave(qd, a, b, c, d, e, f);
     }
+    void FinishPrintoutInput(QD& qd) override { real_.FinishPrintoutInput(qd); }
     void VastrelSetupReset(QD& qd) override { real_.VastrelSetupReset(qd); }
     void ClearTraceHit(QD& qd, std::int16_t& flag) override { real_.ClearTraceHit(qd, flag); }
     void ResetBufPrintoutSession(QD& qd) override { real_.ResetBufPrintoutSession(qd); }

@@ -11,6 +11,19 @@
 
 namespace quorvan {
 
+// SCCP's codes of its users in the subsystem-number tables; the user itself
+// is registered under its word (UserWordOf).
+enum SccpUserCode : std::int16_t {
+    kSccpUserNone = 0,
+    kSccpUserScmg = 1,
+    kSccpUserTcap = 2,
+    kSccpUserBssap = 3,
+    kSccpUserRanap = 4,
+    kSccpUserRnsap = 5,
+    kSccpUserBssapPlus = 6,
+    kSccpUserBtap = 7,
+};
+
 class QuorvanDecoder;
 
 // ---- Message decoding ------------------------------------------------------

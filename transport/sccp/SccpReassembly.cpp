@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/NestedBufferScope.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
@@ -59,44 +60,18 @@ void Append(QuorvanDecoder& qd, Slot& slot, int p, int length) {
 // The message buffer while reassembled data stands in it.
 class SwappedBuffer {
   public:
-    SwappedBuffer(QuorvanDecoder& qd, const std::uint8_t* octets, int count) : qd_(qd) {
-        saved_ = qd.Get_ArrayByteRef();
-        marks_.resize(kOctetBufferCells);
-        for (int i = 0; i < kOctetBufferCells; ++i) marks_[i] = qd.Get_arrayOctetAccounting(i);
+    SwappedBuffer(QuorvanDecoder& qd, const std::uint8_t* octets, int count) : scope_(qd) {
         qd.ClearMessageBuffer();
         for (int i = 0; i < count; ++i) qd.MessageOctets()[static_cast<size_t>(i)] = octets[i];
         // The reassembled message is cells 0..count-1.
-        sifLast_ = qd.Set_MTPData_SIFLastOctet(count - 1);
-        total_ = qd.Set_MTPData_TotalSIFOctets(count);
-        shadowSif_ = qd.Set_SIFLastOctet(count - 1);
-        shadowTotal_ = qd.Set_TotalSIFOctets(count);
+        qd.Set_MTPData_SIFLastOctet(count - 1);
+        qd.Set_MTPData_TotalSIFOctets(count);
+        qd.Set_TotalSIFOctets(count);
         qd.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
     }
-    ~SwappedBuffer() {
-        qd_.MessageOctets() = saved_;
-        qd_.Set_MTPData_SIFLastOctet(sifLast_);
-        qd_.Set_MTPData_TotalSIFOctets(total_);
-        qd_.Set_SIFLastOctet(shadowSif_);
-        qd_.Set_TotalSIFOctets(shadowTotal_);
-        const auto doNotMark = qd_.Get_doNotMark();
-        qd_.Set_doNotMark(0);
-        qd_.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
-        for (int i = 0; i < kOctetBufferCells; ++i) {
-            if (marks_[i] != 0) qd_.Set_arrayOctetAccounting(i);
-        }
-        qd_.Set_doNotMark(doNotMark);
-    }
-    SwappedBuffer(const SwappedBuffer&) = delete;
-    SwappedBuffer& operator=(const SwappedBuffer&) = delete;
 
   private:
-    QuorvanDecoder& qd_;
-    OctetArray saved_{};
-    std::vector<std::int16_t> marks_;
-    int sifLast_ = 0;
-    int total_ = 0;
-    int shadowSif_ = 0;
-    int shadowTotal_ = 0;
+    NestedBufferScope scope_;
 };
 
 void PrintData(QuorvanDecoder& qd, int p, int length, const std::string& indent) {

@@ -8,6 +8,7 @@
 #include "framework/DecodeProgress.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
+#include "framework/NestedBufferScope.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -261,7 +262,8 @@ int16_t ChooseSccpUser(QuorvanDecoder& qd, SccpMessageInfo& info) {
 }
 
 void DecodeSccpUserData(QuorvanDecoder& qd, SccpMessageInfo& info, int16_t userCode) {
-    if (const SccpUserDecoder user = FindSccpUser(userCode)) {
+    // The registered user of the code's configuration word.
+    if (const SccpUserDecoder user = FindSccpUser(LookupText(kConfigUserWords, userCode, ""))) {
         DecodeContext ctx(qd);
         user(ctx, info);
     }
@@ -327,15 +329,10 @@ void DecodeSccpParameterById(QuorvanDecoder& qd, int16_t code, int16_t index, in
         RunSccpParameterScript(qd, index, length, indent, para->script);
         return;
     }
-    // Works on a copy of the message: nothing done here (reassembly
-    // included) changes the buffer of the message being decoded.
-    const OctetArray saved = qd.Get_ArrayByteRef();
-    const int sifLast = qd.Get_SIFLastOctet();
-    const int total = qd.Get_TotalSIFOctets();
+    // Nothing done here (reassembly included) changes the buffer, the read
+    // marks or the lengths of the message being decoded.
+    const NestedBufferScope scope(qd);
     DecodeSccpParameter(qd, para->decodeNumber, index, length, indent, fresh, 0);
-    qd.MessageOctets() = saved;
-    qd.Set_MTPData_SIFLastOctet(sifLast);
-    qd.Set_MTPData_TotalSIFOctets(total);
 }
 
 std::string ResolveSccpScriptPath(QuorvanDecoder& qd, const std::string& name) {

@@ -230,5 +230,29 @@ TEST_F(SccpUserTest, ParameterById) {
     EXPECT_EQ(ui.Boxes()[0].text, "Error : Unknown SCCP parameter, parameter Id = 99");
 }
 
+// A script's parameter decode reads the octets it is given; the message being
+// decoded keeps its buffer, lengths and read marks (octet 5 stays unread for
+// the audit of the message itself).
+TEST_F(SccpUserTest, ParameterByIdLeavesTheMessagesReadMarks) {
+    InitSccpConfigPath(qd);
+    SetSccpConfigPath(qd, std::string(QUORVAN_SOURCE_DIR) + "/data/ICF/SCCP/SCCP.ICF");
+    qd.SetOctetDecimal(5, 0x02);
+    qd.Set_MTPData_SIFLastOctet(10);
+    qd.Set_MTPData_TotalSIFOctets(8);
+    qd.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
+    qd.Set_doNotMark(0);
+    qd.ReadOctetDecimal(2);
+    const auto marks = qd.ReadMarks();
+    const OctetArray octets = qd.MessageOctets();
+    DecodeSccpParameterById(qd, 5, 5, 1, " ");
+    EXPECT_TRUE(Has("Basic Connection-oriented class"));
+    EXPECT_EQ(qd.Get_arrayOctetAccounting(5), 0);
+    EXPECT_EQ(qd.Get_arrayOctetAccounting(2), -1);
+    EXPECT_EQ(qd.ReadMarks(), marks);
+    EXPECT_EQ(qd.MessageOctets(), octets);
+    EXPECT_EQ(qd.Get_SIFLastOctet(), 10);
+    EXPECT_EQ(qd.Get_TotalSIFOctets(), 8);
+}
+
 }  // namespace
 }  // namespace quorvan

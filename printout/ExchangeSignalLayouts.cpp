@@ -2,12 +2,13 @@
 // readers copy a signal's octets into the message buffer (from index 0) and
 // name one of these data types, which tells where the length and the
 // signalling message lie behind the exchange's own header.
-#include "framework/ExchangeSignalLayouts.h"
+#include "printout/ExchangeSignalLayouts.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -299,41 +300,43 @@ void DecodeLayout20(QuorvanDecoder& qd, HubMessage& msg) {
     msg.exportType = ToInt(DataType::ExchangeSccp);
 }
 
+// Every layout prints the direction and time stamp line first.
+template <void (*Layout)(QuorvanDecoder&, HubMessage&)>
+void Decode(DecodeContext& ctx, HubMessage& msg) {
+    ctx.Decoder().PrintMessageDirectionAndTimestamp(0);
+    Layout(ctx.Decoder(), msg);
+}
+
 struct LayoutRoute {
     DataType type;
-    void (*decode)(QuorvanDecoder&, HubMessage&);
+    DataRouteDecoder decode;
 };
-
-constexpr std::array<LayoutRoute, 17> kLayouts = {{
-    {DataType::ExchangeBssapPointer, DecodeLayout2},
-    {DataType::ExchangeTobrast, DecodeLayout3},
-    {DataType::ExchangeBssapHeader, DecodeLayout4},
-    {DataType::ExchangeBssmap, DecodeLayout5},
-    {DataType::ExchangeBssmapPointer, DecodeLayout6},
-    {DataType::ExchangeDtapDlci, DecodeLayout7},
-    {DataType::ExchangeGcp, DecodeLayout10},
-    {DataType::ExchangeGcpLong, DecodeLayout11},
-    {DataType::ExchangeM3ua, DecodeLayout12},
-    {DataType::ExchangeLayout13, DecodeLayout13},
-    {DataType::ExchangeLayout14, DecodeLayout14},
-    {DataType::ExchangeLayout15, DecodeLayout15},
-    {DataType::ExchangeLayout16, DecodeLayout16},
-    {DataType::ExchangeLayout17, DecodeLayout17},
-    {DataType::ExchangeMtp3, DecodeLayout18},
-    {DataType::ExchangeDtap, DecodeLayout19},
-    {DataType::ExchangeSccp, DecodeLayout20},
-}};
 
 }  // namespace
 
-bool DecodeExchangeSignalLayout(QuorvanDecoder& qd, HubMessage& msg) {
+void RegisterExchangeSignalLayouts() {
+    constexpr LayoutRoute kLayouts[] = {
+        {DataType::ExchangeBssapPointer, Decode<DecodeLayout2>},
+        {DataType::ExchangeTobrast, Decode<DecodeLayout3>},
+        {DataType::ExchangeBssapHeader, Decode<DecodeLayout4>},
+        {DataType::ExchangeBssmap, Decode<DecodeLayout5>},
+        {DataType::ExchangeBssmapPointer, Decode<DecodeLayout6>},
+        {DataType::ExchangeDtapDlci, Decode<DecodeLayout7>},
+        {DataType::ExchangeGcp, Decode<DecodeLayout10>},
+        {DataType::ExchangeGcpLong, Decode<DecodeLayout11>},
+        {DataType::ExchangeM3ua, Decode<DecodeLayout12>},
+        {DataType::ExchangeLayout13, Decode<DecodeLayout13>},
+        {DataType::ExchangeLayout14, Decode<DecodeLayout14>},
+        {DataType::ExchangeLayout15, Decode<DecodeLayout15>},
+        {DataType::ExchangeLayout16, Decode<DecodeLayout16>},
+        {DataType::ExchangeLayout17, Decode<DecodeLayout17>},
+        {DataType::ExchangeMtp3, Decode<DecodeLayout18>},
+        {DataType::ExchangeDtap, Decode<DecodeLayout19>},
+        {DataType::ExchangeSccp, Decode<DecodeLayout20>},
+    };
     for (const LayoutRoute& layout : kLayouts) {
-        if (layout.type != DataTypeOf(msg.dataType)) continue;
-        qd.PrintMessageDirectionAndTimestamp(0);
-        layout.decode(qd, msg);
-        return true;
+        RegisterDataRoute({.type = layout.type, .decode = layout.decode});
     }
-    return false;
 }
 
 }  // namespace quorvan::hub

@@ -1,0 +1,196 @@
+// The hub routes of the data types transport decodes: MTP2 signal units,
+// SCCP without MTP3 header, M3UA, SCTP, Ethernet and IPv4 (each handed to the
+// decoder registered for its data type), and the notices
+// of the payloads handed to a capture viewer instead (SIP text, SUA, IUA,
+// SGSAP).
+#include "transport/TransportRoutes.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "framework/Conversions.h"
+#include "framework/DataRoutes.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+
+namespace quorvan {
+namespace {
+
+using hub::HubMessage;
+
+// 30: the MTP2 signal unit; the MSU inside it is exported by its own call.
+void Mtp2Unit(DecodeContext& ctx, HubMessage& msg) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    qd.PrintMessageDirectionAndTimestamp(0);
+    qd.SetProtocolName("MTP2");
+    const int previous = qd.SetPrintMsgDirAndTimestamp(0);
+    HandOffTo(DataType::Mtp2, ctx, {.index = msg.index, .length = msg.lengthArgument});
+    qd.SetPrintMsgDirAndTimestamp(previous);
+    hub::PrintEndLines(qd, true);
+    if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
+    msg.length = msg.lengthArgument;
+    msg.exportItself = false;
+}
+
+// 243: the SCCP message whose message type octet is at index + 1.
+void SccpWithoutMtp3(DecodeContext& ctx, HubMessage& msg) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    HandOffTo(DataType::SccpWithoutMtp3, ctx,
+              {.index = msg.index, .flag = qd.Get_MsgDir() != 0 ? -1 : 0});
+}
+
+// 1024: the M3UA message from index on.
+void M3uaPayload(DecodeContext& ctx, HubMessage& msg) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    qd.GetSccpMessageInfo().traceType = static_cast<std::int16_t>(msg.traceType);
+    HandOffTo(DataType::M3ua, ctx,
+              {.index = msg.index, .lastOctet = msg.index + msg.length, .flag = 0});
+}
+
+// 1025: the SCTP packet, then the octets after its last chunk.
+void SctpRoute(DecodeContext& ctx, HubMessage& msg) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    int next = 0;
+    if (!HandOffTo(DataType::Sctp, ctx, {.index = msg.index, .length = msg.length}, &next)) return;
+    const int last = qd.Get_SIFLastOctet();
+    if (next > last) return;
+    std::string padding;
+    for (int i = next; i <= last; ++i) padding += " " + qd.ReadOctetHex(i);
+    qd.PrintLine("", "SCTP Chunck padding", padding);
+}
+
+// 1026: the Ethernet frame, as the top-level message of the export.
+void EthernetPayload(DecodeContext& ctx, HubMessage& msg) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    Seams().capture->SetTopLevelMessage(qd, 0);
+    HandOffTo(DataType::Ethernet, ctx, {.index = msg.index, .length = msg.length, .flag = 0});
+    Seams().capture->SetTopLevelMessage(qd, -1);
+}
+
+// 1033: the IPv4 packet.
+void Ipv4Payload(DecodeContext& ctx, HubMessage& msg) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    // No second header for the messages inside the packet; afterwards the
+    // option is as the user left it (switching it on would override an
+    // ":PRINT_MESSAGE_DIR_AND_TIMESTAMP_OFF" for the rest of the run).
+    const int previous = qd.SetPrintMsgDirAndTimestamp(0);
+    HandOffTo(DataType::Ipv4, ctx, {.index = msg.index, .length = msg.length});
+    qd.SetProtocolName("");
+    qd.SetPrintMsgDirAndTimestamp(previous);
+}
+
+// 1028: SIP, the message text, one field line per line of it.
+void SipText(DecodeContext& ctx, HubMessage& msg) {
+    QuorvanDecoder& qd = ctx.Decoder();
+    std::string line;
+    for (int i = msg.index; i < msg.index + msg.length; ++i) {
+        const char ch = static_cast<char>(qd.ReadOctetDecimal(i));
+        if (ch == '\r') continue;
+        if (ch == '\n') {
+            qd.PrintLine("", "", line);
+            line.clear();
+            continue;
+        }
+        line.push_back(PrintableChar(static_cast<unsigned char>(ch)));
+    }
+    if (!line.empty()) qd.PrintLine("", "", line);
+}
+
+void PrintNotImplemented(QuorvanDecoder& qd, std::string_view name) {
+    if (Seams().capture->GetTopLevelMessage(qd) == -1 && Seams().capture->GetPcapExport(qd)) return;
+    const std::string word(name);
+    qd.PrintLine("", "", "", 0);
+    qd.PrintLine("", "", "", 0);
+    qd.PrintLine("", "Decoding of " + word + " is currently not implemented", "", 0);
+    qd.PrintLine("", "", "", 0);
+    qd.PrintLine(
+        "",
+        "  Use menu option 'Decode - Create Wireshark pcap File' to export " + word + " message",
+        "", 0);
+    qd.PrintLine("", "  data to Wireshak. Also set Link Layer protocol to 'Ethernet'", "", 0);
+    qd.PrintLine("", "  with menu option 'Decode - Wireshark pcap Link Layer ...'", "", 0);
+    qd.PrintLine("", "", "", 0);
+    qd.PrintLine("", "", "", 0);
+}
+
+// 1029
+void SuaNotice(DecodeContext& ctx, HubMessage&) {
+    PrintNotImplemented(ctx.Decoder(), "SUA");
+}
+
+// 1037
+void SgsapNotice(DecodeContext& ctx, HubMessage&) {
+    PrintNotImplemented(ctx.Decoder(), "SGSAP");
+    ctx.Decoder().SetProtocolName("");
+}
+
+// 1031
+void IuaNotice(DecodeContext& ctx, HubMessage&) {
+    constexpr std::array<std::string_view, 6> kLines = {
+        "",
+        "Decoding of IUA not implemented yet",
+        "  Use menu option 'Decode - Create Wireshark pcap file' to export this data",
+        "  to Wireshark or Ethereal for decoding. Make sure that menu option",
+        "  'Decode - Wireshark pcap Link Layer ...' is set to 'Ethernet'.",
+        "",
+    };
+    for (std::string_view line : kLines) ctx.Decoder().PrintLine("", line, "", 0);
+}
+
+}  // namespace
+
+void RegisterTransportRoutes() {
+    RegisterDataRoute({.type = DataType::Mtp2, .decode = Mtp2Unit});
+    RegisterDataRoute({.type = DataType::SccpWithoutMtp3,
+                       .frame = RouteFrame::kWithoutMtp3Header,
+                       .decode = SccpWithoutMtp3});
+    RegisterDataRoute({.type = DataType::M3ua,
+                       .frame = RouteFrame::kPayload,
+                       .name = "M3UA",
+                       .exportType = DataType::ExchangeM3ua,
+                       .lastAtLength = true,
+                       .decode = M3uaPayload});
+    RegisterDataRoute({.type = DataType::Sctp,
+                       .frame = RouteFrame::kPayload,
+                       .name = "SCTP",
+                       .exportType = DataType::Sctp,
+                       .decode = SctpRoute});
+    RegisterDataRoute({.type = DataType::Ethernet,
+                       .frame = RouteFrame::kPayload,
+                       .name = "ETH",
+                       .exportType = DataType::Ethernet,
+                       .decode = EthernetPayload});
+    RegisterDataRoute({.type = DataType::Sip,
+                       .frame = RouteFrame::kPayload,
+                       .name = "SIP",
+                       .exportType = DataType::Ranap,
+                       .decode = SipText});
+    RegisterDataRoute({.type = DataType::Sua,
+                       .frame = RouteFrame::kPayload,
+                       .name = "SUA",
+                       .exportType = DataType::Sua,
+                       .decode = SuaNotice});
+    RegisterDataRoute({.type = DataType::Iua,
+                       .frame = RouteFrame::kPayload,
+                       .name = "IUA",
+                       .exportType = DataType::Iua,
+                       .lengthFromCall = true,
+                       .decode = IuaNotice});
+    RegisterDataRoute({.type = DataType::Ipv4,
+                       .frame = RouteFrame::kPayload,
+                       .name = "IP-V4",
+                       .exportType = DataType::Lapd,
+                       .lengthFromCall = true,
+                       .decode = Ipv4Payload});
+    RegisterDataRoute({.type = DataType::Sgsap,
+                       .frame = RouteFrame::kPayload,
+                       .name = "SGSAP",
+                       .endLines = RouteEndLines::kNone,
+                       .exportType = DataType::Sgsap,
+                       .lengthFromCall = true,
+                       .decode = SgsapNotice});
+}
+
+}  // namespace quorvan
