@@ -29,9 +29,7 @@ struct DecodeProgress {
     }
 };
 
-// The progress of the decoder (made at its first use; any thread).
+// The progress of the decoder (any thread).
 DecodeProgress& ProgressOf(const QuorvanDecoder& qd);
-// Drops it: the decoder ends.
-void ForgetProgress(const QuorvanDecoder& qd);
 
 }  // namespace quorvan

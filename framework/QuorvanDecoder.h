@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/ConfigInterpreter.h"
+#include "framework/DecodeProgress.h"
 #include "framework/DecodingSession.h"
 #include "framework/DispatchHub.h"
 #include "framework/MessageContext.h"
@@ -35,6 +36,9 @@ class QuorvanDecoder : public OctetBuffer,
     // Boxes, dialogs and the output pane.
     platform::UserInterface& Ui() { return ui_; }
 
+    // What the running decode has done, shared with a window's thread.
+    DecodeProgress& Progress() const { return progress_; }
+
     // State of a protocol module, kept for the life of this decoder.
     template <class T>
     T& Module() {
@@ -62,6 +66,7 @@ class QuorvanDecoder : public OctetBuffer,
 
   private:
     platform::UserInterface& ui_;
+    mutable DecodeProgress progress_;
     ModuleStore modules_;
 };
 
