@@ -47,6 +47,11 @@ bool TraceFile::ReadAt(uint64_t offset, size_t length, std::string& out,
         failure = kTraceChanged;
         return false;
     }
+    // No more room than the file holds from there: the buffer is filled
+    // with zeros as it grows, and a reader asking for a large block of a
+    // small file would otherwise clear far more than it gets.
+    const uint64_t left = offset < static_cast<uint64_t>(size_) ? size_ - offset : 0;
+    if (left < length) length = static_cast<size_t>(left);
     out.resize(length);
     size_t done = 0;
     while (done < length) {
