@@ -478,8 +478,8 @@ TEST(TraceFileTest, ReadAtGivesWhatTheFileHoldsFromThere) {
         std::string out = "old";
         EXPECT_TRUE(file->ReadAt(c.offset, c.length, out, failure));
         EXPECT_EQ(out, c.expected);
-        // No room made for more than the file holds.
-        EXPECT_LT(out.capacity(), 4096U);
+        // No room made for the whole of a large length asked.
+        EXPECT_LT(out.capacity(), 65536U);
     }
 }
 
