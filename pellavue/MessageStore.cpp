@@ -88,7 +88,9 @@ class LineReader {
         // What is there holds no line end: a long line is searched once.
         searched_ = buffer_.size();
         if (!file_.ReadAt(bufferOffset_ + buffer_.size(), kBlock, block_, failure_)) return false;
-        if (block_.empty()) atEnd_ = true;
+        // A short block is the end of the file (a read gives fewer octets
+        // only there): no further read to find that out.
+        if (block_.size() < kBlock) atEnd_ = true;
         buffer_ += block_;
         return true;
     }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -47,11 +48,23 @@ bool TraceFile::ReadAt(uint64_t offset, size_t length, std::string& out,
         failure = kTraceChanged;
         return false;
     }
-    out.resize(length);
+    // Room is made as the octets come, first for what the file's size says
+    // it holds from there (at least a page), then twice as much each time it
+    // fills: the buffer is filled with zeros as it grows, and a reader asking
+    // for a large block of a small file would otherwise clear far more than
+    // it gets. A file whose size says less than it holds (a system file) is
+    // still read as far as asked.
+    const uint64_t left = offset < static_cast<uint64_t>(size_) ? size_ - offset : 0;
+    size_t room = static_cast<size_t>(std::min<uint64_t>(length, std::max<uint64_t>(left, 4096)));
+    out.resize(room);
     size_t done = 0;
     while (done < length) {
+        if (done == room) {
+            room = std::min(length, room * 2);
+            out.resize(room);
+        }
         const ssize_t got =
-            ::pread(fd_, out.data() + done, length - done, static_cast<off_t>(offset + done));
+            ::pread(fd_, out.data() + done, room - done, static_cast<off_t>(offset + done));
         if (got < 0) {
             if (errno == EINTR) continue;
             failure = std::strerror(errno);

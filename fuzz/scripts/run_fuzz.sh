@@ -43,19 +43,9 @@ mkdir -p "$1"
 build="$(cd "$1" && pwd)"
 seconds="$2"
 shift 2
-targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-    for src in "$root"/fuzz/fuzz_*.cpp; do
-        name="$(basename "$src" .cpp)"
-        targets+=("${name#fuzz_}")
-    done
-fi
-for t in "${targets[@]}"; do
-    if [ ! -x "$build/bin/fuzz_$t" ]; then
-        echo "run_fuzz.sh: $build/bin/fuzz_$t is not built" >&2
-        exit 2
-    fi
-done
+# shellcheck source=fuzz/scripts/targets.sh
+. "$root/fuzz/scripts/targets.sh"
+built_targets "$build" "$@"
 if [ "$total" = 1 ]; then
     seconds=$((seconds / ${#targets[@]}))
     [ "$seconds" -lt 1 ] && seconds=1
@@ -67,17 +57,6 @@ workers="${FUZZ_WORKERS:-1}"
 if [ "${FUZZ_KEEP:-0}" != 1 ] || [ ! -d "$build/corpus" ]; then
     python3 "$root/fuzz/scripts/make_corpus.py" "$root/fuzz" "$build/corpus" "$captures" >/dev/null
 fi
-
-# Small inputs: a hub message of up to 4095 octets after its two choice
-# octets; a Pemric message of up to 256 words; everything else up to 4 KiB
-# (a few packets, a table piece).
-max_len() {
-    case "$1" in
-        hub) echo 4097 ;;
-        pemric_message) echo 512 ;;
-        *) echo 4096 ;;
-    esac
-}
 
 # Sum of a final-statistics field over the logs.
 stat_sum() {
@@ -97,7 +76,7 @@ run_target() {
     [ -f "$root/fuzz/dict/$t.dict" ] && dict=(-dict="$root/fuzz/dict/$t.dict")
     local status=0
     local args=("$build/bin/fuzz_$t" "$work" "$build/corpus/$t" "${dict[@]}"
-        -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout="${FUZZ_TIMEOUT:-20}"
+        -max_total_time="$seconds" -max_len="$(target_option "$t" max_len)" -timeout="${FUZZ_TIMEOUT:-20}"
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/findings/$t-")
     # Word splitting wanted: several flags in one variable.
     # shellcheck disable=SC2206

@@ -41,6 +41,8 @@ if [ ${#targets[@]} -eq 0 ]; then
         targets+=("${name#fuzz_}")
     done
 fi
+# shellcheck source=fuzz/scripts/targets.sh
+. "$root/fuzz/scripts/targets.sh"
 long="$build/long"
 ledger="${LONG_LEDGER:-$long/ledger.tsv}"
 mkdir -p "$(dirname "$ledger")"
@@ -101,8 +103,8 @@ run_one_target() {
     fi
     local dict=()
     [ -f "$root/fuzz/dict/$t.dict" ] && dict=(-dict="$root/fuzz/dict/$t.dict")
-    local max=4096
-    case "$t" in hub) max=4097 ;; pemric_message) max=512 ;; esac
+    local max
+    max="$(target_option "$t" max_len)"
     while :; do
         local have left runs
         have=$(done_so_far "$t")

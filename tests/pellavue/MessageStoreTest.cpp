@@ -438,6 +438,51 @@ TEST_F(StoreTest, ReadFailuresSayWhy) {
 
 // Counts are 32-bit: a trace past the 16-bit count of the old viewer reads
 // whole, and every message keeps its own place, class and text.
+TEST_F(StoreTest, TraceEndingAtOrJustPastABlockEdgeReadsWhole) {
+    // The file is read in blocks of 1 MiB: a last line without a line end
+    // that ends exactly at a block's end, one octet before it or one past it.
+    constexpr size_t kBlock = 1 << 20;
+    const std::string head = "(ISUP)       first\r\nEND - DATA.\r\n(MAP)        ";
+    const std::string tail = "\r\nEND - DATA.\r\n(ISUP)       z\r\nEND - DATA.";
+    for (const size_t size : {kBlock - 1, kBlock, kBlock + 1}) {
+        SCOPED_TRACE(size);
+        const std::string fill(size - head.size() - tail.size(), 'x');
+        const std::string content = head + fill + tail;
+        ASSERT_EQ(content.size(), size);
+        ASSERT_TRUE(Read(content));
+        ASSERT_EQ(store.TotC7Messages(), 3);
+        Select(2);
+        EXPECT_EQ(store.C7MessageData(), "(MAP)        " + fill + "\r\n");
+        Select(3);
+        EXPECT_EQ(store.C7MessageData(), "(ISUP)       z\r\n");
+    }
+}
+
+TEST(TraceFileTest, ReadAtGivesWhatTheFileHoldsFromThere) {
+    TempDir dir;
+    const std::string path = dir.File("t.txt");
+    WriteFile(path, "0123456789");
+    std::string failure;
+    const auto file = TraceFile::Open(path, failure);
+    ASSERT_NE(file, nullptr) << failure;
+    struct Case {
+        uint64_t offset;
+        size_t length;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0, 4, "0123"}, {6, 4, "6789"}, {6, 1 << 20, "6789"}, {10, 5, ""}, {99, 5, ""}, {0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        std::string out = "old";
+        EXPECT_TRUE(file->ReadAt(c.offset, c.length, out, failure));
+        EXPECT_EQ(out, c.expected);
+        // No room made for the whole of a large length asked.
+        EXPECT_LT(out.capacity(), 65536U);
+    }
+}
+
 TEST_F(StoreTest, TracePastSixteenBitCountsReadsWhole) {
     constexpr int32_t kMessages = 70000;
     std::string content;
