@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
@@ -25,6 +26,7 @@ void DecodingSession::StartNewSession() {
     inputLineNumber_ = 0;
     nothingDecodedReported_ = false;
 
+    CheckTableFilesNow();
     Seams().tcap->InitIs41Tables(qd);
 
     // The first session after start-up leaves the display alone.
@@ -38,7 +40,6 @@ void DecodingSession::StartNewSession() {
     for (SignalTableRow& row : qd.SignalTable()) row.partFlags = {};
     Seams().printout->StartSignalTraceSession(qd);
     Seams().transport->ResetSccpReassembly(qd);
-    Seams().tcap->ResetTcapSessionState(qd);
     Seams().tcap->ResetTcapValues(qd);
     Seams().transport->InitSccpSsnTables(qd);
 
@@ -92,6 +93,13 @@ void DecodingSession::EndNewSession() {
     QuorvanDecoder& qd = Self();
     Seams().capture->ClosePcapExport(qd);
     CloseSessionFiles();
+    // Between sessions every look at a table file sees the disk.
+    EndFileCheckRounds();
+}
+
+void DecodingSession::CheckTableFilesNow() {
+    StartFileCheckRound();
+    Seams().tcap->ResetTcapSessionState(Self());
 }
 
 void DecodingSession::OpenSessionFiles() {
