@@ -20,7 +20,9 @@
 # lines turned off).
 #
 # Environment: MESSAGES (messages of the timed capture), MEMORY_SIZES
-# (sizes of the memory runs, "" for none), TSHARK=0 to leave tshark out.
+# (sizes of the memory runs, "" for none), TSHARK=0 to leave tshark out,
+# REPEAT (runs of each timed decode, 3 by default: the fastest elapsed and
+# the least CPU time are kept, which a shared machine needs).
 #
 # The figures are a measurement, not a test: nothing here fails on a number.
 set -eu
@@ -33,6 +35,7 @@ CONFIG=${3:-$ROOT/data/QUORVAN/PCAP_MODE.ICF}
 MESSAGES=${MESSAGES:-20000}
 MEMORY_SIZES=${MEMORY_SIZES-2000 20000 200000}
 TSHARK=${TSHARK:-1}
+REPEAT=${REPEAT:-3}
 
 for tool in mergecap editcap capinfos bc; do
     command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool" >&2; exit 2; }
@@ -117,27 +120,48 @@ run_quorvan() {
 }
 
 rate() { echo "$1 / $2" | bc -l; }
+least() { echo "if ($1 < $2) $1 else $2" | bc -l; }
+
+# best_quorvan CAPTURE CONFIGURATION: REPEAT runs; sets best_s and best_cpu
+# (each the least of the runs), rss_kb (the largest) and out_bytes.
+best_quorvan() {
+    best_s= best_cpu= best_rss=0
+    r=0
+    while [ "$r" -lt "$REPEAT" ]; do
+        run_quorvan "$1" "$2"
+        best_s=$(least "${best_s:-$seconds}" "$seconds")
+        best_cpu=$(least "${best_cpu:-$cpu}" "$cpu")
+        [ "$rss_kb" -gt "$best_rss" ] && best_rss=$rss_kb
+        r=$((r + 1))
+    done
+    rss_kb=$best_rss
+}
 
 echo "cores: $(nproc 2>/dev/null || echo unknown)"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)"
 build_capture "$MESSAGES" "$WORK/timed.pcap"
 echo "capture: $MESSAGES messages, $(wc -c <"$WORK/timed.pcap") octets (from $base_name, $base_count messages)"
 
-run_quorvan "$WORK/timed.pcap" "$WORK/OFF.ICF"
-off_s=$seconds off_cpu=$cpu off_rss=$rss_kb
+best_quorvan "$WORK/timed.pcap" "$WORK/OFF.ICF"
+off_s=$best_s off_cpu=$best_cpu off_rss=$rss_kb
 printf 'quorvan, interpretation off : %6.2f s (%6.0f /s), CPU %6.2f s (%6.0f /s), %5d octets/message, peak RSS %d kB\n' \
     "$off_s" "$(rate "$MESSAGES" "$off_s")" "$off_cpu" "$(rate "$MESSAGES" "$off_cpu")" \
     "$((out_bytes / MESSAGES))" "$off_rss"
-run_quorvan "$WORK/timed.pcap" "$CONFIG"
-on_s=$seconds on_cpu=$cpu on_rss=$rss_kb
+best_quorvan "$WORK/timed.pcap" "$CONFIG"
+on_s=$best_s on_cpu=$best_cpu on_rss=$rss_kb
 printf 'quorvan, all interpreted    : %6.2f s (%6.0f /s), CPU %6.2f s (%6.0f /s), %5d octets/message, peak RSS %d kB\n' \
     "$on_s" "$(rate "$MESSAGES" "$on_s")" "$on_cpu" "$(rate "$MESSAGES" "$on_cpu")" \
     "$((out_bytes / MESSAGES))" "$on_rss"
 
 if [ "$TSHARK" != 0 ]; then
-    /usr/bin/time -f '%e %M %U %S' -o "$WORK/time.txt" tshark -V -r "$WORK/timed.pcap" >"$WORK/tshark.txt" 2>/dev/null
-    t_s=$(awk '{print $1}' "$WORK/time.txt")
-    t_cpu=$(awk '{print $3 + $4}' "$WORK/time.txt")
+    t_s= t_cpu=
+    r=0
+    while [ "$r" -lt "$REPEAT" ]; do
+        /usr/bin/time -f '%e %M %U %S' -o "$WORK/time.txt" tshark -V -r "$WORK/timed.pcap" >"$WORK/tshark.txt" 2>/dev/null
+        t_s=$(least "${t_s:-$(awk '{print $1}' "$WORK/time.txt")}" "$(awk '{print $1}' "$WORK/time.txt")")
+        t_cpu=$(least "${t_cpu:-$(awk '{print $3 + $4}' "$WORK/time.txt")}" "$(awk '{print $3 + $4}' "$WORK/time.txt")")
+        r=$((r + 1))
+    done
     printf 'tshark -V -r                : %6.2f s (%6.0f /s), CPU %6.2f s (%6.0f /s), %5d octets/message, peak RSS %d kB\n' \
         "$t_s" "$(rate "$MESSAGES" "$t_s")" "$t_cpu" "$(rate "$MESSAGES" "$t_cpu")" \
         "$(( $(wc -c <"$WORK/tshark.txt") / MESSAGES ))" "$(awk '{print $2}' "$WORK/time.txt")"
