@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/FileOps.h"
 #include "framework/OutputPrinter.h"
 
 namespace quorvan {
@@ -255,8 +254,6 @@ class CASN1 : public BerPrintObject {
     bool userAppSet_ = false;
     int32_t oidSearchPosition_ = 0;
     std::vector<SavedPara> savedParas_;
-    std::string savedParasFrom_;  // the file the rows were taken from, and as it was
-    FileStamp savedParasStamp_;
     int32_t savedParaRoom_ = 5;
     std::string paraFilePath_;
 };

@@ -204,13 +204,10 @@ int16_t CASN1::PrintBER() {
 // ---- Saved-parameter table ----
 
 void CASN1::ReadSavedParaTable() {
+    savedParas_.clear();
     savedParaRoom_ = 5;
     const std::string path = paraFilePath_.empty() ? GetParaFilePath(host_) : paraFilePath_;
-    const auto none = [this] {
-        savedParas_.clear();
-        savedParasFrom_.clear();
-    };
-    if (path.empty()) return none();
+    if (path.empty()) return;
     // Every interpreted message reads the table: its rows are kept per file
     // while the file stays as it was (bounded, so that a run over many
     // users' files keeps memory flat).
@@ -220,17 +217,10 @@ void CASN1::ReadSavedParaTable() {
     };
     thread_local std::unordered_map<std::string, Kept> kept;
     const FileStamp stamp = FileStampOf(path);
-    if (!stamp.regular) return none();
-    if (savedParasFrom_ == path && savedParasStamp_ == stamp) {
-        // The rows of the message before: only what a message marks is reset.
-        for (SavedPara& row : savedParas_) {
-            row.entry = 0;
-            row.found = 0;
-        }
-    } else if (const auto it = kept.find(path); it != kept.end() && it->second.stamp == stamp) {
+    if (!stamp.regular) return;
+    if (const auto it = kept.find(path); it != kept.end() && it->second.stamp == stamp) {
         savedParas_ = it->second.rows;
     } else {
-        savedParas_.clear();
         std::ifstream file(NativePath(path), std::ios::binary);
         std::string raw;
         bool inSection = false;
@@ -255,8 +245,6 @@ void CASN1::ReadSavedParaTable() {
         if (kept.size() >= 64) kept.clear();
         kept[path] = Kept{stamp, savedParas_};
     }
-    savedParasFrom_ = path;
-    savedParasStamp_ = stamp;
     savedParaRoom_ = 5 * (static_cast<int32_t>(savedParas_.size()) / 5 + 1);
 }
 

@@ -53,11 +53,6 @@ class DecodingSession : public Component<DecodingSession> {
     // --- Session -----------------------------------------------------------
     void StartNewSession();
     void EndNewSession();
-    // Table, module and parameter-type files are looked at once per session
-    // (at its start), not per message: this makes the next use of each look
-    // at the disk again, for a caller that knows they may have changed
-    // within a session. StartNewSession does it itself.
-    void CheckTableFilesNow();
     // Start-up sets it so that its first session leaves the display as it is.
     void SetKeepDisplay(bool keep) { keepDisplay_ = keep; }
     // The text-editor copy of the result was written: the next session

@@ -1,5 +1,7 @@
 #include "framework/FileOps.h"
 
+#include "framework/FileCheckRounds.h"
+
 #include <fnmatch.h>
 #include <sys/stat.h>
 
@@ -32,6 +34,7 @@ constexpr std::size_t kKeptStamps = 1024;
 
 struct StampRounds {
     bool on = false;
+    std::uint64_t round = 0;
     std::unordered_map<std::string, FileStamp> kept;  // this round's looks
     FileCheckCounts counts;
 };
@@ -69,10 +72,15 @@ FileStamp FileStampOf(const std::string& path) {
     return r.kept.emplace(path, LookAtFile(path)).first->second;
 }
 
-void StartFileCheckRound() {
+void CheckTableFilesNow() {
     StampRounds& r = Rounds();
     r.on = true;
+    ++r.round;
     r.kept.clear();
+}
+
+std::uint64_t FileCheckRound() {
+    return Rounds().round;
 }
 
 void EndFileCheckRounds() {

@@ -30,19 +30,7 @@ struct FileStamp {
     std::uint64_t file = 0;     // file number
     bool operator==(const FileStamp&) const = default;
 };
-// The stamp of the file at `path`. While check rounds are on, each path is
-// looked at once per round and the stamp kept for the rest of it: a
-// decoding session turns rounds on at its start (every start, and every
-// CheckTableFilesNow, is a new round) and off at its end, so that tables,
-// modules and parameter-type files cost no status call per message. With
-// rounds off every call looks at the disk.
 FileStamp FileStampOf(const std::string& path);
-void StartFileCheckRound();  // rounds on, and the next look at each path sees the disk
-void EndFileCheckRounds();   // rounds off: every look sees the disk
-struct FileCheckCounts {
-    std::uint64_t looks = 0;  // status calls made
-};
-const FileCheckCounts& FileCheckCounters();
 
 std::string GetFileNameFromPath(std::string_view path);  // after the last separator
 std::string GetDirNameFromPath(std::string_view path);   // up to and including it

@@ -22,7 +22,9 @@ std::filesystem::path ExecutableFolder() {
     return exe.parent_path();
 }
 
-const std::filesystem::path& ProgramFolderRef() {
+namespace {
+
+const std::filesystem::path& CurrentProgramFolder() {
     if (Override()) return *Override();
     if (const char* home = std::getenv("QUORVAN_HOME"); home != nullptr && *home != '\0') {
         // Split into its parts again only when the variable changed.
@@ -38,8 +40,10 @@ const std::filesystem::path& ProgramFolderRef() {
     return exeFolder;
 }
 
+}  // namespace
+
 std::filesystem::path ProgramFolder() {
-    return ProgramFolderRef();
+    return CurrentProgramFolder();
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {

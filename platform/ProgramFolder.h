@@ -9,9 +9,6 @@ namespace platform {
 
 // The program folder, without a trailing separator.
 std::filesystem::path ProgramFolder();
-// The same without a copy, for callers that look at it per message; valid
-// until the program folder or QUORVAN_HOME changes.
-const std::filesystem::path& ProgramFolderRef();
 
 // The folder of the running program itself, whatever QUORVAN_HOME says.
 std::filesystem::path ExecutableFolder();

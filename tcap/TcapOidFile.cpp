@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "framework/Conversions.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/FolderListing.h"
 #include "framework/PathResolver.h"
 #include "platform/ProgramFolder.h"
@@ -49,6 +50,7 @@ struct NameHash {
 
 struct FileCache {
     std::uint64_t round = 1;
+    std::uint64_t frameworkRound = 0;
     std::filesystem::path programFolder;
     bool programFolderSeen = false;
     std::unordered_map<std::string, ResolvedName, NameHash, std::equal_to<>> names;
@@ -59,6 +61,11 @@ struct FileCache {
 
 FileCache& Cache() {
     thread_local FileCache cache;
+    // A round of the framework's table files is a round here too.
+    if (const std::uint64_t round = FileCheckRound(); round != cache.frameworkRound) {
+        cache.frameworkRound = round;
+        ++cache.round;
+    }
     return cache;
 }
 
@@ -118,7 +125,7 @@ const TcapFileCounts& TcapFileCounters() {
 
 std::string TcapResolvedPath(std::string_view name) {
     FileCache& c = Cache();
-    const std::filesystem::path& folder = platform::ProgramFolderRef();
+    const std::filesystem::path folder = platform::ProgramFolder();
     if (!c.programFolderSeen || folder.native() != c.programFolder.native()) {
         c.programFolder = folder;
         c.programFolderSeen = true;

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/FileOps.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
@@ -10,7 +10,11 @@
 namespace quorvan {
 
 DecodingSession::DecodingSession() = default;
-DecodingSession::~DecodingSession() = default;
+// A decoder gone leaves no session open: later looks at table files see
+// the disk again.
+DecodingSession::~DecodingSession() {
+    EndFileCheckRounds();
+}
 
 void DecodingSession::StartNewSession() {
     QuorvanDecoder& qd = Self();
@@ -26,6 +30,7 @@ void DecodingSession::StartNewSession() {
     inputLineNumber_ = 0;
     nothingDecodedReported_ = false;
 
+    // Table files: looked at once in this session (see FileCheckRounds.h).
     CheckTableFilesNow();
     Seams().tcap->InitIs41Tables(qd);
 
@@ -40,6 +45,7 @@ void DecodingSession::StartNewSession() {
     for (SignalTableRow& row : qd.SignalTable()) row.partFlags = {};
     Seams().printout->StartSignalTraceSession(qd);
     Seams().transport->ResetSccpReassembly(qd);
+    Seams().tcap->ResetTcapSessionState(qd);
     Seams().tcap->ResetTcapValues(qd);
     Seams().transport->InitSccpSsnTables(qd);
 
@@ -95,11 +101,6 @@ void DecodingSession::EndNewSession() {
     CloseSessionFiles();
     // Between sessions every look at a table file sees the disk.
     EndFileCheckRounds();
-}
-
-void DecodingSession::CheckTableFilesNow() {
-    StartFileCheckRound();
-    Seams().tcap->ResetTcapSessionState(Self());
 }
 
 void DecodingSession::OpenSessionFiles() {

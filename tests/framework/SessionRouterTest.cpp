@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "capture/CaptureSessionSeam.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
@@ -132,7 +133,7 @@ TEST_F(SessionTest, TableFilesAreLookedAtOncePerSession) {
     EXPECT_FALSE(FileStampOf(path + ".none").regular);
     fs::rename(home_ / "ICF" / "T.ICF", home_ / "ICF" / "U.ICF");
     EXPECT_TRUE(FileStampOf(path).regular) << "removed within the session";
-    qd_.CheckTableFilesNow();
+    quorvan::CheckTableFilesNow();
     EXPECT_FALSE(FileStampOf(path).regular);
     fs::rename(home_ / "ICF" / "U.ICF", home_ / "ICF" / "T.ICF");
     EXPECT_FALSE(FileStampOf(path).regular) << "back within the round";
