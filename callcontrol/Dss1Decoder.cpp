@@ -1,6 +1,5 @@
 #include "callcontrol/Dss1Decoder.h"
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -461,10 +460,6 @@ bool SameReading(const Dss1TableCache::Entry& e, int discriminator) {
     return !named(e.discriminator) && !named(discriminator);
 }
 
-std::int64_t Nanoseconds(const timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 // What the header walk found.
 struct HeaderWalk {
     int discriminator = kNoDss1Discriminator;
@@ -496,13 +491,13 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     // be split into its parts at every reading.
     std::string native = path;
     if (native.find('\\') != std::string::npos) std::ranges::replace(native, '\\', '/');
-    struct stat info {};
-    if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return headerMode;
+    const FileStamp stamp = FileStampOf(native);
+    if (!stamp.regular) return headerMode;
 
     Dss1TableCache& cache = qd.Module<Dss1TableCache>();
     const auto same = [&](const Dss1TableCache::Entry& e) {
-        return e.size == info.st_size && e.modified == Nanoseconds(info.st_mtim) &&
-               e.changed == Nanoseconds(info.st_ctim) && e.file == info.st_ino &&
+        return e.size == stamp.size && e.modified == stamp.modified &&
+               e.changed == stamp.changed && e.file == stamp.file &&
                e.headerMode == headerMode && SameReading(e, discriminator) && e.path == path &&
                e.blockKey == s.blockKey && e.headerRowsBefore == s.elements;
     };
@@ -525,17 +520,16 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
 
     Dss1TableCache::Entry e;
     e.path = path;
-    e.size = info.st_size;
-    e.modified = Nanoseconds(info.st_mtim);
-    e.changed = Nanoseconds(info.st_ctim);
-    e.file = info.st_ino;
+    e.size = stamp.size;
+    e.modified = stamp.modified;
+    e.changed = stamp.changed;
+    e.file = stamp.file;
     e.blockKey = s.blockKey;
     e.headerMode = headerMode;
     e.discriminator = discriminator;
     e.headerRowsBefore = s.elements;
     const bool underlineBefore = s.underline;
     s.underline = false;
-    const FileStamp stamp{true, e.size, e.modified, e.changed, e.file};
     if (!cache.lines || cache.lines->stamp != stamp || cache.lines->path != path) {
         cache.lines.reset();
         std::ifstream in(native, std::ios::binary);

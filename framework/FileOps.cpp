@@ -1,11 +1,14 @@
 #include "framework/FileOps.h"
 
+#include "framework/FileCheckRounds.h"
+
 #include <fnmatch.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
 #include <system_error>
+#include <unordered_map>
 
 namespace quorvan {
 
@@ -24,9 +27,26 @@ bool FileExists(const std::string& path) {
     return true;
 }
 
-FileStamp FileStampOf(const std::string& path) {
+namespace {
+
+// Bounded, so that a run over many users' folders keeps memory flat.
+constexpr std::size_t kKeptStamps = 1024;
+
+struct StampRounds {
+    bool on = false;
+    std::uint64_t round = 0;
+    std::unordered_map<std::string, FileStamp> kept;  // this round's looks
+    FileCheckCounts counts;
+};
+
+StampRounds& Rounds() {
+    thread_local StampRounds rounds;
+    return rounds;
+}
+
+FileStamp LookAtFile(const std::string& path) {
     FileStamp stamp;
-    if (path.empty()) return stamp;
+    ++Rounds().counts.looks;
     struct stat info {};
     if (::stat(NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
     const auto ns = [](const timespec& t) {
@@ -38,6 +58,39 @@ FileStamp FileStampOf(const std::string& path) {
     stamp.changed = ns(info.st_ctim);
     stamp.file = static_cast<std::uint64_t>(info.st_ino);
     return stamp;
+}
+
+}  // namespace
+
+FileStamp FileStampOf(const std::string& path) {
+    if (path.empty()) return {};
+    StampRounds& r = Rounds();
+    if (!r.on) return LookAtFile(path);
+    const auto it = r.kept.find(path);
+    if (it != r.kept.end()) return it->second;
+    if (r.kept.size() >= kKeptStamps) r.kept.clear();
+    return r.kept.emplace(path, LookAtFile(path)).first->second;
+}
+
+void CheckTableFilesNow() {
+    StampRounds& r = Rounds();
+    r.on = true;
+    ++r.round;
+    r.kept.clear();
+}
+
+std::uint64_t FileCheckRound() {
+    return Rounds().round;
+}
+
+void EndFileCheckRounds() {
+    StampRounds& r = Rounds();
+    r.on = false;
+    r.kept.clear();
+}
+
+const FileCheckCounts& FileCheckCounters() {
+    return Rounds().counts;
 }
 
 bool DirExists(const std::string& path) {

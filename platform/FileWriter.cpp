@@ -9,7 +9,13 @@
 
 namespace platform {
 namespace {
-constexpr std::size_t kFlushSize = 64 * 1024;
+// Lines are gathered here and handed to the system in blocks of this size;
+// the stream itself keeps no buffer of its own, so each block is one write.
+constexpr std::size_t kFlushSize = 256 * 1024;
+
+void Unbuffered(std::FILE* file) {
+    std::setvbuf(file, nullptr, _IONBF, 0);
+}
 }
 
 bool FileWriter::Open(const std::filesystem::path& path, bool append) {
@@ -22,6 +28,7 @@ bool FileWriter::Open(const std::filesystem::path& path, bool append) {
         Fail();
         return false;
     }
+    Unbuffered(file_);
     buffer_.reserve(kFlushSize + 4096);
     return true;
 }
@@ -55,6 +62,7 @@ bool FileWriter::Adopt(int fd) {
         ::close(fd);
         return false;
     }
+    Unbuffered(file_);
     buffer_.reserve(kFlushSize + 4096);
     return true;
 }

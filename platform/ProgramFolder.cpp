@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace platform {
@@ -21,13 +22,28 @@ std::filesystem::path ExecutableFolder() {
     return exe.parent_path();
 }
 
-std::filesystem::path ProgramFolder() {
+namespace {
+
+const std::filesystem::path& CurrentProgramFolder() {
     if (Override()) return *Override();
     if (const char* home = std::getenv("QUORVAN_HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home);
+        // Split into its parts again only when the variable changed.
+        thread_local std::string seen;
+        thread_local std::filesystem::path folder;
+        if (seen != home || folder.empty()) {
+            seen = home;
+            folder = std::filesystem::path(seen);
+        }
+        return folder;
     }
     static const std::filesystem::path exeFolder = ExecutableFolder();
     return exeFolder;
+}
+
+}  // namespace
+
+std::filesystem::path ProgramFolder() {
+    return CurrentProgramFolder();
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "framework/Conversions.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/FolderListing.h"
 #include "framework/PathResolver.h"
 #include "platform/ProgramFolder.h"
@@ -39,11 +40,20 @@ struct KeptFolder {
 // Bounded, so that a run over many users' folders keeps memory flat.
 constexpr std::size_t kKeptEntries = 1024;
 
+// Names are looked up as the callers hold them, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+
 struct FileCache {
     std::uint64_t round = 1;
+    std::uint64_t frameworkRound = 0;
     std::filesystem::path programFolder;
     bool programFolderSeen = false;
-    std::unordered_map<std::string, ResolvedName> names;
+    std::unordered_map<std::string, ResolvedName, NameHash, std::equal_to<>> names;
     std::unordered_map<std::string, KeptFile> files;
     std::unordered_map<std::string, KeptFolder> folders;
     TcapFileCounts counts;
@@ -51,6 +61,11 @@ struct FileCache {
 
 FileCache& Cache() {
     thread_local FileCache cache;
+    // A round of the framework's table files is a round here too.
+    if (const std::uint64_t round = FileCheckRound(); round != cache.frameworkRound) {
+        cache.frameworkRound = round;
+        ++cache.round;
+    }
     return cache;
 }
 
@@ -111,13 +126,13 @@ const TcapFileCounts& TcapFileCounters() {
 std::string TcapResolvedPath(std::string_view name) {
     FileCache& c = Cache();
     const std::filesystem::path folder = platform::ProgramFolder();
-    if (!c.programFolderSeen || folder != c.programFolder) {
+    if (!c.programFolderSeen || folder.native() != c.programFolder.native()) {
         c.programFolder = folder;
         c.programFolderSeen = true;
         c.names.clear();
         ++c.round;
     }
-    auto it = c.names.find(std::string(name));
+    auto it = c.names.find(name);
     if (it == c.names.end()) {
         Bound(c.names);
         it = c.names.emplace(std::string(name), ResolvedName{}).first;

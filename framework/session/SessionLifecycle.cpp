@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "framework/DecodeProgress.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
@@ -10,7 +11,11 @@
 namespace quorvan {
 
 DecodingSession::DecodingSession() = default;
-DecodingSession::~DecodingSession() = default;
+// A decoder gone leaves no session open: later looks at table files see
+// the disk again.
+DecodingSession::~DecodingSession() {
+    EndFileCheckRounds();
+}
 
 void DecodingSession::StartNewSession() {
     QuorvanDecoder& qd = Self();
@@ -27,6 +32,8 @@ void DecodingSession::StartNewSession() {
     inputLineNumber_ = 0;
     nothingDecodedReported_ = false;
 
+    // Table files: looked at once in this session (see FileCheckRounds.h).
+    CheckTableFilesNow();
     Seams().tcap->InitIs41Tables(qd);
 
     // The first session after start-up leaves the display alone.
@@ -94,6 +101,8 @@ void DecodingSession::EndNewSession() {
     QuorvanDecoder& qd = Self();
     Seams().capture->ClosePcapExport(qd);
     CloseSessionFiles();
+    // Between sessions every look at a table file sees the disk.
+    EndFileCheckRounds();
 }
 
 void DecodingSession::OpenSessionFiles() {

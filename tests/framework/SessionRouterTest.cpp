@@ -2,6 +2,7 @@
 // modes, driven headlessly with the output collected in a string.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "capture/CaptureSessionSeam.h"
+#include "framework/FileCheckRounds.h"
+#include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -106,6 +109,45 @@ TEST_F(SessionTest, EveryLineButTheRawDecodeSwitchesIsEchoed) {
             EXPECT_EQ(sink_.Text(), "") << c.line;
         }
     }
+    qd_.EndNewSession();
+}
+
+// Table files are looked at once per session, not per message: within a
+// session a file's stamp is the one its first look saw (a rewrite shows at
+// the next session, or after CheckTableFilesNow); between sessions every
+// look sees the disk.
+TEST_F(SessionTest, TableFilesAreLookedAtOncePerSession) {
+    using quorvan::FileCheckCounters;
+    using quorvan::FileStampOf;
+    const std::string path = WriteFile("ICF/T.ICF", "one").string();
+    const auto looks = [] { return FileCheckCounters().looks; };
+    const auto rewrite = [&](const std::string& text) { WriteFile("ICF/T.ICF", text); };
+
+    qd_.StartNewSession();
+    const std::uint64_t before = looks();
+    EXPECT_EQ(FileStampOf(path).size, 3);
+    for (int message = 0; message < 100; ++message) EXPECT_EQ(FileStampOf(path).size, 3);
+    EXPECT_EQ(looks() - before, 1u);
+    rewrite("three");
+    EXPECT_EQ(FileStampOf(path).size, 3) << "a rewrite within the session";
+    EXPECT_FALSE(FileStampOf(path + ".none").regular);
+    fs::rename(home_ / "ICF" / "T.ICF", home_ / "ICF" / "U.ICF");
+    EXPECT_TRUE(FileStampOf(path).regular) << "removed within the session";
+    quorvan::CheckTableFilesNow();
+    EXPECT_FALSE(FileStampOf(path).regular);
+    fs::rename(home_ / "ICF" / "U.ICF", home_ / "ICF" / "T.ICF");
+    EXPECT_FALSE(FileStampOf(path).regular) << "back within the round";
+    qd_.EndNewSession();
+
+    // Between sessions: the disk itself.
+    EXPECT_EQ(FileStampOf(path).size, 5);
+    rewrite("seven!!");
+    EXPECT_EQ(FileStampOf(path).size, 7);
+
+    // The next session sees the file as it is now.
+    rewrite("x");
+    qd_.StartNewSession();
+    EXPECT_EQ(FileStampOf(path).size, 1);
     qd_.EndNewSession();
 }
 

@@ -1,6 +1,5 @@
 // The SCCP table file: its path, the loading of one variant block, and the
 // SCCP error box.
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -82,12 +81,11 @@ std::string GetSccpConfigPath(QuorvanDecoder& qd) {
 void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
     EnsureSccpConfigPath(qd);
     auto& st = GetSccpState(qd);
-    // One status call per message: the modification time (to the
-    // nanosecond) and the size of the table file. A regular file also
-    // proves that its folder exists.
-    const auto file = NativePath(st.tablePath);
-    struct stat info {};
-    const bool exists = ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    // The modification time (to the nanosecond) and the size of the table
+    // file, as this check round saw them. A regular file also proves that
+    // its folder exists.
+    const FileStamp stamp = FileStampOf(st.tablePath);
+    const bool exists = stamp.regular;
     if (!exists) {
         std::error_code ec;
         const auto folder = NativePath(st.tableFolder);
@@ -95,10 +93,8 @@ void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
             std::filesystem::create_directories(folder, ec);
         }
     }
-    const std::int64_t time =
-        exists ? static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec
-               : 0;
-    const std::uintmax_t size = exists ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    const std::int64_t time = stamp.modified;
+    const auto size = static_cast<std::uintmax_t>(stamp.size);
 
     // The block is read again only when the file, its path or the variant
     // changed since the last load.
@@ -118,7 +114,7 @@ void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
         return;
     }
     std::string typeNameBefore = st.tables.messageTypeName;
-    if (!ReadMessageTableBlock(st.tables, variant, file)) {
+    if (!ReadMessageTableBlock(st.tables, variant, NativePath(st.tablePath))) {
         qd.Ui().ShowMessage(platform::MessageBox{
             "Error : Can not find SCCP config file " + st.tablePath, "", platform::BoxButtons::Ok,
             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
