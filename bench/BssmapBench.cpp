@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "bssap/Bssmap.h"
+#include "bssap/bssmap/Bssmap.h"
 #include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"

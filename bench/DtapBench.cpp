@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "bssap/Bssmap.h"
-#include "bssap/DtapTables.h"
+#include "bssap/bssmap/Bssmap.h"
+#include "bssap/dtap/DtapTables.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"

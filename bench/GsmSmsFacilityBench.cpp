@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "bssap/Bssmap.h"
-#include "bssap/DtapTables.h"
+#include "bssap/bssmap/Bssmap.h"
+#include "bssap/dtap/DtapTables.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/HeadlessUi.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "callcontrol/Aal2Decoder.h"
-#include "callcontrol/Dss1Decoder.h"
+#include "callcontrol/aal2/Aal2Decoder.h"
+#include "callcontrol/dss1/Dss1Decoder.h"
 #include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/HeadlessUi.h"

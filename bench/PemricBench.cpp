@@ -11,7 +11,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
-#include "printout/Pemric.h"
+#include "printout/pemric/Pemric.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 trap 'rm -rf "$WORK"' EXIT INT TERM
 now() { date +%s.%N; }
 
-# The messages of tests/paraminterp/GcpMessages.h, one text2pcap packet each.
+# The messages of tests/paraminterp/gcp/GcpMessages.h, one text2pcap packet each.
 awk '
     /inline constexpr const char\*/ { hex = ""; collecting = 1; next }
     collecting { line = $0; gsub(/[^0-9A-F]/, "", line); hex = hex line
@@ -39,7 +39,7 @@ awk '
                 printf "\n"
             }
         }
-    }' "$ROOT/tests/paraminterp/GcpMessages.h" >"$WORK/gcp.txt"
+    }' "$ROOT/tests/paraminterp/gcp/GcpMessages.h" >"$WORK/gcp.txt"
 text2pcap -q -S 2944,2944,7 "$WORK/gcp.txt" "$WORK/gcp.pcap"
 echo "capture: $COUNT H.248 messages, $(wc -c < "$WORK/gcp.pcap") octets"
 

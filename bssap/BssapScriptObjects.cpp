@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "bssap/Dtap.h"
+#include "bssap/dtap/Dtap.h"
 #include "bssap/IeEngine.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"

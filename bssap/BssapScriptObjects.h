@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "bssap/DtapTables.h"
+#include "bssap/dtap/DtapTables.h"
 #include "bssap/IeTableFile.h"
 #include "framework/FileOps.h"
 

@@ -10,7 +10,7 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
-#include "bssap/GsmSms.h"
+#include "bssap/sms/GsmSms.h"
 #include "bssap/IeEngine.h"
 #include "bssap/IeLines.h"
 #include "framework/Conversions.h"

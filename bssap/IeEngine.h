@@ -35,7 +35,7 @@ struct IeEngine {
 
 // The element decoders by number, with the hex dump for every number no
 // decoder is registered for. The result of the decoder (the hex dump: 0).
-// The DTAP table's own dump is in bssap/Dtap.cpp.
+// The DTAP table's own dump is in bssap/dtap/Dtap.cpp.
 int DecodeBssmapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
                            const std::string& indent);
 int DecodeDtapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,

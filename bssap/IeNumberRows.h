@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "bssap/BssmapElements.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"

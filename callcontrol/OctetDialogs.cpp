@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "callcontrol/CallControlEngine.h"
-#include "callcontrol/IsupAnsiDecoders.h"
-#include "callcontrol/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupAnsiDecoders.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"

@@ -3,7 +3,7 @@
 // took are printed together at the end on one "Additional octets" line.
 #pragma once
 
-#include "callcontrol/IsupLines.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "callcontrol/BiccDecoders.h"
+#include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
-#include "callcontrol/Dss1Elements.h"
-#include "callcontrol/IsupAnsiDecoders.h"
-#include "callcontrol/IsupItuDecoders.h"
-#include "callcontrol/UkIsupDecoders.h"
-#include "callcontrol/WendrikDecoders.h"
+#include "callcontrol/dss1/Dss1Elements.h"
+#include "callcontrol/isup/IsupAnsiDecoders.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/UkIsupDecoders.h"
+#include "callcontrol/isup/WendrikDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"

@@ -12,7 +12,7 @@
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
-#include "paraminterp/TimeStamp.h"
+#include "paraminterp/time/TimeStamp.h"
 
 namespace quorvan {
 

@@ -17,8 +17,8 @@
 #include "framework/FileOps.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
-#include "paraminterp/TimeStamp.h"
-#include "paraminterp/TimeStampEpoch.h"
+#include "paraminterp/time/TimeStamp.h"
+#include "paraminterp/time/TimeStampEpoch.h"
 
 namespace quorvan {
 namespace {

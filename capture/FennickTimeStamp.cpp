@@ -8,7 +8,7 @@
 
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
-#include "paraminterp/TimeStamp.h"
+#include "paraminterp/time/TimeStamp.h"
 
 namespace quorvan {
 namespace {

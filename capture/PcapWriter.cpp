@@ -20,7 +20,7 @@
 #include "capture/PcapFraming.h"
 #include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
-#include "paraminterp/TimeStampEpoch.h"
+#include "paraminterp/time/TimeStampEpoch.h"
 #include "platform/ProgramFolder.h"
 #include "transport/sigtran/M3ua.h"
 #include "transport/sigtran/Sctp.h"

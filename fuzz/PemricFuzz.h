@@ -3,8 +3,8 @@
 #pragma once
 
 #include "fuzz/FuzzSupport.h"
-#include "printout/Pemric.h"
-#include "printout/PemricState.h"
+#include "printout/pemric/Pemric.h"
+#include "printout/pemric/PemricState.h"
 
 namespace quorvanfuzz {
 

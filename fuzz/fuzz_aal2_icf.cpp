@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "callcontrol/Aal2Decoder.h"
+#include "callcontrol/aal2/Aal2Decoder.h"
 #include "framework/DataTypes.h"
 #include "fuzz/FuzzSupport.h"
 

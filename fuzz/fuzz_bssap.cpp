@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "bssap/Bssmap.h"
+#include "bssap/bssmap/Bssmap.h"
 #include "framework/OctetBuffer.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bssap/BssapPlus.h"
+#include "bssap/bssapplus/BssapPlus.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

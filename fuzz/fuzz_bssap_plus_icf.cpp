@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "bssap/BssapPlus.h"
+#include "bssap/bssapplus/BssapPlus.h"
 #include "fuzz/BssapFuzz.h"
 #include "fuzz/FuzzSupport.h"
 

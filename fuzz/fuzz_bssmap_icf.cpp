@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "bssap/Bssmap.h"
+#include "bssap/bssmap/Bssmap.h"
 #include "fuzz/BssapFuzz.h"
 #include "fuzz/FuzzSupport.h"
 

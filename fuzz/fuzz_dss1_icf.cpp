@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "callcontrol/Dss1Decoder.h"
+#include "callcontrol/dss1/Dss1Decoder.h"
 #include "framework/DataTypes.h"
 #include "fuzz/FuzzSupport.h"
 

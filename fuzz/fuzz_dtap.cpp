@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "bssap/Dtap.h"
-#include "bssap/DtapTables.h"
+#include "bssap/dtap/Dtap.h"
+#include "bssap/dtap/DtapTables.h"
 #include "framework/OctetBuffer.h"
 #include "fuzz/FuzzSupport.h"
 

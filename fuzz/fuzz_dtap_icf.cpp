@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "bssap/Dtap.h"
-#include "bssap/DtapTables.h"
+#include "bssap/dtap/Dtap.h"
+#include "bssap/dtap/DtapTables.h"
 #include "framework/OctetBuffer.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "paraminterp/GcpBearerValues.h"
-#include "paraminterp/GcpBerValue.h"
+#include "paraminterp/gcp/GcpBearerValues.h"
+#include "paraminterp/gcp/GcpBerValue.h"
 #include "paraminterp/NsapAddress.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -16,8 +16,8 @@
 
 #include "framework/QuorvanDecoder.h"
 #include "fuzz/FuzzSupport.h"
-#include "paraminterp/GcpDecoders.h"
-#include "paraminterp/GcpValueTexts.h"
+#include "paraminterp/gcp/GcpDecoders.h"
+#include "paraminterp/gcp/GcpValueTexts.h"
 #include "paraminterp/ParameterByType.h"
 #include "script/QuorvanScriptHost.h"
 #include "script/ScriptHost.h"

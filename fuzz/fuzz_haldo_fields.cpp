@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "paraminterp/HaldoChargingFields.h"
+#include "paraminterp/charging/HaldoChargingFields.h"
 #include "script/QuorvanScriptHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

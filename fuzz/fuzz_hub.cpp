@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "fuzz/FuzzSupport.h"
-#include "printout/SendSignalSeam.h"
+#include "printout/signal/SendSignalSeam.h"
 #include "transport/sccp/SccpState.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "callcontrol/Dss1Decoder.h"
+#include "callcontrol/dss1/Dss1Decoder.h"
 #include "framework/DataTypes.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "paraminterp/MovrinCharging.h"
+#include "paraminterp/charging/MovrinCharging.h"
 #include "script/QuorvanScriptHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "printout/Pemric.h"
+#include "printout/pemric/Pemric.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "paraminterp/SabrelAttributes.h"
+#include "paraminterp/charging/SabrelAttributes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4 || size - 4 > 40) return -1;

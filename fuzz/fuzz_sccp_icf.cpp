@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
-#include "printout/SendSignalSeam.h"
+#include "printout/signal/SendSignalSeam.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
 

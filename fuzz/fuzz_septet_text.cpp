@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "bssap/GsmSms.h"
+#include "bssap/sms/GsmSms.h"
 #include "framework/Conversions.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bssap/GsmSms.h"
+#include "bssap/sms/GsmSms.h"
 #include "framework/OctetBuffer.h"
 #include "fuzz/FuzzSupport.h"
 

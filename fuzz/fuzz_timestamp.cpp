@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
-#include "paraminterp/TimeStamp.h"
-#include "paraminterp/TimeStampEpoch.h"
-#include "paraminterp/TimeStampSeam.h"
+#include "paraminterp/time/TimeStamp.h"
+#include "paraminterp/time/TimeStampEpoch.h"
+#include "paraminterp/time/TimeStampSeam.h"
 
 namespace {
 

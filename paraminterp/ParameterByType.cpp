@@ -12,7 +12,7 @@
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
-#include "paraminterp/MovrinCharging.h"
+#include "paraminterp/charging/MovrinCharging.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterDecoders.h"
 #include "paraminterp/ValueDecoders.h"

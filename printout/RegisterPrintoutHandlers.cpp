@@ -2,11 +2,11 @@
 
 #include "framework/SubsystemSeams.h"
 #include "printout/ExchangeSignalLayouts.h"
-#include "printout/Pemric.h"
+#include "printout/pemric/Pemric.h"
 #include "printout/PrintoutConfigSeam.h"
 #include "printout/PrintoutSessionSeam.h"
-#include "printout/SendSignalSeam.h"
-#include "printout/SignalTrace.h"
+#include "printout/signal/SendSignalSeam.h"
+#include "printout/signal/SignalTrace.h"
 
 namespace quorvan {
 namespace {

@@ -3,7 +3,7 @@
 #include "asn1/BerRawComponents.h"
 #include "asn1/RegisterAsn1Handlers.h"
 #include "bssap/RegisterBssapHandlers.h"
-#include "callcontrol/IsupLines.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/RegisterCallControlHandlers.h"
 #include "capture/RegisterCaptureHandlers.h"
 #include "dorvant/RegisterDorvantHandlers.h"

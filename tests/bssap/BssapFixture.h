@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bssap/Bssmap.h"
+#include "bssap/bssmap/Bssmap.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"

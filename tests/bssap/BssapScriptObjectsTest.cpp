@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BssapFixture.h"
+#include "tests/bssap/BssapFixture.h"
 #include "bssap/BssapScriptObjects.h"
 
 namespace quorvan::bssaptest {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BssapFixture.h"
-#include "BssapOracle.h"
+#include "tests/bssap/BssapFixture.h"
+#include "tests/bssap/BssapOracle.h"
 #include "bssap/Btap.h"
 #include "platform/ProgramFolder.h"
 

@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "BssapFixture.h"
-#include "BssapOracle.h"
-#include "bssap/BssapPlus.h"
-#include "bssap/Dtap.h"
-#include "bssap/DtapTables.h"
+#include "tests/bssap/BssapFixture.h"
+#include "tests/bssap/BssapOracle.h"
+#include "bssap/bssapplus/BssapPlus.h"
+#include "bssap/dtap/Dtap.h"
+#include "bssap/dtap/DtapTables.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {

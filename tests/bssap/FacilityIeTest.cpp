@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "BssmapElementFixture.h"
-#include "DtapMessageFixture.h"
+#include "tests/bssap/bssmap/BssmapElementFixture.h"
+#include "tests/bssap/dtap/DtapMessageFixture.h"
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "bssap/FacilityIe.h"

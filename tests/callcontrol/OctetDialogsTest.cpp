@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "callcontrol/CallControlConfig.h"
-#include "callcontrol/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/OctetDialogs.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"

@@ -2,7 +2,7 @@
 // value conversions of the parameter file, bit rows, the layouts that read
 // ahead, and the faults mended (a start line while older text is pending,
 // messages longer than the raw-decode size, more than nine partial rows).
-#include "paraminterp/TimeStamp.h"
+#include "paraminterp/time/TimeStamp.h"
 #include "tests/capture/AnaTraceFixture.h"
 
 namespace quorvan::anatracetest {

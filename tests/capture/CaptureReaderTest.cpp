@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "capture/CaptureReader.h"
-#include "paraminterp/TimeStamp.h"
+#include "paraminterp/time/TimeStamp.h"
 #include "tests/capture/CaptureFixture.h"
 
 namespace quorvan::capturetest {

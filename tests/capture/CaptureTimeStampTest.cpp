@@ -12,7 +12,7 @@
 
 #include "capture/CaptureConfigSeam.h"
 #include "capture/PcapWriter.h"
-#include "paraminterp/TimeStampEpoch.h"
+#include "paraminterp/time/TimeStampEpoch.h"
 #include "tests/capture/CaptureFixture.h"
 #include "tests/support/CorpusFolder.h"
 

@@ -7,7 +7,7 @@
 #include "capture/FennickTimeStamp.h"
 #include "capture/FennickTraceReader.h"
 #include "capture/PcapWriter.h"
-#include "paraminterp/TimeStamp.h"
+#include "paraminterp/time/TimeStamp.h"
 #include "tests/capture/TraceLogFixture.h"
 
 namespace quorvan::capturetest {

@@ -9,8 +9,8 @@
 #include "capture/CaptureExportSeam.h"
 #include "capture/PcapExportState.h"
 #include "capture/PcapWriter.h"
-#include "paraminterp/TimeStamp.h"
-#include "paraminterp/TimeStampEpoch.h"
+#include "paraminterp/time/TimeStamp.h"
+#include "paraminterp/time/TimeStampEpoch.h"
 #include "tests/capture/CaptureFixture.h"
 
 namespace quorvan::capturetest {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "capture/Ss7TraceReader.h"
-#include "paraminterp/TimeStamp.h"
+#include "paraminterp/time/TimeStamp.h"
 #include "tests/capture/TraceLogFixture.h"
 
 namespace quorvan::capturetest {

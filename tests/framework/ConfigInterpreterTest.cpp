@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "ConfigTestFixture.h"
-#include "bssap/BssapPlus.h"
-#include "bssap/Bssmap.h"
-#include "bssap/DtapTables.h"
+#include "bssap/bssapplus/BssapPlus.h"
+#include "bssap/bssmap/Bssmap.h"
+#include "bssap/dtap/DtapTables.h"
 #include "dorvant/Dravel.h"
 #include "framework/PathResolver.h"
 #include "framework/config/ConfigText.h"
-#include "printout/Pemric.h"
+#include "printout/pemric/Pemric.h"
 #include "tcap/TcapUser.h"
 #include "transport/sccp/Sccp.h"
 

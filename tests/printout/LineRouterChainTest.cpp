@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/SubsystemSeams.h"
-#include "tests/printout/SignalTraceFixture.h"
+#include "tests/printout/signal/SignalTraceFixture.h"
 
 namespace signaltest {
 namespace {

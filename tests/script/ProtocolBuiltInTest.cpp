@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "bssap/Bssmap.h"
-#include "bssap/Dtap.h"
-#include "bssap/DtapTables.h"
+#include "bssap/bssmap/Bssmap.h"
+#include "bssap/dtap/Dtap.h"
+#include "bssap/dtap/DtapTables.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
-#include "callcontrol/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"

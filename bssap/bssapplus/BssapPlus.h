@@ -1,0 +1,68 @@
+// The BSSAP+ message engine of the Gs interface: the length and message type
+// of a BSSAP+ message and the walk of its elements as the GSM or CDMA BSSAP+
+// table file lists them, with the BSSAP+ element decoders by number (the
+// cell global identity and the hex dump).
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "bssap/IeEngine.h"
+#include "bssap/IeTableFile.h"
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// The BSSAP+ engine's state, kept for the life of the decoder. The BSS-type
+// reset does not reach it.
+struct BssapPlusState {
+    IeTables tables;
+    std::string gsmPath, gsmFolder;    // kind 1
+    std::string cdmaPath, cdmaFolder;  // kind 2
+    std::string tableFolder;           // of the file loaded last
+    // The file whose read failed, as it was then: the same file unchanged
+    // is not read again (it would fail the same way).
+    std::optional<FailedTableRead> failedRead;
+};
+
+BssapPlusState& GetBssapPlusState(QuorvanDecoder& qd);
+
+// BSSAP+ message whose length octet is at index; the walk runs to the last
+// octet of the message, whatever the length octet says.
+void DecodeBssapPlus(QuorvanDecoder& qd, std::int16_t index, const std::string& indent);
+// Loads the tables when they are not loaded.
+void PrepareBssapPlusTables(QuorvanDecoder& qd);
+void DecodeBssapPlusIeSequence(QuorvanDecoder& qd, int messageType, int first,
+                               const std::string& indent, int direction);
+int DecodeBssapPlusIe(QuorvanDecoder& qd, const IeSetupEntry& entry, int index,
+                      const std::string& indent);
+void RunBssapPlusIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+                          const std::string& scriptName);
+std::string GetBssapPlusScriptPath(QuorvanDecoder& qd, const std::string& scriptName);
+
+// The cell global identity as one "CGI" line (MCC-MNC-LAC-CI): the seven
+// value octets of the Gs interface (PLMN, LAC, CI), or eight octets whose
+// sixth is passed over; nothing for another length. Returns index + length.
+int DecodeBssapPlusCgi(QuorvanDecoder& qd, int index, int length, const std::string& indent);
+// The value octets one line each, under a " Hex octet(s)" heading.
+void PrintBssapPlusHexOctets(QuorvanDecoder& qd, int index, int length, const std::string& indent);
+
+// Table file.
+void ReadBssapPlusConfig(QuorvanDecoder& qd, const std::string& path);
+// The tables from the text of a table file held in memory (read as the file
+// reader reads the file's lines).
+void ReadBssapPlusConfigText(QuorvanDecoder& qd, std::istream& text);
+void LoadBssapPlusConfig(QuorvanDecoder& qd);
+// Kind 1 GSM, 2 CDMA; a value without a folder names the default file.
+void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& value);
+void ClearBssapPlusTables(QuorvanDecoder& qd);
+
+// Registers the BSSAP+ element decoders (numbers 3000 + element identifier).
+void RegisterBssapPlusDecoders();
+// The decoders of bssap/bssapplus/BssapPlusElements.cpp.
+void RegisterBssapPlusElementDecoders();
+
+}  // namespace quorvan

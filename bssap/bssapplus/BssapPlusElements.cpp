@@ -1,0 +1,268 @@
+// The BSSAP+ element decoders of the Gs interface (3GPP TS 29.018) by number
+// (3000 + element identifier): the elements of BSSAP+'s own coding. Those
+// coded as in 48.008 or 24.008 (IMSI, TMSI, LAI, classmark 1, mobile
+// identity, reject cause, channel needed, eMLPP priority, the VLR and SGSN
+// numbers) are mapped by the table file to the BSSMAP and DTAP decoders.
+#include <string>
+
+#include "bssap/bssapplus/BssapPlus.h"
+#include "bssap/bssmap/BssmapElements.h"
+#include "bssap/IeEngine.h"
+#include "bssap/IeLines.h"
+#include "bssap/IeNumberRows.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr ValueText kTmsiStatus[] = {
+    {0, "No valid TMSI available"},
+    {1, "Valid TMSI available"},
+};
+
+constexpr ValueText kGsCauses[] = {
+    {0, "Normal, unspecified in this version of the protocol"},
+    {1, "IMSI detached for GPRS services"},
+    {2, "IMSI detached for GPRS and non-GPRS services"},
+    {3, "IMSI unknown"},
+    {4, "IMSI detached for non-GPRS services"},
+    {5, "IMSI implicitly detached for non-GPRS services"},
+    {6, "MS unreachable"},
+    {7, "Message not compatible with the protocol state"},
+    {8, "Missing mandatory information element"},
+    {9, "Invalid mandatory information"},
+    {10, "Conditional IE error"},
+    {11, "Semantically incorrect message"},
+    {12, "Message unknown"},
+    {13, "Address error"},
+    {14, "TOM functionality not supported"},
+    {15, "Ciphering request cannot be accommodated"},
+};
+
+constexpr ValueText kLocationUpdateTypes[] = {
+    {0, "Shall not be sent in this version of the protocol"},
+    {1, "IMSI attach"},
+    {2, "Normal location update"},
+};
+
+constexpr ValueText kGprsDetachTypes[] = {
+    {1, "Network initiated IMSI detach from GPRS service"},
+    {2, "MS initiated IMSI detach from GPRS service"},
+    {3, "GPRS services not allowed"},
+};
+
+constexpr ValueText kNonGprsDetachTypes[] = {
+    {1, "Explicit IMSI detach from non-GPRS service"},
+    {2, "Combined explicit IMSI detach from GPRS and non-GPRS service"},
+    {3, "Implicit IMSI detach from non-GPRS service"},
+};
+
+constexpr ValueText kInformationRequested[] = {
+    {0, "Not supported in this version of the protocol"},
+    {1, "PTMSI"},
+    {2, "IMEI"},
+    {3, "IMEISV"},
+    {4, "PTMSI and IMEI"},
+    {5, "PTMSI and IMEISV"},
+    {6, "IMEI and IMEISV"},
+    {7, "PTMSI, IMEI and IMEISV"},
+    {8, "Mobile location information"},
+    {9, "TMSI"},
+};
+
+constexpr ValueText kMobileStationStates[] = {
+    {0, "IDLE or PMM-DETACHED"},
+    {1, "STANDBY or PMM-IDLE, 0 PDP contexts active"},
+    {2, "STANDBY or PMM-IDLE, 1 or more PDP contexts active"},
+    {3, "SUSPENDED, 0 PDP contexts active"},
+    {4, "SUSPENDED, 1 or more PDP contexts active"},
+    {5, "READY or PMM-CONNECTED, 0 PDP contexts active"},
+    {6, "READY or PMM-CONNECTED, 1 or more PDP contexts active"},
+    {7, "IMSI unknown"},
+    {8, "Information requested not supported"},
+};
+
+constexpr ValueText kTomProtocols[] = {
+    {0, "Not specified"},
+    {1, "TIA/EIA-136"},
+    {2, "RRLP"},
+    {15, "Reserved for extension"},
+};
+
+constexpr ValueText kDownlinkCipherRequest[] = {
+    {0, "Ciphering not requested"},
+    {1, "Ciphering requested"},
+};
+
+constexpr ValueText kUplinkCipherRequest[] = {
+    {0, "The SGSN did not receive the payload in ciphered form"},
+    {1, "The SGSN received the payload in ciphered form"},
+};
+
+constexpr IeOctetField kTmsiStatusFields[] = {
+    {0, 0, 0, "TMSI status", kTmsiStatus, "Reserved"},
+    {0, 1, 7, "Spare"},
+};
+constexpr IeOctetField kGsCauseFields[] = {
+    {0, 0, 7, "Gs cause", kGsCauses, "Normal, unspecified"},
+};
+constexpr IeOctetField kLocationUpdateTypeFields[] = {
+    {0, 0, 7, "Location update type", kLocationUpdateTypes, "Reserved"},
+};
+constexpr IeOctetField kGprsDetachFields[] = {
+    {0, 0, 7, "IMSI detach from GPRS service type", kGprsDetachTypes, "Reserved"},
+};
+constexpr IeOctetField kNonGprsDetachFields[] = {
+    {0, 0, 7, "IMSI detach from non-GPRS service type", kNonGprsDetachTypes, "Reserved"},
+};
+constexpr IeOctetField kInformationRequestedFields[] = {
+    {0, 0, 3, "Information requested", kInformationRequested, "Reserved"},
+    {0, 4, 7, "Spare"},
+};
+constexpr IeOctetField kMobileStationStateFields[] = {
+    {0, 0, 7, "Mobile station state", kMobileStationStates, "Reserved"},
+};
+
+// Global CN-Id: PLMN-Id and CN-Id.
+int DecodeGlobalCnId(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 5)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    qd.PrintLine(in1, "PLMN-ID", PlmnText(qd, index));
+    PrintIeNumber(qd, in1, "CN-Id", index + 3, 2);
+    return index + length;
+}
+
+int DecodePtmsi(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    PrintIeHexString(qd, IeIndent(indent, 1), "PTMSI", index, length);
+    return index + length;
+}
+
+template <const char* kLabel>
+int Digits(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    qd.PrintLine(IeIndent(indent, 1), kLabel, IeTbcdDigits(qd, index, length));
+    return index + length;
+}
+constexpr char kImei[] = "IMEI";
+constexpr char kImeisv[] = "IMEISV";
+
+int DecodeLocationInformationAge(QuorvanDecoder& qd, int index, int length,
+                                 std::string_view indent) {
+    if (IeLengthOtherThan(qd, indent, length, 2)) return index + length;
+    const int minutes = IeOctets16(qd, index);
+    qd.PrintLine(IeIndent(indent, 1), "Age of location information",
+                 std::to_string(minutes) + " minutes");
+    return index + length;
+}
+
+// Downlink and uplink tunnel payload control and info: the control octet,
+// then the payload the TOM protocol carries.
+template <const auto& kCipher>
+int DecodeTunnelPayload(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr IeOctetField kFields[] = {
+        {0, 0, 1, "Tunnel priority"},
+        {0, 2, 2, "E: Cipher request", kCipher, ""},
+        {0, 3, 6, "TOM protocol discriminator", kTomProtocols, "Unassigned"},
+        {0, 7, 7, "Spare"},
+    };
+    PrintIeFieldTable(qd, index, length, indent, kFields);
+    if (length > 1)
+        PrintIeHexString(qd, IeIndent(indent, 1), "Tunnel payload", index + 1, length - 1);
+    return index + length;
+}
+
+int DecodeServiceAreaIdentification(QuorvanDecoder& qd, int index, int length,
+                                    std::string_view indent) {
+    if (IeLengthOtherThan(qd, indent, length, 7)) return index + length;
+    PrintCgi(qd, IeIndent(indent, 1), "SAI", index);
+    return index + length;
+}
+
+// The NRI container value: ten bits, octet 1 its high eight.
+int DecodeNriContainer(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthOtherThan(qd, indent, length, 2)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    const int high = PrintIeField(qd, in1, "NRI container value (bits 10-3)", index, 0, 7);
+    const int low = PrintIeField(qd, in1, "NRI container value (bits 2-1)", index + 1, 6, 7);
+    PrintIeField(qd, in1, "Spare", index + 1, 0, 5);
+    qd.PrintLine(in1, "NRI container value", std::to_string(high * 4 + low));
+    return index + length;
+}
+
+// Dynamic-table elements of the MM information element (24.008 MM
+// INFORMATION) and their shapes: tag-length-value, or the tag and a fixed
+// value length.
+struct MmElement {
+    int iei;
+    int fixedLength;  // -1: a length octet follows the tag
+    std::string_view name;
+};
+constexpr MmElement kMmElements[] = {
+    {0x43, -1, "Full name for network"}, {0x45, -1, "Short name for network"},
+    {0x46, 1, "Local time zone"},        {0x47, 7, "Universal time and local time zone"},
+    {0x48, -1, "LSA identity"},          {0x49, -1, "Network daylight saving time"},
+};
+
+int DecodeMmInformation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    const std::string in1 = IeIndent(indent, 1);
+    const std::string in2 = IeIndent(indent, 2);
+    const int end = index + length;
+    int p = index;
+    while (p < end && IeInBuffer(p)) {
+        const int iei = IeOctet(qd, p);
+        const MmElement* known = nullptr;
+        for (const MmElement& e : kMmElements) {
+            if (e.iei == iei) known = &e;
+        }
+        if (known == nullptr) {
+            qd.Print_Hex_Octets(p, end - p, std::string(in1));
+            break;
+        }
+        qd.PrintLine(in1, known->name, "Tag = 0x" + IeOctetHex(qd, p));
+        int value = p + 1;
+        int n = known->fixedLength;
+        if (n < 0) {
+            n = IeOctet(qd, p + 1);
+            qd.PrintLine(in2, "Length Indicator", std::to_string(n));
+            value = p + 2;
+        }
+        if (value + n > end) {
+            PrintIeLengthError(qd, in1);
+            break;
+        }
+        if (n > 0) DecodeDtapIeByNumber(qd, 2000 + iei, n, value, in2);
+        p = value + n;
+    }
+    return end;
+}
+
+constexpr IeNumberRow kElements[] = {
+    {3007, IeByNumber<IeFieldTableDecoder<kTmsiStatusFields>, true>},
+    {3008, IeByNumber<IeFieldTableDecoder<kGsCauseFields>, true>},
+    {3010, IeByNumber<IeFieldTableDecoder<kLocationUpdateTypeFields>, true>},
+    {3011, IeByNumber<DecodeGlobalCnId, true>},
+    {3016, IeByNumber<IeFieldTableDecoder<kGprsDetachFields>, true>},
+    {3017, IeByNumber<IeFieldTableDecoder<kNonGprsDetachFields>, true>},
+    {3018, IeByNumber<IeFieldTableDecoder<kInformationRequestedFields>, true>},
+    {3019, IeByNumber<DecodePtmsi, true>},
+    {3020, IeByNumber<Digits<kImei>, true>},
+    {3021, IeByNumber<Digits<kImeisv>, true>},
+    {3023, IeByNumber<DecodeMmInformation, true>},
+    {3025, IeByNumber<DecodeLocationInformationAge, true>},
+    {3026, IeByNumber<IeFieldTableDecoder<kMobileStationStateFields>, true>},
+    {3028, IeByNumber<DecodeTunnelPayload<kDownlinkCipherRequest>, true>},
+    {3029, IeByNumber<DecodeTunnelPayload<kUplinkCipherRequest>, true>},
+    {3030, IeByNumber<DecodeServiceAreaIdentification, true>},
+    {3031, IeByNumber<DecodeNriContainer, true>},
+};
+
+}  // namespace
+
+void RegisterBssapPlusElementDecoders() {
+    RegisterIeNumberRows(kBssapPlusDispatcher, kElements);
+}
+
+}  // namespace quorvan

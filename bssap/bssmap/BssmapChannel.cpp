@@ -1,0 +1,318 @@
+// Channel type, speech version and the speech codec list.
+#include <string>
+
+#include "bssap/bssmap/BssmapElements.h"
+#include "bssap/IeLines.h"
+#include "framework/OctetBuffer.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr ValueText kSpeechVersions[] = {
+    {1, "speech full rate version 1"},  {5, "speech half rate version 1"},
+    {17, "speech full rate version 2"}, {21, "speech half rate version 2"},
+    {33, "speech full rate version 3"}, {37, "speech half rate version 3"},
+};
+
+constexpr ValueText kSpeechDataIndicators[] = {{1, ", Speech"}, {2, ", Data"}, {3, ", Signalling"}};
+
+constexpr std::string_view kRateNotImplemented = ", Reserved or decoding not implemented.";
+
+constexpr RangeText kSpeechRates[] = {
+    {8, 8, "Full rate TCH channel Bm. Pereference as in octet 5 and 5a."},
+    {9, 9, "Half rate TCH channel Lm. Pereference as in octet 5 and 5a."},
+    {10, 10,
+     "Full or half rate TCH channel, full rate preferred. Change between FR/HR allowed after "
+     "first allocation. Pereference as in octet 5 and 5a."},
+    {11, 11,
+     "Full or half rate TCH channel, half rate preferred. Change between FR/HR allowed after "
+     "first allocation. Pereference as in octet 5 and 5a."},
+    {15, 15,
+     "Full or half rate TCH channel. Change between FR/HR allowed after first allocation. "
+     "Pereference as in octet 5 and 5a."},
+    {26, 26,
+     "Full or half rate TCH channel, full rate preferred. Change between FR/HR not allowed after "
+     "first allocation. Pereference as in octet 5 and 5a."},
+    {27, 27,
+     "Full or half rate TCH channel, half rate preferred. Change between FR/HR not allowed after "
+     "first allocation. Pereference as in octet 5 and 5a."},
+    {31, 31,
+     "Full or half rate TCH channel. Change between FR/HR nor allowed after first allocation. "
+     "Pereference as in octet 5 and 5a."},
+};
+
+// Data channel rates; the two ranges are the multislot values.
+constexpr int kMultislotLow1 = 32, kMultislotHigh1 = 39, kMultislotLow2 = 48, kMultislotHigh2 = 55;
+constexpr RangeText kDataRates[] = {
+    {8, 8, "Full rate TCH channel Bm."},
+    {9, 9, "Half rate TCH channel Lm."},
+    {10, 10,
+     "Full or half rate TCH channel, full rate preferred. Change between FR/HR allowed after "
+     "first allocation."},
+    {11, 11,
+     "Full or half rate TCH channel, half rate preferred. Change between FR/HR allowed after "
+     "first allocation."},
+    {26, 26,
+     "Full or half rate TCH channel, full rate preferred. Change between FR/HR not allowed after "
+     "first allocation."},
+    {27, 27,
+     "Full or half rate TCH channel, half rate preferred. Change between FR/HR not allowed after "
+     "first allocation."},
+    {kMultislotLow1, kMultislotHigh1,
+     ", Full rate TCH channels in a multi-slot configuration, changes by the BSS of the number of "
+     "TCHs and, if applicable, the used radio interface rate for each channel allowed after first "
+     "channel allocation as a result of the request."},
+    {kMultislotLow2, kMultislotHigh2,
+     ", Full rate TCH channels in a multi-slot configuration, changes by the BSS of the number of "
+     "TCHs and, if applicable, the used radio interface rate for each channel not allowed after "
+     "first channel allocation as a result of the request."},
+};
+
+constexpr ValueText kTransparentRates[] = {
+    {16, "9.6kbit/s"},  {17, "4.8kbit/s"}, {18, "2.4kbit/s"},
+    {19, "1.2kbit/s"},  {20, "600 bit/s"}, {21, "1200/75 bit/s (1200 MSC-to-MS) (75 MS-to-MSC)"},
+    {24, "14.4kbit/s"},
+};
+
+constexpr ValueText kNonTransparentRates[] = {
+    {0,
+     "12 kbit/s if the channel is a full rate TCH, or 6 kbit/s if the channel is a half rate "
+     "TCH"},
+    {16, "12 kbit/s"},
+    {17, "6 kbit/s"},
+    {24, "14.5 kbit/s"},
+};
+
+constexpr std::string_view kExtensionPresent = "Extension octet present";
+constexpr std::string_view kExtensionAbsent = "Extension octet not present";
+
+enum CodecShape { kOneOctet, kAmr, kAmrWb, kExtension, kUnknown };
+
+struct CodecType {
+    std::string_view name;
+    CodecShape shape;
+};
+
+constexpr CodecType kCodecTypes[16] = {
+    {"GSM_FR", kOneOctet},     {"GSM_HR", kOneOctet},  {"GSM_EFR", kOneOctet},
+    {"FR_AMR", kAmr},          {"HR_AMR", kAmr},       {"Unknown", kUnknown},
+    {"Unknown", kUnknown},     {"Unknown", kUnknown},  {"Unknown", kUnknown},
+    {"FR_AMR_WB", kAmrWb},     {"Unknown", kUnknown},  {"OHR_AMR", kAmr},
+    {"OFR_AMR_WB", kAmrWb},    {"OHR_AMR_WB", kAmrWb}, {"Unknown", kUnknown},
+    {"Extension", kExtension},
+};
+
+constexpr std::string_view kAmrConfigurations[16] = {
+    "4.75 (OM=F)",
+    "4.75, 5.90, 7.40, 12.20 (OM=F)",
+    "5.90 (OM=F)",
+    "6.70 (OM=F)",
+    "7.40 (OM=F)",
+    "7.95 (OM=F)",
+    "10.20 (OM=F)",
+    "12.20 (OM=F)",
+    "4.75, 5.90 (OM=F)",
+    "4.75, 5.90, 6.70 (OM=F)",
+    "4.75, 5.90, 6.70, 7.40 (OM=F)",
+    "4.75, 5.90, 6.70, 7.40 (OM=A)",
+    "4.75, 5.90, 6.70, 10.20 (OM=F)",
+    "4.75, 5.90, 6.70, 10.20 (OM=A)",
+    "4.75, 5.90, 7.95, 12.20 (OM=F)",
+    "4.75, 5.90, 7.95, 12.20 (OM=A)",
+};
+
+constexpr std::string_view kAmrWbConfigurations[8] = {
+    "6.60, 8.85, 12.65 (OM=F)",
+    "6.60, 8.85, 12.65 (OM=A)",
+    "6.60, 8.85, 12.65, 15.85 (OM=F)",
+    "6.60, 8.85, 12.65, 15.85 (OM=A)",
+    "6.60, 8.85, 12.65, 23.85 (OM=F)",
+    "6.60, 8.85, 12.65, 23.85 (OM=A)",
+    "?",
+    "?",
+};
+
+constexpr std::string_view kSupported = ", Supported";
+constexpr std::string_view kNotSupported = ", Not supported";
+constexpr int kCsDataCodec = 0xFD;
+
+void DecodeSpeechChannel(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    const std::string in2 = IeIndent(indent, 2);
+    const std::string in3 = IeIndent(indent, 3);
+    PrintIeField(qd, in3, "Channel rate and type", index + 1, 0, 7, kSpeechRates,
+                 kRateNotImplemented);
+    // Octet 5, then 5a, 5b ... while the octet before is extended.
+    for (int k = 2; k < length && IeInBuffer(index + k); ++k) {
+        std::string label = "Octet 5";
+        if (k > 2) label += static_cast<char>('a' + (k - 3) % 26);
+        PrintIeOctet(qd, in2, label, index + k);
+        PrintIeField(qd, in3,
+                     "permitted speech version identifier/data rate transparency indicator",
+                     index + k, 0, 6, kSpeechVersions, "Reserved");
+        const int extended =
+            PrintIeFlag(qd, in3, " extension", index + k, 7, "extended", "not extended");
+        if (extended == 0) break;
+    }
+}
+
+void DecodeDataChannel(QuorvanDecoder& qd, int index, std::string_view indent) {
+    const std::string in2 = IeIndent(indent, 2);
+    const std::string in3 = IeIndent(indent, 3);
+    const int rate = PrintIeField(qd, in3, "Channel rate and type", index + 1, 0, 7, kDataRates,
+                                  kRateNotImplemented);
+    const int octet5 = index + 2;
+    if ((rate >= kMultislotLow1 && rate <= kMultislotHigh1) ||
+        (rate >= kMultislotLow2 && rate <= kMultislotHigh2)) {
+        qd.PrintLine(IeIndent(indent, 4), "Number of TCH", std::to_string((rate & 0x07) + 1));
+        PrintIeOctet(qd, in2, "Octet-5", octet5);
+        return;
+    }
+    PrintIeOctet(qd, in2, "Octet-5", octet5);
+    const int extended =
+        PrintIeFlag(qd, in3, "Extension Indicator", octet5, 7, kExtensionPresent, kExtensionAbsent);
+    const int nonTransparent = PrintIeFlag(qd, in3, "Transparent/Non-transparent Ind", octet5, 6,
+                                           "Non-Transparent Service", "Transparent Service");
+    std::string label = "Radio Interface Data Rate";
+    if (nonTransparent != 0 && extended != 0) label = "Wanted " + label;
+    if (nonTransparent != 0) {
+        PrintIeField(qd, in3, label, octet5, 0, 5, kNonTransparentRates, "Reserved.");
+    } else {
+        PrintIeField(qd, in3, label, octet5, 0, 5, kTransparentRates, "Reserved.");
+    }
+    if (extended == 0) return;
+    const int octet5a = index + 3;
+    PrintIeOctet(qd, in2, "Octet-5a", octet5a);
+    PrintIeFlag(qd, in3, "Extension Indicator", octet5a, 7, kExtensionPresent, kExtensionAbsent);
+    PrintIeField(qd, in3, "Spare", octet5a, 4, 6);
+    PrintIeField(qd, in3,
+                 nonTransparent != 0 ? "Other Allowed Radio Interface Rates"
+                                     : "Allowed Radio Interface Rates",
+                 octet5a, 0, 3);
+    const std::string in4 = IeIndent(indent, 4);
+    PrintIeFlag(qd, in4, "14.5 kbit/s (TCH/F14.4) ", octet5a, 3, "allowed", "not allowed");
+    PrintIeField(qd, in4, "Spare", octet5a, 2, 2, "");
+    PrintIeFlag(qd, in4, "12.0 kbit/s (TCH/F9.6)", octet5a, 1, "allowed", "not allowed");
+    PrintIeFlag(qd, in4, "6.0 kbit/s (TCH/F4.8)", octet5a, 0, "allowed", "not allowed");
+}
+
+// The TF, PT, PI and FI lines of a codec element's first octet.
+void PrintCodecSupport(QuorvanDecoder& qd, std::string_view indent, int at) {
+    PrintIeFlag(qd, indent, "  TFO support (TF)", at, 4, kSupported, kNotSupported);
+    PrintIeFlag(qd, indent, "  PCMoTDM (PT)", at, 5, kSupported, kNotSupported);
+    PrintIeFlag(qd, indent, "  PCMoIP (PI)", at, 6, kSupported, kNotSupported);
+    PrintIeFlag(qd, indent, "  Full IP (FI)", at, 7, kSupported, kNotSupported);
+}
+
+// One configuration octet: eight lines, codes first..first+7.
+void PrintCodecConfigurations(QuorvanDecoder& qd, std::string_view indent, int at, int octetNumber,
+                              int firstCode, std::span<const std::string_view> texts) {
+    PrintIeOctet(qd, indent, "  Octet-" + std::to_string(octetNumber), at);
+    for (int bit = 0; bit < 8; ++bit) {
+        int set = 0;
+        std::string value = IeFieldValue(qd, at, bit, bit, &set);
+        value += set != 0 ? ", Supported ( " : ", Not supported ( ";
+        value += texts[static_cast<std::size_t>(firstCode + bit)];
+        value += " )";
+        qd.PrintLine(indent, "   Config-NB-Code " + std::to_string(firstCode + bit), value);
+    }
+}
+
+}  // namespace
+
+int DecodeSpeechVersion(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthOtherThan(qd, indent, length, 1)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    PrintIeField(qd, in1, "Speech Version", index, 0, 6, kSpeechVersions, "Reserved");
+    PrintIeField(qd, in1, "Spare", index, 7, 7);
+    return index + length;
+}
+
+int DecodeChannelType(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    const std::string in2 = IeIndent(indent, 2);
+    const std::string in3 = IeIndent(indent, 3);
+    PrintIeOctet(qd, in2, "Octet 3", index);
+    const int indicator = PrintIeField(qd, in3, "Speech or data indicator", index, 0, 3,
+                                       kSpeechDataIndicators, ", Reserved value");
+    PrintIeField(qd, in3, "Spare", index, 4, 7);
+    if (length < 2) return index + length;
+    PrintIeOctet(qd, in2, "Octet-4", index + 1);
+    switch (indicator) {
+        case 1:
+            DecodeSpeechChannel(qd, index, length, indent);
+            break;
+        case 2:
+            DecodeDataChannel(qd, index, indent);
+            break;
+        case 3: {
+            int rate = 0;
+            std::string value = IeFieldValue(qd, index + 1, 0, 7, &rate);
+            qd.PrintLine(in3, "Channel rate and type",
+                         value + (rate == 1 ? ", SDCCH" : ", Unknown"));
+            if (length >= 3) PrintIeOctet(qd, in2, "Octet-5 (spare)", index + 2);
+            break;
+        }
+        default:
+            break;
+    }
+    return index + length;
+}
+
+int DecodeSpeechCodecList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (length <= 0) return index;
+    const int end = index + length;
+    int p = index;
+    while (p < end && IeInBuffer(p)) {
+        const int number = 3 + (p - index);
+        PrintIeOctet(qd, indent, "Octet-" + std::to_string(number), p);
+        const int type = qd.GetArrayByte(p) & 0x0F;
+        const CodecType& codec = kCodecTypes[static_cast<std::size_t>(type)];
+        switch (codec.shape) {
+            case kOneOctet:
+            case kAmr:
+                PrintIeField(qd, indent, " Codec Type", p, 0, 3, codec.name);
+                PrintCodecSupport(qd, indent, p);
+                if (codec.shape == kOneOctet) {
+                    p += 1;
+                    break;
+                }
+                PrintCodecConfigurations(qd, indent, p + 1, number + 1, 0, kAmrConfigurations);
+                PrintCodecConfigurations(qd, indent, p + 2, number + 2, 8, kAmrConfigurations);
+                p += 3;
+                break;
+            case kAmrWb:
+                PrintIeField(qd, indent, "Codec Type", p, 0, 3, codec.name);
+                PrintCodecSupport(qd, indent, p);
+                PrintCodecConfigurations(qd, indent, p + 1, number + 1, 0, kAmrWbConfigurations);
+                p += 2;
+                break;
+            case kExtension: {
+                PrintIeField(qd, indent, " Codec Type", p, 0, 3, ", Extension");
+                PrintIeField(qd, indent, "  Spare", p, 4, 4);
+                PrintIeFlag(qd, indent, "  PCMoTDM (PT)", p, 5, kSupported, kNotSupported);
+                PrintIeFlag(qd, indent, "  PCMoIP (PI)", p, 6, kSupported, kNotSupported);
+                PrintIeField(qd, indent, "  Spare", p, 7, 7);
+                const int second = p + 1;
+                if (!IeInBuffer(second) || qd.GetArrayByte(second) != kCsDataCodec) return p + 1;
+                PrintIeOctet(qd, indent, "  Octet-" + std::to_string(number + 1), second);
+                PrintIeField(qd, indent, "   Codec Type", second, 0, 7, "CSData");
+                const int third = p + 2;
+                PrintIeOctet(qd, indent, "   Octet-" + std::to_string(number + 2), third);
+                PrintIeField(qd, indent, "    Spare", third, 0, 5, ", Spare");
+                PrintIeFlag(qd, indent, "    Redundancy Level 2", third, 6, kSupported,
+                            kNotSupported);
+                PrintIeFlag(qd, indent, "    Redundancy Level 3", third, 7, kSupported,
+                            kNotSupported);
+                p += 3;
+                break;
+            }
+            case kUnknown:
+                // Its size cannot be told: the list ends, the rest is left to the audit.
+                return p + 1;
+        }
+    }
+    return p;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,425 @@
+// Mobile station classmarks 1 and 2 (fixed bit layout) and classmark 3 (a
+// bit stream of optional groups without octet alignment).
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "bssap/bssmap/BssmapElements.h"
+#include "bssap/IeLines.h"
+#include "framework/OctetBuffer.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+// ---- Classmark 1 and 2 ----
+
+constexpr ValueText kRevisionLevels[] = {
+    {0, ", GSM phase 1 MS"},
+    {1, ", GSM phase 2 MS"},
+    {2, ", MS supporting R99 or later versions of the protocol"},
+    {3, ", MS supporting R99 or later versions of the protocol"},
+};
+
+constexpr ValueText kSsScreening[] = {
+    {0, ", Default value of phase 1"},
+    {1, ", capability of handling of ellipsis notation and phase 2 error handling"},
+    {2, ", for future use, interpreted as 1"},
+    {3, ", for future use, interpreted as 1"},
+};
+
+void PrintClassmarkOctet1(QuorvanDecoder& qd, const std::string& in1, int at) {
+    const std::string map = IeBitMap(qd, at, 0, 2);
+    const int power = IeInBuffer(at) ? qd.GetBitFieldValue() : 0;
+    qd.PrintLine(in1, " RF power capability", map + ", Class " + std::to_string(power + 1));
+    PrintIeFlag(qd, in1, " A5/1 algorithm support", at, 3,
+                ", Encryption algorithm A5/1 not available",
+                ", Encryption algorithm A5/1 available");
+    PrintIeFlag(qd, in1, " ES IND", at, 4,
+                ", Controlled Early Classmark Sending option is implemented",
+                ", Controlled Early Classmark Sending option is not implemented");
+    PrintIeField(qd, in1, " Revision Level", at, 5, 6, kRevisionLevels, "");
+    PrintIeField(qd, in1, " Spare Bit", at, 7, 7);
+}
+
+void PrintClassmarkOctet2(QuorvanDecoder& qd, const std::string& in1, int at) {
+    PrintIeOctet(qd, in1, "Octet 2", at);
+    PrintIeFlag(qd, in1, " Frequency capability", at, 0,
+                ", The mobile station does support the E-GSM or R-GSM.",
+                ", The mobile station does not support the E-GSM or R-GSM.");
+    PrintIeField(qd, in1, " Spare", at, 1, 2);
+    PrintIeFlag(qd, in1, " Short Message capability", at, 3, ", SM capability present",
+                ", SM capability not present");
+    PrintIeField(qd, in1, " SS screening indicator", at, 4, 5, kSsScreening, "");
+    PrintIeFlag(qd, in1, " Pseudo-synchronisation capability", at, 6, ", PS capability present",
+                ", PS capability not present");
+    PrintIeField(qd, in1, " Spare", at, 7, 7);
+}
+
+void PrintClassmarkOctet3(QuorvanDecoder& qd, const std::string& in1, int at) {
+    PrintIeOctet(qd, in1, "Octet 3", at);
+    PrintIeFlag(qd, in1, " A5/2 algorithm support", at, 0, ", encryption algorithm A5/2 available",
+                ", encryption algorithm A5/2 not available");
+    PrintIeFlag(qd, in1, " A5/3 algorithm support", at, 1, ", encryption algorithm A5/3 available",
+                ", encryption algorithm A5/3 not available");
+    PrintIeField(qd, in1, " Spare", at, 2, 4);
+    PrintIeFlag(qd, in1, " LCS VA capability support", at, 5,
+                ", LCS value added location request notification capability supported",
+                ", LCS value added location request notification capability not supported");
+    PrintIeField(qd, in1, " Spare", at, 6, 6);
+    PrintIeFlag(qd, in1, " ClassMark 3 Indicator", at, 7,
+                ", Additional MS capabilities are described in the classmark 3 information "
+                "element",
+                ", No additional MS capability information available");
+}
+
+// ---- Classmark 3 ----
+
+enum class Cm3Kind : std::uint8_t {
+    kField,      // value, and the meaning when the row gives one
+    kFlag,       // a one-bit flag: 0 skips the `skip` fields after it
+    kBand,       // a field whose bit goes into the multiband number
+    kMultiband,  // the radio capability fields the multiband number calls for
+    kBandValue,  // 0: not printed, the group ends; else printed
+    kSlotTime,   // a measurement value in quarter time slots
+};
+
+struct Cm3Field {
+    std::string_view label;
+    int bits;
+    Cm3Kind kind = Cm3Kind::kField;
+    std::span<const ValueText> meanings = {};
+    std::string_view fallback = {};
+    int skip = 0;
+};
+
+struct Cm3Group {
+    std::span<const Cm3Field> fields;
+    bool endTest;  // the walk stops before the group when no bit is left
+};
+
+constexpr ValueText kSupported[] = {{1, ", supported"}, {0, ", not supported"}};
+constexpr ValueText kSupportedBlank[] = {{1, ", supported "}, {0, ", not supported "}};
+constexpr ValueText kPresent[] = {{1, ", present"}, {0, ", not present "}};
+constexpr ValueText kIncluded[] = {{1, ", included"}, {0, ", not included"}};
+constexpr ValueText kBand3[] = {{1, ", DCS 1800 supported"}, {0, ", DCS 1800 not supported"}};
+constexpr ValueText kBand2[] = {{1, ", E-GSM or R-GSM supported"},
+                                {0, ", E-GSM or R-GSM not supported"}};
+constexpr ValueText kBand1[] = {{1, ", P-GSM supported"}, {0, ", P-GSM not supported"}};
+constexpr ValueText kUcs2[] = {
+    {1, ", has no preference between the use of the default alphabet and the use of UCS2"},
+    {0,
+     ", ME has a preference for the default alphabet (defined in 3GPP TS 23.038 [8b]) over "
+     "UCS2"},
+};
+constexpr ValueText k8PskModulation[] = {
+    {1, ", 8-PSK supported for uplink transmission and downlink reception"},
+    {0, ", 8-PSK supported for downlink reception only"},
+};
+constexpr ValueText kAdvancedReceiver[] = {{0, ", not supported"}};
+
+constexpr Cm3Field kGroup1[] = {
+    {" Spare", 1},
+    {" Band 3", 1, Cm3Kind::kBand, kBand3},
+    {" Band 2", 1, Cm3Kind::kBand, kBand2},
+    {" Band 1", 1, Cm3Kind::kBand, kBand1},
+    {" GSM A5/7 algorithm", 1, Cm3Kind::kField, kSupported},
+    {" GSM A5/6 algorithm", 1, Cm3Kind::kField, kSupported},
+    {" GSM A5/5 algorithm", 1, Cm3Kind::kField, kSupported},
+    {" GSM A5/4 algorithm", 1, Cm3Kind::kField, kSupported},
+    {"", 0, Cm3Kind::kMultiband},
+};
+constexpr Cm3Field kRgsm[] = {
+    {" R-GSM band Support", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
+    {" R-GSM band Associated Radio Capability", 3},
+};
+constexpr Cm3Field kHscsd[] = {
+    {" HSCSD Multi Slot Support", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
+    {" HSCSD Multi Slot Capability", 5},
+};
+constexpr Cm3Field kUcs2Treatment[] = {{" UCS2 Treatment", 1, Cm3Kind::kField, kUcs2}};
+constexpr Cm3Field kExtendedMeasurement[] = {
+    {" Extended Measurement Capability", 1, Cm3Kind::kField, kSupported}};
+constexpr Cm3Field kMeasurement[] = {
+    {" MS measurement capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 2},
+    {"  SMS_VALUE (Switch-Measure-Switch)", 4, Cm3Kind::kSlotTime},
+    {"  SM_VALUE (Switch-Measure)", 4, Cm3Kind::kSlotTime},
+};
+constexpr Cm3Field kPositioning[] = {
+    {" MS Positioning Method Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 5},
+    {"  MS assisted E-OTD", 1, Cm3Kind::kField, kSupported},
+    {"  MS based E-OTD", 1, Cm3Kind::kField, kSupported},
+    {"  MS assisted GPS", 1, Cm3Kind::kField, kSupported},
+    {"  MS based GPS", 1, Cm3Kind::kField, kSupported},
+    {"  MS Conventional GPS", 1, Cm3Kind::kField, kSupported},
+};
+constexpr Cm3Field kEcsd[] = {
+    {" ECSD Multi Slot Capability ", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
+    {"  ECSD Multi Slot class ", 5},
+};
+constexpr Cm3Field k8Psk[] = {
+    {" 8-PSK Modulation Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 5},
+    {" 8-PSK Modulation Capability", 1, Cm3Kind::kField, k8PskModulation},
+    {"  8-PSK RF Power Capability 1", 1, Cm3Kind::kFlag, kIncluded, {}, 1},
+    {"  8-PSK RF Power Capability 1", 2},
+    {"  8-PSK RF Power Capability 2", 1, Cm3Kind::kFlag, kIncluded, {}, 1},
+    {"  8-PSK RF Power Capability 2", 2},
+};
+constexpr Cm3Field kGsm400[] = {
+    {" GSM 400 Bands Supported", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 2},
+    {"  GSM 400 Band", 2, Cm3Kind::kBandValue},
+    {"  GSM 400 Associated Radio Capability", 4},
+};
+constexpr Cm3Field kGsm850[] = {
+    {" GSM 850 Associated Radio Capability", 1, Cm3Kind::kFlag, kPresent, {}, 1},
+    {"  GSM 850 Associated Radio Capability", 4},
+};
+constexpr Cm3Field kGsm1900[] = {
+    {" GSM 1900 Associated Radio Capability", 1, Cm3Kind::kFlag, kPresent, {}, 1},
+    {"  GSM 1900 Associated Radio Capability", 4},
+};
+constexpr Cm3Field kUmtsFdd[] = {
+    {" UMTS FDD Radio Access Technology Capability", 1, Cm3Kind::kField, kSupported}};
+constexpr Cm3Field kTdd384[] = {
+    {" 3.84 Mcps TDD Radio Access Technology Capability", 1, Cm3Kind::kField, kSupported}};
+constexpr Cm3Field kCdma2000[] = {
+    {" CDMA 2000 Radio Access Technology Capability", 1, Cm3Kind::kField, kSupported}};
+constexpr Cm3Field kDtmGprs[] = {
+    {" DTM GPRS Multi Slot Class", 1, Cm3Kind::kFlag, kSupported, {}, 4},
+    {" DTM GPRS Multi Slot Class", 2},
+    {" Single Slot DTM", 1},
+    {" DTM EGPRS Multi Slot Class", 1, Cm3Kind::kFlag, kSupported, {}, 1},
+    {" DTM EGPRS Multi Slot Class", 2},
+};
+constexpr Cm3Field kSingleBand[] = {{" Single Band Support", 1, Cm3Kind::kField, kSupported}};
+constexpr Cm3Field kGsm750[] = {
+    {" GSM 750 Associated Radio Capability", 1, Cm3Kind::kFlag, kSupported, {}, 1},
+    {" GSM 750 Associated Radio Capability", 4},
+};
+constexpr Cm3Field kTdd128[] = {
+    {" UMTS 1.28 Mcps TDD Radio Access Technology Capability", 1, Cm3Kind::kField, kSupported}};
+constexpr Cm3Field kGeranFp1[] = {{" GERAN Feature Package 1", 1, Cm3Kind::kField, kSupported}};
+constexpr Cm3Field kExtendedDtm[] = {
+    {" Extended DTM GPRS Multi Slot Class", 1, Cm3Kind::kFlag, kSupported, {}, 2},
+    {" Extended DTM GPRS Multi Slot Class", 2},
+    {" Extended DTM EGPRS Multi Slot Class", 2},
+};
+constexpr Cm3Field kHighMultislot[] = {
+    {" High Multislot Capability", 1, Cm3Kind::kFlag, kSupported, {}, 1},
+    {" High Multislot Capability", 2},
+};
+constexpr Cm3Field kGeranIu[] = {
+    {" GERAN Iu Mode Capabilities", 1, Cm3Kind::kFlag, kSupported, {}, 1},
+    {" GERAN Iu Mode Capabilities", 2},
+};
+constexpr Cm3Field kGmskPower[] = {{" GMSK Multislot Power Profile", 2}};
+constexpr Cm3Field k8PskPower[] = {{" 8-PSK Multislot Power Profile ", 2}};
+constexpr Cm3Field kTgsm400[] = {
+    {" T-GSM 400 Bands Supported", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 2},
+    {"  T-GSM 400 Bands Supported", 2, Cm3Kind::kBandValue},
+    {"  T-GSM 400 Bands Supported", 4},
+};
+constexpr Cm3Field kTgsm900[] = {
+    {" T-GSM 900 Associated Radio Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
+    {" T-GSM 900 Associated Radio Capability", 4},
+};
+constexpr Cm3Field kAdvancedReceiverRow[] = {{" Downlink Advanced Receiver Performance ", 2,
+                                              Cm3Kind::kField, kAdvancedReceiver, ", supported"}};
+constexpr Cm3Field kDtmEnhancements[] = {
+    {" DTM Enhancements Capability", 1, Cm3Kind::kField, kSupported}};
+constexpr Cm3Field kDtmGprsHigh[] = {
+    {" DTM GPRS High Multi Slot Class", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 4},
+    {"  DTM GPRS High Multi Slot Class", 3},
+    {"  Offset required", 1},
+    {" DTM EGPRS High Multi Slot Class ", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
+    {"  DTM EGPRS High Multi Slot Class", 3},
+};
+constexpr Cm3Field kRepeatedAcch[] = {
+    {" Repeated ACCH Capability", 1, Cm3Kind::kField, kSupported}};
+constexpr Cm3Field kGsm710[] = {
+    {" GSM 710 Associated Radio Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
+    {"  GSM 710 Associated Radio Capability", 4},
+};
+constexpr Cm3Field kTgsm810[] = {
+    {" T-GSM 810 Associated Radio Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
+    {"  T-GSM 810 Associated Radio Capability", 4},
+};
+
+constexpr Cm3Group kClassmark3Groups[] = {
+    {kGroup1, false},
+    {kRgsm, true},
+    {kHscsd, false},
+    {kUcs2Treatment, true},
+    {kExtendedMeasurement, true},
+    {kMeasurement, true},
+    {kPositioning, true},
+    {kEcsd, true},
+    {k8Psk, true},
+    {kGsm400, true},
+    {kGsm850, true},
+    {kGsm1900, true},
+    {kUmtsFdd, true},
+    {kTdd384, true},
+    {kCdma2000, true},
+    {kDtmGprs, true},
+    {kSingleBand, true},
+    {kGsm750, true},
+    {kTdd128, true},
+    {kGeranFp1, true},
+    {kExtendedDtm, true},
+    {kHighMultislot, true},
+    {kGeranIu, true},
+    {kGmskPower, true},
+    {k8PskPower, true},
+    {kTgsm400, true},
+    {kTgsm900, true},
+    {kAdvancedReceiverRow, true},
+    {kDtmEnhancements, true},
+    {kDtmGprsHigh, true},
+    {kRepeatedAcch, true},
+    {kGsm710, true},
+    {kTgsm810, true},
+};
+
+// The bit cursor of the classmark 3 walk: the octet and the bits still
+// unread in it.
+struct BitCursor {
+    int octet;
+    int bitsLeft = 8;
+};
+
+// Whether `bits` more bits lie in the message buffer.
+bool BitsInBuffer(const BitCursor& c, int bits) {
+    const int left = (kOctetBufferLastIndex - c.octet) * 8 + c.bitsLeft;
+    return c.octet <= kOctetBufferLastIndex && left >= bits;
+}
+
+class Classmark3Walk {
+  public:
+    Classmark3Walk(QuorvanDecoder& qd, int index, int length, std::string_view indent)
+        : qd_(qd), last_(index + length - 1), indent_(IeIndent(indent, 1)), cursor_{index} {}
+
+    void Run() {
+        for (const Cm3Group& group : kClassmark3Groups) {
+            if (group.endTest && NoBitLeft()) return;
+            if (!RunGroup(group.fields)) return;
+        }
+    }
+
+  private:
+    bool NoBitLeft() const {
+        return cursor_.octet > last_ || (cursor_.octet == last_ && cursor_.bitsLeft == 0);
+    }
+
+    // Reads the bits and prints the line; false when they do not lie in the
+    // buffer (the walk ends there).
+    bool Read(std::string_view label, int bits, std::int64_t& value) {
+        if (!BitsInBuffer(cursor_, bits)) return false;
+        std::string text =
+            qd_.ReadBitStringValue(indent_, cursor_.octet, cursor_.bitsLeft, bits, value);
+        qd_.PrintLine(indent_, label, text + ", " + std::to_string(value));
+        return true;
+    }
+
+    bool RunGroup(std::span<const Cm3Field> fields) {
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            const Cm3Field& f = fields[k];
+            std::int64_t value = 0;
+            switch (f.kind) {
+                case Cm3Kind::kField:
+                case Cm3Kind::kBand:
+                case Cm3Kind::kFlag: {
+                    if (!ReadWithTable(f, value)) return false;
+                    if (f.kind == Cm3Kind::kBand) multiband_ = multiband_ * 2 + (value & 1);
+                    if (f.kind == Cm3Kind::kFlag && value == 0)
+                        k += static_cast<std::size_t>(f.skip);
+                    break;
+                }
+                case Cm3Kind::kMultiband:
+                    if (!RunMultiband()) return false;
+                    break;
+                case Cm3Kind::kBandValue: {
+                    // The line is printed only for a band value above 0; 0 ends the group.
+                    if (!BitsInBuffer(cursor_, f.bits)) return false;
+                    std::string text = qd_.ReadBitStringValue(indent_, cursor_.octet,
+                                                              cursor_.bitsLeft, f.bits, value);
+                    if (value == 0) return true;
+                    qd_.PrintLine(indent_, f.label, text + ", " + std::to_string(value));
+                    break;
+                }
+                case Cm3Kind::kSlotTime: {
+                    if (!BitsInBuffer(cursor_, f.bits)) return false;
+                    std::string text = qd_.ReadBitStringValue(indent_, cursor_.octet,
+                                                              cursor_.bitsLeft, f.bits, value);
+                    const std::int64_t quarters = value + 1;
+                    text += ", " + std::to_string(value) + ", " + std::to_string(quarters) +
+                            "/4 timeslot (~" + std::to_string(144 * quarters) + " microseconds)";
+                    qd_.PrintLine(indent_, f.label, text);
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool ReadWithTable(const Cm3Field& f, std::int64_t& value) {
+        if (!BitsInBuffer(cursor_, f.bits)) return false;
+        std::string text =
+            qd_.ReadBitStringValue(indent_, cursor_.octet, cursor_.bitsLeft, f.bits, value);
+        text += ", " + std::to_string(value);
+        if (!f.meanings.empty()) text += LookupText(f.meanings, value, f.fallback);
+        qd_.PrintLine(indent_, f.label, text);
+        return true;
+    }
+
+    bool RunMultiband() {
+        std::int64_t value = 0;
+        switch (multiband_) {
+            case 1:
+            case 2:
+            case 4:
+                return Read(" Spare", 4, value) && Read(" Associated Radio Capability 1", 4, value);
+            case 5:
+            case 6:
+                return Read(" Associated Radio Capability 2", 4, value) &&
+                       Read(" Associated Radio Capability 1", 4, value);
+            default:
+                return true;
+        }
+    }
+
+    QuorvanDecoder& qd_;
+    int last_;
+    std::string indent_;
+    BitCursor cursor_;
+    std::int64_t multiband_ = 0;
+};
+
+}  // namespace
+
+int DecodeClassmark(QuorvanDecoder& qd, int index, int length, std::string_view indent, int kind) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    if (kind == 2) PrintIeOctet(qd, in1, "Octet 1", index);
+    PrintClassmarkOctet1(qd, in1, index);
+    if (kind != 2) return index + length;
+    if (length >= 2) PrintClassmarkOctet2(qd, in1, index + 1);
+    if (length >= 3) PrintClassmarkOctet3(qd, in1, index + 2);
+    return index + length;
+}
+
+int DecodeClassmark1(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    return DecodeClassmark(qd, index, length, indent, 1);
+}
+
+int DecodeClassmark2(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    return DecodeClassmark(qd, index, length, indent, 2);
+}
+
+int DecodeClassmark3(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (length < 2) return index + length;
+    Classmark3Walk(qd, index, length, indent).Run();
+    return index + length;
+}
+
+}  // namespace quorvan

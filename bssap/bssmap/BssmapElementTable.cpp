@@ -1,0 +1,61 @@
+// The BSSMAP element decoders by number (1000 plus the element identifier);
+// every number without a row is dumped octet by octet by the engine.
+#include "bssap/bssmap/BssmapElements.h"
+#include "bssap/IeEngine.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+
+namespace quorvan {
+namespace {
+
+template <BssElementDecoder Decoder>
+int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
+    return Decoder(ctx.Decoder(), call.index, call.length, call.indent);
+}
+
+struct ElementRow {
+    int number;
+    DecodeNumberDecoder decoder;
+};
+
+constexpr ElementRow kElements[] = {
+    {1001, ByNumber<DecodeCircuitIdentityCode>},
+    {1002, ByNumber<DecodeBssmapNotImplemented>},
+    {1004, ByNumber<DecodeBssmapCause>},
+    {1005, ByNumber<DecodeCellIdentifier>},
+    {1006, ByNumber<DecodeBssmapPriority>},
+    {1007, ByNumber<DecodeLayer3HeaderInformation>},
+    {1008, ByNumber<DecodeMobileIdentity>},
+    {1009, ByNumber<DecodeBssmapTmsi>},
+    {1010, ByNumber<DecodeEncryptionInformation>},
+    {1011, ByNumber<DecodeChannelType>},
+    {1018, ByNumber<DecodeClassmark2>},
+    {1019, ByNumber<DecodeClassmark3>},
+    {1021, ByNumber<DecodeRrCause>},
+    {1025, ByNumber<DecodeDownlinkDtxFlag>},
+    {1026, ByNumber<DecodeCellIdentifierList>},
+    {1029, ByNumber<DecodeClassmark1>},
+    {1032, ByNumber<DecodeLayer3MessageContents>},
+    {1033, ByNumber<DecodeChosenChannel>},
+    {1035, ByNumber<DecodeCipherResponseMode>},
+    {1041, ByNumber<DecodeMobileIdentity>},
+    {1044, ByNumber<DecodeChosenEncryptionAlgorithm>},
+    {1058, ByNumber<DecodeOldToNewBssInformation>},
+    {1064, ByNumber<DecodeSpeechVersion>},
+    {1072, ByNumber<DecodeLcsClientType>},
+    {1073, ByNumber<DecodeApdu>},
+    {1080, ByNumber<DecodeServiceHandover>},
+    {1124, ByNumber<DecodeAoipTransportAddress>},
+    {1125, ByNumber<DecodeSpeechCodecList>},
+};
+
+}  // namespace
+
+void RegisterBssmapElementDecoders() {
+    for (const ElementRow& row : kElements) {
+        RegisterDecodeNumber(kBssmapDispatcher, row.number, row.decoder);
+    }
+    RegisterBssmapFieldElementDecoders();
+}
+
+}  // namespace quorvan

@@ -1,0 +1,577 @@
+// BSSMAP element decoders of 3GPP TS 48.008 whose values are a few bit
+// fields, numbers or digit strings: channel needed, eMLPP priority, the
+// resource elements (resource situation group by group) and the trace
+// elements, the group call reference, the call identifier, the PLMN
+// identities and the elements coded as another element
+// (IMEI as a mobile identity, MSISDN as a BCD number, speech codec as a codec
+// list entry, old location area as an LAI, current channel type 1 as a
+// chosen channel). Registered under 1000 + element identifier.
+#include <string>
+
+#include "bssap/bssmap/BssmapElements.h"
+#include "bssap/dtap/DtapElements.h"
+#include "bssap/IeEngine.h"
+#include "bssap/IeLines.h"
+#include "bssap/IeNumberRows.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr ValueText kNeededChannels[] = {
+    {0, "Any channel"},
+    {1, "SDCCH"},
+    {2, "TCH/F (Full rate)"},
+    {3, "TCH/H or TCH/F (Dual rate)"},
+};
+
+constexpr ValueText kResourceIndicationMethods[] = {
+    {0, "Method (i): spontaneous resource indication expected"},
+    {1, "Method (ii): one single resource indication expected"},
+    {2, "Method (iii): periodic resource indication expected"},
+    {3, "Method (iv): no resource indication expected"},
+};
+
+constexpr ValueText kForwardIndicators[] = {
+    {1, "Forward to subsequent BSS, no trace at MSC"},
+    {2, "Forward to subsequent BSS, and trace at MSC"},
+};
+
+constexpr ValueText kQueueingRecommendations[] = {
+    {0, "It is recommended not to allow queuing"},
+    {1, "It is recommended to allow queuing"},
+};
+
+constexpr ValueText kConfigurationEvolutions[] = {
+    {0, "No modification is allowed"},
+    {1, "Modification is allowed and maximum number of TCH/F is 1"},
+    {2, "Modification is allowed and maximum number of TCH/F is 2"},
+    {3, "Modification is allowed and maximum number of TCH/F is 3"},
+    {4, "Modification is allowed and maximum number of TCH/F is 4"},
+};
+
+constexpr ValueText kLcsPriorities[] = {
+    {0, "Highest priority"},
+    {1, "Normal priority"},
+};
+
+constexpr ValueText kControlChannels[] = {
+    {0, "Not further specified"},
+    {2, "FACCH or SDCCH"},
+    {3, "SACCH"},
+};
+
+constexpr IeOctetField kChannelNeeded[] = {
+    {0, 0, 1, "Channel", kNeededChannels, ""},
+    {0, 2, 7, "Spare"},
+};
+constexpr IeOctetField kEmlppPriority[] = {
+    {0, 0, 2, "Call priority", kCallPriorities, ""},
+    {0, 3, 7, "Spare"},
+};
+constexpr IeOctetField kPeriodicity[] = {{0, 0, 7, "Periodicity"}};
+constexpr IeOctetField kExtendedResourceIndicator[] = {
+    {0, 0, 0, "Subsequent Mode (SM)"},
+    {0, 1, 1, "Total Accessible Resource Requested (TARR)"},
+    {0, 2, 7, "Spare"},
+};
+constexpr IeOctetField kNumberOfMss[] = {{0, 0, 7, "Number of MSs"}};
+constexpr IeOctetField kInterferenceBand[] = {
+    {0, 0, 4, "Band to be used"},
+    {0, 5, 7, "Spare"},
+};
+constexpr IeOctetField kDlci[] = {
+    {0, 0, 2, "SAPI"},
+    {0, 3, 5, "Spare"},
+    {0, 6, 7, "Control Channel", kControlChannels, "Reserved"},
+};
+constexpr IeOctetField kResourceIndicationMethod[] = {
+    {0, 0, 3, "Resource indication method", kResourceIndicationMethods, "Reserved"},
+    {0, 4, 7, "Spare"},
+};
+constexpr IeOctetField kTraceType[] = {{0, 0, 7, "Trace Type"}};
+constexpr IeOctetField kForwardIndicator[] = {
+    {0, 0, 3, "Forward indicator", kForwardIndicators, "Reserved"},
+    {0, 4, 7, "Spare"},
+};
+constexpr IeOctetField kCircuitPool[] = {{0, 0, 7, "Circuit pool number"}};
+constexpr IeOctetField kTimeIndication[] = {{0, 0, 7, "Time indication"}};
+constexpr IeOctetField kQueueingIndicator[] = {
+    {0, 0, 0, "Spare"},
+    {0, 1, 1, "Queuing recommendation indicator (qri)", kQueueingRecommendations, ""},
+    {0, 2, 7, "Spare"},
+};
+constexpr IeOctetField kAssignmentRequirement[] = {{0, 0, 7, "Assignment requirement"}};
+constexpr IeOctetField kConfigurationEvolution[] = {
+    {0, 0, 3, "SMI", kConfigurationEvolutions, "Reserved"},
+    {0, 4, 7, "Spare"},
+};
+constexpr IeOctetField kLsaAccessControlSuppression[] = {
+    {0, 0, 0, "Emergency (EM)"},
+    {0, 1, 7, "Spare"},
+};
+constexpr IeOctetField kLcsPriority[] = {{0, 0, 7, "LCS priority", kLcsPriorities, "Reserved"}};
+constexpr IeOctetField kLcsCause[] = {
+    {0, 0, 7, "Cause value"},
+    {1, 0, 7, "Diagnostic value"},
+};
+constexpr IeOctetField kRerouteRejectCause[] = {{0, 0, 7, "Reroute reject cause"}};
+constexpr IeOctetField kLclsConfiguration[] = {{0, 0, 7, "LCLS-Configuration"}};
+constexpr IeOctetField kLclsConnectionStatusControl[] = {
+    {0, 0, 7, "LCLS-Connection-Status-Control"}};
+constexpr IeOctetField kLclsBssStatus[] = {{0, 0, 7, "LCLS-BSS-Status"}};
+constexpr IeOctetField kSendSequenceNumber[] = {{0, 0, 7, "Send Sequence Number"}};
+constexpr IeOctetField kAInterfaceSelector[] = {{0, 0, 7, "A-Interface Selector"}};
+
+constexpr ValueText kLocationInformation[] = {
+    {0, "Current geographic location"},
+    {1, "Location assistance information for the target MS"},
+    {2, "Deciphering keys for broadcast assistance data for the target MS"},
+};
+
+constexpr ValueText kTalkerPriorities[] = {
+    {0, "Normal Priority"},
+    {1, "Privileged Priority"},
+    {2, "Emergency Priority"},
+    {3, "Reserved"},
+};
+
+constexpr ValueText kResponseTimes[] = {
+    {0, "Response time is not specified"},
+    {1, "Low delay"},
+    {2, "Delay tolerant"},
+    {3, "Reserved"},
+};
+
+constexpr IeOctetField kLocationType[] = {
+    {0, 0, 7, "Location information", kLocationInformation, "Reserved"},
+    {1, 0, 7, "Positioning method"},
+};
+constexpr IeOctetField kLcsQos[] = {
+    {0, 0, 0, "Vertical coordinate requested (VERT)"},
+    {0, 1, 7, "Spare"},
+    {1, 0, 6, "Horizontal accuracy"},
+    {1, 7, 7, "Horizontal accuracy indicator (HA)"},
+    {2, 0, 6, "Vertical accuracy"},
+    {2, 7, 7, "Vertical accuracy indicator (VA)"},
+    {3, 0, 5, "Spare"},
+    {3, 6, 7, "Response time category (RT)", kResponseTimes, ""},
+};
+constexpr IeOctetField kReturnErrorRequest[] = {{0, 0, 7, "Return error type"}};
+constexpr IeOctetField kReturnErrorCause[] = {{0, 0, 7, "Return error cause"}};
+constexpr IeOctetField kSegmentation[] = {
+    {0, 0, 3, "Segment number"},         {0, 4, 4, "Final segment"},         {0, 5, 7, "Spare"},
+    {1, 0, 7, "Message ID (high part)"}, {2, 0, 7, "Message ID (low part)"},
+};
+constexpr IeOctetField kPagingInformation[] = {
+    {0, 0, 0, "VGCS/VBS flag"},
+    {0, 1, 1, "MBMS"},
+    {0, 2, 7, "Spare"},
+};
+constexpr IeOctetField kVgcsFeatureFlags[] = {
+    {0, 0, 0, "Talker priority indicator (TP Ind)"},
+    {0, 1, 2, "A-interface resource sharing indicator (AS Ind)"},
+    {0, 3, 3, "Re-establishment by the BSS indicator (Bss Res)"},
+    {0, 4, 4, "Talker channel parameter (TCP)"},
+    {0, 5, 7, "Spare"},
+};
+constexpr IeOctetField kTalkerPriority[] = {
+    {0, 0, 1, "Priority", kTalkerPriorities, ""},
+    {0, 2, 7, "Spare"},
+};
+constexpr IeOctetField kVgcsTalkerMode[] = {
+    {0, 0, 1, "Spare"},
+    {0, 2, 3, "Talker mode"},
+    {0, 4, 7, "Spare"},
+};
+constexpr IeOctetField kVgcsVbsCellStatus[] = {
+    {0, 0, 2, "Cell status"},
+    {0, 3, 7, "Spare"},
+};
+constexpr IeOctetField kGanssLocationType[] = {
+    {0, 0, 0, "Galileo"}, {0, 1, 1, "SBAS"}, {0, 2, 2, "Modernized GPS"}, {0, 3, 3, "QZSS"},
+    {0, 4, 4, "GLONASS"}, {0, 5, 5, "BDS"},  {0, 6, 7, "Spare"},
+};
+constexpr IeOctetField kDataIdentity[] = {{0, 0, 7, "Data identity"}};
+constexpr IeOctetField kCellListSegment[] = {
+    {0, 0, 3, "Cell identification discriminator"},
+    {0, 4, 7, "Sequence indication"},
+};
+constexpr IeOctetField kApplicationDataInformation[] = {
+    {0, 0, 0, "Bearer type (BT)"},
+    {0, 1, 7, "Spare"},
+};
+constexpr IeOctetField kRerouteCompleteOutcome[] = {{0, 0, 7, "Outcome"}};
+constexpr IeOctetField kDecipheringKeyFlag[] = {
+    {0, 0, 0, "Ciphering key flag"},
+    {0, 1, 7, "Spare"},
+};
+constexpr IeOctetField kTalkerIdentity[] = {
+    {0, 0, 2, "Filler bits"},
+    {0, 3, 7, "Spare"},
+};
+
+// Numbers of `count` octets one after the other, each on a line of its own
+// label.
+struct NumberField {
+    int octet;
+    int count;
+    std::string_view label;
+};
+
+template <const auto& kNumbers>
+int Numbers(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    const std::string in1 = IeIndent(indent, 1);
+    for (const NumberField& f : kNumbers) {
+        if (f.octet + f.count > length) {
+            PrintIeLengthError(qd, indent);
+            break;
+        }
+        PrintIeNumber(qd, in1, f.label, index + f.octet, f.count);
+    }
+    return index + length;
+}
+
+constexpr NumberField kResourceAvailable[] = {
+    {0, 2, "Band 1: Full rate channels available"},
+    {2, 2, "Band 1: Half rate channels available"},
+    {4, 2, "Band 2: Full rate channels available"},
+    {6, 2, "Band 2: Half rate channels available"},
+    {8, 2, "Band 3: Full rate channels available"},
+    {10, 2, "Band 3: Half rate channels available"},
+    {12, 2, "Band 4: Full rate channels available"},
+    {14, 2, "Band 4: Half rate channels available"},
+    {16, 2, "Band 5: Full rate channels available"},
+    {18, 2, "Band 5: Half rate channels available"},
+};
+constexpr NumberField kTotalResourceAccessible[] = {
+    {0, 2, "Total number of accessible full rate channels"},
+    {2, 2, "Total number of accessible half rate channels"},
+};
+constexpr NumberField kTraceReference[] = {{0, 2, "Trace Reference"}};
+
+// The value as one hex string under its label.
+constexpr char kTriggerId[] = "Trigger ID";
+constexpr char kOmcId[] = "OMC ID";
+constexpr char kLsaId[] = "LSA ID";
+constexpr char kKc128[] = "Kc128";
+constexpr char kGlobalCallReference[] = "Global Call Reference";
+constexpr char kCircuitStatus[] = "Status";
+
+constexpr char kContainer[] = "Container";
+constexpr char kLsaIdentifier[] = "LSA ID";
+constexpr char kVstkRand[] = "VSTK_RAND";
+constexpr char kVstk[] = "VSTK";
+constexpr char kApplicationData[] = "Application Data";
+constexpr char kSmsToVgcs[] = "SMS to VGCS";
+constexpr char kGpsAssistanceData[] = "Requested GPS Data";
+constexpr char kSnaAccessInformation[] = "SNA access information";
+constexpr char kGeranClassmark[] = "GERAN classmark";
+
+// Fields of the first octet, then the rest of the value as one hex string.
+template <const auto& kFields, const char* kRestLabel>
+int FieldsThenHex(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    PrintIeFieldTable(qd, index, length, indent, kFields);
+    if (length > 1) PrintIeHexString(qd, IeIndent(indent, 1), kRestLabel, index + 1, length - 1);
+    return index + length;
+}
+constexpr char kTalkerIdentityValue[] = "Talker identity";
+constexpr char kCellIdentification[] = "Cell identification";
+constexpr char kDecipheringKeys[] = "Current and next deciphering keys";
+
+// LSA identifier list: the escape PLMN flag, then three octets an LSA.
+int DecodeLsaIdentifierList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr IeOctetField kFirst[] = {{0, 0, 0, "Escape PLMN (EP)"}, {0, 1, 7, "Spare"}};
+    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    for (int k = 1; k + 3 <= length; k += 3)
+        IeHexStringDecoder<kLsaIdentifier>(qd, index + k, 3, indent);
+    return index + length;
+}
+
+// LSA information: the LSA-only flag, then per LSA its flags, priority and
+// identity.
+int DecodeLsaInformation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr IeOctetField kFirst[] = {{0, 0, 0, "LSA only"}, {0, 1, 7, "Spare"}};
+    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    const std::string in1 = IeIndent(indent, 1);
+    for (int k = 1; k + 4 <= length; k += 4) {
+        PrintIeField(qd, in1, "Priority", index + k, 0, 3);
+        PrintIeField(qd, in1, "Preferential access (pref)", index + k, 4, 4);
+        PrintIeField(qd, in1, "Active mode support (act)", index + k, 5, 5);
+        PrintIeField(qd, in1, "Spare", index + k, 6, 7);
+        IeHexStringDecoder<kLsaIdentifier>(qd, index + k + 1, 3, indent);
+    }
+    return index + length;
+}
+
+// CSG identifier: 27 bits, then the cell access mode.
+int DecodeCsgIdentifier(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 4)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    const long long id = (static_cast<long long>(IeOctet(qd, index)) << 19) |
+                         (IeOctet(qd, index + 1) << 11) | (IeOctet(qd, index + 2) << 3) |
+                         (IeOctet(qd, index + 3) >> 5);
+    qd.PrintLine(in1, "CSG Identity", std::to_string(id));
+    PrintIeField(qd, in1, "Spare", index + 3, 0, 4);
+    if (length > 4) {
+        PrintIeField(qd, in1, "Cell Access Mode", index + 4, 0, 0);
+        PrintIeField(qd, in1, "Spare", index + 4, 1, 7);
+    }
+    return index + length;
+}
+
+// Positioning data: the discriminator, then one octet a method with its
+// usage.
+int DecodePositioningData(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr IeOctetField kFirst[] = {{0, 0, 3, "Positioning Data Discriminator"},
+                                              {0, 4, 7, "Spare"}};
+    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    const std::string in1 = IeIndent(indent, 1);
+    for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
+        PrintIeField(qd, in1, "Method", index + k, 3, 7);
+        PrintIeField(qd, in1, "Usage", index + k, 0, 2);
+    }
+    return index + length;
+}
+
+// Location estimate: the shape (23.032), then its octets.
+int DecodeLocationEstimate(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr ValueText kShapes[] = {
+        {0, "Ellipsoid Point"},
+        {1, "Ellipsoid point with uncertainty Circle"},
+        {3, "Ellipsoid point with uncertainty Ellipse"},
+        {5, "Polygon"},
+        {8, "Ellipsoid point with altitude"},
+        {9, "Ellipsoid point with altitude and uncertainty Ellipsoid"},
+        {10, "Ellipsoid Arc"},
+    };
+    static constexpr IeOctetField kFirst[] = {{0, 0, 3, "Spare"},
+                                              {0, 4, 7, "Type of shape", kShapes, "Reserved"}};
+    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    if (length > 1)
+        PrintIeHexString(qd, IeIndent(indent, 1), "Shape description", index + 1, length - 1);
+    return index + length;
+}
+
+// Transaction ID: one or two octets.
+int DecodeTransactionId(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    PrintIeNumber(qd, IeIndent(indent, 1), "Transaction ID", index, length > 1 ? 2 : 1);
+    return index + length;
+}
+
+// Resource situation: per channel type and interference band the number of
+// channels, in bits 7-1 of one octet or, with bit 8 set, in fifteen bits over
+// that octet and the next.
+int DecodeResourceSituation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    static constexpr ValueText kChannelTypes[] = {
+        {1, "SDCCH"},
+        {8, "Full Rate TCH"},
+        {9, "Half Rate TCH"},
+    };
+    if (IeLengthBelow(qd, indent, length, 2)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    for (int k = 0; k < length;) {
+        if (k + 2 > length) {
+            PrintIeLengthError(qd, indent);
+            break;
+        }
+        PrintIeField(qd, in1, "Interference band indicator", index + k, 4, 7);
+        PrintIeField(qd, in1, "Channel type", index + k, 0, 3, kChannelTypes, "Reserved");
+        const bool twoOctets = (IeOctet(qd, index + k + 1) & 0x80) != 0;
+        if (twoOctets && k + 3 > length) {
+            PrintIeLengthError(qd, indent);
+            break;
+        }
+        PrintIeFlag(qd, in1, "Extension", index + k + 1, 7, "Number continues in the next octet",
+                    "Number in this octet");
+        if (twoOctets) {
+            const int number =
+                (IeOctet(qd, index + k + 1) & 0x7F) * 256 + IeOctet(qd, index + k + 2);
+            qd.PrintLine(in1, "Number of channels", std::to_string(number));
+            k += 3;
+        } else {
+            PrintIeField(qd, in1, "Number of channels", index + k + 1, 0, 6);
+            k += 2;
+        }
+    }
+    return index + length;
+}
+
+// Circuit identity code list: the range, then one status bit a circuit.
+int DecodeCicList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    PrintIeNumber(qd, IeIndent(indent, 1), "Range", index, 1);
+    if (length > 1) IeHexStringDecoder<kCircuitStatus>(qd, index + 1, length - 1, indent);
+    return index + length;
+}
+
+int DecodeCircuitPoolList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    const std::string in1 = IeIndent(indent, 1);
+    for (int k = 0; k < length && IeInBuffer(index + k); ++k) {
+        PrintIeNumber(qd, in1, "Circuit pool number", index + k, 1);
+    }
+    return index + length;
+}
+
+// Diagnostics: the error pointer (octet and bit) and the message received.
+int DecodeDiagnostics(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 2)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    PrintIeField(qd, in1, "Error pointer - octet", index, 0, 7);
+    PrintIeField(qd, in1, "Error pointer - bit", index + 1, 0, 3);
+    PrintIeField(qd, in1, "Spare", index + 1, 4, 7);
+    if (length > 2) PrintIeHexString(qd, in1, "Message received", index + 2, length - 2);
+    return index + length;
+}
+
+// Group call reference (24.008 descriptive group or broadcast call
+// reference): the 27-bit reference, SF, AF, call priority, ciphering
+// information.
+int DecodeGroupCallReference(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 4)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    const long long reference = (static_cast<long long>(IeOctet(qd, index)) << 19) |
+                                (IeOctet(qd, index + 1) << 11) | (IeOctet(qd, index + 2) << 3) |
+                                (IeOctet(qd, index + 3) >> 5);
+    qd.PrintLine(in1, "Group or broadcast call reference", std::to_string(reference));
+    PrintIeFlag(qd, in1, "SF", index + 3, 4, "VGCS (Voice group call service)",
+                "VBS (Voice broadcast service)");
+    PrintIeFlag(qd, in1, "AF", index + 3, 3, "Acknowledgement required",
+                "Acknowledgement not required");
+    PrintIeField(qd, in1, "Call priority", index + 3, 0, 2, kCallPriorities, "");
+    if (length > 4) {
+        PrintIeField(qd, in1, "Ciphering information", index + 4, 4, 7);
+        PrintIeField(qd, in1, "Spare", index + 4, 0, 3);
+    }
+    return index + length;
+}
+
+// Call identifier: 32 bits, the least significant octet first.
+int DecodeCallIdentifier(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthOtherThan(qd, indent, length, 4)) return index + length;
+    unsigned long value = 0;
+    for (int k = 3; k >= 0; --k)
+        value = value * 256 + static_cast<unsigned>(IeOctet(qd, index + k));
+    qd.PrintLine(IeIndent(indent, 1), "Call Identifier", std::to_string(value));
+    return index + length;
+}
+
+int DecodeCallIdentifierList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    for (int k = 0; k + 4 <= length; k += 4) DecodeCallIdentifier(qd, index + k, 4, indent);
+    return index + length;
+}
+
+// A PLMN identity of three octets.
+int DecodePlmnId(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 3)) return index + length;
+    qd.PrintLine(IeIndent(indent, 1), "PLMN-ID", PlmnText(qd, index));
+    return index + length;
+}
+
+constexpr IeNumberRow kElements[] = {
+    {1003, IeByNumber<Numbers<kResourceAvailable>>},
+    {1012, IeByNumber<IeFieldTableDecoder<kPeriodicity>>},
+    {1013, IeByNumber<IeFieldTableDecoder<kExtendedResourceIndicator>>},
+    {1014, IeByNumber<IeFieldTableDecoder<kNumberOfMss>>},
+    {1020, IeByNumber<IeFieldTableDecoder<kInterferenceBand>>},
+    {1024, IeByNumber<IeFieldTableDecoder<kDlci>>},
+    {1028, IeByNumber<IeFieldTableDecoder<kResourceIndicationMethod>>},
+    {1030, IeByNumber<DecodeCicList>},
+    {1031, IeByNumber<DecodeDiagnostics>},
+    {1034, IeByNumber<Numbers<kTotalResourceAccessible>>},
+    {1036, IeByNumber<IeFieldTableDecoder<kChannelNeeded>>},
+    {1037, IeByNumber<IeFieldTableDecoder<kTraceType>>},
+    {1038, IeByNumber<IeHexStringDecoder<kTriggerId>>},
+    {1039, IeByNumber<Numbers<kTraceReference>>},
+    {1040, IeByNumber<DecodeTransactionId>},
+    {1042, IeByNumber<IeHexStringDecoder<kOmcId>>},
+    {1043, IeByNumber<IeFieldTableDecoder<kForwardIndicator>>},
+    {1045, IeByNumber<IeFieldTableDecoder<kCircuitPool>>},
+    {1046, IeByNumber<DecodeCircuitPoolList>},
+    {1047, IeByNumber<IeFieldTableDecoder<kTimeIndication>>},
+    {1048, IeByNumber<DecodeResourceSituation>},
+    {1049, IeByNumber<DecodeChosenChannel>},
+    {1050, IeByNumber<IeFieldTableDecoder<kQueueingIndicator>>},
+    {1051, IeByNumber<IeFieldTableDecoder<kAssignmentRequirement>>},
+    {1055, IeByNumber<DecodeGroupCallReference>},
+    {1056, IeByNumber<IeFieldTableDecoder<kEmlppPriority>>},
+    {1057, IeByNumber<IeFieldTableDecoder<kConfigurationEvolution>>},
+    {1059, IeByNumber<IeHexStringDecoder<kLsaId>>},
+    {1063, IeByNumber<IeFieldTableDecoder<kLsaAccessControlSuppression>>},
+    {1067, IeByNumber<IeFieldTableDecoder<kLcsPriority>>},
+    {1060, IeByNumber<DecodeLsaIdentifierList>},
+    {1061, IeByNumber<DecodeLsaInformation>},
+    {1062, IeByNumber<IeFieldTableDecoder<kLcsQos>>},
+    {1068, IeByNumber<IeFieldTableDecoder<kLocationType>>},
+    {1069, IeByNumber<DecodeLocationEstimate>},
+    {1070, IeByNumber<DecodePositioningData>},
+    {1071, IeByNumber<IeFieldTableDecoder<kLcsCause>>},
+    {1074, IeByNumber<DecodeCellIdentifier>},
+    {1075, IeByNumber<IeHexStringDecoder<kGpsAssistanceData>>},
+    {1076, IeByNumber<FieldsThenHex<kDecipheringKeyFlag, kDecipheringKeys>>},
+    {1077, IeByNumber<IeFieldTableDecoder<kReturnErrorRequest>>},
+    {1078, IeByNumber<IeFieldTableDecoder<kReturnErrorCause>>},
+    {1079, IeByNumber<IeFieldTableDecoder<kSegmentation>>},
+    {1081, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1082, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1083, IeByNumber<IeHexStringDecoder<kGeranClassmark>>},
+    {1084, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1085, IeByNumber<DecodeLocationEstimate>},
+    {1097, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1099, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1100, IeByNumber<IeHexStringDecoder<kSnaAccessInformation>>},
+    {1101, IeByNumber<IeHexStringDecoder<kVstkRand>>},
+    {1102, IeByNumber<IeHexStringDecoder<kVstk>>},
+    {1103, IeByNumber<IeFieldTableDecoder<kPagingInformation>>},
+    {1105, IeByNumber<IeFieldTableDecoder<kVgcsFeatureFlags>>},
+    {1106, IeByNumber<IeFieldTableDecoder<kTalkerPriority>>},
+    {1108, IeByNumber<FieldsThenHex<kTalkerIdentity, kTalkerIdentityValue>>},
+    {1109, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1110, IeByNumber<IeHexStringDecoder<kSmsToVgcs>>},
+    {1111, IeByNumber<IeFieldTableDecoder<kVgcsTalkerMode>>},
+    {1112, IeByNumber<IeFieldTableDecoder<kVgcsVbsCellStatus>>},
+    {1113, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1114, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1115, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1116, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1117, IeByNumber<IeHexStringDecoder<kGpsAssistanceData>>},
+    {1118, IeByNumber<DecodePositioningData>},
+    {1119, IeByNumber<IeFieldTableDecoder<kGanssLocationType>>},
+    {1120, IeByNumber<IeHexStringDecoder<kApplicationData>>},
+    {1121, IeByNumber<IeFieldTableDecoder<kDataIdentity>>},
+    {1122, IeByNumber<IeFieldTableDecoder<kApplicationDataInformation>>},
+    {1132, IeByNumber<DecodeCsgIdentifier>},
+    {1136, IeByNumber<IeFieldTableDecoder<kRerouteCompleteOutcome>>},
+    {1145, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1147, IeByNumber<IeHexStringDecoder<kContainer>>},
+    {1104, IeByNumber<DecodeMobileIdentity>},
+    {1123, IeByNumber<DecodeCalledPartyBcdNumber>},
+    {1126, IeByNumber<DecodeSpeechCodecList>},
+    {1127, IeByNumber<DecodeCallIdentifier>},
+    {1128, IeByNumber<DecodeCallIdentifierList>},
+    {1129, IeByNumber<IeFieldTableDecoder<kAInterfaceSelector>>},
+    {1131, IeByNumber<IeHexStringDecoder<kKc128>>},
+    {1134, IeByNumber<IeFieldTableDecoder<kRerouteRejectCause>>},
+    {1135, IeByNumber<IeFieldTableDecoder<kSendSequenceNumber>>},
+    {1137, IeByNumber<IeHexStringDecoder<kGlobalCallReference>>},
+    {1138, IeByNumber<IeFieldTableDecoder<kLclsConfiguration>>},
+    {1139, IeByNumber<IeFieldTableDecoder<kLclsConnectionStatusControl>>},
+    {1141, IeByNumber<IeFieldTableDecoder<kLclsBssStatus>>},
+    {1148, IeByNumber<DecodePlmnId>},
+    {1149, IeByNumber<DecodePlmnId>},
+    {1150, IeByNumber<DecodeLocationAreaIdentification>},
+    {1152, IeByNumber<DecodePlmnId>},
+    {1153, IeByNumber<DecodePlmnId>},
+    {1154, IeByNumber<DecodePlmnId>},
+};
+
+}  // namespace
+
+void RegisterBssmapFieldElementDecoders() {
+    RegisterIeNumberRows(kBssmapDispatcher, kElements);
+}
+
+}  // namespace quorvan

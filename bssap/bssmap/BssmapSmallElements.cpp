@@ -1,0 +1,205 @@
+// The small fixed-layout BSSMAP elements: an optional octet line, then one
+// line per bit field.
+#include <string>
+
+#include "bssap/bssmap/BssmapElements.h"
+#include "bssap/IeLines.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr ValueText kPriorityLevels[] = {
+    {0, ", Spare"},
+    {1, ", Highest priority"},
+    {14, ", Lowest priority"},
+    {15, ", Priority not used"},
+};
+
+constexpr ValueText kProtocolDiscriminators[] = {
+    {3, " = Call Control, Call Related SS messages"}, {5, " = Mobility Management messages"},
+    {6, " = Radio Resources Management messages"},    {9, " = SMS messages"},
+    {11, " = Non Call Related SS messages"},
+};
+
+// What follows octet 2 of the layer 3 header, by protocol discriminator.
+enum class SecondOctet { kTransactionId, kSkipIndicator, kNothing };
+
+constexpr SecondOctet SecondOctetOf(int discriminator) {
+    switch (discriminator) {
+        case 5:
+        case 6:
+        case 8:
+            return SecondOctet::kSkipIndicator;
+        case 7:
+        case 13:
+        case 14:
+            return SecondOctet::kNothing;
+        default:
+            return SecondOctet::kTransactionId;
+    }
+}
+
+constexpr ValueText kChannels[] = {
+    {1, "SDCCH"},
+    {8, "1 Full rate TCH"},
+    {9, "1 Half rate TCH"},
+    {10, "2 Full rate TCHs"},
+    {11, "3 Full rate TCHs"},
+    {12, "4 Full rate TCHs"},
+};
+
+constexpr ValueText kChannelModes[] = {
+    {0, "no channel mode indication"},
+    {8, "signalling only"},
+    {9, "speech (full rate or half rate)"},
+    {11, "data, 12.0 kbit/s radio interface rate"},
+    {12, "data, 6.0 kbit/s radio interface rate"},
+    {13, "data, 3.6 kbit/s radio interface rate"},
+    {14, "data, 14.5 kbit/s radio interface rate"},
+};
+
+constexpr ValueText kEncryptionAlgorithms[] = {
+    {1, "No encryption used"}, {2, "GSM A5/1"}, {3, "GSM A5/2"}, {4, "GSM A5/3"},
+    {5, "GSM A5/4"},           {6, "GSM A5/5"}, {7, "GSM A5/6"}, {8, "GSM A5/7"},
+};
+
+constexpr ValueText kServiceHandover[] = {
+    {0,
+     "Handover to UTRAN or cdma2000 should be performed. Handover to UTRAN or cdma2000 is "
+     "preferred."},
+    {1, "Handover to UTRAN or cdma2000 should not be performed. Handover to GSM is preferred."},
+    {2,
+     "Handover to UTRAN or cdma2000 shall not be performed. Handover to UTRAN or cdma2000 is not "
+     "allowed."},
+};
+
+constexpr std::string_view kSupported = ", supported";
+constexpr std::string_view kNotSupported = ", not supported";
+
+}  // namespace
+
+int DecodeBssmapNotImplemented(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    qd.PrintLine(IeIndent(indent, 1), "Decoding not implemented", "");
+    return index + length;
+}
+
+int DecodeBssmapPriority(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (length <= 0) return index + length;
+    PrintIeOctet(qd, indent, "Octet 1", index);
+    const std::string in1 = IeIndent(indent, 1);
+    PrintIeFlag(qd, in1, "Pre-emption Vulnerability Indicator ( PVI)", index, 0,
+                ", this connection might be pre-empted by another allocation request",
+                ", this connection will not be pre-empted by another allocation request");
+    PrintIeFlag(qd, in1, "Queueing Allowed indicator (QA)", index, 1, ", queueing allowed",
+                ", queueing not allowed");
+    int level = 0;
+    std::string value = IeFieldValue(qd, index, 2, 5, &level);
+    const std::string ordinal = " " + std::to_string(level) + "th highest Priority";
+    qd.PrintLine(in1, "Priority Level",
+                 IeWithMeaning(std::move(value), LookupText(kPriorityLevels, level, ordinal)));
+    PrintIeFlag(qd, in1, "Pre-emption Capability Indicator (PCI)", index, 6,
+                ", this allocation request can pre-empt an existing connection",
+                ", this allocation request will not pre-empt an existing connection");
+    PrintIeField(qd, in1, "Spare", index, 7, 7);
+    return index + length;
+}
+
+int DecodeBssmapTmsi(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    // Four octets whatever the length (within the buffer).
+    qd.PrintLine(indent, " TMSI", IeHexRun(qd, index, 4, "", ""));
+    return index + length;
+}
+
+int DecodeLayer3HeaderInformation(QuorvanDecoder& qd, int index, int length,
+                                  std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    const std::string in2 = IeIndent(indent, 2);
+    PrintIeOctet(qd, in2, "Octet-1", index);
+    const int discriminator =
+        PrintIeField(qd, in2, " Protocol discriminator (PD)", index, 0, 3, kProtocolDiscriminators,
+                     " = Error : Unknown Protocol Discriminator value");
+    PrintIeField(qd, in2, " Spare", index, 4, 7);
+    const int second = index + 1;
+    PrintIeOctet(qd, in2, "Octet-2", second);
+    switch (SecondOctetOf(discriminator)) {
+        case SecondOctet::kTransactionId:
+            PrintIeField(qd, in2, " Transaction identifier (TI)", second, 0, 2);
+            PrintIeFlag(qd, in2, " Transaction identifier flag", second, 3,
+                        ", Sent to TI originator", ", Sent from TI originator");
+            PrintIeField(qd, in2, " Spare", second, 4, 7);
+            break;
+        case SecondOctet::kSkipIndicator:
+            PrintIeField(qd, in2, " Skip Indicator", second, 0, 3);
+            PrintIeField(qd, in2, " Spare", second, 4, 7);
+            break;
+        case SecondOctet::kNothing:
+            break;
+    }
+    return index + length;
+}
+
+int DecodeEncryptionInformation(QuorvanDecoder& qd, int index, int length,
+                                std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    const std::string in2 = IeIndent(indent, 2);
+    PrintIeOctet(qd, in2, "Permitted Algorithms", index);
+    PrintIeFlag(qd, in2, " No encryption", index, 0, kSupported, kNotSupported);
+    for (int bit = 1; bit <= 7; ++bit) {
+        PrintIeFlag(qd, in2, " GSM A5/" + std::to_string(bit), index, bit, kSupported,
+                    kNotSupported);
+    }
+    for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
+        PrintIeOctet(qd, in2, "Key " + std::to_string(k), index + k);
+    }
+    return index + length;
+}
+
+int DecodeDownlinkDtxFlag(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    PrintIeOctet(qd, IeIndent(indent, 1), "Octet 1", index);
+    const std::string in2 = IeIndent(indent, 2);
+    PrintIeFlag(qd, in2, "Downlink DTX Flag", index, 0,
+                ", DTX is disabled in the downlink direction",
+                ", DTX is enabled in the downlink direction");
+    qd.PrintLine(in2, "Spare", IeBitMap(qd, index, 1, 7));
+    return index + length;
+}
+
+int DecodeChosenChannel(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    PrintIeField(qd, in1, "Channel", index, 0, 3, kChannels, "Reserved");
+    PrintIeField(qd, in1, "Channel Mode", index, 4, 7, kChannelModes, "Reserved");
+    return index + length;
+}
+
+int DecodeCipherResponseMode(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    PrintIeOctet(qd, indent, " Octet-1", index);
+    PrintIeFlag(qd, indent, "  Cipher response mode", index, 0,
+                ", IMEISV must be included by the MS", ", IMEISV must not be included by the MS");
+    PrintIeField(qd, indent, "  Spare", index, 1, 7);
+    return index + length;
+}
+
+int DecodeChosenEncryptionAlgorithm(QuorvanDecoder& qd, int index, int length,
+                                    std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    const int octet = IeInBuffer(index) ? qd.GetArrayByte(index) : 0;
+    qd.PrintLine(IeIndent(indent, 2), "Algorithm identifier",
+                 IeWithMeaning(IeOctetValue(qd, index),
+                               LookupText(kEncryptionAlgorithms, octet, "Reserved")));
+    return index + length;
+}
+
+int DecodeServiceHandover(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthOtherThan(qd, indent, length, 1)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    PrintIeField(qd, in1, "Service Handover", index, 0, 2, kServiceHandover, "Reserved");
+    PrintIeField(qd, in1, "Spare", index, 3, 7);
+    return index + length;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,352 @@
+#include "bssap/dtap/Dtap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "bssap/bssmap/Bssmap.h"
+#include "bssap/IeEngine.h"
+#include "framework/Handoff.h"
+#include "framework/OctetBuffer.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+#include "framework/ValueText.h"
+#include "framework/config/ConfigText.h"
+#include "platform/ProgramFolder.h"
+
+namespace quorvan {
+namespace {
+
+struct DtapEngineState {
+    bool halfOctet = false;
+};
+
+enum class Variant : std::uint8_t { kMessage, kLayer3Info };
+
+// Protocol discriminator texts and the protocol-name suffix of each PD.
+struct PdRow {
+    std::string_view text;
+    std::string_view suffix;
+};
+
+constexpr std::string_view kUnknownPd = " = Error : Unknown Protocol Discriminator value";
+
+constexpr PdRow kPds[kDtapPds] = {
+    {" = group call control", ""},
+    {" = broadcast call control", ""},
+    {" = EPS session management messages", ""},
+    {" = Call Control, Call Related SS messages", " CC"},
+    {kUnknownPd, ""},
+    {" = Mobility Management messages", " MM"},
+    {" = Radio Resources Management messages ", " RR"},
+    {" = EPS mobility management messages", ""},
+    {" = GPRS mobility management messages", " GMM"},
+    {" = SMS messages", " SM"},
+    {" = GPRS session management messages", ""},
+    {" = Non Call Related SS messages", " NCSS"},
+    {" = Location services", ""},
+    {kUnknownPd, ""},
+    {" = reserved for extension of the PD to one octet length", ""},
+    {" = reserved for tests procedures described in 3GPP TS 04.14 and 3GPP TS 34.109.", ""},
+};
+
+// The PDs whose messages are walked element by element.
+bool Walked(int pd) {
+    return pd == 3 || pd == 5 || pd == 6 || pd == 8 || pd == 9 || pd == 11;
+}
+
+PdRow PdTexts(int pd, Variant variant) {
+    if (variant == Variant::kLayer3Info && !Walked(pd)) return {kUnknownPd, ""};
+    return kPds[pd & 0xF];
+}
+
+std::string ProtocolBase(QuorvanDecoder& qd, const std::string& callerWord) {
+    if (qd.GetBSSType() == 1) return "CDMA";
+    if (callerWord == "BSSMAP" || callerWord == "BSSAP") return "GSM";
+    if (callerWord == "RANAP") return "UMTS";
+    return "DTAP";
+}
+
+int Octet(QuorvanDecoder& qd, int index) {
+    return index >= 0 && index <= kOctetBufferLastIndex ? qd.ReadOctetDecimal(index) : 0;
+}
+
+std::string OctetHex(QuorvanDecoder& qd, int index) {
+    return index >= 0 && index <= kOctetBufferLastIndex ? qd.ReadOctetHex(index) : "00";
+}
+
+// The ASN.1 decode of hex text against a module file (nothing is printed
+// for a module that is not shipped).
+void DecodeAsn1Text(QuorvanDecoder& qd, const std::string& hex, const std::string& module,
+                    std::string_view encoding) {
+    Seams().tcap->DecodeAsn1(qd, 0, 0, module, std::string(encoding), hex, "", "");
+}
+
+// The RRC handover command carried where a DTAP message was expected: its
+// octets as hex text, a blank before each octet, against the RRC module.
+void DecodeRrcContainer(QuorvanDecoder& qd, int index, int length) {
+    std::string hex;
+    const int last = std::min(index + length, kOctetBufferLastIndex);
+    for (int k = index + 1; k <= last; ++k) hex += " " + qd.ReadOctetHex(k);
+    DecodeAsn1Text(
+        qd, hex,
+        platform::ProgramFolder().string() + "\\ASN1\\RRC\\HandoverToUTRANCommand.ASN1.txt", "PER");
+}
+
+bool RrcContainer(QuorvanDecoder& qd, int pd, Variant variant) {
+    const int bssmapType = GetCurrentBssmapMessageType(qd);
+    if (variant == Variant::kLayer3Info)
+        return !Walked(pd) && (bssmapType == 18 || bssmapType == 19);
+    if ((pd != 4 && pd != 13) || bssmapType != 18) return false;
+    std::int16_t direction = -1;
+    return qd.Asn1BerTagExists("prepareHandoverRes", direction);
+}
+
+void DecodeDtapHeader(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+                      int lengthLine, const std::string& callerWord, Variant variant) {
+    PrepareDtapTables(qd);
+    const DtapTableSet& t = GetDtapTables(qd);
+    const bool cdma = qd.GetBSSType() == 1;
+    const std::string base = ProtocolBase(qd, callerWord);
+    const int direction = qd.Get_MsgDir();
+    const std::string header = indent + " ";
+    if (lengthLine == 0) {
+        qd.PrintLine(header, "Length Indicator",
+                     "0x" + OctetHex(qd, index) + ", " + std::to_string(Octet(qd, index)));
+    }
+    int p = index + 1;
+    if (p < 0 || p > kOctetBufferLastIndex) return;
+    const int pd = qd.ReadBitValue(p, 0, 3, 8);
+    if (RrcContainer(qd, pd, variant)) {
+        DecodeRrcContainer(qd, index, length);
+        return;
+    }
+    const PdRow texts = PdTexts(pd, variant);
+    const ProtocolNameScope name(qd, base + std::string(texts.suffix));
+    qd.PrintLine(header, "Protocol Discriminator",
+                 qd.ReadBitmapAndDecimalValue(p, 0, 3, 8) + std::string(texts.text));
+    if (pd == 3 || pd == 9) {
+        const int tio = qd.ReadBitValue(p, 4, 6, 8);
+        qd.PrintLine(header, "Transaction Identifier",
+                     qd.ReadBitmapAndDecimalValue(p, 4, 6, 8) + ", TIO");
+        qd.PrintLine(header, "Transaction Identifier Flag",
+                     qd.ReadBitmapAndDecimalValue(p, 7, 7, 8) +
+                         (qd.ReadBitValue(p, 7, 7, 8) == 1 ? ", Sent to TI originator"
+                                                           : ", Sent from TI originator"));
+        if (tio == 7) {
+            ++p;
+            qd.PrintLine(header, "Transaction Identifier",
+                         qd.ReadBitmapAndDecimalValue(p, 0, 6, 8) + ", TIE");
+        }
+    } else if (pd == 5 || pd == 6 || pd == 8 || pd == 15) {
+        qd.PrintLine(header, "Skip Indicator", qd.ReadBitmapAndDecimalValue(p, 4, 7, 8));
+    }
+    ++p;
+    if (p > kOctetBufferLastIndex) return;
+    qd.PrintLine(header, cdma ? "Reserved Octet" : "", qd.ReadBitmapAndHexValue(p, 0, 7, 8));
+    if (cdma) ++p;
+    if (!Walked(pd) && pd != 15) return;
+    if (p > kOctetBufferLastIndex) return;
+    const int lastBit = cdma || pd == 8 ? 7 : 5;
+    const int type = qd.ReadBitValue(p, 0, lastBit, 8);
+    const std::string value =
+        qd.ReadBitmapAndDecimalValue(p, 0, lastBit, 8) + " = " + t.MessageName(type, pd);
+    constexpr std::string_view kLabel = "Message Type";
+    qd.PrintLine(header, kLabel, value);
+    const bool gsmSixBits = !cdma && pd != 8;
+    if (t.underline && !(gsmSixBits && pd == 15))
+        qd.PrintLine(header, std::string(kLabel.size(), '='), std::string(value.size(), '='));
+    if (gsmSixBits && pd != 15) {
+        qd.PrintLine(header, "N(SD) - Send Sequence Number",
+                     qd.ReadBitmapAndDecimalValue(p, 6, 6, 8));
+        qd.PrintLine(header, "Ext-Bit", qd.ReadBitmapAndDecimalValue(p, 7, 7, 8));
+    }
+    DecodeDtapIeSequence(qd, pd, type, p + 1, index + length, header, direction);
+}
+
+// Octets of an element no decoder is registered for.
+void DtapHexDump(QuorvanDecoder& qd, int length, int index, const std::string& indent) {
+    qd.PrintLine(indent, length == 1 ? " Hex octet" : " Hex octets",
+                 length <= 1 ? "Octet-1" : "Octet-1 to " + std::to_string(length));
+    for (int i = 1; i <= length; ++i) {
+        const int at = index + i - 1;
+        if (at < 0 || at > kOctetBufferLastIndex) break;
+        qd.PrintLine(indent, "  Octet-" + std::to_string(i), qd.ReadBitmapAndHexValue(at, 0, 7, 8));
+    }
+}
+
+// BSSMAP number 1023, Layer 3 Information: the DTAP message it carries.
+int DecodeLayer3Information(DecodeContext& ctx, const ParameterCall& call) {
+    DecodeDtapLayer3Info(ctx.Decoder(), static_cast<std::int16_t>(call.index - 1),
+                         static_cast<std::int16_t>(call.length), std::string(call.indent), -1,
+                         "BSSMAP");
+    return 0;
+}
+
+}  // namespace
+
+void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                const std::string& indent, std::int16_t lengthLine, const std::string& callerWord) {
+    DecodeDtapHeader(qd, index, length, indent, lengthLine, callerWord, Variant::kMessage);
+}
+
+void DecodeDtapLayer3Info(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                          const std::string& indent, std::int16_t lengthLine,
+                          const std::string& callerWord) {
+    DecodeDtapHeader(qd, index, length, indent, lengthLine, callerWord, Variant::kLayer3Info);
+}
+
+void DecodeDtapFromDlci(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                        const std::string& indent) {
+    qd.PrintLine("", "", "DTAP");
+    PrintDlciLines(qd, index, indent + " ");
+    DecodeDtap(qd, static_cast<std::int16_t>(index + 1), length, " ", 0, "BSSAP");
+}
+
+void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
+                   const std::string& protocolWord) {
+    PrepareDtapTables(qd);
+    const DtapTableSet& t = GetDtapTables(qd);
+    const ProtocolNameScope name(qd, protocolWord);
+    const int iei = Octet(qd, index);
+    qd.PrintLine(indent, config::Upper(t.iei[static_cast<std::size_t>(iei)].name),
+                 "0x" + OctetHex(qd, index));
+    const std::string inner = indent + " ";
+    const int length = Octet(qd, index + 1);
+    qd.PrintLine(inner, "Length Indicator", std::to_string(length));
+    DecodeDtapIeByNumber(qd, t.DecodeNumber(iei, 0), length, index + 2, inner);
+}
+
+namespace {
+
+DtapWalker EngineWalker(QuorvanDecoder& qd) {
+    const DtapTableSet& t = GetDtapTables(qd);
+    return DtapWalker{
+        &t, &qd.Module<DtapEngineState>().halfOctet, true, t.underline, true, t.currentFolder};
+}
+
+}  // namespace
+
+void DecodeDtapIeSequence(QuorvanDecoder& qd, int pd, int messageType, int first, int last,
+                          const std::string& indent, int direction) {
+    DecodeDtapIeSequence(qd, EngineWalker(qd), pd, messageType, first, last, indent, direction);
+}
+
+int DecodeDtapIe(QuorvanDecoder& qd, int pd, const DtapIeEntry& entry, int index,
+                 const std::string& indent) {
+    return DecodeDtapIe(qd, EngineWalker(qd), pd, entry, index, indent);
+}
+
+void DecodeDtapIeSequence(QuorvanDecoder& qd, const DtapWalker& walker, int pd, int messageType,
+                          int first, int last, const std::string& indent, int direction) {
+    if (!Walked(pd) || (pd == 8 && !walker.walksGmm)) return;
+    const DtapTableSet& t = *walker.tables;
+    const MessageIeList* list = nullptr;
+    if (direction == 1) list = t.List(messageType, pd, DtapListKind::kToMsc);
+    if (direction == 2) list = t.List(messageType, pd, DtapListKind::kToMs);
+    if (list == nullptr) list = t.List(messageType, pd, DtapListKind::kCommon);
+    if (list == nullptr) return;
+    // The toggle belongs to this message: a half octet left open by the
+    // message before does not hold the first element of this one.
+    *walker.halfOctet = false;
+    last = std::min(last, kOctetBufferLastIndex);
+    const int end = std::min(list->first + list->count, static_cast<int>(t.entries.size()));
+    int p = first;
+    for (int k = list->first; k < end; ++k) {
+        if (p > last || p < 0) return;
+        const DtapIeEntry& e = t.entries[static_cast<std::size_t>(k)];
+        if ((e.format & kIeT) != 0 && qd.GetArrayByte(p) != e.iei) {
+            if (e.presence != "M") continue;
+            qd.PrintLine(indent, "ERROR : Madatory IEI not found.",
+                         "Tag = 0x" + qd.ReadOctetHex(p) + ", IEI = '" +
+                             t.iei[static_cast<std::size_t>(e.iei)].name + "'");
+            return;
+        }
+        p = DecodeDtapIe(qd, walker, pd, e, p, indent);
+    }
+}
+
+int DecodeDtapIe(QuorvanDecoder& qd, const DtapWalker& walker, int pd, const DtapIeEntry& entry,
+                 int index, const std::string& indent) {
+    const DtapTableSet& t = *walker.tables;
+    bool& halfOctet = *walker.halfOctet;
+    int p = index;
+    std::string tag;
+    if ((entry.format & kIeT) != 0) {
+        tag = "Tag = 0x" + OctetHex(qd, p);
+        ++p;
+    }
+    const std::string& name = t.EntryName(entry);
+    qd.PrintLine(indent, config::Upper(name), tag);
+    if (walker.underline) qd.PrintLine(indent, std::string(name.size(), '-'), "");
+    int length = 0;
+    std::string decoderIndent = indent;
+    if ((entry.format & kIeL) != 0) {
+        decoderIndent = indent + " ";
+        length = Octet(qd, p);
+        qd.PrintLine(decoderIndent, "Length Indicator", std::to_string(length));
+        ++p;
+    } else {
+        const double fixed = t.FixedLength(entry.iei, pd);
+        if (fixed == 0.5) {
+            halfOctet = !halfOctet;
+            length = 1;
+        } else {
+            halfOctet = false;
+            length = static_cast<int>(std::nearbyint(fixed));
+        }
+    }
+    if (length == 0 && entry.format == kIeT) {
+        // An element that is its tag alone: a value in the tag's low half
+        // (priority, repeat indicator) is read from the tag octet by the
+        // element's decoder; a tag without a decoder is its own meaning.
+        const int number = t.DecodeNumber(entry.iei, pd);
+        if (number >= 2000 && number < 4000 && FindDecodeNumber(kDtapDispatcher, number))
+            DecodeDtapIeByNumber(qd, number, 1, index, decoderIndent);
+    }
+    if (length > 0) {
+        const std::string& script = t.Script(entry.iei, pd);
+        if (script != "-") {
+            RunIeScript(qd, walker.scriptFolder, p, length, decoderIndent, script);
+        } else {
+            const int number = t.DecodeNumber(entry.iei, pd);
+            if (number <= 1999) {
+                DecodeBssmapIeByNumber(qd, number, length, p, decoderIndent);
+            } else if (number >= 3000 && number <= 3999) {
+                DecodeBssapPlusIeByNumber(qd, number, length, p, decoderIndent);
+            } else if (number < 4000 || walker.decodesFrom4000) {
+                DecodeDtapIeByNumber(qd, number, length, p, decoderIndent);
+            }
+        }
+    }
+    return halfOctet ? p : p + length;
+}
+
+void RunDtapIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+                     const std::string& scriptName) {
+    RunIeScript(qd, GetDtapTables(qd).currentFolder, index, length, indent, scriptName);
+}
+
+std::string GetDtapScriptFileName(QuorvanDecoder& qd, const std::string& scriptName) {
+    return GetIeScriptPath(GetDtapTables(qd).currentFolder, scriptName);
+}
+
+bool GetDtapHalfOctet(QuorvanDecoder& qd) {
+    return qd.Module<DtapEngineState>().halfOctet;
+}
+
+int DecodeDtapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+                         const std::string& indent) {
+    if (const DecodeNumberDecoder decoder = FindDecodeNumber(kDtapDispatcher, number)) {
+        DecodeContext ctx(qd);
+        return decoder(ctx, {index, length, indent});
+    }
+    DtapHexDump(qd, length, index, indent);
+    return 0;
+}
+
+void RegisterDtapDecoders() {
+    RegisterDecodeNumber(kBssmapDispatcher, 1023, DecodeLayer3Information);
+}
+
+}  // namespace quorvan

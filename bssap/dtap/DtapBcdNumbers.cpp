@@ -1,0 +1,103 @@
+// The called and calling party BCD numbers: numbering plan and type of
+// number, the screening and presentation octet of the calling number, and
+// the digits as one text (digit values 10 to 14 as the letters A to E, F the
+// filler).
+#include <algorithm>
+#include <string>
+
+#include "bssap/dtap/DtapElements.h"
+#include "bssap/IeLines.h"
+#include "framework/OctetBuffer.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr ValueText kNumberingPlans[] = {
+    {0, ", Unknown"},
+    {1, ", ISDN/telephony numbering plan (Recommendations E.164/E.163)"},
+    {3, ", Data numbering plan (Recommendation X.121)"},
+    {4, ", Telex numbering plan (Recommendation F.69)"},
+    {8, ", National numbering plan"},
+    {9, ", Private numbering plan"},
+    {15, ", Reserved for extension"},
+};
+
+constexpr ValueText kNumberTypes[] = {
+    {0, ", Unknown"},
+    {1, ", International Number"},
+    {2, ", National Number"},
+    {3, ", Network specific number"},
+    {4, ", Dedicated access, short code"},
+    {5, ", Reserved"},
+    {6, ", Reserved"},
+    {7, ", Reserved for extension"},
+};
+
+constexpr ValueText kScreeningIndicators[] = {
+    {0, ", User-provided, not screened"},
+    {1, ", User-provided, verified and passed"},
+    {2, ", User-provided, verified and failed"},
+    {3, ", Network provided"},
+};
+
+constexpr ValueText kPresentationIndicators[] = {
+    {0, ", Presentation allowed"},
+    {1, ", Presentation restricted"},
+    {2, ", Number not available due to interworking"},
+    {3, ", Reserved"},
+};
+
+constexpr std::string_view kExtensionAbsent = ", Extension octet not present";
+constexpr char kFiller = 'F';
+
+void PrintNumberOctet3(QuorvanDecoder& qd, std::string_view indent, int index) {
+    PrintIeField(qd, indent, "  Numbering Plan", index, 0, 3, kNumberingPlans, ", Reserved");
+    PrintIeField(qd, indent, "  Type of Number", index, 4, 6, kNumberTypes, "");
+}
+
+// The digits of octets first..end-1 (within the buffer). A low semi-octet F
+// passes over the whole octet; a high semi-octet F is left out.
+std::string BcdDigits(QuorvanDecoder& qd, int first, int end) {
+    std::string digits;
+    const int limit = std::min(end, kOctetBufferLastIndex + 1);
+    for (int k = std::max(first, 0); k < limit; ++k) {
+        const std::string hex = qd.ReadOctetHex(k);
+        if (hex[1] == kFiller) continue;
+        digits += hex[1];
+        if (hex[0] != kFiller) digits += hex[0];
+    }
+    return digits;
+}
+
+}  // namespace
+
+int DecodeCalledPartyBcdNumber(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    const int end = index + length;
+    PrintNumberOctet3(qd, indent, index);
+    qd.PrintLine(indent, "   BCD Digits", BcdDigits(qd, index + 1, end));
+    return end;
+}
+
+int DecodeCallingPartyBcdNumber(QuorvanDecoder& qd, int index, int length,
+                                std::string_view indent) {
+    const int end = index + length;
+    PrintNumberOctet3(qd, indent, index);
+    const int noExtension = PrintIeFlag(qd, indent, "  Ext", index, 7, kExtensionAbsent,
+                                        ", Extension octet is present");
+    int first = index + 1;
+    if (noExtension == 0) {
+        const int k = index + 1;
+        PrintIeField(qd, indent, "  Screening indicator", k, 0, 1, kScreeningIndicators, "");
+        PrintIeField(qd, indent, "  Spare", k, 2, 4);
+        PrintIeField(qd, indent, "  Presentation indicator", k, 5, 6, kPresentationIndicators, "");
+        PrintIeFlag(qd, indent, "  Ext", k, 7, kExtensionAbsent,
+                    ", Extension octet is present ( how did this become possible ?)");
+        first = index + 2;
+    }
+    const std::string digits = BcdDigits(qd, first, end);
+    qd.PrintLine(indent, "   BCD Digits", digits.empty() ? "No digits available." : digits);
+    return end;
+}
+
+}  // namespace quorvan

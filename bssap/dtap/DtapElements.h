@@ -1,0 +1,55 @@
+// The built-in decoders of DTAP element contents (3GPP TS 24.008): call
+// control capabilities, keypad, the mobility-management fields, bearer
+// capability, cause, progress indicator and the called and calling numbers.
+// Each takes the buffer index of the first contents octet (the octet after
+// the length octet, or the field's own octet for an untagged field), the
+// contents' length and the print indent, prints the element's lines
+// (IeLines.h) and returns an index (by convention the one after the element;
+// no caller relies on it). The half-octet fields read only their half and
+// leave the step past the octet to the element walk.
+#pragma once
+
+#include <string_view>
+
+namespace quorvan {
+
+class QuorvanDecoder;
+
+// Small fields.
+int DecodeCallControlCapabilities(QuorvanDecoder& qd, int index, int length,
+                                  std::string_view indent);
+int DecodeKeypadFacility(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int PrintDecodingNotImplemented(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeRejectCause(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeIdentityType(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeLocationUpdatingType(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+// The key bits 0-2 (spare bit 3) of the low half, or 4-6 (spare bit 7) of the
+// high half; value 7 is named by the message direction.
+int DecodeCipheringKeySequenceNumber(QuorvanDecoder& qd, int index, bool highHalf,
+                                     std::string_view indent);
+int DecodeSpareHalfOctet(QuorvanDecoder& qd, int index, bool highHalf, std::string_view indent);
+int DecodeNotificationIndicator(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+// A field shown by its octets only: prints nothing, reads nothing.
+int SkipDtapField(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeCmServiceType(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+
+// The GSM bearer capability from octet 3 on; also the entry of the
+// bearer-capability dialog. Returns index plus length.
+int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+
+// Cause and progress indicator; both return index plus length.
+int DecodeDtapCause(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeDtapProgressIndicator(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+
+// Called and calling party BCD numbers; both return index plus length.
+int DecodeCalledPartyBcdNumber(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeCallingPartyBcdNumber(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+
+// Registers the decoders above, and the BSSMAP element decoders the DTAP
+// table reuses, under the DTAP numbers.
+void RegisterDtapElementDecoders();
+// The few-field elements of bssap/dtap/DtapFieldElements.cpp (called by the
+// function above).
+void RegisterDtapFieldElementDecoders();
+
+}  // namespace quorvan

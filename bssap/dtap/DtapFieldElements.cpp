@@ -1,0 +1,722 @@
+// DTAP element decoders of 3GPP TS 24.008 (and 44.018, 24.011) whose values
+// are a few bit fields, numbers, digit strings or texts: network names, time
+// zone and time, daylight saving time, subaddresses, the GPRS timers, the
+// authentication parameters, call state, signal, the half-octet fields of
+// GPRS mobility management and the others the shipped table maps to
+// 2000 + element identifier (pseudo-identifiers from 256 for untagged
+// fields).
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bssap/bssmap/BssmapElements.h"
+#include "bssap/dtap/Dtap.h"
+#include "bssap/dtap/DtapElements.h"
+#include "bssap/sms/GsmSms.h"
+#include "bssap/IeEngine.h"
+#include "bssap/IeLines.h"
+#include "bssap/IeNumberRows.h"
+#include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/OctetBuffer.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr ValueText kNameCodings[] = {
+    {0, "Cell Broadcast data coding scheme, GSM default alphabet, language unspecified"},
+    {1, "UCS2 (16 bit)"},
+};
+
+constexpr ValueText kAddCi[] = {
+    {0, "The MS should not add the letters for the Country's Initials to the text string"},
+    {1,
+     "The MS should add the letters for the Country's Initials and a separator to the text "
+     "string"},
+};
+
+constexpr ValueText kDaylightSaving[] = {
+    {0, "No adjustment for Daylight Saving Time"},
+    {1, "+1 hour adjustment for Daylight Saving Time"},
+    {2, "+2 hours adjustment for Daylight Saving Time"},
+};
+
+constexpr ValueText kSubaddressTypes[] = {
+    {0, "NSAP (X.213/ISO 8348 AD2)"},
+    {2, "User specified"},
+};
+
+constexpr ValueText kOddEven[] = {
+    {0, "Even number of address signals"},
+    {1, "Odd number of address signals"},
+};
+
+constexpr ValueText kTimerUnits[] = {
+    {0, "value is incremented in multiples of 2 seconds"},
+    {1, "value is incremented in multiples of 1 minute"},
+    {2, "value is incremented in multiples of decihours"},
+    {7, "value indicates that the timer is deactivated"},
+};
+
+constexpr ValueText kAlertingPatterns[] = {
+    {0, "Alerting Level 0"},    {1, "Alerting Level 1"},    {2, "Alerting Level 2"},
+    {4, "Alerting Category 1"}, {5, "Alerting Category 2"}, {6, "Alerting Category 3"},
+    {7, "Alerting Category 4"}, {8, "Alerting Category 5"},
+};
+
+constexpr ValueText kHoldStates[] = {
+    {0, "Idle"},
+    {1, "Hold request"},
+    {2, "Call held"},
+    {3, "Retrieve request"},
+};
+
+constexpr ValueText kMptyStates[] = {
+    {0, "Idle"},
+    {1, "MPTY request"},
+    {2, "Call in MPTY"},
+    {3, "Split request"},
+};
+
+constexpr ValueText kCausesOfNoCli[] = {
+    {0, "Unavailable"},
+    {1, "Reject by user"},
+    {2, "Interaction with other service"},
+    {3, "Coin line/payphone"},
+};
+
+constexpr ValueText kCodingStandards[] = {
+    {0, "Standardized coding as described in ITU-T Rec. Q.931"},
+    {1, "Reserved for other international standards"},
+    {2, "National standard"},
+    {3, "Standard defined for the GSM PLMNS"},
+};
+
+constexpr ValueText kCallStates[] = {
+    {0, "U0 - null"},
+    {2, "U0.1 - MM connection pending"},
+    {34, "U0.2 - CC prompt present"},
+    {35, "U0.3 - Wait for network information"},
+    {36, "U0.4 - CC-Establishment present"},
+    {37, "U0.5 - CC-Establishment confirmed"},
+    {38, "U0.6 - Recall present"},
+    {1, "U1 - call initiated"},
+    {3, "U3 - mobile originating call proceeding"},
+    {4, "U4 - call delivered"},
+    {6, "U6 - call present"},
+    {7, "U7 - call received"},
+    {8, "U8 - connect request"},
+    {9, "U9 - mobile terminating call confirmed"},
+    {10, "U10 - active"},
+    {11, "U11 - disconnect request"},
+    {12, "U12 - disconnect indication"},
+    {19, "U19 - release request"},
+    {26, "U26 - mobile originating modify"},
+    {27, "U27 - mobile terminating modify"},
+};
+
+constexpr ValueText kSignals[] = {
+    {0, "dial tone on"},
+    {1, "ring back tone on"},
+    {2, "intercept tone on"},
+    {3, "network congestion tone on"},
+    {4, "busy tone on"},
+    {5, "confirm tone on"},
+    {6, "answer tone on"},
+    {7, "call waiting tone on"},
+    {8, "off-hook warning tone on"},
+    {63, "tones off"},
+    {79, "alerting off"},
+};
+
+constexpr ValueText kCpCauses[] = {
+    {17, "Network failure"},
+    {22, "Congestion"},
+    {81, "Invalid Transaction Identifier value"},
+    {95, "Semantically incorrect message"},
+    {96, "Invalid mandatory information"},
+    {97, "Message type non-existent or not implemented"},
+    {98, "Message not compatible with the short message protocol state"},
+    {99, "Information element non-existent or not implemented"},
+    {111, "Protocol error, unspecified"},
+};
+
+constexpr ValueText kRecallTypes[] = {
+    {0, "CCBS"},
+    {7, "Reserved"},
+};
+
+constexpr ValueText kAllowedActions[] = {
+    {0, "Activation of CCBS not possible"},
+    {1, "Activation of CCBS possible"},
+};
+
+constexpr ValueText kSsVersions[] = {
+    {0, "Phase 2 service, ellipsis notation, and phase 2 error handling is supported"},
+    {1, "SS-Protocol version 3 is supported, and phase 2 error handling is supported"},
+};
+
+constexpr ValueText kHighLayerInterpretations[] = {
+    {4, "First (primary only) high layer characteristics identification to be used in the call"},
+};
+
+constexpr ValueText kAttachTypes[] = {
+    {1, "GPRS attach"},
+    {2, "Not used (earlier versions)"},
+    {3, "Combined GPRS/IMSI attach"},
+    {4, "Emergency attach"},
+};
+
+constexpr ValueText kAttachResults[] = {
+    {1, "GPRS only attached"},
+    {3, "Combined GPRS/IMSI attached"},
+};
+
+constexpr ValueText kForceToStandby[] = {
+    {0, "Force to standby not indicated"},
+    {1, "Force to standby indicated"},
+};
+
+constexpr ValueText kDetachTypesToNetwork[] = {
+    {1, "GPRS detach"},
+    {2, "IMSI detach"},
+    {3, "Combined GPRS/IMSI detach"},
+};
+
+constexpr ValueText kUpdateTypes[] = {
+    {0, "RA updating"},
+    {1, "Combined RA/LA updating"},
+    {2, "Combined RA/LA updating with IMSI attach"},
+    {3, "Periodic updating"},
+};
+
+constexpr ValueText kUpdateResults[] = {
+    {0, "RA updated"},
+    {1, "Combined RA/LA updated"},
+    {4, "RA updated and ISR activated"},
+    {5, "Combined RA/LA updated and ISR activated"},
+};
+
+constexpr ValueText kServiceTypes[] = {
+    {0, "Signalling"},
+    {1, "Data"},
+    {2, "Paging response"},
+    {3, "MBMS Multicast Service Reception"},
+    {4, "MBMS Broadcast Service Reception"},
+};
+
+constexpr ValueText kImeisvRequests[] = {
+    {0, "IMEISV not requested"},
+    {1, "IMEISV requested"},
+};
+
+constexpr ValueText kCipheringAlgorithms[] = {
+    {0, "ciphering not used"},
+    {1, "GPRS Encryption Algorithm GEA/1"},
+    {2, "GPRS Encryption Algorithm GEA/2"},
+    {3, "GPRS Encryption Algorithm GEA/3"},
+    {4, "GPRS Encryption Algorithm GEA/4"},
+    {5, "GPRS Encryption Algorithm GEA/5"},
+    {6, "GPRS Encryption Algorithm GEA/6"},
+    {7, "GPRS Encryption Algorithm GEA/7"},
+};
+
+constexpr ValueText kCipherStart[] = {
+    {0, "No ciphering"},
+    {1, "Start ciphering"},
+};
+
+constexpr ValueText kRadioPriorities[] = {
+    {1, "priority level 1 (highest)"},
+    {2, "priority level 2"},
+    {3, "priority level 3"},
+    {4, "priority level 4 (lowest)"},
+};
+
+constexpr ValueText kSuspensionCauses[] = {
+    {0, "Mobile originating call"}, {1, "Location area update"}, {2, "SMS"},
+    {3, "Supplementary service"},   {4, "Emergency call"},
+};
+
+constexpr ValueText kEmergencyFlags[] = {
+    {0, "not requested"},
+    {1, "requested"},
+};
+
+// A half-octet field: the low half when the element walk has just opened a
+// half octet (the first of a pair), the high half otherwise.
+struct HalfField {
+    std::string_view label;
+    std::span<const ValueText> meanings;
+    int bits;  // the field's bits from the half's lowest
+    std::string_view fallback = "Reserved";
+    // The bits above it: a second field, or spare when it has no label.
+    std::string_view nextLabel = {};
+    std::span<const ValueText> nextMeanings = {};
+};
+
+template <const HalfField& kField>
+int HalfOctet(QuorvanDecoder& qd, int index, int /*length*/, std::string_view indent) {
+    const int low = GetDtapHalfOctet(qd) ? 0 : 4;
+    const int split = low + kField.bits;
+    const std::string in1 = IeIndent(indent, 1);
+    if (kField.meanings.empty()) {
+        PrintIeField(qd, in1, kField.label, index, low, split - 1);
+    } else {
+        PrintIeField(qd, in1, kField.label, index, low, split - 1, kField.meanings,
+                     kField.fallback);
+    }
+    if (kField.bits >= 4) return index;
+    if (kField.nextLabel.empty()) {
+        PrintIeField(qd, in1, "Spare", index, split, low + 3);
+    } else if (kField.nextMeanings.empty()) {
+        PrintIeField(qd, in1, kField.nextLabel, index, split, low + 3);
+    } else {
+        PrintIeField(qd, in1, kField.nextLabel, index, split, low + 3, kField.nextMeanings, "");
+    }
+    return index;
+}
+
+constexpr ValueText kFollowOn[] = {
+    {0, "No follow-on request pending"},
+    {1, "Follow-on request pending"},
+};
+constexpr ValueText kFollowOnProceed[] = {
+    {0, "Follow-on proceed not indicated"},
+    {1, "Follow-on proceed"},
+};
+constexpr ValueText kPowerOff[] = {
+    {0, "Normal detach"},
+    {1, "Power switched off"},
+};
+constexpr ValueText kCipherAlgorithms[] = {
+    {0, "Cipher with algorithm A5/1"}, {1, "Cipher with algorithm A5/2"},
+    {2, "Cipher with algorithm A5/3"}, {3, "Cipher with algorithm A5/4"},
+    {4, "Cipher with algorithm A5/5"}, {5, "Cipher with algorithm A5/6"},
+    {6, "Cipher with algorithm A5/7"}, {7, "Reserved"},
+};
+constexpr ValueText kCipherResponses[] = {
+    {0, "IMEISV shall not be included"},
+    {1, "IMEISV shall be included"},
+};
+
+constexpr std::string_view kLowestPriority = "priority level 4 (lowest)";
+constexpr HalfField kCongestionLevel{"Congestion level", {}, 4};
+constexpr HalfField kAttachType{"Attach type", kAttachTypes, 3};
+constexpr HalfField kAttachResult{"Attach result", kAttachResults,      3,
+                                  "Reserved",      "Follow-on proceed", kFollowOnProceed};
+constexpr HalfField kForceToStandbyField{"Force to standby", kForceToStandby, 3};
+constexpr HalfField kSmsRadioPriority{"Radio priority for SMS", kRadioPriorities, 3,
+                                      kLowestPriority};
+constexpr HalfField kTom8RadioPriority{"Radio priority for TOM8", kRadioPriorities, 3,
+                                       kLowestPriority};
+constexpr HalfField kCipherModeSetting{"Start ciphering (SC)", kCipherStart,     1, "",
+                                       "Algorithm identifier", kCipherAlgorithms};
+constexpr HalfField kCipherResponse{"Cipher response (CR)", kCipherResponses, 1};
+constexpr HalfField kApduId{"APDU ID", {}, 4};
+constexpr HalfField kApduFlags{"APDU flags", {}, 4};
+constexpr HalfField kDetachType{"Detach type", kDetachTypesToNetwork, 3,
+                                "Reserved",    "Power off",           kPowerOff};
+constexpr HalfField kUpdateType{"Update type", kUpdateTypes,        3,
+                                "Reserved",    "Follow-on request", kFollowOn};
+constexpr HalfField kUpdateResult{"Update result", kUpdateResults,      3,
+                                  "Reserved",      "Follow-on proceed", kFollowOnProceed};
+constexpr HalfField kServiceType{"Service type", kServiceTypes, 3};
+constexpr HalfField kAcReference{"A&C reference number", {}, 4};
+constexpr HalfField kImeisvRequest{"IMEISV request", kImeisvRequests, 3};
+constexpr HalfField kCipheringAlgorithm{"Type of ciphering algorithm", kCipheringAlgorithms, 3};
+
+constexpr IeOctetField kDaylightSavingFields[] = {
+    {0, 0, 1, "Daylight Saving Time", kDaylightSaving, "Reserved"},
+    {0, 2, 7, "Spare"},
+};
+constexpr IeOctetField kGprsTimerFields[] = {
+    {0, 0, 4, "Timer value"},
+    {0, 5, 7, "Unit", kTimerUnits, "value is incremented in multiples of 1 minute"},
+};
+constexpr IeOctetField kAlertingPatternFields[] = {
+    {0, 0, 3, "Alerting Pattern", kAlertingPatterns, "Reserved"},
+    {0, 4, 7, "Spare"},
+};
+constexpr IeOctetField kAuxiliaryStateFields[] = {
+    {0, 0, 1, "MPTY auxiliary state", kMptyStates, ""},
+    {0, 2, 3, "Hold auxiliary state", kHoldStates, ""},
+    {0, 4, 6, "Spare"},
+    {0, 7, 7, "Extension"},
+};
+constexpr IeOctetField kStreamIdentifierFields[] = {{0, 0, 7, "Stream Identifier"}};
+constexpr IeOctetField kEmergencyCategoryFields[] = {
+    {0, 0, 0, "Police", kEmergencyFlags, ""},
+    {0, 1, 1, "Ambulance", kEmergencyFlags, ""},
+    {0, 2, 2, "Fire Brigade", kEmergencyFlags, ""},
+    {0, 3, 3, "Marine Guard", kEmergencyFlags, ""},
+    {0, 4, 4, "Mountain Rescue", kEmergencyFlags, ""},
+    {0, 5, 7, "Spare"},
+};
+constexpr IeOctetField kNetworkCcCapabilityFields[] = {
+    {0, 0, 0, "Multicall (MCS)"},
+    {0, 1, 7, "Spare"},
+};
+constexpr IeOctetField kCauseOfNoCliFields[] = {
+    {0, 0, 7, "Cause of no CLI", kCausesOfNoCli, "Unavailable"},
+};
+constexpr IeOctetField kChannelModeFields[] = {{0, 0, 7, "Mode"}};
+constexpr IeOctetField kAllowedActionsFields[] = {
+    {0, 0, 6, "Spare"},
+    {0, 7, 7, "CCBS activation", kAllowedActions, ""},
+};
+constexpr IeOctetField kSsVersionFields[] = {
+    {0, 0, 7, "SS version indicator", kSsVersions, "Reserved"},
+};
+constexpr IeOctetField kHighLayerFields[] = {
+    {0, 0, 1, "Presentation method of protocol profile"},
+    {0, 2, 4, "Interpretation", kHighLayerInterpretations, "Reserved"},
+    {0, 5, 6, "Coding standard", kCodingStandards, ""},
+    {0, 7, 7, "Extension"},
+    {1, 0, 6, "High layer characteristics identification"},
+    {1, 7, 7, "Extension"},
+};
+constexpr IeOctetField kRecallTypeFields[] = {
+    {0, 0, 2, "Recall type", kRecallTypes, "Shall be treated as CCBS"},
+    {0, 3, 7, "Spare"},
+};
+constexpr IeOctetField kCallStateFields[] = {
+    {0, 0, 5, "Call state value", kCallStates, "Reserved"},
+    {0, 6, 7, "Coding standard", kCodingStandards, ""},
+};
+constexpr IeOctetField kPdAndSapiFields[] = {
+    {0, 0, 3, "Protocol discriminator"},
+    {0, 4, 5, "SAPI"},
+    {0, 6, 7, "Spare"},
+};
+constexpr IeOctetField kDrxParameterFields[] = {
+    {0, 0, 7, "SPLIT PG CYCLE CODE"},
+    {1, 0, 2, "Non-DRX timer"},
+    {1, 3, 3, "SPLIT on CCCH"},
+    {1, 4, 7, "CN Specific DRX cycle length coefficient"},
+};
+constexpr IeOctetField kHandoverReferenceFields[] = {{0, 0, 7, "Handover reference value"}};
+constexpr IeOctetField kPowerCommandFields[] = {
+    {0, 0, 4, "Power level"},
+    {0, 5, 5, "FPC_EPC"},
+    {0, 6, 6, "EPC mode"},
+    {0, 7, 7, "ATC"},
+};
+constexpr IeOctetField kSuspensionCauseFields[] = {
+    {0, 0, 7, "Suspension cause value", kSuspensionCauses, "Reserved"},
+};
+constexpr IeOctetField kCpCauseFields[] = {
+    {0, 0, 7, "CP-Cause value", kCpCauses, "Protocol error, unspecified"},
+};
+constexpr IeOctetField kClassmarkEnquiryMaskFields[] = {
+    {0, 0, 1, "Spare"},
+    {0, 2, 2, "GERAN Iu mode classmark change"},
+    {0, 3, 3, "CDMA2000 classmark change"},
+    {0, 4, 6, "UTRAN classmark change"},
+    {0, 7, 7, "Classmark change"},
+};
+constexpr IeOctetField kMsNetworkCapabilityFields[] = {
+    {0, 0, 0, "Revision level indicator"},
+    {0, 1, 1, "SoLSA"},
+    {0, 2, 3, "SS Screening Indicator"},
+    {0, 4, 4, "UCS2 support"},
+    {0, 5, 5, "SM capabilities via GPRS channels"},
+    {0, 6, 6, "SM capabilities via dedicated channels"},
+    {0, 7, 7, "GEA/1"},
+    {1, 0, 0, "LCS VA capability"},
+    {1, 1, 1, "GEA/7"},
+    {1, 2, 2, "GEA/6"},
+    {1, 3, 3, "GEA/5"},
+    {1, 4, 4, "GEA/4"},
+    {1, 5, 5, "GEA/3"},
+    {1, 6, 6, "GEA/2"},
+    {1, 7, 7, "PS inter-RAT HO from GERAN to UTRAN Iu mode capability"},
+};
+constexpr IeOctetField kSignalFields[] = {{0, 0, 7, "Signal value", kSignals, "Reserved"}};
+
+// Full and short name for network: the coding octet, then the text (packed
+// septets of the GSM alphabet, or UCS2).
+int DecodeNetworkName(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    const int spare = PrintIeField(qd, in1, "Number of spare bits in last octet", index, 0, 2);
+    PrintIeField(qd, in1, "Add CI", index, 3, 3, kAddCi, "");
+    const int coding =
+        PrintIeField(qd, in1, "Coding Scheme", index, 4, 6, kNameCodings, "Reserved");
+    PrintIeField(qd, in1, "Extension", index, 7, 7);
+    const int count = std::min(length - 1, kOctetBufferLastIndex - index);
+    if (count <= 0) return index + length;
+    std::string text;
+    if (coding == 0) {
+        std::vector<std::uint8_t> octets;
+        for (int k = 1; k <= count; ++k)
+            octets.push_back(static_cast<std::uint8_t>(IeOctet(qd, index + k)));
+        text = UnpackSeptets(octets);
+        const int septets = (count * 8 - spare) / 7;
+        if (septets >= 0 && static_cast<std::size_t>(septets) < text.size())
+            text.resize(static_cast<std::size_t>(septets));
+    } else if (coding == 1) {
+        for (int k = 1; k + 1 <= count; k += 2) {
+            const int code = IeOctet(qd, index + k) * 256 + IeOctet(qd, index + k + 1);
+            text += code < 256 ? PrintableChar(static_cast<char>(code)) : '?';
+        }
+    } else {
+        PrintIeHexString(qd, in1, "Text String", index + 1, count);
+        return index + length;
+    }
+    qd.PrintLine(in1, "Text String", text);
+    return index + length;
+}
+
+int DecodeLocalTimeZone(QuorvanDecoder& qd, int index, int /*length*/, std::string_view indent) {
+    qd.PrintLine(IeIndent(indent, 1), "Time Zone", TimeZoneText(IeOctet(qd, index)));
+    return index + 1;
+}
+
+// Universal time: year, month, day, hour, minute and second in swapped BCD,
+// then the time zone.
+int DecodeUniversalTime(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 7)) return index + length;
+    constexpr std::string_view kAfter[] = {"/", "/", " ", ":", ":", ""};
+    std::string stamp;
+    for (int i = 0; i < 6; ++i) {
+        const int octet = IeOctet(qd, index + i);
+        stamp += IeHexDigit(octet);
+        stamp += IeHexDigit(octet >> 4);
+        stamp += kAfter[i];
+    }
+    const std::string in1 = IeIndent(indent, 1);
+    qd.PrintLine(in1, "Time", stamp + ", (YY/MM/DD HH:MM:SS)");
+    qd.PrintLine(in1, "Time Zone", TimeZoneText(IeOctet(qd, index + 6)));
+    return index + length;
+}
+
+constexpr char kLsaId[] = "LSA ID";
+constexpr char kResExtension[] = "RES (extension value)";
+constexpr char kAuts[] = "AUTS";
+constexpr char kRand[] = "RAND value";
+constexpr char kSres[] = "SRES value";
+constexpr char kAutn[] = "AUTN value";
+constexpr char kTlli[] = "TLLI value";
+constexpr char kPtmsiSignature[] = "P-TMSI signature value";
+constexpr char kApduData[] = "APDU data";
+constexpr char kSetupContainer[] = "Setup container";
+constexpr char kUmtsClassmark[] = "MS classmark for UMTS (container)";
+constexpr char kRadioAccessCapability[] = "MS RA capability value";
+
+// Emergency number list: per number its length, the service categories and
+// the digits.
+int DecodeEmergencyNumberList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    const std::string in1 = IeIndent(indent, 1);
+    int p = index;
+    const int end = index + length;
+    while (p < end && IeInBuffer(p)) {
+        const int n = PrintIeField(qd, in1, "Length of Emergency Number information", p, 0, 7);
+        if (n == 0) break;
+        PrintIeFields(qd, in1, p + 1,
+                      std::array<IeBitField, 2>{{{0, 4, "Emergency Service Category Value", {}, ""},
+                                                 {5, 7, "Spare", {}, ""}}});
+        qd.PrintLine(in1, "Emergency Number",
+                     IeTbcdDigits(qd, p + 2, std::min(n - 1, end - p - 2)));
+        p += 1 + n;
+    }
+    return end;
+}
+
+// Channel description 2: channel type and TDMA offset, timeslot, training
+// sequence, then MAIO and HSN of a hopping channel or the ARFCN of a
+// single one.
+int DecodeChannelDescription2(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 3)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    PrintIeField(qd, in1, "Timeslot number (TN)", index, 0, 2);
+    PrintIeField(qd, in1, "Channel type and TDMA offset", index, 3, 7);
+    PrintIeField(qd, in1, "Training Sequence Code (TSC)", index + 1, 5, 7);
+    const int hopping = PrintIeField(qd, in1, "Hopping channel (H)", index + 1, 4, 4);
+    if (hopping == 1) {
+        const int high = PrintIeField(qd, in1, "MAIO (high part)", index + 1, 0, 3);
+        const int low = PrintIeField(qd, in1, "MAIO (low part)", index + 2, 6, 7);
+        qd.PrintLine(in1, "MAIO", std::to_string(high * 4 + low));
+        PrintIeField(qd, in1, "HSN", index + 2, 0, 5);
+    } else {
+        PrintIeField(qd, in1, "Spare", index + 1, 2, 3);
+        const int high = PrintIeField(qd, in1, "ARFCN (high part)", index + 1, 0, 1);
+        const int low = PrintIeField(qd, in1, "ARFCN (low part)", index + 2, 0, 7);
+        qd.PrintLine(in1, "ARFCN", std::to_string(high * 256 + low));
+    }
+    return index + length;
+}
+
+// Low layer compatibility: octet 3 as in a bearer capability, the rest as
+// octets.
+int DecodeLowLayerCompatibility(QuorvanDecoder& qd, int index, int length,
+                                std::string_view indent) {
+    static constexpr IeOctetField kOctet3[] = {
+        {0, 0, 4, "Information transfer capability"},
+        {0, 5, 6, "Coding standard", kCodingStandards, ""},
+        {0, 7, 7, "Extension"},
+    };
+    PrintIeFieldTable(qd, index, length, indent, kOctet3);
+    if (length > 1) PrintIeHexString(qd, IeIndent(indent, 1), "Octet 4 on", index + 1, length - 1);
+    return index + length;
+}
+
+// Subaddress (called, calling, connected, redirecting): type and odd/even,
+// then the subaddress information.
+int DecodeSubaddress(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    PrintIeField(qd, in1, "Spare", index, 0, 2);
+    PrintIeField(qd, in1, "Odd/even indicator", index, 3, 3, kOddEven, "");
+    PrintIeField(qd, in1, "Type of subaddress", index, 4, 6, kSubaddressTypes, "Reserved");
+    PrintIeField(qd, in1, "Extension", index, 7, 7);
+    if (length > 1) PrintIeHexString(qd, in1, "Subaddress information", index + 1, length - 1);
+    return index + length;
+}
+
+// User-user: the protocol discriminator, then the information.
+int DecodeUserUser(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    const std::string in1 = IeIndent(indent, 1);
+    PrintIeField(qd, in1, "User-user protocol discriminator", index, 0, 7);
+    if (length > 1) PrintIeHexString(qd, in1, "User-user information", index + 1, length - 1);
+    return index + length;
+}
+
+// Equivalent PLMNs: three octets a PLMN.
+int DecodeEquivalentPlmns(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    const std::string in1 = IeIndent(indent, 1);
+    for (int k = 0; k + 3 <= length; k += 3) qd.PrintLine(in1, "PLMN", PlmnText(qd, index + k));
+    return index + length;
+}
+
+// Routing area identification: PLMN, LAC and RAC.
+int DecodeRoutingAreaIdentification(QuorvanDecoder& qd, int index, int length,
+                                    std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 6)) return index + length;
+    qd.PrintLine(IeIndent(indent, 1), "RAI",
+                 PlmnText(qd, index) + "-" + std::to_string(IeOctets16(qd, index + 3)) + "-" +
+                     std::to_string(IeOctet(qd, index + 5)));
+    return index + length;
+}
+
+// Supported codec list: per system its identification, the bitmap length
+// and the bitmap.
+int DecodeSupportedCodecList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+    const std::string in1 = IeIndent(indent, 1);
+    int p = index;
+    const int end = index + length;
+    while (p + 1 < end && IeInBuffer(p + 1)) {
+        PrintIeField(qd, in1, "System Identification (SysID)", p, 0, 7);
+        const int n = PrintIeField(qd, in1, "Length Of Bitmap", p + 1, 0, 7);
+        if (n > 0) PrintIeHexString(qd, in1, "Codec Bitmap", p + 2, std::min(n, end - p - 2));
+        p += 2 + n;
+    }
+    return end;
+}
+
+int DecodeMobileObservedTimeDifference(QuorvanDecoder& qd, int index, int length,
+                                       std::string_view indent) {
+    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    PrintIeNumber(qd, IeIndent(indent, 1), "Mobile Observed Time Difference", index,
+                  std::min(length, 4));
+    return index + length;
+}
+
+// The elements of one octet whose tag fills the high half (24.008 type 1):
+// the value is read from the low half of the tag octet.
+constexpr ValueText kRepeatIndications[] = {
+    {1, "Circular for successive selection \"mode 1 alternate mode 2\""},
+    {2, "Support of fallback mode 1 preferred, mode 2 selected if setup of mode 1 fails"},
+    {3, "Reserved: was allocated in earlier phases of the protocol"},
+    {4, "Service change and fallback mode 1 alternate mode 2, mode 1 preferred"},
+};
+constexpr IeOctetField kRepeatIndicatorFields[] = {
+    {0, 0, 3, "Repeat indication", kRepeatIndications, "Reserved"},
+};
+constexpr IeOctetField kPriorityFields[] = {
+    {0, 0, 2, "Call priority", kCallPriorities, ""},
+    {0, 3, 3, "Spare"},
+};
+
+constexpr IeNumberRow kElements[] = {
+    {2025, IeByNumber<IeFieldTableDecoder<kAlertingPatternFields>>},
+    {2033, IeByNumber<IeHexStringDecoder<kResExtension>>},
+    {2034, IeByNumber<IeHexStringDecoder<kAuts>>},
+    {2036, IeByNumber<IeFieldTableDecoder<kAuxiliaryStateFields>>},
+    {2045, IeByNumber<IeFieldTableDecoder<kStreamIdentifierFields>>},
+    {2046, IeByNumber<IeFieldTableDecoder<kEmergencyCategoryFields>>},
+    {2047, IeByNumber<IeFieldTableDecoder<kNetworkCcCapabilityFields>>},
+    {2016, IeByNumber<IeFieldTableDecoder<kClassmarkEnquiryMaskFields>>},
+    {2032, IeByNumber<IeHexStringDecoder<kAutn>>},
+    {2051, IeByNumber<IeHexStringDecoder<kUmtsClassmark>>},
+    {2052, IeByNumber<DecodeEmergencyNumberList>},
+    {2054, IeByNumber<IeFieldTableDecoder<kGprsTimerFields>>},
+    {2058, IeByNumber<IeFieldTableDecoder<kCauseOfNoCliFields>>},
+    {2064, IeByNumber<DecodeSupportedCodecList>},
+    {2067, IeByNumber<DecodeNetworkName>},
+    {2069, IeByNumber<DecodeNetworkName>},
+    {2070, IeByNumber<DecodeLocalTimeZone>},
+    {2071, IeByNumber<DecodeUniversalTime>},
+    {2072, IeByNumber<IeHexStringDecoder<kLsaId>>},
+    {2073, IeByNumber<IeFieldTableDecoder<kDaylightSavingFields>>},
+    {2074, IeByNumber<DecodeEquivalentPlmns>},
+    {2077, IeByNumber<DecodeSubaddress>},
+    {2099, IeByNumber<IeFieldTableDecoder<kChannelModeFields>>},
+    {2119, IeByNumber<DecodeMobileObservedTimeDifference>},
+    {2123, IeByNumber<IeFieldTableDecoder<kAllowedActionsFields>>},
+    {2125, IeByNumber<IeFieldTableDecoder<kHighLayerFields>>},
+    {2126, IeByNumber<DecodeUserUser>},
+    {2124, IeByNumber<DecodeLowLayerCompatibility>},
+    {2300, IeByNumber<HalfOctet<kCongestionLevel>>},
+    {2301, IeByNumber<IeHexStringDecoder<kSetupContainer>>},
+    {2302, IeByNumber<IeFieldTableDecoder<kRecallTypeFields>>},
+    {2303, IeByNumber<IeFieldTableDecoder<kCallStateFields>>},
+    {2304, IeByNumber<IeHexStringDecoder<kRand>>},
+    {2305, IeByNumber<IeHexStringDecoder<kSres>>},
+    {2306, IeByNumber<IeFieldTableDecoder<kPdAndSapiFields>>},
+    {2311, IeByNumber<HalfOctet<kAttachType>>},
+    {2312, IeByNumber<IeFieldTableDecoder<kDrxParameterFields>>},
+    {2313, IeByNumber<DecodeRoutingAreaIdentification>},
+    {2315, IeByNumber<HalfOctet<kAttachResult>>},
+    {2316, IeByNumber<HalfOctet<kForceToStandbyField>>},
+    {2317, IeByNumber<IeFieldTableDecoder<kGprsTimerFields>>},
+    {2318, IeByNumber<HalfOctet<kSmsRadioPriority>>},
+    {2319, IeByNumber<HalfOctet<kTom8RadioPriority>>},
+    {2320, IeByNumber<HalfOctet<kCipherModeSetting>>},
+    {2321, IeByNumber<HalfOctet<kCipherResponse>>},
+    {2324, IeByNumber<IeFieldTableDecoder<kHandoverReferenceFields>>},
+    {2325, IeByNumber<IeFieldTableDecoder<kPowerCommandFields>>},
+    {2326, IeByNumber<HalfOctet<kApduId>>},
+    {2327, IeByNumber<HalfOctet<kApduFlags>>},
+    {2328, IeByNumber<IeHexStringDecoder<kApduData>>},
+    {2329, IeByNumber<IeHexStringDecoder<kTlli>>},
+    {2330, IeByNumber<IeFieldTableDecoder<kSuspensionCauseFields>>},
+    {2331, IeByNumber<IeFieldTableDecoder<kCpCauseFields>>},
+    {2333, IeByNumber<HalfOctet<kDetachType>>},
+    {2334, IeByNumber<HalfOctet<kUpdateType>>},
+    {2335, IeByNumber<HalfOctet<kUpdateResult>>},
+    {2336, IeByNumber<HalfOctet<kServiceType>>},
+    {2337, IeByNumber<HalfOctet<kAcReference>>},
+    {2338, IeByNumber<HalfOctet<kImeisvRequest>>},
+    {2339, IeByNumber<HalfOctet<kCipheringAlgorithm>>},
+    {2310, IeByNumber<IeFieldTableDecoder<kMsNetworkCapabilityFields>>},
+    {2314, IeByNumber<IeHexStringDecoder<kRadioAccessCapability>>},
+    {2323, IeByNumber<DecodeChannelDescription2>},
+    {2340, IeByNumber<IeFieldTableDecoder<kSsVersionFields>>},
+    {2341, IeByNumber<IeHexStringDecoder<kPtmsiSignature>>},
+    {2342, IeByNumber<IeFieldTableDecoder<kSignalFields>>},
+    {2128, IeByNumber<IeFieldTableDecoder<kPriorityFields>>},
+    {2209, IeByNumber<IeFieldTableDecoder<kRepeatIndicatorFields>>},
+};
+
+}  // namespace
+
+void RegisterDtapFieldElementDecoders() {
+    RegisterIeNumberRows(kDtapDispatcher, kElements);
+}
+
+}  // namespace quorvan

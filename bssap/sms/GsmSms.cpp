@@ -1,0 +1,512 @@
+#include "bssap/sms/GsmSms.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "bssap/IeEngine.h"
+#include "bssap/IeLines.h"
+#include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/OctetBuffer.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+// The DTAP decode number of the CP-User data (the RP-PDU).
+constexpr int kRpPduNumber = 2268;
+// The RP-User data element identifier of an RP-ACK.
+constexpr int kRpUserDataIei = 0x41;
+
+enum RpType : std::uint8_t {
+    kRpDataToNetwork = 0,
+    kRpDataToMobile = 1,
+    kRpAckFromMobile = 2,
+    kRpAckToMobile = 3,
+    kRpErrorFromMobile = 4,
+    kRpErrorToMobile = 5,
+    kRpSmmaFromMobile = 6,
+    kRpUnknown = 7,
+};
+
+constexpr ValueText kRpTypes[] = {
+    {0, ", RP-DATA ( MS > MSC)"},  {1, ", RP-DATA ( MSC > MS)"},
+    {2, ", RP-ACK ( MS > MSC)"},   {3, ", RP-ACK ( MSC > MS)"},
+    {4, ", RP-ERROR ( MS > MSC)"}, {5, ", RP-ERROR ( MSC > MS)"},
+    {6, ", RP-SMMA ( MS > MSC)"},  {7, ", Error : Unknown RP-Message Type"},
+};
+
+constexpr ValueText kRpCauses[] = {
+    {1, "Unassigned (unallocated) number"},
+    {8, "Operator determined barring"},
+    {10, "Call barred"},
+    {11, "Reserved"},
+    {21, "Short message transfer rejected"},
+    {22, "Memory capacity exceeded"},
+    {27, "Destination out of order"},
+    {28, "Unidentified subscriber"},
+    {29, "Facility rejected"},
+    {30, "Unknown subscriber"},
+    {38, "Network out of order"},
+    {41, "Temporary failure"},
+    {42, "Congestion"},
+    {47, "Resources unavailable, unspecified"},
+    {50, "Requested facility not subscribed"},
+    {69, "Requested facility not implemented"},
+    {81, "Invalid short message transfer reference value"},
+    {95, "Semantically incorrect message"},
+    {96, "Invalid mandatory information"},
+    {97, "Message Type non-existent or not implemented"},
+    {98, "Message not compatible with short message protocol state"},
+    {99, "Information Element non-existent or not implemented"},
+    {111, "Protocol error, unspecified"},
+    {127, "Interworking, unspecified"},
+};
+
+// The message type indicator by RP direction (rows) and TP-MTI (columns);
+// only three combinations carry a TPDU that is decoded further.
+constexpr std::string_view kMtiTexts[3][4] = {
+    {", SMS DELIVER REPORT", ", SMS SUBMIT", ", SMS COMMAND", ", Reserved"},
+    {", SMS DELIVER", ", SMS SUBMIT REPORT", ", SMS STATUS REPORT", ", Reserved"},
+    {", SMS DELIVER REPORT", ", SMS SUBMIT", ", SMS COMMAND", ", Reserved"},
+};
+
+constexpr ValueText kVpFormats[] = {
+    {0, ", TP VP field not present"},
+    {1, ", TP-VP field present - enhanced format"},
+    {2, ", TP-VP field present - relative format (integer)"},
+    {3, ", TP VP field present - absolute format"},
+};
+
+constexpr RangeText kTelematicDevices[] = {
+    {0, 0,
+     "implicit, device type is specific to this SC, or can be concluded on the basis of the "
+     "address"},
+    {1, 1, "telex (or teletex reduced to telex format)"},
+    {2, 2, "group 3 telefax"},
+    {3, 3, "group 4 telefax"},
+    {4, 4, "voice telephone (i.e. conversion to speech)"},
+    {5, 5, "ERMES (European Radio Messaging System)"},
+    {6, 6, "National Paging system (known to the SC)"},
+    {7, 7, "Videotex (T.100/T.101)"},
+    {8, 8, "teletex, carrier unspecified"},
+    {9, 9, "teletex, in PSPDN"},
+    {10, 10, "teletex, in CSPDN"},
+    {11, 11, "teletex, in analog PSTN"},
+    {12, 12, "teletex, in digital ISDN"},
+    {13, 13, "UCI (Universal Computer Interface, ETSI DE/PS 3 01 3)"},
+    {14, 15, "Reserved"},
+    {16, 16, "a message handling facility (known to the SC)"},
+    {17, 17, "any public X.400 based message handling system"},
+    {18, 18, "Internet Electronic Mail"},
+    {19, 23, "Reserved"},
+    {24, 30,
+     "values specific to each SC, usage based on mutual agreement between the SME and the SC"},
+    {31, 31,
+     "A GSM mobile station. The SC converts the SM from the received  TP Data Coding Scheme to "
+     "any data coding scheme supported by that MS (e.g. the default)."},
+};
+
+constexpr ValueText kShortMessageTypes[] = {
+    {0, "Short Message Type 0"},         {1, "Replace Short Message Type 1"},
+    {2, "Replace Short Message Type 2"}, {3, "Replace Short Message Type 3"},
+    {4, "Replace Short Message Type 4"}, {5, "Replace Short Message Type 5"},
+    {6, "Replace Short Message Type 6"}, {7, "Replace Short Message Type 7"},
+};
+
+constexpr ValueText kAlphabets[] = {
+    {0, ", Default alphabet"},
+    {1, ", 8 bit data"},
+    {2, ", UCS2 (16bit)"},
+    {3, ", Reserved"},
+};
+
+constexpr ValueText kGeneralMessageClasses[] = {
+    {0, ", Class 0"},
+    {1, ", Class 1   Default meaning: ME-specific."},
+    {2, ", Class 2   SIM specific message"},
+    {3, ", Class 3   Default meaning: TE specific"},
+};
+
+constexpr ValueText kDataCodingMessageClasses[] = {
+    {0, ", Class 0"},
+    {1, ", Class 1 - Default meaning: ME-specific."},
+    {2, ", Class 2 - SIM specific message"},
+    {3, ", Class 3 - Default meaning: TE specific"},
+};
+
+constexpr RangeText kCodingGroups[] = {
+    {4, 11, ", Reserved coding groups"},
+    {12, 12, ", Message Waiting Indication Group : Discard message"},
+    {13, 14, ", Message Waiting Indication Group : Store message"},
+    {15, 15, ", Data coding/message class"},
+};
+
+constexpr ValueText kIndicationTypes[] = {
+    {0, ", Voicemail Message Waiting"},
+    {1, ", Fax Message Waiting"},
+    {2, ", Electronic Mail Message Waiting"},
+    {3, ", Other Message Waiting"},
+};
+
+constexpr std::string_view kUdhiLabel = "  User data Header Indicator (TP-UDHI)";
+constexpr std::string_view kReplyPathLabel = "  TP-Reply-Path (TP-RP)";
+
+// "0x2A, 42" of the octet.
+std::string HexAndDecimal(QuorvanDecoder& qd, int index) {
+    const int value = IeOctet(qd, index);
+    std::string out = "0x";
+    out += IeHexDigit(value >> 4);
+    out += IeHexDigit(value);
+    return out + ", " + std::to_string(value);
+}
+
+void PrintUdhi(QuorvanDecoder& qd, const std::string& t, int index) {
+    PrintIeFlag(qd, t, kUdhiLabel, index, 6, ", ????", ", TP-UD contains only short message");
+}
+
+void PrintReplyPath(QuorvanDecoder& qd, const std::string& t, int index) {
+    PrintIeFlag(qd, t, kReplyPathLabel, index, 7, ", TS-reply-Path param set",
+                ", TS-reply-Path param not set");
+}
+
+// An RP address through the framework's address-string printer; the digits
+// stop at the buffer's last cell.
+void PrintRpAddress(QuorvanDecoder& qd, int lengthIndex, const std::string& indent, int lastOctet) {
+    if (!IeInBuffer(lengthIndex + 1)) return;
+    qd.Decode_ISDNAddressString(lengthIndex, indent, "",
+                                std::min(lastOctet, kOctetBufferLastIndex));
+}
+
+// The originator and destination addresses from r; returns the index of the
+// last octet of the destination address element.
+int DecodeRpAddresses(QuorvanDecoder& qd, int r, const std::string& indent) {
+    const std::string i5 = IeIndent(indent, 5);
+    const std::string i6 = IeIndent(indent, 6);
+    qd.PrintLine(i5, "RP-Originator Address", "");
+    const int n = IeOctet(qd, r);
+    int b = r;
+    if (n == 0) {
+        qd.PrintLine(i6, "Length Indicator",
+                     HexAndDecimal(qd, r) + ", RP-Originator Address field is blank");
+    } else {
+        qd.PrintLine(i6, "Length Indicator", HexAndDecimal(qd, r));
+        PrintRpAddress(qd, r, i6, r + n);
+        b = r + n;
+    }
+    qd.PrintLine(i5, "RP-Destination Address", "");
+    const int m = IeOctet(qd, b + 1);
+    if (m == 0) {
+        qd.PrintLine(i5, "Length Indicator",
+                     HexAndDecimal(qd, b + 1) + ", RP-Destination Address field is blank");
+        return b + 1;
+    }
+    qd.PrintLine(i5, "Length Indicator", HexAndDecimal(qd, b + 1));
+    PrintRpAddress(qd, b + 1, i5, b + 1 + m);
+    return b + 1 + m;
+}
+
+int DecodeRpCause(QuorvanDecoder& qd, int r, const std::string& indent) {
+    const std::string tag =
+        IeInBuffer(r) ? qd.ReadBitmapAndHexValue(r, 0, 6, 8) : GetBitmapAndHexValue("00", 0, 6, 8);
+    qd.PrintLine(IeIndent(indent, 6), "RP-Cause", "Tag - " + tag);
+    const int cause = IeOctet(qd, r + 1);
+    qd.PrintLine(IeIndent(indent, 7), "RP-Cause value",
+                 IeWithMeaning(IeOctetValue(qd, r + 1),
+                               LookupText(kRpCauses, cause, "Error : Unknown RP-Cause")));
+    return r + 3;
+}
+
+// TP-UDL at j: the user data, or the line that there is none.
+int DecodeUserDataOrNone(QuorvanDecoder& qd, int j, const std::string& t) {
+    if (IeOctet(qd, j) > 0) return DecodeSmsUserData(qd, j, t);
+    qd.PrintLine(t, "TP-User Data Length", IeOctetValue(qd, j) + ", No TP-User Data");
+    return j;
+}
+
+int DecodeSmsSubmit(QuorvanDecoder& qd, int k, const std::string& t) {
+    const int first = k + 2;
+    PrintIeFlag(qd, t, "  Reject Duplicates (TP-RD)", first, 2, ", ???", ", Accept SMS-SUBMIT");
+    const int vpf =
+        PrintIeField(qd, t, "  Validity Period format (TP-VPF)", first, 3, 4, kVpFormats, "");
+    PrintIeFlag(qd, t, "  Status Report Request (TP-SSR)", first, 5, ", Status report is requested",
+                ", Status report is not requested");
+    PrintUdhi(qd, t, first);
+    PrintReplyPath(qd, t, first);
+    PrintIeOctet(qd, t, "TP-Message Reference (TP-MR)", k + 3);
+    int j = DecodeTpAddress(qd, k + 4, t, "TP-Destination Address (TP-DA)");
+    j = DecodeTpProtocolIdentifier(qd, j, t);
+    j = DecodeTpDataCodingScheme(qd, j, t);
+    if (vpf != 0) j = DecodeTpValidityPeriod(qd, vpf, j, t);
+    return DecodeUserDataOrNone(qd, j, t);
+}
+
+int DecodeSmsDeliver(QuorvanDecoder& qd, int k, const std::string& t) {
+    const int first = k + 2;
+    PrintIeFlag(qd, t, "TP-TP More Messages to Send (TP-MMS)", first, 2,
+                ", No more messages to send", ", More messages to send");
+    PrintReplyPath(qd, t, first);
+    PrintUdhi(qd, t, first);
+    PrintIeFlag(qd, t, "  Status Report Indication (TP-SRI)", first, 5,
+                ", Status report indication", ", No status report indication");
+    int j = DecodeTpAddress(qd, k + 3, t, "TP-Originator Address (TP-OA)");
+    j = DecodeTpProtocolIdentifier(qd, j, t);
+    j = DecodeTpDataCodingScheme(qd, j, t);
+    j = DecodeTpServiceCentreTimeStamp(qd, j, t);
+    return DecodeUserDataOrNone(qd, j, t);
+}
+
+int DecodeSmsDeliverReport(QuorvanDecoder& qd, int k, const std::string& indent,
+                           const std::string& t) {
+    PrintUdhi(qd, t, k + 2);
+    const int pi = k + 3;
+    PrintIeOctet(qd, t, " TP Parameter Indicators (TP-PI)", pi);
+    const int pidIncluded =
+        PrintIeFlag(qd, t, "  TP Protocol ID (TP-PID)", pi, 0, ", TP-PID included in the message",
+                    ", TP-PID is not included in the message");
+    PrintIeFlag(qd, t, "  TP Data Coding Sheme (TP-DCS)", pi, 1, ", TP-DCS included in the message",
+                ", TP-DCS is not included in the message");
+    PrintIeFlag(qd, t, "  TP User Data Length (TP-UDL)", pi, 2, ", TP-UDL included in the message",
+                ", TP-UDL is not included in the message");
+    PrintIeField(qd, t, "  Spare", pi, 3, 6);
+    PrintIeField(qd, t, "  Extension Bit", pi, 7, 7);
+    if (pidIncluded == 1) return DecodeTpProtocolIdentifier(qd, k + 4, IeIndent(indent, 1));
+    return pi;
+}
+
+}  // namespace
+
+std::string TimeZoneText(int octet) {
+    const int quarters = 10 * (octet & 0x07) + ((octet >> 4) & 0x0F);
+    if (quarters == 0) return "Time zone is GMT.";
+    const int minutes = 15 * quarters;
+    std::string out = (octet & 0x08) != 0 ? "GMT - " : "GMT + ";
+    out += std::to_string(minutes / 60) + " Hours";
+    if (minutes % 60 != 0) out += " " + std::to_string(minutes % 60) + " Minutes ";
+    return out;
+}
+
+int DecodeSmsRpdu(QuorvanDecoder& qd, int index, int /*length*/, const std::string& indent) {
+    const int k = index;
+    qd.PrintLine(IeIndent(indent, 2), "Relay Protocal Data Unit (RPDU)", "");
+    const int type = PrintIeField(qd, IeIndent(indent, 3), "RP-Message Type", k, 0, 2, kRpTypes,
+                                  ", Error : Unknown RP-Message Type");
+    PrintIeField(qd, IeIndent(indent, 6), "Spare", k, 3, 7);
+    if (type == kRpUnknown) return k;
+    qd.PrintLine(IeIndent(indent, 5), "RP-Message Reference", HexAndDecimal(qd, k + 1));
+    const int r = k + 2;
+    const std::string transfer = IeIndent(indent, 3);
+    switch (type) {
+        case kRpDataToNetwork:
+        case kRpDataToMobile:
+            return DecodeSmsTpdu(qd, type, DecodeRpAddresses(qd, r, indent), transfer);
+        case kRpAckFromMobile:
+            if (r < qd.Get_SIFLastOctet() && IeInBuffer(r) && IeOctet(qd, r) == kRpUserDataIei) {
+                return DecodeSmsTpdu(qd, kRpAckFromMobile, r, transfer);
+            }
+            return r;
+        case kRpErrorFromMobile:
+        case kRpErrorToMobile:
+            return DecodeRpCause(qd, r, indent);
+        default:  // RP-ACK towards the mobile and RP-SMMA carry no user data
+            return r;
+    }
+}
+
+int DecodeSmsTpdu(QuorvanDecoder& qd, int direction, int index, const std::string& indent) {
+    const int k = index;
+    const std::string t = IeIndent(indent, 3);
+    qd.PrintLine(t, "Short Message Transfer Layer (SM-TL)", "");
+    PrintIeField(qd, t, " Length Indicator", k + 1, 0, 7);
+    PrintIeOctet(qd, t, " Octet-1", k + 2);
+    const int d = std::clamp(direction, 0, 2);
+    int mti = 0;
+    std::string value = IeFieldValue(qd, k + 2, 0, 1, &mti);
+    qd.PrintLine(t, "  Message type indicator (TP-MTI)",
+                 IeWithMeaning(std::move(value), kMtiTexts[d][mti & 3]));
+    if (d == kRpDataToNetwork && mti == 1) return DecodeSmsSubmit(qd, k, t);
+    if (d == kRpDataToMobile && mti == 0) return DecodeSmsDeliver(qd, k, t);
+    if (d == kRpAckFromMobile && mti == 0) return DecodeSmsDeliverReport(qd, k, indent, t);
+    return k + 2;
+}
+
+int DecodeTpAddress(QuorvanDecoder& qd, int j, const std::string& indent,
+                    std::string_view heading) {
+    if (!heading.empty()) qd.PrintLine(indent, heading, "");
+    const int digitCount = IeOctet(qd, j);
+    qd.PrintLine(indent, "Number of address digits", std::to_string(digitCount));
+    const std::string inner = IeIndent(indent, 1);
+    int plan = 0;
+    std::string value = IeFieldValue(qd, j + 1, 0, 3, &plan);
+    qd.PrintLine(inner, "Numbering Plan",
+                 IeWithMeaning(std::move(value), AddressNumberingPlanText(plan)));
+    int type = 0;
+    value = IeFieldValue(qd, j + 1, 4, 6, &type);
+    qd.PrintLine(inner, "Type of Number",
+                 IeWithMeaning(std::move(value), AddressTypeOfNumberText(type)));
+    PrintIeField(qd, inner, "Spare", j + 1, 7, 7);
+    const int octets = (digitCount + 1) / 2;
+    std::string digits;
+    if (digitCount < 1) {
+        digits = "No address digits";
+    } else {
+        const int last = std::min(j + 1 + octets, kOctetBufferLastIndex);
+        for (int i = j + 2; i <= last; ++i) {
+            const int octet = qd.ReadOctetDecimal(i);
+            digits += IeHexDigit(octet);
+            digits += IeHexDigit(octet >> 4);
+        }
+        if (static_cast<int>(digits.size()) > digitCount) digits.resize(digitCount);
+    }
+    qd.PrintLine(inner, "Address", digits);
+    return j + 2 + octets;
+}
+
+int DecodeTpProtocolIdentifier(QuorvanDecoder& qd, int j, const std::string& indent) {
+    const std::string p = IeIndent(indent, 3);
+    PrintIeOctet(qd, p, "Protocol Identifier (TP-PID)", j);
+    int usage = 0;
+    std::string usageValue = IeFieldValue(qd, j, 6, 7, &usage);
+    switch (usage) {
+        case 0:
+        case 1:
+            qd.PrintLine(
+                p, " Usage",
+                IeWithMeaning(std::move(usageValue), "Assigns bits 0..5 as defined below"));
+            break;
+        case 2:
+            qd.PrintLine(p, " Usage", IeWithMeaning(std::move(usageValue), "Reserved"));
+            return j + 1;
+        default:
+            qd.PrintLine(
+                p, " Usage",
+                IeWithMeaning(std::move(usageValue), "Assigns bits 0 5 for SC specific use"));
+            return j + 1;
+    }
+    if (usage == 1) {
+        PrintIeField(qd, p, " SM-AL protocol", j, 0, 5, kShortMessageTypes, "TODO : To be coded");
+        return j + 1;
+    }
+    const int telematic =
+        PrintIeFlag(qd, p, " Telematic interworking", j, 5, ", Telematic interworking",
+                    ", No interwork, SME-to-SME protocol");
+    if (telematic == 1) PrintIeField(qd, p, " SM-AL protocol", j, 0, 4, kTelematicDevices, "");
+    return j + 1;
+}
+
+int DecodeTpDataCodingScheme(QuorvanDecoder& qd, int j, const std::string& indent) {
+    const std::string p = IeIndent(indent, 3);
+    PrintIeOctet(qd, p, "Data Coding Scheme (TP-DCS)", j);
+    int group = 0;
+    IeFieldValue(qd, j, 6, 7, &group);
+    if (group == 0) {
+        PrintIeField(qd, p, " Coding Group", j, 6, 7, ", General Data Coding indication");
+        PrintIeFlag(qd, p, " Compression algorithm", j, 5,
+                    ", Text is compressed using the GSM standard compression algorithm.",
+                    ", No compression algorithm, Uncompressed text");
+        const int classGiven = PrintIeFlag(qd, p, " Message class indication", j, 4,
+                                           ", Message class in bit-1 bit-0", ", No message class");
+        PrintIeField(qd, p, " Alphabet", j, 2, 3, kAlphabets, "");
+        if (classGiven == 1) {
+            PrintIeField(qd, p, " Message class", j, 0, 1, kGeneralMessageClasses, "");
+        } else {
+            PrintIeField(qd, p, " Spare", j, 0, 1);
+        }
+        return j + 1;
+    }
+    const int coding = PrintIeField(qd, p, " Coding Group", j, 4, 7, kCodingGroups, "");
+    if (coding == 15) {
+        PrintIeField(qd, p, " Reserved", j, 3, 3);
+        PrintIeFlag(qd, p, " Message Coding", j, 2, ", 8-bit data", ", Default alphabet");
+        PrintIeField(qd, p, " Message class", j, 0, 1, kDataCodingMessageClasses, "");
+    } else if (coding >= 12) {
+        PrintIeFlag(qd, p, " Indication Sense", j, 3, ", Set Indication Active",
+                    ", Set Indication Inactive");
+        PrintIeField(qd, p, " Spare", j, 2, 2);
+        PrintIeField(qd, p, " Indication Type", j, 0, 1, kIndicationTypes, "");
+    }
+    return j + 1;
+}
+
+int DecodeTpValidityPeriod(QuorvanDecoder& qd, int format, int j, const std::string& indent) {
+    switch (format) {
+        case 2:
+            PrintIeField(qd, IeIndent(indent, 3), "Validity Period (TP-VP)", j, 0, 7);
+            return j + 1;
+        case 1:
+        case 3:
+            return j + 7;
+        default:
+            return j;
+    }
+}
+
+int DecodeTpServiceCentreTimeStamp(QuorvanDecoder& qd, int j, const std::string& indent) {
+    constexpr std::string_view kAfter[] = {"/", "/", " ", ":", ":", ""};
+    std::string stamp;
+    for (int i = 0; i < 6 && IeInBuffer(j + i); ++i) {
+        const int octet = qd.ReadOctetDecimal(j + i);
+        stamp += IeHexDigit(octet);
+        stamp += IeHexDigit(octet >> 4);
+        stamp += kAfter[i];
+    }
+    const std::string inner = IeIndent(indent, 1);
+    qd.PrintLine(inner, "Service Centre Time Stamp (TP-SCTS)", stamp + ", (YY/MM/DD HH:MM:SS)");
+    qd.PrintLine(inner, " Time Zone (+/- GMT)", TimeZoneText(IeOctet(qd, j + 6)));
+    return j + 7;
+}
+
+int DecodeSmsUserData(QuorvanDecoder& qd, int j, const std::string& indent) {
+    const int septets = IeOctet(qd, j);
+    qd.PrintLine(IeIndent(indent, 2), "TP-User Data Length (TP-UDL)", HexAndDecimal(qd, j));
+    const int octetCount = (7 * septets + 7) / 8;
+    std::vector<std::uint8_t> octets;
+    for (int i = j + 1; i <= std::min(j + octetCount, kOctetBufferLastIndex); ++i)
+        octets.push_back(static_cast<std::uint8_t>(qd.ReadOctetDecimal(i)));
+    std::string text = UnpackSeptets(octets);
+    if (static_cast<int>(text.size()) > septets) text.resize(static_cast<std::size_t>(septets));
+    qd.PrintLine(IeIndent(indent, 1), "SMS Text (between '>' and '<')", ">" + text + "<");
+    return j + 1;
+}
+
+std::string UnpackSeptets(std::span<const std::uint8_t> octets) {
+    std::string text;
+    text.reserve(octets.size() + octets.size() / 7);
+    int carry = 0;
+    int shift = 0;
+    for (const std::uint8_t octet : octets) {
+        const int bits = (octet << shift) + carry;
+        text.push_back(PrintableChar(bits & 0x7F));
+        carry = bits >> 7;
+        if (++shift == 7) {
+            text.push_back(PrintableChar(carry));
+            carry = 0;
+            shift = 0;
+        }
+    }
+    return text;
+}
+
+std::string SeptetHexToText(std::string_view hex) {
+    std::string digits(TrimText(hex, " "));
+    if (digits.empty()) return {};
+    if (digits.size() % 2 != 0) digits += '0';
+    std::vector<std::uint8_t> octets;
+    octets.reserve(digits.size() / 2);
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        octets.push_back(
+            static_cast<std::uint8_t>(Hex2Decimal(std::string_view(digits).substr(i, 2)) & 0xFF));
+    }
+    return UnpackSeptets(octets);
+}
+
+void RegisterGsmSmsDecoders() {
+    RegisterDecodeNumber(
+        kDtapDispatcher, kRpPduNumber, [](DecodeContext& ctx, const ParameterCall& call) {
+            return DecodeSmsRpdu(ctx.Decoder(), call.index, call.length, std::string(call.indent));
+        });
+}
+
+}  // namespace quorvan

@@ -1,0 +1,154 @@
+#include "callcontrol/aal2/Aal2Decoder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "callcontrol/BoundedOctets.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/TableScriptPath.h"
+#include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
+#include "framework/FileOps.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+#include "framework/config/ConfigText.h"
+#include "platform/ProgramFolder.h"
+
+namespace quorvan {
+namespace {
+
+// The keywords, each recognised only while the reader waits for it.
+constexpr std::string_view kKeywords[] = {":BEGIN",   ":MSG",      ":PARA",        ":MSG_SETUP",
+                                          ":MSG_MAP", ":PARA_MAP", ":PARA_DECODE", ":END"};
+constexpr std::size_t kAfterMessages = 2;    // rows after ":MSG"
+constexpr std::size_t kAfterParameters = 3;  // rows after ":PARA"
+constexpr std::size_t kAfterDecode = 7;      // rows after ":PARA_DECODE"
+constexpr std::size_t kDone = 8;
+
+std::string NameText(const Aal2Name& name, std::string_view unknown) {
+    if (!name.defined) return std::string(unknown);
+    return ", " + name.first + " - " + name.second;
+}
+
+// The built-in decoder of the parameter's decode number; false when none is
+// registered (the octets are printed then).
+bool CallAal2Decoder(QuorvanDecoder& qd, int decodeNumber, int index, int length) {
+    if (decodeNumber == 0) return false;
+    const DecodeNumberDecoder decoder = FindDecodeNumber(kAal2Dispatcher, decodeNumber);
+    if (decoder == nullptr) return false;
+    DecodeContext ctx(qd);
+    decoder(ctx, {.index = index, .length = length});
+    return true;
+}
+
+}  // namespace
+
+Aal2State& GetAal2State(QuorvanDecoder& qd) {
+    return qd.Module<Aal2State>();
+}
+
+void InitAal2Module(QuorvanDecoder& qd, const std::string& tableFolder) {
+    Aal2State& s = GetAal2State(qd);
+    s = Aal2State{};
+    s.tableFolder = tableFolder.empty()
+                        ? (platform::ProgramFolder() / "ICF" / "AAL2").generic_string()
+                        : tableFolder;
+}
+
+bool LoadAal2Table(QuorvanDecoder& qd, const std::string& path) {
+    if (!FileExists(path)) return false;
+    std::ifstream in(NativePath(path), std::ios::binary);
+    return LoadAal2TableText(qd, in);
+}
+
+bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
+    Aal2State& s = GetAal2State(qd);
+    std::size_t waiting = 0;
+    std::string line;
+    while (waiting < kDone && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string_view trimmed = TrimText(line, " \t");
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        if (trimmed == kKeywords[waiting]) {
+            ++waiting;
+            continue;
+        }
+        if (waiting != kAfterMessages && waiting != kAfterParameters && waiting != kAfterDecode)
+            continue;
+        const std::vector<std::string> t = Seams().script->SplitTableRow(qd, trimmed).tokens;
+        if (t.size() != 3) continue;
+        const int code = Bin2Decimal(waiting == kAfterDecode ? t[0] : t[2]);
+        if (code < 0 || code > 255) continue;
+        const auto k = static_cast<std::size_t>(code);
+        if (waiting == kAfterMessages) {
+            s.messages[k] = {
+                .first = t[0], .second = t[1], .script = {}, .decodeNumber = 0, .defined = true};
+        } else if (waiting == kAfterParameters) {
+            s.parameters[k] = {
+                .first = t[0], .second = t[1], .script = {}, .decodeNumber = 0, .defined = true};
+        } else if (s.parameters[k].defined) {
+            s.parameters[k].script = t[2];
+            s.parameters[k].decodeNumber = config::NumericValue(t[1]);
+        }
+    }
+    return waiting == kDone;
+}
+
+void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet) {
+    Aal2State& s = GetAal2State(qd);
+    if (!s.loaded) s.loaded = LoadAal2Table(qd, s.tableFolder + "/AAL2.ICF");
+    qd.SetProtocolName("ALCAP");
+    qd.PrintLine("", "DATA - AAL2 :", "", 0);
+    qd.SetPrintAlignLeft(0);
+    const BoundedOctets m{qd, lastOctet};
+    std::string dsaid = m.Hex(index + 1);
+    for (int k = 2; k <= 4; ++k) dsaid += " " + m.Hex(index + k);
+    qd.PrintLine("", "Destination signalling association identifier", dsaid);
+    const int message = m.Peek(index + 5);
+    qd.PrintLine("", "MESSAGE IDENTIFIER",
+                 m.BitsHex(index + 5) + NameText(s.messages[static_cast<std::size_t>(message)],
+                                                 " Unrecognized Message"));
+    qd.PrintLine("", "Message compatibility", m.BitsHex(index + 6));
+    for (int p = index + 7; p < lastOctet;) {
+        const Aal2Name& parameter = s.parameters[static_cast<std::size_t>(m.U8(p))];
+        qd.PrintLine("", "Parameter identifier",
+                     m.BitsHex(p) + NameText(parameter, " Unrecognized Parameter"));
+        qd.PrintLine("", "Parameter compatibility", m.BitsHex(p + 1));
+        const int length = m.U8(p + 2);
+        qd.PrintLine("", "Parameter length", m.BitsHex(p + 2));
+        // Octets past the message's last octet belong to no parameter.
+        const int available =
+            std::clamp(std::min(lastOctet, kOctetBufferLastIndex) - (p + 3) + 1, 0, length);
+        if (!parameter.defined ||
+            (!RunAal2ParameterScript(qd, p + 3, available, "", parameter.script) &&
+             !CallAal2Decoder(qd, parameter.decodeNumber, p + 3, available))) {
+            qd.PrintLine("", "Parameter Data", "");
+            PrintParameterOctets(qd, p + 3, available, "");
+        }
+        p += length + 3;
+    }
+    qd.SetProtocolName("");
+    qd.SetPrintAlignLeft(-1);
+}
+
+bool RunAal2ParameterScript(QuorvanDecoder& qd, int index, int length, std::string_view indent,
+                            std::string_view scriptName) {
+    if (TrimText(scriptName, " ").empty()) return false;
+    const std::string path = ResolveAal2ScriptPath(qd, scriptName);
+    if (!FileExists(path)) return false;
+    const std::array<ScriptParameter, 3> parameters = {{
+        {"intIndex", std::to_string(index), "NUMBER"},
+        {"intLenInd", std::to_string(length), "NUMBER"},
+        {"strTab", std::string(indent), "STRING"},
+    }};
+    Seams().script->RunDecodeScript(qd, path, parameters);
+    return true;
+}
+
+std::string ResolveAal2ScriptPath(QuorvanDecoder& qd, std::string_view name) {
+    return ResolveTableScriptPath(GetAal2State(qd).tableFolder, name);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,588 @@
+// The decoders of the BAT ASE information elements, the parameters of BICC
+// variants (event information, carrier selection information) and the
+// variable store the BICC decoders keep their state in.
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "callcontrol/bicc/BiccDecoders.h"
+#include "callcontrol/bicc/BiccElements.h"
+#include "callcontrol/CallControlEngine.h"
+#include "callcontrol/isup/IsupLines.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+#include "framework/ValueText.h"
+#include "platform/UserInterface.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int kOctetBits = 8;
+constexpr int kIpRtp = 4;
+constexpr int kFirstTextProtocol = 32;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+// ---- Tables ----
+
+constexpr RangeText kActions[] = {
+    {0, 0, "no indication"},
+    {1, 1, "connect backward"},
+    {2, 2, "connect forward"},
+    {3, 3, "connect forward, no notification"},
+    {4, 4, "connect forward, plus notification"},
+    {5, 5, "connect forward, no notification + selected codec"},
+    {6, 6, "connect forward, plus notification + selected codec"},
+    {7, 7, "use idle"},
+    {8, 8, "connected"},
+    {9, 9, "switched"},
+    {10, 10, "selected codec"},
+    {11, 11, "modify codec"},
+    {12, 12, "successful codec modification"},
+    {13, 13, "codec modification failure"},
+    {14, 14, "mid-call codec negotiation"},
+    {15, 15, "modify to selected codec information"},
+    {16, 16, "mid-call codec negotiation failure"},
+    {17, 17, "start signal, notify"},
+    {18, 18, "start signal, no notify"},
+    {19, 19, "stop signal, notify"},
+    {20, 20, "stop signal, no notify"},
+    {21, 21, "start signal acknowledge"},
+    {22, 22, "start signal reject"},
+    {23, 23, "stop signal acknowledge"},
+    {24, 24, "bearer redirect"},
+    {25, 223, "spare"},
+    {224, 255, "reserved for national use"},
+};
+
+constexpr RangeText kOrganizations[] = {
+    {0, 0, "no indication"}, {1, 1, "ITU-T"},
+    {2, 2, "ETSI"},          {3, 33, "reserved for use by IMT-2000 family members"},
+    {34, 223, "spare"},      {224, 255, "reserved for national use"},
+};
+
+constexpr RangeText kItuCodecs[] = {
+    {0, 0, "no indication"},
+    {1, 1, "G.711 64 kbit/s A-law (ITU-T)"},
+    {2, 2, "G.711 64 kbit/s u-law (ITU-T)"},
+    {3, 3, "G.711 56 kbit/s A-law"},
+    {4, 4, "G.711 56 kbit/s m-law"},
+    {5, 5, "G.722 (SB-ADPCM)"},
+    {6, 6, "G.723.1"},
+    {7, 7, "Annex A/G.723.1 (silence suppression)"},
+    {8, 8, "G.726 (ADPCM)"},
+    {9, 9, "G.727 (Embedded ADPCM)"},
+    {10, 10, "G.728"},
+    {11, 11, "G.729 (CS-ACELP)"},
+    {12, 12, "Annex B/G.729 (silence suppression)"},
+};
+
+constexpr RangeText kEtsiCodecs[] = {
+    {0, 0, "GSM FR"},        {1, 1, "GSM HR"},
+    {2, 2, "GSM EFR"},       {3, 3, "(GSM) FR AMR"},
+    {4, 4, "(GSM) HR AMR"},  {5, 5, "UMTS AMR"},
+    {6, 6, "UMTS AMR2"},     {7, 7, "TDMA EFR"},
+    {8, 8, "PDC EFR"},       {9, 9, "FR AMR-WB"},
+    {10, 10, "UMTS AMR-WB"}, {11, 11, "OHR AMR"},
+    {12, 12, "OFR AMR-WB"},  {13, 13, "OHR AMR-WB"},
+    {14, 14, "spare"},       {15, 15, "Codec extension"},
+};
+
+// The rates of an active or supported codec set, bit 7 first.
+constexpr std::string_view kRates[] = {" 12.2", " 10.2", " 7.95", " 7.4",
+                                       " 6.7",  " 5.90", " 5.15", " 4.75"};
+
+constexpr RangeText kOptimisation[] = {{0, 0, "not supported"}, {1, 1, "supported"}};
+
+constexpr RangeText kReportReasons[] = {
+    {0, 0, "no indication"},
+    {1, 1, "information element non-existent or not implemented"},
+    {2, 2, "BICC data with unrecognised information element, discarded"},
+    {3, 223, "spare"},
+    {224, 255, "reserved for national use"},
+};
+
+constexpr RangeText kBearerCharacteristics[] = {
+    {0, 0, "no indication"}, {1, 1, "AAL type 1"},
+    {2, 2, "AAL type 2"},    {3, 3, "Structured AAL type 1"},
+    {4, 4, "IP/RTP"},        {5, 5, "TDM (reserved for use by ITU-T Rec. Q.1950)"},
+    {6, 223, "spare"},       {224, 255, "reserved for national use"},
+};
+
+constexpr RangeText kVersionError[] = {
+    {0, 0, "No indication"}, {1, 1, "Version Error Indication, BCTP version not supported"}};
+constexpr RangeText kTunnelledProtocols[] = {
+    {0, 23, "spare (binary encoded protocols)"},
+    {24, 31, "reserved for national use (binary encoded protocols)"},
+    {32, 32, "IPBCP (text encoded)"},
+    {33, 33, "spare (text encoded protocol)"},
+    {34, 34, "not used"},
+    {35, 56, "spare (text encoded protocols)"},
+    {57, 63, "reserved for national use (text encoded protocols)"},
+};
+constexpr RangeText kProtocolError[] = {
+    {0, 0, "No indication"},
+    {1, 1, "Protocol Error Indication, Bearer Control Protocol not supported"}};
+
+constexpr RangeText kTunnelling[] = {{0, 0, "no indication"}, {1, 1, "tunnelling to be used"}};
+
+constexpr RangeText kSignalTypes[] = {
+    {0, 0, "DTMF 0"},
+    {1, 1, "DTMF 1"},
+    {2, 2, "DTMF 2"},
+    {3, 3, "DTMF 3"},
+    {4, 4, "DTMF 4"},
+    {5, 5, "DTMF 5"},
+    {6, 6, "DTMF 6"},
+    {7, 7, "DTMF 7"},
+    {8, 8, "DTMF 8"},
+    {9, 9, "DTMF 9"},
+    {10, 10, "DTMF *"},
+    {11, 11, "DTMF #"},
+    {12, 12, "DTMF A"},
+    {13, 13, "DTMF B"},
+    {14, 14, "DTMF C"},
+    {15, 15, "DTMF D"},
+    {16, 63, "spare"},
+    {64, 64, "Dial tone"},
+    {65, 65, "PABX internal dial tone"},
+    {66, 66, "special dial tone"},
+    {67, 67, "second dial tone"},
+    {68, 68, "ringing tone"},
+    {69, 69, "special ringing tone"},
+    {70, 70, "busy tone"},
+    {71, 71, "congestion tone"},
+    {72, 72, "special information tone"},
+    {73, 73, "warning tone"},
+    {74, 74, "intrusion tone"},
+    {75, 75, "call waiting tone"},
+    {76, 76, "pay tone"},
+    {77, 77, "payphone recognition tone"},
+    {78, 78, "comfort tone"},
+    {79, 79, "tone on hold"},
+    {80, 80, "record tone"},
+    {81, 81, "Caller waiting tone"},
+    {82, 82, "positive indication tone"},
+    {83, 83, "negative indication tone"},
+    {84, 223, "spare"},
+    {224, 255, "reserved for national use"},
+};
+
+constexpr RangeText kEvents[] = {
+    {1, 1, "alerting"},
+    {2, 2, "progress"},
+    {3, 3, "in-band information or an appropriate pattern is now available"},
+    {4, 6, "reserved"},
+    {8, 8, "notification for supplementary services"},
+    {111, 111, "reserved for service information included"},
+    {127, 127, "reserved"},
+};
+constexpr RangeText kPresentationRestricted[] = {{0, 0, "no indication"},
+                                                 {1, 1, "presentation restricted"}};
+
+constexpr RangeText kCarrierSelections[] = {
+    {0, 0, ", no indication (default)"},
+    {1, 1, ", selected carrier identification code presubscribed and not dialled by calling party"},
+    {2, 2, ", selected carrier identification code presubscribed and dialled by calling party"},
+    {3, 3,
+     ", reserved for selected carrier identification code presubscribed, input by calling party "
+     "undetermined"},
+    {4, 4, ", selected carrier identification code not presubscribed and dialled by calling party"},
+    {5, 5, ", reserved for primary preferred carrier of the charged party."},
+    {6, 6, ", reserved for alternate preferred carrier of the charged party."},
+    {7, 7,
+     ", reserved for selected carrier identification presubscription unknown(verbal) "
+     "instructions from the calling party."},
+    {8, 8,
+     ", reserved for selected carrier identification presubscription unknown(verbal) "
+     "instructions from the charged party."},
+    {9, 9, ", reserved for emergency call handling."},
+    {10, 254, ", spare"},
+    {255, 255, ", reserved"},
+};
+
+// ---- Helpers ----
+
+// The hex digits of the octets, in order or last octet first; the octets
+// are read (marked) and their values collected.
+std::string HexDigits(QuorvanDecoder& qd, int index, int count, bool reversed,
+                      std::vector<std::uint8_t>* values = nullptr) {
+    std::string digits;
+    for (int k = 0; k < count; ++k) {
+        const int at = reversed ? index + count - 1 - k : index + k;
+        const int octet = qd.ReadOctetDecimal(at) & 0xFF;
+        digits += kHexDigits[static_cast<std::size_t>(octet >> 4)];
+        digits += kHexDigits[static_cast<std::size_t>(octet & 0xF)];
+        if (values != nullptr) values->push_back(static_cast<std::uint8_t>(octet));
+    }
+    return digits;
+}
+
+// The decimal text of an unsigned big-endian number of any length.
+std::string DecimalOf(const std::vector<std::uint8_t>& octets) {
+    // Little-endian limbs of nine decimal digits each.
+    constexpr std::uint32_t kBase = 1'000'000'000;
+    std::vector<std::uint32_t> limbs{0};
+    for (const std::uint8_t octet : octets) {
+        std::uint64_t carry = octet;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t v = static_cast<std::uint64_t>(limb) * 256 + carry;
+            limb = static_cast<std::uint32_t>(v % kBase);
+            carry = v / kBase;
+        }
+        while (carry != 0) {
+            limbs.push_back(static_cast<std::uint32_t>(carry % kBase));
+            carry /= kBase;
+        }
+    }
+    std::string text = std::to_string(limbs.back());
+    for (auto it = limbs.rbegin() + 1; it != limbs.rend(); ++it) {
+        const std::string part = std::to_string(*it);
+        text += std::string(9 - part.size(), '0') + part;
+    }
+    return text;
+}
+
+// The group of the call's stored characteristics: the call instance code
+// as an unsigned 32-bit number in decimal.
+std::string CallGroup(QuorvanDecoder& qd) {
+    return "BICC_CIC_" + std::to_string(static_cast<std::uint32_t>(GetMessageCic(qd)));
+}
+
+void PrintRateSet(QuorvanDecoder& qd, int at, std::string_view label, std::string_view word) {
+    PrintIsupHexField(qd, "", label, at, 0, 7);
+    const std::string off = "not " + std::string(word);
+    for (int k = 0; k < 8; ++k) {
+        const int bit = 7 - k;
+        const std::array<RangeText, 2> texts = {{{0, 0, off}, {1, 1, word}}};
+        PrintIsupField(qd, "", kRates[static_cast<std::size_t>(k)], at, bit, bit, texts, "");
+    }
+}
+
+// The three "Config Mode" lines and the optimisation mode of an AMR-WB
+// configuration, each value after the prefix.
+void PrintWidebandModes(QuorvanDecoder& qd, std::string_view prefix, std::string_view word) {
+    for (const std::string_view mode : {"12,65", "8,85", "6,60"}) {
+        qd.PrintLine("", "Config Mode", std::string(prefix) + std::string(mode));
+    }
+    qd.PrintLine("", "Optimisation Mode", std::string(prefix) + std::string(word));
+}
+
+void PrintWidebandConfiguration(QuorvanDecoder& qd, int at, int codecType) {
+    const int code = PrintIsupHexField(qd, "", "Config-WB-Code", at, 0, 3);
+    PrintIsupHexField(qd, "", "Spare", at, 4, 7);
+    const bool allModes = codecType == 10 || codecType == 12;
+    if (!allModes) {
+        if (code == 0) PrintWidebandModes(qd, " ", "Forbidden");
+        return;
+    }
+    switch (code) {
+        case 0:
+        case 1:
+            PrintWidebandModes(qd, " ", code == 0 ? "Forbidden" : "Allowed");
+            break;
+        case 2:
+        case 3:
+            qd.PrintLine("", "Config Mode", " 15,85");
+            PrintWidebandModes(qd, " ", code == 2 ? "Forbidden" : "Allowed");
+            break;
+        case 4:
+            qd.PrintLine("", "Config Mode", " 23,85");
+            PrintWidebandModes(qd, " ", "Forbidden");
+            break;
+        case 5:
+            qd.PrintLine("", "Config Mode", "  23,85");
+            PrintWidebandModes(qd, "  ", "Allowed");
+            break;
+        default:
+            break;
+    }
+}
+
+// The protocol text of a bearer control information: one "Parameter" line
+// and its hex line per CR LF ended line.
+void PrintProtocolText(QuorvanDecoder& qd, int index, int count) {
+    std::string text;
+    std::string hex;
+    bool carriageReturn = false;
+    const auto flush = [&] {
+        qd.PrintLine("", "Parameter", " (text) " + text);
+        qd.PrintLine("", "", " (hex)  " + hex);
+        text.clear();
+        hex.clear();
+    };
+    for (int k = 0; k < count; ++k) {
+        const int octet = qd.ReadOctetDecimal(index + k) & 0xFF;
+        if (octet == 13) {
+            carriageReturn = true;
+            continue;
+        }
+        if (octet == 10) {
+            if (carriageReturn) {
+                flush();
+            } else {
+                platform::MessageBox box;
+                box.text = "Error : LF without preceeding CR";
+                qd.Ui().ShowMessage(box);
+            }
+            carriageReturn = false;
+            continue;
+        }
+        carriageReturn = false;
+        // Control characters print as a blank: no octet ends or splits a line.
+        text += PrintableChar(octet);
+        hex += kHexDigits[static_cast<std::size_t>(octet >> 4)];
+        hex += kHexDigits[static_cast<std::size_t>(octet & 0xF)];
+        hex += ' ';
+    }
+    if (!text.empty()) flush();
+}
+
+// An identifier's name in the compatibility report: the walker's names,
+// but for the interworking function address and the spare values.
+std::string_view ReportedName(int identifier) {
+    if (identifier == 3) return "Interworking Function Address";
+    if (identifier == 0 || (identifier >= 16 && identifier <= 223)) return "Spare";
+    return LookupText(std::span<const RangeText>(kBatIdentifierNames), identifier, "Spare");
+}
+
+struct ElementRow {
+    int identifier;
+    BatElementDecoder decode;
+};
+
+constexpr ElementRow kElements[] = {
+    {1, DecodeBatActionIndicator},
+    {2, DecodeBatBackboneConnectionId},
+    {3, DecodeBatBiwfAddress},
+    {4, DecodeBatCodecList},
+    {5, DecodeBatSingleCodec},
+    {6, DecodeBatCompatibilityReport},
+    {7, DecodeBatBearerNetworkCharacteristics},
+    {8, DecodeBatBearerControlInformation},
+    {9, DecodeBatBearerControlTunnelling},
+    {10, DecodeBatBearerControlUnitId},
+    {11, DecodeBatSignal},
+    {14, DecodeBatSignalType},
+    {15, DecodeBatDuration},
+};
+
+}  // namespace
+
+// ---- The variable store ----
+
+void BiccVarSave(QuorvanDecoder& qd, const std::string& group, const std::string& name,
+                 const std::string& value) {
+    if (ScriptSeam* script = Seams().script) script->VarSave(qd, group, name, value, 0);
+}
+
+std::string BiccVarRead(QuorvanDecoder& qd, const std::string& group, const std::string& name) {
+    if (ScriptSeam* script = Seams().script) return script->VarRead(qd, group, name);
+    return {};
+}
+
+void BiccVarDelete(QuorvanDecoder& qd, const std::string& group, const std::string& name) {
+    if (ScriptSeam* script = Seams().script) script->VarDelete(qd, group, name);
+}
+
+long long BiccVarNumber(QuorvanDecoder& qd, const std::string& group, const std::string& name) {
+    const std::string text = BiccVarRead(qd, group, name);
+    long long value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() ? value : 0;
+}
+
+BatElementDecoder FindBatElementDecoder(int identifier) {
+    for (const ElementRow& row : kElements) {
+        if (row.identifier == identifier) return row.decode;
+    }
+    return nullptr;
+}
+
+// ---- Element decoders ----
+
+void DecodeBatActionIndicator(QuorvanDecoder& qd, int index, int count) {
+    if (count != 1) return;
+    const int action = PrintIsupField(qd, "", "Action Indicator", index, 0, 7, kActions, "");
+    if (action == 5 || action == 6 || action == 10) {
+        BiccVarSave(qd, kBiccGroup, "blnSelectedCodec", "True");
+    }
+}
+
+void DecodeBatBackboneConnectionId(QuorvanDecoder& qd, int index, int count) {
+    std::vector<std::uint8_t> octets;
+    const std::string digits = HexDigits(qd, index, count, false, &octets);
+    qd.PrintLine("", "Backbone Network Connection Identifier",
+                 " 0x" + digits + ", " + DecimalOf(octets));
+}
+
+void DecodeBatBiwfAddress(QuorvanDecoder& qd, int index, int count) {
+    if (count < 20) return;
+    constexpr std::string_view kLabel = "Bearer Interworking Function Address";
+    const std::string digits = HexDigits(qd, index, count, false);
+    qd.PrintLine("", kLabel, "H'" + digits);
+    if (ParamInterpSeam* interp = Seams().paramInterp) {
+        interp->DecodeNsapAddress(qd, digits, "", std::string(kLabel));
+    }
+}
+
+void DecodeBatCodecList(QuorvanDecoder& qd, int index, int count) {
+    DecodeBatAseElements(qd, index, 1, count);
+}
+
+void DecodeBatSingleCodec(QuorvanDecoder& qd, int index, int count) {
+    if (count < 2) return;
+    const int organization =
+        PrintIsupField(qd, "", "Organization Identifier", index, 0, 7, kOrganizations, "");
+    if (organization == 1) {
+        PrintIsupField(qd, "", "Codec Type", index + 1, 0, 7, kItuCodecs, "spare");
+        return;
+    }
+    if (organization != 2) return;
+    const int codec =
+        PrintIsupField(qd, "", "Codec Type", index + 1, 0, 7, kEtsiCodecs, "reserved");
+    const int configuration = index + 2;
+    const int octets = count - 2;  // configuration octets present
+    if (octets < 1) return;
+    if (codec == 9 || codec == 10 || codec == 12 || codec == 13) {
+        PrintWidebandConfiguration(qd, configuration, codec);
+        return;
+    }
+    PrintRateSet(qd, configuration, "Active Codec Set", "active");
+    if (octets < 2) return;
+    PrintRateSet(qd, configuration + 1, "Supported Codec Set", "supported");
+    if (octets < 3) return;
+    const int modes = configuration + 2;
+    PrintIsupHexField(qd, "", "Optimisation Mode and MACS", modes, 0, 7);
+    PrintIsupField(qd, "", " MACS", modes, 0, 2, "Number of codec modes allowed");
+    PrintIsupField(qd, "", " Optimisation of the ACS", modes, 3, 3, kOptimisation, "");
+    PrintIsupBareField(qd, "", " Spare", modes, 4, 7);
+    for (int k = 3; k < octets; ++k) {
+        PrintIsupHexField(qd, "", "Optional Codec Configuration", configuration + k, 0, 7);
+    }
+}
+
+void DecodeBatCompatibilityReport(QuorvanDecoder& qd, int index, int count) {
+    if (count < 2) return;
+    PrintIsupField(qd, "", "Report Reason", index, 0, 7, kReportReasons, "");
+    qd.PrintLine("", "Diagnostics", "");
+    // Whole groups of identifier and index only: the element's last octets
+    // never borrow from what follows it.
+    for (int at = 1, k = 1; at + 3 <= count; at += 3, ++k) {
+        const int identifier =
+            PrintIsupBareField(qd, "", "Identifier-" + std::to_string(k), index + at, 0, 7);
+        const int high = PrintIsupBareField(qd, "", "Index Octet-1", index + at + 1, 0, 7);
+        const int low = PrintIsupBareField(qd, "", "Index Octet-2", index + at + 2, 0, 7);
+        const int value = 256 * high + low;
+        qd.PrintLine("", "Index", " " + std::to_string(value));
+        if (value != 0) continue;
+        qd.PrintLine("", "",
+                     "According to Q.765.5 Table 12. Identifier value " +
+                         std::to_string(identifier) + "=" + std::string(ReportedName(identifier)));
+    }
+}
+
+void DecodeBatBearerNetworkCharacteristics(QuorvanDecoder& qd, int index, int count) {
+    if (count != 1) return;
+    const int value = PrintIsupField(qd, "", "Bearer Network connection Characteristics", index, 0,
+                                     7, kBearerCharacteristics, "");
+    BiccVarSave(qd, CallGroup(qd), "intBncChar", std::to_string(value));
+}
+
+void DecodeBatBearerControlInformation(QuorvanDecoder& qd, int index, int count) {
+    if (count < 3) return;
+    if (BiccVarNumber(qd, CallGroup(qd), "intBncChar") != kIpRtp) return;
+    PrintIsupHexField(qd, "", "BCTP Indicator field. Octet-1", index, 0, 7);
+    PrintIsupBareField(qd, "", "BCTP Version Indicator", index, 0, 4);
+    PrintIsupBareField(qd, "", "Spare (always 1)", index, 5, 5);
+    PrintIsupField(qd, "", "BVEI", index, 6, 6, kVersionError, "");
+    PrintIsupBareField(qd, "", "Spare (always 0)", index, 7, 7);
+    const int o2 = index + 1;
+    PrintIsupHexField(qd, "", "BCTP Indicator field. Octet-2", o2, 0, 7);
+    const int protocol =
+        PrintIsupField(qd, "", "Tunnelled Protocol Indicator", o2, 0, 5, kTunnelledProtocols, "");
+    PrintIsupField(qd, "", "TPEI", o2, 6, 6, kProtocolError, "");
+    PrintIsupBareField(qd, "", "Spare (always 0)", o2, 7, 7);
+    if (protocol < kFirstTextProtocol) return;
+    PrintProtocolText(qd, index + 2, count - 2);
+}
+
+void DecodeBatBearerControlTunnelling(QuorvanDecoder& qd, int index, int count) {
+    if (count != 1) return;
+    PrintIsupHexField(qd, "", "Octet-1", index, 0, 7);
+    PrintIsupField(qd, "", "Bearer Control Tunnelling Indicator", index, 0, 0, kTunnelling, "");
+    PrintIsupBareField(qd, "", "Spare", index, 1, 7);
+}
+
+void DecodeBatBearerControlUnitId(QuorvanDecoder& qd, int index, int count) {
+    if (count < 2) return;
+    const int n = PrintIsupBareField(qd, "", "Network ID Length indicator", index, 0, 7);
+    const int local = count - n - 1;
+    // A network ID that fills the element leaves no local identifier.
+    if (local < 1) return;
+    std::vector<std::uint8_t> octets;
+    const std::string digits = HexDigits(qd, index + 1 + n, local, true, &octets);
+    qd.PrintLine("", "Local BCU-ID", " 0x" + digits + ", " + DecimalOf(octets));
+}
+
+void DecodeBatSignal(QuorvanDecoder& qd, int index, int count) {
+    DecodeBatAseElements(qd, index, 1, count);
+}
+
+void DecodeBatSignalType(QuorvanDecoder& qd, int index, int count) {
+    if (count < 1) return;
+    PrintIsupField(qd, "", "Signal Type", index, 0, 7, kSignalTypes, "");
+}
+
+void DecodeBatDuration(QuorvanDecoder& qd, int index, int count) {
+    if (count < 2) return;
+    const int value = 256 * qd.ReadOctetDecimal(index) + qd.ReadOctetDecimal(index + 1);
+    qd.PrintLine("", "Duration", " " + std::to_string(value) + " milliseconds");
+}
+
+// ---- Parameters of BICC variants ----
+
+void DecodeBiccEventInformation(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupField(qd, "", "Event indicator (GFEDCBA)", index, 0, 6, kEvents, "spare");
+    PrintIsupField(qd, "", "Event presentation restricted indicator (H)", index, 7, 7,
+                   kPresentationRestricted, "");
+}
+
+void DecodeBiccCarrierSelectionInformation(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    const std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits);
+    qd.PrintLine("", "Carrier Selection Information",
+                 value + std::string(LookupText(std::span<const RangeText>(kCarrierSelections),
+                                                qd.GetBitFieldValue(), "")));
+}
+
+// ---- Registration ----
+
+namespace {
+
+using Decoder = void (*)(QuorvanDecoder&, int, int);
+
+template <Decoder Decode>
+int Registered(DecodeContext& ctx, const ParameterCall& call) {
+    Decode(ctx.Decoder(), call.index, call.length);
+    return call.index + call.length;
+}
+
+}  // namespace
+
+void RegisterBiccDecoders() {
+    RegisterDecodeNumber(kCallControlDispatcher, 5120, Registered<DecodeBiccApplicationTransport>);
+    RegisterDecodeNumber(kCallControlDispatcher, 6036, Registered<DecodeBiccEventInformation>);
+    RegisterDecodeNumber(kCallControlDispatcher, 6238,
+                         Registered<DecodeBiccCarrierSelectionInformation>);
+}
+
+}  // namespace quorvan

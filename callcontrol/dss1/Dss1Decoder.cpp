@@ -1,0 +1,775 @@
+#include "callcontrol/dss1/Dss1Decoder.h"
+
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "callcontrol/BoundedOctets.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/TableScriptPath.h"
+#include "framework/Conversions.h"
+#include "framework/FileOps.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/SubsystemSeams.h"
+#include "framework/ValueText.h"
+#include "framework/config/ConfigText.h"
+#include "platform/ProgramFolder.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::string_view kUnknownElement = "UNKNOWN Information Element";
+constexpr int kDefaultDiscriminator = 8;
+
+// The protocol marker and the label alignment, restored when the decoder
+// ends wherever it ends.
+class PrintSettings {
+  public:
+    PrintSettings(QuorvanDecoder& qd, std::string_view marker)
+        : qd_(qd), marker_(qd.SetProtocolName(marker)), align_(qd.SetPrintAlignLeft(0)) {}
+    ~PrintSettings() {
+        qd_.SetProtocolName(marker_);
+        qd_.SetPrintAlignLeft(align_);
+    }
+    PrintSettings(const PrintSettings&) = delete;
+    PrintSettings& operator=(const PrintSettings&) = delete;
+
+  private:
+    QuorvanDecoder& qd_;
+    std::string marker_;
+    int align_;
+};
+
+// ---- The table file -----------------------------------------------------------------
+
+enum class Section {
+    kNone,
+    kBlock,
+    kIgnored,
+    kFinished,
+    kHeader,
+    kMessage,
+    kElement,
+    kSetup,
+    kMessageMap,
+    kElementMap
+};
+
+struct DiscriminatorKeyword {
+    std::string_view prefix;
+    Section section;
+};
+
+constexpr std::array<DiscriminatorKeyword, 5> kDiscriminatorKeywords = {{
+    {":MSG ", Section::kMessage},
+    {":PARA ", Section::kElement},
+    {":MSG_SETUP ", Section::kSetup},
+    {":MSG_MAP ", Section::kMessageMap},
+    {":PARA_MAP ", Section::kElementMap},
+}};
+
+// The trimmed line with its tabs as blanks (CR of a CR LF line dropped).
+std::string CleanLine(std::string line) {
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return std::string(TrimText(line, " "));
+}
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c != ' ') out += c;
+    }
+    return out;
+}
+
+// An identifier in binary digits; "-" marks a don't-care bit from the first
+// one on.
+void ReadBinaryIdentifier(std::string token, Dss1Element& element) {
+    const std::size_t dash = token.find('-');
+    element.dontCare =
+        dash == std::string::npos ? 0 : std::min(static_cast<int>(token.size() - dash), 8);
+    std::replace(token.begin(), token.end(), '-', '0');
+    element.code = Bin2Decimal(token) & 0xFF;
+}
+
+Dss1Element* FindElementByShortName(Dss1State& s, std::string_view name) {
+    for (Dss1Element& e : s.elements) {
+        if (e.shortName == name) return &e;
+    }
+    return nullptr;
+}
+
+Dss1Element* FindElementByCode(Dss1State& s, int code) {
+    for (Dss1Element& e : s.elements) {
+        if (e.code == code) return &e;
+    }
+    return nullptr;
+}
+
+// An even number of double quotes and no single quote or bracket: the
+// tokenizer's split of such a row cannot show a box.
+bool CannotShowBox(std::string_view line) {
+    return std::ranges::count(line, '"') % 2 == 0 &&
+           line.find_first_of("'()") == std::string_view::npos;
+}
+
+// A line of the table file as readings keep it while the file stays as it
+// was.
+struct KeptLine {
+    explicit KeptLine(std::string cleaned) : text(std::move(cleaned)), quiet(CannotShowBox(text)) {}
+    std::string text;  // cleaned
+    bool quiet;        // its split cannot show a box
+    // The tokens of a keyword line, or of a row whose split cannot show a
+    // box, once split.
+    std::optional<std::vector<std::string>> tokens;
+};
+
+class TableReader {
+  public:
+    TableReader(QuorvanDecoder& qd, Dss1State& s, bool headerMode, int discriminator)
+        : qd_(qd), s_(s), headerMode_(headerMode), discriminator_(discriminator) {}
+
+    // false: the reading ends (a failed row, or a row of the finished section).
+    // A line's tokens are kept with it for the next reading of the file: a
+    // keyword line, or a row that cannot show a box, is not split again.
+    bool Line(KeptLine& kept) {
+        const std::string_view line = kept.text;
+        if (line.empty() || line.front() == '#') return true;
+        if (line.front() == ':') {
+            Keyword(kept);
+            return true;
+        }
+        // A row of a section that takes no rows is split only for the boxes
+        // its split may show.
+        if (kept.quiet && !TakesRows()) return section_ != Section::kFinished;
+        if (!kept.tokens || !kept.quiet) {
+            TableRowSplit split = Seams().script->SplitTableRow(qd_, line);
+            kept.tokens = std::move(split.tokens);
+            if (split.mismatched) boxRows_.push_back(kept.text);
+        }
+        return Row(*kept.tokens);
+    }
+    bool Failed() const { return failed_; }
+    // The rows split that found mismatched quotes or brackets (each may have
+    // shown a tokenizer box), in the order they were split; taken once, at
+    // the end.
+    std::vector<std::string> TakeBoxRows() { return std::move(boxRows_); }
+    bool AllSectionsSeen() const {
+        return std::ranges::all_of(seen_, [](bool b) { return b; });
+    }
+    // The discriminators the reading compared with its own: a reading for
+    // any discriminator that is not among them goes the same way.
+    const std::vector<int>& NamedDiscriminators() const { return named_; }
+
+  private:
+    void Keyword(KeptLine& kept) {
+        const std::string_view line = kept.text;
+        const std::string block = ":" + s_.blockKey + " ";
+        if (line.starts_with(block)) {
+            section_ = WithoutBlanks(line) == ":" + s_.blockKey + "BEGIN" ? Section::kBlock
+                                                                          : Section::kFinished;
+            return;
+        }
+        if (line.starts_with(":UNDERLINE_MSG_PARA_NAME")) {
+            s_.underline = true;
+            return;
+        }
+        if (headerMode_) {
+            if (line.starts_with(":PROTMSG")) section_ = Section::kHeader;
+            if (line.starts_with(":MSG ")) section_ = Section::kFinished;
+            return;
+        }
+        for (std::size_t k = 0; k < kDiscriminatorKeywords.size(); ++k) {
+            if (!line.starts_with(kDiscriminatorKeywords[k].prefix)) continue;
+            if (!kept.tokens) kept.tokens = Seams().script->SplitLine(line);
+            const std::vector<std::string>& tokens = *kept.tokens;
+            if (tokens.size() != 3 || tokens[1] != "PD") return;
+            const int named = config::NumericValue(tokens[2]);
+            if (std::ranges::find(named_, named) == named_.end()) named_.push_back(named);
+            if (named == discriminator_) {
+                section_ = kDiscriminatorKeywords[k].section;
+                seen_[k] = true;
+            }
+            return;
+        }
+        if (line.starts_with(":PARA_DECODE ")) section_ = Section::kIgnored;
+    }
+
+    bool Fail() {
+        failed_ = true;
+        return false;
+    }
+
+    // Whether the section reads its rows' tokens (Row of any other section
+    // ends the reading or goes on without looking at them).
+    bool TakesRows() const {
+        switch (section_) {
+            case Section::kNone:
+            case Section::kBlock:
+            case Section::kIgnored:
+            case Section::kFinished:
+                return false;
+            default:
+                return true;
+        }
+    }
+
+    bool Row(const std::vector<std::string>& t) {
+        switch (section_) {
+            case Section::kNone:
+            case Section::kBlock:
+            case Section::kIgnored:
+                return true;
+            case Section::kFinished:
+                return false;
+            case Section::kHeader:
+                return HeaderRow(t);
+            case Section::kMessage:
+                if (t.size() == 2) s_.messages.push_back({Bin2Decimal(t[0]), t[1], {}});
+                return true;
+            case Section::kElement:
+                if (t.size() == 5) {
+                    Dss1Element e;
+                    ReadBinaryIdentifier(t[0], e);
+                    e.format = t[1];
+                    e.fixedLength = config::NumericValue(t[2]);
+                    e.shortName = t[3];
+                    e.fullName = t[4];
+                    s_.elements.push_back(std::move(e));
+                }
+                return true;
+            case Section::kSetup:
+                return SetupRow(t);
+            case Section::kMessageMap:
+                if (t.size() != 3) return true;
+                for (const Dss1Message& m : s_.messages) {
+                    if (m.type == config::NumericValue(t[0])) return true;
+                }
+                return Fail();
+            case Section::kElementMap:
+                return ElementMapRow(t);
+        }
+        return true;
+    }
+
+    bool HeaderRow(const std::vector<std::string>& t) {
+        if (headerMode_ == false || t.size() != 6) return true;
+        if (t[0] != "PARA") return Fail();
+        Dss1Element e;
+        e.code = config::NumericValue(t[1]) & 0xFF;
+        e.format = t[2];
+        e.fixedLength = config::NumericValue(t[3]);
+        e.shortName = t[4];
+        e.fullName = t[5];
+        s_.elements.push_back(std::move(e));
+        s_.headerRows = s_.elements.size();
+        return true;
+    }
+
+    bool SetupRow(const std::vector<std::string>& t) {
+        if (t.size() == 2 && t[0] == "MSG") {
+            message_ = kNoMessage;
+            for (std::size_t k = 0; k < s_.messages.size(); ++k) {
+                if (s_.messages[k].name == t[1]) {
+                    message_ = k;
+                    break;
+                }
+            }
+            return message_ != kNoMessage || Fail();
+        }
+        if (t.size() == 4 && t[0] == "PARA") {
+            const Dss1Element* e = FindElementByShortName(s_, t[1]);
+            if (e == nullptr || message_ == kNoMessage || (t[3] != "O" && t[3] != "M"))
+                return Fail();
+            s_.messages[message_].setup.push_back(
+                {static_cast<std::size_t>(e - s_.elements.data()), t[3] == "M"});
+        }
+        return true;
+    }
+
+    bool ElementMapRow(const std::vector<std::string>& t) {
+        if (t.size() != 3 && t.size() != 4) return true;
+        Dss1Element* e = FindElementByCode(s_, config::NumericValue(t[0]));
+        if (e == nullptr) return Fail();
+        e->decodeNumber = config::NumericValue(t[1]);
+        e->script = t.size() == 4 ? t[3] : "-";
+        return true;
+    }
+
+    QuorvanDecoder& qd_;
+    Dss1State& s_;
+    bool headerMode_;
+    int discriminator_;
+    Section section_ = Section::kNone;
+    std::array<bool, 5> seen_{};
+    std::vector<int> named_;
+    bool failed_ = false;
+    std::vector<std::string> boxRows_;
+    // The message of the setup rows, by its place: a message section of the
+    // discriminator after the setup section adds messages, which may move
+    // them all.
+    static constexpr std::size_t kNoMessage = static_cast<std::size_t>(-1);
+    std::size_t message_ = kNoMessage;
+};
+
+// ---- Printing -----------------------------------------------------------------------
+
+constexpr RangeText kDiscriminators[] = {
+    {0, 7, "value not available for use in the message protocol discriminator"},
+    {8, 8, "Recommendation Q.931/I.451 user-network call control messages"},
+    {9, 9, "Recommendation Q.2931 user-network call control messages"},
+    {10, 15, "Unknown"},
+    {16, 63,
+     "Reserved for other network layer or layer 3 protocols, including Recommendation X.25"},
+    {64, 79, "National use"},
+    {80, 254,
+     "Reserved for other network layer or layer 3 protocols, including Recommendation X.25"},
+    {255, 255, "Unknown"},
+};
+
+void Underline(QuorvanDecoder& qd, std::size_t width, char c = '-') {
+    if (GetDss1State(qd).underline) qd.PrintLine("", std::string(width, c), "");
+}
+
+void PrintCallReference(QuorvanDecoder& qd, const BoundedOctets& m, int p, int length) {
+    if (length > 2) return;
+    qd.PrintLine("", "CALL REFERENCE", m.BitsHex(p, 0, 7) + ", Octet-1");
+    Underline(qd, 14);
+    qd.PrintLine("", "Call Reference Length", m.BitsHex(p, 0, 3));
+    if (length == 0) {
+        qd.PrintLine("", "Call Reference Dummy Value", m.BitsHex(p, 4, 7));
+        return;
+    }
+    qd.PrintLine("", "Spare", m.BitsHex(p, 4, 7));
+    qd.PrintLine("", "", m.BitsHex(p + 1, 0, 7) + ", Octet-2");
+    const bool toOriginator = m.Peek(p + 1) >= 0x80;
+    const std::string flag =
+        m.BitsHex(p + 1, 7, 7) + ", " +
+        (toOriginator ? "The message is sent to the side that originates the call reference"
+                      : "The message is sent from the side that originates the call reference");
+    qd.PrintLine("", "Call Reference Flag", flag);
+    if (length == 1) {
+        qd.PrintLine("", "Call Reference", m.BitsHex(p + 1, 0, 6) + ", " + flag);
+        return;
+    }
+    qd.PrintLine("", "Call Reference (MSB)", m.BitsHex(p + 1, 0, 6));
+    qd.PrintLine("", "Call Reference (LSB)", m.BitsHex(p + 2, 0, 7));
+    const int high = m.Peek(p + 1) & 0x7F;
+    const int low = m.Peek(p + 2);
+    qd.PrintLine("", "Call Reference", std::to_string(high * 256 + low));
+}
+
+void PrintDiscriminator(QuorvanDecoder& qd, const BoundedOctets& m, int p) {
+    const int value = m.Peek(p);
+    qd.PrintLine("", "PROTOCOL DISCRIMINATOR",
+                 m.BitsHex(p, 0, 7) + ", " + std::string(LookupText(kDiscriminators, value, "")));
+    Underline(qd, 22);
+}
+
+// The element's contents: `available` of its `length` octets lie in the
+// message.
+void DecodeElementContents(QuorvanDecoder& qd, const Dss1Element& element, int index, int length,
+                           int available, bool fixed, bool printHeader) {
+    if (printHeader) {
+        const std::string name = config::Upper(element.fullName);
+        qd.PrintLine("", name, "0x" + GetDec2Hex(element.code, 0));
+        Underline(qd, name.size());
+        qd.PrintLine("", "Length Indicator", std::to_string(length));
+    }
+    const std::string_view script = TrimText(element.script, " ");
+    if (!script.empty() && script != "-") {
+        const std::string path = ResolveDss1ScriptPath(qd, script);
+        if (FileExists(path)) {
+            const std::array<ScriptParameter, 3> parameters = {{
+                {"intIndex", std::to_string(index), "NUMBER"},
+                {"intParaLength", std::to_string(available), "NUMBER"},
+                {"strTab", "", "STRING"},
+            }};
+            Seams().script->RunDecodeScript(qd, path, parameters);
+        }
+        return;
+    }
+    if (fixed && length == 1) return;
+    PrintDss1ElementOctets(qd, element.decodeNumber, index, available);
+}
+
+// What a reading of the table file gave: the header rows, or the sections of
+// one discriminator. A trace that alternates between discriminators (or
+// opens many sessions) then reads the file again only when it has changed
+// (other size, times or file). The cache cannot be copied, so that it
+// outlives a restore of the module states.
+struct Dss1TableCache {
+    struct Entry {
+        // What the reading depends on.
+        std::string path;
+        std::int64_t size = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        std::uint64_t file = 0;
+        std::string blockKey;
+        bool headerMode = false;
+        int discriminator = 0;
+        // The discriminators the file's sections name, as far as the reading
+        // went: one reading serves every discriminator the file does not name
+        // (a trace of many unknown discriminators then keeps the others).
+        std::vector<int> named;
+        std::vector<Dss1Element> headerRowsBefore;
+        // What it gave.
+        std::vector<Dss1Element> elements;
+        std::vector<Dss1Message> messages;
+        std::size_t headerRows = 0;
+        bool underlineSeen = false;
+        bool result = false;
+        // The rows the reading split that found mismatched quotes or brackets,
+        // in their order: a reading taken from the cache splits them again,
+        // so that each box shows as often as a reading of the file shows it
+        // (a row without them shows none).
+        std::vector<std::string> boxRows;
+    };
+    static constexpr std::size_t kEntries = 8;
+
+    // The lines of the file last read, kept while it stays as it was: a
+    // reading for another discriminator (or the header rows) walks them
+    // without reading the file, and takes the tokens of each line from the
+    // reading before (which rows can show a box is found once).
+    struct Lines {
+        std::string path;
+        FileStamp stamp;
+        std::vector<KeptLine> text;
+    };
+
+    Dss1TableCache() = default;
+    Dss1TableCache(const Dss1TableCache&) = delete;
+    Dss1TableCache& operator=(const Dss1TableCache&) = delete;
+
+    std::vector<Entry> entries;  // the oldest is replaced first
+    std::size_t next = 0;
+    std::optional<Lines> lines;
+};
+
+// Whether a kept reading stands for a reading of the discriminator: its own,
+// or one its file does not name when the kept one was not named either.
+bool SameReading(const Dss1TableCache::Entry& e, int discriminator) {
+    if (e.discriminator == discriminator) return true;
+    const auto named = [&e](int d) { return std::ranges::find(e.named, d) != e.named.end(); };
+    return !named(e.discriminator) && !named(discriminator);
+}
+
+// What the header walk found.
+struct HeaderWalk {
+    int discriminator = kNoDss1Discriminator;
+    int messageType = 0;
+};
+
+}  // namespace
+
+Dss1State& GetDss1State(QuorvanDecoder& qd) {
+    return qd.Module<Dss1State>();
+}
+
+void InitDss1Module(QuorvanDecoder& qd, const std::string& tableFolder) {
+    Dss1State& s = GetDss1State(qd);
+    s = Dss1State{};
+    s.tableFolder = tableFolder.empty()
+                        ? (platform::ProgramFolder() / "ICF" / "DSS1").generic_string()
+                        : tableFolder;
+    s.loaded = LoadDss1Table(qd, true, kNoDss1Discriminator);
+}
+
+bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
+    Dss1State& s = GetDss1State(qd);
+    s.messages.clear();
+    if (headerMode) s.headerRows = 0;
+    s.elements.resize(s.headerRows);
+    const std::string path = s.tableFolder + "/" + s.fileName;
+    // The path as this system writes it, kept as text: a path object would
+    // be split into its parts at every reading.
+    std::string native = path;
+    if (native.find('\\') != std::string::npos) std::ranges::replace(native, '\\', '/');
+    const FileStamp stamp = FileStampOf(native);
+    if (!stamp.regular) return headerMode;
+
+    Dss1TableCache& cache = qd.Module<Dss1TableCache>();
+    const auto same = [&](const Dss1TableCache::Entry& e) {
+        return e.size == stamp.size && e.modified == stamp.modified &&
+               e.changed == stamp.changed && e.file == stamp.file &&
+               e.headerMode == headerMode && SameReading(e, discriminator) && e.path == path &&
+               e.blockKey == s.blockKey && e.headerRowsBefore == s.elements;
+    };
+    const auto apply = [&](const Dss1TableCache::Entry& e) {
+        s.elements = e.elements;
+        s.messages = e.messages;
+        s.headerRows = e.headerRows;
+        s.underline = s.underline || e.underlineSeen;
+        if (!headerMode && e.result) s.loadedDiscriminator = discriminator;
+        return e.result;
+    };
+    const auto kept = std::ranges::find_if(cache.entries, same);
+    if (kept != cache.entries.end()) {
+        // While errors are not reported no split shows a box.
+        if (qd.GetReportError() && qd.GetReportScriptError()) {
+            for (const std::string& row : kept->boxRows) Seams().script->SplitTableRow(qd, row);
+        }
+        return apply(*kept);
+    }
+
+    Dss1TableCache::Entry e;
+    e.path = path;
+    e.size = stamp.size;
+    e.modified = stamp.modified;
+    e.changed = stamp.changed;
+    e.file = stamp.file;
+    e.blockKey = s.blockKey;
+    e.headerMode = headerMode;
+    e.discriminator = discriminator;
+    e.headerRowsBefore = s.elements;
+    const bool underlineBefore = s.underline;
+    s.underline = false;
+    if (!cache.lines || cache.lines->stamp != stamp || cache.lines->path != path) {
+        cache.lines.reset();
+        std::ifstream in(native, std::ios::binary);
+        if (in.is_open()) {
+            Dss1TableCache::Lines read{path, stamp, {}};
+            std::string line;
+            while (std::getline(in, line)) read.text.emplace_back(CleanLine(std::move(line)));
+            cache.lines = std::move(read);
+        }
+    }
+    // A file that cannot be opened gives no lines.
+    const bool opened = cache.lines.has_value();
+    TableReader reader(qd, s, headerMode, discriminator);
+    for (std::size_t k = 0; opened && k < cache.lines->text.size(); ++k) {
+        if (!reader.Line(cache.lines->text[k])) break;
+    }
+    e.named = reader.NamedDiscriminators();
+    e.underlineSeen = s.underline;
+    s.underline = underlineBefore || e.underlineSeen;
+    e.result = !reader.Failed() && (headerMode || reader.AllSectionsSeen());
+    if (!headerMode && e.result) s.loadedDiscriminator = discriminator;
+    const bool result = e.result;
+    // A file that cannot be opened now may be readable later: its reading is
+    // not kept.
+    if (opened) {
+        e.boxRows = reader.TakeBoxRows();
+        e.elements = s.elements;
+        e.messages = s.messages;
+        e.headerRows = s.headerRows;
+        if (cache.entries.size() < Dss1TableCache::kEntries) {
+            cache.entries.push_back(std::move(e));
+        } else {
+            cache.entries[cache.next] = std::move(e);
+            cache.next = (cache.next + 1) % Dss1TableCache::kEntries;
+        }
+    }
+    return result;
+}
+
+void ForgetDss1TableReadings(QuorvanDecoder& qd) {
+    Dss1TableCache& cache = qd.Module<Dss1TableCache>();
+    cache.entries.clear();
+    cache.entries.shrink_to_fit();
+    cache.next = 0;
+    cache.lines.reset();
+}
+
+std::size_t KeptDss1TableReadings(QuorvanDecoder& qd) {
+    return qd.Module<Dss1TableCache>().entries.size();
+}
+
+void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_view hex) {
+    Dss1State& s = GetDss1State(qd);
+    const PrintSettings settings(qd, "DSS1");
+    if (!hex.empty()) {
+        const std::string octets = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
+        index = 2;
+        count = 0;
+        for (std::size_t k = 0; k + 1 < octets.size() && index + count <= kOctetBufferLastIndex;
+             k += 2) {
+            qd.SetOctetDecimal(index + count++, Hex2Decimal(octets.substr(k, 2)));
+        }
+    }
+    if (count <= 0 || index < 0) return;
+    const BoundedOctets m{qd, index + count - 1};
+    qd.HexDump(index, std::min(count, kOctetBufferLastIndex + 1 - index) - 1, "DATA", 0, "   ", -1);
+    qd.Set_doNotMark(0);
+
+    HeaderWalk h;
+    int p = index;
+    for (std::size_t row = 0; row < s.headerRows; ++row) {
+        if (h.discriminator != kNoDss1Discriminator && h.discriminator != s.loadedDiscriminator) {
+            s.loaded = LoadDss1Table(qd, false, h.discriminator);
+        }
+        if (!s.loaded) break;
+        const std::string& name = s.elements[row].shortName;
+        if (name == "PD") {
+            h.discriminator = m.U8(p);
+            PrintDiscriminator(qd, m, p);
+            p += 1;
+        } else if (name == "CR") {
+            const int length = m.Peek(p) & 0x0F;
+            PrintCallReference(qd, m, p, length);
+            p += length + 1;
+        } else if (name == "MT") {
+            h.messageType = m.U8(p);
+            p += 1;
+        }
+    }
+    if (!s.loaded) {
+        s.loaded = LoadDss1Table(qd, false, kDefaultDiscriminator);
+        return;
+    }
+    const auto message = std::ranges::find(s.messages, h.messageType, &Dss1Message::type);
+    if (message == s.messages.end()) return;
+    const std::string label = "MESSAGE TYPE : " + message->name;
+    qd.PrintLine("", label, GetBitmapAndHexValue(GetDec2Hex(h.messageType, 0), 0, 7, 8));
+    Underline(qd, label.size(), '=');
+
+    std::size_t next = 0;
+    while (p <= m.last) {
+        const int identifier = m.U8(p);
+        const Dss1Element* element = nullptr;
+        for (std::size_t k = next; k < message->setup.size(); ++k) {
+            const Dss1SetupRow& row = message->setup[k];
+            if (MatchDss1ElementIdentifier(s.elements[row.element], identifier)) {
+                element = &s.elements[row.element];
+                next = k + 1;
+                break;
+            }
+            if (row.mandatory) return;
+        }
+        const int idIndex = p;
+        bool fixed = false;
+        int length = 0;
+        if (element != nullptr && element->format == "F") {
+            fixed = true;
+            length = element->fixedLength;
+        } else if (element == nullptr && identifier >= 0x80) {
+            fixed = true;
+            length = 1;
+        } else {
+            length = m.U8(p + 1);
+            p += 2;
+        }
+        const std::string name =
+            config::Upper(element != nullptr ? element->fullName : std::string(kUnknownElement));
+        qd.PrintLine("", name, m.BitsHex(idIndex, 0, 7));
+        Underline(qd, name.size());
+        if (!fixed) qd.PrintLine("", "Length indicator", m.BitsHex(idIndex + 1, 0, 7));
+        const int available = m.Available(p, length);
+        if (element != nullptr) {
+            DecodeElementContents(qd, *element, p, length, available, fixed, false);
+        } else if (!fixed) {
+            PrintDss1ElementOctets(qd, 0, p, available);
+        }
+        // A fixed element of no length still moves past its identifier.
+        p = m.After(p, fixed ? std::max(length, 1) : length);
+    }
+}
+
+// The Q.931 tables (discriminator 8) loaded for elements outside a DSS1
+// message; false when the table file does not give them.
+bool LoadDefaultElementTables(QuorvanDecoder& qd) {
+    Dss1State& s = GetDss1State(qd);
+    if (!s.loaded) return false;
+    if (s.loadedDiscriminator != kDefaultDiscriminator) {
+        const std::string folder = s.tableFolder;
+        InitDss1Module(qd, folder);
+        LoadDss1Table(qd, false, kDefaultDiscriminator);
+        if (s.loadedDiscriminator != kDefaultDiscriminator) return false;
+    }
+    return true;
+}
+
+void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader) {
+    Dss1State& s = GetDss1State(qd);
+    if (!LoadDefaultElementTables(qd)) return;
+    const std::string marker = qd.SetProtocolName("ISDN");
+    qd.SetPrintAlignLeft(0);
+    if (index >= 0 && index <= kOctetBufferLastIndex) {
+        const int total = qd.ReadOctetDecimal(index);
+        const BoundedOctets m{qd, index + total};
+        int p = index + 1;
+        int walked = 0;
+        // A run holds an element only when it has its identifier and length.
+        while (total >= 2 && walked < total) {
+            const Dss1Element* element = FindElementByCode(s, m.U8(p));
+            if (element == nullptr) break;
+            const int length = m.U8(p + 1);
+            DecodeElementContents(qd, *element, p + 2, length, m.Available(p + 2, length), false,
+                                  printHeader);
+            walked += length + 2;
+            p += length + 2;
+        }
+    }
+    qd.SetPrintAlignLeft(-1);
+    qd.SetProtocolName(marker);
+}
+
+bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length) {
+    if (length <= 0 || index < 0 || !LoadDefaultElementTables(qd)) return false;
+    Dss1State& s = GetDss1State(qd);
+    const int align = qd.SetPrintAlignLeft(0);
+    const BoundedOctets m{qd, index + length - 1};
+    for (int p = index; p <= m.last && m.Holds(p);) {
+        const int identifier = m.U8(p);
+        if (identifier >= 0x80) {
+            // A single-octet element: its name line alone.
+            const auto single = std::find_if(
+                s.elements.begin() + static_cast<std::ptrdiff_t>(s.headerRows), s.elements.end(),
+                [identifier](const Dss1Element& e) {
+                    return e.format == "F" && MatchDss1ElementIdentifier(e, identifier);
+                });
+            const std::string name = config::Upper(
+                single != s.elements.end() ? single->fullName : std::string(kUnknownElement));
+            qd.PrintLine("", name, m.BitsHex(p, 0, 7));
+            Underline(qd, name.size());
+            ++p;
+            continue;
+        }
+        const int elementLength = m.U8(p + 1);
+        const int available = m.Available(p + 2, elementLength);
+        const Dss1Element* element = FindElementByCode(s, identifier);
+        if (element != nullptr) {
+            DecodeElementContents(qd, *element, p + 2, elementLength, available, false, true);
+        } else {
+            const std::string name = config::Upper(std::string(kUnknownElement));
+            qd.PrintLine("", name, "0x" + GetDec2Hex(identifier, 0));
+            Underline(qd, name.size());
+            qd.PrintLine("", "Length Indicator", std::to_string(elementLength));
+            PrintDss1ElementOctets(qd, 0, p + 2, available);
+        }
+        p = m.After(p + 2, elementLength);
+    }
+    qd.SetPrintAlignLeft(align);
+    return true;
+}
+
+bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier) {
+    const int k = std::clamp(element.dontCare, 0, 8);
+    const int mask = (0xFF << k) & 0xFF;
+    return (identifier & mask) == element.code;
+}
+
+void DecodeDss1Element(QuorvanDecoder& qd, const Dss1Element& element, int index, int length,
+                       bool fixed, bool printHeader) {
+    DecodeElementContents(qd, element, index, length, length, fixed, printHeader);
+}
+
+void PrintDss1ProtocolDiscriminator(QuorvanDecoder& qd, int index) {
+    PrintDiscriminator(qd, BoundedOctets{qd, index}, index);
+}
+
+void PrintDss1CallReference(QuorvanDecoder& qd, int index, int length) {
+    PrintCallReference(qd, BoundedOctets{qd, index + std::max(length, 0)}, index, length);
+}
+
+std::string ResolveDss1ScriptPath(QuorvanDecoder& qd, std::string_view name) {
+    return ResolveTableScriptPath(GetDss1State(qd).tableFolder, name);
+}
+
+}  // namespace quorvan

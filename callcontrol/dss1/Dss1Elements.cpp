@@ -1,0 +1,712 @@
+#include "callcontrol/dss1/Dss1Elements.h"
+
+#include <string>
+#include <string_view>
+
+#include "callcontrol/isup/IsupLines.h"
+#include "callcontrol/OctetRun.h"
+#include "callcontrol/ParameterDecoderRows.h"
+#include "framework/Conversions.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+// The octets of one element, walked from octet 3 on.
+class ElementOctets : public OctetRun {
+  public:
+    using OctetRun::OctetRun;
+
+    bool More() const { return at_ < end_; }
+    // Prints the octet line under its name and returns the octet's index.
+    int Octet(std::string_view name) {
+        PrintIsupOctetLine(qd_, "", at_, name);
+        return at_++;
+    }
+};
+
+// The octets as characters (control codes as blanks).
+std::string Characters(QuorvanDecoder& qd, int index, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += PrintableChar(qd.ReadOctetDecimal(index + k));
+    return text;
+}
+
+// The octets as hex digits, run together.
+std::string HexRun(QuorvanDecoder& qd, int index, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += qd.ReadOctetHex(index + k);
+    return text;
+}
+
+// "Octet-<first>" or "Octet-<first> to <last>" above the value of a run of
+// count octets.
+void PrintOctetRange(QuorvanDecoder& qd, int firstOctet, int count) {
+    if (count == 1) {
+        qd.PrintLine("", "", "Octet-" + std::to_string(firstOctet));
+        return;
+    }
+    PrintIsupRangeLine(qd, "", firstOctet, firstOctet + count - 1);
+}
+
+void PrintExtension(QuorvanDecoder& qd, int at) {
+    PrintIsupField(qd, "", "Extension indicator", at, 7, 7, kIsupExtensionTexts, "");
+}
+
+constexpr ValueText kCodingStandards[] = {
+    {0, "ITU-T standardized coding"},
+    {1, "ISO/IEC standard"},
+    {2, "National standard"},
+    {3,
+     "Standard defined for the network (either public or private) present on the network "
+     "side of the interface"},
+};
+
+constexpr ValueText kSpare[] = {{0, "Spare"}};
+
+// ---- Numbers and subaddresses -------------------------------------------------------------
+
+constexpr ValueText kTypesOfNumber[] = {
+    {0, "Unknown"},
+    {1, "International number"},
+    {2, "National number"},
+    {3, "Network specific number"},
+    {4, "Subscriber number"},
+    {6, "Abbreviated number"},
+    {7, "Reserved for extension"},
+};
+
+constexpr ValueText kNumberingPlans[] = {
+    {0, "Unknown"},
+    {1, "ISDN/telephony numbering plan (Recommendation E.164)"},
+    {3, "Data numbering plan (Recommendation X.121)"},
+    {4, "Telex numbering plan (Recommendation F.69)"},
+    {8, "National standard numbering plan"},
+    {9, "Private numbering plan"},
+    {15, "Reserved for extension"},
+};
+
+constexpr ValueText kPresentations[] = {
+    {0, "Presentation allowed"},
+    {1, "Presentation restricted"},
+    {2, "Number not available due to interworking"},
+    {3, "Reserved"},
+};
+
+constexpr ValueText kScreenings[] = {
+    {0, "User-provided, not screened"},
+    {1, "User-provided, verified and passed"},
+    {2, "User-provided, verified and failed"},
+    {3, "Network provided"},
+};
+
+constexpr ValueText kRedirectionReasons[] = {
+    {0, "Unknown"},
+    {1, "Call forwarding busy or called DTE busy"},
+    {2, "Call forwarding no reply"},
+    {4, "Call deflection"},
+    {9, "Called DTE out of order"},
+    {10, "Call forwarding by the called DTE"},
+    {15, "Call forwarding unconditional or systematic call redirection"},
+};
+
+// How far octet 3 of a number may extend: 3 alone, 3a (presentation and
+// screening) or 3a and 3b (reason for redirection).
+enum class NumberOctets { k3, k3a, k3b };
+
+void DecodeNumber(QuorvanDecoder& qd, int index, int length, NumberOctets octets,
+                  std::string_view digitsLabel) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    int at = o.Octet("3");
+    int extension = o.Value(at, 7, 7);
+    PrintExtension(qd, at);
+    PrintIsupField(qd, "", "Type of number", at, 4, 6, kTypesOfNumber, "Reserved");
+    PrintIsupField(qd, "", "Numbering plan identification", at, 0, 3, kNumberingPlans, "Reserved");
+    if (extension == 0 && octets != NumberOctets::k3 && o.More()) {
+        at = o.Octet("3a");
+        extension = o.Value(at, 7, 7);
+        PrintExtension(qd, at);
+        PrintIsupField(qd, "", "Presentation indicator", at, 5, 6, kPresentations, "");
+        PrintIsupField(qd, "", "Spare", at, 2, 4, kSpare, "Spare");
+        PrintIsupField(qd, "", "Screening indicator", at, 0, 1, kScreenings, "");
+        if (extension == 0 && octets == NumberOctets::k3b && o.More()) {
+            at = o.Octet("3b");
+            PrintExtension(qd, at);
+            PrintIsupField(qd, "", "Spare", at, 4, 6, kSpare, "Spare");
+            PrintIsupField(qd, "", "Reason for redirection", at, 0, 3, kRedirectionReasons,
+                           "Reserved");
+        }
+    }
+    if (!o.More()) return;
+    const int count = o.Left();
+    const int first = o.Take(count);
+    PrintOctetRange(qd, 4, count);
+    qd.PrintLine("", digitsLabel, Characters(qd, first, count));
+}
+
+void DecodeCallingPartyNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeNumber(qd, index, length, NumberOctets::k3a, "Calling party number digits");
+}
+
+void DecodeCalledPartyNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeNumber(qd, index, length, NumberOctets::k3, "Called party number digits");
+}
+
+void DecodeConnectedNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeNumber(qd, index, length, NumberOctets::k3a, "Connected number digits");
+}
+
+void DecodeRedirectingNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeNumber(qd, index, length, NumberOctets::k3b, "Redirecting number digits");
+}
+
+void DecodeRedirectionNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeNumber(qd, index, length, NumberOctets::k3a, "Redirection number digits");
+}
+
+constexpr ValueText kSubaddressTypes[] = {
+    {0, "NSAP (Recommendation X.213/ISO 8348 AD2)"},
+    {2, "User specified"},
+};
+
+constexpr ValueText kOddEven[] = {
+    {0, "Even number of address signals"},
+    {1, "Odd number of address signals"},
+};
+
+void DecodeSubaddress(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintExtension(qd, at);
+    PrintIsupField(qd, "", "Type of subaddress", at, 4, 6, kSubaddressTypes, "Reserved");
+    PrintIsupField(qd, "", "Odd/even indicator", at, 3, 3, kOddEven, "");
+    PrintIsupField(qd, "", "Spare", at, 0, 2, kSpare, "Spare");
+    if (!o.More()) return;
+    const int count = o.Left();
+    const int first = o.Take(count);
+    PrintOctetRange(qd, 4, count);
+    qd.PrintLine("", "Subaddress information", HexRun(qd, first, count));
+}
+
+// ---- Channel identification ---------------------------------------------------------------
+
+constexpr ValueText kInterfacePresent[] = {
+    {0, "Interface implicitly identified"},
+    {1, "Interface explicitly identified in one or more octets beginning with octet 3.1"},
+};
+constexpr ValueText kInterfaceTypes[] = {
+    {0, "Basic interface"},
+    {1, "Other interface, e.g. primary rate"},
+};
+constexpr ValueText kExclusive[] = {
+    {0, "Indicated channel is preferred"},
+    {1, "Exclusive; only the indicated channel is acceptable"},
+};
+constexpr ValueText kDChannel[] = {
+    {0, "The channel identified is not the D-channel"},
+    {1, "The channel identified is the D-channel"},
+};
+constexpr ValueText kBasicSelections[] = {
+    {0, "No channel"},
+    {1, "B1 channel"},
+    {2, "B2 channel"},
+    {3, "Any channel"},
+};
+constexpr ValueText kOtherSelections[] = {
+    {0, "No channel"},
+    {1, "As indicated in the following octets"},
+    {2, "Reserved"},
+    {3, "Any channel"},
+};
+constexpr ValueText kNumberOrMap[] = {
+    {0, "Channel is indicated by the number in the following octet"},
+    {1, "Channel is indicated by the slot map (Map) in the following octet(s)"},
+};
+constexpr ValueText kChannelTypes[] = {
+    {3, "B-channel units"},
+    {6, "H0-channel units"},
+    {8, "H11-channel units"},
+    {9, "H12-channel units"},
+};
+
+void DecodeChannelIdentification(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    const bool explicitInterface = o.Value(at, 6, 6) == 1;
+    const bool otherInterface = o.Value(at, 5, 5) == 1;
+    PrintExtension(qd, at);
+    PrintIsupField(qd, "", "Interface identifier present", at, 6, 6, kInterfacePresent, "");
+    PrintIsupField(qd, "", "Interface type", at, 5, 5, kInterfaceTypes, "");
+    PrintIsupField(qd, "", "Spare", at, 4, 4, kSpare, "Spare");
+    PrintIsupField(qd, "", "Preferred/Exclusive", at, 3, 3, kExclusive, "");
+    PrintIsupField(qd, "", "D-channel indicator", at, 2, 2, kDChannel, "");
+    const int selection = PrintIsupField(qd, "", "Information channel selection", at, 0, 1,
+                                         otherInterface ? kOtherSelections : kBasicSelections, "");
+    // Octet 3.1: the interface identifier, up to the octet whose extension
+    // bit is set.
+    if (explicitInterface) {
+        while (o.More()) {
+            const int id = o.Octet("3.1");
+            const int extension = o.Value(id, 7, 7);
+            PrintExtension(qd, id);
+            PrintIsupBareField(qd, "", "Interface identifier", id, 0, 6);
+            if (extension == 1) break;
+        }
+    }
+    if (!otherInterface || selection != 1 || !o.More()) return;
+    const int type = o.Octet("3.2");
+    const bool map = o.Value(type, 4, 4) == 1;
+    PrintExtension(qd, type);
+    PrintIsupField(qd, "", "Coding standard", type, 5, 6, kCodingStandards, "");
+    PrintIsupField(qd, "", "Number/map", type, 4, 4, kNumberOrMap, "");
+    PrintIsupField(qd, "", "Channel type/Map element type", type, 0, 3, kChannelTypes, "Reserved");
+    while (o.More()) {
+        const int channel = o.Octet("3.3");
+        if (map) {
+            PrintIsupHexField(qd, "", "Slot map", channel, 0, 7);
+            continue;
+        }
+        PrintExtension(qd, channel);
+        PrintIsupBareField(qd, "", "Channel number", channel, 0, 6);
+    }
+}
+
+// ---- Progress, call state, notification, signal, restart ----------------------------------
+
+constexpr ValueText kLocations[] = {
+    {0, "User"},
+    {1, "Private network serving the local user"},
+    {2, "Public network serving the local user"},
+    {3, "Transit network"},
+    {4, "Public network serving the remote user"},
+    {5, "Private network serving the remote user"},
+    {7, "International network"},
+    {10, "Network beyond interworking point"},
+};
+
+constexpr ValueText kProgressDescriptions[] = {
+    {1,
+     "Call is not end-to-end ISDN; further call progress information may be available "
+     "in-band"},
+    {2, "Destination address is non-ISDN"},
+    {3, "Origination address is non-ISDN"},
+    {4, "Call has returned to the ISDN"},
+    {5, "Interworking has occurred and has resulted in a telecommunication service change"},
+    {8, "In-band information or an appropriate pattern is now available"},
+};
+
+void DecodeProgressIndicator(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintExtension(qd, at);
+    PrintIsupField(qd, "", "Coding standard", at, 5, 6, kCodingStandards, "");
+    PrintIsupField(qd, "", "Spare", at, 4, 4, kSpare, "Spare");
+    PrintIsupField(qd, "", "Location", at, 0, 3, kLocations, "Reserved");
+    if (!o.More()) return;
+    const int description = o.Octet("4");
+    PrintExtension(qd, description);
+    PrintIsupField(qd, "", "Progress description", description, 0, 6, kProgressDescriptions,
+                   "Reserved");
+}
+
+constexpr ValueText kCallStates[] = {
+    {0, "Null"},
+    {1, "Call initiated"},
+    {2, "Overlap sending"},
+    {3, "Outgoing call proceeding"},
+    {4, "Call delivered"},
+    {6, "Call present"},
+    {7, "Call received"},
+    {8, "Connect request"},
+    {9, "Incoming call proceeding"},
+    {10, "Active"},
+    {11, "Disconnect request"},
+    {12, "Disconnect indication"},
+    {15, "Suspend request"},
+    {17, "Resume request"},
+    {19, "Release request"},
+    {22, "Call abort"},
+    {25, "Overlap receiving"},
+    {61, "Restart request"},
+    {62, "Restart"},
+};
+
+void DecodeCallState(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintIsupField(qd, "", "Coding standard", at, 6, 7, kCodingStandards, "");
+    PrintIsupField(qd, "", "Call state value", at, 0, 5, kCallStates, "Reserved");
+}
+
+constexpr ValueText kSignals[] = {
+    {0, "Dial tone on"},
+    {1, "Ring back tone on"},
+    {2, "Intercept tone on"},
+    {3, "Network congestion tone on"},
+    {4, "Busy tone on"},
+    {5, "Confirm tone on"},
+    {6, "Answer tone on"},
+    {7, "Call waiting tone on"},
+    {8, "Off-hook warning tone on"},
+    {9, "Preemption tone on"},
+    {63, "Tones off"},
+    {64, "Alerting on - pattern 0"},
+    {65, "Alerting on - pattern 1"},
+    {66, "Alerting on - pattern 2"},
+    {67, "Alerting on - pattern 3"},
+    {68, "Alerting on - pattern 4"},
+    {69, "Alerting on - pattern 5"},
+    {70, "Alerting on - pattern 6"},
+    {71, "Alerting on - pattern 7"},
+    {79, "Alerting off"},
+};
+
+void DecodeSignal(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintIsupField(qd, "", "Signal value", at, 0, 7, kSignals, "Reserved");
+}
+
+constexpr ValueText kRestartClasses[] = {
+    {0, "Indicated channels"},
+    {6, "Single interface"},
+    {7, "All interfaces"},
+};
+
+void DecodeRestartIndicator(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintExtension(qd, at);
+    PrintIsupField(qd, "", "Spare", at, 3, 6, kSpare, "Spare");
+    PrintIsupField(qd, "", "Class", at, 0, 2, kRestartClasses, "Reserved");
+}
+
+// ---- Segmentation and identities ------------------------------------------------------------
+
+constexpr ValueText kFirstSegment[] = {
+    {0, "Subsequent segment to first segment"},
+    {1, "First segment of segmented message"},
+};
+
+void DecodeSegmentedMessage(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintIsupField(qd, "", "First segment indicator", at, 7, 7, kFirstSegment, "");
+    PrintIsupBareField(qd, "", "Number of segments remaining", at, 0, 6);
+    if (!o.More()) return;
+    const int type = o.Octet("4");
+    PrintIsupField(qd, "", "Spare", type, 7, 7, kSpare, "Spare");
+    PrintIsupHexField(qd, "", "Segmented message type", type, 0, 6);
+}
+
+// Octets whose meaning the network or the user gives: the octet lines and
+// the run as hex digits.
+void DecodeOpaque(QuorvanDecoder& qd, int index, int length, std::string_view label) {
+    if (length <= 0) return;
+    PrintOctetRange(qd, 3, length);
+    qd.PrintLine("", label, HexRun(qd, index, length));
+}
+
+void DecodeCallIdentity(QuorvanDecoder& qd, int index, int length) {
+    DecodeOpaque(qd, index, length, "Call identity");
+}
+
+void DecodeEscapeForExtension(QuorvanDecoder& qd, int index, int length) {
+    DecodeOpaque(qd, index, length, "Extension contents");
+}
+
+// ---- Characters: display, keypad; date and time ---------------------------------------------
+
+void DecodeCharacters(QuorvanDecoder& qd, int index, int length, std::string_view label) {
+    if (length <= 0) return;
+    PrintOctetRange(qd, 3, length);
+    qd.PrintLine("", label, Characters(qd, index, length));
+}
+
+void DecodeDisplay(QuorvanDecoder& qd, int index, int length) {
+    DecodeCharacters(qd, index, length, "Display information");
+}
+
+void DecodeKeypadFacility(QuorvanDecoder& qd, int index, int length) {
+    DecodeCharacters(qd, index, length, "Keypad information");
+}
+
+void DecodeDateTime(QuorvanDecoder& qd, int index, int length) {
+    static constexpr std::string_view kLabels[] = {"Year", "Month",  "Day",
+                                                   "Hour", "Minute", "Second"};
+    ElementOctets o(qd, index, length);
+    for (int k = 0; k < 6 && o.More(); ++k) {
+        const int at = o.Octet(std::to_string(3 + k));
+        PrintIsupBareField(qd, "", kLabels[k], at, 0, 7);
+    }
+}
+
+// ---- Network selection ------------------------------------------------------------------------
+
+constexpr ValueText kNetworkIdTypes[] = {
+    {0, "User specified"},
+    {2, "National network identification"},
+    {3, "International network identification"},
+};
+
+constexpr ValueText kNetworkIdPlans[] = {
+    {0, "Unknown"},
+    {1, "Carrier Identification Code"},
+    {3, "Data network identification code (Recommendation X.121)"},
+};
+
+// The type and plan octet of a network identification.
+void PrintNetworkIdOctet(QuorvanDecoder& qd, int at) {
+    PrintExtension(qd, at);
+    PrintIsupField(qd, "", "Type of network identification", at, 4, 6, kNetworkIdTypes, "Reserved");
+    PrintIsupField(qd, "", "Network identification plan", at, 0, 3, kNetworkIdPlans, "Reserved");
+}
+
+void DecodeTransitNetworkSelection(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    PrintNetworkIdOctet(qd, o.Octet("3"));
+    if (!o.More()) return;
+    const int count = o.Left();
+    const int first = o.Take(count);
+    PrintOctetRange(qd, 4, count);
+    qd.PrintLine("", "Network identification", Characters(qd, first, count));
+}
+
+void DecodeNetworkSpecificFacilities(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int lengthOctet = o.Octet("3");
+    const int idLength =
+        PrintIsupBareField(qd, "", "Length of network identification", lengthOctet, 0, 7);
+    if (idLength > 0 && o.More()) {
+        PrintNetworkIdOctet(qd, o.Octet("3.1"));
+        const int count = idLength - 1 < o.Left() ? idLength - 1 : o.Left();
+        if (count > 0) {
+            qd.PrintLine("", "", "Octet-3.2");
+            qd.PrintLine("", "Network identification", Characters(qd, o.Take(count), count));
+        }
+    }
+    if (!o.More()) return;
+    const int count = o.Left();
+    qd.PrintLine("", "", "Octet-4");
+    qd.PrintLine("", "Network-specific facility", HexRun(qd, o.Take(count), count));
+}
+
+// ---- User-user ------------------------------------------------------------------------------
+
+constexpr RangeText kUserProtocols[] = {
+    {0, 0, "User-specific protocol"},
+    {1, 1, "OSI high layer protocols"},
+    {2, 2, "X.244"},
+    {3, 3, "Reserved for system management convergence function"},
+    {4, 4, "IA5 characters"},
+    {5, 5, "X.208 and X.209 coded user information"},
+    {7, 7, "Rate adaption according to Recommendation V.120"},
+    {8, 8, "Q.931/I.451 user-network call control messages"},
+    {16, 63, "Reserved for other network layer or layer 3 protocols, including X.25"},
+    {64, 79, "National use"},
+    {80, 254, "Reserved for other network layer or layer 3 protocols, including X.25"},
+};
+constexpr int kIa5Characters = 4;
+
+void DecodeUserUser(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    const int protocol =
+        PrintIsupField(qd, "", "Protocol discriminator", at, 0, 7, kUserProtocols, "Reserved");
+    if (!o.More()) return;
+    const int count = o.Left();
+    const int first = o.Take(count);
+    PrintOctetRange(qd, 4, count);
+    qd.PrintLine(
+        "", "User information",
+        protocol == kIa5Characters ? Characters(qd, first, count) : HexRun(qd, first, count));
+}
+
+// ---- Packet-mode elements -------------------------------------------------------------------
+
+constexpr ValueText kThroughputClasses[] = {
+    {3, "75 bit/s"},     {4, "150 bit/s"},    {5, "300 bit/s"},    {6, "600 bit/s"},
+    {7, "1200 bit/s"},   {8, "2400 bit/s"},   {9, "4800 bit/s"},   {10, "9600 bit/s"},
+    {11, "19200 bit/s"}, {12, "48000 bit/s"}, {13, "64000 bit/s"},
+};
+
+void DecodeInformationRate(QuorvanDecoder& qd, int index, int length) {
+    static constexpr std::string_view kLabels[] = {
+        "Incoming information rate", "Outgoing information rate",
+        "Minimum incoming information rate", "Minimum outgoing information rate"};
+    ElementOctets o(qd, index, length);
+    for (int k = 0; k < 4 && o.More(); ++k) {
+        const int at = o.Octet(std::to_string(3 + k));
+        if (k == 0) PrintExtension(qd, at);
+        PrintIsupField(qd, "", "Spare", at, 5, 6, kSpare, "Spare");
+        PrintIsupField(qd, "", kLabels[k], at, 0, 4, kThroughputClasses, "Reserved");
+    }
+}
+
+constexpr ValueText kDelayIdentifiers[] = {
+    {0, "Cumulative transit delay value"},
+    {1, "Requested end-to-end transit delay value"},
+    {2, "Maximum end-to-end transit delay value"},
+};
+
+// Groups of three octets: an identifier and a 16-bit value in milliseconds
+// (two bits of the first octet, seven of each of the others).
+void DecodeTransitDelays(QuorvanDecoder& qd, int index, int length, bool selection) {
+    ElementOctets o(qd, index, length);
+    for (int group = 0; o.Left() >= 3; ++group) {
+        const std::string base = std::to_string(3 + group);
+        const int first = o.Octet(base);
+        const int second = o.Octet(base + "a");
+        const int third = o.Octet(base + "b");
+        if (!selection) {
+            PrintIsupField(qd, "", "Value identifier", first, 5, 6, kDelayIdentifiers, "Reserved");
+        }
+        const int value =
+            (o.Value(first, 0, 1) << 14) | (o.Value(second, 0, 6) << 7) | o.Value(third, 0, 6);
+        const std::string_view label =
+            selection ? std::string_view("Transit delay")
+                      : LookupText(kDelayIdentifiers, o.Value(first, 5, 6), "Transit delay value");
+        qd.PrintLine("", label, " " + std::to_string(value) + " ms");
+    }
+}
+
+void DecodeEndToEndTransitDelay(QuorvanDecoder& qd, int index, int length) {
+    DecodeTransitDelays(qd, index, length, false);
+}
+
+void DecodeTransitDelaySelection(QuorvanDecoder& qd, int index, int length) {
+    DecodeTransitDelays(qd, index, length, true);
+}
+
+constexpr ValueText kFastSelect[] = {
+    {0, "Fast select not requested"},
+    {1, "Fast select not requested"},
+    {2, "Fast select requested with no restriction of response"},
+    {3, "Fast select requested with restrictions of response"},
+};
+constexpr ValueText kExpeditedData[] = {
+    {0, "No request/request denied"},
+    {1, "Request indicated/request accepted"},
+};
+constexpr ValueText kDeliveryConfirmation[] = {{0, "Link-by-link"}, {1, "End-to-end"}};
+constexpr ValueText kModulus[] = {{0, "Modulus 8"}, {1, "Modulus 128"}};
+
+void DecodePacketLayerBinaryParameters(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintExtension(qd, at);
+    PrintIsupField(qd, "", "Spare", at, 5, 6, kSpare, "Spare");
+    PrintIsupField(qd, "", "Fast select", at, 3, 4, kFastSelect, "");
+    PrintIsupField(qd, "", "Expedited data", at, 2, 2, kExpeditedData, "");
+    PrintIsupField(qd, "", "Delivery confirmation", at, 1, 1, kDeliveryConfirmation, "");
+    PrintIsupField(qd, "", "Modulus", at, 0, 0, kModulus, "");
+}
+
+// Packet layer window size and packet size: a forward and a backward value.
+void DecodeForwardBackward(QuorvanDecoder& qd, int index, int length, std::string_view forward,
+                           std::string_view backward) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintExtension(qd, at);
+    PrintIsupBareField(qd, "", forward, at, 0, 6);
+    if (!o.More()) return;
+    const int back = o.Octet("4");
+    PrintExtension(qd, back);
+    PrintIsupBareField(qd, "", backward, back, 0, 6);
+}
+
+void DecodePacketLayerWindowSize(QuorvanDecoder& qd, int index, int length) {
+    DecodeForwardBackward(qd, index, length, "Forward value", "Backward value");
+}
+
+void DecodePacketSize(QuorvanDecoder& qd, int index, int length) {
+    DecodeForwardBackward(qd, index, length, "Forward value", "Backward value");
+}
+
+constexpr ValueText kCugIndications[] = {
+    {1, "Closed user group selection"},
+    {2, "Closed user group with outgoing access selection and indication"},
+};
+
+void DecodeClosedUserGroup(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintExtension(qd, at);
+    PrintIsupField(qd, "", "Spare", at, 3, 6, kSpare, "Spare");
+    PrintIsupField(qd, "", "CUG indication", at, 0, 2, kCugIndications, "Reserved");
+    if (!o.More()) return;
+    const int count = o.Left();
+    PrintOctetRange(qd, 4, count);
+    qd.PrintLine("", "CUG index code", Characters(qd, o.Take(count), count));
+}
+
+constexpr ValueText kReverseCharging[] = {{1, "Reverse charging requested"}};
+
+void DecodeReverseChargingIndication(QuorvanDecoder& qd, int index, int length) {
+    ElementOctets o(qd, index, length);
+    if (!o.More()) return;
+    const int at = o.Octet("3");
+    PrintExtension(qd, at);
+    PrintIsupField(qd, "", "Spare", at, 3, 6, kSpare, "Spare");
+    PrintIsupField(qd, "", "Reverse charging indication", at, 0, 2, kReverseCharging, "Reserved");
+}
+
+constexpr int Number(int identifier) {
+    return kDss1ElementDecodeBase + identifier;
+}
+
+constexpr ParameterDecoderRow kRows[] = {
+    {Number(0x00), Plain<DecodeSegmentedMessage>},
+    {Number(0x10), Plain<DecodeCallIdentity>},
+    {Number(0x14), Plain<DecodeCallState>},
+    {Number(0x18), Plain<DecodeChannelIdentification>},
+    {Number(0x1E), Plain<DecodeProgressIndicator>},
+    {Number(0x20), Plain<DecodeNetworkSpecificFacilities>},
+    {Number(0x28), Plain<DecodeDisplay>},
+    {Number(0x29), Plain<DecodeDateTime>},
+    {Number(0x2C), Plain<DecodeKeypadFacility>},
+    {Number(0x34), Plain<DecodeSignal>},
+    {Number(0x40), Plain<DecodeInformationRate>},
+    {Number(0x42), Plain<DecodeEndToEndTransitDelay>},
+    {Number(0x43), Plain<DecodeTransitDelaySelection>},
+    {Number(0x44), Plain<DecodePacketLayerBinaryParameters>},
+    {Number(0x45), Plain<DecodePacketLayerWindowSize>},
+    {Number(0x46), Plain<DecodePacketSize>},
+    {Number(0x47), Plain<DecodeClosedUserGroup>},
+    {Number(0x4A), Plain<DecodeReverseChargingIndication>},
+    {Number(0x4C), Plain<DecodeConnectedNumber>},
+    {Number(0x4D), Plain<DecodeSubaddress>},
+    {Number(0x6C), Plain<DecodeCallingPartyNumber>},
+    {Number(0x6D), Plain<DecodeSubaddress>},
+    {Number(0x70), Plain<DecodeCalledPartyNumber>},
+    {Number(0x71), Plain<DecodeSubaddress>},
+    {Number(0x74), Plain<DecodeRedirectingNumber>},
+    {Number(0x76), Plain<DecodeRedirectionNumber>},
+    {Number(0x78), Plain<DecodeTransitNetworkSelection>},
+    {Number(0x79), Plain<DecodeRestartIndicator>},
+    {Number(0x7E), Plain<DecodeUserUser>},
+    {Number(0x7F), Plain<DecodeEscapeForExtension>},
+};
+
+}  // namespace
+
+void RegisterDss1ElementDecoders() {
+    RegisterParameterDecoderRows(kRows);
+}
+
+}  // namespace quorvan

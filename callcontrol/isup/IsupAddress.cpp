@@ -1,0 +1,260 @@
+// ITU-T ISUP address parameters: the called, calling, redirecting,
+// redirection, connected, original called and called IN numbers, the
+// subsequent number and the transit network selection.
+#include <span>
+#include <string>
+
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/isup/WendrikDecoders.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+// ---- Nature of address, by parameter ----
+
+constexpr RangeText kNatureCalled[] = {
+    {0, 0, "spare"},
+    {1, 1, "subscriber number (national use)"},
+    {2, 2, "unknown (national use)"},
+    {3, 3, "national (significant) number"},
+    {4, 4, "international number"},
+    {5, 5, "network-specific number (national use)"},
+    {6, 111, "spare"},
+    {112, 126, "reserved for national use"},
+    {127, 127, "spare"},
+};
+
+constexpr RangeText kNatureRedirection[] = {
+    {0, 0, "spare"},
+    {1, 1, "subscriber number (national use)"},
+    {2, 2, "unknown (national use)"},
+    {3, 3, "national (significant) number"},
+    {4, 4, "international number"},
+    {5, 111, "spare"},
+    {112, 126, "reserved for national use"},
+    {127, 127, "spare"},
+};
+
+constexpr RangeText kNatureOther[] = {
+    {0, 0, "spare"},
+    {1, 1, "subscriber number (national use)"},
+    {2, 2, "unknown (national use)"},
+    {3, 3, "national (significant) number (national use)"},
+    {4, 4, "international number"},
+    {5, 111, "spare"},
+    {112, 126, "reserved for national use"},
+    {127, 127, "spare"},
+};
+
+constexpr ValueText kOddEven[] = {
+    {0, "even number of address signals"},
+    {1, "odd number of address signals"},
+};
+
+// ---- Octet-2 fields ----
+
+constexpr ValueText kNumberingPlan[] = {
+    {0, "spare"},
+    {1, "ISDN (Telephony) numbering plan (Recommendation E.164)"},
+    {2, "spare"},
+    {3, "Data numbering plan (Recommendation X.121) (national use)"},
+    {4, "Telex numbering plan (Recommendation F.69) (national use)"},
+    {5, "reserved for national use"},
+    {6, "reserved for national use"},
+    {7, "spare"},
+};
+
+constexpr ValueText kInternalNetworkNumber[] = {
+    {0, "routing to internal network number allowed"},
+    {1, "routing to internal network number not allowed"},
+};
+
+constexpr ValueText kNumberIncomplete[] = {{0, "complete"}, {1, "incomplete"}};
+
+// Address presentation restricted: P1 and P2 differ in value 2 only.
+constexpr ValueText kPresentationP1[] = {
+    {0, "presentation allowed"},
+    {1, "presentation restricted"},
+    {2, "address not available (national use)"},
+    {3, "spare"},
+};
+constexpr ValueText kPresentationP2[] = {
+    {0, "presentation allowed"},
+    {1, "presentation restricted"},
+    {2, "address not available"},
+    {3, "spare"},
+};
+
+constexpr ValueText kScreening[] = {
+    {0, "reserved (user provided, not verified)"},
+    {1, "user provided, verified and passed"},
+    {2, "reserved (user provided, verified and failed)"},
+    {3, "network provided"},
+};
+
+// One field line of octet 2; meanings empty: the fixed text.
+struct AddressField {
+    std::string_view label;
+    int firstBit;
+    int lastBit;
+    std::span<const ValueText> meanings;
+    std::string_view text;
+};
+
+constexpr AddressField kCalledOctet2[] = {
+    {"Internal Network Number indicator (INN ind.)", 7, 7, kInternalNetworkNumber, ""},
+    {"Spare", 0, 3, {}, ""},
+    {"Numbering plan indicator", 4, 6, kNumberingPlan, ""},
+};
+
+constexpr AddressField kCallingOctet2[] = {
+    {"Number Incomplete indicator (NI)", 7, 7, kNumberIncomplete, ""},
+    {"Numbering plan indicator", 4, 6, kNumberingPlan, ""},
+    {"Address presentation restricted indicator", 2, 3, kPresentationP1, ""},
+    {"Screening indicator", 0, 1, kScreening, ""},
+};
+
+constexpr AddressField kRedirectingOctet2[] = {
+    {"Spare", 7, 7, {}, "spare"},
+    {"Numbering plan indicator", 4, 6, kNumberingPlan, ""},
+    {"Address presentation restricted indicator", 2, 3, kPresentationP1, ""},
+    {"Spare", 0, 1, {}, "spare"},
+};
+
+constexpr AddressField kConnectedOctet2[] = {
+    {"Spare", 7, 7, {}, "spare"},
+    {"Numbering plan indicator", 4, 6, kNumberingPlan, ""},
+    {"Address presentation restricted indicator", 2, 3, kPresentationP2, ""},
+    {"Screening indicator", 0, 1, kScreening, ""},
+};
+
+// Without octet-2 fields the address signals follow octet 1 directly.
+struct AddressLayout {
+    std::span<const RangeText> nature;
+    std::span<const AddressField> octet2;
+};
+
+constexpr AddressLayout kCalled{kNatureCalled, kCalledOctet2};
+constexpr AddressLayout kRedirection{kNatureRedirection, kCalledOctet2};
+constexpr AddressLayout kCalling{kNatureOther, kCallingOctet2};
+constexpr AddressLayout kRedirecting{kNatureOther, kRedirectingOctet2};
+constexpr AddressLayout kConnected{kNatureOther, kConnectedOctet2};
+constexpr AddressLayout kWendrikCalled{kNatureCalled, {}};
+
+void DecodeAddress(QuorvanDecoder& qd, int index, int length, const AddressLayout& layout,
+                   std::string_view digitLabel) {
+    if (IsupLengthBelow(qd, index, length, 2)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    const int odd = PrintIsupField(qd, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
+    PrintIsupField(qd, "", "Nature of address indicator", index, 0, 6, layout.nature, "spare");
+    int firstDigits = 2;
+    if (!layout.octet2.empty()) {
+        PrintIsupOctetLine(qd, "", index + 1, 2);
+        for (const AddressField& f : layout.octet2) {
+            if (f.meanings.empty()) {
+                PrintIsupField(qd, "", f.label, index + 1, f.firstBit, f.lastBit, f.text);
+            } else {
+                PrintIsupField(qd, "", f.label, index + 1, f.firstBit, f.lastBit, f.meanings, "");
+            }
+        }
+        firstDigits = 3;
+    }
+    if (length < firstDigits) return;
+    PrintIsupRangeLine(qd, "", firstDigits, length);
+    qd.PrintLine("", digitLabel,
+                 IsupDigitString(qd, index + firstDigits - 1, length - firstDigits + 1, odd == 1));
+}
+
+constexpr ValueText kSubsequentOddEven[] = {
+    {0, "Even number of address signals"},
+    {1, "Odd number of address signals"},
+};
+
+constexpr ValueText kTransitOddEven[] = {
+    {0, "even number of digits"},
+    {1, "odd number of digits"},
+};
+
+constexpr ValueText kNetworkIdentificationType[] = {
+    {0, "CCITT/ITU-T-standardized identification"},
+    {2, "national network identification"},
+};
+
+constexpr ValueText kItuNetworkIdentificationPlan[] = {
+    {0, "unknown"},
+    {3, "public data network identification code (DNIC), Recommendation X.121"},
+    {6, "public land Mobile Network Identification Code (MNIC), Recommendation E.212"},
+};
+
+}  // namespace
+
+void DecodeItuCalledPartyNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeAddress(qd, index, length, kCalled, "Called Party Number");
+}
+
+void DecodeItuCallingPartyNumber(QuorvanDecoder& qd, int index, int length, std::string_view name) {
+    DecodeAddress(qd, index, length, kCalling, name);
+}
+
+void DecodeItuRedirectingNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeAddress(qd, index, length, kRedirecting, "Redirecting number");
+}
+
+void DecodeItuRedirectionNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeAddress(qd, index, length, kRedirection, "Redirection number");
+}
+
+void DecodeItuConnectedNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeAddress(qd, index, length, kConnected, "Connected number");
+}
+
+void DecodeItuNamedNumber(QuorvanDecoder& qd, int index, int length, std::string_view name) {
+    DecodeAddress(qd, index, length, kRedirecting, name);
+}
+
+void DecodeWendrikCalledPartyNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeAddress(qd, index, length, kWendrikCalled, "Called Party Number");
+}
+
+void DecodeItuSubsequentNumber(QuorvanDecoder& qd, int index, int length) {
+    if (length < 2) {
+        PrintIsupInvalidLength(qd, index, length);
+        return;
+    }
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupField(qd, "", "Spare", index, 0, 6, "Spare");
+    const int odd =
+        PrintIsupField(qd, "", "Odd/even indicator", index, 7, 7, kSubsequentOddEven, "");
+    PrintIsupRangeLine(qd, "", 2, length);
+    qd.PrintLine("", "Subsequent number", IsupDigitString(qd, index + 1, length - 1, odd == 1));
+}
+
+void DecodeItuTransitNetworkSelection(QuorvanDecoder& qd, int index, int length) {
+    if (length < 1) {
+        PrintIsupInvalidLength(qd, index, length);
+        return;
+    }
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupField(qd, "", "Odd/even indicator", index, 7, 7, kTransitOddEven, "");
+    const int type = PrintIsupField(qd, "", "Type of network identification", index, 4, 6,
+                                    kNetworkIdentificationType, "spare");
+    constexpr std::string_view kPlan = "Network identification plan";
+    if (type == 0) {
+        PrintIsupField(qd, "", kPlan, index, 0, 3, kItuNetworkIdentificationPlan, "spare");
+    } else if (type == 2) {
+        PrintIsupField(qd, "", kPlan, index, 0, 3, "Coding according to national standard");
+    } else {
+        PrintIsupField(qd, "", kPlan, index, 0, 3, "Coding scheme : Spare");
+    }
+    qd.PrintLine("", "Network identification", "");
+    for (int k = 2; k <= length; ++k) {
+        qd.PrintLine("", "Octet-" + std::to_string(k),
+                     " " + qd.ReadBitmapAndHexValue(index + k - 1, 0, 7, 8));
+    }
+}
+
+}  // namespace quorvan

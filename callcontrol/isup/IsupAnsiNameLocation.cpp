@@ -1,0 +1,148 @@
+// ANSI ISUP generic name, calling geodetic location (latitude and longitude
+// in degrees) and network transport (a list of the ISUP parameters it
+// carries).
+#include <cmath>
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "callcontrol/isup/IsupAnsiDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "framework/Conversions.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+// ---- Generic name ----
+
+constexpr ValueText kNamePresentation[] = {
+    {0, "Presentation allowed"},
+    {1, "Presentation restricted"},
+    {2, "Blocking toggle"},
+    {3, "No indication"},
+};
+constexpr ValueText kAvailability[] = {
+    {0, "Name available/unknown"},
+    {1, "Name not available"},
+};
+constexpr ValueText kNameTypes[] = {
+    {1, "calling Name"},
+    {2, "original called name"},
+    {3, "redirecting name"},
+};
+
+// ---- Calling geodetic location ----
+
+constexpr ValueText kLocationScreening[] = {
+    {0, "User provided, Not verified"},
+    {1, "User provided, verified and passed"},
+    {2, "User provided, verified and failed"},
+    {3, "network provided"},
+};
+constexpr ValueText kLocationPresentation[] = {
+    {0, "Presentation allowed"},
+    {1, "Presentation restricted"},
+    {2, "Location not available"},
+    {3, "spare"},
+};
+constexpr ValueText kShapes[] = {
+    {0, "Ellipsoid Point (7 octets)"},
+    {1, "Ellipsoid Point with uncertainty circle (8 octets)"},
+};
+constexpr ValueText kLatitudeSigns[] = {{0, "North"}, {1, "South"}};
+constexpr ValueText kLongitudeSigns[] = {{0, "East"}, {1, "West"}};
+
+constexpr double kFullScale = 8388607.0;  // 7FFFFF
+constexpr int kGeodeticMinimum = 6;
+constexpr int kNetworkTransportMinimum = 4;
+
+// One coordinate from the octet at index and the two after it: its
+// indicator line, then the degrees and the degree-minute-second lines.
+void PrintCoordinate(QuorvanDecoder& qd, int index, int octetNumber, std::string_view name,
+                     std::string_view indicatorLabel, std::span<const ValueText> signs,
+                     double range) {
+    PrintIsupOctetLine(qd, "", index, octetNumber);
+    const int sign = PrintIsupField(qd, "", indicatorLabel, index, 7, 7, signs, "");
+    const std::string_view hemisphere = LookupText(signs, sign, "");
+    const long value = static_cast<long>(qd.ReadBitValue(index, 0, 6, 8)) * 65536 +
+                       qd.ReadOctetDecimal(index + 1) * 256L + qd.ReadOctetDecimal(index + 2);
+    const double degrees = static_cast<double>(value) * range / kFullScale;
+    const std::string word(hemisphere);
+    qd.PrintLine("", name, AnsiDegreesText(degrees) + " Degrees " + word);
+    qd.PrintLine("", std::string(name) + " (deg-min-sec)", FormatDegMinSec(degrees) + " " + word);
+}
+
+}  // namespace
+
+std::string AnsiDegreesText(double degrees) {
+    // Half to even at the sixth decimal (the default rounding mode).
+    const double rounded = std::nearbyint(degrees * 1e6) / 1e6;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6f", rounded);
+    std::string out = text;
+    while (!out.empty() && out.back() == '0') out.pop_back();
+    if (!out.empty() && out.back() == '.') out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+void DecodeAnsiGenericName(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupField(qd, "", "Presentation", index, 0, 1, kNamePresentation, "");
+    PrintIsupField(qd, "", "Spare", index, 2, 3, "spare");
+    PrintIsupField(qd, "", "Availability", index, 4, 4, kAvailability, "");
+    PrintIsupField(qd, "", "Type of Name", index, 5, 7, kNameTypes, "spare");
+    if (length < 2) return;
+    std::string name;
+    for (int k = 1; k < length; ++k) name += PrintableChar(qd.ReadOctetDecimal(index + k));
+    qd.PrintLine("", "Generic Name", name);
+}
+
+void DecodeAnsiCallingGeodeticLocation(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, kGeodeticMinimum)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupField(qd, "", "Screening", index, 0, 1, kLocationScreening, "");
+    PrintIsupField(qd, "", "Location Presentation Restricted Indicator (LPRI)", index, 2, 3,
+                   kLocationPresentation, "");
+    PrintIsupField(qd, "", "Type of Shape", index, 4, 7, kShapes, "spare");
+    if (length < 7) return;
+    PrintCoordinate(qd, index + 1, 2, "Latitude", "Latitude Indicator (LAT)", kLatitudeSigns, 90);
+    PrintCoordinate(qd, index + 4, 5, "Longitude", "Longitude Indicator (LON)", kLongitudeSigns,
+                    180);
+    if (length < 8) return;
+    PrintIsupField(qd, "", "Uncertainty Code", index + 7, 0, 7, "");
+}
+
+void DecodeAnsiNetworkTransport(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, kNetworkTransportMinimum)) return;
+    constexpr std::string_view kIndent = " ";
+    int p = 0;
+    while (p < length) {
+        const int code = qd.ReadOctetDecimal(index + p);
+        const std::string name = IsIsupParameterDefined(qd, code) ? GetIsupParameterName(qd, code)
+                                                                  : "UNRECOGNIZED PARAMETER";
+        qd.PrintLine(kIndent, "ISUP Parameter", std::to_string(code) + ", " + name);
+        // A code octet that ends the parameter has no length octet of its
+        // own: the octet after it is looked at but not taken.
+        const int embedded =
+            p + 1 < length ? qd.ReadOctetDecimal(index + p + 1) : qd.GetArrayByte(index + p + 1);
+        qd.PrintLine(kIndent, "Parameter Length Indicator", std::to_string(embedded));
+        if (p + 2 + embedded > length) {
+            qd.PrintLine(kIndent, "ERROR",
+                         "Parameter length more than NETWORK TRANSPORT parameter");
+            return;
+        }
+        std::string contents;
+        for (int k = 0; k < embedded; ++k) {
+            contents += ' ';
+            contents += qd.ReadOctetHex(index + p + 2 + k);
+        }
+        qd.PrintLine(kIndent, "Parameter Contents ( Hex Octets)", contents);
+        p += 2 + embedded;
+    }
+}
+
+}  // namespace quorvan

@@ -1,0 +1,136 @@
+// ITU-T ISUP message and parameter compatibility information: what an
+// exchange does with a message or parameter it does not understand. The
+// parameter list names each upgraded parameter from the loaded call-control
+// configuration.
+#include <span>
+#include <string>
+
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int kOctetBits = 8;
+
+constexpr RangeText kTransit[] = {{0, 0, "transit interpretation"},
+                                  {1, 1, "end node interpretation"}};
+constexpr RangeText kReleaseCall[] = {{0, 0, "do not release call"}, {1, 1, "release call"}};
+constexpr RangeText kSendNotification[] = {{0, 0, "do not send notification"},
+                                           {1, 1, "send notification"}};
+constexpr RangeText kDiscardMessage[] = {{0, 0, "do not discard message (pass on)"},
+                                         {1, 1, "discard message"}};
+constexpr RangeText kContinues[] = {
+    {0, 0, "information continues through the next octet"},
+    {1, 1, "last octet"},
+};
+
+// ---- Message compatibility information ----
+
+constexpr RangeText kMessagePassOnNotPossible[] = {{0, 0, "release call"},
+                                                   {1, 1, "discard information"}};
+constexpr RangeText kMessageInterworking[] = {
+    {0, 0, "pass on"},
+    {1, 1, "discard message"},
+    {2, 2, "release call"},
+    {3, 3, "reserved, assume 00"},
+};
+constexpr IsupBitField kMessageInstructions[] = {
+    {0, 0, "Transit at intermediate exchange indicator (A)", kTransit, ""},
+    {1, 1, "Release call indicator (B)", kReleaseCall, ""},
+    {2, 2, "Send notification indicator (C)", kSendNotification, ""},
+    {3, 3, "Discard message indicator (D)", kDiscardMessage, ""},
+    {4, 4, "Pass on not possible indicator (E)", kMessagePassOnNotPossible, ""},
+    {5, 6, "Broadband/narrowband interworking indicator (GF)", kMessageInterworking, ""},
+    {7, 7, "Extension indicator (H)", kContinues, ""},
+};
+
+// ---- Parameter compatibility information ----
+
+constexpr RangeText kDiscardParameter[] = {{0, 0, "do not discard parameter (pass on)"},
+                                           {1, 1, "discard parameter"}};
+constexpr RangeText kParameterPassOnNotPossible[] = {
+    {0, 0, "release call"},
+    {1, 1, "discard message"},
+    {2, 2, "discard parameter"},
+    {3, 3, "reserved (interpreted as 00)"},
+};
+constexpr IsupBitField kParameterInstructions[] = {
+    {0, 0, "Transit at intermediate exchange indicator (A)", kTransit, ""},
+    {1, 1, "Release call indicator (B)", kReleaseCall, ""},
+    {2, 2, "Send notification indicator (C)", kSendNotification, ""},
+    {3, 3, "Discard message indicator (D)", kDiscardMessage, ""},
+    {4, 4, "Discard parameter indicator (E)", kDiscardParameter, ""},
+    {5, 6, "Pass on not possible indicator (GF)", kParameterPassOnNotPossible, ""},
+    {7, 7, "Ext ind (ext)", kContinues, ""},
+};
+constexpr RangeText kParameterInterworking[] = {
+    {0, 0, "pass on"},
+    {1, 1, "discard message"},
+    {2, 2, "release call"},
+    {3, 3, "discard parameter"},
+};
+constexpr RangeText kSpareCapital[] = {{0, 255, "Spare"}};
+constexpr IsupBitField kFirstFurtherInstructions[] = {
+    {0, 1, "Broadband/narrowband interworking indicator (JI)", kParameterInterworking, ""},
+    {2, 6, "Spare (ONMLK)", kSpareCapital, ""},
+};
+constexpr IsupBitField kFurtherExtension[] = {{7, 7, "Ext ind (ext)", kContinues, ""}};
+
+constexpr int kParameterShortest = 2;
+constexpr char kFirstFurtherLetter = 'A';
+
+// "<label>" with " <bit map>, 0x<hex>" and nothing after it.
+void PrintInstructionOctetLine(QuorvanDecoder& qd, int index, std::string_view label) {
+    qd.PrintLine("", label, " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits));
+}
+
+bool LastOctet(QuorvanDecoder& qd, int index) {
+    return qd.ReadBitValue(index, 7, 7, kOctetBits) == 1;
+}
+
+}  // namespace
+
+void DecodeItuMessageCompatibilityInformation(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintInstructionOctetLine(qd, index, "Instruction indicators Octet-1");
+    PrintIsupFields(qd, "", index, kMessageInstructions);
+    for (int k = 1; k < length; ++k) {
+        std::string label = "Instruction indicators Octet-1";
+        label += static_cast<char>(kFirstFurtherLetter + k - 1);
+        PrintInstructionOctetLine(qd, index + k, label);
+    }
+}
+
+void DecodeItuParameterCompatibilityInformation(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, kParameterShortest)) return;
+    int position = 0;
+    while (position < length) {
+        const int at = index + position;
+        const int code = qd.ReadBitValue(at, 0, 7, kOctetBits);
+        std::string value = " " + qd.ReadBitmapAndHexValue(at, 0, 7, kOctetBits);
+        value += " ( PI = " + std::to_string(code);
+        if (IsIsupParameterDefined(qd, code)) value += ", " + GetIsupParameterName(qd, code);
+        value += " )";
+        qd.PrintLine("", "Nth upgraded parameter", value);
+
+        PrintInstructionOctetLine(qd, at + 1, "Instruction indicators-1");
+        PrintIsupFields(qd, "", at + 1, kParameterInstructions);
+        int taken = 2;
+        bool last = LastOctet(qd, at + 1);
+        while (!last && position + taken < length) {
+            const int further = at + taken;
+            PrintInstructionOctetLine(qd, further, "Instruction indicators-n");
+            if (taken == 2) PrintIsupFields(qd, "", further, kFirstFurtherInstructions);
+            PrintIsupFields(qd, "", further, kFurtherExtension);
+            last = LastOctet(qd, further);
+            ++taken;
+        }
+        position += taken;
+    }
+}
+
+}  // namespace quorvan

@@ -1,0 +1,380 @@
+// ITU-T ISUP number, digit and identity parameters beyond the address
+// parameters: location number, call transfer number, generic number, generic
+// digits, forward GVNS, calling name and call identity. The nature of
+// address and numbering plan texts differ slightly between the parameters;
+// each parameter has its own table.
+#include <span>
+#include <string>
+
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "framework/Conversions.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int kOctetBits = 8;
+constexpr std::span<const RangeText> kNoText{};
+constexpr RangeText kSpare[] = {{0, 255, "spare"}};
+
+constexpr RangeText kOddEven[] = {
+    {0, 0, "even number of address signals"},
+    {1, 1, "odd number of address signals"},
+};
+
+// ---- Nature of address, one table per parameter ----
+
+constexpr RangeText kLocationNature[] = {
+    {0, 0, "spare"},
+    {1, 1, "reserved for subscriber number (national use)"},
+    {2, 2, "reserved for unknown (national use)"},
+    {3, 3, "national (significant) number (national use)"},
+    {4, 4, "international number"},
+    {5, 111, "spare"},
+    {112, 126, "reserved for national use"},
+    {127, 127, "spare"},
+};
+// Call transfer number and generic number.
+constexpr RangeText kNumberNature[] = {
+    {0, 0, "spare"},
+    {1, 1, "subscriber number (national use)"},
+    {2, 2, "unknown (national use)"},
+    {3, 3, "national (significant) number (national use)"},
+    {4, 4, "international number"},
+    {5, 111, "spare"},
+    {112, 126, "reserved for national use"},
+    {127, 127, "spare"},
+};
+constexpr RangeText kGvnsNature[] = {
+    {0, 0, "spare"},
+    {1, 1, "subscriber number (national use)"},
+    {2, 2, "unknown (national use)"},
+    {3, 3, "national (significant) number"},
+    {4, 4, "international number"},
+    {5, 5, "network-specific number"},
+    {6, 111, "spare"},
+    {112, 126, "reserved for national use"},
+    {127, 127, "spare"},
+};
+
+// ---- Numbering plan ----
+
+constexpr RangeText kLocationPlan[] = {
+    {0, 0, "spare"},
+    {1, 1, "ISDN (Telephony) numbering plan (Recommendation E.164)"},
+    {2, 2, "spare"},
+    {3, 3, "Data numbering plan (Recommendation X.121) (national use)"},
+    {4, 4, "Telex numbering plan (Recommendation F.69) (national use)"},
+    {5, 5, "private numbering plan"},
+    {6, 6, "reserved for national use"},
+    {7, 7, "spare"},
+};
+// Call transfer number, generic number and forward GVNS.
+constexpr RangeText kNumberPlan[] = {
+    {0, 0, "spare"},
+    {1, 1, "ISDN (Telephony) numbering plan (Recommendation E.164)"},
+    {2, 2, "spare"},
+    {3, 3, "Data numbering plan (Recommendation X.121) (national use)"},
+    {4, 4, "Telex numbering plan (Recommendation F.69) (national use)"},
+    {5, 6, "reserved for national use"},
+    {7, 7, "spare"},
+};
+
+// ---- Location number and call transfer number ----
+
+constexpr RangeText kInternalNetworkNumber[] = {
+    {0, 0, "routing to internal number allowed"},
+    {1, 1, "routing to internal number not allowed"},
+};
+constexpr RangeText kLocationPresentation[] = {
+    {0, 0, "presentation allowed"},
+    {1, 1, "presentation restricted"},
+    {2, 2, "address not available (national use)"},
+    {3, 3, "spare"},
+};
+constexpr RangeText kTransferPresentation[] = {
+    {0, 0, "presentation allowed"},
+    {1, 1, "presentation restricted"},
+    {2, 3, "spare"},
+};
+constexpr RangeText kLocationScreening[] = {
+    {0, 0, "reserved"},
+    {1, 1, "user provided, verified and passed"},
+    {2, 2, "reserved"},
+    {3, 3, "network provided"},
+};
+constexpr RangeText kScreening[] = {
+    {0, 0, "user provided, not verified"},
+    {1, 1, "user provided, verified and passed"},
+    {2, 2, "user provided, verified and failed"},
+    {3, 3, "network provided"},
+};
+
+constexpr IsupBitField kLocationOctet1[] = {
+    {7, 7, "Odd/even indicator", kOddEven, ""},
+    {0, 6, "Nature of address indicator", kLocationNature, ""},
+};
+constexpr IsupBitField kLocationOctet2[] = {
+    {7, 7, "Internal Network Number indicator (INN)", kInternalNetworkNumber, ""},
+    {4, 6, "Numbering plan indicator", kLocationPlan, ""},
+    {2, 3, "Address presentation restricted indicator", kLocationPresentation, ""},
+    {0, 1, "Screening indicator", kLocationScreening, ""},
+};
+constexpr IsupBitField kTransferOctet1[] = {
+    {7, 7, "Odd/even indicator", kOddEven, ""},
+    {0, 6, "Nature of address indicator", kNumberNature, ""},
+};
+constexpr IsupBitField kTransferOctet2[] = {
+    {7, 7, "Spare", kSpare, ""},
+    {4, 6, "Numbering plan indicator", kNumberPlan, ""},
+    {2, 3, "Address presentation restricted indicator", kTransferPresentation, ""},
+    {0, 1, "Screening indicator", kScreening, ""},
+};
+
+// ---- Generic number ----
+
+constexpr RangeText kNumberQualifiers[] = {
+    {0, 0, "reserved (dialled digits) (national use)"},
+    {1, 1, "additional called number (national use)"},
+    {2, 2,
+     "reserved (supplemental user provided calling number \x96 failed network screening) "
+     "(national use)"},
+    {3, 3, "reserved (supplemental user provided calling number \x96 not screened) (national use)"},
+    {4, 4, "reserved (redirecting terminating number) (national use)"},
+    {5, 5, "additional connected number"},
+    {6, 6, "additional calling party number"},
+    {7, 7, "reserved for additional original called number"},
+    {8, 8, "reserved for additional redirecting number"},
+    {9, 9, "reserved for additional redirection number"},
+    {10, 10, "reserved (used in 1992 version)"},
+    {11, 127, "spare"},
+    {128, 254, "reserved for national use"},
+    {255, 255, "reserved for expansion"},
+};
+constexpr RangeText kNumberIncomplete[] = {{0, 0, "number complete"}, {1, 1, "number incomplete"}};
+constexpr RangeText kGenericPresentation[] = {
+    {0, 0, "presentation allowed"},
+    {1, 1, "presentation restricted"},
+    {2, 2, "address not available"},
+    {3, 3, "spare"},
+};
+constexpr IsupBitField kGenericOctet2[] = {
+    {7, 7, "Odd/even indicator", kOddEven, ""},
+    {0, 6, "Nature of address indicator", kNumberNature, ""},
+};
+constexpr IsupBitField kGenericOctet3[] = {
+    {7, 7, "Number Incomplete indicator (NI)", kNumberIncomplete, ""},
+    {4, 6, "Numbering plan indicator", kNumberPlan, ""},
+    {2, 3, "Address presentation restricted indicator", kGenericPresentation, ""},
+    {0, 1, "Screening indicator", kScreening, ""},
+};
+
+// ---- Generic digits ----
+
+constexpr RangeText kEncodingSchemes[] = {
+    {0, 0, "BCD even: (even number of digits)"},
+    {1, 1, "BCD odd: (odd number of digits)"},
+    {2, 2, "IA5 character"},
+    {3, 3, "binary coded"},
+    {4, 7, "Spare"},
+};
+constexpr RangeText kTypesOfDigits[] = {
+    {0, 0, "reserved for account code"},
+    {1, 1, "reserved for authorisation code"},
+    {2, 2, "reserved for private networking travelling class mark"},
+    {3, 3, "reserved for business communication group identity"},
+    {4, 14, "reserved for national use"},
+    {15, 31, "reserved for extension"},
+};
+constexpr IsupBitField kGenericDigitsOctet1[] = {
+    {5, 7, "Encoding scheme", kEncodingSchemes, ""},
+    {0, 4, "Type of digits", kTypesOfDigits, ""},
+};
+constexpr int kBcdEven = 0;
+constexpr int kBcdOdd = 1;
+constexpr int kIa5 = 2;
+
+// ---- Forward GVNS ----
+
+constexpr IsupBitField kOpspLength[] = {
+    {0, 3, "OPSP length indicator", kNoText, ""},
+    {4, 6, "Spare", kNoText, ""},
+    {7, 7, "Odd/even indicator", kOddEven, ""},
+};
+constexpr IsupBitField kGugLength[] = {
+    {0, 3, "GUG length indicator", kNoText, ""},
+    {4, 6, "Spare", kNoText, ""},
+    {7, 7, "Odd/even indicator", kOddEven, ""},
+};
+constexpr IsupBitField kTnrnLength[] = {
+    {7, 7, "Odd/even indicator", kOddEven, ""},
+    {4, 6, "Numbering plan indicator", kNumberPlan, ""},
+    {0, 3, "TNRN length indicator", kNoText, ""},
+};
+constexpr IsupBitField kTnrnNature[] = {
+    {0, 6, "Nature of address indicator", kGvnsNature, ""},
+    {7, 7, "Spare", kSpare, ""},
+};
+
+// ---- Calling name ----
+
+constexpr RangeText kNamePresentation[] = {
+    {0, 0, "Presentation of name allowed"},
+    {1, 1, "Presentation of name restricted"},
+    {2, 3, "spare"},
+};
+constexpr RangeText kNameScreening[] = {
+    {0, 0, "User provided"},
+    {1, 1, "Network provided"},
+    {2, 3, "spare"},
+};
+constexpr RangeText kNameAvailability[] = {{0, 0, "Name available"}, {1, 1, "Name not available"}};
+constexpr RangeText kTypesOfName[] = {
+    {0, 0, "Spare"},
+    {1, 1, "Calling Party's Name"},
+    {2, 7, "spare"},
+};
+constexpr IsupBitField kCallingNameOctet1[] = {
+    {0, 1, "Name presentation restricted indicator", kNamePresentation, ""},
+    {2, 3, "Screening indicator", kNameScreening, ""},
+    {4, 4, "Availability indicator", kNameAvailability, ""},
+    {5, 7, "Type of name", kTypesOfName, ""},
+};
+constexpr RangeText kNameEncodings[] = {{0, 0, "Spare"}, {1, 1, "IA5 encoding"}};
+constexpr int kIa5Encoding = 1;
+
+constexpr int kCallIdentityLength = 5;
+
+// The octets of the run as characters, control characters as blanks.
+std::string OctetText(QuorvanDecoder& qd, int index, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += PrintableChar(qd.ReadOctetDecimal(index + k));
+    return text;
+}
+
+bool Odd(QuorvanDecoder& qd, int index) {
+    return qd.ReadBitValue(index, 7, 7, kOctetBits) == 1;
+}
+
+// The octet line without the octet's name.
+void PrintUnnamedOctetLine(QuorvanDecoder& qd, int index) {
+    qd.PrintLine("", "", " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits));
+}
+
+// Location number and call transfer number share their layout.
+void DecodeRoutedNumber(QuorvanDecoder& qd, int index, int length,
+                        std::span<const IsupBitField> octet1, std::span<const IsupBitField> octet2,
+                        std::string_view digitLabel) {
+    if (IsupLengthBelow(qd, index, length, 2)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupFields(qd, "", index, octet1);
+    PrintIsupOctetLine(qd, "", index + 1, 2);
+    PrintIsupFields(qd, "", index + 1, octet2);
+    if (length < 3) return;
+    PrintIsupRangeLine(qd, "", 3, length);
+    qd.PrintLine("", digitLabel, IsupDigitString(qd, index + 2, length - 2, Odd(qd, index)));
+}
+
+// One forward GVNS section headed by a length octet; returns the index
+// after its digits.
+int GvnsSection(QuorvanDecoder& qd, int at, std::string_view heading,
+                std::span<const IsupBitField> fields, std::string_view digitLabel) {
+    qd.PrintLine("", heading, "");
+    PrintUnnamedOctetLine(qd, at);
+    PrintIsupFields(qd, "", at, fields);
+    const int count = qd.ReadBitValue(at, 0, 3, kOctetBits);
+    qd.PrintLine("", digitLabel, IsupDigitString(qd, at + 1, count, Odd(qd, at)));
+    return at + 1 + count;
+}
+
+}  // namespace
+
+void DecodeItuLocationNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeRoutedNumber(qd, index, length, kLocationOctet1, kLocationOctet2, "Location Number");
+}
+
+void DecodeItuCallTransferNumber(QuorvanDecoder& qd, int index, int length) {
+    DecodeRoutedNumber(qd, index, length, kTransferOctet1, kTransferOctet2, "Call Transfer Number");
+}
+
+void DecodeItuGenericNumber(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 3)) return;
+    int qualifier = 0;
+    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits);
+    qualifier = qd.GetBitFieldValue();
+    value += ", ";
+    value += LookupText(std::span<const RangeText>(kNumberQualifiers), qualifier, "");
+    qd.PrintLine("", "Number qualifier indicator", value);
+    PrintIsupOctetLine(qd, "", index + 1, 2);
+    PrintIsupFields(qd, "", index + 1, kGenericOctet2);
+    PrintIsupOctetLine(qd, "", index + 2, 3);
+    PrintIsupFields(qd, "", index + 2, kGenericOctet3);
+    if (length < 4) return;
+    PrintIsupRangeLine(qd, "", 4, length);
+    qd.PrintLine("", "Generic number",
+                 IsupDigitString(qd, index + 3, length - 3, Odd(qd, index + 1)));
+}
+
+void DecodeItuGenericDigits(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 2)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    const int scheme = qd.ReadBitValue(index, 5, 7, kOctetBits);
+    PrintIsupFields(qd, "", index, kGenericDigitsOctet1);
+    PrintIsupRangeLine(qd, "", 2, length);
+    const int first = index + 1;
+    const int count = length - 1;
+    std::string digits;
+    if (scheme == kBcdEven || scheme == kBcdOdd) {
+        digits = IsupDigitString(qd, first, count, scheme == kBcdOdd);
+    } else if (scheme == kIa5) {
+        digits = OctetText(qd, first, count);
+    } else {
+        digits = IsupHexOctets(qd, first, count);
+    }
+    qd.PrintLine("", "Generic digits", digits);
+}
+
+void DecodeItuForwardGvns(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    int at = GvnsSection(qd, index, "Originating participating service provider", kOpspLength,
+                         "Originating Participating Service Provider identification");
+    at = GvnsSection(qd, at, "GVNS user group", kGugLength, "GVNS user group identification (GUG)");
+    qd.PrintLine("", "Terminating network routing number", "");
+    PrintUnnamedOctetLine(qd, at);
+    PrintIsupFields(qd, "", at, kTnrnLength);
+    const int count = qd.ReadBitValue(at, 0, 3, kOctetBits);
+    const bool odd = Odd(qd, at);
+    PrintIsupFields(qd, "", at + 1, kTnrnNature);
+    if (count < 2) return;
+    qd.PrintLine("", "Terminating network routing number (TNRN)",
+                 IsupDigitString(qd, at + 2, count - 1, odd));
+}
+
+void DecodeItuCallingName(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 2)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupFields(qd, "", index, kCallingNameOctet1);
+    const bool available = qd.ReadBitValue(index, 4, 4, kOctetBits) == 0;
+    if (!available || length <= 2) return;
+    PrintIsupOctetLine(qd, "", index + 1, 2);
+    const int encoding =
+        PrintIsupField(qd, "", "Encoding identification", index + 1, 0, 7, kNameEncodings, "spare");
+    if (encoding != kIa5Encoding) return;
+    qd.PrintLine("", "Calling Name Identity", OctetText(qd, index + 2, length - 2));
+}
+
+void DecodeItuCallIdentity(QuorvanDecoder& qd, int index, int length) {
+    if (length != kCallIdentityLength) {
+        PrintIsupInvalidLength(qd, index, length);
+        return;
+    }
+    qd.PrintLine("", "Call identity (Hex)", qd.ReadHexString(index, 3, 0));
+    qd.PrintLine("", "Call identity (Decimal)", qd.ReadHex2DecimalString(index, 3, 0));
+    qd.PrintLine("", "Switch ID (Hex)", qd.ReadHexString(index + 3, 2, 0));
+    qd.PrintLine("", "Switch ID (Decimal)", qd.ReadHex2DecimalString(index + 3, 2, 0));
+}
+
+}  // namespace quorvan

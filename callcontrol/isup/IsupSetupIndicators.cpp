@@ -1,0 +1,249 @@
+// ITU-T ISUP set-up indicator parameters: circuit state, congestion level,
+// optional backward call, user-to-user, propagation delay, access delivery,
+// transmission medium, echo control and hop counter. Each decodes the octets
+// its layout names and leaves the rest to the audit.
+#include <span>
+#include <string>
+
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
+#include "framework/Conversions.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+constexpr std::span<const RangeText> kNoText{};
+constexpr RangeText kSpare[] = {{0, 255, "spare"}};
+constexpr RangeText kSpareCapital[] = {{0, 255, "Spare"}};
+
+// ---- Circuit state indicator ----
+
+constexpr RangeText kBlocking[] = {
+    {0, 0, "no blocking (active)"},
+    {1, 1, "locally blocked"},
+    {2, 2, "remotely blocked"},
+    {3, 3, "locally and remotely blocked"},
+};
+constexpr RangeText kCallProcessing[] = {
+    {1, 1, "circuit incoming busy"},
+    {2, 2, "circuit outgoing busy"},
+    {3, 3, "idle"},
+};
+constexpr RangeText kIdleBlocking[] = {
+    {0, 0, "transient"},
+    {1, 2, "spare"},
+    {3, 3, "unequipped"},
+};
+constexpr IsupBitField kBusyCircuit[] = {
+    {0, 1, "Maintenance blocking state (BA)", kBlocking, ""},
+    {2, 3, "Maintenance blocking state (DC)", kCallProcessing, ""},
+    {4, 5, "Hardware blocking state (FE)", kBlocking, ""},
+};
+constexpr IsupBitField kTransientCircuit[] = {
+    {0, 1, "Maintenance blocking state (BA)", kIdleBlocking, ""},
+    {4, 7, "Spare (HGFE)", kSpareCapital, ""},
+};
+
+// ---- Automatic congestion level ----
+
+constexpr RangeText kCongestion[] = {{1, 1, "Congestion level 1 exceeded"}};
+constexpr IsupBitField kCongestionFields[] = {
+    {0, 7, "Automatic congestion level (HGFEDCBA)", kCongestion, "Spare"},
+};
+
+// ---- Optional backward call indicators ----
+
+constexpr RangeText kInBand[] = {
+    {0, 0, "no indication"},
+    {1, 1, "in-band information or an appropriate pattern is now available"},
+};
+constexpr RangeText kDiversionMayOccur[] = {{0, 0, "no indication"},
+                                            {1, 1, "call diversion may occur"}};
+constexpr RangeText kSimpleSegmentation[] = {
+    {0, 0, "no additional information will be sent"},
+    {1, 1, "additional information will be sent in a segmentation message"},
+};
+constexpr RangeText kMlppUser[] = {{0, 0, "no indication"}, {1, 1, "MLPP user"}};
+constexpr IsupBitField kOptionalBackward[] = {
+    {0, 0, "In-band information indicator (A)", kInBand, ""},
+    {1, 1, "Call diversion may occur indicator (B)", kDiversionMayOccur, ""},
+    {2, 2, "Simple segmentation indicator (C)", kSimpleSegmentation, ""},
+    {3, 3, "MLPP user indicator (D)", kMlppUser, ""},
+    {4, 7, "Reserved for national use (HGFE)", kNoText, ""},
+};
+
+// ---- User-to-user indicators ----
+
+constexpr RangeText kUserToUserType[] = {{0, 0, "request"}, {1, 1, "response"}};
+constexpr RangeText kServiceResponse[] = {
+    {0, 0, "no information"},
+    {1, 1, "not provided"},
+    {2, 2, "provided"},
+    {3, 3, "spare"},
+};
+constexpr RangeText kServiceRequest[] = {
+    {0, 0, "no information"},
+    {1, 1, "spare"},
+    {2, 2, "request, not essential"},
+    {3, 3, "request, essential"},
+};
+constexpr RangeText kNetworkDiscard[] = {
+    {0, 0, "no Information"},
+    {1, 1, "user-to-user information discarded by the network"},
+};
+constexpr IsupBitField kUserToUserResponse[] = {
+    {1, 2, "Service 1 (CB)", kServiceResponse, ""},
+    {3, 4, "Service 2 (ED)", kServiceResponse, ""},
+    {5, 6, "Service 3 (GF)", kServiceResponse, ""},
+    {7, 7, "Network discard indicator (H)", kNetworkDiscard, ""},
+};
+constexpr IsupBitField kUserToUserRequest[] = {
+    {1, 2, "Service 1 (CB)", kServiceRequest, ""},
+    {3, 4, "Service 2 (ED)", kServiceRequest, ""},
+    {5, 6, "Service 3 (GF)", kServiceRequest, ""},
+    {7, 7, "Spare (H)", kSpare, ""},
+};
+
+// ---- Access delivery information ----
+
+constexpr RangeText kAccessDelivery[] = {
+    {0, 0, "Set-up message generated"},
+    {1, 1, "No set-up message generated"},
+};
+constexpr IsupBitField kAccessDeliveryFields[] = {
+    {0, 0, "Access delivery indicator (A)", kAccessDelivery, ""},
+    {1, 7, "Spare (HGFEDCB)", kSpareCapital, ""},
+};
+
+// ---- Transmission medium used and requirement prime ----
+
+constexpr RangeText kTransmissionMedium[] = {
+    {0, 0, "Speech"},
+    {1, 1, "Spare"},
+    {2, 2, "64 kbit/s unrestricted"},
+    {3, 3, "3.1 kHz audio"},
+    {4, 4, "reserved for alternate speech (service 2)/64 kbit/s unrestricted (service 1)"},
+    {5, 5, "reserved for alternate 64 kbit/s unrestricted (service 1)/speech (service 2)"},
+    {6, 6, "64 kbit/s preferred"},
+    {7, 7, "2 \xD7 64 kbit/s unrestricted"},
+    {8, 8, "384 kbit/s unrestricted"},
+    {9, 9, "1536 kbit/s unrestricted"},
+    {10, 10, "1920 kbit/s unrestricted"},
+    {11, 15, "Spare"},
+    {16, 18, "reserved"},
+    {20, 36, "reserved"},
+    {38, 42, "reserved"},
+};
+
+// ---- Echo control information ----
+
+constexpr RangeText kOutgoingEchoInfo[] = {
+    {0, 0, "No information"},
+    {1, 1, "Outgoing echo control device not included and not available"},
+    {2, 2, "Outgoing echo control device included"},
+    {3, 3, "Outgoing echo control device not included but available"},
+};
+constexpr RangeText kIncomingEchoInfo[] = {
+    {0, 0, "No information"},
+    {1, 1, "Incoming echo control device not included and not available"},
+    {2, 2, "Incoming echo control device included"},
+    {3, 3, "Incoming echo control device not included but available"},
+};
+constexpr RangeText kOutgoingEchoRequest[] = {
+    {0, 0, "No information"},
+    {1, 1, "Outgoing echo control device activation request"},
+    {2, 2, "Outgoing echo control device deactivation request"},
+    {3, 3, "Spare"},
+};
+constexpr RangeText kIncomingEchoRequest[] = {
+    {0, 0, "No information"},
+    {1, 1, "Incoming echo control device activation request"},
+    {2, 2, "Incoming echo control device deactivation request"},
+    {3, 3, "Spare"},
+};
+constexpr IsupBitField kEchoControl[] = {
+    {0, 1, "Outgoing echo control device information indicator (BA)", kOutgoingEchoInfo, ""},
+    {2, 3, "Incoming echo control device information indicator (DC)", kIncomingEchoInfo, ""},
+    {4, 5, "Outgoing echo control device request indicator (FE)", kOutgoingEchoRequest, ""},
+    {6, 7, "Incoming echo control device request indicator (HG)", kIncomingEchoRequest, ""},
+};
+
+constexpr IsupBitField kHopCounterSpare[] = {{5, 7, "Spare (HGF)", kSpare, ""}};
+
+constexpr int kOctetBits = 8;
+constexpr int kWordBits = 16;
+
+void DecodeTransmissionMedium(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintIsupField(qd, "", "Value", index, 0, 7, kTransmissionMedium, "spare");
+}
+
+}  // namespace
+
+void DecodeItuCircuitStateIndicator(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    for (int k = 0; k < length; ++k) {
+        const int at = index + k;
+        PrintIsupOctetLine(qd, "", at, 1);
+        const bool busy = qd.ReadBitValue(at, 2, 3, kOctetBits) != 0;
+        PrintIsupFields(qd, "", at,
+                        busy ? std::span<const IsupBitField>(kBusyCircuit)
+                             : std::span<const IsupBitField>(kTransientCircuit));
+    }
+}
+
+void DecodeItuAutomaticCongestionLevel(QuorvanDecoder& qd, int index, int length) {
+    DecodeIsupSingleOctet(qd, index, length, kCongestionFields);
+}
+
+void DecodeItuOptionalBackwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
+    DecodeIsupSingleOctet(qd, index, length, kOptionalBackward);
+}
+
+void DecodeItuUserToUserIndicators(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    const int type = PrintIsupField(qd, "", "Type (A)", index, 0, 0, kUserToUserType, "");
+    PrintIsupFields(qd, "", index,
+                    type == 1 ? std::span<const IsupBitField>(kUserToUserResponse)
+                              : std::span<const IsupBitField>(kUserToUserRequest));
+}
+
+void DecodeItuPropagationDelay(QuorvanDecoder& qd, int index, int length, std::string_view label) {
+    if (IsupLengthBelow(qd, index, length, 2)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupOctetLine(qd, "", index + 1, 2);
+    const int value = qd.ReadBitValue(index, 0, 7, kOctetBits) * 256 +
+                      qd.ReadBitValue(index + 1, 0, 7, kOctetBits);
+    qd.PrintLine("", label,
+                 " " + GetBitmapAndDecimalValue(value, 0, kWordBits - 1, kWordBits) +
+                     ", propagation delay counter in ms");
+}
+
+void DecodeItuAccessDeliveryInformation(QuorvanDecoder& qd, int index, int length) {
+    DecodeIsupSingleOctet(qd, index, length, kAccessDeliveryFields);
+}
+
+void DecodeItuTransmissionMediumUsed(QuorvanDecoder& qd, int index, int length) {
+    DecodeTransmissionMedium(qd, index, length);
+}
+
+void DecodeItuTransmissionMediumRequirementPrime(QuorvanDecoder& qd, int index, int length) {
+    DecodeTransmissionMedium(qd, index, length);
+}
+
+void DecodeItuEchoControlInformation(QuorvanDecoder& qd, int index, int length) {
+    DecodeIsupSingleOctet(qd, index, length, kEchoControl);
+}
+
+void DecodeItuHopCounter(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    qd.PrintLine("", "Hop counter (EDCBA)",
+                 " " + qd.ReadBitmapAndDecimalValue(index, 0, 4, kOctetBits));
+    PrintIsupFields(qd, "", index, kHopCounterSpare);
+}
+
+}  // namespace quorvan

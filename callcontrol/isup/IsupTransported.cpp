@@ -1,0 +1,227 @@
+// ITU-T ISUP parameters that carry information for another layer: remote
+// operations (the components as a raw BER tree), user teleservice
+// information (high layer compatibility contents) and application transport
+// (context, instructions, segmentation and the encapsulated octets).
+#include <span>
+#include <string>
+
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int kOctetBits = 8;
+constexpr RangeText kSpare[] = {{0, 255, "spare"}};
+constexpr RangeText kExtension[] = {
+    {0, 0, "octet continues through the next octet"},
+    {1, 1, "last octet"},
+};
+
+// ---- Remote operations ----
+
+constexpr RangeText kProtocolProfiles[] = {{17, 17, "Remote operations protocol"}};
+constexpr IsupBitField kRemoteOperations[] = {
+    {7, 7, "Ext indicator (ext)", kExtension, ""},
+    {5, 6, "Spare", kSpare, ""},
+    {0, 4, "Protocol profile field", kProtocolProfiles, "spare"},
+};
+constexpr int kComponentsShortest = 3;
+
+// ---- User teleservice information ----
+
+constexpr RangeText kCodingStandards[] = {
+    {0, 0, "ITU-T standardized coding"},
+    {1, 1, "ISO/IEC standard"},
+    {2, 2, "National standard"},
+    {3, 3,
+     "Standard defined for the network (either public or private) present on the network side "
+     "of the interface"},
+};
+constexpr RangeText kInterpretations[] = {
+    {4, 4,
+     "First (primary or only) high layer characteristics identification (in octet 4) to be used "
+     "in the call"},
+};
+constexpr RangeText kPresentationMethods[] = {
+    {1, 1, "High layer protocol profile (without specification of attributes)"},
+};
+constexpr IsupBitField kTeleserviceOctet3[] = {
+    {7, 7, "Ext indicator (ext)", kExtension, ""},
+    {5, 6, "Coding standard", kCodingStandards, ""},
+    {2, 4, "Interpretation", kInterpretations, "reserved"},
+    {0, 1, "Presentation method of protocol profile", kPresentationMethods, "reserved"},
+};
+constexpr IsupBitField kTeleserviceExtension[] = {{7, 7, "Ext indicator (ext)", kExtension, ""}};
+
+// The high layer characteristics of octet 4 (table A) and of octet 4a after
+// maintenance or management (table B); the two differ in 40 and 49 only.
+constexpr RangeText kHighLayer[] = {
+    {1, 1, "Telephony"},
+    {4, 4, "Facsimile Group 2/3 (Recommendation F.182)"},
+    {33, 33, "Facsimile Group 4 Class I (Recommendation F.184)"},
+    {36, 36, "Facsimile service Group 4, Classes II ad III (Recommendation F.184)"},
+    {50, 50, "Syntax based Videotex (Recommendation F.300 and T.102)"},
+    {51, 51,
+     "International Videotex interworking via gateways or interworking units (Recommendation "
+     "F.300 and T.101)"},
+    {53, 53, "Telex service (Recommendation F.60)"},
+    {56, 56, "Message Handling Systems (MHS) (X.400-series Recommendation)"},
+    {65, 65, "OSI application (X.200-series Recommendations)"},
+    {66, 66, "FTAM application (ISO 8571)"},
+    {94, 94, "Reserved for maintenance"},
+    {95, 95, "Reserved for management"},
+    {96, 96, "Videotelephony (Recommendations F.720 and F.721 and F.731 profile 1a)"},
+    {97, 97, "Videoconferencing Recommendation F.702 and F.731 Profile 1b"},
+    {98, 98,
+     "Audiographic conferencing Recommendations F.702 and F.731 (including at least profile 2a2 "
+     "and optionally 2a1, 2a3, 2b1, 2b2, and 2bc)"},
+    {99, 103, "Reserved for audiovisual service (F.700-series Recommendations)"},
+    {104, 104, "Multimedia services F.700-series Recommendations"},
+    {105, 111, "Reserved for audiovisual services (F.700-series Recommendations)"},
+};
+constexpr RangeText kHighLayerA[] = {
+    {40, 40,
+     "Codepoints are added only to those services for which ITU-T Recommendations are "
+     "available. See also the I.241-series of Recommendations"},
+    {49, 49,
+     "Codepoints are added only to those services for which ITU-T Recommendations are "
+     "available. See also the I.241-series of Recommendations"},
+};
+constexpr RangeText kHighLayerB[] = {
+    {40, 40,
+     "This codepoint was previously allocated for an F.200-series Recommendation that has been "
+     "deleted."},
+    {49, 49,
+     "This codepoint was previously allocated for an F.200-series Recommendation that has been "
+     "deleted."},
+};
+
+constexpr RangeText kAudiovisual[] = {
+    {1, 1, "Capability set of initial channel of H.221"},
+    {4, 4, "Capability set of subsequent channel of H.221"},
+    {33, 33,
+     "Capability set of initial channel associated with an active 3.1 kHz audio or speech "
+     "call. "},
+};
+constexpr int kMaintenance = 94;
+constexpr int kManagement = 95;
+
+// ---- Application transport ----
+
+constexpr RangeText kFurtherOctet[] = {{0, 0, "further octet exists"}, {1, 1, "last octet"}};
+constexpr RangeText kContextIdentifiers[] = {
+    {0, 0, "Unidentified Context and Error Handling (UCEH) ASE"},
+    {1, 1, "PSS1 ASE(VPN)"},
+    {2, 2, "spare"},
+    {3, 3, "reserved for Charging ASE (ETSI)"},
+    {4, 4, "Spare"},
+    {5, 5, "BAT ASE"},
+    {6, 63, "Spare"},
+    {64, 127, "Reserved for non-standardized applications"},
+};
+constexpr IsupBitField kTransportOctet1[] = {
+    {7, 7, "Extension indicators", kFurtherOctet, ""},
+    {0, 6, "Application Context Identifier (ACI)", kContextIdentifiers, ""},
+};
+constexpr RangeText kReleaseCall[] = {{0, 0, "do not release call"}, {1, 1, "release call"}};
+constexpr RangeText kSendNotification[] = {{0, 0, "do not send notification"},
+                                           {1, 1, "send notification"}};
+constexpr IsupBitField kTransportOctet2[] = {
+    {0, 0, "Release call indicator", kReleaseCall, ""},
+    {1, 1, "Send notification indicator", kSendNotification, ""},
+    {2, 6, "Spare (GFEDC)", kSpare, ""},
+    {7, 7, "Extension indicators", kFurtherOctet, ""},
+};
+constexpr RangeText kSegmentation[] = {
+    {0, 0, "final segment"},
+    {1, 9, "segmenst(s) to follow"},
+    {10, 63, "spare"},
+};
+constexpr RangeText kSequence[] = {{0, 0, "Subsequent segment to first segment"},
+                                   {1, 1, "New sequence"}};
+constexpr IsupBitField kTransportOctet3[] = {
+    {6, 6, "Sequence indicator (SI)", kSequence, ""},
+    {7, 7, "Extension indicators", kFurtherOctet, ""},
+};
+constexpr IsupBitField kTransportExtension[] = {{7, 7, "Extension indicators", kFurtherOctet, ""}};
+constexpr int kTransportShortest = 4;
+constexpr int kEncapsulatedOctet = 5;
+
+// A hex field line over bits 0-6: bit map and hex, one blank and the text of
+// the table's own rows, else of the shared rows, else "Reserved".
+void PrintHexField(QuorvanDecoder& qd, std::string_view label, int index,
+                   std::span<const RangeText> own, std::span<const RangeText> shared) {
+    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 6, kOctetBits);
+    value += ' ';
+    const int field = qd.GetBitFieldValue();
+    const RangeText* row = FindRangeText(own, field);
+    value += row != nullptr ? row->text : LookupText(shared, field, "Reserved");
+    qd.PrintLine("", label, value);
+}
+
+}  // namespace
+
+void DecodeItuRemoteOperations(QuorvanDecoder& qd, int index, int length) {
+    DecodeIsupSingleOctet(qd, index, length, kRemoteOperations);
+    if (length < kComponentsShortest) return;
+    PrintIsupBerComponents(qd, index + 1, length - 1);
+}
+
+void DecodeItuUserTeleserviceInformation(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintIsupOctetLine(qd, "", index, 3);
+    PrintIsupFields(qd, "", index, kTeleserviceOctet3);
+    const int octet4 = index + 1;
+    const int identification = qd.ReadBitValue(octet4, 0, 6, kOctetBits);
+    PrintHexField(qd, "High layer characteristics identification (Octet-4)", octet4, kHighLayerA,
+                  kHighLayer);
+    PrintIsupFields(qd, "", octet4, kTeleserviceExtension);
+    if (qd.ReadBitValue(octet4, 7, 7, kOctetBits) != 0 || length <= 1) return;
+    const int octet4a = index + 2;
+    if (identification == kMaintenance || identification == kManagement) {
+        PrintHexField(qd, "Extended high layer characteristics identification (Octet-4a)", octet4a,
+                      kHighLayerB, kHighLayer);
+    } else {
+        PrintHexField(qd, "Extended audiovisual characteristics identification (Octet-4a)", octet4a,
+                      kAudiovisual, {});
+    }
+    PrintIsupFields(qd, "", octet4a, kTeleserviceExtension);
+}
+
+void PrintApplicationTransportHeader(QuorvanDecoder& qd, int index) {
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupFields(qd, "", index, kTransportOctet1);
+
+    PrintIsupOctetLine(qd, "", index + 1, 2);
+    qd.PrintLine("", "Application Transport Instruction Indicators (ATII)",
+                 " " + qd.ReadBitMap(index + 1, 0, 1, kOctetBits));
+    PrintIsupFields(qd, "", index + 1, kTransportOctet2);
+
+    const int octet3 = index + 2;
+    PrintIsupOctetLine(qd, "", octet3, 3);
+    std::string segmentation = " " + qd.ReadBitmapAndDecimalValue(octet3, 0, 5, kOctetBits);
+    segmentation += ' ';
+    segmentation += LookupText(std::span<const RangeText>(kSegmentation), qd.GetBitFieldValue());
+    qd.PrintLine("", "APM segmentation indicator", segmentation);
+    PrintIsupFields(qd, "", octet3, kTransportOctet3);
+
+    const int octet3a = index + 3;
+    PrintIsupOctetLine(qd, "", octet3a, "3a");
+    qd.PrintLine("", "Segmentation Local Reference (SLR)",
+                 " " + qd.ReadBitmapAndDecimalValue(octet3a, 0, 6, kOctetBits) + " ");
+    PrintIsupFields(qd, "", octet3a, kTransportExtension);
+}
+
+void DecodeItuApplicationTransport(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, kTransportShortest)) return;
+    PrintApplicationTransportHeader(qd, index);
+    if (length <= kTransportShortest) return;
+    qd.HexDump(index + kEncapsulatedOctet - 1, length - kEncapsulatedOctet,
+               "Encapsulated Application Information", 0, "   ", 0);
+}
+
+}  // namespace quorvan

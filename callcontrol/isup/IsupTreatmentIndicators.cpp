@@ -1,0 +1,204 @@
+// ITU-T ISUP one-octet treatment and routing indicators: GVNS termination,
+// network management controls, diversion, offering, conference and transfer
+// treatment, user interaction, re-routing, and the national additional
+// charging information. Each decodes octet 1 only.
+#include <span>
+#include <string>
+
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+constexpr RangeText kSpare[] = {{0, 255, "spare"}};
+constexpr RangeText kSpareCapital[] = {{0, 255, "Spare"}};
+constexpr RangeText kContinuesThroughNext[] = {
+    {0, 0, "information continues through the next octet"},
+    {1, 1, "last octet"},
+};
+constexpr RangeText kOctetContinues[] = {
+    {0, 0, "octet continues through the next octet"},
+    {1, 1, "last octet"},
+};
+constexpr RangeText kTransferExtension[] = {{0, 0, "Reserved"}, {1, 1, "Last octet"}};
+
+// ---- The two-bit treatment family: bits 0-1, spare bits 2-6, bit 7 ----
+
+constexpr RangeText kTerminatingAccess[] = {
+    {0, 0, "no information"},
+    {1, 1, "dedicated terminating access"},
+    {2, 2, "switched terminating access"},
+    {3, 3, "spare"},
+};
+constexpr RangeText kDiversionTreatment[] = {
+    {0, 0, "no indication"},
+    {1, 1, "call diversion allowed"},
+    {2, 2, "call diversion not allowed"},
+    {3, 3, "spare"},
+};
+constexpr RangeText kOfferingTreatment[] = {
+    {0, 0, "no indication"},
+    {1, 1, "call offering not allowed"},
+    {2, 2, "call offering allowed"},
+    {3, 3, "spare"},
+};
+constexpr RangeText kConferenceTreatment[] = {
+    {0, 0, "no indication"},
+    {1, 1, "accept conference request"},
+    {2, 2, "reject conference request"},
+    {3, 3, "spare"},
+};
+constexpr RangeText kTransferTreatment[] = {
+    {0, 0, "No indication"},
+    {1, 1, "Call transfer allowed"},
+    {2, 2, "Call transfer not allowed"},
+    {3, 3, "spare"},
+};
+
+// One row per parameter of the family.
+struct TreatmentRow {
+    std::string_view label;  // bits 0-1
+    std::span<const RangeText> meanings;
+    std::span<const RangeText> spare;  // bits 2-6
+    std::string_view extensionLabel;   // bit 7
+    std::span<const RangeText> extension;
+};
+
+enum Treatment { kBackwardGvns, kCallDiversion, kCallOffering, kConference, kCallTransfer };
+
+constexpr TreatmentRow kTreatments[] = {
+    {"Terminating access indicator (BA)", kTerminatingAccess, kSpare, "Extension indicator (H)",
+     kOctetContinues},
+    {"Call to be diverted indicator (BA)", kDiversionTreatment, kSpare, "Ext indicator (ext) (H)",
+     kContinuesThroughNext},
+    {"Call to be offered indicator (BA)", kOfferingTreatment, kSpare, "Ext indicator (ext) (H)",
+     kContinuesThroughNext},
+    {"Conference acceptance indicator (BA)", kConferenceTreatment, kSpare,
+     "Ext indicator (ext) (H)", kContinuesThroughNext},
+    {"Call to be transferred indicator (BA)", kTransferTreatment, kSpareCapital,
+     "Extension indicator (H)", kTransferExtension},
+};
+
+void DecodeTreatment(QuorvanDecoder& qd, int index, int length, Treatment which) {
+    const TreatmentRow& row = kTreatments[which];
+    const IsupBitField fields[] = {
+        {0, 1, row.label, row.meanings, ""},
+        {2, 6, "Spare (GFEDC)", row.spare, ""},
+        {7, 7, row.extensionLabel, row.extension, ""},
+    };
+    DecodeIsupSingleOctet(qd, index, length, fields);
+}
+
+// ---- Network management controls ----
+
+constexpr RangeText kTemporaryAlternativeRouting[] = {
+    {0, 0, "no indication"},
+    {1, 1, "TAR controlled call"},
+};
+constexpr IsupBitField kNetworkManagement[] = {
+    {0, 0, "Temporary Alternative Routing (TAR) indicator (A)", kTemporaryAlternativeRouting, ""},
+    {1, 6, "Spare (GFEDCB)", kSpare, ""},
+    {7, 7, "Extension indicator (H)", kContinuesThroughNext, ""},
+};
+
+// ---- UID action and capability indicators ----
+
+constexpr RangeText kThroughConnectInstruction[] = {
+    {0, 0, "no indication"},
+    {1, 1, "through-connect in both directions"},
+};
+constexpr RangeText kStopT9[] = {{0, 0, "no indication"}, {1, 1, "stop or do not start T9 timer"}};
+constexpr RangeText kThroughConnectPossible[] = {
+    {0, 0, "no indication"},
+    {1, 1, "through-connection modification possible"},
+};
+constexpr RangeText kStopT9Possible[] = {{0, 0, "no indication"},
+                                         {1, 1, "stopping of T9 timer possible"}};
+constexpr IsupBitField kUidAction[] = {
+    {0, 0, "Through-connection instruction indicator (A)", kThroughConnectInstruction, ""},
+    {1, 1, "T9 timer instruction indicator (B)", kStopT9, ""},
+    {2, 6, "Spare (GFEDC)", kSpare, ""},
+    {7, 7, "Ext indicator (ext) (H)", kContinuesThroughNext, ""},
+};
+constexpr IsupBitField kUidCapability[] = {
+    {0, 0, "Through-connection indicator (A)", kThroughConnectPossible, ""},
+    {1, 1, "T9 timer instruction indicator (B)", kStopT9Possible, ""},
+    {2, 6, "Spare (GFEDC)", kSpare, ""},
+    {7, 7, "Ext indicator (ext) (H)", kContinuesThroughNext, ""},
+};
+
+// ---- Re-routing indicators ----
+
+constexpr RangeText kAutomaticRerouting[] = {
+    {0, 0, "No automatic re-routing"},
+    {1, 1, "Automatic re-routing"},
+};
+constexpr RangeText kEventDependentRouting[] = {
+    {0, 0, "No event dependent routing"},
+    {1, 1, "Event dependent routing"},
+};
+constexpr IsupBitField kRerouting[] = {
+    {0, 0, "Automatic re-routing indicator (A)", kAutomaticRerouting, ""},
+    {1, 1, "Event dependent routing indicator (B)", kEventDependentRouting, ""},
+    {2, 7, "Spare (HGFEDC)", kSpareCapital, ""},
+};
+
+// ---- Additional charging information ----
+
+constexpr RangeText kAdditionalCharging[] = {
+    {0, 127, "For national use"},
+    {128, 255, "Reserved"},
+};
+
+}  // namespace
+
+void DecodeItuBackwardGvns(QuorvanDecoder& qd, int index, int length) {
+    DecodeTreatment(qd, index, length, kBackwardGvns);
+}
+
+void DecodeItuNetworkManagementControls(QuorvanDecoder& qd, int index, int length) {
+    DecodeIsupSingleOctet(qd, index, length, kNetworkManagement);
+}
+
+void DecodeItuCallDiversionTreatmentIndicators(QuorvanDecoder& qd, int index, int length) {
+    DecodeTreatment(qd, index, length, kCallDiversion);
+}
+
+void DecodeItuCallOfferingTreatmentIndicators(QuorvanDecoder& qd, int index, int length) {
+    DecodeTreatment(qd, index, length, kCallOffering);
+}
+
+void DecodeItuConferenceTreatmentIndicators(QuorvanDecoder& qd, int index, int length) {
+    DecodeTreatment(qd, index, length, kConference);
+}
+
+void DecodeItuUidActionIndicators(QuorvanDecoder& qd, int index, int length) {
+    DecodeIsupSingleOctet(qd, index, length, kUidAction);
+}
+
+void DecodeItuUidCapabilityIndicators(QuorvanDecoder& qd, int index, int length) {
+    DecodeIsupSingleOctet(qd, index, length, kUidCapability);
+}
+
+void DecodeItuCallTransferIndicator(QuorvanDecoder& qd, int index, int length) {
+    DecodeTreatment(qd, index, length, kCallTransfer);
+}
+
+void DecodeItuReroutingIndicators(QuorvanDecoder& qd, int index, int length) {
+    DecodeIsupSingleOctet(qd, index, length, kRerouting);
+}
+
+void DecodeItuAdditionalChargingInformation(QuorvanDecoder& qd, int index, int length) {
+    if (length != 1) {
+        PrintIsupInvalidLength(qd, index, length);
+        return;
+    }
+    PrintIsupField(qd, "", "Additional Charging Information ", index, 0, 7, kAdditionalCharging,
+                   "");
+}
+
+}  // namespace quorvan

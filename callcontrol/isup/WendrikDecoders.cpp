@@ -1,0 +1,163 @@
+// The Wendrik parameters of their own: transmission medium requirement,
+// data call set-up element, ISDN access indicator, calling party's
+// category, backward call indicator and cause value, and the registration
+// of every Wendrik decode number. The called party number and the user
+// service information are the ITU-T decoders' variants (IsupAddress.cpp,
+// IsupUserServiceInfo.cpp).
+#include "callcontrol/isup/WendrikDecoders.h"
+
+#include <string>
+#include <string_view>
+
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
+#include "callcontrol/ParameterDecoderRows.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/ValueText.h"
+
+namespace quorvan {
+namespace {
+
+constexpr RangeText kTransmissionMedium[] = {
+    {0, 0, "Speech"},
+    {1, 1, "64 kbit/s restricted"},
+    {2, 2, "64 kbit/s unrestricted"},
+    {3, 3, "3.1 kHz audio"},
+    {4, 10, "not used"},
+    {11, 255, "Spare"},
+};
+
+constexpr RangeText kCallingPartysCategory[] = {
+    {0, 9, "not used"},   {10, 10, "ordinary calling subscriber"},
+    {11, 12, "not used"}, {13, 13, "test call"},
+    {14, 14, "Spare"},    {15, 15, "not used"},
+    {16, 255, "Spare"},
+};
+
+constexpr RangeText kIsdnAccess[] = {
+    {0, 0, "originating access non-ISDN"},
+    {1, 1, "originating access ISDN"},
+};
+
+constexpr RangeText kBackwardCall[] = {
+    {0, 0, "no indication"},
+    {1, 1, "in band information (not supported)"},
+};
+
+// ---- Data call set-up element ----
+
+constexpr int kDataSetupLength = 20;
+constexpr std::string_view kReserved = "Reserved";
+constexpr std::string_view kUnknown = "Unknown";
+
+constexpr RangeText kProtocolDiscriminators[] = {{0, 0, "User specified protocol"}};
+constexpr RangeText kSegmentTypes[] = {{1, 1, "Setup Information"}};
+constexpr ValueText kServiceOptions[] = {
+    {4, "Asynchronous data rate 1"},
+    {5, "Group 3 fax rate set 1"},
+    {12, "Asynchronous data rate 2"},
+    {13, "Group 3 fax rate set 2"},
+    {22, "MDR (64 kbit/s)"},
+    {25, "MDR (64 kbit/s)"},
+    {4100, "Default asynchronous data rate 1"},
+    {4101, "Default group 3 fax rate set 1"},
+};
+constexpr RangeText kCallTypes[] = {
+    {1, 1, "Mobile Originated QNC"},
+    {2, 3, "reserved (See IS-658)"},
+    {4, 4, "Mobile Terminated CSD"},
+};
+
+// " " and the octets as hex digits run together.
+std::string HexRun(QuorvanDecoder& qd, int index, int count) {
+    std::string out = " ";
+    for (int k = 0; k < count; ++k) out += qd.ReadOctetHex(index + k);
+    return out;
+}
+
+// ---- Registration ----
+
+// An ITU-T address decoder that Wendrik uses with a shortest length of 3.
+template <NamedParameterDecoder Decode>
+int AtLeastThree(DecodeContext& ctx, const ParameterCall& call) {
+    if (!IsupLengthBelow(ctx.Decoder(), call.index, call.length, 3))
+        Decode(ctx.Decoder(), call.index, call.length, call.caption);
+    return call.index + call.length;
+}
+
+constexpr ParameterDecoderRow kRows[] = {
+    {3002, Plain<DecodeWendrikTransmissionMediumRequirement>},
+    {3003, Plain<DecodeWendrikDataSetupInformation>},
+    {3004, Plain<DecodeWendrikCalledPartyNumber>},
+    {3007, Plain<DecodeWendrikIsdnAccessIndicator>},
+    {3009, Plain<DecodeWendrikCallingPartysCategory>},
+    {3010, AtLeastThree<DecodeItuCallingPartyNumber>},
+    {3017, Plain<DecodeWendrikBackwardCallIndicator>},
+    {3018, Plain<DecodeWendrikCauseValue>},
+    {3029, Plain<DecodeWendrikUserServiceInfo>},
+    {3040, AtLeastThree<DecodeItuNamedNumber>},
+};
+
+}  // namespace
+
+void DecodeWendrikTransmissionMediumRequirement(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintIsupField(qd, "", "Value", index, 0, 7, kTransmissionMedium, "");
+}
+
+void DecodeWendrikCallingPartysCategory(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintIsupField(qd, "", "Value", index, 0, 7, kCallingPartysCategory, "");
+}
+
+void DecodeWendrikDataSetupInformation(QuorvanDecoder& qd, int index, int length) {
+    if (length != kDataSetupLength) {
+        PrintIsupInvalidLength(qd, index, length);
+        return;
+    }
+    PrintIsupHexField(qd, "", "IE Identifier", index, 0, 7);
+    PrintIsupBareField(qd, "", "Length", index + 1, 0, 7);
+    PrintIsupField(qd, "", "Protocon Discriminator", index + 2, 0, 7, kProtocolDiscriminators,
+                   kReserved);
+    PrintIsupField(qd, "", "Segment Type", index + 3, 0, 7, kSegmentTypes, kReserved);
+    PrintIsupBareField(qd, "", "Version", index + 4, 0, 7);
+    const int option = qd.ReadOctetDecimal(index + 5) * 256 + qd.ReadOctetDecimal(index + 6);
+    qd.PrintLine("", "Service Option",
+                 " " + GetBitmapAndDecimalValue(option, 0, 15, 16) + ", " +
+                     std::string(LookupText(kServiceOptions, option, kUnknown)));
+    PrintIsupField(qd, "", "Call Type", index + 7, 0, 7, kCallTypes, kUnknown);
+    qd.PrintLine("", "ESN", HexRun(qd, index + 8, 4));
+    qd.PrintLine("", "IMSI", HexRun(qd, index + 12, 7));
+}
+
+void DecodeWendrikIsdnAccessIndicator(QuorvanDecoder& qd, int index, int length) {
+    if (length != 1) {
+        PrintIsupInvalidLength(qd, index, length);
+        return;
+    }
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupField(qd, "", "ISDN Access Indicator (A)", index, 0, 0, kIsdnAccess, "");
+    PrintIsupBareField(qd, "", "Spare (HGFEDCB)", index, 1, 7);
+}
+
+void DecodeWendrikBackwardCallIndicator(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 2)) return;
+    PrintIsupOctetLine(qd, "", index, 1);
+    PrintIsupField(qd, "", "Backward call indicator (A)", index, 0, 0, kBackwardCall, "");
+    PrintIsupBareField(qd, "", "Spare (HGFEDCB)", index, 1, 7);
+}
+
+void DecodeWendrikCauseValue(QuorvanDecoder& qd, int index, int length) {
+    if (IsupLengthBelow(qd, index, length, 1)) return;
+    PrintItuCauseValueOctet(qd, index, 1);
+}
+
+void RegisterWendrikDecoders() {
+    RegisterParameterDecoderRows(kRows);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,220 @@
+// The interconnect user part's message frame: circuit code, heading codes,
+// the heading table, the choice of the contents decoder by abbreviation and
+// the enveloped ISUP message.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "callcontrol/CallControlEngine.h"
+#include "callcontrol/iup/Iup.h"
+#include "callcontrol/iup/IupLines.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+namespace {
+
+using iup::EmptyValueLine;
+using iup::FieldValue;
+using iup::OctetValue;
+using iup::Upper;
+
+struct Heading {
+    int h0;
+    int h1;
+    std::string_view abbreviation;
+    std::string_view name;
+};
+
+constexpr std::array<Heading, 44> kHeadings = {{
+    {0, 0, "IAM", "Initial Address"},
+    {0, 1, "IFAM", "Initial and Final Address"},
+    {0, 2, "SAM", "Subsequent Address"},
+    {0, 3, "FAM", "Final Address"},
+    {1, 4, "ASUI", "Additional Set-Up Information"},
+    {2, 2, "SND", "Send N Digits"},
+    {2, 3, "SAD", "Send All Digits"},
+    {2, 4, "SAI", "Send Additional Set-Up Information"},
+    {3, 0, "ACM", "Address Complete"},
+    {3, 2, "CNG", "Congestion"},
+    {3, 3, "TCG", "Terminal Congestione"},
+    {3, 4, "CNA", "Connection Not Admitted"},
+    {3, 5, "REP", "Repeat Attempt"},
+    {3, 6, "SEG", "Subscriber Engaged"},
+    {3, 7, "SOO", "Subscriber Out of Order"},
+    {3, 8, "STR", "Subscriber Transferred"},
+    {3, 10, "CDB", "Call Drop Back"},
+    {4, 0, "ANS", "Answer"},
+    {4, 1, "CLE", "Clear"},
+    {4, 2, "REA", "Re-Answer"},
+    {4, 3, "REL", "Release"},
+    {4, 4, "CFC", "Coin and Fee Checking"},
+    {4, 5, "OOR", "Operator Override"},
+    {4, 6, "HOW", "Howler"},
+    {4, 7, "EXC", "Extend Call"},
+    {5, 0, "CCF", "Circuit Free"},
+    {5, 1, "BLO", "Blocking"},
+    {5, 2, "UBL", "Unblocking"},
+    {5, 3, "BLA", "Blocking Acknowledgment"},
+    {5, 4, "UBA", "Unblocking Acknowledgment"},
+    {5, 5, "OVL", "Overload"},
+    {7, 0, "CON", "Confusion"},
+    {7, 1, "SIM", "ISDN Composite Service Information"},
+    {7, 2, "SSE", "Send Service"},
+    {7, 3, "SER", "Service"},
+    {7, 4, "ACI", "Additional Call Information"},
+    {7, 6, "UTU", "User-to-User"},
+    {7, 7, "SWP", "Swap"},
+    {7, 11, "NEED", "Nodal End-to-End Data"},
+    {7, 12, "SUS", "Suspend"},
+    {7, 13, "RES", "Resume"},
+    {8, 1, "PNM", "Protocol Negotiation"},
+    {8, 2, "EIM", "Enveloped ISUP"},
+    {8, 130, "EISM", "Enveloped ISUP Segmented"},
+}};
+
+// The message decoded last, for the address decoders.
+struct IupState {
+    std::string abbreviation;
+    std::string name;
+};
+
+IupState& State(QuorvanDecoder& qd) {
+    return qd.Module<IupState>();
+}
+
+std::string Hex2(int value) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    return {kDigits[static_cast<std::size_t>((value >> 4) & 0xF)],
+            kDigits[static_cast<std::size_t>(value & 0xF)]};
+}
+
+// The contents of a message, chosen by its abbreviation. Messages without
+// contents end after their heading line.
+void DecodeContents(QuorvanDecoder& qd, std::string_view abbreviation, int first, int last) {
+    constexpr std::string_view kIndent = " ";
+    using ContentsDecoder = int (*)(QuorvanDecoder&, int, std::string_view);
+    struct Row {
+        std::string_view abbreviation;
+        ContentsDecoder decode;
+    };
+    static constexpr Row kRows[] = {
+        {"ACI", DecodeIupAdditionalCallInformation},
+        {"ACM", DecodeIupAddressComplete},
+        {"ANS", DecodeIupAnswer},
+        {"ASUI", DecodeIupAdditionalSetUpInformation},
+        {"CDB", DecodeIupCallDropBack},
+        {"EIM", DecodeIupEnvelopedIsup},
+        {"NEED", DecodeIupNodalEndToEndData},
+        {"PNM", DecodeIupProtocolNegotiation},
+        {"RES", DecodeIupReservedOctet},
+        {"SAD", DecodeIupReservedOctet},
+        {"SAI", DecodeIupSendAdditionalInformation},
+        {"SIM", DecodeIupCompositeService},
+        {"SND", DecodeIupSendNDigits},
+        {"SER", DecodeIupServiceInformation},
+        {"SUS", DecodeIupReservedOctet},
+        {"UTU", DecodeIupUserToUser},
+    };
+    if (abbreviation == "IAM" || abbreviation == "IFAM") {
+        std::int16_t cliIncluded = 0;
+        const int address =
+            DecodeIupMessageIndicators(qd, first, kIndent, cliIncluded, abbreviation);
+        const int after = DecodeIupCalledAddress(qd, address, abbreviation, kIndent);
+        if (cliIncluded != 0 && after <= last) DecodeIupLineIdentity(qd, after, kIndent);
+        return;
+    }
+    if (abbreviation == "SAM" || abbreviation == "FAM") {
+        DecodeIupSubsequentAddress(qd, first, abbreviation, kIndent);
+        return;
+    }
+    if (abbreviation == "CNA") {
+        int reason = 0;
+        const int next = DecodeIupCnaReason(qd, first, reason, kIndent);
+        DecodeIupCnaDiagnostics(qd, next, reason, kIndent);
+        return;
+    }
+    if (abbreviation == "SWP") {
+        DecodeIupReservedOctet(qd, DecodeIupServiceIndicatorCode(qd, first, kIndent), kIndent);
+        return;
+    }
+    if (abbreviation == "REL") {
+        if (first <= last) DecodeIupReleaseReason(qd, first, kIndent);
+        return;
+    }
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows),
+                                  [&](const Row& r) { return r.abbreviation == abbreviation; });
+    if (row != std::end(kRows)) row->decode(qd, first, kIndent);
+}
+
+}  // namespace
+
+std::string GetIupHeadingName(int h0, int h1, std::string& name) {
+    for (const Heading& h : kHeadings) {
+        if (h.h0 == h0 && h.h1 == h1) {
+            name = h.name;
+            return std::string(h.abbreviation);
+        }
+    }
+    name.clear();
+    return "Unknown";
+}
+
+std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1) {
+    for (const Heading& h : kHeadings) {
+        if (h.abbreviation == abbreviation) {
+            h0 = h.h0;
+            h1 = h.h1;
+            return -1;
+        }
+    }
+    return 0;
+}
+
+const std::string& GetIupCurrentAbbreviation(QuorvanDecoder& qd) {
+    return State(qd).abbreviation;
+}
+
+const std::string& GetIupCurrentName(QuorvanDecoder& qd) {
+    return State(qd).name;
+}
+
+void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+                      std::int16_t printCic) {
+    const int label = index;
+    qd.SetProtocolName("IUP");
+    qd.PrintLine("", "DATA - UK - IUP ", "", 0);
+    const int cic = qd.ReadBitValue(label, 4, 7, 8) + 16 * qd.ReadOctetDecimal(label + 1);
+    if (printCic == -1) qd.PrintLine("", " CIC", std::to_string(cic));
+    const int h0 = qd.ReadOctetDecimal(label + 2);
+    const int h1 = qd.ReadOctetDecimal(label + 3);
+    IupState& state = State(qd);
+    state.abbreviation = GetIupHeadingName(h0, h1, state.name);
+    qd.PrintLine("", " " + state.abbreviation + " - " + state.name,
+                 "0x" + Hex2(h1) + " 0x" + Hex2(h0));
+    // The state may change under a nested decode; the abbreviation is copied.
+    const std::string abbreviation = state.abbreviation;
+    DecodeContents(qd, abbreviation, label + 4, label + length);
+    qd.SetProtocolName("");
+}
+
+int DecodeIupEnvelopedIsup(QuorvanDecoder& qd, int index, std::string_view indent) {
+    EmptyValueLine(qd, indent, Upper("ISUP Message"));
+    const int n = qd.ReadOctetDecimal(index) + 256 * qd.ReadBitValue(index + 1, 0, 0, 8);
+    const bool inRange = n >= 2 && n <= 263;
+    qd.PrintLine(indent, " Message Length",
+                 std::to_string(n) + ", " + (inRange ? "ISUP message length" : "Reserved"));
+    qd.PrintLine(indent, " Reserved", FieldValue(qd, index + 1, 2, 8));
+    EmptyValueLine(qd, indent, " ISUP Message Octets");
+    if (n >= 1 && n <= 263) {
+        for (int i = 1; i <= n; ++i) {
+            qd.PrintLine(indent, "  Octet-" + std::to_string(i), OctetValue(qd, index + 1 + i));
+        }
+    }
+    DecodeCallControlMessage(qd, static_cast<std::int16_t>(index + 2), qd.GetIsupConfigFileName(),
+                             "ISUP", 0, -1);
+    return index + 2 + n;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,121 @@
+#include "printout/pemric/PemricFields.h"
+
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+
+PemricFields::PemricFields(QuorvanDecoder& qd, int first, int length, std::string_view indent)
+    : qd_(qd), first_(first), length_(length), given_(indent), field_(indent) {
+    field_ += ' ';
+}
+
+int PemricFields::Octet(int octet) {
+    return qd_.ReadOctetDecimal(IndexOf(octet));
+}
+
+std::string PemricFields::OctetHex(int octet) {
+    return qd_.ReadOctetHex(IndexOf(octet));
+}
+
+bool PemricFields::LengthAccepted(bool accepted) {
+    return LengthAccepted(accepted, field_);
+}
+
+bool PemricFields::LengthAccepted(bool accepted, std::string_view reportIndent) {
+    if (!accepted) qd_.PrintInvalidLengthAndOctets(first_, length_, reportIndent);
+    return accepted;
+}
+
+void PemricFields::OctetLine(int octet) {
+    std::string value = qd_.ReadBitmapAndHexValue(IndexOf(octet), 0, 7, 8);
+    value += ", Octet-";
+    value += std::to_string(octet);
+    qd_.PrintLine(field_, "", value);
+}
+
+void PemricFields::OctetHeader(std::string_view label, int octet) {
+    qd_.PrintLine(field_, label, qd_.ReadBitmapAndHexValue(IndexOf(octet), 0, 7, 8));
+}
+
+std::string PemricFields::BitMap(int octet, int startBit, int stopBit) {
+    return qd_.ReadBitMap(IndexOf(octet), startBit, stopBit, 8);
+}
+
+void PemricFields::BitField(std::string_view label, int octet, int startBit, int stopBit,
+                            std::string_view meaning) {
+    std::string value = qd_.ReadBitmapAndDecimalValue(IndexOf(octet), startBit, stopBit, 8);
+    value += ", ";
+    value += meaning;
+    qd_.PrintLine(field_, label, value);
+}
+
+void PemricFields::BitFieldValue(std::string_view label, int octet, int startBit, int stopBit) {
+    qd_.PrintLine(field_, label,
+                  qd_.ReadBitmapAndDecimalValue(IndexOf(octet), startBit, stopBit, 8));
+}
+
+int PemricFields::FieldValue(int octet, int startBit, int stopBit) const {
+    const int index = IndexOf(octet);
+    if (index < 0 || index > kOctetBufferLastIndex) return 0;
+    const int value = qd_.MessageOctets()[static_cast<std::size_t>(index)];
+    if (startBit < 0 || stopBit > 7 || startBit > stopBit) return 0;
+    return (value >> startBit) & ((1 << (stopBit - startBit + 1)) - 1);
+}
+
+void PemricFields::Number(std::string_view label, int octet, std::string_view meaning) {
+    std::string value = std::to_string(qd_.ReadOctetDecimal(IndexOf(octet)));
+    value += ", ";
+    value += meaning;
+    qd_.PrintLine(field_, label, value);
+}
+
+void PemricFields::Plain(std::string_view label, std::string_view text) {
+    qd_.PrintLine(field_, label, text);
+}
+
+void PemricFields::Blank() {
+    qd_.PrintLine(field_, "", "");
+}
+
+std::int64_t PemricFields::NumberValue(int octet, int count, bool leastSignificantFirst) const {
+    std::int64_t value = 0;
+    for (int k = 0; k < count; ++k) {
+        const int n = leastSignificantFirst ? octet + count - 1 - k : octet + k;
+        const int index = IndexOf(n);
+        const int o = index >= 0 && index <= kOctetBufferLastIndex
+                          ? qd_.MessageOctets()[static_cast<std::size_t>(index)]
+                          : 0;
+        value = value * 256 + o;
+    }
+    return value;
+}
+
+void PemricFields::HexNumber(std::string_view label, int octet, int count,
+                             bool leastSignificantFirst) {
+    qd_.PrintLine(field_, label, HexNumberText(octet, count, leastSignificantFirst));
+}
+
+void PemricFields::HexNumber(std::string_view label, int octet, int count,
+                             bool leastSignificantFirst, std::string_view meaning) {
+    std::string value = HexNumberText(octet, count, leastSignificantFirst);
+    value += ", ";
+    value += meaning;
+    qd_.PrintLine(field_, label, value);
+}
+
+std::string PemricFields::DecimalNumber(int octet, int count, bool leastSignificantFirst) {
+    return qd_.ReadHex2DecimalString(IndexOf(octet), count, leastSignificantFirst ? -1 : 0);
+}
+
+std::string PemricFields::HexNumberText(int octet, int count, bool leastSignificantFirst) {
+    std::string value = "0x";
+    for (int k = 0; k < count; ++k) {
+        const int n = leastSignificantFirst ? octet + count - 1 - k : octet + k;
+        value += qd_.ReadOctetHex(IndexOf(n));
+    }
+    value += ", ";
+    value += DecimalNumber(octet, count, leastSignificantFirst);
+    return value;
+}
+
+}  // namespace quorvan
