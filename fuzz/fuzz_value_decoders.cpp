@@ -31,7 +31,8 @@ constexpr std::string_view kKeywords[] = {
     "GSM-FW-OPT",    "TEXT",          "ASCII",          "DATE-AND-TIME",
     "TIME-TIMEZONE", "TIME",          "DATE",           "CELLID",
     "GSM-CELLID",    "PCS-CELLID",    "RNC-ID",         "BIT-RATE",
-    "CALLED-BCD",
+    "CALLED-BCD",    "INAP-CPC",      "GSN-ADDR",       "APN",
+    "PDP-TYPE",      "QOS-SUBSCRIBED",
 };
 
 // The trace decoder's host with the MAP version and MTP standard the input

@@ -22,6 +22,12 @@ void DecodeGsmLai(const ParameterValue& v);            // "GSM-LAI"
 void DecodeRncId(const ParameterValue& v);             // "RNC-ID"
 void DecodeCodecBitRate(const ParameterValue& v);      // "BIT-RATE"
 
+// GPRS values of MAP.
+void DecodeGsnAddress(const ParameterValue& v);       // "GSN-ADDR"
+void DecodeAccessPointName(const ParameterValue& v);  // "APN"
+void DecodePdpType(const ParameterValue& v);          // "PDP-TYPE"
+void DecodeSubscribedQos(const ParameterValue& v);    // "QOS-SUBSCRIBED"
+
 // Supplementary and basic services.
 void DecodeSsCode(const ParameterValue& v);             // "GSM-SS-CODE"
 void DecodeSsStatus(const ParameterValue& v);           // "GSM-SS-STATUS"

@@ -75,6 +75,14 @@ TCAP_USER_TYPES = {
     "RedirectionInformation": "INAP-REDIRINF",
     "ForwardCallIndicators": "INAP-FCALLIND",
     "Cause": "IN-CAUSE",
+    "CallingPartysCategory": "INAP-CPC",
+    # GPRS values: GSN addresses, access point names, PDP types and the
+    # three-octet subscribed quality of service
+    "GSN-Address": "GSN-ADDR",
+    "APN": "APN",
+    "PDP-Type": "PDP-TYPE",
+    "Ext-PDP-Type": "PDP-TYPE",
+    "QoS-Subscribed": "QOS-SUBSCRIBED",
     # Dates and times
     "TimeAndTimezone": "TIME-TIMEZONE",
     # Object identifiers (application contexts, extension identifiers)
@@ -134,7 +142,8 @@ PRINTOUT_LABELS = {"Value", "direct_reference"}
 # The order of the generated sections.
 KEYWORD_ORDER = [
     "TBCD-String", "PLMN-ID", "ADDR-STR", "CALLED-BCD", "INAP-BNR", "INAP-CPN", "INAP-REDIRINF",
-    "INAP-FCALLIND", "IN-CAUSE", "GSM-SS-CODE", "GSM-SS-STATUS", "GSM-FW-OPT", "GSM-BS",
+    "INAP-FCALLIND", "IN-CAUSE", "INAP-CPC", "GSN-ADDR", "APN", "PDP-TYPE", "QOS-SUBSCRIBED",
+    "GSM-SS-CODE", "GSM-SS-STATUS", "GSM-FW-OPT", "GSM-BS",
     "GSM-TS", "7BIT_TEXT", "CELLID", "GSM-LAI", "TIME-TIMEZONE", "OID", "DTAP",
     "GCP_CONTEXTID", "GCP_PKGNAME", "GCP_MTPADDR", "GCP_WILDCARD",
 ]
@@ -149,6 +158,11 @@ KEYWORD_TITLES = {
     "INAP-REDIRINF": "Redirection information (ISUP layout)",
     "INAP-FCALLIND": "Forward call indicators (ISUP layout)",
     "IN-CAUSE": "Cause (ISUP cause indicators)",
+    "INAP-CPC": "Calling party's category (ISUP layout)",
+    "GSN-ADDR": "GSN addresses: address type, length, IPv4 or IPv6 address",
+    "APN": "Access point names: the labels joined with dots",
+    "PDP-TYPE": "PDP types: organisation and number",
+    "QOS-SUBSCRIBED": "Subscribed quality of service (three octets)",
     "GSM-SS-CODE": "Supplementary-service codes",
     "GSM-SS-STATUS": "Supplementary-service status",
     "GSM-FW-OPT": "Forwarding options",
