@@ -1,5 +1,6 @@
-// The GPRS values that MAP carries: GSN addresses, access point names, PDP
-// types and the three-octet subscribed quality of service.
+// The GPRS values that MAP carries (GSN addresses, access point names, PDP
+// types and the three-octet subscribed quality of service) and the cell
+// broadcast data coding scheme of its USSD strings.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -141,7 +142,83 @@ std::string Ipv6(const std::vector<std::uint8_t>& octets, std::size_t from) {
     return text;
 }
 
+// ---- Cell broadcast data coding scheme ----
+
+constexpr ValueText kDcsGroup[] = {{0, "Language using the GSM 7 bit default alphabet"},
+                                   {1, "Language indication precedes the message"},
+                                   {2, "Language using the GSM 7 bit default alphabet"},
+                                   {3, "Language using the GSM 7 bit default alphabet"},
+                                   {4, "General data coding indication"},
+                                   {5, "General data coding indication"},
+                                   {6, "General data coding indication"},
+                                   {7, "General data coding indication"},
+                                   {9, "Message with user data header (UDH) structure"},
+                                   {14, "Defined by the WAP Forum"},
+                                   {15, "Data coding / message handling"}};
+constexpr ValueText kDcsLanguage0[] = {
+    {0, "German"},     {1, "English"},    {2, "Italian"},    {3, "French"},
+    {4, "Spanish"},    {5, "Dutch"},      {6, "Swedish"},    {7, "Danish"},
+    {8, "Portuguese"}, {9, "Finnish"},    {10, "Norwegian"}, {11, "Greek"},
+    {12, "Turkish"},   {13, "Hungarian"}, {14, "Polish"},    {15, "Language unspecified"}};
+constexpr ValueText kDcsLanguage1[] = {
+    {0, "GSM 7 bit default alphabet; message preceded by language indication"},
+    {1, "UCS2; message preceded by language indication"}};
+constexpr ValueText kDcsLanguage2[] = {
+    {0, "Czech"}, {1, "Hebrew"}, {2, "Arabic"}, {3, "Russian"}, {4, "Icelandic"}};
+constexpr ValueText kDcsCompressed[] = {{0, "Not compressed"}, {1, "Compressed"}};
+constexpr ValueText kDcsClassMeaning[] = {{0, "Bits 1 and 0 are reserved"},
+                                          {1, "Bits 1 and 0 give a message class"}};
+constexpr ValueText kDcsCharacterSet[] = {
+    {0, "GSM 7 bit default alphabet"}, {1, "8 bit data"}, {2, "UCS2 (16 bit)"}};
+constexpr ValueText kDcsClass[] = {{0, "Class 0"},
+                                   {1, "Class 1 Default meaning: ME-specific"},
+                                   {2, "Class 2 (U)SIM specific message"},
+                                   {3, "Class 3 Default meaning: TE-specific"}};
+constexpr ValueText kDcsMessageCoding[] = {{0, "GSM 7 bit default alphabet"}, {1, "8 bit data"}};
+
 }  // namespace
+
+void DecodeCbsDataCodingScheme(const ParameterValue& v) {
+    const std::vector<std::uint8_t> octets = ValueOctets(v.value);
+    if (octets.empty()) return;
+    const std::uint8_t dcs = octets[0];
+    v.qd.PrintPlain(Field("Coding group", dcs, 4, 7, kDcsGroup));
+    switch (Bits(dcs, 4, 7)) {
+        case 0:
+            v.qd.PrintPlain(Field("Language", dcs, 0, 3, kDcsLanguage0));
+            break;
+        case 1:
+            v.qd.PrintPlain(Field("Language", dcs, 0, 3, kDcsLanguage1));
+            break;
+        case 2:
+            v.qd.PrintPlain(Field("Language", dcs, 0, 3, kDcsLanguage2, "Language unspecified"));
+            break;
+        case 3:
+            v.qd.PrintPlain(Field("Language", dcs, 0, 3, {}, "Language unspecified"));
+            break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            v.qd.PrintPlain(Field("Compressed indicator", dcs, 5, 5, kDcsCompressed));
+            v.qd.PrintPlain(Field("Message class present", dcs, 4, 4, kDcsClassMeaning));
+            v.qd.PrintPlain(Field("Character set", dcs, 2, 3, kDcsCharacterSet));
+            v.qd.PrintPlain(Field("Message class", dcs, 0, 1, kDcsClass));
+            break;
+        case 9:
+            // A message with a user data header: character set and class as
+            // in the general data coding groups.
+            v.qd.PrintPlain(Field("Character set", dcs, 2, 3, kDcsCharacterSet));
+            v.qd.PrintPlain(Field("Message class", dcs, 0, 1, kDcsClass));
+            break;
+        case 15:
+            v.qd.PrintPlain(Field("Message coding", dcs, 2, 2, kDcsMessageCoding));
+            v.qd.PrintPlain(Field("Message class", dcs, 0, 1, kDcsClass));
+            break;
+        default:
+            break;
+    }
+}
 
 void DecodeGsnAddress(const ParameterValue& v) {
     const std::vector<std::uint8_t> octets = ValueOctets(v.value);

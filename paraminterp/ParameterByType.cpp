@@ -239,6 +239,7 @@ void RegisterBuiltInParameterDecoders() {
         {"GSN-ADDR", DecodeGsnAddress, R::kPrinter},
         {"PDP-TYPE", DecodePdpType, R::kPrinter},
         {"QOS-SUBSCRIBED", DecodeSubscribedQos, R::kPrinter},
+        {"CBS-DCS", DecodeCbsDataCodingScheme, R::kPrinter},
         {"SEQ-CON", DecodeNestedMessage, R::kPrinter},
         {"NONSEQ-CON", DecodeNestedMessage, R::kPrinter},
         {"TIME-TIMEZONE", DecodeTimeWithTimeZone, R::kTagList},

@@ -59,8 +59,9 @@ TCAP_USER_TYPES = {
     "Ext-BearerServiceCode": "GSM-BS",
     "TeleserviceCode": "GSM-TS",
     "Ext-TeleserviceCode": "GSM-TS",
-    # Texts
+    # Texts and their coding (the cell broadcast data coding scheme)
     "USSD-String": "7BIT_TEXT",
+    "USSD-DataCodingScheme": "CBS-DCS",
     # Cell and location area identities
     "CellGlobalIdOrServiceAreaIdFixedLength": "CELLID",
     "GlobalCellId": "CELLID",
@@ -144,7 +145,7 @@ KEYWORD_ORDER = [
     "TBCD-String", "PLMN-ID", "ADDR-STR", "CALLED-BCD", "INAP-BNR", "INAP-CPN", "INAP-REDIRINF",
     "INAP-FCALLIND", "IN-CAUSE", "INAP-CPC", "GSN-ADDR", "APN", "PDP-TYPE", "QOS-SUBSCRIBED",
     "GSM-SS-CODE", "GSM-SS-STATUS", "GSM-FW-OPT", "GSM-BS",
-    "GSM-TS", "7BIT_TEXT", "CELLID", "GSM-LAI", "TIME-TIMEZONE", "OID", "DTAP",
+    "GSM-TS", "7BIT_TEXT", "CBS-DCS", "CELLID", "GSM-LAI", "TIME-TIMEZONE", "OID", "DTAP",
     "GCP_CONTEXTID", "GCP_PKGNAME", "GCP_MTPADDR", "GCP_WILDCARD",
 ]
 
@@ -169,6 +170,7 @@ KEYWORD_TITLES = {
     "GSM-BS": "Bearer service codes",
     "GSM-TS": "Teleservice codes",
     "7BIT_TEXT": "USSD strings: GSM 7-bit packed text",
+    "CBS-DCS": "Data coding schemes of USSD strings (cell broadcast coding)",
     "CELLID": "Cell global identity or service area identity: MCC-MNC-LAC-CI",
     "GSM-LAI": "Location area identity: MCC-MNC-LAC",
     "TIME-TIMEZONE": "Date and time with time zone",

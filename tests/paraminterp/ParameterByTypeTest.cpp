@@ -452,7 +452,8 @@ TEST(ParameterDecoderRegistry, EveryKeywordOfTheDispatcherIsRegistered) {
                                     "INAP-CPC",
                                     "GSN-ADDR",
                                     "PDP-TYPE",
-                                    "QOS-SUBSCRIBED"};
+                                    "QOS-SUBSCRIBED",
+                                    "CBS-DCS"};
     for (const char* k : keywords) EXPECT_NE(quorvan::FindParameterDecoder(k), nullptr) << k;
     // The lines that go straight into the tag list.
     for (const char* k :

@@ -66,7 +66,7 @@ class ValueOracle : public ParamInterpFixture {
               ":INAP-FCALLIND\nforwardCallIndicators\n:GSM-TS\nteleservice\n"
               ":CALLED-BCD\ncalledPartyBCDNumber\n:GSN-ADDR\nsgsn-Address\n"
               ":INAP-CPC\ncallingPartysCategory\n:APN\napn\n:PDP-TYPE\npdp-Type\n"
-              ":QOS-SUBSCRIBED\nqos-Subscribed\n");
+              ":QOS-SUBSCRIBED\nqos-Subscribed\n:CBS-DCS\nussd-DataCodingScheme\n");
         Load(Write("V.ASN1.txt", ""));
     }
     // Writes the packets (hex digits, two an octet) as a capture of the user
@@ -431,6 +431,40 @@ TEST_F(ValueOracle, CallingPartysCategoriesGiveTsharksValue) {
         const auto comma = line.find(", ", line.find(" : "));
         ASSERT_NE(comma, std::string::npos) << line;
         EXPECT_EQ(std::stol(line.substr(comma + 2)), Number(rows[m])) << line;
+    }
+}
+
+// The USSD data coding scheme of the first MAP sample (a
+// ProcessUnstructuredSS-Request) and the same frame with a scheme of each
+// coding group: group, language, character set and message class as tshark
+// reads them.
+TEST_F(ValueOracle, UssdDataCodingSchemesGiveTsharksFields) {
+    if (!HaveTool("text2pcap")) GTEST_SKIP() << "text2pcap not installed";
+    const std::vector<std::string> values = {"04010F", "040101", "04010E", "040110", "040111",
+                                             "040124", "040140", "040159", "04017E", "0401F6",
+                                             "0401F1", "040190", "040133"};
+    std::vector<std::string> fields = {"gsm_map.cbs.coding_grp", "gsm_map.cbs.coding_grp0_lang",
+                                       "gsm_map.cbs.coding_grp4_7_char_set",
+                                       "gsm_map.cbs.coding_grp4_7_class",
+                                       "gsm_map.cbs.gsm_map_cbs_coding_grp15_class"};
+    std::vector<std::vector<std::string>> columns;
+    for (const std::string& field : fields) {
+        columns.push_back(
+            TsharkOnRewrittenFrame("derived_tcap_map_wiki_samples.pcap", 0, values, field));
+        ASSERT_EQ(columns.back().size(), values.size()) << field;
+    }
+    for (std::size_t m = 0; m < values.size(); ++m) {
+        const Lines lines = Interpret("ussd-DataCodingScheme", values[m].substr(4));
+        const auto group = Number(columns[0][m]);
+        EXPECT_EQ(OurValue(lines, "Coding group"), group) << values[m];
+        // The fields tshark shows for the group (the class only when the
+        // scheme says one is present).
+        const std::pair<std::size_t, const char*> shown[] = {
+            {1, "Language"}, {2, "Character set"}, {3, "Message class"}, {4, "Message class"}};
+        for (const auto& [column, label] : shown) {
+            if (columns[column][m].empty()) continue;
+            EXPECT_EQ(OurValue(lines, label), Number(columns[column][m])) << values[m] << label;
+        }
     }
 }
 
