@@ -32,7 +32,7 @@ constexpr std::string_view kKeywords[] = {
     "TIME-TIMEZONE", "TIME",           "DATE",           "CELLID",
     "GSM-CELLID",    "PCS-CELLID",     "RNC-ID",         "BIT-RATE",
     "CALLED-BCD",    "INAP-CPC",       "GSN-ADDR",       "APN",
-    "PDP-TYPE",      "QOS-SUBSCRIBED", "CBS-DCS",
+    "PDP-TYPE",      "QOS-SUBSCRIBED", "CBS-DCS",        "GEO-INFO",
 };
 
 // The trace decoder's host with the MAP version and MTP standard the input

@@ -1,8 +1,10 @@
 // The GPRS values that MAP carries (GSN addresses, access point names, PDP
 // types and the three-octet subscribed quality of service) and the cell
 // broadcast data coding scheme of its USSD strings.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -176,7 +178,49 @@ constexpr ValueText kDcsClass[] = {{0, "Class 0"},
                                    {3, "Class 3 Default meaning: TE-specific"}};
 constexpr ValueText kDcsMessageCoding[] = {{0, "GSM 7 bit default alphabet"}, {1, "8 bit data"}};
 
+// ---- Geographical information (ellipsoid point with uncertainty circle) ----
+
+constexpr ValueText kShape[] = {{0, "Ellipsoid Point"},
+                                {1, "Ellipsoid point with uncertainty Circle"},
+                                {3, "Ellipsoid point with uncertainty Ellipse"},
+                                {5, "Polygon"},
+                                {8, "Ellipsoid point with altitude"},
+                                {9, "Ellipsoid point with altitude and uncertainty Ellipsoid"},
+                                {10, "Ellipsoid Arc"}};
+constexpr ValueText kLatitudeSign[] = {{0, "North"}, {1, "South"}};
+
+std::uint32_t Bits24(const std::vector<std::uint8_t>& octets, std::size_t from) {
+    return (std::uint32_t{octets[from]} << 16) | (std::uint32_t{octets[from + 1]} << 8) |
+           octets[from + 2];
+}
+
+std::string Degrees(double degrees) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", degrees);
+    return text;
+}
+
 }  // namespace
+
+void DecodeGeographicalInformation(const ParameterValue& v) {
+    const std::vector<std::uint8_t> octets = ValueOctets(v.value);
+    if (octets.empty()) return;
+    v.qd.PrintPlain(Field("Type of shape", octets[0], 4, 7, kShape));
+    if (octets.size() < 8) return;
+    const std::uint32_t latitude = Bits24(octets, 1) & 0x7FFFFF;
+    const bool south = (octets[1] & 0x80) != 0;
+    v.qd.PrintPlain(Field("Sign of latitude", octets[1], 7, 7, kLatitudeSign));
+    v.qd.PrintPlain(FieldLabel("Degrees of latitude", kWidth) + std::to_string(latitude) + ", " +
+                    Degrees((south ? -90.0 : 90.0) * latitude / 8388608.0));
+    std::int32_t longitude = static_cast<std::int32_t>(Bits24(octets, 4));
+    if (longitude & 0x800000) longitude -= 0x1000000;
+    v.qd.PrintPlain(FieldLabel("Degrees of longitude", kWidth) + std::to_string(longitude) + ", " +
+                    Degrees(360.0 * longitude / 16777216.0));
+    const int code = Bits(octets[7], 0, 6);
+    char radius[32];
+    std::snprintf(radius, sizeof radius, "%.1f m", 10.0 * (std::pow(1.1, code) - 1.0));
+    v.qd.PrintPlain(BitFieldLine("Uncertainty code", kWidth, octets[7], 0, 6, radius));
+}
 
 void DecodeCbsDataCodingScheme(const ParameterValue& v) {
     const std::vector<std::uint8_t> octets = ValueOctets(v.value);

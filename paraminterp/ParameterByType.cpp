@@ -240,6 +240,7 @@ void RegisterBuiltInParameterDecoders() {
         {"PDP-TYPE", DecodePdpType, R::kPrinter},
         {"QOS-SUBSCRIBED", DecodeSubscribedQos, R::kPrinter},
         {"CBS-DCS", DecodeCbsDataCodingScheme, R::kPrinter},
+        {"GEO-INFO", DecodeGeographicalInformation, R::kPrinter},
         {"SEQ-CON", DecodeNestedMessage, R::kPrinter},
         {"NONSEQ-CON", DecodeNestedMessage, R::kPrinter},
         {"TIME-TIMEZONE", DecodeTimeWithTimeZone, R::kTagList},

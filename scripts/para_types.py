@@ -66,6 +66,8 @@ TCAP_USER_TYPES = {
     "CellGlobalIdOrServiceAreaIdFixedLength": "CELLID",
     "GlobalCellId": "CELLID",
     "LAIFixedLength": "GSM-LAI",
+    # Location estimates (ellipsoid point with uncertainty circle)
+    "GeographicalInformation": "GEO-INFO",
     # The ISUP-coded numbers and indicators of INAP and CAP
     "CalledPartyNumber": "INAP-BNR",
     "CallingPartyNumber": "INAP-CPN",
@@ -145,7 +147,7 @@ KEYWORD_ORDER = [
     "TBCD-String", "PLMN-ID", "ADDR-STR", "CALLED-BCD", "INAP-BNR", "INAP-CPN", "INAP-REDIRINF",
     "INAP-FCALLIND", "IN-CAUSE", "INAP-CPC", "GSN-ADDR", "APN", "PDP-TYPE", "QOS-SUBSCRIBED",
     "GSM-SS-CODE", "GSM-SS-STATUS", "GSM-FW-OPT", "GSM-BS",
-    "GSM-TS", "7BIT_TEXT", "CBS-DCS", "CELLID", "GSM-LAI", "TIME-TIMEZONE", "OID", "DTAP",
+    "GSM-TS", "7BIT_TEXT", "CBS-DCS", "CELLID", "GSM-LAI", "GEO-INFO", "TIME-TIMEZONE", "OID", "DTAP",
     "GCP_CONTEXTID", "GCP_PKGNAME", "GCP_MTPADDR", "GCP_WILDCARD",
 ]
 
@@ -173,6 +175,7 @@ KEYWORD_TITLES = {
     "CBS-DCS": "Data coding schemes of USSD strings (cell broadcast coding)",
     "CELLID": "Cell global identity or service area identity: MCC-MNC-LAC-CI",
     "GSM-LAI": "Location area identity: MCC-MNC-LAC",
+    "GEO-INFO": "Geographical information: shape, latitude, longitude, uncertainty",
     "TIME-TIMEZONE": "Date and time with time zone",
     "OID": "Object identifiers",
     "DTAP": "NAS messages",

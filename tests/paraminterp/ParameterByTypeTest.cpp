@@ -453,7 +453,8 @@ TEST(ParameterDecoderRegistry, EveryKeywordOfTheDispatcherIsRegistered) {
                                     "GSN-ADDR",
                                     "PDP-TYPE",
                                     "QOS-SUBSCRIBED",
-                                    "CBS-DCS"};
+                                    "CBS-DCS",
+                                    "GEO-INFO"};
     for (const char* k : keywords) EXPECT_NE(quorvan::FindParameterDecoder(k), nullptr) << k;
     // The lines that go straight into the tag list.
     for (const char* k :

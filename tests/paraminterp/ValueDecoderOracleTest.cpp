@@ -66,7 +66,8 @@ class ValueOracle : public ParamInterpFixture {
               ":INAP-FCALLIND\nforwardCallIndicators\n:GSM-TS\nteleservice\n"
               ":CALLED-BCD\ncalledPartyBCDNumber\n:GSN-ADDR\nsgsn-Address\n"
               ":INAP-CPC\ncallingPartysCategory\n:APN\napn\n:PDP-TYPE\npdp-Type\n"
-              ":QOS-SUBSCRIBED\nqos-Subscribed\n:CBS-DCS\nussd-DataCodingScheme\n");
+              ":QOS-SUBSCRIBED\nqos-Subscribed\n:CBS-DCS\nussd-DataCodingScheme\n:GEO-"
+              "INFO\nlocationEstimate\n");
         Load(Write("V.ASN1.txt", ""));
     }
     // Writes the packets (hex digits, two an octet) as a capture of the user
@@ -470,8 +471,8 @@ TEST_F(ValueOracle, UssdDataCodingSchemesGiveTsharksFields) {
 
 // Values no corpus frame carries, checked field by field: IPv6 and odd GSN
 // addresses, access point names (a label that runs past the end, a
-// control character), PDP types of both organisations and the three
-// subscribed QoS octets.
+// control character), PDP types of both organisations, the three
+// subscribed QoS octets and an ellipsoid point with uncertainty circle.
 TEST_F(ValueOracle, GprsValuesGiveTheirFields) {
     struct Case {
         const char* name;
@@ -499,6 +500,12 @@ TEST_F(ValueOracle, GprsValuesGiveTheirFields) {
         {"qos-Subscribed", "235272", "Peak throughput", "0101...., 5, Up to 16 000 octet/s"},
         {"qos-Subscribed", "235272", "Precedence class", ".....010, 2, Normal priority"},
         {"qos-Subscribed", "23521F", "Mean throughput", "...11111, 31, Best effort"},
+        {"locationEstimate", "103AE147F1C71C0A", "Type of shape",
+         "0001...., 1, Ellipsoid point with uncertainty Circle"},
+        {"locationEstimate", "103AE147F1C71C0A", "Degrees of latitude", "3858759, 41.399993"},
+        {"locationEstimate", "10BAE147F1C71C0A", "Degrees of latitude", "3858759, -41.399993"},
+        {"locationEstimate", "103AE147F1C71C0A", "Degrees of longitude", "-932068, -20.000010"},
+        {"locationEstimate", "103AE147F1C71C0A", "Uncertainty code", ".0001010, 10, 15.9 m"},
     };
     for (const Case& c : cases) {
         const Lines lines = Interpret(c.name, c.value);
