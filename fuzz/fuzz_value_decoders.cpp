@@ -25,13 +25,14 @@
 namespace {
 
 constexpr std::string_view kKeywords[] = {
-    "ADDR-STR",      "ISDN-ADDR",     "INAP-ISDN-ADDR", "INAP-CPN",
-    "INAP-BNR",      "INAP-REDIRINF", "INAP-FCALLIND",  "OID",
-    "GSM-SS-CODE",   "GSM-BS",        "GSM-TS",         "GSM-SS-STATUS",
-    "GSM-FW-OPT",    "TEXT",          "ASCII",          "DATE-AND-TIME",
-    "TIME-TIMEZONE", "TIME",          "DATE",           "CELLID",
-    "GSM-CELLID",    "PCS-CELLID",    "RNC-ID",         "BIT-RATE",
-    "CALLED-BCD",
+    "ADDR-STR",      "ISDN-ADDR",      "INAP-ISDN-ADDR", "INAP-CPN",
+    "INAP-BNR",      "INAP-REDIRINF",  "INAP-FCALLIND",  "OID",
+    "GSM-SS-CODE",   "GSM-BS",         "GSM-TS",         "GSM-SS-STATUS",
+    "GSM-FW-OPT",    "TEXT",           "ASCII",          "DATE-AND-TIME",
+    "TIME-TIMEZONE", "TIME",           "DATE",           "CELLID",
+    "GSM-CELLID",    "PCS-CELLID",     "RNC-ID",         "BIT-RATE",
+    "CALLED-BCD",    "INAP-CPC",       "GSN-ADDR",       "APN",
+    "PDP-TYPE",      "QOS-SUBSCRIBED", "CBS-DCS",        "GEO-INFO",
 };
 
 // The trace decoder's host with the MAP version and MTP standard the input

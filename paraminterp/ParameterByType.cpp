@@ -96,6 +96,10 @@ void DecodeInCause(const ParameterValue& v) {
     DecodeAsIsdnPart(v, "12", 1);
 }
 
+void DecodeInCallingPartysCategory(const ParameterValue& v) {
+    DecodeAsIsdnPart(v, "09", 1);
+}
+
 void DecodeBearerCapability(const ParameterValue& v) {
     DecodeAsIsdnPart(v, "04", 2);
 }
@@ -221,7 +225,7 @@ void RegisterBuiltInParameterDecoders() {
     };
     static constexpr Row kRows[] = {
         {"TBCD-String", DecodeTbcdString, R::kPrinter},
-        {"APN", Nothing, R::kSilent},
+        {"APN", DecodeAccessPointName, R::kPrinter},
         {"TEXT", DecodeCountedText, R::kPrinter},
         {"ASCII", DecodeCharacterText, R::kPrinter},
         {"DEC", DecodeDecimal, R::kPrinter},
@@ -231,6 +235,12 @@ void RegisterBuiltInParameterDecoders() {
         {"7BIT_TEXT", DecodeSeptetText, R::kPrinter},
         {"DATE-AND-TIME", DecodeBcdDateAndTime, R::kPrinter},
         {"IN-CAUSE", DecodeInCause, R::kPrinter},
+        {"INAP-CPC", DecodeInCallingPartysCategory, R::kPrinter},
+        {"GSN-ADDR", DecodeGsnAddress, R::kPrinter},
+        {"PDP-TYPE", DecodePdpType, R::kPrinter},
+        {"QOS-SUBSCRIBED", DecodeSubscribedQos, R::kPrinter},
+        {"CBS-DCS", DecodeCbsDataCodingScheme, R::kPrinter},
+        {"GEO-INFO", DecodeGeographicalInformation, R::kPrinter},
         {"SEQ-CON", DecodeNestedMessage, R::kPrinter},
         {"NONSEQ-CON", DecodeNestedMessage, R::kPrinter},
         {"TIME-TIMEZONE", DecodeTimeWithTimeZone, R::kTagList},

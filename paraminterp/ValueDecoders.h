@@ -22,6 +22,14 @@ void DecodeGsmLai(const ParameterValue& v);            // "GSM-LAI"
 void DecodeRncId(const ParameterValue& v);             // "RNC-ID"
 void DecodeCodecBitRate(const ParameterValue& v);      // "BIT-RATE"
 
+// GPRS values of MAP.
+void DecodeGsnAddress(const ParameterValue& v);               // "GSN-ADDR"
+void DecodeAccessPointName(const ParameterValue& v);          // "APN"
+void DecodePdpType(const ParameterValue& v);                  // "PDP-TYPE"
+void DecodeSubscribedQos(const ParameterValue& v);            // "QOS-SUBSCRIBED"
+void DecodeGeographicalInformation(const ParameterValue& v);  // "GEO-INFO"
+void DecodeCbsDataCodingScheme(const ParameterValue& v);      // "CBS-DCS"
+
 // Supplementary and basic services.
 void DecodeSsCode(const ParameterValue& v);             // "GSM-SS-CODE"
 void DecodeSsStatus(const ParameterValue& v);           // "GSM-SS-STATUS"

@@ -59,12 +59,15 @@ TCAP_USER_TYPES = {
     "Ext-BearerServiceCode": "GSM-BS",
     "TeleserviceCode": "GSM-TS",
     "Ext-TeleserviceCode": "GSM-TS",
-    # Texts
+    # Texts and their coding (the cell broadcast data coding scheme)
     "USSD-String": "7BIT_TEXT",
+    "USSD-DataCodingScheme": "CBS-DCS",
     # Cell and location area identities
     "CellGlobalIdOrServiceAreaIdFixedLength": "CELLID",
     "GlobalCellId": "CELLID",
     "LAIFixedLength": "GSM-LAI",
+    # Location estimates (ellipsoid point with uncertainty circle)
+    "GeographicalInformation": "GEO-INFO",
     # The ISUP-coded numbers and indicators of INAP and CAP
     "CalledPartyNumber": "INAP-BNR",
     "CallingPartyNumber": "INAP-CPN",
@@ -75,6 +78,14 @@ TCAP_USER_TYPES = {
     "RedirectionInformation": "INAP-REDIRINF",
     "ForwardCallIndicators": "INAP-FCALLIND",
     "Cause": "IN-CAUSE",
+    "CallingPartysCategory": "INAP-CPC",
+    # GPRS values: GSN addresses, access point names, PDP types and the
+    # three-octet subscribed quality of service
+    "GSN-Address": "GSN-ADDR",
+    "APN": "APN",
+    "PDP-Type": "PDP-TYPE",
+    "Ext-PDP-Type": "PDP-TYPE",
+    "QoS-Subscribed": "QOS-SUBSCRIBED",
     # Dates and times
     "TimeAndTimezone": "TIME-TIMEZONE",
     # Object identifiers (application contexts, extension identifiers)
@@ -134,8 +145,9 @@ PRINTOUT_LABELS = {"Value", "direct_reference"}
 # The order of the generated sections.
 KEYWORD_ORDER = [
     "TBCD-String", "PLMN-ID", "ADDR-STR", "CALLED-BCD", "INAP-BNR", "INAP-CPN", "INAP-REDIRINF",
-    "INAP-FCALLIND", "IN-CAUSE", "GSM-SS-CODE", "GSM-SS-STATUS", "GSM-FW-OPT", "GSM-BS",
-    "GSM-TS", "7BIT_TEXT", "CELLID", "GSM-LAI", "TIME-TIMEZONE", "OID", "DTAP",
+    "INAP-FCALLIND", "IN-CAUSE", "INAP-CPC", "GSN-ADDR", "APN", "PDP-TYPE", "QOS-SUBSCRIBED",
+    "GSM-SS-CODE", "GSM-SS-STATUS", "GSM-FW-OPT", "GSM-BS",
+    "GSM-TS", "7BIT_TEXT", "CBS-DCS", "CELLID", "GSM-LAI", "GEO-INFO", "TIME-TIMEZONE", "OID", "DTAP",
     "GCP_CONTEXTID", "GCP_PKGNAME", "GCP_MTPADDR", "GCP_WILDCARD",
 ]
 
@@ -149,14 +161,21 @@ KEYWORD_TITLES = {
     "INAP-REDIRINF": "Redirection information (ISUP layout)",
     "INAP-FCALLIND": "Forward call indicators (ISUP layout)",
     "IN-CAUSE": "Cause (ISUP cause indicators)",
+    "INAP-CPC": "Calling party's category (ISUP layout)",
+    "GSN-ADDR": "GSN addresses: address type, length, IPv4 or IPv6 address",
+    "APN": "Access point names: the labels joined with dots",
+    "PDP-TYPE": "PDP types: organisation and number",
+    "QOS-SUBSCRIBED": "Subscribed quality of service (three octets)",
     "GSM-SS-CODE": "Supplementary-service codes",
     "GSM-SS-STATUS": "Supplementary-service status",
     "GSM-FW-OPT": "Forwarding options",
     "GSM-BS": "Bearer service codes",
     "GSM-TS": "Teleservice codes",
     "7BIT_TEXT": "USSD strings: GSM 7-bit packed text",
+    "CBS-DCS": "Data coding schemes of USSD strings (cell broadcast coding)",
     "CELLID": "Cell global identity or service area identity: MCC-MNC-LAC-CI",
     "GSM-LAI": "Location area identity: MCC-MNC-LAC",
+    "GEO-INFO": "Geographical information: shape, latitude, longitude, uncertainty",
     "TIME-TIMEZONE": "Date and time with time zone",
     "OID": "Object identifiers",
     "DTAP": "NAS messages",

@@ -101,7 +101,12 @@ TEST_P(ByKeyword, KeywordsBuiltHere) {
         {"BIT STRING is not interpreted", "count", "0102", "BIT STRING", {}, {}},
         {"ENUMERATED is not interpreted", "count", "01", "ENUMERATED", {}, {}},
         {"VisibleString is interpreted", "count", "31", "VisibleString", {"49"}, {"49"}},
-        {"APN prints nothing", "apn", "0102", "OCTET STRING", {}, {}},
+        {"APN joins the labels with dots",
+         "apn",
+         "03696D73066D6E63303031",
+         "OCTET STRING",
+         {"Access point name           : ims.mnc001"},
+         {"Access point name           : ims.mnc001"}},
         {"sm-RP-UI prints nothing", "sm-RP-UI", "0102", "OCTET STRING", {}, {}},
         {"TRIAL prints nothing", "TRIAL", "0102", "OCTET STRING", {}, {}},
         {"a keyword nobody knows prints nothing", "other", "0102", "OCTET STRING", {}, {}},
@@ -443,13 +448,19 @@ TEST(ParameterDecoderRegistry, EveryKeywordOfTheDispatcherIsRegistered) {
                                     "SABREL-APPID",
                                     "SABREL-ATTR",
                                     "DECODE",
-                                    "CALLED-BCD"};
+                                    "CALLED-BCD",
+                                    "INAP-CPC",
+                                    "GSN-ADDR",
+                                    "PDP-TYPE",
+                                    "QOS-SUBSCRIBED",
+                                    "CBS-DCS",
+                                    "GEO-INFO"};
     for (const char* k : keywords) EXPECT_NE(quorvan::FindParameterDecoder(k), nullptr) << k;
     // The lines that go straight into the tag list.
     for (const char* k :
          {"TIME-TIMEZONE", "TIME", "DATE", "INAP-REDIRINF", "INAP-FCALLIND", "INAP-ISDN-ADDR"})
         EXPECT_EQ(quorvan::FindParameterDecoder(k)->route, quorvan::ValueRoute::kTagList) << k;
-    for (const char* k : {"APN", "sm-RP-UI", "TRIAL"})
+    for (const char* k : {"sm-RP-UI", "TRIAL"})
         EXPECT_EQ(quorvan::FindParameterDecoder(k)->route, quorvan::ValueRoute::kSilent) << k;
     EXPECT_EQ(quorvan::FindParameterDecoder("tbcd-string"), nullptr);
     EXPECT_EQ(quorvan::FindParameterDecoder("IS41_MSID"), nullptr);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProgramFolder.h"
 #include "tests/asn1/ToolRun.h"
 #include "tests/paraminterp/ParamInterpFixture.h"
 #include "tests/paraminterp/PdmlText.h"
@@ -63,7 +64,10 @@ class ValueOracle : public ParamInterpFixture {
               ":ADDR-STR\naddress\n:OID\noid\n:INAP-CPN\ncallingPartyNumber\n"
               ":INAP-BNR\ncalledPartyNumber\n:INAP-REDIRINF\nredirectionInformation\n"
               ":INAP-FCALLIND\nforwardCallIndicators\n:GSM-TS\nteleservice\n"
-              ":CALLED-BCD\ncalledPartyBCDNumber\n");
+              ":CALLED-BCD\ncalledPartyBCDNumber\n:GSN-ADDR\nsgsn-Address\n"
+              ":INAP-CPC\ncallingPartysCategory\n:APN\napn\n:PDP-TYPE\npdp-Type\n"
+              ":QOS-SUBSCRIBED\nqos-Subscribed\n:CBS-DCS\nussd-DataCodingScheme\n:GEO-"
+              "INFO\nlocationEstimate\n");
         Load(Write("V.ASN1.txt", ""));
     }
     // Writes the packets (hex digits, two an octet) as a capture of the user
@@ -79,6 +83,25 @@ class ValueOracle : public ParamInterpFixture {
         RunCommand("text2pcap -q -l 147 '" + Path(name + ".txt") + "' '" + Path(name + ".pcap") +
                    "' 2>/dev/null");
         return Path(name + ".pcap");
+    }
+    // tshark's field in the frame (counted from 0) of the corpus capture
+    // with its first value replaced by each of the values (same length), one
+    // row a value; nothing when the frame does not hold the first value.
+    std::vector<std::string> TsharkOnRewrittenFrame(const std::string& capture, std::size_t frame,
+                                                    const std::vector<std::string>& values,
+                                                    const std::string& field) {
+        const auto samples = Split(
+            RunCommand("tshark -r '" + Capture(capture) + "' -T fields -e data 2>/dev/null"), '\n');
+        if (samples.size() <= frame) return {};
+        const std::string original = Upper(samples[frame]);
+        const auto at = original.find(values[0]);
+        if (at == std::string::npos) return {};
+        std::vector<std::string> frames;
+        for (const std::string& value : values)
+            frames.push_back(original.substr(0, at) + value + original.substr(at + value.size()));
+        return Split(RunCommand("tshark -r '" + UserDltCapture(field, frames) + "' " +
+                                kUserDltTcap + " -T fields -e " + field + " 2>/dev/null"),
+                     '\n');
     }
     std::string Capture(const std::string& name) {
         return quorvan::testsupport::CorpusPath("captures/" + name);
@@ -347,6 +370,152 @@ TEST_F(ValueOracle, ForwardCallIndicatorsGiveTsharksFields) {
             ++column;
         }
     }
+}
+
+}  // namespace
+}  // namespace paraminterptest
+
+namespace paraminterptest {
+namespace {
+
+// The text after the label's " : " of our line with the label; empty when
+// there is none.
+std::string OurText(const Lines& lines, const std::string& label) {
+    for (const std::string& line : lines) {
+        const auto colon = line.find(" : ");
+        if (colon == std::string::npos) continue;
+        std::string head = line.substr(0, colon);
+        while (!head.empty() && head.back() == ' ') head.pop_back();
+        if (head == label) return line.substr(colon + 3);
+    }
+    return {};
+}
+
+// The SGSN address of the fifth MAP sample (an UpdateGprsLocation), and the
+// same frame with other IPv4 addresses: address and address type as tshark
+// reads them.
+TEST_F(ValueOracle, GsnAddressesGiveTsharksAddress) {
+    if (!HaveTool("text2pcap")) GTEST_SKIP() << "text2pcap not installed";
+    const std::vector<std::string> values = {"04D7765924", "04C0A80001", "0400000000", "04FFFFFFFF",
+                                             "040A000102"};
+    const auto rows = TsharkOnRewrittenFrame("derived_tcap_map_wiki_samples.pcap", 4, values,
+                                             "gsm_map.gsnaddress_ipv4");
+    ASSERT_EQ(rows.size(), values.size());
+    for (std::size_t m = 0; m < values.size(); ++m) {
+        const Lines lines = Interpret("sgsn-Address", values[m]);
+        EXPECT_EQ(OurValue(lines, "Address type"), 0) << values[m];
+        EXPECT_EQ(OurValue(lines, "Address length"), 4) << values[m];
+        EXPECT_EQ(OurText(lines, "IPv4 address"), rows[m]) << values[m];
+    }
+}
+
+// The calling party's category of the sixth CAMEL sample (an InitialDP),
+// and the same frame with other categories, spare and reserved codes
+// included: the value as tshark reads it.
+TEST_F(ValueOracle, CallingPartysCategoriesGiveTsharksValue) {
+    if (!HaveTool("text2pcap")) GTEST_SKIP() << "text2pcap not installed";
+    // The category's tag [5], length 1, value 0A (ordinary subscriber).
+    const std::vector<std::string> values = {"85010A", "850100", "850101", "85010D",
+                                             "85010F", "8501E0", "8501FE", "85010B"};
+    const auto rows = TsharkOnRewrittenFrame("derived_tcap_camel_wiki_samples.pcap", 5, values,
+                                             "camel.callingPartysCategory");
+    ASSERT_EQ(rows.size(), values.size());
+    // The category is read as an ISUP parameter, with the shipped ISUP table.
+    qd.SaveIsupConfigFileName(
+        (std::filesystem::path(platform::ProgramFolder()) / "ICF" / "ISUP" / "ISUP.ICF").string());
+    for (std::size_t m = 0; m < values.size(); ++m) {
+        const Lines lines = Interpret("callingPartysCategory", values[m].substr(4));
+        // One line: "(ISUP) ... Value : <bits>, <value>, <meaning>".
+        ASSERT_EQ(lines.size(), 1u) << values[m];
+        const std::string& line = lines[0];
+        ASSERT_TRUE(line.starts_with("(ISUP)")) << line;
+        const auto comma = line.find(", ", line.find(" : "));
+        ASSERT_NE(comma, std::string::npos) << line;
+        EXPECT_EQ(std::stol(line.substr(comma + 2)), Number(rows[m])) << line;
+    }
+}
+
+// The USSD data coding scheme of the first MAP sample (a
+// ProcessUnstructuredSS-Request) and the same frame with a scheme of each
+// coding group: group, language, character set and message class as tshark
+// reads them.
+TEST_F(ValueOracle, UssdDataCodingSchemesGiveTsharksFields) {
+    if (!HaveTool("text2pcap")) GTEST_SKIP() << "text2pcap not installed";
+    const std::vector<std::string> values = {"04010F", "040101", "04010E", "040110", "040111",
+                                             "040124", "040140", "040159", "04017E", "0401F6",
+                                             "0401F1", "040190", "040133"};
+    std::vector<std::string> fields = {"gsm_map.cbs.coding_grp", "gsm_map.cbs.coding_grp0_lang",
+                                       "gsm_map.cbs.coding_grp4_7_char_set",
+                                       "gsm_map.cbs.coding_grp4_7_class",
+                                       "gsm_map.cbs.gsm_map_cbs_coding_grp15_class"};
+    std::vector<std::vector<std::string>> columns;
+    for (const std::string& field : fields) {
+        columns.push_back(
+            TsharkOnRewrittenFrame("derived_tcap_map_wiki_samples.pcap", 0, values, field));
+        ASSERT_EQ(columns.back().size(), values.size()) << field;
+    }
+    for (std::size_t m = 0; m < values.size(); ++m) {
+        const Lines lines = Interpret("ussd-DataCodingScheme", values[m].substr(4));
+        const auto group = Number(columns[0][m]);
+        EXPECT_EQ(OurValue(lines, "Coding group"), group) << values[m];
+        // The fields tshark shows for the group (the class only when the
+        // scheme says one is present).
+        const std::pair<std::size_t, const char*> shown[] = {
+            {1, "Language"}, {2, "Character set"}, {3, "Message class"}, {4, "Message class"}};
+        for (const auto& [column, label] : shown) {
+            if (columns[column][m].empty()) continue;
+            EXPECT_EQ(OurValue(lines, label), Number(columns[column][m])) << values[m] << label;
+        }
+    }
+}
+
+// Values no corpus frame carries, checked field by field: IPv6 and odd GSN
+// addresses, access point names (a label that runs past the end, a
+// control character), PDP types of both organisations, the three
+// subscribed QoS octets and an ellipsoid point with uncertainty circle.
+TEST_F(ValueOracle, GprsValuesGiveTheirFields) {
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* label;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"sgsn-Address", "5020010DB8000000000000000000000001", "IPv6 address", "2001:db8::1"},
+        {"sgsn-Address", "50FE800000000000000202B3FFFE1E8329", "IPv6 address",
+         "fe80::202:b3ff:fe1e:8329"},
+        {"sgsn-Address", "0304010203", "Address", "04010203"},
+        {"apn", "08696E7465726E6574066D6E63303031066D63633030310467707273", "Access point name",
+         "internet.mnc001.mcc001.gprs"},
+        {"apn", "03696D73", "Access point name", "ims"},
+        {"apn", "0561620763", "Access point name", "ab c"},
+        {"apn", "09616263", "Access point name", "abc"},
+        {"pdp-Type", "F121", "PDP type number", "00100001, 33, IPv4 address"},
+        {"pdp-Type", "F157", "PDP type number", "01010111, 87, IPv6 address"},
+        {"pdp-Type", "F001", "PDP type number", "00000001, 1, PPP"},
+        {"pdp-Type", "F18D", "PDP type organisation", "....0001, 1, IETF"},
+        {"qos-Subscribed", "235272", "Delay class", "..100..., 4, Delay class 4 (best effort)"},
+        {"qos-Subscribed", "235272", "Reliability class",
+         ".....011, 3, Unacknowledged GTP and LLC; Acknowledged RLC, Protected data"},
+        {"qos-Subscribed", "235272", "Peak throughput", "0101...., 5, Up to 16 000 octet/s"},
+        {"qos-Subscribed", "235272", "Precedence class", ".....010, 2, Normal priority"},
+        {"qos-Subscribed", "23521F", "Mean throughput", "...11111, 31, Best effort"},
+        {"locationEstimate", "103AE147F1C71C0A", "Type of shape",
+         "0001...., 1, Ellipsoid point with uncertainty Circle"},
+        {"locationEstimate", "103AE147F1C71C0A", "Degrees of latitude", "3858759, 41.399993"},
+        {"locationEstimate", "10BAE147F1C71C0A", "Degrees of latitude", "3858759, -41.399993"},
+        {"locationEstimate", "103AE147F1C71C0A", "Degrees of longitude", "-932068, -20.000010"},
+        {"locationEstimate", "103AE147F1C71C0A", "Uncertainty code", ".0001010, 10, 15.9 m"},
+    };
+    for (const Case& c : cases) {
+        const Lines lines = Interpret(c.name, c.value);
+        EXPECT_EQ(OurText(lines, c.label), c.text) << c.name << " " << c.value;
+    }
+    // Bounded reads: a value cut short prints what it has.
+    EXPECT_EQ(OurText(Interpret("sgsn-Address", "04C0A8"), "Address"), "C0A8");
+    EXPECT_EQ(OurText(Interpret("qos-Subscribed", "23"), "Delay class"),
+              "..100..., 4, Delay class 4 (best effort)");
+    EXPECT_EQ(Interpret("pdp-Type", "F1").size(), 1u);
 }
 
 }  // namespace
