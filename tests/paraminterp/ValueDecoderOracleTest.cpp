@@ -518,5 +518,54 @@ TEST_F(ValueOracle, GprsValuesGiveTheirFields) {
     EXPECT_EQ(Interpret("pdp-Type", "F1").size(), 1u);
 }
 
+// ApplyCharging's aChBillingChargingCharacteristics is an OCTET STRING that
+// holds a BER message of its own: the shipped CAP folders name it NONSEQ-CON
+// and carry its module, so its durations print as numbers, as tshark shows
+// them.
+TEST_F(ValueOracle, ApplyChargingCharacteristicsGiveTsharksDurations) {
+    const std::filesystem::path cap =
+        std::filesystem::path(QUORVAN_SOURCE_DIR) / "data" / "ASN1" / "CAP";
+    const std::string corpusValue = "A0058003008CA0";
+    const auto theirs =
+        Split(RunCommand("tshark -r '" + Capture("derived_tcap_camel_wiki_samples.pcap") + "' " +
+                         kUserDltTcap + " -T fields -e camel.maxCallPeriodDuration 2>/dev/null"),
+              '\n');
+    std::string tsharkDuration;
+    for (const std::string& row : theirs)
+        if (!row.empty()) tsharkDuration = row;
+    ASSERT_EQ(tsharkDuration, "36000");
+    struct Case {
+        const char* version;
+        std::string hex;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"V2", corpusValue, {"maxCallPeriodDuration " + tsharkDuration}},
+        // Phase 2's release flag is a sequence holding the tone.
+        {"V2", "A00D8003008CA0A1030101FF820102",
+         {"maxCallPeriodDuration 36000", "tone  TRUE", "tariffSwitchInterval 2"}},
+        {"V3", "A00B8003008CA08101FF830101",
+         {"maxCallPeriodDuration 36000", "releaseIfdurationExceeded  TRUE", "tone  TRUE"}},
+        // Phase 4's audible indicator: a burst list.
+        {"V4", "A0108002012C8101FFA307A105800114A100",
+         {"maxCallPeriodDuration 300", "releaseIfdurationExceeded  TRUE", "warningPeriod 20"}},
+    };
+    for (const Case& c : cases) {
+        const auto module = cap / c.version / "aChBillingChargingCharacteristics.ASN1.txt";
+        const std::string printed = PrintInterpreted(module.string(), c.hex);
+        for (const std::string& line : c.expected)
+            EXPECT_NE(printed.find(line), std::string::npos)
+                << c.version << " " << c.hex << ": " << line << "\n"
+                << printed;
+    }
+    // Every shipped CAP folder that has ApplyCharging names the value.
+    for (const char* version : {"V2", "V3", "V4"}) {
+        std::ifstream in(cap / version / "CAP.PARA.txt");
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(text.find(":NONSEQ-CON\naChBillingChargingCharacteristics"), std::string::npos)
+            << version;
+    }
+}
+
 }  // namespace
 }  // namespace paraminterptest
