@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -173,10 +174,14 @@ class CASN1 : public BerPrintObject {
     void SetParaFilePath(std::string path) { paraFilePath_ = std::move(path); }
 
   private:
-    struct SavedPara {
+    // A row of the :SAVE_PARA table, shared by every list that reads the
+    // same file, and what this list found for it.
+    struct SavedParaRow {
         int16_t number = 0;
         int16_t kind = 0;
         std::string names;
+    };
+    struct SavedParaMatch {
         int32_t entry = 0;
         int16_t found = 0;
     };
@@ -253,7 +258,8 @@ class CASN1 : public BerPrintObject {
     std::string userApp_;
     bool userAppSet_ = false;
     int32_t oidSearchPosition_ = 0;
-    std::vector<SavedPara> savedParas_;
+    std::shared_ptr<const std::vector<SavedParaRow>> savedParaRows_;
+    std::vector<SavedParaMatch> savedParas_;
     int32_t savedParaRoom_ = 5;
     std::string paraFilePath_;
 };

@@ -204,27 +204,29 @@ int16_t CASN1::PrintBER() {
 // ---- Saved-parameter table ----
 
 void CASN1::ReadSavedParaTable() {
+    savedParaRows_.reset();
     savedParas_.clear();
     savedParaRoom_ = 5;
     const std::string path = paraFilePath_.empty() ? GetParaFilePath(host_) : paraFilePath_;
     if (path.empty()) return;
     // Every interpreted message reads the table: its rows are kept per file
     // while the file stays as it was (bounded, so that a run over many
-    // users' files keeps memory flat).
+    // users' files keeps memory flat), and shared by the lists that read it.
     struct Kept {
         FileStamp stamp;
-        std::vector<SavedPara> rows;
+        std::shared_ptr<const std::vector<SavedParaRow>> rows;
     };
     thread_local std::unordered_map<std::string, Kept> kept;
     const FileStamp stamp = FileStampOf(path);
     if (!stamp.regular) return;
     if (const auto it = kept.find(path); it != kept.end() && it->second.stamp == stamp) {
-        savedParas_ = it->second.rows;
+        savedParaRows_ = it->second.rows;
     } else {
         std::ifstream file(NativePath(path), std::ios::binary);
         std::string raw;
         bool inSection = false;
         CTOKEN token;
+        auto rows = std::make_shared<std::vector<SavedParaRow>>();
         while (std::getline(file, raw)) {
             const std::string line = TrimBlanks(raw);
             if (line.empty() || line.front() == '#') continue;
@@ -235,16 +237,18 @@ void CASN1::ReadSavedParaTable() {
             if (line.front() == ':') break;
             const int count = token.Parse(line, -1);
             if (count < 3) continue;
-            SavedPara row;
+            SavedParaRow row;
             row.number = static_cast<int16_t>(std::atoi(token.GetToken(0).c_str()));
             row.kind = static_cast<int16_t>(std::atoi(token.GetToken(1).c_str()));
             row.names = " ";
             for (int w = 2; w < count; ++w) row.names += " " + token.GetToken(w) + " ";
-            savedParas_.push_back(std::move(row));
+            rows->push_back(std::move(row));
         }
         if (kept.size() >= 64) kept.clear();
-        kept[path] = Kept{stamp, savedParas_};
+        savedParaRows_ = rows;
+        kept[path] = Kept{stamp, std::move(rows)};
     }
+    savedParas_.resize(savedParaRows_->size());
     savedParaRoom_ = 5 * (static_cast<int32_t>(savedParas_.size()) / 5 + 1);
 }
 
@@ -277,14 +281,16 @@ void CASN1::MatchSavedPara(int32_t k) {
         }
         return false;
     };
+    if (!savedParaRows_) return;
+    const std::vector<SavedParaRow>& rows = *savedParaRows_;
     for (std::size_t r = 0; r < savedParas_.size(); ++r) {
-        SavedPara& row = savedParas_[r];
+        const SavedParaRow& row = rows[r];
         if (row.kind < 0 || row.kind > 4) continue;
         const std::string_view field = EntryField(k, row.kind);
         if (field.empty()) continue;
         if (!named(row.names, field)) continue;
-        row.entry = k;
-        row.found = -1;
+        savedParas_[r].entry = k;
+        savedParas_[r].found = -1;
         for (std::size_t later = r + 1; later < savedParas_.size(); ++later) {
             savedParas_[later].found = 0;
         }
@@ -353,6 +359,12 @@ int16_t CASN1::PrintInterpretedBER() {
     }
     const std::string cont = std::string(6, ' ') + " : " + tab;
     int32_t unused = 0;
+    // The number column, the label and the value of each entry are built in
+    // these, entry after entry.
+    std::string n;
+    std::string label;
+    std::string v;
+    std::string bits;
     for (int32_t k = 0; k < tagCount_; ++k) {
         MatchSavedPara(k);
         const BerTagEntry& e = At(k);
@@ -372,10 +384,13 @@ int16_t CASN1::PrintInterpretedBER() {
             host_.PrintLine({}, "Unused EOC Tags", std::to_string(unused) + " Tags discarded.", -1);
             unused = 0;
         }
-        std::string number = "#" + std::to_string(k);
-        if (number.size() < 6) number.resize(6, ' ');
-        const std::string n = number + " : " + tab;
-        const std::string level = format ? Blanks(2 * e.intLevel) : std::string();
+        n.assign(1, '#');
+        n += std::to_string(k);
+        if (n.size() < 6) n.resize(6, ' ');
+        n += " : ";
+        n += tab;
+        const std::size_t levelWidth =
+            format ? static_cast<std::size_t>(std::max<int64_t>(2 * int64_t{e.intLevel}, 0)) : 0;
         if (host_.GetSORRAP() != 0) {
             host_.PrintSORRAP(Blanks(2 * e.intLevel), e.strTagHex,
                               "TAG = " + (e.blnInterpretedLabelSet != 0 ? e.strInterpretedLabel
@@ -385,23 +400,23 @@ int16_t CASN1::PrintInterpretedBER() {
             host_.PrintSORRAP(Blanks(2 * e.intLevel) + " ", len, "LENGTH");
         }
         if (e.blnConstructed != 0) {
-            std::string name = level;
-            if (e.blnInterpretedLabelSet != 0) name += e.strInterpretedLabel + " ";
-            if (k == 0) name += "::=";
-            if (!IsBlankText(name)) host_.PrintLine(n, name, {}, 0);
+            label.assign(levelWidth, ' ');
+            if (e.blnInterpretedLabelSet != 0) {
+                label += e.strInterpretedLabel;
+                label += ' ';
+            }
+            if (k == 0) label += "::=";
+            if (!IsBlankText(label)) host_.PrintLine(n, label, {}, 0);
             if (host_.DecodeTagType()) host_.PrintLine(cont, Blanks(2 * e.intLevel) + "{", {}, 0);
         } else {
             if (host_.GetSORRAP() != 0) {
                 host_.PrintSORRAP(Blanks(2 * e.intLevel) + " ", e.strContentHex, "VALUE");
             }
-            const std::string nameText = e.blnInterpretedLabelSet != 0
-                                             ? e.strInterpretedLabel + " "
-                                             : std::string("'Error : Tag is not labeled'  ");
             const std::string& type = e.strAsn1Type;
             const bool text = type == "IA5String" || type == "NumericString" ||
                               type == "UTF8String" || type == "PrintableString";
-            std::string v;
-            std::string bits;
+            v.clear();
+            bits.clear();
             if (e.lngLenValue == 0) {
                 if (type == "NULL") v = " NULL";
                 if (text) v = "\"\"";
@@ -419,12 +434,20 @@ int16_t CASN1::PrintInterpretedBER() {
             } else if (type == "INTEGER") {
                 v = BerIntegerText(e.strContentHex);
             } else {
-                v = e.strContentHex + "'H ";
+                v.assign(e.strContentHex);
+                v += "'H ";
             }
             if (e.blnValueLabelSet != 0 && (type != "BIT STRING" || e.strContentHex.size() < 4)) {
-                v += " = " + e.strValueLabel;
+                v += " = ";
+                v += e.strValueLabel;
             }
-            std::string label = level + nameText;
+            label.assign(levelWidth, ' ');
+            if (e.blnInterpretedLabelSet != 0) {
+                label += e.strInterpretedLabel;
+                label += ' ';
+            } else {
+                label += "'Error : Tag is not labeled'  ";
+            }
             if (tt && label.size() <= 54) label.resize(55, ' ');
             const std::size_t column = n.size() + label.size() + 1;
             label += v;

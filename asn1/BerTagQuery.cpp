@@ -305,7 +305,7 @@ std::string CASN1::GetAsn1ListSearch(int16_t intDataType, const std::string& str
 
 std::string CASN1::GetAsn1SavedParaData(int16_t intParaNumber, int16_t intDataType) {
     if (intParaNumber < 1 || intParaNumber > static_cast<int32_t>(savedParas_.size())) return {};
-    const SavedPara& row = savedParas_[static_cast<std::size_t>(intParaNumber - 1)];
+    const SavedParaMatch& row = savedParas_[static_cast<std::size_t>(intParaNumber - 1)];
     if (row.found == 0) return {};
     return std::string(EntryField(row.entry, intDataType));
 }

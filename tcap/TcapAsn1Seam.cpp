@@ -22,10 +22,30 @@ namespace {
 // Bounded, so that a long run keeps memory flat.
 constexpr std::size_t kKeptItems = 4096;
 
-void Keep(std::string_view item, std::string_view value) {
+// The next row of the log: once the log is full, the oldest row's strings
+// are reused, so that a long run does not allocate per call.
+std::pair<std::string, std::string>& NextKeptRow() {
     auto& items = TcapAsn1SeamLog().items;
-    if (items.size() >= kKeptItems) items.pop_front();
-    items.emplace_back(std::string(item), std::string(value));
+    if (items.size() < kKeptItems) return items.emplace_back();
+    std::pair<std::string, std::string> row = std::move(items.front());
+    items.pop_front();
+    return items.emplace_back(std::move(row));
+}
+
+void Keep(std::string_view item, std::string_view value) {
+    auto& row = NextKeptRow();
+    row.first.assign(item);
+    row.second.assign(value);
+}
+
+// A query: "Get:" and its item, its two arguments joined by "|".
+void KeepQuery(std::string_view item, std::string_view second, std::string_view third) {
+    auto& row = NextKeptRow();
+    row.first.assign("Get:");
+    row.first += item;
+    row.second.assign(second);
+    row.second += '|';
+    row.second += third;
 }
 
 // The maker's own extension container of MAP version 3.
@@ -136,7 +156,7 @@ void SaveTcapValue(std::string_view item, std::string_view value) {
 }
 
 std::string GetTcapValue(std::string_view item, std::string_view second, std::string_view third) {
-    Keep("Get:" + std::string(item), std::string(second) + "|" + std::string(third));
+    KeepQuery(item, second, third);
     QuorvanDecoder* qd = ActiveTcapDecoder();
     if (qd == nullptr) return {};
     CTcapOID& t = GetTcapState(*qd).tracker;
