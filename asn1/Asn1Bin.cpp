@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "asn1/Asn1Host.h"
+#include "asn1/BerHeader.h"
 #include "asn1/BerTagList.h"
 #include "asn1/BerText.h"
 #include "asn1/TagData.h"
@@ -118,35 +119,22 @@ int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
     }
     const int64_t tagStart = filePosition_;
 
-    // Identifier.
-    uint8_t first = 0;
-    if (!ReadOctet(first)) return 2;
-    std::string idText = HexByte(first);
-    int32_t number = first & 0x1F;
-    int headerOctets = 1;
-    bool tooLong = false;
-    bool endInIdentifier = false;
-    if ((first & 0x1F) == 0x1F) {
-        uint8_t second = 0;
-        if (!ReadOctet(second)) {
-            endInIdentifier = true;
-        } else {
-            ++headerOctets;
-            idText += ' ' + HexByte(second);
-            number = second;
-            if ((second & 0x80) != 0) {
-                uint8_t third = 0;
-                if (!ReadOctet(third)) {
-                    endInIdentifier = true;
-                } else {
-                    ++headerOctets;
-                    idText += ' ' + HexByte(third);
-                    number = (second & 0x7F) * 128 + (third & 0x7F);
-                    tooLong = (third & 0x80) != 0;
-                }
-            }
-        }
-    }
+    // Identifier: at most three octets.
+    std::string idText;
+    const BerIdentifier id = ReadBerIdentifier(
+        [&](uint8_t& o) {
+            if (!ReadOctet(o)) return false;
+            if (!idText.empty()) idText += ' ';
+            idText += HexByte(o);
+            return true;
+        },
+        3);
+    if (id.octets == 0) return 2;
+    const uint8_t first = id.first;
+    const auto number = static_cast<int32_t>(id.number);
+    const int headerOctets = static_cast<int>(id.octets);
+    const bool tooLong = id.status == BerStatus::kTooWide;
+    const bool endInIdentifier = id.status == BerStatus::kCut;
     bool constructed = (first & 0x20) != 0;
     const int tagClass = first >> 6;
     tag.TagForm = constructed ? 1 : 0;
@@ -179,12 +167,27 @@ int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
     int lengthOctets = 0;
     std::string lengthHex;
     if (!tooLong) {
-        uint8_t l = 0;
-        if (!ReadOctet(l)) {
+        // Stops after a null identifier with a non-zero length octet, and
+        // after the octet that takes a long-form length past 32 bits.
+        bool trailingNull = false;
+        bool wide = false;
+        const BerLength len = ReadBerLength([&](uint8_t& o) {
+            if (trailingNull || wide || !ReadOctet(o)) return false;
+            if (lengthOctets++ == 0) {
+                lengthHex = HexByte(o);
+                trailingNull = idText == "00" && o != 0;
+            } else {
+                lengthHex += ' ' + HexByte(o);
+                length = length * 256 + o;
+                wide = length > INT32_MAX;
+            }
+            return true;
+        });
+        if (lengthOctets == 0) {
             host_.ShowOk("File End");
             return 2;
         }
-        if (idText == "00" && l != 0) {
+        if (trailingNull) {
             // A trailing null octet: the next tag starts at the octet after it.
             Emit(" WARNING - Trailing null octet.",
                  "Assuming next octet as first octet in next tag.", -1);
@@ -193,29 +196,15 @@ int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
             ++tagsRead_;
             return 1;
         }
-        lengthOctets = 1;
-        lengthHex = HexByte(l);
-        if (l == 0x80) {
-            indefinite = true;
-            ++indefiniteCount_;
-        } else if (l > 0x80) {
-            const int n = l & 0x7F;
-            for (int k = 0; k < n; ++k) {
-                uint8_t o = 0;
-                if (!ReadOctet(o)) return 2;
-                ++lengthOctets;
-                lengthHex += ' ' + HexByte(o);
-                length = length * 256 + o;
-                if (length > INT32_MAX) break;
-            }
-            if (length > INT32_MAX || n > 4) {
-                host_.PrintPlain("Error : Tag length is wider than 32 bits. Length octets : " +
-                                 lengthHex);
-                return 2;
-            }
-        } else {
-            length = l;
+        if (!wide && len.status == BerStatus::kCut) return 2;
+        if (wide || len.status == BerStatus::kReserved || len.count > 4) {
+            host_.PrintPlain("Error : Tag length is wider than 32 bits. Length octets : " +
+                             lengthHex);
+            return 2;
         }
+        indefinite = len.indefinite;
+        if (indefinite) ++indefiniteCount_;
+        length = static_cast<int64_t>(len.value);
     }
     const std::string lengthText = indefinite ? std::string("UNDEF") : std::to_string(length);
     tag.strLenValue = lengthText;
@@ -331,32 +320,25 @@ int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
 int64_t CAsn1Bin::SkipIndefiniteContents() {
     const int64_t start = filePosition_;
     int64_t depth = 1;
-    uint8_t first = 0;
-    while (depth > 0 && ReadOctet(first)) {
-        const bool constructed = (first & 0x20) != 0;
-        if ((first & 0x1F) == 0x1F) {
-            uint8_t more = 0x80;
-            while ((more & 0x80) != 0 && ReadOctet(more)) {
-            }
-        }
-        uint8_t l = 0;
-        if (!ReadOctet(l)) break;
-        if (first == 0 && l == 0) {
+    const auto next = [this](uint8_t& o) { return ReadOctet(o); };
+    while (depth > 0) {
+        const BerIdentifier id = ReadBerIdentifier(next);
+        if (id.status != BerStatus::kOk) break;
+        // Long-form lengths of more than four octets end the scan; one cut
+        // by the end of the file steps over what its octets gave.
+        const BerLength len = ReadBerLength(next, 4);
+        if (len.octets == 0 || len.status == BerStatus::kTooWide ||
+            len.status == BerStatus::kReserved)
+            break;
+        if (BerHeader{id, len}.IsEndOfContents()) {
             --depth;
             continue;
         }
-        if (l == 0x80) {
-            if (constructed) ++depth;
+        if (len.indefinite) {
+            if (id.constructed) ++depth;
             continue;
         }
-        int64_t length = l;
-        if (l > 0x80) {
-            const int n = l & 0x7F;
-            if (n > 4) break;
-            length = 0;
-            uint8_t o = 0;
-            for (int k = 0; k < n && ReadOctet(o); ++k) length = length * 256 + o;
-        }
+        const auto length = static_cast<int64_t>(len.value);
         in_->clear();
         in_->seekg(static_cast<std::streamoff>(filePosition_ + length));
         if (!*in_) break;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "asn1/Asn1Host.h"
+#include "asn1/BerHeader.h"
 #include "asn1/BerText.h"
 
 namespace quorvan {
@@ -270,35 +271,25 @@ int64_t CASN1::EndOfIndefiniteContents(int64_t from) const {
     // A scan of identifiers and lengths only: nested indefinite values are
     // counted, definite ones stepped over whole.
     const int64_t end = dataEnd_;
-    const auto octet = [&](int64_t k) { return octets_[static_cast<std::size_t>(k)]; };
+    const std::span<const uint8_t> data(
+        octets_.data(), static_cast<std::size_t>(std::clamp<int64_t>(end, 0, static_cast<int64_t>(octets_.size()))));
     int64_t depth = 1;
     int64_t k = from;
     while (k < end) {
-        const uint8_t first = octet(k);
-        const bool constructed = (first & 0x20) != 0;
-        ++k;
-        if ((first & 0x1F) == 0x1F) {
-            while (k < end && (octet(k) & 0x80) != 0) ++k;
-            ++k;
-        }
-        if (k >= end) return end;
-        const uint8_t lengthOctet = octet(k++);
-        if (first == 0 && lengthOctet == 0) {
+        if (k < 0 || static_cast<std::size_t>(k) >= data.size()) return end;
+        const BerHeader h =
+            ReadBerHeader(data.subspan(static_cast<std::size_t>(k)), BerLimits{.lengthCount = 4});
+        if (!h.Ok()) return end;
+        k += static_cast<int64_t>(h.Size());
+        if (h.IsEndOfContents()) {
             if (--depth == 0) return k;
             continue;
         }
-        if (lengthOctet == 0x80) {
-            if (constructed) ++depth;
+        if (h.length.indefinite) {
+            if (h.id.constructed) ++depth;
             continue;
         }
-        int64_t length = lengthOctet;
-        if (lengthOctet > 0x80) {
-            const int count = lengthOctet - 0x80;
-            if (count > 4) return end;
-            length = 0;
-            for (int c = 0; c < count && k < end; ++c) length = length * 256 + octet(k++);
-        }
-        k += length;
+        k += static_cast<int64_t>(h.length.value);
     }
     return end;
 }
@@ -308,29 +299,24 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
     const bool made = entry < made_;
     BerTagEntry& e = At(entry);
     if (made) ResetEntry(e);
-    const uint8_t first = FetchOctet(index);
-    AppendHexByte(e.strTagHex, first);
-    e.intTagOctetCount = 1;
-    e.lngTagCode = first & 0x1F;
-    if ((first & 0x1F) == 0x1F) {
-        const uint8_t second = FetchOctet(index + 1);
-        e.strTagHex += ' ';
-        AppendHexByte(e.strTagHex, second);
-        e.intTagOctetCount = 2;
-        e.lngTagCode = second & 0x7F;
-        if ((second & 0x80) != 0) {
-            const uint8_t third = FetchOctet(index + 2);
-            e.strTagHex += ' ';
-            AppendHexByte(e.strTagHex, third);
-            e.intTagOctetCount = 3;
-            e.lngTagCode = (second & 0x7F) * 128 + (third & 0x7F);
-            if ((third & 0x80) != 0) {
-                DumpIdentifierError(index, entry);
-                tagCount_ = 0;
-                return 0;
-            }
-        }
+    // Identifiers of more than three octets are refused.
+    int32_t at = index;
+    const BerIdentifier id = ReadBerIdentifier(
+        [&](uint8_t& o) {
+            o = FetchOctet(at);
+            if (at++ != index) e.strTagHex += ' ';
+            AppendHexByte(e.strTagHex, o);
+            return true;
+        },
+        3);
+    e.intTagOctetCount = static_cast<int16_t>(id.octets);
+    e.lngTagCode = static_cast<int32_t>(id.number);
+    if (id.status != BerStatus::kOk) {
+        DumpIdentifierError(index, entry);
+        tagCount_ = 0;
+        return 0;
     }
+    const uint8_t first = id.first;
     e.blnConstructed = (first & 0x20) != 0 ? -1 : 0;
     e.intTagClass = static_cast<int16_t>(first >> 6);
     AppendBerTagDescription(e.strTagType, e.blnConstructed != 0, e.intTagClass, e.lngTagCode);
@@ -340,33 +326,32 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
 
 int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
     BerTagEntry& e = At(entry);
-    const uint8_t first = FetchOctet(index);
     e.strLenHex.clear();
-    AppendHexByte(e.strLenHex, first);
     e.blnIndefiniteLength = 0;
-    if (first < 0x80) {
-        e.intLenOctetCount = 1;
-        e.lngLenValue = first;
-    } else if (first == 0x80) {
-        e.intLenOctetCount = 1;
-        e.lngLenValue = 0;
-        e.blnIndefiniteLength = -1;
-    } else if (first <= 0x83) {
-        const int count = first - 0x80;
-        int32_t value = 0;
-        for (int k = 1; k <= count; ++k) {
-            const uint8_t octet = FetchOctet(index + k);
-            e.strLenHex += ' ';
-            AppendHexByte(e.strLenHex, octet);
-            value = value * 256 + octet;
-        }
-        e.intLenOctetCount = static_cast<int16_t>(count + 1);
-        e.lngLenValue = value;
-    } else {
+    // Long-form lengths of more than three octets are refused.
+    int32_t at = index;
+    uint8_t first = 0;
+    const BerLength length = ReadBerLength(
+        [&](uint8_t& o) {
+            o = FetchOctet(at);
+            if (at == index) {
+                first = o;
+            } else {
+                e.strLenHex += ' ';
+            }
+            ++at;
+            AppendHexByte(e.strLenHex, o);
+            return true;
+        },
+        3);
+    if (length.status != BerStatus::kOk) {
         DumpInvalidLength(entry, first);
         tagCount_ = 0;
         return 0;
     }
+    e.intLenOctetCount = static_cast<int16_t>(length.octets);
+    e.lngLenValue = static_cast<int32_t>(length.value);
+    if (length.indefinite) e.blnIndefiniteLength = -1;
     e.lngLenStartIndex = index;
     e.lngContentStartIndex = index + e.intLenOctetCount;
     e.lngContentLength = 0;
@@ -638,52 +623,59 @@ int32_t CASN1::FindUnknownBlockLength(int32_t position, std::istream& file) {
         if (!readOctet(e)) return 0;
         int64_t header = 1;
         int64_t length = 0;
-        bool readLength = true;
         int l = -1;
         if (e == 0xFF) {
             host_.ShowOk("Error : Tag octet is 0xFF");
-            readLength = false;
-        } else if ((e & 0x1F) == 0x1F) {
-            int second = 0;
-            if (!readOctet(second)) return endInHeader();
-            ++header;
-            if ((second & 0x80) != 0) {
-                int third = 0;
-                if (!readOctet(third)) return endInHeader();
-                ++header;
-                if ((third & 0x80) != 0) {
-                    host_.ShowOk("Error : Tag contains more than three octets");
-                    host_.PrintPlain("");
-                    host_.PrintPlain("Error : Tag contains more than three octets");
-                    host_.PrintPlain("");
-                    readLength = false;
-                }
-            }
-        }
-        if (readLength) {
-            if (!readOctet(l)) return endInHeader();
-            ++header;
-            if (l == 0x80) {
-                ++opened;
-                if (count == 0 && e == 0 && l != 0) return 1;
-            } else if (count == 0 && e == 0 && l != 0) {
-                return 1;
-            } else if (l >= 0x81 && l <= 0x83) {
-                for (int k = 0; k < l - 0x80; ++k) {
-                    int o = 0;
-                    if (!readOctet(o)) return endInHeader();
-                    ++header;
-                    length = length * 256 + o;
-                }
-            } else if (l >= 0x84) {
-                host_.ShowOk("Error : Tag contents length encoding is invalid.");
+        } else {
+            // The identifier's first octet is read already.
+            bool firstGiven = false;
+            const BerIdentifier id = ReadBerIdentifier(
+                [&](uint8_t& o) {
+                    int c = e;
+                    if (firstGiven && !readOctet(c)) return false;
+                    firstGiven = true;
+                    o = static_cast<uint8_t>(c);
+                    return true;
+                },
+                3);
+            header = id.octets;
+            if (id.status == BerStatus::kCut) return endInHeader();
+            if (id.status == BerStatus::kTooWide) {
+                host_.ShowOk("Error : Tag contains more than three octets");
                 host_.PrintPlain("");
-                host_.PrintPlain("Error : Tag contents length encoding is invalid.");
-                host_.PrintPlain("        Invalid single octet length. Octet = 0x" +
-                                 HexNoLeadingZero(static_cast<uint8_t>(l)));
+                host_.PrintPlain("Error : Tag contains more than three octets");
                 host_.PrintPlain("");
             } else {
-                length = l;
+                // A null octet with a non-zero length octet first in the
+                // block: a one-octet block, whatever follows.
+                bool nullLead = false;
+                const BerLength len = ReadBerLength(
+                    [&](uint8_t& o) {
+                        int c = 0;
+                        if (nullLead || !readOctet(c)) return false;
+                        if (l < 0) {
+                            l = c;
+                            nullLead = count == 0 && e == 0 && l != 0;
+                        }
+                        o = static_cast<uint8_t>(c);
+                        return true;
+                    },
+                    3);
+                if (nullLead) return 1;
+                if (len.status == BerStatus::kCut) return endInHeader();
+                header += len.octets;
+                if (len.status != BerStatus::kOk) {
+                    host_.ShowOk("Error : Tag contents length encoding is invalid.");
+                    host_.PrintPlain("");
+                    host_.PrintPlain("Error : Tag contents length encoding is invalid.");
+                    host_.PrintPlain("        Invalid single octet length. Octet = 0x" +
+                                     HexNoLeadingZero(static_cast<uint8_t>(l)));
+                    host_.PrintPlain("");
+                } else if (len.indefinite) {
+                    ++opened;
+                } else {
+                    length = static_cast<int64_t>(len.value);
+                }
             }
         }
         count += header + length;

@@ -7,6 +7,7 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "asn1/Asn1Per.h"
+#include "asn1/BerHeader.h"
 #include "asn1/BerTagList.h"
 #include "asn1/BerText.h"
 #include "asn1/ParameterInterpretation.h"
@@ -169,28 +170,15 @@ std::int32_t Asn1BerElementLength(std::span<const std::uint8_t> octets) {
             if (--openIndefinite == 0) return static_cast<std::int32_t>(i);
             continue;
         }
-        const bool constructed = (octets[i] & 0x20) != 0;
-        if ((octets[i++] & 0x1F) == 0x1F) {
-            while (i < size && (octets[i] & 0x80) != 0) ++i;
-            if (i++ >= size) return -1;
-        }
-        if (i >= size) return -1;
-        const std::uint8_t first = octets[i++];
-        if (first == 0x80) {
-            if (!constructed) return -1;
+        const BerHeader h = ReadBerHeader(octets.subspan(i));
+        if (!h.Ok()) return -1;
+        i += h.Size();
+        if (h.length.indefinite) {
+            if (!h.id.constructed) return -1;
             ++openIndefinite;
             continue;
         }
-        std::uint64_t length = first;
-        if (first > 0x80) {
-            const std::size_t count = first & 0x7F;
-            if (count == 0x7F || i + count > size) return -1;
-            length = 0;
-            for (std::size_t k = 0; k < count; ++k) {
-                if (length > (std::uint64_t{1} << 40)) return -1;
-                length = (length << 8) | octets[i++];
-            }
-        }
+        const std::uint64_t length = h.length.value;
         if (length > size - i) return -1;
         i += static_cast<std::size_t>(length);
         if (openIndefinite == 0) {

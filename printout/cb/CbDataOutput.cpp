@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "asn1/BerHeader.h"
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
@@ -235,16 +236,16 @@ int Asn1BerElementLength(std::string_view hexOctets) {
     // The end of the element starting at `at`, or -1.
     std::function<long(std::size_t, int)> element = [&](std::size_t at, int depth) -> long {
         if (depth > 64 || at >= octets.size()) return -1;
-        std::size_t i = at;
-        const bool constructed = (octets[i] & 0x20) != 0;
-        if ((octets[i++] & 0x1F) == 0x1F) {
-            while (i < octets.size() && (octets[i] & 0x80) != 0) ++i;
-            ++i;
-        }
-        if (i >= octets.size()) return -1;
-        const std::uint8_t first = octets[i++];
-        if (first == 0x80) {
-            if (!constructed) return kMalformed;
+        // Long-form lengths of more than four octets are malformed here.
+        const BerHeader h =
+            ReadBerHeader(std::span(octets).subspan(at), BerLimits{.lengthCount = 4});
+        if (h.id.status != BerStatus::kOk) return -1;
+        if (h.length.status == BerStatus::kTooWide || h.length.status == BerStatus::kReserved)
+            return kMalformed;
+        if (h.length.status != BerStatus::kOk) return -1;
+        std::size_t i = at + h.Size();
+        if (h.length.indefinite) {
+            if (!h.id.constructed) return kMalformed;
             while (true) {
                 if (i + 1 < octets.size() && octets[i] == 0 && octets[i + 1] == 0)
                     return static_cast<long>(i + 2);
@@ -253,16 +254,7 @@ int Asn1BerElementLength(std::string_view hexOctets) {
                 i = static_cast<std::size_t>(end);
             }
         }
-        long length = first;
-        if ((first & 0x80) != 0) {
-            const int count = first & 0x7F;
-            if (count > 4) return kMalformed;
-            length = 0;
-            for (int k = 0; k < count; ++k) {
-                if (i >= octets.size()) return -1;
-                length = length * 256 + octets[i++];
-            }
-        }
+        const auto length = static_cast<long>(h.length.value);
         const long end = static_cast<long>(i) + length;
         return end <= static_cast<long>(octets.size()) ? end : -1;
     };
