@@ -98,7 +98,17 @@ bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
 
 void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet) {
     Aal2State& s = GetAal2State(qd);
-    if (!s.loaded) s.loaded = LoadAal2Table(qd, s.tableFolder + "/AAL2.ICF");
+    if (!s.loaded) {
+        // A failed read is kept by the file's stamp: read again unchanged it
+        // fails the same way, so only a changed file is read again.
+        const std::string path = s.tableFolder + "/AAL2.ICF";
+        const FileStamp stamp = FileStampOf(path);
+        if (stamp.regular && !(s.failedRead && s.failedRead->Same(path, stamp))) {
+            s.failedRead.reset();
+            s.loaded = LoadAal2Table(qd, path);
+            if (!s.loaded) s.failedRead = FailedTableRead{path, stamp};
+        }
+    }
     qd.SetProtocolName("ALCAP");
     qd.PrintLine("", "DATA - AAL2 :", "", 0);
     qd.SetPrintAlignLeft(0);

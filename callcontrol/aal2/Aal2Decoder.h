@@ -1,8 +1,8 @@
 // AAL2 signalling (ALCAP) messages: the message header and each parameter's
 // identifier, compatibility, length and contents, with names, parameter
 // scripts and decode numbers from the table file ICF/AAL2/AAL2.ICF, read when
-// the first message comes (and again at the next message while a read
-// fails). A :PARA_DECODE row is "identifier decode-number script": the
+// the first message comes (and again at a later message once a file whose
+// read failed has changed). A :PARA_DECODE row is "identifier decode-number script": the
 // script, when its file exists, decodes the parameter; else the built-in
 // decoder registered under the decode number (dispatcher kAal2Dispatcher);
 // else the parameter's octets are printed.
@@ -10,8 +10,11 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "framework/FileOps.h"
 
 namespace quorvan {
 
@@ -31,6 +34,7 @@ struct Aal2Name {
 struct Aal2State {
     std::string tableFolder;
     bool loaded = false;
+    std::optional<FailedTableRead> failedRead;  // the file as its read failed
     std::array<Aal2Name, 256> messages{};
     std::array<Aal2Name, 256> parameters{};
 };

@@ -189,7 +189,7 @@ TEST_F(Aal2Test, ScriptsRunWithTheirInputsAndAMissingScriptPrintsOctets) {
     EXPECT_EQ(ResolveAal2ScriptPath(qd, " CAU.SB"), Folder() + "/CAU.SB");
 }
 
-TEST_F(Aal2Test, FailedReadIsTriedAgainAtTheNextMessage) {
+TEST_F(Aal2Test, FailedReadIsTriedAgainOnceTheFileChanges) {
     std::string partial(kTable);
     partial.erase(partial.find(":END"));
     UseTable(partial);
@@ -197,6 +197,10 @@ TEST_F(Aal2Test, FailedReadIsTriedAgainAtTheNextMessage) {
     // What was read stays, but the table is not loaded.
     EXPECT_EQ(Value("MESSAGE IDENTIFIER"), "00000101, 0x05, ERQ - Establish request");
     EXPECT_FALSE(GetAal2State(qd).loaded);
+    // The unchanged file is not read again: a row taken away stays away.
+    GetAal2State(qd).messages[5] = {};
+    Decode("00 00 00 01 05 00");
+    EXPECT_EQ(Value("MESSAGE IDENTIFIER"), "00000101, 0x05 Unrecognized Message");
     WriteFile("AAL2.ICF", kTable);
     Decode("00 00 00 01 05 00");
     EXPECT_TRUE(GetAal2State(qd).loaded);
