@@ -159,18 +159,6 @@ bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& t
 bool ReadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::string& path,
                      bool& underline);
 
-// A table file whose reading failed, as it was then: read again unchanged
-// it fails the same way, so a loader that finds its tables not loaded reads
-// it again only once it has changed (or another file is named).
-struct FailedTableRead {
-    std::string path;  // as resolved
-    FileStamp stamp;
-    bool Same(const std::string& resolved, const FileStamp& now) const {
-        return now.regular && path == resolved && stamp == now;
-    }
-    bool operator==(const FailedTableRead&) const = default;
-};
-
 // Reads the table file found at `resolved`, whose stamp was just taken,
 // unless `failed` holds that file unchanged (the tables then stay as its
 // failed read left them). True when the tables loaded; a read that fails

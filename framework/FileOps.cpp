@@ -32,11 +32,21 @@ namespace {
 // Bounded, so that a run over many users' folders keeps memory flat.
 constexpr std::size_t kKeptStamps = 1024;
 
+// Set when the thread's rounds are gone: a thread's own objects end before
+// the program's statics, and a decoder kept in a static (as the fuzz targets
+// keep theirs) still ends its rounds when it goes. Plain, so that it stays
+// readable to the thread's end.
+thread_local bool roundsGone = false;
+
 struct StampRounds {
     bool on = false;
     std::uint64_t round = 0;
     std::unordered_map<std::string, FileStamp> kept;  // this round's looks
     FileCheckCounts counts;
+    StampRounds() = default;
+    StampRounds(const StampRounds&) = delete;
+    StampRounds& operator=(const StampRounds&) = delete;
+    ~StampRounds() { roundsGone = true; }
 };
 
 StampRounds& Rounds() {
@@ -84,6 +94,7 @@ std::uint64_t FileCheckRound() {
 }
 
 void EndFileCheckRounds() {
+    if (roundsGone) return;
     StampRounds& r = Rounds();
     r.on = false;
     r.kept.clear();

@@ -32,6 +32,18 @@ struct FileStamp {
 };
 FileStamp FileStampOf(const std::string& path);
 
+// A table file whose reading failed, as it was then: read again unchanged
+// it fails the same way, so a loader that finds its tables not loaded reads
+// it again only once it has changed (or another file is named).
+struct FailedTableRead {
+    std::string path;  // as resolved
+    FileStamp stamp;
+    bool Same(const std::string& resolved, const FileStamp& now) const {
+        return now.regular && path == resolved && stamp == now;
+    }
+    bool operator==(const FailedTableRead&) const = default;
+};
+
 std::string GetFileNameFromPath(std::string_view path);  // after the last separator
 std::string GetDirNameFromPath(std::string_view path);   // up to and including it
 

@@ -43,6 +43,8 @@ void RestoreAal2State(quorvan::Aal2State& state, const quorvan::Aal2State& kept)
     };
     quorvanfuzz::RestoreState(state.tableFolder, kept.tableFolder);
     state.loaded = kept.loaded;
+    state.failedRead = kept.failedRead;
+    quorvanfuzz::RestoreState(state.boxRows, kept.boxRows);
     restore(state.messages, kept.messages);
     restore(state.parameters, kept.parameters);
 }

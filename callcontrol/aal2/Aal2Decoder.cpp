@@ -65,6 +65,7 @@ bool LoadAal2Table(QuorvanDecoder& qd, const std::string& path) {
 
 bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
     Aal2State& s = GetAal2State(qd);
+    s.boxRows.clear();
     std::size_t waiting = 0;
     std::string line;
     while (waiting < kDone && std::getline(in, line)) {
@@ -77,7 +78,9 @@ bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
         }
         if (waiting != kAfterMessages && waiting != kAfterParameters && waiting != kAfterDecode)
             continue;
-        const std::vector<std::string> t = Seams().script->SplitTableRow(qd, trimmed).tokens;
+        TableRowSplit split = Seams().script->SplitTableRow(qd, trimmed);
+        if (split.mismatched) s.boxRows.emplace_back(trimmed);
+        const std::vector<std::string> t = std::move(split.tokens);
         if (t.size() != 3) continue;
         const int code = Bin2Decimal(waiting == kAfterDecode ? t[0] : t[2]);
         if (code < 0 || code > 255) continue;
@@ -98,7 +101,23 @@ bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
 
 void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet) {
     Aal2State& s = GetAal2State(qd);
-    if (!s.loaded) s.loaded = LoadAal2Table(qd, s.tableFolder + "/AAL2.ICF");
+    if (!s.loaded) {
+        // A failed read is kept by the file's stamp: read again unchanged it
+        // fails the same way, so only a changed file is read again.
+        const std::string path = s.tableFolder + "/AAL2.ICF";
+        const FileStamp stamp = FileStampOf(path);
+        if (s.failedRead && s.failedRead->Same(path, stamp)) {
+            // The rows' boxes, as the reading would show them again (while
+            // errors are not reported no split shows one).
+            if (qd.GetReportError() && qd.GetReportScriptError()) {
+                for (const std::string& row : s.boxRows) Seams().script->SplitTableRow(qd, row);
+            }
+        } else if (stamp.regular) {
+            s.failedRead.reset();
+            s.loaded = LoadAal2Table(qd, path);
+            if (!s.loaded) s.failedRead = FailedTableRead{path, stamp};
+        }
+    }
     qd.SetProtocolName("ALCAP");
     qd.PrintLine("", "DATA - AAL2 :", "", 0);
     qd.SetPrintAlignLeft(0);

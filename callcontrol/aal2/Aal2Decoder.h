@@ -1,8 +1,9 @@
 // AAL2 signalling (ALCAP) messages: the message header and each parameter's
 // identifier, compatibility, length and contents, with names, parameter
 // scripts and decode numbers from the table file ICF/AAL2/AAL2.ICF, read when
-// the first message comes (and again at the next message while a read
-// fails). A :PARA_DECODE row is "identifier decode-number script": the
+// the first message comes (and again at a later message once a file whose
+// read failed has changed; until then each message shows the boxes its
+// reading showed). A :PARA_DECODE row is "identifier decode-number script": the
 // script, when its file exists, decodes the parameter; else the built-in
 // decoder registered under the decode number (dispatcher kAal2Dispatcher);
 // else the parameter's octets are printed.
@@ -10,8 +11,12 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "framework/FileOps.h"
 
 namespace quorvan {
 
@@ -31,6 +36,10 @@ struct Aal2Name {
 struct Aal2State {
     std::string tableFolder;
     bool loaded = false;
+    std::optional<FailedTableRead> failedRead;  // the file as its read failed
+    // The rows of the last reading whose split found mismatched quotes or
+    // brackets (each may have shown a tokenizer box), in their order.
+    std::vector<std::string> boxRows;
     std::array<Aal2Name, 256> messages{};
     std::array<Aal2Name, 256> parameters{};
 };

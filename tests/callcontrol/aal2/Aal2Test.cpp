@@ -1,5 +1,5 @@
 // AAL2 signalling: the table reader (keywords in their order, success only
-// at :END, a failed read tried again at the next message) and the message
+// at :END, a failed read tried again once the file changed) and the message
 // decoder through the hub, data type 252 and the MTP3 user "AAL2".
 #include <gtest/gtest.h>
 
@@ -189,7 +189,7 @@ TEST_F(Aal2Test, ScriptsRunWithTheirInputsAndAMissingScriptPrintsOctets) {
     EXPECT_EQ(ResolveAal2ScriptPath(qd, " CAU.SB"), Folder() + "/CAU.SB");
 }
 
-TEST_F(Aal2Test, FailedReadIsTriedAgainAtTheNextMessage) {
+TEST_F(Aal2Test, FailedReadIsTriedAgainOnceTheFileChanges) {
     std::string partial(kTable);
     partial.erase(partial.find(":END"));
     UseTable(partial);
@@ -197,6 +197,10 @@ TEST_F(Aal2Test, FailedReadIsTriedAgainAtTheNextMessage) {
     // What was read stays, but the table is not loaded.
     EXPECT_EQ(Value("MESSAGE IDENTIFIER"), "00000101, 0x05, ERQ - Establish request");
     EXPECT_FALSE(GetAal2State(qd).loaded);
+    // The unchanged file is not read again: a row taken away stays away.
+    GetAal2State(qd).messages[5] = {};
+    Decode("00 00 00 01 05 00");
+    EXPECT_EQ(Value("MESSAGE IDENTIFIER"), "00000101, 0x05 Unrecognized Message");
     WriteFile("AAL2.ICF", kTable);
     Decode("00 00 00 01 05 00");
     EXPECT_TRUE(GetAal2State(qd).loaded);
@@ -205,6 +209,27 @@ TEST_F(Aal2Test, FailedReadIsTriedAgainAtTheNextMessage) {
     Decode("00 00 00 01 05 00 06 00 00");
     EXPECT_EQ(Value("MESSAGE IDENTIFIER"), "00000101, 0x05 Unrecognized Message");
     EXPECT_EQ(Value("Parameter identifier"), "00000110, 0x06 Unrecognized Parameter");
+}
+
+TEST_F(Aal2Test, AFailedReadKeptShowsItsRowBoxesAtEveryMessage) {
+    std::string partial(kTable);
+    partial.erase(partial.find(":END"));
+    partial.replace(partial.find("CAU Cause"), 9, "CAU \"Cause");
+    UseTable(partial);
+    for (int round = 0; round < 2; ++round) {
+        ui.ClearBoxes();
+        qd.SetReportScriptError(true);  // the box's default answer "No" turns it off
+        Decode("00 00 00 01 05 00");
+        ASSERT_EQ(ui.Boxes().size(), 1U) << round;
+        EXPECT_NE(ui.Boxes()[0].text.find("mismatched double quotes"), std::string::npos);
+        EXPECT_FALSE(GetAal2State(qd).loaded);
+    }
+    // With error reports off no row shows a box.
+    ui.ClearBoxes();
+    qd.SetReportScriptError(true);
+    qd.SetReportError(false);
+    Decode("00 00 00 01 05 00");
+    EXPECT_TRUE(ui.Boxes().empty());
 }
 
 TEST_F(Aal2Test, ThroughMtp3WithTheUserAal2) {
