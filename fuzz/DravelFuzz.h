@@ -108,6 +108,7 @@ class DravelFuzz {
     std::string previousText_;
 
   public:
+    SubsystemsRegistered registered;
     DravelFuzzUi ui;
     quorvan::DorvantDecoder dv{ui};
     quorvan::QuorvanDecoder& qd = dv.Core();

@@ -155,6 +155,10 @@ struct StartedDecoder::StartState {
     quorvan::ModuleStore modules;
 };
 
+SubsystemsRegistered::SubsystemsRegistered() {
+    quorvan::RegisterSubsystems();
+}
+
 StartedDecoder::StartedDecoder(bool runStartup) {
     quorvan::RegisterSubsystems();
     (void)ProgramFolder();

@@ -68,6 +68,13 @@ bool FormatsOutput(const std::uint8_t* data, std::size_t size);
 // relative to it.)
 const std::filesystem::path& ProgramFolder();
 
+// Every subsystem registered (once per process). A holder of decoders that
+// are not StartedDecoder's puts one of these first among its members, so
+// that the subsystems' services are there before its decoders are built.
+struct SubsystemsRegistered {
+    SubsystemsRegistered();
+};
+
 // How much of the decoder an input may have changed.
 enum class Reset {
     // The session reset only (the target sets everything else it uses).

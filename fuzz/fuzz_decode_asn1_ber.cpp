@@ -37,6 +37,7 @@ struct Dorvant {
         copied = {(folder / "IN" / "A1.BIN").string(), (folder / "IN" / "A2.BIN").string()};
         dv.SetClock([] { return std::tm{}; });
     }
+    quorvanfuzz::SubsystemsRegistered registered;
     FuzzUi ui;
     quorvan::DorvantDecoder dv{ui};
     std::vector<std::string> copied;

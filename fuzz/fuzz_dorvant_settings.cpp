@@ -45,6 +45,7 @@ struct Dorvant {
         core.SetDecodingDelayPrintState(false);
         ui.ClearBoxes();
     }
+    quorvanfuzz::SubsystemsRegistered registered;
     platform::HeadlessUi ui;
     quorvan::DorvantDecoder dv{ui};
     quorvan::DorvantMain main{dv};
