@@ -6,6 +6,7 @@
 
 #include "asn1/Asn1Util.h"
 #include "asn1/RanapRnsap.h"
+#include "framework/CaptureRoutes.h"
 #include "framework/DataRoutes.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -47,6 +48,12 @@ void RegisterAsn1Handlers() {
                        .name = "RANAP",
                        .exportType = DataType::Ranap,
                        .decode = RanapPayload});
+    // Exported as SCCP long unitdata between RANAP subsystems (142).
+    RegisterCaptureExport({.type = DataType::Ranap,
+                           .ethernet = ExportFrame::kSccpInM3ua,
+                           .mtp3 = ExportFrame::kSccpAsMtp3,
+                           .sccp = SccpWrap::kLongUnitdata,
+                           .sccpSsn = 142});
     RegisterSccpUser({.word = "RANAP", .decode = Ranap});
     RegisterSccpUser({.word = "RNSAP", .decode = Rnsap});
     RegisterScriptService("QUORVANUTIL.CONVERTHEXOIDTODEC",

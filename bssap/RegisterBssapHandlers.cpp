@@ -1,14 +1,15 @@
 #include "bssap/RegisterBssapHandlers.h"
 
-#include "bssap/bssapplus/BssapPlus.h"
 #include "bssap/BssapScriptObjects.h"
+#include "bssap/Btap.h"
+#include "bssap/FacilityIe.h"
+#include "bssap/bssapplus/BssapPlus.h"
 #include "bssap/bssmap/Bssmap.h"
 #include "bssap/bssmap/BssmapElements.h"
-#include "bssap/Btap.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapElements.h"
-#include "bssap/FacilityIe.h"
 #include "bssap/sms/GsmSms.h"
+#include "framework/CaptureRoutes.h"
 #include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -108,6 +109,12 @@ void RegisterBssapHandlers() {
                        .exportType = DataType::Bssap,
                        .lastAtLength = true,
                        .decode = BssapPayload});
+    // Exported as SCCP long unitdata between BSSAP subsystems (254).
+    RegisterCaptureExport({.type = DataType::Bssap,
+                           .ethernet = ExportFrame::kSccpInM3ua,
+                           .mtp3 = ExportFrame::kSccpAsMtp3,
+                           .sccp = SccpWrap::kLongUnitdata,
+                           .sccpSsn = 254});
     RegisterSccpUser({.word = "BSSAP", .decode = SccpBssap});
     RegisterSccpUser({.word = "BSSAPPLUS", .decode = SccpBssapPlus});
     RegisterSccpUser({.word = "BTAP", .decode = SccpBtap});

@@ -1,13 +1,14 @@
 #include "callcontrol/RegisterCallControlHandlers.h"
 
-#include "callcontrol/aal2/Aal2Decoder.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlDecodeSeam.h"
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/CallControlStartupSeam.h"
+#include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/aal2/Aal2Decoder.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/iup/Iup.h"
-#include "callcontrol/ParameterDispatch.h"
+#include "framework/CaptureRoutes.h"
 #include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -173,6 +174,16 @@ void RegisterCallControlHandlers() {
                        .exportType = DataType::Lapd,
                        .lengthFromCall = true,
                        .decode = LapdPayload});
+    // DSS1 is exported in an IUA DATA request; LAPD is not written; BICC
+    // carried straight in SCTP (payload protocol 8) is saved as its MTP3 user
+    // message.
+    RegisterCaptureExport({.type = DataType::Dss1,
+                           .ethernet = ExportFrame::kIuaDataRequest,
+                           .mtp3 = ExportFrame::kRefused,
+                           .sctpProtocol = DataType::Iua,
+                           .mtp3Refusal = "Can not save DSS1 message data with MTP3 Link Layer"});
+    RegisterCaptureExport({.type = DataType::Lapd});
+    RegisterSctpEndpoint({.protocol = DataType::BiccWithoutMtp3, .ppid = 8});
     RegisterMtp3User({.word = "ISUP", .decode = Mtp3UserIsup, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "AAL2", .decode = Mtp3UserAal2, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "BICC", .decode = Mtp3UserBicc});

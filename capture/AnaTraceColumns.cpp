@@ -7,6 +7,7 @@
 #include "capture/AnaTrace.h"
 #include "capture/AnaTraceText.h"
 #include "framework/Conversions.h"
+#include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -44,43 +45,6 @@ std::string HexOctets(std::uint64_t value) {
     } while (value != 0);
     if (hex.size() % 2 != 0) hex.insert(hex.begin(), '0');
     return hex;
-}
-
-// The ":START_" keyword of a protocol code; any code without one is MTP
-// from the service information octet.
-std::string_view StartKeyword(int protocol) {
-    switch (protocol) {
-        case 1:
-            return ":START_SCCP";
-        case 2:
-            return ":START_TCAP";
-        case 3:
-            return ":START_BSSAP";
-        case 4:
-            return ":START_BSSAP_PLUS";
-        case 5:
-            return ":START_M3UA";
-        case 6:
-            return ":START_GCP";
-        case 7:
-            return ":START_BICC";
-        case 8:
-            return ":START_SCTP";
-        case 9:
-            return ":START_ETHERNET";
-        case 10:
-            return ":START_RANAP";
-        case 11:
-            return ":START_SUA";
-        case 12:
-            return ":START_DSS1";
-        case 13:
-            return ":START_IUA";
-        case 14:
-            return ":START_SGSAP";
-        default:
-            return ":START_MTP_SIO";
-    }
 }
 
 // The hex text as a data line: upper case, the delimiters as blanks.
@@ -297,7 +261,8 @@ void CAnaTrace::EmitRawDecodeLines(QuorvanDecoder& qd) {
         HandToRawDecode(qd, ":START_TCAP");
     }
     HandToRouter(qd, "");
-    HandToRawDecode(qd, protocol == 2 ? ":TCAP_CDPASSN 0" : std::string(StartKeyword(protocol)));
+    HandToRawDecode(
+        qd, protocol == 2 ? ":TCAP_CDPASSN 0" : std::string(StartKeywordOfOctetType(protocol)));
     HandToRouter(qd, "");
     HandToRawDecode(qd, DataLine(hex));
     HandToRouter(qd, "");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "capture/CaptureSessionSeam.h"
+#include "framework/CaptureRoutes.h"
 #include "framework/DataTypes.h"
 #include "framework/DecodeProgress.h"
 #include "framework/FileOps.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr int kPacketLimit = 4093;
 constexpr std::uint32_t kPcapngSection = 0x0A0D0D0A;
 constexpr std::uint64_t kSkipByReading = 4096;
-
-enum class Link : int { Ethernet = 1, RawIp = 101, Mtp2 = 140, Mtp3 = 141, Tagged = 162 };
 
 constexpr ByteOrder kBig = ByteOrder::kBigEndian;
 constexpr ByteOrder kLittle = ByteOrder::kLittleEndian;
@@ -190,15 +189,16 @@ class CaptureReader {
     // ---- One packet -----------------------------------------------------------------
 
     // The packet's octets are in packet_[0..n-1]; frame_ is its number in
-    // the file.
-    void HandlePacket(Link link, std::size_t n, const PacketTime& time) {
+    // the file. The link type's record (registered by the protocol's
+    // subsystem) says how the packet goes to the hub.
+    void HandlePacket(const CaptureLinkType& link, std::size_t n, const PacketTime& time) {
         ++packets_;
         progress_.NoteRead(position_);
         if (n > static_cast<std::size_t>(kPacketLimit)) {
             Lines("Error : Can not decode message containing more than 4095 octets");
             return;
         }
-        if (link == Link::Tagged && !hex_) {
+        if (link.taggedItems && !hex_) {
             HandleTagged(n, time);
             return;
         }
@@ -223,27 +223,17 @@ class CaptureReader {
         qd_.SetCapturedPacketText({});
     }
 
-    void DecodePacket(Link link, std::size_t n) {
-        switch (link) {
-            case Link::Ethernet:
-                qd_.DecodeMessageOctets(2, -1, ToInt(DataType::Ethernet), 0, 0);
-                break;
-            case Link::RawIp:
-                qd_.DecodeMessageOctets(2, -1, ToInt(DataType::Ipv4), 0, static_cast<int>(n));
-                break;
-            case Link::Mtp2:
-                qd_.DecodeMessageOctets(2, -1, ToInt(DataType::Mtp2), 0, static_cast<int>(n) - 1);
-                break;
-            case Link::Mtp3:
-            case Link::Tagged:
-                qd_.DecodeMessageOctets(0, -1, ToInt(DataType::Mtp3), 0, 0);
-                break;
-        }
+    void DecodePacket(const CaptureLinkType& link, std::size_t n) {
+        const int count = static_cast<int>(n);
+        const int length = link.lengthArgument == LinkLengthArgument::kPacket          ? count
+                           : link.lengthArgument == LinkLengthArgument::kPacketLessOne ? count - 1
+                                                                                       : 0;
+        qd_.DecodeMessageOctets(link.hubIndex, -1, ToInt(link.type), 0, length);
     }
 
-    void Store(Link link, std::size_t n) {
+    void Store(const CaptureLinkType& link, std::size_t n) {
         auto& cells = qd_.MessageOctets();
-        const bool whole = link == Link::Ethernet || link == Link::RawIp;
+        const bool whole = link.wholePacket;
         const int length = whole ? static_cast<int>(n) : static_cast<int>(n) - 1;
         cells[0] = static_cast<std::uint8_t>(length & 0xFF);
         cells[1] = static_cast<std::uint8_t>((length >> 8) & 0xFF);
@@ -272,8 +262,9 @@ class CaptureReader {
         if (!line.empty()) qd_.PrintPlain(line);
     }
 
-    // Link type 162: tag-1 items (the protocol name), then a tag-2 item
-    // header before the payload; only "mtp3" payloads are decoded.
+    // Tagged items (link type 162): tag-1 items (the protocol name), then a
+    // tag-2 item header before the payload; only payloads whose protocol name
+    // a link type registered are decoded, as that link type.
     void HandleTagged(std::size_t n, const PacketTime& time) {
         ByteView items(std::span<const std::uint8_t>(packet_).first(n));
         std::array<std::uint8_t, 4> name{};
@@ -300,13 +291,15 @@ class CaptureReader {
             const std::span<const std::uint8_t> value = items.Octets(4);
             std::copy(value.begin(), value.end(), name.begin());
         }
-        static constexpr std::array<std::uint8_t, 4> kMtp3{'m', 't', 'p', '3'};
-        if (tag != 2 || name != kMtp3) return;
+        if (tag != 2) return;
+        const CaptureLinkType* inner = FindLinkTypeByPduName(
+            std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+        if (inner == nullptr || inner->taggedItems) return;
         const auto payload = static_cast<std::size_t>(items.Position());
         std::copy(packet_.begin() + static_cast<std::ptrdiff_t>(payload),
                   packet_.begin() + static_cast<std::ptrdiff_t>(n), packet_.begin());
         --packets_;  // the same packet, counted once
-        HandlePacket(Link::Mtp3, n - payload, time);
+        HandlePacket(*inner, n - payload, time);
     }
 
     // Reads n packet octets into the packet store; false (with an error line)
@@ -322,7 +315,7 @@ class CaptureReader {
 
     void ReadPcap(const std::array<std::uint8_t, 24>& head, std::size_t got, bool big) {
         const ByteOrder order = big ? kBig : kLittle;
-        int link = 0;
+        int code = 0;
         ByteView header(std::span<const std::uint8_t>(head).first(got));
         const std::uint32_t magic = header.U32(order);
         const std::uint32_t major = header.U16(order);
@@ -340,26 +333,18 @@ class CaptureReader {
         nanoseconds_ = magic == 0xA1B23C4D;
         if (!header.Failed() && (magic == 0xA1B2C3D4 || nanoseconds_) && major == 2 && minor == 4 &&
             (linkField & 0xFFFFFF00u) == 0) {
-            link = static_cast<int>(linkField);
+            code = static_cast<int>(linkField);
         }
-        if (link != 1 && link != 101 && link != 140 && link != 141 && link != 162) {
+        const CaptureLinkType* link = code != 0 ? FindCaptureLinkType(code) : nullptr;
+        if (link == nullptr) {
             Stop(
                 "Error : Can not decode Wireshark packet capture file. Decoding of Network Link "
                 "Layer "
                 "Protocol " +
-                std::to_string(link) + " not implemented yet.");
+                std::to_string(code) + " not implemented yet.");
             return;
         }
-        if (hex_) {
-            static constexpr std::array<std::pair<int, const char*>, 4> kNames{
-                {{1, "Link Layer : Ethernet"},
-                 {101, "Link Layer : None (Raw data)"},
-                 {140, "Link Layer : MTPL2"},
-                 {141, "Link Layer : MTPL3"}}};
-            for (const auto& [code, text] : kNames) {
-                if (code == link) Lines(text);
-            }
-        }
+        if (hex_ && !link->name.empty()) Lines("Link Layer : " + std::string(link->name));
         std::array<std::uint8_t, 16> record{};
         while (!AtEnd()) {
             stopAt_ = position_;
@@ -380,11 +365,11 @@ class CaptureReader {
             }
             if (included > static_cast<std::uint32_t>(kPacketLimit)) {
                 Skip(included);
-                HandlePacket(static_cast<Link>(link), included, time);
+                HandlePacket(*link, included, time);
                 continue;
             }
             if (!ReadPacket(included)) return;
-            HandlePacket(static_cast<Link>(link), included, time);
+            HandlePacket(*link, included, time);
         }
     }
 
@@ -534,9 +519,10 @@ class CaptureReader {
             return;
         }
         if (iface >= interfaces.size()) return;
-        const int link = interfaces[iface].link;
+        const int code = interfaces[iface].link;
         const PacketTime time = PcapngPacketTime(interfaces[iface], stamp);
-        const bool known = link == 1 || link == 140 || link == 141;
+        const CaptureLinkType* link = FindCaptureLinkType(code);
+        const bool known = link != nullptr && link->inPcapng;
         if (captured <= static_cast<std::uint32_t>(kPacketLimit)) {
             if (!ReadPacket(captured)) return;
             Skip(padded - captured);
@@ -546,16 +532,14 @@ class CaptureReader {
         const int direction = OptionDirection(total - 32 - padded);
         qd_.Set_MsgDir(-1, direction == 1 ? 5 : direction == 2 ? 6 : 0);
         if (!known) {
-            Lines("Warning : Can not decode packet with link type " + std::to_string(link) +
+            Lines("Warning : Can not decode packet with link type " + std::to_string(code) +
                   ". Skipping this block.");
             return;
         }
-        if (hex_ && captured <= static_cast<std::uint32_t>(kPacketLimit)) {
-            Lines(link == 1     ? "# Link Layer : Ethernet"
-                  : link == 140 ? "# Link Layer : MTPL2"
-                                : "# Link Layer : MTPL3");
+        if (hex_ && captured <= static_cast<std::uint32_t>(kPacketLimit) && !link->name.empty()) {
+            Lines("# Link Layer : " + std::string(link->name));
         }
-        HandlePacket(static_cast<Link>(link), captured, time);
+        HandlePacket(*link, captured, time);
     }
 
     // Walks the options (length octets from the stream position): 1 inbound,
@@ -603,7 +587,9 @@ class CaptureReader {
                 "implemented yet.");
             return;
         }
-        if (datalink != 4 && datalink != 0) {
+        const CaptureLinkType* link =
+            datalink <= 0x7FFFFFFF ? FindSnoopLinkType(static_cast<int>(datalink)) : nullptr;
+        if (link == nullptr) {
             Stop(
                 "Error : Can not decode 'snoop' packet capture file. Decoding of Network Link "
                 "Layer Protocol " +
@@ -654,7 +640,7 @@ class CaptureReader {
             // The hex flag does not apply to snoop packets: they are always decoded.
             const bool hex = hex_;
             hex_ = false;
-            HandlePacket(Link::Ethernet, static_cast<std::size_t>(included), time);
+            HandlePacket(*link, static_cast<std::size_t>(included), time);
             hex_ = hex;
         }
     }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "capture/FennickTimeStamp.h"
+#include "framework/CaptureRoutes.h"
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
 #include "framework/PathResolver.h"
@@ -200,8 +201,11 @@ std::int64_t LengthField(QuorvanDecoder& qd, const FennickRouteRow& row) {
 
 void DecodeRoute(QuorvanDecoder& qd, FennickReader& r, const FennickRouteRow& row) {
     const int start = row.startIndex;
-    switch (DataTypeOf(row.dataType)) {
-        case DataType::Mtp3: {
+    // How a route row's data type is read is its protocol's export record's
+    // word; a type without one is reported.
+    const CaptureExportRoute* route = FindCaptureExport(DataTypeOf(row.dataType));
+    switch (route != nullptr ? route->traceReading : TraceReading::kNotRead) {
+        case TraceReading::kMtp3LengthWithSio: {
             if (ReportOverrun(qd, r)) break;
             // The trace's length counts the SIO: the 16-bit length (low
             // octet at the start index) is lowered by one.
@@ -213,12 +217,11 @@ void DecodeRoute(QuorvanDecoder& qd, FennickReader& r, const FennickRouteRow& ro
                 qd.SetOctetDecimal(start, 255);
                 qd.SetOctetDecimal(start + 1, high - 1);
             }
-            qd.DecodeMessageOctets(start, -1, ToInt(DataType::Mtp3));
+            qd.DecodeMessageOctets(start, -1, row.dataType);
             qd.ClearMessageBuffer();
             break;
         }
-        case DataType::M3ua:
-        case DataType::Sctp: {
+        case TraceReading::kPayload: {
             if (ReportOverrun(qd, r)) break;
             if (row.lengthField) {
                 const std::int64_t length = LengthField(qd, row);
@@ -238,7 +241,7 @@ void DecodeRoute(QuorvanDecoder& qd, FennickReader& r, const FennickRouteRow& ro
             qd.ClearMessageBuffer();
             break;
         }
-        default: {
+        case TraceReading::kNotRead: {
             platform::MessageBox box;
             box.text = "Error : Can not decode message type for " + std::string(kServerName) +
                        " = " + std::to_string(row.dataType);

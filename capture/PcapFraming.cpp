@@ -8,25 +8,6 @@ namespace {
 constexpr std::array<std::uint8_t, 4> kAddressLow{1, 1, 1, 2};
 constexpr std::array<std::uint8_t, 4> kAddressHigh{1, 1, 1, 3};
 
-struct SctpKindValues {
-    std::uint16_t port;
-    std::uint32_t ppid;
-};
-
-SctpKindValues ValuesOf(SctpPayloadKind kind) {
-    switch (kind) {
-        case SctpPayloadKind::M3ua:
-            return {2905, 3};
-        case SctpPayloadKind::Sua:
-            return {9900, 4};
-        case SctpPayloadKind::Iua:
-            return {2905, 1};
-        case SctpPayloadKind::Sgsap:
-            return {29118, 0};
-    }
-    return {2905, 3};
-}
-
 void Append(Octets& out, std::span<const std::uint8_t> octets) {
     out.insert(out.end(), octets.begin(), octets.end());
 }
@@ -81,12 +62,11 @@ Octets EthernetIpv4(std::span<const std::uint8_t> body, int ipProtocol, bool sen
     return out;
 }
 
-Octets SctpData(std::span<const std::uint8_t> payload, SctpPayloadKind kind) {
-    const SctpKindValues v = ValuesOf(kind);
+Octets SctpData(std::span<const std::uint8_t> payload, const SctpEndpoint& endpoint) {
     Octets out;
     out.reserve(28 + payload.size());
-    PutBigEndian(out, v.port, 2);
-    PutBigEndian(out, v.port, 2);
+    PutBigEndian(out, endpoint.port, 2);
+    PutBigEndian(out, endpoint.port, 2);
     PutBigEndian(out, 1, 4);
     PutBigEndian(out, 0xFFFFFFFFu, 4);
     out.push_back(0);
@@ -95,7 +75,7 @@ Octets SctpData(std::span<const std::uint8_t> payload, SctpPayloadKind kind) {
     PutBigEndian(out, 0xFFFFFFFFu, 4);
     PutBigEndian(out, 2, 2);
     PutBigEndian(out, 0xFFFF, 2);
-    PutBigEndian(out, v.ppid, 4);
+    PutBigEndian(out, endpoint.ppid, 4);
     Append(out, payload);
     return out;
 }

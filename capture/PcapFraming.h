@@ -10,12 +10,11 @@
 #include <span>
 #include <vector>
 
+#include "framework/CaptureRoutes.h"
+
 namespace quorvan::capture {
 
 using Octets = std::vector<std::uint8_t>;
-
-// Port and payload protocol identifier of the SCTP DATA chunk.
-enum class SctpPayloadKind { M3ua, Sua, Iua, Sgsap };
 
 // SI, NI, MP, SLS and the point codes of an MTP3 routing label or of an M3UA
 // Protocol Data parameter.
@@ -42,9 +41,10 @@ std::uint16_t Ipv4HeaderChecksum(std::span<const std::uint8_t> header);
 
 // Ethernet (14) + IPv4 (20) around body; sent chooses the addresses.
 Octets EthernetIpv4(std::span<const std::uint8_t> body, int ipProtocol, bool sent);
-// SCTP common header and one DATA chunk (28 octets) around payload; the chunk
-// length counts the chunk header and the payload as given.
-Octets SctpData(std::span<const std::uint8_t> payload, SctpPayloadKind kind);
+// SCTP common header and one DATA chunk (28 octets) around payload, with the
+// endpoint's port (source and destination) and payload protocol identifier;
+// the chunk length counts the chunk header and the payload as given.
+Octets SctpData(std::span<const std::uint8_t> payload, const SctpEndpoint& endpoint);
 // UDP header (8) around payload: ports 20576 and 20577, checksum 0.
 Octets Udp(std::span<const std::uint8_t> payload);
 // M3UA DATA message with the label and the user data, padded to a multiple of 4.

@@ -18,6 +18,7 @@
 #include "capture/FennickTimeStamp.h"
 #include "capture/PcapExportState.h"
 #include "capture/PcapFraming.h"
+#include "framework/CaptureRoutes.h"
 #include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/time/TimeStampEpoch.h"
@@ -30,7 +31,6 @@ namespace {
 
 using capture::Octets;
 using capture::RoutingLabel;
-using capture::SctpPayloadKind;
 
 constexpr std::int16_t kLinkEthernet = 1;
 constexpr std::int16_t kLinkMtp3 = 141;
@@ -139,19 +139,12 @@ void BoxF(QuorvanDecoder& qd) {
            TailE(qd, {std::string(kDisabled), "Can not save SCTP message " +
                                                   GetSctpChunkTypeName(qd) + " as MTP3 message."}));
 }
-void BoxG(QuorvanDecoder& qd, int code) {
-    Refuse(qd, 3,
-           TailE(qd, {std::string(kDisabled),
-                      DataTypeOf(code) == DataType::Sua
-                          ? "Can not save SUA message data with MTP3 Link Layer"
-                          : "Can not save SGSAP message data with MTP3 Link Layer"}));
+// The refusal line is the export record's.
+void BoxG(QuorvanDecoder& qd, std::string_view line) {
+    Refuse(qd, 3, TailE(qd, {std::string(kDisabled), std::string(line)}));
 }
-void BoxH(QuorvanDecoder& qd, int code) {
-    const char* line =
-        DataTypeOf(code) == DataType::Dss1  ? "Can not save DSS1 message data with MTP3 Link Layer"
-        : DataTypeOf(code) == DataType::Iua ? "Can not save IUA message data with MTP3 Link Layer."
-                                            : "Can not save SIP message data with MTP3 Link Layer.";
-    Refuse(qd, 4, TailE(qd, {line}));
+void BoxH(QuorvanDecoder& qd, std::string_view line) {
+    Refuse(qd, 4, TailE(qd, {std::string(line)}));
 }
 
 // ---- Labels -------------------------------------------------------------------------
@@ -234,9 +227,13 @@ class RecordBuilder {
           first_(GetExportFirstOctet(qd)),
           recorded_(GetExportOctetCount(qd)) {}
 
-    // The packet, or nothing when the message is discarded.
+    // The packet, or nothing when the message is discarded. The data type's
+    // export record (registered by its protocol's subsystem) names the
+    // framing on each link type; a data type without one is not written.
     std::optional<Assembled> Build() {
-        return st_.run.linkType == kLinkEthernet ? BuildEthernet() : BuildMtp3();
+        const CaptureExportRoute* route = FindCaptureExport(DataTypeOf(code_));
+        if (route == nullptr) return std::nullopt;
+        return Frame(*route, st_.run.linkType == kLinkEthernet ? route->ethernet : route->mtp3);
     }
 
   private:
@@ -251,24 +248,36 @@ class RecordBuilder {
 
     bool Sent() const { return qd_.Get_MsgDir() == 2; }
 
-    Octets FrameSctp(SctpPayloadKind kind, const Octets& payload) const {
-        return capture::EthernetIpv4(capture::SctpData(payload, kind), 132, Sent());
+    // The check at start-up makes sure every SCTP framing finds its endpoint.
+    Octets FrameSctp(DataType protocol, const Octets& payload) const {
+        const SctpEndpoint* endpoint = FindSctpEndpoint(protocol);
+        return capture::EthernetIpv4(
+            capture::SctpData(payload, endpoint != nullptr ? *endpoint : SctpEndpoint{}), 132,
+            Sent());
     }
     Octets FrameM3uaData(const RoutingLabel& label, const Octets& userData) const {
-        return FrameSctp(SctpPayloadKind::M3ua, capture::M3uaData(label, userData));
+        return FrameSctp(DataType::M3ua, capture::M3uaData(label, userData));
     }
 
-    // User data of the exchange-layout BSSAP and RANAP records.
-    Octets SccpUserData() const {
+    // Where the export record says the message's octets start.
+    int Start(const CaptureExportRoute& route) const {
+        return route.fromCallIndex ? index_ : first_;
+    }
+
+    // The service indicator of an MTP3 user without MTP3 header.
+    int UserSi() const { return code_ - ToInt(DataType::Mtp3UserBase); }
+
+    // User data of the records the export saves as SCCP user data (the
+    // exchange-layout BSSAP, BSSAP and RANAP).
+    Octets SccpUserData(const CaptureExportRoute& route) const {
         Octets data;
-        if (DataTypeOf(code_) == DataType::BssapExport) {
+        if (route.sccp == SccpWrap::kDataForm1) {
             capture::PutSccpDt1Header(data, NextLocalReference());
             const Octets message = Slice(first_, recorded_ + 1);
             data.insert(data.end(), message.begin(), message.end());
         } else {
             const int standard = qd_.GetMtp3Standard();
-            capture::PutSccpLudt(data, Slice(first_, recorded_),
-                                 DataTypeOf(code_) == DataType::Ranap ? 142 : 254,
+            capture::PutSccpLudt(data, Slice(first_, recorded_), route.sccpSsn,
                                  standard == 1 || standard == 3);
         }
         return data;
@@ -300,9 +309,21 @@ class RecordBuilder {
         return std::nullopt;
     }
 
-    std::optional<Assembled> BuildEthernet() {
-        switch (DataTypeOf(code_)) {
-            case DataType::Mtp3: {
+    std::optional<Assembled> Frame(const CaptureExportRoute& route, ExportFrame frame) {
+        const auto data = [this] { return GetM3uaDataMessageCode(qd_) == kM3uaDataCode; };
+        switch (frame) {
+            case ExportFrame::kNotWritten:
+                return std::nullopt;
+            case ExportFrame::kAsIs:
+                return Assembled{Slice(first_, count_), 1};
+            case ExportFrame::kMtp3Message: {
+                const int si =
+                    qd_.MessageOctets()[static_cast<std::size_t>(std::clamp(first_, 0, 4096))] &
+                    0x0F;
+                if (si < 0 || si > 15) return std::nullopt;
+                return Assembled{Slice(first_, count_ + 1), 1};
+            }
+            case ExportFrame::kMtp3InM3ua: {
                 if (!st_.run.interconvert) {
                     BoxB(qd_);
                     return Discard(true);
@@ -317,94 +338,66 @@ class RecordBuilder {
                     FrameM3uaData(DecodedMtp3Label(qd_), Slice(from, first_ + count_ - from + 1)),
                     2};
             }
-            case DataType::ExchangeM3ua:
-                return Assembled{FrameSctp(SctpPayloadKind::M3ua, Slice(first_, count_)), 1};
-            case DataType::BssapExport:
-            case DataType::Bssap:
-            case DataType::Ranap:
-                return Assembled{FrameM3uaData(SyntheticLabel(qd_, 3), SccpUserData()), 4};
-            case DataType::Sctp:
+            case ExportFrame::kM3uaInSctp:
+                return Assembled{FrameSctp(DataType::M3ua, Slice(first_, count_)), 1};
+            case ExportFrame::kSccpInM3ua:
+                return Assembled{FrameM3uaData(SyntheticLabel(qd_, 3), SccpUserData(route)), 4};
+            case ExportFrame::kInIpv4:
                 return Assembled{capture::EthernetIpv4(Slice(first_, count_), 132, Sent()), 1};
-            case DataType::Ethernet:
-                return Assembled{Slice(first_, count_), 1};
-            case DataType::Sua:
-                return Assembled{FrameSctp(SctpPayloadKind::Sua, Slice(first_, recorded_)), 4};
-            case DataType::Dss1:
-                return Assembled{FrameSctp(SctpPayloadKind::Iua,
-                                           capture::IuaDataRequest(Slice(first_, recorded_))),
+            case ExportFrame::kInSctp:
+                return Assembled{FrameSctp(route.sctpProtocol, Slice(Start(route), recorded_)), 4};
+            case ExportFrame::kIuaDataRequest:
+                return Assembled{FrameSctp(route.sctpProtocol,
+                                           capture::IuaDataRequest(Slice(Start(route), recorded_))),
                                  4};
-            case DataType::Iua:
-                return Assembled{FrameSctp(SctpPayloadKind::Iua, Slice(index_, recorded_)), 4};
-            case DataType::Text:
+            case ExportFrame::kInUdp:
                 return Assembled{
-                    capture::EthernetIpv4(capture::Udp(Slice(index_, recorded_)), 17, Sent()), 4};
-            case DataType::Sgsap:
-                return Assembled{FrameSctp(SctpPayloadKind::Sgsap, Slice(first_, recorded_)), 4};
-            default:
-                if (IsWithoutMtp3Header(DataTypeOf(code_))) {
-                    return Assembled{
-                        FrameM3uaData(SyntheticLabel(qd_, code_ - ToInt(DataType::Mtp3UserBase)),
-                                      Slice(first_, recorded_)),
-                        3};
-                }
-                return std::nullopt;
-        }
-    }
-
-    std::optional<Assembled> BuildMtp3() {
-        const bool data = GetM3uaDataMessageCode(qd_) == kM3uaDataCode;
-        switch (DataTypeOf(code_)) {
-            case DataType::Mtp3: {
-                const int si =
-                    qd_.MessageOctets()[static_cast<std::size_t>(std::clamp(first_, 0, 4096))] &
-                    0x0F;
-                if (si < 0 || si > 15) return std::nullopt;
-                return Assembled{Slice(first_, count_ + 1), 1};
-            }
-            case DataType::ExchangeM3ua:
+                    capture::EthernetIpv4(capture::Udp(Slice(Start(route), recorded_)), 17, Sent()),
+                    4};
+            case ExportFrame::kUserInM3ua:
+                return Assembled{
+                    FrameM3uaData(SyntheticLabel(qd_, UserSi()), Slice(first_, recorded_)), 3};
+            case ExportFrame::kM3uaAsMtp3:
                 if (!st_.run.interconvert) {
                     BoxD(qd_);
                     return Discard(true);
                 }
-                if (!data) {
+                if (!data()) {
                     BoxC(qd_);
                     return Discard(true);
                 }
                 return M3uaAsMtp3(Timing::Counted);
-            case DataType::BssapExport:
-            case DataType::Bssap:
-            case DataType::Ranap:
-                return SyntheticMtp3(3, SccpUserData(), 4);
-            case DataType::Sctp:
-            case DataType::Ethernet: {
+            case ExportFrame::kSccpAsMtp3:
+                return SyntheticMtp3(3, SccpUserData(route), 4);
+            case ExportFrame::kSctpAsMtp3: {
                 if (!st_.run.interconvert) {
                     BoxF(qd_);
                     return Discard(true);
                 }
-                if (data) return M3uaAsMtp3(Timing::Fennick);
-                const int ppid = GetSctpPayloadProtocolCode(qd_);
-                if (DataTypeOf(code_) == DataType::Ethernet && (ppid == 7 || ppid == 8)) {
-                    return SyntheticMtp3(ppid == 7 ? 14 : 13, Slice(first_ + 62, recorded_ - 62),
-                                         3);
+                if (data()) return M3uaAsMtp3(Timing::Fennick);
+                // An MTP3 user carried straight in SCTP (its endpoint's
+                // protocol is an MTP3 user without header).
+                const SctpEndpoint* user = route.sctpUsersAsMtp3
+                                               ? FindSctpEndpointByPpid(static_cast<std::uint32_t>(
+                                                     GetSctpPayloadProtocolCode(qd_)))
+                                               : nullptr;
+                if (user != nullptr && IsWithoutMtp3Header(user->protocol)) {
+                    return SyntheticMtp3(ToInt(user->protocol) - ToInt(DataType::Mtp3UserBase),
+                                         Slice(first_ + 62, recorded_ - 62), 3);
                 }
                 BoxE(qd_);
                 return Discard(true);
             }
-            case DataType::Sua:
-            case DataType::Sgsap:
-                BoxG(qd_, code_);
+            case ExportFrame::kUserAsMtp3:
+                return SyntheticMtp3(UserSi(), Slice(first_, recorded_), 3);
+            case ExportFrame::kRefusedWithLink:
+                BoxG(qd_, route.mtp3Refusal);
                 return std::nullopt;
-            case DataType::Dss1:
-            case DataType::Iua:
-            case DataType::Text:
-                BoxH(qd_, code_);
-                return std::nullopt;
-            default:
-                if (IsWithoutMtp3Header(DataTypeOf(code_)))
-                    return SyntheticMtp3(code_ - ToInt(DataType::Mtp3UserBase),
-                                         Slice(first_, recorded_), 3);
+            case ExportFrame::kRefused:
+                BoxH(qd_, route.mtp3Refusal);
                 return std::nullopt;
         }
+        return std::nullopt;
     }
 
     QuorvanDecoder& qd_;
@@ -611,9 +604,9 @@ void CloseCaptureFile(QuorvanDecoder& qd) {
     if (!st.file.Close()) {
         std::error_code ec;
         std::filesystem::remove(std::filesystem::path(st.run.capturePath), ec);
-        qd.ReportFileFailure("Wireshark capture file not written completely (" + st.file.Error() +
-                                 "), removed",
-                             st.run.capturePath);
+        qd.ReportFileFailure(
+            "Wireshark capture file not written completely (" + st.file.Error() + "), removed",
+            st.run.capturePath);
         return;
     }
     st.finished = true;

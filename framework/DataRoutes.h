@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "framework/DataTypes.h"
 
@@ -99,6 +100,8 @@ struct DataRoute {
 // A later registration of the same data type replaces the earlier one.
 void RegisterDataRoute(const DataRoute& route);
 const DataRoute* FindDataRoute(DataType type);
+// Every registered route, in data-type order (for the start-up checks).
+std::vector<DataRoute> RegisteredDataRoutes();
 
 // Registers the routes the framework decodes itself: the MTP3 message, text
 // and end lines only (called by RegisterFrameworkDecoders).

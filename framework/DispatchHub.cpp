@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/CaptureRoutes.h"
 #include "framework/Conversions.h"
 #include "framework/DataRoutes.h"
 #include "framework/DecodeProgress.h"
@@ -229,6 +230,13 @@ void RegisterHubRoutes() {
                        .endLines = RouteEndLines::kPlain,
                        .exportType = DataType::EndLinesOnly,
                        .lengthFromCall = true});
+    // Text (SIP) is exported in UDP; MTP3 cannot carry it.
+    RegisterCaptureExport({.type = DataType::Text,
+                           .ethernet = ExportFrame::kInUdp,
+                           .mtp3 = ExportFrame::kRefused,
+                           .fromCallIndex = true,
+                           .mtp3Refusal = "Can not save SIP message data with MTP3 Link Layer."});
+    RegisterCaptureExport({.type = DataType::EndLinesOnly});
 }
 
 void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int traceType,

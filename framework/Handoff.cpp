@@ -83,6 +83,12 @@ const DataRoute* FindDataRoute(DataType type) {
     return it == routes.end() ? nullptr : &it->second;
 }
 
+std::vector<DataRoute> RegisteredDataRoutes() {
+    std::vector<DataRoute> routes;
+    for (const auto& [type, route] : Tables().dataRoutes) routes.push_back(route);
+    return routes;
+}
+
 void RegisterMtp3User(const Mtp3UserEntry& entry) {
     auto& users = Tables().mtp3Users;
     const auto it = std::find_if(users.begin(), users.end(),

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "framework/CaptureRoutes.h"
 #include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -336,6 +337,18 @@ void RegisterExchangeSignalLayouts() {
     };
     for (const LayoutRoute& layout : kLayouts) {
         RegisterDataRoute({.type = layout.type, .decode = layout.decode});
+    }
+    // The layouts' BSSAP is exported as SCCP data form 1 with the message;
+    // BSSMAP, DTAP and the SCCP layouts are not written. (M3UA behind the
+    // signal header is M3UA's record, the MTP3 users without header MTP3's.)
+    RegisterCaptureExport({.type = DataType::BssapExport,
+                           .ethernet = ExportFrame::kSccpInM3ua,
+                           .mtp3 = ExportFrame::kSccpAsMtp3,
+                           .sccp = SccpWrap::kDataForm1});
+    for (const DataType type :
+         {DataType::ExchangeBssmap, DataType::ExchangeBssmapPointer, DataType::ExchangeDtapDlci,
+          DataType::ExchangeLayout17, DataType::ExchangeDtap, DataType::ExchangeSccp}) {
+        RegisterCaptureExport({.type = type});
     }
 }
 

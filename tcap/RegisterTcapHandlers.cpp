@@ -1,6 +1,7 @@
 #include "tcap/RegisterTcapHandlers.h"
 
 #include "asn1/TcapUserServices.h"
+#include "framework/CaptureRoutes.h"
 #include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -143,6 +144,10 @@ void RegisterTcapHandlers() {
     RegisterDataRoute({.type = DataType::GcpWithoutMtp3,
                        .frame = RouteFrame::kWithoutMtp3Header,
                        .decode = GcpWithoutMtp3});
+    // TCAP is not written to a capture file; GCP carried straight in SCTP
+    // (payload protocol 7) is saved as its MTP3 user message.
+    RegisterCaptureExport({.type = DataType::Tcap});
+    RegisterSctpEndpoint({.protocol = DataType::GcpWithoutMtp3, .ppid = 7});
     RegisterMtp3User({.word = "GCP", .decode = Mtp3UserGcp, .mtp3MarksDataStart = true});
     RegisterSccpUser({.word = "TCAP", .decode = SccpTcap});
     // The scripts' decoding of octets against a module by protocol word or

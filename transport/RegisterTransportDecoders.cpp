@@ -144,6 +144,7 @@ void RegisterTransportDecoders() {
     RegisterDataTypeDecoder(DataType::Ethernet, HandOffEthernet);
     RegisterDataTypeDecoder(DataType::Ipv4, HandOffIpv4);
     RegisterTransportRoutes();
+    RegisterTransportCaptureRoutes();
 
     RegisterRoutingLabel(kMtpAnsi, AnsiLabel);
     RegisterRoutingLabel(kMtpItu, ItuLabel);

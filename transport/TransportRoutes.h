@@ -4,5 +4,8 @@
 namespace quorvan {
 
 void RegisterTransportRoutes();
+// The link types, SCTP endpoints and export records of transport's protocols
+// (framework/CaptureRoutes.h).
+void RegisterTransportCaptureRoutes();
 
 }  // namespace quorvan

@@ -3,10 +3,11 @@
 #include "asn1/BerRawComponents.h"
 #include "asn1/RegisterAsn1Handlers.h"
 #include "bssap/RegisterBssapHandlers.h"
-#include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/RegisterCallControlHandlers.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "capture/RegisterCaptureHandlers.h"
 #include "dorvant/RegisterDorvantHandlers.h"
+#include "framework/CaptureRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/SubsystemSeams.h"
 #include "paraminterp/RegisterParamInterpHandlers.h"
@@ -41,6 +42,10 @@ void RegisterSubsystems() {
         // Every subsystem set its services: one left unset stops the program
         // here instead of its calls doing nothing.
         CheckSeams();
+        // Every payload route's export type has its capture export record,
+        // and every SCTP framing its endpoint: a missing one stops the
+        // program here instead of its messages being dropped.
+        CheckCaptureRoutes();
         return true;
     }();
     (void)registered;

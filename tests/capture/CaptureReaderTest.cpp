@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "capture/CaptureReader.h"
+#include "framework/CaptureRoutes.h"
 #include "paraminterp/time/TimeStamp.h"
 #include "tests/capture/CaptureFixture.h"
 
@@ -554,6 +555,53 @@ TEST_F(CaptureReaderTest, PacketTimesAndFrameNumbersInTheHeaderLines) {
             EXPECT_EQ(stamps, std::vector<std::string>{header.substr(comma + 2)});
         }
     }
+}
+
+// The reader knows no link type of its own: a record registered here (in
+// place of raw IP, put back afterwards) decides the hex-mode line, where the
+// hub call starts, and the protocol name of tagged items that carry it.
+TEST_F(CaptureReaderTest, ALinkTypeRegisteredByATestIsRead) {
+    const CaptureLinkType kept = *FindCaptureLinkType(101);
+    RegisterCaptureLinkType({.code = 101,
+                             .type = DataType::Mtp3,
+                             .name = "Test MTP3",
+                             .hubIndex = 0,
+                             .inPcapng = true,
+                             .exportedPduName = "tst3"});
+    const Bytes msu{0x83, 0xD2, 0x84, 0x8B, 0x05, 0x01};
+    Read(Pcap(141, {{0, 0, msu}}), false);
+    const std::string asMtp3 = sink.Text();
+    const Bytes tagged = Cat({Bytes{0, 1, 0, 4, 't', 's', 't', '3', 0, 2, 0, 0}, msu});
+    struct Case {
+        const char* what;
+        Bytes file;
+        bool hex;
+        const char* line;  // a line the output must hold; empty: the MTP3 decode
+    };
+    const Case cases[] = {
+        {"pcap, decoded", Pcap(101, {{0, 0, msu}}), false, ""},
+        {"pcapng, decoded", Cat({SectionHeader(), Interface(101), StampedPacket(0, msu)}), false,
+         ""},
+        {"tagged items", Pcap(162, {{0, 0, tagged}}), false, ""},
+        {"pcap, hex", Pcap(101, {{0, 0, msu}}), true, "Link Layer : Test MTP3"},
+        {"pcapng, hex", Cat({SectionHeader(), Interface(101), StampedPacket(0, msu)}), true,
+         "# Link Layer : Test MTP3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sink.Clear();
+        Read(c.file, c.hex);
+        if (*c.line == 0) {
+            // The same decode as link type 141, frame numbers and all.
+            EXPECT_EQ(sink.Text(), asMtp3);
+        } else {
+            EXPECT_TRUE(HasLine(c.line)) << sink.Text();
+        }
+    }
+    RegisterCaptureLinkType(kept);
+    sink.Clear();
+    Read(Pcap(162, {{0, 0, tagged}}), false);
+    EXPECT_TRUE(Lines().empty()) << sink.Text();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "capture/PcapFraming.h"
+#include "framework/CaptureRoutes.h"
 
 namespace quorvan::capture {
 namespace {
@@ -26,7 +27,8 @@ std::uint32_t FoldedSum(const Octets& header) {
 TEST(PcapFraming, M3uaUserDataOfFiveOctetsIsPaddedToEight) {
     const Octets data{1, 2, 3, 4, 5};
     const Octets frame = EthernetIpv4(
-        SctpData(M3uaData({5, 2, 0, 0, 1234, 5678}, data), SctpPayloadKind::M3ua), 132, false);
+        SctpData(M3uaData({5, 2, 0, 0, 1234, 5678}, data), *FindSctpEndpoint(DataType::M3ua)), 132,
+        false);
     ASSERT_EQ(frame.size(), 94u);
     EXPECT_EQ(Be(frame, 14 + 2, 2), 80u);     // IPv4 total length
     EXPECT_EQ(Be(frame, 34 + 14, 2), 48u);    // chunk length
@@ -58,23 +60,25 @@ TEST(PcapFraming, IuaRequestOfASixOctetDss1Message) {
     EXPECT_EQ(Be(iua, 4, 4), 36u);
     EXPECT_EQ(Be(iua, 24, 2), 0x000Eu);
     EXPECT_EQ(Be(iua, 26, 2), 10u);
-    const Octets frame = EthernetIpv4(SctpData(iua, SctpPayloadKind::Iua), 132, false);
+    const Octets frame = EthernetIpv4(SctpData(iua, *FindSctpEndpoint(DataType::Iua)), 132, false);
     EXPECT_EQ(frame.size(), 98u);
     EXPECT_EQ(Be(frame, 34 + 14, 2), 52u);
     EXPECT_EQ(Be(frame, 34, 2), 2905u);
     EXPECT_EQ(Be(frame, 34 + 24, 4), 1u);
 }
 
-TEST(PcapFraming, SctpPortsAndIdentifiersByPayloadKind) {
+// The ports and identifiers are the endpoints their protocols registered.
+TEST(PcapFraming, SctpPortsAndIdentifiersByPayloadProtocol) {
     struct Case {
-        SctpPayloadKind kind;
+        DataType protocol;
         std::uint32_t port;
         std::uint32_t ppid;
     };
-    for (const Case& c :
-         {Case{SctpPayloadKind::M3ua, 2905, 3}, Case{SctpPayloadKind::Sua, 9900, 4},
-          Case{SctpPayloadKind::Iua, 2905, 1}, Case{SctpPayloadKind::Sgsap, 29118, 0}}) {
-        const Octets sctp = SctpData(Octets{9, 9, 9, 9}, c.kind);
+    for (const Case& c : {Case{DataType::M3ua, 2905, 3}, Case{DataType::Sua, 9900, 4},
+                          Case{DataType::Iua, 2905, 1}, Case{DataType::Sgsap, 29118, 0}}) {
+        const SctpEndpoint* endpoint = FindSctpEndpoint(c.protocol);
+        ASSERT_NE(endpoint, nullptr);
+        const Octets sctp = SctpData(Octets{9, 9, 9, 9}, *endpoint);
         EXPECT_EQ(Be(sctp, 0, 2), c.port);
         EXPECT_EQ(Be(sctp, 2, 2), c.port);
         EXPECT_EQ(Be(sctp, 24, 4), c.ppid);

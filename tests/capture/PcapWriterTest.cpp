@@ -9,6 +9,7 @@
 #include "capture/CaptureExportSeam.h"
 #include "capture/PcapExportState.h"
 #include "capture/PcapWriter.h"
+#include "framework/CaptureRoutes.h"
 #include "paraminterp/time/TimeStamp.h"
 #include "paraminterp/time/TimeStampEpoch.h"
 #include "tests/capture/CaptureFixture.h"
@@ -153,6 +154,36 @@ TEST_F(PcapWriterTest, EthernetRecordsByDataType) {
     EXPECT_EQ(ludt[86], 0x13);
     EXPECT_EQ(ludt[86 + 15], 254);
     EXPECT_EQ(Be16(ludt, 62 + 10), 16u + 26u);
+}
+
+// The writer frames by the data type's registered record: TCAP, not written
+// by its own record, is written once a test registers a framing for it (in
+// SCTP with SUA's endpoint, refused on MTP3 with the record's line).
+TEST_F(PcapWriterTest, AnExportRecordRegisteredByATestFramesItsDataType) {
+    const int tcap = ToInt(DataType::Tcap);
+    const CaptureExportRoute kept = *FindCaptureExport(DataType::Tcap);
+    SetPcapLinkType(qd, 1);
+    Export(tcap, {0x62, 0x01, 0x00});
+    RegisterCaptureExport({.type = DataType::Tcap,
+                           .ethernet = ExportFrame::kInSctp,
+                           .mtp3 = ExportFrame::kRefused,
+                           .sctpProtocol = DataType::Sua,
+                           .mtp3Refusal = "Test refusal line"});
+    Export(tcap, {0x62, 0x01, 0x00});
+    SetPcapLinkType(qd, 141);
+    Export(tcap, {0x62, 0x01, 0x00});
+    RegisterCaptureExport(kept);
+    Close();
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    const Bytes& packet = records[0].packet;
+    ASSERT_EQ(packet.size(), 14u + 20u + 28u + 3u);
+    EXPECT_EQ(packet[23], 132);            // SCTP
+    EXPECT_EQ(Be16(packet, 34), 9900u);    // SUA's port
+    EXPECT_EQ(Be32(packet, 34 + 24), 4u);  // and payload protocol
+    EXPECT_EQ(packet[62], 0x62);
+    ASSERT_EQ(ui.Boxes().size(), 1u);
+    EXPECT_EQ(ui.Boxes()[0].text.rfind("Test refusal line\r\n\r\nInput Line Number : ", 0), 0u);
 }
 
 TEST_F(PcapWriterTest, SentMessagesTravelFromTheHigherAddress) {
