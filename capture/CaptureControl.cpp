@@ -7,6 +7,7 @@
 #include "capture/CaptureReader.h"
 #include "capture/PcapExportState.h"
 #include "capture/PcapWriter.h"
+#include "framework/CaptureRoutes.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
@@ -43,19 +44,11 @@ CaptureMenuState& Menu(QuorvanDecoder& qd) {
     return qd.Module<CaptureMenuState>();
 }
 
-const char* Mtp3StandardPreference(int standard) {
-    switch (standard) {
-        case 1:
-            return "mtp3.standard: ANSI";
-        case 2:
-            return "mtp3.standard: ITU";
-        case 3:
-            return "mtp3.standard: Chinese ITU";
-        case 4:
-            return "mtp3.standard: Japan";
-        default:
-            return nullptr;
-    }
+// The viewer's preference line the MTP standard registered; none for a
+// standard without one.
+std::string_view Mtp3StandardPreference(int standard) {
+    const Mtp3StandardExport* format = FindMtp3StandardExport(standard);
+    return format != nullptr ? format->viewerPreference : std::string_view{};
 }
 
 }  // namespace
@@ -115,7 +108,8 @@ std::vector<std::string> PcapViewerArguments(QuorvanDecoder& qd) {
     const PcapExportState& st = PcapState(qd);
     std::vector<std::string> argv{st.run.viewerPath, "-r", st.run.capturePath};
     if (st.run.viewerOption) {
-        if (const char* preference = Mtp3StandardPreference(qd.GetMtp3Standard())) {
+        const std::string_view preference = Mtp3StandardPreference(qd.GetMtp3Standard());
+        if (!preference.empty()) {
             argv.emplace_back("-o");
             argv.emplace_back(preference);
         }

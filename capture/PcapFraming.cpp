@@ -138,26 +138,25 @@ void PutSioAndRoutingLabel(Octets& out, const RoutingLabel& label, int standard)
         static_cast<std::uint8_t>((label.si & 0x0F) + 16 * (label.mp & 3) + 64 * (label.ni & 3)));
     const auto opc = static_cast<std::uint32_t>(label.opc);
     const auto dpc = static_cast<std::uint32_t>(label.dpc);
-    switch (standard) {
-        case 1:
-        case 3:
+    const Mtp3StandardExport* format = FindMtp3StandardExport(standard);
+    if (format == nullptr) return;
+    switch (format->label) {
+        case LabelLayout::kPointCodes24:
             PutLittleEndian(out, dpc & 0xFFFFFF, 3);
             PutLittleEndian(out, opc & 0xFFFFFF, 3);
             out.push_back(static_cast<std::uint8_t>(label.sls));
             break;
-        case 2:
+        case LabelLayout::kPointCodes14:
             out.push_back(static_cast<std::uint8_t>(dpc & 0xFF));
             out.push_back(static_cast<std::uint8_t>(((dpc >> 8) & 0x3F) | ((opc & 0x03) << 6)));
             out.push_back(static_cast<std::uint8_t>((opc >> 2) & 0xFF));
             out.push_back(
                 static_cast<std::uint8_t>(((opc >> 10) & 0x0F) | ((label.sls & 0x0F) << 4)));
             break;
-        case 4:
+        case LabelLayout::kPointCodes16:
             PutLittleEndian(out, dpc & 0xFFFF, 2);
             PutLittleEndian(out, opc & 0xFFFF, 2);
             out.push_back(static_cast<std::uint8_t>(label.sls & 0x0F));
-            break;
-        default:
             break;
     }
 }

@@ -52,8 +52,9 @@ Octets M3uaData(const RoutingLabel& label, std::span<const std::uint8_t> userDat
 // IUA DATA request carrying a DSS1 message, padded to a multiple of 4.
 Octets IuaDataRequest(std::span<const std::uint8_t> dss1);
 
-// Service information octet and routing label by MTP standard (1 ANSI,
-// 2 ITU-T, 3 China, 4 Japan); only the SIO for any other standard.
+// Service information octet and routing label in the layout the MTP
+// standard registered (framework/CaptureRoutes.h); only the SIO for a
+// standard without one.
 void PutSioAndRoutingLabel(Octets& out, const RoutingLabel& label, int standard);
 
 // SCCP long unitdata header and data for BSSAP (subsystem 254) or RANAP (142).

@@ -149,27 +149,19 @@ void BoxH(QuorvanDecoder& qd, std::string_view line) {
 
 // ---- Labels -------------------------------------------------------------------------
 
-struct SyntheticRow {
-    int ni;
-    std::int64_t opc;
-    std::int64_t dpc;
-};
+// What an MTP standard without a registered format gets: network indicator
+// 2, point codes 1234 and 5678 where the export makes a label up, and no
+// point-code check (its label is the SIO alone).
+constexpr Mtp3StandardExport kUnregisteredStandard{.syntheticOpc = 1234, .syntheticDpc = 5678};
 
-SyntheticRow SyntheticFor(int standard) {
-    switch (standard) {
-        case 1:
-        case 3:
-            return {2, 131586, 142380};
-        case 4:
-            return {0, 2345, 7689};
-        default:
-            return {2, 1234, 5678};
-    }
+const Mtp3StandardExport& StandardOf(QuorvanDecoder& qd) {
+    const Mtp3StandardExport* format = FindMtp3StandardExport(qd.GetMtp3Standard());
+    return format != nullptr ? *format : kUnregisteredStandard;
 }
 
 RoutingLabel SyntheticLabel(QuorvanDecoder& qd, int si) {
-    const SyntheticRow row = SyntheticFor(qd.GetMtp3Standard());
-    RoutingLabel label{si, row.ni, 0, 0, row.opc, row.dpc};
+    const Mtp3StandardExport& row = StandardOf(qd);
+    RoutingLabel label{si, row.syntheticNi, 0, 0, row.syntheticOpc, row.syntheticDpc};
     if (qd.Get_MessageDirOutgoing() == -1) std::swap(label.opc, label.dpc);
     return label;
 }
@@ -190,11 +182,11 @@ RoutingLabel M3uaLabel(QuorvanDecoder& qd) {
 // SIO and routing label for link type 141, with the point-code width check.
 void PutMtp3Header(QuorvanDecoder& qd, Octets& out, const RoutingLabel& label) {
     const int standard = qd.GetMtp3Standard();
-    const std::int64_t limit = standard == 2 ? 16383 : standard == 4 ? 65535 : -1;
+    const Mtp3StandardExport& format = StandardOf(qd);
+    const std::int64_t limit = format.pointCodeLimit;
     if (limit >= 0 && (label.opc > limit || label.dpc > limit)) {
         Refuse(qd, 2,
-               {standard == 2 ? "OPC or DPC values greater that 14 bit ITU MTP"
-                              : "OPC or DPC values greater that 16 bit TTC MTP",
+               {std::string(format.limitLine),
                 "OPC = " + std::to_string(label.opc) + ", DPC = " + std::to_string(label.dpc), "",
                 "Select the correct MTP type from Toolbar", "", "Report each error ?"});
     }
@@ -276,9 +268,9 @@ class RecordBuilder {
             const Octets message = Slice(first_, recorded_ + 1);
             data.insert(data.end(), message.begin(), message.end());
         } else {
-            const int standard = qd_.GetMtp3Standard();
+            // Point codes of 24 bits give the SCCP addresses their 3-octet form.
             capture::PutSccpLudt(data, Slice(first_, recorded_), route.sccpSsn,
-                                 standard == 1 || standard == 3);
+                                 StandardOf(qd_).label == LabelLayout::kPointCodes24);
         }
         return data;
     }

@@ -15,6 +15,7 @@ struct CaptureTables {
     std::map<int, CaptureLinkType> links;
     std::map<DataType, SctpEndpoint> endpoints;
     std::map<DataType, CaptureExportRoute> exports;
+    std::map<int, Mtp3StandardExport> standards;
 };
 
 CaptureTables& Tables() {
@@ -85,6 +86,14 @@ void RegisterCaptureExport(const CaptureExportRoute& route) {
 
 const CaptureExportRoute* FindCaptureExport(DataType type) {
     return FindIn(Tables().exports, type);
+}
+
+void RegisterMtp3StandardExport(const Mtp3StandardExport& format) {
+    Tables().standards.insert_or_assign(format.standard, format);
+}
+
+const Mtp3StandardExport* FindMtp3StandardExport(int standard) {
+    return FindIn(Tables().standards, standard);
 }
 
 void CheckCaptureRoutes() {

@@ -10,6 +10,8 @@
 //  - CaptureExportRoute: how the export frames a message of a data type on
 //    each link type it writes, and how the trace readers that name data types
 //    by number (the Fennick route rows) read one.
+//  - Mtp3StandardExport: how the export writes the routing label of an MTP
+//    standard, and what it tells the capture viewer.
 // RegisterSubsystems calls CheckCaptureRoutes after every subsystem has
 // registered: a payload route whose export type has no export record stops
 // the program at start-up instead of its messages being dropped silently.
@@ -134,6 +136,34 @@ struct CaptureExportRoute {
 // A later registration of the same data type replaces the earlier one.
 void RegisterCaptureExport(const CaptureExportRoute& route);
 const CaptureExportRoute* FindCaptureExport(DataType type);
+
+// ---- MTP3 standards -----------------------------------------------------------------------
+
+// The routing label after the service information octet.
+enum class LabelLayout {
+    kPointCodes14,  // 14-bit point codes and a 4-bit SLS in 4 octets
+    kPointCodes24,  // 24-bit DPC, OPC (least significant octet first), SLS octet
+    kPointCodes16,  // 16-bit DPC, OPC (least significant octet first), 4-bit SLS octet
+};
+
+struct Mtp3StandardExport {
+    int standard = 0;  // the MTP standard number (framework/MessageRecords.h)
+    // The capture viewer's preference line for the standard.
+    std::string_view viewerPreference{};
+    LabelLayout label = LabelLayout::kPointCodes14;
+    // The label of a message the export gives one (an MTP3 user without
+    // header, SCCP around BSSAP or RANAP): network indicator and point codes.
+    int syntheticNi = 2;
+    std::int64_t syntheticOpc = 0;
+    std::int64_t syntheticDpc = 0;
+    // Point codes above the limit get a box with the line (-1: no check).
+    std::int64_t pointCodeLimit = -1;
+    std::string_view limitLine{};
+};
+
+// A later registration of the same standard replaces the earlier one.
+void RegisterMtp3StandardExport(const Mtp3StandardExport& format);
+const Mtp3StandardExport* FindMtp3StandardExport(int standard);
 
 // Stops the program (a line on stderr per fault) when a payload route's
 // export type has no export record, or an export record's SCTP framing

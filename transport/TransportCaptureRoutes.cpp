@@ -1,9 +1,10 @@
 // The capture routes of the protocols transport owns: the link types of
 // capture files whose packets are Ethernet frames, IP packets, MTP2 signal
 // units or MTP3 messages; the SCTP endpoints of the SIGTRAN adaptation
-// layers; and how the capture export frames each of transport's data types
-// (and the MTP3 users without MTP3 header) on its two link types.
+// layers; the routing labels of the MTP standards; and how the capture export frames each of
+// transport's data types (and the MTP3 users without MTP3 header) on its two link types.
 #include "framework/CaptureRoutes.h"
+#include "framework/MessageRecords.h"
 #include "transport/TransportRoutes.h"
 
 namespace quorvan {
@@ -91,9 +92,38 @@ void RegisterExports() {
     }
 }
 
+void RegisterMtpStandards() {
+    RegisterMtp3StandardExport({.standard = kMtpAnsi,
+                                .viewerPreference = "mtp3.standard: ANSI",
+                                .label = LabelLayout::kPointCodes24,
+                                .syntheticOpc = 131586,
+                                .syntheticDpc = 142380});
+    RegisterMtp3StandardExport({.standard = kMtpItu,
+                                .viewerPreference = "mtp3.standard: ITU",
+                                .label = LabelLayout::kPointCodes14,
+                                .syntheticOpc = 1234,
+                                .syntheticDpc = 5678,
+                                .pointCodeLimit = 16383,
+                                .limitLine = "OPC or DPC values greater that 14 bit ITU MTP"});
+    RegisterMtp3StandardExport({.standard = kMtpChina,
+                                .viewerPreference = "mtp3.standard: Chinese ITU",
+                                .label = LabelLayout::kPointCodes24,
+                                .syntheticOpc = 131586,
+                                .syntheticDpc = 142380});
+    RegisterMtp3StandardExport({.standard = kMtpJapan,
+                                .viewerPreference = "mtp3.standard: Japan",
+                                .label = LabelLayout::kPointCodes16,
+                                .syntheticNi = 0,
+                                .syntheticOpc = 2345,
+                                .syntheticDpc = 7689,
+                                .pointCodeLimit = 65535,
+                                .limitLine = "OPC or DPC values greater that 16 bit TTC MTP"});
+}
+
 }  // namespace
 
 void RegisterTransportCaptureRoutes() {
+    RegisterMtpStandards();
     RegisterLinkTypes();
     RegisterEndpoints();
     RegisterExports();

@@ -20,6 +20,7 @@ TEST(CaptureRoutes, EveryRegisteredRouteHasItsRecords) {
     EXPECT_EQ(FindLinkTypeByPduName(""), nullptr);
     EXPECT_EQ(FindSctpEndpointByPpid(7)->protocol, DataType::GcpWithoutMtp3);
     EXPECT_EQ(FindSctpEndpointByPpid(8)->protocol, DataType::BiccWithoutMtp3);
+    for (const int standard : {1, 2, 3, 4}) EXPECT_NE(FindMtp3StandardExport(standard), nullptr);
 }
 
 TEST(CaptureRoutesDeathTest, AMissingRecordStopsTheStart) {
