@@ -265,10 +265,10 @@ class PemricWalk final : public MessageLayoutDecoder {
         // Tag pointers past the words handed in read as 0: nothing to walk.
         const int lastPointer = PemricWordValue(s_, kHeaderWords - 1);
         const int words = static_cast<int>(s_.words.size());
-        rows_.assign(1, LayoutRow{0, LayoutPart::kFixed, kHeaderWords});
-        for (int k = 0; k <= lastPointer && kHeaderWords + k < words; ++k) {
-            rows_.push_back(LayoutRow{k + 1, LayoutPart::kVariable, 0});
-        }
+        const int tags = std::max(0, std::min(lastPointer + 1, words - kHeaderWords));
+        rows_.reserve(static_cast<std::size_t>(tags) + 1);
+        rows_.push_back(LayoutRow{0, LayoutPart::kFixed, kHeaderWords});
+        for (int k = 0; k < tags; ++k) rows_.push_back(LayoutRow{k + 1, LayoutPart::kVariable, 0});
         MessageWalk walk(rows_, 0);
         WalkMessage(walk, *this);
     }
