@@ -8,6 +8,7 @@
 #include "callcontrol/TableScriptPath.h"
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
+#include "framework/MessageWalker.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/config/ConfigText.h"
@@ -56,84 +57,176 @@ void PrintOptionalPointerLine(QuorvanDecoder& qd, int pointer) {
     PrintPointerLine(qd, "Pointer to start of optional parameter(s)", value);
 }
 
-// What the scan of one message found; kept per message, never in the
-// loaded layout, so that a nested message cannot disturb its caller.
-struct LayoutWalk {
-    std::array<int, kCallControlLayoutEntries + 1> start{};
-    std::array<int, kCallControlLayoutEntries + 1> pointer{};
-    bool fixedProcessed = false;
-    bool variableProcessed = false;
-    bool optionalFound = false;
-    int optionalPointer = 0;
-    int position = 0;
-    int optionalCount = 0;
-    std::array<std::uint8_t, kMaxOptionalParameters> optionalCode{};
-    std::array<int, kMaxOptionalParameters> optionalLengthIndex{};
+// The layout of one message as the walk reads it: the rows from entry 2 on
+// (entry 1 is the message type), and whether the parameter table defines
+// each row's code. A copy of the loaded entries, so that a nested message
+// that loads other tables cannot pull them from under its caller.
+struct CallControlRows {
+    std::array<LayoutRow, kCallControlLayoutEntries> rows{};
+    std::array<bool, kCallControlLayoutEntries> usable{};
+    int count = 0;
+
+    CallControlRows(const CallControlTables& tables, const CallControlLayout& layout) {
+        for (int k = 2; k <= kCallControlLayoutEntries; ++k) {
+            const CallControlLayoutEntry& e = layout[static_cast<std::size_t>(k)];
+            if (!e.defined) break;
+            const auto i = static_cast<std::size_t>(count++);
+            rows[i] = {e.parameterCode, PartOf(e.part), e.fixedLength};
+            usable[i] = tables.parameters[static_cast<std::size_t>(e.parameterCode)].defined;
+        }
+    }
+    std::span<const LayoutRow> Rows() const {
+        return std::span(rows).first(static_cast<std::size_t>(count));
+    }
+
+    static LayoutPart PartOf(CallControlPart part) {
+        switch (part) {
+            case CallControlPart::kFixed:
+                return LayoutPart::kFixed;
+            case CallControlPart::kVariable:
+                return LayoutPart::kVariable;
+            case CallControlPart::kOptional:
+                return LayoutPart::kOptional;
+            default:
+                return LayoutPart::kUnknown;
+        }
+    }
 };
 
-bool EntryUsable(const CallControlState& s, const CallControlLayoutEntry& e) {
-    return e.defined && s.Tables().parameters[static_cast<std::size_t>(e.parameterCode)].defined;
-}
+// The ISUP side of the message walk. Phase 1 reads the layout row by row
+// and prints nothing: it stops at the first row whose code the parameter
+// table does not define; a variable row before any fixed row followed by a
+// fixed row, or a row of another part letter, puts the layout out of order,
+// and no fixed or variable row is read after that (the optional pointer
+// still is). Between the phases the optional parameters are collected, and
+// the message line, the fixed part and the pointer lines are printed; phase
+// 2 decodes the variable and optional parameters.
+class CallControlWalk final : public MessageLayoutDecoder {
+  public:
+    CallControlWalk(QuorvanDecoder& qd, int messageCode, const CallControlRows& rows)
+        : qd_(qd), messageCode_(messageCode), rows_(rows) {}
 
-void ScanLayout(QuorvanDecoder& qd, const CallControlLayout& layout, LayoutWalk& w) {
-    const auto& s = GetCallControlState(qd);
-    bool seenFixed = false, seenVariable = false, outOfOrder = false;
-    for (int k = 2; k <= kCallControlLayoutEntries; ++k) {
-        const auto& e = layout[static_cast<std::size_t>(k)];
-        if (!EntryUsable(s, e)) break;
-        switch (e.part) {
-            case CallControlPart::kFixed:
-                if (seenVariable && !seenFixed) outOfOrder = true;
-                if (!outOfOrder) {
-                    w.start[static_cast<std::size_t>(k)] = w.position;
-                    w.position += e.fixedLength;
-                    w.fixedProcessed = true;
-                }
-                if (!seenVariable) seenFixed = true;
-                break;
-            case CallControlPart::kOptional:
-                w.optionalPointer = qd.ReadOctetDecimal(w.position);
-                w.optionalFound = true;
-                w.position += w.optionalPointer;
+    bool Fixed(MessageWalk& walk, int row) override {
+        if (!Usable(row)) return false;
+        if (seenVariable_ && !seenFixed_) outOfOrder_ = true;
+        if (!outOfOrder_) {
+            walk.SetTarget(row, walk.position);
+            walk.position += walk.Row(row).length;
+            fixedRead_ = true;
+        }
+        if (!seenVariable_) seenFixed_ = true;
+        return true;
+    }
+
+    bool Pointer(MessageWalk& walk, int row) override {
+        if (!Usable(row)) return false;
+        if (!outOfOrder_) {
+            const int p = qd_.ReadOctetDecimal(walk.position);
+            pointers_[static_cast<std::size_t>(row)] = p;
+            walk.SetTarget(row, walk.position + p);
+            ++walk.position;
+            variableRead_ = true;
+        }
+        seenVariable_ = true;
+        return true;
+    }
+
+    bool OptionalPointer(MessageWalk& walk, int row, bool) override {
+        if (!Usable(row)) return false;
+        walk.optionalPointer = qd_.ReadOctetDecimal(walk.position);
+        walk.position += walk.optionalPointer;
+        walk.optionalStart = walk.position;
+        optionalFound_ = true;
+        return true;
+    }
+
+    bool OtherPart(MessageWalk&, int row) override {
+        if (!Usable(row)) return false;
+        outOfOrder_ = true;
+        return true;
+    }
+
+    // The optional parameters from the start of the optional part to the
+    // end of the message: each a code, a length octet and its octets. The
+    // end code does not stop the collection; no parameter found leaves no
+    // optional part.
+    void CollectOptionalParameters(const MessageWalk& walk) {
+        if (!optionalFound_ || walk.optionalPointer == 0) return;
+        optionalFound_ = false;
+        const int last = qd_.Get_SIFLastOctet();
+        for (int at = walk.optionalStart; at <= last;) {
+            if (optionalCount_ == kMaxOptionalParameters) {
+                platform::MessageBox box;
+                box.text =
+                    "Error : While decoding ISUP/BICC. Number of Pamareters more than 256.\r\n\r\n"
+                    "Input line number : " +
+                    std::to_string(qd_.GetInputLineNumber());
+                qd_.Ui().ShowMessage(box);
                 return;
-            case CallControlPart::kVariable:
-                if (!outOfOrder) {
-                    const int p = qd.ReadOctetDecimal(w.position);
-                    w.pointer[static_cast<std::size_t>(k)] = p;
-                    w.start[static_cast<std::size_t>(k)] = w.position + p;
-                    ++w.position;
-                    w.variableProcessed = true;
-                }
-                seenVariable = true;
-                break;
-            default:
-                outOfOrder = true;
-                break;
+            }
+            const auto n = static_cast<std::size_t>(optionalCount_++);
+            optionalCode_[n] = static_cast<std::uint8_t>(qd_.ReadOctetDecimal(at));
+            optionalLengthIndex_[n] = at + 1;
+            optionalFound_ = true;
+            at += 2 + qd_.GetArrayByte(at + 1);
         }
     }
-}
 
-void CollectOptionalParameters(QuorvanDecoder& qd, LayoutWalk& w) {
-    if (!w.optionalFound || w.optionalPointer == 0) return;
-    w.optionalFound = false;
-    const int last = qd.Get_SIFLastOctet();
-    for (int at = w.position; at <= last;) {
-        if (w.optionalCount == kMaxOptionalParameters) {
-            platform::MessageBox box;
-            box.text =
-                "Error : While decoding ISUP/BICC. Number of Pamareters more than 256.\r\n\r\n"
-                "Input line number : " +
-                std::to_string(qd.GetInputLineNumber());
-            qd.Ui().ShowMessage(box);
-            return;
+    // The fixed part, the pointer lines and the pointer to the optional part.
+    void PrintBeforeVariablePart(const MessageWalk& walk) {
+        if (fixedRead_) {
+            PrintSectionHeading(qd_, "   Mandatory Fixed Length Parameter(s):");
+            for (int i = 0; i < walk.RowCount(); ++i) {
+                if (!Usable(i) || walk.Row(i).part != LayoutPart::kFixed) break;
+                DecodeLayoutParameter(qd_, kParameterIndent, messageCode_, walk.Row(i).code,
+                                      walk.Target(i), LayoutParameterKind::kFixed, -1, i + 2);
+            }
         }
-        const auto n = static_cast<std::size_t>(w.optionalCount++);
-        w.optionalCode[n] = static_cast<std::uint8_t>(qd.ReadOctetDecimal(at));
-        w.optionalLengthIndex[n] = at + 1;
-        w.optionalFound = true;
-        at += 2 + qd.GetArrayByte(at + 1);
+        if (variableRead_) {
+            for (int i = 0; i < walk.RowCount(); ++i) {
+                const LayoutRow& row = walk.Row(i);
+                if (row.part == LayoutPart::kOptional) break;
+                if (!Usable(i) || row.part != LayoutPart::kVariable) continue;
+                PrintPointerLine(qd_, "Pointer to mandatory variable length parameter",
+                                 std::to_string(pointers_[static_cast<std::size_t>(i)]) +
+                                     " ( PI = " + std::to_string(row.code) + " )");
+            }
+        }
+        if (optionalFound_) PrintOptionalPointerLine(qd_, walk.optionalPointer);
+        if (variableRead_) PrintSectionHeading(qd_, "   Mandatory Variable Length Parameter(s):");
     }
-}
+
+    void Variable(MessageWalk& walk, int row) override {
+        if (!variableRead_ || !Usable(row)) return;
+        DecodeLayoutParameter(qd_, kParameterIndent, messageCode_, walk.Row(row).code,
+                              walk.Target(row), LayoutParameterKind::kVariable, 0, 0);
+    }
+
+    void Optional(MessageWalk&, int) override {
+        if (!optionalFound_) return;
+        PrintSectionHeading(qd_, "   Optional Parameter(s):");
+        for (int n = 0; n < optionalCount_; ++n) {
+            const int code = optionalCode_[static_cast<std::size_t>(n)];
+            DecodeLayoutParameter(qd_, kParameterIndent, messageCode_, code,
+                                  optionalLengthIndex_[static_cast<std::size_t>(n)],
+                                  LayoutParameterKind::kOptional, 0, 0);
+            if (code == 0) break;
+        }
+    }
+
+  private:
+    bool Usable(int row) const { return rows_.usable[static_cast<std::size_t>(row)]; }
+
+    QuorvanDecoder& qd_;
+    int messageCode_;
+    const CallControlRows& rows_;
+    bool seenFixed_ = false, seenVariable_ = false, outOfOrder_ = false;
+    bool fixedRead_ = false, variableRead_ = false, optionalFound_ = false;
+    std::array<int, kCallControlLayoutEntries> pointers_{};
+    int optionalCount_ = 0;
+    std::array<std::uint8_t, kMaxOptionalParameters> optionalCode_{};
+    std::array<int, kMaxOptionalParameters> optionalLengthIndex_{};
+};
 
 }  // namespace
 
@@ -199,65 +292,26 @@ std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
 void WalkMessageLayout(QuorvanDecoder& qd, int messageCode, int index) {
     const auto& s = GetCallControlState(qd);
     if (messageCode < 0 || messageCode >= kCallControlCodes) return;
-    const auto& layout = s.Tables().layouts[static_cast<std::size_t>(messageCode)];
     const auto& message = s.Tables().messages[static_cast<std::size_t>(messageCode)];
-    LayoutWalk w;
-    w.position = index;
-    if (messageCode >= 1 && message.defined) {
-        ScanLayout(qd, layout, w);
-        CollectOptionalParameters(qd, w);
+    const CallControlRows rows(s.Tables(),
+                               s.Tables().layouts[static_cast<std::size_t>(messageCode)]);
+    MessageWalk walk(rows.Rows(), index);
+    walk.scan = LayoutScan::kRowByRow;
+    CallControlWalk decoder(qd, messageCode, rows);
+    // Message code 0 is not walked: its line only.
+    const bool walked = messageCode >= 1 && message.defined;
+    if (walked) {
+        ReadMessageLayout(walk, decoder);
+        decoder.CollectOptionalParameters(walk);
     }
 
     const std::string label = DirectionPrefix(qd) + message.abbreviation + ", " + message.name +
                               ", MI = " + std::to_string(messageCode);
     qd.PrintLine(" ", label, GetBitmapAndHexValue(HexByte(messageCode), 0, 7, 8));
     if (s.underline) qd.PrintLine(" ", std::string(label.size(), '='), "");
-
-    if (w.fixedProcessed) {
-        PrintSectionHeading(qd, "   Mandatory Fixed Length Parameter(s):");
-        for (int k = 2; k <= kCallControlLayoutEntries; ++k) {
-            const auto& e = layout[static_cast<std::size_t>(k)];
-            if (!EntryUsable(s, e) || e.part != CallControlPart::kFixed) break;
-            DecodeLayoutParameter(qd, kParameterIndent, messageCode, e.parameterCode,
-                                  w.start[static_cast<std::size_t>(k)], LayoutParameterKind::kFixed,
-                                  -1, k);
-        }
-    }
-    // The variable entries in layout order, up to the optional part.
-    const auto forEachVariable = [&](auto&& take) {
-        for (int k = 2; k <= kCallControlLayoutEntries; ++k) {
-            const auto& e = layout[static_cast<std::size_t>(k)];
-            if (e.defined && e.part == CallControlPart::kOptional) break;
-            if (!EntryUsable(s, e) || e.part != CallControlPart::kVariable) continue;
-            take(k, e);
-        }
-    };
-    if (w.variableProcessed) {
-        forEachVariable([&](int k, const CallControlLayoutEntry& e) {
-            PrintPointerLine(qd, "Pointer to mandatory variable length parameter",
-                             std::to_string(w.pointer[static_cast<std::size_t>(k)]) +
-                                 " ( PI = " + std::to_string(e.parameterCode) + " )");
-        });
-        if (w.optionalFound) PrintOptionalPointerLine(qd, w.optionalPointer);
-        PrintSectionHeading(qd, "   Mandatory Variable Length Parameter(s):");
-        forEachVariable([&](int k, const CallControlLayoutEntry& e) {
-            DecodeLayoutParameter(qd, kParameterIndent, messageCode, e.parameterCode,
-                                  w.start[static_cast<std::size_t>(k)],
-                                  LayoutParameterKind::kVariable, 0, 0);
-        });
-    } else if (w.optionalFound) {
-        PrintOptionalPointerLine(qd, w.optionalPointer);
-    }
-    if (w.optionalFound && w.optionalPointer >= 1) {
-        PrintSectionHeading(qd, "   Optional Parameter(s):");
-        for (int n = 0; n < w.optionalCount; ++n) {
-            const int code = w.optionalCode[static_cast<std::size_t>(n)];
-            DecodeLayoutParameter(qd, kParameterIndent, messageCode, code,
-                                  w.optionalLengthIndex[static_cast<std::size_t>(n)],
-                                  LayoutParameterKind::kOptional, 0, 0);
-            if (code == 0) break;
-        }
-    }
+    if (!walked) return;
+    decoder.PrintBeforeVariablePart(walk);
+    DecodeMessageParts(walk, decoder);
 }
 
 void DecodeParameterHeader(QuorvanDecoder& qd, std::string_view indentText, int messageCode,

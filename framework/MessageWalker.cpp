@@ -24,8 +24,34 @@ bool PointerWalk(MessageWalk& walk, MessageLayoutDecoder& decoder, int from) {
     return true;
 }
 
+// Phase 1 row by row (LayoutScan::kRowByRow).
+bool RowByRow(MessageWalk& walk, MessageLayoutDecoder& decoder) {
+    bool variableSeen = false;
+    for (int i = 0; i < walk.RowCount(); ++i) {
+        switch (walk.Row(i).part) {
+            case LayoutPart::kFixed:
+                if (!decoder.Fixed(walk, i)) return false;
+                break;
+            case LayoutPart::kVariable:
+                if (!decoder.Pointer(walk, i)) return false;
+                variableSeen = true;
+                break;
+            case LayoutPart::kOptional:
+                if (!decoder.OptionalPointer(walk, i, variableSeen)) return false;
+                walk.optionalPointerRead = true;
+                walk.optionalRow = i;
+                return true;
+            case LayoutPart::kUnknown:
+                if (!decoder.OtherPart(walk, i)) return false;
+                break;
+        }
+    }
+    return true;
+}
+
 bool Phase1(MessageWalk& walk, MessageLayoutDecoder& decoder) {
     decoder.BeginFixedPart(walk);
+    if (walk.scan == LayoutScan::kRowByRow) return RowByRow(walk, decoder);
     bool pointersRead = false;
     for (int i = 0; i < walk.RowCount(); ++i) {
         switch (walk.Row(i).part) {
@@ -77,6 +103,14 @@ bool WalkMessage(MessageWalk& walk, MessageLayoutDecoder& decoder) {
     if (!Phase1(walk, decoder)) return false;
     Phase2(walk, decoder);
     return true;
+}
+
+bool ReadMessageLayout(MessageWalk& walk, MessageLayoutDecoder& decoder) {
+    return Phase1(walk, decoder);
+}
+
+void DecodeMessageParts(MessageWalk& walk, MessageLayoutDecoder& decoder) {
+    Phase2(walk, decoder);
 }
 
 }  // namespace quorvan

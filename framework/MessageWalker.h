@@ -14,6 +14,12 @@
 // variable row reads the pointer to the optional part and ends the phase.
 // Phase 2 decodes the variable parameters where their pointers led, then
 // the optional part when the message has one.
+//
+// A protocol whose layouts read each pointer where its row stands (ISUP,
+// BICC) walks phase 1 row by row instead (LayoutScan::kRowByRow). A protocol
+// that prints between the phases (ISUP prints its message line once the
+// layout is read) runs them one at a time: ReadMessageLayout, then
+// DecodeMessageParts.
 #pragma once
 
 #include <span>
@@ -26,6 +32,21 @@ enum class LayoutPart { kFixed, kVariable, kOptional, kUnknown };
 
 // "F", "V" and "O" of the table files; anything else is kUnknown.
 LayoutPart LayoutPartOf(std::string_view word);
+
+// How phase 1 meets the rows.
+enum class LayoutScan {
+    // At the first variable row, its pointer and those of the variable rows
+    // right after it, then the pointer to the optional part when an optional
+    // row follows them (BeginPointers and EndPointers around them); later
+    // variable rows are not read again.
+    kPointersTogether,
+    // Every row in turn: a fixed row and a variable row's pointer where it
+    // stands; the first optional row reads the pointer to the optional part
+    // (afterPointers: a variable row came before it) and ends the phase; a
+    // row of no known part goes to OtherPart, which says whether the phase
+    // goes on. BeginPointers and EndPointers are not called.
+    kRowByRow,
+};
 
 // One parameter of a message layout.
 struct LayoutRow {
@@ -48,6 +69,7 @@ class MessageWalk {
     int Target(int row) const { return targets_[static_cast<std::size_t>(row)]; }
 
     int position;  // next octet of the fixed part or of the pointers
+    LayoutScan scan = LayoutScan::kPointersTogether;
 
     bool optionalPointerRead = false;  // the pointer to the optional part was met
     int optionalRow = -1;              // first optional row
@@ -77,6 +99,12 @@ class MessageLayoutDecoder {
     virtual void EndPointers(MessageWalk& walk) {}
     // A row of no known part; phase 1 ends and phase 2 does not run.
     virtual void UnknownPart(MessageWalk& walk, int row) {}
+    // The same in a row-by-row phase 1: true goes on with the next row. By
+    // default the row ends phase 1 as UnknownPart does.
+    virtual bool OtherPart(MessageWalk& walk, int row) {
+        UnknownPart(walk, row);
+        return false;
+    }
 
     // Phase 2: the variable parameter of the row, and the optional part
     // (its rows from firstRow on).
@@ -86,5 +114,11 @@ class MessageLayoutDecoder {
 
 // Walks the message; false when phase 1 ended the walk early.
 bool WalkMessage(MessageWalk& walk, MessageLayoutDecoder& decoder);
+
+// The two phases one at a time. ReadMessageLayout is phase 1 (false when it
+// ended early); DecodeMessageParts is phase 2, which the caller may run
+// whatever phase 1 answered.
+bool ReadMessageLayout(MessageWalk& walk, MessageLayoutDecoder& decoder);
+void DecodeMessageParts(MessageWalk& walk, MessageLayoutDecoder& decoder);
 
 }  // namespace quorvan

@@ -10,6 +10,7 @@
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
+#include "framework/MessageWalker.h"
 #include "framework/PathResolver.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/config/ConfigText.h"
@@ -248,18 +249,47 @@ std::string_view WordView(QuorvanDecoder& qd, const PemricState& s, int index,
     return {room.data(), static_cast<std::size_t>(at - room.data())};
 }
 
-class MessageWalk {
+// The Pemric side of the message walk. A message is laid out as a fixed
+// header of eight words (the last one the length of the pointer list) and
+// a list of pointers, one a tag, each to the tag's parameter block or 0 when
+// the tag is absent: the header is the one fixed row, each tag a variable
+// row. Phase 1 prints the header and reads the pointers; phase 2 prints each
+// present tag's block where its pointer led.
+class PemricWalk final : public MessageLayoutDecoder {
   public:
-    MessageWalk(QuorvanDecoder& qd, PemricState& s) : qd_(qd), s_(s) {}
+    static constexpr int kHeaderWords = 8;
+
+    PemricWalk(QuorvanDecoder& qd, PemricState& s) : qd_(qd), s_(s) {}
 
     void Run() {
+        // Tag pointers past the words handed in read as 0: nothing to walk.
+        const int lastPointer = PemricWordValue(s_, kHeaderWords - 1);
+        const int words = static_cast<int>(s_.words.size());
+        const int tags = std::max(0, std::min(lastPointer + 1, words - kHeaderWords));
+        rows_.reserve(static_cast<std::size_t>(tags) + 1);
+        rows_.push_back(LayoutRow{0, LayoutPart::kFixed, kHeaderWords});
+        for (int k = 0; k < tags; ++k) rows_.push_back(LayoutRow{k + 1, LayoutPart::kVariable, 0});
+        MessageWalk walk(rows_, 0);
+        WalkMessage(walk, *this);
+    }
+
+    bool Fixed(MessageWalk& walk, int) override {
         Header();
         MessageName();
-        const int lastPointer = PemricWordValue(s_, 7);
-        const int words = static_cast<int>(s_.words.size());
-        // Tag pointers past the words handed in read as 0: nothing to walk.
-        for (int k = 0; k <= lastPointer && 8 + k < words; ++k) Tag(k + 1, 8 + k);
+        walk.position += kHeaderWords;
+        return true;
     }
+    // The tag's pointer: the first word of its block (0 or less: absent).
+    bool Pointer(MessageWalk& walk, int row) override {
+        walk.SetTarget(row, PemricPointerValue(s_, walk.position, 1));
+        ++walk.position;
+        return true;
+    }
+    bool OptionalPointer(MessageWalk&, int, bool) override { return true; }
+    void Variable(MessageWalk& walk, int row) override {
+        Tag(walk.Row(row).code, kHeaderWords + row - 1, walk.Target(row));
+    }
+    void Optional(MessageWalk&, int) override {}
 
   private:
     void Pointer(std::string_view indent, std::string_view label, std::string_view value) {
@@ -319,9 +349,9 @@ class MessageWalk {
         int words = 0;    // n_w
     };
 
-    void Tag(int tag, int pointerWord) {
-        // A block outside the words handed in: the tag is absent.
-        const int p = PemricPointerValue(s_, pointerWord, 1);
+    // p: the first word of the tag's block; a block outside the words
+    // handed in reads as 0, the tag absent.
+    void Tag(int tag, int pointerWord, int p) {
         s_.currentTag = tag;
         if (p <= 0) return;
         const PemricTag& info = PemricTagEntry(s_, tag);
@@ -440,6 +470,7 @@ class MessageWalk {
 
     QuorvanDecoder& qd_;
     PemricState& s_;
+    std::vector<LayoutRow> rows_;
     std::vector<Instance> instances_;
     std::string octets_;
     PemricWordRoom word_;  // the word text of the line being printed
@@ -486,7 +517,7 @@ void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
         s.decodeCi = false;
     }
     qd.SetProtocolName("PEMRIC");
-    MessageWalk(qd, s).Run();
+    PemricWalk(qd, s).Run();
     qd.SetProtocolName("");
     qd.PrintLine("", "END - DATA.", "", 0);
 }

@@ -141,6 +141,28 @@ TEST_F(EngineTest, LayoutsWithoutOptionalOrOutOfOrder) {
     EXPECT_EQ(Labels().back(), "(?)<=> ZERO, Zero message, MI = 0");
 }
 
+// A fixed entry between variable entries, after a fixed one: each pointer
+// is read where its entry stands, so the second pointer follows the second
+// fixed parameter; only the leading fixed entries are printed.
+TEST_F(EngineTest, EachPointerIsReadWhereItsEntryStands) {
+    std::string text(kTestTable);
+    text.replace(text.find("30 VF <Variable first>\r\n"), 0, "31 FVFV <Fixed between>\r\n");
+    text.replace(text.find(":PIMAP T1"), 0,
+                 "MI 31 FVFV x\r\nPI MT 0 F 1\r\nPI NCI 6 F 1\r\nPI CAUS 18 V 2\r\n"
+                 "PI TMR 2 F 1\r\nPI CDPN 4 V 2\r\nPI EOP 0 O 1\r\n");
+    const std::string mixed = WriteFile("MIXED.ICF", text);
+    // NCI, pointer to the cause, TMR, pointer to the called number, optional
+    // pointer 0, cause (2 octets), called number (2 octets).
+    DecodeIsup(mixed, "01 00 1F 11 04 22 05 00 02 81 90 02 33 44");
+    EXPECT_EQ(Value("Pointer to mandatory variable length parameter", 0), "4 ( PI = 18 )");
+    EXPECT_EQ(Value("Pointer to mandatory variable length parameter", 1), "5 ( PI = 4 )");
+    EXPECT_EQ(Value("Pointer to start of optional parameter(s)"), "0, No optional parameter(s)");
+    EXPECT_FALSE(Value("TRANSMISSION MEDIUM REQUIREMENT, PI = 2").has_value());
+    EXPECT_EQ(Value("Octet-1", 2), "10000001, 0x81");
+    EXPECT_EQ(Value("Octet-1", 3), "00110011, 0x33");
+    EXPECT_EQ(Value("Octet-2", 2), "01000100, 0x44");
+}
+
 TEST_F(EngineTest, FixedLengthReachesNoFurtherThanTheBuffer) {
     // A table whose fixed length runs far past the octet buffer: the
     // parameter gets the octets up to the buffer's end, and the parameters

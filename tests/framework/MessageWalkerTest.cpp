@@ -22,6 +22,7 @@ class Recorder : public quorvan::MessageLayoutDecoder {
   public:
     std::string calls;
     int failFixed = -1;            // row whose fixed decode fails
+    bool otherGoesOn = false;      // a row of no known part lets a row-by-row walk go on
     int optionalPointerValue = 1;  // 0: the message has no optional part
     // Runs a walk of its own inside the variable parameter of this row.
     int nestAt = -1;
@@ -50,6 +51,11 @@ class Recorder : public quorvan::MessageLayoutDecoder {
     }
     void EndPointers(MessageWalk&) override { calls += "V:"; }
     void UnknownPart(MessageWalk&, int row) override { calls += "?" + std::to_string(row); }
+    bool OtherPart(MessageWalk& walk, int row) override {
+        if (!otherGoesOn) return MessageLayoutDecoder::OtherPart(walk, row);
+        calls += "x" + std::to_string(row) + " ";
+        return true;
+    }
     void Variable(MessageWalk& walk, int row) override {
         calls += "v" + std::to_string(row) + "@" + std::to_string(walk.Target(row)) + " ";
         if (row == nestAt) {
@@ -64,8 +70,10 @@ class Recorder : public quorvan::MessageLayoutDecoder {
     }
 };
 
-std::string Walk(const std::vector<LayoutRow>& rows, Recorder& recorder, int position = 100) {
+std::string Walk(const std::vector<LayoutRow>& rows, Recorder& recorder, int position = 100,
+                 quorvan::LayoutScan scan = quorvan::LayoutScan::kPointersTogether) {
     MessageWalk walk(rows, position);
+    walk.scan = scan;
     const bool whole = quorvan::WalkMessage(walk, recorder);
     return recorder.calls + (whole ? "" : " |ended");
 }
@@ -123,6 +131,63 @@ TEST(MessageWalkerTest, FailedFixedRowOrUnknownPartEndsTheWalkBeforePhaseTwo) {
     EXPECT_EQ(quorvan::LayoutPartOf("O"), O);
     EXPECT_EQ(quorvan::LayoutPartOf("o"), LayoutPart::kUnknown);
     EXPECT_EQ(quorvan::LayoutPartOf(""), LayoutPart::kUnknown);
+}
+
+// Row by row (ISUP, BICC): each pointer is read where its row stands, so a
+// fixed row between variable rows moves the later pointers on, and a row of
+// no known part may let the walk go on.
+TEST(MessageWalkerTest, RowByRowReadsEachRowWhereItStands) {
+    struct Case {
+        const char* what;
+        std::vector<LayoutRow> rows;
+        bool otherGoesOn;
+        const char* calls;
+    };
+    const Case cases[] = {
+        {"the usual layout walks as with the pointers together, without their calls",
+         {{0, F, 1}, {1, F, 2}, {3, V, 0}, {4, V, 0}, {10, O, 0}, {11, O, 0}},
+         false,
+         "F:f0@100 f1@101 p2 p3 op4 v2@113 v3@114 O:4@106"},
+        {"a fixed row between variable rows: the later pointer follows it",
+         {{0, F, 1}, {3, V, 0}, {5, F, 2}, {6, V, 0}},
+         false,
+         "F:f0@100 p1 f2@102 p3 v1@111 v3@114 "},
+        {"fixed and optional only", {{0, F, 1}, {10, O, 0}}, false, "F:f0@100 oF1 O:1@102"},
+        {"no known part, going on",
+         {{0, F, 1}, {3, LayoutPart::kUnknown, 0}, {4, V, 0}},
+         true,
+         "F:f0@100 x1 p2 v2@111 "},
+        {"no known part, ending",
+         {{0, F, 1}, {3, LayoutPart::kUnknown, 0}, {4, V, 0}},
+         false,
+         "F:f0@100 ?1 |ended"},
+    };
+    for (const Case& c : cases) {
+        Recorder recorder;
+        recorder.otherGoesOn = c.otherGoesOn;
+        EXPECT_EQ(Walk(c.rows, recorder, 100, quorvan::LayoutScan::kRowByRow), c.calls) << c.what;
+    }
+}
+
+// The phases one at a time: the caller prints between them and runs phase 2
+// even when phase 1 ended early (what it read is decoded).
+TEST(MessageWalkerTest, PhasesRunOneAtATime) {
+    const std::vector<LayoutRow> rows{{0, F, 1}, {3, V, 0}, {4, V, 0}, {10, O, 0}};
+    Recorder recorder;
+    MessageWalk walk(rows, 100);
+    EXPECT_TRUE(quorvan::ReadMessageLayout(walk, recorder));
+    recorder.calls += "| ";
+    quorvan::DecodeMessageParts(walk, recorder);
+    EXPECT_EQ(recorder.calls, "F:f0@100 P:p1 p2 op3 V:| v1@111 v2@112 O:3@104");
+
+    Recorder ended;
+    ended.failFixed = 2;
+    const std::vector<LayoutRow> late{{0, F, 1}, {3, V, 0}, {5, F, 1}};
+    MessageWalk second(late, 100);
+    second.scan = quorvan::LayoutScan::kRowByRow;
+    EXPECT_FALSE(quorvan::ReadMessageLayout(second, ended));
+    quorvan::DecodeMessageParts(second, ended);
+    EXPECT_EQ(ended.calls, "F:f0@100 p1 f2@102 v1@111 ");
 }
 
 // A message decoded inside a parameter of another (SCCP data handed to a
