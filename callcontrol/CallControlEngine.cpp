@@ -126,6 +126,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
             walk.SetTarget(row, walk.position + p);
             ++walk.position;
             variableRead_ = true;
+            pointerRead_[static_cast<std::size_t>(row)] = true;
         }
         seenVariable_ = true;
         return true;
@@ -186,7 +187,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
             for (int i = 0; i < walk.RowCount(); ++i) {
                 const LayoutRow& row = walk.Row(i);
                 if (row.part == LayoutPart::kOptional) break;
-                if (!Usable(i) || row.part != LayoutPart::kVariable) continue;
+                if (!PointerRead(i) || row.part != LayoutPart::kVariable) continue;
                 PrintPointerLine(qd_, "Pointer to mandatory variable length parameter",
                                  std::to_string(pointers_[static_cast<std::size_t>(i)]) +
                                      " ( PI = " + std::to_string(row.code) + " )");
@@ -197,7 +198,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
     }
 
     void Variable(MessageWalk& walk, int row) override {
-        if (!variableRead_ || !Usable(row)) return;
+        if (!variableRead_ || !PointerRead(row)) return;
         DecodeLayoutParameter(qd_, kParameterIndent, messageCode_, walk.Row(row).code,
                               walk.Target(row), LayoutParameterKind::kVariable, 0, 0);
     }
@@ -216,6 +217,10 @@ class CallControlWalk final : public MessageLayoutDecoder {
 
   private:
     bool Usable(int row) const { return rows_.usable[static_cast<std::size_t>(row)]; }
+    // A variable row whose pointer was read: one the walk left unread (the
+    // layout out of order, or after a code the parameter table lacks) has
+    // no pointer and no parameter to print.
+    bool PointerRead(int row) const { return pointerRead_[static_cast<std::size_t>(row)]; }
 
     QuorvanDecoder& qd_;
     int messageCode_;
@@ -223,6 +228,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
     bool seenFixed_ = false, seenVariable_ = false, outOfOrder_ = false;
     bool fixedRead_ = false, variableRead_ = false, optionalFound_ = false;
     std::array<int, kCallControlLayoutEntries> pointers_{};
+    std::array<bool, kCallControlLayoutEntries> pointerRead_{};
     int optionalCount_ = 0;
     std::array<std::uint8_t, kMaxOptionalParameters> optionalCode_{};
     std::array<int, kMaxOptionalParameters> optionalLengthIndex_{};

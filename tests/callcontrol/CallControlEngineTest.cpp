@@ -163,6 +163,28 @@ TEST_F(EngineTest, EachPointerIsReadWhereItsEntryStands) {
     EXPECT_EQ(Value("Octet-2", 2), "01000100, 0x44");
 }
 
+// A fixed entry after the first variable one puts the layout out of order:
+// the variable entries after it are never read, so they get no pointer line
+// and nothing is decoded for them (their octets are not where a pointer
+// says, and there is no pointer).
+TEST_F(EngineTest, VariableEntriesLeftUnreadArePrintedNowhere) {
+    std::string text(kTestTable);
+    text.replace(text.find("30 VF <Variable first>\r\n"), 0, "32 VFV <Out of order>\r\n");
+    text.replace(text.find(":PIMAP T1"), 0,
+                 "MI 32 VFV x\r\nPI MT 0 F 1\r\nPI CAUS 18 V 2\r\nPI NCI 6 F 1\r\n"
+                 "PI CDPN 4 V 2\r\nPI EOP 0 O 1\r\n");
+    const std::string outOfOrder = WriteFile("ORDER.ICF", text);
+    // Pointer to the cause, optional pointer 0, cause (2 octets).
+    DecodeIsup(outOfOrder, "01 00 20 02 00 02 81 90");
+    EXPECT_EQ(Value("Pointer to mandatory variable length parameter", 0), "2 ( PI = 18 )");
+    EXPECT_FALSE(Value("Pointer to mandatory variable length parameter", 1).has_value());
+    EXPECT_EQ(Value("Pointer to start of optional parameter(s)"), "0, No optional parameter(s)");
+    EXPECT_EQ(Value("Octet-1", 1), "10000001, 0x81");
+    for (const std::string& label : Labels()) {
+        EXPECT_EQ(label.find("CALLED PARTY NUMBER"), std::string::npos) << label;
+    }
+}
+
 TEST_F(EngineTest, FixedLengthReachesNoFurtherThanTheBuffer) {
     // A table whose fixed length runs far past the octet buffer: the
     // parameter gets the octets up to the buffer's end, and the parameters
