@@ -527,7 +527,8 @@ namespace {
 // Those look-ups land all over the block, a page-table walk each with
 // 4 KB pages; with 2 MB pages the block takes a handful of TLB entries.
 // Every block of 8 MB or more is therefore asked for in huge pages, before
-// it is first written. (The decoders make no blocks that large.)
+// it is first written. (The decoders' blocks are far smaller: in a run of
+// capture the tables were the only block asked for so.)
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 
 void AdviseHugePages(const volatile void* block, std::size_t size) {
