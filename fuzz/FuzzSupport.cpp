@@ -1,5 +1,6 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -511,6 +512,42 @@ void HexText(const std::uint8_t* data, std::size_t size, std::string& hex) {
 }
 
 }  // namespace quorvanfuzz
+
+// The sanitizer runtime's allocation hooks, when the program has one (weak:
+// a fuzz build without sanitizers has none).
+extern "C" __attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(
+    void (*mallocHook)(const volatile void*, std::size_t), void (*freeHook)(const volatile void*));
+
+namespace {
+
+// After every execution libFuzzer looks up each feature the input reached
+// (one per edge and hit-count bucket, tens of thousands for the targets
+// that reach most decoders) in its tables of 2^21 cells: the sizes and
+// frequencies of its corpus, one block of about 20 MB made when it starts.
+// Those look-ups land all over the block, a page-table walk each with
+// 4 KB pages; with 2 MB pages the block takes a handful of TLB entries.
+// Every block of 8 MB or more is therefore asked for in huge pages, before
+// it is first written. (The decoders' blocks are far smaller: in a run of
+// capture the tables were the only block asked for so.)
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+
+void AdviseHugePages(const volatile void* block, std::size_t size) {
+    if (size < 4 * kHugePage) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (start + size) & ~(kHugePage - 1);
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+void IgnoreFree(const volatile void* /*block*/) {}
+
+// Installed before main, so before libFuzzer makes its tables.
+[[maybe_unused]] const int kHugePageHook =
+    __sanitizer_install_malloc_and_free_hooks != nullptr
+        ? __sanitizer_install_malloc_and_free_hooks(AdviseHugePages, IgnoreFree)
+        : 0;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

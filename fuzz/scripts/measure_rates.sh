@@ -2,7 +2,8 @@
 # Executions a second of the fuzz targets, as a Markdown table: each target
 # (every fuzz_<name>.cpp of fuzz/, or the names given) runs alone in one
 # process, from its start corpus, for <seconds>, with the options of its row
-# in fuzz/targets.tsv and a fixed seed. The programs must be built in
+# in fuzz/targets.tsv, the common flags of fuzz/scripts/targets.sh and a
+# fixed seed. The programs must be built in
 # <build>/bin (`make fuzz` builds them in build-fuzz).
 #
 # The rate is executions per processor second of the fuzzing after start-up:
@@ -72,7 +73,7 @@ measure() {
     mkdir -p "$work" "$cwd" "$rates/seeds/$t"
     local dict=()
     [ -f "$root/fuzz/dict/$t.dict" ] && dict=(-dict="$root/fuzz/dict/$t.dict")
-    local args=("$build/bin/fuzz_$t" "$work" "$rates/seeds/$t" "${dict[@]}" -seed=1
+    local args=("$build/bin/fuzz_$t" "$work" "$rates/seeds/$t" "${dict[@]}" "${fuzz_common_flags[@]}" -seed=1
         -max_len="$(target_option "$t" max_len)" -timeout="${FUZZ_TIMEOUT:-20}" -rss_limit_mb=4096
         -print_final_stats=1 -artifact_prefix="$rates/findings/$t-")
     local status=0 start wall
@@ -122,7 +123,7 @@ while [ ${#running[@]} -gt 0 ]; do finish_oldest; done
     echo "Commit $head (fuzzed sources $sources), $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo \
         | sed 's/.*: //')), load average $load_before before and $(cut -d' ' -f1-3 /proc/loadavg) after;"
     echo "each target ${seconds} s in one process, $parallel at a time, from its start corpus"
-    echo "(\`-seed=1\`, \`-max_len\` of fuzz/targets.tsv). exec/s: executions per processor second"
+    echo "(\`-seed=1\`, \`-max_len\` of fuzz/targets.tsv, \`${fuzz_common_flags[*]:-}\`). exec/s: executions per processor second"
     echo "after start-up; wall: executions per second of the whole run, start-up included."
     echo
     echo "| target | input | max_len | exec/s | wall | bar | met | cov | ft |"

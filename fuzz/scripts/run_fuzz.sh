@@ -24,9 +24,9 @@
 #   FUZZ_TIMEOUT   seconds of wall time one input may take (default 20);
 #                  raise it for many targets at once at a low priority on a
 #                  busy machine, where a starved start-up takes longer
-#   FUZZ_FLAGS     further libFuzzer flags for every target, e.g.
-#                  "-entropic=0" (a third more executions a second on the
-#                  larger targets, without the rare-feature scheduling)
+#   FUZZ_FLAGS     further libFuzzer flags for every target, after the
+#                  common ones of targets.sh (which they override), e.g.
+#                  "-entropic=0" (no rare-feature scheduling at all)
 #
 # Every target runs with its current folder in <build>/run/<target> (emptied
 # first), and every path it is given is absolute: whatever a target writes
@@ -75,7 +75,7 @@ run_target() {
     local dict=()
     [ -f "$root/fuzz/dict/$t.dict" ] && dict=(-dict="$root/fuzz/dict/$t.dict")
     local status=0
-    local args=("$build/bin/fuzz_$t" "$work" "$build/corpus/$t" "${dict[@]}"
+    local args=("$build/bin/fuzz_$t" "$work" "$build/corpus/$t" "${dict[@]}" "${fuzz_common_flags[@]}"
         -max_total_time="$seconds" -max_len="$(target_option "$t" max_len)" -timeout="${FUZZ_TIMEOUT:-20}"
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/findings/$t-")
     # Word splitting wanted: several flags in one variable.

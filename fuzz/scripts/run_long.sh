@@ -16,7 +16,7 @@
 #   LONG_LEDGER    the ledger file (default <build>/long/ledger.tsv); a ledger
 #                  kept with the sources lets runs of several days add up
 #   FUZZ_TIMEOUT   seconds one input may take (default 20)
-#   FUZZ_FLAGS     further libFuzzer flags
+#   FUZZ_FLAGS     further libFuzzer flags (after the common ones of targets.sh)
 #
 # Files, under <build>/long/: ledger.tsv (one line a chunk: end time, target,
 # commit, executions, processor seconds, cov, ft, status), corpus/<target>,
@@ -115,7 +115,7 @@ run_one_target() {
         mkdir -p "$cwd"
         # With several workers each runs its share of the chunk.
         local each=$(((runs + workers - 1) / workers))
-        local args=("$build/bin/fuzz_$t" "$corpus" "${dict[@]}" -runs="$each"
+        local args=("$build/bin/fuzz_$t" "$corpus" "${dict[@]}" "${fuzz_common_flags[@]}" -runs="$each"
             -max_len="$max" -timeout="${FUZZ_TIMEOUT:-20}" -rss_limit_mb=4096
             -print_final_stats=1 -artifact_prefix="$long/findings/$t-")
         # shellcheck disable=SC2206

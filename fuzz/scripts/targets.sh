@@ -1,5 +1,18 @@
 # Sourced by the fuzz scripts (after setting `root`, the repository): the
-# options of a target from fuzz/targets.tsv.
+# libFuzzer flags of every run and the options of a target from
+# fuzz/targets.tsv.
+
+# Flags every run of the scripts passes first (FUZZ_FLAGS, given after them,
+# overrides them). libFuzzer's entropic schedule keeps a list of "rare"
+# features, by default every feature seen fewer than 255 times, and after
+# each execution looks every feature the input reached up in that list, one
+# by one. Early in a run of a target that reaches many decoders the list
+# holds thousands of features and the look-ups took 40 to 50 % of the
+# processor time (hub, trace_logs, raw_decode, capture). With a threshold
+# of 1 the list keeps the 100 rarest features (libFuzzer's
+# -entropic_number_of_rarest_features), which the schedule still favours:
+# hub ran three times as many inputs in 20 s and reached more edges.
+fuzz_common_flags=(-entropic_feature_frequency_threshold=1)
 
 # target_option <target> input|max_len: the column of the target's row, or
 # for a target without a row "" (input) and 4096 (max_len).
