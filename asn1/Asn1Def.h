@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,9 @@ class CASN1MOD;
 class CAsn1Bin;
 class CAsn1Class;
 struct BerSeqState;
+struct BerSeqWalk;
+// The words a definition's statement acts on (Asn1Def.cpp).
+enum class DefWord;
 class CAsn1PER;
 struct PerFrame;
 struct PerBounds;
@@ -78,6 +82,15 @@ class CAsn1Def {
     int16_t SaveDef(CTOKEN& tokens, int16_t& blnRecycle, int16_t xStart);
     // True when the component ended on its "," (another one follows).
     bool ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle);
+    // The steps of ProcessTokenSaveDef, by the word read.
+    bool SaveAssignmentDef(CTOKEN& tokens, int16_t& blnRecycle);
+    std::optional<bool> SaveBuiltinTypeDef(CTOKEN& tokens, DefWord word,
+                                           const std::string& tokenText);
+    std::optional<bool> SaveStringTypeDef(CTOKEN& tokens, DefWord word,
+                                          const std::string& tokenText);
+    bool SaveDefaultDef(CTOKEN& tokens, const std::string& tokenText);
+    bool SaveEllipsisDef(CTOKEN& tokens, const std::string& tokenText);
+    bool SaveNameDef(CTOKEN& tokens, const std::string& tokenText);
     std::string FindTagSaveDef(CTOKEN& tokens);
     std::string FindSizeSaveDef(CTOKEN& tokens);
     std::string ReadIntegerSaveDef(CTOKEN& tokens);
