@@ -174,6 +174,17 @@ class CAsn1Def {
                            const BerSeqState& st);
     int16_t NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
                                  BerSeqState& st);
+    // The steps of NewHandleSequenceBER.
+    void ReadNonImplicitSequenceEoc(CTagData& inTagdata, CASN1& asn1Tags, const BerSeqState& st);
+    bool StartSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart, BerSeqState& st,
+                          bool& allOptionalEmpty);
+    bool SequenceUntaggedChoice(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                BerSeqState& st);
+    bool SequenceAnyDefinedBy(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                              BerSeqState& st);
+    bool SequenceEllipsis(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st);
+    bool SequenceElementMatched(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                BerSeqState& st);
     int16_t NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
                             int16_t blnValidNoOfTagsLeftInCurrentSeq,
                             int32_t& intNoOfTagsLeftInCurrentSeq);
