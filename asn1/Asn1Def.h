@@ -196,6 +196,11 @@ class CAsn1Def {
                                          int16_t blnLastIteration);
     int16_t HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
                                 BerSeqState& st);
+    // The steps of HandleSequenceOfBER: the elements read here, by their type.
+    int16_t SequenceOfElements(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                               BerSeqState& st, bool resolved);
+    int16_t SequenceOfUniversalElements(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                        BerSeqState& st);
     int16_t AutoTagsInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t blnStart,
                                  int16_t& firstSeqOf);
     int16_t AutoTagLabelAsn1Type(CTagData& inTagdata, CASN1& asn1Tags);
