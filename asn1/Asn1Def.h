@@ -215,6 +215,11 @@ class CAsn1Def {
     // Streaming interpretation of a binary BER file (AUTOMATIC TAGS).
     int16_t InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, int16_t blnStart,
                                        int16_t unused);
+    // The steps of InterpretAutoTagBERBinFile, by the definition's type.
+    int16_t BinFileSequenceOf(CTagData& tag, CAsn1Bin& asn1Bin);
+    int16_t BinFileSequenceOfValues(CTagData& tag, CAsn1Bin& asn1Bin);
+    int16_t BinFileChoice(CTagData& tag, CAsn1Bin& asn1Bin);
+    int16_t BinFileSequence(CTagData& tag, CAsn1Bin& asn1Bin, int16_t blnStart);
     int16_t AutoTagBERBinFileReadNextTag(CTagData& tag, CAsn1Bin& asn1Bin);
     void AutoTagBERBinFilePrintConstructedTag(CTagData& tag, int16_t blnStart) const;
 
