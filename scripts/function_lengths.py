@@ -363,7 +363,7 @@ def looks_like_variable(statement):
     tail = [t for t, _ in statement[last_close + 1:]]
     if not tail:
         return False
-    if "->" in tail:
+    if "->" in tail or "requires" in tail:
         return False
     return not all(t in QUALIFIERS or t in ("requires",) for t in tail if t not in "()")
 
@@ -449,6 +449,12 @@ std::string Holder::Render(std::string_view s) const
 bool operator==(const Holder& a, const Holder& b) noexcept {
     return a.Get() == b.Get();
 }
+
+template <typename T>
+T Twice(T v) requires std::integral<T> {
+    const T twice = v + v;
+    return twice;
+}
 }  // namespace outer
 '''
 
@@ -461,6 +467,7 @@ def self_test():
         "Holder::Get": (18, 1),
         "Holder::Render": (26, 9),
         "operator==": (36, 3),
+        "Twice": (41, 4),
     }
     if found != expected:
         print("self-test failed:\n  found    %s\n  expected %s" % (found, expected))
