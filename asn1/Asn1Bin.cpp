@@ -92,6 +92,211 @@ void CAsn1Bin::ClearEOCEndTag(CTagData& tag) {
     tag.lngContructorLevel = level_;
 }
 
+// The identifier octets (at most three) and their printout; a result when
+// the read ends here.
+std::optional<int16_t> CAsn1Bin::ReadTagIdentifier(CTagData& tag, int16_t stopOnError,
+                                                   TagHeader& head) {
+    const BerIdentifier id = ReadBerIdentifier(
+        [&](uint8_t& o) {
+            if (!ReadOctet(o)) return false;
+            if (!head.idText.empty()) head.idText += ' ';
+            head.idText += HexByte(o);
+            return true;
+        },
+        3);
+    if (id.octets == 0) return 2;
+    const uint8_t first = id.first;
+    const auto number = static_cast<int32_t>(id.number);
+    head.headerOctets = static_cast<int>(id.octets);
+    head.tooLong = id.status == BerStatus::kTooWide;
+    const bool endInIdentifier = id.status == BerStatus::kCut;
+    head.constructed = (first & 0x20) != 0;
+    const int tagClass = first >> 6;
+    tag.TagForm = head.constructed ? 1 : 0;
+    tag.TagClass = static_cast<int16_t>(tagClass);
+    tag.TagCode = number;
+    tag.bytStepTagNumber = 1;
+    tag.lngContructorLevel = level_;
+    if (head.tooLong) {
+        host_.ShowOk("Error : Tag contains more than three octets");
+        if (stopOnError == -1) {
+            host_.PrintPlain("");
+            host_.PrintPlain("Error : Tag contains more than three octets");
+            host_.PrintPlain("");
+            return 2;
+        }
+    }
+    const std::string description = BerTagDescription(head.constructed, tagClass, number);
+    tag.strTagHexString = head.idText;
+    tag.strTagTypeString = description;
+    Emit("Tag #" + std::to_string(tagCounter_),
+         head.idText + (head.constructed ? ", { " : ", ") + description, level_);
+    if (endInIdentifier) {
+        host_.ShowOk("File End");
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// The length octets and their printout; a result when the read ends here.
+std::optional<int16_t> CAsn1Bin::ReadTagLength(CTagData& tag, TagHeader& head) {
+    if (!head.tooLong) {
+        // Stops after a null identifier with a non-zero length octet, and
+        // after the octet that takes a long-form length past 32 bits.
+        bool trailingNull = false;
+        bool wide = false;
+        const BerLength len = ReadBerLength([&](uint8_t& o) {
+            if (trailingNull || wide || !ReadOctet(o)) return false;
+            if (head.lengthOctets++ == 0) {
+                head.lengthHex = HexByte(o);
+                trailingNull = head.idText == "00" && o != 0;
+            } else {
+                head.lengthHex += ' ' + HexByte(o);
+                head.length = head.length * 256 + o;
+                wide = head.length > INT32_MAX;
+            }
+            return true;
+        });
+        if (head.lengthOctets == 0) {
+            host_.ShowOk("File End");
+            return 2;
+        }
+        if (trailingNull) {
+            // A trailing null octet: the next tag starts at the octet after it.
+            Emit(" WARNING - Trailing null octet.",
+                 "Assuming next octet as first octet in next tag.", -1);
+            readPosition_ = head.tagStart + 2;
+            filePosition_ = -1;
+            ++tagsRead_;
+            return 1;
+        }
+        if (!wide && len.status == BerStatus::kCut) return 2;
+        if (wide || len.status == BerStatus::kReserved || len.count > 4) {
+            host_.PrintPlain("Error : Tag length is wider than 32 bits. Length octets : " +
+                             head.lengthHex);
+            return 2;
+        }
+        head.indefinite = len.indefinite;
+        if (head.indefinite) ++indefiniteCount_;
+        head.length = static_cast<int64_t>(len.value);
+    }
+    const std::string lengthText =
+        head.indefinite ? std::string("UNDEF") : std::to_string(head.length);
+    tag.strLenValue = lengthText;
+    tag.strLenHexString = head.lengthHex;
+    Emit(" Length", "  " + lengthText + " (" + head.lengthHex + ")", level_);
+    return std::nullopt;
+}
+
+// The contents of a primitive: the octets present, never more.
+void CAsn1Bin::ReadPrimitiveContents(CTagData& tag, int64_t length) {
+    contents_.clear();
+    int64_t present = 0;
+    if (length > 0) {
+        std::string chunk;
+        while (present < length) {
+            const auto want = static_cast<std::size_t>(
+                std::min<int64_t>(length - present, static_cast<int64_t>(kContentsChunk)));
+            chunk.resize(want);
+            const auto got = in_->rdbuf()->sgetn(chunk.data(), static_cast<std::streamsize>(want));
+            if (got <= 0) break;
+            filePosition_ += got;
+            present += got;
+            for (std::streamsize k = 0; k < got; ++k) {
+                contents_ += HexByte(static_cast<uint8_t>(chunk[static_cast<std::size_t>(k)]));
+            }
+            if (static_cast<std::size_t>(got) < want) break;
+        }
+        if (printOn_ || fileOn_) {
+            std::string value = "  ";
+            value.reserve(contents_.size() * 3 / 2 + 2);
+            for (std::size_t k = 0; k < contents_.size(); k += 2) {
+                value.append(contents_, k, 2);
+                value += ' ';
+            }
+            Emit("  Value", value, level_);
+        }
+        if (present < length) {
+            const std::string warning =
+                "WARNING : File ends inside tag contents. Missing octets = " +
+                std::to_string(length - present);
+            if (printOn_ || fileOn_) {
+                EmitText(warning);
+            } else {
+                host_.PrintPlain(warning);
+            }
+        }
+    }
+    tag.TagConString = contents_;
+}
+
+// The constructor levels, closings and length figure after a tag is read;
+// the result of the read.
+int16_t CAsn1Bin::AccountTagRead(CTagData& tag, TagHeader& head) {
+    int16_t result = 1;
+    const bool eoc = head.idText == "00" && head.lengthHex == "00";
+    if (eoc) ++eocCount_;
+    if (head.constructed && !head.indefinite && head.length == 0) {
+        Emit({}, "}", level_);
+        tag.TagConString.clear();
+        result = 4;
+    }
+    // A constructor nested too deep is passed over whole, as one tag: the
+    // printouts stay in proportion to the octets.
+    if (head.constructed && (head.length > 0 || head.indefinite) &&
+        level_ + 1 >= kBerNestingLimit) {
+        if (!nestingReported_) {
+            nestingReported_ = true;
+            host_.PrintPlain("");
+            host_.PrintPlain("Error : BER value nested deeper than " +
+                             std::to_string(kBerNestingLimit) +
+                             " levels. The rest of the value is not decoded.");
+            host_.PrintPlain("");
+        }
+        if (head.indefinite) {
+            head.length = SkipIndefiniteContents();
+            ++eocCount_;
+        } else {
+            readPosition_ = filePosition_ + 1 + head.length;
+        }
+        tag.TagForm = 0;
+        tag.TagConString.clear();
+        head.constructed = false;
+        head.indefinite = false;
+    }
+    const int32_t levelAtRead = level_;
+    if (level_ >= 0) {
+        if (eoc) {
+            if (stack_[static_cast<std::size_t>(level_)].indefinite != 0) {
+                ++pendingClosings_;
+                result = 3;
+            } else {
+                host_.ShowOk(
+                    "Error : EOC Tag found but inner most constructor is not EOC encoded.");
+            }
+        }
+        const int64_t used =
+            head.headerOctets + head.lengthOctets + (head.constructed ? 0 : head.length);
+        for (int32_t lv = level_; lv >= 0; --lv) {
+            OpenConstructor& l = stack_[static_cast<std::size_t>(lv)];
+            if (l.indefinite != 0) continue;
+            l.consumed += used;
+            if (l.consumed == l.declared) ++pendingClosings_;
+        }
+    }
+    if (head.constructed && (head.length > 0 || head.indefinite)) {
+        UpdateSavedTagLengths(head.indefinite ? -1 : 0, head.length);
+    }
+    if (tagsRead_ == 0) {
+        firstTagIndefinite_ = head.indefinite;
+        lengthFigure_ = head.indefinite ? -1 : head.headerOctets + head.lengthOctets + head.length;
+    } else if (!firstTagIndefinite_ || lengthFigure_ != -1 || (eoc && levelAtRead == 0)) {
+        lengthFigure_ = filePosition_;
+    }
+    ++tagsRead_;
+    return result;
+}
+
 int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
                              int16_t& stopOnError) {
     printOn_ = print == -1;
@@ -117,204 +322,14 @@ int16_t CAsn1Bin::GetNextTag(CTagData& tag, int16_t print, int16_t printToFile,
         if (!*in_) return 2;
         filePosition_ = readPosition_ - 1;
     }
-    const int64_t tagStart = filePosition_;
+    TagHeader head;
+    head.tagStart = filePosition_;
 
-    // Identifier: at most three octets.
-    std::string idText;
-    const BerIdentifier id = ReadBerIdentifier(
-        [&](uint8_t& o) {
-            if (!ReadOctet(o)) return false;
-            if (!idText.empty()) idText += ' ';
-            idText += HexByte(o);
-            return true;
-        },
-        3);
-    if (id.octets == 0) return 2;
-    const uint8_t first = id.first;
-    const auto number = static_cast<int32_t>(id.number);
-    const int headerOctets = static_cast<int>(id.octets);
-    const bool tooLong = id.status == BerStatus::kTooWide;
-    const bool endInIdentifier = id.status == BerStatus::kCut;
-    bool constructed = (first & 0x20) != 0;
-    const int tagClass = first >> 6;
-    tag.TagForm = constructed ? 1 : 0;
-    tag.TagClass = static_cast<int16_t>(tagClass);
-    tag.TagCode = number;
-    tag.bytStepTagNumber = 1;
-    tag.lngContructorLevel = level_;
-    if (tooLong) {
-        host_.ShowOk("Error : Tag contains more than three octets");
-        if (stopOnError == -1) {
-            host_.PrintPlain("");
-            host_.PrintPlain("Error : Tag contains more than three octets");
-            host_.PrintPlain("");
-            return 2;
-        }
-    }
-    const std::string description = BerTagDescription(constructed, tagClass, number);
-    tag.strTagHexString = idText;
-    tag.strTagTypeString = description;
-    Emit("Tag #" + std::to_string(tagCounter_),
-         idText + (constructed ? ", { " : ", ") + description, level_);
-    if (endInIdentifier) {
-        host_.ShowOk("File End");
-        return 2;
-    }
-
-    // Length.
-    int64_t length = 0;
-    bool indefinite = false;
-    int lengthOctets = 0;
-    std::string lengthHex;
-    if (!tooLong) {
-        // Stops after a null identifier with a non-zero length octet, and
-        // after the octet that takes a long-form length past 32 bits.
-        bool trailingNull = false;
-        bool wide = false;
-        const BerLength len = ReadBerLength([&](uint8_t& o) {
-            if (trailingNull || wide || !ReadOctet(o)) return false;
-            if (lengthOctets++ == 0) {
-                lengthHex = HexByte(o);
-                trailingNull = idText == "00" && o != 0;
-            } else {
-                lengthHex += ' ' + HexByte(o);
-                length = length * 256 + o;
-                wide = length > INT32_MAX;
-            }
-            return true;
-        });
-        if (lengthOctets == 0) {
-            host_.ShowOk("File End");
-            return 2;
-        }
-        if (trailingNull) {
-            // A trailing null octet: the next tag starts at the octet after it.
-            Emit(" WARNING - Trailing null octet.",
-                 "Assuming next octet as first octet in next tag.", -1);
-            readPosition_ = tagStart + 2;
-            filePosition_ = -1;
-            ++tagsRead_;
-            return 1;
-        }
-        if (!wide && len.status == BerStatus::kCut) return 2;
-        if (wide || len.status == BerStatus::kReserved || len.count > 4) {
-            host_.PrintPlain("Error : Tag length is wider than 32 bits. Length octets : " +
-                             lengthHex);
-            return 2;
-        }
-        indefinite = len.indefinite;
-        if (indefinite) ++indefiniteCount_;
-        length = static_cast<int64_t>(len.value);
-    }
-    const std::string lengthText = indefinite ? std::string("UNDEF") : std::to_string(length);
-    tag.strLenValue = lengthText;
-    tag.strLenHexString = lengthHex;
-    Emit(" Length", "  " + lengthText + " (" + lengthHex + ")", level_);
-
-    // Contents of a primitive: the octets present, never more.
-    if (!constructed) {
-        contents_.clear();
-        int64_t present = 0;
-        if (length > 0) {
-            std::string chunk;
-            while (present < length) {
-                const auto want = static_cast<std::size_t>(
-                    std::min<int64_t>(length - present, static_cast<int64_t>(kContentsChunk)));
-                chunk.resize(want);
-                const auto got =
-                    in_->rdbuf()->sgetn(chunk.data(), static_cast<std::streamsize>(want));
-                if (got <= 0) break;
-                filePosition_ += got;
-                present += got;
-                for (std::streamsize k = 0; k < got; ++k) {
-                    contents_ += HexByte(static_cast<uint8_t>(chunk[static_cast<std::size_t>(k)]));
-                }
-                if (static_cast<std::size_t>(got) < want) break;
-            }
-            if (printOn_ || fileOn_) {
-                std::string value = "  ";
-                value.reserve(contents_.size() * 3 / 2 + 2);
-                for (std::size_t k = 0; k < contents_.size(); k += 2) {
-                    value.append(contents_, k, 2);
-                    value += ' ';
-                }
-                Emit("  Value", value, level_);
-            }
-            if (present < length) {
-                const std::string warning =
-                    "WARNING : File ends inside tag contents. Missing octets = " +
-                    std::to_string(length - present);
-                if (printOn_ || fileOn_) {
-                    EmitText(warning);
-                } else {
-                    host_.PrintPlain(warning);
-                }
-            }
-        }
-        tag.TagConString = contents_;
-    }
+    if (const std::optional<int16_t> end = ReadTagIdentifier(tag, stopOnError, head)) return *end;
+    if (const std::optional<int16_t> end = ReadTagLength(tag, head)) return *end;
+    if (!head.constructed) ReadPrimitiveContents(tag, head.length);
     readPosition_ = filePosition_ + 1;
-
-    int16_t result = 1;
-    const bool eoc = idText == "00" && lengthHex == "00";
-    if (eoc) ++eocCount_;
-    if (constructed && !indefinite && length == 0) {
-        Emit({}, "}", level_);
-        tag.TagConString.clear();
-        result = 4;
-    }
-    // A constructor nested too deep is passed over whole, as one tag: the
-    // printouts stay in proportion to the octets.
-    if (constructed && (length > 0 || indefinite) && level_ + 1 >= kBerNestingLimit) {
-        if (!nestingReported_) {
-            nestingReported_ = true;
-            host_.PrintPlain("");
-            host_.PrintPlain("Error : BER value nested deeper than " +
-                             std::to_string(kBerNestingLimit) +
-                             " levels. The rest of the value is not decoded.");
-            host_.PrintPlain("");
-        }
-        if (indefinite) {
-            length = SkipIndefiniteContents();
-            ++eocCount_;
-        } else {
-            readPosition_ = filePosition_ + 1 + length;
-        }
-        tag.TagForm = 0;
-        tag.TagConString.clear();
-        constructed = false;
-        indefinite = false;
-    }
-    const int32_t levelAtRead = level_;
-    if (level_ >= 0) {
-        if (eoc) {
-            if (stack_[static_cast<std::size_t>(level_)].indefinite != 0) {
-                ++pendingClosings_;
-                result = 3;
-            } else {
-                host_.ShowOk(
-                    "Error : EOC Tag found but inner most constructor is not EOC encoded.");
-            }
-        }
-        const int64_t used = headerOctets + lengthOctets + (constructed ? 0 : length);
-        for (int32_t lv = level_; lv >= 0; --lv) {
-            OpenConstructor& l = stack_[static_cast<std::size_t>(lv)];
-            if (l.indefinite != 0) continue;
-            l.consumed += used;
-            if (l.consumed == l.declared) ++pendingClosings_;
-        }
-    }
-    if (constructed && (length > 0 || indefinite)) {
-        UpdateSavedTagLengths(indefinite ? -1 : 0, length);
-    }
-    if (tagsRead_ == 0) {
-        firstTagIndefinite_ = indefinite;
-        lengthFigure_ = indefinite ? -1 : headerOctets + lengthOctets + length;
-    } else if (!firstTagIndefinite_ || lengthFigure_ != -1 || (eoc && levelAtRead == 0)) {
-        lengthFigure_ = filePosition_;
-    }
-    ++tagsRead_;
-    return result;
+    return AccountTagRead(tag, head);
 }
 
 int64_t CAsn1Bin::SkipIndefiniteContents() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,25 @@ class CAsn1Bin {
         int64_t consumed = 0;
     };
 
+    // What the reads of one tag's identifier and length found.
+    struct TagHeader {
+        int64_t tagStart = 0;  // file position of the identifier
+        std::string idText;    // the identifier octets in hex
+        int headerOctets = 0;
+        bool tooLong = false;  // an identifier of more than three octets
+        bool constructed = false;
+        int64_t length = 0;
+        bool indefinite = false;
+        int lengthOctets = 0;
+        std::string lengthHex;
+    };
+
     bool ReadOctet(uint8_t& octet);
+    // The steps of GetNextTag.
+    std::optional<int16_t> ReadTagIdentifier(CTagData& tag, int16_t stopOnError, TagHeader& head);
+    std::optional<int16_t> ReadTagLength(CTagData& tag, TagHeader& head);
+    void ReadPrimitiveContents(CTagData& tag, int64_t length);
+    int16_t AccountTagRead(CTagData& tag, TagHeader& head);
     void Emit(std::string_view label, std::string_view value, int32_t level);
     void EmitText(const std::string& text);
 

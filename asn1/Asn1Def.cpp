@@ -41,6 +41,8 @@ std::size_t RangeDots(std::string_view token) {
     return pos;
 }
 
+}  // namespace
+
 // The words a definition's statement acts on, found by one look-up in an
 // index built once rather than by a test against each word in turn.
 enum class DefWord {
@@ -71,6 +73,8 @@ enum class DefWord {
     Class,
     Ellipsis,
 };
+
+namespace {
 
 DefWord DefWordOf(std::string_view token) {
     static const std::unordered_map<std::string_view, DefWord> kWords = {
@@ -354,79 +358,65 @@ std::string CAsn1Def::ReadConstructedAlternative(CTOKEN& tokens, const std::stri
     return token;
 }
 
-bool CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
-    // The token just read, in its slot: the reads below leave the slots as
-    // they are. It is none of "{", "}" and "," (SaveDef handles those).
-    const std::string& tokenText = tokens.TokenAt(tokens.Get_CurrIndex() - 1);
-    const std::string_view token = tokenText;
-    const DefWord word = DefWordOf(token);
-    if (word == DefWord::Assignment) {
-        const int16_t count = tokens.GetLocalTokenCount();
-        if (count == 2) {
-            DefName = tokens.GetPreviousToken();
-            ValidDefName = -1;
-            DefTag.Set_DefName(DefName);
-        } else if (count == 3) {
-            const std::string type = tokens.GetToken(1);
-            if (IsAsn1UniversalTypeName(type) == -1) {
+// "::=": the name defined, or the value of a CLASS or a type given to a name.
+bool CAsn1Def::SaveAssignmentDef(CTOKEN& tokens, int16_t& blnRecycle) {
+    const int16_t count = tokens.GetLocalTokenCount();
+    if (count == 2) {
+        DefName = tokens.GetPreviousToken();
+        ValidDefName = -1;
+        DefTag.Set_DefName(DefName);
+    } else if (count == 3) {
+        const std::string type = tokens.GetToken(1);
+        if (IsAsn1UniversalTypeName(type) == -1) {
+            SkipRest(tokens);
+        } else if (refParentCAsn1Mod && refParentCAsn1Mod->SaveClassObject(tokens, this) == -1) {
+            SkipRest(tokens);
+            VarName.clear();
+            ValidVarName = 0;
+            strVarTagType_.clear();
+            blnValidVarTagType_ = 0;
+            blnRecycle = -1;
+        } else {
+            CAsn1Def* found = nullptr;
+            if (!refParentCAsn1Mod ||
+                refParentCAsn1Mod->FindDefinitionByDefName(type, found, 0) != -1) {
+                ShowBox("Error : CLASS definition not found. DefName also not found. Token = " +
+                        tokens.GetToken(0));
+            } else if (IsAsn1UniversalTypeName(found->DefTag.Asn1Type) == -1 ||
+                       found->DefTag.Asn1Type == "INTEGER") {
+                const CTagData& f = found->DefTag;
+                DefTag.AnyFlag = f.AnyFlag;
+                DefTag.Asn1Type = f.Asn1Type;
+                DefTag.ValidAsn1Type = f.ValidAsn1Type;
+                DefTag.SizeFlag = f.SizeFlag;
+                DefTag.SizeMax = f.SizeMax;
+                DefTag.SizeMin = f.SizeMin;
+                DefTag.SizeVarFlag = f.SizeVarFlag;
+                DefTag.blnSizeExtended = f.blnSizeExtended;
+                DefTag.ValidSizeFlag = f.ValidSizeFlag;
+                DefTag.ValidSizeMax = f.ValidSizeMax;
+                DefTag.ValidSizeMinFlag = f.ValidSizeMinFlag;
+                DefTag.ValidSizeVarFlag = f.ValidSizeVarFlag;
+                DefTag.blnDefValue = -1;
+                DefTag.strDefValue = tokens.GetToken(3);
                 SkipRest(tokens);
-            } else if (refParentCAsn1Mod &&
-                       refParentCAsn1Mod->SaveClassObject(tokens, this) == -1) {
-                SkipRest(tokens);
-                VarName.clear();
-                ValidVarName = 0;
-                strVarTagType_.clear();
-                blnValidVarTagType_ = 0;
-                blnRecycle = -1;
             } else {
-                CAsn1Def* found = nullptr;
-                if (!refParentCAsn1Mod ||
-                    refParentCAsn1Mod->FindDefinitionByDefName(type, found, 0) != -1) {
-                    ShowBox("Error : CLASS definition not found. DefName also not found. Token = " +
-                            tokens.GetToken(0));
-                } else if (IsAsn1UniversalTypeName(found->DefTag.Asn1Type) == -1 ||
-                           found->DefTag.Asn1Type == "INTEGER") {
-                    const CTagData& f = found->DefTag;
-                    DefTag.AnyFlag = f.AnyFlag;
-                    DefTag.Asn1Type = f.Asn1Type;
-                    DefTag.ValidAsn1Type = f.ValidAsn1Type;
-                    DefTag.SizeFlag = f.SizeFlag;
-                    DefTag.SizeMax = f.SizeMax;
-                    DefTag.SizeMin = f.SizeMin;
-                    DefTag.SizeVarFlag = f.SizeVarFlag;
-                    DefTag.blnSizeExtended = f.blnSizeExtended;
-                    DefTag.ValidSizeFlag = f.ValidSizeFlag;
-                    DefTag.ValidSizeMax = f.ValidSizeMax;
-                    DefTag.ValidSizeMinFlag = f.ValidSizeMinFlag;
-                    DefTag.ValidSizeVarFlag = f.ValidSizeVarFlag;
-                    DefTag.blnDefValue = -1;
-                    DefTag.strDefValue = tokens.GetToken(3);
-                    SkipRest(tokens);
-                } else {
-                    ShowBox("Error : DefName definition does not have UNIVERSAL ASN.1 type");
-                }
+                ShowBox("Error : DefName definition does not have UNIVERSAL ASN.1 type");
             }
-        } else if (ValidDefName != -1) {
-            DefName = tokens.GetToken(0);
-            ValidDefName = -1;
-            DefTag.Set_DefName(DefName);
         }
-        return tokens.GetCurrentToken() == ",";
+    } else if (ValidDefName != -1) {
+        DefName = tokens.GetToken(0);
+        ValidDefName = -1;
+        DefTag.Set_DefName(DefName);
     }
-    if (word == DefWord::Tag) return FindTagSaveDef(tokens) == ",";
-    if (word == DefWord::Constraint) return FindSizeSaveDef(tokens) == ",";
-    if (word == DefWord::Implicit) {
-        if (DefTag.ImplicitFlag == -1)
-            ShowBox("Error : Token 'IMPLICIT' found while definition already marked as 'IMPLICIT'");
-        DefTag.ImplicitFlag = -1;
-        DefTag.ValidImplicitFlag = -1;
-        return false;
-    }
-    if (word == DefWord::Explicit) {
-        DefTag.ImplicitFlag = 0;
-        DefTag.blnExplicitFlag = -1;
-        return false;
-    }
+    return tokens.GetCurrentToken() == ",";
+}
+
+// The built-in types: nullopt when `word` is none of them, else whether the
+// statement goes on after a ",".
+std::optional<bool> CAsn1Def::SaveBuiltinTypeDef(CTOKEN& tokens, DefWord word,
+                                                 const std::string& tokenText) {
+    const std::string_view token = tokenText;
     if (word == DefWord::Constructed) {
         if (!TypeSet()) {
             DefTag.Asn1Type = token;
@@ -528,6 +518,18 @@ bool CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         DefTag.blnValidDefinedBy = -1;
         return tokens.GetCurrentToken() == ",";
     }
+    if (word == DefWord::External) {
+        SetVarTagType("EXTERNAL");
+        return false;
+    }
+    return std::nullopt;
+}
+
+// The character string types: nullopt when `word` is none of them, else
+// whether the statement goes on after a ",".
+std::optional<bool> CAsn1Def::SaveStringTypeDef(CTOKEN& tokens, DefWord word,
+                                                const std::string& tokenText) {
+    const std::string_view token = tokenText;
     if (word == DefWord::Ia5String) {
         if (!TypeSet()) {
             DefTag.Asn1Type = "IA5String";
@@ -574,70 +576,58 @@ bool CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
         }
         return false;
     }
-    if (word == DefWord::External) {
-        SetVarTagType("EXTERNAL");
-        return false;
+    return std::nullopt;
+}
+
+// "DEFAULT" and the default value.
+bool CAsn1Def::SaveDefaultDef(CTOKEN& tokens, const std::string& tokenText) {
+    DefTag.DefaultFlag = DefTag.ValidDefaultFlag = -1;
+    DefTag.OptionalFlag = DefTag.ValidOptionalFlag = -1;
+    std::string value;
+    std::string last = tokenText;
+    if (tokens.Peek_NextToken() == "{") {
+        int level = 0;
+        for (;;) {
+            const std::string t = tokens.ReadOneToken();
+            if (t.empty()) break;
+            last = t;
+            value += t;
+            if (t == "{") ++level;
+            if (t == "}" && --level <= 0) break;
+        }
+    } else {
+        for (;;) {
+            const std::string next = tokens.Peek_NextToken();
+            if (next.empty() || next == "}") break;
+            last = tokens.ReadOneToken();
+            if (last == ",") break;
+            value += " " + last;
+        }
     }
-    if (word == DefWord::Size) {
-        DefTag.SizeFlag = -1;
-        return FindSizeSaveDef(tokens) == ",";
-    }
-    if (word == DefWord::Optional) {
-        DefTag.OptionalFlag = -1;
-        DefTag.ValidOptionalFlag = -1;
-        return false;
-    }
-    if (word == DefWord::Default) {
-        DefTag.DefaultFlag = DefTag.ValidDefaultFlag = -1;
+    DefTag.strDefaultValue = value;
+    return last == ",";
+}
+
+// "...": the extension marker.
+bool CAsn1Def::SaveEllipsisDef(CTOKEN& tokens, const std::string& tokenText) {
+    if (!TypeSet() && blnValidVarTagType_ != -1) {
+        SetVarTagType("...");
         DefTag.OptionalFlag = DefTag.ValidOptionalFlag = -1;
-        std::string value;
-        std::string last = tokenText;
-        if (tokens.Peek_NextToken() == "{") {
-            int level = 0;
-            for (;;) {
-                const std::string t = tokens.ReadOneToken();
-                if (t.empty()) break;
-                last = t;
-                value += t;
-                if (t == "{") ++level;
-                if (t == "}" && --level <= 0) break;
-            }
-        } else {
-            for (;;) {
-                const std::string next = tokens.Peek_NextToken();
-                if (next.empty() || next == "}") break;
-                last = tokens.ReadOneToken();
-                if (last == ",") break;
-                value += " " + last;
-            }
-        }
-        DefTag.strDefaultValue = value;
-        return last == ",";
+    } else if (blnValidVarTagType_ == -1) {
+        ShowBox(std::string("Error : VarTagType already set") + kCrLf +
+                "Def = " + tokens.GetToken(0) + kCrLf + "VarTagType = " + strVarTagType_ + kCrLf +
+                "Current Token = " + tokenText);
+    } else {
+        ShowBox(std::string("Error : DefTag.Asn1Type already set") + kCrLf +
+                "Def = " + tokens.GetToken(0) + kCrLf + "VarTagType = " + strVarTagType_ + kCrLf +
+                "DefTag.Asn1Type = " + DefTag.Asn1Type + kCrLf + "Current Token = " + tokenText);
     }
-    if (word == DefWord::Class) {
-        ptrCAsn1Class =
-            std::make_unique<CAsn1Class>(refParentCAsn1Mod ? &refParentCAsn1Mod->Host() : nullptr);
-        blnClassValid = -1;
-        ptrCAsn1Class->SaveClassDefinition(tokens);
-        return tokens.GetCurrentToken() == ",";
-    }
-    if (word == DefWord::Ellipsis) {
-        if (!TypeSet() && blnValidVarTagType_ != -1) {
-            SetVarTagType("...");
-            DefTag.OptionalFlag = DefTag.ValidOptionalFlag = -1;
-        } else if (blnValidVarTagType_ == -1) {
-            ShowBox(std::string("Error : VarTagType already set") + kCrLf +
-                    "Def = " + tokens.GetToken(0) + kCrLf + "VarTagType = " + strVarTagType_ +
-                    kCrLf + "Current Token = " + tokenText);
-        } else {
-            ShowBox(std::string("Error : DefTag.Asn1Type already set") + kCrLf +
-                    "Def = " + tokens.GetToken(0) + kCrLf + "VarTagType = " + strVarTagType_ +
-                    kCrLf + "DefTag.Asn1Type = " + DefTag.Asn1Type + kCrLf +
-                    "Current Token = " + tokenText);
-        }
-        return false;
-    }
-    // Anything else: identifier, type reference or class field reference.
+    return false;
+}
+
+// Anything else: identifier, type reference or class field reference.
+bool CAsn1Def::SaveNameDef(CTOKEN& tokens, const std::string& tokenText) {
+    const std::string_view token = tokenText;
     if (refParentCAsn1Mod && refParentCAsn1Mod->Get_User() == "ITUTCAP" &&
         (token == "OPERATION" || token == "ERROR") && tokens.TokenSearch("CLASS") != -1) {
         DefTag.Asn1Type = "INTEGER";
@@ -674,6 +664,50 @@ bool CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
                 "Definition = " + tokens.GetToken(0));
     }
     return false;
+}
+
+bool CAsn1Def::ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle) {
+    // The token just read, in its slot: the reads below leave the slots as
+    // they are. It is none of "{", "}" and "," (SaveDef handles those).
+    const std::string& tokenText = tokens.TokenAt(tokens.Get_CurrIndex() - 1);
+    const std::string_view token = tokenText;
+    const DefWord word = DefWordOf(token);
+    if (word == DefWord::Assignment) return SaveAssignmentDef(tokens, blnRecycle);
+    if (word == DefWord::Tag) return FindTagSaveDef(tokens) == ",";
+    if (word == DefWord::Constraint) return FindSizeSaveDef(tokens) == ",";
+    if (word == DefWord::Implicit) {
+        if (DefTag.ImplicitFlag == -1)
+            ShowBox("Error : Token 'IMPLICIT' found while definition already marked as 'IMPLICIT'");
+        DefTag.ImplicitFlag = -1;
+        DefTag.ValidImplicitFlag = -1;
+        return false;
+    }
+    if (word == DefWord::Explicit) {
+        DefTag.ImplicitFlag = 0;
+        DefTag.blnExplicitFlag = -1;
+        return false;
+    }
+    if (const std::optional<bool> more = SaveBuiltinTypeDef(tokens, word, tokenText)) return *more;
+    if (const std::optional<bool> more = SaveStringTypeDef(tokens, word, tokenText)) return *more;
+    if (word == DefWord::Size) {
+        DefTag.SizeFlag = -1;
+        return FindSizeSaveDef(tokens) == ",";
+    }
+    if (word == DefWord::Optional) {
+        DefTag.OptionalFlag = -1;
+        DefTag.ValidOptionalFlag = -1;
+        return false;
+    }
+    if (word == DefWord::Default) return SaveDefaultDef(tokens, tokenText);
+    if (word == DefWord::Class) {
+        ptrCAsn1Class =
+            std::make_unique<CAsn1Class>(refParentCAsn1Mod ? &refParentCAsn1Mod->Host() : nullptr);
+        blnClassValid = -1;
+        ptrCAsn1Class->SaveClassDefinition(tokens);
+        return tokens.GetCurrentToken() == ",";
+    }
+    if (word == DefWord::Ellipsis) return SaveEllipsisDef(tokens, tokenText);
+    return SaveNameDef(tokens, tokenText);
 }
 
 std::string CAsn1Def::FindTagSaveDef(CTOKEN& tokens) {

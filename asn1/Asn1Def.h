@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,9 @@ class CASN1MOD;
 class CAsn1Bin;
 class CAsn1Class;
 struct BerSeqState;
+struct BerSeqWalk;
+// The words a definition's statement acts on (Asn1Def.cpp).
+enum class DefWord;
 class CAsn1PER;
 struct PerFrame;
 struct PerBounds;
@@ -78,6 +82,15 @@ class CAsn1Def {
     int16_t SaveDef(CTOKEN& tokens, int16_t& blnRecycle, int16_t xStart);
     // True when the component ended on its "," (another one follows).
     bool ProcessTokenSaveDef(CTOKEN& tokens, int16_t& blnRecycle);
+    // The steps of ProcessTokenSaveDef, by the word read.
+    bool SaveAssignmentDef(CTOKEN& tokens, int16_t& blnRecycle);
+    std::optional<bool> SaveBuiltinTypeDef(CTOKEN& tokens, DefWord word,
+                                           const std::string& tokenText);
+    std::optional<bool> SaveStringTypeDef(CTOKEN& tokens, DefWord word,
+                                          const std::string& tokenText);
+    bool SaveDefaultDef(CTOKEN& tokens, const std::string& tokenText);
+    bool SaveEllipsisDef(CTOKEN& tokens, const std::string& tokenText);
+    bool SaveNameDef(CTOKEN& tokens, const std::string& tokenText);
     std::string FindTagSaveDef(CTOKEN& tokens);
     std::string FindSizeSaveDef(CTOKEN& tokens);
     std::string ReadIntegerSaveDef(CTOKEN& tokens);
@@ -161,6 +174,17 @@ class CAsn1Def {
                            const BerSeqState& st);
     int16_t NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
                                  BerSeqState& st);
+    // The steps of NewHandleSequenceBER.
+    void ReadNonImplicitSequenceEoc(CTagData& inTagdata, CASN1& asn1Tags, const BerSeqState& st);
+    bool StartSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart, BerSeqState& st,
+                          bool& allOptionalEmpty);
+    bool SequenceUntaggedChoice(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                BerSeqState& st);
+    bool SequenceAnyDefinedBy(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                              BerSeqState& st);
+    bool SequenceEllipsis(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st);
+    bool SequenceElementMatched(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                BerSeqState& st);
     int16_t NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
                             int16_t blnValidNoOfTagsLeftInCurrentSeq,
                             int32_t& intNoOfTagsLeftInCurrentSeq);
@@ -172,6 +196,11 @@ class CAsn1Def {
                                          int16_t blnLastIteration);
     int16_t HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
                                 BerSeqState& st);
+    // The steps of HandleSequenceOfBER: the elements read here, by their type.
+    int16_t SequenceOfElements(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                               BerSeqState& st, bool resolved);
+    int16_t SequenceOfUniversalElements(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                        BerSeqState& st);
     int16_t AutoTagsInterpretBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t blnStart,
                                  int16_t& firstSeqOf);
     int16_t AutoTagLabelAsn1Type(CTagData& inTagdata, CASN1& asn1Tags);
@@ -186,6 +215,11 @@ class CAsn1Def {
     // Streaming interpretation of a binary BER file (AUTOMATIC TAGS).
     int16_t InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, int16_t blnStart,
                                        int16_t unused);
+    // The steps of InterpretAutoTagBERBinFile, by the definition's type.
+    int16_t BinFileSequenceOf(CTagData& tag, CAsn1Bin& asn1Bin);
+    int16_t BinFileSequenceOfValues(CTagData& tag, CAsn1Bin& asn1Bin);
+    int16_t BinFileChoice(CTagData& tag, CAsn1Bin& asn1Bin);
+    int16_t BinFileSequence(CTagData& tag, CAsn1Bin& asn1Bin, int16_t blnStart);
     int16_t AutoTagBERBinFileReadNextTag(CTagData& tag, CAsn1Bin& asn1Bin);
     void AutoTagBERBinFilePrintConstructedTag(CTagData& tag, int16_t blnStart) const;
 

@@ -437,168 +437,116 @@ int16_t CAsn1Def::AutoTagBERBinFileReadNextTag(CTagData& tag, CAsn1Bin& asn1Bin)
     return r;
 }
 
-int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, int16_t blnStart,
-                                             int16_t unused) {
-    (void)unused;
-    const BerNesting nesting(*this);
-    if (nesting.Refused()) return 1;
-    Asn1Host* host = refParentCAsn1Mod ? &refParentCAsn1Mod->Host() : nullptr;
-    const auto box = [&](const std::string& text) {
-        if (host) host->ShowOk(text);
-    };
-    tag.Asn1Type = DefTag.Asn1Type;
-    tag.ValidAsn1Type = DefTag.ValidAsn1Type;
-    tag.DefName = DefName;
-    tag.ValidDefName = ValidDefName;
-    tag.VarTagType = strVarTagType_;
-    tag.ValidVarTagType = blnValidVarTagType_;
-    tag.VarName = VarName;
-    tag.ValidVarName = ValidVarName;
-    tag.Set_PrintLabel(blnStart);
-    AutoTagBERBinFilePrintConstructedTag(tag, blnStart);
+// A SEQUENCE OF (SET OF) a defined type: its elements, one by one.
+int16_t CAsn1Def::BinFileSequenceOf(CTagData& tag, CAsn1Bin& asn1Bin) {
+    if (tag.intGetNextTagResult != 4) {
+        CAsn1Def& e = *defRefPointer;
+        int passes = 0;
+        for (;; ++passes) {
+            if (passes == kAutoSequenceOfPasses) {
+                ShowBox("Error : While reading 'SEQUENCE OF' definition : " + DefName);
+                break;
+            }
+            if (e.IsDefinitionUniversalPrimitive() == -1) {
+                const int16_t r = AutoTagBERBinFileReadNextTag(tag, asn1Bin);
+                if (r == 0 || r == 3 || r == 2) break;
+                if (e.IsDefinitionSameAsCurrentTag(PositionText(tag)) == -1) {
+                    tag.blnPrintTag = -1;
+                    tag.strInterpretedTagLabel = e.VarName;
+                } else {
+                    ShowBox("Error : Tag not found in 'SEQUENCE OF'.");
+                }
+            } else if (e.IsDefinitionSequence() == -1) {
+                const int16_t r = AutoTagBERBinFileReadNextTag(tag, asn1Bin);
+                if (r == 0 || r == 2 || r == 3) break;
+                if (!(tag.TagForm == 1 && tag.TagClass == 0 && tag.TagCode == 16))
+                    ShowBox("Error : 'SEQUENCE [UNIVERSAL 16]' tag not found.");
+                else
+                    tag.blnPrintConstrutorBrace = -1;
+            }
+            tag.intGetNextTagResult = 1;
+            tag.blnChoiceEnd = 0;
+            e.InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
+            const int16_t after = tag.intGetNextTagResult;
+            if (after == 0 || after == 3) break;
+            if (after == 2) return 1;
+        }
+    }
+    tag.intGetNextTagResult = 1;
+    return 1;
+}
 
+// A SEQUENCE OF (SET OF) without a resolved type: OCTET STRINGs, or a named type.
+int16_t CAsn1Def::BinFileSequenceOfValues(CTagData& tag, CAsn1Bin& asn1Bin) {
     const std::string& type = DefTag.Asn1Type;
     const bool resolved = ValidDefRefPointer == -1 && defRefPointer != nullptr;
-    const auto followReference = [&]() -> int16_t {
-        if (ValidDefName == -1 || !resolved) return 1;
-        return defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
-    };
-    const auto lineNumber = [&] {
-        return std::string("\r\n\r\nInput Line Number : ") +
-               std::to_string(host ? host->GetInputLineNumber() : 0);
-    };
-
-    const bool sequenceOf = type == "SEQUENCE OF" || type == "SET OF";
-    if (sequenceOf && resolved) {
-        if (tag.intGetNextTagResult != 4) {
-            CAsn1Def& e = *defRefPointer;
+    if (!tag.TagConString.empty() && tag.intGetNextTagResult != 4) {
+        if (strVarTagType_ == "OCTET STRING") {
             int passes = 0;
             for (;; ++passes) {
-                if (passes == kAutoSequenceOfPasses) {
-                    box("Error : While reading 'SEQUENCE OF' definition : " + DefName);
+                if (passes == kAutoSequenceOfPasses + 1) {
+                    ShowBox("Error : While interpreting 'SEQUENCE OF OCTET STRING' definition : " +
+                            DefName);
                     break;
                 }
-                if (e.IsDefinitionUniversalPrimitive() == -1) {
-                    const int16_t r = AutoTagBERBinFileReadNextTag(tag, asn1Bin);
-                    if (r == 0 || r == 3 || r == 2) break;
-                    if (e.IsDefinitionSameAsCurrentTag(PositionText(tag)) == -1) {
-                        tag.blnPrintTag = -1;
-                        tag.strInterpretedTagLabel = e.VarName;
-                    } else {
-                        box("Error : Tag not found in 'SEQUENCE OF'.");
-                    }
-                } else if (e.IsDefinitionSequence() == -1) {
-                    const int16_t r = AutoTagBERBinFileReadNextTag(tag, asn1Bin);
-                    if (r == 0 || r == 2 || r == 3) break;
-                    if (!(tag.TagForm == 1 && tag.TagClass == 0 && tag.TagCode == 16))
-                        box("Error : 'SEQUENCE [UNIVERSAL 16]' tag not found.");
-                    else
-                        tag.blnPrintConstrutorBrace = -1;
+                const int16_t r = AutoTagBERBinFileReadNextTag(tag, asn1Bin);
+                if (r == 0 || r == 3 || r == 4 || r == 2) {
+                    tag.intGetNextTagResult = 1;
+                    break;
                 }
-                tag.intGetNextTagResult = 1;
-                tag.blnChoiceEnd = 0;
-                e.InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
-                const int16_t after = tag.intGetNextTagResult;
-                if (after == 0 || after == 3) break;
-                if (after == 2) return 1;
-            }
-        }
-        tag.intGetNextTagResult = 1;
-        return 1;
-    }
-    if (sequenceOf) {
-        if (!tag.TagConString.empty() && tag.intGetNextTagResult != 4) {
-            if (strVarTagType_ == "OCTET STRING") {
-                int passes = 0;
-                for (;; ++passes) {
-                    if (passes == kAutoSequenceOfPasses + 1) {
-                        box("Error : While interpreting 'SEQUENCE OF OCTET STRING' definition : " +
-                            DefName);
-                        break;
-                    }
-                    const int16_t r = AutoTagBERBinFileReadNextTag(tag, asn1Bin);
-                    if (r == 0 || r == 3 || r == 4 || r == 2) {
-                        tag.intGetNextTagResult = 1;
-                        break;
-                    }
-                    if (!(tag.TagForm == 0 && tag.TagClass == 0 && tag.TagCode == 4)) {
-                        Report("Error : 'OCTET STRING' not found in 'SEQUENCE OF OCTET STRING'.");
-                        continue;
-                    }
-                    tag.blnPrintTag = -1;
-                    tag.strInterpretedTagType = type;
-                    if (ValidDefName != -1 && resolved)
-                        defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
+                if (!(tag.TagForm == 0 && tag.TagClass == 0 && tag.TagCode == 4)) {
+                    Report("Error : 'OCTET STRING' not found in 'SEQUENCE OF OCTET STRING'.");
+                    continue;
                 }
-            } else if (blnValidVarTagType_ == -1 && ValidVarName == -1) {
                 tag.blnPrintTag = -1;
                 tag.strInterpretedTagType = type;
                 if (ValidDefName != -1 && resolved)
                     defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
-            } else if (blnValidVarTagType_ == -1) {
-                Report("Error : 'SEQUENCE OF' tag without valid 'VarTagType'.");
-            } else {
-                Report("Error : 'SEQUENCE OF' tag without 'OCTET STRING'.");
             }
-        }
-        tag.intGetNextTagResult = 1;
-        return 1;
-    }
-    if (IsAutoPrimitiveWord(type)) {
-        tag.blnPrintTag = -1;
-        tag.strInterpretedTagType = type;
-        return followReference();
-    }
-    if (type == "BIT STRING" || type == "ENUMERATED") {
-        tag.blnPrintTag = -1;
-        tag.strInterpretedTagType = type;
-        const int16_t r = followReference();
-        if (type == "BIT STRING") {
-            tag.strInterpretedValueLabel = DefTag.Get_BitStringLabel(tag.TagConString);
-        } else {
-            const auto n = LabelNumber(tag.TagConString, false);
-            tag.strInterpretedValueLabel = n ? DefTag.Get_EnumeratedLabel(*n) : std::string();
-        }
-        return r;
-    }
-    if (type != "SEQUENCE" && type != "CHOICE") {
-        if (ValidVarName == -1 && resolved)
-            return defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
-        if (blnValidVarTagType_ == -1 && strVarTagType_ == "...") return 1;
-        if (blnValidVarTagType_ != -1 || !resolved) {
-            box("Error : Unkonw DefName, No ValidVarType and no ValiddefRefPointer");
-            return 1;
-        }
-        return defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
-    }
-    if (type == "CHOICE") {
-        const int16_t r = AutoTagBERBinFileReadNextTag(tag, asn1Bin);
-        if (r != 1 && r != 4) return 1;
-        const int64_t last = static_cast<int64_t>(arrSubDefs_.size()) - 1;
-        if (tag.TagCode < 0 || tag.TagCode > last) {
-            Report("Error : Tag code exceeds the CHOICE definition options.");
-            return 0;
-        }
-        CAsn1Def& alternative = *arrSubDefs_[static_cast<std::size_t>(tag.TagCode)];
-        if (tag.TagForm == 1) {
+        } else if (blnValidVarTagType_ == -1 && ValidVarName == -1) {
             tag.blnPrintTag = -1;
-            tag.strInterpretedTagType.clear();
-            tag.strInterpretedTagLabel = alternative.VarName;
-            tag.strInterpretedValueLabel.clear();
-            BinPrintPending(tag, asn1Bin);
-            tag.blnPrintTag = 0;
+            tag.strInterpretedTagType = type;
+            if (ValidDefName != -1 && resolved)
+                defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
+        } else if (blnValidVarTagType_ == -1) {
+            Report("Error : 'SEQUENCE OF' tag without valid 'VarTagType'.");
+        } else {
+            Report("Error : 'SEQUENCE OF' tag without 'OCTET STRING'.");
         }
-        return alternative.InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
     }
-    // SEQUENCE.
-    if (resolved) {
-        tag.blnReadNextTagPending = -1;
-        // The pending tag line is printed before the read, so none goes unprinted.
-        AutoTagBERBinFileReadNextTag(tag, asn1Bin);
-        const int16_t r = defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
-        tag.intGetNextTagResult = 1;
-        return r;
+    tag.intGetNextTagResult = 1;
+    return 1;
+}
+
+// A CHOICE: the alternative the tag code selects.
+int16_t CAsn1Def::BinFileChoice(CTagData& tag, CAsn1Bin& asn1Bin) {
+    const int16_t r = AutoTagBERBinFileReadNextTag(tag, asn1Bin);
+    if (r != 1 && r != 4) return 1;
+    const int64_t last = static_cast<int64_t>(arrSubDefs_.size()) - 1;
+    if (tag.TagCode < 0 || tag.TagCode > last) {
+        Report("Error : Tag code exceeds the CHOICE definition options.");
+        return 0;
     }
+    CAsn1Def& alternative = *arrSubDefs_[static_cast<std::size_t>(tag.TagCode)];
+    if (tag.TagForm == 1) {
+        tag.blnPrintTag = -1;
+        tag.strInterpretedTagType.clear();
+        tag.strInterpretedTagLabel = alternative.VarName;
+        tag.strInterpretedValueLabel.clear();
+        BinPrintPending(tag, asn1Bin);
+        tag.blnPrintTag = 0;
+    }
+    return alternative.InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
+}
+
+// A SEQUENCE of its own elements: each tag code selects one.
+int16_t CAsn1Def::BinFileSequence(CTagData& tag, CAsn1Bin& asn1Bin, int16_t blnStart) {
+    const std::string& type = DefTag.Asn1Type;
+    Asn1Host* host = refParentCAsn1Mod ? &refParentCAsn1Mod->Host() : nullptr;
+    const auto lineNumber = [&] {
+        return std::string("\r\n\r\nInput Line Number : ") +
+               std::to_string(host ? host->GetInputLineNumber() : 0);
+    };
     if (blnStart == -1) {
         if (AutoTagBERBinFileReadNextTag(tag, asn1Bin) != 1) {
             Report("Error : Starting SEQUENCE has no tags.");
@@ -630,8 +578,8 @@ int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, i
         if (tag.TagCode != static_cast<int64_t>(j)) {
             if (c.Get_OptionalFlag() == 0) {
                 if (!(ValidVarName != -1 && DefName == strVarTagType_))
-                    box("Error : Mandatory tag in a SEQUENCE not fond in data stream." +
-                        lineNumber());
+                    ShowBox("Error : Mandatory tag in a SEQUENCE not fond in data stream." +
+                            lineNumber());
                 result = 0;
             }
             continue;
@@ -667,7 +615,8 @@ int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, i
     if (ended) {
         for (; j < n; ++j) {
             if (arrSubDefs_[j]->Get_OptionalFlag() == 0) {
-                box("Error : No more tags in SEQUENCE but mandatory tag definition still "
+                ShowBox(
+                    "Error : No more tags in SEQUENCE but mandatory tag definition still "
                     "un-processed" +
                     lineNumber());
                 break;
@@ -676,6 +625,72 @@ int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, i
     }
     tag.intGetNextTagResult = 1;
     return result;
+}
+
+int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, int16_t blnStart,
+                                             int16_t unused) {
+    (void)unused;
+    const BerNesting nesting(*this);
+    if (nesting.Refused()) return 1;
+    tag.Asn1Type = DefTag.Asn1Type;
+    tag.ValidAsn1Type = DefTag.ValidAsn1Type;
+    tag.DefName = DefName;
+    tag.ValidDefName = ValidDefName;
+    tag.VarTagType = strVarTagType_;
+    tag.ValidVarTagType = blnValidVarTagType_;
+    tag.VarName = VarName;
+    tag.ValidVarName = ValidVarName;
+    tag.Set_PrintLabel(blnStart);
+    AutoTagBERBinFilePrintConstructedTag(tag, blnStart);
+
+    const std::string& type = DefTag.Asn1Type;
+    const bool resolved = ValidDefRefPointer == -1 && defRefPointer != nullptr;
+    const auto followReference = [&]() -> int16_t {
+        if (ValidDefName == -1 || !resolved) return 1;
+        return defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
+    };
+
+    const bool sequenceOf = type == "SEQUENCE OF" || type == "SET OF";
+    if (sequenceOf && resolved) return BinFileSequenceOf(tag, asn1Bin);
+    if (sequenceOf) return BinFileSequenceOfValues(tag, asn1Bin);
+    if (IsAutoPrimitiveWord(type)) {
+        tag.blnPrintTag = -1;
+        tag.strInterpretedTagType = type;
+        return followReference();
+    }
+    if (type == "BIT STRING" || type == "ENUMERATED") {
+        tag.blnPrintTag = -1;
+        tag.strInterpretedTagType = type;
+        const int16_t r = followReference();
+        if (type == "BIT STRING") {
+            tag.strInterpretedValueLabel = DefTag.Get_BitStringLabel(tag.TagConString);
+        } else {
+            const auto n = LabelNumber(tag.TagConString, false);
+            tag.strInterpretedValueLabel = n ? DefTag.Get_EnumeratedLabel(*n) : std::string();
+        }
+        return r;
+    }
+    if (type != "SEQUENCE" && type != "CHOICE") {
+        if (ValidVarName == -1 && resolved)
+            return defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
+        if (blnValidVarTagType_ == -1 && strVarTagType_ == "...") return 1;
+        if (blnValidVarTagType_ != -1 || !resolved) {
+            ShowBox("Error : Unkonw DefName, No ValidVarType and no ValiddefRefPointer");
+            return 1;
+        }
+        return defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
+    }
+    if (type == "CHOICE") return BinFileChoice(tag, asn1Bin);
+    // SEQUENCE.
+    if (resolved) {
+        tag.blnReadNextTagPending = -1;
+        // The pending tag line is printed before the read, so none goes unprinted.
+        AutoTagBERBinFileReadNextTag(tag, asn1Bin);
+        const int16_t r = defRefPointer->InterpretAutoTagBERBinFile(tag, asn1Bin, 0, 0);
+        tag.intGetNextTagResult = 1;
+        return r;
+    }
+    return BinFileSequence(tag, asn1Bin, blnStart);
 }
 
 // ---- The module's entry ----

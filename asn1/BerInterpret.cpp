@@ -613,38 +613,25 @@ int16_t CAsn1Def::InterpretAny(CTagData& inTagdata, CASN1& asn1Tags, BerSeqState
 
 // ---- SEQUENCE ----
 
-int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
-                                       BerSeqState& st) {
-    st.blnSeqEOCEncoded = inTagdata.blnUndefinedLength;
-    st.blnDoNotReadEOCTag = inTagdata.blnDoNotReadEOCTag;
-    inTagdata.blnDoNotReadEOCTag = 0;
-    st.intCurrentSeqEndTagIndex = asn1Tags.Get_ClosingTagIndex();
+// The closing EOC of an indefinite non-IMPLICIT SEQUENCE, when one is due.
+void CAsn1Def::ReadNonImplicitSequenceEoc(CTagData& inTagdata, CASN1& asn1Tags,
+                                          const BerSeqState& st) {
+    if (st.blnNonImplicitSequenceEOC != -1) return;
+    int32_t none = 0;
+    ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+    if (!IsEocEntry(inTagdata))
+        Report(
+            "Error : EOC Tag not found for indefinite length Non IMPLICIT '[UNIVERSAL 16] "
+            "SEQUENCE'.");
+}
+
+// The SEQUENCE's own tag (and its [UNIVERSAL 16] when not IMPLICIT) and its first
+// element; false when the starting tag is not the one defined. `allOptionalEmpty`
+// is set for an empty SEQUENCE whose elements are all OPTIONAL.
+bool CAsn1Def::StartSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                BerSeqState& st, bool& allOptionalEmpty) {
     int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
     int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
-
-    if (VarName == "extensionContainer") return HandleExtensionContainer(inTagdata, asn1Tags, st);
-
-    const auto closingEoc = [&] {
-        if (st.blnNonImplicitSequenceEOC != -1) return;
-        int32_t none = 0;
-        ReadNextTagBER(asn1Tags, inTagdata, 0, none);
-        if (!IsEocEntry(inTagdata))
-            Report(
-                "Error : EOC Tag not found for indefinite length Non IMPLICIT '[UNIVERSAL 16] "
-                "SEQUENCE'.");
-    };
-
-    if (ValidDefRefPointer != 0 && defRefPointer) {
-        PrintConstructedTagBER(asn1Tags, blnStart);
-        inTagdata.blnReadNextTagPending = -1;
-        count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
-        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
-        const int16_t r = InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
-        closingEoc();
-        return r;
-    }
-
-    bool allOptionalEmpty = false;
     if (blnStart == -1) {
         if (st.blnStartFromFirstTag == -1)
             asn1Tags.Get_Tag(inTagdata, -1);
@@ -664,7 +651,7 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
         const bool universal16 =
             inTagdata.TagForm == 1 && inTagdata.TagClass == 0 && inTagdata.TagCode == 16;
         if (!universal16) {
-            if (startMismatch()) return 1;
+            if (startMismatch()) return false;
             PrintConstructedTagBER(asn1Tags, blnStart);
             count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
             counting = -1;
@@ -724,253 +711,325 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
         }
         ReadNextTagBER(asn1Tags, inTagdata, counting, count);
     }
+    return true;
+}
+
+// An untagged CHOICE element; true when the walk ends.
+bool CAsn1Def::SequenceUntaggedChoice(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                      BerSeqState& st) {
+    std::size_t& j = walk.j;
+    CAsn1Def*& e = walk.e;
+    int16_t& result = walk.result;
+    bool& anyMatched = walk.anyMatched;
+    int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
+    int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
+    inTagdata.blnChoiceDoNotReadTag = -1;
+    inTagdata.blnChoiceOk = 0;
+    inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
+    result = InterpretSubDef(*e, inTagdata, asn1Tags, 0);
+    inTagdata.blnChoiceDoNotReadTag = 0;
+    if (inTagdata.blnChoiceOk == -1) {
+        anyMatched = true;
+        if (counting != -1 || count < 1) {
+            RemainingElementsCheck(j,
+                                   "Error : No more tags in SEQUENCE but mandatory tag "
+                                   "definition still un-processed");
+            return true;
+        }
+        if (count == 1 && st.blnSeqEOCEncoded == -1) {
+            if (st.blnDoNotReadEOCTag == 0) {
+                ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+                if (!IsEocEntry(inTagdata))
+                    Report(
+                        "Error : EOC encoded SEQUENCE does not have EOC tag as its last "
+                        "tag.");
+                else if (asn1Tags.InterpretationCursor() != st.intCurrentSeqEndTagIndex)
+                    Report(
+                        "Error : EOC encoded SEQUENCE has EOC tag as its last tag but "
+                        "stored tag index does not match current tag index.");
+            }
+            RemainingElementsCheck(j,
+                                   "Error : No more tags in SEQUENCE but mandatory tag "
+                                   "definition still un-processed");
+            return true;
+        }
+        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+    } else if (e->Get_OptionalFlag() == -1) {
+        asn1Tags.Reset_InterpretedTagLabel();
+    }
+    return false;
+}
+
+// An ANY DEFINED BY element whose selecting value is known; true when the walk ends.
+bool CAsn1Def::SequenceAnyDefinedBy(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                    BerSeqState& st) {
+    std::size_t& j = walk.j;
+    CAsn1Def*& e = walk.e;
+    bool& anyMatched = walk.anyMatched;
+    int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
+    int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
+    const bool tcapUser = refParentCAsn1Mod && IsTcapUserApp(refParentCAsn1Mod->Get_UserApp());
+    if (anyMatched) {
+        if (tcapUser) {
+            TcapUser().InterpretTcapUserComponent(inTagdata, asn1Tags);
+        } else if (inTagdata.TagForm == 1) {
+            if (e->ValidVarName == -1) {
+                LabelEntry(asn1Tags, e->VarName);
+                asn1Tags.Get_SkipBlock(" ");
+            } else {
+                asn1Tags.Get_SkipBlock("Skipping interpretation of Tag : ");
+            }
+        } else {
+            LabelEntry(asn1Tags, e->ValidVarName == -1
+                                     ? e->VarName
+                                     : std::string("Skipping interpretation of Tag : "));
+        }
+        asn1Tags.Get_TagCopy(inTagdata);
+    } else if (e->Get_OptionalFlag() == 0) {
+        if (tcapUser)
+            TcapUser().InterpretTcapUserComponent(inTagdata, asn1Tags);
+        else
+            asn1Tags.Get_SkipBlock("Skipping interpretation of Tag : ");
+        asn1Tags.Get_TagCopy(inTagdata);
+    }
+    if (count < 1) {
+        asn1Tags.Get_TagCopy(inTagdata);
+        RemainingElementsCheck(j,
+                               "Error : No more tags in SEQUENCE but mandatory tag "
+                               "definition still not processed");
+        return true;
+    }
+    if (count == 1 && st.blnDoNotReadEOCTag == -1) return true;
+    ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+    if (count == 0 && st.blnSeqEOCEncoded == -1) {
+        if (IsEocEntry(inTagdata)) {
+            RemainingElementsCheck(j,
+                                   "Error : No more tags in SEQUENCE but mandatory tag "
+                                   "definition still un-processed");
+            return true;
+        }
+        Report("EOC Encoded SEQUENCE does not have EOC Tag as the last tag in sequence.");
+    }
+    return false;
+}
+
+// The extension marker: the tag is sought among the later elements; true when one
+// of them is found (it becomes the element to match), false when the tags are labelled
+// as unknown and the walk goes on.
+bool CAsn1Def::SequenceEllipsis(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                BerSeqState& st) {
+    std::size_t& j = walk.j;
+    const std::size_t n = walk.n;
+    CAsn1Def*& e = walk.e;
+    int32_t& expCode = walk.expCode;
+    int16_t& expClass = walk.expClass;
+    std::size_t& ellipsisAt = walk.ellipsisAt;
+    int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
+    int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
+    ellipsisAt = j;
+    if (asn1Tags.InterpretationCursor() > st.intCurrentSeqEndTagIndex) {
+        LabelEntry(asn1Tags, "Can not label tags in 'Ellipsis Notation'");
+        return false;
+    }
+    if (j + 1 < n) {
+        CAsn1Def* found = nullptr;
+        for (std::size_t k = j + 1; k < n; ++k) {
+            CAsn1Def* later = arrSubDefs_[k].get();
+            const int32_t c = later->Get_DefTag_TagCode();
+            const int16_t cl = later->Get_DefTag_TagClass();
+            if (c == inTagdata.TagCode && cl == inTagdata.TagClass) {
+                found = later;
+                expCode = c;
+                expClass = cl;
+                j = k;
+                break;
+            }
+            if (later->Get_OptionalFlag() == 0) {
+                Report("Error : Mandatory Tag found beyond 'Ellipsis'");
+                break;
+            }
+        }
+        if (found) {
+            e = found;
+        } else {
+            LabelEntry(asn1Tags, inTagdata.TagClass == 3
+                                     ? "PRIVATE Data : Can not label tags in 'Ellipsis Notation'"
+                                     : "Can not label tags in 'Ellipsis Notation'");
+            const int32_t last = asn1Tags.Get_ClosingTagIndex();
+            while (asn1Tags.InterpretationCursor() < last && asn1Tags.NoMoreTags() == 0) {
+                asn1Tags.Get_Tag(inTagdata, 0);
+                LabelEntry(asn1Tags, IsEocEntry(inTagdata)
+                                         ? "EOC Tag"
+                                         : "Can not label tags in 'Ellipsis Notation'");
+            }
+            // The next element, counted as one of the SEQUENCE's own (an
+            // EOC is labelled as it is read).
+            if (asn1Tags.InterpretationCursor() < st.intCurrentSeqEndTagIndex)
+                ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+            // Tried again from the marker with the entry now at the cursor.
+            if (asn1Tags.InterpretationCursor() < st.intCurrentSeqEndTagIndex &&
+                asn1Tags.NoMoreTags() == 0) {
+                --j;
+            }
+            return false;
+        }
+    } else {
+        if (!(st.blnDoNotReadEOCTag == -1 &&
+              asn1Tags.InterpretationCursor() + 1 == st.intCurrentSeqEndTagIndex)) {
+            for (;;) {
+                LabelEntry(asn1Tags, IsEocEntry(inTagdata)
+                                         ? "EOC Tag"
+                                         : "Can not label tags in 'Ellipsis Notation'");
+                if (asn1Tags.InterpretationCursor() >= st.intCurrentSeqEndTagIndex ||
+                    asn1Tags.NoMoreTags() == -1)
+                    break;
+                asn1Tags.Get_Tag(inTagdata, 0);
+            }
+        }
+        count = 0;
+        return false;
+    }
+    return true;
+}
+
+// The element whose tag is the one read; true when the walk ends.
+bool CAsn1Def::SequenceElementMatched(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                      BerSeqState& st) {
+    std::size_t& j = walk.j;
+    CAsn1Def*& e = walk.e;
+    int16_t& result = walk.result;
+    bool& anyMatched = walk.anyMatched;
+    int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
+    int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
+    anyMatched = true;
+    inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
+    st.blnUnknownDefNameHasIndefiniteLength = 0;
+    if (e->Get_DefTag_TagCodeClassValid() == -1 && inTagdata.TagForm == 1 &&
+        inTagdata.blnUndefinedLength == -1 && e->DefTag.Asn1Type.empty()) {
+        st.blnUnknownDefNameHasIndefiniteLength = -1;
+        st.intUnknownDefNameClosingEOCTagIndex = asn1Tags.Get_ClosingTagIndex();
+    }
+    int16_t choiceUndef = 0;
+    int32_t choiceClosing = 0;
+    const bool isChoice = e->DefTag.Asn1Type == "CHOICE";
+    if (isChoice) {
+        choiceUndef = inTagdata.blnUndefinedLength;
+        choiceClosing = asn1Tags.Get_ClosingTagIndex();
+    }
+    const int16_t explicitEoc = EnterExplicitSequence(*e, inTagdata, asn1Tags);
+    result = InterpretSubDef(*e, inTagdata, asn1Tags, 0);
+    LeaveExplicitSequence(explicitEoc, inTagdata, asn1Tags);
+    if (isChoice && choiceUndef == -1) {
+        asn1Tags.Get_Tag(inTagdata, 0);
+        if (!IsEocEntry(inTagdata))
+            Report(
+                "Error : EOC encoded CHOICE in SEQUENCE does not have EOC tag as its last "
+                "tag.");
+        else if (asn1Tags.InterpretationCursor() == choiceClosing)
+            LabelEntry(asn1Tags, "EOC Tag");
+        else
+            Report(
+                "Error : EOC encoded CHOICE in SEQUENCE has EOC tag as its last tag but "
+                "index is mismatched.");
+    }
+    if (count < 1) {
+        RemainingElementsCheck(j,
+                               "Error : No more tags in SEQUENCE but mandatory tag "
+                               "definition still un-processed");
+        return true;
+    }
+    if (st.blnDoNotReadEOCTag == -1) {
+        if (count == 1) return false;
+        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+        return false;
+    }
+    ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+    if (count == 0 && st.blnSeqEOCEncoded == -1) {
+        if (inTagdata.TagCode == 0 && inTagdata.TagClass == 0 && inTagdata.TagConString.empty()) {
+            if (asn1Tags.InterpretationCursor() != st.intCurrentSeqEndTagIndex)
+                Report(
+                    "Error : EOC encoded SEQUENCE has EOC tag as its last tag but stored "
+                    "tag index does not match current tag index.");
+            RemainingElementsCheck(j,
+                                   "Error : No more tags in SEQUENCE but mandatory tag "
+                                   "definition still not processed");
+            return true;
+        }
+        Report("Error : EOC encoded SEQUENCE does not have EOC tag as its last tag.");
+    }
+    return false;
+}
+
+int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                       BerSeqState& st) {
+    st.blnSeqEOCEncoded = inTagdata.blnUndefinedLength;
+    st.blnDoNotReadEOCTag = inTagdata.blnDoNotReadEOCTag;
+    inTagdata.blnDoNotReadEOCTag = 0;
+    st.intCurrentSeqEndTagIndex = asn1Tags.Get_ClosingTagIndex();
+    int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
+    int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
+
+    if (VarName == "extensionContainer") return HandleExtensionContainer(inTagdata, asn1Tags, st);
+
+    if (ValidDefRefPointer != 0 && defRefPointer) {
+        PrintConstructedTagBER(asn1Tags, blnStart);
+        inTagdata.blnReadNextTagPending = -1;
+        count = asn1Tags.GetNoOfSubTagsInSeqForCurrentTag();
+        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
+        const int16_t r = InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
+        ReadNonImplicitSequenceEoc(inTagdata, asn1Tags, st);
+        return r;
+    }
+
+    bool allOptionalEmpty = false;
+    if (!StartSequenceBER(inTagdata, asn1Tags, blnStart, st, allOptionalEmpty)) return 1;
 
     if (HasSubDefs() != -1 || arrSubDefs_.empty()) {
         if (DefTag.NullFlag == 0) Report("Error : SEQUENCE does not have any sub-definitions.");
-        closingEoc();
+        ReadNonImplicitSequenceEoc(inTagdata, asn1Tags, st);
         return 1;
     }
-    int16_t result = 1;
-    bool anyMatched = false;
-    int32_t expCode = 0;
-    int16_t expClass = 0;
-    const std::size_t n = arrSubDefs_.size();
-    // Where the extension marker stands, once the walk has passed it.
-    std::size_t ellipsisAt = n;
-    // The entry last sent back to the marker: each is sent once.
-    int32_t sentBackAt = -1;
-    for (std::size_t j = 0; j < n && !allOptionalEmpty; ++j) {
-        CAsn1Def* e = arrSubDefs_[j].get();
-        const std::string& eType = e->DefTag.Asn1Type;
+    BerSeqWalk walk;
+    walk.n = arrSubDefs_.size();
+    walk.ellipsisAt = walk.n;
+    for (walk.j = 0; walk.j < walk.n && !allOptionalEmpty; ++walk.j) {
+        walk.e = arrSubDefs_[walk.j].get();
+        const std::string& eType = walk.e->DefTag.Asn1Type;
 
         // Untagged CHOICE.
-        if (IsUntaggedChoice(*e)) {
-            inTagdata.blnChoiceDoNotReadTag = -1;
-            inTagdata.blnChoiceOk = 0;
-            inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
-            result = InterpretSubDef(*e, inTagdata, asn1Tags, 0);
-            inTagdata.blnChoiceDoNotReadTag = 0;
-            if (inTagdata.blnChoiceOk == -1) {
-                anyMatched = true;
-                if (counting != -1 || count < 1) {
-                    RemainingElementsCheck(j,
-                                           "Error : No more tags in SEQUENCE but mandatory tag "
-                                           "definition still un-processed");
-                    break;
-                }
-                if (count == 1 && st.blnSeqEOCEncoded == -1) {
-                    if (st.blnDoNotReadEOCTag == 0) {
-                        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
-                        if (!IsEocEntry(inTagdata))
-                            Report(
-                                "Error : EOC encoded SEQUENCE does not have EOC tag as its last "
-                                "tag.");
-                        else if (asn1Tags.InterpretationCursor() != st.intCurrentSeqEndTagIndex)
-                            Report(
-                                "Error : EOC encoded SEQUENCE has EOC tag as its last tag but "
-                                "stored tag index does not match current tag index.");
-                    }
-                    RemainingElementsCheck(j,
-                                           "Error : No more tags in SEQUENCE but mandatory tag "
-                                           "definition still un-processed");
-                    break;
-                }
-                ReadNextTagBER(asn1Tags, inTagdata, counting, count);
-            } else if (e->Get_OptionalFlag() == -1) {
-                asn1Tags.Reset_InterpretedTagLabel();
-            }
+        if (IsUntaggedChoice(*walk.e)) {
+            if (SequenceUntaggedChoice(walk, inTagdata, asn1Tags, st)) break;
             continue;
         }
 
         // ANY DEFINED BY.
-        if (eType == "ANY" && !e->Get_DefTag_DefinedByTagName().empty() &&
-            !asn1Tags.Get_DefinedByValue(e->Get_DefTag_DefinedByTagName()).empty()) {
-            const bool tcapUser =
-                refParentCAsn1Mod && IsTcapUserApp(refParentCAsn1Mod->Get_UserApp());
-            if (anyMatched) {
-                if (tcapUser) {
-                    TcapUser().InterpretTcapUserComponent(inTagdata, asn1Tags);
-                } else if (inTagdata.TagForm == 1) {
-                    if (e->ValidVarName == -1) {
-                        LabelEntry(asn1Tags, e->VarName);
-                        asn1Tags.Get_SkipBlock(" ");
-                    } else {
-                        asn1Tags.Get_SkipBlock("Skipping interpretation of Tag : ");
-                    }
-                } else {
-                    LabelEntry(asn1Tags, e->ValidVarName == -1
-                                             ? e->VarName
-                                             : std::string("Skipping interpretation of Tag : "));
-                }
-                asn1Tags.Get_TagCopy(inTagdata);
-            } else if (e->Get_OptionalFlag() == 0) {
-                if (tcapUser)
-                    TcapUser().InterpretTcapUserComponent(inTagdata, asn1Tags);
-                else
-                    asn1Tags.Get_SkipBlock("Skipping interpretation of Tag : ");
-                asn1Tags.Get_TagCopy(inTagdata);
-            }
-            if (count < 1) {
-                asn1Tags.Get_TagCopy(inTagdata);
-                RemainingElementsCheck(j,
-                                       "Error : No more tags in SEQUENCE but mandatory tag "
-                                       "definition still not processed");
-                break;
-            }
-            if (count == 1 && st.blnDoNotReadEOCTag == -1) break;
-            ReadNextTagBER(asn1Tags, inTagdata, counting, count);
-            if (count == 0 && st.blnSeqEOCEncoded == -1) {
-                if (IsEocEntry(inTagdata)) {
-                    RemainingElementsCheck(j,
-                                           "Error : No more tags in SEQUENCE but mandatory tag "
-                                           "definition still un-processed");
-                    break;
-                }
-                Report("EOC Encoded SEQUENCE does not have EOC Tag as the last tag in sequence.");
-            }
+        if (eType == "ANY" && !walk.e->Get_DefTag_DefinedByTagName().empty() &&
+            !asn1Tags.Get_DefinedByValue(walk.e->Get_DefTag_DefinedByTagName()).empty()) {
+            if (SequenceAnyDefinedBy(walk, inTagdata, asn1Tags, st)) break;
         }
 
         // Expected tag.
-        if (e->Get_ValidVarTagType() == -1 && e->Get_VarTagType() == "...") {
-            ellipsisAt = j;
-            if (asn1Tags.InterpretationCursor() > st.intCurrentSeqEndTagIndex) {
-                LabelEntry(asn1Tags, "Can not label tags in 'Ellipsis Notation'");
-                continue;
-            }
-            if (j + 1 < n) {
-                CAsn1Def* found = nullptr;
-                for (std::size_t k = j + 1; k < n; ++k) {
-                    CAsn1Def* later = arrSubDefs_[k].get();
-                    const int32_t c = later->Get_DefTag_TagCode();
-                    const int16_t cl = later->Get_DefTag_TagClass();
-                    if (c == inTagdata.TagCode && cl == inTagdata.TagClass) {
-                        found = later;
-                        expCode = c;
-                        expClass = cl;
-                        j = k;
-                        break;
-                    }
-                    if (later->Get_OptionalFlag() == 0) {
-                        Report("Error : Mandatory Tag found beyond 'Ellipsis'");
-                        break;
-                    }
-                }
-                if (found) {
-                    e = found;
-                } else {
-                    LabelEntry(asn1Tags,
-                               inTagdata.TagClass == 3
-                                   ? "PRIVATE Data : Can not label tags in 'Ellipsis Notation'"
-                                   : "Can not label tags in 'Ellipsis Notation'");
-                    const int32_t last = asn1Tags.Get_ClosingTagIndex();
-                    while (asn1Tags.InterpretationCursor() < last && asn1Tags.NoMoreTags() == 0) {
-                        asn1Tags.Get_Tag(inTagdata, 0);
-                        LabelEntry(asn1Tags, IsEocEntry(inTagdata)
-                                                 ? "EOC Tag"
-                                                 : "Can not label tags in 'Ellipsis Notation'");
-                    }
-                    // The next element, counted as one of the SEQUENCE's own (an
-                    // EOC is labelled as it is read).
-                    if (asn1Tags.InterpretationCursor() < st.intCurrentSeqEndTagIndex)
-                        ReadNextTagBER(asn1Tags, inTagdata, counting, count);
-                    // Tried again from the marker with the entry now at the cursor.
-                    if (asn1Tags.InterpretationCursor() < st.intCurrentSeqEndTagIndex &&
-                        asn1Tags.NoMoreTags() == 0) {
-                        --j;
-                    }
-                    continue;
-                }
-            } else {
-                if (!(st.blnDoNotReadEOCTag == -1 &&
-                      asn1Tags.InterpretationCursor() + 1 == st.intCurrentSeqEndTagIndex)) {
-                    for (;;) {
-                        LabelEntry(asn1Tags, IsEocEntry(inTagdata)
-                                                 ? "EOC Tag"
-                                                 : "Can not label tags in 'Ellipsis Notation'");
-                        if (asn1Tags.InterpretationCursor() >= st.intCurrentSeqEndTagIndex ||
-                            asn1Tags.NoMoreTags() == -1)
-                            break;
-                        asn1Tags.Get_Tag(inTagdata, 0);
-                    }
-                }
-                count = 0;
-                continue;
-            }
+        if (walk.e->Get_ValidVarTagType() == -1 && walk.e->Get_VarTagType() == "...") {
+            if (!SequenceEllipsis(walk, inTagdata, asn1Tags, st)) continue;
         } else {
-            expCode = e->Get_DefTag_TagCode();
-            expClass = e->Get_DefTag_TagClass();
+            walk.expCode = walk.e->Get_DefTag_TagCode();
+            walk.expClass = walk.e->Get_DefTag_TagClass();
         }
 
         // Match.
-        if (expCode == inTagdata.TagCode && expClass == inTagdata.TagClass) {
-            anyMatched = true;
-            inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
-            st.blnUnknownDefNameHasIndefiniteLength = 0;
-            if (e->Get_DefTag_TagCodeClassValid() == -1 && inTagdata.TagForm == 1 &&
-                inTagdata.blnUndefinedLength == -1 && e->DefTag.Asn1Type.empty()) {
-                st.blnUnknownDefNameHasIndefiniteLength = -1;
-                st.intUnknownDefNameClosingEOCTagIndex = asn1Tags.Get_ClosingTagIndex();
-            }
-            int16_t choiceUndef = 0;
-            int32_t choiceClosing = 0;
-            const bool isChoice = e->DefTag.Asn1Type == "CHOICE";
-            if (isChoice) {
-                choiceUndef = inTagdata.blnUndefinedLength;
-                choiceClosing = asn1Tags.Get_ClosingTagIndex();
-            }
-            const int16_t explicitEoc = EnterExplicitSequence(*e, inTagdata, asn1Tags);
-            result = InterpretSubDef(*e, inTagdata, asn1Tags, 0);
-            LeaveExplicitSequence(explicitEoc, inTagdata, asn1Tags);
-            if (isChoice && choiceUndef == -1) {
-                asn1Tags.Get_Tag(inTagdata, 0);
-                if (!IsEocEntry(inTagdata))
-                    Report(
-                        "Error : EOC encoded CHOICE in SEQUENCE does not have EOC tag as its last "
-                        "tag.");
-                else if (asn1Tags.InterpretationCursor() == choiceClosing)
-                    LabelEntry(asn1Tags, "EOC Tag");
-                else
-                    Report(
-                        "Error : EOC encoded CHOICE in SEQUENCE has EOC tag as its last tag but "
-                        "index is mismatched.");
-            }
-            if (count < 1) {
-                RemainingElementsCheck(j,
-                                       "Error : No more tags in SEQUENCE but mandatory tag "
-                                       "definition still un-processed");
-                break;
-            }
-            if (st.blnDoNotReadEOCTag == -1) {
-                if (count == 1) continue;
-                ReadNextTagBER(asn1Tags, inTagdata, counting, count);
-                continue;
-            }
-            ReadNextTagBER(asn1Tags, inTagdata, counting, count);
-            if (count == 0 && st.blnSeqEOCEncoded == -1) {
-                if (inTagdata.TagCode == 0 && inTagdata.TagClass == 0 &&
-                    inTagdata.TagConString.empty()) {
-                    if (asn1Tags.InterpretationCursor() != st.intCurrentSeqEndTagIndex)
-                        Report(
-                            "Error : EOC encoded SEQUENCE has EOC tag as its last tag but stored "
-                            "tag index does not match current tag index.");
-                    RemainingElementsCheck(j,
-                                           "Error : No more tags in SEQUENCE but mandatory tag "
-                                           "definition still not processed");
-                    break;
-                }
-                Report("Error : EOC encoded SEQUENCE does not have EOC tag as its last tag.");
-            }
-        } else if (e->Get_OptionalFlag() == 0) {
+        if (walk.expCode == inTagdata.TagCode && walk.expClass == inTagdata.TagClass) {
+            if (SequenceElementMatched(walk, inTagdata, asn1Tags, st)) break;
+        } else if (walk.e->Get_OptionalFlag() == 0) {
             if (!(ValidVarName != -1 && DefName == strVarTagType_))
                 Report("Error : Mandatory tag in a SEQUENCE not fond in data stream");
-            result = 0;
-        } else if (ellipsisAt < j && sentBackAt != asn1Tags.InterpretationCursor() &&
-                   UnknownAdditionAt(j, inTagdata, asn1Tags, st)) {
-            sentBackAt = asn1Tags.InterpretationCursor();
+            walk.result = 0;
+        } else if (walk.ellipsisAt < walk.j && walk.sentBackAt != asn1Tags.InterpretationCursor() &&
+                   UnknownAdditionAt(walk.j, inTagdata, asn1Tags, st)) {
+            walk.sentBackAt = asn1Tags.InterpretationCursor();
             // A tag no later addition knows, met after a known addition: it
             // goes to the extension marker like one met right after it, so
             // the SEQUENCE keeps its later additions and its end.
-            j = ellipsisAt - 1;
+            walk.j = walk.ellipsisAt - 1;
         }
     }
     // The sub-tags still counted are read, the closing EOC of an indefinite
@@ -979,8 +1038,8 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
         int32_t left = count - (st.blnSeqEOCEncoded == -1 ? 1 : 0);
         for (; left > 0; --left) ReadNextTagBER(asn1Tags, inTagdata, counting, count);
     }
-    closingEoc();
-    return result;
+    ReadNonImplicitSequenceEoc(inTagdata, asn1Tags, st);
+    return walk.result;
 }
 
 bool CAsn1Def::UnknownAdditionAt(std::size_t j, const CTagData& inTagdata, CASN1& asn1Tags,

@@ -3,6 +3,7 @@
 // guard, and small helpers of the walk.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,21 @@ struct BerSeqState {
     int16_t blnSeqEOCEncoded = 0;
     int32_t intCurrentSeqEndTagIndex = 0;
     int16_t blnNonImplicitSequenceEOC = 0;
+};
+
+// Where the walk over a SEQUENCE's sub-definitions stands.
+struct BerSeqWalk {
+    std::size_t j = 0;      // the sub-definition at hand
+    std::size_t n = 0;      // how many there are
+    CAsn1Def* e = nullptr;  // the sub-definition matched against the tag read
+    int16_t result = 1;
+    bool anyMatched = false;
+    int32_t expCode = 0;  // the tag expected
+    int16_t expClass = 0;
+    // Where the extension marker stands, once the walk has passed it.
+    std::size_t ellipsisAt = 0;
+    // The entry last sent back to the marker: each is sent once.
+    int32_t sentBackAt = -1;
 };
 
 // Nesting of definitions interpreted inside one another (standard, AUTOMATIC

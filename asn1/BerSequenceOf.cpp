@@ -35,7 +35,180 @@ std::string InFolder(const Asn1Host& host, std::string_view name) {
     return (host.ProgramFolder() / std::string(name)).string();
 }
 
+// Whether the cursor is still inside the SEQUENCE OF.
+bool WithinSequenceOf(CASN1& asn1Tags, const BerSeqState& st) {
+    return asn1Tags.InterpretationCursor() < st.intCurrentSeqOfEndTagIndex &&
+           asn1Tags.NoMoreTags() == 0;
+}
+
 }  // namespace
+
+// The elements of a SEQUENCE OF whose tag is constructed, by the element type.
+int16_t CAsn1Def::SequenceOfElements(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
+                                     BerSeqState& st, bool resolved) {
+    const auto cursor = [&] { return asn1Tags.InterpretationCursor(); };
+    int32_t none = 0;
+    if (DefTag.ImplicitFlag == -1) {
+        if (Get_DefTag_TagCodeClassValid() != -1)
+            Report(
+                "Error : Non '[UNIVERSAL 16] SEQUENCE' does not have valid TagCode and/or "
+                "TagClass");
+        else if (DefTag.TagCode != inTagdata.TagCode || DefTag.TagClass != inTagdata.TagClass)
+            Report(
+                "Error : Non '[UNIVERSAL 16] SEQUENCE' TagCode/TagClass do not match Tag "
+                "data.");
+    } else if (DefTag.ImplicitFlag != 0) {
+        Report("Error : Non '[UNIVERSAL 16] SEQUENCE' is also not IMPLICIT.");
+    } else {
+        if (blnStart == -1) asn1Tags.Get_TagCopy(inTagdata);
+        if (!Is(inTagdata, 1, 0, 16))
+            Report("Error : '[UNIVERSAL 16] Tag SEQUENCE OF' not found in 'SEQUENCE OF'.");
+    }
+    st.intCurrentSeqOfEndTagIndex = asn1Tags.Get_ClosingTagIndex();
+    int16_t result = 1;
+    const std::string& element = strVarTagType_;
+    int passes = 0;
+    while (WithinSequenceOf(asn1Tags, st)) {
+        if (passes++ >= kSequenceOfPasses + 1) {
+            ShowBox("Error : While interpreting 'SEQUENCE OF SEQUENCE' definition : " + DefName);
+            break;
+        }
+        if (element == "SEQUENCE") {
+            st.blnValidNoOfTagsLeftInCurrentSeq = 0;
+            ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+            if (!Is(inTagdata, 1, 0, 16)) {
+                if (IsEocEntry(inTagdata) && cursor() >= st.intCurrentSeqOfEndTagIndex) break;
+                const std::string text =
+                    "Error : '[UNIVERSAL 16] SEQUENCE' not found in 'SEQUENCE OF "
+                    "SEQUENCE'.";
+                if (DefTag.ImplicitFlag == -1)
+                    ShowBox(text);
+                else
+                    Report(text);
+            }
+            int16_t start = 0;
+            result = NewHandleSequenceBER(inTagdata, asn1Tags, start, st);
+        } else if (element == "CHOICE") {
+            if (cursor() + 1 == st.intCurrentSeqOfEndTagIndex && asn1Tags.IsNextTagEOC() != 0) {
+                ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+                break;
+            }
+            if (blnStart == -1) asn1Tags.Get_Tag(inTagdata, 0);
+            int16_t start = blnStart;
+            result = NewHandleChoiceBER(inTagdata, asn1Tags, start, st);
+        } else if (element == "OCTET STRING") {
+            int inner = 0;
+            while (WithinSequenceOf(asn1Tags, st)) {
+                if (inner++ >= kSequenceOfPasses + 1) {
+                    ShowBox(
+                        "Error : While interpreting 'SEQUENCE OF OCTET STRING' definition "
+                        ": " +
+                        DefName);
+                    break;
+                }
+                ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+                if (!Is(inTagdata, 0, 0, 4)) {
+                    if (IsEocEntry(inTagdata) && cursor() >= st.intCurrentSeqOfEndTagIndex) break;
+                    ShowBox("Error : 'OCTET STRING' not found in 'SEQUENCE OF OCTET STRING'.");
+                    continue;
+                }
+                LabelEntry(asn1Tags, "");
+                LabelAsn1TypeBER(inTagdata, asn1Tags);
+            }
+            break;
+        } else {
+            if (!resolved) {
+                Report("Error : SEQUENCE OF '" + strVarTagType_ + "' not handled.");
+                break;
+            }
+            result = InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
+        }
+    }
+    return result;
+}
+
+// The elements of a SEQUENCE OF a universal type or of a SEQUENCE or CHOICE
+// written in place.
+int16_t CAsn1Def::SequenceOfUniversalElements(CTagData& inTagdata, CASN1& asn1Tags,
+                                              int16_t& blnStart, BerSeqState& st) {
+    const auto cursor = [&] { return asn1Tags.InterpretationCursor(); };
+    int32_t none = 0;
+    if (blnValidVarTagType_ != -1) {
+        ShowBox("Error : 'SEQUENCE OF' tag without 'OCTET STRING'.");
+        return 1;
+    }
+    st.intCurrentSeqOfEndTagIndex = asn1Tags.Get_ClosingTagIndex();
+    const std::string& element = strVarTagType_;
+    int16_t result = 1;
+    int passes = 0;
+    const auto bound = [&](const char* what) {
+        if (passes++ < kSequenceOfPasses + 1) return false;
+        ShowBox(std::string("Error : While interpreting '") + what + "' definition : " + DefName);
+        return true;
+    };
+    if (element == "OCTET STRING" || element == "INTEGER" || element == "ENUMERATED") {
+        const int32_t code = element == "OCTET STRING" ? 4 : element == "INTEGER" ? 2 : 10;
+        const std::string what = "SEQUENCE OF " + element;
+        const std::string missing =
+            element == "INTEGER"
+                ? std::string("Error : 'INTEGER' not found in 'SEQUENCE OF OCTET STRING'.")
+                : "Error : '" + element + "' not found in '" + what + "'.";
+        while (WithinSequenceOf(asn1Tags, st)) {
+            if (bound(what.c_str())) break;
+            ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+            if (!Is(inTagdata, 0, 0, code)) {
+                ShowBox(missing);
+                continue;
+            }
+            if (element == "ENUMERATED") {
+                LabelAsn1TypeBER(inTagdata, asn1Tags);
+                LabelEntry(asn1Tags, "");
+                const auto n = LabelNumber(inTagdata.TagConString, true);
+                asn1Tags.Set_InterpretedValueLabel(n ? DefTag.Get_EnumeratedLabel(*n)
+                                                     : std::string());
+            } else {
+                LabelEntry(asn1Tags, "");
+                LabelAsn1TypeBER(inTagdata, asn1Tags);
+            }
+        }
+        return 1;
+    }
+    if (element == "SEQUENCE") {
+        while (WithinSequenceOf(asn1Tags, st)) {
+            if (bound("SEQUENCE OF SEQUENCE")) break;
+            st.blnValidNoOfTagsLeftInCurrentSeq = 0;
+            ReadNextTagBER(asn1Tags, inTagdata, 0, none);
+            if (Is(inTagdata, 1, 0, 16)) {
+                if (DefTag.ImplicitFlag != -1 && st.blnStartFromFirstTag == -1) {
+                    st.blnStartFromFirstTag = 0;
+                    blnStart = 0;
+                }
+            } else if (IsEocEntry(inTagdata) && cursor() >= st.intCurrentSeqOfEndTagIndex) {
+                break;
+            } else {
+                Report("Error : '[UNIVERSAL 16] SEQUENCE' not found in 'SEQUENCE OF SEQUENCE'.");
+            }
+            int16_t start = 0;
+            result = NewHandleSequenceBER(inTagdata, asn1Tags, start, st);
+        }
+        return result;
+    }
+    if (element == "CHOICE") {
+        while (WithinSequenceOf(asn1Tags, st)) {
+            if (bound("SEQUENCE OF SEQUENCE")) break;
+            int16_t start = 0;
+            const int32_t before = cursor();
+            result = NewHandleChoiceBER(inTagdata, asn1Tags, start, st);
+            (void)before;
+        }
+        return result;
+    }
+    if (ValidVarName == -1)
+        LabelEntry(asn1Tags, VarName);
+    else
+        ShowBox("Error : 'SEQUENCE OF' tag without valid 'VarTagType'.");
+    return 1;
+}
 
 int16_t CAsn1Def::HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int16_t& blnStart,
                                       BerSeqState& st) {
@@ -44,15 +217,6 @@ int16_t CAsn1Def::HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int1
     const bool resolved = ValidDefRefPointer == -1 && defRefPointer != nullptr;
     const bool empty = inTagdata.TagConString.empty();
     const bool undef = inTagdata.blnUndefinedLength == -1;
-    Asn1Host* host = refParentCAsn1Mod ? &refParentCAsn1Mod->Host() : nullptr;
-    const auto box = [&](const std::string& text) {
-        if (host) host->ShowOk(text);
-    };
-    const auto cursor = [&] { return asn1Tags.InterpretationCursor(); };
-    const auto within = [&] {
-        return cursor() < st.intCurrentSeqOfEndTagIndex && asn1Tags.NoMoreTags() == 0;
-    };
-    int32_t none = 0;
 
     if (resolved && (!empty || undef)) {
         st.blnUndefinedLength = undef ? -1 : 0;
@@ -67,165 +231,8 @@ int16_t CAsn1Def::HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int1
     }
 
     if (!resolved || (empty && !undef)) {
-        if (empty) {
-            if (DefTag.ImplicitFlag == -1) {
-                if (Get_DefTag_TagCodeClassValid() != -1)
-                    Report(
-                        "Error : Non '[UNIVERSAL 16] SEQUENCE' does not have valid TagCode and/or "
-                        "TagClass");
-                else if (DefTag.TagCode != inTagdata.TagCode ||
-                         DefTag.TagClass != inTagdata.TagClass)
-                    Report(
-                        "Error : Non '[UNIVERSAL 16] SEQUENCE' TagCode/TagClass do not match Tag "
-                        "data.");
-            } else if (DefTag.ImplicitFlag != 0) {
-                Report("Error : Non '[UNIVERSAL 16] SEQUENCE' is also not IMPLICIT.");
-            } else {
-                if (blnStart == -1) asn1Tags.Get_TagCopy(inTagdata);
-                if (!Is(inTagdata, 1, 0, 16))
-                    Report("Error : '[UNIVERSAL 16] Tag SEQUENCE OF' not found in 'SEQUENCE OF'.");
-            }
-            st.intCurrentSeqOfEndTagIndex = asn1Tags.Get_ClosingTagIndex();
-            int16_t result = 1;
-            const std::string& element = strVarTagType_;
-            int passes = 0;
-            while (within()) {
-                if (passes++ >= kSequenceOfPasses + 1) {
-                    box("Error : While interpreting 'SEQUENCE OF SEQUENCE' definition : " +
-                        DefName);
-                    break;
-                }
-                if (element == "SEQUENCE") {
-                    st.blnValidNoOfTagsLeftInCurrentSeq = 0;
-                    ReadNextTagBER(asn1Tags, inTagdata, 0, none);
-                    if (!Is(inTagdata, 1, 0, 16)) {
-                        if (IsEocEntry(inTagdata) && cursor() >= st.intCurrentSeqOfEndTagIndex)
-                            break;
-                        const std::string text =
-                            "Error : '[UNIVERSAL 16] SEQUENCE' not found in 'SEQUENCE OF "
-                            "SEQUENCE'.";
-                        if (DefTag.ImplicitFlag == -1)
-                            box(text);
-                        else
-                            Report(text);
-                    }
-                    int16_t start = 0;
-                    result = NewHandleSequenceBER(inTagdata, asn1Tags, start, st);
-                } else if (element == "CHOICE") {
-                    if (cursor() + 1 == st.intCurrentSeqOfEndTagIndex &&
-                        asn1Tags.IsNextTagEOC() != 0) {
-                        ReadNextTagBER(asn1Tags, inTagdata, 0, none);
-                        break;
-                    }
-                    if (blnStart == -1) asn1Tags.Get_Tag(inTagdata, 0);
-                    int16_t start = blnStart;
-                    result = NewHandleChoiceBER(inTagdata, asn1Tags, start, st);
-                } else if (element == "OCTET STRING") {
-                    int inner = 0;
-                    while (within()) {
-                        if (inner++ >= kSequenceOfPasses + 1) {
-                            box("Error : While interpreting 'SEQUENCE OF OCTET STRING' definition "
-                                ": " +
-                                DefName);
-                            break;
-                        }
-                        ReadNextTagBER(asn1Tags, inTagdata, 0, none);
-                        if (!Is(inTagdata, 0, 0, 4)) {
-                            if (IsEocEntry(inTagdata) && cursor() >= st.intCurrentSeqOfEndTagIndex)
-                                break;
-                            box("Error : 'OCTET STRING' not found in 'SEQUENCE OF OCTET STRING'.");
-                            continue;
-                        }
-                        LabelEntry(asn1Tags, "");
-                        LabelAsn1TypeBER(inTagdata, asn1Tags);
-                    }
-                    break;
-                } else {
-                    if (!resolved) {
-                        Report("Error : SEQUENCE OF '" + strVarTagType_ + "' not handled.");
-                        break;
-                    }
-                    result = InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
-                }
-            }
-            return result;
-        }
-        if (blnValidVarTagType_ != -1) {
-            box("Error : 'SEQUENCE OF' tag without 'OCTET STRING'.");
-            return 1;
-        }
-        st.intCurrentSeqOfEndTagIndex = asn1Tags.Get_ClosingTagIndex();
-        const std::string& element = strVarTagType_;
-        int16_t result = 1;
-        int passes = 0;
-        const auto bound = [&](const char* what) {
-            if (passes++ < kSequenceOfPasses + 1) return false;
-            box(std::string("Error : While interpreting '") + what + "' definition : " + DefName);
-            return true;
-        };
-        if (element == "OCTET STRING" || element == "INTEGER" || element == "ENUMERATED") {
-            const int32_t code = element == "OCTET STRING" ? 4 : element == "INTEGER" ? 2 : 10;
-            const std::string what = "SEQUENCE OF " + element;
-            const std::string missing =
-                element == "INTEGER"
-                    ? std::string("Error : 'INTEGER' not found in 'SEQUENCE OF OCTET STRING'.")
-                    : "Error : '" + element + "' not found in '" + what + "'.";
-            while (within()) {
-                if (bound(what.c_str())) break;
-                ReadNextTagBER(asn1Tags, inTagdata, 0, none);
-                if (!Is(inTagdata, 0, 0, code)) {
-                    box(missing);
-                    continue;
-                }
-                if (element == "ENUMERATED") {
-                    LabelAsn1TypeBER(inTagdata, asn1Tags);
-                    LabelEntry(asn1Tags, "");
-                    const auto n = LabelNumber(inTagdata.TagConString, true);
-                    asn1Tags.Set_InterpretedValueLabel(n ? DefTag.Get_EnumeratedLabel(*n)
-                                                         : std::string());
-                } else {
-                    LabelEntry(asn1Tags, "");
-                    LabelAsn1TypeBER(inTagdata, asn1Tags);
-                }
-            }
-            return 1;
-        }
-        if (element == "SEQUENCE") {
-            while (within()) {
-                if (bound("SEQUENCE OF SEQUENCE")) break;
-                st.blnValidNoOfTagsLeftInCurrentSeq = 0;
-                ReadNextTagBER(asn1Tags, inTagdata, 0, none);
-                if (Is(inTagdata, 1, 0, 16)) {
-                    if (DefTag.ImplicitFlag != -1 && st.blnStartFromFirstTag == -1) {
-                        st.blnStartFromFirstTag = 0;
-                        blnStart = 0;
-                    }
-                } else if (IsEocEntry(inTagdata) && cursor() >= st.intCurrentSeqOfEndTagIndex) {
-                    break;
-                } else {
-                    Report(
-                        "Error : '[UNIVERSAL 16] SEQUENCE' not found in 'SEQUENCE OF SEQUENCE'.");
-                }
-                int16_t start = 0;
-                result = NewHandleSequenceBER(inTagdata, asn1Tags, start, st);
-            }
-            return result;
-        }
-        if (element == "CHOICE") {
-            while (within()) {
-                if (bound("SEQUENCE OF SEQUENCE")) break;
-                int16_t start = 0;
-                const int32_t before = cursor();
-                result = NewHandleChoiceBER(inTagdata, asn1Tags, start, st);
-                (void)before;
-            }
-            return result;
-        }
-        if (ValidVarName == -1)
-            LabelEntry(asn1Tags, VarName);
-        else
-            box("Error : 'SEQUENCE OF' tag without valid 'VarTagType'.");
-        return 1;
+        if (empty) return SequenceOfElements(inTagdata, asn1Tags, blnStart, st, resolved);
+        return SequenceOfUniversalElements(inTagdata, asn1Tags, blnStart, st);
     }
     return 1;
 }

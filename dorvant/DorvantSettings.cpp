@@ -382,13 +382,14 @@ void DorvantMain::SetDefaultSettings() {
 
 // ---- Writing ----
 
-bool DorvantMain::UpdateConfigFile() {
-    const DorvantOptions& o = options_;
-    QuorvanDecoder& core = Core();
-    const auto onOff = [](bool on, std::string_view keyword) {
-        return std::string(keyword) + (on ? "_ON" : "_OFF");
-    };
-    Writer w;
+namespace {
+
+std::string OnOff(bool on, std::string_view keyword) {
+    return std::string(keyword) + (on ? "_ON" : "_OFF");
+}
+
+// The banner and the start of the changes.
+void WriteConfigHead(Writer& w) {
     w.Rule(85);
     w.Line("#");
     w.Line("# DORVANT configuration file");
@@ -406,7 +407,10 @@ bool DorvantMain::UpdateConfigFile() {
     w.Line(":CONFIG_ON");
     w.Line();
     w.Line();
+}
 
+// Error reporting and user input.
+void WriteErrorReporting(Writer& w, QuorvanDecoder& core) {
     w.Rule(68);
     w.Line("#");
     for (std::string_view c :
@@ -419,12 +423,15 @@ bool DorvantMain::UpdateConfigFile() {
           "# :REQUEST_USER_INPUT_ON   Request user input with a dialog box.", "#"})
         w.Line(c);
     w.Rule(68);
-    w.Line(onOff(core.GetReportError(), ":REPORT_ERROR"));
+    w.Line(OnOff(core.GetReportError(), ":REPORT_ERROR"));
     w.Line();
-    w.Line(onOff(core.GetRequestUserInput(), ":REQUEST_USER_INPUT"));
+    w.Line(OnOff(core.GetRequestUserInput(), ":REQUEST_USER_INPUT"));
     w.Line();
     w.Line();
+}
 
+// Input format, folders, module and decoding switches.
+void WriteDecodingSettings(Writer& w, const DorvantOptions& o, QuorvanDecoder& core) {
     const char* format = ":INPUT_FORMAT_DROSSET_HEX";
     if (o.intFileFormat == 2) format = ":INPUT_FORMAT_BINARY";
     if (o.intFileFormat == 3) format = ":INPUT_FORMAT_HEX_OCTETS";
@@ -456,28 +463,31 @@ bool DorvantMain::UpdateConfigFile() {
                                                      ? o.strAsn1ModuleName
                                                      : std::string(kDorvantDefaultModule))});
     w.Section({"# Interpret ASN.1", "#", "# :INTERPRET_ASN1_ON", "# :INTERPRET_ASN1_OFF", "#"},
-              {onOff(o.blnInterpretAsn1, ":INTERPRET_ASN1")});
+              {OnOff(o.blnInterpretAsn1, ":INTERPRET_ASN1")});
     w.Section({"# Decode Interpreted Tag data", "#", "# :DECODE_TAG_DATA_ON",
                "# :DECODE_TAG_DATA_OFF", "#"},
-              {onOff(o.blnDecodeTagData, ":DECODE_TAG_DATA")});
+              {OnOff(o.blnDecodeTagData, ":DECODE_TAG_DATA")});
     w.Section({"# Print input data as Hex octets", "#", "# :PRINT_HEX_OCTETS_ON",
                "# :PRINT_HEX_OCTETS_OFF", "#"},
-              {onOff(o.blnPrintHex, ":PRINT_HEX_OCTETS")});
+              {OnOff(o.blnPrintHex, ":PRINT_HEX_OCTETS")});
     w.Section({"# Print Raw ASN.1 decoded result", "#", "# :PRINT_RAW_ASN1_ON",
                "# :PRINT_RAW_ASN1_OFF", "#"},
-              {onOff(o.blnPrintRawAsn1, ":PRINT_RAW_ASN1")});
+              {OnOff(o.blnPrintRawAsn1, ":PRINT_RAW_ASN1")});
     w.Section(
         {"# DRAVEL is ASN.1 User Application", "#", "# :ASN1_APP_TT_ON", "# :ASN1_APP_TT_OFF", "#"},
-        {onOff(o.strAsn1App == "TT", ":ASN1_APP_TT")});
+        {OnOff(o.strAsn1App == "TT", ":ASN1_APP_TT")});
     w.Section({"# ASN.1 PER Interpretation", "#", "# :ASN1_PER_ON", "# :ASN1_PER_OFF", "#"},
-              {onOff(core.Get_InterpretAsn1PER(), ":ASN1_PER")});
+              {OnOff(core.Get_InterpretAsn1PER(), ":ASN1_PER")});
     w.Section({"# ASN.1 PER Debug", "#", "# :DECODE_ASN1_PER_DEBUG_ON",
                "# :DECODE_ASN1_PER_DEBUG_OFF", "#"},
-              {onOff(o.blnDebugAsn1Per, ":DECODE_ASN1_PER_DEBUG")});
+              {OnOff(o.blnDebugAsn1Per, ":DECODE_ASN1_PER_DEBUG")});
     w.Section({"# :DISPLAY_DECODING_DELAY_ON", "# :DISPLAY_DECODING_DELAY_OFF", "#",
                "# Display the time taken for decoding the input.", "#"},
-              {onOff(core.GetDecodingDelayPrintState(), ":DISPLAY_DECODING_DELAY")}, 71);
+              {OnOff(core.GetDecodingDelayPrintState(), ":DISPLAY_DECODING_DELAY")}, 71);
+}
 
+// The most recently used modules.
+void WriteMruList(Writer& w, const DorvantOptions& o) {
     w.Rule(68);
     w.Line("#");
     w.Line("# List of most recently used ASN.1 modules");
@@ -492,7 +502,10 @@ bool DorvantMain::UpdateConfigFile() {
     }
     w.Line();
     w.Line();
+}
 
+// Output file name and saving on exit.
+void WriteSavingSettings(Writer& w, const DorvantOptions& o) {
     w.Section(
         {"# Preserve the extension of input file name as part of the output",
          "# file name when decoded result is being saved with menu option", "# 'File - Save As'",
@@ -504,8 +517,11 @@ bool DorvantMain::UpdateConfigFile() {
                                              : ":PRESERVE_INPUT_FILE_NAME_EXTENSION_FALSE"});
     w.Section({"# Save settings on exit", "#", "# :SAVE_SETTINGS_ON_EXIT_ON",
                "# :SAVE_SETTINGS_ON_EXIT_OFF", "#"},
-              {onOff(o.blnSaveSettingsOnExit, ":SAVE_SETTINGS_ON_EXIT")});
+              {OnOff(o.blnSaveSettingsOnExit, ":SAVE_SETTINGS_ON_EXIT")});
+}
 
+// The script commands, the end of the changes and the closing banner.
+void WriteConfigTail(Writer& w) {
     w.Rule(68);
     w.Line("#");
     for (std::string_view c : {
@@ -558,6 +574,20 @@ bool DorvantMain::UpdateConfigFile() {
     w.Line("# End of file.");
     w.Line("#");
     w.Rule(85);
+}
+
+}  // namespace
+
+bool DorvantMain::UpdateConfigFile() {
+    const DorvantOptions& o = options_;
+    QuorvanDecoder& core = Core();
+    Writer w;
+    WriteConfigHead(w);
+    WriteErrorReporting(w, core);
+    WriteDecodingSettings(w, o, core);
+    WriteMruList(w, o);
+    WriteSavingSettings(w, o);
+    WriteConfigTail(w);
     return ReplaceFile(o.strConfigFile, o.strConfigTmpFile, w.Text());
 }
 

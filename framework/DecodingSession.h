@@ -43,6 +43,8 @@ enum class CommandLineFailure {
     RunFailed,  // the decode reported a failure (ReportRunFailure)
 };
 
+struct CommandLineFiles;
+
 class DecodingSession : public Component<DecodingSession> {
   public:
     DecodingSession();
@@ -236,6 +238,13 @@ class DecodingSession : public Component<DecodingSession> {
     void RouteByDecoderMode(const std::string& line, const std::string& trimmed, bool& endOfFile,
                             bool& callDecoding);
     bool CommandLineFails(CommandLineFailure failure, const std::string& text);
+    // A failure as a box in the window, as one stderr line in a batch run.
+    bool FailsOnCommandLine(bool window, CommandLineFailure failure, const std::string& boxText,
+                            const std::string& what, const std::string& name);
+    // Makes every check of the command line's files, in order; false when one fails.
+    bool CommandLineFilesUsable(const CommandLineFiles& files, bool window);
+    // Decodes the input, into the output file when one is given.
+    bool DecodeCommandLineFiles(const CommandLineFiles& files, bool window);
     // Decodes one input file (or standard input for "-") between its Open
     // and Close lines: a capture by its magic number in any mode, text by the
     // reader of the decoder mode; unreadable or binary input is a failure.

@@ -1,6 +1,5 @@
 #include "framework/UserManual.h"
 
-#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -14,9 +13,9 @@ struct Chapter {
     std::vector<std::string_view> body;
 };
 
-// Chapters 1 to 17; chapter 0 (the contents) is built from their titles.
-const std::array<Chapter, 17>& Chapters() {
-    static const std::array<Chapter, 17> chapters{{
+// Chapters 1 to 4: what the program is and how it is set up.
+std::vector<Chapter> SetupChapters() {
+    return {
         {"INTRODUCTION",
          {
              "QUORVAN is a decoder of signalling messages. It turns the octets found in exchange",
@@ -125,6 +124,12 @@ const std::array<Chapter, 17>& Chapters() {
              "",
              "Testing was limited: please report wrong decodings (chapter 17).",
          }},
+    };
+}
+
+// Chapters 5 to 9: the inputs the program decodes and exports.
+std::vector<Chapter> DecodingChapters() {
+    return {
         {"DECODING UNFORMATTED OCTETS",
          {
              "Decode > Unformatted Octets opens a dialog that decodes octets from a file, from",
@@ -194,6 +199,12 @@ const std::array<Chapter, 17>& Chapters() {
              "",
              "The capture file is \"quorvan.cap\" in the temporary folder \\TEMP\\.",
          }},
+    };
+}
+
+// Chapters 10 to 17: the companion programs, files and help.
+std::vector<Chapter> ToolChapters() {
+    return {
         {"DORVANT DRAVEL DECODER",
          {
              "DORVANT is a separate program in the \\Dorvant folder that decodes BER and PER",
@@ -289,7 +300,18 @@ const std::array<Chapter, 17>& Chapters() {
              "  - the trace log that shows the problem,",
              "  - the messages shown.",
          }},
-    }};
+    };
+}
+
+// Chapters 1 to 17; chapter 0 (the contents) is built from their titles.
+const std::vector<Chapter>& Chapters() {
+    static const std::vector<Chapter> chapters = [] {
+        std::vector<Chapter> all = SetupChapters();
+        for (const std::vector<Chapter>& group : {DecodingChapters(), ToolChapters()}) {
+            all.insert(all.end(), group.begin(), group.end());
+        }
+        return all;
+    }();
     return chapters;
 }
 

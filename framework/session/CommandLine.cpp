@@ -12,6 +12,14 @@
 #include "platform/InputFile.h"
 
 namespace quorvan {
+// The files a command line names.
+struct CommandLineFiles {
+    std::string input, output, config;
+    bool haveInput = false, haveOutput = false, haveConfig = false;
+    bool badOption = false;
+    bool toStdout = false;  // "-o -"
+};
+
 namespace {
 
 // A value given on the command line names a file relative to the current
@@ -29,6 +37,33 @@ std::string ResolveCommandLinePath(const std::string& value) {
 bool IsOption(const std::string& token, char letter) {
     return token.size() == 2 && token[0] == '-' &&
            (token[1] == letter || token[1] == static_cast<char>(letter - 'a' + 'A'));
+}
+
+// Reads the option pairs: the first -i, -o and -c each give their file; any
+// other option, or one given twice, is faulty.
+CommandLineFiles ReadCommandLineFiles(const std::vector<std::string>& tokens) {
+    CommandLineFiles files;
+    for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) {
+        const std::string& option = tokens[i];
+        // "-" stands for standard input or output and is kept as it is.
+        const std::string value =
+            tokens[i + 1] == "-" ? tokens[i + 1] : ResolveCommandLinePath(tokens[i + 1]);
+        if (IsOption(option, 'i') && !files.haveInput) {
+            files.input = value;
+            files.haveInput = true;
+        } else if (IsOption(option, 'o') && !files.haveOutput) {
+            files.output = value;
+            files.haveOutput = true;
+        } else if (IsOption(option, 'c') && !files.haveConfig) {
+            files.config = value;
+            files.haveConfig = true;
+        } else {
+            files.badOption = true;
+            break;
+        }
+    }
+    files.toStdout = files.haveOutput && files.output == "-";
+    return files;
 }
 
 }  // namespace
@@ -93,6 +128,12 @@ void DecodingSession::ReportRunFailure(const std::string& text) {
     Self().Ui().ShowMessage(box);
 }
 
+bool DecodingSession::FailsOnCommandLine(bool window, CommandLineFailure failure,
+                                         const std::string& boxText, const std::string& what,
+                                         const std::string& name) {
+    return CommandLineFails(failure, window ? boxText : platform::ErrorLine(what, name));
+}
+
 bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& tokens,
                                            std::string_view shown) {
     QuorvanDecoder& qd = Self();
@@ -101,82 +142,63 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     // In the window a failure is a box; in a batch run, one line
     // "quorvan: what happened: NAME" on stderr.
     const bool window = qd.Ui().CanAsk();
-    auto fails = [&](CommandLineFailure failure, const std::string& boxText,
-                     const std::string& what, const std::string& name) {
-        return CommandLineFails(failure, window ? boxText : platform::ErrorLine(what, name));
-    };
 
     if (tokens.size() % 2 != 0) {
-        return fails(
-            CommandLineFailure::FaultyParameters,
+        return FailsOnCommandLine(
+            window, CommandLineFailure::FaultyParameters,
             "Error : Command line parameters faulty.\n\nCommand Line : " + std::string(shown),
             "option without its value", tokens.empty() ? std::string() : tokens.back());
     }
 
-    std::string input, output, config;
-    bool haveInput = false, haveOutput = false, haveConfig = false;
-    bool badOption = false;
-    for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) {
-        const std::string& option = tokens[i];
-        // "-" stands for standard input or output and is kept as it is.
-        const std::string value =
-            tokens[i + 1] == "-" ? tokens[i + 1] : ResolveCommandLinePath(tokens[i + 1]);
-        if (IsOption(option, 'i') && !haveInput) {
-            input = value;
-            haveInput = true;
-        } else if (IsOption(option, 'o') && !haveOutput) {
-            output = value;
-            haveOutput = true;
-        } else if (IsOption(option, 'c') && !haveConfig) {
-            config = value;
-            haveConfig = true;
-        } else {
-            badOption = true;
-            break;
-        }
-    }
-    const bool toStdout = haveOutput && output == "-";
+    const CommandLineFiles files = ReadCommandLineFiles(tokens);
+    if (!CommandLineFilesUsable(files, window)) return false;
+    return DecodeCommandLineFiles(files, window);
+}
 
-    // Every check is made, in this order.
+// Every check is made, in this order.
+bool DecodingSession::CommandLineFilesUsable(const CommandLineFiles& files, bool window) {
+    QuorvanDecoder& qd = Self();
     bool failed = false;
-    if (!haveInput) {
+    if (!files.haveInput) {
         failed = true;
-        fails(CommandLineFailure::NoInputFile, "Error: Command line input file not specified.",
-              "no input file given (-i FILE)", {});
+        FailsOnCommandLine(window, CommandLineFailure::NoInputFile,
+                           "Error: Command line input file not specified.",
+                           "no input file given (-i FILE)", {});
     }
     if (window) {
         std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::path(input), ec)) {
+        if (!std::filesystem::exists(std::filesystem::path(files.input), ec)) {
             failed = true;
-            CommandLineFails(CommandLineFailure::InputFileMissing,
-                             "Error: Command line 'Input File' not found.\n\nFile : " + input);
-        } else if (const std::string problem = platform::InputFileProblem(input);
+            CommandLineFails(
+                CommandLineFailure::InputFileMissing,
+                "Error: Command line 'Input File' not found.\n\nFile : " + files.input);
+        } else if (const std::string problem = platform::InputFileProblem(files.input);
                    !problem.empty()) {
             // A folder or a FIFO is there but is no file to decode.
             failed = true;
             CommandLineFails(CommandLineFailure::InputFileMissing,
                              "Error: Command line 'Input File' can not be read: " + problem +
-                                 ".\n\nFile : " + input);
+                                 ".\n\nFile : " + files.input);
         }
-    } else if (haveInput && input != "-") {
+    } else if (files.haveInput && files.input != "-") {
         // A folder, a FIFO or a file without permission is not "not found":
         // the line gives the system's reason.
-        if (const std::string problem = platform::InputFileProblem(input); !problem.empty()) {
+        if (const std::string problem = platform::InputFileProblem(files.input); !problem.empty()) {
             failed = true;
-            fails(CommandLineFailure::InputFileMissing, {},
-                  "cannot read input file (" + problem + ")", input);
+            FailsOnCommandLine(window, CommandLineFailure::InputFileMissing, {},
+                               "cannot read input file (" + problem + ")", files.input);
         }
     }
     // Nobody answers a question in a batch run: an existing file is kept.
-    const bool outputExists =
-        haveOutput && !toStdout && std::filesystem::exists(std::filesystem::path(output));
+    const bool outputExists = files.haveOutput && !files.toStdout &&
+                              std::filesystem::exists(std::filesystem::path(files.output));
     if (outputExists && !window) {
         failed = true;
-        fails(CommandLineFailure::OutputFileRefused, {}, "output file exists, not overwritten",
-              output);
+        FailsOnCommandLine(window, CommandLineFailure::OutputFileRefused, {},
+                           "output file exists, not overwritten", files.output);
     } else if (outputExists) {
         platform::MessageBox box;
-        box.text = "Error: Command line 'Output File' already exists.\n\nFile : " + output +
+        box.text = "Error: Command line 'Output File' already exists.\n\nFile : " + files.output +
                    "\n\nOverwrite ?";
         box.buttons = platform::BoxButtons::YesNo;
         box.icon = platform::BoxIcon::Warning;
@@ -186,37 +208,40 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
             CommandLineFails(CommandLineFailure::OutputFileRefused, {});
         }
     }
-    if (haveConfig) {
+    if (files.haveConfig) {
         if (window) {
             std::error_code ec;
-            if (!std::filesystem::exists(std::filesystem::path(config), ec)) {
+            if (!std::filesystem::exists(std::filesystem::path(files.config), ec)) {
                 failed = true;
                 CommandLineFails(
                     CommandLineFailure::ConfigFileMissing,
-                    "Error: Command line 'Config File' not found.\n\nFile : " + config);
-            } else if (const std::string problem = platform::InputFileProblem(config);
+                    "Error: Command line 'Config File' not found.\n\nFile : " + files.config);
+            } else if (const std::string problem = platform::InputFileProblem(files.config);
                        !problem.empty()) {
                 failed = true;
                 CommandLineFails(CommandLineFailure::ConfigFileMissing,
                                  "Error: Command line 'Config File' can not be read: " + problem +
-                                     ".\n\nFile : " + config);
+                                     ".\n\nFile : " + files.config);
             }
-        } else if (const std::string problem = platform::InputFileProblem(config);
+        } else if (const std::string problem = platform::InputFileProblem(files.config);
                    !problem.empty()) {
             failed = true;
-            fails(CommandLineFailure::ConfigFileMissing, {},
-                  "cannot read configuration file (" + problem + ")", config);
+            FailsOnCommandLine(window, CommandLineFailure::ConfigFileMissing, {},
+                               "cannot read configuration file (" + problem + ")", files.config);
         }
     }
-    if (badOption) {
+    if (files.badOption) {
         failed = true;
         CommandLineFails(CommandLineFailure::FaultyParameters, {});
     }
-    if (failed) return false;
+    return !failed;
+}
 
-    if (!haveOutput) {
-        if (haveConfig) qd.ReadConfigFile(config);
-        DecodeLogFile({input});
+bool DecodingSession::DecodeCommandLineFiles(const CommandLineFiles& files, bool window) {
+    QuorvanDecoder& qd = Self();
+    if (!files.haveOutput) {
+        if (files.haveConfig) qd.ReadConfigFile(files.config);
+        DecodeLogFile({files.input});
         commandLineFailure_ = CommandLineFailure::NoOutputFile;
         return false;
     }
@@ -228,41 +253,42 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     // read with the file open: what its commands decode (":DECODE_ASN1_BER"
     // runs) goes there too, ahead of the decoded input.
     FileOutputSink sink;
-    const bool opened = toStdout ? sink.OpenStandardOutput()
-                        : window ? sink.Open(std::filesystem::path(output))
-                                 : sink.OpenNew(std::filesystem::path(output));
+    const bool opened = files.toStdout ? sink.OpenStandardOutput()
+                        : window       ? sink.Open(std::filesystem::path(files.output))
+                                       : sink.OpenNew(std::filesystem::path(files.output));
     if (!opened) {
         const bool taken = !window && sink.ErrorCode() == std::errc::file_exists;
-        return fails(CommandLineFailure::OutputNotWritten,
-                     "Error: Command line 'Output File' can not be written: " + sink.Error() +
-                         ".\n\nFile : " + output,
-                     taken ? std::string("output file exists, not overwritten")
-                           : "cannot create output file (" + sink.Error() + ")",
-                     output);
+        return FailsOnCommandLine(window, CommandLineFailure::OutputNotWritten,
+                                  "Error: Command line 'Output File' can not be written: " +
+                                      sink.Error() + ".\n\nFile : " + files.output,
+                                  taken ? std::string("output file exists, not overwritten")
+                                        : "cannot create output file (" + sink.Error() + ")",
+                                  files.output);
     }
     // The cut or unfinished file goes; standard output cannot be taken back.
     auto removeOutput = [&] {
-        if (toStdout) return;
+        if (files.toStdout) return;
         std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(output), ec);
+        std::filesystem::remove(std::filesystem::path(files.output), ec);
     };
     OutputSink* const previousSink = qd.GetOutputSink();
-    batchOutputFile_ = output;
+    batchOutputFile_ = files.output;
     qd.SetOutputSink(&sink);
-    if (haveConfig) {
-        if (const std::string problem = qd.ReadConfigFile(config); !problem.empty()) {
+    if (files.haveConfig) {
+        if (const std::string problem = qd.ReadConfigFile(files.config); !problem.empty()) {
             qd.SetOutputSink(previousSink);
             batchOutputFile_.clear();
             sink.Close();
             removeOutput();
-            return fails(CommandLineFailure::ConfigFileMissing,
-                         "Error: Command line 'Config File' can not be read: " + problem +
-                             ".\n\nFile : " + config,
-                         "cannot read configuration file (" + problem + ")", config);
+            return FailsOnCommandLine(
+                window, CommandLineFailure::ConfigFileMissing,
+                "Error: Command line 'Config File' can not be read: " + problem +
+                    ".\n\nFile : " + files.config,
+                "cannot read configuration file (" + problem + ")", files.config);
         }
     }
     const bool suppressedBefore = qd.GetSuppressResultFileOutput();
-    DecodeLogFile({input});
+    DecodeLogFile({files.input});
     qd.SetOutputSink(previousSink);
     batchOutputFile_.clear();
     // A file cut short (full disk, file size limit) is no result: it goes,
@@ -270,10 +296,11 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     if (!sink.Close()) {
         const std::string reason = sink.Error();
         removeOutput();
-        return fails(CommandLineFailure::OutputNotWritten,
-                     "Error: Command line 'Output File' could not be written completely: " +
-                         reason + ".\n\nFile : " + output,
-                     "output file not written completely (" + reason + "), removed", output);
+        return FailsOnCommandLine(
+            window, CommandLineFailure::OutputNotWritten,
+            "Error: Command line 'Output File' could not be written completely: " + reason +
+                ".\n\nFile : " + files.output,
+            "output file not written completely (" + reason + "), removed", files.output);
     }
 
     // With the result output suppressed the file lacks the decoded text:
@@ -281,13 +308,14 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
     const bool suppressedAfter = qd.GetSuppressResultFileOutput();
     if (suppressedBefore || suppressedAfter) {
         removeOutput();
-        return fails(CommandLineFailure::OutputNotWritten,
-                     "Error: Command line decoding result not written: 'Suppress Result File "
-                     "Output' is on.\n\nFile : " +
-                         output,
-                     "decoding result not written ('Suppress Result File Output' is on), "
-                     "output removed",
-                     output);
+        return FailsOnCommandLine(
+            window, CommandLineFailure::OutputNotWritten,
+            "Error: Command line decoding result not written: 'Suppress Result File "
+            "Output' is on.\n\nFile : " +
+                files.output,
+            "decoding result not written ('Suppress Result File Output' is on), "
+            "output removed",
+            files.output);
     }
 
     // The decode itself reported a failure (its line is shown already).
@@ -295,7 +323,8 @@ bool DecodingSession::RunCommandLineTokens(const std::vector<std::string>& token
 
     if (reportResult_) {
         platform::MessageBox box;
-        box.text = "Command line decoding completed.\n\nDecoded result written to file : " + output;
+        box.text =
+            "Command line decoding completed.\n\nDecoded result written to file : " + files.output;
         qd.Ui().ShowMessage(box);
     }
     return true;

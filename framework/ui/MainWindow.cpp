@@ -338,9 +338,17 @@ void MainWindow::BuildMenus() {
     // Every item whose command a subsystem registers has one: a missing
     // registration stops the program here, naming the items.
     CheckWindowItems();
-    QuorvanDecoder& qd = *decoder_;
     QMenuBar* bar = menuBar();
 
+    BuildFileMenu(bar);
+    BuildEditMenu(bar);
+    BuildDecodeMenu(bar);
+    BuildToolsMenu(bar);
+    BuildOptionsMenu(bar);
+    BuildHelpMenu(bar);
+}
+
+void MainWindow::BuildFileMenu(QMenuBar* bar) {
     QMenu* file = bar->addMenu("&File");
     AddItem(file, "&Open", "mnuFileOpen", [this] { OpenTraceFile(); });
     AddItem(file, "Save &As", "mnuFileSave", [this] { SaveAs(); });
@@ -349,7 +357,9 @@ void MainWindow::BuildMenus() {
     file->addSeparator();
     AddItem(
         file, "E&xit", "mnuFileExit", [this] { close(); }, QKeySequence("Ctrl+Q"));
+}
 
+void MainWindow::BuildEditMenu(QMenuBar* bar) {
     QMenu* edit = bar->addMenu("&Edit");
     AddItem(
         edit, "&Copy", "mnuEditCopy",
@@ -375,7 +385,10 @@ void MainWindow::BuildMenus() {
     AddItem(
         edit, "View Decoder &Output in Text Editor", "mnuEditViewInTextEditor",
         [this] { ViewInTextEditor(*decoder_, WritePane()); }, QKeySequence("Ctrl+O"));
+}
 
+void MainWindow::BuildDecodeMenu(QMenuBar* bar) {
+    QuorvanDecoder& qd = *decoder_;
     QMenu* decode = bar->addMenu("&Decode");
     AddItem(
         decode, "&Clipboard", "mnuDecodeClipboard", [this] { DecodeClipboard(); },
@@ -439,7 +452,10 @@ void MainWindow::BuildMenus() {
             qd.SetDecoderMode(mode);
         })->setCheckable(true);
     }
+}
 
+void MainWindow::BuildToolsMenu(QMenuBar* bar) {
+    QuorvanDecoder& qd = *decoder_;
     QMenu* tools = bar->addMenu("&Tools");
     AddRegisteredItem(tools, "&Verify Single Module ASN.1 Links", "mnuVerifyASN1Links");
     AddRegisteredItem(tools, "Verify TCAP &User ASN.1 Module Links", "mnuToolsTCAPUserASN1Links");
@@ -477,7 +493,10 @@ void MainWindow::BuildMenus() {
     tools->addSeparator();
     AddItem(tools, "Run Script ...", "mnuToolsRunScript",
             [this, &qd] { RunDecode([&qd] { qd.RunScriptFromMenu(); }); });
+}
 
+void MainWindow::BuildOptionsMenu(QMenuBar* bar) {
+    QuorvanDecoder& qd = *decoder_;
     QMenu* options = bar->addMenu("&Options");
     QMenu* format = options->addMenu("&Printout Format...");
     AddItem(format, "&Default", "mnuPrintFormat0", [&qd] {
@@ -544,7 +563,10 @@ void MainWindow::BuildMenus() {
     AddItem(options, "Save Settings On Exit", "mnuOptionsSaveSettingsOnExit", [&qd] {
         qd.SetSaveSettingsOnExit(!qd.GetSaveSettingsOnExit());
     })->setCheckable(true);
+}
 
+void MainWindow::BuildHelpMenu(QMenuBar* bar) {
+    QuorvanDecoder& qd = *decoder_;
     QMenu* help = bar->addMenu("&Help");
     AddItem(help, "&Read Me", "mnuHelpReadme", [&qd] { HelpReadMe(qd); });
     AddItem(help, "&Quorvan Quick Guide", "menuHelpQuorvanQuickGuide",

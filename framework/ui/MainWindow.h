@@ -133,6 +133,12 @@ class MainWindow : public QMainWindow, public FindHost {
   private:
     void BuildToolbar();
     void BuildMenus();
+    void BuildFileMenu(QMenuBar* bar);
+    void BuildEditMenu(QMenuBar* bar);
+    void BuildDecodeMenu(QMenuBar* bar);
+    void BuildToolsMenu(QMenuBar* bar);
+    void BuildOptionsMenu(QMenuBar* bar);
+    void BuildHelpMenu(QMenuBar* bar);
     void BuildPopup();
     QAction* AddItem(QMenu* menu, const char* caption, const char* control,
                      std::function<void()> action, const QKeySequence& shortcut = {});
