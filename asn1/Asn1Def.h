@@ -254,6 +254,29 @@ class CAsn1Def {
     std::vector<std::string> arrSetElementByTag_;
     int16_t intSetElementByTagSize_ = 0;
 
+    // The kind of DefTag.Asn1Type, found from its text once and again only
+    // when the text changes (one comparison per value instead of a walk
+    // through every type name).
+    enum class TypeKind : int8_t {
+        kSequenceOf,
+        kSequence,
+        kSet,
+        kChoice,
+        kSimple,
+        kDefinedBy,
+        kInteger,
+        kBitString,
+        kEnumerated,
+        kObjectIdentifier,
+        kAny,
+        kReference
+    };
+    TypeKind KindOfType();
+    std::string kindText_;
+    TypeKind kind_ = TypeKind::kReference;
+    int32_t kindUniversal_ = -1;  // the universal tag number of a simple type
+    bool kindKnown_ = false;
+
   private:
     void ShowBox(std::string text);
     void SkipRest(CTOKEN& tokens);

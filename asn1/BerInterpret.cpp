@@ -248,39 +248,84 @@ int16_t CAsn1Def::InterpretStandardBody(CTagData& inTagdata, CASN1& asn1Tags, in
     PrintConstructedTagBER(asn1Tags, blnStart);
 
     const std::string& type = DefTag.Asn1Type;
+    switch (KindOfType()) {
+        case TypeKind::kSequenceOf:
+            if (asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() < 1) return 1;
+            return HandleSequenceOfBER(inTagdata, asn1Tags, blnStart, st);
+        case TypeKind::kSequence:
+            return NewHandleSequenceBER(inTagdata, asn1Tags, blnStart, st);
+        case TypeKind::kSet:
+            return NewHandleSetBER(asn1Tags, inTagdata, st.blnValidNoOfTagsLeftInCurrentSeq,
+                                   st.intNoOfTagsLeftInCurrentSeq);
+        case TypeKind::kChoice:
+            return NewHandleChoiceBER(inTagdata, asn1Tags, blnStart, st);
+        case TypeKind::kSimple:
+            return InterpretSimpleType(inTagdata, asn1Tags, type, kindUniversal_);
+        case TypeKind::kDefinedBy:
+            return LabelAsn1TypeBER(inTagdata, asn1Tags);
+        case TypeKind::kInteger:
+            return InterpretInteger(inTagdata, asn1Tags, st);
+        case TypeKind::kBitString: {
+            if (inTagdata.ImplicitFlag == 0 && DefTag.ImplicitFlag == 0 &&
+                !(inTagdata.TagClass == 0 && inTagdata.TagCode == 3))
+                Report("Error : EXPLICIT 'BIT STRING' without [UNIVERSAL 3] Tag.");
+            const int16_t r = LabelAsn1TypeBER(inTagdata, asn1Tags);
+            asn1Tags.Save_BitStringDefinitionLabels(DefTag);
+            return r;
+        }
+        case TypeKind::kEnumerated: {
+            asn1Tags.Get_TagCopy(inTagdata);
+            const int16_t r = LabelAsn1TypeBER(inTagdata, asn1Tags);
+            const auto n = LabelNumber(inTagdata.TagConString, true);
+            asn1Tags.Set_InterpretedValueLabel(n ? DefTag.Get_EnumeratedLabel(*n) : std::string());
+            return r;
+        }
+        case TypeKind::kObjectIdentifier:
+            return InterpretObjectIdentifier(inTagdata, asn1Tags, st);
+        case TypeKind::kAny:
+            return InterpretAny(inTagdata, asn1Tags, st);
+        case TypeKind::kReference:
+            break;
+    }
+    return InterpretReference(inTagdata, asn1Tags, st);
+}
+
+CAsn1Def::TypeKind CAsn1Def::KindOfType() {
+    const std::string& type = DefTag.Asn1Type;
+    if (kindKnown_ && type == kindText_) return kind_;
+    kindText_ = type;
+    kindKnown_ = true;
+    kindUniversal_ = -1;
     // SET OF is matched as SEQUENCE OF: the elements' order aside, the two
     // are encoded alike.
-    if (type == "SEQUENCE OF" || type == "SET OF") {
-        if (asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() < 1) return 1;
-        return HandleSequenceOfBER(inTagdata, asn1Tags, blnStart, st);
+    struct Row {
+        std::string_view word;
+        TypeKind kind;
+    };
+    static constexpr Row kRows[] = {
+        {"SEQUENCE OF", TypeKind::kSequenceOf}, {"SET OF", TypeKind::kSequenceOf},
+        {"SEQUENCE", TypeKind::kSequence},      {"SET", TypeKind::kSet},
+        {"CHOICE", TypeKind::kChoice},
+    };
+    static constexpr Row kLaterRows[] = {
+        {"DEFINED BY", TypeKind::kDefinedBy},
+        {"INTEGER", TypeKind::kInteger},
+        {"BIT STRING", TypeKind::kBitString},
+        {"ENUMERATED", TypeKind::kEnumerated},
+        {"OBJECT IDENTIFIER", TypeKind::kObjectIdentifier},
+        {"ANY", TypeKind::kAny},
+    };
+    for (const Row& row : kRows) {
+        if (type == row.word) return kind_ = row.kind;
     }
-    if (type == "SEQUENCE") return NewHandleSequenceBER(inTagdata, asn1Tags, blnStart, st);
-    if (type == "SET")
-        return NewHandleSetBER(asn1Tags, inTagdata, st.blnValidNoOfTagsLeftInCurrentSeq,
-                               st.intNoOfTagsLeftInCurrentSeq);
-    if (type == "CHOICE") return NewHandleChoiceBER(inTagdata, asn1Tags, blnStart, st);
-    if (const int32_t number = SimpleTypeNumber(type); number >= 0)
-        return InterpretSimpleType(inTagdata, asn1Tags, type, number);
-    if (type == "DEFINED BY") return LabelAsn1TypeBER(inTagdata, asn1Tags);
-    if (type == "INTEGER") return InterpretInteger(inTagdata, asn1Tags, st);
-    if (type == "BIT STRING") {
-        if (inTagdata.ImplicitFlag == 0 && DefTag.ImplicitFlag == 0 &&
-            !(inTagdata.TagClass == 0 && inTagdata.TagCode == 3))
-            Report("Error : EXPLICIT 'BIT STRING' without [UNIVERSAL 3] Tag.");
-        const int16_t r = LabelAsn1TypeBER(inTagdata, asn1Tags);
-        asn1Tags.Save_BitStringDefinitionLabels(DefTag);
-        return r;
+    if (const int32_t number = SimpleTypeNumber(type); number >= 0) {
+        kindUniversal_ = number;
+        return kind_ = TypeKind::kSimple;
     }
-    if (type == "ENUMERATED") {
-        asn1Tags.Get_TagCopy(inTagdata);
-        const int16_t r = LabelAsn1TypeBER(inTagdata, asn1Tags);
-        const auto n = LabelNumber(inTagdata.TagConString, true);
-        asn1Tags.Set_InterpretedValueLabel(n ? DefTag.Get_EnumeratedLabel(*n) : std::string());
-        return r;
+    for (const Row& row : kLaterRows) {
+        if (type == row.word) return kind_ = row.kind;
     }
-    if (type == "OBJECT IDENTIFIER") return InterpretObjectIdentifier(inTagdata, asn1Tags, st);
-    if (type == "ANY") return InterpretAny(inTagdata, asn1Tags, st);
-    return InterpretReference(inTagdata, asn1Tags, st);
+    return kind_ = TypeKind::kReference;
 }
 
 int16_t CAsn1Def::InterpretSimpleType(CTagData& inTagdata, CASN1& asn1Tags, const std::string& type,

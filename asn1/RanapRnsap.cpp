@@ -8,6 +8,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/Asn1Per.h"
 #include "framework/Conversions.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/NestedBufferScope.h"
 #include "framework/PathResolver.h"
@@ -39,7 +40,7 @@ const char* const kRnsapModule = "\\ASN1\\RNSAP\\RNSAP.ASN1.txt";
 bool EnsureLoaded(QuorvanDecoder& qd, ProtocolModule& m, const char* file, std::string& path) {
     if (!m.host) m.host = std::make_unique<DecoderAsn1Host>(qd);
     if (!m.store) m.store = std::make_unique<CASN1MOD>(*m.host);
-    path = ResolvePathString(file);
+    path = ResolvePathInRound(file);
     if (m.loaded) return true;
     if (!FileExists(path)) return false;
     m.store->Set_User("PER");

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/Conversions.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
 #include "framework/OctetBuffer.h"
@@ -164,7 +165,7 @@ std::string GetIeScriptPath(const std::string& folder, const std::string& script
     } else {
         path = name;
     }
-    return ResolvePathString(path);
+    return ResolvePathInRound(path);
 }
 
 void RunIeScript(QuorvanDecoder& qd, const std::string& folder, int index, int length,

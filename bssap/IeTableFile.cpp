@@ -8,6 +8,7 @@
 
 #include "framework/ConfigLineSplitter.h"
 #include "framework/Conversions.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/PathResolver.h"
 #include "framework/config/ConfigText.h"
 
@@ -308,7 +309,7 @@ bool LoadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::stri
                      std::optional<FailedTableRead>& failed, bool& underline) {
     if (path.empty()) return false;
     // The file is found and looked at once: its stamp says whether it exists.
-    const std::string resolved = ResolvePathString(path);
+    const std::string resolved = ResolvePathInRound(path);
     const FileStamp stamp = FileStampOf(resolved);
     return stamp.regular &&
            ReadIeTableFileUnlessFailed(tables, dialect, resolved, stamp, failed, underline);

@@ -1,6 +1,7 @@
 #include "callcontrol/TableScriptPath.h"
 
 #include "framework/Conversions.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/PathResolver.h"
 #include "framework/config/ConfigText.h"
 #include "platform/ProgramFolder.h"
@@ -13,10 +14,10 @@ std::string ResolveTableScriptPath(std::string_view tableFolder, std::string_vie
     // Found in any letter case through the path resolver, as the table file
     // itself is.
     if (upper == "APP.PATH\\" || upper == "APP.PATH/") {
-        return ResolvePathString(platform::ProgramFolder().string() + std::string(name.substr(8)));
+        return ResolvePathInRound(platform::ProgramFolder().string() + std::string(name.substr(8)));
     }
     if (name.find_first_of("\\/:") == std::string_view::npos) {
-        return ResolvePathString(std::string(tableFolder) + "/" + std::string(name));
+        return ResolvePathInRound(std::string(tableFolder) + "/" + std::string(name));
     }
     return std::string(name);
 }

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace quorvan {
 
@@ -20,6 +22,12 @@ void EndFileCheckRounds();
 // Counts every round started, so that other keepers of file stamps (the
 // TCAP users' files) can follow them.
 std::uint64_t FileCheckRound();
+
+// ResolvePathString of a table or module file's name, kept for the rest of
+// the round while rounds are on (the case-insensitive search and its status
+// calls are made once per name and round); with rounds off, the disk's
+// answer of the moment.
+std::string ResolvePathInRound(std::string_view name);
 
 struct FileCheckCounts {
     std::uint64_t looks = 0;  // status calls made

@@ -1,7 +1,5 @@
 #include "framework/FileOps.h"
 
-#include "framework/FileCheckRounds.h"
-
 #include <fnmatch.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,10 @@
 #include <fstream>
 #include <system_error>
 #include <unordered_map>
+
+#include "framework/FileCheckRounds.h"
+#include "framework/PathResolver.h"
+#include "platform/ProgramFolder.h"
 
 namespace quorvan {
 
@@ -38,10 +40,20 @@ constexpr std::size_t kKeptStamps = 1024;
 // readable to the thread's end.
 thread_local bool roundsGone = false;
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+
 struct StampRounds {
     bool on = false;
     std::uint64_t round = 0;
     std::unordered_map<std::string, FileStamp> kept;  // this round's looks
+    // This round's resolved names, looked up as the callers hold them.
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> resolved;
+    std::string resolvedUnder;  // the program folder of those names
     FileCheckCounts counts;
     StampRounds() = default;
     StampRounds(const StampRounds&) = delete;
@@ -82,11 +94,28 @@ FileStamp FileStampOf(const std::string& path) {
     return r.kept.emplace(path, LookAtFile(path)).first->second;
 }
 
+std::string ResolvePathInRound(std::string_view name) {
+    if (roundsGone) return ResolvePathString(name);
+    StampRounds& r = Rounds();
+    if (!r.on) return ResolvePathString(name);
+    // Names without a root lie under the program folder: another folder
+    // (QUORVAN_HOME changed) resolves them anew.
+    const std::string& folder = platform::ProgramFolderRef().native();
+    if (folder != r.resolvedUnder) {
+        r.resolvedUnder = folder;
+        r.resolved.clear();
+    }
+    if (const auto it = r.resolved.find(name); it != r.resolved.end()) return it->second;
+    if (r.resolved.size() >= kKeptStamps) r.resolved.clear();
+    return r.resolved.emplace(std::string(name), ResolvePathString(name)).first->second;
+}
+
 void CheckTableFilesNow() {
     StampRounds& r = Rounds();
     r.on = true;
     ++r.round;
     r.kept.clear();
+    r.resolved.clear();
 }
 
 std::uint64_t FileCheckRound() {
@@ -98,6 +127,7 @@ void EndFileCheckRounds() {
     StampRounds& r = Rounds();
     r.on = false;
     r.kept.clear();
+    r.resolved.clear();
 }
 
 const FileCheckCounts& FileCheckCounters() {

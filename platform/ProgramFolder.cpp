@@ -46,6 +46,10 @@ std::filesystem::path ProgramFolder() {
     return CurrentProgramFolder();
 }
 
+const std::filesystem::path& ProgramFolderRef() {
+    return CurrentProgramFolder();
+}
+
 void SetProgramFolder(const std::filesystem::path& folder) {
     Override() = folder;
 }

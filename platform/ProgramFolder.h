@@ -9,6 +9,9 @@ namespace platform {
 
 // The program folder, without a trailing separator.
 std::filesystem::path ProgramFolder();
+// The same without a copy, for callers that only compare it: valid until
+// the folder changes (QUORVAN_HOME or SetProgramFolder).
+const std::filesystem::path& ProgramFolderRef();
 
 // The folder of the running program itself, whatever QUORVAN_HOME says.
 std::filesystem::path ExecutableFolder();

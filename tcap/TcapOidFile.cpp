@@ -125,7 +125,7 @@ const TcapFileCounts& TcapFileCounters() {
 
 std::string TcapResolvedPath(std::string_view name) {
     FileCache& c = Cache();
-    const std::filesystem::path folder = platform::ProgramFolder();
+    const std::filesystem::path& folder = platform::ProgramFolderRef();
     if (!c.programFolderSeen || folder.native() != c.programFolder.native()) {
         c.programFolder = folder;
         c.programFolderSeen = true;

@@ -18,9 +18,8 @@
 #include "platform/ErrorLine.h"
 #include "platform/ProcessSetup.h"
 #include "platform/ProgramFolder.h"
-#ifdef QUORVAN_WITH_QT
-#include "apps/common/ui/RegisterWindowItems.h"
-#include "framework/ui/QuorvanApp.h"
+#ifdef QUORVAN_WINDOW_LIBRARY
+#include "platform/WindowLibrary.h"
 #endif
 
 namespace {
@@ -133,15 +132,23 @@ int main(int argc, char** argv) {
     quorvan::RegisterSubsystems();
 
     if (!namesOutput) {
-#ifdef QUORVAN_WITH_QT
+#ifdef QUORVAN_WINDOW_LIBRARY
         if (!platform::DisplayNamed()) {
             platform::PrintErrorLine(
                 "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); to "
                 "decode without a window give -i INPUT -o OUTPUT (quorvan --help)");
             return 2;
         }
-        quorvan::ui::RegisterWindowItems();
-        return quorvan::ui::RunQuorvanWindow(argc, argv, args);
+        // The window and Qt are loaded only now: a batch run never pays for
+        // them.
+        int status = 2;
+        std::string error;
+        if (!platform::RunWindowLibrary(platform::ExecutableFolder() / QUORVAN_WINDOW_LIBRARY, argc,
+                                        argv, args, status, error)) {
+            platform::PrintErrorLine("the window cannot be loaded", error);
+            return 2;
+        }
+        return status;
 #else
         platform::PrintErrorLine("this build has no window; give -i INPUT -o OUTPUT");
         std::fputs("\n", stderr);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/Conversions.h"
+#include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -330,7 +331,7 @@ void LoadDtapConfig(QuorvanDecoder& qd) {
     DtapTableSet& t = GetDtapTables(qd);
     TakeCurrentFile(qd, t);
     if (t.currentPath.empty()) return;
-    const std::string path = ResolvePathString(t.currentPath);
+    const std::string path = ResolvePathInRound(t.currentPath);
     if (!FileExists(path)) return;
     std::ifstream in(path, std::ios::binary);
     if (!in) return;

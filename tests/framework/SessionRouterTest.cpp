@@ -151,6 +151,42 @@ TEST_F(SessionTest, TableFilesAreLookedAtOncePerSession) {
     qd_.EndNewSession();
 }
 
+// A table's name is resolved (spelling retried without regard to case) once
+// per round as well: a folder renamed within a session is followed at the
+// next round; between sessions every call searches the disk; another
+// program folder resolves the names anew.
+TEST_F(SessionTest, TablePathsAreResolvedOncePerRound) {
+    using quorvan::ResolvePathInRound;
+    WriteFile("ICF/Bss/Table.ICF", "rows");
+    const std::string name = "\\icf\\BSS\\table.icf";
+    const std::string first = (home_ / "ICF" / "Bss" / "Table.ICF").string();
+    const std::string second = (home_ / "ICF" / "BSS2" / "Table.ICF").string();
+
+    qd_.StartNewSession();
+    EXPECT_EQ(ResolvePathInRound(name), first);
+    fs::rename(home_ / "ICF" / "Bss", home_ / "ICF" / "BSS");
+    EXPECT_EQ(ResolvePathInRound(name), first) << "renamed within the round";
+    quorvan::CheckTableFilesNow();
+    const std::string upper = (home_ / "ICF" / "BSS" / "Table.ICF").string();
+    EXPECT_EQ(ResolvePathInRound(name), upper);
+    qd_.EndNewSession();
+
+    // Between sessions: the disk itself.
+    fs::rename(home_ / "ICF" / "BSS", home_ / "ICF" / "BSS2");
+    EXPECT_EQ(ResolvePathInRound("\\ICF\\bss2\\TABLE.ICF"), second);
+
+    // Another program folder within a round: the names are looked up there.
+    const fs::path other = home_ / "other";
+    WriteFile("other/ICF/Bss/Table.ICF", "rows");
+    qd_.StartNewSession();
+    EXPECT_EQ(ResolvePathInRound(name), (home_ / "ICF" / "BSS" / "table.icf").string())
+        << "not found: joined as far as the folders exist";
+    platform::SetProgramFolder(other);
+    EXPECT_EQ(ResolvePathInRound(name), (other / "ICF" / "Bss" / "Table.ICF").string());
+    platform::SetProgramFolder(home_);
+    qd_.EndNewSession();
+}
+
 TEST_F(SessionTest, ConfigurationLinesActOnlyInsideAConfigurationBlock) {
     qd_.StartNewSession();
     const auto before = qd_.GetMtp3Standard();
