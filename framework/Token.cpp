@@ -191,23 +191,18 @@ int16_t CTOKEN::Parse(std::string_view inString, int16_t resetCount) {
     return intNoOfTokens_;
 }
 
-int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
-    EnsureCreated();
-    intCurrIndex_ = 0;
-    if (inString.empty()) return 0;
-    if (resetCount != 0) {
-        for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
-        intNoOfTokens_ = 0;
-        ClearCounts();
-        ++revision_;
-    }
-    commentFree_ = std::min<int>(commentFree_, intNoOfTokens_);
-    // The array is not grown here: words past its end are dropped.
-    const int lastIndex = lngArraySize_;
-    int count = intNoOfTokens_;
+namespace {
+
+// The blank split of a table line into slots from `count` on, never past
+// slot lastIndex (words beyond it are dropped): a tab counts as a blank, a
+// run of blanks outside <...> counts once, "<" and ">" are dropped. `slot`
+// gives the text of a slot to append to. Returns the new count: a line that
+// never reaches a separating blank leaves it as it was.
+template <typename Slot>
+int SplitTableWords(std::string_view line, int count, int lastIndex, Slot&& slot) {
     bool isProtected = false;
     bool previousBlank = false;
-    for (char c : inString) {
+    for (char c : line) {
         if (c == '\t') c = ' ';
         if (c == '<') {
             isProtected = true;
@@ -220,12 +215,44 @@ int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
             previousBlank = true;
         } else {
             previousBlank = false;
-            if (count <= lastIndex) strTokens_[count].push_back(c);
+            if (count <= lastIndex) slot(count).push_back(c);
         }
     }
     if (count > 0 && count <= lastIndex) ++count;
-    intNoOfTokens_ = static_cast<int16_t>(std::min(count, lastIndex + 1));
+    return std::min(count, lastIndex + 1);
+}
+
+}  // namespace
+
+int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
+    EnsureCreated();
+    intCurrIndex_ = 0;
+    if (inString.empty()) return 0;
+    if (resetCount != 0) {
+        for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
+        intNoOfTokens_ = 0;
+        ClearCounts();
+        ++revision_;
+    }
+    commentFree_ = std::min<int>(commentFree_, intNoOfTokens_);
+    // The array is not grown here: words past its end are dropped.
+    const int count = SplitTableWords(inString, intNoOfTokens_, lngArraySize_,
+                                      [this](int i) -> std::string& { return strTokens_[i]; });
+    intNoOfTokens_ = static_cast<int16_t>(count);
     return intNoOfTokens_;
+}
+
+std::vector<std::string> SplitTableLine(std::string_view line) {
+    std::vector<std::string> tokens;
+    if (line.empty()) return tokens;
+    const int count =
+        SplitTableWords(line, 0, kInitialArraySize, [&tokens](int i) -> std::string& {
+            const auto slot = static_cast<std::size_t>(i);
+            if (tokens.size() <= slot) tokens.resize(slot + 1);
+            return tokens[slot];
+        });
+    tokens.resize(static_cast<std::size_t>(count));
+    return tokens;
 }
 
 const std::string& CTOKEN::GetToken(int TokenNumber, int16_t /*markRead*/) {

@@ -24,6 +24,10 @@ namespace quorvan {
 // True for the characters that always stand as tokens of their own: [ ] , ; { } ( ).
 bool IsSeparatorToken(char c);
 
+// ParseLine's split of a table line on a fresh tokenizer, as a list: at most
+// 41 words (later ones dropped), and a line of one word holds none.
+std::vector<std::string> SplitTableLine(std::string_view line);
+
 class CTOKEN {
   public:
     // `ui` receives the bracket and comma boxes of BracketsClosed; without one
