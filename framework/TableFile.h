@@ -20,8 +20,8 @@ enum class TableRowQuoting {
     // table tokenizer's line split (SplitTableLine).
     kAngleBrackets,
     // Text between double quotes is one token, each of [ ] , ; { } ( ) a
-    // token of its own; mismatched quotes or brackets show the script
-    // tokenizer's boxes.
+    // token of its own (SplitQuotedLine, the script lines' split);
+    // mismatched quotes or brackets show the script engine's boxes.
     kQuotes,
 };
 
@@ -52,10 +52,11 @@ bool NextTableLine(std::istream& in, const TableGrammar& grammar, std::string& l
 // Whether a cleaned line is a keyword line rather than a row.
 bool IsTableKeywordLine(std::string_view line, const TableGrammar& grammar);
 
-// The tokens of a row. With a decoder, a quoted row whose quotes or
-// brackets do not match shows the tokenizer's boxes through the decoder's
-// program host while error reporting is on; without one (keyword lines) it
-// shows none. `mismatched` tells such a row either way.
+// The tokens of a row, from the table tokenizer (framework/Token.h). With a
+// decoder, a quoted row whose quotes or brackets do not match shows the
+// script engine's boxes through the decoder's program host while error
+// reporting is on; without one (keyword lines) it shows none. `mismatched`
+// tells such a row either way.
 TableRowSplit SplitTableRow(QuorvanDecoder* qd, std::string_view row, const TableGrammar& grammar);
 
 }  // namespace quorvan

@@ -1,6 +1,7 @@
 #include "framework/Token.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 
@@ -253,6 +254,92 @@ std::vector<std::string> SplitTableLine(std::string_view line) {
         });
     tokens.resize(static_cast<std::size_t>(count));
     return tokens;
+}
+
+namespace {
+
+// What the quoting split does with a character, looked up once per character.
+enum class CharClass : std::uint8_t {
+    Other,
+    Blank,
+    DoubleQuote,
+    SingleQuote,
+    Separator,
+    TabOrLineFeed
+};
+
+constexpr std::array<CharClass, 256> kClasses = [] {
+    std::array<CharClass, 256> classes{};
+    classes[' '] = CharClass::Blank;
+    classes['"'] = CharClass::DoubleQuote;
+    classes['\''] = CharClass::SingleQuote;
+    classes['\t'] = CharClass::TabOrLineFeed;
+    classes['\n'] = CharClass::TabOrLineFeed;
+    for (const char c : {'[', ']', ',', ';', '{', '}', '(', ')'}) {
+        classes[static_cast<unsigned char>(c)] = CharClass::Separator;
+    }
+    return classes;
+}();
+
+CharClass ClassOf(char c) {
+    return kClasses[static_cast<unsigned char>(c)];
+}
+
+bool HoldsNonBlank(const std::string& text) {
+    return text.find_first_not_of(' ') != std::string::npos;
+}
+
+}  // namespace
+
+QuotedSplit SplitQuotedLine(std::string_view line, QuotedTokenSink& sink) {
+    std::string pending;
+    bool inDouble = false;
+    bool inSingle = false;
+    auto flushWord = [&] {
+        if (HoldsNonBlank(pending)) sink.Token(std::move(pending), false);
+        pending.clear();
+    };
+    for (const char c : line) {
+        switch (ClassOf(c)) {
+            case CharClass::DoubleQuote:
+                if (!inDouble) {
+                    inDouble = true;
+                } else {
+                    inDouble = false;
+                    sink.Token(std::move(pending), true);
+                    pending.clear();
+                }
+                continue;
+            case CharClass::SingleQuote:
+                if (inDouble) break;
+                if (!inSingle) {
+                    inSingle = true;
+                } else {
+                    inSingle = false;
+                    sink.Token(std::move(pending), true);
+                    pending.clear();
+                }
+                continue;
+            case CharClass::Other:
+                break;
+            case CharClass::Blank:
+                if (inDouble || inSingle) break;
+                flushWord();
+                continue;
+            case CharClass::Separator:
+                if (inDouble || inSingle) break;
+                flushWord();
+                sink.Token(std::string(1, c), false);
+                continue;
+            case CharClass::TabOrLineFeed:
+                if (inDouble || inSingle) break;
+                if (!pending.empty()) pending.push_back(' ');
+                continue;
+        }
+        pending.push_back(c);
+    }
+    if (!inSingle) flushWord();
+    return {inDouble, inSingle};
 }
 
 const std::string& CTOKEN::GetToken(int TokenNumber, int16_t /*markRead*/) {

@@ -28,6 +28,25 @@ bool IsSeparatorToken(char c);
 // 41 words (later ones dropped), and a line of one word holds none.
 std::vector<std::string> SplitTableLine(std::string_view line);
 
+// The quoting split of script lines and quoted table rows: blanks separate
+// tokens; text between double quotes, or between single quotes outside
+// double ones, is one literal token without its quotes (an empty one too);
+// each of [ ] , ; { } ( ) outside quotes is a token of its own; a tab or
+// line feed outside quotes stands as a blank inside a word and splits
+// nothing. The line is taken as it is (trimmed by the caller). The tokens go
+// to the sink in their order; the words of an unclosed single quote are
+// dropped, those of an unclosed double quote kept.
+class QuotedTokenSink {
+  public:
+    virtual ~QuotedTokenSink() = default;
+    virtual void Token(std::string&& text, bool literal) = 0;
+};
+struct QuotedSplit {
+    bool doubleOpen = false;  // a double quote was left open
+    bool singleOpen = false;  // a single quote was left open
+};
+QuotedSplit SplitQuotedLine(std::string_view line, QuotedTokenSink& sink);
+
 class CTOKEN {
   public:
     // `ui` receives the bracket and comma boxes of BracketsClosed; without one
