@@ -103,8 +103,8 @@ struct SequenceRow {
 // The state of one message's sequence walk.
 struct SequenceWalk {
     std::span<const SequenceRow> rows;
-    int position = 0;  // the identifier of the next element
-    int last = 0;      // the message's last octet
+    int position = 0;      // the identifier of the next element
+    int last = 0;          // the message's last octet
     std::size_t next = 0;  // the first row the next element may match
 };
 

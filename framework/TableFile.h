@@ -29,8 +29,8 @@ struct TableGrammar {
     // Characters trimmed from both ends of a line (after the CR of a CR LF
     // end is dropped).
     std::string_view trimmed = " \t";
-    bool tabsAsBlanks = false;   // tabs are read as blanks before anything else
-    bool hashComments = false;   // a line beginning with "#" is a comment
+    bool tabsAsBlanks = false;     // tabs are read as blanks before anything else
+    bool hashComments = false;     // a line beginning with "#" is a comment
     bool keywordAnywhere = false;  // a line holding ":" anywhere is a keyword line
     TableRowQuoting quoting = TableRowQuoting::kAngleBrackets;
 };

@@ -246,12 +246,11 @@ int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
 std::vector<std::string> SplitTableLine(std::string_view line) {
     std::vector<std::string> tokens;
     if (line.empty()) return tokens;
-    const int count =
-        SplitTableWords(line, 0, kInitialArraySize, [&tokens](int i) -> std::string& {
-            const auto slot = static_cast<std::size_t>(i);
-            if (tokens.size() <= slot) tokens.resize(slot + 1);
-            return tokens[slot];
-        });
+    const int count = SplitTableWords(line, 0, kInitialArraySize, [&tokens](int i) -> std::string& {
+        const auto slot = static_cast<std::size_t>(i);
+        if (tokens.size() <= slot) tokens.resize(slot + 1);
+        return tokens[slot];
+    });
     tokens.resize(static_cast<std::size_t>(count));
     return tokens;
 }

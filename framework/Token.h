@@ -5,7 +5,8 @@
 //
 // Parse: blanks separate tokens; each of [ ] , ; { } ( ) is a token by itself;
 // "--" opens a comment. ParseLine: a plain blank splitter for table files that
-// keeps text between < and > together.
+// keeps text between < and > together. SplitQuotedLine: the quoting split of
+// script lines and of the quoted table rows.
 //
 // Flags follow the decoder convention: -1 true, 0 false.
 #pragma once

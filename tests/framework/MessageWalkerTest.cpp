@@ -161,8 +161,9 @@ class SequenceRecorder : public quorvan::ElementSequenceDecoder {
         return identifier == 10 + static_cast<int>(row.element);
     }
     int Element(int position, const quorvan::SequenceRow* row) override {
-        calls += row != nullptr ? "e" + std::to_string(row->element) + " "
-                                : "?" + std::to_string(octets_[static_cast<std::size_t>(position)]) + " ";
+        calls += row != nullptr
+                     ? "e" + std::to_string(row->element) + " "
+                     : "?" + std::to_string(octets_[static_cast<std::size_t>(position)]) + " ";
         return position + 1;
     }
 
@@ -183,7 +184,8 @@ TEST(MessageWalkerTest, ElementSequences) {
         {"every element in order", {10, 11, 12, 13, 14}, "e0 e1 e2 e3 e4 "},
         {"optional elements left out", {10, 13}, "e0 e3 "},
         {"an element no row takes, then the walk goes on", {10, 13, 99, 14}, "e0 e3 ?99 e4 "},
-        {"an element no row takes before a mandatory one ends the walk", {10, 99, 13},
+        {"an element no row takes before a mandatory one ends the walk",
+         {10, 99, 13},
          "e0  |ended"},
         {"an element again after its row was taken is unknown", {10, 13, 13, 14}, "e0 e3 ?13 e4 "},
         {"an element after its place is unknown", {10, 13, 11, 14}, "e0 e3 ?11 e4 "},
