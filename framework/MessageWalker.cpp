@@ -113,4 +113,25 @@ void DecodeMessageParts(MessageWalk& walk, MessageLayoutDecoder& decoder) {
     Phase2(walk, decoder);
 }
 
+bool WalkElementSequence(SequenceWalk& walk, ElementSequenceDecoder& decoder) {
+    while (walk.position <= walk.last) {
+        const int identifier = decoder.Identifier(walk.position);
+        const SequenceRow* matched = nullptr;
+        for (std::size_t k = walk.next; k < walk.rows.size(); ++k) {
+            const SequenceRow& row = walk.rows[k];
+            if (decoder.Matches(row, identifier)) {
+                matched = &row;
+                walk.next = k + 1;
+                break;
+            }
+            if (row.mandatory) return false;
+        }
+        const int after = decoder.Element(walk.position, matched);
+        // A decoder that does not move on ends the walk rather than loop.
+        if (after <= walk.position) return true;
+        walk.position = after;
+    }
+    return true;
+}
+
 }  // namespace quorvan

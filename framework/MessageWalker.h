@@ -1,4 +1,6 @@
-// The table-driven walk of a message laid out as a mandatory fixed part,
+// The table-driven walks of message layouts.
+//
+// WalkMessage: a message laid out as a mandatory fixed part,
 // pointers to a mandatory variable part, and an optional part (SCCP; ISUP,
 // BICC, DSS1, AAL2 and the BSSAP family are built the same way).
 //
@@ -22,6 +24,7 @@
 // DecodeMessageParts.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -120,5 +123,39 @@ bool WalkMessage(MessageWalk& walk, MessageLayoutDecoder& decoder);
 // whatever phase 1 answered.
 bool ReadMessageLayout(MessageWalk& walk, MessageLayoutDecoder& decoder);
 void DecodeMessageParts(MessageWalk& walk, MessageLayoutDecoder& decoder);
+
+// A message whose elements follow one another, each opened by its
+// identifier (DSS1): the layout rows name the elements in the order they
+// may come. An element is the first row, from the one after the last
+// element's on, whose identifier it carries; a mandatory row passed over
+// ends the walk; an element no row takes is decoded as unknown.
+struct SequenceRow {
+    std::size_t element = 0;  // into the protocol's element table
+    bool mandatory = false;
+};
+
+// The state of one message's sequence walk.
+struct SequenceWalk {
+    std::span<const SequenceRow> rows;
+    int position = 0;      // the identifier of the next element
+    int last = 0;          // the message's last octet
+    std::size_t next = 0;  // the first row the next element may match
+};
+
+// What a protocol supplies to the sequence walk.
+class ElementSequenceDecoder {
+  public:
+    virtual ~ElementSequenceDecoder() = default;
+    // The identifier of the element at the position.
+    virtual int Identifier(int position) = 0;
+    virtual bool Matches(const SequenceRow& row, int identifier) const = 0;
+    // Decodes the element at the position (row: nullptr when no row takes it)
+    // and returns the position after it, beyond the given one.
+    virtual int Element(int position, const SequenceRow* row) = 0;
+};
+
+// Walks the elements to the message's last octet; false when a mandatory
+// row was passed over.
+bool WalkElementSequence(SequenceWalk& walk, ElementSequenceDecoder& decoder);
 
 }  // namespace quorvan

@@ -248,7 +248,8 @@ class ScriptSeam {
     virtual std::vector<std::string> SplitLine(std::string_view line) = 0;
     // The same split for a row of a message table file (DSS1, AAL2): a row
     // with mismatched brackets or quotes shows the tokenizer's boxes through
-    // the decoder's program host while error reporting is on.
+    // the decoder's program host while error reporting is on (the shared
+    // table reader, framework/TableFile.h, calls it for those boxes).
     virtual TableRowSplit SplitTableRow(QuorvanDecoder& qd, std::string_view line) = 0;
     virtual void RunScriptFile(QuorvanDecoder& qd, const std::string& path) = 0;
     virtual void StartScriptVarSession(QuorvanDecoder& qd) = 0;

@@ -1,6 +1,7 @@
 #include "framework/Token.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 
@@ -191,23 +192,18 @@ int16_t CTOKEN::Parse(std::string_view inString, int16_t resetCount) {
     return intNoOfTokens_;
 }
 
-int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
-    EnsureCreated();
-    intCurrIndex_ = 0;
-    if (inString.empty()) return 0;
-    if (resetCount != 0) {
-        for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
-        intNoOfTokens_ = 0;
-        ClearCounts();
-        ++revision_;
-    }
-    commentFree_ = std::min<int>(commentFree_, intNoOfTokens_);
-    // The array is not grown here: words past its end are dropped.
-    const int lastIndex = lngArraySize_;
-    int count = intNoOfTokens_;
+namespace {
+
+// The blank split of a table line into slots from `count` on, never past
+// slot lastIndex (words beyond it are dropped): a tab counts as a blank, a
+// run of blanks outside <...> counts once, "<" and ">" are dropped. `slot`
+// gives the text of a slot to append to. Returns the new count: a line that
+// never reaches a separating blank leaves it as it was.
+template <typename Slot>
+int SplitTableWords(std::string_view line, int count, int lastIndex, Slot&& slot) {
     bool isProtected = false;
     bool previousBlank = false;
-    for (char c : inString) {
+    for (char c : line) {
         if (c == '\t') c = ' ';
         if (c == '<') {
             isProtected = true;
@@ -220,12 +216,129 @@ int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
             previousBlank = true;
         } else {
             previousBlank = false;
-            if (count <= lastIndex) strTokens_[count].push_back(c);
+            if (count <= lastIndex) slot(count).push_back(c);
         }
     }
     if (count > 0 && count <= lastIndex) ++count;
-    intNoOfTokens_ = static_cast<int16_t>(std::min(count, lastIndex + 1));
+    return std::min(count, lastIndex + 1);
+}
+
+}  // namespace
+
+int16_t CTOKEN::ParseLine(std::string_view inString, int16_t resetCount) {
+    EnsureCreated();
+    intCurrIndex_ = 0;
+    if (inString.empty()) return 0;
+    if (resetCount != 0) {
+        for (int i = 0; i < intNoOfTokens_; ++i) strTokens_[i].clear();
+        intNoOfTokens_ = 0;
+        ClearCounts();
+        ++revision_;
+    }
+    commentFree_ = std::min<int>(commentFree_, intNoOfTokens_);
+    // The array is not grown here: words past its end are dropped.
+    const int count = SplitTableWords(inString, intNoOfTokens_, lngArraySize_,
+                                      [this](int i) -> std::string& { return strTokens_[i]; });
+    intNoOfTokens_ = static_cast<int16_t>(count);
     return intNoOfTokens_;
+}
+
+std::vector<std::string> SplitTableLine(std::string_view line) {
+    std::vector<std::string> tokens;
+    if (line.empty()) return tokens;
+    const int count = SplitTableWords(line, 0, kInitialArraySize, [&tokens](int i) -> std::string& {
+        const auto slot = static_cast<std::size_t>(i);
+        if (tokens.size() <= slot) tokens.resize(slot + 1);
+        return tokens[slot];
+    });
+    tokens.resize(static_cast<std::size_t>(count));
+    return tokens;
+}
+
+namespace {
+
+// What the quoting split does with a character, looked up once per character.
+enum class CharClass : std::uint8_t {
+    Other,
+    Blank,
+    DoubleQuote,
+    SingleQuote,
+    Separator,
+    TabOrLineFeed
+};
+
+constexpr std::array<CharClass, 256> kClasses = [] {
+    std::array<CharClass, 256> classes{};
+    classes[' '] = CharClass::Blank;
+    classes['"'] = CharClass::DoubleQuote;
+    classes['\''] = CharClass::SingleQuote;
+    classes['\t'] = CharClass::TabOrLineFeed;
+    classes['\n'] = CharClass::TabOrLineFeed;
+    for (const char c : {'[', ']', ',', ';', '{', '}', '(', ')'}) {
+        classes[static_cast<unsigned char>(c)] = CharClass::Separator;
+    }
+    return classes;
+}();
+
+CharClass ClassOf(char c) {
+    return kClasses[static_cast<unsigned char>(c)];
+}
+
+bool HoldsNonBlank(const std::string& text) {
+    return text.find_first_not_of(' ') != std::string::npos;
+}
+
+}  // namespace
+
+QuotedSplit SplitQuotedLine(std::string_view line, QuotedTokenSink& sink) {
+    std::string pending;
+    bool inDouble = false;
+    bool inSingle = false;
+    auto flushWord = [&] {
+        if (HoldsNonBlank(pending)) sink.Token(std::move(pending), false);
+        pending.clear();
+    };
+    for (const char c : line) {
+        switch (ClassOf(c)) {
+            case CharClass::DoubleQuote:
+                if (!inDouble) {
+                    inDouble = true;
+                } else {
+                    inDouble = false;
+                    sink.Token(std::move(pending), true);
+                    pending.clear();
+                }
+                continue;
+            case CharClass::SingleQuote:
+                if (inDouble) break;
+                if (!inSingle) {
+                    inSingle = true;
+                } else {
+                    inSingle = false;
+                    sink.Token(std::move(pending), true);
+                    pending.clear();
+                }
+                continue;
+            case CharClass::Other:
+                break;
+            case CharClass::Blank:
+                if (inDouble || inSingle) break;
+                flushWord();
+                continue;
+            case CharClass::Separator:
+                if (inDouble || inSingle) break;
+                flushWord();
+                sink.Token(std::string(1, c), false);
+                continue;
+            case CharClass::TabOrLineFeed:
+                if (inDouble || inSingle) break;
+                if (!pending.empty()) pending.push_back(' ');
+                continue;
+        }
+        pending.push_back(c);
+    }
+    if (!inSingle) flushWord();
+    return {inDouble, inSingle};
 }
 
 const std::string& CTOKEN::GetToken(int TokenNumber, int16_t /*markRead*/) {

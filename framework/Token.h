@@ -5,7 +5,8 @@
 //
 // Parse: blanks separate tokens; each of [ ] , ; { } ( ) is a token by itself;
 // "--" opens a comment. ParseLine: a plain blank splitter for table files that
-// keeps text between < and > together.
+// keeps text between < and > together. SplitQuotedLine: the quoting split of
+// script lines and of the quoted table rows.
 //
 // Flags follow the decoder convention: -1 true, 0 false.
 #pragma once
@@ -23,6 +24,29 @@ namespace quorvan {
 
 // True for the characters that always stand as tokens of their own: [ ] , ; { } ( ).
 bool IsSeparatorToken(char c);
+
+// ParseLine's split of a table line on a fresh tokenizer, as a list: at most
+// 41 words (later ones dropped), and a line of one word holds none.
+std::vector<std::string> SplitTableLine(std::string_view line);
+
+// The quoting split of script lines and quoted table rows: blanks separate
+// tokens; text between double quotes, or between single quotes outside
+// double ones, is one literal token without its quotes (an empty one too);
+// each of [ ] , ; { } ( ) outside quotes is a token of its own; a tab or
+// line feed outside quotes stands as a blank inside a word and splits
+// nothing. The line is taken as it is (trimmed by the caller). The tokens go
+// to the sink in their order; the words of an unclosed single quote are
+// dropped, those of an unclosed double quote kept.
+class QuotedTokenSink {
+  public:
+    virtual ~QuotedTokenSink() = default;
+    virtual void Token(std::string&& text, bool literal) = 0;
+};
+struct QuotedSplit {
+    bool doubleOpen = false;  // a double quote was left open
+    bool singleOpen = false;  // a single quote was left open
+};
+QuotedSplit SplitQuotedLine(std::string_view line, QuotedTokenSink& sink);
 
 class CTOKEN {
   public:

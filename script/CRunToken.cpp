@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/Token.h"
 #include "script/ScriptHost.h"
 
 namespace quorvan {
@@ -13,37 +14,6 @@ const std::string kEmpty;
 
 constexpr int kFirstEntries = 16;
 constexpr int kGrowEntries = 5;
-
-// What the splitter does with a character, looked up once per character.
-enum class CharClass : std::uint8_t {
-    Other,
-    Blank,
-    DoubleQuote,
-    SingleQuote,
-    Separator,
-    TabOrLineFeed
-};
-
-constexpr std::array<CharClass, 256> kClasses = [] {
-    std::array<CharClass, 256> classes{};
-    classes[' '] = CharClass::Blank;
-    classes['"'] = CharClass::DoubleQuote;
-    classes['\''] = CharClass::SingleQuote;
-    classes['\t'] = CharClass::TabOrLineFeed;
-    classes['\n'] = CharClass::TabOrLineFeed;
-    for (const char c : {'[', ']', ',', ';', '{', '}', '(', ')'}) {
-        classes[static_cast<unsigned char>(c)] = CharClass::Separator;
-    }
-    return classes;
-}();
-
-CharClass ClassOf(char c) {
-    return kClasses[static_cast<unsigned char>(c)];
-}
-
-bool HoldsNonBlank(const std::string& text) {
-    return text.find_first_not_of(' ') != std::string::npos;
-}
 
 std::string RemoveBlanksOutsideQuotes(std::string_view line) {
     std::string out;
@@ -115,53 +85,14 @@ std::int16_t CRunToken::ParseScript(std::string_view inString, int, int removeSp
     singleOpen_ = false;
     if (line.empty()) return 0;
 
-    std::string pending;
-    bool inDouble = false;
-    bool inSingle = false;
-    auto flushWord = [&] {
-        if (HoldsNonBlank(pending)) Store(std::move(pending), false);
-        pending.clear();
-    };
-    for (const char c : line) {
-        switch (ClassOf(c)) {
-            case CharClass::DoubleQuote:
-                if (!inDouble) {
-                    inDouble = true;
-                } else {
-                    inDouble = false;
-                    Store(std::move(pending), true);
-                    pending.clear();
-                }
-                continue;
-            case CharClass::SingleQuote:
-                if (inDouble) break;
-                if (!inSingle) {
-                    inSingle = true;
-                } else {
-                    inSingle = false;
-                    Store(std::move(pending), true);
-                    pending.clear();
-                }
-                continue;
-            case CharClass::Other:
-                break;
-            case CharClass::Blank:
-                if (inDouble || inSingle) break;
-                flushWord();
-                continue;
-            case CharClass::Separator:
-                if (inDouble || inSingle) break;
-                flushWord();
-                Store(std::string(1, c), false);
-                continue;
-            case CharClass::TabOrLineFeed:
-                if (inDouble || inSingle) break;
-                if (!pending.empty()) pending.push_back(' ');
-                continue;
+    struct Sink final : QuotedTokenSink {
+        explicit Sink(CRunToken& t) : tokenizer(t) {}
+        void Token(std::string&& text, bool literal) override {
+            tokenizer.Store(std::move(text), literal);
         }
-        pending.push_back(c);
-    }
-    if (!inSingle) flushWord();
+        CRunToken& tokenizer;
+    } sink(*this);
+    const QuotedSplit split = SplitQuotedLine(line, sink);
 
     int depth = 0;
     for (int i = 1; i <= count_; ++i) {
@@ -171,8 +102,8 @@ std::int16_t CRunToken::ParseScript(std::string_view inString, int, int removeSp
         if (t == ")") --depth;
     }
     bracketMismatch_ = depth != 0;
-    doubleOpen_ = inDouble;
-    singleOpen_ = inSingle;
+    doubleOpen_ = split.doubleOpen;
+    singleOpen_ = split.singleOpen;
     if (Mismatched()) {
         checkedLine_ = std::move(line);
         ReportMismatches(host_);

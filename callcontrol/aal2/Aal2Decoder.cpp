@@ -13,6 +13,7 @@
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 #include "platform/ProgramFolder.h"
 
@@ -67,18 +68,15 @@ bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
     Aal2State& s = GetAal2State(qd);
     s.boxRows.clear();
     std::size_t waiting = 0;
-    std::string line;
-    while (waiting < kDone && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string_view trimmed = TrimText(line, " \t");
-        if (trimmed.empty() || trimmed.front() == '#') continue;
+    std::string trimmed;
+    while (waiting < kDone && NextTableLine(in, kAal2TableGrammar, trimmed)) {
         if (trimmed == kKeywords[waiting]) {
             ++waiting;
             continue;
         }
         if (waiting != kAfterMessages && waiting != kAfterParameters && waiting != kAfterDecode)
             continue;
-        TableRowSplit split = Seams().script->SplitTableRow(qd, trimmed);
+        TableRowSplit split = SplitTableRow(&qd, trimmed, kAal2TableGrammar);
         if (split.mismatched) s.boxRows.emplace_back(trimmed);
         const std::vector<std::string> t = std::move(split.tokens);
         if (t.size() != 3) continue;
@@ -110,7 +108,7 @@ void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet) {
             // The rows' boxes, as the reading would show them again (while
             // errors are not reported no split shows one).
             if (qd.GetReportError() && qd.GetReportScriptError()) {
-                for (const std::string& row : s.boxRows) Seams().script->SplitTableRow(qd, row);
+                for (const std::string& row : s.boxRows) SplitTableRow(&qd, row, kAal2TableGrammar);
             }
         } else if (stamp.regular) {
             s.failedRead.reset();

@@ -15,6 +15,7 @@
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
+#include "framework/TableFile.h"
 #include "framework/ValueText.h"
 #include "framework/config/ConfigText.h"
 #include "platform/ProgramFolder.h"
@@ -71,13 +72,6 @@ constexpr std::array<DiscriminatorKeyword, 5> kDiscriminatorKeywords = {{
     {":MSG_MAP ", Section::kMessageMap},
     {":PARA_MAP ", Section::kElementMap},
 }};
-
-// The trimmed line with its tabs as blanks (CR of a CR LF line dropped).
-std::string CleanLine(std::string line) {
-    std::replace(line.begin(), line.end(), '\t', ' ');
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return std::string(TrimText(line, " "));
-}
 
 std::string WithoutBlanks(std::string_view text) {
     std::string out;
@@ -139,8 +133,7 @@ class TableReader {
     // keyword line, or a row that cannot show a box, is not split again.
     bool Line(KeptLine& kept) {
         const std::string_view line = kept.text;
-        if (line.empty() || line.front() == '#') return true;
-        if (line.front() == ':') {
+        if (IsTableKeywordLine(line, kDss1TableGrammar)) {
             Keyword(kept);
             return true;
         }
@@ -148,7 +141,7 @@ class TableReader {
         // its split may show.
         if (kept.quiet && !TakesRows()) return section_ != Section::kFinished;
         if (!kept.tokens || !kept.quiet) {
-            TableRowSplit split = Seams().script->SplitTableRow(qd_, line);
+            TableRowSplit split = SplitTableRow(&qd_, line, kDss1TableGrammar);
             kept.tokens = std::move(split.tokens);
             if (split.mismatched) boxRows_.push_back(kept.text);
         }
@@ -186,7 +179,7 @@ class TableReader {
         }
         for (std::size_t k = 0; k < kDiscriminatorKeywords.size(); ++k) {
             if (!line.starts_with(kDiscriminatorKeywords[k].prefix)) continue;
-            if (!kept.tokens) kept.tokens = Seams().script->SplitLine(line);
+            if (!kept.tokens) kept.tokens = SplitTableRow(nullptr, line, kDss1TableGrammar).tokens;
             const std::vector<std::string>& tokens = *kept.tokens;
             if (tokens.size() != 3 || tokens[1] != "PD") return;
             const int named = config::NumericValue(tokens[2]);
@@ -466,6 +459,56 @@ struct HeaderWalk {
     int messageType = 0;
 };
 
+// The elements of a message, as the message walker finds them in its setup
+// rows: each with its name line, its length line (an element with a length
+// octet) and its contents; an element no row takes is unknown (a single
+// octet when its identifier has the top bit set).
+class ElementWalk final : public ElementSequenceDecoder {
+  public:
+    ElementWalk(QuorvanDecoder& qd, const Dss1State& s, const BoundedOctets& m)
+        : qd_(qd), s_(s), m_(m) {}
+
+    int Identifier(int position) override { return m_.U8(position); }
+    bool Matches(const SequenceRow& row, int identifier) const override {
+        return MatchDss1ElementIdentifier(s_.elements[row.element], identifier);
+    }
+    int Element(int position, const SequenceRow* row) override {
+        const Dss1Element* element = row != nullptr ? &s_.elements[row->element] : nullptr;
+        const int identifier = m_.Peek(position);
+        int p = position;
+        bool fixed = false;
+        int length = 0;
+        if (element != nullptr && element->format == "F") {
+            fixed = true;
+            length = element->fixedLength;
+        } else if (element == nullptr && identifier >= 0x80) {
+            fixed = true;
+            length = 1;
+        } else {
+            length = m_.U8(p + 1);
+            p += 2;
+        }
+        const std::string name =
+            config::Upper(element != nullptr ? element->fullName : std::string(kUnknownElement));
+        qd_.PrintLine("", name, m_.BitsHex(position, 0, 7));
+        Underline(qd_, name.size());
+        if (!fixed) qd_.PrintLine("", "Length indicator", m_.BitsHex(position + 1, 0, 7));
+        const int available = m_.Available(p, length);
+        if (element != nullptr) {
+            DecodeElementContents(qd_, *element, p, length, available, fixed, false);
+        } else if (!fixed) {
+            PrintDss1ElementOctets(qd_, 0, p, available);
+        }
+        // A fixed element of no length still moves past its identifier.
+        return m_.After(p, fixed ? std::max(length, 1) : length);
+    }
+
+  private:
+    QuorvanDecoder& qd_;
+    const Dss1State& s_;
+    const BoundedOctets& m_;
+};
+
 }  // namespace
 
 Dss1State& GetDss1State(QuorvanDecoder& qd) {
@@ -513,7 +556,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     if (kept != cache.entries.end()) {
         // While errors are not reported no split shows a box.
         if (qd.GetReportError() && qd.GetReportScriptError()) {
-            for (const std::string& row : kept->boxRows) Seams().script->SplitTableRow(qd, row);
+            for (const std::string& row : kept->boxRows) SplitTableRow(&qd, row, kDss1TableGrammar);
         }
         return apply(*kept);
     }
@@ -536,7 +579,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
         if (in.is_open()) {
             Dss1TableCache::Lines read{path, stamp, {}};
             std::string line;
-            while (std::getline(in, line)) read.text.emplace_back(CleanLine(std::move(line)));
+            while (NextTableLine(in, kDss1TableGrammar, line)) read.text.emplace_back(line);
             cache.lines = std::move(read);
         }
     }
@@ -629,46 +672,9 @@ void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_vie
     qd.PrintLine("", label, GetBitmapAndHexValue(GetDec2Hex(h.messageType, 0), 0, 7, 8));
     Underline(qd, label.size(), '=');
 
-    std::size_t next = 0;
-    while (p <= m.last) {
-        const int identifier = m.U8(p);
-        const Dss1Element* element = nullptr;
-        for (std::size_t k = next; k < message->setup.size(); ++k) {
-            const Dss1SetupRow& row = message->setup[k];
-            if (MatchDss1ElementIdentifier(s.elements[row.element], identifier)) {
-                element = &s.elements[row.element];
-                next = k + 1;
-                break;
-            }
-            if (row.mandatory) return;
-        }
-        const int idIndex = p;
-        bool fixed = false;
-        int length = 0;
-        if (element != nullptr && element->format == "F") {
-            fixed = true;
-            length = element->fixedLength;
-        } else if (element == nullptr && identifier >= 0x80) {
-            fixed = true;
-            length = 1;
-        } else {
-            length = m.U8(p + 1);
-            p += 2;
-        }
-        const std::string name =
-            config::Upper(element != nullptr ? element->fullName : std::string(kUnknownElement));
-        qd.PrintLine("", name, m.BitsHex(idIndex, 0, 7));
-        Underline(qd, name.size());
-        if (!fixed) qd.PrintLine("", "Length indicator", m.BitsHex(idIndex + 1, 0, 7));
-        const int available = m.Available(p, length);
-        if (element != nullptr) {
-            DecodeElementContents(qd, *element, p, length, available, fixed, false);
-        } else if (!fixed) {
-            PrintDss1ElementOctets(qd, 0, p, available);
-        }
-        // A fixed element of no length still moves past its identifier.
-        p = m.After(p, fixed ? std::max(length, 1) : length);
-    }
+    ElementWalk elements(qd, s, m);
+    SequenceWalk walk{message->setup, p, m.last};
+    WalkElementSequence(walk, elements);
 }
 
 // The Q.931 tables (discriminator 8) loaded for elements outside a DSS1

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/MessageWalker.h"
+
 namespace quorvan {
 
 class QuorvanDecoder;
@@ -33,10 +35,9 @@ struct Dss1Element {
     bool operator==(const Dss1Element&) const = default;
 };
 
-struct Dss1SetupRow {
-    std::size_t element = 0;  // into the element table
-    bool mandatory = false;
-};
+// One element of a message's setup, in the order the elements may come
+// (the message walker's sequence row; its element indexes `elements`).
+using Dss1SetupRow = SequenceRow;
 
 struct Dss1Message {
     int type = 0;

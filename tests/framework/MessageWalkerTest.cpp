@@ -213,4 +213,58 @@ TEST(MessageWalkerTest, NestedWalkOverTheSameRowsLeavesTheOuterWalkAlone) {
     EXPECT_EQ(walk.optionalStart, 204);
 }
 
+// The element sequence walk: identifiers are the octets themselves, the
+// element of row element e carries identifier 10 + e, every element is one
+// octet long.
+class SequenceRecorder : public quorvan::ElementSequenceDecoder {
+  public:
+    explicit SequenceRecorder(std::vector<int> octets) : octets_(std::move(octets)) {}
+    std::string calls;
+
+    int Identifier(int position) override { return octets_[static_cast<std::size_t>(position)]; }
+    bool Matches(const quorvan::SequenceRow& row, int identifier) const override {
+        return identifier == 10 + static_cast<int>(row.element);
+    }
+    int Element(int position, const quorvan::SequenceRow* row) override {
+        calls += row != nullptr
+                     ? "e" + std::to_string(row->element) + " "
+                     : "?" + std::to_string(octets_[static_cast<std::size_t>(position)]) + " ";
+        return position + 1;
+    }
+
+  private:
+    std::vector<int> octets_;
+};
+
+TEST(MessageWalkerTest, ElementSequences) {
+    constexpr bool M = true;
+    constexpr bool Op = false;
+    const std::vector<quorvan::SequenceRow> rows{{0, M}, {1, Op}, {2, Op}, {3, M}, {4, Op}};
+    struct Case {
+        const char* what;
+        std::vector<int> octets;
+        const char* calls;
+    };
+    const Case cases[] = {
+        {"every element in order", {10, 11, 12, 13, 14}, "e0 e1 e2 e3 e4 "},
+        {"optional elements left out", {10, 13}, "e0 e3 "},
+        {"an element no row takes, then the walk goes on", {10, 13, 99, 14}, "e0 e3 ?99 e4 "},
+        {"an element no row takes before a mandatory one ends the walk",
+         {10, 99, 13},
+         "e0  |ended"},
+        {"an element again after its row was taken is unknown", {10, 13, 13, 14}, "e0 e3 ?13 e4 "},
+        {"an element after its place is unknown", {10, 13, 11, 14}, "e0 e3 ?11 e4 "},
+        {"a mandatory element missing ends the walk", {10, 14, 13}, "e0  |ended"},
+        {"the first mandatory element missing", {11}, " |ended"},
+        {"the last rows used: what follows is unknown", {10, 13, 14, 10}, "e0 e3 e4 ?10 "},
+        {"an empty message", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SequenceRecorder recorder(c.octets);
+        quorvan::SequenceWalk walk{rows, 0, static_cast<int>(c.octets.size()) - 1};
+        const bool whole = quorvan::WalkElementSequence(walk, recorder);
+        EXPECT_EQ(recorder.calls + (whole ? "" : " |ended"), c.calls) << c.what;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "framework/TableFile.h"
+#include "framework/Token.h"
+
 namespace quorvan {
 
 namespace {
@@ -94,14 +97,14 @@ class BlockReader {
             t_.underline = -1;
             return;
         }
-        if (line.find(':') != std::string_view::npos) {
+        if (IsTableKeywordLine(line, kSccpTableGrammar)) {
             if (line.find(":MSG_TYPE_PARA") != std::string_view::npos) {
-                const auto tokens = SplitMessageTableRow(line);
+                const auto tokens = SplitTableLine(line);
                 if (tokens.size() == 2) t_.messageTypeName = tokens[1];
             }
             return;
         }
-        Row(SplitMessageTableRow(line));
+        Row(SplitTableLine(line));
     }
 
   private:
@@ -239,42 +242,6 @@ std::span<const LayoutRow> SccpTables::WalkRows(const SccpMessageRow& message) c
         .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
 }
 
-// The split of the table tokenizer's ParseLine on a fresh tokenizer, done
-// in place: every row of every table load comes through here. Words go
-// into 41 slots at most (later ones are dropped), a run of blanks outside
-// <...> counts once, "<" and ">" themselves are dropped, and a row that
-// never reaches a separating blank holds no tokens.
-std::vector<std::string> SplitMessageTableRow(std::string_view line) {
-    constexpr std::size_t kLastSlot = 40;
-    std::vector<std::string> tokens;
-    if (line.empty()) return tokens;
-    std::size_t count = 0;
-    bool isProtected = false;
-    bool previousBlank = false;
-    for (char c : line) {
-        if (c == '\t') c = ' ';
-        if (c == '<') {
-            isProtected = true;
-            previousBlank = false;
-        } else if (c == '>') {
-            isProtected = false;
-            previousBlank = false;
-        } else if (c == ' ' && !isProtected) {
-            if (!previousBlank && count <= kLastSlot) ++count;
-            previousBlank = true;
-        } else {
-            previousBlank = false;
-            if (count <= kLastSlot) {
-                if (tokens.size() <= count) tokens.resize(count + 1);
-                tokens[count].push_back(c);
-            }
-        }
-    }
-    if (count > 0 && count <= kLastSlot) ++count;
-    tokens.resize(std::min(count, kLastSlot + 1));
-    return tokens;
-}
-
 int BinaryTextValue(std::string_view text) {
     int value = 0;
     for (char c : text) {
@@ -299,16 +266,14 @@ bool ReadMessageTableBlock(SccpTables& tables, std::string_view variant,
 
     const std::string begin = ":" + std::string(variant) + " BEGIN";
     const std::string end = ":" + std::string(variant) + " END";
-    std::string raw;
+    std::string line;
     bool inBlock = false;
     BlockReader reader(tables);
-    while (std::getline(in, raw)) {
-        const std::string_view line = Trim(raw);
+    while (NextTableLine(in, kSccpTableGrammar, line)) {
         if (!inBlock) {
             inBlock = line == begin;
             continue;
         }
-        if (line.empty()) continue;
         if (line == end) break;
         reader.Line(line);
     }

@@ -1,5 +1,6 @@
 // Message table files: the blocks, sections and rows of SCCP.ICF, and the
-// tables one block of it fills.
+// tables one block of it fills. The lines and their tokens come from the
+// shared table reader (framework/TableFile.h).
 #pragma once
 
 #include <array>
@@ -63,10 +64,6 @@ struct SccpTables {
     // The walker's rows of the message (cut to the rows there are).
     std::span<const LayoutRow> WalkRows(const SccpMessageRow& message) const;
 };
-
-// Splits a table row: blanks separate, text between < and > is one token.
-// A row of one word counts as no tokens (as the table grammar wants).
-std::vector<std::string> SplitMessageTableRow(std::string_view line);
 
 // "0101" -> 5; blanks are ignored; any other character gives 0.
 int BinaryTextValue(std::string_view text);

@@ -146,7 +146,7 @@ TEST(MessageTableRowTest, Splitting) {
         {"<Two words>", {}},
         {"00000001 <End user failure>", {"00000001", "End user failure"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SplitMessageTableRow(c.line), c.tokens) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(SplitTableLine(c.line), c.tokens) << c.line;
 }
 
 // The row split is the shared table tokenizer's line split, on rows that
@@ -182,7 +182,7 @@ TEST_F(MessageTableIcfTest, RowSplitMatchesTheTableTokenizer) {
         const int count = tokenizer.ParseLine(row, -1);
         std::vector<std::string> expected;
         for (int i = 0; i < count; ++i) expected.push_back(tokenizer.GetToken(i));
-        EXPECT_EQ(SplitMessageTableRow(row), expected) << "[" << row << "]";
+        EXPECT_EQ(SplitTableLine(row), expected) << "[" << row << "]";
     }
 }
 

@@ -1,0 +1,65 @@
+#include "framework/TableFile.h"
+
+#include <algorithm>
+#include <istream>
+
+#include "framework/Token.h"
+
+namespace quorvan {
+
+bool NextTableLine(std::istream& in, const TableGrammar& grammar, std::string& line) {
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (grammar.tabsAsBlanks) std::ranges::replace(line, '\t', ' ');
+        const std::size_t first = line.find_first_not_of(grammar.trimmed);
+        if (first == std::string::npos) continue;
+        line.erase(line.find_last_not_of(grammar.trimmed) + 1);
+        line.erase(0, first);
+        if (grammar.hashComments && line.front() == '#') continue;
+        return true;
+    }
+    return false;
+}
+
+bool IsTableKeywordLine(std::string_view line, const TableGrammar& grammar) {
+    if (grammar.keywordAnywhere) return line.find(':') != std::string_view::npos;
+    return !line.empty() && line.front() == ':';
+}
+
+namespace {
+
+// The tokens of a quoted row, with the balance of its "(" and ")" outside
+// quotes; as many as a script line holds at most.
+class RowTokens final : public QuotedTokenSink {
+  public:
+    static constexpr std::size_t kMaxTokens = 32767;
+
+    void Token(std::string&& text, bool literal) override {
+        if (tokens.size() >= kMaxTokens) return;
+        if (!literal && text == "(") ++depth;
+        if (!literal && text == ")") --depth;
+        tokens.push_back(std::move(text));
+    }
+
+    std::vector<std::string> tokens;
+    int depth = 0;
+};
+
+}  // namespace
+
+TableRowSplit SplitTableRow(QuorvanDecoder* qd, std::string_view row, const TableGrammar& grammar) {
+    if (grammar.quoting == TableRowQuoting::kAngleBrackets) return {SplitTableLine(row), false};
+    const std::size_t first = row.find_first_not_of(' ');
+    row = first == std::string_view::npos
+              ? std::string_view()
+              : row.substr(first, row.find_last_not_of(' ') - first + 1);
+    RowTokens split;
+    const QuotedSplit quotes = SplitQuotedLine(row, split);
+    const bool mismatched = split.depth != 0 || quotes.doubleOpen || quotes.singleOpen;
+    // The boxes of a mismatch are the script engine's: it reports them
+    // through the decoder's program host, with its report switches.
+    if (mismatched && qd != nullptr) Seams().script->SplitTableRow(*qd, row);
+    return {std::move(split.tokens), mismatched};
+}
+
+}  // namespace quorvan
