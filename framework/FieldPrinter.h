@@ -98,7 +98,7 @@ class FieldLineText {
 
   private:
     static constexpr std::size_t kRoom = 240;
-    std::array<char, kRoom> room_{};
+    std::array<char, kRoom> room_;  // only the first size_ characters are set
     std::size_t size_ = 0;
     bool spilled_ = false;
     std::string large_;
