@@ -1,6 +1,7 @@
 // Figures for the printer's line layout and the octet and bit-field readers.
 #include <benchmark/benchmark.h>
 
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -89,5 +90,21 @@ void BM_HexDump256(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 256);
 }
 BENCHMARK(BM_HexDump256);
+
+// One field line through the bit-field printer: read, map, value, text, print.
+void BM_PrintFieldRow(benchmark::State& state) {
+    Fixture f;
+    static constexpr quorvan::ValueText kTexts[] = {{0, "spare"}, {1, "ISDN numbering plan"}};
+    const quorvan::BitField row{0, 4, 6, "Numbering plan indicator", kTexts, "reserved"};
+    constexpr quorvan::FieldForm kForm{.lead = " "};
+    int index = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            quorvan::PrintField(f.qd, quorvan::CellView(f.qd, index), "", row, kForm));
+        index = (index + 1) & 4095;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PrintFieldRow);
 
 }  // namespace

@@ -12,15 +12,11 @@ namespace {
 constexpr int kOctetBits = 8;
 constexpr std::string_view kLengthError = "ERROR : Invalid Length Indicator";
 
-template <typename Row>
-int PrintTableField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
-                    int firstBit, int lastBit, std::span<const Row> meanings,
-                    std::string_view fallback) {
-    int value = 0;
-    std::string text = IeFieldValue(qd, index, firstBit, lastBit, &value);
-    qd.PrintLine(indent, label,
-                 IeWithMeaning(std::move(text), LookupText(meanings, value, fallback)));
-    return value;
+constexpr FieldForm kIeBareForm{.join = FieldJoin::kNone};
+
+int PrintOne(QuorvanDecoder& qd, std::string_view indent, int index, const BitField& row,
+             const FieldForm& form) {
+    return PrintField(qd, CellView(qd, index), indent, row, form);
 }
 
 }  // namespace
@@ -54,13 +50,12 @@ std::string IeOctetValue(QuorvanDecoder& qd, int index) {
 }
 
 std::string IeFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBit, int* value) {
-    if (!IeInBuffer(index)) {
-        if (value != nullptr) *value = 0;
-        return GetBitmapAndDecimalValue(0, firstBit, lastBit, kOctetBits);
-    }
-    std::string text = qd.ReadBitmapAndDecimalValue(index, firstBit, lastBit, kOctetBits);
-    if (value != nullptr) *value = qd.GetBitFieldValue();
-    return text;
+    const auto octet = CellView(qd, index).ReadAt(0);
+    FieldLineText text;
+    const int field = FormatField(text, octet ? &*octet : nullptr,
+                                  BitField{0, firstBit, lastBit, {}}, kIeBareForm);
+    if (value != nullptr) *value = field;
+    return std::string(text.View());
 }
 
 std::string IeBitMap(QuorvanDecoder& qd, int index, int firstBit, int lastBit) {
@@ -80,48 +75,39 @@ void PrintIeOctet(QuorvanDecoder& qd, std::string_view indent, std::string_view 
 
 int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit) {
-    int value = 0;
-    qd.PrintLine(indent, label, IeFieldValue(qd, index, firstBit, lastBit, &value));
-    return value;
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label}, kIeBareForm);
 }
 
 int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::string_view meaning) {
-    int value = 0;
-    std::string text = IeFieldValue(qd, index, firstBit, lastBit, &value);
-    qd.PrintLine(indent, label, IeWithMeaning(std::move(text), meaning));
-    return value;
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label, {}, meaning},
+                    FieldForm{.join = FieldJoin::kCommaOrLed});
 }
 
 int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const ValueText> meanings,
                  std::string_view fallback) {
-    return PrintTableField(qd, indent, label, index, firstBit, lastBit, meanings, fallback);
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
+                    FieldForm{.join = FieldJoin::kCommaOrLed});
 }
 
 int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const RangeText> meanings,
                  std::string_view fallback) {
-    return PrintTableField(qd, indent, label, index, firstBit, lastBit, meanings, fallback);
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
+                    FieldForm{.join = FieldJoin::kCommaOrLed});
 }
 
 int PrintIeFlag(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                 int bit, std::string_view whenSet, std::string_view whenClear) {
-    int value = 0;
-    std::string text = IeFieldValue(qd, index, bit, bit, &value);
-    qd.PrintLine(indent, label, IeWithMeaning(std::move(text), value != 0 ? whenSet : whenClear));
-    return value;
+    const ValueText texts[] = {{1, whenSet}, {0, whenClear}};
+    return PrintOne(qd, indent, index, BitField{0, bit, bit, label, texts},
+                    FieldForm{.join = FieldJoin::kCommaOrLed});
 }
 
 void PrintIeFields(QuorvanDecoder& qd, std::string_view indent, int index,
-                   std::span<const IeBitField> fields) {
-    for (const IeBitField& f : fields) {
-        if (f.meanings.empty()) {
-            PrintIeField(qd, indent, f.label, index, f.firstBit, f.lastBit);
-        } else {
-            PrintIeField(qd, indent, f.label, index, f.firstBit, f.lastBit, f.meanings, f.fallback);
-        }
-    }
+                   std::span<const BitField> fields) {
+    PrintFields(qd, CellView(qd, index), indent, fields, kIeFieldForm);
 }
 
 void PrintIeLengthError(QuorvanDecoder& qd, std::string_view indent) {
@@ -141,17 +127,12 @@ bool IeLengthOtherThan(QuorvanDecoder& qd, std::string_view indent, int length, 
 }
 
 int PrintIeFieldTable(QuorvanDecoder& qd, int index, int length, std::string_view indent,
-                      std::span<const IeOctetField> fields, int minimum) {
+                      std::span<const BitField> fields, int minimum) {
     if (IeLengthBelow(qd, indent, length, minimum)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    for (const IeOctetField& f : fields) {
-        if (f.octet >= length) continue;
-        const int at = index + f.octet;
-        if (f.meanings.empty() && f.fallback.empty()) {
-            PrintIeField(qd, in1, f.label, at, f.firstBit, f.lastBit);
-        } else {
-            PrintIeField(qd, in1, f.label, at, f.firstBit, f.lastBit, f.meanings, f.fallback);
-        }
+    const OctetView view = CellView(qd, index);
+    for (const BitField& f : fields) {
+        if (f.octet < length) PrintField(qd, view, in1, f, kIeFieldForm);
     }
     return index + length;
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/FieldPrinter.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
@@ -65,16 +66,14 @@ int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view l
 int PrintIeFlag(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                 int bit, std::string_view whenSet, std::string_view whenClear);
 
-// One field of an octet, for decoders that print an octet as a list of fields.
-struct IeBitField {
-    int firstBit;
-    int lastBit;
-    std::string_view label;
-    std::span<const ValueText> meanings;  // empty: the field value alone
-    std::string_view fallback;
-};
+// The field lines of this family: a text that begins with ", " or " = "
+// follows the value directly, any other after ", "; a row without texts and
+// fallback ends after the value.
+inline constexpr FieldForm kIeFieldForm{.join = FieldJoin::kCommaOrLed, .bareWithoutTexts = true};
+
+// The fields of the octet at index (each row's octet counted from it).
 void PrintIeFields(QuorvanDecoder& qd, std::string_view indent, int index,
-                   std::span<const IeBitField> fields);
+                   std::span<const BitField> fields);
 
 // The length error line at indent+1; reads no octet.
 void PrintIeLengthError(QuorvanDecoder& qd, std::string_view indent);
@@ -83,20 +82,11 @@ void PrintIeLengthError(QuorvanDecoder& qd, std::string_view indent);
 bool IeLengthBelow(QuorvanDecoder& qd, std::string_view indent, int length, int minimum);
 bool IeLengthOtherThan(QuorvanDecoder& qd, std::string_view indent, int length, int exact);
 
-// One field of a fixed-layout element: its octet (0 the first value octet),
-// bits and meanings (empty: the field value alone).
-struct IeOctetField {
-    int octet;
-    int firstBit;
-    int lastBit;
-    std::string_view label;
-    std::span<const ValueText> meanings = {};
-    std::string_view fallback = {};
-};
-// The fields at indent+1, each only when its octet lies inside the length;
-// below `minimum` octets the length error alone. Returns index + length.
+// The fields of a fixed-layout element (each row's octet counted from the
+// first value octet) at indent+1, each only when its octet lies inside the
+// length; below `minimum` octets the length error alone. Returns index + length.
 int PrintIeFieldTable(QuorvanDecoder& qd, int index, int length, std::string_view indent,
-                      std::span<const IeOctetField> fields, int minimum = 1);
+                      std::span<const BitField> fields, int minimum = 1);
 
 // A number of `count` octets (first high) as one decimal value line.
 int PrintIeNumber(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,

@@ -3,6 +3,7 @@
 // print alike.
 #pragma once
 
+#include "framework/FieldPrinter.h"
 #include "framework/ValueText.h"
 
 namespace quorvan::bearertexts {
@@ -86,5 +87,63 @@ inline constexpr ValueText kDuplex[] = {{0, "Half duplex"}, {1, "Full duplex"}};
 inline constexpr ValueText kLayer2Protocols[] = {{2, "Recommendation Q.921/I.441 [3]"},
                                                  {6, "Recommendation X.25, link layer"},
                                                  {12, "LAN logical link control (ISO/IEC 8802-2)"}};
+
+inline constexpr ValueText kHeaderTexts[] = {{0, "Rate adaption header not included"},
+                                             {1, "Rate adaption header included"}};
+inline constexpr ValueText kMultipleFrameTexts[] = {
+    {0, "Multiple frame establishment not supported. Only UI frames allowed"},
+    {1, "Multiple frame establishment supported"}};
+inline constexpr ValueText kModeTexts[] = {{0, "Bit transparent mode of operation"},
+                                           {1, "Protocol sensitive mode of operation"}};
+inline constexpr ValueText kLliTexts[] = {{0, "Default, LLI = 256 only"},
+                                          {1, "Full protocol negotiation"}};
+inline constexpr ValueText kAssignorTexts[] = {{0, "Message originator Is 'Default assignee'"},
+                                               {1, "Message originator Is 'Assignor only'"}};
+inline constexpr ValueText kInBandTexts[] = {
+    {0,
+     "Negotiation is done with USER INFORMATION messages on a temporary signalling "
+     "connection"},
+    {1, "Negotiation is done in-band using logical link zero"}};
+inline constexpr ValueText kNicTxTexts[] = {
+    {0, "Not required to send data with network independent clock"},
+    {1, "Required to send data with network independent clock"}};
+inline constexpr ValueText kNicRxTexts[] = {
+    {0,
+     "Cannot accept data with network independent clock (i.e. sender does not support this "
+     "optional procedure)."},
+    {1,
+     "Can accept data with network independent clock (i.e. sender does support this "
+     "optional procedure)."}};
+inline constexpr ValueText kFlowTxTexts[] = {
+    {0, "Not required to send data with flow control mechanism"},
+    {1, "Required to send data with flow control mechanism"}};
+inline constexpr ValueText kFlowRxTexts[] = {
+    {0,
+     "Cannot accept data with flow control mechanism (i.e. sender does not support this "
+     "optional procedure)"},
+    {1,
+     "Can accept data with flow control mechanism (i.e. sender does support this optional "
+     "procedure)"}};
+
+// The field lines of both: a blank before the bit map, ", " before the text.
+inline constexpr FieldForm kFieldForm{.lead = " "};
+
+// Octet 5b with rate adaption V.120: bits G to B.
+inline constexpr BitField kV120Fields[] = {
+    {0, 6, 6, "Rate adaption header/no header (G)", kHeaderTexts},
+    {0, 5, 5, "Multiple frame establishment support in data link (F)", kMultipleFrameTexts},
+    {0, 4, 4, "Mode of operation (E)", kModeTexts},
+    {0, 3, 3, "Logical link identifier negotiation (D)", kLliTexts},
+    {0, 2, 2, "Assignor/assignee (C)", kAssignorTexts},
+    {0, 1, 1, "In-band/out-band negotiation (B)", kInBandTexts},
+};
+
+// Octet 5b with any other rate adaption: bits E to B after the intermediate rate.
+inline constexpr BitField kV110Fields[] = {
+    {0, 4, 4, "Network Independent Clock (NIC) on transmission (Tx) (E)", kNicTxTexts},
+    {0, 3, 3, "Network Independent Clock (NIC) on reception (Rx) (D)", kNicRxTexts},
+    {0, 2, 2, "Flow control on transmission (Tx) (C)", kFlowTxTexts},
+    {0, 1, 1, "Flow control on reception (Rx) (B)", kFlowRxTexts},
+};
 
 }  // namespace quorvan::bearertexts

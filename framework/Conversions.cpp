@@ -97,31 +97,29 @@ void ConvertBitFieldInto(std::uint32_t input, int startBit, int stopBit, int len
     value = static_cast<std::int32_t>((static_cast<std::uint64_t>(input) >> startBit) & mask);
 }
 
-BitField ConvertBitField(std::uint32_t input, int startBit, int stopBit, int length) {
-    BitField field;
-    ConvertBitFieldInto(input, startBit, stopBit, length, field.map, field.value);
-    return field;
-}
-
 std::string GetBitMapFromDecimal(std::int32_t value, int startBit, int stopBit, int length) {
-    return ConvertBitField(static_cast<std::uint32_t>(value), startBit, stopBit, length).map;
+    std::string map;
+    std::int32_t field = 0;
+    ConvertBitFieldInto(static_cast<std::uint32_t>(value), startBit, stopBit, length, map, field);
+    return map;
 }
 
 std::string GetBitmapAndDecimalValue(std::int32_t value, int startBit, int stopBit, int length) {
-    const BitField field =
-        ConvertBitField(static_cast<std::uint32_t>(value), startBit, stopBit, length);
-    std::string out = field.map;
+    std::string out;
+    std::int32_t field = 0;
+    ConvertBitFieldInto(static_cast<std::uint32_t>(value), startBit, stopBit, length, out, field);
     out += ", ";
-    out += std::to_string(field.value);
+    out += std::to_string(field);
     return out;
 }
 
 std::string GetBitmapAndHexValue(std::string_view hex, int startBit, int stopBit, int length) {
-    const BitField field =
-        ConvertBitField(static_cast<std::uint32_t>(Hex2Decimal(hex)), startBit, stopBit, length);
-    std::string out = field.map;
+    std::string out;
+    std::int32_t field = 0;
+    ConvertBitFieldInto(static_cast<std::uint32_t>(Hex2Decimal(hex)), startBit, stopBit, length,
+                        out, field);
     out += ", 0x";
-    AppendHexAtLeastTwo(out, static_cast<std::uint32_t>(field.value));
+    AppendHexAtLeastTwo(out, static_cast<std::uint32_t>(field));
     return out;
 }
 

@@ -55,12 +55,8 @@ constexpr char PrintableChar(int octet) {
 }
 
 // ---- Bit fields of values ----
-struct BitField {
-    std::string map;
-    std::int32_t value = 0;
-};
-BitField ConvertBitField(std::uint32_t input, int startBit, int stopBit, int length);
-// The same into caller-owned storage (the map's buffer is reused).
+// The map and the value of the field, into caller-owned storage (the map's
+// buffer is reused).
 void ConvertBitFieldInto(std::uint32_t input, int startBit, int stopBit, int length,
                          std::string& map, std::int32_t& value);
 

@@ -31,6 +31,11 @@ std::optional<std::uint32_t> OctetView::PeekNumber(int offset, int count, ByteOr
                           [&](int k) { return cells[static_cast<std::size_t>(at + k)]; });
 }
 
+std::optional<std::uint8_t> OctetView::ReadAt(int offset) const {
+    if (offset < 0 || !Has(offset + 1)) return std::nullopt;
+    return static_cast<std::uint8_t>(buffer_->ReadOctetDecimal(Position() + offset));
+}
+
 OctetView OctetView::Sub(int n) {
     const int first = Position();
     if (!Has(n)) {

@@ -84,6 +84,9 @@ class OctetView : public BoundedCursor {
     // count octets from `offset` after the cursor, not marked.
     std::optional<std::uint32_t> PeekNumber(int offset, int count,
                                             ByteOrder order = ByteOrder::kBigEndian) const;
+    // The octet `offset` places after the cursor, marked read, the cursor
+    // not moved; nothing outside the view.
+    std::optional<std::uint8_t> ReadAt(int offset) const;
 
     // The next n octets as a view of their own, the cursor moved past them.
     // When they are not all there, the view holds what is left and this

@@ -8,6 +8,7 @@
 
 #include "framework/Handoff.h"
 #include "framework/NestedBufferScope.h"
+#include "framework/NumberingPlanTexts.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 
@@ -35,16 +36,6 @@ struct CodeName {
     std::string_view name;
 };
 
-constexpr std::array<CodeName, 7> kNumberingPlans = {{
-    {0, ", Unknown"},
-    {1, ", ISDN/telephony numbering plan (Recommendations E.164/E.163)"},
-    {3, ", Data numbering plan (Recommendation X.121)"},
-    {4, ", Telex numbering plan (Recommendation F.69)"},
-    {8, ", National numbering plan"},
-    {9, ", Private numbering plan"},
-    {15, ", Reserved for extension"},
-}};
-
 constexpr std::array<std::string_view, 8> kTypesOfNumber = {
     ", Unknown",
     ", International Number",
@@ -57,10 +48,7 @@ constexpr std::array<std::string_view, 8> kTypesOfNumber = {
 };
 
 std::string_view NumberingPlanName(int plan) {
-    for (const CodeName& entry : kNumberingPlans) {
-        if (entry.code == plan) return entry.name;
-    }
-    return ", Reserved";
+    return LookupText(numberingplans::kBcdLed, plan, ", Reserved");
 }
 
 // ---- GSM 7-bit default alphabet (3GPP TS 23.038) ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -41,18 +42,18 @@ std::optional<std::int64_t> LookupValue(std::span<const ValueText> rows, std::st
 std::string BitFieldText(QuorvanDecoder& qd, int index, int startBit, int stopBit,
                          std::span<const ValueText> rows, std::string_view fallback,
                          BitValueStyle style) {
-    std::string text = style == BitValueStyle::kHex
-                           ? qd.ReadBitmapAndHexValue(index, startBit, stopBit, 8)
-                           : qd.ReadBitmapAndDecimalValue(index, startBit, stopBit, 8);
-    text += ", ";
-    text += LookupText(rows, qd.GetBitFieldValue(), fallback);
-    return text;
+    const BitField row{0, startBit, stopBit, {}, rows, fallback};
+    const auto octet = CellView(qd, index).ReadAt(0);
+    FieldLineText line;
+    FormatField(line, octet ? &*octet : nullptr, row, FieldForm{.value = style});
+    return std::string(line.View());
 }
 
 void PrintBitField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                    int startBit, int stopBit, std::span<const ValueText> rows,
                    std::string_view fallback, BitValueStyle style) {
-    qd.PrintLine(indent, label, BitFieldText(qd, index, startBit, stopBit, rows, fallback, style));
+    PrintField(qd, CellView(qd, index), indent,
+               BitField{0, startBit, stopBit, label, rows, fallback}, FieldForm{.value = style});
 }
 
 }  // namespace quorvan

@@ -51,6 +51,8 @@ std::string BitFieldText(QuorvanDecoder& qd, int index, int startBit, int stopBi
                          BitValueStyle style = BitValueStyle::kDecimal);
 
 // Prints the bit field as one line of the printer: label, then BitFieldText.
+// Both are shorthands for the bit-field printer (framework/FieldPrinter.h)
+// over the buffer cell at `index`.
 void PrintBitField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                    int startBit, int stopBit, std::span<const ValueText> rows,
                    std::string_view fallback, BitValueStyle style = BitValueStyle::kDecimal);

@@ -82,46 +82,46 @@ std::string_view TriggerTypeName(std::int32_t value) {
     return LookupText(kTriggerTypes, value);
 }
 
-constexpr Is41Field kCallingFeatures[] = {
-    {1, 0, 1, " Call Forwarding-Unconditional Feature Activity (CFU-FA) = ", kFa, {}},
-    {1, 2, 3, " Call Forwarding-Busy (CFB-FA)                           = ", kFa, {}},
-    {1, 4, 5, " Call Forwarding-No Answer Feature Activity (CFNA-FA)    = ", kFa, {}},
-    {1, 6, 7, " Call Waiting Feature Activity(CW-FA)                    = ", kFa, {}},
-    {2, 0, 1, " 3-Way Calling Feature Activity (3WC-FA) = ", kFa, {}},
-    {2, 2, 3, " Call Delivery Feature Activity (CD-FA)  = ", kFa, {}},
-    {2, 4, 5, " Voice Privacy Feature Activity (VP-FA)  = ", kFa, {}},
-    {2, 6, 7, " Reserved                                = ", {}, {}},
-    {3,
+constexpr BitField kCallingFeatures[] = {
+    {0, 0, 1, " Call Forwarding-Unconditional Feature Activity (CFU-FA) = ", kFa, {}},
+    {0, 2, 3, " Call Forwarding-Busy (CFB-FA)                           = ", kFa, {}},
+    {0, 4, 5, " Call Forwarding-No Answer Feature Activity (CFNA-FA)    = ", kFa, {}},
+    {0, 6, 7, " Call Waiting Feature Activity(CW-FA)                    = ", kFa, {}},
+    {1, 0, 1, " 3-Way Calling Feature Activity (3WC-FA) = ", kFa, {}},
+    {1, 2, 3, " Call Delivery Feature Activity (CD-FA)  = ", kFa, {}},
+    {1, 4, 5, " Voice Privacy Feature Activity (VP-FA)  = ", kFa, {}},
+    {1, 6, 7, " Reserved                                = ", {}, {}},
+    {2,
      0,
      1,
      " One number (network-provided only) Calling Number Identification Presentation Feature "
      "Activity (CNIP1-FA) = ",
      kFa,
      {}},
-    {3,
+    {2,
      2,
      3,
      " One number (network-provided only) Calling Number Identification Presentation Feature "
      "Activity (CNIP2-FA) = ",
      kFa,
      {}},
-    {3,
+    {2,
      4,
      5,
      " Calling Number Identification Restriction Feature Activity (CNIR - FA)                  "
      "                  = ",
      kFa,
      {}},
-    {3,
+    {2,
      6,
      7,
      " Calling Number Identification Restriction Override Feature Activity(CNIROver - FA)      "
      "                  = ",
      kFa,
      {}},
-    {4, 0, 1, " Reserved                              = ", {}, {}},
-    {4, 2, 3, " Data Privacy Feature Activity (DP-FA) = ", kFa, {}},
-    {4, 4, 7, " Reserved                              = ", {}, {}},
+    {3, 0, 1, " Reserved                              = ", {}, {}},
+    {3, 2, 3, " Data Privacy Feature Activity (DP-FA) = ", kFa, {}},
+    {3, 4, 7, " Reserved                              = ", {}, {}},
 };
 
 void CallingFeatures(Is41Value& v) {
@@ -150,15 +150,15 @@ constexpr RangeText kEnquiry[] = {
 };
 constexpr RangeText kBarring[] = {{0, 0, ", Not Barred"}, {1, 1, ", Barred"}};
 
-constexpr Is41Field kCallingFeatures2[] = {
-    {1, 0, 1, " Originating Call Access (AIN)         = ", kFa, {}},
-    {1, 2, 3, " MWI class activity status (MWI Class) = ", kFa, {}},
-    {1, 4, 5, " Language Indicator (Leng. ID)         = ", kFa, {}},
-    {1, 6, 7, " CNIP                                  = ", kCnip, {}},
-    {2, 0, 1, " CNIR                                = ", kCnir, {}},
-    {2, 2, 3, " Voice Mail Status (VMS)             = ", kFa, {}},
-    {2, 4, 6, " Enquiry                             = ", kEnquiry, ", Reserved"},
-    {2, 7, 7, " Barring for Originating Calls (BOC) = ", kBarring, {}},
+constexpr BitField kCallingFeatures2[] = {
+    {0, 0, 1, " Originating Call Access (AIN)         = ", kFa, {}},
+    {0, 2, 3, " MWI class activity status (MWI Class) = ", kFa, {}},
+    {0, 4, 5, " Language Indicator (Leng. ID)         = ", kFa, {}},
+    {0, 6, 7, " CNIP                                  = ", kCnip, {}},
+    {1, 0, 1, " CNIR                                = ", kCnir, {}},
+    {1, 2, 3, " Voice Mail Status (VMS)             = ", kFa, {}},
+    {1, 4, 6, " Enquiry                             = ", kEnquiry, ", Reserved"},
+    {1, 7, 7, " Barring for Originating Calls (BOC) = ", kBarring, {}},
 };
 
 void CallingFeatures2(Is41Value& v) {
@@ -197,31 +197,31 @@ constexpr RangeText kPrepaid[] = {
     {0, 0, ", Subscriber not yet defined in PrePay System (service not available)."},
     {1, 1, ", Subscriber defined in PrePay System (service available)."}};
 
-constexpr Is41Field kCallingFeatures3[] = {
-    {1, 0, 5, " Traffic Classes              = ", kTrafficClasses, kTransparent},
-    {1, 6, 7, " Malicious Call Tracing (MCT) = ", kTracing,
+constexpr BitField kCallingFeatures3[] = {
+    {0, 0, 5, " Traffic Classes              = ", kTrafficClasses, kTransparent},
+    {0, 6, 7, " Malicious Call Tracing (MCT) = ", kTracing,
      ", Reserved. Treated as 'Not authorized to the service ' (0)"},
-    {2, 0, 3, " Priority (PRI)                   = ", kPriority, kTransparent},
-    {2, 4, 7, " Immediate call itemization (ICI) = ", kItemization, kTransparent},
-    {3, 0, 1, " Autonomous Registration Capability (MAR)    = ", kRegistration,
+    {1, 0, 3, " Priority (PRI)                   = ", kPriority, kTransparent},
+    {1, 4, 7, " Immediate call itemization (ICI) = ", kItemization, kTransparent},
+    {2, 0, 1, " Autonomous Registration Capability (MAR)    = ", kRegistration,
      ", Reserved. Treated as 'Capable' (0)"},
-    {3, 2, 3, " Digit User Type (DUT)                       = ", kDigitUser,
+    {2, 2, 3, " Digit User Type (DUT)                       = ", kDigitUser,
      ", Reserved. Treated as 'All-digits user' (0)"},
-    {3, 4, 5, " Trunk Offering (TOF)                        = ", kTrunkOffering,
+    {2, 4, 5, " Trunk Offering (TOF)                        = ", kTrunkOffering,
      ", Reserved. Treated as 'Allowed' (0)"},
-    {3, 6, 7, " Call transfer on no paging response (TNP)   = ", kActivated,
+    {2, 6, 7, " Call transfer on no paging response (TNP)   = ", kActivated,
      ", Reserved. Treated as 'Not activated' (0)"},
-    {4, 0, 1, " Portable Mobile Station (PMS) = ", kPortable, kTransparent},
-    {4, 2, 3, " Special Dialing Tone (SDT)    = ", kActivated,
+    {3, 0, 1, " Portable Mobile Station (PMS) = ", kPortable, kTransparent},
+    {3, 2, 3, " Special Dialing Tone (SDT)    = ", kActivated,
      ", Reserved. Treated as 'Not activated' (0)"},
-    {4, 4, 7, " Emergency Area                = ", {}, {}},
-    {5, 0, 1, " Authentication Service Level (AuthSL)   = ", kAuthLevel,
+    {3, 4, 7, " Emergency Area                = ", {}, {}},
+    {4, 0, 1, " Authentication Service Level (AuthSL)   = ", kAuthLevel,
      ", Reserved. Treated as 'Not Allocated' (0)"},
-    {5, 2, 3, " Authentication Activity Status (AuthAS) = ", kAuthActivity,
+    {4, 2, 3, " Authentication Activity Status (AuthAS) = ", kAuthActivity,
      ", Reserved. Treated as 'Not Active' (0)"},
-    {5, 4, 5, " Subscriber Restricted Mobility (SRM)    = ", kMobility,
+    {4, 4, 5, " Subscriber Restricted Mobility (SRM)    = ", kMobility,
      ", Reserved. Treated as 'Not Activated' (0)"},
-    {5, 6, 7, " Pre Paid Phone Class (PPP)              = ", kPrepaid,
+    {4, 6, 7, " Pre Paid Phone Class (PPP)              = ", kPrepaid,
      ", Reserved. Treated as 'Service not Available' (0)"},
 };
 
@@ -248,21 +248,21 @@ constexpr RangeText kChargeRates[] = {{0, 0, ", No CRO categories."},
                                       {1, 1, ", CRO using authentication interface."},
                                       {2, 2, ", CRO using tone interface."}};
 
-constexpr Is41Field kMobileFeatures[] = {
-    {3, 0, 3, " MCA Notification Class (MCN)     = ", kMcaNotification,
+constexpr BitField kMobileFeatures[] = {
+    {2, 0, 3, " MCA Notification Class (MCN)     = ", kMcaNotification,
      ", Reserved. Treated as 'No notification' (0)."},
-    {3, 4, 4, " MCN Activity (MCNA)              = ", kMcnActivity, {}},
-    {3, 5, 7, " Reserved                         = ", {}, {}},
-    {4, 0, 7, " Control Channel Capability (CCC) = ", kControlChannels, ", Reserved."},
-    {5, 0, 3, " Mobile Priority Subscriber (MPS) = ", kMobilePriority,
+    {2, 4, 4, " MCN Activity (MCNA)              = ", kMcnActivity, {}},
+    {2, 5, 7, " Reserved                         = ", {}, {}},
+    {3, 0, 7, " Control Channel Capability (CCC) = ", kControlChannels, ", Reserved."},
+    {4, 0, 3, " Mobile Priority Subscriber (MPS) = ", kMobilePriority,
      ", Reserved. Treated as 'No Access to the Service ' (0)."},
-    {5, 4, 7, " Analog Voice Privacy (MVP)       = ", kVoicePrivacy,
+    {4, 4, 7, " Analog Voice Privacy (MVP)       = ", kVoicePrivacy,
      ", Voice privacy category value (binary representation)."},
-    {6, 0, 7, " Mobile Subscription Areas (MSA) = ", kSubscriptionAreas,
+    {5, 0, 7, " Mobile Subscription Areas (MSA) = ", kSubscriptionAreas,
      ", Subscription area category value (binary representation)."},
-    {7, 0, 3, " Charge Rate Category = ", kChargeRates,
+    {6, 0, 3, " Charge Rate Category = ", kChargeRates,
      ", Reserved. Treated as 'No CRO categories' (0)."},
-    {7, 4, 7, " Reserved             = ", {}, {}},
+    {6, 4, 7, " Reserved             = ", {}, {}},
 };
 
 void MobileFeatures(Is41Value& v) {
@@ -275,13 +275,13 @@ void MobileFeatures(Is41Value& v) {
     v.OctetsWithFields(kMobileFeatures);
 }
 
-constexpr Is41Field kTdmaDataFeatures[] = {
-    {1, 0, 1, " Asynchronous Data Feature Activity = ", kFa, {}},
-    {1, 2, 3, " Group 3 Fax Feature Activity       = ", kFa, {}},
+constexpr BitField kTdmaDataFeatures[] = {
+    {0, 0, 1, " Asynchronous Data Feature Activity = ", kFa, {}},
+    {0, 2, 3, " Group 3 Fax Feature Activity       = ", kFa, {}},
+    {0, 4, 7, " Reserved                           = ", {}, {}},
+    {1, 0, 1, " Reserved                           = ", {}, {}},
+    {1, 2, 3, " Full rate Data Feature Activity    = ", kFa, {}},
     {1, 4, 7, " Reserved                           = ", {}, {}},
-    {2, 0, 1, " Reserved                           = ", {}, {}},
-    {2, 2, 3, " Full rate Data Feature Activity    = ", kFa, {}},
-    {2, 4, 7, " Reserved                           = ", {}, {}},
 };
 
 void TdmaDataFeatures(Is41Value& v) {
@@ -298,13 +298,13 @@ constexpr RangeText kSupported[] = {{0, 0, ", Not supported by system"},
                                     {1, 1, ", Supported by system"}};
 constexpr RangeText kSsdShared[] = {{0, 0, ", SSD Not Shared"}, {1, 1, ", SSD Shared"}};
 
-constexpr Is41Field kSystemCapabilities[] = {
-    {1, 0, 0, " Authentication parameters requested (AUTH)              : ", kAuthRequested, {}},
-    {1, 1, 1, " Signalling message encryption (SE) capability indicator : ", kSupported, {}},
-    {1, 2, 2, " Voice privacy capability indicator (VP)                 : ", kSupported, {}},
-    {1, 3, 3, " Cave algorithm capability indicator (CAVE)              : ", kSupported, {}},
-    {1, 4, 4, " SSD shared indicator (SSD)                              : ", kSsdShared, {}},
-    {1, 5, 7, " Reserved                                                : ", {}, {}},
+constexpr BitField kSystemCapabilities[] = {
+    {0, 0, 0, " Authentication parameters requested (AUTH)              : ", kAuthRequested, {}},
+    {0, 1, 1, " Signalling message encryption (SE) capability indicator : ", kSupported, {}},
+    {0, 2, 2, " Voice privacy capability indicator (VP)                 : ", kSupported, {}},
+    {0, 3, 3, " Cave algorithm capability indicator (CAVE)              : ", kSupported, {}},
+    {0, 4, 4, " SSD shared indicator (SSD)                              : ", kSsdShared, {}},
+    {0, 5, 7, " Reserved                                                : ", {}, {}},
 };
 
 void SystemCapabilities(Is41Value& v) {
@@ -351,20 +351,20 @@ constexpr RangeText kWinA[] = {
     {0, 0, ", The system is not capable of supporting the Trigger Address List parameter."},
     {1, 1, ", The system is capable of supporting the Trigger Address List parameter."}};
 
-constexpr Is41Field kTransactionCapabilities[] = {
-    {1, 0, 0, " Profile (PROF)                   = ", kProf, {}},
-    {1, 1, 1, " Busy Detection (BUSY)            = ", kBusy, {}},
-    {1, 2, 2, " Announcements (ANN)              = ", kAnn, {}},
-    {1, 3, 3, " Remote User Interaction (RUI)    = ", kRui, {}},
-    {1, 4, 4, " Subscriber PIN Intercept (SPINI) = ", kSpini, {}},
-    {1, 5, 5, " UZ Capability Indicator (UZCI)   = ", kUzci, {}},
-    {1, 6, 6, " NDSS Capability (NDSS)           = ", kNdss, {}},
-    {1, 7, 7, " NAME Capability Indicator (NAMI) = ", kNami, {}},
-    {2, 0, 3, " Multiple Terminations  = ", kTerminations,
+constexpr BitField kTransactionCapabilities[] = {
+    {0, 0, 0, " Profile (PROF)                   = ", kProf, {}},
+    {0, 1, 1, " Busy Detection (BUSY)            = ", kBusy, {}},
+    {0, 2, 2, " Announcements (ANN)              = ", kAnn, {}},
+    {0, 3, 3, " Remote User Interaction (RUI)    = ", kRui, {}},
+    {0, 4, 4, " Subscriber PIN Intercept (SPINI) = ", kSpini, {}},
+    {0, 5, 5, " UZ Capability Indicator (UZCI)   = ", kUzci, {}},
+    {0, 6, 6, " NDSS Capability (NDSS)           = ", kNdss, {}},
+    {0, 7, 7, " NAME Capability Indicator (NAMI) = ", kNami, {}},
+    {1, 0, 3, " Multiple Terminations  = ", kTerminations,
      ", The system supports the number of call legs indicated."},
-    {2, 4, 4, " Termination List (TL)  = ", kTl, {}},
-    {2, 5, 5, " WIN Addressing (WIN A) = ", kWinA, {}},
-    {2, 6, 7, " Reserved               = ", {}, {}},
+    {1, 4, 4, " Termination List (TL)  = ", kTl, {}},
+    {1, 5, 5, " WIN Addressing (WIN A) = ", kWinA, {}},
+    {1, 6, 7, " Reserved               = ", {}, {}},
 };
 
 void TransactionCapabilities(Is41Value& v) {
@@ -531,11 +531,11 @@ constexpr RangeText kForceCenter[] = {
      ", Force Indirect. Force message originations to use indirect routing through the "
      "originating subscriber 's Message Center."},
 };
-constexpr Is41Field kSmsOriginationRestrictions[] = {
-    {1, 0, 1, " Default                    = ", kOrigDefault, {}},
-    {1, 2, 2, " Direct (DRECT)             = ", kDirect, {}},
-    {1, 3, 3, " Force Message Center (FMC) = ", kForceCenter, {}},
-    {1, 4, 7, " Reserved                   = ", {}, {}},
+constexpr BitField kSmsOriginationRestrictions[] = {
+    {0, 0, 1, " Default                    = ", kOrigDefault, {}},
+    {0, 2, 2, " Direct (DRECT)             = ", kDirect, {}},
+    {0, 3, 3, " Force Message Center (FMC) = ", kForceCenter, {}},
+    {0, 4, 7, " Reserved                   = ", {}, {}},
 };
 
 constexpr RangeText kTermDefault[] = {
@@ -548,10 +548,10 @@ constexpr RangeText kReverseCharges[] = {
     {0, 0, ", Block message terminations charged to the destination."},
     {1, 1, ", Allow message terminations charged to the destination."},
 };
-constexpr Is41Field kSmsTerminationRestrictions[] = {
-    {1, 0, 1, " Default              = ", kTermDefault, {}},
-    {1, 2, 2, " Reverse Charges (RC) = ", kReverseCharges, {}},
-    {1, 3, 7, " Reserved             = ", {}, {}},
+constexpr BitField kSmsTerminationRestrictions[] = {
+    {0, 0, 1, " Default              = ", kTermDefault, {}},
+    {0, 2, 2, " Reverse Charges (RC) = ", kReverseCharges, {}},
+    {0, 3, 7, " Reserved             = ", {}, {}},
 };
 
 void SmsOriginationRestrictions(Is41Value& v) {
@@ -567,9 +567,9 @@ void SmsTerminationRestrictions(Is41Value& v) {
 }
 
 constexpr RangeText kValid[] = {{0, 0, ", Not valid"}, {1, 1, ", Valid, Successful"}};
-constexpr Is41Field kServiceDirective[] = {
-    {1, 0, 0, " MWI Announcement Delivery Result (MWI)       : ", kValid, {}},
-    {1, 1, 1, " MWO (IS 54B Indicator) Delivery Result (MWO) : ", kValid, {}},
+constexpr BitField kServiceDirective[] = {
+    {0, 0, 0, " MWI Announcement Delivery Result (MWI)       : ", kValid, {}},
+    {0, 1, 1, " MWO (IS 54B Indicator) Delivery Result (MWO) : ", kValid, {}},
 };
 
 void ServiceDirective(Is41Value& v) {
@@ -591,10 +591,10 @@ constexpr RangeText kAnnouncementTypes[] = {
 };
 constexpr RangeText kAnnouncementValues[] = {{0, 0, ", Call duration announcement."},
                                              {1, 1, ", Low-balance announcement."}};
-constexpr Is41Field kSetupCode[] = {
-    {1, 7, 7, " Allow/Deny indicator (A/D I)                 : ", kAllowDeny, {}},
-    {1, 4, 6, " Pre-call announcement type indicator (PCATI) : ", kAnnouncementTypes, {}},
-    {1, 0, 3, " Pre-call announcement value (PCAV)           : ", kAnnouncementValues,
+constexpr BitField kSetupCode[] = {
+    {0, 7, 7, " Allow/Deny indicator (A/D I)                 : ", kAllowDeny, {}},
+    {0, 4, 6, " Pre-call announcement type indicator (PCATI) : ", kAnnouncementTypes, {}},
+    {0, 0, 3, " Pre-call announcement value (PCAV)           : ", kAnnouncementValues,
      ", Reserved, treat transparently;"},
 };
 constexpr std::string_view kIvrNumberLines[] = {

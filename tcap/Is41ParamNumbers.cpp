@@ -40,13 +40,13 @@ constexpr RangeText kScreening[] = {{0, 0, ", User provided, not screened"},
                                     {2, 2, ", User provided, screening failed"},
                                     {3, 3, ", Network provided"}};
 
-constexpr Is41Field kNatureOfNumber[] = {
-    {2, 0, 0, " Nat/Int Ind      : ", kNatInt, {}},
-    {2, 1, 1, " Presentation Ind : ", kPresentation, {}},
-    {2, 2, 2, " # Availability   : ", kAvailability, {}},
-    {2, 3, 3, " Reserved         : ", {}, {}},
-    {2, 4, 5, " Screening Ind    : ", kScreening, {}},
-    {2, 6, 7, " Reserved         : ", {}, {}},
+constexpr BitField kNatureOfNumber[] = {
+    {1, 0, 0, " Nat/Int Ind      : ", kNatInt, {}},
+    {1, 1, 1, " Presentation Ind : ", kPresentation, {}},
+    {1, 2, 2, " # Availability   : ", kAvailability, {}},
+    {1, 3, 3, " Reserved         : ", {}, {}},
+    {1, 4, 5, " Screening Ind    : ", kScreening, {}},
+    {1, 6, 7, " Reserved         : ", {}, {}},
 };
 
 constexpr RangeText kEncodings[] = {
@@ -67,9 +67,9 @@ constexpr RangeText kNumberPlans[] = {
     {14, 14, ", Internet Protocol (IP) Address"},
     {15, 15, ", Reserved for extension"},
 };
-constexpr Is41Field kEncodingAndPlan[] = {
-    {3, 0, 3, " Encoding                   : ", kEncodings, ", Reserved "},
-    {3, 4, 7, " Number Plan                : ", kNumberPlans, {}},
+constexpr BitField kEncodingAndPlan[] = {
+    {2, 0, 3, " Encoding                   : ", kEncodings, ", Reserved "},
+    {2, 4, 7, " Number Plan                : ", kNumberPlans, {}},
 };
 
 void Digits(Is41Value& v) {
@@ -183,16 +183,16 @@ constexpr RangeText kPartyPresentation[] = {{0, 0, ", Presentation Allowed"},
 constexpr RangeText kPartyPlans[] = {{0, 0, ", Not Used"},
                                      {1, 1, ", ISDN/Telephony numbering plan"}};
 
-constexpr Is41Field kCallingPartyOctet1[] = {
-    {1, 0, 6, " Nature of address indicator Value = ", kNatureOfAddress, ", Reserved"},
-    {1, 7, 7, " Encoding Value                    = ", kPartyEncodings, {}},
+constexpr BitField kCallingPartyOctet1[] = {
+    {0, 0, 6, " Nature of address indicator Value = ", kNatureOfAddress, ", Reserved"},
+    {0, 7, 7, " Encoding Value                    = ", kPartyEncodings, {}},
 };
-constexpr Is41Field kCallingPartyOctet2[] = {
-    {2, 0, 1, " Screening indicator Value      = ", kScreening, {}},
-    {2, 2, 3, " Presentation indicator Value   = ", kPartyPresentation,
+constexpr BitField kCallingPartyOctet2[] = {
+    {1, 0, 1, " Screening indicator Value      = ", kScreening, {}},
+    {1, 2, 3, " Presentation indicator Value   = ", kPartyPresentation,
      ", Reserved. Treated as transparent data"},
-    {2, 4, 6, " Numbering plan indicator Value = ", kPartyPlans, ", Not used"},
-    {2, 7, 7, " Reserved                       = ", {}, {}},
+    {1, 4, 6, " Numbering plan indicator Value = ", kPartyPlans, ", Not used"},
+    {1, 7, 7, " Reserved                       = ", {}, {}},
 };
 
 void CallingPartyId1(Is41Value& v) {

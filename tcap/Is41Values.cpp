@@ -5,7 +5,20 @@
 
 namespace quorvan {
 
-Is41Value::Is41Value(QuorvanDecoder& qd, std::string_view hex) : qd_(qd), hex_(TrimText(hex)) {}
+namespace {
+
+// The field lines of IS-41 values: the label, the bit map, the value and the
+// text as it stands, one plain line.
+constexpr FieldForm kIs41FieldForm{.join = FieldJoin::kDirect, .plain = true};
+
+}  // namespace
+
+Is41Value::Is41Value(QuorvanDecoder& qd, std::string_view hex) : qd_(qd), hex_(TrimText(hex)) {
+    octets_.reserve(Octets());
+    for (std::size_t n = 1; n <= Octets(); ++n) {
+        octets_.push_back(static_cast<std::uint8_t>(Octet(n)));
+    }
+}
 
 std::int32_t Is41Value::Octet(std::size_t n) const {
     const std::string_view h = OctetHex(n);
@@ -45,22 +58,20 @@ void Is41Value::OctetLine(std::size_t n) {
          Is41Bits(Octet(n), 0, 7));
 }
 
-void Is41Value::Field(const Is41Field& f) {
-    const std::int32_t v = Octet(static_cast<std::size_t>(f.octet));
-    Line(std::string(f.label) + Is41Bits(v, f.startBit, f.stopBit) +
-         std::string(LookupText(f.texts, Is41FieldValue(v, f.startBit, f.stopBit), f.fallback)));
+void Is41Value::Field(const BitField& f) {
+    PrintField(qd_, ByteView(octets_), "", f, kIs41FieldForm);
 }
 
-void Is41Value::Fields(std::span<const Is41Field> fields) {
+void Is41Value::Fields(std::span<const BitField> fields) {
     for (const auto& f : fields) Field(f);
 }
 
-void Is41Value::OctetsWithFields(std::span<const Is41Field> fields) {
-    int octet = 0;
+void Is41Value::OctetsWithFields(std::span<const BitField> fields) {
+    int octet = -1;
     for (const auto& f : fields) {
         if (f.octet != octet) {
             octet = f.octet;
-            OctetLine(static_cast<std::size_t>(octet));
+            OctetLine(static_cast<std::size_t>(octet + 1));
         }
         Field(f);
     }

@@ -7,23 +7,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "framework/FieldPrinter.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
 
 class QuorvanDecoder;
-
-// One bit field of an octet with the texts of its values; a field without
-// texts and fallback prints its bit map and value only.
-struct Is41Field {
-    int octet;
-    int startBit;
-    int stopBit;
-    std::string_view label;
-    std::span<const RangeText> texts;
-    std::string_view fallback;
-};
 
 class Is41Value {
   public:
@@ -50,15 +41,17 @@ class Is41Value {
     std::string ValueLineText() const;
     // "Octet n : 0x" + hex + ", " + bit map and value.
     void OctetLine(std::size_t n);
-    // Label + bit map and value of the field + its text.
-    void Field(const Is41Field& field);
-    void Fields(std::span<const Is41Field> fields);
+    // Label + bit map and value of the field + its text, as one plain line;
+    // a row's octet counts from the value's first (0).
+    void Field(const BitField& field);
+    void Fields(std::span<const BitField> fields);
     // Octet lines of the octets the fields name, each before its fields.
-    void OctetsWithFields(std::span<const Is41Field> fields);
+    void OctetsWithFields(std::span<const BitField> fields);
 
   private:
     QuorvanDecoder& qd_;
     std::string hex_;
+    std::vector<std::uint8_t> octets_;
 };
 
 // The bit map and value of bits a to b of an octet value.

@@ -5,11 +5,11 @@
 // numbers) are mapped by the table file to the BSSMAP and DTAP decoders.
 #include <string>
 
-#include "bssap/bssapplus/BssapPlus.h"
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeEngine.h"
 #include "bssap/IeLines.h"
 #include "bssap/IeNumberRows.h"
+#include "bssap/bssapplus/BssapPlus.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -101,27 +101,27 @@ constexpr ValueText kUplinkCipherRequest[] = {
     {1, "The SGSN received the payload in ciphered form"},
 };
 
-constexpr IeOctetField kTmsiStatusFields[] = {
+constexpr BitField kTmsiStatusFields[] = {
     {0, 0, 0, "TMSI status", kTmsiStatus, "Reserved"},
     {0, 1, 7, "Spare"},
 };
-constexpr IeOctetField kGsCauseFields[] = {
+constexpr BitField kGsCauseFields[] = {
     {0, 0, 7, "Gs cause", kGsCauses, "Normal, unspecified"},
 };
-constexpr IeOctetField kLocationUpdateTypeFields[] = {
+constexpr BitField kLocationUpdateTypeFields[] = {
     {0, 0, 7, "Location update type", kLocationUpdateTypes, "Reserved"},
 };
-constexpr IeOctetField kGprsDetachFields[] = {
+constexpr BitField kGprsDetachFields[] = {
     {0, 0, 7, "IMSI detach from GPRS service type", kGprsDetachTypes, "Reserved"},
 };
-constexpr IeOctetField kNonGprsDetachFields[] = {
+constexpr BitField kNonGprsDetachFields[] = {
     {0, 0, 7, "IMSI detach from non-GPRS service type", kNonGprsDetachTypes, "Reserved"},
 };
-constexpr IeOctetField kInformationRequestedFields[] = {
+constexpr BitField kInformationRequestedFields[] = {
     {0, 0, 3, "Information requested", kInformationRequested, "Reserved"},
     {0, 4, 7, "Spare"},
 };
-constexpr IeOctetField kMobileStationStateFields[] = {
+constexpr BitField kMobileStationStateFields[] = {
     {0, 0, 7, "Mobile station state", kMobileStationStates, "Reserved"},
 };
 
@@ -162,7 +162,7 @@ int DecodeLocationInformationAge(QuorvanDecoder& qd, int index, int length,
 // then the payload the TOM protocol carries.
 template <const auto& kCipher>
 int DecodeTunnelPayload(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    static constexpr IeOctetField kFields[] = {
+    static constexpr BitField kFields[] = {
         {0, 0, 1, "Tunnel priority"},
         {0, 2, 2, "E: Cipher request", kCipher, ""},
         {0, 3, 6, "TOM protocol discriminator", kTomProtocols, "Unassigned"},

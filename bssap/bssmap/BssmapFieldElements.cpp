@@ -8,11 +8,11 @@
 // chosen channel). Registered under 1000 + element identifier.
 #include <string>
 
-#include "bssap/bssmap/BssmapElements.h"
-#include "bssap/dtap/DtapElements.h"
 #include "bssap/IeEngine.h"
 #include "bssap/IeLines.h"
 #include "bssap/IeNumberRows.h"
+#include "bssap/bssmap/BssmapElements.h"
+#include "bssap/dtap/DtapElements.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -63,67 +63,66 @@ constexpr ValueText kControlChannels[] = {
     {3, "SACCH"},
 };
 
-constexpr IeOctetField kChannelNeeded[] = {
+constexpr BitField kChannelNeeded[] = {
     {0, 0, 1, "Channel", kNeededChannels, ""},
     {0, 2, 7, "Spare"},
 };
-constexpr IeOctetField kEmlppPriority[] = {
+constexpr BitField kEmlppPriority[] = {
     {0, 0, 2, "Call priority", kCallPriorities, ""},
     {0, 3, 7, "Spare"},
 };
-constexpr IeOctetField kPeriodicity[] = {{0, 0, 7, "Periodicity"}};
-constexpr IeOctetField kExtendedResourceIndicator[] = {
+constexpr BitField kPeriodicity[] = {{0, 0, 7, "Periodicity"}};
+constexpr BitField kExtendedResourceIndicator[] = {
     {0, 0, 0, "Subsequent Mode (SM)"},
     {0, 1, 1, "Total Accessible Resource Requested (TARR)"},
     {0, 2, 7, "Spare"},
 };
-constexpr IeOctetField kNumberOfMss[] = {{0, 0, 7, "Number of MSs"}};
-constexpr IeOctetField kInterferenceBand[] = {
+constexpr BitField kNumberOfMss[] = {{0, 0, 7, "Number of MSs"}};
+constexpr BitField kInterferenceBand[] = {
     {0, 0, 4, "Band to be used"},
     {0, 5, 7, "Spare"},
 };
-constexpr IeOctetField kDlci[] = {
+constexpr BitField kDlci[] = {
     {0, 0, 2, "SAPI"},
     {0, 3, 5, "Spare"},
     {0, 6, 7, "Control Channel", kControlChannels, "Reserved"},
 };
-constexpr IeOctetField kResourceIndicationMethod[] = {
+constexpr BitField kResourceIndicationMethod[] = {
     {0, 0, 3, "Resource indication method", kResourceIndicationMethods, "Reserved"},
     {0, 4, 7, "Spare"},
 };
-constexpr IeOctetField kTraceType[] = {{0, 0, 7, "Trace Type"}};
-constexpr IeOctetField kForwardIndicator[] = {
+constexpr BitField kTraceType[] = {{0, 0, 7, "Trace Type"}};
+constexpr BitField kForwardIndicator[] = {
     {0, 0, 3, "Forward indicator", kForwardIndicators, "Reserved"},
     {0, 4, 7, "Spare"},
 };
-constexpr IeOctetField kCircuitPool[] = {{0, 0, 7, "Circuit pool number"}};
-constexpr IeOctetField kTimeIndication[] = {{0, 0, 7, "Time indication"}};
-constexpr IeOctetField kQueueingIndicator[] = {
+constexpr BitField kCircuitPool[] = {{0, 0, 7, "Circuit pool number"}};
+constexpr BitField kTimeIndication[] = {{0, 0, 7, "Time indication"}};
+constexpr BitField kQueueingIndicator[] = {
     {0, 0, 0, "Spare"},
     {0, 1, 1, "Queuing recommendation indicator (qri)", kQueueingRecommendations, ""},
     {0, 2, 7, "Spare"},
 };
-constexpr IeOctetField kAssignmentRequirement[] = {{0, 0, 7, "Assignment requirement"}};
-constexpr IeOctetField kConfigurationEvolution[] = {
+constexpr BitField kAssignmentRequirement[] = {{0, 0, 7, "Assignment requirement"}};
+constexpr BitField kConfigurationEvolution[] = {
     {0, 0, 3, "SMI", kConfigurationEvolutions, "Reserved"},
     {0, 4, 7, "Spare"},
 };
-constexpr IeOctetField kLsaAccessControlSuppression[] = {
+constexpr BitField kLsaAccessControlSuppression[] = {
     {0, 0, 0, "Emergency (EM)"},
     {0, 1, 7, "Spare"},
 };
-constexpr IeOctetField kLcsPriority[] = {{0, 0, 7, "LCS priority", kLcsPriorities, "Reserved"}};
-constexpr IeOctetField kLcsCause[] = {
+constexpr BitField kLcsPriority[] = {{0, 0, 7, "LCS priority", kLcsPriorities, "Reserved"}};
+constexpr BitField kLcsCause[] = {
     {0, 0, 7, "Cause value"},
     {1, 0, 7, "Diagnostic value"},
 };
-constexpr IeOctetField kRerouteRejectCause[] = {{0, 0, 7, "Reroute reject cause"}};
-constexpr IeOctetField kLclsConfiguration[] = {{0, 0, 7, "LCLS-Configuration"}};
-constexpr IeOctetField kLclsConnectionStatusControl[] = {
-    {0, 0, 7, "LCLS-Connection-Status-Control"}};
-constexpr IeOctetField kLclsBssStatus[] = {{0, 0, 7, "LCLS-BSS-Status"}};
-constexpr IeOctetField kSendSequenceNumber[] = {{0, 0, 7, "Send Sequence Number"}};
-constexpr IeOctetField kAInterfaceSelector[] = {{0, 0, 7, "A-Interface Selector"}};
+constexpr BitField kRerouteRejectCause[] = {{0, 0, 7, "Reroute reject cause"}};
+constexpr BitField kLclsConfiguration[] = {{0, 0, 7, "LCLS-Configuration"}};
+constexpr BitField kLclsConnectionStatusControl[] = {{0, 0, 7, "LCLS-Connection-Status-Control"}};
+constexpr BitField kLclsBssStatus[] = {{0, 0, 7, "LCLS-BSS-Status"}};
+constexpr BitField kSendSequenceNumber[] = {{0, 0, 7, "Send Sequence Number"}};
+constexpr BitField kAInterfaceSelector[] = {{0, 0, 7, "A-Interface Selector"}};
 
 constexpr ValueText kLocationInformation[] = {
     {0, "Current geographic location"},
@@ -145,11 +144,11 @@ constexpr ValueText kResponseTimes[] = {
     {3, "Reserved"},
 };
 
-constexpr IeOctetField kLocationType[] = {
+constexpr BitField kLocationType[] = {
     {0, 0, 7, "Location information", kLocationInformation, "Reserved"},
     {1, 0, 7, "Positioning method"},
 };
-constexpr IeOctetField kLcsQos[] = {
+constexpr BitField kLcsQos[] = {
     {0, 0, 0, "Vertical coordinate requested (VERT)"},
     {0, 1, 7, "Spare"},
     {1, 0, 6, "Horizontal accuracy"},
@@ -159,56 +158,56 @@ constexpr IeOctetField kLcsQos[] = {
     {3, 0, 5, "Spare"},
     {3, 6, 7, "Response time category (RT)", kResponseTimes, ""},
 };
-constexpr IeOctetField kReturnErrorRequest[] = {{0, 0, 7, "Return error type"}};
-constexpr IeOctetField kReturnErrorCause[] = {{0, 0, 7, "Return error cause"}};
-constexpr IeOctetField kSegmentation[] = {
+constexpr BitField kReturnErrorRequest[] = {{0, 0, 7, "Return error type"}};
+constexpr BitField kReturnErrorCause[] = {{0, 0, 7, "Return error cause"}};
+constexpr BitField kSegmentation[] = {
     {0, 0, 3, "Segment number"},         {0, 4, 4, "Final segment"},         {0, 5, 7, "Spare"},
     {1, 0, 7, "Message ID (high part)"}, {2, 0, 7, "Message ID (low part)"},
 };
-constexpr IeOctetField kPagingInformation[] = {
+constexpr BitField kPagingInformation[] = {
     {0, 0, 0, "VGCS/VBS flag"},
     {0, 1, 1, "MBMS"},
     {0, 2, 7, "Spare"},
 };
-constexpr IeOctetField kVgcsFeatureFlags[] = {
+constexpr BitField kVgcsFeatureFlags[] = {
     {0, 0, 0, "Talker priority indicator (TP Ind)"},
     {0, 1, 2, "A-interface resource sharing indicator (AS Ind)"},
     {0, 3, 3, "Re-establishment by the BSS indicator (Bss Res)"},
     {0, 4, 4, "Talker channel parameter (TCP)"},
     {0, 5, 7, "Spare"},
 };
-constexpr IeOctetField kTalkerPriority[] = {
+constexpr BitField kTalkerPriority[] = {
     {0, 0, 1, "Priority", kTalkerPriorities, ""},
     {0, 2, 7, "Spare"},
 };
-constexpr IeOctetField kVgcsTalkerMode[] = {
+constexpr BitField kVgcsTalkerMode[] = {
     {0, 0, 1, "Spare"},
     {0, 2, 3, "Talker mode"},
     {0, 4, 7, "Spare"},
 };
-constexpr IeOctetField kVgcsVbsCellStatus[] = {
+constexpr BitField kVgcsVbsCellStatus[] = {
     {0, 0, 2, "Cell status"},
     {0, 3, 7, "Spare"},
 };
-constexpr IeOctetField kGanssLocationType[] = {
+constexpr BitField kGanssLocationType[] = {
     {0, 0, 0, "Galileo"}, {0, 1, 1, "SBAS"}, {0, 2, 2, "Modernized GPS"}, {0, 3, 3, "QZSS"},
     {0, 4, 4, "GLONASS"}, {0, 5, 5, "BDS"},  {0, 6, 7, "Spare"},
 };
-constexpr IeOctetField kDataIdentity[] = {{0, 0, 7, "Data identity"}};
-constexpr IeOctetField kCellListSegment[] = {
+constexpr BitField kDataIdentity[] = {{0, 0, 7, "Data identity"}};
+constexpr BitField kCellListSegment[] = {
     {0, 0, 3, "Cell identification discriminator"},
     {0, 4, 7, "Sequence indication"},
 };
-constexpr IeOctetField kApplicationDataInformation[] = {
+constexpr BitField kApplicationDataInformation[] = {
     {0, 0, 0, "Bearer type (BT)"},
     {0, 1, 7, "Spare"},
 };
-constexpr IeOctetField kRerouteCompleteOutcome[] = {{0, 0, 7, "Outcome"}};
-constexpr IeOctetField kDecipheringKeyFlag[] = {
+constexpr BitField kRerouteCompleteOutcome[] = {{0, 0, 7, "Outcome"}};
+constexpr BitField kDecipheringKeyFlag[] = {
     {0, 0, 0, "Ciphering key flag"},
     {0, 1, 7, "Spare"},
 };
-constexpr IeOctetField kTalkerIdentity[] = {
+constexpr BitField kTalkerIdentity[] = {
     {0, 0, 2, "Filler bits"},
     {0, 3, 7, "Spare"},
 };
@@ -283,7 +282,7 @@ constexpr char kDecipheringKeys[] = "Current and next deciphering keys";
 
 // LSA identifier list: the escape PLMN flag, then three octets an LSA.
 int DecodeLsaIdentifierList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    static constexpr IeOctetField kFirst[] = {{0, 0, 0, "Escape PLMN (EP)"}, {0, 1, 7, "Spare"}};
+    static constexpr BitField kFirst[] = {{0, 0, 0, "Escape PLMN (EP)"}, {0, 1, 7, "Spare"}};
     PrintIeFieldTable(qd, index, length, indent, kFirst);
     for (int k = 1; k + 3 <= length; k += 3)
         IeHexStringDecoder<kLsaIdentifier>(qd, index + k, 3, indent);
@@ -293,7 +292,7 @@ int DecodeLsaIdentifierList(QuorvanDecoder& qd, int index, int length, std::stri
 // LSA information: the LSA-only flag, then per LSA its flags, priority and
 // identity.
 int DecodeLsaInformation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    static constexpr IeOctetField kFirst[] = {{0, 0, 0, "LSA only"}, {0, 1, 7, "Spare"}};
+    static constexpr BitField kFirst[] = {{0, 0, 0, "LSA only"}, {0, 1, 7, "Spare"}};
     PrintIeFieldTable(qd, index, length, indent, kFirst);
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 1; k + 4 <= length; k += 4) {
@@ -325,8 +324,8 @@ int DecodeCsgIdentifier(QuorvanDecoder& qd, int index, int length, std::string_v
 // Positioning data: the discriminator, then one octet a method with its
 // usage.
 int DecodePositioningData(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    static constexpr IeOctetField kFirst[] = {{0, 0, 3, "Positioning Data Discriminator"},
-                                              {0, 4, 7, "Spare"}};
+    static constexpr BitField kFirst[] = {{0, 0, 3, "Positioning Data Discriminator"},
+                                          {0, 4, 7, "Spare"}};
     PrintIeFieldTable(qd, index, length, indent, kFirst);
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
@@ -347,8 +346,8 @@ int DecodeLocationEstimate(QuorvanDecoder& qd, int index, int length, std::strin
         {9, "Ellipsoid point with altitude and uncertainty Ellipsoid"},
         {10, "Ellipsoid Arc"},
     };
-    static constexpr IeOctetField kFirst[] = {{0, 0, 3, "Spare"},
-                                              {0, 4, 7, "Type of shape", kShapes, "Reserved"}};
+    static constexpr BitField kFirst[] = {{0, 0, 3, "Spare"},
+                                          {0, 4, 7, "Type of shape", kShapes, "Reserved"}};
     PrintIeFieldTable(qd, index, length, indent, kFirst);
     if (length > 1)
         PrintIeHexString(qd, IeIndent(indent, 1), "Shape description", index + 1, length - 1);

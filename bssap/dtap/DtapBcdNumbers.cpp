@@ -5,23 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "bssap/dtap/DtapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/dtap/DtapElements.h"
+#include "framework/NumberingPlanTexts.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 namespace {
-
-constexpr ValueText kNumberingPlans[] = {
-    {0, ", Unknown"},
-    {1, ", ISDN/telephony numbering plan (Recommendations E.164/E.163)"},
-    {3, ", Data numbering plan (Recommendation X.121)"},
-    {4, ", Telex numbering plan (Recommendation F.69)"},
-    {8, ", National numbering plan"},
-    {9, ", Private numbering plan"},
-    {15, ", Reserved for extension"},
-};
 
 constexpr ValueText kNumberTypes[] = {
     {0, ", Unknown"},
@@ -52,7 +43,8 @@ constexpr std::string_view kExtensionAbsent = ", Extension octet not present";
 constexpr char kFiller = 'F';
 
 void PrintNumberOctet3(QuorvanDecoder& qd, std::string_view indent, int index) {
-    PrintIeField(qd, indent, "  Numbering Plan", index, 0, 3, kNumberingPlans, ", Reserved");
+    PrintIeField(qd, indent, "  Numbering Plan", index, 0, 3, numberingplans::kBcdLed,
+                 ", Reserved");
     PrintIeField(qd, indent, "  Type of Number", index, 4, 6, kNumberTypes, "");
 }
 

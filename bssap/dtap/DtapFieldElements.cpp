@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "bssap/IeEngine.h"
+#include "bssap/IeLines.h"
+#include "bssap/IeNumberRows.h"
 #include "bssap/bssmap/BssmapElements.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapElements.h"
 #include "bssap/sms/GsmSms.h"
-#include "bssap/IeEngine.h"
-#include "bssap/IeLines.h"
-#include "bssap/IeNumberRows.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -329,26 +329,26 @@ constexpr HalfField kAcReference{"A&C reference number", {}, 4};
 constexpr HalfField kImeisvRequest{"IMEISV request", kImeisvRequests, 3};
 constexpr HalfField kCipheringAlgorithm{"Type of ciphering algorithm", kCipheringAlgorithms, 3};
 
-constexpr IeOctetField kDaylightSavingFields[] = {
+constexpr BitField kDaylightSavingFields[] = {
     {0, 0, 1, "Daylight Saving Time", kDaylightSaving, "Reserved"},
     {0, 2, 7, "Spare"},
 };
-constexpr IeOctetField kGprsTimerFields[] = {
+constexpr BitField kGprsTimerFields[] = {
     {0, 0, 4, "Timer value"},
     {0, 5, 7, "Unit", kTimerUnits, "value is incremented in multiples of 1 minute"},
 };
-constexpr IeOctetField kAlertingPatternFields[] = {
+constexpr BitField kAlertingPatternFields[] = {
     {0, 0, 3, "Alerting Pattern", kAlertingPatterns, "Reserved"},
     {0, 4, 7, "Spare"},
 };
-constexpr IeOctetField kAuxiliaryStateFields[] = {
+constexpr BitField kAuxiliaryStateFields[] = {
     {0, 0, 1, "MPTY auxiliary state", kMptyStates, ""},
     {0, 2, 3, "Hold auxiliary state", kHoldStates, ""},
     {0, 4, 6, "Spare"},
     {0, 7, 7, "Extension"},
 };
-constexpr IeOctetField kStreamIdentifierFields[] = {{0, 0, 7, "Stream Identifier"}};
-constexpr IeOctetField kEmergencyCategoryFields[] = {
+constexpr BitField kStreamIdentifierFields[] = {{0, 0, 7, "Stream Identifier"}};
+constexpr BitField kEmergencyCategoryFields[] = {
     {0, 0, 0, "Police", kEmergencyFlags, ""},
     {0, 1, 1, "Ambulance", kEmergencyFlags, ""},
     {0, 2, 2, "Fire Brigade", kEmergencyFlags, ""},
@@ -356,22 +356,22 @@ constexpr IeOctetField kEmergencyCategoryFields[] = {
     {0, 4, 4, "Mountain Rescue", kEmergencyFlags, ""},
     {0, 5, 7, "Spare"},
 };
-constexpr IeOctetField kNetworkCcCapabilityFields[] = {
+constexpr BitField kNetworkCcCapabilityFields[] = {
     {0, 0, 0, "Multicall (MCS)"},
     {0, 1, 7, "Spare"},
 };
-constexpr IeOctetField kCauseOfNoCliFields[] = {
+constexpr BitField kCauseOfNoCliFields[] = {
     {0, 0, 7, "Cause of no CLI", kCausesOfNoCli, "Unavailable"},
 };
-constexpr IeOctetField kChannelModeFields[] = {{0, 0, 7, "Mode"}};
-constexpr IeOctetField kAllowedActionsFields[] = {
+constexpr BitField kChannelModeFields[] = {{0, 0, 7, "Mode"}};
+constexpr BitField kAllowedActionsFields[] = {
     {0, 0, 6, "Spare"},
     {0, 7, 7, "CCBS activation", kAllowedActions, ""},
 };
-constexpr IeOctetField kSsVersionFields[] = {
+constexpr BitField kSsVersionFields[] = {
     {0, 0, 7, "SS version indicator", kSsVersions, "Reserved"},
 };
-constexpr IeOctetField kHighLayerFields[] = {
+constexpr BitField kHighLayerFields[] = {
     {0, 0, 1, "Presentation method of protocol profile"},
     {0, 2, 4, "Interpretation", kHighLayerInterpretations, "Reserved"},
     {0, 5, 6, "Coding standard", kCodingStandards, ""},
@@ -379,46 +379,46 @@ constexpr IeOctetField kHighLayerFields[] = {
     {1, 0, 6, "High layer characteristics identification"},
     {1, 7, 7, "Extension"},
 };
-constexpr IeOctetField kRecallTypeFields[] = {
+constexpr BitField kRecallTypeFields[] = {
     {0, 0, 2, "Recall type", kRecallTypes, "Shall be treated as CCBS"},
     {0, 3, 7, "Spare"},
 };
-constexpr IeOctetField kCallStateFields[] = {
+constexpr BitField kCallStateFields[] = {
     {0, 0, 5, "Call state value", kCallStates, "Reserved"},
     {0, 6, 7, "Coding standard", kCodingStandards, ""},
 };
-constexpr IeOctetField kPdAndSapiFields[] = {
+constexpr BitField kPdAndSapiFields[] = {
     {0, 0, 3, "Protocol discriminator"},
     {0, 4, 5, "SAPI"},
     {0, 6, 7, "Spare"},
 };
-constexpr IeOctetField kDrxParameterFields[] = {
+constexpr BitField kDrxParameterFields[] = {
     {0, 0, 7, "SPLIT PG CYCLE CODE"},
     {1, 0, 2, "Non-DRX timer"},
     {1, 3, 3, "SPLIT on CCCH"},
     {1, 4, 7, "CN Specific DRX cycle length coefficient"},
 };
-constexpr IeOctetField kHandoverReferenceFields[] = {{0, 0, 7, "Handover reference value"}};
-constexpr IeOctetField kPowerCommandFields[] = {
+constexpr BitField kHandoverReferenceFields[] = {{0, 0, 7, "Handover reference value"}};
+constexpr BitField kPowerCommandFields[] = {
     {0, 0, 4, "Power level"},
     {0, 5, 5, "FPC_EPC"},
     {0, 6, 6, "EPC mode"},
     {0, 7, 7, "ATC"},
 };
-constexpr IeOctetField kSuspensionCauseFields[] = {
+constexpr BitField kSuspensionCauseFields[] = {
     {0, 0, 7, "Suspension cause value", kSuspensionCauses, "Reserved"},
 };
-constexpr IeOctetField kCpCauseFields[] = {
+constexpr BitField kCpCauseFields[] = {
     {0, 0, 7, "CP-Cause value", kCpCauses, "Protocol error, unspecified"},
 };
-constexpr IeOctetField kClassmarkEnquiryMaskFields[] = {
+constexpr BitField kClassmarkEnquiryMaskFields[] = {
     {0, 0, 1, "Spare"},
     {0, 2, 2, "GERAN Iu mode classmark change"},
     {0, 3, 3, "CDMA2000 classmark change"},
     {0, 4, 6, "UTRAN classmark change"},
     {0, 7, 7, "Classmark change"},
 };
-constexpr IeOctetField kMsNetworkCapabilityFields[] = {
+constexpr BitField kMsNetworkCapabilityFields[] = {
     {0, 0, 0, "Revision level indicator"},
     {0, 1, 1, "SoLSA"},
     {0, 2, 3, "SS Screening Indicator"},
@@ -435,7 +435,7 @@ constexpr IeOctetField kMsNetworkCapabilityFields[] = {
     {1, 6, 6, "GEA/2"},
     {1, 7, 7, "PS inter-RAT HO from GERAN to UTRAN Iu mode capability"},
 };
-constexpr IeOctetField kSignalFields[] = {{0, 0, 7, "Signal value", kSignals, "Reserved"}};
+constexpr BitField kSignalFields[] = {{0, 0, 7, "Signal value", kSignals, "Reserved"}};
 
 // Full and short name for network: the coding octet, then the text (packed
 // septets of the GSM alphabet, or UCS2).
@@ -516,9 +516,9 @@ int DecodeEmergencyNumberList(QuorvanDecoder& qd, int index, int length, std::st
     while (p < end && IeInBuffer(p)) {
         const int n = PrintIeField(qd, in1, "Length of Emergency Number information", p, 0, 7);
         if (n == 0) break;
-        PrintIeFields(qd, in1, p + 1,
-                      std::array<IeBitField, 2>{{{0, 4, "Emergency Service Category Value", {}, ""},
-                                                 {5, 7, "Spare", {}, ""}}});
+        constexpr BitField kCategory[] = {{0, 0, 4, "Emergency Service Category Value"},
+                                          {0, 5, 7, "Spare"}};
+        PrintIeFields(qd, in1, p + 1, kCategory);
         qd.PrintLine(in1, "Emergency Number",
                      IeTbcdDigits(qd, p + 2, std::min(n - 1, end - p - 2)));
         p += 1 + n;
@@ -554,7 +554,7 @@ int DecodeChannelDescription2(QuorvanDecoder& qd, int index, int length, std::st
 // octets.
 int DecodeLowLayerCompatibility(QuorvanDecoder& qd, int index, int length,
                                 std::string_view indent) {
-    static constexpr IeOctetField kOctet3[] = {
+    static constexpr BitField kOctet3[] = {
         {0, 0, 4, "Information transfer capability"},
         {0, 5, 6, "Coding standard", kCodingStandards, ""},
         {0, 7, 7, "Extension"},
@@ -634,10 +634,10 @@ constexpr ValueText kRepeatIndications[] = {
     {3, "Reserved: was allocated in earlier phases of the protocol"},
     {4, "Service change and fallback mode 1 alternate mode 2, mode 1 preferred"},
 };
-constexpr IeOctetField kRepeatIndicatorFields[] = {
+constexpr BitField kRepeatIndicatorFields[] = {
     {0, 0, 3, "Repeat indication", kRepeatIndications, "Reserved"},
 };
-constexpr IeOctetField kPriorityFields[] = {
+constexpr BitField kPriorityFields[] = {
     {0, 0, 2, "Call priority", kCallPriorities, ""},
     {0, 3, 3, "Spare"},
 };

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "callcontrol/CallControlConfig.h"
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/bicc/BiccElements.h"
-#include "callcontrol/CallControlConfig.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -47,13 +47,13 @@ constexpr RangeText kPassOnNotPossible[] = {{0, 0, "Release call"},
                                             {1, 1, "Discard information element"},
                                             {2, 2, "Discard BICC data"},
                                             {3, 3, "reserved (interpreted as 00)"}};
-constexpr IsupBitField kCompatibility[] = {
-    {0, 1, "Instruction indicator for general action", kGeneralAction, ""},
-    {2, 2, "Send notification indicator for general action", kNotification, ""},
-    {3, 3, "Reserved", kReserved, ""},
-    {4, 5, "Instruction indicator for pass-on not possible", kPassOnNotPossible, ""},
-    {6, 6, "Send notification indicator for pass-on not possible", kNotification, ""},
-    {7, 7, "Extension indicators", kExtension, ""},
+constexpr BitField kCompatibility[] = {
+    {0, 0, 1, "Instruction indicator for general action", kGeneralAction, ""},
+    {0, 2, 2, "Send notification indicator for general action", kNotification, ""},
+    {0, 3, 3, "Reserved", kReserved, ""},
+    {0, 4, 5, "Instruction indicator for pass-on not possible", kPassOnNotPossible, ""},
+    {0, 6, 6, "Send notification indicator for pass-on not possible", kNotification, ""},
+    {0, 7, 7, "Extension indicators", kExtension, ""},
 };
 
 // A stored number of the walker (0 when none is stored).

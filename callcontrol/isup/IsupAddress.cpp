@@ -4,10 +4,11 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/WendrikDecoders.h"
+#include "framework/NumberingPlanTexts.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -57,17 +58,6 @@ constexpr ValueText kOddEven[] = {
 
 // ---- Octet-2 fields ----
 
-constexpr ValueText kNumberingPlan[] = {
-    {0, "spare"},
-    {1, "ISDN (Telephony) numbering plan (Recommendation E.164)"},
-    {2, "spare"},
-    {3, "Data numbering plan (Recommendation X.121) (national use)"},
-    {4, "Telex numbering plan (Recommendation F.69) (national use)"},
-    {5, "reserved for national use"},
-    {6, "reserved for national use"},
-    {7, "spare"},
-};
-
 constexpr ValueText kInternalNetworkNumber[] = {
     {0, "routing to internal network number allowed"},
     {1, "routing to internal network number not allowed"},
@@ -96,46 +86,38 @@ constexpr ValueText kScreening[] = {
     {3, "network provided"},
 };
 
-// One field line of octet 2; meanings empty: the fixed text.
-struct AddressField {
-    std::string_view label;
-    int firstBit;
-    int lastBit;
-    std::span<const ValueText> meanings;
-    std::string_view text;
+// The fields of octet 2.
+constexpr BitField kCalledOctet2[] = {
+    {0, 7, 7, "Internal Network Number indicator (INN ind.)", kInternalNetworkNumber, ""},
+    {0, 0, 3, "Spare", {}, ""},
+    {0, 4, 6, "Numbering plan indicator", numberingplans::kIsup, ""},
 };
 
-constexpr AddressField kCalledOctet2[] = {
-    {"Internal Network Number indicator (INN ind.)", 7, 7, kInternalNetworkNumber, ""},
-    {"Spare", 0, 3, {}, ""},
-    {"Numbering plan indicator", 4, 6, kNumberingPlan, ""},
+constexpr BitField kCallingOctet2[] = {
+    {0, 7, 7, "Number Incomplete indicator (NI)", kNumberIncomplete, ""},
+    {0, 4, 6, "Numbering plan indicator", numberingplans::kIsup, ""},
+    {0, 2, 3, "Address presentation restricted indicator", kPresentationP1, ""},
+    {0, 0, 1, "Screening indicator", kScreening, ""},
 };
 
-constexpr AddressField kCallingOctet2[] = {
-    {"Number Incomplete indicator (NI)", 7, 7, kNumberIncomplete, ""},
-    {"Numbering plan indicator", 4, 6, kNumberingPlan, ""},
-    {"Address presentation restricted indicator", 2, 3, kPresentationP1, ""},
-    {"Screening indicator", 0, 1, kScreening, ""},
+constexpr BitField kRedirectingOctet2[] = {
+    {0, 7, 7, "Spare", {}, "spare"},
+    {0, 4, 6, "Numbering plan indicator", numberingplans::kIsup, ""},
+    {0, 2, 3, "Address presentation restricted indicator", kPresentationP1, ""},
+    {0, 0, 1, "Spare", {}, "spare"},
 };
 
-constexpr AddressField kRedirectingOctet2[] = {
-    {"Spare", 7, 7, {}, "spare"},
-    {"Numbering plan indicator", 4, 6, kNumberingPlan, ""},
-    {"Address presentation restricted indicator", 2, 3, kPresentationP1, ""},
-    {"Spare", 0, 1, {}, "spare"},
-};
-
-constexpr AddressField kConnectedOctet2[] = {
-    {"Spare", 7, 7, {}, "spare"},
-    {"Numbering plan indicator", 4, 6, kNumberingPlan, ""},
-    {"Address presentation restricted indicator", 2, 3, kPresentationP2, ""},
-    {"Screening indicator", 0, 1, kScreening, ""},
+constexpr BitField kConnectedOctet2[] = {
+    {0, 7, 7, "Spare", {}, "spare"},
+    {0, 4, 6, "Numbering plan indicator", numberingplans::kIsup, ""},
+    {0, 2, 3, "Address presentation restricted indicator", kPresentationP2, ""},
+    {0, 0, 1, "Screening indicator", kScreening, ""},
 };
 
 // Without octet-2 fields the address signals follow octet 1 directly.
 struct AddressLayout {
     std::span<const RangeText> nature;
-    std::span<const AddressField> octet2;
+    std::span<const BitField> octet2;
 };
 
 constexpr AddressLayout kCalled{kNatureCalled, kCalledOctet2};
@@ -154,13 +136,7 @@ void DecodeAddress(QuorvanDecoder& qd, int index, int length, const AddressLayou
     int firstDigits = 2;
     if (!layout.octet2.empty()) {
         PrintIsupOctetLine(qd, "", index + 1, 2);
-        for (const AddressField& f : layout.octet2) {
-            if (f.meanings.empty()) {
-                PrintIsupField(qd, "", f.label, index + 1, f.firstBit, f.lastBit, f.text);
-            } else {
-                PrintIsupField(qd, "", f.label, index + 1, f.firstBit, f.lastBit, f.meanings, "");
-            }
-        }
+        PrintIsupFields(qd, "", index + 1, layout.octet2);
         firstDigits = 3;
     }
     if (length < firstDigits) return;

@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -65,18 +65,18 @@ constexpr ValueText kPortedTranslation[] = {
     {0, "Number not translated"},
     {1, "Number translated"},
 };
-constexpr IsupIndicatorField kForwardCall[] = {
-    {1, 0, 0, "National/international call indicator (A)", kNationalInternational, ""},
-    {1, 1, 2, "End-to-end method indicator (CB)", kForwardEndToEnd, ""},
-    {1, 3, 3, "Interworking indicator (D)", kForwardInterworking, ""},
-    {1, 4, 4, "IAM segmentation indicator (E)", kForwardSegmentation, ""},
-    {1, 5, 5, "ISDN user part indicator (F)", kIsupUsed, ""},
-    {1, 6, 7, "ISDN user part preference indicator (HG)", kIsupPreference, ""},
-    {2, 0, 0, "ISDN access indicator (I)", kOriginatingAccess, ""},
-    {2, 1, 2, "SCCP method indicator (KJ)", kForwardSccp, ""},
-    {2, 3, 3, "Spare (L)", kNoRows, kSpareLower},
-    {2, 4, 4, "Ported Number Translation indicator (M)", kPortedTranslation, ""},
-    {2, 5, 7, "Reserved for national use (PON)", kNoRows, ""},
+constexpr BitField kForwardCall[] = {
+    {0, 0, 0, "National/international call indicator (A)", kNationalInternational, ""},
+    {0, 1, 2, "End-to-end method indicator (CB)", kForwardEndToEnd, ""},
+    {0, 3, 3, "Interworking indicator (D)", kForwardInterworking, ""},
+    {0, 4, 4, "IAM segmentation indicator (E)", kForwardSegmentation, ""},
+    {0, 5, 5, "ISDN user part indicator (F)", kIsupUsed, ""},
+    {0, 6, 7, "ISDN user part preference indicator (HG)", kIsupPreference, ""},
+    {1, 0, 0, "ISDN access indicator (I)", kOriginatingAccess, ""},
+    {1, 1, 2, "SCCP method indicator (KJ)", kForwardSccp, ""},
+    {1, 3, 3, "Spare (L)", kNoRows, kSpareLower},
+    {1, 4, 4, "Ported Number Translation indicator (M)", kPortedTranslation, ""},
+    {1, 5, 7, "Reserved for national use (PON)", kNoRows, ""},
 };
 
 // ---- Backward call indicators ----
@@ -125,18 +125,18 @@ constexpr ValueText kIncomingEcho[] = {
     {0, "incoming half echo control device not included"},
     {1, "incoming half echo control device included"},
 };
-constexpr IsupIndicatorField kBackwardCall[] = {
-    {1, 0, 1, "Charge indicator (BA)", kCharge, ""},
-    {1, 2, 3, "Called party\x92s status indicator (DC)", kCalledStatus, ""},
-    {1, 4, 5, "Called party\x92s category indicator (FE)", kCalledCategory, ""},
-    {1, 6, 7, "End-to-end method indicator (HG)", kBackwardEndToEnd, ""},
-    {2, 0, 0, "Interworking indicator (I)", kBackwardInterworking, ""},
-    {2, 1, 1, "IAM segmentation indicator (J)", kBackwardSegmentation, ""},
-    {2, 2, 2, "ISDN user part indicator (K)", kIsupUsed, ""},
-    {2, 3, 3, "Holding indicator (L)", kHolding, ""},
-    {2, 4, 4, "ISDN access indicator (M)", kTerminatingAccess, ""},
-    {2, 5, 5, "Echo control device indicator (N)", kIncomingEcho, ""},
-    {2, 6, 7, "SCCP method indicator (PO)", kForwardSccp, ""},
+constexpr BitField kBackwardCall[] = {
+    {0, 0, 1, "Charge indicator (BA)", kCharge, ""},
+    {0, 2, 3, "Called party\x92s status indicator (DC)", kCalledStatus, ""},
+    {0, 4, 5, "Called party\x92s category indicator (FE)", kCalledCategory, ""},
+    {0, 6, 7, "End-to-end method indicator (HG)", kBackwardEndToEnd, ""},
+    {1, 0, 0, "Interworking indicator (I)", kBackwardInterworking, ""},
+    {1, 1, 1, "IAM segmentation indicator (J)", kBackwardSegmentation, ""},
+    {1, 2, 2, "ISDN user part indicator (K)", kIsupUsed, ""},
+    {1, 3, 3, "Holding indicator (L)", kHolding, ""},
+    {1, 4, 4, "ISDN access indicator (M)", kTerminatingAccess, ""},
+    {1, 5, 5, "Echo control device indicator (N)", kIncomingEcho, ""},
+    {1, 6, 7, "SCCP method indicator (PO)", kForwardSccp, ""},
 };
 
 // ---- Optional backward call indicators ----
@@ -151,13 +151,13 @@ constexpr ValueText kUserNetworkInteraction[] = {
     {0, "no indication"},
     {1, "user network interaction occurs, cut-through of bearer channel in both directions"},
 };
-constexpr IsupIndicatorField kOptionalBackwardCall[] = {
-    {1, 0, 0, "In-band information indicator (A)", kInBand, ""},
-    {1, 1, 1, "Call diversion may occur indicator (B)", kDiversion, ""},
-    {1, 2, 2, "Spare (C)", kNoRows, kSpareLower},
-    {1, 3, 3, "MLPP user indicator (D)", kMlppUser, ""},
-    {1, 4, 6, "Reserved for national use (GFE)", kNoRows, ""},
-    {1, 7, 7, "User network interaction indicator (H)", kUserNetworkInteraction, ""},
+constexpr BitField kOptionalBackwardCall[] = {
+    {0, 0, 0, "In-band information indicator (A)", kInBand, ""},
+    {0, 1, 1, "Call diversion may occur indicator (B)", kDiversion, ""},
+    {0, 2, 2, "Spare (C)", kNoRows, kSpareLower},
+    {0, 3, 3, "MLPP user indicator (D)", kMlppUser, ""},
+    {0, 4, 6, "Reserved for national use (GFE)", kNoRows, ""},
+    {0, 7, 7, "User network interaction indicator (H)", kUserNetworkInteraction, ""},
 };
 
 // ---- Information request indicators ----
@@ -186,16 +186,16 @@ constexpr ValueText kBusinessGroupRequest[] = {
     {0, "multi-location business group information not requested"},
     {1, "multi-location business group information requested"},
 };
-constexpr IsupIndicatorField kInformationRequest[] = {
-    {1, 0, 0, "Calling party address request indicator (A)", kCallingAddressRequest, ""},
-    {1, 1, 1, "Holding indicator (B)", kHoldingRequest, ""},
-    {1, 2, 2, "Spare (C)", kNoRows, kSpareLower},
-    {1, 3, 3, "Calling party\x92s category request indicator (D)", kCategoryRequest, ""},
-    {1, 4, 4, "Charge information request indicator (E)", kChargeRequest, ""},
-    {1, 5, 6, "Spare (GF)", kNoRows, kSpareLower},
-    {1, 7, 7, "Malicious call identification request indicator (H)", kMaliciousRequest, ""},
-    {2, 0, 6, "Reserved (ONMLKJI)", kNoRows, kSpareLower},
-    {2, 7, 7, "Multi-location business group information (P)", kBusinessGroupRequest, ""},
+constexpr BitField kInformationRequest[] = {
+    {0, 0, 0, "Calling party address request indicator (A)", kCallingAddressRequest, ""},
+    {0, 1, 1, "Holding indicator (B)", kHoldingRequest, ""},
+    {0, 2, 2, "Spare (C)", kNoRows, kSpareLower},
+    {0, 3, 3, "Calling party\x92s category request indicator (D)", kCategoryRequest, ""},
+    {0, 4, 4, "Charge information request indicator (E)", kChargeRequest, ""},
+    {0, 5, 6, "Spare (GF)", kNoRows, kSpareLower},
+    {0, 7, 7, "Malicious call identification request indicator (H)", kMaliciousRequest, ""},
+    {1, 0, 6, "Reserved (ONMLKJI)", kNoRows, kSpareLower},
+    {1, 7, 7, "Multi-location business group information (P)", kBusinessGroupRequest, ""},
 };
 
 // ---- Redirection information ----
@@ -204,12 +204,12 @@ constexpr ValueText kRedirectionReasons[] = {
     {0, "unknown/not available"}, {1, "user busy"}, {2, "no reply"},
     {3, "unconditional"},         {15, "reserved"},
 };
-constexpr IsupIndicatorField kRedirectionInformation[] = {
-    {1, 0, 2, "Redirecting indicator (CBA)", kNoRows, "reserved"},
-    {1, 3, 3, "Spare (D)", kNoRows, "Spare"},
-    {1, 4, 7, "Original redirection reason (HGFE)", kRedirectionReasons, kSpareLower},
-    {2, 0, 3, "Redirection counter (LKJI)", kNoRows, "Number of redirections"},
-    {2, 4, 7, "Original redirection reason (PONM)", kRedirectionReasons, kSpareLower},
+constexpr BitField kRedirectionInformation[] = {
+    {0, 0, 2, "Redirecting indicator (CBA)", kNoRows, "reserved"},
+    {0, 3, 3, "Spare (D)", kNoRows, "Spare"},
+    {0, 4, 7, "Original redirection reason (HGFE)", kRedirectionReasons, kSpareLower},
+    {1, 0, 3, "Redirection counter (LKJI)", kNoRows, "Number of redirections"},
+    {1, 4, 7, "Original redirection reason (PONM)", kRedirectionReasons, kSpareLower},
 };
 
 // ---- Calling party's category ----
@@ -247,9 +247,9 @@ constexpr ValueText kEvents[] = {
     {127, "reserved"},
 };
 constexpr ValueText kEventPresentation[] = {{0, "no indication"}, {1, "presentation restricted"}};
-constexpr IsupIndicatorField kEventInformation[] = {
-    {1, 0, 6, "Event indicator (GFEDCBA)", kEvents, kSpareLower},
-    {1, 7, 7, "Event presentation restricted indicator (H)", kEventPresentation, ""},
+constexpr BitField kEventInformation[] = {
+    {0, 0, 6, "Event indicator (GFEDCBA)", kEvents, kSpareLower},
+    {0, 7, 7, "Event presentation restricted indicator (H)", kEventPresentation, ""},
 };
 
 // ---- User-to-user indicators ----
@@ -271,19 +271,19 @@ constexpr ValueText kNetworkDiscard[] = {
     {0, "No information"},
     {1, "User-to-user Information discarded by the network"},
 };
-constexpr IsupIndicatorField kUserToUserResponse[] = {
-    {1, 0, 0, "Type (A)", kUserToUserType, ""},
-    {1, 1, 2, "Service 1 (CB)", kServiceResponse, ""},
-    {1, 3, 4, "Service 2 (ED)", kServiceResponse, ""},
-    {1, 5, 6, "Service 3 (GF)", kServiceResponse, ""},
-    {1, 7, 7, "Network discard indicator (H)", kNetworkDiscard, ""},
+constexpr BitField kUserToUserResponse[] = {
+    {0, 0, 0, "Type (A)", kUserToUserType, ""},
+    {0, 1, 2, "Service 1 (CB)", kServiceResponse, ""},
+    {0, 3, 4, "Service 2 (ED)", kServiceResponse, ""},
+    {0, 5, 6, "Service 3 (GF)", kServiceResponse, ""},
+    {0, 7, 7, "Network discard indicator (H)", kNetworkDiscard, ""},
 };
-constexpr IsupIndicatorField kUserToUserRequest[] = {
-    {1, 0, 0, "Type (A)", kUserToUserType, ""},
-    {1, 1, 2, "Service 1 (CB)", kServiceRequest, ""},
-    {1, 3, 4, "Service 2 (ED)", kServiceRequest, ""},
-    {1, 5, 6, "Service 3 (GF)", kServiceRequest, ""},
-    {1, 7, 7, "Spare (H)", kNoRows, kSpareLower},
+constexpr BitField kUserToUserRequest[] = {
+    {0, 0, 0, "Type (A)", kUserToUserType, ""},
+    {0, 1, 2, "Service 1 (CB)", kServiceRequest, ""},
+    {0, 3, 4, "Service 2 (ED)", kServiceRequest, ""},
+    {0, 5, 6, "Service 3 (GF)", kServiceRequest, ""},
+    {0, 7, 7, "Spare (H)", kNoRows, kSpareLower},
 };
 
 // ---- Circuit group supervision, characteristics, notification ----
@@ -294,9 +294,9 @@ constexpr ValueText kBlockingTypes[] = {
     {2, "reserved"},
     {3, "spare"},
 };
-constexpr IsupIndicatorField kGroupSupervision[] = {
-    {1, 0, 1, "Circuit group blocking type indicator (BA)", kBlockingTypes, ""},
-    {1, 2, 7, "Spare (HGFEDC)", kNoRows, "Spare"},
+constexpr BitField kGroupSupervision[] = {
+    {0, 0, 1, "Circuit group blocking type indicator (BA)", kBlockingTypes, ""},
+    {0, 2, 7, "Spare (HGFEDC)", kNoRows, "Spare"},
 };
 
 constexpr ValueText kCarrierIndicators[] = {
@@ -315,11 +315,11 @@ constexpr ValueText kAlarmCarrier[] = {
 };
 constexpr ValueText kContinuityRequirements[] = {
     {0, "unknown"}, {1, "none"}, {2, "statistical"}, {3, "per call"}};
-constexpr IsupIndicatorField kGroupCharacteristics[] = {
-    {1, 0, 1, "Circuit group carrier indicator (BA)", kCarrierIndicators, ""},
-    {1, 2, 3, "Double seizing control indicator (DC)", kDoubleSeizing, ""},
-    {1, 4, 5, "Alarm carrier indicator (FE)", kAlarmCarrier, ""},
-    {1, 6, 7, "Continuity check requirements indicator (HG)", kContinuityRequirements, ""},
+constexpr BitField kGroupCharacteristics[] = {
+    {0, 0, 1, "Circuit group carrier indicator (BA)", kCarrierIndicators, ""},
+    {0, 2, 3, "Double seizing control indicator (DC)", kDoubleSeizing, ""},
+    {0, 4, 5, "Alarm carrier indicator (FE)", kAlarmCarrier, ""},
+    {0, 6, 7, "Continuity check requirements indicator (HG)", kContinuityRequirements, ""},
 };
 
 constexpr ValueText kNotificationExtension[] = {{0, "reserved"}, {1, "not extended"}};
@@ -335,9 +335,9 @@ constexpr ValueText kNotifications[] = {
     {123, "call is forwarded"},
     {127, "reserved"},
 };
-constexpr IsupIndicatorField kNotification[] = {
-    {1, 7, 7, "Extension Indicator(ext)", kNotificationExtension, ""},
-    {1, 0, 6, "Notification Indicator", kNotifications, kSpareLower},
+constexpr BitField kNotification[] = {
+    {0, 7, 7, "Extension Indicator(ext)", kNotificationExtension, ""},
+    {0, 0, 6, "Notification Indicator", kNotifications, kSpareLower},
 };
 
 // ---- Circuit state ----

@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -114,31 +114,31 @@ constexpr std::string_view kSpare = "spare";
 
 struct NumberLayout {
     std::span<const RangeText> nature;
-    std::span<const IsupIndicatorField> octet2;
+    std::span<const BitField> octet2;  // octets counted from the first
     int minimum;
 };
 
-constexpr IsupIndicatorField kCalledOctet2[] = {
-    {2, 7, 7, "Spare", kNoRows, ""},
-    {2, 4, 6, "Numbering plan indicator", kPlanNp1, kSpare},
-    {2, 0, 3, "Spare", kNoRows, ""},
+constexpr BitField kCalledOctet2[] = {
+    {1, 7, 7, "Spare", kNoRows, ""},
+    {1, 4, 6, "Numbering plan indicator", kPlanNp1, kSpare},
+    {1, 0, 3, "Spare", kNoRows, ""},
 };
-constexpr IsupIndicatorField kCallingOctet2[] = {
-    {2, 7, 7, "Spare", kNoRows, "Spare"},
-    {2, 4, 6, "Numbering plan indicator", kPlanNp2, kSpare},
-    {2, 2, 3, "Address presentation restricted indicator", kPresentation, kSpare},
-    {2, 0, 1, "Screening indicator", kScreening, ""},
+constexpr BitField kCallingOctet2[] = {
+    {1, 7, 7, "Spare", kNoRows, "Spare"},
+    {1, 4, 6, "Numbering plan indicator", kPlanNp2, kSpare},
+    {1, 2, 3, "Address presentation restricted indicator", kPresentation, kSpare},
+    {1, 0, 1, "Screening indicator", kScreening, ""},
 };
-constexpr IsupIndicatorField kRedirectingOctet2[] = {
-    {2, 7, 7, "Spare", kNoRows, kSpare},
-    {2, 4, 6, "Numbering plan indicator", kPlanNp1, kSpare},
-    {2, 2, 3, "Address presentation restricted indicator", kPresentation, kSpare},
-    {2, 0, 1, "Reserved", kNoRows, kSpare},
+constexpr BitField kRedirectingOctet2[] = {
+    {1, 7, 7, "Spare", kNoRows, kSpare},
+    {1, 4, 6, "Numbering plan indicator", kPlanNp1, kSpare},
+    {1, 2, 3, "Address presentation restricted indicator", kPresentation, kSpare},
+    {1, 0, 1, "Reserved", kNoRows, kSpare},
 };
-constexpr IsupIndicatorField kChargeOctet2[] = {
-    {2, 7, 7, "Spare", kNoRows, ""},
-    {2, 4, 6, "Numbering plan indicator", kPlanNp3, kSpare},
-    {2, 0, 3, "Reserved", kNoRows, ""},
+constexpr BitField kChargeOctet2[] = {
+    {1, 7, 7, "Spare", kNoRows, ""},
+    {1, 4, 6, "Numbering plan indicator", kPlanNp3, kSpare},
+    {1, 0, 3, "Reserved", kNoRows, ""},
 };
 
 constexpr NumberLayout kCalled{kNatureCalled, kCalledOctet2, 2};
@@ -155,9 +155,7 @@ int DecodeNumber(QuorvanDecoder& qd, int index, int length, const NumberLayout& 
     PrintIsupField(qd, "", "Nature of address indicator", index, 0, 6, layout.nature, kSpare);
     if (length < 2) return index + 1;
     PrintIsupOctetLine(qd, "", index + 1, 2);
-    for (const IsupIndicatorField& f : layout.octet2) {
-        PrintIsupField(qd, "", f.label, index + 1, f.firstBit, f.lastBit, f.meanings, f.fallback);
-    }
+    PrintIsupFields(qd, "", index, layout.octet2);
     if (length < 3) return index + 2;
     PrintIsupRangeLine(qd, "", 3, length);
     qd.PrintLine("", caption, IsupDigitString(qd, index + 2, length - 2, odd == 1));

@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -38,14 +38,14 @@ constexpr RangeText kMessageInterworking[] = {
     {2, 2, "release call"},
     {3, 3, "reserved, assume 00"},
 };
-constexpr IsupBitField kMessageInstructions[] = {
-    {0, 0, "Transit at intermediate exchange indicator (A)", kTransit, ""},
-    {1, 1, "Release call indicator (B)", kReleaseCall, ""},
-    {2, 2, "Send notification indicator (C)", kSendNotification, ""},
-    {3, 3, "Discard message indicator (D)", kDiscardMessage, ""},
-    {4, 4, "Pass on not possible indicator (E)", kMessagePassOnNotPossible, ""},
-    {5, 6, "Broadband/narrowband interworking indicator (GF)", kMessageInterworking, ""},
-    {7, 7, "Extension indicator (H)", kContinues, ""},
+constexpr BitField kMessageInstructions[] = {
+    {0, 0, 0, "Transit at intermediate exchange indicator (A)", kTransit, ""},
+    {0, 1, 1, "Release call indicator (B)", kReleaseCall, ""},
+    {0, 2, 2, "Send notification indicator (C)", kSendNotification, ""},
+    {0, 3, 3, "Discard message indicator (D)", kDiscardMessage, ""},
+    {0, 4, 4, "Pass on not possible indicator (E)", kMessagePassOnNotPossible, ""},
+    {0, 5, 6, "Broadband/narrowband interworking indicator (GF)", kMessageInterworking, ""},
+    {0, 7, 7, "Extension indicator (H)", kContinues, ""},
 };
 
 // ---- Parameter compatibility information ----
@@ -58,14 +58,14 @@ constexpr RangeText kParameterPassOnNotPossible[] = {
     {2, 2, "discard parameter"},
     {3, 3, "reserved (interpreted as 00)"},
 };
-constexpr IsupBitField kParameterInstructions[] = {
-    {0, 0, "Transit at intermediate exchange indicator (A)", kTransit, ""},
-    {1, 1, "Release call indicator (B)", kReleaseCall, ""},
-    {2, 2, "Send notification indicator (C)", kSendNotification, ""},
-    {3, 3, "Discard message indicator (D)", kDiscardMessage, ""},
-    {4, 4, "Discard parameter indicator (E)", kDiscardParameter, ""},
-    {5, 6, "Pass on not possible indicator (GF)", kParameterPassOnNotPossible, ""},
-    {7, 7, "Ext ind (ext)", kContinues, ""},
+constexpr BitField kParameterInstructions[] = {
+    {0, 0, 0, "Transit at intermediate exchange indicator (A)", kTransit, ""},
+    {0, 1, 1, "Release call indicator (B)", kReleaseCall, ""},
+    {0, 2, 2, "Send notification indicator (C)", kSendNotification, ""},
+    {0, 3, 3, "Discard message indicator (D)", kDiscardMessage, ""},
+    {0, 4, 4, "Discard parameter indicator (E)", kDiscardParameter, ""},
+    {0, 5, 6, "Pass on not possible indicator (GF)", kParameterPassOnNotPossible, ""},
+    {0, 7, 7, "Ext ind (ext)", kContinues, ""},
 };
 constexpr RangeText kParameterInterworking[] = {
     {0, 0, "pass on"},
@@ -74,11 +74,11 @@ constexpr RangeText kParameterInterworking[] = {
     {3, 3, "discard parameter"},
 };
 constexpr RangeText kSpareCapital[] = {{0, 255, "Spare"}};
-constexpr IsupBitField kFirstFurtherInstructions[] = {
-    {0, 1, "Broadband/narrowband interworking indicator (JI)", kParameterInterworking, ""},
-    {2, 6, "Spare (ONMLK)", kSpareCapital, ""},
+constexpr BitField kFirstFurtherInstructions[] = {
+    {0, 0, 1, "Broadband/narrowband interworking indicator (JI)", kParameterInterworking, ""},
+    {0, 2, 6, "Spare (ONMLK)", kSpareCapital, ""},
 };
-constexpr IsupBitField kFurtherExtension[] = {{7, 7, "Ext ind (ext)", kContinues, ""}};
+constexpr BitField kFurtherExtension[] = {{0, 7, 7, "Ext ind (ext)", kContinues, ""}};
 
 constexpr int kParameterShortest = 2;
 constexpr char kFirstFurtherLetter = 'A';

@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -33,11 +33,11 @@ constexpr ValueText kOutgoingEcho[] = {
     {0, "outgoing echo control device not included"},
     {1, "outgoing echo control device included"},
 };
-constexpr IsupIndicatorField kNatureOfConnection[] = {
-    {1, 0, 1, "Satellite indicator (BA)", kSatellite, ""},
-    {1, 2, 3, "Continuity check indicator (DC)", kContinuityCheck, ""},
-    {1, 4, 4, "Echo control device indicator (E)", kOutgoingEcho, ""},
-    {1, 5, 7, "Spare (HGF)", kNoRows, ""},
+constexpr BitField kNatureOfConnection[] = {
+    {0, 0, 1, "Satellite indicator (BA)", kSatellite, ""},
+    {0, 2, 3, "Continuity check indicator (DC)", kContinuityCheck, ""},
+    {0, 4, 4, "Echo control device indicator (E)", kOutgoingEcho, ""},
+    {0, 5, 7, "Spare (HGF)", kNoRows, ""},
 };
 
 // ---- Forward call indicators ----
@@ -80,17 +80,17 @@ constexpr ValueText kSccpMethod[] = {
     {2, "connection oriented method available"},
     {3, "connectionless and connection oriented methods available (national use)"},
 };
-constexpr IsupIndicatorField kForwardCall[] = {
-    {1, 0, 0, "National/international call indicator (A)", kNationalInternational, ""},
-    {1, 1, 2, "End-to-end method indicator (CB)", kEndToEndMethod, ""},
-    {1, 3, 3, "Interworking indicator (D)", kForwardInterworking, ""},
-    {1, 4, 4, "End-to-end information indicator (E)", kEndToEndInformation, ""},
-    {1, 5, 5, "ISDN user part indicator (F)", kIsupUsed, ""},
-    {1, 6, 7, "ISDN user part preference indicator (HG)", kIsupPreference, ""},
-    {2, 0, 0, "ISDN access indicator (I)", kOriginatingAccess, ""},
-    {2, 1, 2, "SCCP method indicator (KJ)", kSccpMethod, ""},
-    {2, 3, 3, "Spare (L)", kNoRows, ""},
-    {2, 4, 7, "Reserved for national use (PONM)", kNoRows, ""},
+constexpr BitField kForwardCall[] = {
+    {0, 0, 0, "National/international call indicator (A)", kNationalInternational, ""},
+    {0, 1, 2, "End-to-end method indicator (CB)", kEndToEndMethod, ""},
+    {0, 3, 3, "Interworking indicator (D)", kForwardInterworking, ""},
+    {0, 4, 4, "End-to-end information indicator (E)", kEndToEndInformation, ""},
+    {0, 5, 5, "ISDN user part indicator (F)", kIsupUsed, ""},
+    {0, 6, 7, "ISDN user part preference indicator (HG)", kIsupPreference, ""},
+    {1, 0, 0, "ISDN access indicator (I)", kOriginatingAccess, ""},
+    {1, 1, 2, "SCCP method indicator (KJ)", kSccpMethod, ""},
+    {1, 3, 3, "Spare (L)", kNoRows, ""},
+    {1, 4, 7, "Reserved for national use (PONM)", kNoRows, ""},
 };
 
 // ---- Optional forward call indicators ----
@@ -106,11 +106,11 @@ constexpr ValueText kSimpleSegmentation[] = {
     {1, "additional information will be sent in a segmentation message"},
 };
 constexpr ValueText kConnectedLineRequest[] = {{0, "not requested"}, {1, "requested"}};
-constexpr IsupIndicatorField kOptionalForwardCall[] = {
-    {1, 0, 1, "Closed user group call indicator (BA)", kClosedUserGroupCall, ""},
-    {1, 2, 2, "Simple segmentation indicator (C)", kSimpleSegmentation, ""},
-    {1, 3, 6, "Spare (GFED)", kNoRows, ""},
-    {1, 7, 7, "Connected line identity request indicator (H)", kConnectedLineRequest, ""},
+constexpr BitField kOptionalForwardCall[] = {
+    {0, 0, 1, "Closed user group call indicator (BA)", kClosedUserGroupCall, ""},
+    {0, 2, 2, "Simple segmentation indicator (C)", kSimpleSegmentation, ""},
+    {0, 3, 6, "Spare (GFED)", kNoRows, ""},
+    {0, 7, 7, "Connected line identity request indicator (H)", kConnectedLineRequest, ""},
 };
 
 // ---- Information request indicators ----
@@ -132,16 +132,16 @@ constexpr ValueText kMaliciousCallRequest[] = {
     {0, "malicious call identification not requested"},
     {1, "malicious call identification requested"},
 };
-constexpr IsupIndicatorField kInformationRequest[] = {
-    {1, 0, 0, "Calling party address request indicator (A)", kAddressRequest, ""},
-    {1, 1, 1, "Holding indicator (B)", kHolding, ""},
-    {1, 2, 2, "Spare (C)", kNoRows, "spare"},
-    {1, 3, 3, "Calling party\x92s category request indicator (D)", kCategoryRequest, ""},
-    {1, 4, 4, "Charge information request indicator (E)", kChargeRequest, ""},
-    {1, 5, 6, "Spare (GF)", kNoRows, "spare"},
-    {1, 7, 7, "Malicious call identification request indicator (H)", kMaliciousCallRequest, ""},
-    {2, 0, 3, "Spare (LKJI)", kNoRows, "spare"},
-    {2, 4, 7, "Reserved (PONM)", kNoRows, "spare"},
+constexpr BitField kInformationRequest[] = {
+    {0, 0, 0, "Calling party address request indicator (A)", kAddressRequest, ""},
+    {0, 1, 1, "Holding indicator (B)", kHolding, ""},
+    {0, 2, 2, "Spare (C)", kNoRows, "spare"},
+    {0, 3, 3, "Calling party\x92s category request indicator (D)", kCategoryRequest, ""},
+    {0, 4, 4, "Charge information request indicator (E)", kChargeRequest, ""},
+    {0, 5, 6, "Spare (GF)", kNoRows, "spare"},
+    {0, 7, 7, "Malicious call identification request indicator (H)", kMaliciousCallRequest, ""},
+    {1, 0, 3, "Spare (LKJI)", kNoRows, "spare"},
+    {1, 4, 7, "Reserved (PONM)", kNoRows, "spare"},
 };
 
 // ---- Information indicators ----
@@ -162,15 +162,15 @@ constexpr ValueText kChargeResponse[] = {
     {1, "charge information included"},
 };
 constexpr ValueText kSolicited[] = {{0, "solicited"}, {1, "unsolicited"}};
-constexpr IsupIndicatorField kInformation[] = {
-    {1, 0, 1, "Calling party address response indicator (BA)", kAddressResponse, ""},
-    {1, 2, 2, "Hold provided indicator (C)", kHoldProvided, ""},
-    {1, 3, 4, "Spare (ED)", kNoRows, "spare"},
-    {1, 5, 5, "Calling party\x92s category response indicator (F)", kCategoryResponse, ""},
-    {1, 6, 6, "Charge information response indicator (G)", kChargeResponse, ""},
-    {1, 7, 7, "Solicited information indicator (H)", kSolicited, ""},
-    {2, 0, 3, "Spare (LKJI)", kNoRows, "spare"},
-    {2, 4, 7, "Reserved (PONM)", kNoRows, "spare"},
+constexpr BitField kInformation[] = {
+    {0, 0, 1, "Calling party address response indicator (BA)", kAddressResponse, ""},
+    {0, 2, 2, "Hold provided indicator (C)", kHoldProvided, ""},
+    {0, 3, 4, "Spare (ED)", kNoRows, "spare"},
+    {0, 5, 5, "Calling party\x92s category response indicator (F)", kCategoryResponse, ""},
+    {0, 6, 6, "Charge information response indicator (G)", kChargeResponse, ""},
+    {0, 7, 7, "Solicited information indicator (H)", kSolicited, ""},
+    {1, 0, 3, "Spare (LKJI)", kNoRows, "spare"},
+    {1, 4, 7, "Reserved (PONM)", kNoRows, "spare"},
 };
 
 // ---- Continuity indicators ----
@@ -179,9 +179,9 @@ constexpr ValueText kContinuity[] = {
     {0, "continuity check failed"},
     {1, "continuity check successful"},
 };
-constexpr IsupIndicatorField kContinuityFields[] = {
-    {1, 0, 0, "Continuity indicator (A)", kContinuity, ""},
-    {1, 1, 7, "Spare (HGFEDCB)", kNoRows, "Spare"},
+constexpr BitField kContinuityFields[] = {
+    {0, 0, 0, "Continuity indicator (A)", kContinuity, ""},
+    {0, 1, 7, "Spare (HGFEDCB)", kNoRows, "Spare"},
 };
 
 // ---- Backward call indicators ----
@@ -208,18 +208,18 @@ constexpr ValueText kIncomingEcho[] = {
     {0, "incoming echo control device not included"},
     {1, "incoming echo control device included"},
 };
-constexpr IsupIndicatorField kBackwardCall[] = {
-    {1, 0, 1, "Charge indicator (BA)", kCharge, ""},
-    {1, 2, 3, "Called party\x92s status indicator (DC)", kCalledStatus, ""},
-    {1, 4, 5, "Called party\x92s category indicator (FE)", kCalledCategory, ""},
-    {1, 6, 7, "End-to-end method indicator (HG)", kEndToEndMethod, ""},
-    {2, 0, 0, "Interworking indicator (I)", kBackwardInterworking, ""},
-    {2, 1, 1, "End-to-end information indicator (national use) (J)", kEndToEndInformation, ""},
-    {2, 2, 2, "ISDN user part indicator (K)", kIsupUsed, ""},
-    {2, 3, 3, "Holding indicator (L)", kHolding, ""},
-    {2, 4, 4, "ISDN access indicator (M)", kTerminatingAccess, ""},
-    {2, 5, 5, "Echo control device indicator (N)", kIncomingEcho, ""},
-    {2, 6, 7, "SCCP method indicator (PO)", kSccpMethod, ""},
+constexpr BitField kBackwardCall[] = {
+    {0, 0, 1, "Charge indicator (BA)", kCharge, ""},
+    {0, 2, 3, "Called party\x92s status indicator (DC)", kCalledStatus, ""},
+    {0, 4, 5, "Called party\x92s category indicator (FE)", kCalledCategory, ""},
+    {0, 6, 7, "End-to-end method indicator (HG)", kEndToEndMethod, ""},
+    {1, 0, 0, "Interworking indicator (I)", kBackwardInterworking, ""},
+    {1, 1, 1, "End-to-end information indicator (national use) (J)", kEndToEndInformation, ""},
+    {1, 2, 2, "ISDN user part indicator (K)", kIsupUsed, ""},
+    {1, 3, 3, "Holding indicator (L)", kHolding, ""},
+    {1, 4, 4, "ISDN access indicator (M)", kTerminatingAccess, ""},
+    {1, 5, 5, "Echo control device indicator (N)", kIncomingEcho, ""},
+    {1, 6, 7, "SCCP method indicator (PO)", kSccpMethod, ""},
 };
 
 // ---- Redirection information ----
@@ -245,13 +245,13 @@ constexpr ValueText kRedirectingReason[] = {
     {5, "deflection immediate response"},
     {6, "mobile subscriber not reachable"},
 };
-constexpr IsupIndicatorField kRedirectionInformation[] = {
-    {1, 0, 2, "Redirecting indicator (CBA)", kRedirecting, ""},
-    {1, 3, 3, "Spare (D)", kNoRows, "Spare"},
-    {1, 4, 7, "Original redirection reason (HGFE)", kOriginalReason, "spare"},
-    {2, 0, 2, "Redirection counter (KJI)", kNoRows, "Number of redirections"},
-    {2, 3, 3, "Spare (L)", kNoRows, "Spare"},
-    {2, 4, 7, "Original redirection reason (PONM)", kRedirectingReason, "spare"},
+constexpr BitField kRedirectionInformation[] = {
+    {0, 0, 2, "Redirecting indicator (CBA)", kRedirecting, ""},
+    {0, 3, 3, "Spare (D)", kNoRows, "Spare"},
+    {0, 4, 7, "Original redirection reason (HGFE)", kOriginalReason, "spare"},
+    {1, 0, 2, "Redirection counter (KJI)", kNoRows, "Number of redirections"},
+    {1, 3, 3, "Spare (L)", kNoRows, "Spare"},
+    {1, 4, 7, "Original redirection reason (PONM)", kRedirectingReason, "spare"},
 };
 
 // ---- Suspend/resume indicators and event information ----
@@ -260,9 +260,9 @@ constexpr ValueText kSuspendResume[] = {
     {0, "ISDN subscriber initiated"},
     {1, "network initiated"},
 };
-constexpr IsupIndicatorField kSuspendResumeFields[] = {
-    {1, 0, 0, "Suspend/resume indicator (A)", kSuspendResume, ""},
-    {1, 1, 7, "Spare (HGFEDCB)", kNoRows, "spare"},
+constexpr BitField kSuspendResumeFields[] = {
+    {0, 0, 0, "Suspend/resume indicator (A)", kSuspendResume, ""},
+    {0, 1, 7, "Spare (HGFEDCB)", kNoRows, "spare"},
 };
 
 constexpr ValueText kEvents[] = {
@@ -274,9 +274,9 @@ constexpr ValueText kEvents[] = {
     {6, "call forwarded unconditional (national use)"},
 };
 constexpr ValueText kEventPresentation[] = {{0, "no indication"}, {1, "presentation restricted"}};
-constexpr IsupIndicatorField kEventFields[] = {
-    {1, 0, 6, "Event indicator (GFEDCBA)", kEvents, "spare"},
-    {1, 7, 7, "Event presentation restricted indicator (H)", kEventPresentation, ""},
+constexpr BitField kEventFields[] = {
+    {0, 0, 6, "Event indicator (GFEDCBA)", kEvents, "spare"},
+    {0, 7, 7, "Event presentation restricted indicator (H)", kEventPresentation, ""},
 };
 
 // ---- Single value lines ----

@@ -15,15 +15,13 @@ IsupBerPrinter& BerPrinter() {
     return printer;
 }
 
-template <typename Row>
-int PrintTableField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
-                    int firstBit, int lastBit, std::span<const Row> meanings,
-                    std::string_view fallback) {
-    int value = 0;
-    std::string text = IsupFieldValue(qd, index, firstBit, lastBit, &value);
-    text += LookupText(meanings, value, fallback);
-    qd.PrintLine(indent, label, text);
-    return value;
+constexpr FieldForm kIsupBareForm{.lead = " ", .join = FieldJoin::kNone};
+constexpr FieldForm kIsupHexForm{
+    .lead = " ", .value = BitValueStyle::kHex, .join = FieldJoin::kNone};
+
+int PrintOne(QuorvanDecoder& qd, std::string_view indent, int index, const BitField& row,
+             const FieldForm& form) {
+    return PrintField(qd, CellView(qd, index), indent, row, form);
 }
 
 }  // namespace
@@ -41,45 +39,42 @@ void PrintIsupOctetLine(QuorvanDecoder& qd, std::string_view indent, int index, 
 }
 
 std::string IsupFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBit, int* value) {
-    std::string text = " " + qd.ReadBitmapAndDecimalValue(index, firstBit, lastBit, kOctetBits);
-    text += ", ";
-    if (value != nullptr) *value = qd.GetBitFieldValue();
-    return text;
+    const auto octet = CellView(qd, index).ReadAt(0);
+    FieldLineText text;
+    const int field = FormatField(text, octet ? &*octet : nullptr,
+                                  BitField{0, firstBit, lastBit, {}}, kIsupFieldForm);
+    if (value != nullptr) *value = field;
+    return std::string(text.View());
 }
 
 int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                    int firstBit, int lastBit, std::string_view meaning) {
-    int value = 0;
-    std::string text = IsupFieldValue(qd, index, firstBit, lastBit, &value);
-    text += meaning;
-    qd.PrintLine(indent, label, text);
-    return value;
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label, {}, meaning},
+                    kIsupFieldForm);
 }
 
 int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                    int firstBit, int lastBit, std::span<const ValueText> meanings,
                    std::string_view fallback) {
-    return PrintTableField(qd, indent, label, index, firstBit, lastBit, meanings, fallback);
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
+                    kIsupFieldForm);
 }
 
 int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
                    int firstBit, int lastBit, std::span<const RangeText> meanings,
                    std::string_view fallback) {
-    return PrintTableField(qd, indent, label, index, firstBit, lastBit, meanings, fallback);
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
+                    kIsupFieldForm);
 }
 
 int PrintIsupBareField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
                        int index, int firstBit, int lastBit) {
-    qd.PrintLine(indent, label,
-                 " " + qd.ReadBitmapAndDecimalValue(index, firstBit, lastBit, kOctetBits));
-    return qd.GetBitFieldValue();
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label}, kIsupBareForm);
 }
 
 int PrintIsupHexField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
                       int index, int firstBit, int lastBit) {
-    qd.PrintLine(indent, label,
-                 " " + qd.ReadBitmapAndHexValue(index, firstBit, lastBit, kOctetBits));
-    return qd.GetBitFieldValue();
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label}, kIsupHexForm);
 }
 
 bool IsupLengthBelow(QuorvanDecoder& qd, int index, int length, int minimum) {
@@ -89,14 +84,12 @@ bool IsupLengthBelow(QuorvanDecoder& qd, int index, int length, int minimum) {
 }
 
 void PrintIsupFields(QuorvanDecoder& qd, std::string_view indent, int index,
-                     std::span<const IsupBitField> fields) {
-    for (const IsupBitField& f : fields) {
-        PrintIsupField(qd, indent, f.label, index, f.firstBit, f.lastBit, f.meanings, f.fallback);
-    }
+                     std::span<const BitField> fields) {
+    PrintFields(qd, CellView(qd, index), indent, fields, kIsupFieldForm);
 }
 
 void DecodeIsupSingleOctet(QuorvanDecoder& qd, int index, int length,
-                           std::span<const IsupBitField> fields) {
+                           std::span<const BitField> fields) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
     PrintIsupOctetLine(qd, "", index, 1);
     PrintIsupFields(qd, "", index, fields);
@@ -108,15 +101,14 @@ void DecodeIsupIndicators(QuorvanDecoder& qd, int index, int length,
         PrintIsupInvalidLength(qd, index, length);
         return;
     }
+    const OctetView view = CellView(qd, index);
     const int octets = std::min(p.octets, length);
-    for (int octet = 1; octet <= octets; ++octet) {
-        const int at = index + octet - 1;
+    for (int octet = 0; octet < octets; ++octet) {
         if (p.connectionPrefix) qd.SetParameterType(" --");
-        PrintIsupOctetLine(qd, "", at, octet);
+        PrintIsupOctetLine(qd, "", index + octet, octet + 1);
         if (p.connectionPrefix) qd.SetParameterType("  -");
-        for (const IsupIndicatorField& f : p.fields) {
-            if (f.octet != octet) continue;
-            PrintIsupField(qd, "", f.label, at, f.firstBit, f.lastBit, f.meanings, f.fallback);
+        for (const BitField& f : p.fields) {
+            if (f.octet == octet) PrintField(qd, view, "", f, kIsupFieldForm);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/FieldPrinter.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
@@ -72,44 +73,28 @@ std::string IsupDigitString(QuorvanDecoder& qd, int index, int count, bool odd);
 // returned.
 bool IsupLengthBelow(QuorvanDecoder& qd, int index, int length, int minimum);
 
-// One field of an octet: its bits, label and meanings; a value no row names
-// prints the fallback (empty: the value ends in ", ").
-struct IsupBitField {
-    int firstBit;
-    int lastBit;
-    std::string_view label;
-    std::span<const RangeText> meanings;
-    std::string_view fallback;
-};
+// The field lines of the call-control decoders: " <bit map>, <value>, <text>"
+// (an empty text leaves the line ending in ", ").
+inline constexpr FieldForm kIsupFieldForm{.lead = " "};
 
-// The field lines of the octet at index, in the order given.
+// The field lines of the octet at index (each row's octet counted from it),
+// in the order given.
 void PrintIsupFields(QuorvanDecoder& qd, std::string_view indent, int index,
-                     std::span<const IsupBitField> fields);
+                     std::span<const BitField> fields);
 
 // A parameter of one decoded octet: the length check (minimum 1), the octet
 // line Octet-1 and the fields; further octets stay unread.
 void DecodeIsupSingleOctet(QuorvanDecoder& qd, int index, int length,
-                           std::span<const IsupBitField> fields);
-
-// One field of a multi-octet indicator parameter: the octet (1, 2 ...), its
-// bits, its label and meanings; a value no row names prints the fallback
-// (empty: the value ends in ", ").
-struct IsupIndicatorField {
-    int octet;
-    int firstBit;
-    int lastBit;
-    std::string_view label;
-    std::span<const ValueText> meanings;
-    std::string_view fallback;
-};
+                           std::span<const BitField> fields);
 
 // An indicator parameter: the lengths it accepts, the octets it decodes and
 // its fields.
 struct IsupIndicatorParameter {
     int shortest;
-    bool exact;  // only the shortest length is accepted
-    int octets;  // decoded as far as the length allows
-    std::span<const IsupIndicatorField> fields;
+    bool exact;                        // only the shortest length is accepted
+    int octets;                        // decoded as far as the length allows
+    std::span<const BitField> fields;  // octets counted from the parameter's first
+
     bool connectionPrefix = false;  // the nature of connection markers
 };
 

@@ -6,10 +6,11 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/Conversions.h"
+#include "framework/NumberingPlanTexts.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -72,16 +73,6 @@ constexpr RangeText kLocationPlan[] = {
     {6, 6, "reserved for national use"},
     {7, 7, "spare"},
 };
-// Call transfer number, generic number and forward GVNS.
-constexpr RangeText kNumberPlan[] = {
-    {0, 0, "spare"},
-    {1, 1, "ISDN (Telephony) numbering plan (Recommendation E.164)"},
-    {2, 2, "spare"},
-    {3, 3, "Data numbering plan (Recommendation X.121) (national use)"},
-    {4, 4, "Telex numbering plan (Recommendation F.69) (national use)"},
-    {5, 6, "reserved for national use"},
-    {7, 7, "spare"},
-};
 
 // ---- Location number and call transfer number ----
 
@@ -113,25 +104,25 @@ constexpr RangeText kScreening[] = {
     {3, 3, "network provided"},
 };
 
-constexpr IsupBitField kLocationOctet1[] = {
-    {7, 7, "Odd/even indicator", kOddEven, ""},
-    {0, 6, "Nature of address indicator", kLocationNature, ""},
+constexpr BitField kLocationOctet1[] = {
+    {0, 7, 7, "Odd/even indicator", kOddEven, ""},
+    {0, 0, 6, "Nature of address indicator", kLocationNature, ""},
 };
-constexpr IsupBitField kLocationOctet2[] = {
-    {7, 7, "Internal Network Number indicator (INN)", kInternalNetworkNumber, ""},
-    {4, 6, "Numbering plan indicator", kLocationPlan, ""},
-    {2, 3, "Address presentation restricted indicator", kLocationPresentation, ""},
-    {0, 1, "Screening indicator", kLocationScreening, ""},
+constexpr BitField kLocationOctet2[] = {
+    {0, 7, 7, "Internal Network Number indicator (INN)", kInternalNetworkNumber, ""},
+    {0, 4, 6, "Numbering plan indicator", kLocationPlan, ""},
+    {0, 2, 3, "Address presentation restricted indicator", kLocationPresentation, ""},
+    {0, 0, 1, "Screening indicator", kLocationScreening, ""},
 };
-constexpr IsupBitField kTransferOctet1[] = {
-    {7, 7, "Odd/even indicator", kOddEven, ""},
-    {0, 6, "Nature of address indicator", kNumberNature, ""},
+constexpr BitField kTransferOctet1[] = {
+    {0, 7, 7, "Odd/even indicator", kOddEven, ""},
+    {0, 0, 6, "Nature of address indicator", kNumberNature, ""},
 };
-constexpr IsupBitField kTransferOctet2[] = {
-    {7, 7, "Spare", kSpare, ""},
-    {4, 6, "Numbering plan indicator", kNumberPlan, ""},
-    {2, 3, "Address presentation restricted indicator", kTransferPresentation, ""},
-    {0, 1, "Screening indicator", kScreening, ""},
+constexpr BitField kTransferOctet2[] = {
+    {0, 7, 7, "Spare", kSpare, ""},
+    {0, 4, 6, "Numbering plan indicator", numberingplans::kIsup, ""},
+    {0, 2, 3, "Address presentation restricted indicator", kTransferPresentation, ""},
+    {0, 0, 1, "Screening indicator", kScreening, ""},
 };
 
 // ---- Generic number ----
@@ -161,15 +152,15 @@ constexpr RangeText kGenericPresentation[] = {
     {2, 2, "address not available"},
     {3, 3, "spare"},
 };
-constexpr IsupBitField kGenericOctet2[] = {
-    {7, 7, "Odd/even indicator", kOddEven, ""},
-    {0, 6, "Nature of address indicator", kNumberNature, ""},
+constexpr BitField kGenericOctet2[] = {
+    {0, 7, 7, "Odd/even indicator", kOddEven, ""},
+    {0, 0, 6, "Nature of address indicator", kNumberNature, ""},
 };
-constexpr IsupBitField kGenericOctet3[] = {
-    {7, 7, "Number Incomplete indicator (NI)", kNumberIncomplete, ""},
-    {4, 6, "Numbering plan indicator", kNumberPlan, ""},
-    {2, 3, "Address presentation restricted indicator", kGenericPresentation, ""},
-    {0, 1, "Screening indicator", kScreening, ""},
+constexpr BitField kGenericOctet3[] = {
+    {0, 7, 7, "Number Incomplete indicator (NI)", kNumberIncomplete, ""},
+    {0, 4, 6, "Numbering plan indicator", numberingplans::kIsup, ""},
+    {0, 2, 3, "Address presentation restricted indicator", kGenericPresentation, ""},
+    {0, 0, 1, "Screening indicator", kScreening, ""},
 };
 
 // ---- Generic digits ----
@@ -189,9 +180,9 @@ constexpr RangeText kTypesOfDigits[] = {
     {4, 14, "reserved for national use"},
     {15, 31, "reserved for extension"},
 };
-constexpr IsupBitField kGenericDigitsOctet1[] = {
-    {5, 7, "Encoding scheme", kEncodingSchemes, ""},
-    {0, 4, "Type of digits", kTypesOfDigits, ""},
+constexpr BitField kGenericDigitsOctet1[] = {
+    {0, 5, 7, "Encoding scheme", kEncodingSchemes, ""},
+    {0, 0, 4, "Type of digits", kTypesOfDigits, ""},
 };
 constexpr int kBcdEven = 0;
 constexpr int kBcdOdd = 1;
@@ -199,24 +190,24 @@ constexpr int kIa5 = 2;
 
 // ---- Forward GVNS ----
 
-constexpr IsupBitField kOpspLength[] = {
-    {0, 3, "OPSP length indicator", kNoText, ""},
-    {4, 6, "Spare", kNoText, ""},
-    {7, 7, "Odd/even indicator", kOddEven, ""},
+constexpr BitField kOpspLength[] = {
+    {0, 0, 3, "OPSP length indicator", kNoText, ""},
+    {0, 4, 6, "Spare", kNoText, ""},
+    {0, 7, 7, "Odd/even indicator", kOddEven, ""},
 };
-constexpr IsupBitField kGugLength[] = {
-    {0, 3, "GUG length indicator", kNoText, ""},
-    {4, 6, "Spare", kNoText, ""},
-    {7, 7, "Odd/even indicator", kOddEven, ""},
+constexpr BitField kGugLength[] = {
+    {0, 0, 3, "GUG length indicator", kNoText, ""},
+    {0, 4, 6, "Spare", kNoText, ""},
+    {0, 7, 7, "Odd/even indicator", kOddEven, ""},
 };
-constexpr IsupBitField kTnrnLength[] = {
-    {7, 7, "Odd/even indicator", kOddEven, ""},
-    {4, 6, "Numbering plan indicator", kNumberPlan, ""},
-    {0, 3, "TNRN length indicator", kNoText, ""},
+constexpr BitField kTnrnLength[] = {
+    {0, 7, 7, "Odd/even indicator", kOddEven, ""},
+    {0, 4, 6, "Numbering plan indicator", numberingplans::kIsup, ""},
+    {0, 0, 3, "TNRN length indicator", kNoText, ""},
 };
-constexpr IsupBitField kTnrnNature[] = {
-    {0, 6, "Nature of address indicator", kGvnsNature, ""},
-    {7, 7, "Spare", kSpare, ""},
+constexpr BitField kTnrnNature[] = {
+    {0, 0, 6, "Nature of address indicator", kGvnsNature, ""},
+    {0, 7, 7, "Spare", kSpare, ""},
 };
 
 // ---- Calling name ----
@@ -237,11 +228,11 @@ constexpr RangeText kTypesOfName[] = {
     {1, 1, "Calling Party's Name"},
     {2, 7, "spare"},
 };
-constexpr IsupBitField kCallingNameOctet1[] = {
-    {0, 1, "Name presentation restricted indicator", kNamePresentation, ""},
-    {2, 3, "Screening indicator", kNameScreening, ""},
-    {4, 4, "Availability indicator", kNameAvailability, ""},
-    {5, 7, "Type of name", kTypesOfName, ""},
+constexpr BitField kCallingNameOctet1[] = {
+    {0, 0, 1, "Name presentation restricted indicator", kNamePresentation, ""},
+    {0, 2, 3, "Screening indicator", kNameScreening, ""},
+    {0, 4, 4, "Availability indicator", kNameAvailability, ""},
+    {0, 5, 7, "Type of name", kTypesOfName, ""},
 };
 constexpr RangeText kNameEncodings[] = {{0, 0, "Spare"}, {1, 1, "IA5 encoding"}};
 constexpr int kIa5Encoding = 1;
@@ -265,9 +256,8 @@ void PrintUnnamedOctetLine(QuorvanDecoder& qd, int index) {
 }
 
 // Location number and call transfer number share their layout.
-void DecodeRoutedNumber(QuorvanDecoder& qd, int index, int length,
-                        std::span<const IsupBitField> octet1, std::span<const IsupBitField> octet2,
-                        std::string_view digitLabel) {
+void DecodeRoutedNumber(QuorvanDecoder& qd, int index, int length, std::span<const BitField> octet1,
+                        std::span<const BitField> octet2, std::string_view digitLabel) {
     if (IsupLengthBelow(qd, index, length, 2)) return;
     PrintIsupOctetLine(qd, "", index, 1);
     PrintIsupFields(qd, "", index, octet1);
@@ -281,7 +271,7 @@ void DecodeRoutedNumber(QuorvanDecoder& qd, int index, int length,
 // One forward GVNS section headed by a length octet; returns the index
 // after its digits.
 int GvnsSection(QuorvanDecoder& qd, int at, std::string_view heading,
-                std::span<const IsupBitField> fields, std::string_view digitLabel) {
+                std::span<const BitField> fields, std::string_view digitLabel) {
     qd.PrintLine("", heading, "");
     PrintUnnamedOctetLine(qd, at);
     PrintIsupFields(qd, "", at, fields);

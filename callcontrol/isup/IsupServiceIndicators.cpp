@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -47,9 +47,9 @@ constexpr RangeText kNotifications[] = {
     {122, 122, "remote retrieval"},
     {123, 123, "call is diverting"},
 };
-constexpr IsupBitField kNotificationFields[] = {
-    {7, 7, "Extension indicator (H)", kNotificationExtension, ""},
-    {0, 6, "Notification indicator (GFEDCBA)", kNotifications, " Reserved"},
+constexpr BitField kNotificationFields[] = {
+    {0, 7, 7, "Extension indicator (H)", kNotificationExtension, ""},
+    {0, 0, 6, "Notification indicator (GFEDCBA)", kNotifications, " Reserved"},
 };
 
 // ---- Service activation ----
@@ -82,10 +82,10 @@ constexpr RangeText kRedirectingReasons[] = {
     {7, 15, "spare"},
 };
 constexpr RangeText kSpareCapital[] = {{0, 255, "Spare"}};
-constexpr IsupBitField kCallDiversion[] = {
-    {0, 2, "Notification subscription options (CBA)", kSubscriptionOptions, ""},
-    {3, 6, "Redirecting reason (GFED)", kRedirectingReasons, ""},
-    {7, 7, "Spare (H)", kSpareCapital, ""},
+constexpr BitField kCallDiversion[] = {
+    {0, 0, 2, "Notification subscription options (CBA)", kSubscriptionOptions, ""},
+    {0, 3, 6, "Redirecting reason (GFED)", kRedirectingReasons, ""},
+    {0, 7, 7, "Spare (H)", kSpareCapital, ""},
 };
 
 // ---- MLPP precedence ----
@@ -100,11 +100,11 @@ constexpr RangeText kPrecedenceLevels[] = {
     {0, 0, "flash override"}, {1, 1, "flash"},   {2, 2, "immediate"},
     {3, 3, "priority"},       {4, 4, "routine"}, {5, 15, "spare"},
 };
-constexpr IsupBitField kPrecedence[] = {
-    {7, 7, "Spare", kSpare, ""},
-    {5, 6, "LFB (Look-ahead for busy)", kLookAheadForBusy, ""},
-    {4, 4, "Spare", kSpare, ""},
-    {0, 3, "Precedence level", kPrecedenceLevels, ""},
+constexpr BitField kPrecedence[] = {
+    {0, 7, 7, "Spare", kSpare, ""},
+    {0, 5, 6, "LFB (Look-ahead for busy)", kLookAheadForBusy, ""},
+    {0, 4, 4, "Spare", kSpare, ""},
+    {0, 0, 3, "Precedence level", kPrecedenceLevels, ""},
 };
 constexpr int kPrecedenceShortest = 3;
 constexpr int kServiceDomainOctet = 4;
@@ -114,18 +114,18 @@ constexpr int kServiceDomainOctet = 4;
 constexpr RangeText kMcidRequest[] = {{0, 0, "MCID Not requested"}, {1, 1, "MCID requested"}};
 constexpr RangeText kHoldingRequest[] = {{0, 0, "Holding Not requested"},
                                          {1, 1, "Holding requested"}};
-constexpr IsupBitField kMcidRequestFields[] = {
-    {0, 0, "MCID request indicator (A)", kMcidRequest, ""},
-    {1, 1, "Holding indicator (B)", kHoldingRequest, ""},
-    {2, 7, "Spare (HGFEDC)", kSpare, ""},
+constexpr BitField kMcidRequestFields[] = {
+    {0, 0, 0, "MCID request indicator (A)", kMcidRequest, ""},
+    {0, 1, 1, "Holding indicator (B)", kHoldingRequest, ""},
+    {0, 2, 7, "Spare (HGFEDC)", kSpare, ""},
 };
 constexpr RangeText kMcidResponse[] = {{0, 0, "MCID Not included"}, {1, 1, "MCID included"}};
 constexpr RangeText kHoldingResponse[] = {{0, 0, "Holding Not provided"},
                                           {1, 1, "Holding provided"}};
-constexpr IsupBitField kMcidResponseFields[] = {
-    {0, 0, "MCID response indicator (A)", kMcidResponse, ""},
-    {1, 1, "Hold provided indicator (B)", kHoldingResponse, ""},
-    {2, 7, "Spare (HGFEDC)", kSpare, ""},
+constexpr BitField kMcidResponseFields[] = {
+    {0, 0, 0, "MCID response indicator (A)", kMcidResponse, ""},
+    {0, 1, 1, "Hold provided indicator (B)", kHoldingResponse, ""},
+    {0, 2, 7, "Spare (HGFEDC)", kSpare, ""},
 };
 
 // ---- Redirection number restriction ----
@@ -135,9 +135,9 @@ constexpr RangeText kPresentationRestricted[] = {
     {1, 1, "Presentation restricted"},
     {2, 3, "spare"},
 };
-constexpr IsupBitField kRedirectionRestriction[] = {
-    {0, 1, "Presentation restricted indicator (BA)", kPresentationRestricted, ""},
-    {2, 7, "Spare (HGFEDC)", kSpare, ""},
+constexpr BitField kRedirectionRestriction[] = {
+    {0, 0, 1, "Presentation restricted indicator (BA)", kPresentationRestricted, ""},
+    {0, 2, 7, "Spare (HGFEDC)", kSpare, ""},
 };
 
 // ---- Loop prevention indicators ----
@@ -149,23 +149,23 @@ constexpr RangeText kLoopResponse[] = {
     {2, 2, "simultaneous transfer"},
     {3, 3, "spare"},
 };
-constexpr IsupBitField kLoopResponseFields[] = {
-    {1, 2, "Response indicator (CB)", kLoopResponse, ""},
-    {3, 7, "Spare (HGFED)", kSpare, ""},
+constexpr BitField kLoopResponseFields[] = {
+    {0, 1, 2, "Response indicator (CB)", kLoopResponse, ""},
+    {0, 3, 7, "Spare (HGFED)", kSpare, ""},
 };
-constexpr IsupBitField kLoopRequestFields[] = {{1, 7, "Spare (HGFEDCB)", kSpare, ""}};
+constexpr BitField kLoopRequestFields[] = {{0, 1, 7, "Spare (HGFEDCB)", kSpare, ""}};
 
 // ---- CCSS and collect call request ----
 
 constexpr RangeText kCcssCall[] = {{0, 0, "no indication"}, {1, 1, "CCSS call"}};
-constexpr IsupBitField kCcss[] = {
-    {0, 0, "CCSS call indicator (A)", kCcssCall, ""},
-    {1, 7, "Spare (HGFEDCB)", kSpare, ""},
+constexpr BitField kCcss[] = {
+    {0, 0, 0, "CCSS call indicator (A)", kCcssCall, ""},
+    {0, 1, 7, "Spare (HGFEDCB)", kSpare, ""},
 };
 constexpr RangeText kCollectCall[] = {{0, 0, "no indication"}, {1, 1, "collect call requested"}};
-constexpr IsupBitField kCollectCallRequest[] = {
-    {0, 0, "Collect call request indicator (A)", kCollectCall, ""},
-    {1, 7, "Spare (HGFEDCB)", kSpare, ""},
+constexpr BitField kCollectCallRequest[] = {
+    {0, 0, 0, "Collect call request indicator (A)", kCollectCall, ""},
+    {0, 1, 7, "Spare (HGFEDCB)", kSpare, ""},
 };
 
 }  // namespace
@@ -222,8 +222,8 @@ void DecodeItuLoopPreventionIndicators(QuorvanDecoder& qd, int index, int length
     PrintIsupOctetLine(qd, "", index, 1);
     const int type = PrintIsupField(qd, "", "Type (A)", index, 0, 0, kLoopType, "");
     PrintIsupFields(qd, "", index,
-                    type == 1 ? std::span<const IsupBitField>(kLoopResponseFields)
-                              : std::span<const IsupBitField>(kLoopRequestFields));
+                    type == 1 ? std::span<const BitField>(kLoopResponseFields)
+                              : std::span<const BitField>(kLoopRequestFields));
 }
 
 void DecodeItuCcss(QuorvanDecoder& qd, int index, int length) {

@@ -36,21 +36,21 @@ constexpr RangeText kIdleBlocking[] = {
     {1, 2, "spare"},
     {3, 3, "unequipped"},
 };
-constexpr IsupBitField kBusyCircuit[] = {
-    {0, 1, "Maintenance blocking state (BA)", kBlocking, ""},
-    {2, 3, "Maintenance blocking state (DC)", kCallProcessing, ""},
-    {4, 5, "Hardware blocking state (FE)", kBlocking, ""},
+constexpr BitField kBusyCircuit[] = {
+    {0, 0, 1, "Maintenance blocking state (BA)", kBlocking, ""},
+    {0, 2, 3, "Maintenance blocking state (DC)", kCallProcessing, ""},
+    {0, 4, 5, "Hardware blocking state (FE)", kBlocking, ""},
 };
-constexpr IsupBitField kTransientCircuit[] = {
-    {0, 1, "Maintenance blocking state (BA)", kIdleBlocking, ""},
-    {4, 7, "Spare (HGFE)", kSpareCapital, ""},
+constexpr BitField kTransientCircuit[] = {
+    {0, 0, 1, "Maintenance blocking state (BA)", kIdleBlocking, ""},
+    {0, 4, 7, "Spare (HGFE)", kSpareCapital, ""},
 };
 
 // ---- Automatic congestion level ----
 
 constexpr RangeText kCongestion[] = {{1, 1, "Congestion level 1 exceeded"}};
-constexpr IsupBitField kCongestionFields[] = {
-    {0, 7, "Automatic congestion level (HGFEDCBA)", kCongestion, "Spare"},
+constexpr BitField kCongestionFields[] = {
+    {0, 0, 7, "Automatic congestion level (HGFEDCBA)", kCongestion, "Spare"},
 };
 
 // ---- Optional backward call indicators ----
@@ -66,12 +66,12 @@ constexpr RangeText kSimpleSegmentation[] = {
     {1, 1, "additional information will be sent in a segmentation message"},
 };
 constexpr RangeText kMlppUser[] = {{0, 0, "no indication"}, {1, 1, "MLPP user"}};
-constexpr IsupBitField kOptionalBackward[] = {
-    {0, 0, "In-band information indicator (A)", kInBand, ""},
-    {1, 1, "Call diversion may occur indicator (B)", kDiversionMayOccur, ""},
-    {2, 2, "Simple segmentation indicator (C)", kSimpleSegmentation, ""},
-    {3, 3, "MLPP user indicator (D)", kMlppUser, ""},
-    {4, 7, "Reserved for national use (HGFE)", kNoText, ""},
+constexpr BitField kOptionalBackward[] = {
+    {0, 0, 0, "In-band information indicator (A)", kInBand, ""},
+    {0, 1, 1, "Call diversion may occur indicator (B)", kDiversionMayOccur, ""},
+    {0, 2, 2, "Simple segmentation indicator (C)", kSimpleSegmentation, ""},
+    {0, 3, 3, "MLPP user indicator (D)", kMlppUser, ""},
+    {0, 4, 7, "Reserved for national use (HGFE)", kNoText, ""},
 };
 
 // ---- User-to-user indicators ----
@@ -93,17 +93,17 @@ constexpr RangeText kNetworkDiscard[] = {
     {0, 0, "no Information"},
     {1, 1, "user-to-user information discarded by the network"},
 };
-constexpr IsupBitField kUserToUserResponse[] = {
-    {1, 2, "Service 1 (CB)", kServiceResponse, ""},
-    {3, 4, "Service 2 (ED)", kServiceResponse, ""},
-    {5, 6, "Service 3 (GF)", kServiceResponse, ""},
-    {7, 7, "Network discard indicator (H)", kNetworkDiscard, ""},
+constexpr BitField kUserToUserResponse[] = {
+    {0, 1, 2, "Service 1 (CB)", kServiceResponse, ""},
+    {0, 3, 4, "Service 2 (ED)", kServiceResponse, ""},
+    {0, 5, 6, "Service 3 (GF)", kServiceResponse, ""},
+    {0, 7, 7, "Network discard indicator (H)", kNetworkDiscard, ""},
 };
-constexpr IsupBitField kUserToUserRequest[] = {
-    {1, 2, "Service 1 (CB)", kServiceRequest, ""},
-    {3, 4, "Service 2 (ED)", kServiceRequest, ""},
-    {5, 6, "Service 3 (GF)", kServiceRequest, ""},
-    {7, 7, "Spare (H)", kSpare, ""},
+constexpr BitField kUserToUserRequest[] = {
+    {0, 1, 2, "Service 1 (CB)", kServiceRequest, ""},
+    {0, 3, 4, "Service 2 (ED)", kServiceRequest, ""},
+    {0, 5, 6, "Service 3 (GF)", kServiceRequest, ""},
+    {0, 7, 7, "Spare (H)", kSpare, ""},
 };
 
 // ---- Access delivery information ----
@@ -112,9 +112,9 @@ constexpr RangeText kAccessDelivery[] = {
     {0, 0, "Set-up message generated"},
     {1, 1, "No set-up message generated"},
 };
-constexpr IsupBitField kAccessDeliveryFields[] = {
-    {0, 0, "Access delivery indicator (A)", kAccessDelivery, ""},
-    {1, 7, "Spare (HGFEDCB)", kSpareCapital, ""},
+constexpr BitField kAccessDeliveryFields[] = {
+    {0, 0, 0, "Access delivery indicator (A)", kAccessDelivery, ""},
+    {0, 1, 7, "Spare (HGFEDCB)", kSpareCapital, ""},
 };
 
 // ---- Transmission medium used and requirement prime ----
@@ -163,14 +163,14 @@ constexpr RangeText kIncomingEchoRequest[] = {
     {2, 2, "Incoming echo control device deactivation request"},
     {3, 3, "Spare"},
 };
-constexpr IsupBitField kEchoControl[] = {
-    {0, 1, "Outgoing echo control device information indicator (BA)", kOutgoingEchoInfo, ""},
-    {2, 3, "Incoming echo control device information indicator (DC)", kIncomingEchoInfo, ""},
-    {4, 5, "Outgoing echo control device request indicator (FE)", kOutgoingEchoRequest, ""},
-    {6, 7, "Incoming echo control device request indicator (HG)", kIncomingEchoRequest, ""},
+constexpr BitField kEchoControl[] = {
+    {0, 0, 1, "Outgoing echo control device information indicator (BA)", kOutgoingEchoInfo, ""},
+    {0, 2, 3, "Incoming echo control device information indicator (DC)", kIncomingEchoInfo, ""},
+    {0, 4, 5, "Outgoing echo control device request indicator (FE)", kOutgoingEchoRequest, ""},
+    {0, 6, 7, "Incoming echo control device request indicator (HG)", kIncomingEchoRequest, ""},
 };
 
-constexpr IsupBitField kHopCounterSpare[] = {{5, 7, "Spare (HGF)", kSpare, ""}};
+constexpr BitField kHopCounterSpare[] = {{0, 5, 7, "Spare (HGF)", kSpare, ""}};
 
 constexpr int kOctetBits = 8;
 constexpr int kWordBits = 16;
@@ -189,8 +189,8 @@ void DecodeItuCircuitStateIndicator(QuorvanDecoder& qd, int index, int length) {
         PrintIsupOctetLine(qd, "", at, 1);
         const bool busy = qd.ReadBitValue(at, 2, 3, kOctetBits) != 0;
         PrintIsupFields(qd, "", at,
-                        busy ? std::span<const IsupBitField>(kBusyCircuit)
-                             : std::span<const IsupBitField>(kTransientCircuit));
+                        busy ? std::span<const BitField>(kBusyCircuit)
+                             : std::span<const BitField>(kTransientCircuit));
     }
 }
 
@@ -207,8 +207,8 @@ void DecodeItuUserToUserIndicators(QuorvanDecoder& qd, int index, int length) {
     PrintIsupOctetLine(qd, "", index, 1);
     const int type = PrintIsupField(qd, "", "Type (A)", index, 0, 0, kUserToUserType, "");
     PrintIsupFields(qd, "", index,
-                    type == 1 ? std::span<const IsupBitField>(kUserToUserResponse)
-                              : std::span<const IsupBitField>(kUserToUserRequest));
+                    type == 1 ? std::span<const BitField>(kUserToUserResponse)
+                              : std::span<const BitField>(kUserToUserRequest));
 }
 
 void DecodeItuPropagationDelay(QuorvanDecoder& qd, int index, int length, std::string_view label) {

@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -24,10 +24,10 @@ constexpr RangeText kExtension[] = {
 // ---- Remote operations ----
 
 constexpr RangeText kProtocolProfiles[] = {{17, 17, "Remote operations protocol"}};
-constexpr IsupBitField kRemoteOperations[] = {
-    {7, 7, "Ext indicator (ext)", kExtension, ""},
-    {5, 6, "Spare", kSpare, ""},
-    {0, 4, "Protocol profile field", kProtocolProfiles, "spare"},
+constexpr BitField kRemoteOperations[] = {
+    {0, 7, 7, "Ext indicator (ext)", kExtension, ""},
+    {0, 5, 6, "Spare", kSpare, ""},
+    {0, 0, 4, "Protocol profile field", kProtocolProfiles, "spare"},
 };
 constexpr int kComponentsShortest = 3;
 
@@ -49,13 +49,13 @@ constexpr RangeText kInterpretations[] = {
 constexpr RangeText kPresentationMethods[] = {
     {1, 1, "High layer protocol profile (without specification of attributes)"},
 };
-constexpr IsupBitField kTeleserviceOctet3[] = {
-    {7, 7, "Ext indicator (ext)", kExtension, ""},
-    {5, 6, "Coding standard", kCodingStandards, ""},
-    {2, 4, "Interpretation", kInterpretations, "reserved"},
-    {0, 1, "Presentation method of protocol profile", kPresentationMethods, "reserved"},
+constexpr BitField kTeleserviceOctet3[] = {
+    {0, 7, 7, "Ext indicator (ext)", kExtension, ""},
+    {0, 5, 6, "Coding standard", kCodingStandards, ""},
+    {0, 2, 4, "Interpretation", kInterpretations, "reserved"},
+    {0, 0, 1, "Presentation method of protocol profile", kPresentationMethods, "reserved"},
 };
-constexpr IsupBitField kTeleserviceExtension[] = {{7, 7, "Ext indicator (ext)", kExtension, ""}};
+constexpr BitField kTeleserviceExtension[] = {{0, 7, 7, "Ext indicator (ext)", kExtension, ""}};
 
 // The high layer characteristics of octet 4 (table A) and of octet 4a after
 // maintenance or management (table B); the two differ in 40 and 49 only.
@@ -123,18 +123,18 @@ constexpr RangeText kContextIdentifiers[] = {
     {6, 63, "Spare"},
     {64, 127, "Reserved for non-standardized applications"},
 };
-constexpr IsupBitField kTransportOctet1[] = {
-    {7, 7, "Extension indicators", kFurtherOctet, ""},
-    {0, 6, "Application Context Identifier (ACI)", kContextIdentifiers, ""},
+constexpr BitField kTransportOctet1[] = {
+    {0, 7, 7, "Extension indicators", kFurtherOctet, ""},
+    {0, 0, 6, "Application Context Identifier (ACI)", kContextIdentifiers, ""},
 };
 constexpr RangeText kReleaseCall[] = {{0, 0, "do not release call"}, {1, 1, "release call"}};
 constexpr RangeText kSendNotification[] = {{0, 0, "do not send notification"},
                                            {1, 1, "send notification"}};
-constexpr IsupBitField kTransportOctet2[] = {
-    {0, 0, "Release call indicator", kReleaseCall, ""},
-    {1, 1, "Send notification indicator", kSendNotification, ""},
-    {2, 6, "Spare (GFEDC)", kSpare, ""},
-    {7, 7, "Extension indicators", kFurtherOctet, ""},
+constexpr BitField kTransportOctet2[] = {
+    {0, 0, 0, "Release call indicator", kReleaseCall, ""},
+    {0, 1, 1, "Send notification indicator", kSendNotification, ""},
+    {0, 2, 6, "Spare (GFEDC)", kSpare, ""},
+    {0, 7, 7, "Extension indicators", kFurtherOctet, ""},
 };
 constexpr RangeText kSegmentation[] = {
     {0, 0, "final segment"},
@@ -143,11 +143,11 @@ constexpr RangeText kSegmentation[] = {
 };
 constexpr RangeText kSequence[] = {{0, 0, "Subsequent segment to first segment"},
                                    {1, 1, "New sequence"}};
-constexpr IsupBitField kTransportOctet3[] = {
-    {6, 6, "Sequence indicator (SI)", kSequence, ""},
-    {7, 7, "Extension indicators", kFurtherOctet, ""},
+constexpr BitField kTransportOctet3[] = {
+    {0, 6, 6, "Sequence indicator (SI)", kSequence, ""},
+    {0, 7, 7, "Extension indicators", kFurtherOctet, ""},
 };
-constexpr IsupBitField kTransportExtension[] = {{7, 7, "Extension indicators", kFurtherOctet, ""}};
+constexpr BitField kTransportExtension[] = {{0, 7, 7, "Extension indicators", kFurtherOctet, ""}};
 constexpr int kTransportShortest = 4;
 constexpr int kEncapsulatedOctet = 5;
 

@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -85,10 +85,10 @@ constexpr TreatmentRow kTreatments[] = {
 
 void DecodeTreatment(QuorvanDecoder& qd, int index, int length, Treatment which) {
     const TreatmentRow& row = kTreatments[which];
-    const IsupBitField fields[] = {
-        {0, 1, row.label, row.meanings, ""},
-        {2, 6, "Spare (GFEDC)", row.spare, ""},
-        {7, 7, row.extensionLabel, row.extension, ""},
+    const BitField fields[] = {
+        {0, 0, 1, row.label, row.meanings, ""},
+        {0, 2, 6, "Spare (GFEDC)", row.spare, ""},
+        {0, 7, 7, row.extensionLabel, row.extension, ""},
     };
     DecodeIsupSingleOctet(qd, index, length, fields);
 }
@@ -99,10 +99,11 @@ constexpr RangeText kTemporaryAlternativeRouting[] = {
     {0, 0, "no indication"},
     {1, 1, "TAR controlled call"},
 };
-constexpr IsupBitField kNetworkManagement[] = {
-    {0, 0, "Temporary Alternative Routing (TAR) indicator (A)", kTemporaryAlternativeRouting, ""},
-    {1, 6, "Spare (GFEDCB)", kSpare, ""},
-    {7, 7, "Extension indicator (H)", kContinuesThroughNext, ""},
+constexpr BitField kNetworkManagement[] = {
+    {0, 0, 0, "Temporary Alternative Routing (TAR) indicator (A)", kTemporaryAlternativeRouting,
+     ""},
+    {0, 1, 6, "Spare (GFEDCB)", kSpare, ""},
+    {0, 7, 7, "Extension indicator (H)", kContinuesThroughNext, ""},
 };
 
 // ---- UID action and capability indicators ----
@@ -118,17 +119,17 @@ constexpr RangeText kThroughConnectPossible[] = {
 };
 constexpr RangeText kStopT9Possible[] = {{0, 0, "no indication"},
                                          {1, 1, "stopping of T9 timer possible"}};
-constexpr IsupBitField kUidAction[] = {
-    {0, 0, "Through-connection instruction indicator (A)", kThroughConnectInstruction, ""},
-    {1, 1, "T9 timer instruction indicator (B)", kStopT9, ""},
-    {2, 6, "Spare (GFEDC)", kSpare, ""},
-    {7, 7, "Ext indicator (ext) (H)", kContinuesThroughNext, ""},
+constexpr BitField kUidAction[] = {
+    {0, 0, 0, "Through-connection instruction indicator (A)", kThroughConnectInstruction, ""},
+    {0, 1, 1, "T9 timer instruction indicator (B)", kStopT9, ""},
+    {0, 2, 6, "Spare (GFEDC)", kSpare, ""},
+    {0, 7, 7, "Ext indicator (ext) (H)", kContinuesThroughNext, ""},
 };
-constexpr IsupBitField kUidCapability[] = {
-    {0, 0, "Through-connection indicator (A)", kThroughConnectPossible, ""},
-    {1, 1, "T9 timer instruction indicator (B)", kStopT9Possible, ""},
-    {2, 6, "Spare (GFEDC)", kSpare, ""},
-    {7, 7, "Ext indicator (ext) (H)", kContinuesThroughNext, ""},
+constexpr BitField kUidCapability[] = {
+    {0, 0, 0, "Through-connection indicator (A)", kThroughConnectPossible, ""},
+    {0, 1, 1, "T9 timer instruction indicator (B)", kStopT9Possible, ""},
+    {0, 2, 6, "Spare (GFEDC)", kSpare, ""},
+    {0, 7, 7, "Ext indicator (ext) (H)", kContinuesThroughNext, ""},
 };
 
 // ---- Re-routing indicators ----
@@ -141,10 +142,10 @@ constexpr RangeText kEventDependentRouting[] = {
     {0, 0, "No event dependent routing"},
     {1, 1, "Event dependent routing"},
 };
-constexpr IsupBitField kRerouting[] = {
-    {0, 0, "Automatic re-routing indicator (A)", kAutomaticRerouting, ""},
-    {1, 1, "Event dependent routing indicator (B)", kEventDependentRouting, ""},
-    {2, 7, "Spare (HGFEDC)", kSpareCapital, ""},
+constexpr BitField kRerouting[] = {
+    {0, 0, 0, "Automatic re-routing indicator (A)", kAutomaticRerouting, ""},
+    {0, 1, 1, "Event dependent routing indicator (B)", kEventDependentRouting, ""},
+    {0, 2, 7, "Spare (HGFEDC)", kSpareCapital, ""},
 };
 
 // ---- Additional charging information ----

@@ -58,67 +58,6 @@ constexpr ValueText kLayer1Protocols[] = {
     {9, "ITU-T standardized rate adaption X.31 HDLC flag stuffing"},
 };
 
-// Octet 5b with rate adaption V.120: bits G to B.
-struct BitField {
-    std::string_view label;
-    int bit;
-    ValueText meanings[2];
-};
-
-constexpr BitField kV120Fields[] = {
-    {"Rate adaption header/no header (G)",
-     6,
-     {{0, "Rate adaption header not included"}, {1, "Rate adaption header included"}}},
-    {"Multiple frame establishment support in data link (F)",
-     5,
-     {{0, "Multiple frame establishment not supported. Only UI frames allowed"},
-      {1, "Multiple frame establishment supported"}}},
-    {"Mode of operation (E)",
-     4,
-     {{0, "Bit transparent mode of operation"}, {1, "Protocol sensitive mode of operation"}}},
-    {"Logical link identifier negotiation (D)",
-     3,
-     {{0, "Default, LLI = 256 only"}, {1, "Full protocol negotiation"}}},
-    {"Assignor/assignee (C)",
-     2,
-     {{0, "Message originator Is 'Default assignee'"},
-      {1, "Message originator Is 'Assignor only'"}}},
-    {"In-band/out-band negotiation (B)",
-     1,
-     {{0,
-       "Negotiation is done with USER INFORMATION messages on a temporary signalling "
-       "connection"},
-      {1, "Negotiation is done in-band using logical link zero"}}},
-};
-
-// Octet 5b with any other rate adaption: bits E to B after the intermediate rate.
-constexpr BitField kV110Fields[] = {
-    {"Network Independent Clock (NIC) on transmission (Tx) (E)",
-     4,
-     {{0, "Not required to send data with network independent clock"},
-      {1, "Required to send data with network independent clock"}}},
-    {"Network Independent Clock (NIC) on reception (Rx) (D)",
-     3,
-     {{0,
-       "Cannot accept data with network independent clock (i.e. sender does not support this "
-       "optional procedure)."},
-      {1,
-       "Can accept data with network independent clock (i.e. sender does support this "
-       "optional procedure)."}}},
-    {"Flow control on transmission (Tx) (C)",
-     2,
-     {{0, "Not required to send data with flow control mechanism"},
-      {1, "Required to send data with flow control mechanism"}}},
-    {"Flow control on reception (Rx) (B)",
-     1,
-     {{0,
-       "Cannot accept data with flow control mechanism (i.e. sender does not support this "
-       "optional procedure)"},
-      {1,
-       "Can accept data with flow control mechanism (i.e. sender does support this optional "
-       "procedure)"}}},
-};
-
 constexpr RangeText kModemTypes[] = {
     {0, 5, "National use"},
     {17, 17, "Recommendation V.21"},
@@ -309,10 +248,10 @@ class UserServiceInfo {
         const int at = Next(layout_.layer1b);
         Extension("Ext Ind (ext) (H)", at);
         if (layer1_ == kV120) {
-            for (const BitField& f : kV120Fields) Field(f.label, at, f.bit, f.bit, f.meanings, "");
+            PrintIsupFields(qd_, indent_, at, bearertexts::kV120Fields);
         } else {
             Field("Intermediate rate (GF)", at, 5, 6, kIntermediateRates, "");
-            for (const BitField& f : kV110Fields) Field(f.label, at, f.bit, f.bit, f.meanings, "");
+            PrintIsupFields(qd_, indent_, at, bearertexts::kV110Fields);
         }
         Field("Spare (A)", at, 0, 0, "Spare");
     }

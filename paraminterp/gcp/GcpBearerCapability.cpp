@@ -15,10 +15,10 @@
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
+#include "paraminterp/HexOctets.h"
 #include "paraminterp/gcp/GcpBerValue.h"
 #include "paraminterp/gcp/GcpDecoders.h"
 #include "paraminterp/gcp/GcpValueTexts.h"
-#include "paraminterp/HexOctets.h"
 #include "script/ScriptHost.h"
 
 namespace quorvan {
@@ -102,40 +102,6 @@ constexpr ValueText kLayer1Protocols[] = {
     {9, "ITU-T standardized rate adaption X.31 HDLC flag stuffing"},
 };
 constexpr int kV120 = 8;
-constexpr ValueText kRateAdaptionHeader[] = {{0, "Rate adaption header not included"},
-                                             {1, "Rate adaption header included"}};
-constexpr ValueText kMultipleFrame[] = {
-    {0, "Multiple frame establishment not supported. Only UI frames allowed"},
-    {1, "Multiple frame establishment supported"}};
-constexpr ValueText kOperationMode[] = {{0, "Bit transparent mode of operation"},
-                                        {1, "Protocol sensitive mode of operation"}};
-constexpr ValueText kLliNegotiation[] = {{0, "Default, LLI = 256 only"},
-                                         {1, "Full protocol negotiation"}};
-constexpr ValueText kAssignor[] = {{0, "Message originator Is 'Default assignee'"},
-                                   {1, "Message originator Is 'Assignor only'"}};
-constexpr ValueText kInBandNegotiation[] = {
-    {0,
-     "Negotiation is done with USER INFORMATION messages on a temporary signalling "
-     "connection"},
-    {1, "Negotiation is done in-band using logical link zero"}};
-constexpr ValueText kNicTx[] = {{0, "Not required to send data with network independent clock"},
-                                {1, "Required to send data with network independent clock"}};
-constexpr ValueText kNicRx[] = {
-    {0,
-     "Cannot accept data with network independent clock (i.e. sender does not support this "
-     "optional procedure)."},
-    {1,
-     "Can accept data with network independent clock (i.e. sender does support this "
-     "optional procedure)."}};
-constexpr ValueText kFlowTx[] = {{0, "Not required to send data with flow control mechanism"},
-                                 {1, "Required to send data with flow control mechanism"}};
-constexpr ValueText kFlowRx[] = {
-    {0,
-     "Cannot accept data with flow control mechanism (i.e. sender does not support this "
-     "optional procedure)"},
-    {1,
-     "Can accept data with flow control mechanism (i.e. sender does support this optional "
-     "procedure)"}};
 constexpr RangeText kModemTypes[] = {
     {0, 5, "National use"},
     {17, 17, "Recommendation V.21"},
@@ -170,22 +136,12 @@ void Identity(QuorvanDecoder& qd, int octet, int layer) {
 
 void Octet5b(QuorvanDecoder& qd, int o, int layer1Protocol) {
     Extension(qd, "Ext Ind (ext) (H)", o);
+    const std::uint8_t octet[] = {static_cast<std::uint8_t>(o)};
     if (layer1Protocol == kV120) {
-        TableField(qd, "Rate adaption header/no header (G)", o, 6, 6, kRateAdaptionHeader, "");
-        TableField(qd, "Multiple frame establishment support in data link (F)", o, 5, 5,
-                   kMultipleFrame, "");
-        TableField(qd, "Mode of operation (E)", o, 4, 4, kOperationMode, "");
-        TableField(qd, "Logical link identifier negotiation (D)", o, 3, 3, kLliNegotiation, "");
-        TableField(qd, "Assignor/assignee (C)", o, 2, 2, kAssignor, "");
-        TableField(qd, "In-band/out-band negotiation (B)", o, 1, 1, kInBandNegotiation, "");
+        PrintFields(qd, ByteView(octet), "", bearertexts::kV120Fields, bearertexts::kFieldForm);
     } else {
         TableField(qd, "Intermediate rate (GF)", o, 5, 6, kIntermediateRates, "");
-        TableField(qd, "Network Independent Clock (NIC) on transmission (Tx) (E)", o, 4, 4, kNicTx,
-                   "");
-        TableField(qd, "Network Independent Clock (NIC) on reception (Rx) (D)", o, 3, 3, kNicRx,
-                   "");
-        TableField(qd, "Flow control on transmission (Tx) (C)", o, 2, 2, kFlowTx, "");
-        TableField(qd, "Flow control on reception (Rx) (B)", o, 1, 1, kFlowRx, "");
+        PrintFields(qd, ByteView(octet), "", bearertexts::kV110Fields, bearertexts::kFieldForm);
     }
     BitsField(qd, "Spare (A)", o, 0, 0, "Spare");
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <span>
 
+#include "framework/FieldPrinter.h"
 #include "framework/ValueText.h"
 #include "printout/pemric/Pemric.h"
 #include "printout/pemric/PemricState.h"
@@ -28,38 +29,32 @@ constexpr ValueText kExtension[] = {{0, "information continues through the next 
 // Fields whose values carry no meaning of their own.
 constexpr std::span<const ValueText> kUnnamed{};
 
-struct CompatibilityField {
-    std::string_view label;
-    int startBit;
-    int stopBit;
-    std::span<const ValueText> meanings;
+// A value no row names shows "?".
+constexpr BitField kMci[] = {
+    {0, 0, 0, "Transit at Intermediate Exchnage Indicator", kTransit, "?"},
+    {0, 1, 1, "Release Call Indicator", kRelease, "?"},
+    {0, 2, 2, "Send Notification Indicator", kNotify, "?"},
+    {0, 3, 3, "Discard Message Indicator", kDiscardMessage, "?"},
+    {0, 4, 4, "Pass On Not Possible Indicator", kMciPassOn, "?"},
+    {0, 5, 6, "Broadband/Narrowband Indicator", kUnnamed, "?"},
+    {0, 7, 7, "Extension indicator (ext)", kExtension, "?"},
 };
 
-constexpr CompatibilityField kMci[] = {
-    {"Transit at Intermediate Exchnage Indicator", 0, 0, kTransit},
-    {"Release Call Indicator", 1, 1, kRelease},
-    {"Send Notification Indicator", 2, 2, kNotify},
-    {"Discard Message Indicator", 3, 3, kDiscardMessage},
-    {"Pass On Not Possible Indicator", 4, 4, kMciPassOn},
-    {"Broadband/Narrowband Indicator", 5, 6, kUnnamed},
-    {"Extension indicator (ext)", 7, 7, kExtension},
-};
-
-constexpr CompatibilityField kPciOctet1[] = {
-    {"Transit at Intermediate Exchnage Indicator", 0, 0, kTransit},
-    {"Release Call Indicator", 1, 1, kRelease},
-    {"Send Notification Indicator", 2, 2, kNotify},
-    {"Discard Message Indicator", 3, 3, kDiscardMessage},
-    {"Discard Parameter Indicator", 4, 4, kDiscardMessage},
-    {"Pass On Not Possible Indicator", 5, 6, kPciPassOn},
-    {"Extension indicator (ext)", 7, 7, kExtension},
+constexpr BitField kPciOctet1[] = {
+    {0, 0, 0, "Transit at Intermediate Exchnage Indicator", kTransit, "?"},
+    {0, 1, 1, "Release Call Indicator", kRelease, "?"},
+    {0, 2, 2, "Send Notification Indicator", kNotify, "?"},
+    {0, 3, 3, "Discard Message Indicator", kDiscardMessage, "?"},
+    {0, 4, 4, "Discard Parameter Indicator", kDiscardMessage, "?"},
+    {0, 5, 6, "Pass On Not Possible Indicator", kPciPassOn, "?"},
+    {0, 7, 7, "Extension indicator (ext)", kExtension, "?"},
 };
 
 // Octet 2 of an internal PCI: "Spare" shows "?" for every value, 4 to 31 too.
-constexpr CompatibilityField kPciOctet2[] = {
-    {"Broadband/Narrowband Indicator", 0, 1, kUnnamed},
-    {"Spare", 2, 6, kUnnamed},
-    {"Extension indicator (ext)", 7, 7, kExtension},
+constexpr BitField kPciOctet2[] = {
+    {0, 0, 1, "Broadband/Narrowband Indicator", kUnnamed, "?"},
+    {0, 2, 6, "Spare", kUnnamed, "?"},
+    {0, 7, 7, "Extension indicator (ext)", kExtension, "?"},
 };
 
 void Pointer(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
@@ -75,40 +70,15 @@ int BoundedValue(QuorvanDecoder& qd, int index) {
     return s.bits[static_cast<std::size_t>(index)];
 }
 
-// A field line's value, "<bit map>, <value>, <meaning>", fits in this room:
-// eight map positions, a value below 256 and the longest meaning.
-constexpr std::size_t kFieldRoom = 96;
-
-constexpr bool MeaningsFit(std::span<const CompatibilityField> fields) {
-    for (const CompatibilityField& f : fields) {
-        for (const ValueText& row : f.meanings) {
-            if (row.text.size() > kFieldRoom - 16) return false;
-        }
-    }
-    return true;
-}
-static_assert(MeaningsFit(kMci) && MeaningsFit(kPciOctet1) && MeaningsFit(kPciOctet2));
-
 char* PutText(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
 
 void Fields(QuorvanDecoder& qd, const std::string& indent, int value,
-            std::span<const CompatibilityField> fields) {
+            std::span<const BitField> fields) {
     if (!Pemric(qd).pointerLines) return;
-    std::string map;  // eight positions: no allocation
-    std::int32_t field = 0;
-    char text[kFieldRoom];
-    for (const CompatibilityField& f : fields) {
-        ConvertBitFieldInto(static_cast<std::uint32_t>(value), f.startBit, f.stopBit, 8, map,
-                            field);
-        char* at = PutText(text, map);
-        at = PutText(at, ", ");
-        at = std::to_chars(at, at + 12, field).ptr;
-        at = PutText(at, ", ");
-        at = PutText(at, LookupText(f.meanings, field, "?"));
-        qd.PrintLine(indent, f.label, std::string_view(text, static_cast<std::size_t>(at - text)));
-    }
+    const std::uint8_t octet[] = {static_cast<std::uint8_t>(value)};
+    for (const BitField& f : fields) PrintField(qd, ByteView(octet), indent, f);
 }
 
 }  // namespace

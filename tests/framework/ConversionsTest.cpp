@@ -35,9 +35,12 @@ TEST(Conversions, BitFieldsOfValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
         EXPECT_EQ(GetBitMapFromDecimal(c.value, c.start, c.stop, c.length), c.map);
-        const BitField f =
-            ConvertBitField(static_cast<std::uint32_t>(c.value), c.start, c.stop, c.length);
-        EXPECT_EQ(f.value, c.field);
+        std::string map = "reused";
+        std::int32_t field = -2;
+        ConvertBitFieldInto(static_cast<std::uint32_t>(c.value), c.start, c.stop, c.length, map,
+                            field);
+        EXPECT_EQ(map, c.map);
+        EXPECT_EQ(field, c.field);
         EXPECT_EQ(GetBitmapAndDecimalValue(c.value, c.start, c.stop, c.length),
                   std::string(c.map) + ", " + std::to_string(c.field));
         EXPECT_EQ(GetBitValueFromDecimal(c.value, c.start, c.stop, c.length), c.field);

@@ -84,6 +84,9 @@ TEST_F(GcpElements, UserServiceInformationOctetsByCondition) {
     EXPECT_EQ(LabelValue(lines, "User rate (EDCBA)"),
               " ...01000, 8, 9.6 kbit/s Recommendation X.1");
     EXPECT_EQ(LabelValue(lines, "Intermediate rate (GF)"), " .01....., 1, 8 kbit/s");
+    EXPECT_EQ(LabelValue(lines, "Flow control on reception (Rx) (B)"),
+              " ......1., 1, Can accept data with flow control mechanism (i.e. sender does "
+              "support this optional procedure)");
     EXPECT_EQ(LabelValue(lines, "Spare (A)"), " .......0, 0, Spare");
     EXPECT_EQ(LabelValue(lines, "Parity information (CBA)"), " .....011, 3, None");
     EXPECT_EQ(LabelValue(lines, "Modem type (FEDCBA)"), " ..010001, 17, Recommendation V.21");

@@ -1,0 +1,150 @@
+#include "framework/FieldPrinter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "framework/OctetBuffer.h"
+#include "framework/OutputPrinter.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int kOctetBits = 8;
+
+// The map of the field's bits in the octet and the field's value; a field
+// that does not lie inside the octet has an empty map and the value 0.
+int AppendMap(FieldLineText& line, unsigned octet, int lowBit, int highBit) {
+    if (lowBit < 0 || highBit < lowBit || highBit >= kOctetBits) return 0;
+    char map[kOctetBits];
+    for (int pos = 0; pos < kOctetBits; ++pos) {
+        const bool inField = pos >= lowBit && pos <= highBit;
+        map[kOctetBits - 1 - pos] = !inField ? '.' : ((octet >> pos) & 1U) != 0 ? '1' : '0';
+    }
+    line.Append(std::string_view(map, kOctetBits));
+    const unsigned width = static_cast<unsigned>(highBit - lowBit + 1);
+    return static_cast<int>((octet >> lowBit) & ((1U << width) - 1U));
+}
+
+void AppendValue(FieldLineText& line, int value, BitValueStyle style) {
+    char digits[16];
+    if (style == BitValueStyle::kHex) {
+        line.Append(", 0x");
+        const auto result = std::to_chars(digits, digits + sizeof digits, value, 16);
+        if (result.ptr - digits < 2) line.Append('0');
+        std::transform(digits, result.ptr, digits, [](char c) {
+            return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+        });
+        line.Append(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+        return;
+    }
+    line.Append(", ");
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    line.Append(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+void AppendText(FieldLineText& line, std::string_view text, FieldJoin join) {
+    switch (join) {
+        case FieldJoin::kComma:
+            line.Append(", ");
+            break;
+        case FieldJoin::kCommaOrLed:
+            if (!text.starts_with(", ") && !text.starts_with(" = ")) line.Append(", ");
+            break;
+        case FieldJoin::kDirect:
+            break;
+        case FieldJoin::kNone:
+            return;
+    }
+    line.Append(text);
+}
+
+std::optional<std::uint8_t> Read(const OctetView& view, int offset) {
+    return view.ReadAt(offset);
+}
+
+std::optional<std::uint8_t> Read(const ByteView& view, int offset) {
+    if (offset < 0) return std::nullopt;
+    const auto octet = view.PeekNumber(offset, 1);
+    if (!octet) return std::nullopt;
+    return static_cast<std::uint8_t>(*octet);
+}
+
+template <typename View>
+int PrintFrom(OutputPrinter& printer, const View& view, std::string_view indent,
+              const BitField& row, const FieldForm& form) {
+    std::uint8_t octet = 0;
+    const std::uint8_t* held = nullptr;
+    if (const auto read = Read(view, row.octet)) {
+        octet = *read;
+        held = &octet;
+    }
+    FieldLineText line;
+    if (form.plain) {
+        line.Append(indent);
+        line.Append(row.label);
+    }
+    const int value = FormatField(line, held, row, form);
+    if (form.plain) {
+        printer.PrintPlain(line.View());
+    } else {
+        printer.PrintLine(indent, row.label, line.View());
+    }
+    return value;
+}
+
+}  // namespace
+
+void FieldLineText::Append(std::string_view text) {
+    if (!spilled_ && size_ + text.size() <= kRoom) {
+        std::copy(text.begin(), text.end(), room_.begin() + static_cast<std::ptrdiff_t>(size_));
+        size_ += text.size();
+        return;
+    }
+    if (!spilled_) {
+        large_.assign(room_.data(), size_);
+        spilled_ = true;
+    }
+    large_ += text;
+}
+
+int FormatField(FieldLineText& line, const std::uint8_t* octet, const BitField& row,
+                const FieldForm& form) {
+    line.Append(form.lead);
+    const int value = AppendMap(line, octet != nullptr ? *octet : 0U, row.lowBit, row.highBit);
+    AppendValue(line, value, form.value);
+    const bool bare = form.bareWithoutTexts && row.texts.empty() && row.fallback.empty();
+    if (!bare) AppendText(line, row.texts.Lookup(value, row.fallback), form.join);
+    return value;
+}
+
+}  // namespace quorvan
+
+namespace quorvan {
+
+int PrintField(OutputPrinter& printer, const OctetView& view, std::string_view indent,
+               const BitField& row, const FieldForm& form) {
+    return PrintFrom(printer, view, indent, row, form);
+}
+
+int PrintField(OutputPrinter& printer, const ByteView& view, std::string_view indent,
+               const BitField& row, const FieldForm& form) {
+    return PrintFrom(printer, view, indent, row, form);
+}
+
+void PrintFields(OutputPrinter& printer, const OctetView& view, std::string_view indent,
+                 std::span<const BitField> rows, const FieldForm& form) {
+    for (const BitField& row : rows) PrintFrom(printer, view, indent, row, form);
+}
+
+void PrintFields(OutputPrinter& printer, const ByteView& view, std::string_view indent,
+                 std::span<const BitField> rows, const FieldForm& form) {
+    for (const BitField& row : rows) PrintFrom(printer, view, indent, row, form);
+}
+
+OctetView CellView(OctetBuffer& buffer, int index) {
+    if (index < 0 || index > kOctetBufferLastIndex) return OctetView(buffer, 0, 0);
+    return OctetView(buffer, index, kOctetBufferCells);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,133 @@
+// The one bit-field printer: the line each form gives for fields at either
+// end of an octet, wide fields, spare bits, values no row names and octets
+// the view does not hold; the audit marks of what it reads.
+#include <gtest/gtest.h>
+
+#include "framework/FieldPrinter.h"
+#include "framework/QuorvanDecoder.h"
+#include "framework/printer/OutputSink.h"
+#include "platform/HeadlessUi.h"
+
+namespace {
+
+using quorvan::BitField;
+using quorvan::BitValueStyle;
+using quorvan::FieldForm;
+using quorvan::FieldJoin;
+using quorvan::RangeText;
+using quorvan::ValueText;
+
+constexpr ValueText kFlag[] = {{0, "off"}, {1, "on"}};
+constexpr RangeText kRanges[] = {{0, 3, "low"}, {4, 6, ", led by a comma"}, {7, 7, " = seven"}};
+
+constexpr FieldForm kComma{};
+constexpr FieldForm kLed{.join = FieldJoin::kCommaOrLed, .bareWithoutTexts = true};
+constexpr FieldForm kLeadBlank{.lead = " "};
+constexpr FieldForm kHexBare{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
+constexpr FieldForm kDirect{.join = FieldJoin::kDirect};
+
+class FieldPrinterTest : public ::testing::Test {
+  protected:
+    FieldPrinterTest() : qd_(ui_) { qd_.SetOutputSink(&sink_); }
+
+    // The line the printer prints for the value text.
+    std::string LineOf(std::string_view label, std::string_view value) {
+        quorvan::StringOutputSink own;
+        qd_.SetOutputSink(&own);
+        qd_.PrintLine("  ", label, value);
+        qd_.SetOutputSink(&sink_);
+        return own.Text();
+    }
+    std::string Printed() {
+        std::string text = sink_.Text();
+        sink_.Clear();
+        return text;
+    }
+
+    platform::HeadlessUi ui_;
+    quorvan::QuorvanDecoder qd_;
+    quorvan::StringOutputSink sink_;
+};
+
+TEST_F(FieldPrinterTest, EachFormGivesItsLineAndTheFieldValue) {
+    // Octets 10..11 hold 1000 0001 and 0110 1100; the view covers both.
+    qd_.SetOctetDecimal(10, 0x81);
+    qd_.SetOctetDecimal(11, 0x6C);
+    struct Case {
+        BitField row;
+        FieldForm form;
+        std::string_view value;
+        int field;
+    };
+    const Case cases[] = {
+        // Fields at bit 0 and at bit 7, one bit each.
+        {{0, 0, 0, "Bit 0", kFlag}, kComma, ".......1, 1, on", 1},
+        {{0, 7, 7, "Bit 7", kFlag}, kComma, "1......., 1, on", 1},
+        {{1, 7, 7, "Bit 7 clear", kFlag}, kComma, "0......., 0, off", 0},
+        // Multi-bit fields, the whole octet and the second octet of the view.
+        {{1, 2, 4, "Three bits", kRanges}, kComma, "...011.., 3, low", 3},
+        {{1, 4, 6, "Led texts", kRanges}, kLed, ".110...., 6, led by a comma", 6},
+        {{1, 0, 7, "Whole octet", kRanges, "none"}, kComma, "01101100, 108, none", 108},
+        {{0, 0, 7, "Hex", kRanges}, kHexBare, "10000001, 0x81", 0x81},
+        {{0, 0, 3, "Hex low", kRanges}, kHexBare, "....0001, 0x01", 1},
+        // Spare bits: no texts and no fallback.
+        {{0, 1, 6, "Spare"}, kLed, ".000000., 0", 0},
+        {{0, 1, 6, "Spare"}, kComma, ".000000., 0, ", 0},
+        {{0, 1, 6, "Spare", {}, "spare"}, kLed, ".000000., 0, spare", 0},
+        // A value no row names: the fallback, else nothing after the separator.
+        {{1, 0, 1, "Unnamed", kFlag, "reserved"}, kLeadBlank, " ......00, 0, off", 0},
+        {{1, 2, 3, "Unnamed", kFlag, "reserved"}, kLeadBlank, " ....11.., 3, reserved", 3},
+        {{1, 2, 3, "Unnamed", kFlag}, kLed, "....11.., 3, ", 3},
+        {{1, 4, 6, "Direct", kRanges}, kDirect, ".110...., 6, led by a comma", 6},
+        {{1, 2, 3, "Direct", kFlag, ", other"}, kDirect, "....11.., 3, other", 3},
+        // A field that does not lie in an octet: no map, value 0.
+        {{0, 5, 8, "Too wide", kFlag, "?"}, kComma, ", 0, off", 0},
+    };
+    const quorvan::OctetView view(qd_, 10, 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.label);
+        EXPECT_EQ(quorvan::PrintField(qd_, view, "  ", c.row, c.form), c.field);
+        EXPECT_EQ(Printed(), LineOf(c.row.label, c.value));
+        EXPECT_EQ(view.Position(), 10) << "the cursor does not move";
+    }
+}
+
+TEST_F(FieldPrinterTest, AnOctetTheViewDoesNotHoldIsZeroAndNotRead) {
+    qd_.SetOctetDecimal(20, 0xFF);
+    qd_.SetOctetDecimal(21, 0xFF);
+    const quorvan::OctetView view(qd_, 20, 21);  // octet 21 lies past its end
+    const BitField beyond{1, 0, 3, "Beyond", kFlag, "?"};
+    EXPECT_EQ(quorvan::PrintField(qd_, view, "  ", beyond, kComma), 0);
+    EXPECT_EQ(Printed(), LineOf("Beyond", "....0000, 0, off"));
+    EXPECT_EQ(qd_.Get_arrayOctetAccounting(21), 0) << "not read";
+    const BitField inside{0, 4, 7, "Inside"};
+    EXPECT_EQ(quorvan::PrintField(qd_, view, "  ", inside, kLed), 15);
+    EXPECT_EQ(qd_.Get_arrayOctetAccounting(20), -1) << "read and marked";
+
+    // An empty view, and a cell outside the buffer.
+    const quorvan::OctetView empty = quorvan::CellView(qd_, -1);
+    EXPECT_EQ(quorvan::PrintField(qd_, empty, "  ", inside, kLed), 0);
+    EXPECT_EQ(Printed().substr(LineOf("Inside", "1111...., 15").size()),
+              LineOf("Inside", "0000...., 0"));
+    EXPECT_TRUE(quorvan::CellView(qd_, quorvan::kOctetBufferLastIndex + 1).AtEnd());
+}
+
+TEST_F(FieldPrinterTest, PlainFormPrintsIndentLabelAndValueAsOneLine) {
+    const std::uint8_t octets[] = {0x00, 0x5A};
+    const FieldForm plain{.join = FieldJoin::kDirect, .plain = true};
+    const quorvan::ByteView view(octets);
+    EXPECT_EQ(quorvan::PrintField(qd_, view, " ", BitField{1, 4, 6, "Plan = ", kRanges}, plain), 5);
+    EXPECT_EQ(quorvan::PrintField(qd_, view, " ", BitField{2, 0, 0, "Gone = ", kFlag}, plain), 0);
+    EXPECT_EQ(Printed(), " Plan = .101...., 5, led by a comma\r\n Gone = .......0, 0off\r\n");
+}
+
+TEST_F(FieldPrinterTest, LongTextsLeaveTheLineWhole) {
+    const std::string text(600, 'x');
+    const ValueText rows[] = {{0, text}};
+    qd_.SetOctetDecimal(30, 0);
+    const BitField row{0, 0, 0, "Long", rows};
+    quorvan::PrintField(qd_, quorvan::CellView(qd_, 30), "  ", row, kComma);
+    EXPECT_EQ(Printed(), LineOf("Long", ".......0, 0, " + text));
+}
+
+}  // namespace
