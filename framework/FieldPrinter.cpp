@@ -143,8 +143,8 @@ void PrintFields(OutputPrinter& printer, const ByteView& view, std::string_view 
 }
 
 OctetView CellView(OctetBuffer& buffer, int index) {
-    if (index < 0 || index > kOctetBufferLastIndex) return OctetView(buffer, 0, 0);
-    return OctetView(buffer, index, kOctetBufferCells);
+    if (index < 0 || index > buffer.ReadableLastIndex()) return OctetView(buffer, 0, 0);
+    return OctetView(buffer, index, buffer.ReadableLastIndex() + 1);
 }
 
 }  // namespace quorvan

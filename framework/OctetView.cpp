@@ -5,8 +5,10 @@
 
 namespace quorvan {
 
+// A buffer grown for a long record (Dorvant) reads past cell 4096.
 OctetView::OctetView(OctetBuffer& buffer, int first, int end)
-    : BoundedCursor(std::clamp(first, 0, kOctetBufferCells), std::clamp(end, 0, kOctetBufferCells)),
+    : BoundedCursor(std::clamp(first, 0, buffer.ReadableLastIndex() + 1),
+                    std::clamp(end, 0, buffer.ReadableLastIndex() + 1)),
       buffer_(&buffer) {}
 
 std::uint32_t OctetView::Number(int count, ByteOrder order) {
