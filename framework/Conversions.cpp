@@ -189,11 +189,12 @@ std::string GetBitMapFromHex(std::string_view hex, int startBit, int stopBit, in
 // ---- Numbers ----
 
 std::int32_t Hex2Decimal(std::string_view hex) {
-    const std::string text = UpperTrimmed(hex);
+    // Read in place: called for every word of a buffer, it makes no copy.
+    const std::string_view text = TrimText(hex);
     std::uint32_t value = 0;
     int position = 0;
     for (std::size_t i = text.size(); i-- > 0; ++position) {
-        const int digit = HexValue(text[i]);
+        const int digit = HexValue(Upper(text[i]));
         if (digit < 0) break;
         if (position < 8) value += static_cast<std::uint32_t>(digit) << (4 * position);
     }

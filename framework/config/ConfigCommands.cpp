@@ -52,6 +52,16 @@ struct Keyword {
     Handler handler;
 };
 
+// Whether the text's first two characters are the keyword's: every line is
+// tried against every keyword, nearly all of which it fails at its second
+// character (they all begin with ':'), so that test comes first. A keyword
+// of fewer than three characters (whose bare form could be shorter than
+// two) is left to the full comparison.
+bool StartsAlike(std::string_view text, std::string_view keyword) {
+    return keyword.size() < 3 ||
+           (text.size() >= 2 && text[1] == keyword[1] && text[0] == keyword[0]);
+}
+
 bool Matches(const Keyword& k, const Command& c) {
     switch (k.match) {
         case Match::Exact:
@@ -59,13 +69,14 @@ bool Matches(const Keyword& k, const Command& c) {
         case Match::Prefix:
             // A keyword that ends in a blank also takes the bare keyword (a
             // command given without its argument).
-            return c.upperTrimmed.starts_with(k.keyword) ||
-                   (k.keyword.ends_with(' ') &&
-                    c.upperTrimmed == k.keyword.substr(0, k.keyword.size() - 1));
+            return StartsAlike(c.upperTrimmed, k.keyword) &&
+                   (c.upperTrimmed.starts_with(k.keyword) ||
+                    (k.keyword.ends_with(' ') &&
+                     c.upperTrimmed == k.keyword.substr(0, k.keyword.size() - 1)));
         case Match::Contains:
             return c.upper.find(k.keyword) != std::string::npos;
         case Match::SPrefix:
-            return c.lineTrimmed.starts_with(k.keyword);
+            return StartsAlike(c.lineTrimmed, k.keyword) && c.lineTrimmed.starts_with(k.keyword);
         case Match::SExact:
             return c.lineTrimmed == k.keyword;
     }
