@@ -229,6 +229,9 @@ class CASN1 : public BerPrintObject {
                         std::string_view cont);
     void PrintClosingBraces(const BerTagEntry& e, int32_t k, bool labelLines,
                             std::string_view indent);
+    void PrimitiveValueText(const BerTagEntry& e, std::string& v, std::string& bits) const;
+    void DecodeInterpretedValue(int32_t k);
+    void PrintValueLines(const BerTagEntry& e, bool tt, const std::string& cont);
 
     Asn1Host& host_;
     std::vector<uint8_t> octets_;

@@ -341,6 +341,79 @@ void CASN1::PrintNamedBits(const BerTagEntry& e, std::string_view bits, std::siz
     }
 }
 
+// The value column of a primitive entry into v; a BIT STRING's bits also
+// into bits, for its named-bit lines.
+void CASN1::PrimitiveValueText(const BerTagEntry& e, std::string& v, std::string& bits) const {
+    const std::string& type = e.strAsn1Type;
+    const bool text = type == "IA5String" || type == "NumericString" || type == "UTF8String" ||
+                      type == "PrintableString";
+    v.clear();
+    bits.clear();
+    if (e.lngLenValue == 0) {
+        if (type == "NULL") v = " NULL";
+        if (text) v = "\"\"";
+    } else if (text) {
+        v = " \"" + HexAsCharacters(e.strContentHex) + "\"";
+    } else if (type == "GeneralizedTime") {
+        std::string chars = HexAsCharacters(e.strContentHex);
+        if (chars.size() == 13 && chars.find('Z') == 12) chars.replace(12, 1, "00.000Z");
+        v = " \"" + chars + "\"";
+    } else if (type == "BOOLEAN") {
+        v = BigHexToDecimal(e.strContentHex) != "0" ? " TRUE" : " FALSE";
+    } else if (type == "BIT STRING") {
+        bits = HexAsBits(e.strContentHex);
+        v = bits + "'B";
+    } else if (type == "INTEGER") {
+        v = BerIntegerText(e.strContentHex);
+    } else {
+        v.assign(e.strContentHex);
+        v += "'H ";
+    }
+}
+
+// Hands the value of entry k to the decoder of its user (TCAP user module or
+// parameter type), which adds value lines to the entry.
+void CASN1::DecodeInterpretedValue(int32_t k) {
+    const BerTagEntry& e = At(k);
+    std::string para = e.strInterpretedLabel;
+    if (para.empty() && e.blnInterpretedLabelSet != 0) {
+        for (int32_t j = k - 1; j >= 0; --j) {
+            const std::string& earlier = At(j).strInterpretedLabel;
+            if (!IsBlankText(earlier)) {
+                para = earlier;
+                break;
+            }
+        }
+    }
+    if (userSet_) {
+        if (user_ == "ITUTCAP" || user_ == "ANSITCAP") {
+            if (userAppSet_) {
+                TcapUser().SelectTcapUserModuleFile(host_, userApp_, *this, para,
+                                                    e.strInterpretedTypeLabel, e.strContentHex,
+                                                    e.strAsn1Type);
+            }
+        } else if (user_ == "TT" || user_ == "GCP" || user_ == "BER" || user_ == "SEQ-CON" ||
+                   user_ == "NONSEQ-CON" || user_ == "XTT") {
+            if (userAppSet_ && userApp_ != "UNKNOWN" && !e.strContentHex.empty()) {
+                DecodeParameterByType(host_, *this, para, e.strInterpretedTypeLabel,
+                                      e.strContentHex, e.strAsn1Type, {});
+            }
+        }
+    }
+}
+
+// The value lines the decoders added to an entry, in brackets.
+void CASN1::PrintValueLines(const BerTagEntry& e, bool tt, const std::string& cont) {
+    if (e.blnHasValueLines == 0) return;
+    const std::string d = Blanks(2 * e.intLevel);
+    const std::string wide = Blanks(55);
+    host_.PrintLine(cont, tt ? wide + " [" : d + "  [", {}, 0);
+    for (const std::string& line : e.strValueLines) {
+        host_.PrintLine(cont, tt ? wide + "  " + line : d + "    " + line, {}, 0);
+    }
+    host_.PrintLine(cont, tt ? wide + " ]" : d + "  ]", {}, 0);
+}
+
 int16_t CASN1::PrintInterpretedBER() {
     ReadSavedParaTable();
     for (int i = 0; i < 3; ++i) host_.PrintLine({}, {}, {}, 0);
@@ -413,30 +486,7 @@ int16_t CASN1::PrintInterpretedBER() {
                 host_.PrintSORRAP(Blanks(2 * e.intLevel) + " ", e.strContentHex, "VALUE");
             }
             const std::string& type = e.strAsn1Type;
-            const bool text = type == "IA5String" || type == "NumericString" ||
-                              type == "UTF8String" || type == "PrintableString";
-            v.clear();
-            bits.clear();
-            if (e.lngLenValue == 0) {
-                if (type == "NULL") v = " NULL";
-                if (text) v = "\"\"";
-            } else if (text) {
-                v = " \"" + HexAsCharacters(e.strContentHex) + "\"";
-            } else if (type == "GeneralizedTime") {
-                std::string chars = HexAsCharacters(e.strContentHex);
-                if (chars.size() == 13 && chars.find('Z') == 12) chars.replace(12, 1, "00.000Z");
-                v = " \"" + chars + "\"";
-            } else if (type == "BOOLEAN") {
-                v = BigHexToDecimal(e.strContentHex) != "0" ? " TRUE" : " FALSE";
-            } else if (type == "BIT STRING") {
-                bits = HexAsBits(e.strContentHex);
-                v = bits + "'B";
-            } else if (type == "INTEGER") {
-                v = BerIntegerText(e.strContentHex);
-            } else {
-                v.assign(e.strContentHex);
-                v += "'H ";
-            }
+            PrimitiveValueText(e, v, bits);
             if (e.blnValueLabelSet != 0 && (type != "BIT STRING" || e.strContentHex.size() < 4)) {
                 v += " = ";
                 v += e.strValueLabel;
@@ -456,42 +506,9 @@ int16_t CASN1::PrintInterpretedBER() {
                 PrintNamedBits(e, bits, column - cont.size(), cont);
             }
             if (host_.printDecodedInterpretedValues() && e.blnHasValueLines == 0) {
-                std::string para = e.strInterpretedLabel;
-                if (para.empty() && e.blnInterpretedLabelSet != 0) {
-                    for (int32_t j = k - 1; j >= 0; --j) {
-                        const std::string& earlier = At(j).strInterpretedLabel;
-                        if (!IsBlankText(earlier)) {
-                            para = earlier;
-                            break;
-                        }
-                    }
-                }
-                if (userSet_) {
-                    if (user_ == "ITUTCAP" || user_ == "ANSITCAP") {
-                        if (userAppSet_) {
-                            TcapUser().SelectTcapUserModuleFile(host_, userApp_, *this, para,
-                                                                e.strInterpretedTypeLabel,
-                                                                e.strContentHex, e.strAsn1Type);
-                        }
-                    } else if (user_ == "TT" || user_ == "GCP" || user_ == "BER" ||
-                               user_ == "SEQ-CON" || user_ == "NONSEQ-CON" || user_ == "XTT") {
-                        if (userAppSet_ && userApp_ != "UNKNOWN" && !e.strContentHex.empty()) {
-                            DecodeParameterByType(host_, *this, para, e.strInterpretedTypeLabel,
-                                                  e.strContentHex, e.strAsn1Type, {});
-                        }
-                    }
-                }
+                DecodeInterpretedValue(k);
             }
-            const BerTagEntry& after = At(k);
-            if (host_.printDecodedInterpretedValues() && after.blnHasValueLines != 0) {
-                const std::string d = Blanks(2 * after.intLevel);
-                const std::string wide = Blanks(55);
-                host_.PrintLine(cont, tt ? wide + " [" : d + "  [", {}, 0);
-                for (const std::string& line : after.strValueLines) {
-                    host_.PrintLine(cont, tt ? wide + "  " + line : d + "    " + line, {}, 0);
-                }
-                host_.PrintLine(cont, tt ? wide + " ]" : d + "  ]", {}, 0);
-            }
+            if (host_.printDecodedInterpretedValues()) PrintValueLines(At(k), tt, cont);
         }
         PrintClosingBraces(At(k), k, true, cont);
     }
