@@ -11,7 +11,14 @@
 #include <fstream>
 
 namespace quorvan::ui {
+
 namespace {
+
+// The block a whole-file pass reads through: 1 MiB, or the file when it is
+// smaller (a block is zero-filled when made, and small files are many).
+std::size_t ReadBlockSize(std::uint64_t fileSize) {
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(fileSize, 1, 1 << 20));
+}
 
 char Upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -59,13 +66,20 @@ bool TextFileIndex::ReadAt(std::uint64_t offset, char* to, std::size_t count) co
 }
 
 bool TextFileIndex::Open(const std::string& path) {
+    // Another file opened by the same index: nothing of the last one stays.
+    if (fd_ >= 0) ::close(fd_);
+    cachedGroup_ = -1;
+    cached_.clear();
+    size_ = 0;
+    lineCount_ = 0;
+    longest_ = 0;
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return false;
     struct stat info {};
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
     size_ = static_cast<std::uint64_t>(info.st_size);
     groupStart_.assign(1, 0);
-    std::vector<char> block(1 << 20);
+    std::vector<char> block(ReadBlockSize(size_));
     std::int64_t line = 0;
     std::uint64_t lineStart = 0;
     char last = '\0';  // the octet before the block
@@ -192,7 +206,7 @@ std::optional<TextPosition> TextFileIndex::Find(std::string_view what, bool matc
 bool TextFileIndex::CopyTo(const std::filesystem::path& path) const {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out || fd_ < 0) return false;
-    std::vector<char> block(1 << 20);
+    std::vector<char> block(ReadBlockSize(size_));
     for (std::uint64_t at = 0; at < size_;) {
         const auto count =
             static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size_ - at));

@@ -83,6 +83,39 @@ TEST_F(TextFileIndexTest, LinesAcrossGroupsAndTextBetweenPlaces) {
     fs::remove(copy);
 }
 
+// The index reads a file in blocks of 1 MiB, or of the file's size when it
+// is smaller: a line end whose CR closes one block and whose LF opens the
+// next is one line end, and files of one octet and of two blocks and more
+// read and copy whole.
+TEST_F(TextFileIndexTest, LineEndsAcrossReadBlocksAndFilesOfAnySize) {
+    const std::size_t block = std::size_t{1} << 20;
+    const auto writeRaw = [&](const std::string& octets) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << octets;
+        out.close();
+        ASSERT_TRUE(index.Open(path.string()));
+    };
+    std::string big(block - 1, 'x');
+    big += "\r\nabc\r\n";
+    big += std::string(block + 7, 'y');
+    writeRaw(big);
+    EXPECT_EQ(index.LineCount(), 3);
+    EXPECT_EQ(index.Line(0).size(), block - 1);
+    EXPECT_EQ(index.Line(1), "abc");
+    EXPECT_EQ(index.Line(2).size(), block + 7);
+    const fs::path copy = path.string() + ".copy";
+    ASSERT_TRUE(index.CopyTo(copy));
+    EXPECT_EQ(fs::file_size(copy), big.size());
+    fs::remove(copy);
+
+    writeRaw("z");
+    EXPECT_EQ(index.LineCount(), 1);
+    EXPECT_EQ(index.Line(0), "z");
+    ASSERT_TRUE(index.CopyTo(copy));
+    EXPECT_EQ(fs::file_size(copy), 1u);
+    fs::remove(copy);
+}
+
 TEST_F(TextFileIndexTest, FindAgreesWithThePaneSearch) {
     const std::string text = "abc Abc\nxabcabc\n\nab\nABC end abc";
     Write(text);
