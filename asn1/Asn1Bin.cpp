@@ -52,7 +52,14 @@ void CAsn1Bin::Reset() {
 
 bool CAsn1Bin::ReadOctet(uint8_t& octet) {
     if (in_ == nullptr) return false;
-    const auto c = in_->rdbuf()->sbumpc();
+    std::char_traits<char>::int_type c = std::char_traits<char>::eof();
+    // The file buffer is read directly, so a read error (a folder given as
+    // the file, a failing disk) comes as an exception: it ends the file.
+    try {
+        c = in_->rdbuf()->sbumpc();
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
     if (c == std::char_traits<char>::eof()) return false;
     octet = static_cast<uint8_t>(c);
     ++filePosition_;
@@ -198,7 +205,12 @@ void CAsn1Bin::ReadPrimitiveContents(CTagData& tag, int64_t length) {
             const auto want = static_cast<std::size_t>(
                 std::min<int64_t>(length - present, static_cast<int64_t>(kContentsChunk)));
             chunk.resize(want);
-            const auto got = in_->rdbuf()->sgetn(chunk.data(), static_cast<std::streamsize>(want));
+            std::streamsize got = 0;
+            try {
+                got = in_->rdbuf()->sgetn(chunk.data(), static_cast<std::streamsize>(want));
+            } catch (const std::ios_base::failure&) {
+                break;
+            }
             if (got <= 0) break;
             filePosition_ += got;
             present += got;

@@ -96,6 +96,19 @@ TEST_F(Asn1BinTest, IndefiniteSequence) {
               std::string::npos);
 }
 
+// A folder opened as the binary file opens, yet every read of it fails:
+// the walk ends as at the end of a file instead of the read error ending
+// the program.
+TEST_F(Asn1BinTest, AFolderGivenAsTheFileEndsTheWalk) {
+    std::ifstream in(folder, std::ios::binary);
+    CAsn1Bin reader(host);
+    reader.SaveInBinFileNum(in);
+    quorvan::CTagData tag;
+    int16_t stop = 0;
+    EXPECT_NO_THROW(EXPECT_EQ(reader.GetNextTag(tag, -1, 0, stop), 2));
+    EXPECT_NO_THROW(reader.PrintAllTags(-1, 0, 0, 0, 0, {}));
+}
+
 TEST_F(Asn1BinTest, ResultsAndLengths) {
     struct Case {
         const char* what;
