@@ -9,6 +9,7 @@
 #include "asn1/BerText.h"
 #include "asn1/ParameterInterpretation.h"
 #include "framework/Conversions.h"
+#include "framework/OctetView.h"
 
 namespace quorvan {
 
@@ -111,22 +112,6 @@ void CAsn1PER::SetOctets(std::span<const uint8_t> octets) {
     octets_.assign(octets.begin(), octets.end());
     lastIndex_ = octets_.empty() ? 0 : static_cast<int>(octets_.size()) - 1;
     bitPos_ = 0;
-}
-
-int CAsn1PER::ReadOctetDecimal(int octet) const {
-    if (octet < 0 || octet >= static_cast<int>(octets_.size())) return 0;
-    return octets_[static_cast<std::size_t>(octet)];
-}
-
-std::string CAsn1PER::ReadBitMap(int octet, int firstBit, int lastBit, int length) const {
-    if (octet < 0 || octet >= static_cast<int>(octets_.size()))
-        return std::string(static_cast<std::size_t>(std::max(0, lastBit - firstBit + 1)), '0');
-    return GetBitMapFromDecimal(ReadOctetDecimal(octet), firstBit, lastBit, length);
-}
-
-int CAsn1PER::ReadBitValue(int octet, int firstBit, int lastBit, int length) const {
-    if (octet < 0 || octet >= static_cast<int>(octets_.size())) return 0;
-    return GetBitValueFromDecimal(ReadOctetDecimal(octet), firstBit, lastBit, length);
 }
 
 void CAsn1PER::StartPER(const CAsn1Def& d) {
@@ -735,13 +720,15 @@ void CAsn1PER::PrintRawOctets(int first, int count, std::string_view title, int 
             std::snprintf(buf, sizeof buf, "%04X", index);
         return std::string(buf);
     };
+    // An index outside the octets prints as 00.
+    const ByteView octets(octets_);
     for (int i = first; i <= first + count; ++i) {
         if ((i - first) % perLine == 0) {
             if (!data.empty()) line(data);
             lineStart = count - first < 7 ? 0 : i;
             data = counter(lineStart) + " :";
         }
-        const int o = ReadOctetDecimal(i);
+        const int o = static_cast<int>(octets.PeekNumber(i, 1).value_or(0));
         data += " " + hex2(o);
         if (binary == -1) data += " " + GetBitMapFromDecimal(o, 0, 7, 8);
     }

@@ -51,9 +51,6 @@ class CAsn1PER : public PerPrintObject {
     void Save_Octets(int start, int stop, std::string_view octetText);
     // Takes the octets as they are (callers that hold binary data).
     void SetOctets(std::span<const uint8_t> octets);
-    std::string ReadBitMap(int octet, int firstBit, int lastBit, int length) const;
-    int ReadBitValue(int octet, int firstBit, int lastBit, int length) const;
-    int ReadOctetDecimal(int octet) const;
     int LastIndex() const { return lastIndex_; }
     int OctetCount() const { return static_cast<int>(octets_.size()); }
     int GetCurrentReadOctet() const { return static_cast<int>(bitPos_ / 8); }

@@ -8,6 +8,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/Asn1Per.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/NestedBufferScope.h"
@@ -70,8 +71,8 @@ class TextInBuffer {
         const std::string clean = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
         const int count = std::min<int>(static_cast<int>(clean.size() / 2), kOctetBufferClearCells);
         for (int i = 0; i < count; ++i)
-            qd.MessageOctets()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(
-                Hex2Decimal(clean.substr(static_cast<std::size_t>(2 * i), 2)) & 0xFF);
+            qd.SetOctetDecimal(
+                i, Hex2Decimal(clean.substr(static_cast<std::size_t>(2 * i), 2)) & 0xFF);
         qd.Set_SIFLastOctet(count - 1);
     }
 
@@ -120,25 +121,24 @@ const char* ProcedureName(int code) {
                : "";
 }
 
-// A PER length octet (or two when bit 8 is set); i moves past it.
-int ReadLength(QuorvanDecoder& qd, int& i) {
-    const int first = qd.ReadOctetDecimal(i);
-    if ((first & 0x80) == 0) {
-        ++i;
-        return first;
-    }
-    const int second = qd.ReadOctetDecimal(i + 1);
-    i += 2;
-    return (first & 0x3F) * 256 + second;
+// A PER length octet (or two when bit 8 is set), read at the cursor.
+int ReadLength(OctetView& v) {
+    const int first = v.U8();
+    if ((first & 0x80) == 0) return first;
+    return (first & 0x3F) * 256 + v.U8();
 }
 
-std::string Criticality(QuorvanDecoder& qd, int index) {
-    const int value = qd.ReadBitValue(index, 6, 7, 8);
+// The criticality field (bits 7 and 8) of an octet.
+std::string Criticality(int octet) {
     static const char* const kNames[] = {", reject", ", ignore", ", notify",
                                          ", Error : unknown criticality"};
-    return qd.ReadBitMap(index, 6, 7, 8) + ", " + std::to_string(value) + kNames[value & 3];
+    const int value = (octet >> 6) & 3;
+    return GetBitMapFromDecimal(octet, 6, 7, 8) + ", " + std::to_string(value) + kNames[value];
 }
 
+// The first octets of a RANAP message, read from the octet at r on. The
+// view runs to the end of the buffer: a length that runs past the message
+// reads what the buffer holds there.
 void DecodeRanapByHand(QuorvanDecoder& qd, int r) {
     qd.SetProtocolName("RANAP");
     qd.PrintLine("", "", "", 0);
@@ -149,51 +149,47 @@ void DecodeRanapByHand(QuorvanDecoder& qd, int r) {
                  "", 0);
     qd.PrintLine("", "", "", 0);
     qd.PrintLine("", "", "", 0);
-    const int choice = qd.ReadBitValue(r, 5, 7, 8);
+    OctetView v = CellView(qd, r);
+    const int pdu = v.U8();
+    const int choice = (pdu >> 5) & 7;
     static const char* const kChoices[] = {", initiatingMessage", ", successfulOutcome",
                                            ", unsuccessfulOutcome", ", outcome"};
     qd.PrintLine("  ", "RANAP-PDU :",
-                 qd.ReadBitMap(r, 5, 7, 8) + ", " + std::to_string(choice) +
+                 GetBitMapFromDecimal(pdu, 5, 7, 8) + ", " + std::to_string(choice) +
                      (choice <= 3 ? kChoices[choice] : ", unknown"));
-    const int code = qd.ReadOctetDecimal(r + 1);
+    const int code = v.U8();
     const std::string name = ProcedureName(code);
     qd.PrintLine("   ", "procedureCode", std::to_string(code) + ", " + name);
-    qd.PrintLine("   ", "criticality", Criticality(qd, r + 2));
+    qd.PrintLine("   ", "criticality", Criticality(v.U8()));
     qd.PrintLine("   ", "value", name);
-    int i = r + 3;
-    const int length = ReadLength(qd, i);
+    const int length = ReadLength(v);
     qd.PrintLine("    ", "length indicator", std::to_string(length));
     if (code != 19 && code != 20) {
         qd.SetProtocolName("");
         return;
     }
     qd.PrintLine("", "protocolIEs :", "", 0);
-    if (qd.ReadOctetDecimal(i) != 0) {
+    if (v.U8() != 0) {
         qd.SetProtocolName("");
         return;
     }
-    const int high = qd.ReadOctetDecimal(i + 1);
-    const int low = qd.ReadOctetDecimal(i + 2);
-    const int count = high * 256 + low;
+    const int count = v.U16();
     qd.PrintLine(
         "", " Number of protocolIEs",
-        "0x" + qd.ReadOctetHex(i + 1) + qd.ReadOctetHex(i + 2) + ", " + std::to_string(count));
-    i += 3;
+        "0x" + TwoHexDigits(count >> 8) + TwoHexDigits(count) + ", " + std::to_string(count));
     if (code == 20 && count > 0) {
-        const int id = qd.ReadOctetDecimal(i) * 256 + qd.ReadOctetDecimal(i + 1);
+        const int id = v.U16();
         if (id == 16) {
-            qd.PrintLine("    ", "criticality", Criticality(qd, i + 2));
-            if (qd.ReadBitValue(i + 2, 6, 7, 8) != 3) {
-                i += 3;
-                ReadLength(qd, i);  // the IE value's open-type length
-                const int nasFirst = i;
-                const int nasLength = ReadLength(qd, i);
+            const int criticality = v.U8();
+            qd.PrintLine("    ", "criticality", Criticality(criticality));
+            if (((criticality >> 6) & 3) != 3) {
+                ReadLength(v);  // the IE value's open-type length
+                const int nasLength = ReadLength(v);
                 qd.PrintLine("     ", "NAS-PDU length indicator", std::to_string(nasLength));
                 qd.SetProtocolName("DTAP");
                 // The DTAP decoder takes the index of the octet before its data.
-                Seams().bssap->DecodeDtap(qd, static_cast<std::int16_t>(i - 1),
+                Seams().bssap->DecodeDtap(qd, static_cast<std::int16_t>(v.Position() - 1),
                                           static_cast<std::int16_t>(nasLength), " ", 0, "RANAP");
-                (void)nasFirst;
                 qd.SetProtocolName("RANAP");
             }
         }

@@ -10,9 +10,9 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
-#include "bssap/sms/GsmSms.h"
 #include "bssap/IeEngine.h"
 #include "bssap/IeLines.h"
+#include "bssap/sms/GsmSms.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
@@ -300,8 +300,8 @@ class SsTreeLoan {
 void DecodeFacilityTags(QuorvanDecoder& qd, FacilityWork& w, CASN1& tags, int index, int length,
                         const std::string& indent) {
     const std::string ieIndent = indent + " ";
-    const std::span<const std::uint8_t> octets(qd.MessageOctets().data(), kOctetBufferClearCells);
-    tags.StoreOctets(index, index + length, octets);
+    // Cells 0 to 4095: an octet past them is stored as 0.
+    tags.StoreOctets(index, index + length, OctetView(qd, 0, kOctetBufferClearCells).PeekOctets());
     tags.DecodeBER();
     tags.VerifyBER();
     LabelComponents(tags);

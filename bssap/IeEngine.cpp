@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "bssap/IeLines.h"
 #include "framework/Conversions.h"
 #include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
@@ -45,14 +46,6 @@ std::string UpperHexWithoutZeros(int value) {
     return text;
 }
 
-int ReadOctet(QuorvanDecoder& qd, int index) {
-    return index >= 0 && index <= kOctetBufferLastIndex ? qd.ReadOctetDecimal(index) : 0;
-}
-
-std::string ReadHex(QuorvanDecoder& qd, int index) {
-    return index >= 0 && index <= kOctetBufferLastIndex ? qd.ReadOctetHex(index) : "00";
-}
-
 }  // namespace
 
 int DecodeBssmapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
@@ -86,11 +79,11 @@ void DecodeIeSequence(QuorvanDecoder& qd, const IeEngine& engine, int messageTyp
             p = DecodeIe(qd, engine, e, p, indent);
             continue;
         }
-        if (qd.GetArrayByte(p) == e.iei) {
+        if (CellView(qd, p).Peek() == e.iei) {
             p = DecodeIe(qd, engine, e, p, indent);
         } else if (e.presence == "M" && !e.alternative) {
             qd.PrintLine(indent, "ERROR : Madatory IEI not found.",
-                         "Tag in message data = 0x" + qd.ReadOctetHex(p));
+                         "Tag in message data = 0x" + IeOctetHex(qd, p));
             qd.PrintLine(indent, "IEI = " + t.EntryName(e),
                          "Expected Tag = 0x" + UpperHexWithoutZeros(e.iei));
             return;
@@ -104,7 +97,7 @@ int DecodeIe(QuorvanDecoder& qd, const IeEngine& engine, const IeSetupEntry& ent
     int p = index;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
-        tag = "Tag = 0x" + ReadHex(qd, p);
+        tag = "Tag = 0x" + IeOctetHex(qd, p);
         ++p;
     }
     const std::string& name = t.EntryName(entry);
@@ -115,12 +108,12 @@ int DecodeIe(QuorvanDecoder& qd, const IeEngine& engine, const IeSetupEntry& ent
     int start = p;
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
-        length = ReadOctet(qd, p);
+        length = IeOctet(qd, p);
         qd.PrintLine(inner, "Length Indicator", std::to_string(length));
         start = p + 1;
         decoderIndent = inner;
     } else if ((entry.format & kIeD) != 0) {
-        length = ReadOctet(qd, p) * 256 + ReadOctet(qd, p + 1);
+        length = IeOctet(qd, p) * 256 + IeOctet(qd, p + 1);
         qd.PrintLine(inner, "Length Indicator", std::to_string(length));
         start = p + 2;
         decoderIndent = inner;

@@ -14,6 +14,13 @@ constexpr std::string_view kLengthError = "ERROR : Invalid Length Indicator";
 
 constexpr FieldForm kIeBareForm{.join = FieldJoin::kNone};
 
+// Cells index..index+count-1, cut to the message buffer (0 to 4096).
+OctetView IeCells(QuorvanDecoder& qd, int index, int count) {
+    const int first = std::max(index, 0);
+    const int last = std::min(index + count - 1, kOctetBufferLastIndex);
+    return OctetView(qd, first, std::max(first, last + 1));
+}
+
 int PrintOne(QuorvanDecoder& qd, std::string_view indent, int index, const BitField& row,
              const FieldForm& form) {
     return PrintField(qd, CellView(qd, index), indent, row, form);
@@ -32,7 +39,7 @@ bool IeInBuffer(int index) {
 }
 
 int IeOctet(QuorvanDecoder& qd, int index) {
-    return IeInBuffer(index) ? qd.ReadOctetDecimal(index) : 0;
+    return IeInBuffer(index) ? CellView(qd, index).ReadAt(0).value_or(0) : 0;
 }
 
 int IeOctets16(QuorvanDecoder& qd, int index) {
@@ -41,7 +48,7 @@ int IeOctets16(QuorvanDecoder& qd, int index) {
 }
 
 std::string IeOctetHex(QuorvanDecoder& qd, int index) {
-    return IeInBuffer(index) ? qd.ReadOctetHex(index) : "00";
+    return TwoHexDigits(IeOctet(qd, index));
 }
 
 std::string IeOctetValue(QuorvanDecoder& qd, int index) {
@@ -152,9 +159,8 @@ void PrintIeHexString(QuorvanDecoder& qd, std::string_view indent, std::string_v
 
 std::string IeTbcdDigits(QuorvanDecoder& qd, int index, int count) {
     std::string digits;
-    const int last = std::min(index + count - 1, kOctetBufferLastIndex);
-    for (int i = std::max(index, 0); i <= last; ++i) {
-        const int octet = qd.ReadOctetDecimal(i);
+    for (OctetView cells = IeCells(qd, index, count); !cells.AtEnd();) {
+        const int octet = cells.U8();
         if ((octet & 0x0F) != 0x0F) digits += IeHexDigit(octet);
         if ((octet >> 4) != 0x0F) digits += IeHexDigit(octet >> 4);
     }
@@ -168,11 +174,11 @@ char IeHexDigit(int value) {
 std::string IeHexRun(QuorvanDecoder& qd, int index, int count, std::string_view before,
                      std::string_view between) {
     std::string out;
-    const int last = std::min(index + count - 1, kOctetBufferLastIndex);
-    for (int i = std::max(index, 0); i <= last; ++i) {
-        if (i > std::max(index, 0)) out += between;
+    OctetView cells = IeCells(qd, index, count);
+    for (const int first = cells.Position(); !cells.AtEnd();) {
+        if (cells.Position() > first) out += between;
         out += before;
-        out += qd.ReadOctetHex(i);
+        out += TwoHexDigits(cells.U8());
     }
     return out;
 }

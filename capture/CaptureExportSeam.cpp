@@ -3,17 +3,19 @@
 // for DTAP, the DLCI octet before the length octet of the message.
 #include "capture/CaptureExportSeam.h"
 
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 std::int16_t GetTobrastBssapLength(QuorvanDecoder& qd, std::int16_t index) {
-    const int pointer = qd.ReadOctetDecimal(index) + 256 * qd.ReadOctetDecimal(index + 1);
+    OctetView signal = CellView(qd, index);
+    const int pointer = signal.U16(ByteOrder::kLittleEndian);
     if (pointer != 0 && pointer != 1) return 0;
-    const int discrimination = index + 2 + pointer;
-    if (qd.ReadOctetDecimal(discrimination) == 0) {
-        return static_cast<std::int16_t>(qd.ReadOctetDecimal(discrimination + 1) + 2);
+    signal.Skip(pointer);
+    if (signal.ReadAt(0).value_or(0) == 0) {
+        return static_cast<std::int16_t>(signal.ReadAt(1).value_or(0) + 2);
     }
-    return static_cast<std::int16_t>(qd.ReadOctetDecimal(discrimination + 2) + 3);
+    return static_cast<std::int16_t>(signal.ReadAt(2).value_or(0) + 3);
 }
 
 }  // namespace quorvan

@@ -13,6 +13,7 @@
 
 #include "capture/CaptureSessionSeam.h"
 #include "framework/CaptureRoutes.h"
+#include "framework/Conversions.h"
 #include "framework/DataTypes.h"
 #include "framework/DecodeProgress.h"
 #include "framework/FileOps.h"
@@ -251,9 +252,10 @@ class CaptureReader {
         qd_.PrintPlain("# Msg No. " + std::to_string(hexCounter_));
         qd_.PrintPlain({});
         std::string line;
+        OctetView packet(qd_, 2, 2 + static_cast<int>(n));
         for (std::size_t k = 0; k < n; ++k) {
             line += ' ';
-            line += qd_.ReadOctetHex(static_cast<int>(k) + 2);
+            line += TwoHexDigits(packet.U8());
             if (k % 16 == 15) {
                 qd_.PrintPlain(line);
                 line.clear();

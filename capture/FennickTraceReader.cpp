@@ -7,6 +7,7 @@
 #include "framework/CaptureRoutes.h"
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
+#include "framework/FieldPrinter.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -182,8 +183,8 @@ void ReportMissingRoute(QuorvanDecoder& qd, FennickReader& r) {
 }
 
 int BufferOctet(QuorvanDecoder& qd, std::int64_t index) {
-    return index >= 0 && index <= kOctetBufferLastIndex ? qd.GetArrayByte(static_cast<int>(index))
-                                                        : 0;
+    if (index < 0 || index > kOctetBufferLastIndex) return 0;
+    return CellView(qd, static_cast<int>(index)).Peek().value_or(0);
 }
 
 // The length field of a row: two octets, high first for the high-octet-first

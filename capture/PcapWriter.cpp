@@ -20,6 +20,7 @@
 #include "capture/PcapFraming.h"
 #include "framework/CaptureRoutes.h"
 #include "framework/DataTypes.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/time/TimeStampEpoch.h"
 #include "platform/ProgramFolder.h"
@@ -231,11 +232,22 @@ class RecordBuilder {
   private:
     // Octets from..from+count-1 of the message buffer, clipped to the buffer.
     Octets Slice(int from, int count) const {
-        const auto& cells = qd_.MessageOctets();
-        const int size = static_cast<int>(cells.size());
-        const int begin = std::clamp(from, 0, size);
-        const int end = std::clamp(from + std::max(count, 0), begin, size);
-        return Octets(cells.begin() + begin, cells.begin() + end);
+        const OctetView cells = Cells();
+        const int begin = std::clamp(from, 0, cells.End());
+        const int end = std::clamp(from + std::max(count, 0), begin, cells.End());
+        Octets out;
+        out.reserve(static_cast<std::size_t>(end - begin));
+        for (int i = begin; i < end; ++i) out.push_back(cells.Peek(i).value_or(0));
+        return out;
+    }
+
+    // Every cell of the message array, looked at without marking: the
+    // export writes the octets as they are.
+    OctetView Cells() const { return OctetView(qd_, 0, kOctetBufferCells); }
+
+    // The service indicator of the SIO at the first exported octet.
+    int ServiceIndicator() const {
+        return Cells().Peek(std::clamp(first_, 0, kOctetBufferLastIndex)).value_or(0) & 0x0F;
     }
 
     bool Sent() const { return qd_.Get_MsgDir() == 2; }
@@ -309,9 +321,7 @@ class RecordBuilder {
             case ExportFrame::kAsIs:
                 return Assembled{Slice(first_, count_), 1};
             case ExportFrame::kMtp3Message: {
-                const int si =
-                    qd_.MessageOctets()[static_cast<std::size_t>(std::clamp(first_, 0, 4096))] &
-                    0x0F;
+                const int si = ServiceIndicator();
                 if (si < 0 || si > 15) return std::nullopt;
                 return Assembled{Slice(first_, count_ + 1), 1};
             }

@@ -4,6 +4,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -27,7 +28,9 @@ void DorvantScriptHost::DecodeISDNPI(std::string_view hex, int protocol, bool) {
     qd_.DecodeLaidOctets(hex, [&] {
         // Octet 0 holds the count, 1 the code, 2 the length, 3 on the contents.
         // A length beyond the octets given is cut to them.
-        const int length = std::min(qd_.ReadOctetDecimal(2), qd_.ReadOctetDecimal(0) - 2);
+        const OctetView laid = CellView(qd_, 0);
+        const int length =
+            std::min<int>(laid.ReadAt(2).value_or(0), laid.ReadAt(0).value_or(0) - 2);
         qd_.SetProtocolName("ISUP");
         DecodeContext ctx(qd_);
         ParameterCall call;

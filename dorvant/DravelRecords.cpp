@@ -17,6 +17,7 @@
 #include "dorvant/DravelPrintouts.h"
 #include "framework/Conversions.h"
 #include "framework/FileInMemory.h"
+#include "framework/OctetView.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
@@ -161,7 +162,8 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
 void DecodeBinaryStream(DravelRun& run, CASN1MOD* modules, std::istream& file,
                         DravelBlockLength blockLength) {
     if (blockLength == DravelBlockLength::k2048 || blockLength == DravelBlockLength::k4096) {
-        DecodeFixedBlocks(run, modules, file, blockLength == DravelBlockLength::k2048 ? 2048 : 4096);
+        DecodeFixedBlocks(run, modules, file,
+                          blockLength == DravelBlockLength::k2048 ? 2048 : 4096);
     } else if (modules != nullptr && modules->IsAutoTag() == -1) {
         DecodeAutoTagFile(run, *modules, file);
     } else {
@@ -209,8 +211,8 @@ bool LooksBinary(const std::string& path) {
     const auto got = static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0));
     return std::any_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(got), [](char c) {
         const auto octet = static_cast<unsigned char>(c);
-        return octet < 0x20 && octet != '\t' && octet != '\n' && octet != 0x0B &&
-               octet != 0x0C && octet != '\r' && octet != 0x1A && octet != 0x1B;
+        return octet < 0x20 && octet != '\t' && octet != '\n' && octet != 0x0B && octet != 0x0C &&
+               octet != '\r' && octet != 0x1A && octet != 0x1B;
     });
 }
 
@@ -282,10 +284,8 @@ void DecodeGatheredBer(DravelRun& run) {
     QuorvanDecoder& qd = run.qd;
     const DravelState& state = Dravel(qd);
     const int count = state.octetCount;
-    const OctetArray& buffer = qd.MessageOctets();
     CASN1& tags = run.TagList();
-    tags.StoreOctets(0, count - 1,
-                     std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
+    tags.StoreOctets(0, count - 1, OctetView(qd, 0, count).PeekOctets());
     InterpretRecord(run, tags, state.settings.interpretAsn1 ? run.ModuleSet() : nullptr);
 }
 
@@ -306,8 +306,7 @@ void DecodeHexRecord(DravelRun& run) {
     DravelState& state = Dravel(qd);
     const DravelSettings& s = state.settings;
     const int count = state.octetCount;
-    const OctetArray& buffer = qd.MessageOctets();
-    const std::span<const std::uint8_t> octets(buffer.data(), static_cast<std::size_t>(count));
+    const std::span<const std::uint8_t> octets = OctetView(qd, 0, count).PeekOctets();
     qd.PrintPlain("");
     qd.PrintPlain("");
     if (s.perDecoding) {

@@ -54,6 +54,13 @@ constexpr char PrintableChar(int octet) {
     return code < 32 || code == 127 ? ' ' : static_cast<char>(code);
 }
 
+// An octet as two upper-case hex digits (the low eight bits), as the
+// buffer's hex reader gives it; for octets read through a view.
+inline std::string TwoHexDigits(int octet) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[(octet >> 4) & 0xF], kDigits[octet & 0xF]};
+}
+
 // ---- Bit fields of values ----
 // The map and the value of the field, into caller-owned storage (the map's
 // buffer is reused).

@@ -27,10 +27,21 @@ std::optional<std::uint8_t> OctetView::Peek(int offset) const {
 std::optional<std::uint32_t> OctetView::PeekNumber(int offset, int count, ByteOrder order) const {
     if (count < 1 || count > 4 || offset < 0 || !Has(offset + count)) return std::nullopt;
     const int at = Position() + offset;
-    // The view lies inside the buffer: the cells are read directly.
-    const OctetArray& cells = buffer_->MessageOctets();
-    return AssembleNumber(count, order,
-                          [&](int k) { return cells[static_cast<std::size_t>(at + k)]; });
+    // The view lies inside the buffer: the cells of the message array are
+    // read directly, those of a grown buffer past it through the reader.
+    if (at + count <= kOctetBufferCells) {
+        const OctetArray& cells = buffer_->MessageOctets();
+        return AssembleNumber(count, order,
+                              [&](int k) { return cells[static_cast<std::size_t>(at + k)]; });
+    }
+    return AssembleNumber(count, order, [&](int k) { return buffer_->GetArrayByte(at + k); });
+}
+
+std::span<const std::uint8_t> OctetView::PeekOctets() const {
+    const int end = std::min(End(), kOctetBufferCells);
+    if (Position() >= end) return {};
+    return std::span<const std::uint8_t>(buffer_->MessageOctets())
+        .subspan(static_cast<std::size_t>(Position()), static_cast<std::size_t>(end - Position()));
 }
 
 std::optional<std::uint8_t> OctetView::ReadAt(int offset) const {

@@ -87,6 +87,21 @@ class OctetView : public BoundedCursor {
     // The octet `offset` places after the cursor, marked read, the cursor
     // not moved; nothing outside the view.
     std::optional<std::uint8_t> ReadAt(int offset) const;
+    // Bits lowBit..lowBit+width-1 (0 the least significant) of the octet
+    // `offset` places after the cursor, marked read as ReadAt marks it, the
+    // cursor not moved; 0 for an octet outside the view or a field that does
+    // not fit in the octet.
+    int Bits(int offset, int lowBit, int width) const {
+        if (lowBit < 0 || width < 1 || lowBit + width > 8) return 0;
+        const auto octet = ReadAt(offset);
+        return octet ? (*octet >> lowBit) & ((1 << width) - 1) : 0;
+    }
+
+    // The octets from the cursor to the end of the view as one span, not
+    // marked and the cursor not moved, for a copy taken as a whole (a record
+    // handed to a reader that keeps octets of its own). Only cells of the
+    // message array (0 to 4096) are in it.
+    std::span<const std::uint8_t> PeekOctets() const;
 
     // The next n octets as a view of their own, the cursor moved past them.
     // When they are not all there, the view holds what is left and this

@@ -10,6 +10,7 @@
 
 #include "framework/CaptureRoutes.h"
 #include "framework/DataRoutes.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -86,7 +87,7 @@ void DecodeLayout3(QuorvanDecoder& qd, HubMessage& msg) {
                       "\n\nInput Line Number : " + std::to_string(qd.GetInputLineNumber()));
         return;
     }
-    qd.ReadOctetDecimal(index + 2 + pointer);
+    CellView(qd, index + 2 + pointer).ReadAt(0);  // the length octet counts as read
     const int length =
         FitLength(qd, index + 2 + pointer,
                   Seams().capture->GetTobrastBssapLength(qd, static_cast<std::int16_t>(index)));
@@ -244,7 +245,7 @@ void DecodeLayout17(QuorvanDecoder& qd, HubMessage& msg) {
 // SIO (SCCP) in place and decodes the message under that type's standard.
 void DecodeLayout18(QuorvanDecoder& qd, HubMessage& msg) {
     const int index = msg.index;
-    qd.ReadOctetDecimal(0);
+    CellView(qd, 0).ReadAt(0);  // the first octet counts as read
     const int kept = qd.GetMtp3Standard();
     const int mtpType = (Octet(qd, index + 1) >> 1) & 0x03;
     switch (mtpType) {

@@ -12,6 +12,7 @@
 #include "asn1/BerText.h"
 #include "asn1/ParameterInterpretation.h"
 #include "framework/Conversions.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "tcap/TcapOidFile.h"
 
@@ -114,10 +115,7 @@ void DecodeAsn1BerPer(QuorvanDecoder& qd, int start, int length, const std::stri
         } else {
             const int last = LastOctet(start, length);
             if (last >= start) {
-                std::vector<std::uint8_t> bytes;
-                for (int i = std::max(start, 0); i <= last; ++i)
-                    bytes.push_back(qd.MessageOctets()[static_cast<std::size_t>(i)]);
-                per.SetOctets(bytes);
+                per.SetOctets(OctetView(qd, std::max(start, 0), last + 1).PeekOctets());
             }
         }
         if (read) ReadStore(w.per, user, userApp);
@@ -139,7 +137,7 @@ void DecodeAsn1BerPer(QuorvanDecoder& qd, int start, int length, const std::stri
     } else {
         const int last = LastOctet(start, length);
         if (last >= start) {
-            tags.StoreOctets(start, last, qd.MessageOctets());
+            tags.StoreOctets(start, last, OctetView(qd, 0, last + 1).PeekOctets());
         } else {
             tags.StoreHexOctetString("");
         }

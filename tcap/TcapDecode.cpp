@@ -15,6 +15,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -188,13 +189,13 @@ void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info) {
     st.userFoundByAc = false;
     st.paraFilePending = true;
     if (info.dataLengthIndex >= 1 && info.dataLengthIndex != index + 1) {
-        qd.ReadOctetDecimal(info.dataLengthIndex);
+        CellView(qd, info.dataLengthIndex).ReadAt(0);  // the length octet counts as read
     }
     const int first = info.dataLengthIndex + info.lengthIndicatorSize;
     const int last =
         std::min({first + info.dataLength - 1, qd.Get_SIFLastOctet(), kOctetBufferLastIndex});
     if (last >= first) {
-        tags.StoreOctets(first, last, qd.MessageOctets());
+        tags.StoreOctets(first, last, OctetView(qd, 0, last + 1).PeekOctets());
     } else {
         tags.StoreHexOctetString("");
     }

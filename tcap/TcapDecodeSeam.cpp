@@ -10,6 +10,7 @@
 
 #include "asn1/Asn1Host.h"
 #include "asn1/BerTagList.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 
@@ -42,7 +43,7 @@ void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
     CASN1 tags(*w.host, std::move(w.spareEntries));
     const int last = std::min<int>(lastOctet, kOctetBufferLastIndex);
     if (last >= index + 1) {
-        tags.StoreOctets(index + 1, last, qd.MessageOctets());
+        tags.StoreOctets(index + 1, last, OctetView(qd, 0, last + 1).PeekOctets());
     } else {
         tags.StoreHexOctetString("");
     }

@@ -1,6 +1,8 @@
 #include "bssap/bssmap/Bssmap.h"
 
 #include "bssap/dtap/Dtap.h"
+#include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -53,11 +55,12 @@ BssmapState& GetBssmapState(QuorvanDecoder& qd) {
 void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
                  const std::string& indent, const std::string& callerWord) {
     const int i = index;
-    const bool dtap = qd.ReadBitValue(i + 1, 0, 0, 8) == 1;
+    const OctetView header = CellView(qd, i);
+    const bool dtap = CellView(qd, i + 1).Bits(0, 0, 1) == 1;
     qd.SetProtocolName(dtap ? "DTAP" : "BSSMAP");
     qd.PrintLine(indent, "BSSAP Protocol : ", "", 0);
     const std::string inner = indent + " ";
-    qd.PrintLine(inner, "Length indicator", std::to_string(qd.ReadOctetDecimal(i)));
+    qd.PrintLine(inner, "Length indicator", std::to_string(header.ReadAt(0).value_or(0)));
     qd.PrintLine(inner, "Discrimination parameter",
                  qd.ReadBitmapAndDecimalValue(i + 1, 0, 0, 8) +
                      (dtap ? ", Transparent" : ", Not transparent"));
@@ -76,7 +79,7 @@ void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
 void PrintDlciLines(QuorvanDecoder& qd, int index, const std::string& indent) {
     qd.PrintLine(indent, "DLCI - Data Link Connection Identification",
                  qd.ReadBitmapAndHexValue(index, 0, 7, 8));
-    const bool sapiZero = qd.ReadBitValue(index, 0, 2, 8) == 0;
+    const bool sapiZero = CellView(qd, index).Bits(0, 0, 3) == 0;
     qd.PrintLine(indent, " SAPI - Service Access Point Identifier ",
                  qd.ReadBitmapAndDecimalValue(index, 0, 2, 8) + (sapiZero ? " = CC, MM, RR" : ""));
     qd.PrintLine(indent, " Spare", qd.ReadBitmapAndDecimalValue(index, 3, 5, 8));
@@ -89,10 +92,10 @@ void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index, const std::stri
         return;
     }
     const int i = index;
-    const std::string hex = qd.ReadOctetHex(i);
-    const int length = qd.ReadOctetDecimal(i);
-    qd.PrintLine(indent + " ", "Length Indicator", "0x" + hex + ", " + std::to_string(length));
-    const int type = qd.ReadOctetDecimal(i + 1);
+    const int length = CellView(qd, i).ReadAt(0).value_or(0);
+    qd.PrintLine(indent + " ", "Length Indicator",
+                 "0x" + TwoHexDigits(length) + ", " + std::to_string(length));
+    const int type = CellView(qd, i + 1).ReadAt(0).value_or(0);
     PrintMessageType(qd, type);
     BssmapState& s = GetBssmapState(qd);
     s.currentMessageType = static_cast<std::int16_t>(type);
@@ -105,7 +108,7 @@ void DecodeBssmapMessageForScript(QuorvanDecoder& qd, std::int16_t index, std::i
                                   const std::string& indent) {
     if (!TablesReady(qd)) return;
     const std::string previous = qd.SetProtocolName("BSSMAP");
-    const int type = qd.ReadOctetDecimal(index);
+    const int type = CellView(qd, index).ReadAt(0).value_or(0);
     PrintMessageType(qd, type);
     DecodeBssmapIeSequence(qd, type, index + 1, index + length, indent + " ", 0);
     qd.SetProtocolName(previous);

@@ -1,8 +1,8 @@
 // Circuit identity code, cause and RR cause.
 #include <string>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -85,8 +85,8 @@ int DecodeCircuitIdentityCode(QuorvanDecoder& qd, int index, int length, std::st
     const std::string in1 = IeIndent(indent, 1);
     PrintIeOctet(qd, in1, "Octet 1", index);
     PrintIeOctet(qd, in1, "Octet 2", index + 1);
-    const int first = IeInBuffer(index) ? qd.GetArrayByte(index) : 0;
-    const int second = IeInBuffer(index + 1) ? qd.GetArrayByte(index + 1) : 0;
+    const int first = IeInBuffer(index) ? CellView(qd, index).Peek().value_or(0) : 0;
+    const int second = IeInBuffer(index + 1) ? CellView(qd, index + 1).Peek().value_or(0) : 0;
     if (qd.GetMtp3Standard() == kMtpAnsi) {
         qd.PrintLine(in1, " CIC", std::to_string(first * 256 + second) + ", 24-Channel PCM(ANSI)");
         return index + length;

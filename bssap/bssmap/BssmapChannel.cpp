@@ -1,8 +1,8 @@
 // Channel type, speech version and the speech codec list.
 #include <string>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -266,7 +266,7 @@ int DecodeSpeechCodecList(QuorvanDecoder& qd, int index, int length, std::string
     while (p < end && IeInBuffer(p)) {
         const int number = 3 + (p - index);
         PrintIeOctet(qd, indent, "Octet-" + std::to_string(number), p);
-        const int type = qd.GetArrayByte(p) & 0x0F;
+        const int type = CellView(qd, p).Peek().value_or(0) & 0x0F;
         const CodecType& codec = kCodecTypes[static_cast<std::size_t>(type)];
         switch (codec.shape) {
             case kOneOctet:
@@ -294,7 +294,8 @@ int DecodeSpeechCodecList(QuorvanDecoder& qd, int index, int length, std::string
                 PrintIeFlag(qd, indent, "  PCMoIP (PI)", p, 6, kSupported, kNotSupported);
                 PrintIeField(qd, indent, "  Spare", p, 7, 7);
                 const int second = p + 1;
-                if (!IeInBuffer(second) || qd.GetArrayByte(second) != kCsDataCodec) return p + 1;
+                if (!IeInBuffer(second) || CellView(qd, second).Peek() != kCsDataCodec)
+                    return p + 1;
                 PrintIeOctet(qd, indent, "  Octet-" + std::to_string(number + 1), second);
                 PrintIeField(qd, indent, "   Codec Type", second, 0, 7, "CSData");
                 const int third = p + 2;

@@ -2,8 +2,8 @@
 // line per bit field.
 #include <string>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -187,7 +187,7 @@ int DecodeCipherResponseMode(QuorvanDecoder& qd, int index, int length, std::str
 int DecodeChosenEncryptionAlgorithm(QuorvanDecoder& qd, int index, int length,
                                     std::string_view indent) {
     if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    const int octet = IeInBuffer(index) ? qd.GetArrayByte(index) : 0;
+    const int octet = IeInBuffer(index) ? CellView(qd, index).Peek().value_or(0) : 0;
     qd.PrintLine(IeIndent(indent, 2), "Algorithm identifier",
                  IeWithMeaning(IeOctetValue(qd, index),
                                LookupText(kEncryptionAlgorithms, octet, "Reserved")));

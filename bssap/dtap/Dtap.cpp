@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "bssap/bssmap/Bssmap.h"
 #include "bssap/IeEngine.h"
+#include "bssap/IeLines.h"
+#include "bssap/bssmap/Bssmap.h"
+#include "framework/Conversions.h"
 #include "framework/Handoff.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -67,14 +69,6 @@ std::string ProtocolBase(QuorvanDecoder& qd, const std::string& callerWord) {
     return "DTAP";
 }
 
-int Octet(QuorvanDecoder& qd, int index) {
-    return index >= 0 && index <= kOctetBufferLastIndex ? qd.ReadOctetDecimal(index) : 0;
-}
-
-std::string OctetHex(QuorvanDecoder& qd, int index) {
-    return index >= 0 && index <= kOctetBufferLastIndex ? qd.ReadOctetHex(index) : "00";
-}
-
 // The ASN.1 decode of hex text against a module file (nothing is printed
 // for a module that is not shipped).
 void DecodeAsn1Text(QuorvanDecoder& qd, const std::string& hex, const std::string& module,
@@ -86,8 +80,9 @@ void DecodeAsn1Text(QuorvanDecoder& qd, const std::string& hex, const std::strin
 // octets as hex text, a blank before each octet, against the RRC module.
 void DecodeRrcContainer(QuorvanDecoder& qd, int index, int length) {
     std::string hex;
-    const int last = std::min(index + length, kOctetBufferLastIndex);
-    for (int k = index + 1; k <= last; ++k) hex += " " + qd.ReadOctetHex(k);
+    for (OctetView cells(qd, index + 1, std::min(index + length, kOctetBufferLastIndex) + 1);
+         !cells.AtEnd();)
+        hex += " " + TwoHexDigits(cells.U8());
     DecodeAsn1Text(
         qd, hex,
         platform::ProgramFolder().string() + "\\ASN1\\RRC\\HandoverToUTRANCommand.ASN1.txt", "PER");
@@ -112,11 +107,11 @@ void DecodeDtapHeader(QuorvanDecoder& qd, int index, int length, const std::stri
     const std::string header = indent + " ";
     if (lengthLine == 0) {
         qd.PrintLine(header, "Length Indicator",
-                     "0x" + OctetHex(qd, index) + ", " + std::to_string(Octet(qd, index)));
+                     "0x" + IeOctetHex(qd, index) + ", " + std::to_string(IeOctet(qd, index)));
     }
     int p = index + 1;
     if (p < 0 || p > kOctetBufferLastIndex) return;
-    const int pd = qd.ReadBitValue(p, 0, 3, 8);
+    const int pd = CellView(qd, p).Bits(0, 0, 4);
     if (RrcContainer(qd, pd, variant)) {
         DecodeRrcContainer(qd, index, length);
         return;
@@ -126,13 +121,13 @@ void DecodeDtapHeader(QuorvanDecoder& qd, int index, int length, const std::stri
     qd.PrintLine(header, "Protocol Discriminator",
                  qd.ReadBitmapAndDecimalValue(p, 0, 3, 8) + std::string(texts.text));
     if (pd == 3 || pd == 9) {
-        const int tio = qd.ReadBitValue(p, 4, 6, 8);
+        const int tio = CellView(qd, p).Bits(0, 4, 3);
         qd.PrintLine(header, "Transaction Identifier",
                      qd.ReadBitmapAndDecimalValue(p, 4, 6, 8) + ", TIO");
         qd.PrintLine(header, "Transaction Identifier Flag",
                      qd.ReadBitmapAndDecimalValue(p, 7, 7, 8) +
-                         (qd.ReadBitValue(p, 7, 7, 8) == 1 ? ", Sent to TI originator"
-                                                           : ", Sent from TI originator"));
+                         (CellView(qd, p).Bits(0, 7, 1) == 1 ? ", Sent to TI originator"
+                                                             : ", Sent from TI originator"));
         if (tio == 7) {
             ++p;
             qd.PrintLine(header, "Transaction Identifier",
@@ -148,7 +143,7 @@ void DecodeDtapHeader(QuorvanDecoder& qd, int index, int length, const std::stri
     if (!Walked(pd) && pd != 15) return;
     if (p > kOctetBufferLastIndex) return;
     const int lastBit = cdma || pd == 8 ? 7 : 5;
-    const int type = qd.ReadBitValue(p, 0, lastBit, 8);
+    const int type = CellView(qd, p).Bits(0, 0, lastBit + 1);
     const std::string value =
         qd.ReadBitmapAndDecimalValue(p, 0, lastBit, 8) + " = " + t.MessageName(type, pd);
     constexpr std::string_view kLabel = "Message Type";
@@ -208,11 +203,11 @@ void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& in
     PrepareDtapTables(qd);
     const DtapTableSet& t = GetDtapTables(qd);
     const ProtocolNameScope name(qd, protocolWord);
-    const int iei = Octet(qd, index);
+    const int iei = IeOctet(qd, index);
     qd.PrintLine(indent, config::Upper(t.iei[static_cast<std::size_t>(iei)].name),
-                 "0x" + OctetHex(qd, index));
+                 "0x" + IeOctetHex(qd, index));
     const std::string inner = indent + " ";
-    const int length = Octet(qd, index + 1);
+    const int length = IeOctet(qd, index + 1);
     qd.PrintLine(inner, "Length Indicator", std::to_string(length));
     DecodeDtapIeByNumber(qd, t.DecodeNumber(iei, 0), length, index + 2, inner);
 }
@@ -255,10 +250,10 @@ void DecodeDtapIeSequence(QuorvanDecoder& qd, const DtapWalker& walker, int pd, 
     for (int k = list->first; k < end; ++k) {
         if (p > last || p < 0) return;
         const DtapIeEntry& e = t.entries[static_cast<std::size_t>(k)];
-        if ((e.format & kIeT) != 0 && qd.GetArrayByte(p) != e.iei) {
+        if ((e.format & kIeT) != 0 && CellView(qd, p).Peek() != e.iei) {
             if (e.presence != "M") continue;
             qd.PrintLine(indent, "ERROR : Madatory IEI not found.",
-                         "Tag = 0x" + qd.ReadOctetHex(p) + ", IEI = '" +
+                         "Tag = 0x" + IeOctetHex(qd, p) + ", IEI = '" +
                              t.iei[static_cast<std::size_t>(e.iei)].name + "'");
             return;
         }
@@ -273,7 +268,7 @@ int DecodeDtapIe(QuorvanDecoder& qd, const DtapWalker& walker, int pd, const Dta
     int p = index;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
-        tag = "Tag = 0x" + OctetHex(qd, p);
+        tag = "Tag = 0x" + IeOctetHex(qd, p);
         ++p;
     }
     const std::string& name = t.EntryName(entry);
@@ -283,7 +278,7 @@ int DecodeDtapIe(QuorvanDecoder& qd, const DtapWalker& walker, int pd, const Dta
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
         decoderIndent = indent + " ";
-        length = Octet(qd, p);
+        length = IeOctet(qd, p);
         qd.PrintLine(decoderIndent, "Length Indicator", std::to_string(length));
         ++p;
     } else {

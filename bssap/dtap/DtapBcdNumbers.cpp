@@ -7,6 +7,7 @@
 
 #include "bssap/IeLines.h"
 #include "bssap/dtap/DtapElements.h"
+#include "framework/Conversions.h"
 #include "framework/NumberingPlanTexts.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -52,9 +53,9 @@ void PrintNumberOctet3(QuorvanDecoder& qd, std::string_view indent, int index) {
 // passes over the whole octet; a high semi-octet F is left out.
 std::string BcdDigits(QuorvanDecoder& qd, int first, int end) {
     std::string digits;
-    const int limit = std::min(end, kOctetBufferLastIndex + 1);
-    for (int k = std::max(first, 0); k < limit; ++k) {
-        const std::string hex = qd.ReadOctetHex(k);
+    for (OctetView cells(qd, std::max(first, 0), std::min(end, kOctetBufferLastIndex + 1));
+         !cells.AtEnd();) {
+        const std::string hex = TwoHexDigits(cells.U8());
         if (hex[1] == kFiller) continue;
         digits += hex[1];
         if (hex[0] != kFiller) digits += hex[0];

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "bssap/dtap/DtapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/dtap/DtapElements.h"
 #include "framework/Conversions.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -206,7 +206,7 @@ constexpr ValueText kOtherRateAdaptations[] = {
 constexpr ValueText kRdiInterworking[] = {{0, ", RDI interworking"}};
 
 bool ExtensionFollows(QuorvanDecoder& qd, int k) {
-    return IeInBuffer(k) && (qd.GetArrayByte(k) & 0x80) == 0;
+    return IeInBuffer(k) && (CellView(qd, k).Peek().value_or(0) & 0x80) == 0;
 }
 
 int DecodeBcOctet5Group(QuorvanDecoder& qd, std::string_view indent, int k, int limit) {

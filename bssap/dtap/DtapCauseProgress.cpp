@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "bssap/dtap/DtapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/dtap/DtapElements.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -153,7 +153,7 @@ int DecodeDtapCause(QuorvanDecoder& qd, int index, int length, std::string_view 
     const int limit = std::min(end, kOctetBufferLastIndex + 1);
     for (int d = cause + 1; d < limit; ++d) {
         PrintIeField(qd, indent, "  Diagnostics", d, 0, 6);
-        if ((qd.GetArrayByte(d) & 0x80) == 0) break;
+        if ((CellView(qd, d).Peek().value_or(0) & 0x80) == 0) break;
     }
     return end;
 }

@@ -352,9 +352,9 @@ int DecodeTpAddress(QuorvanDecoder& qd, int j, const std::string& indent,
     if (digitCount < 1) {
         digits = "No address digits";
     } else {
-        const int last = std::min(j + 1 + octets, kOctetBufferLastIndex);
-        for (int i = j + 2; i <= last; ++i) {
-            const int octet = qd.ReadOctetDecimal(i);
+        for (OctetView cells(qd, j + 2, std::min(j + 1 + octets, kOctetBufferLastIndex) + 1);
+             !cells.AtEnd();) {
+            const int octet = cells.U8();
             digits += IeHexDigit(octet);
             digits += IeHexDigit(octet >> 4);
         }
@@ -446,8 +446,9 @@ int DecodeTpValidityPeriod(QuorvanDecoder& qd, int format, int j, const std::str
 int DecodeTpServiceCentreTimeStamp(QuorvanDecoder& qd, int j, const std::string& indent) {
     constexpr std::string_view kAfter[] = {"/", "/", " ", ":", ":", ""};
     std::string stamp;
+    OctetView cells(qd, j, std::min(j + 6, kOctetBufferLastIndex + 1));
     for (int i = 0; i < 6 && IeInBuffer(j + i); ++i) {
-        const int octet = qd.ReadOctetDecimal(j + i);
+        const int octet = cells.U8();
         stamp += IeHexDigit(octet);
         stamp += IeHexDigit(octet >> 4);
         stamp += kAfter[i];
@@ -463,8 +464,9 @@ int DecodeSmsUserData(QuorvanDecoder& qd, int j, const std::string& indent) {
     qd.PrintLine(IeIndent(indent, 2), "TP-User Data Length (TP-UDL)", HexAndDecimal(qd, j));
     const int octetCount = (7 * septets + 7) / 8;
     std::vector<std::uint8_t> octets;
-    for (int i = j + 1; i <= std::min(j + octetCount, kOctetBufferLastIndex); ++i)
-        octets.push_back(static_cast<std::uint8_t>(qd.ReadOctetDecimal(i)));
+    for (OctetView cells(qd, j + 1, std::min(j + octetCount, kOctetBufferLastIndex) + 1);
+         !cells.AtEnd();)
+        octets.push_back(cells.U8());
     std::string text = UnpackSeptets(octets);
     if (static_cast<int>(text.size()) > septets) text.resize(static_cast<std::size_t>(septets));
     qd.PrintLine(IeIndent(indent, 1), "SMS Text (between '>' and '<')", ">" + text + "<");

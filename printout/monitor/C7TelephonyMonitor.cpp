@@ -6,8 +6,8 @@
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
-#include "printout/monitor/MonitorPrintouts.h"
 #include "printout/PrintoutSessionSeam.h"
+#include "printout/monitor/MonitorPrintouts.h"
 
 namespace quorvan {
 namespace {
@@ -121,9 +121,9 @@ void DecodeSignalLine(QuorvanDecoder& qd, const C7MonitorState& s, std::string_v
     work.At(kHeading + 1, static_cast<std::uint8_t>(h1));
 
     monitor::SetDirectionOfDirValue(qd, Trim(Column(line, s.dir, s.state)));
-    auto& buffer = qd.MessageOctets();
     const std::size_t end = work.End();
-    for (std::size_t i = kSio; i < end; ++i) buffer[i] = work.Octets()[i];
+    for (std::size_t i = kSio; i < end; ++i)
+        qd.SetOctetDecimal(static_cast<int>(i), work.Octets()[i]);
 
     EmptyLine(qd);
     EmptyLine(qd);

@@ -6,8 +6,8 @@
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/time/TimeStamp.h"
-#include "printout/monitor/MonitorPrintouts.h"
 #include "printout/PrintoutSessionSeam.h"
+#include "printout/monitor/MonitorPrintouts.h"
 #include "printout/signal/SignalBlockStandard.h"
 
 namespace quorvan {
@@ -112,11 +112,12 @@ void DecodeGathered(QuorvanDecoder& qd, MonitorState& m, Printout p) {
     const std::vector<std::uint8_t> octets = m.store.octets;
     const int n = static_cast<int>(octets.size());
     if (n > 0) {
-        auto& buffer = qd.MessageOctets();
-        std::copy(octets.begin(), octets.end(), buffer.begin() + kFirstOctet);
+        for (int k = 0; k < n; ++k)
+            qd.SetOctetDecimal(static_cast<int>(kFirstOctet) + k,
+                               octets[static_cast<std::size_t>(k)]);
         const int length = p == Printout::UserPart ? n - 1 : n;
-        buffer[3] = static_cast<std::uint8_t>(length % 256);
-        buffer[4] = static_cast<std::uint8_t>(length / 256);
+        qd.SetOctetDecimal(3, length % 256);
+        qd.SetOctetDecimal(4, length / 256 % 256);
         if (p == Printout::UserPart) {
             const int before = qd.Get_MTPSCCPType();
             SetMtp3Standard(qd, m.standard);

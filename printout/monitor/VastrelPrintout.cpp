@@ -5,11 +5,12 @@
 
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
 #include "paraminterp/time/TimeStamp.h"
-#include "printout/monitor/MonitorPrintouts.h"
 #include "printout/PrintoutSessionSeam.h"
+#include "printout/monitor/MonitorPrintouts.h"
 #include "printout/signal/SignalBlockStandard.h"
 
 namespace quorvan {
@@ -108,20 +109,21 @@ char LowHexDigit(int octet) {
 }
 
 void FinishHexTable(QuorvanDecoder& qd, HexTableState& hex) {
-    auto& buffer = qd.MessageOctets();
+    // The stored cells, looked at without marking (the decode has not begun).
+    const OctetView cells(qd, 0, kOctetBufferClearCells);
+    const auto cell = [&](int index) { return static_cast<int>(cells.Peek(index).value_or(0)); };
     int length = 0;
     if (qd.GetTektronixHexMtpSioAuto()) {
-        const char h3 = LowHexDigit(buffer[3]);
-        const char h0 = LowHexDigit(buffer[0]);
+        const char h3 = LowHexDigit(cell(3));
+        const char h0 = LowHexDigit(cell(0));
         const int n = hex.count;
         if (h3 == '3' || (h0 != '3' && h0 != 'C')) {
             // Three link-header octets lead: the SIO is octet 3.
-            std::copy(buffer.begin() + 3, buffer.begin() + 3 + std::max(n - 3, 0),
-                      buffer.begin() + 2);
+            for (int k = 3; k < n; ++k) qd.SetOctetDecimal(k - 1, cell(k));
             qd.SetTektronixHexMtpSioOctet(3);
             length = n - 4;
         } else {
-            std::copy_backward(buffer.begin(), buffer.begin() + n, buffer.begin() + n + 2);
+            for (int k = n - 1; k >= 0; --k) qd.SetOctetDecimal(k + 2, cell(k));
             qd.SetTektronixHexMtpSioOctet(0);
             length = n - 1;
         }
@@ -129,8 +131,8 @@ void FinishHexTable(QuorvanDecoder& qd, HexTableState& hex) {
         length = hex.count - qd.GetTektronixHexMtpSioOctet() - 1;
     }
     if (length > 0) {
-        buffer[0] = static_cast<std::uint8_t>(length % 256);
-        buffer[1] = static_cast<std::uint8_t>(length / 256);
+        qd.SetOctetDecimal(0, length % 256);
+        qd.SetOctetDecimal(1, length / 256 % 256);
         qd.DecodeMessageOctets(0, -1, 0);
     }
 }
@@ -156,8 +158,7 @@ void ReadHexRow(QuorvanDecoder& qd, HexTableState& hex, std::string_view row) {
             return;
         }
         if (detect || hex.nextIndex >= kLengthOctets) {
-            qd.MessageOctets()[static_cast<std::size_t>(hex.nextIndex)] =
-                static_cast<std::uint8_t>(Hex2Decimal(cell) & 0xFF);
+            qd.SetOctetDecimal(hex.nextIndex, Hex2Decimal(cell) & 0xFF);
         }
         ++hex.nextIndex;
         ++hex.count;

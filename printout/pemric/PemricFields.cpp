@@ -1,5 +1,7 @@
 #include "printout/pemric/PemricFields.h"
 
+#include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -10,11 +12,17 @@ PemricFields::PemricFields(QuorvanDecoder& qd, int first, int length, std::strin
 }
 
 int PemricFields::Octet(int octet) {
-    return qd_.ReadOctetDecimal(IndexOf(octet));
+    return CellView(qd_, IndexOf(octet)).ReadAt(0).value_or(0);
 }
 
 std::string PemricFields::OctetHex(int octet) {
-    return qd_.ReadOctetHex(IndexOf(octet));
+    return TwoHexDigits(Octet(octet));
+}
+
+int PemricFields::PeekOctet(int octet) const {
+    const int index = IndexOf(octet);
+    if (index < 0 || index > kOctetBufferLastIndex) return 0;
+    return CellView(qd_, index).Peek().value_or(0);
 }
 
 bool PemricFields::LengthAccepted(bool accepted) {
@@ -55,15 +63,13 @@ void PemricFields::BitFieldValue(std::string_view label, int octet, int startBit
 }
 
 int PemricFields::FieldValue(int octet, int startBit, int stopBit) const {
-    const int index = IndexOf(octet);
-    if (index < 0 || index > kOctetBufferLastIndex) return 0;
-    const int value = qd_.MessageOctets()[static_cast<std::size_t>(index)];
+    const int value = PeekOctet(octet);
     if (startBit < 0 || stopBit > 7 || startBit > stopBit) return 0;
     return (value >> startBit) & ((1 << (stopBit - startBit + 1)) - 1);
 }
 
 void PemricFields::Number(std::string_view label, int octet, std::string_view meaning) {
-    std::string value = std::to_string(qd_.ReadOctetDecimal(IndexOf(octet)));
+    std::string value = std::to_string(Octet(octet));
     value += ", ";
     value += meaning;
     qd_.PrintLine(field_, label, value);
@@ -81,11 +87,7 @@ std::int64_t PemricFields::NumberValue(int octet, int count, bool leastSignifica
     std::int64_t value = 0;
     for (int k = 0; k < count; ++k) {
         const int n = leastSignificantFirst ? octet + count - 1 - k : octet + k;
-        const int index = IndexOf(n);
-        const int o = index >= 0 && index <= kOctetBufferLastIndex
-                          ? qd_.MessageOctets()[static_cast<std::size_t>(index)]
-                          : 0;
-        value = value * 256 + o;
+        value = value * 256 + PeekOctet(n);
     }
     return value;
 }
@@ -111,7 +113,7 @@ std::string PemricFields::HexNumberText(int octet, int count, bool leastSignific
     std::string value = "0x";
     for (int k = 0; k < count; ++k) {
         const int n = leastSignificantFirst ? octet + count - 1 - k : octet + k;
-        value += qd_.ReadOctetHex(IndexOf(n));
+        value += OctetHex(n);
     }
     value += ", ";
     value += DecimalNumber(octet, count, leastSignificantFirst);

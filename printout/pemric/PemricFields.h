@@ -69,6 +69,8 @@ class PemricFields {
     std::int64_t NumberValue(int octet, int count, bool leastSignificantFirst) const;
 
   private:
+    // The value of octet n, not marked; 0 outside the message buffer.
+    int PeekOctet(int octet) const;
     std::string HexNumberText(int octet, int count, bool leastSignificantFirst);
 
     QuorvanDecoder& qd_;

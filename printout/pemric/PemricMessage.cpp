@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
 #include "framework/MessageWalker.h"
@@ -581,7 +583,8 @@ void PrintPemricParameterValue(QuorvanDecoder& qd, int first, int length,
         return;
     }
     std::string value = "Hex=0x";
-    for (int i = first + length - 1; i >= first; --i) value += qd.ReadOctetHex(i);
+    const OctetView octets = CellView(qd, first);
+    for (int k = length - 1; k >= 0; --k) value += TwoHexDigits(octets.ReadAt(k).value_or(0));
     value += ", Decimal=";
     value += qd.ReadHex2DecimalString(first, length, -1);
     qd.PrintLine(field, "Parameter Value", value);

@@ -3,6 +3,7 @@
 // parameter), and the cell global identity.
 #include <cstdio>
 
+#include "framework/FieldPrinter.h"
 #include "printout/pemric/Pemric.h"
 #include "printout/pemric/PemricState.h"
 
@@ -85,9 +86,10 @@ std::string GetPemricTagInstanceData(QuorvanDecoder& qd, int tag, int instance) 
 }
 
 std::string ReadPemricLocationText(QuorvanDecoder& qd, int first, bool withCell) {
-    const int o1 = qd.ReadOctetDecimal(first);
-    const int o2 = qd.ReadOctetDecimal(first + 1);
-    const int o3 = qd.ReadOctetDecimal(first + 2);
+    OctetView v = CellView(qd, first);
+    const int o1 = v.U8();
+    const int o2 = v.U8();
+    const int o3 = v.U8();
     constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     text += kDigits[o1 & 0xF];
@@ -97,10 +99,10 @@ std::string ReadPemricLocationText(QuorvanDecoder& qd, int first, bool withCell)
     text += kDigits[o3 & 0xF];
     text += kDigits[o3 >> 4];
     if ((o2 >> 4) != 0xF) text += kDigits[o2 >> 4];
-    const int lac = qd.ReadOctetDecimal(first + 3) * 256 + qd.ReadOctetDecimal(first + 4);
+    const int lac = v.U16();
     text += '-' + std::to_string(lac);
     if (withCell) {
-        const int cell = qd.ReadOctetDecimal(first + 5) * 256 + qd.ReadOctetDecimal(first + 6);
+        const int cell = v.U16();
         text += '-' + std::to_string(cell);
     }
     return text;

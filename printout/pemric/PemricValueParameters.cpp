@@ -3,6 +3,7 @@
 // identification numbers, age of location information and the parameter
 // value read most significant octet first.
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "printout/pemric/PemricFieldTable.h"
@@ -48,7 +49,8 @@ constexpr PemricMeaning kBarringIndicator{kBarringIndicators, "Spare"};
 // "Hex=0x<octets in their order>, Decimal=<octet 1 most significant>".
 std::string HexAndDecimal(QuorvanDecoder& qd, int first, int count) {
     std::string value = "Hex=0x";
-    for (int k = 0; k < count; ++k) value += qd.ReadOctetHex(first + k);
+    OctetView octets = CellView(qd, first);
+    for (int k = 0; k < count; ++k) value += TwoHexDigits(octets.U8());
     value += ", Decimal=";
     value += qd.ReadHex2DecimalString(first, count, 0);
     return value;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framework/FieldPrinter.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -17,7 +18,8 @@ constexpr const char* kHexDigits = "0123456789ABCDEF";
 // The octet at index as two upper-case hex digits, without marking it; 00
 // outside the buffer.
 void AppendOctet(QuorvanDecoder& qd, std::string& text, int index) {
-    const int octet = index >= 0 && index <= kOctetBufferLastIndex ? qd.MessageOctets()[index] : 0;
+    const int octet =
+        index >= 0 && index <= kOctetBufferLastIndex ? CellView(qd, index).Peek().value_or(0) : 0;
     text += kHexDigits[(octet >> 4) & 0xF];
     text += kHexDigits[octet & 0xF];
 }

@@ -232,4 +232,52 @@ TEST_F(OctetViewTest, TlvWalkerFramesItemsAndStopsOnBadLengths) {
     EXPECT_TRUE(Marked(304)) << "the decoder marks the header it reads";
 }
 
+// A bit field read through the view marks its octet as a read does; an
+// octet outside the view, or a field wider than the octet, gives 0 and
+// marks nothing.
+TEST_F(OctetViewTest, BitsOfAnOctetInTheView) {
+    Put(40, {0xB6, 0x5A});  // 1011 0110, 0101 1010
+    const OctetView view(qd, 40, 42);
+    struct Case {
+        int offset, lowBit, width, value;
+    };
+    for (const Case c : {Case{0, 0, 4, 0x6}, Case{0, 4, 3, 0x3}, Case{0, 7, 1, 1},
+                         Case{0, 0, 8, 0xB6}, Case{1, 1, 2, 1}, Case{2, 0, 8, 0}, Case{-1, 0, 8, 0},
+                         Case{0, 5, 4, 0}, Case{0, 0, 0, 0}, Case{0, -1, 2, 0}}) {
+        EXPECT_EQ(view.Bits(c.offset, c.lowBit, c.width), c.value)
+            << c.offset << " " << c.lowBit << " " << c.width;
+    }
+    EXPECT_EQ(view.Position(), 40) << "the cursor does not move";
+    EXPECT_TRUE(Marked(40));
+    EXPECT_TRUE(Marked(41));
+    EXPECT_FALSE(Marked(42)) << "outside the view";
+    EXPECT_TRUE(sink.Text().empty());
+}
+
+// PeekOctets gives the rest of the view as one span, unmarked, cut to the
+// message array; cells of a grown buffer past it are peeked through the
+// buffer.
+TEST_F(OctetViewTest, WholeSpansAndPeeksPastTheMessageArray) {
+    Put(7, {0x11, 0x22, 0x33});
+    OctetView view(qd, 6, 10);
+    view.Skip(1);
+    const auto span = view.PeekOctets();
+    ASSERT_EQ(span.size(), 3u);
+    EXPECT_EQ(span[0], 0x11);
+    EXPECT_EQ(span[2], 0x33);
+    EXPECT_FALSE(Marked(7));
+    EXPECT_TRUE(OctetView(qd, 9, 9).PeekOctets().empty());
+
+    qd.SetGrowsForLongRecords(true);
+    std::vector<std::uint8_t> record(5000, 0);
+    for (int i = 4090; i < 5000; ++i)
+        record[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    qd.SaveArrayByte(record, 5000);
+    const OctetView grown(qd, 4095, 5001);
+    EXPECT_EQ(grown.PeekNumber(0, 4), 0xFF000102u) << "cells 4095 to 4098";
+    EXPECT_EQ(grown.Peek(904), 0x87) << "cell 4999, the last octet of the record";
+    EXPECT_FALSE(grown.Peek(906).has_value());
+    EXPECT_EQ(grown.PeekOctets().size(), 2u) << "cells 4095 and 4096 of the array";
+}
+
 }  // namespace
