@@ -371,86 +371,71 @@ void TransactionCapabilities(Is41Value& v) {
     if (v.Exactly(2)) v.OctetsWithFields(kTransactionCapabilities);
 }
 
-// A one-bit field with its text for 0 and for 1 (none for a reserved bit).
-struct Is41Bit {
-    int octet;
-    int bit;
-    std::string_view label;
-    std::string_view off;
-    std::string_view on;
+// The one-bit fields of the trigger capabilities, each with its text for 0
+// and for 1 (none for a reserved bit); the octet lines come before their
+// fields.
+constexpr ValueText kTriggerTexts[][2] = {
+    {{0,
+      ", Introducing Star triggers and Pound triggers cannot be armed by the TriggerAddressList "
+      "parameter."},
+     {1,
+      ", Introducing Star triggers and Pound triggers can be armed by the TriggerAddressList "
+      "parameter."}},
+    {{0, ", K-digit triggers are not supported."}, {1, ", K-digit triggers are supported."}},
+    {{0, ", All Calls trigger is not supported."}, {1, ", All Calls trigger is supported."}},
+    {{0, ", Revertive Call trigger is not supported."},
+     {1, ", Revertive Call trigger is supported."}},
+    {{0, ", Origination Attempt Authorized trigger is not supported."},
+     {1, ", Origination Attempt Authorized trigger is supported."}},
+    {{0, ", O_Answer trigger is not supported."}, {1, ", O_Answer trigger is supported."}},
+    {{0, ", O_Disconnect trigger is not supported."}, {1, ", O_Disconnect trigger is supported."}},
+    {{0, ", Call Types triggers are not supported."}, {1, ", Call Types triggers are supported."}},
+    {{0, ", Unrecognized Number trigger is not supported."},
+     {1, ", Unrecognized Number trigger is supported."}},
+    {{0, ", Sender is not capable of supporting the Prior Agreement trigger."},
+     {1, ", Sender is capable of supporting the Prior Agreement trigger."}},
+    {{0, ", Advanced Termination trigger is not supported."},
+     {1, ", Advanced Termination trigger is supported."}},
+    {{0, ", Calling Routing Address Available is not supported."},
+     {1, ", Calling Routing Address Available is supported."}},
+    {{0, ", Initial Termination is not supported."}, {1, ", Initial Termination is supported."}},
+    {{0, ", Called Routing Address Available is not supported."},
+     {1, ", Called Routing Address Available is supported."}},
+    {{0, ", Terminating Resource Available trigger is not supported."},
+     {1, ", Terminating Resource Available trigger is supported."}},
+    {{0, ", T_Busy trigger is not supported."}, {1, ", T_Busy trigger is supported."}},
+    {{0, ", T_No Answer trigger is not supported."}, {1, ", T_No Answer trigger is supported."}},
+    {{0, ", T_Answer trigger is not supported."}, {1, ", T_Answer trigger is supported."}},
+    {{0, ", T_Disconnect trigger is not supported."}, {1, ", T_Disconnect trigger is supported."}},
 };
-
-// Each octet's line before the lines of its bits.
-void OctetsWithBits(Is41Value& v, std::span<const Is41Bit> bits) {
-    int octet = 0;
-    for (const auto& b : bits) {
-        if (b.octet != octet) {
-            octet = b.octet;
-            v.OctetLine(static_cast<std::size_t>(octet));
-        }
-        const std::int32_t value = v.Octet(static_cast<std::size_t>(b.octet));
-        v.Line(std::string(b.label) + Is41Bits(value, b.bit, b.bit) +
-               std::string(Is41FieldValue(value, b.bit, b.bit) != 0 ? b.on : b.off));
-    }
-}
-
-constexpr Is41Bit kTriggerCapabilities[] = {
-    {1, 0, " Introducing Star/Pound Star (INIT)   = ",
-     ", Introducing Star triggers and Pound triggers cannot be armed by the TriggerAddressList "
-     "parameter.",
-     ", Introducing Star triggers and Pound triggers can be armed by the TriggerAddressList "
-     "parameter."},
-    {1, 1, " K-digit (K-digit)                    = ", ", K-digit triggers are not supported.",
-     ", K-digit triggers are supported."},
-    {1, 2, " All calls (All)                      = ", ", All Calls trigger is not supported.",
-     ", All Calls trigger is supported."},
-    {1, 3, " Revertive Call (RvtC)                = ", ", Revertive Call trigger is not supported.",
-     ", Revertive Call trigger is supported."},
-    {1, 4, " Origination Attempt Authorized (OAA) = ",
-     ", Origination Attempt Authorized trigger is not supported.",
-     ", Origination Attempt Authorized trigger is supported."},
-    {1, 5, " O_Answer (OAns)                      = ", ", O_Answer trigger is not supported.",
-     ", O_Answer trigger is supported."},
-    {1, 6, " O_Disconnect (ODisc)                 = ", ", O_Disconnect trigger is not supported.",
-     ", O_Disconnect trigger is supported."},
-    {1, 7, " Reserved                             = ", {}, {}},
-    {2, 0, " Call Types (CT)                           = ",
-     ", Call Types triggers are not supported.", ", Call Types triggers are supported."},
-    {2, 1, " Unrecognized Number (Unrec)               = ",
-     ", Unrecognized Number trigger is not supported.",
-     ", Unrecognized Number trigger is supported."},
-    {2, 2, " Prior Agreement (PA)                      = ",
-     ", Sender is not capable of supporting the Prior Agreement trigger.",
-     ", Sender is capable of supporting the Prior Agreement trigger."},
-    {2, 3, " Advanced Termination (AT)                 = ",
-     ", Advanced Termination trigger is not supported.",
-     ", Advanced Termination trigger is supported."},
-    {2, 4, " Calling Routing Address Available (CgRAA) = ",
-     ", Calling Routing Address Available is not supported.",
-     ", Calling Routing Address Available is supported."},
-    {2, 5, " Initial Termination (IT)                  = ",
-     ", Initial Termination is not supported.", ", Initial Termination is supported."},
-    {2, 6, " Called Routing Address Available (CdRAA)  = ",
-     ", Called Routing Address Available is not supported.",
-     ", Called Routing Address Available is supported."},
-    {2, 7, " Reserved                                  = ", {}, {}},
-    {3, 0, " Terminating Resource Available (TRA)  = ",
-     ", Terminating Resource Available trigger is not supported.",
-     ", Terminating Resource Available trigger is supported."},
-    {3, 1, " T_Busy (TBusy)                        = ", ", T_Busy trigger is not supported.",
-     ", T_Busy trigger is supported."},
-    {3, 2, " T_No Answer (TNA)                     = ", ", T_No Answer trigger is not supported.",
-     ", T_No Answer trigger is supported."},
-    {3, 3, " T_Answer (TAns)                       = ", ", T_Answer trigger is not supported.",
-     ", T_Answer trigger is supported."},
-    {3, 4, " T_Disconnect (TDisc)                  = ", ", T_Disconnect trigger is not supported.",
-     ", T_Disconnect trigger is supported."},
+constexpr BitField kTriggerCapabilities[] = {
+    {0, 0, 0, " Introducing Star/Pound Star (INIT)   = ", kTriggerTexts[0]},
+    {0, 1, 1, " K-digit (K-digit)                    = ", kTriggerTexts[1]},
+    {0, 2, 2, " All calls (All)                      = ", kTriggerTexts[2]},
+    {0, 3, 3, " Revertive Call (RvtC)                = ", kTriggerTexts[3]},
+    {0, 4, 4, " Origination Attempt Authorized (OAA) = ", kTriggerTexts[4]},
+    {0, 5, 5, " O_Answer (OAns)                      = ", kTriggerTexts[5]},
+    {0, 6, 6, " O_Disconnect (ODisc)                 = ", kTriggerTexts[6]},
+    {0, 7, 7, " Reserved                             = "},
+    {1, 0, 0, " Call Types (CT)                           = ", kTriggerTexts[7]},
+    {1, 1, 1, " Unrecognized Number (Unrec)               = ", kTriggerTexts[8]},
+    {1, 2, 2, " Prior Agreement (PA)                      = ", kTriggerTexts[9]},
+    {1, 3, 3, " Advanced Termination (AT)                 = ", kTriggerTexts[10]},
+    {1, 4, 4, " Calling Routing Address Available (CgRAA) = ", kTriggerTexts[11]},
+    {1, 5, 5, " Initial Termination (IT)                  = ", kTriggerTexts[12]},
+    {1, 6, 6, " Called Routing Address Available (CdRAA)  = ", kTriggerTexts[13]},
+    {1, 7, 7, " Reserved                                  = "},
+    {2, 0, 0, " Terminating Resource Available (TRA)  = ", kTriggerTexts[14]},
+    {2, 1, 1, " T_Busy (TBusy)                        = ", kTriggerTexts[15]},
+    {2, 2, 2, " T_No Answer (TNA)                     = ", kTriggerTexts[16]},
+    {2, 3, 3, " T_Answer (TAns)                       = ", kTriggerTexts[17]},
+    {2, 4, 4, " T_Disconnect (TDisc)                  = ", kTriggerTexts[18]},
+    {2, 5, 7, " Reserved                              = "},
 };
 
 void TriggerCapabilities(Is41Value& v) {
     if (!v.Exactly(6)) return;
-    OctetsWithBits(v, kTriggerCapabilities);
-    v.Line(" Reserved                              = " + Is41Bits(v.Octet(3), 5, 7));
+    v.OctetsWithFields(kTriggerCapabilities);
     for (std::size_t n = 4; n <= 6; ++n) {
         v.Line("Octet " + std::to_string(n) + " : 0x" + std::string(v.OctetHex(n)) + ", " +
                Is41Bits(v.Octet(n), 0, 7) + ", Reserved.");
@@ -494,20 +479,22 @@ void WinTriggerTypeList(Is41Value& v) {
     }
 }
 
-constexpr Is41Bit kMwiFeatures[] = {
-    {1, 0, " MWI Tone Indication (MTI)        = ", ", Not Required", ", Required"},
-    {1, 1, " MWI Announcement Delivery (MAD)  = ", ", Not Required", ", Required"},
-    {1, 2, " MWO Delivery (MWO)               = ", ", Not Required", ", Required"},
+constexpr ValueText kMwiTexts[][2] = {
+    {{0, ", Not Required"}, {1, ", Required"}},
+    {{0, ", Not Required"}, {1, ", Required"}},
+    {{0, ", Not Required"}, {1, ", Required"}},
+};
+constexpr BitField kMwiFeatures[] = {
+    {0, 0, 0, " MWI Tone Indication (MTI)        = ", kMwiTexts[0]},
+    {0, 1, 1, " MWI Announcement Delivery (MAD)  = ", kMwiTexts[1]},
+    {0, 2, 2, " MWO Delivery (MWO)               = ", kMwiTexts[2]},
+    {0, 3, 7, " Reserved                         = "},
 };
 
 void MwiFeatures(Is41Value& v) {
     if (!v.Exactly(1)) return;
     v.ValueLine();
-    for (const auto& b : kMwiFeatures) {
-        v.Line(std::string(b.label) + Is41Bits(v.Octet(1), b.bit, b.bit) +
-               std::string(Is41FieldValue(v.Octet(1), b.bit, b.bit) != 0 ? b.on : b.off));
-    }
-    v.Line(" Reserved                         = " + Is41Bits(v.Octet(1), 3, 7));
+    v.Fields(kMwiFeatures);
 }
 
 constexpr RangeText kOrigDefault[] = {

@@ -16,13 +16,14 @@ constexpr FieldForm kIs41FieldForm{.join = FieldJoin::kDirect, .plain = true};
 Is41Value::Is41Value(QuorvanDecoder& qd, std::string_view hex) : qd_(qd), hex_(TrimText(hex)) {
     octets_.reserve(Octets());
     for (std::size_t n = 1; n <= Octets(); ++n) {
-        octets_.push_back(static_cast<std::uint8_t>(Octet(n)));
+        octets_.push_back(static_cast<std::uint8_t>(Hex2Decimal(OctetHex(n))));
     }
 }
 
 std::int32_t Is41Value::Octet(std::size_t n) const {
-    const std::string_view h = OctetHex(n);
-    return h.empty() ? 0 : Hex2Decimal(h);
+    if (n == 0 || n > octets_.size()) return 0;
+    return static_cast<std::int32_t>(
+        ByteView(octets_).PeekNumber(static_cast<int>(n - 1), 1).value_or(0));
 }
 
 std::string_view Is41Value::OctetHex(std::size_t n) const {
