@@ -132,6 +132,13 @@ int PrintField(OutputPrinter& printer, const ByteView& view, std::string_view in
     return PrintFrom(printer, view, indent, row, form);
 }
 
+std::string FieldText(const OctetView& view, const BitField& row, const FieldForm& form) {
+    const auto octet = view.ReadAt(row.octet);
+    FieldLineText line;
+    FormatField(line, octet ? &*octet : nullptr, row, form);
+    return std::string(line.View());
+}
+
 void PrintFields(OutputPrinter& printer, const OctetView& view, std::string_view indent,
                  std::span<const BitField> rows, const FieldForm& form) {
     for (const BitField& row : rows) PrintFrom(printer, view, indent, row, form);

@@ -110,6 +110,11 @@ class FieldLineText {
 int FormatField(FieldLineText& line, const std::uint8_t* octet, const BitField& row,
                 const FieldForm& form);
 
+// The value text FormatField gives for the field of the octet `row.octet`
+// places after the view's cursor (read and marked; an octet the view does
+// not hold counts as 0), for a line that goes on after it.
+std::string FieldText(const OctetView& view, const BitField& row, const FieldForm& form = {});
+
 // Prints the field of the octet `row.octet` places after the view's cursor
 // as one line (the cursor does not move); returns the field's value.
 int PrintField(OutputPrinter& printer, const OctetView& view, std::string_view indent,

@@ -214,9 +214,9 @@ constexpr RangeText kCarrierSelections[] = {
 std::string HexDigits(QuorvanDecoder& qd, int index, int count, bool reversed,
                       std::vector<std::uint8_t>* values = nullptr) {
     std::string digits;
+    const OctetView octets = CellView(qd, index);
     for (int k = 0; k < count; ++k) {
-        const int at = reversed ? index + count - 1 - k : index + k;
-        const int octet = qd.ReadOctetDecimal(at) & 0xFF;
+        const int octet = octets.ReadAt(reversed ? count - 1 - k : k).value_or(0);
         digits += kHexDigits[static_cast<std::size_t>(octet >> 4)];
         digits += kHexDigits[static_cast<std::size_t>(octet & 0xF)];
         if (values != nullptr) values->push_back(static_cast<std::uint8_t>(octet));
@@ -317,8 +317,9 @@ void PrintProtocolText(QuorvanDecoder& qd, int index, int count) {
         text.clear();
         hex.clear();
     };
+    const OctetView octets = CellView(qd, index);
     for (int k = 0; k < count; ++k) {
-        const int octet = qd.ReadOctetDecimal(index + k) & 0xFF;
+        const int octet = octets.ReadAt(k).value_or(0);
         if (octet == 13) {
             carriageReturn = true;
             continue;
@@ -542,7 +543,7 @@ void DecodeBatSignalType(QuorvanDecoder& qd, int index, int count) {
 
 void DecodeBatDuration(QuorvanDecoder& qd, int index, int count) {
     if (count < 2) return;
-    const int value = 256 * qd.ReadOctetDecimal(index) + qd.ReadOctetDecimal(index + 1);
+    const int value = CellView(qd, index).U16();
     qd.PrintLine("", "Duration", " " + std::to_string(value) + " milliseconds");
 }
 

@@ -96,7 +96,7 @@ void DecodeBiccApplicationTransport(QuorvanDecoder& qd, int index, int length) {
     // of the codec list it belongs to.
     BiccVarDelete(qd, kBiccGroup, kCodecNumber);
     BiccVarDelete(qd, kBiccGroup, kCodecListLastIndex);
-    const int context = qd.GetArrayByte(index) & 0x7F;
+    const int context = CellView(qd, index).Peek().value_or(0) & 0x7F;
     PrintApplicationTransportHeader(qd, index);
     if (length < kEncapsulatedOctet) return;
     const int first = index + kEncapsulatedOctet - 1;
@@ -125,7 +125,8 @@ void DecodeBatAseElements(QuorvanDecoder& qd, int index, int offset, int total) 
             qd.PrintLine("", "", std::string(kPastTheEnd));
             return;
         }
-        const int identifier = qd.GetArrayByte(index);
+        const OctetView element = CellView(qd, index);
+        const int identifier = element.Peek().value_or(0);
         const std::string name =
             config::Upper(" " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits) + ", " +
                           std::string(LookupText(std::span<const RangeText>(kBatIdentifierNames),
@@ -144,8 +145,9 @@ void DecodeBatAseElements(QuorvanDecoder& qd, int index, int offset, int total) 
         PrintIsupField(qd, "", "Extension indicators", lengthAt, 7, 7, kExtension, "");
         int length = 0;
         int compatibilityAt = 0;
-        if ((qd.GetArrayByte(lengthAt) & 0x80) != 0) {
-            length = qd.GetArrayByte(lengthAt) & 0x7F;
+        const int lengthOctet = element.Peek(1).value_or(0);
+        if ((lengthOctet & 0x80) != 0) {
+            length = lengthOctet & 0x7F;
             qd.PrintLine("", "Length", " " + GetBitmapAndDecimalValue(length, 0, 6, kOctetBits));
             offset += 1;
             if (ReadNumber(qd, kCodecNumber) == 1) {

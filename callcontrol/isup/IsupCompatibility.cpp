@@ -89,7 +89,7 @@ void PrintInstructionOctetLine(QuorvanDecoder& qd, int index, std::string_view l
 }
 
 bool LastOctet(QuorvanDecoder& qd, int index) {
-    return qd.ReadBitValue(index, 7, 7, kOctetBits) == 1;
+    return CellView(qd, index).Bits(0, 7, 1) == 1;
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void DecodeItuParameterCompatibilityInformation(QuorvanDecoder& qd, int index, i
     int position = 0;
     while (position < length) {
         const int at = index + position;
-        const int code = qd.ReadBitValue(at, 0, 7, kOctetBits);
+        const int code = CellView(qd, at).Bits(0, 0, 8);
         std::string value = " " + qd.ReadBitmapAndHexValue(at, 0, 7, kOctetBits);
         value += " ( PI = " + std::to_string(code);
         if (IsIsupParameterDefined(qd, code)) value += ", " + GetIsupParameterName(qd, code);

@@ -129,9 +129,9 @@ void PrintIsupRangeLine(QuorvanDecoder& qd, std::string_view indent, int firstOc
 
 std::string IsupDigitString(QuorvanDecoder& qd, int index, int count, bool odd) {
     std::string digits;
+    const OctetView view = CellView(qd, index);
     for (int k = 0; k < count; ++k) {
-        const std::string hex = qd.ReadOctetHex(index + k);
-        if (hex.size() < 2) continue;
+        const std::string hex = view.Hex(k);
         digits += hex[1];
         digits += hex[0];
     }
@@ -141,8 +141,9 @@ std::string IsupDigitString(QuorvanDecoder& qd, int index, int count, bool odd) 
 
 std::string IsupHexOctets(QuorvanDecoder& qd, int index, int count) {
     std::string out;
+    const OctetView view = CellView(qd, index);
     for (int k = 0; k < count; ++k) {
-        out += qd.ReadOctetHex(index + k);
+        out += view.Hex(k);
         out += ' ';
     }
     return out;
