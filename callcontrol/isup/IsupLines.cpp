@@ -15,7 +15,6 @@ IsupBerPrinter& BerPrinter() {
     return printer;
 }
 
-constexpr FieldForm kIsupBareForm{.lead = " ", .join = FieldJoin::kNone};
 constexpr FieldForm kIsupHexForm{
     .lead = " ", .value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
@@ -69,7 +68,7 @@ int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view
 
 int PrintIsupBareField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
                        int index, int firstBit, int lastBit) {
-    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label}, kIsupBareForm);
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label}, kIsupBareFieldForm);
 }
 
 int PrintIsupHexField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
@@ -140,8 +139,11 @@ std::string IsupDigitString(QuorvanDecoder& qd, int index, int count, bool odd) 
 }
 
 std::string IsupHexOctets(QuorvanDecoder& qd, int index, int count) {
+    return IsupHexOctets(CellView(qd, index), count);
+}
+
+std::string IsupHexOctets(const OctetView& view, int count) {
     std::string out;
-    const OctetView view = CellView(qd, index);
     for (int k = 0; k < count; ++k) {
         out += view.Hex(k);
         out += ' ';
