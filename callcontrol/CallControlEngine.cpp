@@ -6,6 +6,7 @@
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/TableScriptPath.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
 #include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
@@ -264,12 +265,12 @@ std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
         if (protocolWord == "ISUP" || protocolWord == "WENDRIK") {
             s.cicValid = false;
             qd.PrintLine("", " Circuit Identification Code (CIC)", {}, 0);
-            qd.PrintLine(" ", " Octet-1", qd.ReadBitmapAndHexValue(at + 1, 0, 7, 8));
-            qd.PrintLine(" ", " Octet-2", qd.ReadBitmapAndHexValue(at + 2, 0, 7, 8));
+            qd.PrintLine(" ", " Octet-1", HexFieldText(CellView(qd, at + 1), 0));
+            qd.PrintLine(" ", " Octet-2", HexFieldText(CellView(qd, at + 2), 0));
             const int highMask = qd.Get_MTPSCCPType() == 1 ? 0x3F : 0x0F;
             const OctetView label = CellView(qd, at + 1);
-            const auto cic = static_cast<std::uint32_t>(label.Peek(0).value_or(0) +
-                                                        256 * (label.Peek(1).value_or(0) & highMask));
+            const auto cic = static_cast<std::uint32_t>(
+                label.Peek(0).value_or(0) + 256 * (label.Peek(1).value_or(0) & highMask));
             SaveMessageCic(qd, cic);
             qd.PrintLine(" ", "  CIC", std::to_string(cic));
             at += 2;
@@ -280,7 +281,7 @@ std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
             const std::uint32_t cic = label.PeekNumber(0, 4, ByteOrder::kLittleEndian).value_or(0);
             for (int k = 1; k <= 4; ++k) {
                 qd.PrintLine(" ", " Octet-" + std::to_string(k),
-                             qd.ReadBitmapAndHexValue(at + k, 0, 7, 8));
+                             HexFieldText(CellView(qd, at + k), 0));
             }
             SaveMessageCic(qd, cic);
             qd.PrintLine(" ", "  CIC", std::to_string(cic));

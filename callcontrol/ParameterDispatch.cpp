@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/dss1/Dss1Elements.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
@@ -123,7 +123,7 @@ void DecodeParameterByNumber(QuorvanDecoder& qd, int decodeNumber, int index, in
 void PrintParameterOctets(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
     for (int k = 0; k < length; ++k) {
         qd.PrintLine(indent, "Octet-" + std::to_string(k + 1),
-                     qd.ReadBitmapAndHexValue(index + k, 0, 7, 8));
+                     HexFieldText(CellView(qd, index + k), 0));
     }
 }
 

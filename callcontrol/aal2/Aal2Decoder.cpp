@@ -120,7 +120,8 @@ void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet) {
     qd.PrintLine("", "DATA - AAL2 :", "", 0);
     qd.SetPrintAlignLeft(0);
     // The message's octets; one past its last octet reads as 0.
-    const OctetView m = index + 1 < 0 ? OctetView(qd, 0, 0) : OctetView(qd, index + 1, lastOctet + 1);
+    const OctetView m =
+        index + 1 < 0 ? OctetView(qd, 0, 0) : OctetView(qd, index + 1, lastOctet + 1);
     std::string dsaid = m.Hex(0);
     for (int k = 1; k <= 3; ++k) dsaid += " " + m.Hex(k);
     qd.PrintLine("", "Destination signalling association identifier", dsaid);

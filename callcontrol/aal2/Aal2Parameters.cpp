@@ -73,8 +73,8 @@ class Fields {
     std::optional<OctetView> Octet(int octetNumber) {
         if (!Has(1)) return std::nullopt;
         OctetView octet = rest_.Sub(1);
-        printer_.PrintLine("", "", " " + HexFieldText(octet, 0) + ", Octet-" +
-                                       std::to_string(octetNumber));
+        printer_.PrintLine("", "",
+                           " " + HexFieldText(octet, 0) + ", Octet-" + std::to_string(octetNumber));
         return octet;
     }
     // A field line of the octet (its value followed by the text).
@@ -122,9 +122,8 @@ std::string ParameterName(QuorvanDecoder& qd, int identifier) {
 void PrintIdentifier(OutputPrinter& printer, std::string_view label, const OctetView& octets,
                      int offset, std::string_view name) {
     constexpr FieldForm kDecimal{.join = FieldJoin::kNone};
-    printer.PrintLine("", label,
-                      " " + FieldText(octets, {.octet = offset}, kDecimal) + ", " +
-                          std::string(name));
+    printer.PrintLine(
+        "", label, " " + FieldText(octets, {.octet = offset}, kDecimal) + ", " + std::string(name));
 }
 
 // The diagnostics of the cause: the identifiers of the message (and its
@@ -418,8 +417,7 @@ int DecodeIndicationOnly(DecodeContext& ctx, const ParameterCall& call) {
                                 " none (the parameter's presence is its meaning)");
     } else {
         const OctetView octets(ctx.Buffer(), call.index, call.index + call.length);
-        ctx.Printer().PrintLine("", "Parameter contents",
-                                " " + IsupHexOctets(octets, call.length));
+        ctx.Printer().PrintLine("", "Parameter contents", " " + IsupHexOctets(octets, call.length));
     }
     return call.index + call.length;
 }

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "callcontrol/CallControlEngine.h"
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/bicc/BiccElements.h"
-#include "callcontrol/CallControlEngine.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -24,7 +24,6 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
 constexpr int kIpRtp = 4;
 constexpr int kFirstTextProtocol = 32;
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
@@ -559,10 +558,11 @@ void DecodeBiccEventInformation(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeBiccCarrierSelectionInformation(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
-    const std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits);
+    const OctetView octet = CellView(qd, index);
+    const std::string value = " " + HexFieldText(octet, 0);
     qd.PrintLine("", "Carrier Selection Information",
                  value + std::string(LookupText(std::span<const RangeText>(kCarrierSelections),
-                                                qd.GetBitFieldValue(), "")));
+                                                octet.Peek().value_or(0), "")));
 }
 
 // ---- Registration ----

@@ -103,9 +103,11 @@ void DecodeBiccApplicationTransport(QuorvanDecoder& qd, int index, int length) {
     qd.HexDump(first, length - kEncapsulatedOctet, "Encapsulated Application Information", 0, "   ",
                -1);
     if (context != kBatAse) return;
-    std::string pointer = " " + qd.ReadBitmapAndHexValue(first, 0, 7, kOctetBits) + ", " +
-                          std::to_string(qd.GetBitFieldValue());
-    if (qd.GetBitFieldValue() == 0) pointer += ", no optional data";
+    const OctetView pointerOctet = CellView(qd, first);
+    const int optionalPointer = pointerOctet.Peek().value_or(0);
+    std::string pointer =
+        " " + HexFieldText(pointerOctet, 0) + ", " + std::to_string(optionalPointer);
+    if (optionalPointer == 0) pointer += ", no optional data";
     qd.PrintLine("", "Pointer to optional data", pointer);
     DecodeBatAseElements(qd, first + 1, kEncapsulatedOctet, length);
 }
@@ -128,7 +130,7 @@ void DecodeBatAseElements(QuorvanDecoder& qd, int index, int offset, int total) 
         const OctetView element = CellView(qd, index);
         const int identifier = element.Peek().value_or(0);
         const std::string name =
-            config::Upper(" " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits) + ", " +
+            config::Upper(" " + HexFieldText(CellView(qd, index), 0) + ", " +
                           std::string(LookupText(std::span<const RangeText>(kBatIdentifierNames),
                                                  identifier, "spare")));
         if (index >= ReadNumber(qd, kCodecListLastIndex))

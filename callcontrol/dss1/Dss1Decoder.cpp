@@ -1,6 +1,5 @@
 #include "callcontrol/dss1/Dss1Decoder.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -562,10 +561,10 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
 
     Dss1TableCache& cache = qd.Module<Dss1TableCache>();
     const auto same = [&](const Dss1TableCache::Entry& e) {
-        return e.size == stamp.size && e.modified == stamp.modified &&
-               e.changed == stamp.changed && e.file == stamp.file &&
-               e.headerMode == headerMode && SameReading(e, discriminator) && e.path == path &&
-               e.blockKey == s.blockKey && e.headerRowsBefore == s.elements;
+        return e.size == stamp.size && e.modified == stamp.modified && e.changed == stamp.changed &&
+               e.file == stamp.file && e.headerMode == headerMode &&
+               SameReading(e, discriminator) && e.path == path && e.blockKey == s.blockKey &&
+               e.headerRowsBefore == s.elements;
     };
     const auto apply = [&](const Dss1TableCache::Entry& e) {
         s.elements = e.elements;
@@ -797,8 +796,8 @@ void PrintDss1ProtocolDiscriminator(QuorvanDecoder& qd, int index) {
 }
 
 void PrintDss1CallReference(QuorvanDecoder& qd, int index, int length) {
-    const OctetView m = index < 0 ? OctetView(qd, 0, 0)
-                                  : OctetView(qd, index, index + std::max(length, 0) + 1);
+    const OctetView m =
+        index < 0 ? OctetView(qd, 0, 0) : OctetView(qd, index, index + std::max(length, 0) + 1);
     PrintCallReference(qd, m, length);
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/OctetRun.h"
 #include "callcontrol/ParameterDecoderRows.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"

@@ -4,9 +4,9 @@
 // identification name and business group.
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -139,7 +139,7 @@ void DecodeAnsiCarrierIdentification(QuorvanDecoder& qd, int index, int length) 
 
 void DecodeAnsiCarrierSelectionInfo(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
-    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, 8) + ", ";
+    std::string value = " " + HexFieldText(CellView(qd, index), 0) + ", ";
     value += LookupText(kCarrierSelections, CellView(qd, index).Peek().value_or(0), "");
     qd.PrintLine("", "Carrier Selection Information", value);
 }

@@ -489,7 +489,7 @@ void DecodeAnsiCircuitGroupCharacteristics(QuorvanDecoder& qd, int index, int le
 
 void DecodeAnsiCircuitValidationResponse(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
-    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, 8) + ", ";
+    std::string value = " " + HexFieldText(CellView(qd, index), 0) + ", ";
     value += LookupText(kValidationResponses, CellView(qd, index).Peek().value_or(0), kSpareLower);
     qd.PrintLine("", "Circuit Validation Response Indicator (HGFEDCBA)", value);
 }

@@ -270,7 +270,7 @@ void DecodeAnsiGenericAddress(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 3)) return;
     const int qualifier = CellView(qd, index).Peek().value_or(0);
     qd.PrintLine("", "Number qualifier indicator",
-                 " " + qd.ReadBitmapAndHexValue(index, 0, 7, 8) + ", " +
+                 " " + HexFieldText(CellView(qd, index), 0) + ", " +
                      std::string(LookupText(kQualifiers, qualifier, "")));
     const QualifierClass kind = ClassOf(qualifier);
     const bool numbered = kind == QualifierClass::kDialled || kind == QualifierClass::kSupplemental;

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/dss1/Dss1Decoder.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 

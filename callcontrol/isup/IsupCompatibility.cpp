@@ -14,7 +14,6 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
 
 constexpr RangeText kTransit[] = {{0, 0, "transit interpretation"},
                                   {1, 1, "end node interpretation"}};
@@ -85,7 +84,7 @@ constexpr char kFirstFurtherLetter = 'A';
 
 // "<label>" with " <bit map>, 0x<hex>" and nothing after it.
 void PrintInstructionOctetLine(QuorvanDecoder& qd, int index, std::string_view label) {
-    qd.PrintLine("", label, " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits));
+    qd.PrintLine("", label, " " + HexFieldText(CellView(qd, index), 0));
 }
 
 bool LastOctet(QuorvanDecoder& qd, int index) {
@@ -111,7 +110,7 @@ void DecodeItuParameterCompatibilityInformation(QuorvanDecoder& qd, int index, i
     while (position < length) {
         const int at = index + position;
         const int code = CellView(qd, at).Bits(0, 0, 8);
-        std::string value = " " + qd.ReadBitmapAndHexValue(at, 0, 7, kOctetBits);
+        std::string value = " " + HexFieldText(CellView(qd, at), 0);
         value += " ( PI = " + std::to_string(code);
         if (IsIsupParameterDefined(qd, code)) value += ", " + GetIsupParameterName(qd, code);
         value += " )";

@@ -8,7 +8,6 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
 
 IsupBerPrinter& BerPrinter() {
     static IsupBerPrinter printer = nullptr;
@@ -27,7 +26,7 @@ int PrintOne(QuorvanDecoder& qd, std::string_view indent, int index, const BitFi
 
 void PrintIsupOctetLine(QuorvanDecoder& qd, std::string_view indent, int index,
                         std::string_view octetName) {
-    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits);
+    std::string value = " " + HexFieldText(CellView(qd, index), 0);
     value += ", Octet-";
     value += octetName;
     qd.PrintLine(indent, "", value);

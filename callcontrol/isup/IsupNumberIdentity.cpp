@@ -17,7 +17,6 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
 constexpr std::span<const RangeText> kNoText{};
 constexpr RangeText kSpare[] = {{0, 255, "spare"}};
 
@@ -253,7 +252,7 @@ bool Odd(QuorvanDecoder& qd, int index) {
 
 // The octet line without the octet's name.
 void PrintUnnamedOctetLine(QuorvanDecoder& qd, int index) {
-    qd.PrintLine("", "", " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits));
+    qd.PrintLine("", "", " " + HexFieldText(CellView(qd, index), 0));
 }
 
 // Location number and call transfer number share their layout.
@@ -293,9 +292,9 @@ void DecodeItuCallTransferNumber(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeItuGenericNumber(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 3)) return;
-    int qualifier = 0;
-    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits);
-    qualifier = qd.GetBitFieldValue();
+    const OctetView octet = CellView(qd, index);
+    std::string value = " " + HexFieldText(octet, 0);
+    const int qualifier = octet.Peek().value_or(0);
     value += ", ";
     value += LookupText(std::span<const RangeText>(kNumberQualifiers), qualifier, "");
     qd.PrintLine("", "Number qualifier indicator", value);

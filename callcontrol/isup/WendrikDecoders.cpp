@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "callcontrol/isup/IsupItuDecoders.h"
-#include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"

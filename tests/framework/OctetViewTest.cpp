@@ -148,8 +148,8 @@ TEST_F(OctetViewTest, BitsAndHexMarkInPlaceAndReadNothingOutsideTheView) {
     };
     const Case cases[] = {
         {0, 0, 8, 0x3C}, {0, 2, 4, 0xF}, {0, 7, 1, 0}, {0, 4, 8, 0x3},  // width cut at bit 7
-        {1, 0, 8, 0},                                                     // past the view's end
-        {-1, 0, 8, 0},                                                    // before the cursor
+        {1, 0, 8, 0},                                                   // past the view's end
+        {-1, 0, 8, 0},                                                  // before the cursor
     };
     for (const Case& c : cases) {
         EXPECT_EQ(view.Bits(c.offset, c.lowBit, c.width), c.expected)
