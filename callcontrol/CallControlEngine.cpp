@@ -6,7 +6,9 @@
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/TableScriptPath.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/MessageWalker.h"
 #include "framework/QuorvanDecoder.h"
@@ -121,7 +123,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
     bool Pointer(MessageWalk& walk, int row) override {
         if (!Usable(row)) return false;
         if (!outOfOrder_) {
-            const int p = qd_.ReadOctetDecimal(walk.position);
+            const int p = CellView(qd_, walk.position).ReadAt(0).value_or(0);
             pointers_[static_cast<std::size_t>(row)] = p;
             walk.SetTarget(row, walk.position + p);
             ++walk.position;
@@ -134,7 +136,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
 
     bool OptionalPointer(MessageWalk& walk, int row, bool) override {
         if (!Usable(row)) return false;
-        walk.optionalPointer = qd_.ReadOctetDecimal(walk.position);
+        walk.optionalPointer = CellView(qd_, walk.position).ReadAt(0).value_or(0);
         walk.position += walk.optionalPointer;
         walk.optionalStart = walk.position;
         optionalFound_ = true;
@@ -166,10 +168,13 @@ class CallControlWalk final : public MessageLayoutDecoder {
                 return;
             }
             const auto n = static_cast<std::size_t>(optionalCount_++);
-            optionalCode_[n] = static_cast<std::uint8_t>(qd_.ReadOctetDecimal(at));
+            // The length octet is looked at here and read where the
+            // parameter is decoded.
+            const OctetView parameter = CellView(qd_, at);
+            optionalCode_[n] = parameter.ReadAt(0).value_or(0);
             optionalLengthIndex_[n] = at + 1;
             optionalFound_ = true;
-            at += 2 + qd_.GetArrayByte(at + 1);
+            at += 2 + parameter.Peek(1).value_or(0);
         }
     }
 
@@ -260,22 +265,23 @@ std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
         if (protocolWord == "ISUP" || protocolWord == "WENDRIK") {
             s.cicValid = false;
             qd.PrintLine("", " Circuit Identification Code (CIC)", {}, 0);
-            qd.PrintLine(" ", " Octet-1", qd.ReadBitmapAndHexValue(at + 1, 0, 7, 8));
-            qd.PrintLine(" ", " Octet-2", qd.ReadBitmapAndHexValue(at + 2, 0, 7, 8));
+            qd.PrintLine(" ", " Octet-1", HexFieldText(CellView(qd, at + 1), 0));
+            qd.PrintLine(" ", " Octet-2", HexFieldText(CellView(qd, at + 2), 0));
             const int highMask = qd.Get_MTPSCCPType() == 1 ? 0x3F : 0x0F;
-            const auto cic = static_cast<std::uint32_t>(qd.GetArrayByte(at + 1) +
-                                                        256 * (qd.GetArrayByte(at + 2) & highMask));
+            const OctetView label = CellView(qd, at + 1);
+            const auto cic = static_cast<std::uint32_t>(
+                label.Peek(0).value_or(0) + 256 * (label.Peek(1).value_or(0) & highMask));
             SaveMessageCic(qd, cic);
             qd.PrintLine(" ", "  CIC", std::to_string(cic));
             at += 2;
         } else if (protocolWord == "BICC") {
             s.cicValid = false;
             qd.PrintLine("", " Call Instance Code (CIC)", {}, 0);
-            std::uint32_t cic = 0;
+            const OctetView label = CellView(qd, at + 1);
+            const std::uint32_t cic = label.PeekNumber(0, 4, ByteOrder::kLittleEndian).value_or(0);
             for (int k = 1; k <= 4; ++k) {
                 qd.PrintLine(" ", " Octet-" + std::to_string(k),
-                             qd.ReadBitmapAndHexValue(at + k, 0, 7, 8));
-                cic |= static_cast<std::uint32_t>(qd.GetArrayByte(at + k)) << (8 * (k - 1));
+                             HexFieldText(CellView(qd, at + k), 0));
             }
             SaveMessageCic(qd, cic);
             qd.PrintLine(" ", "  CIC", std::to_string(cic));
@@ -283,7 +289,7 @@ std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
         }
         ++at;
     }
-    const int code = qd.ReadOctetDecimal(at);
+    const int code = CellView(qd, at).ReadAt(0).value_or(0);
     SaveMessageTypeCode(qd, code);
     if (s.Tables().messages[static_cast<std::size_t>(code)].defined) {
         WalkMessageLayout(qd, code, at + 1);
@@ -341,13 +347,13 @@ void DecodeParameterHeader(QuorvanDecoder& qd, std::string_view indentText, int 
 
     int length = 0;
     if (kind != LayoutParameterKind::kFixed && code != 0) {
-        length = qd.ReadOctetDecimal(index);
+        length = CellView(qd, index).ReadAt(0).value_or(0);
         qd.SetParameterType(" ++");
         qd.PrintLine(" ", " Len Ind (# of oct)", std::to_string(length));
         qd.SetParameterType("");
         ++index;
     } else if (code == 0) {
-        qd.ReadOctetDecimal(index);
+        CellView(qd, index).ReadAt(0);  // the end code's octet counts as read
     } else if (fixedLengthFlag == -1 && messageCode >= 0 && messageCode < kCallControlCodes &&
                entry >= 1 && entry <= kCallControlLayoutEntries) {
         length =

@@ -29,8 +29,9 @@ class OctetRun {
         at_ += count < Left() ? count : Left();
         return first;
     }
+    // Bits firstBit..lastBit of the octet at index, marked read.
     int Value(int index, int firstBit, int lastBit) const {
-        return qd_.ReadBitValue(index, firstBit, lastBit, 8);
+        return CellView(qd_, index).Bits(0, firstBit, lastBit - firstBit + 1);
     }
 
   protected:

@@ -4,16 +4,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/dss1/Dss1Elements.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/isup/UkIsupDecoders.h"
 #include "callcontrol/isup/WendrikDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
@@ -121,7 +123,7 @@ void DecodeParameterByNumber(QuorvanDecoder& qd, int decodeNumber, int index, in
 void PrintParameterOctets(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
     for (int k = 0; k < length; ++k) {
         qd.PrintLine(indent, "Octet-" + std::to_string(k + 1),
-                     qd.ReadBitmapAndHexValue(index + k, 0, 7, 8));
+                     HexFieldText(CellView(qd, index + k), 0));
     }
 }
 
@@ -146,12 +148,7 @@ void PrintIsupInvalidLength(QuorvanDecoder& qd, int index, int length) {
     qd.PrintLine("", "", "Raw Octets printed below");
     qd.PrintLine("", "",
                  length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
-    std::string octets;
-    for (int k = 0; k < length; ++k) {
-        octets += qd.ReadOctetHex(index + k);
-        octets += ' ';
-    }
-    qd.PrintLine("", length == 1 ? "Hex octet" : "Hex octets", octets);
+    qd.PrintLine("", length == 1 ? "Hex octet" : "Hex octets", IsupHexOctets(qd, index, length));
 }
 
 void PrintIsupPointCode(QuorvanDecoder& qd, int& index, int length) {
@@ -162,19 +159,21 @@ void PrintIsupPointCode(QuorvanDecoder& qd, int& index, int length) {
             return;
         }
         // The least significant octet comes first.
-        const int low = qd.ReadOctetDecimal(index);
+        const OctetView code = CellView(qd, index);
+        const int low = code.ReadAt(0).value_or(0);
         ++index;
-        const int high = qd.ReadBitValue(index, 0, standard == 2 ? 5 : 7, 8);
+        const int high = code.Bits(1, 0, standard == 2 ? 6 : 8);
         qd.PrintLine("", "Signalling Point", " " + std::to_string(low + 256 * high));
     } else if (standard == 1 || standard == 3) {
         if (length != 3) {
             PrintIsupInvalidLength(qd, index, length);
             return;
         }
-        const int member = qd.ReadOctetDecimal(index);
-        const int cluster = qd.ReadOctetDecimal(index + 1);
+        OctetView code = CellView(qd, index);
+        const int member = code.U8();
+        const int cluster = code.U8();
+        const int network = code.U8();
         index += 2;
-        const int network = qd.ReadOctetDecimal(index);
         qd.PrintLine("", "Signalling Point",
                      " " + std::to_string(network) + "-" + std::to_string(cluster) + "-" +
                          std::to_string(member));
@@ -182,10 +181,8 @@ void PrintIsupPointCode(QuorvanDecoder& qd, int& index, int length) {
 }
 
 void PrintIsupNetworkIdentity(QuorvanDecoder& qd, int& index) {
-    ++index;
-    std::string value = qd.ReadOctetHex(index);
-    ++index;
-    value += qd.ReadOctetHex(index);
+    const std::string value = CellView(qd, index + 1).Hex(0, 2);
+    index += 2;
     qd.PrintLine("", "Network Identity (NI)", value);
 }
 
@@ -195,12 +192,13 @@ void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, int index, std::string_vie
     EnsureCallControlConfiguration(qd, s.protocolWord, qd.GetIsupConfigFileName(), true);
     qd.SetProtocolName("ISUP");
     qd.SetPrintAlignLeft(0);
-    int remaining = qd.ReadOctetDecimal(index);
+    int remaining = CellView(qd, index).ReadAt(0).value_or(0);
     ++index;
     const std::string laterIndent = std::string(indentText) + " ";
     bool first = true;
     while (remaining > 0) {
-        int code = qd.ReadOctetDecimal(index);
+        const OctetView item = CellView(qd, index);
+        int code = item.ReadAt(0).value_or(0);
         if (!codesAreIsup) {
             code = code == 4 ? 29 : (code == 124 || code == 125) ? 3 : 255;
             qd.SetOctetDecimal(index, code);
@@ -209,11 +207,11 @@ void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, int index, std::string_vie
             const std::string_view nameIndent = first ? std::string_view() : laterIndent;
             const std::string name =
                 config::Upper(s.Tables().parameters[static_cast<std::size_t>(code)].name);
-            qd.PrintLine(nameIndent, name, "0x" + qd.ReadOctetHex(index));
+            qd.PrintLine(nameIndent, name, "0x" + item.Hex(0));
             if (s.underline) qd.PrintLine(nameIndent, std::string(name.size(), '-'), "");
         }
         first = false;
-        const int length = qd.ReadOctetDecimal(index + 1);
+        const int length = item.ReadAt(1).value_or(0);
         if (printNameAndLength)
             qd.PrintLine(laterIndent, "Length Indicator", std::to_string(length));
         index += 2;

@@ -26,21 +26,27 @@ int AppendMap(FieldLineText& line, unsigned octet, int lowBit, int highBit) {
     return static_cast<int>((octet >> lowBit) & ((1U << width) - 1U));
 }
 
+// ", " and the value, or ", 0x" and at least two upper-case hex digits;
+// appended at once (the line is built for every field printed).
 void AppendValue(FieldLineText& line, int value, BitValueStyle style) {
-    char digits[16];
+    char text[24] = {',', ' ', '0', 'x'};
     if (style == BitValueStyle::kHex) {
-        line.Append(", 0x");
-        const auto result = std::to_chars(digits, digits + sizeof digits, value, 16);
-        if (result.ptr - digits < 2) line.Append('0');
-        std::transform(digits, result.ptr, digits, [](char c) {
-            return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
-        });
-        line.Append(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        char reversed[8];
+        int count = 0;
+        auto rest = static_cast<unsigned>(value);
+        do {
+            reversed[count++] = kDigits[rest & 0xFU];
+            rest >>= 4;
+        } while (rest != 0);
+        if (count < 2) reversed[count++] = '0';
+        std::size_t used = 4;
+        while (count > 0) text[used++] = reversed[--count];
+        line.Append(std::string_view(text, used));
         return;
     }
-    line.Append(", ");
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    line.Append(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+    const auto result = std::to_chars(text + 2, text + sizeof text, value);
+    line.Append(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
 }
 
 void AppendText(FieldLineText& line, std::string_view text, FieldJoin join) {
@@ -95,12 +101,7 @@ int PrintFrom(OutputPrinter& printer, const View& view, std::string_view indent,
 
 }  // namespace
 
-void FieldLineText::Append(std::string_view text) {
-    if (!spilled_ && size_ + text.size() <= kRoom) {
-        std::copy(text.begin(), text.end(), room_.begin() + static_cast<std::ptrdiff_t>(size_));
-        size_ += text.size();
-        return;
-    }
+void FieldLineText::Spill(std::string_view text) {
     if (!spilled_) {
         large_.assign(room_.data(), size_);
         spilled_ = true;
@@ -110,7 +111,7 @@ void FieldLineText::Append(std::string_view text) {
 
 int FormatField(FieldLineText& line, const std::uint8_t* octet, const BitField& row,
                 const FieldForm& form) {
-    line.Append(form.lead);
+    if (!form.lead.empty()) line.Append(form.lead);
     const int value = AppendMap(line, octet != nullptr ? *octet : 0U, row.lowBit, row.highBit);
     AppendValue(line, value, form.value);
     const bool bare = form.bareWithoutTexts && row.texts.empty() && row.fallback.empty();
@@ -130,6 +131,13 @@ int PrintField(OutputPrinter& printer, const OctetView& view, std::string_view i
 int PrintField(OutputPrinter& printer, const ByteView& view, std::string_view indent,
                const BitField& row, const FieldForm& form) {
     return PrintFrom(printer, view, indent, row, form);
+}
+
+std::string FieldText(const OctetView& view, const BitField& row, const FieldForm& form) {
+    const auto octet = view.ReadAt(row.octet);
+    FieldLineText line;
+    FormatField(line, octet ? &*octet : nullptr, row, form);
+    return std::string(line.View());
 }
 
 void PrintFields(OutputPrinter& printer, const OctetView& view, std::string_view indent,

@@ -14,6 +14,7 @@
 // does not hold is not read and counts as 0.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -90,13 +91,24 @@ class FieldLineText {
     FieldLineText(const FieldLineText&) = delete;
     FieldLineText& operator=(const FieldLineText&) = delete;
 
-    void Append(std::string_view text);
+    // Inline: every field line appends its parts here.
+    void Append(std::string_view text) {
+        if (!spilled_ && size_ + text.size() <= kRoom) {
+            std::copy(text.begin(), text.end(), room_.begin() + static_cast<std::ptrdiff_t>(size_));
+            size_ += text.size();
+            return;
+        }
+        Spill(text);
+    }
     void Append(char c) { Append(std::string_view(&c, 1)); }
     std::string_view View() const {
         return spilled_ ? std::string_view(large_) : std::string_view(room_.data(), size_);
     }
 
   private:
+    // The text appended once the room is full.
+    void Spill(std::string_view text);
+
     static constexpr std::size_t kRoom = 240;
     std::array<char, kRoom> room_;  // only the first size_ characters are set
     std::size_t size_ = 0;
@@ -109,6 +121,11 @@ class FieldLineText {
 // taken as 0); returns the field's value.
 int FormatField(FieldLineText& line, const std::uint8_t* octet, const BitField& row,
                 const FieldForm& form);
+
+// The value text FormatField gives for the field of the octet `row.octet`
+// places after the view's cursor (read and marked; an octet the view does
+// not hold counts as 0), for a line that goes on after it.
+std::string FieldText(const OctetView& view, const BitField& row, const FieldForm& form = {});
 
 // Prints the field of the octet `row.octet` places after the view's cursor
 // as one line (the cursor does not move); returns the field's value.

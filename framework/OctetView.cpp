@@ -49,6 +49,25 @@ std::optional<std::uint8_t> OctetView::ReadAt(int offset) const {
     return static_cast<std::uint8_t>(buffer_->ReadOctetDecimal(Position() + offset));
 }
 
+int OctetView::Bits(int offset, int lowBit, int width) const {
+    const auto octet = ReadAt(offset);
+    if (!octet || lowBit < 0 || lowBit > 7 || width < 1) return 0;
+    return (*octet >> lowBit) & ((1 << std::min(width, 8 - lowBit)) - 1);
+}
+
+std::string OctetView::Hex(int offset, int count) const {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    if (count <= 0) return out;
+    out.reserve(static_cast<std::size_t>(std::min(count, kOctetBufferCells)) * 2);
+    for (int k = 0; k < count; ++k) {
+        const int octet = ReadAt(offset + k).value_or(0);
+        out += kDigits[octet >> 4];
+        out += kDigits[octet & 0xF];
+    }
+    return out;
+}
+
 OctetView OctetView::Sub(int n) {
     const int first = Position();
     if (!Has(n)) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace quorvan {
 
@@ -102,6 +103,15 @@ class OctetView : public BoundedCursor {
     // handed to a reader that keeps octets of its own). Only cells of the
     // message array (0 to 4096) are in it.
     std::span<const std::uint8_t> PeekOctets() const;
+
+    // Bits lowBit..lowBit+width-1 (0 the least significant) of the octet
+    // `offset` places after the cursor, marked read, the cursor not moved;
+    // 0 for an octet outside the view.
+    int Bits(int offset, int lowBit, int width) const;
+    // count octets from `offset` after the cursor as upper-case hex, two
+    // digits each, marked read, the cursor not moved; an octet outside the
+    // view gives "00".
+    std::string Hex(int offset, int count = 1) const;
 
     // The next n octets as a view of their own, the cursor moved past them.
     // When they are not all there, the view holds what is left and this

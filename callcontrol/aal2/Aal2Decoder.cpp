@@ -4,9 +4,9 @@
 #include <fstream>
 #include <vector>
 
-#include "callcontrol/BoundedOctets.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/TableScriptPath.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
@@ -119,25 +119,27 @@ void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet) {
     qd.SetProtocolName("ALCAP");
     qd.PrintLine("", "DATA - AAL2 :", "", 0);
     qd.SetPrintAlignLeft(0);
-    const BoundedOctets m{qd, lastOctet};
-    std::string dsaid = m.Hex(index + 1);
-    for (int k = 2; k <= 4; ++k) dsaid += " " + m.Hex(index + k);
+    // The message's octets; one past its last octet reads as 0.
+    const OctetView m =
+        index + 1 < 0 ? OctetView(qd, 0, 0) : OctetView(qd, index + 1, lastOctet + 1);
+    std::string dsaid = m.Hex(0);
+    for (int k = 1; k <= 3; ++k) dsaid += " " + m.Hex(k);
     qd.PrintLine("", "Destination signalling association identifier", dsaid);
-    const int message = m.Peek(index + 5);
+    const int message = m.Peek(4).value_or(0);
     qd.PrintLine("", "MESSAGE IDENTIFIER",
-                 m.BitsHex(index + 5) + NameText(s.messages[static_cast<std::size_t>(message)],
-                                                 " Unrecognized Message"));
-    qd.PrintLine("", "Message compatibility", m.BitsHex(index + 6));
+                 HexFieldText(m, 4) + NameText(s.messages[static_cast<std::size_t>(message)],
+                                               " Unrecognized Message"));
+    qd.PrintLine("", "Message compatibility", HexFieldText(m, 5));
     for (int p = index + 7; p < lastOctet;) {
-        const Aal2Name& parameter = s.parameters[static_cast<std::size_t>(m.U8(p))];
+        const OctetView header(qd, p, m.End());
+        const Aal2Name& parameter = s.parameters[header.ReadAt(0).value_or(0)];
         qd.PrintLine("", "Parameter identifier",
-                     m.BitsHex(p) + NameText(parameter, " Unrecognized Parameter"));
-        qd.PrintLine("", "Parameter compatibility", m.BitsHex(p + 1));
-        const int length = m.U8(p + 2);
-        qd.PrintLine("", "Parameter length", m.BitsHex(p + 2));
+                     HexFieldText(header, 0) + NameText(parameter, " Unrecognized Parameter"));
+        qd.PrintLine("", "Parameter compatibility", HexFieldText(header, 1));
+        const int length = header.ReadAt(2).value_or(0);
+        qd.PrintLine("", "Parameter length", HexFieldText(header, 2));
         // Octets past the message's last octet belong to no parameter.
-        const int available =
-            std::clamp(std::min(lastOctet, kOctetBufferLastIndex) - (p + 3) + 1, 0, length);
+        const int available = std::clamp(m.End() - (p + 3), 0, length);
         if (!parameter.defined ||
             (!RunAal2ParameterScript(qd, p + 3, available, "", parameter.script) &&
              !CallAal2Decoder(qd, parameter.decodeNumber, p + 3, available))) {

@@ -5,17 +5,21 @@
 // parameter's first content octet and its length and prints the fields of
 // its octets; a field that the length does not reach is not printed, and
 // octets beyond the fields stay for the audit.
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "callcontrol/aal2/Aal2Decoder.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/OctetRun.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
+#include "framework/OctetBuffer.h"
+#include "framework/OutputPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/ValueText.h"
@@ -23,43 +27,68 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
-
-// The fields of one parameter, read in order from its first octet.
-class Fields : public OctetRun {
+// The fields of one parameter, read in order from its first octet through
+// a view of its octets; no read goes past its last octet, and the octets
+// that no field took are printed together at the end on one "Additional
+// octets" line.
+class Fields {
   public:
-    using OctetRun::OctetRun;
+    Fields(const DecodeContext& ctx, const ParameterCall& call)
+        : printer_(ctx.Printer()),
+          rest_(ctx.Buffer(), call.index, call.index + std::max(call.length, 0)) {}
+    ~Fields() {
+        if (!rest_.AtEnd()) {
+            printer_.PrintLine("", "Additional octets",
+                               " " + IsupHexOctets(rest_, rest_.Remaining()));
+        }
+    }
+    Fields(const Fields&) = delete;
+    Fields& operator=(const Fields&) = delete;
 
-    // A field of count octets as one unsigned number, printed in decimal
-    // with the unit text after a blank (if any).
+    OutputPrinter& Printer() const { return printer_; }
+    int Left() const { return rest_.Remaining(); }
+    bool Has(int count) const { return rest_.Has(count); }
+    // The view of the octets not taken yet.
+    const OctetView& Rest() const { return rest_; }
+    // Takes count octets (the rest at most) as a view of their own.
+    OctetView Take(int count) { return rest_.Sub(std::min(count, Left())); }
+
+    // A field of count (1..4) octets as one unsigned number, printed in
+    // decimal with the unit text after a blank (if any).
     bool Number(std::string_view label, int count, std::string_view unit = {}) {
         if (!Has(count)) return false;
-        std::uint32_t value = 0;
-        for (int k = 0; k < count; ++k) {
-            value = (value << 8) | static_cast<std::uint32_t>(qd_.ReadOctetDecimal(at_ + k));
-        }
-        at_ += count;
-        std::string text = " " + std::to_string(value);
+        std::string text = " " + std::to_string(rest_.Number(count, ByteOrder::kBigEndian));
         if (!unit.empty()) text += " " + std::string(unit);
-        qd_.PrintLine("", label, text);
+        printer_.PrintLine("", label, text);
         return true;
     }
     // A field of count octets printed as hex digits.
     bool Hex(std::string_view label, int count) {
         if (!Has(count) || count <= 0) return false;
-        std::string text = " 0x";
-        for (int k = 0; k < count; ++k) text += qd_.ReadOctetHex(at_ + k);
-        at_ += count;
-        qd_.PrintLine("", label, text);
+        printer_.PrintLine("", label, " 0x" + Take(count).Hex(0, count));
         return true;
     }
-    // The octet line of the next octet, whose bit fields follow; -1 at the
-    // parameter's end.
-    int Octet(int octetNumber) {
-        if (!Has(1)) return -1;
-        PrintIsupOctetLine(qd_, "", at_, octetNumber);
-        return at_++;
+    // The octet line of the next octet, whose bit fields follow, and the
+    // view of that octet; nothing at the parameter's end.
+    std::optional<OctetView> Octet(int octetNumber) {
+        if (!Has(1)) return std::nullopt;
+        OctetView octet = rest_.Sub(1);
+        printer_.PrintLine("", "",
+                           " " + HexFieldText(octet, 0) + ", Octet-" + std::to_string(octetNumber));
+        return octet;
     }
+    // A field line of the octet (its value followed by the text).
+    int Field(const OctetView& octet, const BitField& row) const {
+        return PrintField(printer_, octet, "", row, kIsupFieldForm);
+    }
+    // A field line that ends after the decimal value.
+    int Bare(const OctetView& octet, const BitField& row) const {
+        return PrintField(printer_, octet, "", row, kIsupBareFieldForm);
+    }
+
+  private:
+    OutputPrinter& printer_;
+    OctetView rest_;
 };
 
 constexpr ValueText kSpare[] = {{0, "Spare"}};
@@ -88,87 +117,94 @@ std::string ParameterName(QuorvanDecoder& qd, int identifier) {
     return name.defined ? name.first + " - " + name.second : std::string("Unrecognized Parameter");
 }
 
-void PrintIdentifier(QuorvanDecoder& qd, std::string_view label, int index, std::string name) {
-    qd.PrintLine(
-        "", label,
-        " " + qd.ReadBitmapAndDecimalValue(index, 0, 7, kOctetBits) + ", " + std::move(name));
+// " <bit map>, <decimal value>, <name>" of the octet `offset` places into
+// the view.
+void PrintIdentifier(OutputPrinter& printer, std::string_view label, const OctetView& octets,
+                     int offset, std::string_view name) {
+    constexpr FieldForm kDecimal{.join = FieldJoin::kNone};
+    printer.PrintLine(
+        "", label, " " + FieldText(octets, {.octet = offset}, kDecimal) + ", " + std::string(name));
+}
+
+// The diagnostics of the cause: the identifiers of the message (and its
+// parameters) the cause names, else the octets in hex.
+void PrintDiagnostics(DecodeContext& ctx, const OctetView& diagnostics, int cause) {
+    QuorvanDecoder& qd = ctx.Decoder();  // the names of the loaded table
+    OutputPrinter& printer = ctx.Printer();
+    const int count = diagnostics.Remaining();
+    if (cause == kMessageNonExistent) {
+        for (int k = 0; k < count; ++k) {
+            PrintIdentifier(printer, "Diagnostic message identifier", diagnostics, k,
+                            MessageName(qd, diagnostics.Peek(k).value_or(0)));
+        }
+    } else if ((cause == kParameterNonExistent || cause == kUnrecognizedParameter) && count > 0) {
+        // The message, then each parameter with the number of its field.
+        PrintIdentifier(printer, "Diagnostic message identifier", diagnostics, 0,
+                        MessageName(qd, diagnostics.Peek(0).value_or(0)));
+        for (int k = 1; k < count; ++k) {
+            if (k % 2 == 1) {
+                PrintIdentifier(printer, "Diagnostic parameter identifier", diagnostics, k,
+                                ParameterName(qd, diagnostics.Peek(k).value_or(0)));
+            } else {
+                PrintField(printer, diagnostics, "",
+                           {.octet = k, .label = "Diagnostic field number"}, kIsupBareFieldForm);
+            }
+        }
+    } else if (count > 0) {
+        printer.PrintLine("", "Diagnostics", " " + IsupHexOctets(diagnostics, count));
+    }
 }
 
 int DecodeCause(DecodeContext& ctx, const ParameterCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    Fields f(qd, call.index, call.length);
-    const int coding = f.Octet(1);
-    if (coding < 0) return call.index + call.length;
-    PrintIsupField(qd, "", "Spare", coding, 2, 7, kSpare, "Spare");
-    PrintIsupField(qd, "", "Coding standard", coding, 0, 1, kCodingStandards, "");
-    const int valueOctet = f.Octet(2);
-    if (valueOctet < 0) return call.index + call.length;
-    PrintIsupField(qd, "", "Spare", valueOctet, 7, 7, kSpare, "Spare");
-    const int cause = f.Value(valueOctet, 0, 6);
-    PrintIsupField(qd, "", "Cause Value", valueOctet, 0, 6, ItuCauseValueText(cause));
-    const int lengthOctet = f.Octet(3);
-    if (lengthOctet < 0) return call.index + call.length;
-    int diagnostics = PrintIsupBareField(qd, "", "Length of diagnostics", lengthOctet, 0, 7);
-    if (diagnostics > f.Left()) diagnostics = f.Left();
-    const int first = f.At();
-    if (cause == kMessageNonExistent) {
-        for (int k = 0; k < diagnostics; ++k) {
-            PrintIdentifier(qd, "Diagnostic message identifier", first + k,
-                            MessageName(qd, qd.GetArrayByte(first + k)));
-        }
-    } else if ((cause == kParameterNonExistent || cause == kUnrecognizedParameter) &&
-               diagnostics > 0) {
-        // The message, then each parameter with the number of its field.
-        PrintIdentifier(qd, "Diagnostic message identifier", first,
-                        MessageName(qd, qd.GetArrayByte(first)));
-        for (int k = 1; k < diagnostics; ++k) {
-            if (k % 2 == 1) {
-                PrintIdentifier(qd, "Diagnostic parameter identifier", first + k,
-                                ParameterName(qd, qd.GetArrayByte(first + k)));
-            } else {
-                PrintIsupBareField(qd, "", "Diagnostic field number", first + k, 0, 7);
-            }
-        }
-    } else if (diagnostics > 0) {
-        qd.PrintLine("", "Diagnostics", " " + IsupHexOctets(qd, first, diagnostics));
-    }
-    return call.index + call.length;
+    const int after = call.index + call.length;
+    Fields f(ctx, call);
+    const auto coding = f.Octet(1);
+    if (!coding) return after;
+    f.Field(*coding, {0, 2, 7, "Spare", kSpare, "Spare"});
+    f.Field(*coding, {0, 0, 1, "Coding standard", kCodingStandards, ""});
+    const auto value = f.Octet(2);
+    if (!value) return after;
+    f.Field(*value, {0, 7, 7, "Spare", kSpare, "Spare"});
+    const int cause = value->Bits(0, 0, 7);
+    f.Field(*value, {0, 0, 6, "Cause Value", {}, ItuCauseValueText(cause)});
+    const auto length = f.Octet(3);
+    if (!length) return after;
+    const int diagnostics = f.Bare(*length, {.label = "Length of diagnostics"});
+    PrintDiagnostics(ctx, f.Rest().Rest().Sub(std::min(diagnostics, f.Left())), cause);
+    return after;
 }
 
 // ---- Identifiers and references ----------------------------------------------------------
 
 int DecodeConnectionElementIdentifier(DecodeContext& ctx, const ParameterCall& call) {
-    Fields f(ctx.Decoder(), call.index, call.length);
+    Fields f(ctx, call);
     f.Number("Path identifier", 4);
     f.Number("Channel identifier (CID)", 1);
     return call.index + call.length;
 }
 
 int DecodeOriginatingSignallingAssociationId(DecodeContext& ctx, const ParameterCall& call) {
-    Fields(ctx.Decoder(), call.index, call.length)
-        .Hex("Originating signalling association identifier", 4);
+    Fields(ctx, call).Hex("Originating signalling association identifier", 4);
     return call.index + call.length;
 }
 
 int DecodeServedUserGeneratedReference(DecodeContext& ctx, const ParameterCall& call) {
-    Fields(ctx.Decoder(), call.index, call.length).Hex("Served user generated reference", 4);
+    Fields(ctx, call).Hex("Served user generated reference", 4);
     return call.index + call.length;
 }
 
 int DecodeServedUserCorrelationId(DecodeContext& ctx, const ParameterCall& call) {
-    Fields f(ctx.Decoder(), call.index, call.length);
+    Fields f(ctx, call);
     f.Hex("Served user correlation identifier", f.Left());
     return call.index + call.length;
 }
 
 int DecodeServedUserTransport(DecodeContext& ctx, const ParameterCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    Fields f(qd, call.index, call.length);
-    const int lengthOctet = f.Octet(1);
-    if (lengthOctet < 0) return call.index + call.length;
-    int count = PrintIsupBareField(qd, "", "Served user transport length", lengthOctet, 0, 7);
-    if (count > f.Left()) count = f.Left();
-    f.Hex("Served user transport value", count);
+    Fields f(ctx, call);
+    const auto length = f.Octet(1);
+    if (!length) return call.index + call.length;
+    const int count = f.Bare(*length, {.label = "Served user transport length"});
+    f.Hex("Served user transport value", std::min(count, f.Left()));
     return call.index + call.length;
 }
 
@@ -182,35 +218,31 @@ constexpr ValueText kNaturesOfAddress[] = {
 };
 
 int DecodeE164Address(DecodeContext& ctx, const ParameterCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    Fields f(qd, call.index, call.length);
-    const int nature = f.Octet(1);
-    if (nature < 0) return call.index + call.length;
-    PrintIsupField(qd, "", "Spare", nature, 7, 7, kSpare, "Spare");
-    PrintIsupField(qd, "", "Nature of address", nature, 0, 6, kNaturesOfAddress, "Spare");
+    Fields f(ctx, call);
+    const auto nature = f.Octet(1);
+    if (!nature) return call.index + call.length;
+    f.Field(*nature, {0, 7, 7, "Spare", kSpare, "Spare"});
+    f.Field(*nature, {0, 0, 6, "Nature of address", kNaturesOfAddress, "Spare"});
     // The IA5 digits, taken so that they are not shown again as additional
     // octets.
     const int count = f.Left();
-    const int first = f.Take(count);
+    const OctetView digitOctets = f.Take(count);
     std::string digits;
-    for (int k = 0; k < count; ++k) {
-        digits += PrintableChar(qd.ReadOctetDecimal(first + k) & 0x7F);
-    }
-    if (!digits.empty()) qd.PrintLine("", "E.164 address", digits);
+    for (int k = 0; k < count; ++k) digits += PrintableChar(digitOctets.Bits(k, 0, 7));
+    if (!digits.empty()) f.Printer().PrintLine("", "E.164 address", digits);
     return call.index + call.length;
 }
 
 constexpr int kNsapOctets = 20;
 
 int DecodeNsapAddress(DecodeContext& ctx, const ParameterCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
     if (call.length <= 0) return call.index;
-    std::string digits;
-    for (int k = 0; k < call.length; ++k) digits += qd.ReadOctetHex(call.index + k);
-    qd.PrintLine("", "NSAP address", " 0x" + digits);
+    const OctetView octets(ctx.Buffer(), call.index, call.index + call.length);
+    const std::string digits = octets.Hex(0, call.length);
+    ctx.Printer().PrintLine("", "NSAP address", " 0x" + digits);
     if (call.length == kNsapOctets) {
         if (ParamInterpSeam* interp = Seams().paramInterp) {
-            interp->DecodeNsapAddress(qd, digits, "", "NSAP address");
+            interp->DecodeNsapAddress(ctx.Decoder(), digits, "", "NSAP address");
         }
     }
     return call.index + call.length;
@@ -221,8 +253,7 @@ int DecodeNsapAddress(DecodeContext& ctx, const ParameterCall& call) {
 // The four bit rates (in units of 64 bit/s) and the four CPS-SDU sizes of
 // the link characteristics and the preferred link characteristics.
 int DecodeLinkCharacteristics(DecodeContext& ctx, const ParameterCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    Fields f(qd, call.index, call.length);
+    Fields f(ctx, call);
     static constexpr std::string_view kRates[] = {
         "Maximum forward CPS bit rate", "Maximum backward CPS bit rate",
         "Average forward CPS bit rate", "Average backward CPS bit rate"};
@@ -231,16 +262,15 @@ int DecodeLinkCharacteristics(DecodeContext& ctx, const ParameterCall& call) {
         "Average forward CPS-SDU size", "Average backward CPS-SDU size"};
     for (const std::string_view label : kRates) {
         if (!f.Has(2)) return call.index + call.length;
-        const int at = f.At();
-        const int value = (qd.GetArrayByte(at) << 8) | qd.GetArrayByte(at + 1);
+        const auto value = static_cast<int>(f.Rest().PeekNumber(0, 2).value_or(0));
         f.Number(label, 2, "(" + std::to_string(value * 64) + " bit/s)");
     }
     for (int k = 0; k < 4; ++k) {
-        const int at = f.Octet(9 + k);
-        if (at < 0) break;
-        PrintIsupField(qd, "", "Spare", at, 7, 7, kSpare, "Spare");
-        const int size = f.Value(at, 0, 6);
-        PrintIsupField(qd, "", kSizes[k], at, 0, 6, std::to_string(size) + " octets");
+        const auto size = f.Octet(9 + k);
+        if (!size) break;
+        f.Field(*size, {0, 7, 7, "Spare", kSpare, "Spare"});
+        const std::string octets = std::to_string(size->Bits(0, 0, 7)) + " octets";
+        f.Field(*size, {0, 0, 6, kSizes[k], {}, octets});
     }
     return call.index + call.length;
 }
@@ -274,65 +304,65 @@ constexpr ValueText kCompanding[] = {{0, "A-law"}, {1, "mu-law"}};
 // Audio and audio extended: profile type (and in the extended form the
 // loopback, rate control and synchronization fields), profile identifier,
 // the services, the maximum length of frame mode data and the OUI.
-void DecodeAudio(QuorvanDecoder& qd, int index, int length, bool extended) {
-    Fields f(qd, index, length);
-    const int type = f.Octet(1);
-    if (type < 0) return;
-    PrintIsupField(qd, "", "Profile type", type, 6, 7, kProfileTypes, "");
+void DecodeAudio(const DecodeContext& ctx, const ParameterCall& call, bool extended) {
+    Fields f(ctx, call);
+    const auto type = f.Octet(1);
+    if (!type) return;
+    f.Field(*type, {0, 6, 7, "Profile type", kProfileTypes, ""});
     if (extended) {
-        PrintIsupBareField(qd, "", "Loopback (LB)", type, 4, 5);
-        PrintIsupBareField(qd, "", "Rate control (RC)", type, 2, 3);
-        PrintIsupBareField(qd, "", "Synchronization (SYN)", type, 0, 1);
+        f.Bare(*type, {0, 4, 5, "Loopback (LB)"});
+        f.Bare(*type, {0, 2, 3, "Rate control (RC)"});
+        f.Bare(*type, {0, 0, 1, "Synchronization (SYN)"});
     } else {
-        PrintIsupField(qd, "", "Spare", type, 0, 5, kSpare, "Spare");
+        f.Field(*type, {0, 0, 5, "Spare", kSpare, "Spare"});
     }
-    const int profile = f.Octet(2);
-    if (profile < 0) return;
-    PrintIsupBareField(qd, "", "Profile identifier", profile, 0, 7);
-    const int services = f.Octet(3);
-    if (services < 0) return;
+    const auto profile = f.Octet(2);
+    if (!profile) return;
+    f.Bare(*profile, {.label = "Profile identifier"});
+    const auto services = f.Octet(3);
+    if (!services) return;
     for (const FlagField& flag : kAudioFlags) {
-        PrintIsupField(qd, "", flag.label, services, flag.bit, flag.bit, kDisabledEnabled, "");
+        f.Field(*services, {0, flag.bit, flag.bit, flag.label, kDisabledEnabled, ""});
     }
-    PrintIsupField(qd, "", "PCM companding (A/mu)", services, 0, 0, kCompanding, "");
+    f.Field(*services, {0, 0, 0, "PCM companding (A/mu)", kCompanding, ""});
     f.Number("Maximum length of frame mode data", 2, "octets");
     f.Hex("Organizational unique identifier (OUI)", 3);
 }
 
 int DecodeAudioService(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeAudio(ctx.Decoder(), call.index, call.length, false);
+    DecodeAudio(ctx, call, false);
     return call.index + call.length;
 }
 
 int DecodeAudioExtendedService(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeAudio(ctx.Decoder(), call.index, call.length, true);
+    DecodeAudio(ctx, call, true);
     return call.index + call.length;
 }
 
 // Multirate and multirate extended: frame mode (and loopback), the
 // multiplier and the maximum length of frame mode data.
-void DecodeMultirate(QuorvanDecoder& qd, int index, int length, bool extended) {
-    Fields f(qd, index, length);
-    const int at = f.Octet(1);
-    if (at < 0) return;
-    PrintIsupField(qd, "", "Frame mode data (FRM)", at, 7, 7, kDisabledEnabled, "");
+void DecodeMultirate(const DecodeContext& ctx, const ParameterCall& call, bool extended) {
+    Fields f(ctx, call);
+    const auto mode = f.Octet(1);
+    if (!mode) return;
+    f.Field(*mode, {0, 7, 7, "Frame mode data (FRM)", kDisabledEnabled, ""});
     if (extended) {
-        PrintIsupField(qd, "", "Loopback (LB)", at, 6, 6, kDisabledEnabled, "");
-        PrintIsupField(qd, "", "Spare", at, 5, 5, kSpare, "Spare");
+        f.Field(*mode, {0, 6, 6, "Loopback (LB)", kDisabledEnabled, ""});
+        f.Field(*mode, {0, 5, 5, "Spare", kSpare, "Spare"});
     } else {
-        PrintIsupField(qd, "", "Spare", at, 5, 6, kSpare, "Spare");
+        f.Field(*mode, {0, 5, 6, "Spare", kSpare, "Spare"});
     }
-    PrintIsupBareField(qd, "", "Multiplier", at, 0, 4);
+    f.Bare(*mode, {0, 0, 4, "Multiplier"});
     f.Number("Maximum length of frame mode data", 2, "octets");
 }
 
 int DecodeMultirateService(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeMultirate(ctx.Decoder(), call.index, call.length, false);
+    DecodeMultirate(ctx, call, false);
     return call.index + call.length;
 }
 
 int DecodeMultirateExtendedService(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeMultirate(ctx.Decoder(), call.index, call.length, true);
+    DecodeMultirate(ctx, call, true);
     return call.index + call.length;
 }
 
@@ -349,7 +379,7 @@ int DecodeSarAssured(DecodeContext& ctx, const ParameterCall& call) {
         {"Maximum length of SSCOP-UU in the forward direction", 2},
         {"Maximum length of SSCOP-UU in the backward direction", 2},
     };
-    Fields f(ctx.Decoder(), call.index, call.length);
+    Fields f(ctx, call);
     for (const Length& l : kLengths) {
         if (!f.Number(l.label, l.octets, "octets")) break;
     }
@@ -357,37 +387,37 @@ int DecodeSarAssured(DecodeContext& ctx, const ParameterCall& call) {
 }
 
 int DecodeSarUnassured(DecodeContext& ctx, const ParameterCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    Fields f(qd, call.index, call.length);
+    Fields f(ctx, call);
     if (!f.Number("Maximum length of SSSAR-SDU in the forward direction", 3, "octets") ||
         !f.Number("Maximum length of SSSAR-SDU in the backward direction", 3, "octets")) {
         return call.index + call.length;
     }
-    const int at = f.Octet(7);
-    if (at < 0) return call.index + call.length;
-    PrintIsupField(qd, "", "Transmission error detection (TED)", at, 7, 7, kDisabledEnabled, "");
-    PrintIsupField(qd, "", "Spare", at, 0, 6, kSpare, "Spare");
+    const auto detection = f.Octet(7);
+    if (!detection) return call.index + call.length;
+    f.Field(*detection, {0, 7, 7, "Transmission error detection (TED)", kDisabledEnabled, ""});
+    f.Field(*detection, {0, 0, 6, "Spare", kSpare, "Spare"});
     return call.index + call.length;
 }
 
 // ---- Path type and the parameters without contents ----------------------------------------
 
 int DecodePathType(DecodeContext& ctx, const ParameterCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    Fields f(qd, call.index, call.length);
-    const int at = f.Octet(1);
-    if (at >= 0) PrintIsupBareField(qd, "", "AAL type 2 path QoS codepoint", at, 0, 7);
+    Fields f(ctx, call);
+    if (const auto codepoint = f.Octet(1)) {
+        f.Bare(*codepoint, {.label = "AAL type 2 path QoS codepoint"});
+    }
     return call.index + call.length;
 }
 
 // Test connection identifier and the two modify-support parameters: their
 // presence is their meaning.
 int DecodeIndicationOnly(DecodeContext& ctx, const ParameterCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
     if (call.length <= 0) {
-        qd.PrintLine("", "Parameter contents", " none (the parameter's presence is its meaning)");
+        ctx.Printer().PrintLine("", "Parameter contents",
+                                " none (the parameter's presence is its meaning)");
     } else {
-        qd.PrintLine("", "Parameter contents", " " + IsupHexOctets(qd, call.index, call.length));
+        const OctetView octets(ctx.Buffer(), call.index, call.index + call.length);
+        ctx.Printer().PrintLine("", "Parameter contents", " " + IsupHexOctets(octets, call.length));
     }
     return call.index + call.length;
 }

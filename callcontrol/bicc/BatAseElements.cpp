@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "callcontrol/CallControlEngine.h"
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/bicc/BiccElements.h"
-#include "callcontrol/CallControlEngine.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -24,7 +24,6 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
 constexpr int kIpRtp = 4;
 constexpr int kFirstTextProtocol = 32;
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
@@ -214,9 +213,9 @@ constexpr RangeText kCarrierSelections[] = {
 std::string HexDigits(QuorvanDecoder& qd, int index, int count, bool reversed,
                       std::vector<std::uint8_t>* values = nullptr) {
     std::string digits;
+    const OctetView octets = CellView(qd, index);
     for (int k = 0; k < count; ++k) {
-        const int at = reversed ? index + count - 1 - k : index + k;
-        const int octet = qd.ReadOctetDecimal(at) & 0xFF;
+        const int octet = octets.ReadAt(reversed ? count - 1 - k : k).value_or(0);
         digits += kHexDigits[static_cast<std::size_t>(octet >> 4)];
         digits += kHexDigits[static_cast<std::size_t>(octet & 0xF)];
         if (values != nullptr) values->push_back(static_cast<std::uint8_t>(octet));
@@ -317,8 +316,9 @@ void PrintProtocolText(QuorvanDecoder& qd, int index, int count) {
         text.clear();
         hex.clear();
     };
+    const OctetView octets = CellView(qd, index);
     for (int k = 0; k < count; ++k) {
-        const int octet = qd.ReadOctetDecimal(index + k) & 0xFF;
+        const int octet = octets.ReadAt(k).value_or(0);
         if (octet == 13) {
             carriageReturn = true;
             continue;
@@ -542,7 +542,7 @@ void DecodeBatSignalType(QuorvanDecoder& qd, int index, int count) {
 
 void DecodeBatDuration(QuorvanDecoder& qd, int index, int count) {
     if (count < 2) return;
-    const int value = 256 * qd.ReadOctetDecimal(index) + qd.ReadOctetDecimal(index + 1);
+    const int value = CellView(qd, index).U16();
     qd.PrintLine("", "Duration", " " + std::to_string(value) + " milliseconds");
 }
 
@@ -558,10 +558,11 @@ void DecodeBiccEventInformation(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeBiccCarrierSelectionInformation(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
-    const std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits);
+    const OctetView octet = CellView(qd, index);
+    const std::string value = " " + HexFieldText(octet, 0);
     qd.PrintLine("", "Carrier Selection Information",
                  value + std::string(LookupText(std::span<const RangeText>(kCarrierSelections),
-                                                qd.GetBitFieldValue(), "")));
+                                                octet.Peek().value_or(0), "")));
 }
 
 // ---- Registration ----

@@ -96,16 +96,18 @@ void DecodeBiccApplicationTransport(QuorvanDecoder& qd, int index, int length) {
     // of the codec list it belongs to.
     BiccVarDelete(qd, kBiccGroup, kCodecNumber);
     BiccVarDelete(qd, kBiccGroup, kCodecListLastIndex);
-    const int context = qd.GetArrayByte(index) & 0x7F;
+    const int context = CellView(qd, index).Peek().value_or(0) & 0x7F;
     PrintApplicationTransportHeader(qd, index);
     if (length < kEncapsulatedOctet) return;
     const int first = index + kEncapsulatedOctet - 1;
     qd.HexDump(first, length - kEncapsulatedOctet, "Encapsulated Application Information", 0, "   ",
                -1);
     if (context != kBatAse) return;
-    std::string pointer = " " + qd.ReadBitmapAndHexValue(first, 0, 7, kOctetBits) + ", " +
-                          std::to_string(qd.GetBitFieldValue());
-    if (qd.GetBitFieldValue() == 0) pointer += ", no optional data";
+    const OctetView pointerOctet = CellView(qd, first);
+    const int optionalPointer = pointerOctet.Peek().value_or(0);
+    std::string pointer =
+        " " + HexFieldText(pointerOctet, 0) + ", " + std::to_string(optionalPointer);
+    if (optionalPointer == 0) pointer += ", no optional data";
     qd.PrintLine("", "Pointer to optional data", pointer);
     DecodeBatAseElements(qd, first + 1, kEncapsulatedOctet, length);
 }
@@ -125,9 +127,10 @@ void DecodeBatAseElements(QuorvanDecoder& qd, int index, int offset, int total) 
             qd.PrintLine("", "", std::string(kPastTheEnd));
             return;
         }
-        const int identifier = qd.GetArrayByte(index);
+        const OctetView element = CellView(qd, index);
+        const int identifier = element.Peek().value_or(0);
         const std::string name =
-            config::Upper(" " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits) + ", " +
+            config::Upper(" " + HexFieldText(CellView(qd, index), 0) + ", " +
                           std::string(LookupText(std::span<const RangeText>(kBatIdentifierNames),
                                                  identifier, "spare")));
         if (index >= ReadNumber(qd, kCodecListLastIndex))
@@ -144,8 +147,9 @@ void DecodeBatAseElements(QuorvanDecoder& qd, int index, int offset, int total) 
         PrintIsupField(qd, "", "Extension indicators", lengthAt, 7, 7, kExtension, "");
         int length = 0;
         int compatibilityAt = 0;
-        if ((qd.GetArrayByte(lengthAt) & 0x80) != 0) {
-            length = qd.GetArrayByte(lengthAt) & 0x7F;
+        const int lengthOctet = element.Peek(1).value_or(0);
+        if ((lengthOctet & 0x80) != 0) {
+            length = lengthOctet & 0x7F;
             qd.PrintLine("", "Length", " " + GetBitmapAndDecimalValue(length, 0, 6, kOctetBits));
             offset += 1;
             if (ReadNumber(qd, kCodecNumber) == 1) {

@@ -1,6 +1,5 @@
 #include "callcontrol/dss1/Dss1Decoder.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,9 +7,9 @@
 #include <fstream>
 #include <optional>
 
-#include "callcontrol/BoundedOctets.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/TableScriptPath.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
@@ -329,38 +328,59 @@ void Underline(QuorvanDecoder& qd, std::size_t width, char c = '-') {
     if (GetDss1State(qd).underline) qd.PrintLine("", std::string(width, c), "");
 }
 
-void PrintCallReference(QuorvanDecoder& qd, const BoundedOctets& m, int p, int length) {
+// The view of the message octets from `first` to the end of `message`;
+// empty before the buffer.
+OctetView From(const OctetView& message, int first) {
+    return first < 0 ? OctetView(message.Buffer(), 0, 0)
+                     : OctetView(message.Buffer(), first, message.End());
+}
+
+// How many of `length` octets from buffer cell `first` lie in the message.
+int Available(const OctetView& message, int first, int length) {
+    return std::clamp(message.End() - first, 0, std::max(length, 0));
+}
+
+// Where a walk goes on after `length` octets from `first`: no further than
+// just past the message's last octet (a table's length can be any number).
+int After(int first, int length, int last) {
+    const long long next = static_cast<long long>(first) + std::max(length, 0);
+    return static_cast<int>(std::min(next, static_cast<long long>(last) + 1));
+}
+
+// The call reference whose length octet starts the view.
+void PrintCallReference(QuorvanDecoder& qd, const OctetView& m, int length) {
     if (length > 2) return;
-    qd.PrintLine("", "CALL REFERENCE", m.BitsHex(p, 0, 7) + ", Octet-1");
+    qd.PrintLine("", "CALL REFERENCE", HexFieldText(m, 0) + ", Octet-1");
     Underline(qd, 14);
-    qd.PrintLine("", "Call Reference Length", m.BitsHex(p, 0, 3));
+    qd.PrintLine("", "Call Reference Length", HexFieldText(m, 0, 0, 3));
     if (length == 0) {
-        qd.PrintLine("", "Call Reference Dummy Value", m.BitsHex(p, 4, 7));
+        qd.PrintLine("", "Call Reference Dummy Value", HexFieldText(m, 0, 4, 7));
         return;
     }
-    qd.PrintLine("", "Spare", m.BitsHex(p, 4, 7));
-    qd.PrintLine("", "", m.BitsHex(p + 1, 0, 7) + ", Octet-2");
-    const bool toOriginator = m.Peek(p + 1) >= 0x80;
+    qd.PrintLine("", "Spare", HexFieldText(m, 0, 4, 7));
+    qd.PrintLine("", "", HexFieldText(m, 1) + ", Octet-2");
+    const bool toOriginator = m.Peek(1).value_or(0) >= 0x80;
     const std::string flag =
-        m.BitsHex(p + 1, 7, 7) + ", " +
+        HexFieldText(m, 1, 7, 7) + ", " +
         (toOriginator ? "The message is sent to the side that originates the call reference"
                       : "The message is sent from the side that originates the call reference");
     qd.PrintLine("", "Call Reference Flag", flag);
     if (length == 1) {
-        qd.PrintLine("", "Call Reference", m.BitsHex(p + 1, 0, 6) + ", " + flag);
+        qd.PrintLine("", "Call Reference", HexFieldText(m, 1, 0, 6) + ", " + flag);
         return;
     }
-    qd.PrintLine("", "Call Reference (MSB)", m.BitsHex(p + 1, 0, 6));
-    qd.PrintLine("", "Call Reference (LSB)", m.BitsHex(p + 2, 0, 7));
-    const int high = m.Peek(p + 1) & 0x7F;
-    const int low = m.Peek(p + 2);
+    qd.PrintLine("", "Call Reference (MSB)", HexFieldText(m, 1, 0, 6));
+    qd.PrintLine("", "Call Reference (LSB)", HexFieldText(m, 2));
+    const int high = m.Peek(1).value_or(0) & 0x7F;
+    const int low = m.Peek(2).value_or(0);
     qd.PrintLine("", "Call Reference", std::to_string(high * 256 + low));
 }
 
-void PrintDiscriminator(QuorvanDecoder& qd, const BoundedOctets& m, int p) {
-    const int value = m.Peek(p);
+// The protocol discriminator that starts the view.
+void PrintDiscriminator(QuorvanDecoder& qd, const OctetView& m) {
+    const int value = m.Peek().value_or(0);
     qd.PrintLine("", "PROTOCOL DISCRIMINATOR",
-                 m.BitsHex(p, 0, 7) + ", " + std::string(LookupText(kDiscriminators, value, "")));
+                 HexFieldText(m, 0) + ", " + std::string(LookupText(kDiscriminators, value, "")));
     Underline(qd, 22);
 }
 
@@ -465,16 +485,17 @@ struct HeaderWalk {
 // octet when its identifier has the top bit set).
 class ElementWalk final : public ElementSequenceDecoder {
   public:
-    ElementWalk(QuorvanDecoder& qd, const Dss1State& s, const BoundedOctets& m)
-        : qd_(qd), s_(s), m_(m) {}
+    ElementWalk(QuorvanDecoder& qd, const Dss1State& s, const OctetView& m, int last)
+        : qd_(qd), s_(s), m_(m), last_(last) {}
 
-    int Identifier(int position) override { return m_.U8(position); }
+    int Identifier(int position) override { return From(m_, position).ReadAt(0).value_or(0); }
     bool Matches(const SequenceRow& row, int identifier) const override {
         return MatchDss1ElementIdentifier(s_.elements[row.element], identifier);
     }
     int Element(int position, const SequenceRow* row) override {
         const Dss1Element* element = row != nullptr ? &s_.elements[row->element] : nullptr;
-        const int identifier = m_.Peek(position);
+        const OctetView octets = From(m_, position);
+        const int identifier = octets.Peek().value_or(0);
         int p = position;
         bool fixed = false;
         int length = 0;
@@ -485,28 +506,29 @@ class ElementWalk final : public ElementSequenceDecoder {
             fixed = true;
             length = 1;
         } else {
-            length = m_.U8(p + 1);
+            length = octets.ReadAt(1).value_or(0);
             p += 2;
         }
         const std::string name =
             config::Upper(element != nullptr ? element->fullName : std::string(kUnknownElement));
-        qd_.PrintLine("", name, m_.BitsHex(position, 0, 7));
+        qd_.PrintLine("", name, HexFieldText(octets, 0));
         Underline(qd_, name.size());
-        if (!fixed) qd_.PrintLine("", "Length indicator", m_.BitsHex(position + 1, 0, 7));
-        const int available = m_.Available(p, length);
+        if (!fixed) qd_.PrintLine("", "Length indicator", HexFieldText(octets, 1));
+        const int available = Available(m_, p, length);
         if (element != nullptr) {
             DecodeElementContents(qd_, *element, p, length, available, fixed, false);
         } else if (!fixed) {
             PrintDss1ElementOctets(qd_, 0, p, available);
         }
         // A fixed element of no length still moves past its identifier.
-        return m_.After(p, fixed ? std::max(length, 1) : length);
+        return After(p, fixed ? std::max(length, 1) : length, last_);
     }
 
   private:
     QuorvanDecoder& qd_;
     const Dss1State& s_;
-    const BoundedOctets& m_;
+    const OctetView& m_;
+    int last_;
 };
 
 }  // namespace
@@ -539,10 +561,10 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
 
     Dss1TableCache& cache = qd.Module<Dss1TableCache>();
     const auto same = [&](const Dss1TableCache::Entry& e) {
-        return e.size == stamp.size && e.modified == stamp.modified &&
-               e.changed == stamp.changed && e.file == stamp.file &&
-               e.headerMode == headerMode && SameReading(e, discriminator) && e.path == path &&
-               e.blockKey == s.blockKey && e.headerRowsBefore == s.elements;
+        return e.size == stamp.size && e.modified == stamp.modified && e.changed == stamp.changed &&
+               e.file == stamp.file && e.headerMode == headerMode &&
+               SameReading(e, discriminator) && e.path == path && e.blockKey == s.blockKey &&
+               e.headerRowsBefore == s.elements;
     };
     const auto apply = [&](const Dss1TableCache::Entry& e) {
         s.elements = e.elements;
@@ -637,7 +659,7 @@ void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_vie
         }
     }
     if (count <= 0 || index < 0) return;
-    const BoundedOctets m{qd, index + count - 1};
+    const OctetView m(qd, index, index + count);
     qd.HexDump(index, std::min(count, kOctetBufferLastIndex + 1 - index) - 1, "DATA", 0, "   ", -1);
     qd.Set_doNotMark(0);
 
@@ -650,15 +672,15 @@ void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_vie
         if (!s.loaded) break;
         const std::string& name = s.elements[row].shortName;
         if (name == "PD") {
-            h.discriminator = m.U8(p);
-            PrintDiscriminator(qd, m, p);
+            h.discriminator = From(m, p).ReadAt(0).value_or(0);
+            PrintDiscriminator(qd, From(m, p));
             p += 1;
         } else if (name == "CR") {
-            const int length = m.Peek(p) & 0x0F;
-            PrintCallReference(qd, m, p, length);
+            const int length = From(m, p).Peek().value_or(0) & 0x0F;
+            PrintCallReference(qd, From(m, p), length);
             p += length + 1;
         } else if (name == "MT") {
-            h.messageType = m.U8(p);
+            h.messageType = From(m, p).ReadAt(0).value_or(0);
             p += 1;
         }
     }
@@ -672,8 +694,9 @@ void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_vie
     qd.PrintLine("", label, GetBitmapAndHexValue(GetDec2Hex(h.messageType, 0), 0, 7, 8));
     Underline(qd, label.size(), '=');
 
-    ElementWalk elements(qd, s, m);
-    SequenceWalk walk{message->setup, p, m.last};
+    const int last = index + count - 1;
+    ElementWalk elements(qd, s, m, last);
+    SequenceWalk walk{message->setup, p, last};
     WalkElementSequence(walk, elements);
 }
 
@@ -697,16 +720,17 @@ void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader) {
     const std::string marker = qd.SetProtocolName("ISDN");
     qd.SetPrintAlignLeft(0);
     if (index >= 0 && index <= kOctetBufferLastIndex) {
-        const int total = qd.ReadOctetDecimal(index);
-        const BoundedOctets m{qd, index + total};
+        const int total = CellView(qd, index).ReadAt(0).value_or(0);
+        const OctetView m(qd, index, index + total + 1);
         int p = index + 1;
         int walked = 0;
         // A run holds an element only when it has its identifier and length.
         while (total >= 2 && walked < total) {
-            const Dss1Element* element = FindElementByCode(s, m.U8(p));
+            const OctetView octets = From(m, p);
+            const Dss1Element* element = FindElementByCode(s, octets.ReadAt(0).value_or(0));
             if (element == nullptr) break;
-            const int length = m.U8(p + 1);
-            DecodeElementContents(qd, *element, p + 2, length, m.Available(p + 2, length), false,
+            const int length = octets.ReadAt(1).value_or(0);
+            DecodeElementContents(qd, *element, p + 2, length, Available(m, p + 2, length), false,
                                   printHeader);
             walked += length + 2;
             p += length + 2;
@@ -720,9 +744,10 @@ bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length) {
     if (length <= 0 || index < 0 || !LoadDefaultElementTables(qd)) return false;
     Dss1State& s = GetDss1State(qd);
     const int align = qd.SetPrintAlignLeft(0);
-    const BoundedOctets m{qd, index + length - 1};
-    for (int p = index; p <= m.last && m.Holds(p);) {
-        const int identifier = m.U8(p);
+    const OctetView m(qd, index, index + length);
+    for (int p = index; p < m.End();) {
+        const OctetView octets = From(m, p);
+        const int identifier = octets.ReadAt(0).value_or(0);
         if (identifier >= 0x80) {
             // A single-octet element: its name line alone.
             const auto single = std::find_if(
@@ -732,13 +757,13 @@ bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length) {
                 });
             const std::string name = config::Upper(
                 single != s.elements.end() ? single->fullName : std::string(kUnknownElement));
-            qd.PrintLine("", name, m.BitsHex(p, 0, 7));
+            qd.PrintLine("", name, HexFieldText(octets, 0));
             Underline(qd, name.size());
             ++p;
             continue;
         }
-        const int elementLength = m.U8(p + 1);
-        const int available = m.Available(p + 2, elementLength);
+        const int elementLength = octets.ReadAt(1).value_or(0);
+        const int available = Available(m, p + 2, elementLength);
         const Dss1Element* element = FindElementByCode(s, identifier);
         if (element != nullptr) {
             DecodeElementContents(qd, *element, p + 2, elementLength, available, false, true);
@@ -749,7 +774,7 @@ bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length) {
             qd.PrintLine("", "Length Indicator", std::to_string(elementLength));
             PrintDss1ElementOctets(qd, 0, p + 2, available);
         }
-        p = m.After(p + 2, elementLength);
+        p = After(p + 2, elementLength, index + length - 1);
     }
     qd.SetPrintAlignLeft(align);
     return true;
@@ -767,11 +792,13 @@ void DecodeDss1Element(QuorvanDecoder& qd, const Dss1Element& element, int index
 }
 
 void PrintDss1ProtocolDiscriminator(QuorvanDecoder& qd, int index) {
-    PrintDiscriminator(qd, BoundedOctets{qd, index}, index);
+    PrintDiscriminator(qd, index < 0 ? OctetView(qd, 0, 0) : OctetView(qd, index, index + 1));
 }
 
 void PrintDss1CallReference(QuorvanDecoder& qd, int index, int length) {
-    PrintCallReference(qd, BoundedOctets{qd, index + std::max(length, 0)}, index, length);
+    const OctetView m =
+        index < 0 ? OctetView(qd, 0, 0) : OctetView(qd, index, index + std::max(length, 0) + 1);
+    PrintCallReference(qd, m, length);
 }
 
 std::string ResolveDss1ScriptPath(QuorvanDecoder& qd, std::string_view name) {

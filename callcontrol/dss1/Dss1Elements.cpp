@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/OctetRun.h"
 #include "callcontrol/ParameterDecoderRows.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -29,15 +29,14 @@ class ElementOctets : public OctetRun {
 // The octets as characters (control codes as blanks).
 std::string Characters(QuorvanDecoder& qd, int index, int count) {
     std::string text;
-    for (int k = 0; k < count; ++k) text += PrintableChar(qd.ReadOctetDecimal(index + k));
+    const OctetView octets = CellView(qd, index);
+    for (int k = 0; k < count; ++k) text += PrintableChar(octets.ReadAt(k).value_or(0));
     return text;
 }
 
 // The octets as hex digits, run together.
 std::string HexRun(QuorvanDecoder& qd, int index, int count) {
-    std::string text;
-    for (int k = 0; k < count; ++k) text += qd.ReadOctetHex(index + k);
-    return text;
+    return CellView(qd, index).Hex(0, count);
 }
 
 // "Octet-<first>" or "Octet-<first> to <last>" above the value of a run of

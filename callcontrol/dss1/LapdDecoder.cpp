@@ -8,6 +8,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -83,8 +84,9 @@ void DecodeLapdFrame(QuorvanDecoder& qd, int index, int length) {
     if (length < 3 || index < 0 || index + length - 1 > kOctetBufferLastIndex) return;
     const int previousAlign = qd.SetPrintAlignLeft(0);
 
-    const std::string addressHex = qd.ReadOctetHex(index) + qd.ReadOctetHex(index + 1);
-    const int address = qd.GetArrayByte(index) * 256 + qd.GetArrayByte(index + 1);
+    const OctetView octets(qd, index, index + length);
+    const std::string addressHex = octets.Hex(0, 2);
+    const auto address = static_cast<int>(octets.PeekNumber(0, 2).value_or(0));
     const int sapi = (address >> 10) & 0x3F;
     qd.PrintLine("", "Address Field", "0x" + addressHex);
     qd.PrintLine("", kDashes, "");
@@ -94,13 +96,13 @@ void DecodeLapdFrame(QuorvanDecoder& qd, int index, int length) {
     SubField(qd, "EA2", address, 0, 0, 16);
     SubField(qd, "TEI", address, 1, 7, 16);
 
-    const int first = qd.GetArrayByte(index + 2);
+    const int first = octets.Peek(2).value_or(0);
     const bool information = (first & 1) == 0;
     const bool supervisory = (first & 3) == 1;
     if (information || supervisory) {
         if (length > 3) {
-            const std::string controlHex = qd.ReadOctetHex(index + 3) + qd.ReadOctetHex(index + 2);
-            const int control = qd.GetArrayByte(index + 3) * 256 + first;
+            const std::string controlHex = octets.Hex(3) + octets.Hex(2);
+            const int control = octets.Peek(3).value_or(0) * 256 + first;
             qd.PrintLine("", "Control Field", "0x" + controlHex);
             qd.PrintLine("", kDashes, "");
             if (information) {
@@ -120,7 +122,7 @@ void DecodeLapdFrame(QuorvanDecoder& qd, int index, int length) {
             }
         }
     } else if (length == 3) {
-        qd.PrintLine("", "Control Field", "0x" + qd.ReadOctetHex(index + 2));
+        qd.PrintLine("", "Control Field", "0x" + octets.Hex(2));
         qd.PrintLine("", kDashes, "");
         SubField(qd, "Frame Type", first, 0, 1, 8, "Unnumbered frame (U)");
         const int code = ((first >> 5) & 7) * 4 + ((first >> 2) & 3);

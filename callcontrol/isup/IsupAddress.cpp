@@ -229,7 +229,7 @@ void DecodeItuTransitNetworkSelection(QuorvanDecoder& qd, int index, int length)
     qd.PrintLine("", "Network identification", "");
     for (int k = 2; k <= length; ++k) {
         qd.PrintLine("", "Octet-" + std::to_string(k),
-                     " " + qd.ReadBitmapAndHexValue(index + k - 1, 0, 7, 8));
+                     " " + HexFieldText(CellView(qd, index + k - 1), 0));
     }
 }
 

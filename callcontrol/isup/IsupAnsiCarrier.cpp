@@ -4,9 +4,9 @@
 // identification name and business group.
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -30,7 +30,8 @@ std::string DigitPair(QuorvanDecoder& qd, int index) {
 // characters as blanks.
 std::string LocationCharacters(QuorvanDecoder& qd, int index, int count) {
     std::string text;
-    for (int k = 0; k < count; ++k) text += PrintableChar(qd.ReadOctetDecimal(index + k) & 0x7F);
+    const OctetView octets = CellView(qd, index);
+    for (int k = 0; k < count; ++k) text += PrintableChar(octets.Bits(k, 0, 7));
     return text;
 }
 
@@ -138,8 +139,8 @@ void DecodeAnsiCarrierIdentification(QuorvanDecoder& qd, int index, int length) 
 
 void DecodeAnsiCarrierSelectionInfo(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
-    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, 8) + ", ";
-    value += LookupText(kCarrierSelections, qd.GetArrayByte(index), "");
+    std::string value = " " + HexFieldText(CellView(qd, index), 0) + ", ";
+    value += LookupText(kCarrierSelections, CellView(qd, index).Peek().value_or(0), "");
     qd.PrintLine("", "Carrier Selection Information", value);
 }
 
@@ -185,15 +186,15 @@ void DecodeAnsiBusinessGroup(QuorvanDecoder& qd, int index, int length) {
     PrintIsupField(qd, "", "Spare", index, 7, 7, "");
 
     PrintIsupRangeLine(qd, "", 2, 4);
-    const int group = qd.ReadOctetDecimal(index + 1) * 65536 +
-                      qd.ReadOctetDecimal(index + 2) * 256 + qd.ReadOctetDecimal(index + 3);
+    OctetView identities = CellView(qd, index + 1);
+    const auto group = static_cast<int>(identities.U24());
     const std::string_view groupText = group == 0   ? "Public Network"
                                        : group == 1 ? "No indication"
                                                     : "Business group ID";
     qd.PrintLine("", "Business Group", std::to_string(group) + " " + std::string(groupText));
 
     PrintIsupRangeLine(qd, "", 5, 6);
-    const int subGroup = qd.ReadOctetDecimal(index + 4) * 256 + qd.ReadOctetDecimal(index + 5);
+    const int subGroup = identities.U16();
     qd.PrintLine("", "Sub Group Identity",
                  std::to_string(subGroup) + (subGroup == 0 ? " no sub group" : " Sub Group ID"));
 

@@ -453,7 +453,7 @@ void DecodeAnsiEventInformation(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeAnsiUserToUserIndicators(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
-    const bool response = (qd.GetArrayByte(index) & 1) != 0;
+    const bool response = (CellView(qd, index).Peek().value_or(0) & 1) != 0;
     DecodeIsupIndicators(qd, index, length,
                          {1, false, 1, response ? kUserToUserResponse : kUserToUserRequest});
 }
@@ -471,7 +471,7 @@ void DecodeAnsiCircuitStateIndicator(QuorvanDecoder& qd, int index, int length) 
     for (int k = 0; k < length; ++k) {
         const int at = index + k;
         PrintIsupOctetLine(qd, "", at, 1);
-        if ((qd.GetArrayByte(at) & 0x0C) != 0) {
+        if ((CellView(qd, at).Peek().value_or(0) & 0x0C) != 0) {
             PrintIsupField(qd, "", "Maintenance blocking state (BA)", at, 0, 1, kBlockingStates,
                            "");
             PrintIsupField(qd, "", "Maintenance blocking state (DC)", at, 2, 3, kCallStates, "");
@@ -489,8 +489,8 @@ void DecodeAnsiCircuitGroupCharacteristics(QuorvanDecoder& qd, int index, int le
 
 void DecodeAnsiCircuitValidationResponse(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
-    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, 8) + ", ";
-    value += LookupText(kValidationResponses, qd.GetArrayByte(index), kSpareLower);
+    std::string value = " " + HexFieldText(CellView(qd, index), 0) + ", ";
+    value += LookupText(kValidationResponses, CellView(qd, index).Peek().value_or(0), kSpareLower);
     qd.PrintLine("", "Circuit Validation Response Indicator (HGFEDCBA)", value);
 }
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -67,8 +67,9 @@ void PrintCoordinate(QuorvanDecoder& qd, int index, int octetNumber, std::string
     PrintIsupOctetLine(qd, "", index, octetNumber);
     const int sign = PrintIsupField(qd, "", indicatorLabel, index, 7, 7, signs, "");
     const std::string_view hemisphere = LookupText(signs, sign, "");
-    const long value = static_cast<long>(qd.ReadBitValue(index, 0, 6, 8)) * 65536 +
-                       qd.ReadOctetDecimal(index + 1) * 256L + qd.ReadOctetDecimal(index + 2);
+    const OctetView octets = CellView(qd, index);
+    const long value = octets.Bits(0, 0, 7) * 65536L + octets.ReadAt(1).value_or(0) * 256L +
+                       octets.ReadAt(2).value_or(0);
     const double degrees = static_cast<double>(value) * range / kFullScale;
     const std::string word(hemisphere);
     qd.PrintLine("", name, AnsiDegreesText(degrees) + " Degrees " + word);
@@ -97,7 +98,8 @@ void DecodeAnsiGenericName(QuorvanDecoder& qd, int index, int length) {
     PrintIsupField(qd, "", "Type of Name", index, 5, 7, kNameTypes, "spare");
     if (length < 2) return;
     std::string name;
-    for (int k = 1; k < length; ++k) name += PrintableChar(qd.ReadOctetDecimal(index + k));
+    const OctetView octets = CellView(qd, index);
+    for (int k = 1; k < length; ++k) name += PrintableChar(octets.ReadAt(k).value_or(0));
     qd.PrintLine("", "Generic Name", name);
 }
 
@@ -119,16 +121,17 @@ void DecodeAnsiCallingGeodeticLocation(QuorvanDecoder& qd, int index, int length
 void DecodeAnsiNetworkTransport(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, kNetworkTransportMinimum)) return;
     constexpr std::string_view kIndent = " ";
+    const OctetView octets = CellView(qd, index);
     int p = 0;
     while (p < length) {
-        const int code = qd.ReadOctetDecimal(index + p);
+        const int code = octets.ReadAt(p).value_or(0);
         const std::string name = IsIsupParameterDefined(qd, code) ? GetIsupParameterName(qd, code)
                                                                   : "UNRECOGNIZED PARAMETER";
         qd.PrintLine(kIndent, "ISUP Parameter", std::to_string(code) + ", " + name);
         // A code octet that ends the parameter has no length octet of its
         // own: the octet after it is looked at but not taken.
         const int embedded =
-            p + 1 < length ? qd.ReadOctetDecimal(index + p + 1) : qd.GetArrayByte(index + p + 1);
+            (p + 1 < length ? octets.ReadAt(p + 1) : octets.Peek(p + 1)).value_or(0);
         qd.PrintLine(kIndent, "Parameter Length Indicator", std::to_string(embedded));
         if (p + 2 + embedded > length) {
             qd.PrintLine(kIndent, "ERROR",
@@ -138,7 +141,7 @@ void DecodeAnsiNetworkTransport(QuorvanDecoder& qd, int index, int length) {
         std::string contents;
         for (int k = 0; k < embedded; ++k) {
             contents += ' ';
-            contents += qd.ReadOctetHex(index + p + 2 + k);
+            contents += octets.Hex(p + 2 + k);
         }
         qd.PrintLine(kIndent, "Parameter Contents ( Hex Octets)", contents);
         p += 2 + embedded;

@@ -268,9 +268,9 @@ void DecodeAnsiChargeNumber(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeAnsiGenericAddress(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 3)) return;
-    const int qualifier = qd.GetArrayByte(index);
+    const int qualifier = CellView(qd, index).Peek().value_or(0);
     qd.PrintLine("", "Number qualifier indicator",
-                 " " + qd.ReadBitmapAndHexValue(index, 0, 7, 8) + ", " +
+                 " " + HexFieldText(CellView(qd, index), 0) + ", " +
                      std::string(LookupText(kQualifiers, qualifier, "")));
     const QualifierClass kind = ClassOf(qualifier);
     const bool numbered = kind == QualifierClass::kDialled || kind == QualifierClass::kSupplemental;
@@ -325,7 +325,8 @@ void DecodeAnsiGenericDigits(QuorvanDecoder& qd, int index, int length) {
     if (scheme == 0 || scheme == 1) {
         digits = IsupDigitString(qd, index + 1, length - 1, scheme == 1);
     } else if (scheme == 2) {
-        for (int k = 1; k < length; ++k) digits += PrintableChar(qd.ReadOctetDecimal(index + k));
+        const OctetView octets = CellView(qd, index);
+        for (int k = 1; k < length; ++k) digits += PrintableChar(octets.ReadAt(k).value_or(0));
     } else {
         digits = IsupHexOctets(qd, index + 1, length - 1);
     }

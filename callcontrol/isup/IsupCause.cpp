@@ -1,8 +1,8 @@
 // ITU-T ISUP cause indicators: location, coding standard, class, cause value
 // and diagnostics. Octet 2 is always the cause value octet.
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -142,7 +142,7 @@ void DecodeItuCauseIndicators(QuorvanDecoder& qd, int index, int length) {
     PrintIsupField(qd, "", "Ext ind (ext)", index, 7, 7, kIsupExtensionTexts, "");
     PrintItuCauseValueOctet(qd, index + 1, 2);
     for (int k = 2; k < length; ++k) {
-        qd.PrintLine("", "Diagnostics", " " + qd.ReadBitmapAndHexValue(index + k, 0, 7, 8));
+        qd.PrintLine("", "Diagnostics", " " + HexFieldText(CellView(qd, index + k), 0));
     }
 }
 

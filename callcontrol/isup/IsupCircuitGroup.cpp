@@ -7,10 +7,10 @@
 #include <string>
 
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/dss1/Dss1Decoder.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -135,9 +135,10 @@ void DecodeItuConnectionRequest(QuorvanDecoder& qd, int index, int length) {
     PrintIsupPointCode(qd, at, pointCodeOctets);
     const int last = index + length - 1;
     if (at + 1 > last) return;
-    qd.PrintLine("", "Protocol class", " " + std::to_string(qd.ReadOctetDecimal(at + 1)));
+    const OctetView after = CellView(qd, at);
+    qd.PrintLine("", "Protocol class", " " + std::to_string(after.ReadAt(1).value_or(0)));
     if (at + 2 > last) return;
-    qd.PrintLine("", "Credit", " " + std::to_string(qd.ReadOctetDecimal(at + 2)));
+    qd.PrintLine("", "Credit", " " + std::to_string(after.ReadAt(2).value_or(0)));
 }
 
 void DecodeItuAccessTransport(QuorvanDecoder& qd, int index, int length) {
@@ -152,10 +153,9 @@ void DecodeItuAccessTransport(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeItuClosedUserGroupInterlockCode(QuorvanDecoder& qd, int index, int length) {
     if (Refused(qd, index, length, length == 4)) return;
-    qd.PrintLine("", "Network Identity (NI)",
-                 " " + qd.ReadOctetHex(index) + qd.ReadOctetHex(index + 1));
-    qd.PrintLine("", "Binary Code",
-                 " 0x" + qd.ReadOctetHex(index + 2) + qd.ReadOctetHex(index + 3));
+    const OctetView code = CellView(qd, index);
+    qd.PrintLine("", "Network Identity (NI)", " " + code.Hex(0, 2));
+    qd.PrintLine("", "Binary Code", " 0x" + code.Hex(2, 2));
 }
 
 }  // namespace quorvan

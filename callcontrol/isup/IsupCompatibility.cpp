@@ -14,7 +14,6 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
 
 constexpr RangeText kTransit[] = {{0, 0, "transit interpretation"},
                                   {1, 1, "end node interpretation"}};
@@ -85,11 +84,11 @@ constexpr char kFirstFurtherLetter = 'A';
 
 // "<label>" with " <bit map>, 0x<hex>" and nothing after it.
 void PrintInstructionOctetLine(QuorvanDecoder& qd, int index, std::string_view label) {
-    qd.PrintLine("", label, " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits));
+    qd.PrintLine("", label, " " + HexFieldText(CellView(qd, index), 0));
 }
 
 bool LastOctet(QuorvanDecoder& qd, int index) {
-    return qd.ReadBitValue(index, 7, 7, kOctetBits) == 1;
+    return CellView(qd, index).Bits(0, 7, 1) == 1;
 }
 
 }  // namespace
@@ -110,8 +109,8 @@ void DecodeItuParameterCompatibilityInformation(QuorvanDecoder& qd, int index, i
     int position = 0;
     while (position < length) {
         const int at = index + position;
-        const int code = qd.ReadBitValue(at, 0, 7, kOctetBits);
-        std::string value = " " + qd.ReadBitmapAndHexValue(at, 0, 7, kOctetBits);
+        const int code = CellView(qd, at).Bits(0, 0, 8);
+        std::string value = " " + HexFieldText(CellView(qd, at), 0);
         value += " ( PI = " + std::to_string(code);
         if (IsIsupParameterDefined(qd, code)) value += ", " + GetIsupParameterName(qd, code);
         value += " )";

@@ -351,8 +351,9 @@ void DecodeItuCallingPartysCategory(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeItuFacilityIndicator(QuorvanDecoder& qd, int index, int length) {
     if (LengthBelowOne(qd, index, length)) return;
-    std::string text = " " + qd.ReadBitmapAndHexValue(index, 0, 7, 8);
-    text += qd.GetBitFieldValue() == kUserToUserService ? ", user-to-user service" : ", spare";
+    const OctetView octet = CellView(qd, index);
+    std::string text = " " + HexFieldText(octet, 0);
+    text += octet.Peek().value_or(0) == kUserToUserService ? ", user-to-user service" : ", spare";
     qd.PrintLine("", "Facility indicators", text);
 }
 

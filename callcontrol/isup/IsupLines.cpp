@@ -8,14 +8,12 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
 
 IsupBerPrinter& BerPrinter() {
     static IsupBerPrinter printer = nullptr;
     return printer;
 }
 
-constexpr FieldForm kIsupBareForm{.lead = " ", .join = FieldJoin::kNone};
 constexpr FieldForm kIsupHexForm{
     .lead = " ", .value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
@@ -28,7 +26,7 @@ int PrintOne(QuorvanDecoder& qd, std::string_view indent, int index, const BitFi
 
 void PrintIsupOctetLine(QuorvanDecoder& qd, std::string_view indent, int index,
                         std::string_view octetName) {
-    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits);
+    std::string value = " " + HexFieldText(CellView(qd, index), 0);
     value += ", Octet-";
     value += octetName;
     qd.PrintLine(indent, "", value);
@@ -69,7 +67,7 @@ int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view
 
 int PrintIsupBareField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
                        int index, int firstBit, int lastBit) {
-    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label}, kIsupBareForm);
+    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label}, kIsupBareFieldForm);
 }
 
 int PrintIsupHexField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
@@ -129,9 +127,9 @@ void PrintIsupRangeLine(QuorvanDecoder& qd, std::string_view indent, int firstOc
 
 std::string IsupDigitString(QuorvanDecoder& qd, int index, int count, bool odd) {
     std::string digits;
+    const OctetView view = CellView(qd, index);
     for (int k = 0; k < count; ++k) {
-        const std::string hex = qd.ReadOctetHex(index + k);
-        if (hex.size() < 2) continue;
+        const std::string hex = view.Hex(k);
         digits += hex[1];
         digits += hex[0];
     }
@@ -140,9 +138,13 @@ std::string IsupDigitString(QuorvanDecoder& qd, int index, int count, bool odd) 
 }
 
 std::string IsupHexOctets(QuorvanDecoder& qd, int index, int count) {
+    return IsupHexOctets(CellView(qd, index), count);
+}
+
+std::string IsupHexOctets(const OctetView& view, int count) {
     std::string out;
     for (int k = 0; k < count; ++k) {
-        out += qd.ReadOctetHex(index + k);
+        out += view.Hex(k);
         out += ' ';
     }
     return out;

@@ -76,6 +76,20 @@ bool IsupLengthBelow(QuorvanDecoder& qd, int index, int length, int minimum);
 // The field lines of the call-control decoders: " <bit map>, <value>, <text>"
 // (an empty text leaves the line ending in ", ").
 inline constexpr FieldForm kIsupFieldForm{.lead = " "};
+// The same ending after the decimal value (no meaning).
+inline constexpr FieldForm kIsupBareFieldForm{.lead = " ", .join = FieldJoin::kNone};
+
+// " <bit map>, 0x<hex>" alone: the header and element lines of the
+// table-driven decoders (DSS1, AAL2).
+inline constexpr FieldForm kHexValueForm{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
+
+// "<bit map>, 0x<hex>" of bits lowBit..highBit of the octet `offset` places
+// after the view's cursor, read and marked; an octet outside the view
+// counts as 0.
+inline std::string HexFieldText(const OctetView& view, int offset, int lowBit = 0,
+                                int highBit = 7) {
+    return FieldText(view, {.octet = offset, .lowBit = lowBit, .highBit = highBit}, kHexValueForm);
+}
 
 // The field lines of the octet at index (each row's octet counted from it),
 // in the order given.
@@ -113,5 +127,8 @@ void PrintIsupBerComponents(QuorvanDecoder& qd, int index, int count);
 
 // Every octet of the run as two hex digits followed by one blank.
 std::string IsupHexOctets(QuorvanDecoder& qd, int index, int count);
+// The same for count octets from the view's cursor (the cursor not moved);
+// an octet outside the view shows as 00.
+std::string IsupHexOctets(const OctetView& view, int count);
 
 }  // namespace quorvan

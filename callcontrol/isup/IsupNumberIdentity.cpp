@@ -17,7 +17,6 @@
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
 constexpr std::span<const RangeText> kNoText{};
 constexpr RangeText kSpare[] = {{0, 255, "spare"}};
 
@@ -242,17 +241,18 @@ constexpr int kCallIdentityLength = 5;
 // The octets of the run as characters, control characters as blanks.
 std::string OctetText(QuorvanDecoder& qd, int index, int count) {
     std::string text;
-    for (int k = 0; k < count; ++k) text += PrintableChar(qd.ReadOctetDecimal(index + k));
+    const OctetView view = CellView(qd, index);
+    for (int k = 0; k < count; ++k) text += PrintableChar(view.ReadAt(k).value_or(0));
     return text;
 }
 
 bool Odd(QuorvanDecoder& qd, int index) {
-    return qd.ReadBitValue(index, 7, 7, kOctetBits) == 1;
+    return CellView(qd, index).Bits(0, 7, 1) == 1;
 }
 
 // The octet line without the octet's name.
 void PrintUnnamedOctetLine(QuorvanDecoder& qd, int index) {
-    qd.PrintLine("", "", " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits));
+    qd.PrintLine("", "", " " + HexFieldText(CellView(qd, index), 0));
 }
 
 // Location number and call transfer number share their layout.
@@ -275,7 +275,7 @@ int GvnsSection(QuorvanDecoder& qd, int at, std::string_view heading,
     qd.PrintLine("", heading, "");
     PrintUnnamedOctetLine(qd, at);
     PrintIsupFields(qd, "", at, fields);
-    const int count = qd.ReadBitValue(at, 0, 3, kOctetBits);
+    const int count = CellView(qd, at).Bits(0, 0, 4);
     qd.PrintLine("", digitLabel, IsupDigitString(qd, at + 1, count, Odd(qd, at)));
     return at + 1 + count;
 }
@@ -292,9 +292,9 @@ void DecodeItuCallTransferNumber(QuorvanDecoder& qd, int index, int length) {
 
 void DecodeItuGenericNumber(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 3)) return;
-    int qualifier = 0;
-    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits);
-    qualifier = qd.GetBitFieldValue();
+    const OctetView octet = CellView(qd, index);
+    std::string value = " " + HexFieldText(octet, 0);
+    const int qualifier = octet.Peek().value_or(0);
     value += ", ";
     value += LookupText(std::span<const RangeText>(kNumberQualifiers), qualifier, "");
     qd.PrintLine("", "Number qualifier indicator", value);
@@ -311,7 +311,7 @@ void DecodeItuGenericNumber(QuorvanDecoder& qd, int index, int length) {
 void DecodeItuGenericDigits(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 2)) return;
     PrintIsupOctetLine(qd, "", index, 1);
-    const int scheme = qd.ReadBitValue(index, 5, 7, kOctetBits);
+    const int scheme = CellView(qd, index).Bits(0, 5, 3);
     PrintIsupFields(qd, "", index, kGenericDigitsOctet1);
     PrintIsupRangeLine(qd, "", 2, length);
     const int first = index + 1;
@@ -335,7 +335,7 @@ void DecodeItuForwardGvns(QuorvanDecoder& qd, int index, int length) {
     qd.PrintLine("", "Terminating network routing number", "");
     PrintUnnamedOctetLine(qd, at);
     PrintIsupFields(qd, "", at, kTnrnLength);
-    const int count = qd.ReadBitValue(at, 0, 3, kOctetBits);
+    const int count = CellView(qd, at).Bits(0, 0, 4);
     const bool odd = Odd(qd, at);
     PrintIsupFields(qd, "", at + 1, kTnrnNature);
     if (count < 2) return;
@@ -347,7 +347,7 @@ void DecodeItuCallingName(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 2)) return;
     PrintIsupOctetLine(qd, "", index, 1);
     PrintIsupFields(qd, "", index, kCallingNameOctet1);
-    const bool available = qd.ReadBitValue(index, 4, 4, kOctetBits) == 0;
+    const bool available = CellView(qd, index).Bits(0, 4, 1) == 0;
     if (!available || length <= 2) return;
     PrintIsupOctetLine(qd, "", index + 1, 2);
     const int encoding =

@@ -15,7 +15,6 @@ namespace quorvan {
 namespace {
 
 constexpr RangeText kSpare[] = {{0, 255, "spare"}};
-constexpr int kOctetBits = 8;
 
 // ---- Generic notification indicator ----
 
@@ -213,8 +212,7 @@ void DecodeItuRedirectionNumberRestriction(QuorvanDecoder& qd, int index, int le
 
 void DecodeItuCallTransferReference(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
-    qd.PrintLine("", "Call transfer identity",
-                 " " + qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits));
+    qd.PrintLine("", "Call transfer identity", " " + HexFieldText(CellView(qd, index), 0));
 }
 
 void DecodeItuLoopPreventionIndicators(QuorvanDecoder& qd, int index, int length) {

@@ -187,7 +187,7 @@ void DecodeItuCircuitStateIndicator(QuorvanDecoder& qd, int index, int length) {
     for (int k = 0; k < length; ++k) {
         const int at = index + k;
         PrintIsupOctetLine(qd, "", at, 1);
-        const bool busy = qd.ReadBitValue(at, 2, 3, kOctetBits) != 0;
+        const bool busy = CellView(qd, at).Bits(0, 2, 2) != 0;
         PrintIsupFields(qd, "", at,
                         busy ? std::span<const BitField>(kBusyCircuit)
                              : std::span<const BitField>(kTransientCircuit));
@@ -215,8 +215,8 @@ void DecodeItuPropagationDelay(QuorvanDecoder& qd, int index, int length, std::s
     if (IsupLengthBelow(qd, index, length, 2)) return;
     PrintIsupOctetLine(qd, "", index, 1);
     PrintIsupOctetLine(qd, "", index + 1, 2);
-    const int value = qd.ReadBitValue(index, 0, 7, kOctetBits) * 256 +
-                      qd.ReadBitValue(index + 1, 0, 7, kOctetBits);
+    const OctetView delay = CellView(qd, index);
+    const int value = delay.Bits(0, 0, 8) * 256 + delay.Bits(1, 0, 8);
     qd.PrintLine("", label,
                  " " + GetBitmapAndDecimalValue(value, 0, kWordBits - 1, kWordBits) +
                      ", propagation delay counter in ms");

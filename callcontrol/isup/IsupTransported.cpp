@@ -176,11 +176,12 @@ void DecodeItuUserTeleserviceInformation(QuorvanDecoder& qd, int index, int leng
     PrintIsupOctetLine(qd, "", index, 3);
     PrintIsupFields(qd, "", index, kTeleserviceOctet3);
     const int octet4 = index + 1;
-    const int identification = qd.ReadBitValue(octet4, 0, 6, kOctetBits);
+    const OctetView octet4View = CellView(qd, octet4);
+    const int identification = octet4View.Bits(0, 0, 7);
     PrintHexField(qd, "High layer characteristics identification (Octet-4)", octet4, kHighLayerA,
                   kHighLayer);
     PrintIsupFields(qd, "", octet4, kTeleserviceExtension);
-    if (qd.ReadBitValue(octet4, 7, 7, kOctetBits) != 0 || length <= 1) return;
+    if (octet4View.Bits(0, 7, 1) != 0 || length <= 1) return;
     const int octet4a = index + 2;
     if (identification == kMaintenance || identification == kManagement) {
         PrintHexField(qd, "Extended high layer characteristics identification (Octet-4a)", octet4a,

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "callcontrol/ParameterDecoderRows.h"
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/iup/Iup.h"
-#include "callcontrol/ParameterDecoderRows.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -102,7 +102,7 @@ constexpr RangeText kTranslatedAddress[] = {
 // Label "Octet-<k>", value the octet's bit map and hex value only.
 void PrintPlainOctetLine(QuorvanDecoder& qd, int index, int octetNumber) {
     qd.PrintLine("", "Octet-" + std::to_string(octetNumber),
-                 " " + qd.ReadBitmapAndHexValue(index, 0, 7, 8));
+                 " " + HexFieldText(CellView(qd, index), 0));
 }
 
 // The length test every decoder makes first.

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "callcontrol/isup/IsupItuDecoders.h"
-#include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
@@ -74,9 +74,7 @@ constexpr RangeText kCallTypes[] = {
 
 // " " and the octets as hex digits run together.
 std::string HexRun(QuorvanDecoder& qd, int index, int count) {
-    std::string out = " ";
-    for (int k = 0; k < count; ++k) out += qd.ReadOctetHex(index + k);
-    return out;
+    return " " + CellView(qd, index).Hex(0, count);
 }
 
 // ---- Registration ----
@@ -125,7 +123,7 @@ void DecodeWendrikDataSetupInformation(QuorvanDecoder& qd, int index, int length
                    kReserved);
     PrintIsupField(qd, "", "Segment Type", index + 3, 0, 7, kSegmentTypes, kReserved);
     PrintIsupBareField(qd, "", "Version", index + 4, 0, 7);
-    const int option = qd.ReadOctetDecimal(index + 5) * 256 + qd.ReadOctetDecimal(index + 6);
+    const int option = CellView(qd, index + 5).U16();
     qd.PrintLine("", "Service Option",
                  " " + GetBitmapAndDecimalValue(option, 0, 15, 16) + ", " +
                      std::string(LookupText(kServiceOptions, option, kUnknown)));

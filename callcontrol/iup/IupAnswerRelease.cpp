@@ -10,6 +10,7 @@
 #include "callcontrol/iup/Iup.h"
 #include "callcontrol/iup/IupLines.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -268,7 +269,7 @@ int DecodeIupAnswer(QuorvanDecoder& qd, int index, std::string_view indent) {
 // ---- Connection not admitted and release ----
 
 int DecodeIupCnaReason(QuorvanDecoder& qd, int index, int& reason, std::string_view indent) {
-    reason = qd.GetArrayByte(index);
+    reason = CellView(qd, index).Peek().value_or(0);
     qd.PrintLine(Cat(indent, " "), Upper("CNA Reason"),
                  MeaningValue(qd, index, 1, 8, kCnaReasons, kReserved));
     return index + 1;
@@ -305,10 +306,11 @@ int DecodeIupCallDropBack(QuorvanDecoder& qd, int index, std::string_view indent
                  MeaningValue(qd, index, 8, 8, kCallLogCli, {}));
 
     EmptyValueLine(qd, indent, "CDB SCP Information");
-    const int f = qd.GetArrayByte(index + 1);
+    const OctetView octets = CellView(qd, index);
+    const int f = octets.Peek(1).value_or(0);
     qd.PrintLine(indent, " CDB SCP Information Indicator",
                  MeaningValue(qd, index + 1, 1, 8, kScpIndicators, kReserved));
-    const int m = qd.GetArrayByte(index + 2);
+    const int m = octets.Peek(2).value_or(0);
     qd.PrintLine(indent, " Length of CDB SCP Information",
                  MeaningValue(qd, index + 2, 1, 8, kScpLengths, kReserved));
 
@@ -324,7 +326,7 @@ int DecodeIupCallDropBack(QuorvanDecoder& qd, int index, std::string_view indent
         next = scp + m;
     }
 
-    const int w = qd.GetArrayByte(next);
+    const int w = CellView(qd, next).Peek().value_or(0);
     qd.PrintLine(indent, Upper("CDB Calling Line Information Indicator"),
                  OctetValue(qd, next) + ", " +
                      std::string(LookupText(kCallingLineInformation, w, kReserved)));
@@ -337,7 +339,8 @@ int DecodeIupCallDropBack(QuorvanDecoder& qd, int index, std::string_view indent
 // ---- Service indicator code and swap ----
 
 int DecodeIupServiceIndicatorCode(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const int octet = qd.GetArrayByte(index);
+    const OctetView octets = CellView(qd, index);
+    const int octet = octets.Peek().value_or(0);
     const bool extended = (octet & 0x80) != 0;
     const int type = (octet >> 4) & 7;
     qd.PrintLine(indent, "   Service Indicator Code (SIC) ( Octet-1)", OctetValue(qd, index));
@@ -356,7 +359,7 @@ int DecodeIupServiceIndicatorCode(QuorvanDecoder& qd, int index, std::string_vie
     if (!extended) return index + 1;
 
     const int o2 = index + 1;
-    const int rates = qd.GetArrayByte(o2) & 7;
+    const int rates = octets.Peek(1).value_or(0) & 7;
     qd.PrintLine(indent, "   Service Indicator Code (SIC) ( Octet-2)", OctetValue(qd, o2));
     qd.PrintLine(indent, "    Data Rates", MeaningValue(qd, o2, 1, 3, kSecondOctetRates, {}));
     qd.PrintLine(indent, "    Duplex Mode", MeaningValue(qd, o2, 4, 4, kDuplexModes, {}));
@@ -386,7 +389,7 @@ void PrintIupInvalidSimType(QuorvanDecoder& qd) {
 }
 
 int DecodeIupFacilityIndicatorCode(QuorvanDecoder& qd, int index, int simType) {
-    const int v = qd.ReadOctetDecimal(index) + 256 * qd.ReadOctetDecimal(index + 1);
+    const int v = CellView(qd, index).U16(ByteOrder::kLittleEndian);
     std::string value = GetBitMapFromDecimal(v, 0, 15, 16) + ", " + std::to_string(v) + ", " +
                         std::string(LookupText(kFacilityIndicatorCodes, v, kReserved));
     const bool notAllowed =
@@ -405,23 +408,25 @@ int DecodeIupCugInterlockCode(QuorvanDecoder& qd, int index) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     EmptyValueLine(qd, "", "   Closed User Group (CUG) Interlock Code");
     std::string dnic;
+    OctetView octets = CellView(qd, index);
     for (int k = 0; k < 2; ++k) {
-        const int octet = qd.ReadOctetDecimal(index + k);
+        const int octet = octets.U8();
         dnic += kDigits[static_cast<std::size_t>(octet & 0xF)];
         dnic += kDigits[static_cast<std::size_t>((octet >> 4) & 0xF)];
     }
     qd.PrintLine("", Upper("    Data/Interim Network ID Code (DNIC)/(INIC)"), dnic);
-    const int code = qd.ReadOctetDecimal(index + 2) + 256 * qd.ReadOctetDecimal(index + 3);
+    const int code = octets.U16(ByteOrder::kLittleEndian);
     qd.PrintLine("", "    CUG Interlock Code", std::to_string(code));
     return index + 4;
 }
 
 int DecodeIupNetworkAddressExtension(QuorvanDecoder& qd, int index) {
     EmptyValueLine(qd, "", "   Network Address Extension (NAE)");
-    const int n = qd.GetArrayByte(index);
+    const OctetView characters = CellView(qd, index);
+    const int n = characters.Peek().value_or(0);
     qd.PrintLine("", "    NAE Character Count", FieldValue(qd, index, 1, 8));
     for (int k = 1; k <= n; ++k) {
-        const int code = qd.GetArrayByte(index + k);
+        const int code = characters.Peek(k).value_or(0);
         // A control character taken from the octet prints as a blank.
         qd.PrintLine("", "    NAE Character",
                      FieldValue(qd, index + k, 1, 8) + ", = " + PrintableChar(code));
@@ -430,8 +435,9 @@ int DecodeIupNetworkAddressExtension(QuorvanDecoder& qd, int index) {
 }
 
 int DecodeIupCompositeService(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const int a = qd.GetArrayByte(index);
-    const int b = qd.GetArrayByte(index + 1);
+    const OctetView codes = CellView(qd, index);
+    const int a = codes.Peek(0).value_or(0);
+    const int b = codes.Peek(1).value_or(0);
     qd.PrintLine("", Upper("  Information Contained Code (ICC)"),
                  MeaningValue(qd, index, 1, 8, GetIupSimCodeName(a)));
     qd.PrintLine("", Upper("  Information Requested Code (IRC)"),

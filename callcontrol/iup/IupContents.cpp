@@ -9,6 +9,7 @@
 #include "callcontrol/iup/Iup.h"
 #include "callcontrol/iup/IupLines.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -296,8 +297,9 @@ constexpr ValueText kContentQualifiers[] = {{0, "Null (no information on content
 std::string DigitString(QuorvanDecoder& qd, int at, int count) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string digits;
+    const OctetView octets = CellView(qd, at);
     for (int k = 0; k < (count + 1) / 2; ++k) {
-        const int octet = qd.ReadOctetDecimal(at + k);
+        const int octet = octets.ReadAt(k).value_or(0);
         digits += kDigits[static_cast<std::size_t>(octet & 0xF)];
         digits += kDigits[static_cast<std::size_t>((octet >> 4) & 0xF)];
     }
@@ -351,7 +353,7 @@ int PrintFacilityMarks(QuorvanDecoder& qd, int index, std::string_view indent,
 // the line identity at `lineIdentity`, and the operator indicator (bit 8).
 void PrintNameAndOperator(QuorvanDecoder& qd, int at, int lineIdentity) {
     const int identityQualifier = GetIupIdentityQualifier(qd, lineIdentity);
-    const int nameBit = (qd.GetArrayByte(at) >> 6) & 1;
+    const int nameBit = (CellView(qd, at).Peek().value_or(0) >> 6) & 1;
     qd.PrintLine("", "   Name Qualifier",
                  MeaningValue(qd, at, 7, 7, GetIupNameQualifierText(identityQualifier, nameBit)));
     qd.PrintLine("", "   Operator Indicator",
@@ -414,7 +416,7 @@ int AciType8(QuorvanDecoder& qd, int index, std::string_view indent) {
 // the octet at `countAt`, then one line per octet.
 int PrintCountedOctets(QuorvanDecoder& qd, std::string_view indent, int countAt,
                        std::string_view countLabel, std::string_view blockLabel) {
-    const int n = qd.GetArrayByte(countAt) & 0x3F;
+    const int n = CellView(qd, countAt).Peek().value_or(0) & 0x3F;
     qd.PrintLine(indent, countLabel, FieldValue(qd, countAt, 1, 6));
     qd.PrintLine(indent, "   Reserved", FieldValue(qd, countAt, 7, 8));
     if (n > 0) {
@@ -431,7 +433,7 @@ int PrintCountedOctets(QuorvanDecoder& qd, std::string_view indent, int countAt,
 // ---- Categories ----
 
 int DecodeIupCallingPartyCategory(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const int value = qd.GetArrayByte(index) & 0x3F;
+    const int value = CellView(qd, index).Peek().value_or(0) & 0x3F;
     std::string_view text = LookupText(kPartyCategories, value, "");
     if (text.empty()) text = LookupText(kLanguages, value, "Reserved");
     qd.PrintLine(indent, "Calling Party Category (CPC)", MeaningValue(qd, index, 1, 6, text));
@@ -450,6 +452,7 @@ int DecodeIupMessageIndicators(QuorvanDecoder& qd, int index, std::string_view i
                                std::int16_t& cliIncluded, std::string_view abbreviation) {
     const std::string t = Cat(indent, " ");
     const std::string abbr(abbreviation);
+    const OctetView octets = CellView(qd, index);
     EmptyValueLine(qd, t, Upper(abbr + " Message Indicators"));
 
     qd.PrintLine(t, " Octet-1", OctetValue(qd, index));
@@ -459,7 +462,7 @@ int DecodeIupMessageIndicators(QuorvanDecoder& qd, int index, std::string_view i
 
     const int o2 = index + 1;
     qd.PrintLine(t, " Octet-2", OctetValue(qd, o2));
-    cliIncluded = (qd.GetArrayByte(o2) & 1) != 0 ? -1 : 0;
+    cliIncluded = (octets.Peek(1).value_or(0) & 1) != 0 ? -1 : 0;
     PrintFlags(qd, t, o2, kIndicatorOctet2Low);
     qd.PrintLine(t, "  " + abbr + "_O2_B6 (F)", FieldValue(qd, o2, 6, 6));
     PrintFlags(qd, t, o2, kIndicatorOctet2High);
@@ -476,7 +479,8 @@ int DecodeIupMessageIndicators(QuorvanDecoder& qd, int index, std::string_view i
     const int o4 = index + 3;
     qd.PrintLine(t, " Octet-4", OctetValue(qd, o4));
     qd.PrintLine(t, "  Call Type Indicator (CTI) (NM)", qd.ReadBitMap(o4, 0, 1, 8));
-    const int callType = ((qd.GetArrayByte(o3) >> 7) & 1) + 2 * (qd.GetArrayByte(o4) & 3);
+    const int callType =
+        ((octets.Peek(2).value_or(0) >> 7) & 1) + 2 * (octets.Peek(3).value_or(0) & 3);
     qd.PrintLine(t, "  Call Type Indicator (CTI) (NML)",
                  GetBitmapAndDecimalValue(callType, 0, 2, 8) + ", " +
                      std::string(LookupText(kCallTypes, callType)));
@@ -509,7 +513,7 @@ int DecodeIupCalledAddress(QuorvanDecoder& qd, int index, std::string_view abbre
     int n = 0;
     if (initial || current == "CDB") {
         qd.PrintLine(t, " Octet-1", OctetValue(qd, index));
-        n = qd.GetArrayByte(index) & 0x1F;
+        n = CellView(qd, index).Peek().value_or(0) & 0x1F;
         qd.PrintLine(t, "  Number of called address signals",
                      MeaningValue(qd, index, 1, 5, kCalledAddressSignals, "Reserved"));
     }
@@ -530,7 +534,7 @@ int DecodeIupSubsequentAddress(QuorvanDecoder& qd, int index, std::string_view a
 
     const int o2 = index + 1;
     qd.PrintLine(t, " Octet-2", OctetValue(qd, o2));
-    const int n = qd.GetArrayByte(o2) & 0x1F;
+    const int n = CellView(qd, o2).Peek().value_or(0) & 0x1F;
     qd.PrintLine(t, "  Number of called address signals",
                  MeaningValue(qd, o2, 1, 5, kSubsequentAddressSignals, "Reserved"));
     for (int bit = 6; bit <= 8; ++bit) {
@@ -547,7 +551,7 @@ int DecodeIupLineIdentity(QuorvanDecoder& qd, int index, std::string_view indent
     qd.PrintLine(indent, "  Nature of Address Indicator (NAI) (BA)",
                  MeaningValue(qd, index, 1, 2, kNatureOfAddress, {}));
     PrintFlags(qd, indent, index, kLineIdentityFlags);
-    const int n = (qd.GetArrayByte(index) >> 4) & 0xF;
+    const int n = (CellView(qd, index).Peek().value_or(0) >> 4) & 0xF;
     qd.PrintLine(indent, "  Number of Address Signals",
                  MeaningValue(qd, index, 5, 8, kLineIdentityDigits, {}));
     if (n > 0) PrintDigits(qd, indent, index + 1, 2, n, "  Line Identity");
@@ -570,9 +574,10 @@ int DecodeIupPartialLineIdentity(QuorvanDecoder& qd, int index, std::string_view
     qd.PrintLine(indent, " Switch Number",
                  o3[1] + SwappedDigits(qd, index + 3) + std::string(kBcd));
     if (detailed != 0) {
-        const int route = qd.ReadOctetDecimal(index + 4) + 256 * qd.ReadOctetDecimal(index + 5);
-        qd.PrintLine(indent, " Route Number", std::to_string(route));
-        const int cic = qd.ReadOctetDecimal(index + 6) + 256 * qd.ReadBitValue(index + 7, 0, 3, 8);
+        OctetView route = CellView(qd, index + 4);
+        const int routeNumber = route.U16(ByteOrder::kLittleEndian);
+        qd.PrintLine(indent, " Route Number", std::to_string(routeNumber));
+        const int cic = route.ReadAt(0).value_or(0) + 256 * route.Bits(1, 0, 4);
         qd.PrintLine(indent, " Circuit Identification Code (CIC)", std::to_string(cic));
         qd.PrintLine(indent, " Reserved", FieldValue(qd, index + 7, 5, 8));
         qd.PrintLine(indent, " Circuit Usage",
@@ -624,7 +629,7 @@ std::string_view GetIupInformationCodeName(int code) {
 }
 
 int GetIupIdentityQualifier(QuorvanDecoder& qd, int index) {
-    return (qd.GetArrayByte(index) >> 3) & 1;
+    return (CellView(qd, index).Peek().value_or(0) >> 3) & 1;
 }
 
 std::string_view GetIupNameQualifierText(int identityQualifier, int nameQualifierBit) {
@@ -633,8 +638,9 @@ std::string_view GetIupNameQualifierText(int identityQualifier, int nameQualifie
 }
 
 int DecodeIupAdditionalCallInformation(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const int c = qd.GetArrayByte(index);
-    const int r = qd.GetArrayByte(index + 1);
+    const OctetView codes = CellView(qd, index);
+    const int c = codes.Peek(0).value_or(0);
+    const int r = codes.Peek(1).value_or(0);
     qd.PrintLine("", Upper("  Information Contained Code (ICC)"),
                  MeaningValue(qd, index, 1, 8, GetIupInformationCodeName(c)));
     qd.PrintLine("", Upper("  Information Requested Code (IRC)"),
@@ -672,7 +678,7 @@ int DecodeIupAdditionalCallInformation(QuorvanDecoder& qd, int index, std::strin
 }
 
 int DecodeIupAdditionalSetUpInformation(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const int a = qd.GetArrayByte(index);
+    const int a = CellView(qd, index).Peek().value_or(0);
     qd.PrintLine(indent, Upper("ASUI Information Contained"),
                  MeaningValue(qd, index, 1, 8, kAsuiContents, "Reserved"));
     const std::string inner = Cat(indent, "  ");

@@ -10,6 +10,7 @@
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/iup/Iup.h"
 #include "callcontrol/iup/IupLines.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -185,10 +186,11 @@ void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t lengt
     const int label = index;
     qd.SetProtocolName("IUP");
     qd.PrintLine("", "DATA - UK - IUP ", "", 0);
-    const int cic = qd.ReadBitValue(label, 4, 7, 8) + 16 * qd.ReadOctetDecimal(label + 1);
+    const OctetView header = CellView(qd, label);
+    const int cic = header.Bits(0, 4, 4) + 16 * header.ReadAt(1).value_or(0);
     if (printCic == -1) qd.PrintLine("", " CIC", std::to_string(cic));
-    const int h0 = qd.ReadOctetDecimal(label + 2);
-    const int h1 = qd.ReadOctetDecimal(label + 3);
+    const int h0 = header.ReadAt(2).value_or(0);
+    const int h1 = header.ReadAt(3).value_or(0);
     IupState& state = State(qd);
     state.abbreviation = GetIupHeadingName(h0, h1, state.name);
     qd.PrintLine("", " " + state.abbreviation + " - " + state.name,
@@ -201,7 +203,8 @@ void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t lengt
 
 int DecodeIupEnvelopedIsup(QuorvanDecoder& qd, int index, std::string_view indent) {
     EmptyValueLine(qd, indent, Upper("ISUP Message"));
-    const int n = qd.ReadOctetDecimal(index) + 256 * qd.ReadBitValue(index + 1, 0, 0, 8);
+    const OctetView lengthOctets = CellView(qd, index);
+    const int n = lengthOctets.ReadAt(0).value_or(0) + 256 * lengthOctets.Bits(1, 0, 1);
     const bool inRange = n >= 2 && n <= 263;
     qd.PrintLine(indent, " Message Length",
                  std::to_string(n) + ", " + (inRange ? "ISUP message length" : "Reserved"));

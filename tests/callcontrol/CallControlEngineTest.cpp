@@ -206,9 +206,9 @@ TEST_F(EngineTest, FixedLengthReachesNoFurtherThanTheBuffer) {
     }
     // NCI starts at index 14 and takes cells 14 to 4096. The walk's own
     // three reads past the buffer (the two pointers and the called number's
-    // length octet) still report, each with its read and its mark.
+    // length octet) go through bounded views: they read 0 and report nothing.
     EXPECT_EQ(octetLines, 2 + (4096 - 14 + 1));
-    EXPECT_EQ(indexErrors, 6);
+    EXPECT_EQ(indexErrors, 0);
     EXPECT_EQ(Value("Octet-1", 1), "00010001, 0x11");
     EXPECT_TRUE(Value("TRANSMISSION MEDIUM REQUIREMENT, PI = 2").has_value());
 }

@@ -112,6 +112,29 @@ TEST_F(FieldPrinterTest, AnOctetTheViewDoesNotHoldIsZeroAndNotRead) {
     EXPECT_TRUE(quorvan::CellView(qd_, quorvan::kOctetBufferLastIndex + 1).AtEnd());
 }
 
+TEST_F(FieldPrinterTest, FieldTextIsTheLinesValueAndMarksOnlyWhatTheViewHolds) {
+    qd_.SetOctetDecimal(40, 0xA7);
+    qd_.SetOctetDecimal(41, 0x5C);
+    const quorvan::OctetView view(qd_, 40, 41);
+    struct Case {
+        BitField row;
+        FieldForm form;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {{.octet = 0}, kHexBare, "10100111, 0xA7"},
+        {{.octet = 0, .lowBit = 4}, kHexBare, "1010...., 0x0A"},
+        {{.octet = 0, .highBit = 0, .texts = kFlag}, kLeadBlank, " .......1, 1, on"},
+        {{.octet = 1}, kHexBare, "00000000, 0x00"},  // past the view: 0, not read
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(quorvan::FieldText(view, c.row, c.form), c.text);
+    }
+    EXPECT_EQ(qd_.Get_arrayOctetAccounting(40), -1);
+    EXPECT_EQ(qd_.Get_arrayOctetAccounting(41), 0);
+    EXPECT_TRUE(Printed().empty()) << "nothing printed";
+}
+
 TEST_F(FieldPrinterTest, PlainFormPrintsIndentLabelAndValueAsOneLine) {
     const std::uint8_t octets[] = {0x00, 0x5A};
     const FieldForm plain{.join = FieldJoin::kDirect, .plain = true};

@@ -138,6 +138,37 @@ TEST_F(OctetViewTest, ReadsMarkForTheAuditAndPeeksDoNot) {
     EXPECT_NE(sink.Text().find("  01  02 >03  04 >05 >06"), std::string::npos) << sink.Text();
 }
 
+TEST_F(OctetViewTest, BitsAndHexMarkInPlaceAndReadNothingOutsideTheView) {
+    Put(40, {0xA5, 0x3C, 0x0F});
+    qd.SetOctetAuditRange(40, 43);
+    OctetView view(qd, 40, 42);
+    view.Skip(1);
+    struct Case {
+        int offset, lowBit, width, expected;
+    };
+    const Case cases[] = {
+        {0, 0, 8, 0x3C}, {0, 2, 4, 0xF}, {0, 7, 1, 0}, {0, 4, 8, 0x3},  // width cut at bit 7
+        {1, 0, 8, 0},                                                   // past the view's end
+        {-1, 0, 8, 0},                                                  // before the cursor
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(view.Bits(c.offset, c.lowBit, c.width), c.expected)
+            << c.offset << " " << c.lowBit << " " << c.width;
+    }
+    EXPECT_EQ(view.Position(), 41) << "the cursor stays";
+    EXPECT_FALSE(Marked(40));
+    EXPECT_TRUE(Marked(41));
+    EXPECT_FALSE(Marked(42)) << "outside the view";
+
+    OctetView all(qd, 40, 42);
+    EXPECT_EQ(all.Hex(0, 3), "A53C00") << "an octet outside the view reads as 00";
+    EXPECT_EQ(all.Hex(1), "3C");
+    EXPECT_EQ(all.Hex(0, 0), "");
+    EXPECT_TRUE(Marked(40));
+    EXPECT_FALSE(Marked(42));
+    EXPECT_TRUE(sink.Text().empty()) << "no bad-index report";
+}
+
 TEST_F(OctetViewTest, SubViewsStopAtTheirOwnEnd) {
     Put(0, {1, 2, 3, 4, 5, 6});
     OctetView view(qd, 0, 6);
