@@ -49,12 +49,6 @@ std::optional<std::uint8_t> OctetView::ReadAt(int offset) const {
     return static_cast<std::uint8_t>(buffer_->ReadOctetDecimal(Position() + offset));
 }
 
-int OctetView::Bits(int offset, int lowBit, int width) const {
-    const auto octet = ReadAt(offset);
-    if (!octet || lowBit < 0 || lowBit > 7 || width < 1) return 0;
-    return (*octet >> lowBit) & ((1 << std::min(width, 8 - lowBit)) - 1);
-}
-
 std::string OctetView::Hex(int offset, int count) const {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;

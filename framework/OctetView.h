@@ -88,15 +88,6 @@ class OctetView : public BoundedCursor {
     // The octet `offset` places after the cursor, marked read, the cursor
     // not moved; nothing outside the view.
     std::optional<std::uint8_t> ReadAt(int offset) const;
-    // Bits lowBit..lowBit+width-1 (0 the least significant) of the octet
-    // `offset` places after the cursor, marked read as ReadAt marks it, the
-    // cursor not moved; 0 for an octet outside the view or a field that does
-    // not fit in the octet.
-    int Bits(int offset, int lowBit, int width) const {
-        if (lowBit < 0 || width < 1 || lowBit + width > 8) return 0;
-        const auto octet = ReadAt(offset);
-        return octet ? (*octet >> lowBit) & ((1 << width) - 1) : 0;
-    }
 
     // The octets from the cursor to the end of the view as one span, not
     // marked and the cursor not moved, for a copy taken as a whole (a record
@@ -105,9 +96,14 @@ class OctetView : public BoundedCursor {
     std::span<const std::uint8_t> PeekOctets() const;
 
     // Bits lowBit..lowBit+width-1 (0 the least significant) of the octet
-    // `offset` places after the cursor, marked read, the cursor not moved;
-    // 0 for an octet outside the view.
-    int Bits(int offset, int lowBit, int width) const;
+    // `offset` places after the cursor, marked read as ReadAt marks it (also
+    // when the field is empty), the cursor not moved; a field running past
+    // bit 7 is cut there; 0 for an octet outside the view or an empty field.
+    int Bits(int offset, int lowBit, int width) const {
+        const auto octet = ReadAt(offset);
+        if (!octet || lowBit < 0 || lowBit > 7 || width < 1) return 0;
+        return (*octet >> lowBit) & ((1 << std::min(width, 8 - lowBit)) - 1);
+    }
     // count octets from `offset` after the cursor as upper-case hex, two
     // digits each, marked read, the cursor not moved; an octet outside the
     // view gives "00".

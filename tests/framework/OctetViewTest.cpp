@@ -264,8 +264,8 @@ TEST_F(OctetViewTest, TlvWalkerFramesItemsAndStopsOnBadLengths) {
 }
 
 // A bit field read through the view marks its octet as a read does; an
-// octet outside the view, or a field wider than the octet, gives 0 and
-// marks nothing.
+// octet outside the view gives 0 and marks nothing; a field running past
+// bit 7 is cut there.
 TEST_F(OctetViewTest, BitsOfAnOctetInTheView) {
     Put(40, {0xB6, 0x5A});  // 1011 0110, 0101 1010
     const OctetView view(qd, 40, 42);
@@ -274,7 +274,7 @@ TEST_F(OctetViewTest, BitsOfAnOctetInTheView) {
     };
     for (const Case c : {Case{0, 0, 4, 0x6}, Case{0, 4, 3, 0x3}, Case{0, 7, 1, 1},
                          Case{0, 0, 8, 0xB6}, Case{1, 1, 2, 1}, Case{2, 0, 8, 0}, Case{-1, 0, 8, 0},
-                         Case{0, 5, 4, 0}, Case{0, 0, 0, 0}, Case{0, -1, 2, 0}}) {
+                         Case{0, 5, 4, 0x5}, Case{0, 0, 0, 0}, Case{0, -1, 2, 0}}) {
         EXPECT_EQ(view.Bits(c.offset, c.lowBit, c.width), c.value)
             << c.offset << " " << c.lowBit << " " << c.width;
     }
