@@ -38,6 +38,13 @@ std::optional<std::uint8_t> OctetView::ReadAt(int offset) const {
     return static_cast<std::uint8_t>(buffer_->ReadOctetDecimal(Position() + offset));
 }
 
+std::uint32_t OctetView::Bits(int offset, int lowBit, int width) const {
+    if (lowBit < 0 || width < 1 || lowBit + width > 8) return 0;
+    const auto octet = ReadAt(offset);
+    if (!octet) return 0;
+    return (static_cast<std::uint32_t>(*octet) >> lowBit) & ((1U << width) - 1U);
+}
+
 OctetView OctetView::Sub(int n) {
     const int first = Position();
     if (!Has(n)) {

@@ -87,6 +87,10 @@ class OctetView : public BoundedCursor {
     // The octet `offset` places after the cursor, marked read, the cursor
     // not moved; nothing outside the view.
     std::optional<std::uint8_t> ReadAt(int offset) const;
+    // Bits lowBit..lowBit+width-1 (0 the least significant) of the octet
+    // `offset` places after the cursor, marked read, the cursor not moved;
+    // 0 for an octet the view does not hold or a field outside the octet.
+    std::uint32_t Bits(int offset, int lowBit, int width) const;
 
     // The next n octets as a view of their own, the cursor moved past them.
     // When they are not all there, the view holds what is left and this
