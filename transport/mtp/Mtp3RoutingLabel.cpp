@@ -1,5 +1,6 @@
 #include "transport/mtp/Mtp3RoutingLabel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/FieldPrinter.h"
@@ -34,10 +35,17 @@ std::string ThreeOctetPointCode(int first, int second, int third) {
 constexpr FieldForm kDirectText{.join = FieldJoin::kDirect};
 constexpr FieldForm kHexValue{.value = BitValueStyle::kHex};
 
-// The octets from the first SIF length octet on. The label reads keep the
-// reach they always had: up to the end of the buffer, not cut at the SIF.
-OctetView LabelOctets(QuorvanDecoder& qd, int index) {
-    return CellView(qd, index);
+// The MSU from its two SIF length octets (at index) on: the length octets,
+// the SIO and the SIF octets the length counts.
+OctetView MsuOctets(QuorvanDecoder& qd, int index, const MTPData& mtp) {
+    return OctetView(qd, index, index + 3 + std::max<int>(mtp.totalSifOctets, 0));
+}
+
+// The SIF, from the first routing label octet on.
+OctetView LabelOctets(QuorvanDecoder& qd, int index, const MTPData& mtp) {
+    OctetView label = MsuOctets(qd, index, mtp);
+    label.Skip(3);
+    return label.Rest();
 }
 
 struct SioFields {
@@ -48,7 +56,7 @@ struct SioFields {
 
 // Lines 2 to 8: SIF length, dump, SIO and its fields.
 SioFields PrintSio(QuorvanDecoder& qd, int index, int standard, const MTPData& mtp) {
-    const OctetView label = LabelOctets(qd, index);
+    const OctetView label = MsuOctets(qd, index, mtp);
     const int count = mtp.totalSifOctets;
     const std::string lengthHex = HexOctetText(label.ReadAt(1).value_or(0));
     qd.PrintLine(kIndent1, "Total Number of SIF octets/MSU (excl SIO)",
@@ -102,7 +110,7 @@ std::string_view SlsLabel(int si) {
 
 // ITU-T layout, label octets from index + 3.
 void DecodeItuLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const SioFields& f) {
-    const OctetView label = LabelOctets(qd, index + 3);
+    const OctetView label = LabelOctets(qd, index, mtp);
     const int dpc = label.ReadAt(0).value_or(0) + 256 * static_cast<int>(label.Bits(1, 0, 6));
     const int opc = static_cast<int>(label.Bits(1, 6, 2)) + 4 * label.ReadAt(2).value_or(0) +
                     1024 * static_cast<int>(label.Bits(3, 0, 4));
@@ -128,7 +136,7 @@ struct PointCodes24 {
 
 // China layout (and the 24-bit trace form), label octets from index + 3.
 PointCodes24 DecodeChinaLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const SioFields& f) {
-    const OctetView label = LabelOctets(qd, index + 3);
+    const OctetView label = LabelOctets(qd, index, mtp);
     int d[7];
     for (int k = 0; k < 7; ++k) d[k] = label.ReadAt(k).value_or(0);
     PointCodes24 pc;
@@ -147,7 +155,7 @@ PointCodes24 DecodeChinaLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const
 }
 
 void DecodeJapanLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const SioFields& f) {
-    const OctetView label = LabelOctets(qd, index + 3);
+    const OctetView label = LabelOctets(qd, index, mtp);
     const int dpc = label.ReadAt(0).value_or(0) + 256 * label.ReadAt(1).value_or(0);
     const int opc = label.ReadAt(2).value_or(0) + 256 * label.ReadAt(3).value_or(0);
     const int sls = static_cast<int>(label.Bits(4, 0, 4));
@@ -187,7 +195,7 @@ int DecodeSs7trace24BitLabel(QuorvanDecoder& qd, int index, MTPData& mtp) {
     qd.SetOctetDecimal(o1 + 1, ((pc.dpc >> 8) & 0x3F) | ((pc.opc & 0x03) << 6));
     qd.SetOctetDecimal(o1 + 2, (pc.opc >> 2) & 0xFF);
     qd.SetOctetDecimal(o1 + 3, ((pc.opc >> 10) & 0x0F) | ((pc.sls & 0x0F) << 4));
-    const OctetView rest = LabelOctets(qd, index + 10);
+    const OctetView rest(qd, index + 10, mtp.sifLastOctet + 1);
     for (int k = index + 10; k <= mtp.sifLastOctet; ++k) {
         qd.SetOctetDecimal(k - 3, rest.Peek(k - index - 10).value_or(0));
     }
@@ -248,7 +256,7 @@ int DecodeAnsiRoutingLabel(QuorvanDecoder& qd, int index, MTPData& mtp) {
         qd.SetProtocolName("");
         return mtp.sifLastOctet;
     }
-    const OctetView label = LabelOctets(qd, index + 3);
+    const OctetView label = LabelOctets(qd, index, mtp);
     int d[7];
     for (int k = 0; k < 7; ++k) d[k] = label.ReadAt(k).value_or(0);
     // member, cluster, network: printed network-cluster-member.
