@@ -83,14 +83,10 @@ SioFields PrintSio(QuorvanDecoder& qd, int index, int standard, const MTPData& m
     f.ni = static_cast<int>(label.Bits(sio, 6, 2));
     f.priority = static_cast<int>(label.Bits(sio, 4, 2));
     const bool priorityUsed = f.ni == 2;
-    PrintField(qd, label, kIndent3,
-               {sio,
-                4,
-                5,
-                priorityUsed ? "Message Priority" : "Spare",
-                {},
-                priorityUsed ? ", 0-Lowest, 3-Highest" : ""},
-               kDirectText);
+    const std::string_view priorityLabel = priorityUsed ? "Message Priority" : "Spare";
+    const std::string_view priorityText = priorityUsed ? ", 0-Lowest, 3-Highest" : "";
+    const BitField priority{sio, 4, 5, priorityLabel, {}, priorityText};
+    PrintField(qd, label, kIndent3, priority, kDirectText);
     PrintField(qd, label, kIndent3,
                {sio, 6, 7, "NI, Network Indicator", {}, NetworkIndicatorText(standard, f.ni)},
                kDirectText);

@@ -57,6 +57,13 @@ int PeekOctet(const OctetView& v, int offset) {
     return v.Peek(offset).value_or(0);
 }
 
+// Bits low..high of the parameter's first octet, "<map>, <value>" and the
+// text as it stands after the value.
+void FlagLine(QuorvanDecoder& qd, const OctetView& v, std::string_view indent, int low, int high,
+              std::string_view label, std::string_view text) {
+    PrintField(qd, v, indent, {0, low, high, label, {}, text}, kDirectText);
+}
+
 // DLR / SLR: three octets, the first least significant.
 void LocalReference(QuorvanDecoder& qd, int p, const OctetView& v, int length,
                     const std::string& indent, const char* label, std::string& text,
@@ -96,32 +103,14 @@ void Segmentation(QuorvanDecoder& qd, int p, const OctetView& v, const std::stri
     auto& st = GetSccpState(qd);
     const std::string in = " " + indent;
     const int octet = PeekOctet(v, 0);
-    PrintField(qd, v, in,
-               {0,
-                7,
-                7,
-                "First Segment Indication",
-                {},
-                (octet & 0x80) ? ", First segment" : ", Not the first segment"},
-               kDirectText);
-    PrintField(qd, v, in,
-               {0,
-                6,
-                6,
-                "Message in Sequence Delivery Option",
-                {},
-                (octet & 0x40) ? ", class 1 selected" : ", class 0 selected"},
-               kDirectText);
+    FlagLine(qd, v, in, 7, 7, "First Segment Indication",
+             (octet & 0x80) ? ", First segment" : ", Not the first segment");
+    FlagLine(qd, v, in, 6, 6, "Message in Sequence Delivery Option",
+             (octet & 0x40) ? ", class 1 selected" : ", class 0 selected");
     PrintField(qd, v, in, {0, 4, 5, "Spare"}, kValueOnly);
     const int remaining = octet & 0x0F;
-    PrintField(qd, v, in,
-               {0,
-                0,
-                3,
-                "Remaining Segments",
-                {},
-                remaining != 0 ? ", Segments remaining" : ", Last segment"},
-               kDirectText);
+    FlagLine(qd, v, in, 0, 3, "Remaining Segments",
+             remaining != 0 ? ", Segments remaining" : ", Last segment");
     const std::string o3 = Hex(v, 3);
     const std::string o2 = Hex(v, 2);
     const std::string o1 = Hex(v, 1);
@@ -176,14 +165,8 @@ int16_t DecodeSccpParameter(QuorvanDecoder& qd, int16_t decodeNumber, int16_t po
                 const bool more = (PeekOctet(v, 0) & 0x01) != 0;
                 PrintField(qd, v, "  ", {0, 0, 7, "Octet-1"}, kHexValueOnly);
                 PrintField(qd, v, "  ", {0, 1, 7, " Spare"}, kValueOnly);
-                PrintField(qd, v, "  ",
-                           {0,
-                            0,
-                            0,
-                            " Segmenting/Reassembling Indicator",
-                            {},
-                            more ? ", More data" : ", No more data"},
-                           kDirectText);
+                FlagLine(qd, v, "  ", 0, 0, " Segmenting/Reassembling Indicator",
+                         more ? ", More data" : ", No more data");
                 SetSccpCoMoreData(qd, more ? -1 : 0);
             }
             break;
