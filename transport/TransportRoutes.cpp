@@ -12,8 +12,10 @@
 #include "framework/Conversions.h"
 #include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
+#include "transport/mtp/Mtp3Common.h"
 
 namespace quorvan {
 namespace {
@@ -57,7 +59,9 @@ void SctpRoute(DecodeContext& ctx, HubMessage& msg) {
     const int last = qd.Get_SIFLastOctet();
     if (next > last) return;
     std::string padding;
-    for (int i = next; i <= last; ++i) padding += " " + qd.ReadOctetHex(i);
+    for (OctetView rest = MessageView(qd, next); !rest.AtEnd();) {
+        padding += " " + HexOctetText(rest.U8());
+    }
     qd.PrintLine("", "SCTP Chunck padding", padding);
 }
 
@@ -85,8 +89,8 @@ void Ipv4Payload(DecodeContext& ctx, HubMessage& msg) {
 void SipText(DecodeContext& ctx, HubMessage& msg) {
     QuorvanDecoder& qd = ctx.Decoder();
     std::string line;
-    for (int i = msg.index; i < msg.index + msg.length; ++i) {
-        const char ch = static_cast<char>(qd.ReadOctetDecimal(i));
+    for (OctetView text(qd, msg.index, msg.index + msg.length); !text.AtEnd();) {
+        const char ch = static_cast<char>(text.U8());
         if (ch == '\r') continue;
         if (ch == '\n') {
             qd.PrintLine("", "", line);

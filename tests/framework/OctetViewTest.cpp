@@ -169,6 +169,33 @@ TEST_F(OctetViewTest, BitsAndHexMarkInPlaceAndReadNothingOutsideTheView) {
     EXPECT_TRUE(sink.Text().empty()) << "no bad-index report";
 }
 
+TEST_F(OctetViewTest, BitsReadOneFieldOfAnOctetAndMarkIt) {
+    Put(30, {0xA5, 0x3C, 0xFF});
+    qd.SetOctetAuditRange(30, 32);
+    const OctetView view(qd, 30, 32);  // octet 32 lies outside the view
+    struct Case {
+        int offset, lowBit, width;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, 0, 8, 0xA5}, {0, 4, 4, 0x0A}, {0, 0, 4, 0x05}, {0, 7, 1, 1},
+        {1, 2, 4, 0x0F}, {1, 6, 2, 0x00}, {2, 0, 8, 0},  // outside the view: 0, nothing read
+        {-1, 0, 8, 0},                                   // before the cursor
+        {1, 5, 4, 0x01},                                 // cut at bit 7
+        {1, -1, 2, 0},   {1, 0, 0, 0},                   // empty fields
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(view.Bits(c.offset, c.lowBit, c.width), c.expected)
+            << c.offset << " " << c.lowBit << " " << c.width;
+    }
+    EXPECT_EQ(view.Position(), 30) << "the cursor does not move";
+    EXPECT_FALSE(view.Failed());
+    EXPECT_TRUE(Marked(30));
+    EXPECT_TRUE(Marked(31));
+    EXPECT_FALSE(Marked(32));
+    EXPECT_TRUE(sink.Text().empty()) << "no bad-index report";
+}
+
 TEST_F(OctetViewTest, SubViewsStopAtTheirOwnEnd) {
     Put(0, {1, 2, 3, 4, 5, 6});
     OctetView view(qd, 0, 6);

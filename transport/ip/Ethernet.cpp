@@ -20,19 +20,19 @@ constexpr int kLengthLimit = 1500;  // above: Ethernet II type; below: IEEE 802.
 constexpr int kVlanTag = 0x8100;
 constexpr int kIpProtocolNumber = 8;  // type 08 00 read low-order octet first
 
-std::string MacAddress(QuorvanDecoder& qd, int first) {
+std::string MacAddress(const OctetView& frame, int offset) {
     std::string text;
     for (int i = 0; i < kMacLength; ++i) {
         if (i > 0) text += ':';
-        text += Hex2(Octet(qd, first + i));
+        text += Hex2(Octet(frame, offset + i));
     }
     return text;
 }
 
-// The two octets at index as this system's protocol number: low-order octet
+// The two octets at offset as this system's protocol number: low-order octet
 // first, so that type 08 00 gives 8.
-int ProtocolNumber(QuorvanDecoder& qd, int index) {
-    return Octet(qd, index) + 256 * Octet(qd, index + 1);
+int ProtocolNumber(const OctetView& frame, int offset) {
+    return Octet(frame, offset) + 256 * Octet(frame, offset + 1);
 }
 
 void PrintTooShort(QuorvanDecoder& qd) {
@@ -49,12 +49,13 @@ void DecodeEthernetFrame(QuorvanDecoder& qd, int first, int count) {
         qd.SetProtocolName(previous);
         return;
     }
-    qd.PrintLine("", "Destination MAC Address", MacAddress(qd, first));
-    qd.PrintLine("", "Source MAC Address", MacAddress(qd, first + kMacLength));
+    const OctetView frame(qd, first, end);
+    qd.PrintLine("", "Destination MAC Address", MacAddress(frame, 0));
+    qd.PrintLine("", "Source MAC Address", MacAddress(frame, kMacLength));
 
     const int typeIndex = first + kTypeOffset;
-    const int type = static_cast<int>(Number(qd, typeIndex, 2));
-    int protocol = ProtocolNumber(qd, typeIndex);
+    const int type = static_cast<int>(Number(frame, kTypeOffset, 2));
+    int protocol = ProtocolNumber(frame, kTypeOffset);
     int payload = typeIndex + 2;
     // The length handed to a table script: what the frame holds after the
     // header (Ethernet II), at most the 802.3 length field, or 0 (type 1500).
@@ -66,9 +67,10 @@ void DecodeEthernetFrame(QuorvanDecoder& qd, int first, int count) {
             return;
         }
         qd.PrintLine("", "VLAN Tag", "0x8100");
-        qd.PrintLine("", "VLAN Information",
-                     Hex2(Octet(qd, typeIndex + 2)) + " " + Hex2(Octet(qd, typeIndex + 3)));
-        protocol = ProtocolNumber(qd, typeIndex + 4);
+        qd.PrintLine(
+            "", "VLAN Information",
+            Hex2(Octet(frame, kTypeOffset + 2)) + " " + Hex2(Octet(frame, kTypeOffset + 3)));
+        protocol = ProtocolNumber(frame, kTypeOffset + 4);
         payload = typeIndex + 6;
     } else if (type < kLengthLimit) {
         if (!Fits(typeIndex, 5, end)) {
@@ -76,14 +78,14 @@ void DecodeEthernetFrame(QuorvanDecoder& qd, int first, int count) {
             qd.SetProtocolName(previous);
             return;
         }
-        const int dsap = Octet(qd, typeIndex + 2);
+        const int dsap = Octet(frame, kTypeOffset + 2);
         qd.PrintLine("", "Length", std::to_string(type));
         qd.PrintLine("", "Logical-Link Control", "");
         qd.PrintLine(" ", "Destination Service Access Point (DSAP)", std::to_string(dsap));
         qd.PrintLine(" ", "Source Service Access Point  (SSAP)",
-                     std::to_string(Octet(qd, typeIndex + 3)));
+                     std::to_string(Octet(frame, kTypeOffset + 3)));
         qd.PrintLine(" ", "Control Byte",
-                     GetBitmapAndHexValue(Hex2(Octet(qd, typeIndex + 4)), 0, 7, 8));
+                     GetBitmapAndHexValue(Hex2(Octet(frame, kTypeOffset + 4)), 0, 7, 8));
         protocol = dsap;
         payload = typeIndex + 5;
         scriptLength = type;
@@ -101,7 +103,8 @@ void DecodeEthernetFrame(QuorvanDecoder& qd, int first, int count) {
         qd.PrintLine("", "Protocol",
                      std::to_string(protocol) +
                          (protocol == kIpProtocolNumber ? ", IP" : ", Not supported for decoding"));
-        if (protocol == kIpProtocolNumber && Fits(payload, 1, end) && Octet(qd, payload) == 0x45) {
+        if (protocol == kIpProtocolNumber && Fits(payload, 1, end) &&
+            Octet(frame, payload - first) == 0x45) {
             DecodeIpv4Packet(qd, payload, end);
         }
     }

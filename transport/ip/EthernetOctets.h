@@ -1,13 +1,13 @@
-// Small helpers of the Ethernet, IPv4 and TCP decoders, which read their
-// header octets straight from the message buffer (not through the marking
-// readers) and never past the end of the message they were given.
+// Small helpers of the Ethernet, IPv4 and TCP decoders, which look at their
+// header octets through a view of the message they were given, without
+// marking them read, and never past its end.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "framework/OctetBuffer.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/OctetView.h"
 
 namespace quorvan::ethernet_octets {
 
@@ -23,16 +23,16 @@ inline bool Fits(int index, int n, int end) {
     return index >= 0 && n >= 0 && index + n <= end;
 }
 
-inline int Octet(QuorvanDecoder& qd, int index) {
-    return qd.GetArrayByte(index);
+// The octet `offset` places after the view's cursor, not marked; 0 outside
+// the view.
+inline int Octet(const OctetView& view, int offset) {
+    return view.Peek(offset).value_or(0);
 }
 
-// n octets (up to 4) as one unsigned number, most significant first.
-inline std::uint32_t Number(QuorvanDecoder& qd, int first, int n) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < n; ++i)
-        value = (value << 8) | static_cast<std::uint32_t>(Octet(qd, first + i));
-    return value;
+// n octets (1 to 4) from `offset` as one unsigned number, most significant
+// first, not marked; 0 when they are not all in the view.
+inline std::uint32_t Number(const OctetView& view, int offset, int n) {
+    return view.PeekNumber(offset, n).value_or(0);
 }
 
 // Two upper-case hex digits.

@@ -43,11 +43,11 @@ constexpr TosBit kTosBits[] = {
     {1, "Minimize monetary cost", "Normal monetary cost", "Minimize monetary cost"},
 };
 
-std::string DottedAddress(QuorvanDecoder& qd, int first) {
+std::string DottedAddress(const OctetView& packet, int offset) {
     std::string text;
     for (int i = 0; i < 4; ++i) {
         if (i > 0) text += '.';
-        text += std::to_string(Octet(qd, first + i));
+        text += std::to_string(Octet(packet, offset + i));
     }
     return text;
 }
@@ -94,7 +94,8 @@ void HandOnSctp(QuorvanDecoder& qd, int first, int length) {
 }  // namespace
 
 void DecodeIpv4Packet(QuorvanDecoder& qd, int first, int end) {
-    if (!Fits(first, 1, end) || Octet(qd, first) != 0x45) return;
+    const OctetView packet(qd, first, end);
+    if (!Fits(first, 1, end) || Octet(packet, 0) != 0x45) return;
     const std::string previous = qd.SetProtocolName("IP-V4");
     if (!Fits(first, kHeaderLength, end)) {
         qd.PrintLine("", "Error : IPv4 header cut short by the end of the message", "", 0);
@@ -103,19 +104,19 @@ void DecodeIpv4Packet(QuorvanDecoder& qd, int first, int end) {
     }
     qd.PrintLine("", "IP - Protocol Version", "IP V4");
     qd.PrintLine("", "IP - Header Length", "5 * 32bit data words");
-    PrintTypeOfService(qd, Octet(qd, first + 1));
-    const int totalLength = static_cast<int>(Number(qd, first + 2, 2));
+    PrintTypeOfService(qd, Octet(packet, 1));
+    const int totalLength = static_cast<int>(Number(packet, 2, 2));
     qd.PrintLine(" ", "Total Length", std::to_string(totalLength));
     qd.PrintLine(" ", "Identification",
-                 HexNoLeadingZero(Octet(qd, first + 4)) + HexNoLeadingZero(Octet(qd, first + 5)));
-    PrintFlags(qd, Octet(qd, first + 6));
-    qd.PrintLine("", "Fragment Offset", HexNoLeadingZero(Octet(qd, first + 7)));
-    qd.PrintLine("", "TTL, Time to Live", std::to_string(Octet(qd, first + 8)));
-    const int protocol = Octet(qd, first + 9);
+                 HexNoLeadingZero(Octet(packet, 4)) + HexNoLeadingZero(Octet(packet, 5)));
+    PrintFlags(qd, Octet(packet, 6));
+    qd.PrintLine("", "Fragment Offset", HexNoLeadingZero(Octet(packet, 7)));
+    qd.PrintLine("", "TTL, Time to Live", std::to_string(Octet(packet, 8)));
+    const int protocol = Octet(packet, 9);
     qd.PrintLine("", "Protocol", WithText(std::to_string(protocol), Ipv4ProtocolName(protocol)));
-    qd.PrintLine("", "Header Checksum", Hex2(Octet(qd, first + 10)) + Hex2(Octet(qd, first + 11)));
-    qd.PrintLine("", "Source IP Address", DottedAddress(qd, first + 12));
-    qd.PrintLine("", "Destination IP Address", DottedAddress(qd, first + 16));
+    qd.PrintLine("", "Header Checksum", Hex2(Octet(packet, 10)) + Hex2(Octet(packet, 11)));
+    qd.PrintLine("", "Source IP Address", DottedAddress(packet, 12));
+    qd.PrintLine("", "Destination IP Address", DottedAddress(packet, 16));
 
     // The packet ends at its Total Length, or earlier when the message holds
     // fewer octets; octets after it (Ethernet padding) belong to no layer.

@@ -24,15 +24,15 @@ void DecodeTcp(QuorvanDecoder& qd, int first, int count) {
         qd.SetProtocolName(previous);
         return;
     }
-    qd.PrintLine("", "Source Port", std::to_string(Number(qd, first, 2)));
-    qd.PrintLine("", "Destination Port", std::to_string(Number(qd, first + 2, 2)));
-    qd.PrintLine("", "Sequence Number", std::to_string(Number(qd, first + 4, 4)));
-    qd.PrintLine("", "Acknowledgment Number", std::to_string(Number(qd, first + 8, 4)));
+    const OctetView header(qd, first, end);
+    qd.PrintLine("", "Source Port", std::to_string(Number(header, 0, 2)));
+    qd.PrintLine("", "Destination Port", std::to_string(Number(header, 2, 2)));
+    qd.PrintLine("", "Sequence Number", std::to_string(Number(header, 4, 4)));
+    qd.PrintLine("", "Acknowledgment Number", std::to_string(Number(header, 8, 4)));
 
-    const auto bits = static_cast<std::int32_t>(Number(qd, first + 12, 2));
+    const auto bits = static_cast<std::int32_t>(Number(header, 12, 2));
     qd.PrintLine(
-        "", "",
-        GetBitmapAndHexValue(Hex2(Octet(qd, first + 12)) + Hex2(Octet(qd, first + 13)), 0, 15, 16));
+        "", "", GetBitmapAndHexValue(Hex2(Octet(header, 12)) + Hex2(Octet(header, 13)), 0, 15, 16));
     qd.PrintLine("", "Control Bits", GetBitmapAndDecimalValue(bits, 0, 5, 16));
     qd.PrintLine("", "ECN", GetBitmapAndDecimalValue(bits, 6, 8, 16));
     qd.PrintLine("", "reserved", GetBitmapAndDecimalValue(bits, 9, 11, 16));
@@ -41,9 +41,9 @@ void DecodeTcp(QuorvanDecoder& qd, int first, int count) {
                  GetBitmapAndDecimalValue(bits, 12, 15, 16) + " - 32bit words, Header Length = " +
                      std::to_string(4 * dataOffset) + " Bytes");
 
-    qd.PrintLine("", "Window", std::to_string(Number(qd, first + 14, 2)));
-    qd.PrintLine("", "Checksum", "0x" + Hex2(Octet(qd, first + 16)) + Hex2(Octet(qd, first + 17)));
-    qd.PrintLine("", "Urgent Pointer", std::to_string(Number(qd, first + 18, 2)));
+    qd.PrintLine("", "Window", std::to_string(Number(header, 14, 2)));
+    qd.PrintLine("", "Checksum", "0x" + Hex2(Octet(header, 16)) + Hex2(Octet(header, 17)));
+    qd.PrintLine("", "Urgent Pointer", std::to_string(Number(header, 18, 2)));
     qd.SetProtocolName(previous);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/DataTypes.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/mtp/Mtp3Common.h"
 
@@ -17,21 +18,27 @@ struct Mtp2Header {
     int li = 0;
 };
 
-Mtp2Header ReadSevenBitHeader(QuorvanDecoder& qd, int first) {
+Mtp2Header ReadSevenBitHeader(const OctetView& unit) {
     Mtp2Header h;
     h.octets = 3;
-    h.bsn = qd.ReadBitValue(first, 0, 6, 8);
-    h.fsn = qd.ReadBitValue(first + 1, 0, 6, 8);
-    h.li = qd.ReadBitValue(first + 2, 0, 5, 8);
+    h.bsn = static_cast<int>(unit.Bits(0, 0, 7));
+    h.fsn = static_cast<int>(unit.Bits(1, 0, 7));
+    h.li = static_cast<int>(unit.Bits(2, 0, 6));
     return h;
 }
 
-Mtp2Header ReadAnnexAHeader(QuorvanDecoder& qd, int first) {
+// An octet and the low bits of the next as one number (low octet first).
+int LowFirst(const OctetView& unit, int offset, int highBits) {
+    return unit.ReadAt(offset).value_or(0) +
+           256 * static_cast<int>(unit.Bits(offset + 1, 0, highBits));
+}
+
+Mtp2Header ReadAnnexAHeader(const OctetView& unit) {
     Mtp2Header h;
     h.octets = 6;
-    h.bsn = qd.ReadOctetDecimal(first) + 256 * qd.ReadBitValue(first + 1, 0, 3, 8);
-    h.fsn = qd.ReadOctetDecimal(first + 2) + 256 * qd.ReadBitValue(first + 3, 0, 3, 8);
-    h.li = qd.ReadOctetDecimal(first + 4) + 256 * qd.ReadBitValue(first + 5, 0, 0, 8);
+    h.bsn = LowFirst(unit, 0, 4);
+    h.fsn = LowFirst(unit, 2, 4);
+    h.li = LowFirst(unit, 4, 1);
     return h;
 }
 
@@ -49,7 +56,8 @@ int DecodeMtp2(QuorvanDecoder& qd, int first, int length) {
         PrintMessageEndError(qd, "", "Signal unit shorter than its MTP2 header");
         return 0;
     }
-    const Mtp2Header h = annexA ? ReadAnnexAHeader(qd, first) : ReadSevenBitHeader(qd, first);
+    const OctetView unit(qd, first, last + 1);
+    const Mtp2Header h = annexA ? ReadAnnexAHeader(unit) : ReadSevenBitHeader(unit);
 
     // A long frame carries more than 62 SIF octets; its LI stays at 63 and the
     // frame length tells the octet count.
@@ -60,7 +68,10 @@ int DecodeMtp2(QuorvanDecoder& qd, int first, int length) {
     const int ck = sio + li;  // the check octets follow the SIO and SIF
     const bool ckPresent = ck + 1 <= last;
     int ckValue = 0;
-    if (ckPresent) ckValue = qd.ReadOctetDecimal(ck) * 256 + qd.ReadOctetDecimal(ck + 1);
+    if (ckPresent) {
+        ckValue =
+            unit.ReadAt(ck - first).value_or(0) * 256 + unit.ReadAt(ck + 1 - first).value_or(0);
+    }
 
     if (print) {
         qd.PrintLine("", "BSN", std::to_string(h.bsn));

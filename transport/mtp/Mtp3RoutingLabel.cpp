@@ -1,7 +1,10 @@
 #include "transport/mtp/Mtp3RoutingLabel.h"
 
+#include <algorithm>
 #include <string>
 
+#include "framework/FieldPrinter.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/mtp/Mtp3Common.h"
 
@@ -28,6 +31,23 @@ std::string ThreeOctetPointCode(int first, int second, int third) {
     return Dec(third) + "-" + Dec(second) + "-" + Dec(first);
 }
 
+// Field lines: "<map>, <value>" and the text as it stands after the value.
+constexpr FieldForm kDirectText{.join = FieldJoin::kDirect};
+constexpr FieldForm kHexValue{.value = BitValueStyle::kHex};
+
+// The MSU from its two SIF length octets (at index) on: the length octets,
+// the SIO and the SIF octets the length counts.
+OctetView MsuOctets(QuorvanDecoder& qd, int index, const MTPData& mtp) {
+    return OctetView(qd, index, index + 3 + std::max<int>(mtp.totalSifOctets, 0));
+}
+
+// The SIF, from the first routing label octet on.
+OctetView LabelOctets(QuorvanDecoder& qd, int index, const MTPData& mtp) {
+    OctetView label = MsuOctets(qd, index, mtp);
+    label.Skip(3);
+    return label.Rest();
+}
+
 struct SioFields {
     int si = 0;
     int ni = 0;
@@ -36,19 +56,20 @@ struct SioFields {
 
 // Lines 2 to 8: SIF length, dump, SIO and its fields.
 SioFields PrintSio(QuorvanDecoder& qd, int index, int standard, const MTPData& mtp) {
+    const OctetView label = MsuOctets(qd, index, mtp);
     const int count = mtp.totalSifOctets;
+    const std::string lengthHex = HexOctetText(label.ReadAt(1).value_or(0));
     qd.PrintLine(kIndent1, "Total Number of SIF octets/MSU (excl SIO)",
-                 "0x" + qd.ReadOctetHex(index + 1) + qd.ReadOctetHex(index) + ", " + Dec(count));
+                 "0x" + lengthHex + HexOctetText(label.ReadAt(0).value_or(0)) + ", " + Dec(count));
     qd.HexDump(index + 2, count, "SIF Octets (incl SIO)", 0, kIndent3, -1);
 
-    const int sio = index + 2;
-    const int sioValue = qd.ReadOctetDecimal(sio);
-    qd.PrintLine(
-        kIndent1, "SIO, Service Information Octet",
-        qd.ReadBitMap(sio, 0, 7, 8) + ", 0x" + HexOctetText(sioValue) + ", " + Dec(sioValue));
+    const int sio = 2;  // offset of the SIO
+    const std::string sioValue = Dec(label.ReadAt(sio).value_or(0));
+    PrintField(qd, label, kIndent1, {sio, 0, 7, "SIO, Service Information Octet", {}, sioValue},
+               kHexValue);
 
     SioFields f;
-    f.si = qd.ReadBitValue(sio, 0, 3, 8);
+    f.si = static_cast<int>(label.Bits(sio, 0, 4));
     std::string siName;
     if (standard == kMtpAnsi) {
         siName = f.si == 14 ? std::string(ItuServiceIndicatorName(14))
@@ -56,20 +77,19 @@ SioFields PrintSio(QuorvanDecoder& qd, int index, int standard, const MTPData& m
     } else {
         siName = GetServiceIndicatorName(qd, f.si);
     }
-    qd.PrintLine(kIndent2, "Service Indicator",
-                 qd.ReadBitMap(sio, 0, 3, 8) + ", " + Dec(f.si) + ", " + siName);
-    qd.PrintLine(kIndent2, "Sub-Service Field (SSF)",
-                 qd.ReadBitMap(sio, 4, 7, 8) + ", " + Dec(qd.ReadBitValue(sio, 4, 7, 8)));
+    PrintField(qd, label, kIndent2, {sio, 0, 3, "Service Indicator", {}, siName});
+    PrintField(qd, label, kIndent2, {sio, 4, 7, "Sub-Service Field (SSF)"}, kDirectText);
 
-    f.ni = qd.ReadBitValue(sio, 6, 7, 8);
-    f.priority = qd.ReadBitValue(sio, 4, 5, 8);
+    f.ni = static_cast<int>(label.Bits(sio, 6, 2));
+    f.priority = static_cast<int>(label.Bits(sio, 4, 2));
     const bool priorityUsed = f.ni == 2;
-    qd.PrintLine(kIndent3, priorityUsed ? "Message Priority" : "Spare",
-                 qd.ReadBitMap(sio, 4, 5, 8) + ", " + Dec(f.priority) +
-                     (priorityUsed ? ", 0-Lowest, 3-Highest" : ""));
-    qd.PrintLine(kIndent3, "NI, Network Indicator",
-                 qd.ReadBitMap(sio, 6, 7, 8) + ", " + Dec(f.ni) +
-                     std::string(NetworkIndicatorText(standard, f.ni)));
+    const std::string_view priorityLabel = priorityUsed ? "Message Priority" : "Spare";
+    const std::string_view priorityText = priorityUsed ? ", 0-Lowest, 3-Highest" : "";
+    const BitField priority{sio, 4, 5, priorityLabel, {}, priorityText};
+    PrintField(qd, label, kIndent3, priority, kDirectText);
+    PrintField(qd, label, kIndent3,
+               {sio, 6, 7, "NI, Network Indicator", {}, NetworkIndicatorText(standard, f.ni)},
+               kDirectText);
     return f;
 }
 
@@ -86,17 +106,17 @@ std::string_view SlsLabel(int si) {
 
 // ITU-T layout, label octets from index + 3.
 void DecodeItuLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const SioFields& f) {
-    const int o1 = index + 3;
-    const int dpc = qd.ReadOctetDecimal(o1) + 256 * qd.ReadBitValue(o1 + 1, 0, 5, 8);
-    const int opc = qd.ReadBitValue(o1 + 1, 6, 7, 8) + 4 * qd.ReadOctetDecimal(o1 + 2) +
-                    1024 * qd.ReadBitValue(o1 + 3, 0, 3, 8);
+    const OctetView label = LabelOctets(qd, index, mtp);
+    const int dpc = label.ReadAt(0).value_or(0) + 256 * static_cast<int>(label.Bits(1, 0, 6));
+    const int opc = static_cast<int>(label.Bits(1, 6, 2)) + 4 * label.ReadAt(2).value_or(0) +
+                    1024 * static_cast<int>(label.Bits(3, 0, 4));
     qd.PrintLine(kIndent1, "DPC, Destination Point Code", Dec(dpc));
     qd.PrintLine(kIndent2, "Destination Signalling Point", Dec(f.ni) + "-" + Dec(dpc));
     qd.PrintLine(kIndent1, "OPC, Origination Point Code", Dec(opc));
     qd.PrintLine(kIndent2, "Origination Signalling Point", Dec(f.ni) + "-" + Dec(opc));
     // TUP: the last label octet's upper half belongs to the circuit code.
     if (f.si != 4) {
-        const int sls = qd.ReadBitValue(o1 + 3, 4, 7, 8);
+        const int sls = static_cast<int>(label.Bits(3, 4, 4));
         qd.PrintLine(kIndent1, SlsLabel(f.si), Dec(sls));
         mtp.sls = static_cast<std::int16_t>(sls);
     }
@@ -112,9 +132,9 @@ struct PointCodes24 {
 
 // China layout (and the 24-bit trace form), label octets from index + 3.
 PointCodes24 DecodeChinaLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const SioFields& f) {
-    const int o1 = index + 3;
+    const OctetView label = LabelOctets(qd, index, mtp);
     int d[7];
-    for (int k = 0; k < 7; ++k) d[k] = qd.ReadOctetDecimal(o1 + k);
+    for (int k = 0; k < 7; ++k) d[k] = label.ReadAt(k).value_or(0);
     PointCodes24 pc;
     pc.dpc = d[0] + 256 * d[1] + 65536 * d[2];
     pc.opc = d[3] + 256 * d[4] + 65536 * d[5];
@@ -131,10 +151,10 @@ PointCodes24 DecodeChinaLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const
 }
 
 void DecodeJapanLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const SioFields& f) {
-    const int o1 = index + 3;
-    const int dpc = qd.ReadOctetDecimal(o1) + 256 * qd.ReadOctetDecimal(o1 + 1);
-    const int opc = qd.ReadOctetDecimal(o1 + 2) + 256 * qd.ReadOctetDecimal(o1 + 3);
-    const int sls = qd.ReadBitValue(o1 + 4, 0, 3, 8);
+    const OctetView label = LabelOctets(qd, index, mtp);
+    const int dpc = label.ReadAt(0).value_or(0) + 256 * label.ReadAt(1).value_or(0);
+    const int opc = label.ReadAt(2).value_or(0) + 256 * label.ReadAt(3).value_or(0);
+    const int sls = static_cast<int>(label.Bits(4, 0, 4));
     qd.PrintLine(kIndent1, "DPC, Destination Point Code", Dec(dpc));
     qd.PrintLine(kIndent1, "OPC, Origination Point Code", Dec(opc));
     qd.PrintLine(kIndent1, SlsLabel(f.si), Dec(sls));
@@ -171,8 +191,9 @@ int DecodeSs7trace24BitLabel(QuorvanDecoder& qd, int index, MTPData& mtp) {
     qd.SetOctetDecimal(o1 + 1, ((pc.dpc >> 8) & 0x3F) | ((pc.opc & 0x03) << 6));
     qd.SetOctetDecimal(o1 + 2, (pc.opc >> 2) & 0xFF);
     qd.SetOctetDecimal(o1 + 3, ((pc.opc >> 10) & 0x0F) | ((pc.sls & 0x0F) << 4));
+    const OctetView rest(qd, index + 10, mtp.sifLastOctet + 1);
     for (int k = index + 10; k <= mtp.sifLastOctet; ++k) {
-        qd.SetOctetDecimal(k - 3, qd.GetArrayByte(k));
+        qd.SetOctetDecimal(k - 3, rest.Peek(k - index - 10).value_or(0));
     }
     mtp.ituDpc = pc.dpc;
     mtp.ituOpc = pc.opc;
@@ -231,9 +252,9 @@ int DecodeAnsiRoutingLabel(QuorvanDecoder& qd, int index, MTPData& mtp) {
         qd.SetProtocolName("");
         return mtp.sifLastOctet;
     }
-    const int o1 = index + 3;
+    const OctetView label = LabelOctets(qd, index, mtp);
     int d[7];
-    for (int k = 0; k < 7; ++k) d[k] = qd.ReadOctetDecimal(o1 + k);
+    for (int k = 0; k < 7; ++k) d[k] = label.ReadAt(k).value_or(0);
     // member, cluster, network: printed network-cluster-member.
     qd.PrintLine(kIndent1, "DPC, Destination Point Code", ThreeOctetPointCode(d[0], d[1], d[2]));
     qd.PrintLine(kIndent1, "OPC, Origination Point Code", ThreeOctetPointCode(d[3], d[4], d[5]));

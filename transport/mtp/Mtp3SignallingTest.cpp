@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "transport/mtp/Mtp3Common.h"
@@ -33,31 +34,32 @@ int DecodeSignallingTest(QuorvanDecoder& qd, int h, bool ansi, std::string_view 
     };
     if (!SifHolds(qd, h, kIndent1)) return finish();
     next = h + 1;
-    const int h0 = qd.ReadBitValue(h, 0, 3, 8);
-    const int h1 = qd.ReadBitValue(h, 4, 7, 8);
+    const OctetView message = MessageView(qd, h);
+    const int h0 = static_cast<int>(message.Bits(0, 0, 4));
+    const int h1 = static_cast<int>(message.Bits(0, 4, 4));
     if (h0 != 1) {
         qd.PrintLine(kIndent1, "Unknow message group", "H0 = " + std::to_string(h0));
         return finish();
     }
     qd.PrintLine(kIndent1, "Signalling Link Test Message Group",
                  "SLT : H0 = " + std::to_string(h0));
-    const ValueText* message = FindValueText(kTestMessageNames, h1);
-    if (message == nullptr) {
+    const ValueText* name = FindValueText(kTestMessageNames, h1);
+    if (name == nullptr) {
         qd.PrintLine(kIndent3, "Unknow message type", "H1 = " + std::to_string(h1));
         return finish();
     }
-    qd.PrintLine(kIndent2, message->text,
+    qd.PrintLine(kIndent2, name->text,
                  std::string(LookupText(kTestMessageValues, h1)) + std::to_string(h1));
 
     const int f = h + 1;
     if (!SifHolds(qd, f, kIndent3)) return finish();
     next = f + 1;
-    if (ansi) qd.PrintLine(kIndent3, "SLC", std::to_string(qd.ReadBitValue(f, 0, 3, 8)));
-    const int n = qd.ReadBitValue(f, 4, 7, 8);
+    if (ansi) qd.PrintLine(kIndent3, "SLC", std::to_string(message.Bits(1, 0, 4)));
+    const int n = static_cast<int>(message.Bits(1, 4, 4));
     qd.PrintLine(kIndent3, "Length Indicator", std::to_string(n));
     if (n > 0 && !SifHolds(qd, f + n, kIndent3)) return finish();
     std::string pattern;
-    for (int k = 1; k <= n; ++k) pattern += qd.ReadOctetHex(f + k);
+    for (int k = 1; k <= n; ++k) pattern += HexOctetText(message.ReadAt(1 + k).value_or(0));
     qd.PrintLine(kIndent3, "Test pattern", pattern);
     next = f + n + 1;
     return finish();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/FieldPrinter.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/mtp/Mtp3Common.h"
 
@@ -215,7 +217,17 @@ struct Walk {
     Destination destination;
     int first;  // first field octet
     int next;   // index after the last octet read
+    // The field octets to the end of the SIF (the view starts at `first`).
+    OctetView fields;
 };
+
+int Octet(const OctetView& v, int offset) {
+    return v.ReadAt(offset).value_or(0);
+}
+
+int Bits(const OctetView& v, int offset, int lowBit, int width) {
+    return static_cast<int>(v.Bits(offset, lowBit, width));
+}
 
 int DestinationOctets(Destination d) {
     return d == Destination::kThreeOctet ? 3 : 2;
@@ -225,6 +237,7 @@ int DestinationOctets(Destination d) {
 bool PrintField(Walk& w, Field field) {
     QuorvanDecoder& qd = w.qd;
     const int f = w.first;
+    const OctetView& v = w.fields;
     const int dOctets = DestinationOctets(w.destination);
     auto need = [&](int lastOctet) {
         if (!SifHolds(qd, lastOctet, kIndent3)) return false;
@@ -236,17 +249,17 @@ bool PrintField(Walk& w, Field field) {
             return true;
         case Field::kSlc:
             if (!need(f)) return false;
-            qd.PrintLine(kIndent3, "SLC", "SLC = " + Dec(qd.ReadBitValue(f, 0, 3, 8)));
+            qd.PrintLine(kIndent3, "SLC", "SLC = " + Dec(Bits(v, 0, 0, 4)));
             return true;
         case Field::kFsn7:
             if (!need(f)) return false;
-            qd.PrintLine(kIndent3, "FSN, Forward sequence number ( for buffer retieval)",
-                         "FSN = " + qd.ReadBitmapAndDecimalValue(f, 0, 6, 8));
+            quorvan::PrintField(qd, v, kIndent3,
+                                {0, 0, 6, "FSN, Forward sequence number ( for buffer retieval)"},
+                                {.lead = "FSN = ", .join = FieldJoin::kNone});
             return true;
         case Field::kFsn24: {
             if (!need(f + 2)) return false;
-            const long long fsn = qd.ReadOctetDecimal(f) + 256LL * qd.ReadOctetDecimal(f + 1) +
-                                  65536LL * qd.ReadOctetDecimal(f + 2);
+            const long long fsn = Octet(v, 0) + 256LL * Octet(v, 1) + 65536LL * Octet(v, 2);
             qd.PrintLine(kIndent3, "FSN, Forward sequence number ( for buffer retieval)",
                          "FSN = " + Dec(fsn));
             return true;
@@ -255,8 +268,7 @@ bool PrintField(Walk& w, Field field) {
             // SLC (4 bits), FSN (7 bits), spare: the FSN takes bits 4-7 of the
             // SLC octet and bits 0-2 of the next.
             if (!need(f + 1)) return false;
-            const long long fsn =
-                qd.ReadBitValue(f, 4, 7, 8) + 16LL * qd.ReadBitValue(f + 1, 0, 2, 8);
+            const long long fsn = Bits(v, 0, 4, 4) + 16LL * Bits(v, 1, 0, 3);
             qd.PrintLine(kIndent3, "FSN, Forward sequence number for last accepted MSU",
                          "FSN = " + Dec(fsn));
             return true;
@@ -264,33 +276,31 @@ bool PrintField(Walk& w, Field field) {
         case Field::kAnsiFsnExtended: {
             // SLC (4 bits), FSN (24 bits), spare (4 bits).
             if (!need(f + 3)) return false;
-            const long long fsn = qd.ReadBitValue(f, 4, 7, 8) + 16LL * qd.ReadOctetDecimal(f + 1) +
-                                  4096LL * qd.ReadOctetDecimal(f + 2) +
-                                  1048576LL * qd.ReadBitValue(f + 3, 0, 3, 8);
+            const long long fsn = Bits(v, 0, 4, 4) + 16LL * Octet(v, 1) + 4096LL * Octet(v, 2) +
+                                  1048576LL * Bits(v, 3, 0, 4);
             qd.PrintLine(kIndent3, "FSN, Forward sequence number for last accepted MSU",
                          "FSN = " + Dec(fsn));
             return true;
         }
         case Field::kChangeback:
             if (!need(f)) return false;
-            qd.PrintLine(kIndent3, "Changeback code", Dec(qd.ReadOctetDecimal(f)));
+            qd.PrintLine(kIndent3, "Changeback code", Dec(Octet(v, 0)));
             return true;
         case Field::kAnsiChangeback: {
             if (!need(f + 1)) return false;
-            const int code = qd.ReadBitValue(f, 4, 7, 8) + 16 * qd.ReadBitValue(f + 1, 0, 3, 8);
+            const int code = Bits(v, 0, 4, 4) + 16 * Bits(v, 1, 0, 4);
             qd.PrintLine(kIndent3, "Changeback code", Dec(code));
             return true;
         }
         case Field::kDataLink: {
             if (!need(f + 1)) return false;
-            const int id = qd.ReadOctetDecimal(f) + 256 * qd.ReadBitValue(f + 1, 0, 3, 8);
+            const int id = Octet(v, 0) + 256 * Bits(v, 1, 0, 4);
             qd.PrintLine(kIndent3, "Signalling Data Link Identity ( CIC or BIC)", Dec(id));
             return true;
         }
         case Field::kAnsiDataLink: {
             if (!need(f + 2)) return false;
-            const int id = qd.ReadBitValue(f, 4, 7, 8) + 16 * qd.ReadOctetDecimal(f + 1) +
-                           4096 * qd.ReadBitValue(f + 2, 0, 1, 8);
+            const int id = Bits(v, 0, 4, 4) + 16 * Octet(v, 1) + 4096 * Bits(v, 2, 0, 2);
             qd.PrintLine(kIndent3, "Signalling Data Link Identity ( CIC or BIC)", Dec(id));
             return true;
         }
@@ -299,13 +309,13 @@ bool PrintField(Walk& w, Field field) {
             if (!need(f + dOctets - 1)) return false;
             std::string text;
             if (w.destination == Destination::kItu14) {
-                text = Dec(qd.ReadOctetDecimal(f) + 256 * qd.ReadBitValue(f + 1, 0, 5, 8));
+                text = Dec(Octet(v, 0) + 256 * Bits(v, 1, 0, 6));
             } else if (w.destination == Destination::kJapan16) {
-                text = Dec(qd.ReadOctetDecimal(f) + 256 * qd.ReadOctetDecimal(f + 1));
+                text = Dec(Octet(v, 0) + 256 * Octet(v, 1));
             } else {
-                const int a = qd.ReadOctetDecimal(f);
-                const int b = qd.ReadOctetDecimal(f + 1);
-                const int c = qd.ReadOctetDecimal(f + 2);
+                const int a = Octet(v, 0);
+                const int b = Octet(v, 1);
+                const int c = Octet(v, 2);
                 text = field == Field::kDpcMemberFirst ? Dec(a) + "-" + Dec(b) + "-" + Dec(c)
                                                        : Dec(c) + "-" + Dec(b) + "-" + Dec(a);
             }
@@ -316,10 +326,10 @@ bool PrintField(Walk& w, Field field) {
             int level;
             if (w.destination == Destination::kItu14) {
                 if (!need(f + 1)) return false;
-                level = qd.ReadBitValue(f + 1, 6, 7, 8);
+                level = Bits(v, 1, 6, 2);
             } else {
                 if (!need(f + dOctets)) return false;
-                level = qd.ReadBitValue(f + dOctets, 0, 1, 8);
+                level = Bits(v, dOctets, 0, 2);
             }
             qd.PrintLine(kIndent3, "Congestion level", Dec(level));
             return true;
@@ -327,7 +337,7 @@ bool PrintField(Walk& w, Field field) {
         case Field::kUserPart: {
             const int at = f + dOctets;
             if (!need(at)) return false;
-            const int userPart = qd.ReadBitValue(at, 0, 3, 8);
+            const int userPart = Bits(v, dOctets, 0, 4);
             const std::string_view name =
                 w.ansi ? AnsiServiceIndicatorName(userPart) : ItuServiceIndicatorName(userPart);
             qd.PrintLine(kIndent3, "User Part", Dec(userPart) + ", " + std::string(name));
@@ -336,7 +346,7 @@ bool PrintField(Walk& w, Field field) {
         case Field::kUnavailability: {
             const int at = f + dOctets;
             if (!need(at)) return false;
-            const int cause = qd.ReadBitValue(at, 4, 7, 8);
+            const int cause = Bits(v, dOctets, 4, 4);
             const std::size_t text = cause < 3 ? static_cast<std::size_t>(cause) : 3;
             qd.PrintLine(kIndent3, "Unavailability cause",
                          Dec(cause) + std::string(kUnavailabilityTexts[text]));
@@ -351,14 +361,15 @@ int DecodeNetworkManagement(QuorvanDecoder& qd, int h, bool ansi, std::string_vi
                             Destination destination) {
     qd.SetProtocolName("MTPL3");
     qd.PrintLine("", heading, "", 0);
-    Walk w{qd, ansi, destination, h + 1, h};
+    Walk w{qd, ansi, destination, h + 1, h, MessageView(qd, h + 1)};
     if (!SifHolds(qd, h, kIndent1)) {
         qd.SetProtocolName("");
         return w.next;
     }
     w.next = h + 1;
-    const int h0 = qd.ReadBitValue(h, 0, 3, 8);
-    const int h1 = qd.ReadBitValue(h, 4, 7, 8);
+    const OctetView heads = MessageView(qd, h);
+    const int h0 = Bits(heads, 0, 0, 4);
+    const int h1 = Bits(heads, 0, 4, 4);
 
     const Group* group = nullptr;
     for (const Group& g : kGroups) {

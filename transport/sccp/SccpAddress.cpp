@@ -1,6 +1,9 @@
 // SCCP called and calling party addresses: indicator, point code, SSN and
 // global title, in the ANSI layout or the ITU-T layout (14-, 24- or 16-bit
 // point code; global title indicators 1 to 4).
+#include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "transport/sccp/Sccp.h"
@@ -45,8 +48,16 @@ struct PartyTexts {
 constexpr PartyTexts kCalledTexts{"No digits.", "CDPA"};
 constexpr PartyTexts kCallingTexts{"No digits", "CGPA"};
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
 constexpr ValueText kEncodingSchemes[] = {{1, ", BCD, odd # of digits"},
                                           {2, ", BCD, even # of digits"}};
+
+// Field lines of the address: "<map>, <value>" alone, or with the text as it
+// stands after the value.
+constexpr FieldForm kValueOnly{.join = FieldJoin::kNone};
+constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
+constexpr FieldForm kDirectText{.join = FieldJoin::kDirect};
 
 std::string_view EncodingText(int scheme) {
     return LookupText(kEncodingSchemes, scheme, ", Unknown");
@@ -56,7 +67,12 @@ class AddressDecoder {
   public:
     AddressDecoder(QuorvanDecoder& qd, int index, int length, SccpAddressFields& a,
                    const PartyTexts& texts)
-        : qd_(qd), a_(a), texts_(texts), index_(index), last_(index + length - 1) {}
+        : qd_(qd),
+          a_(a),
+          texts_(texts),
+          index_(index),
+          last_(index + length - 1),
+          message_(MessageView(qd, index)) {}
 
     void Decode() {
         a_.length = static_cast<int16_t>(last_ - index_ + 1);
@@ -78,8 +94,22 @@ class AddressDecoder {
     void Field(const std::string& label, const std::string& value) {
         qd_.PrintLine("  ", label, value);
     }
+    // The octet at buffer cell `cell` (checked with Has), read and marked.
+    int Octet(int cell) const { return message_.ReadAt(cell - index_).value_or(0); }
+    // The octet at `cell`, not marked.
+    int PeekOctet(int cell) const { return message_.Peek(cell - index_).value_or(0); }
+    // The map of bits start..stop of the octet at `cell`, read and marked.
+    std::string Map(int cell, int start, int stop) const {
+        return GetBitMapFromDecimal(Octet(cell), start, stop, 8);
+    }
+    // One field line of the octet at `cell`.
+    void FieldLine(std::string_view indent, int cell, int start, int stop, std::string_view label,
+                   FieldTexts texts, std::string_view fallback, const FieldForm& form) {
+        PrintField(qd_, message_, indent,
+                   BitField{cell - index_, start, stop, label, texts, fallback}, form);
+    }
     void Indicator(const std::string& label, int start, int stop, const std::string& text) {
-        qd_.PrintLine("   ", label, qd_.ReadBitMap(index_, start, stop, 8) + ", " + text);
+        qd_.PrintLine("   ", label, Map(index_, start, stop) + ", " + text);
     }
 
     void Flags(int octet, int ssnBit, int pcBit) {
@@ -109,33 +139,32 @@ class AddressDecoder {
         std::string digits;
         const int end = std::min(last_, static_cast<int>(qd_.Get_SIFLastOctet()));
         for (; cursor_ <= end; ++cursor_) {
-            const std::string hex = qd_.ReadOctetHex(cursor_);
-            digits += hex[1];
-            digits += hex[0];
+            const int octet = Octet(cursor_);
+            digits += kHexDigits[octet & 0x0F];
+            digits += kHexDigits[octet >> 4];
         }
         if (dropLast && !digits.empty()) digits.pop_back();
         return digits;
     }
 
     void Ansi() {
-        const int octet = qd_.GetArrayByte(index_);
+        const int octet = PeekOctet(index_);
         Flags(octet, 0, 1);
-        Field("Address Indicator", qd_.ReadBitmapAndDecimalValue(index_, 0, 7, 8));
+        FieldLine("  ", index_, 0, 7, "Address Indicator", {}, {}, kValueOnly);
         IndicatorLines(octet, a_.globalTitleIndicator >= 1);
-        qd_.PrintLine("   ", "National/International Indicator",
-                      qd_.ReadBitmapAndDecimalValue(index_, 7, 7, 8) +
-                          ((octet & 0x80) ? ", National" : ", International"));
+        FieldLine("   ", index_, 7, 7, "National/International Indicator", {},
+                  (octet & 0x80) ? ", National" : ", International", kDirectText);
         cursor_ = index_ + 1;
         if (a_.ssnPresent) {
             if (!Has(cursor_, 1)) return;
-            a_.ssn = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+            a_.ssn = static_cast<int16_t>(Octet(cursor_++));
             Field("SSN", std::to_string(a_.ssn));
         }
         if (a_.pointCodePresent) {
             if (!Has(cursor_, 3)) return;
-            const int o1 = qd_.ReadOctetDecimal(cursor_);
-            const int o2 = qd_.ReadOctetDecimal(cursor_ + 1);
-            const int o3 = qd_.ReadOctetDecimal(cursor_ + 2);
+            const int o1 = Octet(cursor_);
+            const int o2 = Octet(cursor_ + 1);
+            const int o3 = Octet(cursor_ + 2);
             cursor_ += 3;
             a_.pointCodeText =
                 std::to_string(o3) + "-" + std::to_string(o2) + "-" + std::to_string(o1);
@@ -150,17 +179,16 @@ class AddressDecoder {
             return;
         }
         if (!Has(cursor_, 1)) return;
-        a_.translationType = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+        a_.translationType = static_cast<int16_t>(Octet(cursor_++));
         Field("GT Translation Type", std::to_string(a_.translationType));
         bool dropLast = false;
         if (gti == 1) {
             if (!Has(cursor_, 1)) return;
-            const int scheme = qd_.GetArrayByte(cursor_) & 0x0F;
+            const int scheme = PeekOctet(cursor_) & 0x0F;
             a_.encodingScheme = static_cast<int16_t>(scheme);
-            a_.numberingPlan = static_cast<int16_t>(qd_.GetArrayByte(cursor_) >> 4);
-            Field("Encoding Scheme",
-                  qd_.ReadBitMap(cursor_, 0, 3, 8) + std::string(EncodingText(scheme)));
-            Field("Numbering Plan", qd_.ReadBitmapAndDecimalValue(cursor_, 4, 7, 8));
+            a_.numberingPlan = static_cast<int16_t>(PeekOctet(cursor_) >> 4);
+            Field("Encoding Scheme", Map(cursor_, 0, 3) + std::string(EncodingText(scheme)));
+            FieldLine("  ", cursor_, 4, 7, "Numbering Plan", {}, {}, kValueOnly);
             ++cursor_;
             dropLast = scheme == 1;
         }
@@ -169,28 +197,28 @@ class AddressDecoder {
     }
 
     void Itu() {
-        const int octet = qd_.GetArrayByte(index_);
+        const int octet = PeekOctet(index_);
         Flags(octet, 1, 0);
         const int gti = a_.globalTitleIndicator;
         const bool gt = gti >= 1 && gti <= 4;
-        Field("Address Indicator", qd_.ReadBitmapAndHexValue(index_, 0, 7, 8));
+        FieldLine("  ", index_, 0, 7, "Address Indicator", {}, {}, kHexValueOnly);
         IndicatorLines(octet, gt);
-        qd_.PrintLine("   ", "National Ind", qd_.ReadBitmapAndDecimalValue(index_, 7, 7, 8));
+        FieldLine("   ", index_, 7, 7, "National Ind", {}, {}, kValueOnly);
         cursor_ = index_ + 1;
         if (a_.pointCodePresent) {
             const int type = qd_.Get_MTPSCCPType();
             if (type == kMtpItu || type == kMtpJapan) {
                 if (!Has(cursor_, 2)) return;
-                const int low = qd_.ReadOctetDecimal(cursor_);
-                const int high = qd_.ReadOctetDecimal(cursor_ + 1);
+                const int low = Octet(cursor_);
+                const int high = Octet(cursor_ + 1);
                 a_.pointCode = low + 256 * (type == kMtpItu ? (high & 0x3F) : high);
                 cursor_ += 2;
                 Field("SPC", std::to_string(a_.pointCode));
             } else if (type == kMtpChina) {
                 if (!Has(cursor_, 3)) return;
-                const int o1 = qd_.ReadOctetDecimal(cursor_);
-                const int o2 = qd_.ReadOctetDecimal(cursor_ + 1);
-                const int o3 = qd_.ReadOctetDecimal(cursor_ + 2);
+                const int o1 = Octet(cursor_);
+                const int o2 = Octet(cursor_ + 1);
+                const int o3 = Octet(cursor_ + 2);
                 cursor_ += 3;
                 a_.pointCodeText =
                     std::to_string(o1) + "-" + std::to_string(o2) + "-" + std::to_string(o3);
@@ -205,7 +233,7 @@ class AddressDecoder {
         }
         if (a_.ssnPresent) {
             if (!Has(cursor_, 1)) return;
-            a_.ssn = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+            a_.ssn = static_cast<int16_t>(Octet(cursor_++));
             Field("SSN", std::to_string(a_.ssn));
         }
         if (!gt) return;
@@ -222,9 +250,8 @@ class AddressDecoder {
     // Indicator 1: odd/even indicator and nature of address, then the digits.
     void GlobalTitleNatureOnly() {
         if (!Has(cursor_, 1)) return;
-        const bool odd = (qd_.GetArrayByte(cursor_) & 0x80) != 0;
-        Field("Odd/Even Indicator",
-              qd_.ReadBitMap(cursor_, 7, 7, 8) + std::string(EncodingText(odd ? 1 : 2)));
+        const bool odd = (PeekOctet(cursor_) & 0x80) != 0;
+        Field("Odd/Even Indicator", Map(cursor_, 7, 7) + std::string(EncodingText(odd ? 1 : 2)));
         NatureOfAddress();
         GlobalTitleDigits(Digits(odd));
     }
@@ -233,7 +260,7 @@ class AddressDecoder {
     // count is the F at the end of the last octet.
     void GlobalTitleTranslationTypeOnly() {
         if (!Has(cursor_, 1)) return;
-        a_.translationType = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+        a_.translationType = static_cast<int16_t>(Octet(cursor_++));
         Field("Translation Type", std::to_string(a_.translationType));
         std::string digits = Digits(false);
         if (!digits.empty() && digits.back() == 'F') digits.pop_back();
@@ -244,15 +271,14 @@ class AddressDecoder {
     // plan, for 4 the nature of address, then the digits.
     void GlobalTitleWithPlan(int gti) {
         if (!Has(cursor_, 2)) return;
-        a_.translationType = static_cast<int16_t>(qd_.ReadOctetDecimal(cursor_++));
+        a_.translationType = static_cast<int16_t>(Octet(cursor_++));
         Field("Translation Type", std::to_string(a_.translationType));
-        const int scheme = qd_.GetArrayByte(cursor_) & 0x0F;
-        const int plan = qd_.GetArrayByte(cursor_) >> 4;
+        const int scheme = PeekOctet(cursor_) & 0x0F;
+        const int plan = PeekOctet(cursor_) >> 4;
         a_.encodingScheme = static_cast<int16_t>(scheme);
         a_.numberingPlan = static_cast<int16_t>(plan);
-        Field("Encoding Scheme",
-              qd_.ReadBitMap(cursor_, 0, 3, 8) + std::string(EncodingText(scheme)));
-        Field("Numbering Plan", BitFieldText(qd_, cursor_, 4, 7, kNumberingPlans, "Reserved"));
+        Field("Encoding Scheme", Map(cursor_, 0, 3) + std::string(EncodingText(scheme)));
+        FieldLine("  ", cursor_, 4, 7, "Numbering Plan", kNumberingPlans, "Reserved", {});
         ++cursor_;
         if (gti == 4) {
             if (!Has(cursor_, 1)) return;
@@ -262,9 +288,9 @@ class AddressDecoder {
     }
 
     void NatureOfAddress() {
-        const int nature = qd_.GetArrayByte(cursor_) & 0x7F;
+        const int nature = PeekOctet(cursor_) & 0x7F;
         a_.natureOfAddress = static_cast<int16_t>(nature);
-        Field("Nature of address", BitFieldText(qd_, cursor_, 0, 6, kNaturesOfAddress, "Spare"));
+        FieldLine("  ", cursor_, 0, 6, "Nature of address", kNaturesOfAddress, "Spare", {});
         ++cursor_;
     }
 
@@ -278,6 +304,8 @@ class AddressDecoder {
     const PartyTexts& texts_;
     int index_;
     int last_;
+    // The message from the address on: every read is checked with Has first.
+    OctetView message_;
     int cursor_ = 0;
 };
 

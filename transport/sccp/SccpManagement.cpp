@@ -1,6 +1,7 @@
 // SCCP management (SCMG) messages carried in connectionless data.
 #include <span>
 
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "transport/sccp/Sccp.h"
@@ -38,27 +39,29 @@ int16_t DecodeScmgMessage(QuorvanDecoder& qd, int16_t index) {
     const int multiplicity = index + (threeOctetPc ? 6 : 5);
     qd.PrintLine("", "DATA - SCM - SCCP Management Message :", "", 0);
     if (!SccpOctetsInMessage(qd, index, index, "SCCP management message")) return index;
-    qd.PrintLine(" ", "Length indicator of parameter Data",
-                 std::to_string(qd.ReadOctetDecimal(index)));
+    // The reads below lie in the message: checked just before.
+    const OctetView message = MessageView(qd, index);
+    auto octet = [&](int offset) { return message.ReadAt(offset).value_or(0); };
+    qd.PrintLine(" ", "Length indicator of parameter Data", std::to_string(octet(0)));
     if (!SccpOctetsInMessage(qd, index + 1, multiplicity, "SCCP management message")) {
         return static_cast<int16_t>(multiplicity);
     }
-    const int type = qd.ReadOctetDecimal(index + 1);
+    const int type = octet(1);
     qd.PrintLine(" ", "SCM : SCCP Management Message Type",
                  std::to_string(type) + ScmgTypeName(layout, type));
-    qd.PrintLine(" ", "Affected SSN", std::to_string(qd.ReadOctetDecimal(index + 2)));
+    qd.PrintLine(" ", "Affected SSN", std::to_string(octet(2)));
     std::string pc;
     if (threeOctetPc) {
-        const int o1 = qd.ReadOctetDecimal(index + 3);
-        const int o2 = qd.ReadOctetDecimal(index + 4);
-        const int o3 = qd.ReadOctetDecimal(index + 5);
+        const int o1 = octet(3);
+        const int o2 = octet(4);
+        const int o3 = octet(5);
         pc = std::to_string(o3) + "-" + std::to_string(o2) + "-" + std::to_string(o1);
     } else {
-        pc = std::to_string(qd.ReadOctetDecimal(index + 3) + 256 * qd.ReadOctetDecimal(index + 4));
+        pc = std::to_string(octet(3) + 256 * octet(4));
     }
     qd.PrintLine(" ", "Affected SPC", pc);
     qd.PrintLine(" ", "Subsystem Multiplicity Indicator",
-                 std::to_string(qd.ReadOctetDecimal(multiplicity)));
+                 std::to_string(octet(multiplicity - index)));
     return static_cast<int16_t>(multiplicity);
 }
 

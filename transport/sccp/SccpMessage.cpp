@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/MessageWalker.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
@@ -36,6 +39,19 @@ void Box(QuorvanDecoder& qd, const std::string& text) {
     qd.Ui().ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
                                              platform::BoxIcon::Error, platform::BoxAnswer::Ok});
 }
+
+// The message from buffer cell `cell` on; the reads below check first that
+// the octets lie in the message.
+int Octet(QuorvanDecoder& qd, int cell, int offset = 0) {
+    return MessageView(qd, cell).ReadAt(offset).value_or(0);
+}
+
+// The octet, not marked.
+int PeekOctet(QuorvanDecoder& qd, int cell) {
+    return MessageView(qd, cell).Peek().value_or(0);
+}
+
+constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
 void UnderlineLine(QuorvanDecoder& qd, const SccpState& st, const std::string& name) {
     if (st.tables.underline == -1) qd.PrintLine("", std::string(name.size(), '-'), "", 0);
@@ -78,8 +94,8 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         const int position = walk.position;
         const int size = LongMessage(Number()) ? 2 : 1;
         if (!SccpOctetsInMessage(qd, position, position + size - 1, "SCCP pointer")) return false;
-        pointer = qd.ReadOctetDecimal(position);
-        if (size == 2) pointer += 256 * qd.ReadOctetDecimal(position + 1);
+        pointer = Octet(qd, position);
+        if (size == 2) pointer += 256 * Octet(qd, position, 1);
         return true;
     }
     int PointerSize() const { return LongMessage(Number()) ? 2 : 1; }
@@ -119,8 +135,9 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             if (!SccpOctetsInMessage(qd, position, position + std::max(length, 1) - 1,
                                      "SCCP message type"))
                 return false;
-            const std::string value = qd.ReadBitmapAndDecimalValue(position, 0, 7, 8) + ", " +
-                                      msg.name + " - " + msg.longName;
+            const int type = Octet(qd, position);
+            const std::string value =
+                GetBitmapAndDecimalValue(type, 0, 7, 8) + ", " + msg.name + " - " + msg.longName;
             qd.PrintLine(" ", st.tables.messageTypeName, value);
             if (st.tables.underline == -1) {
                 qd.PrintLine(" ", std::string(st.tables.messageTypeName.size(), '='),
@@ -179,13 +196,12 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         } else {
             // Only the length octet(s) are looked at here; the value is
             // decoded in phase 2.
-            int length = qd.GetArrayByte(start);
+            const OctetView lengthOctets = MessageView(qd, start);
+            int length = lengthOctets.Peek(0).value_or(0);
             int lengthSize = 1;
             if (LongMessage(Number()) && para->decodeNumber == 2019) {
                 lengthSize = 2;
-                if (start + 1 <= qd.Get_SIFLastOctet()) {
-                    length += 256 * qd.GetArrayByte(start + 1);
-                }
+                length += 256 * lengthOctets.Peek(1).value_or(0);
             }
             if (start + lengthSize - 1 + length > qd.Get_SIFLastOctet()) {
                 const std::string text = "ERROR : Octet(s) of parameter '" + para->longName +
@@ -208,7 +224,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             // A message without variable part: a one-octet pointer.
             qd.PrintLine("", "POINTER TO START OF OPTIONAL PART", "", 0);
             if (!SccpOctetsInMessage(qd, position, position, "SCCP pointer")) return false;
-            const int pointer = qd.ReadOctetDecimal(position);
+            const int pointer = Octet(qd, position);
             SetOptional(walk, pointer, position + pointer);
             OptionalPointerLine(pointer, position + pointer);
             if (pointer > 0 && position + pointer > qd.Get_SIFLastOctet()) {
@@ -268,7 +284,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             if (!SccpOctetsInMessage(qd, start, start + 1,
                                      "Length of parameter '" + para->longName + "'"))
                 return;
-            length = qd.ReadOctetDecimal(start) + 256 * qd.ReadOctetDecimal(start + 1);
+            length = Octet(qd, start) + 256 * Octet(qd, start, 1);
             if (length > 4095) {
                 const std::string text =
                     "Error : LUDT/LUDTS variable length parameter > 4095, Length = " +
@@ -280,7 +296,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             qd.Binary_Bitmap(length, 0, 15, 16);
             lengthText = qd.GetBitFieldMap() + ", " + std::to_string(length);
         } else {
-            length = qd.ReadOctetDecimal(start);
+            length = Octet(qd, start);
             qd.Binary_Bitmap(length, 0, 7, 8);
             lengthText = qd.GetBitFieldMap() + ", " + std::to_string(length);
         }
@@ -311,7 +327,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 ErrorTriple(qd, "ERROR : some octet(s) outside message data.");
                 break;
             }
-            const int code = qd.GetArrayByte(current);
+            const int code = PeekOctet(qd, current);
             bool found = false;
             bool nonOptional = false;
             for (int i = firstRow; i < walk.RowCount(); ++i) {
@@ -342,17 +358,18 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 Box(qd, "Error : Mapped parameter not found");
                 break;
             }
-            qd.PrintLine(" ", Upper(para->name), qd.ReadBitmapAndHexValue(current, 0, 7, 8));
+            PrintField(qd, MessageView(qd, current), " ", {0, 0, 7, Upper(para->name)},
+                       kHexValueOnly);
             UnderlineLine(qd, st, para->name);
             if (para->decodeNumber == 2000) break;
             const int lengthSize = para->decodeNumber == 2019 ? 2 : 1;
             if (!SccpOctetsInMessage(qd, current + 1, current + lengthSize,
                                      "Length of parameter '" + para->longName + "'"))
                 break;
-            int length = qd.ReadOctetDecimal(current + 1);
+            int length = Octet(qd, current, 1);
             int lengthIndex = current + 1;
             if (lengthSize == 2) {
-                length += 256 * qd.ReadOctetDecimal(current + 2);
+                length += 256 * Octet(qd, current, 2);
                 lengthIndex = current + 2;
             }
             if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
@@ -407,7 +424,7 @@ void DecodeSccpMessage(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& info,
         qd.SetProtocolName("");
         return;
     }
-    info.messageType = static_cast<int16_t>(qd.ReadOctetDecimal(position));
+    info.messageType = static_cast<int16_t>(Octet(qd, position));
 
     const SccpMessageRow* msg = st.tables.FindMessageByCode(info.messageType);
     if (msg == nullptr) {

@@ -1,7 +1,10 @@
 // The built-in SCCP parameter decoders, selected by decode number.
+#include "framework/FieldPrinter.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/ValueText.h"
+#include "transport/mtp/Mtp3Common.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
 
@@ -30,61 +33,87 @@ constexpr ValueText kProtocolClasses[] = {{0, "Basic Connectionless class"},
 constexpr ValueText kMessageHandlings[] = {{0, "No special option."},
                                            {8, "Return message on error."}};
 
+// Field lines: "<map>, <value>" alone, or with the text as it stands after
+// the value.
+constexpr FieldForm kValueOnly{.join = FieldJoin::kNone};
+constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
+constexpr FieldForm kDirectText{.join = FieldJoin::kDirect};
+
 bool Within(QuorvanDecoder& qd, int first, int count, const char* what) {
     return SccpOctetsInMessage(qd, first, first + count - 1, what);
 }
 
+// The octet `offset` places into the parameter, read and marked.
+int Octet(const OctetView& v, int offset) {
+    return v.ReadAt(offset).value_or(0);
+}
+
+std::string Hex(const OctetView& v, int offset) {
+    return HexOctetText(Octet(v, offset));
+}
+
+// The octet, not marked.
+int PeekOctet(const OctetView& v, int offset) {
+    return v.Peek(offset).value_or(0);
+}
+
+// Bits low..high of the parameter's first octet, "<map>, <value>" and the
+// text as it stands after the value.
+void FlagLine(QuorvanDecoder& qd, const OctetView& v, std::string_view indent, int low, int high,
+              std::string_view label, std::string_view text) {
+    PrintField(qd, v, indent, {0, low, high, label, {}, text}, kDirectText);
+}
+
 // DLR / SLR: three octets, the first least significant.
-void LocalReference(QuorvanDecoder& qd, int p, int length, const std::string& indent,
-                    const char* label, std::string& text, std::string& hex) {
+void LocalReference(QuorvanDecoder& qd, int p, const OctetView& v, int length,
+                    const std::string& indent, const char* label, std::string& text,
+                    std::string& hex) {
     if (length != 3 || !Within(qd, p, 3, "Local reference")) return;
-    const std::string o3 = qd.ReadOctetHex(p + 2);
-    const std::string o2 = qd.ReadOctetHex(p + 1);
-    const std::string o1 = qd.ReadOctetHex(p);
+    const std::string o3 = Hex(v, 2);
+    const std::string o2 = Hex(v, 1);
+    const std::string o1 = Hex(v, 0);
     text = o3 + " " + o2 + " " + o1;
     hex = o3 + o2 + o1;
-    const long value =
-        qd.GetArrayByte(p) + 256L * qd.GetArrayByte(p + 1) + 65536L * qd.GetArrayByte(p + 2);
+    const long value = PeekOctet(v, 0) + 256L * PeekOctet(v, 1) + 65536L * PeekOctet(v, 2);
     qd.PrintLine(indent, label, "0x" + hex + " (" + std::to_string(value) + ")");
 }
 
-void ProtocolClass(QuorvanDecoder& qd, int p, int length, const std::string& indent,
-                   SccpMessageInfo& info) {
+void ProtocolClass(QuorvanDecoder& qd, int p, const OctetView& v, int length,
+                   const std::string& indent, SccpMessageInfo& info) {
     if (length != 1 || !Within(qd, p, 1, "Protocol class")) return;
-    const int octet = qd.GetArrayByte(p);
+    const int octet = PeekOctet(v, 0);
     info.protocolClass = static_cast<int16_t>(octet & 0x0F);
     info.messageHandling = static_cast<int16_t>(octet >> 4);
-    qd.PrintLine(indent, " Octet-1", qd.ReadBitmapAndHexValue(p, 0, 7, 8));
+    PrintField(qd, v, indent, {0, 0, 7, " Octet-1"}, kHexValueOnly);
     const int cls = octet & 0x0F;
-    qd.PrintLine(" " + indent, " Protocol Class",
-                 BitFieldText(qd, p, 0, 3, kProtocolClasses, "Unknown"));
+    const std::string in = " " + indent;
+    PrintField(qd, v, in, {0, 0, 3, " Protocol Class", kProtocolClasses, "Unknown"});
     if (cls > 1) {
-        qd.PrintLine(" " + indent, " Spare", qd.ReadBitmapAndDecimalValue(p, 4, 7, 8));
+        PrintField(qd, v, in, {0, 4, 7, " Spare"}, kValueOnly);
     } else {
-        qd.PrintLine(" " + indent, " Message Handling",
-                     BitFieldText(qd, p, 4, 7, kMessageHandlings, "Message hadling type unknown."));
+        PrintField(
+            qd, v, in,
+            {0, 4, 7, " Message Handling", kMessageHandlings, "Message hadling type unknown."});
     }
 }
 
-void Segmentation(QuorvanDecoder& qd, int p, const std::string& indent, SccpMessageInfo& info) {
+void Segmentation(QuorvanDecoder& qd, int p, const OctetView& v, const std::string& indent,
+                  SccpMessageInfo& info) {
     if (!Within(qd, p, 4, "Segmentation parameter")) return;
     auto& st = GetSccpState(qd);
     const std::string in = " " + indent;
-    const int octet = qd.GetArrayByte(p);
-    qd.PrintLine(in, "First Segment Indication",
-                 qd.ReadBitmapAndDecimalValue(p, 7, 7, 8) +
-                     ((octet & 0x80) ? ", First segment" : ", Not the first segment"));
-    qd.PrintLine(in, "Message in Sequence Delivery Option",
-                 qd.ReadBitmapAndDecimalValue(p, 6, 6, 8) +
-                     ((octet & 0x40) ? ", class 1 selected" : ", class 0 selected"));
-    qd.PrintLine(in, "Spare", qd.ReadBitmapAndDecimalValue(p, 4, 5, 8));
+    const int octet = PeekOctet(v, 0);
+    FlagLine(qd, v, in, 7, 7, "First Segment Indication",
+             (octet & 0x80) ? ", First segment" : ", Not the first segment");
+    FlagLine(qd, v, in, 6, 6, "Message in Sequence Delivery Option",
+             (octet & 0x40) ? ", class 1 selected" : ", class 0 selected");
+    PrintField(qd, v, in, {0, 4, 5, "Spare"}, kValueOnly);
     const int remaining = octet & 0x0F;
-    qd.PrintLine(in, "Remaining Segments",
-                 qd.ReadBitmapAndDecimalValue(p, 0, 3, 8) +
-                     (remaining != 0 ? ", Segments remaining" : ", Last segment"));
-    const std::string o3 = qd.ReadOctetHex(p + 3);
-    const std::string o2 = qd.ReadOctetHex(p + 2);
-    const std::string o1 = qd.ReadOctetHex(p + 1);
+    FlagLine(qd, v, in, 0, 3, "Remaining Segments",
+             remaining != 0 ? ", Segments remaining" : ", Last segment");
+    const std::string o3 = Hex(v, 3);
+    const std::string o2 = Hex(v, 2);
+    const std::string o1 = Hex(v, 1);
     qd.PrintLine(in, "Segmentation Local Reference", o3 + " " + o2 + " " + o1);
     info.firstSegment = (octet & 0x80) ? -1 : 0;
     info.lastSegment = remaining == 0 ? -1 : 0;
@@ -99,27 +128,28 @@ int16_t DecodeSccpParameter(QuorvanDecoder& qd, int16_t decodeNumber, int16_t po
                             int16_t messageDecodeNumber) {
     const int p = position;
     const auto next = static_cast<int16_t>(p + length);
+    // Every read below is checked with Within first.
+    const OctetView v = MessageView(qd, p);
     for (const auto& cause : kCauseDecoders) {
         if (cause.decodeNumber != decodeNumber) continue;
         if (!Within(qd, p, 1, "Cause value")) return next;
-        const int value = qd.GetArrayByte(p);
+        const int value = PeekOctet(v, 0);
         const SccpCauseRow* row = GetSccpState(qd).tables.FindCause(cause.table, value);
-        qd.PrintLine(" " + indent, "Value",
-                     qd.ReadBitmapAndDecimalValue(p, 0, 7, 8) + ", " +
-                         (row != nullptr ? row->text : cause.missing));
+        const std::string_view text = row != nullptr ? std::string_view(row->text) : cause.missing;
+        PrintField(qd, v, " " + indent, {0, 0, 7, "Value", {}, text});
         return next;
     }
     switch (decodeNumber) {
         case 2000:
             if (Within(qd, p, 1, "End of optional part")) {
-                qd.PrintLine(" ", "End of optional part", qd.ReadBitmapAndHexValue(p, 0, 7, 8));
+                PrintField(qd, v, " ", {0, 0, 7, "End of optional part"}, kHexValueOnly);
             }
             break;
         case 2001:
-            LocalReference(qd, p, length, indent, " DLR", info.dlrText, info.dlrHex);
+            LocalReference(qd, p, v, length, indent, " DLR", info.dlrText, info.dlrHex);
             break;
         case 2002:
-            LocalReference(qd, p, length, indent, " SLR", info.slrText, info.slrHex);
+            LocalReference(qd, p, v, length, indent, " SLR", info.slrText, info.slrHex);
             break;
         case 2003:
             return static_cast<int16_t>(
@@ -128,28 +158,26 @@ int16_t DecodeSccpParameter(QuorvanDecoder& qd, int16_t decodeNumber, int16_t po
             return static_cast<int16_t>(
                 DecodeCallingPartyAddress(qd, position, length, indent, info) + 1);
         case 2005:
-            ProtocolClass(qd, p, length, indent, info);
+            ProtocolClass(qd, p, v, length, indent, info);
             break;
         case 2006:
             if (Within(qd, p, 1, "Segmenting/reassembling parameter")) {
-                const bool more = (qd.GetArrayByte(p) & 0x01) != 0;
-                qd.PrintLine("  ", "Octet-1", qd.ReadBitmapAndHexValue(p, 0, 7, 8));
-                qd.PrintLine("  ", " Spare", qd.ReadBitmapAndDecimalValue(p, 1, 7, 8));
-                qd.PrintLine("  ", " Segmenting/Reassembling Indicator",
-                             qd.ReadBitmapAndDecimalValue(p, 0, 0, 8) +
-                                 (more ? ", More data" : ", No more data"));
+                const bool more = (PeekOctet(v, 0) & 0x01) != 0;
+                PrintField(qd, v, "  ", {0, 0, 7, "Octet-1"}, kHexValueOnly);
+                PrintField(qd, v, "  ", {0, 1, 7, " Spare"}, kValueOnly);
+                FlagLine(qd, v, "  ", 0, 0, " Segmenting/Reassembling Indicator",
+                         more ? ", More data" : ", No more data");
                 SetSccpCoMoreData(qd, more ? -1 : 0);
             }
             break;
         case 2008:
             if (Within(qd, p, 2, "Sequencing/segmenting parameter")) {
-                qd.PrintLine("  ", "Sequencing/Segmenting",
-                             qd.ReadOctetHex(p) + " " + qd.ReadOctetHex(p + 1));
+                qd.PrintLine("  ", "Sequencing/Segmenting", Hex(v, 0) + " " + Hex(v, 1));
             }
             break;
         case 2009:
             if (Within(qd, p, 1, "Credit parameter")) {
-                qd.PrintLine("  ", " Credit", qd.ReadOctetHex(p));
+                qd.PrintLine("  ", " Credit", Hex(v, 0));
             }
             break;
         case 2015:
@@ -158,18 +186,17 @@ int16_t DecodeSccpParameter(QuorvanDecoder& qd, int16_t decodeNumber, int16_t po
             HandleSccpData(qd, p, length, indent, info, messageDecodeNumber);
             break;
         case 2016:
-            Segmentation(qd, p, indent, info);
+            Segmentation(qd, p, v, indent, info);
             break;
         case 2017:
             if (Within(qd, p, 1, "Hop counter")) {
-                info.hopCounter = qd.GetArrayByte(p);
-                qd.PrintLine(" " + indent, " 'Hop Counter' value",
-                             qd.ReadBitmapAndDecimalValue(p, 0, 7, 8));
+                info.hopCounter = PeekOctet(v, 0);
+                PrintField(qd, v, " " + indent, {0, 0, 7, " 'Hop Counter' value"}, kValueOnly);
             }
             break;
         case 2018:
             if (Within(qd, p, 1, "Importance")) {
-                info.importance = static_cast<int16_t>(qd.ReadOctetDecimal(p));
+                info.importance = static_cast<int16_t>(Octet(v, 0));
                 qd.PrintLine(" " + indent, " 'Importance' value", std::to_string(info.importance));
             }
             break;

@@ -4,9 +4,12 @@
 // subsystem number of each connection.
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
+#include "framework/FieldPrinter.h"
 #include "framework/NestedBufferScope.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
@@ -44,9 +47,9 @@ template <class Slot>
 void Append(QuorvanDecoder& qd, Slot& slot, int p, int length) {
     const int room = kSccpSegmentCells - slot.count;
     const int n = std::clamp(length, 0, std::max(room, 0));
+    const OctetView data = CellView(qd, p);
     for (int i = 0; i < n; ++i) {
-        slot.octets[static_cast<size_t>(slot.count + i)] =
-            static_cast<std::uint8_t>(qd.GetArrayByte(p + i));
+        slot.octets[static_cast<size_t>(slot.count + i)] = data.Peek(i).value_or(0);
     }
     slot.count = static_cast<int16_t>(slot.count + n);
     if (n < length) {
@@ -62,7 +65,7 @@ class SwappedBuffer {
   public:
     SwappedBuffer(QuorvanDecoder& qd, const std::uint8_t* octets, int count) : scope_(qd) {
         qd.ClearMessageBuffer();
-        for (int i = 0; i < count; ++i) qd.MessageOctets()[static_cast<size_t>(i)] = octets[i];
+        qd.SaveArrayByte(std::span(octets, static_cast<std::size_t>(std::max(count, 0))), count);
         // The reassembled message is cells 0..count-1.
         qd.Set_MTPData_SIFLastOctet(count - 1);
         qd.Set_MTPData_TotalSIFOctets(count);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
@@ -40,6 +41,13 @@ std::string Dec(long long value) {
     return std::to_string(value);
 }
 
+constexpr FieldForm kHexValue{.value = BitValueStyle::kHex};
+constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
+
+std::string Hex(const OctetView& view, int offset) {
+    return HexOctetText(view.ReadAt(offset).value_or(0));
+}
+
 // The exchange-signal header of test-system SIGTRAN traces. Returns the
 // first octet of the M3UA message, or -1 when the data ends too early.
 int DecodeExchangeHeader(QuorvanDecoder& qd, int first, int end) {
@@ -53,15 +61,16 @@ int DecodeExchangeHeader(QuorvanDecoder& qd, int first, int end) {
     const long long dumped = std::min<long long>(kExchangeHeaderOctets + n, end - first);
     qd.HexDump(first, static_cast<int>(dumped) - 1, "DATA", 0, "", -1);
 
-    auto pair = [&](int at) { return qd.ReadOctetHex(at) + " " + qd.ReadOctetHex(at + 1); };
-    qd.PrintLine("", "Last Received Sequence number", Dec(qd.ReadOctetDecimal(first)));
-    qd.PrintLine("", "Association individual", pair(first + 1));
-    qd.PrintLine("", "Protocol Payload ID 1", pair(first + 3));
-    qd.PrintLine("", "Protocol Payload ID 2", pair(first + 5));
-    qd.PrintLine("", "Stream ID", pair(first + 7));
-    qd.PrintLine("", "Stream Sequence Number", pair(first + 9));
-    qd.PrintLine("", "Unordered Flag", Dec(qd.ReadOctetDecimal(first + 11)));
-    qd.PrintLine("", "Number of Message Octets", pair(first + 12));
+    const OctetView exchange(qd, first, end);
+    auto pair = [&](int at) { return Hex(exchange, at) + " " + Hex(exchange, at + 1); };
+    qd.PrintLine("", "Last Received Sequence number", Dec(exchange.ReadAt(0).value_or(0)));
+    qd.PrintLine("", "Association individual", pair(1));
+    qd.PrintLine("", "Protocol Payload ID 1", pair(3));
+    qd.PrintLine("", "Protocol Payload ID 2", pair(5));
+    qd.PrintLine("", "Stream ID", pair(7));
+    qd.PrintLine("", "Stream Sequence Number", pair(9));
+    qd.PrintLine("", "Unordered Flag", Dec(exchange.ReadAt(11).value_or(0)));
+    qd.PrintLine("", "Number of Message Octets", pair(12));
 
     const long long last = std::min<long long>(m + n, end) - 1;
     qd.Set_MTPData_TotalSIFOctets(static_cast<int>(n));
@@ -73,7 +82,8 @@ int DecodeExchangeHeader(QuorvanDecoder& qd, int first, int end) {
 // Octets from..to (both included) listed from the last backwards.
 void PrintPadding(QuorvanDecoder& qd, int from, int to) {
     std::string text;
-    for (int k = to; k >= from; --k) text += qd.ReadOctetHex(k) + " ";
+    const OctetView padding(qd, from, to + 1);
+    for (int k = padding.Remaining() - 1; k >= 0; --k) text += Hex(padding, k) + " ";
     qd.PrintLine(kIndent1, " Padding", text);
 }
 
@@ -100,8 +110,8 @@ void DecodeProtocolData(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& 
     qd.PrintLine(kIndent1, " Originating Point Code (OPC)", PointCodeText(qd, fields, opc));
     qd.PrintLine(kIndent1, " Destination Point Code (DPC)", PointCodeText(qd, fields, dpc));
     const int si = fields.Peek().value_or(0);
-    PrintBitField(qd, kIndent1, " Service Indicator (SI)", p + 12, 0, 7, ItuServiceIndicatorTexts(),
-                  kUnknownUserPart);
+    PrintField(qd, fields, kIndent1,
+               {0, 0, 7, " Service Indicator (SI)", ItuServiceIndicatorTexts(), kUnknownUserPart});
     fields.Skip(1);
     const int ni = fields.U8();
     const int mp = fields.U8();
@@ -145,13 +155,13 @@ void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& 
         }
         const int pos = item->start;
         const int tag = static_cast<int>(item->tag);
-        const std::string tagHex = qd.ReadOctetHex(pos) + qd.ReadOctetHex(pos + 1);
+        OctetView header = walker.Header(*item);
+        const std::string tagHex = Hex(header, 0) + Hex(header, 1);
         const std::string_view tagText = M3uaParameterTagText(tag);
         if (tag != kProtocolDataTag && tagText.empty()) {
             qd.PrintLine(kIndent1, "Error : Unknown Tag", tagHex);
             break;
         }
-        OctetView header = walker.Header(*item);
         header.Skip(2);
         const int length = header.U16();
         if (tag == kProtocolDataTag) {
@@ -181,7 +191,9 @@ void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& 
             DecodeProtocolData(qd, pos, length, sccp, userProtocolName);
         } else {
             std::string value = "0x";
-            for (int k = pos + 4; k < pos + length; ++k) value += qd.ReadOctetHex(k);
+            for (OctetView data = walker.Value(*item); !data.AtEnd();) {
+                value += HexOctetText(data.U8());
+            }
             qd.PrintLine(kIndent1, "  Parameter Data", value);
         }
         // Parameters are padded to a multiple of four octets; the padding of
@@ -232,21 +244,21 @@ void DecodeM3ua(QuorvanDecoder& qd, int first, int end, SccpMessageInfo& sccp, i
     const int messageType = common.Peek(3).value_or(0);
     state.className = std::string(M3uaClassName(messageClass));
     qd.PrintLine("", "Common Message Header", "");
-    qd.PrintLine(
-        kIndent1, "M3UA Protocol Version",
-        qd.ReadBitmapAndHexValue(m, 0, 7, 8) + ", " + (version == 1 ? "Release 1.0" : "Unknown"));
-    qd.PrintLine(kIndent1, "Reserved", qd.ReadBitmapAndHexValue(m + 1, 0, 7, 8));
-    PrintBitField(qd, kIndent1, "Message Class", m + 2, 0, 7, M3uaClassTexts(),
-                  kM3uaUnknownClassText, BitValueStyle::kHex);
-    qd.PrintLine(kIndent1, "Message Type",
-                 qd.ReadBitmapAndHexValue(m + 3, 0, 7, 8) + ", " +
-                     std::string(M3uaMessageTypeText(messageClass, messageType)));
+    PrintField(qd, common, kIndent1,
+               {0, 0, 7, "M3UA Protocol Version", {}, version == 1 ? "Release 1.0" : "Unknown"},
+               kHexValue);
+    PrintField(qd, common, kIndent1, {1, 0, 7, "Reserved"}, kHexValueOnly);
+    PrintField(qd, common, kIndent1,
+               {2, 0, 7, "Message Class", M3uaClassTexts(), kM3uaUnknownClassText}, kHexValue);
+    PrintField(qd, common, kIndent1,
+               {3, 0, 7, "Message Type", {}, M3uaMessageTypeText(messageClass, messageType)},
+               kHexValue);
     OctetView header(qd, m + 4, end);
     const long long length = header.U32();
     qd.PrintLine(kIndent1, "Message Length", Dec(length) + " octets");
     for (int k = 0; k < 4; ++k) {
-        qd.PrintLine(kIndent1, " Octet-" + Dec(k + 1),
-                     qd.ReadBitmapAndHexValue(m + 4 + k, 0, 7, 8));
+        const std::string label = " Octet-" + Dec(k + 1);
+        PrintField(qd, common, kIndent1, {4 + k, 0, 7, label}, kHexValueOnly);
     }
 
     if (messageClass != 1 || messageType != 1) {

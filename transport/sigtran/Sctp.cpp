@@ -5,10 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
+#include "transport/mtp/Mtp3Common.h"
 #include "transport/sigtran/M3ua.h"
 
 namespace quorvan {
@@ -66,15 +68,17 @@ void PrintHeading(QuorvanDecoder& qd, std::string_view text) {
     qd.PrintLine("", text, "", 0);
 }
 
-// The octets first..first+n-1 through the marking reader, a blank between.
-std::string HexOctets(QuorvanDecoder& qd, int first, int n) {
+// Every octet of the view, read, a blank between.
+std::string HexOctets(OctetView octets) {
     std::string text;
-    for (int i = 0; i < n; ++i) {
-        if (i > 0) text += ' ';
-        text += qd.ReadOctetHex(first + i);
+    while (!octets.AtEnd()) {
+        if (!text.empty()) text += ' ';
+        text += HexOctetText(octets.U8());
     }
     return text;
 }
+
+constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
 void DecodeSuaHeader(DecodeContext& ctx, const SctpPayload& p) {
     QuorvanDecoder& qd = ctx.Decoder();
@@ -84,12 +88,12 @@ void DecodeSuaHeader(DecodeContext& ctx, const SctpPayload& p) {
     if (chunkEnd - payload < kSuaHeaderLength) {
         PrintHeading(qd, "Error : SUA header cut short by the end of the chunk");
     } else {
-        qd.PrintLine("", "Version", qd.ReadOctetHex(payload));
-        qd.PrintLine("", "Reserved", qd.ReadOctetHex(payload + 1));
-        qd.PrintLine("", "Message Class", qd.ReadOctetHex(payload + 2));
-        qd.PrintLine("", "Message Type", qd.ReadOctetHex(payload + 3));
-        qd.PrintLine("", "Message Length",
-                     std::to_string(OctetView(qd, payload + 4, chunkEnd).U32()));
+        OctetView header(qd, payload, chunkEnd);
+        qd.PrintLine("", "Version", HexOctetText(header.U8()));
+        qd.PrintLine("", "Reserved", HexOctetText(header.U8()));
+        qd.PrintLine("", "Message Class", HexOctetText(header.U8()));
+        qd.PrintLine("", "Message Type", HexOctetText(header.U8()));
+        qd.PrintLine("", "Message Length", std::to_string(header.U32()));
     }
     qd.SetProtocolName("SCTP");
 }
@@ -133,7 +137,7 @@ void DecodeM2paPayload(DecodeContext& ctx, const SctpPayload& p) {
         qd.PrintLine("", "FSN", std::to_string(numbers.U32() & 0xFFFFFF));
         if (end - payload > kUserDataFixed) {
             const int priorityOctet = payload + kUserDataFixed - 1;
-            qd.PrintLine("", "Priority", std::to_string(qd.ReadOctetDecimal(priorityOctet) >> 6));
+            qd.PrintLine("", "Priority", std::to_string(numbers.U8() >> 6));
             const int sio = priorityOctet + 1;
             const int sifOctets = end - sio - 1;
             qd.SetOctetDecimal(sio - 2, sifOctets % 256);
@@ -189,15 +193,18 @@ void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInf
         PrintHeading(qd, "Error : DATA chunk too short for its header");
         return;
     }
-    qd.PrintLine("", "TSN", HexOctets(qd, chunk + 4, 4));
-    qd.PrintLine("", "Stream Identifier", HexOctets(qd, chunk + 8, 2));
-    qd.PrintLine("", "Stream Sequence Number", HexOctets(qd, chunk + 10, 2));
+    OctetView header(qd, chunk + kChunkHeaderLength, chunk + kDataHeaderLength);
+    // The payload protocol identifier, looked at before it is read.
+    const std::uint32_t identifier = header.PeekNumber(8, 4).value_or(0);
+    qd.PrintLine("", "TSN", HexOctets(header.Sub(4)));
+    qd.PrintLine("", "Stream Identifier", HexOctets(header.Sub(2)));
+    qd.PrintLine("", "Stream Sequence Number", HexOctets(header.Sub(2)));
 
-    const std::string ppid = HexOctets(qd, chunk + 12, 4);
+    const std::string ppid = HexOctets(header.Sub(4));
     std::int16_t code = kUnknown;
     std::string_view ppidText = ", Unknown";
-    if (ppid.starts_with("00 00 00 ")) {
-        const int last = qd.GetArrayByte(chunk + 15);
+    if (identifier <= 0xFF) {
+        const auto last = static_cast<int>(identifier);
         for (const PayloadProtocol& p : kPayloadProtocols) {
             if (p.identifier == last) {
                 code = p.code;
@@ -211,10 +218,6 @@ void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInf
     // The payload goes to the decoder registered for its identifier;
     // IUA, M2UA and unknown identifiers are not decoded and the walk
     // goes on with the next chunk.
-    std::uint32_t identifier = 0;
-    for (int i = 12; i < 16; ++i) {
-        identifier = (identifier << 8) | static_cast<std::uint32_t>(qd.GetArrayByte(chunk + i));
-    }
     if (const SctpPayloadDecoder decoder = FindSctpPayload(identifier)) {
         DecodeContext ctx(qd);
         decoder(ctx, {.chunk = chunk,
@@ -227,8 +230,9 @@ void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInf
 // True when every octet from first to end is zero: fill after the last
 // chunk, which no chunk can be (a chunk is at least four octets long).
 bool OnlyZeroFill(QuorvanDecoder& qd, int first, int end) {
-    for (int i = first; i < end; ++i) {
-        if (qd.GetArrayByte(i) != 0) return false;
+    const OctetView fill(qd, first, end);
+    for (int i = 0; i < fill.Remaining(); ++i) {
+        if (fill.Peek(i) != 0) return false;
     }
     return true;
 }
@@ -237,8 +241,8 @@ void PrintRawChunkOctets(QuorvanDecoder& qd, int chunk, int chunkEnd) {
     PrintHeading(qd, "Decoding not implemented. Raw octets printed below.");
     const int previousAlign = qd.SetPrintAlignLeft(0);
     int number = 1;
-    for (int i = chunk + kChunkHeaderLength; i < chunkEnd; ++i, ++number) {
-        qd.PrintLine("", "Octet-" + std::to_string(number), qd.ReadOctetHex(i));
+    for (OctetView octets(qd, chunk + kChunkHeaderLength, chunkEnd); !octets.AtEnd(); ++number) {
+        qd.PrintLine("", "Octet-" + std::to_string(number), HexOctetText(octets.U8()));
     }
     qd.SetPrintAlignLeft(previousAlign);
 }
@@ -255,8 +259,8 @@ std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t cou
     OctetView ports(qd, first, end);
     qd.PrintLine("", "Source Port", std::to_string(ports.U16()));
     qd.PrintLine("", "Destination Port", std::to_string(ports.U16()));
-    qd.PrintLine("", "Verification Tag", HexOctets(qd, first + 4, 4));
-    qd.PrintLine("", "Checksum", HexOctets(qd, first + 8, 4));
+    qd.PrintLine("", "Verification Tag", HexOctets(ports.Sub(4)));
+    qd.PrintLine("", "Checksum", HexOctets(ports.Sub(4)));
 
     auto& state = qd.Module<SctpState>();
     TlvWalker walker(OctetView(qd, first + kCommonHeaderLength, end), kChunkLayout);
@@ -276,7 +280,7 @@ std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t cou
         qd.PrintLine("", kChunkTypeLabel, typeText);
         qd.PrintLine("", std::string(kChunkTypeLabel.size(), '='),
                      std::string(typeText.size(), '='));
-        qd.PrintLine("", "Chunck Flags", qd.ReadBitmapAndHexValue(chunk + 1, 0, 7, 8));
+        PrintField(qd, header, "", {0, 0, 7, "Chunck Flags"}, kHexValueOnly);
         header.Skip(1);
         const int length = header.U16();
         qd.PrintLine("", "Chunck Length", std::to_string(length));
