@@ -88,10 +88,6 @@ class OctetView : public BoundedCursor {
     // The octet `offset` places after the cursor, marked read, the cursor
     // not moved; nothing outside the view.
     std::optional<std::uint8_t> ReadAt(int offset) const;
-    // Bits lowBit..lowBit+width-1 (0 the least significant) of the octet
-    // `offset` places after the cursor, marked read, the cursor not moved;
-    // 0 for an octet the view does not hold or a field outside the octet.
-    std::uint32_t Bits(int offset, int lowBit, int width) const;
 
     // The octets from the cursor to the end of the view as one span, not
     // marked and the cursor not moved, for a copy taken as a whole (a record
