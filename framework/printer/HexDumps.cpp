@@ -7,6 +7,17 @@
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
+namespace {
+
+// A blank and the octet's two upper-case hex digits.
+void AppendSpacedHex(std::string& out, int octet) {
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    out += ' ';
+    out += kHexDigits[(octet >> 4) & 0xF];
+    out += kHexDigits[octet & 0xF];
+}
+
+}  // namespace
 
 void OutputPrinter::HexDump(int start, int count, std::string_view label, int tagLevel,
                             std::string_view indent, int doNotMark) {
@@ -23,8 +34,7 @@ void OutputPrinter::HexDump(int start, int count, std::string_view label, int ta
         // At most one index past the end of the buffer is visited (and reported).
         const int last = std::min(start + count, kOctetBufferLastIndex + 1);
         for (int i = std::max(start, -1); i <= last; ++i) {
-            collected += ' ';
-            collected += qd.ReadOctetHex(i);
+            AppendSpacedHex(collected, qd.ReadOctetDecimal(i));
             if (++onLine == 8) {
                 PrintLine(fullIndent, firstLine ? label : std::string_view(), collected, -1,
                           prefix);
