@@ -109,8 +109,8 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
     }
 }
 
-void OutputPrinter::BuildDefault(std::string& out, std::string_view indent,
-                                 std::string_view label, std::string_view value, bool hasValue,
+void OutputPrinter::BuildDefault(std::string& out, std::string_view indent, std::string_view label,
+                                 std::string_view value, bool hasValue,
                                  std::string_view prefix) const {
     const std::string_view typePrefix = TypePrefixOf(parameterType_);
     if (!hasValue) value = {};
@@ -165,9 +165,8 @@ void OutputPrinter::BuildDefault(std::string& out, std::string_view indent,
     out += value;
 }
 
-void OutputPrinter::BuildFormat1(std::string& out, std::string_view indent,
-                                 std::string_view label, std::string_view value,
-                                 bool hasValue) const {
+void OutputPrinter::BuildFormat1(std::string& out, std::string_view indent, std::string_view label,
+                                 std::string_view value, bool hasValue) const {
     if (markerOn_) out += protocolMarker_;
     out += indent;
     const std::string_view valueBlanks = LeadingBlanks(value);
