@@ -206,10 +206,15 @@ class OutputPrinter : public Component<OutputPrinter> {
   private:
     void Emit(std::string_view line);  // to the current target
     void WriteTarget0(std::string_view line);
-    void BuildDefault(std::string_view indent, std::string_view label, std::string_view value,
-                      bool hasValue, std::string_view prefix);
-    void BuildFormat1(std::string_view indent, std::string_view label, std::string_view value,
-                      bool hasValue);
+    // The string a target-0 line can be appended to in place (the output's
+    // gathering block), or null; EndTarget0Line() ends such a line.
+    std::string* Target0LineSpace();
+    void EndTarget0Line();
+    // Append one field line's text to `out`.
+    void BuildDefault(std::string& out, std::string_view indent, std::string_view label,
+                      std::string_view value, bool hasValue, std::string_view prefix) const;
+    void BuildFormat1(std::string& out, std::string_view indent, std::string_view label,
+                      std::string_view value, bool hasValue) const;
     void UpdateMarkerLead();
     void PushTarget(std::int16_t target, BerPrintObject* ber);
     void PopTarget();
@@ -227,7 +232,7 @@ class OutputPrinter : public Component<OutputPrinter> {
     bool markerOn_ = false;
     std::string parameterType_ = "   ";
     std::string markerLead_;  // the marker and the type prefix, as field lines start
-    std::string line_;        // reused line buffer
+    std::string line_;        // reused line buffer (lines not laid out in place)
 
     // Output
     platform::TextFileWriter outputFile_;

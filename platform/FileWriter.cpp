@@ -9,10 +9,6 @@
 
 namespace platform {
 namespace {
-// Lines are gathered here and handed to the system in blocks of this size;
-// the stream itself keeps no buffer of its own, so each block is one write.
-constexpr std::size_t kFlushSize = 256 * 1024;
-
 void Unbuffered(std::FILE* file) {
     std::setvbuf(file, nullptr, _IONBF, 0);
 }
@@ -75,12 +71,6 @@ bool FileWriter::Close() {
     file_ = nullptr;
     buffer_.clear();
     return !Failed();
-}
-
-void FileWriter::Write(std::string_view octets) {
-    if (file_ == nullptr || Failed()) return;
-    buffer_.append(octets);
-    if (buffer_.size() >= kFlushSize) Flush();
 }
 
 bool FileWriter::Flush() {

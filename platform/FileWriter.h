@@ -34,7 +34,16 @@ class FileWriter {
     bool IsOpen() const { return file_ != nullptr; }
     const std::filesystem::path& Path() const { return path_; }
 
-    void Write(std::string_view octets);
+    void Write(std::string_view octets) {
+        if (file_ == nullptr || Failed()) return;
+        buffer_.append(octets);
+        if (buffer_.size() >= kFlushSize) Flush();
+    }
+    // The block the octets are gathered in, for a caller that lays its text
+    // out in place: it appends to the block and ends with a Write() (which
+    // hands a full block to the system). Null while no file is open or after
+    // a failure (writes are dropped then).
+    std::string* Block() { return file_ != nullptr && !Failed() ? &buffer_ : nullptr; }
     // Hands the buffered octets to the system; false once anything failed.
     bool Flush();
 
@@ -45,6 +54,11 @@ class FileWriter {
     const std::error_code& ErrorCode() const { return error_; }
 
   private:
+    // Octets are gathered in the block and handed to the system in writes of
+    // this size; the stream itself keeps no buffer of its own, so each block
+    // is one write.
+    static constexpr std::size_t kFlushSize = 256 * 1024;
+
     void Fail();
     bool Adopt(int fd);
 

@@ -29,6 +29,11 @@ class TextFileWriter {
         file_.Write(text);
         file_.Write("\r\n");
     }
+    // In-place lines: the block the text is gathered in (null while nothing
+    // is open or after a failure); the caller appends a line's text to it,
+    // then calls EndLine() for the CR LF.
+    std::string* LineSpace() { return file_.Block(); }
+    void EndLine() { file_.Write("\r\n"); }
     bool Flush() { return file_.Flush(); }
 
     bool Failed() const { return file_.Failed(); }

@@ -207,7 +207,7 @@ void ReportMissingModuleFolder(QuorvanDecoder& qd) {
     const CTcapOID& t = GetTcapState(qd).tracker;
     const std::string& folder = t.GetBaseDirName();
     if (folder.empty()) return;
-    if (!MatchingFileNames("\\" + folder + t.GetBaseFileName() + "OP*.ASN1.txt").empty()) return;
+    if (AnyMatchingFileName("\\" + folder + t.GetBaseFileName() + "OP*.ASN1.txt")) return;
     qd.PrintLine("",
                  "Error : No ASN.1 operation modules in folder '" + folder + "' for " +
                      t.ProtocolLabel() + ": the parameters are not interpreted.",

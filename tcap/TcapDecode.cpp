@@ -136,17 +136,40 @@ std::int16_t TcapTypeOfFirstTag(std::string_view firstTag) {
     return kTcapAuto;
 }
 
+namespace {
+
+// A file-name pattern as the resolved folder it names and the pattern of
+// the names in it.
+struct FolderPattern {
+    std::string folder;
+    std::string names;
+};
+
+FolderPattern SplitFolderPattern(std::string_view pattern) {
+    const std::size_t cut = pattern.find_last_of("\\/");
+    const std::string_view folder =
+        cut == std::string_view::npos ? std::string_view() : pattern.substr(0, cut);
+    return {TcapResolvedPath(folder.empty() ? "\\" : folder),
+            std::string(cut == std::string_view::npos ? pattern : pattern.substr(cut + 1))};
+}
+
+}  // namespace
+
 std::vector<std::string> MatchingFileNames(std::string_view pattern) {
-    const std::string text(pattern);
-    const std::size_t cut = text.find_last_of("\\/");
-    const std::string folder = cut == std::string::npos ? std::string() : text.substr(0, cut);
-    const std::string namePattern = cut == std::string::npos ? text : text.substr(cut + 1);
+    const FolderPattern split = SplitFolderPattern(pattern);
     std::vector<std::string> names;
-    const std::string dir = TcapResolvedPath(folder.empty() ? "\\" : folder);
-    for (const std::string& name : TcapFolderFileNames(dir)) {
-        if (WildcardMatch(namePattern, name)) names.push_back(name);
+    for (const std::string& name : TcapFolderFileNames(split.folder)) {
+        if (WildcardMatch(split.names, name)) names.push_back(name);
     }
     return names;
+}
+
+bool AnyMatchingFileName(std::string_view pattern) {
+    const FolderPattern split = SplitFolderPattern(pattern);
+    const std::vector<std::string>& names = TcapFolderFileNames(split.folder);
+    return std::any_of(names.begin(), names.end(), [&split](const std::string& name) {
+        return WildcardMatch(split.names, name);
+    });
 }
 
 int CountMatchingFiles(std::string_view pattern) {

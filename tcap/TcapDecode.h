@@ -34,6 +34,9 @@ int CountMatchingFiles(std::string_view pattern);
 // The names (without folder) of the files matching the pattern, sorted, so
 // that a choice among them is the same on every system.
 std::vector<std::string> MatchingFileNames(std::string_view pattern);
+// Whether any file matches the pattern (MatchingFileNames not empty), found
+// without listing them all.
+bool AnyMatchingFileName(std::string_view pattern);
 
 // The tag list of the last TCAP message (read access for tests); none
 // before the first.

@@ -7,6 +7,17 @@
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
+namespace {
+
+// A blank and the octet's two upper-case hex digits, at `place`.
+void PutSpacedHex(char* place, int octet) {
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    place[0] = ' ';
+    place[1] = kHexDigits[(octet >> 4) & 0xF];
+    place[2] = kHexDigits[octet & 0xF];
+}
+
+}  // namespace
 
 void OutputPrinter::HexDump(int start, int count, std::string_view label, int tagLevel,
                             std::string_view indent, int doNotMark) {
@@ -16,25 +27,26 @@ void OutputPrinter::HexDump(int start, int count, std::string_view label, int ta
         const std::string prefix = Get_SpaceString(tagLevel);
         std::string fullIndent(indent);
         fullIndent += ' ';
-        std::string collected;
-        collected.reserve(8 * 3);
+        // Eight octets a line, each laid out in place as " XY".
+        constexpr int kPerLine = 8;
+        char collected[kPerLine * 3];
         bool firstLine = true;
         int onLine = 0;
         // At most one index past the end of the buffer is visited (and reported).
         const int last = std::min(start + count, kOctetBufferLastIndex + 1);
         for (int i = std::max(start, -1); i <= last; ++i) {
-            collected += ' ';
-            collected += qd.ReadOctetHex(i);
-            if (++onLine == 8) {
-                PrintLine(fullIndent, firstLine ? label : std::string_view(), collected, -1,
-                          prefix);
+            PutSpacedHex(collected + onLine * 3, qd.ReadOctetDecimal(i));
+            if (++onLine == kPerLine) {
+                PrintLine(fullIndent, firstLine ? label : std::string_view(),
+                          std::string_view(collected, sizeof collected), -1, prefix);
                 firstLine = false;
-                collected.clear();
                 onLine = 0;
             }
         }
         if (onLine > 0) {
-            PrintLine(indent, firstLine ? label : std::string_view(), collected, -1, prefix);
+            PrintLine(indent, firstLine ? label : std::string_view(),
+                      std::string_view(collected, static_cast<std::size_t>(onLine) * 3), -1,
+                      prefix);
         }
     }
     qd.Set_doNotMark(0);

@@ -21,6 +21,12 @@ class OutputSink {
     virtual ~OutputSink() = default;
     virtual void WriteLine(std::string_view line) = 0;
     virtual void Flush() {}
+    // Lines laid out in place: a sink that gathers its text in a string may
+    // return it here; the printer then appends a line's text to it directly
+    // and calls EndLine(), instead of building the line apart for
+    // WriteLine(). Null (the default): every line comes through WriteLine().
+    virtual std::string* LineSpace() { return nullptr; }
+    virtual void EndLine() {}
 };
 
 // Writes the lines to a file, buffered, each ended by CR LF.
@@ -37,6 +43,8 @@ class FileOutputSink : public OutputSink {
     std::error_code ErrorCode() const { return writer_.ErrorCode(); }
     void WriteLine(std::string_view line) override { writer_.WriteLine(line); }
     void Flush() override { writer_.Flush(); }
+    std::string* LineSpace() override { return writer_.LineSpace(); }
+    void EndLine() override { writer_.EndLine(); }
     // False when the file could not be written completely; Error() says why.
     bool Close() { return writer_.Close(); }
     std::string Error() const { return writer_.Error(); }
@@ -52,6 +60,8 @@ class StringOutputSink : public OutputSink {
         text_.append(line);
         text_.append("\r\n");
     }
+    std::string* LineSpace() override { return &text_; }
+    void EndLine() override { text_.append("\r\n"); }
     const std::string& Text() const { return text_; }
     void Clear() { text_.clear(); }
 

@@ -89,38 +89,49 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
         const FieldLineLayout layout{printColumn_, markerWidth_,    alignLeft_ != 0,
                                      markerOn_,    protocolMarker_, parameterType_};
         program_->LayOutFieldLine(line_, layout, indent, label, value, hasValue, prefix);
-    } else if (printoutFormat_ == 1) {
-        BuildFormat1(indent, label, value, hasValue);
-    } else {
-        BuildDefault(indent, label, value, hasValue, prefix);
+        Emit(line_);
+        return;
     }
-    Emit(line_);
+    // A line for the output is laid out in the output's own block where the
+    // output offers it; any other line is built apart and handed over.
+    std::string* const inPlace = CurrentTarget() == 0 ? Target0LineSpace() : nullptr;
+    std::string& out = inPlace != nullptr ? *inPlace : line_;
+    if (inPlace == nullptr) line_.clear();
+    if (printoutFormat_ == 1) {
+        BuildFormat1(out, indent, label, value, hasValue);
+    } else {
+        BuildDefault(out, indent, label, value, hasValue, prefix);
+    }
+    if (inPlace != nullptr) {
+        EndTarget0Line();
+    } else {
+        Emit(line_);
+    }
 }
 
-void OutputPrinter::BuildDefault(std::string_view indent, std::string_view label,
-                                 std::string_view value, bool hasValue, std::string_view prefix) {
+void OutputPrinter::BuildDefault(std::string& out, std::string_view indent, std::string_view label,
+                                 std::string_view value, bool hasValue,
+                                 std::string_view prefix) const {
     const std::string_view typePrefix = TypePrefixOf(parameterType_);
     if (!hasValue) value = {};
     // The type prefix leads the line after the marker; without a marker,
     // only where the prefix is not blank or a value follows.
     if (markerOn_) {
-        line_.assign(markerLead_);
+        out += markerLead_;
     } else if (!(IsBlank(typePrefix) && value.empty())) {
-        line_.assign(typePrefix);
-    } else {
-        line_.clear();
+        out += typePrefix;
     }
 
     if (!hasValue) {
         if (alignLeft_ != 0) {
-            line_ += indent;
-            line_ += label;
+            out += indent;
+            out += label;
         } else if (!indent.empty()) {
-            line_ += indent.substr(1);
-            line_ += label;
-            line_ += ' ';
+            out += indent.substr(1);
+            out += label;
+            out += ' ';
         } else {
-            line_ += label;
+            out += label;
         }
     } else {
         const int column = printColumn_;
@@ -132,35 +143,34 @@ void OutputPrinter::BuildDefault(std::string_view indent, std::string_view label
         }
         const int padding = column + width - indentLength - static_cast<int>(label.size());
         if (alignLeft_ != 0) {
-            line_ += indent;
-            line_ += label;
-            line_.append(static_cast<std::size_t>(padding), ' ');
-            line_ += ": ";
+            out += indent;
+            out += label;
+            out.append(static_cast<std::size_t>(padding), ' ');
+            out += ": ";
         } else {
             // The first blank of the indent (or of the padding) moves into
             // the separator, so that it stays in its column.
             if (!indent.empty()) {
-                line_ += indent.substr(1);
-                line_.append(static_cast<std::size_t>(padding), ' ');
+                out += indent.substr(1);
+                out.append(static_cast<std::size_t>(padding), ' ');
             } else {
-                line_.append(static_cast<std::size_t>(padding - 1), ' ');
+                out.append(static_cast<std::size_t>(padding - 1), ' ');
             }
-            line_ += label;
-            line_ += " : ";
+            out += label;
+            out += " : ";
         }
-        line_ += prefix;
+        out += prefix;
     }
 
-    line_ += value;
+    out += value;
 }
 
-void OutputPrinter::BuildFormat1(std::string_view indent, std::string_view label,
-                                 std::string_view value, bool hasValue) {
-    line_.clear();
-    if (markerOn_) line_ += protocolMarker_;
-    line_ += indent;
+void OutputPrinter::BuildFormat1(std::string& out, std::string_view indent, std::string_view label,
+                                 std::string_view value, bool hasValue) const {
+    if (markerOn_) out += protocolMarker_;
+    out += indent;
     const std::string_view valueBlanks = LeadingBlanks(value);
-    line_ += valueBlanks;
+    out += valueBlanks;
     value.remove_prefix(valueBlanks.size());
 
     std::string_view bitMap;
@@ -179,15 +189,15 @@ void OutputPrinter::BuildFormat1(std::string_view indent, std::string_view label
         }
     }
     const std::string_view labelBlanks = LeadingBlanks(label);
-    line_ += labelBlanks;
+    out += labelBlanks;
     label.remove_prefix(labelBlanks.size());
     if (!bitMap.empty()) {
-        line_ += bitMap;
-        line_ += ' ';
+        out += bitMap;
+        out += ' ';
     }
-    line_ += label;
-    if (hasValue && !IsBlank(label)) line_ += " : ";
-    line_ += value;
+    out += label;
+    if (hasValue && !IsBlank(label)) out += " : ";
+    out += value;
 }
 
 void OutputPrinter::PrintPlain(std::string_view text, int, int) {

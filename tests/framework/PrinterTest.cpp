@@ -42,6 +42,17 @@ class PrinterTest : public ::testing::Test {
     quorvan::StringOutputSink sink;
 };
 
+// A sink that takes whole lines only, with no block to lay them out in:
+// the printer builds each line apart for it.
+class WholeLineSink : public quorvan::OutputSink {
+  public:
+    void WriteLine(std::string_view line) override {
+        text.append(line);
+        text.append("\r\n");
+    }
+    std::string text;
+};
+
 struct LayoutCase {
     const char* what;
     const char* protocol;  // empty: marker off
@@ -116,6 +127,12 @@ TEST_F(PrinterTest, FieldLineLayouts) {
         qd.SetParameterType(*c.parameterType ? std::string_view(c.parameterType) : "   ");
         qd.PrintLine(c.indent, c.label, c.value, c.spacing, c.prefix);
         EXPECT_EQ(Only(), c.expected);
+        // The same line built apart for a sink without a block.
+        WholeLineSink whole;
+        qd.SetOutputSink(&whole);
+        qd.PrintLine(c.indent, c.label, c.value, c.spacing, c.prefix);
+        qd.SetOutputSink(&sink);
+        EXPECT_EQ(whole.text, c.expected + "\r\n");
     }
 }
 
