@@ -432,13 +432,18 @@ bool HoldsWordIgnoringCase(const std::uint8_t* data, std::size_t size, std::stri
 
 void DecodeRawMessages(quorvan::QuorvanDecoder& qd, std::string_view startKeyword,
                        const std::vector<std::string>& messages) {
-    qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
-    qd.WriteLineToDecoder(std::string(startKeyword), false);
+    // Straight to the raw-decode reader, as the line router hands it the
+    // lines of a raw-decode block: the router would also echo each line and
+    // try it against every printout reader first, which took as long as the
+    // decoding of a table target's messages (raw_decode and the printout
+    // targets fuzz those readers on lines of every shape).
+    qd.RawDecode(":RAW_DECODE_ON");
+    qd.RawDecode(startKeyword);
     for (const std::string& message : messages) {
-        qd.WriteLineToDecoder(message, false);
-        qd.WriteLineToDecoder(std::string(), false);
+        qd.RawDecode(message);
+        qd.RawDecode({});
     }
-    qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
+    qd.RawDecode(":RAW_DECODE_OFF");
 }
 
 TableAndMessages SplitTableAndMessages(const std::uint8_t* data, std::size_t size,

@@ -216,7 +216,8 @@ TableAndMessages SplitTableAndMessages(const std::uint8_t* data, std::size_t siz
                                        std::vector<std::string>& given);
 
 // Feeds the messages to the raw-decode reader after the start keyword
-// (":START_SCCP" ...), each as one hex line and an empty line.
+// (":START_SCCP" ...), each as one hex line and an empty line, in a
+// raw-decode block of their own (the line router is left out).
 void DecodeRawMessages(quorvan::QuorvanDecoder& qd, std::string_view startKeyword,
                        const std::vector<std::string>& messages);
 

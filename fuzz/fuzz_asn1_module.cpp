@@ -1,7 +1,12 @@
-// ASN.1 module text into a module store, then linked and verified as BER and
+// ASN.1 module text into a module store, then linked and verified as BER or
 // as PER, with the link check and the full expansion. The PER store reads a
 // PER module header first, so that the input's statements are read as the
 // body of a PER module. The text is read from memory.
+//
+// Each input is read once, by the store its own octets choose (the parity of
+// its size and last octet): the reading is nearly all of an input's time,
+// and a mutation that adds, drops or changes an octet moves the text to the
+// other store, so that both keep being fuzzed on every kind of text.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -39,14 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Shared& s = Once();
     s.ui.ClearBoxes();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    {
+    const bool asPer = size > 0 && ((size + data[size - 1]) & 1) != 0;
+    if (!asPer) {
         quorvan::CASN1MOD ber(s.host);
         ber.Set_User("BER");
         std::istringstream in(text);
         ber.ReadModuleStream(in);
         Exercise(ber);
-    }
-    {
+    } else {
         quorvan::CASN1MOD per(s.host);
         per.Set_User("PER");
         std::istringstream in(s.perHeader + text);

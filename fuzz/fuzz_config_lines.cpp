@@ -31,8 +31,12 @@ constexpr const char* kMessages[] = {
     ":START_SCCP",
     "09 00 03 05 07 02 42 08 02 42 08 03 01 02 03",
     "",
+    // The MTP2 unit carries the short test message: the SCCP message under
+    // the lines' standard and options is decoded whole above (twice, with
+    // and without MTP3), and a third decoding of it behind the MTP2 header
+    // cost as much again.
     ":START_MTP2",
-    "01 80 0E 83 01 40 00 00 09 00 03 05 07 02 42 08 02 42 08",
+    "01 80 09 81 01 40 00 00 11 10 AA BB",
     "",
     ":RAW_DECODE_OFF",
 };

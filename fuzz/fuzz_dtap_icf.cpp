@@ -1,8 +1,11 @@
 // DTAP table text, then DTAP messages decoded with the tables it gives. A
 // line "%%MESSAGES" ends the table text; each line after it is one message
 // in hex (PD octet first). Without it a fixed set of messages is decoded.
-// Every message is decoded in the three directions with the GSM tables,
-// then once more with the same text as the CDMA file.
+// The messages are decoded in one of the three directions with the GSM
+// tables, or with the same text as the CDMA file: the input's octets choose
+// which (its size and first octet), so that a mutation of a table moves it
+// between the four. Decoding every message four times took three quarters
+// of an input's time.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -93,12 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text.str(std::string(tableText));
         quorvan::PrepareDtapTablesFromText(qd, text);
     };
+    const int variant = size == 0 ? 0 : static_cast<int>((size + data[0]) % 4);
+    if (variant == 3) {
+        qd.SetCdmaBssEnabled(true);
+        qd.SetCdmaBss(true);
+    }
     prepare();
-    for (int direction = 0; direction <= 2; ++direction) DecodeMessages(qd, *messages, direction);
-    qd.SetCdmaBssEnabled(true);
-    qd.SetCdmaBss(true);
-    prepare();
-    DecodeMessages(qd, *messages, 0);
+    DecodeMessages(qd, *messages, variant == 3 ? 0 : variant);
     qd.SetCdmaBss(false);
     qd.Set_MsgDir(0, 0);
     RestoreDtapTables(quorvan::GetDtapTables(qd), started);
