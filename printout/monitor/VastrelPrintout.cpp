@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "framework/Conversions.h"
-#include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/RawStarts.h"
 #include "framework/config/ConfigText.h"
 #include "paraminterp/time/TimeStamp.h"
-#include "printout/monitor/MonitorPrintouts.h"
 #include "printout/PrintoutSessionSeam.h"
+#include "printout/monitor/MonitorPrintouts.h"
 #include "printout/signal/SignalBlockStandard.h"
 
 namespace quorvan {
