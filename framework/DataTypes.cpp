@@ -1,6 +1,5 @@
 #include "framework/DataTypes.h"
 
-#include <algorithm>
 #include <array>
 
 #include "framework/ValueText.h"
