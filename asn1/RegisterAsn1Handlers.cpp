@@ -11,6 +11,7 @@
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/MessageRecords.h"
+#include "framework/RawStarts.h"
 #include "framework/ScriptServices.h"
 
 namespace quorvan {
@@ -20,15 +21,16 @@ std::int16_t Narrow(int value) {
     return static_cast<std::int16_t>(value);
 }
 
-// 1027: the RANAP PDU (the octet text, when the caller gives one).
+// 1027: the RANAP PDU (the octet text, when the caller gives one); the
+// decoder takes the index before its first octet and its length.
 int HandOffRanap(DecodeContext& ctx, const HandOff& a) {
-    DecodeRanap(ctx.Decoder(), Narrow(a.index), Narrow(a.length), std::string(a.word));
+    DecodeRanap(ctx.Decoder(), Narrow(a.octets.Position() - 1), Narrow(a.octets.Remaining()),
+                std::string(a.octetText));
     return 0;
 }
 
-// The payload with its length octet before it.
 void RanapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Ranap, ctx, {.index = msg.index - 1, .length = msg.length});
+    HandOffTo(DataType::Ranap, ctx, {.octets = hub::PayloadView(ctx.Decoder(), msg)});
 }
 
 void Ranap(DecodeContext& ctx, SccpMessageInfo& info) {
@@ -43,6 +45,10 @@ void Rnsap(DecodeContext& ctx, SccpMessageInfo& info) {
 
 void RegisterAsn1Handlers() {
     RegisterDataTypeDecoder(DataType::Ranap, HandOffRanap);
+    RegisterRawStart({.keyword = ":START_RANAP",
+                      .dataType = DataType::Ranap,
+                      .layout = RawLayout::LastAsSifLast,
+                      .octetType = 10});
     RegisterDataRoute({.type = DataType::Ranap,
                        .frame = RouteFrame::kPayload,
                        .name = "RANAP",

@@ -13,23 +13,27 @@
 #include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/RawStarts.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
 namespace {
 
-// Data type 513: the BSSAP message whose length octet is at index.
+// Data type 513: the BSSAP message after its length octet (the decoder
+// takes the index of the length octet).
 int HandOffBssap(DecodeContext& ctx, const HandOff& a) {
-    DecodeBssap(ctx.Decoder(), static_cast<std::int16_t>(a.index),
-                static_cast<std::int16_t>(a.length), std::string(a.indent), std::string(a.word));
+    DecodeBssap(ctx.Decoder(), static_cast<std::int16_t>(a.octets.Position() - 1),
+                static_cast<std::int16_t>(a.octets.Remaining()), std::string(a.indent),
+                std::string(a.callerWord));
     return 0;
 }
 
 // Data type 513: BSSAP whose length octet is before the payload.
 void BssapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Bssap, ctx,
-              {.index = msg.index - 1, .length = msg.length, .indent = " ", .word = "BSSAP"});
+    HandOffTo(
+        DataType::Bssap, ctx,
+        {.octets = hub::PayloadView(ctx.Decoder(), msg), .indent = " ", .callerWord = "BSSAP"});
 }
 
 // SCCP users: the data from the record's data length index.
@@ -103,6 +107,16 @@ void RegisterBssapHandlers() {
     static Seam seam;
     Seams().bssap = &seam;
     RegisterDataTypeDecoder(DataType::Bssap, HandOffBssap);
+    // BSSAP+ collected raw goes to its decoder without the hub.
+    RegisterRawStart({.keyword = ":START_BSSAP",
+                      .dataType = DataType::Bssap,
+                      .layout = RawLayout::Bssap,
+                      .octetType = 3});
+    RegisterRawStart({.keyword = ":START_BSSAP_PLUS",
+                      .dataType = DataType::Bssap,
+                      .firstIndex = 1,
+                      .layout = RawLayout::BssapPlus,
+                      .octetType = 4});
     RegisterDataRoute({.type = DataType::Bssap,
                        .frame = RouteFrame::kPayload,
                        .name = "BSSAP",

@@ -12,6 +12,7 @@
 #include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/RawStarts.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 
@@ -22,47 +23,52 @@ std::int16_t Narrow(int value) {
     return static_cast<std::int16_t>(value);
 }
 
-// Data type 252: AAL2 signalling after index up to the last octet.
+// Data type 252: the AAL2 signalling message (the decoder takes the index
+// before its first octet and the index of its last).
 int HandOffAal2(DecodeContext& ctx, const HandOff& a) {
-    DecodeAal2Message(ctx.Decoder(), Narrow(a.index), Narrow(a.lastOctet));
+    DecodeAal2Message(ctx.Decoder(), Narrow(a.octets.Position() - 1), Narrow(a.octets.End() - 1));
     return 0;
 }
 
-// Data type 253: BICC after index, with the BICC table file.
+// Data type 253: the BICC message, with the BICC table file (the decoder
+// takes the index before its first octet).
 int HandOffBicc(DecodeContext& ctx, const HandOff& a) {
     QuorvanDecoder& qd = ctx.Decoder();
-    DecodeCallControlMessage(qd, Narrow(a.index), qd.GetBiccConfigFileName(), "BICC", 0, 0);
+    DecodeCallControlMessage(qd, Narrow(a.octets.Position() - 1), qd.GetBiccConfigFileName(),
+                             "BICC", 0, 0);
     return 0;
 }
 
-// Data type 1030: DSS1 from index, length given.
+// Data type 1030: the DSS1 message.
 int HandOffDss1(DecodeContext& ctx, const HandOff& a) {
-    DecodeDss1Message(ctx.Decoder(), Narrow(a.index), Narrow(a.length), std::string(a.word));
+    DecodeDss1Message(ctx.Decoder(), Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
+                      std::string(a.octetText));
     return 0;
 }
 
-// Data type 1032: LAPD from index, length given.
+// Data type 1032: the LAPD frame.
 int HandOffLapd(DecodeContext& ctx, const HandOff& a) {
-    DecodeLapd(ctx.Decoder(), Narrow(a.index), Narrow(a.length));
+    DecodeLapd(ctx.Decoder(), Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
     return 0;
 }
 
 // Hub routes.
 void Aal2WithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
     HandOffTo(DataType::Aal2WithoutMtp3, ctx,
-              {.index = msg.index, .lastOctet = ctx.Decoder().Get_SIFLastOctet()});
+              {.octets = MessageView(ctx.Decoder(), msg.index + 1)});
 }
 
 void BiccWithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::BiccWithoutMtp3, ctx, {.index = msg.index});
+    HandOffTo(DataType::BiccWithoutMtp3, ctx,
+              {.octets = MessageView(ctx.Decoder(), msg.index + 1)});
 }
 
 void Dss1Payload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Dss1, ctx, {.index = msg.index, .length = msg.length});
+    HandOffTo(DataType::Dss1, ctx, {.octets = hub::PayloadView(ctx.Decoder(), msg)});
 }
 
 void LapdPayload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Lapd, ctx, {.index = msg.index, .length = msg.length});
+    HandOffTo(DataType::Lapd, ctx, {.octets = hub::PayloadView(ctx.Decoder(), msg)});
 }
 
 void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
@@ -157,6 +163,18 @@ void RegisterCallControlHandlers() {
     RegisterDataTypeDecoder(DataType::BiccWithoutMtp3, HandOffBicc);
     RegisterDataTypeDecoder(DataType::Dss1, HandOffDss1);
     RegisterDataTypeDecoder(DataType::Lapd, HandOffLapd);
+    RegisterRawStart({.keyword = ":START_BICC",
+                      .dataType = DataType::BiccWithoutMtp3,
+                      .firstIndex = 1,
+                      .layout = RawLayout::LastAsSif,
+                      .octetType = 7});
+    RegisterRawStart({.keyword = ":START_DSS1",
+                      .dataType = DataType::Dss1,
+                      .layout = RawLayout::LastAsSifLast,
+                      .octetType = 12});
+    RegisterRawStart({.keyword = ":START_LAPD",
+                      .dataType = DataType::Lapd,
+                      .layout = RawLayout::LengthArgument});
     RegisterDataRoute({.type = DataType::Aal2WithoutMtp3,
                        .frame = RouteFrame::kWithoutMtp3Header,
                        .decode = Aal2WithoutMtp3});

@@ -7,8 +7,8 @@
 #include "capture/AnaTrace.h"
 #include "capture/AnaTraceText.h"
 #include "framework/Conversions.h"
-#include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/RawStarts.h"
 
 namespace quorvan {
 

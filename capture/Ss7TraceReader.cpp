@@ -4,9 +4,9 @@
 #include <array>
 
 #include "framework/Conversions.h"
-#include "framework/DataTypes.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/RawDecodeReader.h"
+#include "framework/RawStarts.h"
 #include "framework/config/ConfigText.h"
 #include "paraminterp/time/TimeStamp.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/DataTypes.h"
+#include "framework/OctetView.h"
 
 namespace quorvan {
 
@@ -50,6 +51,10 @@ int Octet(QuorvanDecoder& qd, int index);
 // The length limited to what the buffer holds from first on (0 when first
 // lies outside it); an "Error : " line reports a cut.
 int FitLength(QuorvanDecoder& qd, int first, int length);
+
+// The payload's octets: msg.length octets from msg.index on (what the hub
+// framed for a payload route).
+OctetView PayloadView(QuorvanDecoder& qd, const HubMessage& msg);
 
 // MTP3 message with two length octets at msg.index and the SIO after them,
 // from the recording of its export values on (data types 0 and 18).

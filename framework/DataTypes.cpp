@@ -1,6 +1,5 @@
 #include "framework/DataTypes.h"
 
-#include <algorithm>
 #include <array>
 
 #include "framework/ValueText.h"
@@ -51,60 +50,10 @@ constexpr std::array<ValueText, 40> kDataTypeNames = {{
     {ToInt(DataType::Sgsap), "SGsAP"},
 }};
 
-constexpr std::array<RawStart, 22> kRawStarts = {{
-    {":START_MTP_SIO", RawStartCode::MtpSio, DataType::Mtp3, 0, RawLayout::MtpSio, 0},
-    {":START_SCCP", RawStartCode::Sccp, DataType::SccpWithoutMtp3, 1, RawLayout::LengthInHead, 0},
-    {":START_TCAP", RawStartCode::Tcap, DataType::Tcap, 2, RawLayout::Tcap, 0},
-    {":START_BSSAP", RawStartCode::Bssap, DataType::Bssap, 2, RawLayout::Bssap, 0},
-    {":START_BSSAP_PLUS", RawStartCode::BssapPlus, DataType::Bssap, 1, RawLayout::BssapPlus, 0},
-    {":START_M3UA", RawStartCode::M3ua, DataType::M3ua, 2, RawLayout::SifOnly, 0},
-    {":START_GCP", RawStartCode::Gcp, DataType::GcpWithoutMtp3, 1, RawLayout::LastAsSif, 0},
-    {":START_BICC", RawStartCode::Bicc, DataType::BiccWithoutMtp3, 1, RawLayout::LastAsSif, 0},
-    {":START_SCTP", RawStartCode::Sctp, DataType::Sctp, 2, RawLayout::LastAsSifLast, 0},
-    {":START_ETHERNET", RawStartCode::Ethernet, DataType::Ethernet, 2, RawLayout::LastAsSifLast, 0},
-    {":START_RANAP", RawStartCode::Ranap, DataType::Ranap, 2, RawLayout::LastAsSifLast, 0},
-    {":START_DSS1", RawStartCode::Dss1, DataType::Dss1, 2, RawLayout::LastAsSifLast, 0},
-    {":START_SUA", RawStartCode::Sua, DataType::Sua, 2, RawLayout::LastAsSifLast, 0},
-    {":START_MTP2", RawStartCode::Mtp2, DataType::Mtp2, 2, RawLayout::Mtp2, 1},
-    {":START_MTP2_ANNEX_A", RawStartCode::Mtp2, DataType::Mtp2, 2, RawLayout::Mtp2, 2},
-    {":START_TCAP_CP", RawStartCode::TcapCp, DataType::Tcap, 2, RawLayout::Discard, 0},
-    {":START_DIA_VER", RawStartCode::Diameter, DataType::None, 4, RawLayout::ChargingInfo, 0},
-    {":START_IUA", RawStartCode::Iua, DataType::Iua, 2, RawLayout::LengthArgument, 0},
-    {":START_TEXT", RawStartCode::Text, DataType::Text, 2, RawLayout::LengthArgument, 0},
-    {":START_LAPD", RawStartCode::Lapd, DataType::Lapd, 2, RawLayout::LengthArgument, 0},
-    {":START_IP", RawStartCode::Ip, DataType::Ipv4, 2, RawLayout::Discard, 0},
-    {":START_SGSAP", RawStartCode::Sgsap, DataType::Sgsap, 2, RawLayout::LengthArgument, 0},
-}};
-
-// The start codes of the trace readers' start octet types 1 to 14.
-constexpr std::array<RawStartCode, 14> kStartOctetTypes = {
-    RawStartCode::Sccp,     RawStartCode::Tcap,  RawStartCode::Bssap, RawStartCode::BssapPlus,
-    RawStartCode::M3ua,     RawStartCode::Gcp,   RawStartCode::Bicc,  RawStartCode::Sctp,
-    RawStartCode::Ethernet, RawStartCode::Ranap, RawStartCode::Sua,   RawStartCode::Dss1,
-    RawStartCode::Iua,      RawStartCode::Sgsap};
-
 }  // namespace
-
-std::string_view StartKeywordOfOctetType(int startOctetType) {
-    RawStartCode code = RawStartCode::MtpSio;
-    if (startOctetType >= 1 && startOctetType <= static_cast<int>(kStartOctetTypes.size())) {
-        code = kStartOctetTypes[static_cast<std::size_t>(startOctetType - 1)];
-    }
-    return FindRawStart(code)->keyword;
-}
 
 std::string_view DataTypeName(DataType type) {
     return LookupText(kDataTypeNames, ToInt(type));
-}
-
-std::span<const RawStart> RawStarts() {
-    return kRawStarts;
-}
-
-const RawStart* FindRawStart(RawStartCode code) {
-    const auto* it = std::find_if(kRawStarts.begin(), kRawStarts.end(),
-                                  [code](const RawStart& row) { return row.code == code; });
-    return it == kRawStarts.end() ? nullptr : &*it;
 }
 
 }  // namespace quorvan

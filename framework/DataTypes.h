@@ -1,11 +1,8 @@
-// The data-type codes of the dispatch hub (SignalDataType) and the start
-// codes of raw-decode input. Every reader, decoder and exporter names a data
-// type through DataType; the numbers themselves stand only in this file.
+// The data-type codes of the dispatch hub (SignalDataType). Every reader, decoder and exporter
+// names a data type through DataType; the numbers themselves stand only in this file.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string_view>
 
 namespace quorvan {
@@ -80,71 +77,5 @@ constexpr bool IsWithoutMtp3Header(DataType type) {
 // The name of a data type ("MTP3", "SCCP without MTP3 header" ...); empty for
 // a code the hub does not know.
 std::string_view DataTypeName(DataType type);
-
-// ---- Raw-decode start codes ------------------------------------------------------------
-
-// The protocol of the first octet, chosen by a ":START_" keyword.
-enum class RawStartCode : std::int16_t {
-    None = 0,
-    MtpSio = 1,
-    Sccp = 2,
-    Tcap = 3,
-    Bssap = 4,
-    BssapPlus = 5,
-    M3ua = 6,
-    Gcp = 7,
-    Bicc = 8,
-    Sctp = 9,
-    Ethernet = 10,
-    Ranap = 11,
-    Dss1 = 12,
-    Sua = 13,
-    Mtp2 = 14,
-    TcapCp = 15,
-    Diameter = 16,
-    Iua = 17,
-    Text = 18,
-    Lapd = 19,
-    Ip = 20,
-    Sgsap = 21,
-};
-
-// How the raw-decode reader lays a collected message of n octets (stored
-// from buffer index 2 on) out for its decoder.
-enum class RawLayout : std::int16_t {
-    Discard,         // octets collected and dropped
-    MtpSio,          // length n-1 in octets 0-1, direction by the outgoing option
-    LengthInHead,    // length n in octets 0-1, marks cleared, direction known or not, audit after
-    Tcap,            // as LengthInHead, with the SCCP record of a raw TCAP message
-    Bssap,           // length octet n in octet 1, marks cleared, audit after
-    BssapPlus,       // as Bssap, handed to the BSSAP+ entry without the hub
-    SifOnly,         // SIF set from n, marks cleared, direction known or not, audit after
-    LastAsSif,       // length n in octets 0-1, SIF total and last = last index
-    LastAsSifLast,   // length n in octets 0-1, SIF total n, SIF last = last index
-    LengthArgument,  // n handed to the hub as its length argument
-    Mtp2,            // n-1 handed to the hub as its length argument
-    ChargingInfo,    // hex text from octet 4 on to the charging-information decoder
-};
-
-struct RawStart {
-    std::string_view keyword;
-    RawStartCode code;
-    DataType dataType;        // the hub's data type of the message
-    std::int16_t firstIndex;  // the buffer index handed to the hub
-    RawLayout layout;
-    std::int16_t mtp2Type;  // 0 leaves the MTP2 type alone
-};
-
-// Every ":START_" keyword, in the order the reader tries them.
-std::span<const RawStart> RawStarts();
-
-// The first row of the start code (the MTP2 code has two keywords).
-const RawStart* FindRawStart(RawStartCode code);
-
-// The ":START_" keyword by which a trace reader announces a message of a
-// start octet type (1 SCCP, 2 TCAP, 3 BSSAP, 4 BSSAP+, 5 M3UA, 6 GCP, 7 BICC,
-// 8 SCTP, 9 Ethernet, 10 RANAP, 11 SUA, 12 DSS1, 13 IUA, 14 SGsAP); any
-// other type is MTP from the service information octet.
-std::string_view StartKeywordOfOctetType(int startOctetType);
 
 }  // namespace quorvan

@@ -10,6 +10,7 @@
 #include "framework/DecodeProgress.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/RawStarts.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
@@ -51,6 +52,10 @@ int FitLength(QuorvanDecoder& qd, int first, int length) {
                  "", 0);
     qd.PrintLine("", "", "", 0);
     return room;
+}
+
+OctetView PayloadView(QuorvanDecoder& qd, const HubMessage& msg) {
+    return OctetView(qd, msg.index, msg.index + msg.length);
 }
 
 }  // namespace hub
@@ -211,6 +216,16 @@ void DecodeMtp3FromLength(QuorvanDecoder& qd, HubMessage& msg, int length) {
 }  // namespace hub
 
 void RegisterHubRoutes() {
+    // MTP from the service information octet is also what the trace readers
+    // announce for every start octet type no protocol claims.
+    RegisterRawStart({.keyword = ":START_MTP_SIO",
+                      .dataType = DataType::Mtp3,
+                      .firstIndex = 0,
+                      .layout = RawLayout::MtpSio,
+                      .octetType = kEveryOtherOctetType});
+    RegisterRawStart({.keyword = ":START_TEXT",
+                      .dataType = DataType::Text,
+                      .layout = RawLayout::LengthArgument});
     RegisterDataRoute({.type = DataType::Mtp3, .decode = DecodeMtp3Message});
     // An MTP3 user without header that no subsystem decodes still has its
     // length and export recorded.

@@ -25,20 +25,31 @@
 #include "framework/DataTypes.h"
 #include "framework/DecodeContext.h"
 #include "framework/MessageRecords.h"
+#include "framework/OctetView.h"
 
 namespace quorvan {
 
 // ---- By data type ------------------------------------------------------------------------
 
-// The arguments of a hand-off; each decoder takes the ones its protocol
-// needs (the registering function says which).
+// What a caller hands a protocol's decoder: the protocol's octets as a
+// bounded view, and the few settings some decoders take by name. A decoder
+// reads its octets through the view; where it calls older code that takes
+// buffer indices, it takes them from the view (Position(), End()).
 struct HandOff {
-    int index = 0;      // buffer index of the first octet as the decoder takes it
-    int length = 0;     // octet count
-    int lastOctet = 0;  // buffer index of the last octet (or the end, as the decoder defines)
-    int flag = 0;       // direction, header or print flag as the decoder defines it
+    // The protocol's octets: from its first octet (after a length octet or a
+    // header the caller frames) to one past its last.
+    OctetView octets;
+    // SCCP: the side of a connection, -1 or 0, for connection tracking; other
+    // values keep the message out of it.
+    int direction = 0;
+    // M3UA: the octets start with a 14-octet exchange-signal header.
+    bool exchangeHeader = false;
+    // GCP: the octets are dumped as "DATA" before the decode.
+    bool dumpFirst = false;
     std::string_view indent{};
-    std::string_view word{};  // caller word ("BSSAP", "RANAP" ...)
+    std::string_view callerWord{};  // BSSAP: the caller word ("BSSAP", "RANAP")
+    // DSS1 and RANAP: octets given as hex text, decoded instead of the view's.
+    std::string_view octetText{};
 };
 
 // Returns what the protocol's decoder returns (SCTP: the index after the

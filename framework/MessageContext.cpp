@@ -1,10 +1,34 @@
 #include "framework/MessageContext.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
+namespace {
+
+// The fields of the MTP record that hold the routing label's values under
+// each MTP standard: ANSI keeps its own network indicator and priority, and
+// ANSI and China share the 24-bit point codes.
+struct LabelFields {
+    std::int16_t MTPData::*ni;
+    std::int16_t MTPData::*mp;
+    std::int32_t MTPData::*opc;
+    std::int32_t MTPData::*dpc;
+};
+
+constexpr std::array<LabelFields, 4> kLabelFields = {{
+    {&MTPData::ansiNi, &MTPData::ansiMp, &MTPData::opc24, &MTPData::dpc24},  // kMtpAnsi
+    {&MTPData::ni, &MTPData::mp, &MTPData::ituOpc, &MTPData::ituDpc},        // kMtpItu
+    {&MTPData::ni, &MTPData::mp, &MTPData::opc24, &MTPData::dpc24},          // kMtpChina
+    {&MTPData::ni, &MTPData::mp, &MTPData::japanOpc, &MTPData::japanDpc},    // kMtpJapan
+}};
+static_assert(kMtpAnsi == 1 && kMtpItu == 2 && kMtpChina == 3 && kMtpJapan == 4);
+
+}  // namespace
 
 SccpMessageInfo& CurrentSccpMessage(QuorvanDecoder& qd) {
     return qd.Module<SccpMessageInfo>();
@@ -48,34 +72,13 @@ int MessageContext::Set_SIFLastOctet(int index) {
 
 void MessageContext::GetMTPL3Paramaters(int& si, int& ni, int& mp, int& sls, int& opc,
                                         int& dpc) const {
-    switch (mtp_.mtp3Standard) {
-        case kMtpAnsi:
-            ni = mtp_.ansiNi;
-            mp = mtp_.ansiMp;
-            opc = mtp_.opc24;
-            dpc = mtp_.dpc24;
-            break;
-        case kMtpItu:
-            ni = mtp_.ni;
-            mp = mtp_.mp;
-            opc = mtp_.ituOpc;
-            dpc = mtp_.ituDpc;
-            break;
-        case kMtpChina:
-            ni = mtp_.ni;
-            mp = mtp_.mp;
-            opc = mtp_.opc24;
-            dpc = mtp_.dpc24;
-            break;
-        case kMtpJapan:
-            ni = mtp_.ni;
-            mp = mtp_.mp;
-            opc = mtp_.japanOpc;
-            dpc = mtp_.japanDpc;
-            break;
-        default:
-            return;
-    }
+    const int standard = mtp_.mtp3Standard;
+    if (standard < kMtpAnsi || standard > kMtpJapan) return;
+    const LabelFields& fields = kLabelFields[static_cast<std::size_t>(standard - kMtpAnsi)];
+    ni = mtp_.*fields.ni;
+    mp = mtp_.*fields.mp;
+    opc = mtp_.*fields.opc;
+    dpc = mtp_.*fields.dpc;
     si = mtp_.si;
     sls = mtp_.sls;
 }

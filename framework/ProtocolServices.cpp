@@ -290,8 +290,11 @@ void ProtocolServices::DecodeBSS(std::string_view hex) {
     auto& qd = Self();
     RunNestedDecode(qd, hex, true, [&] {
         DecodeContext ctx(qd);
+        // The length octet first.
         HandOffTo(DataType::Bssap, ctx,
-                  {.index = 0, .length = qd.GetArrayByte(0), .indent = " ", .word = "BSSAP"});
+                  {.octets = OctetView(qd, 1, 1 + qd.GetArrayByte(0)),
+                   .indent = " ",
+                   .callerWord = "BSSAP"});
     });
 }
 

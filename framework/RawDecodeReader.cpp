@@ -146,8 +146,8 @@ void RawDecodeReader::ResetRawMessage() {
     truncated_ = false;
 }
 
-void RawDecodeReader::SelectStart(RawStartCode code) {
-    startCode_ = code;
+void RawDecodeReader::SelectStart(const RawStart& start) {
+    start_ = start;
     Self().ClearOctetArray();
     ResetRawMessage();
 }
@@ -156,7 +156,7 @@ bool RawDecodeReader::HandleKeyword(const std::string& line) {
     auto& qd = Self();
     if (line == ":RAW_DECODE_ON") {
         rawDecodeMode_ = -1;
-        startCode_ = RawStartCode::None;
+        start_.reset();
         delimiters_.clear();
         dataFormat_ = RawDataFormat::Hex;
         return true;
@@ -169,12 +169,10 @@ bool RawDecodeReader::HandleKeyword(const std::string& line) {
         ResetRawMessage();
         return true;
     }
-    for (const RawStart& start : RawStarts()) {
-        if (line == start.keyword) {
-            if (start.mtp2Type != 0) qd.SetMtp2Type(start.mtp2Type);
-            SelectStart(start.code);
-            return true;
-        }
+    if (const RawStart* start = FindRawStart(line)) {
+        if (start->mtp2Type != 0) qd.SetMtp2Type(start->mtp2Type);
+        SelectStart(*start);
+        return true;
     }
     if (line == ":DATA_HEX") {
         dataFormat_ = RawDataFormat::Hex;
@@ -310,8 +308,8 @@ void RawDecodeReader::EndMessage() {
 
 void RawDecodeReader::DecodeCollectedMessage() {
     auto& qd = Self();
-    const RawStart* start = FindRawStart(startCode_);
-    if (start == nullptr) return;
+    if (!start_) return;
+    const RawStart* start = &*start_;
     const int n = octetCount_;
     const int last = lastIndex_;
     const int type = ToInt(start->dataType);

@@ -8,12 +8,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/Component.h"
-#include "framework/DataTypes.h"
+#include "framework/RawStarts.h"
 
 namespace quorvan {
 
@@ -27,7 +28,10 @@ class RawDecodeReader : public Component<RawDecodeReader> {
 
     // -1 inside a raw-decode block, else 0; the line router reads it.
     std::int16_t GetRawDecodeMode() const { return rawDecodeMode_; }
-    RawStartCode GetRawStartCode() const { return startCode_; }
+    // The ":START_" keyword in force; empty before the first.
+    std::string_view GetRawStartKeyword() const {
+        return start_ ? start_->keyword : std::string_view();
+    }
     RawDataFormat GetRawDataFormat() const { return dataFormat_; }
     const std::vector<std::string>& GetRawDelimiters() const { return delimiters_; }
 
@@ -57,10 +61,10 @@ class RawDecodeReader : public Component<RawDecodeReader> {
     void RefuseDataLine(std::string_view error, std::string_view asRead);
     void EndMessage();
     void DecodeCollectedMessage();
-    void SelectStart(RawStartCode code);
+    void SelectStart(const RawStart& start);
 
     std::int16_t rawDecodeMode_ = 0;
-    RawStartCode startCode_ = RawStartCode::None;
+    std::optional<RawStart> start_;  // the row of the keyword in force
     RawDataFormat dataFormat_ = RawDataFormat::Hex;
     std::vector<std::string> delimiters_;
     bool inProgress_ = false;

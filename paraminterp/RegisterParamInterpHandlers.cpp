@@ -2,16 +2,17 @@
 
 #include "asn1/Asn1Host.h"
 #include "asn1/ParameterInterpretation.h"
+#include "framework/RawStarts.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "paraminterp/AddressStrings.h"
-#include "paraminterp/gcp/GcpInterpretation.h"
-#include "paraminterp/charging/MovrinCharging.h"
 #include "paraminterp/NsapAddress.h"
 #include "paraminterp/ObjectIdentifiers.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterByType.h"
 #include "paraminterp/ParameterDecoders.h"
+#include "paraminterp/charging/MovrinCharging.h"
+#include "paraminterp/gcp/GcpInterpretation.h"
 #include "paraminterp/time/TimeStamp.h"
 #include "paraminterp/time/TimeStampEpoch.h"
 #include "paraminterp/time/TimeStampSeam.h"
@@ -78,6 +79,10 @@ void RegisterParamInterpHandlers() {
     Seams().paramInterp = &seam;
     static Interpreter interpreter;
     SetParameterInterpretation(&interpreter);
+    // Charging signal information as hex octets, from octet 4 on, to the
+    // charging-information decoder (no data type of the hub).
+    RegisterRawStart(
+        {.keyword = ":START_DIA_VER", .firstIndex = 4, .layout = RawLayout::ChargingInfo});
     RegisterBuiltInParameterDecoders();
     RegisterScriptService("TIMESTAMP.SETTIMESTAMPSTRING",
                           [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {

@@ -49,7 +49,9 @@ void SetSif(QuorvanDecoder& qd, int total, int last) {
 void HandOffBssap(QuorvanDecoder& qd, int index, int length, std::string_view word) {
     DecodeContext ctx(qd);
     HandOffTo(DataType::Bssap, ctx,
-              {.index = index, .length = length, .indent = " ", .word = word});
+              {.octets = OctetView(qd, index + 1, index + 1 + length),
+               .indent = " ",
+               .callerWord = word});
 }
 
 // "RANAP" or "BSSAP" by the option that takes connection-oriented SCCP data
@@ -165,7 +167,7 @@ void DecodeGcpLayout(QuorvanDecoder& qd, HubMessage& msg, int length, int lastOc
     SetSif(qd, length, lastOctet);
     DecodeContext ctx(qd);
     HandOffTo(DataType::GcpWithoutMtp3, ctx,
-              {.index = msg.index + 1, .lastOctet = lastOctet, .flag = -1});
+              {.octets = OctetView(qd, msg.index + 2, lastOctet + 1), .dumpFirst = true});
     PrintEndLines(qd, clearedEndLines);
     msg.length = length;
     msg.exportType = ToInt(DataType::GcpWithoutMtp3);
@@ -191,7 +193,8 @@ void DecodeLayout12(QuorvanDecoder& qd, HubMessage& msg) {
     RecordExport(qd, 16, length);
     StoreTraceType(qd, msg.traceType);
     DecodeContext ctx(qd);
-    HandOffTo(DataType::M3ua, ctx, {.index = 2, .lastOctet = length + 16, .flag = -1});
+    HandOffTo(DataType::M3ua, ctx,
+              {.octets = OctetView(qd, 2, length + 16), .exchangeHeader = true});
     PrintEndLines(qd, true);
     msg.length = length;
     msg.exportType = ToInt(DataType::ExchangeM3ua);
@@ -296,7 +299,8 @@ void DecodeLayout20(QuorvanDecoder& qd, HubMessage& msg) {
     qd.GetMTPData().dataOctetIndex = static_cast<std::int16_t>(first);
     StoreTraceType(qd, msg.traceType);
     DecodeContext ctx(qd);
-    HandOffTo(DataType::SccpWithoutMtp3, ctx, {.index = msg.index + 9, .flag = msg.msgDir});
+    HandOffTo(DataType::SccpWithoutMtp3, ctx,
+              {.octets = MessageView(qd, msg.index + 10), .direction = msg.msgDir});
     PrintEndLines(qd, false);
     msg.length = length;
     msg.exportType = ToInt(DataType::ExchangeSccp);

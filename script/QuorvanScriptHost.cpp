@@ -48,12 +48,12 @@ void QuorvanScriptHost::DecodeISDNPI(std::string_view hex, int protocol, bool pr
     qd_.DecodeISDNPI(hex, protocol, printNameAndLength);
 }
 void QuorvanScriptHost::DecodeRanap(std::int16_t index, std::int16_t flag, const std::string& hex) {
+    // The flag is not used: the PDU runs from index + 1 to the SIF end, or
+    // is the hex text.
+    (void)flag;
     DecodeContext ctx(qd_);
-    HandOff args;
-    args.index = index;
-    args.flag = flag;
-    args.word = hex;
-    HandOffTo(DataType::Ranap, ctx, args);
+    HandOffTo(DataType::Ranap, ctx,
+              {.octets = OctetView(qd_, index + 1, index + 1), .octetText = hex});
 }
 void QuorvanScriptHost::DecodeIs41Parameter(const std::string& keyword, const std::string& hex,
                                             const std::string& name, const std::string& labelType) {

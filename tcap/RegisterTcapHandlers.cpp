@@ -5,6 +5,7 @@
 #include "framework/DataRoutes.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/RawStarts.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "tcap/Asn1ByModule.h"
@@ -18,29 +19,29 @@
 namespace quorvan {
 namespace {
 
-// Data type 514: the TCAP message from index, described by the SCCP record.
+// Data type 514: the TCAP message, described by the SCCP record.
 int HandOffTcap(DecodeContext& ctx, const HandOff& a) {
     QuorvanDecoder& qd = ctx.Decoder();
-    DecodeTcap(qd, static_cast<std::int16_t>(a.index), qd.GetSccpMessageInfo());
+    DecodeTcap(qd, static_cast<std::int16_t>(a.octets.Position()), qd.GetSccpMessageInfo());
     return 0;
 }
 
-// Data type 254: the GCP message after index up to the last octet.
+// Data type 254: the GCP message (the decoder takes the index before its
+// first octet and the index of its last).
 int HandOffGcp(DecodeContext& ctx, const HandOff& a) {
-    DecodeGCP(ctx.Decoder(), static_cast<std::int16_t>(a.index),
-              static_cast<std::int16_t>(a.lastOctet), static_cast<std::int16_t>(a.flag));
+    DecodeGCP(ctx.Decoder(), static_cast<std::int16_t>(a.octets.Position() - 1),
+              static_cast<std::int16_t>(a.octets.End() - 1), a.dumpFirst ? -1 : 0);
     return 0;
 }
 
 // Data type 514: TCAP from the payload's first octet.
 void TcapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Tcap, ctx, {.index = msg.index});
+    HandOffTo(DataType::Tcap, ctx, {.octets = MessageView(ctx.Decoder(), msg.index)});
 }
 
 // Data type 254: GCP without MTP3 header.
 void GcpWithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::GcpWithoutMtp3, ctx,
-              {.index = msg.index, .lastOctet = ctx.Decoder().Get_SIFLastOctet()});
+    HandOffTo(DataType::GcpWithoutMtp3, ctx, {.octets = MessageView(ctx.Decoder(), msg.index + 1)});
 }
 
 void Mtp3UserGcp(DecodeContext& ctx, const Mtp3UserCall& call) {
@@ -133,6 +134,18 @@ void RegisterTcapHandlers() {
     SetTcapUserServices(&userServices);
     RegisterDataTypeDecoder(DataType::Tcap, HandOffTcap);
     RegisterDataTypeDecoder(DataType::GcpWithoutMtp3, HandOffGcp);
+    RegisterRawStart({.keyword = ":START_TCAP",
+                      .dataType = DataType::Tcap,
+                      .layout = RawLayout::Tcap,
+                      .octetType = 2});
+    // Octets after ":START_TCAP_CP" are collected and dropped.
+    RegisterRawStart(
+        {.keyword = ":START_TCAP_CP", .dataType = DataType::Tcap, .layout = RawLayout::Discard});
+    RegisterRawStart({.keyword = ":START_GCP",
+                      .dataType = DataType::GcpWithoutMtp3,
+                      .firstIndex = 1,
+                      .layout = RawLayout::LastAsSif,
+                      .octetType = 6});
     // TCAP is audited by its own decoder.
     RegisterDataRoute({.type = DataType::Tcap,
                        .frame = RouteFrame::kPayload,

@@ -27,42 +27,46 @@ std::int16_t Narrow(int value) {
 
 // ---- Data types ----------------------------------------------------------------------
 
-// 30: the MTP2 signal unit from index, length given.
+// 30: the MTP2 signal unit (the decoder takes its octet count less one).
 int HandOffMtp2(DecodeContext& ctx, const HandOff& a) {
-    return DecodeMtp2(ctx.Decoder(), a.index, a.length);
+    return DecodeMtp2(ctx.Decoder(), a.octets.Position(), a.octets.Remaining() - 1);
 }
 
-// 243: the SCCP message whose message type octet is at index + 1.
+// 243: the SCCP message from its message type octet on (the decoder takes
+// the index before it).
 int HandOffSccp(DecodeContext& ctx, const HandOff& a) {
     QuorvanDecoder& qd = ctx.Decoder();
-    DecodeSccpMessage(qd, Narrow(a.index), qd.GetSccpMessageInfo(), Narrow(a.flag));
+    DecodeSccpMessage(qd, Narrow(a.octets.Position() - 1), qd.GetSccpMessageInfo(),
+                      Narrow(a.direction));
     return 0;
 }
 
-// 1024: the M3UA message from index to the end given; flag -1 when the
-// 14-octet exchange-signal header comes first.
+// 1024: the M3UA message, perhaps after the exchange-signal header.
 int HandOffM3ua(DecodeContext& ctx, const HandOff& a) {
     QuorvanDecoder& qd = ctx.Decoder();
-    DecodeM3ua(qd, a.index, a.lastOctet, qd.GetSccpMessageInfo(), a.flag);
+    DecodeM3ua(qd, a.octets.Position(), a.octets.End(), qd.GetSccpMessageInfo(),
+               a.exchangeHeader ? -1 : 0);
     return 0;
 }
 
 // 1025: the SCTP packet; returns the index after the last chunk.
 int HandOffSctp(DecodeContext& ctx, const HandOff& a) {
     QuorvanDecoder& qd = ctx.Decoder();
-    return DecodeSctp(qd, Narrow(a.index), Narrow(a.length), qd.GetSccpMessageInfo());
+    return DecodeSctp(qd, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
+                      qd.GetSccpMessageInfo());
 }
 
 // 1026: the Ethernet frame.
 int HandOffEthernet(DecodeContext& ctx, const HandOff& a) {
     QuorvanDecoder& qd = ctx.Decoder();
-    DecodeEthernet(qd, Narrow(a.index), Narrow(a.length), qd.GetSccpMessageInfo(), Narrow(a.flag));
+    DecodeEthernet(qd, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
+                   qd.GetSccpMessageInfo(), 0);
     return 0;
 }
 
 // 1033: the IPv4 packet.
 int HandOffIpv4(DecodeContext& ctx, const HandOff& a) {
-    DecodeIpv4(ctx.Decoder(), Narrow(a.index), Narrow(a.length));
+    DecodeIpv4(ctx.Decoder(), Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
     return 0;
 }
 

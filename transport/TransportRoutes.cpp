@@ -14,6 +14,7 @@
 #include "framework/Handoff.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/RawStarts.h"
 #include "framework/SubsystemSeams.h"
 #include "transport/mtp/Mtp3Common.h"
 
@@ -28,7 +29,9 @@ void Mtp2Unit(DecodeContext& ctx, HubMessage& msg) {
     qd.PrintMessageDirectionAndTimestamp(0);
     qd.SetProtocolName("MTP2");
     const int previous = qd.SetPrintMsgDirAndTimestamp(0);
-    HandOffTo(DataType::Mtp2, ctx, {.index = msg.index, .length = msg.lengthArgument});
+    // The length argument counts the unit's octets less one.
+    HandOffTo(DataType::Mtp2, ctx,
+              {.octets = OctetView(qd, msg.index, msg.index + msg.lengthArgument + 1)});
     qd.SetPrintMsgDirAndTimestamp(previous);
     hub::PrintEndLines(qd, true);
     if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
@@ -39,23 +42,23 @@ void Mtp2Unit(DecodeContext& ctx, HubMessage& msg) {
 // 243: the SCCP message whose message type octet is at index + 1.
 void SccpWithoutMtp3(DecodeContext& ctx, HubMessage& msg) {
     QuorvanDecoder& qd = ctx.Decoder();
-    HandOffTo(DataType::SccpWithoutMtp3, ctx,
-              {.index = msg.index, .flag = qd.Get_MsgDir() != 0 ? -1 : 0});
+    HandOffTo(
+        DataType::SccpWithoutMtp3, ctx,
+        {.octets = MessageView(qd, msg.index + 1), .direction = qd.Get_MsgDir() != 0 ? -1 : 0});
 }
 
 // 1024: the M3UA message from index on.
 void M3uaPayload(DecodeContext& ctx, HubMessage& msg) {
     QuorvanDecoder& qd = ctx.Decoder();
     qd.GetSccpMessageInfo().traceType = static_cast<std::int16_t>(msg.traceType);
-    HandOffTo(DataType::M3ua, ctx,
-              {.index = msg.index, .lastOctet = msg.index + msg.length, .flag = 0});
+    HandOffTo(DataType::M3ua, ctx, {.octets = hub::PayloadView(qd, msg)});
 }
 
 // 1025: the SCTP packet, then the octets after its last chunk.
 void SctpRoute(DecodeContext& ctx, HubMessage& msg) {
     QuorvanDecoder& qd = ctx.Decoder();
     int next = 0;
-    if (!HandOffTo(DataType::Sctp, ctx, {.index = msg.index, .length = msg.length}, &next)) return;
+    if (!HandOffTo(DataType::Sctp, ctx, {.octets = hub::PayloadView(qd, msg)}, &next)) return;
     const int last = qd.Get_SIFLastOctet();
     if (next > last) return;
     std::string padding;
@@ -69,7 +72,7 @@ void SctpRoute(DecodeContext& ctx, HubMessage& msg) {
 void EthernetPayload(DecodeContext& ctx, HubMessage& msg) {
     QuorvanDecoder& qd = ctx.Decoder();
     Seams().capture->SetTopLevelMessage(qd, 0);
-    HandOffTo(DataType::Ethernet, ctx, {.index = msg.index, .length = msg.length, .flag = 0});
+    HandOffTo(DataType::Ethernet, ctx, {.octets = hub::PayloadView(qd, msg)});
     Seams().capture->SetTopLevelMessage(qd, -1);
 }
 
@@ -80,7 +83,7 @@ void Ipv4Payload(DecodeContext& ctx, HubMessage& msg) {
     // option is as the user left it (switching it on would override an
     // ":PRINT_MESSAGE_DIR_AND_TIMESTAMP_OFF" for the rest of the run).
     const int previous = qd.SetPrintMsgDirAndTimestamp(0);
-    HandOffTo(DataType::Ipv4, ctx, {.index = msg.index, .length = msg.length});
+    HandOffTo(DataType::Ipv4, ctx, {.octets = hub::PayloadView(qd, msg)});
     qd.SetProtocolName("");
     qd.SetPrintMsgDirAndTimestamp(previous);
 }
@@ -143,9 +146,56 @@ void IuaNotice(DecodeContext& ctx, HubMessage&) {
     for (std::string_view line : kLines) ctx.Decoder().PrintLine("", line, "", 0);
 }
 
+// The raw-decode keywords of transport's protocols and the trace readers'
+// start octet types that announce them.
+void RegisterTransportStarts() {
+    RegisterRawStart({.keyword = ":START_SCCP",
+                      .dataType = DataType::SccpWithoutMtp3,
+                      .firstIndex = 1,
+                      .layout = RawLayout::LengthInHead,
+                      .octetType = 1});
+    RegisterRawStart({.keyword = ":START_M3UA",
+                      .dataType = DataType::M3ua,
+                      .layout = RawLayout::SifOnly,
+                      .octetType = 5});
+    RegisterRawStart({.keyword = ":START_SCTP",
+                      .dataType = DataType::Sctp,
+                      .layout = RawLayout::LastAsSifLast,
+                      .octetType = 8});
+    RegisterRawStart({.keyword = ":START_ETHERNET",
+                      .dataType = DataType::Ethernet,
+                      .layout = RawLayout::LastAsSifLast,
+                      .octetType = 9});
+    RegisterRawStart({.keyword = ":START_SUA",
+                      .dataType = DataType::Sua,
+                      .layout = RawLayout::LastAsSifLast,
+                      .octetType = 11});
+    // The MTP2 type goes with the keyword: 1 basic, 2 Annex A.
+    RegisterRawStart({.keyword = ":START_MTP2",
+                      .dataType = DataType::Mtp2,
+                      .layout = RawLayout::Mtp2,
+                      .mtp2Type = 1});
+    RegisterRawStart({.keyword = ":START_MTP2_ANNEX_A",
+                      .dataType = DataType::Mtp2,
+                      .layout = RawLayout::Mtp2,
+                      .mtp2Type = 2});
+    RegisterRawStart({.keyword = ":START_IUA",
+                      .dataType = DataType::Iua,
+                      .layout = RawLayout::LengthArgument,
+                      .octetType = 13});
+    // IP octets are collected and dropped.
+    RegisterRawStart(
+        {.keyword = ":START_IP", .dataType = DataType::Ipv4, .layout = RawLayout::Discard});
+    RegisterRawStart({.keyword = ":START_SGSAP",
+                      .dataType = DataType::Sgsap,
+                      .layout = RawLayout::LengthArgument,
+                      .octetType = 14});
+}
+
 }  // namespace
 
 void RegisterTransportRoutes() {
+    RegisterTransportStarts();
     RegisterDataRoute({.type = DataType::Mtp2, .decode = Mtp2Unit});
     RegisterDataRoute({.type = DataType::SccpWithoutMtp3,
                        .frame = RouteFrame::kWithoutMtp3Header,

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/Conversions.h"
-#include "framework/DataTypes.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/RawStarts.h"
 #include "framework/config/ConfigText.h"
 #include "paraminterp/time/TimeStamp.h"
 #include "printout/PrintoutSessionSeam.h"

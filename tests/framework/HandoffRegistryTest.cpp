@@ -6,10 +6,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/DataRoutes.h"
 #include "framework/DataTypes.h"
 #include "framework/Handoff.h"
+#include "framework/RawStarts.h"
 #include "golden/HubFixture.h"
 
 namespace {
@@ -20,13 +22,29 @@ using quorvan::HandOff;
 
 using HandoffRegistryTest = hubtest::HubFixture;
 
-// What the recording decoders were handed.
-HandOff lastHandOff;
+// What the recording decoders were handed: the first and end index of the
+// octets, and the settings.
+struct Handed {
+    int first = 0;
+    int end = 0;
+    int direction = 0;
+    bool exchangeHeader = false;
+    bool dumpFirst = false;
+    std::string indent;
+    std::string callerWord;
+};
+Handed lastHandOff;
 int handOffCount = 0;
 quorvan::SctpPayload lastPayload;
 
 int RecordHandOff(DecodeContext&, const HandOff& args) {
-    lastHandOff = args;
+    lastHandOff = {.first = args.octets.Position(),
+                   .end = args.octets.End(),
+                   .direction = args.direction,
+                   .exchangeHeader = args.exchangeHeader,
+                   .dumpFirst = args.dumpFirst,
+                   .indent = std::string(args.indent),
+                   .callerWord = std::string(args.callerWord)};
     ++handOffCount;
     return 0;
 }
@@ -73,7 +91,7 @@ class RouteOverride {
 };
 
 void RecordRoute(DecodeContext&, quorvan::hub::HubMessage& msg) {
-    lastHandOff = {.index = msg.index, .length = msg.length};
+    lastHandOff = {.first = msg.index, .end = msg.index + msg.length};
     ++handOffCount;
 }
 
@@ -84,8 +102,8 @@ TEST_F(HandoffRegistryTest, RegisteredRouteReplacesTheNotice) {
         const RouteOverride sua(DataType::Sua, RecordRoute);
         Feed({":RAW_DECODE_ON", ":START_SUA", "01 00 02 01", "", ":RAW_DECODE_OFF"});
         EXPECT_EQ(handOffCount, 1);
-        EXPECT_EQ(lastHandOff.index, 2);
-        EXPECT_EQ(lastHandOff.length, 4);
+        EXPECT_EQ(lastHandOff.first, 2);
+        EXPECT_EQ(lastHandOff.end, 6);
         EXPECT_EQ(Output().find("Decoding of SUA is currently not implemented"), std::string::npos);
         EXPECT_NE(Output().find("END - DATA."), std::string::npos);
     }
@@ -107,17 +125,58 @@ TEST_F(HandoffRegistryTest, HubArgumentsPerDataType) {
     {
         const DataTypeOverride bssap(DataType::Bssap, RecordHandOff);
         Feed({":RAW_DECODE_ON", ":START_BSSAP", "00 03 01 02 03", "", ":RAW_DECODE_OFF"});
-        EXPECT_EQ(lastHandOff.index, 1);
-        EXPECT_EQ(lastHandOff.length, 5);
+        EXPECT_EQ(lastHandOff.first, 2);
+        EXPECT_EQ(lastHandOff.end, 7);
         EXPECT_EQ(lastHandOff.indent, " ");
-        EXPECT_EQ(lastHandOff.word, "BSSAP");
+        EXPECT_EQ(lastHandOff.callerWord, "BSSAP");
     }
     {
         const DataTypeOverride m3ua(DataType::M3ua, RecordHandOff);
         Feed({":RAW_DECODE_ON", ":START_M3UA", "01 00 03 01 00 00 00 08", "", ":RAW_DECODE_OFF"});
-        EXPECT_EQ(lastHandOff.index, 2);
-        EXPECT_EQ(lastHandOff.lastOctet, 10);
-        EXPECT_EQ(lastHandOff.flag, 0);
+        EXPECT_EQ(lastHandOff.first, 2);
+        EXPECT_EQ(lastHandOff.end, 10);
+        EXPECT_FALSE(lastHandOff.exchangeHeader);
+    }
+}
+
+// The settings callers give by name: the side of an SCCP connection, the
+// exchange-signal header before M3UA and the dump before GCP that the
+// exchange-signal layouts ask for.
+TEST_F(HandoffRegistryTest, CallersNameTheirSettings) {
+    {
+        const DataTypeOverride sccp(DataType::SccpWithoutMtp3, RecordHandOff);
+        const std::pair<std::string_view, int> directions[] = {{":DIR_IN", -1}, {"", 0}};
+        for (const auto& [keyword, direction] : directions) {
+            Feed({":RAW_DECODE_ON", ":START_SCCP", keyword, "09 00 03", "", ":RAW_DECODE_OFF"});
+            EXPECT_EQ(lastHandOff.first, 2) << keyword;  // the message type octet
+            EXPECT_EQ(lastHandOff.end, 5) << keyword;
+            EXPECT_EQ(lastHandOff.direction, direction) << keyword;
+        }
+        EXPECT_EQ(handOffCount, 2);
+    }
+    {
+        const DataTypeOverride m3ua(DataType::M3ua, RecordHandOff);
+        qd.ClearMessageBuffer();
+        qd.SetOctetDecimal(23, 8);  // the M3UA length, from octet 16 on
+        qd.DecodeMessageOctets(0, 0, quorvan::ToInt(DataType::ExchangeM3ua));
+        EXPECT_EQ(handOffCount, 1);
+        EXPECT_EQ(lastHandOff.first, 2);
+        EXPECT_EQ(lastHandOff.end, 24);
+        EXPECT_TRUE(lastHandOff.exchangeHeader);
+    }
+    {
+        const DataTypeOverride gcp(DataType::GcpWithoutMtp3, RecordHandOff);
+        qd.ClearMessageBuffer();
+        qd.SetOctetDecimal(1, 3);  // big-endian length 3
+        qd.DecodeMessageOctets(0, 0, quorvan::ToInt(DataType::ExchangeGcp));
+        EXPECT_EQ(handOffCount, 1);
+        EXPECT_EQ(lastHandOff.first, 2);
+        EXPECT_TRUE(lastHandOff.dumpFirst);
+        Feed({":RAW_DECODE_ON", ":START_GCP", "30 00", "", ":RAW_DECODE_OFF"});
+        EXPECT_EQ(handOffCount, 2);
+        EXPECT_EQ(lastHandOff.first, 2);
+        EXPECT_EQ(lastHandOff.end, 4);
+        EXPECT_FALSE(lastHandOff.dumpFirst);
     }
 }
 
@@ -136,18 +195,34 @@ TEST_F(HandoffRegistryTest, SctpPayloadFoundByItsIdentifier) {
     EXPECT_EQ(lastPayload.chunkEnd, 34);
 }
 
-TEST_F(HandoffRegistryTest, StartKeywordsAreOneTable) {
+// Every protocol registers its start keywords; each is a ":START_" keyword
+// once, and the trace readers' start octet types find theirs.
+TEST_F(HandoffRegistryTest, StartKeywordsRegisteredByTheirProtocols) {
     std::set<std::string_view> keywords;
     for (const quorvan::RawStart& start : quorvan::RawStarts()) {
         EXPECT_TRUE(start.keyword.starts_with(":START_")) << start.keyword;
         EXPECT_TRUE(keywords.insert(start.keyword).second) << start.keyword;
-        EXPECT_EQ(quorvan::FindRawStart(start.code)->code, start.code) << start.keyword;
+        EXPECT_EQ(quorvan::FindRawStart(start.keyword), &start) << start.keyword;
         if (start.layout != quorvan::RawLayout::ChargingInfo) {
             EXPECT_FALSE(quorvan::DataTypeName(start.dataType).empty()) << start.keyword;
         }
     }
-    EXPECT_EQ(quorvan::FindRawStart(quorvan::RawStartCode::None), nullptr);
-    EXPECT_EQ(quorvan::FindRawStart(quorvan::RawStartCode::Mtp2)->mtp2Type, 1);
+    EXPECT_EQ(keywords.size(), 22U);
+    EXPECT_EQ(quorvan::FindRawStart(":START_MTP2")->mtp2Type, 1);
+    EXPECT_EQ(quorvan::FindRawStart(":START_MTP2_ANNEX_A")->mtp2Type, 2);
+    EXPECT_EQ(quorvan::FindRawStart(":START_NONE"), nullptr);
+
+    const std::pair<int, std::string_view> octetTypes[] = {
+        {1, ":START_SCCP"},       {2, ":START_TCAP"},     {3, ":START_BSSAP"},
+        {4, ":START_BSSAP_PLUS"}, {5, ":START_M3UA"},     {6, ":START_GCP"},
+        {7, ":START_BICC"},       {8, ":START_SCTP"},     {9, ":START_ETHERNET"},
+        {10, ":START_RANAP"},     {11, ":START_SUA"},     {12, ":START_DSS1"},
+        {13, ":START_IUA"},       {14, ":START_SGSAP"},   {0, ":START_MTP_SIO"},
+        {15, ":START_MTP_SIO"},   {-1, ":START_MTP_SIO"}, {-7, ":START_MTP_SIO"},
+    };
+    for (const auto& [type, keyword] : octetTypes) {
+        EXPECT_EQ(quorvan::StartKeywordOfOctetType(type), keyword) << type;
+    }
 }
 
 // Every data type a raw-decode start names reaches the hub through a route
@@ -159,6 +234,46 @@ TEST_F(HandoffRegistryTest, EveryStartedDataTypeHasARoute) {
         EXPECT_NE(quorvan::FindDataRoute(start.dataType), nullptr) << start.keyword;
     }
     EXPECT_EQ(quorvan::FindDataRoute(quorvan::DataTypeOf(1034)), nullptr);
+}
+
+// A keyword nobody registered is no start: the reader passes over it and
+// the start chosen before stays. Registered, it selects its data type.
+TEST_F(HandoffRegistryTest, UnregisteredStartKeywordKeepsThePreviousStart) {
+    const RouteOverride sua(DataType::Sua, RecordRoute);
+    Feed({":RAW_DECODE_ON", ":START_SUA", ":START_SUA_TEST", "01 02 03", ""});
+    EXPECT_EQ(handOffCount, 1);
+    EXPECT_EQ(qd.GetRawStartKeyword(), ":START_SUA");
+    EXPECT_EQ(lastHandOff.end - lastHandOff.first, 3);
+    Feed({":START_MTP_SIO", ":START_SUA_TEST", "01 02 03 04", "", ":RAW_DECODE_OFF"});
+    EXPECT_EQ(handOffCount, 1);
+
+    quorvan::RegisterRawStart({.keyword = ":START_SUA_TEST",
+                               .dataType = DataType::Sua,
+                               .layout = quorvan::RawLayout::LastAsSifLast});
+    Feed({":RAW_DECODE_ON", ":START_MTP_SIO", ":START_SUA_TEST", "01 02 03 04", "",
+          ":RAW_DECODE_OFF"});
+    quorvan::UnregisterRawStart(":START_SUA_TEST");
+    EXPECT_EQ(handOffCount, 2);
+    EXPECT_EQ(lastHandOff.end - lastHandOff.first, 4);
+    EXPECT_EQ(quorvan::FindRawStart(":START_SUA_TEST"), nullptr);
+}
+
+// New keywords come after those registered before; a keyword registered
+// again keeps its place with the new row; an empty keyword is refused.
+TEST_F(HandoffRegistryTest, StartKeywordsKeepTheirRegistrationOrder) {
+    const std::size_t before = quorvan::RawStarts().size();
+    quorvan::RegisterRawStart({.keyword = ":START_TEST_A", .dataType = DataType::Sua});
+    quorvan::RegisterRawStart({.keyword = ":START_TEST_B", .dataType = DataType::Iua});
+    quorvan::RegisterRawStart({.keyword = ":START_TEST_A", .dataType = DataType::Lapd});
+    quorvan::RegisterRawStart({.keyword = "", .dataType = DataType::Lapd});
+    const auto starts = quorvan::RawStarts();
+    ASSERT_EQ(starts.size(), before + 2);
+    EXPECT_EQ(starts[before].keyword, ":START_TEST_A");
+    EXPECT_EQ(starts[before].dataType, DataType::Lapd);
+    EXPECT_EQ(starts[before + 1].keyword, ":START_TEST_B");
+    quorvan::UnregisterRawStart(":START_TEST_A");
+    quorvan::UnregisterRawStart(":START_TEST_B");
+    EXPECT_EQ(quorvan::RawStarts().size(), before);
 }
 
 int FirstDispatcherDecoder(DecodeContext&, const quorvan::ParameterCall& call) {

@@ -484,10 +484,13 @@ TEST_F(OctetBufferTest, MtpRecordQueries) {
         EXPECT_EQ(qd.Get_MTPSCCPType(), c.standard);
         EXPECT_EQ(qd.MTP_Valid(), c.standard <= 2);
     }
-    mtp.mtp3Standard = 9;
-    int si = -1, ni = -1, mp = -1, sls = -1, opc = -1, dpc = -1;
-    qd.GetMTPL3Paramaters(si, ni, mp, sls, opc, dpc);
-    EXPECT_EQ(si + ni + mp + sls + opc + dpc, -6) << "unknown standard leaves the arguments";
+    for (const int unknown : {9, 5, 0, -1}) {
+        mtp.mtp3Standard = static_cast<std::int16_t>(unknown);
+        int si = -1, ni = -1, mp = -1, sls = -1, opc = -1, dpc = -1;
+        qd.GetMTPL3Paramaters(si, ni, mp, sls, opc, dpc);
+        EXPECT_EQ(si + ni + mp + sls + opc + dpc, -6)
+            << "unknown standard " << unknown << " leaves the arguments";
+    }
 
     EXPECT_EQ(qd.Set_MTPData_TotalSIFOctets(20), 0);
     EXPECT_EQ(qd.Set_MTPData_TotalSIFOctets(30), 20);

@@ -51,11 +51,11 @@ TEST_F(RawDecodeTest, DataLinesGiveOctetsFromIndexTwo) {
 TEST_F(RawDecodeTest, KeywordsAreMatchedWholeAndCommentsIgnored) {
     Feed({":raw_decode_on", "  # 11 22", ":START_TEXTX", ":DATA_HEXADECIMAL", ":DATA_DEC"});
     EXPECT_EQ(qd.GetRawDecodeMode(), -1);
-    EXPECT_EQ(qd.GetRawStartCode(), quorvan::RawStartCode::None);
+    EXPECT_EQ(qd.GetRawStartKeyword(), "");
     EXPECT_EQ(qd.GetRawDataFormat(), quorvan::RawDataFormat::Decimal);
     EXPECT_EQ(qd.GetRawOctetCount(), 0);
     Feed({":START_MTP2_ANNEX_A"});
-    EXPECT_EQ(qd.GetRawStartCode(), quorvan::RawStartCode::Mtp2);
+    EXPECT_EQ(qd.GetRawStartKeyword(), ":START_MTP2_ANNEX_A");
     EXPECT_EQ(qd.GetMtp2Type(), 2);
     Feed({":START_MTP2"});
     EXPECT_EQ(qd.GetMtp2Type(), 1);

@@ -183,8 +183,7 @@ void DecodeGcpPayload(DecodeContext& ctx, const SctpPayload& p) {
     if (p.chunkEnd - p.payload <= 0) return;
     QuorvanDecoder& qd = ctx.Decoder();
     qd.SetProtocolName("H.248");
-    HandOffTo(DataType::GcpWithoutMtp3, ctx,
-              {.index = p.payload - 1, .lastOctet = p.chunkEnd - 1, .flag = 0});
+    HandOffTo(DataType::GcpWithoutMtp3, ctx, {.octets = OctetView(qd, p.payload, p.chunkEnd)});
     qd.SetProtocolName("SCTP");
 }
 
