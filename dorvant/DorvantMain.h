@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,6 +160,11 @@ class DorvantMain {
   private:
     void AddSettingsMru(const std::string& itemAsRead);
     void ReadSettingsItems(const std::string& path);
+    // Whether the folder is there; during a reading of settings a folder
+    // found once is not looked up on disk again (the check of the folders
+    // after the reading, an item naming a folder again). One not found is
+    // looked up again: an item of the reading may have made it.
+    bool FolderThere(const std::string& folder);
 
     DorvantDecoder& dv_;
     DorvantView defaultView_;
@@ -166,6 +172,8 @@ class DorvantMain {
     DorvantOptions options_;
     DorvantToolbarState toolbar_;
     Asn1BerCommandRunner asn1BerCommand_;
+    // The folders found during the current reading; none outside a reading.
+    std::optional<std::vector<std::string>> foldersFound_;
 };
 
 }  // namespace quorvan

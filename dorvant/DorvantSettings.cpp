@@ -2,9 +2,11 @@
 // options, checking the folders, and writing it whole from the options.
 #include "dorvant/DorvantSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -169,7 +171,26 @@ void DorvantMain::ReadSettingsItems(const std::string& path) {
     });
 }
 
+bool DorvantMain::FolderThere(const std::string& folder) {
+    if (foldersFound_ && std::ranges::find(*foldersFound_, folder) != foldersFound_->end()) {
+        return true;
+    }
+    const bool there = FolderExists(folder);
+    if (there && foldersFound_) foldersFound_->push_back(folder);
+    return there;
+}
+
 void DorvantMain::ReadDorvantSettingsFile(const std::string& fileName) {
+    // The folders found in this reading are kept until it ends.
+    struct FoldersOfReading {
+        std::optional<std::vector<std::string>>& found;
+        explicit FoldersOfReading(std::optional<std::vector<std::string>>& f) : found(f) {
+            found.emplace();
+        }
+        FoldersOfReading(const FoldersOfReading&) = delete;
+        FoldersOfReading& operator=(const FoldersOfReading&) = delete;
+        ~FoldersOfReading() { found.reset(); }
+    } const reading(foldersFound_);
     if (fileName.empty()) {
         const fs::path folder = fs::path(options_.strConfigFile).parent_path();
         std::error_code ec;
@@ -285,15 +306,15 @@ void DorvantMain::InterpretSettingsLine(const std::string& item, const std::stri
         }
         if (contains(kInputDirKey)) {
             const std::string value = ValueAfter(item, kInputDirKey);
-            o.strFileOpenDir = FolderExists(value) ? value : DefaultWorkDir();
+            o.strFileOpenDir = FolderThere(value) ? value : DefaultWorkDir();
         }
         if (contains(kOutputDirKey)) {
             const std::string value = ValueAfter(item, kOutputDirKey);
-            o.strFileSaveDir = FolderExists(value) ? value : DefaultWorkDir();
+            o.strFileSaveDir = FolderThere(value) ? value : DefaultWorkDir();
         }
         if (contains(kModuleDirKey)) {
             const std::string value = ValueAfter(item, kModuleDirKey);
-            o.strAsn1ModuleDir = FolderExists(value) ? value : DefaultModuleDir();
+            o.strAsn1ModuleDir = FolderThere(value) ? value : DefaultModuleDir();
         }
         if (contains(kCurrentModuleKey)) {
             const std::string value = ValueAfter(item, kCurrentModuleKey);
@@ -348,9 +369,9 @@ void DorvantMain::AddSettingsMru(const std::string& itemAsRead) {
 
 void DorvantMain::VerifyConfig() {
     DorvantOptions& o = options_;
-    if (!FolderExists(o.strFileOpenDir)) o.strFileOpenDir = DefaultWorkDir();
-    if (!FolderExists(o.strFileSaveDir)) o.strFileSaveDir = DefaultWorkDir();
-    if (!FolderExists(o.strAsn1ModuleDir)) o.strAsn1ModuleDir = DefaultModuleDir();
+    if (!FolderThere(o.strFileOpenDir)) o.strFileOpenDir = DefaultWorkDir();
+    if (!FolderThere(o.strFileSaveDir)) o.strFileSaveDir = DefaultWorkDir();
+    if (!FolderThere(o.strAsn1ModuleDir)) o.strAsn1ModuleDir = DefaultModuleDir();
     if (o.strAsn1ModuleName.empty()) {
         o.strAsn1ModuleName = session::UpperCase(kDorvantDefaultModule);
         view_->UpdateASN1ModuleList();
