@@ -92,6 +92,43 @@ TEST_F(TcapTrackerTest, ContinueAndEndFindTheBeginByDirection) {
     EXPECT_TRUE(ui.Boxes().empty());
 }
 
+// Transactions that share an id: the lowest entry in use answers, the next
+// one once it is released; an id given without a direction is matched
+// against both ids of every entry.
+TEST_F(TcapTrackerTest, TheLowestEntryInUseAnswersForASharedId) {
+    Message(1, "Begin", "D1", "");
+    Message(1, "Begin", "C3", "");
+    Message(1, "Begin", "D1", "");
+    const int first = EntryWith("D1");
+    const int c3 = EntryWith("C3");
+    int second = 0;
+    for (int k = first + 1; k <= t.TransactionTableSize(); ++k)
+        if (t.Transaction(k).inUse && t.Transaction(k).otid == "D1") second = k;
+    ASSERT_EQ(first, 1);
+    ASSERT_EQ(c3, 2);
+    ASSERT_EQ(second, 3);
+
+    const auto continueTo = [this](int direction, const std::string& otid, const std::string& dtid) {
+        qd.Set_MsgDir(-1, direction);
+        t.Set_DefaultOID("MAP");
+        t.Save_MsgType(qd, "Continue");
+        t.Save_Otid(qd, otid);
+        t.Save_Dtid(qd, dtid);
+        const int found = t.CurrentTransaction();
+        t.DoCleanUp(qd);
+        return found;
+    };
+    EXPECT_EQ(continueTo(2, "0E", "D1"), first);
+    EXPECT_EQ(t.Transaction(first).otid, "0E");
+    // The same id again: the entry that took another otid no longer answers.
+    EXPECT_EQ(continueTo(2, "0F", "D1"), second);
+    Message(1, "End", "", "0E");
+    EXPECT_FALSE(t.Transaction(first).inUse);
+    EXPECT_EQ(continueTo(2, "0E", "0F"), second) << "either id of the entry";
+    // Without a direction: either id against either.
+    EXPECT_EQ(continueTo(0, "77", "C3"), c3);
+}
+
 TEST_F(TcapTrackerTest, TablesGrowWhenFull) {
     for (int i = 0; i < 10; ++i) Message(1, "Begin", "0" + std::to_string(i), "");
     EXPECT_EQ(t.TransactionTableSize(), 10);
