@@ -22,9 +22,9 @@ constexpr int32_t kMaxCopiedContents = 4095;
 void ResetEntry(BerTagEntry& e) {
     // Ten strings, three lists and the numbers: a member added to the
     // entry is to be cleared here as well.
-    static_assert(sizeof(BerTagEntry) ==
-                      10 * sizeof(std::string) + 3 * sizeof(std::vector<int>) + 104,
-                  "every member of BerTagEntry is cleared here");
+    static_assert(
+        sizeof(BerTagEntry) == 10 * sizeof(std::string) + 3 * sizeof(std::vector<int>) + 104,
+        "every member of BerTagEntry is cleared here");
     e.intTagOctetCount = 0;
     e.lngTagStartIndex = 0;
     e.strTagHex.clear();

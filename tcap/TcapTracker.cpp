@@ -252,10 +252,8 @@ bool CTcapOID::FindTransaction(std::string_view first, std::string_view second, 
     return true;
 }
 
-std::int32_t CTcapOID::FirstIndexed(
-    const std::unordered_multimap<std::string, std::int32_t, TransactionIdHash, std::equal_to<>>&
-        index,
-    std::string_view id, std::int32_t none) const {
+std::int32_t CTcapOID::FirstIndexed(const TransactionIndex& index, std::string_view id,
+                                    std::int32_t none) const {
     std::int32_t k = none;
     const auto [from, to] = index.equal_range(id);
     for (auto it = from; it != to; ++it) k = std::min(k, it->second);

@@ -63,6 +63,10 @@ struct TransactionIdHash {
     std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
 };
 
+// Entries of the transaction table by one of their ids.
+using TransactionIndex =
+    std::unordered_multimap<std::string, std::int32_t, TransactionIdHash, std::equal_to<>>;
+
 class CTcapOID {
   public:
     CTcapOID();
@@ -178,9 +182,8 @@ class CTcapOID {
     void UnindexTransaction(std::int32_t k);
     // The first transaction in use (lowest entry) whose id of the index is
     // the id; none is past every entry.
-    std::int32_t FirstIndexed(const std::unordered_multimap<std::string, std::int32_t,
-                                                            TransactionIdHash, std::equal_to<>>& index,
-                              std::string_view id, std::int32_t none) const;
+    std::int32_t FirstIndexed(const TransactionIndex& index, std::string_view id,
+                              std::int32_t none) const;
     void ReportTrackerError(QuorvanDecoder& qd, std::string_view text);
     void SearchOnId(QuorvanDecoder& qd, bool fromDtid);
     void TakeRow(const TcapOidRow& row);
@@ -233,10 +236,8 @@ class CTcapOID {
     // Transactions: entry 0 exists and is never used.
     std::vector<TcapTransaction> transactions_;
     // The entries in use by their otid and by their dtid.
-    std::unordered_multimap<std::string, std::int32_t, TransactionIdHash, std::equal_to<>>
-        byOtid_;
-    std::unordered_multimap<std::string, std::int32_t, TransactionIdHash, std::equal_to<>>
-        byDtid_;
+    TransactionIndex byOtid_;
+    TransactionIndex byDtid_;
 
     // OID table.
     std::vector<TcapOidRow> oidRows_;
