@@ -29,6 +29,12 @@ std::uint64_t FileCheckRound();
 // answer of the moment.
 std::string ResolvePathInRound(std::string_view name);
 
+// The program folder (platform::ProgramFolderRef) as a string, read once
+// per round while rounds are on (QUORVAN_HOME is not looked up at every
+// name; an override of the folder within the round is followed); with
+// rounds off, the folder of the moment.
+const std::string& ProgramFolderInRound();
+
 struct FileCheckCounts {
     std::uint64_t looks = 0;  // status calls made
 };

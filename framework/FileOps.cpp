@@ -54,6 +54,10 @@ struct StampRounds {
     // This round's resolved names, looked up as the callers hold them.
     std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> resolved;
     std::string resolvedUnder;  // the program folder of those names
+    // The program folder read in this round, and the overrides counted then.
+    std::string folder;
+    bool folderRead = false;
+    std::uint64_t folderOverrides = 0;
     FileCheckCounts counts;
     StampRounds() = default;
     StampRounds(const StampRounds&) = delete;
@@ -100,7 +104,7 @@ std::string ResolvePathInRound(std::string_view name) {
     if (!r.on) return ResolvePathString(name);
     // Names without a root lie under the program folder: another folder
     // (QUORVAN_HOME changed) resolves them anew.
-    const std::string& folder = platform::ProgramFolderRef().native();
+    const std::string& folder = ProgramFolderInRound();
     if (folder != r.resolvedUnder) {
         r.resolvedUnder = folder;
         r.resolved.clear();
@@ -110,10 +114,24 @@ std::string ResolvePathInRound(std::string_view name) {
     return r.resolved.emplace(std::string(name), ResolvePathString(name)).first->second;
 }
 
+const std::string& ProgramFolderInRound() {
+    if (roundsGone) return platform::ProgramFolderRef().native();
+    StampRounds& r = Rounds();
+    if (!r.on) return platform::ProgramFolderRef().native();
+    if (const std::uint64_t overrides = platform::ProgramFolderOverrides();
+        !r.folderRead || overrides != r.folderOverrides) {
+        r.folder = platform::ProgramFolderRef().native();
+        r.folderRead = true;
+        r.folderOverrides = overrides;
+    }
+    return r.folder;
+}
+
 void CheckTableFilesNow() {
     StampRounds& r = Rounds();
     r.on = true;
     ++r.round;
+    r.folderRead = false;
     r.kept.clear();
     r.resolved.clear();
 }

@@ -1,5 +1,6 @@
 #include "platform/ProgramFolder.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,6 +12,11 @@ namespace {
 std::optional<std::filesystem::path>& Override() {
     static std::optional<std::filesystem::path> folder;
     return folder;
+}
+
+std::atomic<std::uint64_t>& Overrides() {
+    static std::atomic<std::uint64_t> count{0};
+    return count;
 }
 
 }  // namespace
@@ -52,6 +58,11 @@ const std::filesystem::path& ProgramFolderRef() {
 
 void SetProgramFolder(const std::filesystem::path& folder) {
     Override() = folder;
+    ++Overrides();
+}
+
+std::uint64_t ProgramFolderOverrides() {
+    return Overrides();
 }
 
 }  // namespace platform

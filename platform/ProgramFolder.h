@@ -3,6 +3,7 @@
 // QUORVAN_HOME names another.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace platform {
@@ -18,5 +19,8 @@ std::filesystem::path ExecutableFolder();
 
 // Overrides the program folder (tests, and the command line of the programs).
 void SetProgramFolder(const std::filesystem::path& folder);
+// Counts the calls of SetProgramFolder, so that a keeper of the folder can
+// tell that it was overridden again.
+std::uint64_t ProgramFolderOverrides();
 
 }  // namespace platform

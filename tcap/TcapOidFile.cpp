@@ -11,7 +11,6 @@
 #include "framework/FileCheckRounds.h"
 #include "framework/FolderListing.h"
 #include "framework/PathResolver.h"
-#include "platform/ProgramFolder.h"
 
 namespace quorvan {
 
@@ -51,7 +50,7 @@ struct NameHash {
 struct FileCache {
     std::uint64_t round = 1;
     std::uint64_t frameworkRound = 0;
-    std::filesystem::path programFolder;
+    std::string programFolder;
     bool programFolderSeen = false;
     std::unordered_map<std::string, ResolvedName, NameHash, std::equal_to<>> names;
     std::unordered_map<std::string, KeptFile> files;
@@ -125,8 +124,9 @@ const TcapFileCounts& TcapFileCounters() {
 
 std::string TcapResolvedPath(std::string_view name) {
     FileCache& c = Cache();
-    const std::filesystem::path& folder = platform::ProgramFolderRef();
-    if (!c.programFolderSeen || folder.native() != c.programFolder.native()) {
+    // Read once per check round (the framework's, which a session starts).
+    const std::string& folder = ProgramFolderInRound();
+    if (!c.programFolderSeen || folder != c.programFolder) {
         c.programFolder = folder;
         c.programFolderSeen = true;
         c.names.clear();

@@ -101,6 +101,8 @@ void CTcapOID::InitTransactionTable() {
     // are rather than built again, so that a session start allocates nothing
     // once the table has its size.
     static const TcapTransaction empty;
+    byOtid_.clear();
+    byDtid_.clear();
     transactions_.resize(static_cast<std::size_t>(kTableStep) + 1);
     for (TcapTransaction& t : transactions_) {
         t.inUse = false;
@@ -157,6 +159,7 @@ bool CTcapOID::AllocateTransaction() {
             current_ = k;
             transactionSelected_ = true;
             transactions_[static_cast<std::size_t>(k)].inUse = true;
+            IndexTransaction(k);
             return true;
         }
     }
@@ -165,6 +168,7 @@ bool CTcapOID::AllocateTransaction() {
     current_ = first;
     transactionSelected_ = true;
     transactions_[static_cast<std::size_t>(first)].inUse = true;
+    IndexTransaction(first);
     return true;
 }
 
@@ -224,27 +228,59 @@ void CTcapOID::Save_Dtid(QuorvanDecoder& qd, std::string_view dtid) {
 bool CTcapOID::FindTransaction(std::string_view first, std::string_view second, bool firstSet,
                                bool secondSet, int mode) {
     if (mode != 0 && mode != -1) return false;
-    for (std::int32_t k = 1; k <= TransactionTableSize(); ++k) {
-        const TcapTransaction& t = transactions_[static_cast<std::size_t>(k)];
-        if (!t.inUse) continue;
-        bool match = false;
-        if (mode == 0) {
-            match = (firstSet && first == t.otid) || (secondSet && second == t.dtid);
-        } else {
-            match = (firstSet && (first == t.otid || first == t.dtid)) ||
-                    (secondSet && (second == t.otid || second == t.dtid));
-        }
-        if (!match) continue;
-        bool out = false;
-        const std::string oid = t.oid;
-        if (!LookupCurrentOid(oid, out)) return false;
-        currentOid_ = oid;
-        currentOidSet_ = true;
-        current_ = k;
-        transactionSelected_ = true;
-        return true;
+    // The lowest entry in use that matches: in mode 0 the first id against
+    // the otids and the second against the dtids, in mode -1 either id
+    // against either.
+    const std::int32_t none = TransactionTableSize() + 1;
+    std::int32_t k = none;
+    if (firstSet) {
+        k = std::min(k, FirstIndexed(byOtid_, first, none));
+        if (mode == -1) k = std::min(k, FirstIndexed(byDtid_, first, none));
     }
-    return false;
+    if (secondSet) {
+        k = std::min(k, FirstIndexed(byDtid_, second, none));
+        if (mode == -1) k = std::min(k, FirstIndexed(byOtid_, second, none));
+    }
+    if (k == none) return false;
+    bool out = false;
+    const std::string oid = transactions_[static_cast<std::size_t>(k)].oid;
+    if (!LookupCurrentOid(oid, out)) return false;
+    currentOid_ = oid;
+    currentOidSet_ = true;
+    current_ = k;
+    transactionSelected_ = true;
+    return true;
+}
+
+std::int32_t CTcapOID::FirstIndexed(const TransactionIndex& index, std::string_view id,
+                                    std::int32_t none) const {
+    std::int32_t k = none;
+    const auto [from, to] = index.equal_range(id);
+    for (auto it = from; it != to; ++it) k = std::min(k, it->second);
+    return k;
+}
+
+void CTcapOID::IndexTransaction(std::int32_t k) {
+    if (k < 1) return;  // entry 0 is never looked for
+    const TcapTransaction& t = transactions_[static_cast<std::size_t>(k)];
+    byOtid_.emplace(t.otid, k);
+    byDtid_.emplace(t.dtid, k);
+}
+
+void CTcapOID::UnindexTransaction(std::int32_t k) {
+    if (k < 1) return;
+    const TcapTransaction& t = transactions_[static_cast<std::size_t>(k)];
+    const auto drop = [k](auto& index, const std::string& id) {
+        const auto [from, to] = index.equal_range(id);
+        for (auto it = from; it != to; ++it) {
+            if (it->second == k) {
+                index.erase(it);
+                return;
+            }
+        }
+    };
+    drop(byOtid_, t.otid);
+    drop(byDtid_, t.dtid);
 }
 
 void CTcapOID::Save_InvokeID(std::string_view hex) {
@@ -302,6 +338,7 @@ void CTcapOID::Save_ErrorCode(std::string_view hex) {
 void CTcapOID::StoreTransaction() {
     if (!transactionSelected_) return;
     TcapTransaction& t = transactions_[static_cast<std::size_t>(current_)];
+    if (t.inUse) UnindexTransaction(current_);
     t.inUse = true;
     if (currentOidSet_) {
         t.oid = currentOid_;
@@ -310,12 +347,14 @@ void CTcapOID::StoreTransaction() {
     }
     t.otid = otid_;
     t.dtid = dtid_;
+    IndexTransaction(current_);
     StoreInvokeId();
     CompleteInvokeSlot();
 }
 
 void CTcapOID::ReleaseTransaction() {
     TcapTransaction& t = transactions_[static_cast<std::size_t>(current_)];
+    if (t.inUse) UnindexTransaction(current_);
     t.inUse = false;
     t.oid.clear();
     t.otid = "xxxxxx";

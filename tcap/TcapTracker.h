@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quorvan {
@@ -55,6 +56,16 @@ struct TcapTransaction {
     std::vector<TcapInvokeSlot> slots = std::vector<TcapInvokeSlot>(6);  // count 5: slots 0..5
     std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots.size()) - 1; }
 };
+
+// Transaction ids are looked up as the callers hold them, without a copy.
+struct TransactionIdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+};
+
+// Entries of the transaction table by one of their ids.
+using TransactionIndex =
+    std::unordered_multimap<std::string, std::int32_t, TransactionIdHash, std::equal_to<>>;
 
 class CTcapOID {
   public:
@@ -164,6 +175,15 @@ class CTcapOID {
     void CompleteInvokeSlot();
     void StoreTransaction();
     void ReleaseTransaction();
+    // The index of the transactions in use by their ids: entry k enters it
+    // when it is taken into use and leaves it before its ids change or it
+    // is released.
+    void IndexTransaction(std::int32_t k);
+    void UnindexTransaction(std::int32_t k);
+    // The first transaction in use (lowest entry) whose id of the index is
+    // the id; none is past every entry.
+    std::int32_t FirstIndexed(const TransactionIndex& index, std::string_view id,
+                              std::int32_t none) const;
     void ReportTrackerError(QuorvanDecoder& qd, std::string_view text);
     void SearchOnId(QuorvanDecoder& qd, bool fromDtid);
     void TakeRow(const TcapOidRow& row);
@@ -215,6 +235,9 @@ class CTcapOID {
 
     // Transactions: entry 0 exists and is never used.
     std::vector<TcapTransaction> transactions_;
+    // The entries in use by their otid and by their dtid.
+    TransactionIndex byOtid_;
+    TransactionIndex byDtid_;
 
     // OID table.
     std::vector<TcapOidRow> oidRows_;

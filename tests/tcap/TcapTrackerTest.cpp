@@ -92,6 +92,43 @@ TEST_F(TcapTrackerTest, ContinueAndEndFindTheBeginByDirection) {
     EXPECT_TRUE(ui.Boxes().empty());
 }
 
+// Transactions that share an id: the lowest entry in use answers, the next
+// one once it is released; an id given without a direction is matched
+// against both ids of every entry.
+TEST_F(TcapTrackerTest, TheLowestEntryInUseAnswersForASharedId) {
+    // A Begin sent in direction 1 is kept with its otid as the entry's dtid.
+    Message(1, "Begin", "D1", "");
+    Message(1, "Begin", "C3", "");
+    Message(1, "Begin", "D1", "");
+    ASSERT_EQ(t.Transaction(1).dtid, "D1");
+    ASSERT_EQ(t.Transaction(2).dtid, "C3");
+    ASSERT_EQ(t.Transaction(3).dtid, "D1");
+
+    const auto continueTo = [this](int direction, const std::string& otid,
+                                   const std::string& dtid) {
+        qd.Set_MsgDir(-1, direction);
+        t.Set_DefaultOID("MAP");
+        t.Save_MsgType(qd, "Continue");
+        t.Save_Otid(qd, otid);
+        t.Save_Dtid(qd, dtid);
+        const int found = t.CurrentTransaction();
+        t.DoCleanUp(qd);
+        return found;
+    };
+    EXPECT_EQ(continueTo(2, "0E", "D1"), 1);
+    EXPECT_EQ(continueTo(2, "0E", "D1"), 1) << "entry 1 keeps the dtid";
+    Message(1, "End", "", "0E");
+    EXPECT_FALSE(t.Transaction(1).inUse);
+    EXPECT_EQ(continueTo(2, "0F", "D1"), 3);
+    EXPECT_EQ(t.Transaction(3).otid, "0F");
+    // Without a direction: either id against either.
+    EXPECT_EQ(continueTo(0, "55", "0F"), 3);
+    EXPECT_EQ(continueTo(0, "77", "C3"), 2);
+    // A released entry is taken again by the next Begin and found by its id.
+    Message(1, "Begin", "A9", "");
+    EXPECT_EQ(continueTo(2, "0A", "A9"), 1);
+}
+
 TEST_F(TcapTrackerTest, TablesGrowWhenFull) {
     for (int i = 0; i < 10; ++i) Message(1, "Begin", "0" + std::to_string(i), "");
     EXPECT_EQ(t.TransactionTableSize(), 10);

@@ -1,7 +1,6 @@
 #include "transport/mtp/Mtp3Common.h"
 
-#include <cstdio>
-
+#include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -89,9 +88,7 @@ bool SifHolds(QuorvanDecoder& qd, int last, std::string_view indent) {
 }
 
 std::string HexOctetText(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X", value & 0xFF);
-    return text;
+    return TwoHexDigits(value);
 }
 
 }  // namespace quorvan
