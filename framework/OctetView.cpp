@@ -1,5 +1,8 @@
 #include "framework/OctetView.h"
 
+#include <cstdio>
+
+#include "framework/Conversions.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -60,6 +63,52 @@ std::string OctetView::Hex(int offset, int count) const {
         out += kDigits[octet & 0xF];
     }
     return out;
+}
+
+OctetView::BitMapValue OctetView::BitMapAndValue(int offset, int lowBit, int highBit,
+                                                int length) const {
+    BitMapValue field;
+    if (const auto octet = ReadAt(offset)) {
+        ConvertBitFieldInto(*octet, lowBit, highBit, length, field.map, field.value);
+    }
+    return field;
+}
+
+std::string OctetView::BitmapAndDecimal(int offset, int lowBit, int highBit, int length) const {
+    BitMapValue field = BitMapAndValue(offset, lowBit, highBit, length);
+    field.map += ", ";
+    field.map += std::to_string(field.value);
+    return std::move(field.map);
+}
+
+std::string OctetView::BitmapAndHex(int offset, int lowBit, int highBit, int length) const {
+    BitMapValue field = BitMapAndValue(offset, lowBit, highBit, length);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, ", 0x%02X", static_cast<unsigned>(field.value));
+    field.map += digits;
+    return std::move(field.map);
+}
+
+std::string OctetView::HexString(int offset, int count, bool reversed) const {
+    if (!reversed) return Hex(offset, count);
+    std::string out;
+    if (count <= 0) return out;
+    out.reserve(static_cast<std::size_t>(std::min(count, kOctetBufferCells)) * 2);
+    for (int k = count - 1; k >= 0; --k) out += TwoHexDigits(ReadAt(offset + k).value_or(0));
+    return out;
+}
+
+std::string OctetView::DecimalString(int offset, int count, bool leastFirst) const {
+    // A double, as the buffer's reader sums: exact up to 53 bits, and the
+    // same rounding past them.
+    double sum = 0;
+    for (int k = 0; k < count; ++k) {
+        const int at = leastFirst ? offset + count - 1 - k : offset + k;
+        sum = sum * 256 + ReadAt(at).value_or(0);
+    }
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", sum);
+    return text;
 }
 
 OctetView OctetView::Sub(int n) {

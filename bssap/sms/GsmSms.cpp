@@ -11,6 +11,7 @@
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
+#include "framework/FieldPrinter.h"
 
 namespace quorvan {
 namespace {
@@ -210,7 +211,7 @@ int DecodeRpAddresses(QuorvanDecoder& qd, int r, const std::string& indent) {
 
 int DecodeRpCause(QuorvanDecoder& qd, int r, const std::string& indent) {
     const std::string tag =
-        IeInBuffer(r) ? qd.ReadBitmapAndHexValue(r, 0, 6, 8) : GetBitmapAndHexValue("00", 0, 6, 8);
+        IeInBuffer(r) ? CellView(qd, r).BitmapAndHex(0, 0, 6) : GetBitmapAndHexValue("00", 0, 6, 8);
     qd.PrintLine(IeIndent(indent, 6), "RP-Cause", "Tag - " + tag);
     const int cause = IeOctet(qd, r + 1);
     qd.PrintLine(IeIndent(indent, 7), "RP-Cause value",
