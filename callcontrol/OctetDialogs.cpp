@@ -11,12 +11,12 @@
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "framework/config/ConfigText.h"
 #include "framework/session/SessionText.h"
-#include "framework/FieldPrinter.h"
 
 namespace quorvan {
 namespace {

@@ -66,7 +66,7 @@ std::string OctetView::Hex(int offset, int count) const {
 }
 
 OctetView::BitMapValue OctetView::BitMapAndValue(int offset, int lowBit, int highBit,
-                                                int length) const {
+                                                 int length) const {
     BitMapValue field;
     if (const auto octet = ReadAt(offset)) {
         ConvertBitFieldInto(*octet, lowBit, highBit, length, field.map, field.value);

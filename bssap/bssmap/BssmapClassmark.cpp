@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/FieldPrinter.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -301,8 +301,7 @@ class Classmark3Walk {
     // buffer (the walk ends there).
     bool Read(std::string_view label, int bits, std::int64_t& value) {
         if (!bits_.Has(bits)) return false;
-        std::string text =
-            bits_.Read(qd_, indent_, bits, value);
+        std::string text = bits_.Read(qd_, indent_, bits, value);
         qd_.PrintLine(indent_, label, text + ", " + std::to_string(value));
         return true;
     }
@@ -348,8 +347,7 @@ class Classmark3Walk {
 
     bool ReadWithTable(const Cm3Field& f, std::int64_t& value) {
         if (!bits_.Has(f.bits)) return false;
-        std::string text =
-            bits_.Read(qd_, indent_, f.bits, value);
+        std::string text = bits_.Read(qd_, indent_, f.bits, value);
         text += ", " + std::to_string(value);
         if (!f.meanings.empty()) text += LookupText(f.meanings, value, f.fallback);
         qd_.PrintLine(indent_, f.label, text);

@@ -8,6 +8,7 @@
 #include "bssap/IeLines.h"
 #include "bssap/bssmap/Bssmap.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -15,7 +16,6 @@
 #include "framework/ValueText.h"
 #include "framework/config/ConfigText.h"
 #include "platform/ProgramFolder.h"
-#include "framework/FieldPrinter.h"
 
 namespace quorvan {
 namespace {
@@ -167,7 +167,8 @@ void DtapHexDump(QuorvanDecoder& qd, int length, int index, const std::string& i
     for (int i = 1; i <= length; ++i) {
         const int at = index + i - 1;
         if (at < 0 || at > kOctetBufferLastIndex) break;
-        qd.PrintLine(indent, "  Octet-" + std::to_string(i), CellView(qd, at).BitmapAndHex(0, 0, 7));
+        qd.PrintLine(indent, "  Octet-" + std::to_string(i),
+                     CellView(qd, at).BitmapAndHex(0, 0, 7));
     }
 }
 

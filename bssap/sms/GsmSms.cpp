@@ -7,11 +7,11 @@
 #include "bssap/IeLines.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
-#include "framework/FieldPrinter.h"
 
 namespace quorvan {
 namespace {

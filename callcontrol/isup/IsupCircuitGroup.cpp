@@ -11,9 +11,9 @@
 #include "callcontrol/dss1/Dss1Decoder.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
-#include "framework/FieldPrinter.h"
 
 namespace quorvan {
 namespace {

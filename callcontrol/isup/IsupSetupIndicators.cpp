@@ -8,9 +8,9 @@
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
-#include "framework/FieldPrinter.h"
 
 namespace quorvan {
 namespace {
@@ -241,8 +241,7 @@ void DecodeItuEchoControlInformation(QuorvanDecoder& qd, int index, int length) 
 void DecodeItuHopCounter(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
     PrintIsupOctetLine(qd, "", index, 1);
-    qd.PrintLine("", "Hop counter (EDCBA)",
-                 " " + CellView(qd, index).BitmapAndDecimal(0, 0, 4));
+    qd.PrintLine("", "Hop counter (EDCBA)", " " + CellView(qd, index).BitmapAndDecimal(0, 0, 4));
     PrintIsupFields(qd, "", index, kHopCounterSpare);
 }
 

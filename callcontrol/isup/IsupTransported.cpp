@@ -8,9 +8,9 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
-#include "framework/FieldPrinter.h"
 
 namespace quorvan {
 namespace {
@@ -208,8 +208,7 @@ void PrintApplicationTransportHeader(QuorvanDecoder& qd, int index) {
     const OctetView octet3View = CellView(qd, octet3);
     std::string segmentation = " " + octet3View.BitmapAndDecimal(0, 0, 5);
     segmentation += ' ';
-    segmentation +=
-        LookupText(std::span<const RangeText>(kSegmentation), octet3View.Bits(0, 0, 6));
+    segmentation += LookupText(std::span<const RangeText>(kSegmentation), octet3View.Bits(0, 0, 6));
     qd.PrintLine("", "APM segmentation indicator", segmentation);
     PrintIsupFields(qd, "", octet3, kTransportOctet3);
 

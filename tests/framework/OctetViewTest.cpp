@@ -178,10 +178,10 @@ TEST_F(OctetViewTest, FieldAndNumberTextsAreThoseOfTheBufferReaders) {
         int offset, lowBit, highBit, length;
     };
     const Field fields[] = {
-        {0, 0, 7, 8}, {0, 0, 0, 8}, {0, 7, 7, 8}, {1, 2, 5, 8}, {2, 4, 6, 8},
-        {3, 0, 3, 8}, {4, 3, 3, 8}, {0, 0, 11, 16},  // a map wider than the octet
-        {0, 5, 3, 8},                                // stop before start: empty map
-        {0, 0, 8, 8},                                // past the map
+        {0, 0, 7, 8},  {0, 0, 0, 8}, {0, 7, 7, 8}, {1, 2, 5, 8},
+        {2, 4, 6, 8},  {3, 0, 3, 8}, {4, 3, 3, 8}, {0, 0, 11, 16},  // a map wider than the octet
+        {0, 5, 3, 8},                                               // stop before start: empty map
+        {0, 0, 8, 8},                                               // past the map
         {0, -1, 3, 8},
     };
     for (const Field& f : fields) {
