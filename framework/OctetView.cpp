@@ -7,6 +7,11 @@
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
+namespace {
+
+constexpr char kDigits[] = "0123456789ABCDEF";
+
+}  // namespace
 
 // A buffer grown for a long record (Dorvant) reads past cell 4096.
 OctetView::OctetView(OctetBuffer& buffer, int first, int end)
@@ -53,7 +58,6 @@ std::optional<std::uint8_t> OctetView::ReadAt(int offset) const {
 }
 
 std::string OctetView::Hex(int offset, int count) const {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
     if (count <= 0) return out;
     out.reserve(static_cast<std::size_t>(std::min(count, kOctetBufferCells)) * 2);
@@ -83,9 +87,17 @@ std::string OctetView::BitmapAndDecimal(int offset, int lowBit, int highBit, int
 
 std::string OctetView::BitmapAndHex(int offset, int lowBit, int highBit, int length) const {
     BitMapValue field = BitMapAndValue(offset, lowBit, highBit, length);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, ", 0x%02X", static_cast<unsigned>(field.value));
-    field.map += digits;
+    field.map += ", 0x";
+    // Upper-case hex, two digits at least.
+    auto value = static_cast<std::uint32_t>(field.value);
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = kDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    if (n < 2) digits[n++] = '0';
+    while (n > 0) field.map += digits[--n];
     return std::move(field.map);
 }
 
