@@ -52,7 +52,7 @@ std::string IeOctetHex(QuorvanDecoder& qd, int index) {
 }
 
 std::string IeOctetValue(QuorvanDecoder& qd, int index) {
-    return IeInBuffer(index) ? qd.ReadBitmapAndHexValue(index, 0, 7, kOctetBits)
+    return IeInBuffer(index) ? CellView(qd, index).BitmapAndHex(0, 0, 7)
                              : GetBitmapAndHexValue("00", 0, 7, kOctetBits);
 }
 
@@ -65,9 +65,14 @@ std::string IeFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBi
     return std::string(text.View());
 }
 
-std::string IeBitMap(QuorvanDecoder& qd, int index, int firstBit, int lastBit) {
-    return IeInBuffer(index) ? qd.ReadBitMap(index, firstBit, lastBit, kOctetBits)
-                             : GetBitMapFromDecimal(0, firstBit, lastBit, kOctetBits);
+std::string IeBitMap(QuorvanDecoder& qd, int index, int firstBit, int lastBit, int* value) {
+    if (!IeInBuffer(index)) {
+        if (value != nullptr) *value = 0;
+        return GetBitMapFromDecimal(0, firstBit, lastBit, kOctetBits);
+    }
+    OctetView::BitMapValue field = CellView(qd, index).BitMapAndValue(0, firstBit, lastBit);
+    if (value != nullptr) *value = field.value;
+    return std::move(field.map);
 }
 
 std::string IeWithMeaning(std::string value, std::string_view meaning) {

@@ -44,8 +44,10 @@ std::string IeOctetValue(QuorvanDecoder& qd, int index);
 // the field's value through `value` when given.
 std::string IeFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBit,
                          int* value = nullptr);
-// The bit map of bits firstBit..lastBit alone.
-std::string IeBitMap(QuorvanDecoder& qd, int index, int firstBit, int lastBit);
+// The bit map of bits firstBit..lastBit alone, the field's value through
+// `value` when given.
+std::string IeBitMap(QuorvanDecoder& qd, int index, int firstBit, int lastBit,
+                     int* value = nullptr);
 // A field value with its meaning: ", " and the meaning, or the meaning
 // itself when it begins with ", " or " = ".
 std::string IeWithMeaning(std::string value, std::string_view meaning);

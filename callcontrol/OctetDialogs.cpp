@@ -11,6 +11,7 @@
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -178,12 +179,12 @@ void DecodeWendrikOctets(QuorvanDecoder& qd, std::string_view text,
     qd.HexDump(0, n - 1, "DATA", 0, "", -1);
     qd.PrintLine(" ", "", "");
     qd.PrintLine(" ", "", "");
-    const std::string version = qd.ReadBitmapAndDecimalValue(0, 0, 7, 8);
+    const std::string version = CellView(qd, 0).BitmapAndDecimal(0, 0, 7);
     qd.PrintLine(
         " ", "Wendrik Version",
         version + ", " +
             std::string(LookupText(kWendrikVersions, octets[0], "Unknown Wendrik version")));
-    qd.PrintLine(" ", "Length Indicator", qd.ReadBitmapAndDecimalValue(1, 0, 7, 8));
+    qd.PrintLine(" ", "Length Indicator", CellView(qd, 1).BitmapAndDecimal(0, 0, 7));
     qd.Set_SIFLastOctet(n - 1);
     qd.Set_MTP_SIFLastOctet(n - 1);
     DecodeCallControlMessage(qd, 1, session::ProgramPath("ICF/WENDRIK/WENDRIK.ICF").string(),

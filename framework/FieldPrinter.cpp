@@ -155,4 +155,32 @@ OctetView CellView(OctetBuffer& buffer, int index) {
     return OctetView(buffer, index, buffer.ReadableLastIndex() + 1);
 }
 
+std::string BitStream::Read(OutputPrinter& printer, std::string_view indent, int bitCount,
+                            std::int64_t& value) {
+    std::string result;
+    std::uint64_t bits = 0;
+    int remaining = bitCount;
+    while (remaining > 0 && octet_ < view_.Remaining()) {
+        if (bitsLeft_ == 8) {
+            printer.SetPrintAlignLeft(0);
+            printer.PrintLine(indent, "Octet ", view_.BitmapAndHex(octet_, 0, 7), -1);
+            printer.SetPrintAlignLeft(-1);
+        }
+        const int taken = std::min(bitsLeft_, remaining);
+        const OctetView::BitMapValue field =
+            view_.BitMapAndValue(octet_, bitsLeft_ - taken, bitsLeft_ - 1);
+        result += ' ';
+        result += field.map;
+        bits = bits << taken | static_cast<std::uint64_t>(field.value);
+        remaining -= taken;
+        bitsLeft_ -= taken;
+        if (bitsLeft_ == 0) {
+            bitsLeft_ = 8;
+            ++octet_;
+        }
+    }
+    value = static_cast<std::int64_t>(bits);
+    return result;
+}
+
 }  // namespace quorvan

@@ -144,4 +144,36 @@ void PrintFields(OutputPrinter& printer, const ByteView& view, std::string_view 
 // cell outside it.
 OctetView CellView(OctetBuffer& buffer, int index);
 
+// Bits read most significant first across octet boundaries (fields that do
+// not keep to octets), from the first octet of a view on. Each octet the
+// stream enters is printed first as an "Octet " line: its map and its value
+// in hex, the label at the left margin. The octets are read (and marked)
+// through the view.
+class BitStream {
+  public:
+    explicit BitStream(const OctetView& view) : view_(view) {}
+
+    // Whether `bits` more bits lie in the view.
+    bool Has(int bits) const {
+        return octet_ < view_.Remaining() &&
+               static_cast<long long>(view_.Remaining() - 1 - octet_) * 8 + bitsLeft_ >= bits;
+    }
+    // The octet the next bit is in (0 the view's first) and the bits of it
+    // still unread (8 a whole octet).
+    int Octet() const { return octet_; }
+    int BitsLeft() const { return bitsLeft_; }
+
+    // Reads bitCount bits, printing the "Octet " line of each octet entered;
+    // returns the maps of the bits read, each after a blank, and sets `value`
+    // to the bits as an unsigned number (exact up to 63 bits, longer strings
+    // keep the low 64 bits). The stream stops at the end of the view.
+    std::string Read(OutputPrinter& printer, std::string_view indent, int bitCount,
+                     std::int64_t& value);
+
+  private:
+    OctetView view_;
+    int octet_ = 0;
+    int bitsLeft_ = 8;
+};
+
 }  // namespace quorvan

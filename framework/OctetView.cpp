@@ -1,9 +1,17 @@
 #include "framework/OctetView.h"
 
+#include <cstdio>
+
+#include "framework/Conversions.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
+namespace {
+
+constexpr char kDigits[] = "0123456789ABCDEF";
+
+}  // namespace
 
 // A buffer grown for a long record (Dorvant) reads past cell 4096.
 OctetView::OctetView(OctetBuffer& buffer, int first, int end)
@@ -50,7 +58,6 @@ std::optional<std::uint8_t> OctetView::ReadAt(int offset) const {
 }
 
 std::string OctetView::Hex(int offset, int count) const {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
     if (count <= 0) return out;
     out.reserve(static_cast<std::size_t>(std::min(count, kOctetBufferCells)) * 2);
@@ -60,6 +67,60 @@ std::string OctetView::Hex(int offset, int count) const {
         out += kDigits[octet & 0xF];
     }
     return out;
+}
+
+OctetView::BitMapValue OctetView::BitMapAndValue(int offset, int lowBit, int highBit,
+                                                 int length) const {
+    BitMapValue field;
+    if (const auto octet = ReadAt(offset)) {
+        ConvertBitFieldInto(*octet, lowBit, highBit, length, field.map, field.value);
+    }
+    return field;
+}
+
+std::string OctetView::BitmapAndDecimal(int offset, int lowBit, int highBit, int length) const {
+    BitMapValue field = BitMapAndValue(offset, lowBit, highBit, length);
+    field.map += ", ";
+    field.map += std::to_string(field.value);
+    return std::move(field.map);
+}
+
+std::string OctetView::BitmapAndHex(int offset, int lowBit, int highBit, int length) const {
+    BitMapValue field = BitMapAndValue(offset, lowBit, highBit, length);
+    field.map += ", 0x";
+    // Upper-case hex, two digits at least.
+    auto value = static_cast<std::uint32_t>(field.value);
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = kDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    if (n < 2) digits[n++] = '0';
+    while (n > 0) field.map += digits[--n];
+    return std::move(field.map);
+}
+
+std::string OctetView::HexString(int offset, int count, bool reversed) const {
+    if (!reversed) return Hex(offset, count);
+    std::string out;
+    if (count <= 0) return out;
+    out.reserve(static_cast<std::size_t>(std::min(count, kOctetBufferCells)) * 2);
+    for (int k = count - 1; k >= 0; --k) out += TwoHexDigits(ReadAt(offset + k).value_or(0));
+    return out;
+}
+
+std::string OctetView::DecimalString(int offset, int count, bool leastFirst) const {
+    // A double, as the buffer's reader sums: exact up to 53 bits, and the
+    // same rounding past them.
+    double sum = 0;
+    for (int k = 0; k < count; ++k) {
+        const int at = leastFirst ? offset + count - 1 - k : offset + k;
+        sum = sum * 256 + ReadAt(at).value_or(0);
+    }
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", sum);
+    return text;
 }
 
 OctetView OctetView::Sub(int n) {

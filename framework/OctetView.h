@@ -109,6 +109,31 @@ class OctetView : public BoundedCursor {
     // view gives "00".
     std::string Hex(int offset, int count = 1) const;
 
+    // The bit map of bits lowBit..highBit (0 the least significant) of the
+    // octet `offset` places after the cursor, `length` positions, most
+    // significant first, with "." outside the field, and the field's value;
+    // marked read as ReadAt marks it, the cursor not moved. An octet outside
+    // the view, or a field that does not fit the map, gives an empty map and 0.
+    struct BitMapValue {
+        std::string map;
+        std::int32_t value = 0;
+    };
+    BitMapValue BitMapAndValue(int offset, int lowBit, int highBit, int length = 8) const;
+    std::string BitMap(int offset, int lowBit, int highBit, int length = 8) const {
+        return BitMapAndValue(offset, lowBit, highBit, length).map;
+    }
+    // "<map>, <value>" with the value in decimal.
+    std::string BitmapAndDecimal(int offset, int lowBit, int highBit, int length = 8) const;
+    // "<map>, 0x<value>" with the value in upper-case hex, two digits at least.
+    std::string BitmapAndHex(int offset, int lowBit, int highBit, int length = 8) const;
+    // count octets from `offset` after the cursor as upper-case hex, the last
+    // first when `reversed`; marked read, an octet outside the view gives "00".
+    std::string HexString(int offset, int count, bool reversed = false) const;
+    // count octets from `offset` after the cursor as one unsigned number in
+    // decimal text, the first octet the most significant (the least when
+    // `leastFirst`); marked read, an octet outside the view counts as 0.
+    std::string DecimalString(int offset, int count, bool leastFirst = false) const;
+
     // The next n octets as a view of their own, the cursor moved past them.
     // When they are not all there, the view holds what is left and this
     // view fails.

@@ -62,9 +62,9 @@ void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
     const std::string inner = indent + " ";
     qd.PrintLine(inner, "Length indicator", std::to_string(header.ReadAt(0).value_or(0)));
     qd.PrintLine(inner, "Discrimination parameter",
-                 qd.ReadBitmapAndDecimalValue(i + 1, 0, 0, 8) +
+                 CellView(qd, i + 1).BitmapAndDecimal(0, 0, 0) +
                      (dtap ? ", Transparent" : ", Not transparent"));
-    qd.PrintLine(inner, "Spare", qd.ReadBitMap(i + 1, 1, 7, 8));
+    qd.PrintLine(inner, "Spare", CellView(qd, i + 1).BitMap(0, 1, 7));
     qd.PrintLine(inner, "BSSAP", dtap ? "DTAP" : "BSSMAP");
     if (dtap) {
         PrintDlciLines(qd, i + 2, inner);
@@ -78,12 +78,12 @@ void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
 
 void PrintDlciLines(QuorvanDecoder& qd, int index, const std::string& indent) {
     qd.PrintLine(indent, "DLCI - Data Link Connection Identification",
-                 qd.ReadBitmapAndHexValue(index, 0, 7, 8));
+                 CellView(qd, index).BitmapAndHex(0, 0, 7));
     const bool sapiZero = CellView(qd, index).Bits(0, 0, 3) == 0;
     qd.PrintLine(indent, " SAPI - Service Access Point Identifier ",
-                 qd.ReadBitmapAndDecimalValue(index, 0, 2, 8) + (sapiZero ? " = CC, MM, RR" : ""));
-    qd.PrintLine(indent, " Spare", qd.ReadBitmapAndDecimalValue(index, 3, 5, 8));
-    qd.PrintLine(indent, " C-Bits", qd.ReadBitmapAndDecimalValue(index, 6, 7, 8));
+                 CellView(qd, index).BitmapAndDecimal(0, 0, 2) + (sapiZero ? " = CC, MM, RR" : ""));
+    qd.PrintLine(indent, " Spare", CellView(qd, index).BitmapAndDecimal(0, 3, 5));
+    qd.PrintLine(indent, " C-Bits", CellView(qd, index).BitmapAndDecimal(0, 6, 7));
 }
 
 void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index, const std::string& indent) {

@@ -4,8 +4,9 @@
 #include <span>
 #include <string>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
+#include "framework/FieldPrinter.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -29,8 +30,8 @@ constexpr ValueText kSsScreening[] = {
 };
 
 void PrintClassmarkOctet1(QuorvanDecoder& qd, const std::string& in1, int at) {
-    const std::string map = IeBitMap(qd, at, 0, 2);
-    const int power = IeInBuffer(at) ? qd.GetBitFieldValue() : 0;
+    int power = 0;
+    const std::string map = IeBitMap(qd, at, 0, 2, &power);
     qd.PrintLine(in1, " RF power capability", map + ", Class " + std::to_string(power + 1));
     PrintIeFlag(qd, in1, " A5/1 algorithm support", at, 3,
                 ", Encryption algorithm A5/1 not available",
@@ -281,23 +282,10 @@ constexpr Cm3Group kClassmark3Groups[] = {
     {kTgsm810, true},
 };
 
-// The bit cursor of the classmark 3 walk: the octet and the bits still
-// unread in it.
-struct BitCursor {
-    int octet;
-    int bitsLeft = 8;
-};
-
-// Whether `bits` more bits lie in the message buffer.
-bool BitsInBuffer(const BitCursor& c, int bits) {
-    const int left = (kOctetBufferLastIndex - c.octet) * 8 + c.bitsLeft;
-    return c.octet <= kOctetBufferLastIndex && left >= bits;
-}
-
 class Classmark3Walk {
   public:
     Classmark3Walk(QuorvanDecoder& qd, int index, int length, std::string_view indent)
-        : qd_(qd), last_(index + length - 1), indent_(IeIndent(indent, 1)), cursor_{index} {}
+        : qd_(qd), length_(length), indent_(IeIndent(indent, 1)), bits_(CellView(qd, index)) {}
 
     void Run() {
         for (const Cm3Group& group : kClassmark3Groups) {
@@ -307,16 +295,13 @@ class Classmark3Walk {
     }
 
   private:
-    bool NoBitLeft() const {
-        return cursor_.octet > last_ || (cursor_.octet == last_ && cursor_.bitsLeft == 0);
-    }
+    bool NoBitLeft() const { return bits_.Octet() >= length_; }
 
     // Reads the bits and prints the line; false when they do not lie in the
     // buffer (the walk ends there).
     bool Read(std::string_view label, int bits, std::int64_t& value) {
-        if (!BitsInBuffer(cursor_, bits)) return false;
-        std::string text =
-            qd_.ReadBitStringValue(indent_, cursor_.octet, cursor_.bitsLeft, bits, value);
+        if (!bits_.Has(bits)) return false;
+        std::string text = bits_.Read(qd_, indent_, bits, value);
         qd_.PrintLine(indent_, label, text + ", " + std::to_string(value));
         return true;
     }
@@ -340,17 +325,15 @@ class Classmark3Walk {
                     break;
                 case Cm3Kind::kBandValue: {
                     // The line is printed only for a band value above 0; 0 ends the group.
-                    if (!BitsInBuffer(cursor_, f.bits)) return false;
-                    std::string text = qd_.ReadBitStringValue(indent_, cursor_.octet,
-                                                              cursor_.bitsLeft, f.bits, value);
+                    if (!bits_.Has(f.bits)) return false;
+                    std::string text = bits_.Read(qd_, indent_, f.bits, value);
                     if (value == 0) return true;
                     qd_.PrintLine(indent_, f.label, text + ", " + std::to_string(value));
                     break;
                 }
                 case Cm3Kind::kSlotTime: {
-                    if (!BitsInBuffer(cursor_, f.bits)) return false;
-                    std::string text = qd_.ReadBitStringValue(indent_, cursor_.octet,
-                                                              cursor_.bitsLeft, f.bits, value);
+                    if (!bits_.Has(f.bits)) return false;
+                    std::string text = bits_.Read(qd_, indent_, f.bits, value);
                     const std::int64_t quarters = value + 1;
                     text += ", " + std::to_string(value) + ", " + std::to_string(quarters) +
                             "/4 timeslot (~" + std::to_string(144 * quarters) + " microseconds)";
@@ -363,9 +346,8 @@ class Classmark3Walk {
     }
 
     bool ReadWithTable(const Cm3Field& f, std::int64_t& value) {
-        if (!BitsInBuffer(cursor_, f.bits)) return false;
-        std::string text =
-            qd_.ReadBitStringValue(indent_, cursor_.octet, cursor_.bitsLeft, f.bits, value);
+        if (!bits_.Has(f.bits)) return false;
+        std::string text = bits_.Read(qd_, indent_, f.bits, value);
         text += ", " + std::to_string(value);
         if (!f.meanings.empty()) text += LookupText(f.meanings, value, f.fallback);
         qd_.PrintLine(indent_, f.label, text);
@@ -389,9 +371,9 @@ class Classmark3Walk {
     }
 
     QuorvanDecoder& qd_;
-    int last_;
+    int length_;
     std::string indent_;
-    BitCursor cursor_;
+    BitStream bits_;
     std::int64_t multiband_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "bssap/IeLines.h"
 #include "bssap/bssmap/Bssmap.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -119,33 +120,33 @@ void DecodeDtapHeader(QuorvanDecoder& qd, int index, int length, const std::stri
     const PdRow texts = PdTexts(pd, variant);
     const ProtocolNameScope name(qd, base + std::string(texts.suffix));
     qd.PrintLine(header, "Protocol Discriminator",
-                 qd.ReadBitmapAndDecimalValue(p, 0, 3, 8) + std::string(texts.text));
+                 CellView(qd, p).BitmapAndDecimal(0, 0, 3) + std::string(texts.text));
     if (pd == 3 || pd == 9) {
         const int tio = CellView(qd, p).Bits(0, 4, 3);
         qd.PrintLine(header, "Transaction Identifier",
-                     qd.ReadBitmapAndDecimalValue(p, 4, 6, 8) + ", TIO");
+                     CellView(qd, p).BitmapAndDecimal(0, 4, 6) + ", TIO");
         qd.PrintLine(header, "Transaction Identifier Flag",
-                     qd.ReadBitmapAndDecimalValue(p, 7, 7, 8) +
+                     CellView(qd, p).BitmapAndDecimal(0, 7, 7) +
                          (CellView(qd, p).Bits(0, 7, 1) == 1 ? ", Sent to TI originator"
                                                              : ", Sent from TI originator"));
         if (tio == 7) {
             ++p;
             qd.PrintLine(header, "Transaction Identifier",
-                         qd.ReadBitmapAndDecimalValue(p, 0, 6, 8) + ", TIE");
+                         CellView(qd, p).BitmapAndDecimal(0, 0, 6) + ", TIE");
         }
     } else if (pd == 5 || pd == 6 || pd == 8 || pd == 15) {
-        qd.PrintLine(header, "Skip Indicator", qd.ReadBitmapAndDecimalValue(p, 4, 7, 8));
+        qd.PrintLine(header, "Skip Indicator", CellView(qd, p).BitmapAndDecimal(0, 4, 7));
     }
     ++p;
     if (p > kOctetBufferLastIndex) return;
-    qd.PrintLine(header, cdma ? "Reserved Octet" : "", qd.ReadBitmapAndHexValue(p, 0, 7, 8));
+    qd.PrintLine(header, cdma ? "Reserved Octet" : "", CellView(qd, p).BitmapAndHex(0, 0, 7));
     if (cdma) ++p;
     if (!Walked(pd) && pd != 15) return;
     if (p > kOctetBufferLastIndex) return;
     const int lastBit = cdma || pd == 8 ? 7 : 5;
     const int type = CellView(qd, p).Bits(0, 0, lastBit + 1);
     const std::string value =
-        qd.ReadBitmapAndDecimalValue(p, 0, lastBit, 8) + " = " + t.MessageName(type, pd);
+        CellView(qd, p).BitmapAndDecimal(0, 0, lastBit) + " = " + t.MessageName(type, pd);
     constexpr std::string_view kLabel = "Message Type";
     qd.PrintLine(header, kLabel, value);
     const bool gsmSixBits = !cdma && pd != 8;
@@ -153,8 +154,8 @@ void DecodeDtapHeader(QuorvanDecoder& qd, int index, int length, const std::stri
         qd.PrintLine(header, std::string(kLabel.size(), '='), std::string(value.size(), '='));
     if (gsmSixBits && pd != 15) {
         qd.PrintLine(header, "N(SD) - Send Sequence Number",
-                     qd.ReadBitmapAndDecimalValue(p, 6, 6, 8));
-        qd.PrintLine(header, "Ext-Bit", qd.ReadBitmapAndDecimalValue(p, 7, 7, 8));
+                     CellView(qd, p).BitmapAndDecimal(0, 6, 6));
+        qd.PrintLine(header, "Ext-Bit", CellView(qd, p).BitmapAndDecimal(0, 7, 7));
     }
     DecodeDtapIeSequence(qd, pd, type, p + 1, index + length, header, direction);
 }
@@ -166,7 +167,8 @@ void DtapHexDump(QuorvanDecoder& qd, int length, int index, const std::string& i
     for (int i = 1; i <= length; ++i) {
         const int at = index + i - 1;
         if (at < 0 || at > kOctetBufferLastIndex) break;
-        qd.PrintLine(indent, "  Octet-" + std::to_string(i), qd.ReadBitmapAndHexValue(at, 0, 7, 8));
+        qd.PrintLine(indent, "  Octet-" + std::to_string(i),
+                     CellView(qd, at).BitmapAndHex(0, 0, 7));
     }
 }
 

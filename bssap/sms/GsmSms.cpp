@@ -7,6 +7,7 @@
 #include "bssap/IeLines.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -210,7 +211,7 @@ int DecodeRpAddresses(QuorvanDecoder& qd, int r, const std::string& indent) {
 
 int DecodeRpCause(QuorvanDecoder& qd, int r, const std::string& indent) {
     const std::string tag =
-        IeInBuffer(r) ? qd.ReadBitmapAndHexValue(r, 0, 6, 8) : GetBitmapAndHexValue("00", 0, 6, 8);
+        IeInBuffer(r) ? CellView(qd, r).BitmapAndHex(0, 0, 6) : GetBitmapAndHexValue("00", 0, 6, 8);
     qd.PrintLine(IeIndent(indent, 6), "RP-Cause", "Tag - " + tag);
     const int cause = IeOctet(qd, r + 1);
     qd.PrintLine(IeIndent(indent, 7), "RP-Cause value",

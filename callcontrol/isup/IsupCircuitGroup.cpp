@@ -11,6 +11,7 @@
 #include "callcontrol/dss1/Dss1Decoder.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -86,11 +87,12 @@ void DecodeItuRangeAndStatus(QuorvanDecoder& qd, int index, int length) {
     for (int j = 1; j < length; ++j) {
         const int at = index + j;
         qd.PrintLine("", "Status (Octet-" + std::to_string(j) + ")",
-                     " " + qd.ReadBitMap(at, 0, 7, 8));
+                     " " + CellView(qd, at).BitMap(0, 0, 7));
         if (cic == -1) continue;
         for (int bit = 0; bit < 8 && remaining > 0; ++bit, ++circuit, --remaining) {
-            std::string value = " " + qd.ReadBitMap(at, bit, bit, 8);
-            if (texts != nullptr) value += qd.GetBitFieldValue() != 0 ? texts->set : texts->clear;
+            const OctetView::BitMapValue field = CellView(qd, at).BitMapAndValue(0, bit, bit);
+            std::string value = " " + field.map;
+            if (texts != nullptr) value += field.value != 0 ? texts->set : texts->clear;
             qd.PrintLine("", "CIC-" + std::to_string(circuit), value);
         }
     }
@@ -106,9 +108,9 @@ void DecodeItuCircuitAssignmentMap(QuorvanDecoder& qd, int index, int length) {
         const int at = index + k;
         std::string value;
         if (mapType != k1544MapType && circuit == kLastMapCircuit) {
-            value = "CIC-31 ->" + qd.ReadBitMap(at, 0, 6, 8);
+            value = "CIC-31 ->" + CellView(qd, at).BitMap(0, 0, 6);
         } else {
-            value = "CIC-" + std::to_string(circuit + 7) + " ->" + qd.ReadBitMap(at, 0, 7, 8);
+            value = "CIC-" + std::to_string(circuit + 7) + " ->" + CellView(qd, at).BitMap(0, 0, 7);
         }
         value += "<- CIC-" + std::to_string(circuit);
         qd.PrintLine("", "Circuit assignment map", value);

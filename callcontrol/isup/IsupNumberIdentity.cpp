@@ -10,6 +10,7 @@
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/NumberingPlanTexts.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -361,10 +362,11 @@ void DecodeItuCallIdentity(QuorvanDecoder& qd, int index, int length) {
         PrintIsupInvalidLength(qd, index, length);
         return;
     }
-    qd.PrintLine("", "Call identity (Hex)", qd.ReadHexString(index, 3, 0));
-    qd.PrintLine("", "Call identity (Decimal)", qd.ReadHex2DecimalString(index, 3, 0));
-    qd.PrintLine("", "Switch ID (Hex)", qd.ReadHexString(index + 3, 2, 0));
-    qd.PrintLine("", "Switch ID (Decimal)", qd.ReadHex2DecimalString(index + 3, 2, 0));
+    const OctetView octets = CellView(qd, index);
+    qd.PrintLine("", "Call identity (Hex)", octets.HexString(0, 3));
+    qd.PrintLine("", "Call identity (Decimal)", octets.DecimalString(0, 3));
+    qd.PrintLine("", "Switch ID (Hex)", octets.HexString(3, 2));
+    qd.PrintLine("", "Switch ID (Decimal)", octets.DecimalString(3, 2));
 }
 
 }  // namespace quorvan

@@ -8,6 +8,7 @@
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -172,7 +173,6 @@ constexpr BitField kEchoControl[] = {
 
 constexpr BitField kHopCounterSpare[] = {{0, 5, 7, "Spare (HGF)", kSpare, ""}};
 
-constexpr int kOctetBits = 8;
 constexpr int kWordBits = 16;
 
 void DecodeTransmissionMedium(QuorvanDecoder& qd, int index, int length) {
@@ -241,8 +241,7 @@ void DecodeItuEchoControlInformation(QuorvanDecoder& qd, int index, int length) 
 void DecodeItuHopCounter(QuorvanDecoder& qd, int index, int length) {
     if (IsupLengthBelow(qd, index, length, 1)) return;
     PrintIsupOctetLine(qd, "", index, 1);
-    qd.PrintLine("", "Hop counter (EDCBA)",
-                 " " + qd.ReadBitmapAndDecimalValue(index, 0, 4, kOctetBits));
+    qd.PrintLine("", "Hop counter (EDCBA)", " " + CellView(qd, index).BitmapAndDecimal(0, 0, 4));
     PrintIsupFields(qd, "", index, kHopCounterSpare);
 }
 

@@ -8,13 +8,13 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
 namespace {
 
-constexpr int kOctetBits = 8;
 constexpr RangeText kSpare[] = {{0, 255, "spare"}};
 constexpr RangeText kExtension[] = {
     {0, 0, "octet continues through the next octet"},
@@ -155,9 +155,10 @@ constexpr int kEncapsulatedOctet = 5;
 // the table's own rows, else of the shared rows, else "Reserved".
 void PrintHexField(QuorvanDecoder& qd, std::string_view label, int index,
                    std::span<const RangeText> own, std::span<const RangeText> shared) {
-    std::string value = " " + qd.ReadBitmapAndHexValue(index, 0, 6, kOctetBits);
+    const OctetView octet = CellView(qd, index);
+    std::string value = " " + octet.BitmapAndHex(0, 0, 6);
     value += ' ';
-    const int field = qd.GetBitFieldValue();
+    const int field = octet.Bits(0, 0, 7);
     const RangeText* row = FindRangeText(own, field);
     value += row != nullptr ? row->text : LookupText(shared, field, "Reserved");
     qd.PrintLine("", label, value);
@@ -199,21 +200,22 @@ void PrintApplicationTransportHeader(QuorvanDecoder& qd, int index) {
 
     PrintIsupOctetLine(qd, "", index + 1, 2);
     qd.PrintLine("", "Application Transport Instruction Indicators (ATII)",
-                 " " + qd.ReadBitMap(index + 1, 0, 1, kOctetBits));
+                 " " + CellView(qd, index + 1).BitMap(0, 0, 1));
     PrintIsupFields(qd, "", index + 1, kTransportOctet2);
 
     const int octet3 = index + 2;
     PrintIsupOctetLine(qd, "", octet3, 3);
-    std::string segmentation = " " + qd.ReadBitmapAndDecimalValue(octet3, 0, 5, kOctetBits);
+    const OctetView octet3View = CellView(qd, octet3);
+    std::string segmentation = " " + octet3View.BitmapAndDecimal(0, 0, 5);
     segmentation += ' ';
-    segmentation += LookupText(std::span<const RangeText>(kSegmentation), qd.GetBitFieldValue());
+    segmentation += LookupText(std::span<const RangeText>(kSegmentation), octet3View.Bits(0, 0, 6));
     qd.PrintLine("", "APM segmentation indicator", segmentation);
     PrintIsupFields(qd, "", octet3, kTransportOctet3);
 
     const int octet3a = index + 3;
     PrintIsupOctetLine(qd, "", octet3a, "3a");
     qd.PrintLine("", "Segmentation Local Reference (SLR)",
-                 " " + qd.ReadBitmapAndDecimalValue(octet3a, 0, 6, kOctetBits) + " ");
+                 " " + CellView(qd, octet3a).BitmapAndDecimal(0, 0, 6) + " ");
     PrintIsupFields(qd, "", octet3a, kTransportExtension);
 }
 

@@ -474,11 +474,11 @@ int DecodeIupMessageIndicators(QuorvanDecoder& qd, int index, std::string_view i
     PrintFlags(qd, t, o3, std::span(&kReleaseProtocol, 1));
     qd.PrintLine(t, "  " + abbr + "_O3_B6 (J)", FieldValue(qd, o3, 6, 6));
     PrintFlags(qd, t, o3, std::span(&kLongPropagationDelay, 1));
-    qd.PrintLine(t, "  Call Type Indicator (CTI) (L)", qd.ReadBitMap(o3, 7, 7, 8));
+    qd.PrintLine(t, "  Call Type Indicator (CTI) (L)", CellView(qd, o3).BitMap(0, 7, 7));
 
     const int o4 = index + 3;
     qd.PrintLine(t, " Octet-4", OctetValue(qd, o4));
-    qd.PrintLine(t, "  Call Type Indicator (CTI) (NM)", qd.ReadBitMap(o4, 0, 1, 8));
+    qd.PrintLine(t, "  Call Type Indicator (CTI) (NM)", CellView(qd, o4).BitMap(0, 0, 1));
     const int callType =
         ((octets.Peek(2).value_or(0) >> 7) & 1) + 2 * (octets.Peek(3).value_or(0) & 3);
     qd.PrintLine(t, "  Call Type Indicator (CTI) (NML)",

@@ -1,11 +1,12 @@
 // The value forms of the interconnect user part's lines, read (and marked)
-// through the octet buffer. Bits are numbered 1 to 8 as in the labels.
+// through views of the octet buffer. Bits are numbered 1 to 8 as in the labels.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "framework/config/ConfigText.h"
@@ -14,12 +15,12 @@ namespace quorvan::iup {
 
 // The octet's bit map, ", 0x" and two hex digits.
 inline std::string OctetValue(QuorvanDecoder& qd, int at) {
-    return qd.ReadBitmapAndHexValue(at, 0, 7, 8);
+    return CellView(qd, at).BitmapAndHex(0, 0, 7);
 }
 
 // The field's bit map, ", " and its value in decimal.
 inline std::string FieldValue(QuorvanDecoder& qd, int at, int firstBit, int lastBit) {
-    return qd.ReadBitmapAndDecimalValue(at, firstBit - 1, lastBit - 1, 8);
+    return CellView(qd, at).BitmapAndDecimal(0, firstBit - 1, lastBit - 1);
 }
 
 // A field value followed by ", " and the text.
@@ -32,15 +33,24 @@ inline std::string MeaningValue(QuorvanDecoder& qd, int at, int firstBit, int la
 }
 
 // A field value followed by ", " and the table's text of the field's value.
+template <typename Row>
+inline std::string TableMeaningValue(QuorvanDecoder& qd, int at, int firstBit, int lastBit,
+                                     std::span<const Row> rows, std::string_view fallback) {
+    OctetView::BitMapValue field = CellView(qd, at).BitMapAndValue(0, firstBit - 1, lastBit - 1);
+    std::string out = std::move(field.map);
+    out += ", ";
+    out += std::to_string(field.value);
+    out += ", ";
+    out += LookupText(rows, field.value, fallback);
+    return out;
+}
 inline std::string MeaningValue(QuorvanDecoder& qd, int at, int firstBit, int lastBit,
                                 std::span<const ValueText> rows, std::string_view fallback) {
-    return qd.ReadBitmapAndDecimalValue(at, firstBit - 1, lastBit - 1, 8) + ", " +
-           std::string(LookupText(rows, qd.GetBitFieldValue(), fallback));
+    return TableMeaningValue(qd, at, firstBit, lastBit, rows, fallback);
 }
 inline std::string MeaningValue(QuorvanDecoder& qd, int at, int firstBit, int lastBit,
                                 std::span<const RangeText> rows, std::string_view fallback) {
-    return qd.ReadBitmapAndDecimalValue(at, firstBit - 1, lastBit - 1, 8) + ", " +
-           std::string(LookupText(rows, qd.GetBitFieldValue(), fallback));
+    return TableMeaningValue(qd, at, firstBit, lastBit, rows, fallback);
 }
 
 // Labels said to be in upper case go through the framework's ASCII upper case.

@@ -35,23 +35,23 @@ bool PemricFields::LengthAccepted(bool accepted, std::string_view reportIndent) 
 }
 
 void PemricFields::OctetLine(int octet) {
-    std::string value = qd_.ReadBitmapAndHexValue(IndexOf(octet), 0, 7, 8);
+    std::string value = CellView(qd_, IndexOf(octet)).BitmapAndHex(0, 0, 7);
     value += ", Octet-";
     value += std::to_string(octet);
     qd_.PrintLine(field_, "", value);
 }
 
 void PemricFields::OctetHeader(std::string_view label, int octet) {
-    qd_.PrintLine(field_, label, qd_.ReadBitmapAndHexValue(IndexOf(octet), 0, 7, 8));
+    qd_.PrintLine(field_, label, CellView(qd_, IndexOf(octet)).BitmapAndHex(0, 0, 7));
 }
 
 std::string PemricFields::BitMap(int octet, int startBit, int stopBit) {
-    return qd_.ReadBitMap(IndexOf(octet), startBit, stopBit, 8);
+    return CellView(qd_, IndexOf(octet)).BitMap(0, startBit, stopBit);
 }
 
 void PemricFields::BitField(std::string_view label, int octet, int startBit, int stopBit,
                             std::string_view meaning) {
-    std::string value = qd_.ReadBitmapAndDecimalValue(IndexOf(octet), startBit, stopBit, 8);
+    std::string value = CellView(qd_, IndexOf(octet)).BitmapAndDecimal(0, startBit, stopBit);
     value += ", ";
     value += meaning;
     qd_.PrintLine(field_, label, value);
@@ -59,7 +59,7 @@ void PemricFields::BitField(std::string_view label, int octet, int startBit, int
 
 void PemricFields::BitFieldValue(std::string_view label, int octet, int startBit, int stopBit) {
     qd_.PrintLine(field_, label,
-                  qd_.ReadBitmapAndDecimalValue(IndexOf(octet), startBit, stopBit, 8));
+                  CellView(qd_, IndexOf(octet)).BitmapAndDecimal(0, startBit, stopBit));
 }
 
 int PemricFields::FieldValue(int octet, int startBit, int stopBit) const {
@@ -106,7 +106,7 @@ void PemricFields::HexNumber(std::string_view label, int octet, int count,
 }
 
 std::string PemricFields::DecimalNumber(int octet, int count, bool leastSignificantFirst) {
-    return qd_.ReadHex2DecimalString(IndexOf(octet), count, leastSignificantFirst ? -1 : 0);
+    return CellView(qd_, IndexOf(octet)).DecimalString(0, count, leastSignificantFirst);
 }
 
 std::string PemricFields::HexNumberText(int octet, int count, bool leastSignificantFirst) {

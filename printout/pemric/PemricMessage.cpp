@@ -584,9 +584,9 @@ void PrintPemricParameterValue(QuorvanDecoder& qd, int first, int length,
     }
     std::string value = "Hex=0x";
     const OctetView octets = CellView(qd, first);
-    for (int k = length - 1; k >= 0; --k) value += TwoHexDigits(octets.ReadAt(k).value_or(0));
+    value += octets.HexString(0, length, true);
     value += ", Decimal=";
-    value += qd.ReadHex2DecimalString(first, length, -1);
+    value += octets.DecimalString(0, length, true);
     qd.PrintLine(field, "Parameter Value", value);
 }
 

@@ -49,10 +49,10 @@ constexpr PemricMeaning kBarringIndicator{kBarringIndicators, "Spare"};
 // "Hex=0x<octets in their order>, Decimal=<octet 1 most significant>".
 std::string HexAndDecimal(QuorvanDecoder& qd, int first, int count) {
     std::string value = "Hex=0x";
-    OctetView octets = CellView(qd, first);
-    for (int k = 0; k < count; ++k) value += TwoHexDigits(octets.U8());
+    const OctetView octets = CellView(qd, first);
+    value += octets.HexString(0, count);
     value += ", Decimal=";
-    value += qd.ReadHex2DecimalString(first, count, 0);
+    value += octets.DecimalString(0, count);
     return value;
 }
 

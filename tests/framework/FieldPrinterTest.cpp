@@ -154,3 +154,55 @@ TEST_F(FieldPrinterTest, LongTextsLeaveTheLineWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bit stream prints the "Octet " lines and gives the maps and values the
+// buffer's bit-string reader gives, across octet boundaries and over long
+// strings, and stops at the end of its view.
+TEST_F(FieldPrinterTest, BitStreamReadsAsTheBufferReaderAcrossOctets) {
+    qd_.SetOctetHexString(10, "B5FF80000000FF");
+    struct Step {
+        int bits;
+        const char* maps;
+        std::int64_t value;
+    };
+    const Step steps[] = {
+        {3, " 101.....", 5},
+        {12, " ...10101 1111111.", 0xAFF},
+        {1, " .......1", 1},
+        {40, " 10000000 00000000 00000000 00000000 11111111", 0x80000000FFLL},
+    };
+    quorvan::BitStream stream(quorvan::CellView(qd_, 10));
+    int octet = 10;
+    int bitsLeft = 8;
+    for (const Step& step : steps) {
+        std::int64_t value = -1;
+        EXPECT_EQ(stream.Read(qd_, "  ", step.bits, value), step.maps) << step.bits;
+        EXPECT_EQ(value, step.value);
+        const std::string viewLines = Printed();
+        std::int64_t old = -1;
+        EXPECT_EQ(qd_.ReadBitStringValue("  ", octet, bitsLeft, step.bits, old), step.maps);
+        EXPECT_EQ(old, step.value);
+        EXPECT_EQ(viewLines, Printed()) << "the same Octet lines";
+        EXPECT_EQ(10 + stream.Octet(), octet);
+        EXPECT_EQ(stream.BitsLeft(), bitsLeft);
+    }
+    EXPECT_EQ(qd_.SetPrintAlignLeft(-1), -1) << "left alignment is on afterwards";
+    EXPECT_EQ(qd_.Get_arrayOctetAccounting(16), -1);
+    EXPECT_EQ(qd_.Get_arrayOctetAccounting(17), 0);
+
+    qd_.Reset_arrayOctetAccounting(0, 100);
+    quorvan::BitStream cut(quorvan::OctetView(qd_, 10, 12));
+    EXPECT_TRUE(cut.Has(16));
+    EXPECT_FALSE(cut.Has(17));
+    std::int64_t value = 0;
+    EXPECT_EQ(cut.Read(qd_, "", 20, value), " 10110101 11111111") << "stops at the view's end";
+    EXPECT_EQ(value, 0xB5FF);
+    EXPECT_FALSE(cut.Has(1));
+    EXPECT_EQ(cut.Read(qd_, "", 4, value), "");
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(qd_.Get_arrayOctetAccounting(12), 0) << "nothing read past the view";
+}
+
+}  // namespace

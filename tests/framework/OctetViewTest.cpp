@@ -169,6 +169,65 @@ TEST_F(OctetViewTest, BitsAndHexMarkInPlaceAndReadNothingOutsideTheView) {
     EXPECT_TRUE(sink.Text().empty()) << "no bad-index report";
 }
 
+// The view's field and number texts are those of the buffer's index
+// readers, octet for octet, with the same marks; outside the view they read
+// nothing and report nothing.
+TEST_F(OctetViewTest, FieldAndNumberTextsAreThoseOfTheBufferReaders) {
+    Put(60, {0xA5, 0x3C, 0xFF, 0x00, 0x80, 0x01, 0xFE, 0x7F, 0x12});
+    struct Field {
+        int offset, lowBit, highBit, length;
+    };
+    const Field fields[] = {
+        {0, 0, 7, 8},  {0, 0, 0, 8}, {0, 7, 7, 8}, {1, 2, 5, 8},
+        {2, 4, 6, 8},  {3, 0, 3, 8}, {4, 3, 3, 8}, {0, 0, 11, 16},  // a map wider than the octet
+        {0, 5, 3, 8},                                               // stop before start: empty map
+        {0, 0, 8, 8},                                               // past the map
+        {0, -1, 3, 8},
+    };
+    for (const Field& f : fields) {
+        const int at = 60 + f.offset;
+        qd.Reset_arrayOctetAccounting(0, 100);
+        const OctetView view(qd, 60, 69);
+        EXPECT_EQ(view.BitMap(f.offset, f.lowBit, f.highBit, f.length),
+                  qd.ReadBitMap(at, f.lowBit, f.highBit, f.length))
+            << f.offset << " " << f.lowBit << "-" << f.highBit;
+        EXPECT_EQ(view.BitMapAndValue(f.offset, f.lowBit, f.highBit, f.length).value,
+                  qd.GetBitFieldValue());
+        EXPECT_EQ(view.BitmapAndDecimal(f.offset, f.lowBit, f.highBit, f.length),
+                  qd.ReadBitmapAndDecimalValue(at, f.lowBit, f.highBit, f.length));
+        EXPECT_EQ(view.BitmapAndHex(f.offset, f.lowBit, f.highBit, f.length),
+                  qd.ReadBitmapAndHexValue(at, f.lowBit, f.highBit, f.length));
+        EXPECT_TRUE(Marked(at));
+        EXPECT_FALSE(Marked(at + 1));
+    }
+    for (const int count : {0, 1, 2, 3, 5, 9}) {
+        for (const bool reversed : {false, true}) {
+            const int order = reversed ? -1 : 0;
+            qd.Reset_arrayOctetAccounting(0, 100);
+            const OctetView view(qd, 60, 69);
+            EXPECT_EQ(view.HexString(0, count, reversed), qd.ReadHexString(60, count, order))
+                << count << " " << reversed;
+            EXPECT_EQ(view.DecimalString(0, count, reversed),
+                      qd.ReadHex2DecimalString(60, count, order))
+                << count << " " << reversed;
+            EXPECT_EQ(Marked(60 + count), false);
+            if (count > 0) EXPECT_TRUE(Marked(60 + count - 1));
+        }
+    }
+
+    qd.Reset_arrayOctetAccounting(0, 100);
+    const OctetView cut(qd, 60, 62);
+    EXPECT_EQ(cut.BitMap(2, 0, 7), "");
+    EXPECT_EQ(cut.BitmapAndDecimal(2, 0, 7), ", 0");
+    EXPECT_EQ(cut.BitmapAndHex(-1, 0, 7), ", 0x00");
+    EXPECT_EQ(cut.HexString(1, 2), "3C00");
+    EXPECT_EQ(cut.HexString(1, 2, true), "003C");
+    EXPECT_EQ(cut.DecimalString(1, 2), "15360") << "0x3C00";
+    EXPECT_EQ(cut.DecimalString(1, 2, true), "60");
+    EXPECT_FALSE(Marked(62)) << "outside the view";
+    EXPECT_TRUE(sink.Text().empty()) << "no bad-index report";
+}
+
 TEST_F(OctetViewTest, BitsReadOneFieldOfAnOctetAndMarkIt) {
     Put(30, {0xA5, 0x3C, 0xFF});
     qd.SetOctetAuditRange(30, 32);
