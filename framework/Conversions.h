@@ -54,11 +54,13 @@ constexpr char PrintableChar(int octet) {
     return code < 32 || code == 127 ? ' ' : static_cast<char>(code);
 }
 
+// The upper-case hex digits, by value.
+inline constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
+
 // An octet as two upper-case hex digits (the low eight bits), as the
 // buffer's hex reader gives it; for octets read through a view.
 inline std::string TwoHexDigits(int octet) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[(octet >> 4) & 0xF], kDigits[octet & 0xF]};
+    return {kUpperHexDigits[(octet >> 4) & 0xF], kUpperHexDigits[octet & 0xF]};
 }
 
 // ---- Bit fields of values ----

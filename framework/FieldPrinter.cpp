@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "framework/Conversions.h"
 #include "framework/OctetBuffer.h"
 #include "framework/OutputPrinter.h"
 
@@ -31,12 +32,11 @@ int AppendMap(FieldLineText& line, unsigned octet, int lowBit, int highBit) {
 void AppendValue(FieldLineText& line, int value, BitValueStyle style) {
     char text[24] = {',', ' ', '0', 'x'};
     if (style == BitValueStyle::kHex) {
-        static constexpr char kDigits[] = "0123456789ABCDEF";
         char reversed[8];
         int count = 0;
         auto rest = static_cast<unsigned>(value);
         do {
-            reversed[count++] = kDigits[rest & 0xFU];
+            reversed[count++] = kUpperHexDigits[rest & 0xFU];
             rest >>= 4;
         } while (rest != 0);
         if (count < 2) reversed[count++] = '0';

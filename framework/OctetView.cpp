@@ -7,11 +7,6 @@
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
-namespace {
-
-constexpr char kDigits[] = "0123456789ABCDEF";
-
-}  // namespace
 
 // A buffer grown for a long record (Dorvant) reads past cell 4096.
 OctetView::OctetView(OctetBuffer& buffer, int first, int end)
@@ -63,8 +58,8 @@ std::string OctetView::Hex(int offset, int count) const {
     out.reserve(static_cast<std::size_t>(std::min(count, kOctetBufferCells)) * 2);
     for (int k = 0; k < count; ++k) {
         const int octet = ReadAt(offset + k).value_or(0);
-        out += kDigits[octet >> 4];
-        out += kDigits[octet & 0xF];
+        out += kUpperHexDigits[octet >> 4];
+        out += kUpperHexDigits[octet & 0xF];
     }
     return out;
 }
@@ -93,7 +88,7 @@ std::string OctetView::BitmapAndHex(int offset, int lowBit, int highBit, int len
     char digits[8];
     int n = 0;
     do {
-        digits[n++] = kDigits[value & 0xF];
+        digits[n++] = kUpperHexDigits[value & 0xF];
         value >>= 4;
     } while (value != 0);
     if (n < 2) digits[n++] = '0';

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/Conversions.h"
 #include "framework/OctetBuffer.h"
 #include "framework/OutputPrinter.h"
 #include "framework/QuorvanDecoder.h"
@@ -11,10 +12,9 @@ namespace {
 
 // A blank and the octet's two upper-case hex digits, at `place`.
 void PutSpacedHex(char* place, int octet) {
-    constexpr char kHexDigits[] = "0123456789ABCDEF";
     place[0] = ' ';
-    place[1] = kHexDigits[(octet >> 4) & 0xF];
-    place[2] = kHexDigits[octet & 0xF];
+    place[1] = kUpperHexDigits[(octet >> 4) & 0xF];
+    place[2] = kUpperHexDigits[octet & 0xF];
 }
 
 }  // namespace

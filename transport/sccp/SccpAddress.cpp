@@ -48,8 +48,6 @@ struct PartyTexts {
 constexpr PartyTexts kCalledTexts{"No digits.", "CDPA"};
 constexpr PartyTexts kCallingTexts{"No digits", "CGPA"};
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
 constexpr ValueText kEncodingSchemes[] = {{1, ", BCD, odd # of digits"},
                                           {2, ", BCD, even # of digits"}};
 
@@ -140,8 +138,8 @@ class AddressDecoder {
         const int end = std::min(last_, static_cast<int>(qd_.Get_SIFLastOctet()));
         for (; cursor_ <= end; ++cursor_) {
             const int octet = Octet(cursor_);
-            digits += kHexDigits[octet & 0x0F];
-            digits += kHexDigits[octet >> 4];
+            digits += kUpperHexDigits[octet & 0x0F];
+            digits += kUpperHexDigits[octet >> 4];
         }
         if (dropLast && !digits.empty()) digits.pop_back();
         return digits;
