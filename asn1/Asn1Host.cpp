@@ -1,5 +1,6 @@
 #include "asn1/Asn1Host.h"
 
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
 
@@ -41,97 +42,97 @@ std::filesystem::path BasicAsn1Host::ProgramFolder() const {
 }
 
 void DecoderAsn1Host::PrintPlain(std::string_view text) {
-    qd_.PrintPlain(text);
+    ctx_.Printer().PrintPlain(text);
 }
 platform::UserInterface& DecoderAsn1Host::Ui() {
-    return qd_.Ui();
+    return ctx_.Ui();
 }
 void DecoderAsn1Host::LogError(std::string_view text) {
-    qd_.LogError(text);
+    ctx_.Session().LogError(text);
 }
 bool DecoderAsn1Host::GetReportError() const {
-    return qd_.GetReportError();
+    return ctx_.Session().GetReportError();
 }
 int32_t DecoderAsn1Host::GetInputLineNumber() const {
-    return qd_.GetInputLineNumber();
+    return ctx_.Session().GetInputLineNumber();
 }
 bool DecoderAsn1Host::GetReportAsn1BerInterpreterError() const {
-    return qd_.GetReportAsn1BerInterpreterError();
+    return ctx_.Options().GetReportAsn1BerInterpreterError();
 }
 void DecoderAsn1Host::SetReportAsn1BerInterpreterError(bool on) {
-    qd_.SetReportAsn1BerInterpreterError(on);
+    ctx_.Options().SetReportAsn1BerInterpreterError(on);
 }
 
 void DecoderAsn1Host::SetOutputToFile(int on) {
-    qd_.SetOutputToFile(on);
+    ctx_.Printer().SetOutputToFile(on);
 }
 void DecoderAsn1Host::DateAndTimeStamp() {
-    qd_.DateAndTimeStamp();
+    ctx_.Printer().DateAndTimeStamp();
 }
 void DecoderAsn1Host::SetOpenFileName(const std::string& path) {
-    qd_.Set_OpenFileName(path);
+    ctx_.Session().Set_OpenFileName(path);
 }
 
 void DecoderAsn1Host::PrintLine(std::string_view indent, std::string_view label,
                                 std::string_view value, int spacing) {
-    qd_.PrintLine(indent, label, value, spacing);
+    ctx_.Printer().PrintLine(indent, label, value, spacing);
 }
 void DecoderAsn1Host::Set_arrayOctetAccounting(int32_t index) {
-    qd_.Set_arrayOctetAccounting(index);
+    ctx_.Buffer().Set_arrayOctetAccounting(index);
 }
 void DecoderAsn1Host::MarkOctetsRead(int32_t first, int32_t count) {
-    qd_.MarkOctetsRead(first, count);
+    ctx_.Buffer().MarkOctetsRead(first, count);
 }
 OptionSet* DecoderAsn1Host::Options() {
-    return &qd_;
+    return &ctx_.Options();
 }
 
 bool DecoderAsn1Host::FormatASN1() const {
-    return qd_.FormatASN1();
+    return ctx_.Printer().FormatASN1();
 }
 bool DecoderAsn1Host::DecodeTagType() const {
-    return qd_.DecodeTagType();
+    return ctx_.Printer().DecodeTagType();
 }
 bool DecoderAsn1Host::printDecodedInterpretedValues() const {
-    return qd_.printDecodedInterpretedValues();
+    return ctx_.Printer().printDecodedInterpretedValues();
 }
 int DecoderAsn1Host::GetSORRAP() const {
-    return qd_.GetSORRAP();
+    return ctx_.Printer().GetSORRAP();
 }
 void DecoderAsn1Host::NewSORRAP() {
-    qd_.NewSORRAP();
+    ctx_.Printer().NewSORRAP();
 }
 void DecoderAsn1Host::SaveSORRAPTab(int width) {
-    qd_.SaveSORRAPTab(width);
+    ctx_.Printer().SaveSORRAPTab(width);
 }
 void DecoderAsn1Host::PrintSORRAP(std::string_view indent, std::string_view hex,
                                   std::string_view label) {
-    qd_.PrintSORRAP(indent, hex, label);
+    ctx_.Printer().PrintSORRAP(indent, hex, label);
 }
 void DecoderAsn1Host::PrintSORRAPLine(std::string_view text) {
-    qd_.PrintSORRAPLine(text);
+    ctx_.Printer().PrintSORRAPLine(text);
 }
 
 bool DecoderAsn1Host::GetAsn1PerDebug() const {
-    return qd_.GetAsn1PerDebug();
+    return ctx_.Options().GetAsn1PerDebug();
 }
 int DecoderAsn1Host::ReadMessageOctet(int index) {
-    return qd_.ReadOctetDecimal(index);
+    return ctx_.Buffer().ReadOctetDecimal(index);
 }
 int DecoderAsn1Host::SifLastOctet() const {
-    return qd_.Get_SIFLastOctet();
+    return ctx_.Message().Get_SIFLastOctet();
 }
 PerPrintObject* DecoderAsn1Host::GetAsn1PerPrintObjectState(int& state) const {
-    return qd_.GetAsn1PerPrintObjectState(state);
+    return ctx_.Printer().GetAsn1PerPrintObjectState(state);
 }
 void DecoderAsn1Host::SetAsn1PerPrintObjectState(int state, PerPrintObject* object) {
-    qd_.SetAsn1PerPrintObjectState(state, object);
+    ctx_.Printer().SetAsn1PerPrintObjectState(state, object);
 }
 PerPrintObject* DecoderAsn1Host::SetPrintToAsn1Per(int& state, PerPrintObject* object) {
-    return qd_.SetPrintToAsn1Per(state, object);
+    return ctx_.Printer().SetPrintToAsn1Per(state, object);
 }
 std::string DecoderAsn1Host::SetProtocolName(std::string_view name) {
-    return qd_.SetProtocolName(name);
+    return ctx_.Printer().SetProtocolName(name);
 }
 
 }  // namespace quorvan

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/DecodeContext.h"
 #include "framework/OutputPrinter.h"
 #include "platform/UserInterface.h"
 
@@ -83,7 +84,7 @@ class Asn1Host {
         return {};
     }
     // The central object behind this host; none for a headless host.
-    virtual QuorvanDecoder* Decoder() { return nullptr; }
+    virtual DecodeContext* Context() { return nullptr; }
     // The options the BER interpretation reads (dialogue user information,
     // auto-resolve); none for a headless host, which answers as the file
     // decoder does.
@@ -122,7 +123,7 @@ class BasicAsn1Host : public Asn1Host {
 // The central object as host: its printer, boxes, error log and options.
 class DecoderAsn1Host : public Asn1Host {
   public:
-    explicit DecoderAsn1Host(QuorvanDecoder& qd) : qd_(qd) {}
+    explicit DecoderAsn1Host(DecodeContext& ctx) : ctx_(ctx) {}
     void PrintPlain(std::string_view text) override;
     platform::UserInterface& Ui() override;
     void LogError(std::string_view text) override;
@@ -153,11 +154,11 @@ class DecoderAsn1Host : public Asn1Host {
     void SetAsn1PerPrintObjectState(int state, PerPrintObject* object) override;
     PerPrintObject* SetPrintToAsn1Per(int& state, PerPrintObject* object) override;
     std::string SetProtocolName(std::string_view name) override;
-    QuorvanDecoder* Decoder() override { return &qd_; }
+    DecodeContext* Context() override { return &ctx_; }
     OptionSet* Options() override;
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
 };
 
 }  // namespace quorvan

@@ -5,17 +5,18 @@
 
 #include "asn1/Asn1Host.h"
 #include "asn1/BerTagList.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 
-void PrintRawBerComponents(QuorvanDecoder& qd, int index, int count) {
+void PrintRawBerComponents(DecodeContext& ctx, int index, int count) {
     if (count <= 0) return;
     // A copy of the whole buffer, so the tag list keeps the buffer's indices.
     std::vector<std::uint8_t> copy(kOctetBufferClearCells);
-    qd.CopyArrayByte(copy);
-    DecoderAsn1Host host(qd);
+    ctx.Buffer().CopyArrayByte(copy);
+    DecoderAsn1Host host(ctx);
     CASN1 components(host);
     components.StoreOctets(index, index + count - 1, copy);
     components.DecodeBER();

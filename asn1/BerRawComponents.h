@@ -6,9 +6,10 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // count octets from the buffer index; nothing for a count of 0 or less.
-void PrintRawBerComponents(QuorvanDecoder& qd, int index, int count);
+void PrintRawBerComponents(DecodeContext& ctx, int index, int count);
 
 }  // namespace quorvan

@@ -8,6 +8,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/Asn1Per.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
@@ -38,8 +39,8 @@ const char* const kRnsapModule = "\\ASN1\\RNSAP\\RNSAP.ASN1.txt";
 
 // Loads the module file when it has not been loaded yet; false when it does
 // not exist (the next message tries again).
-bool EnsureLoaded(QuorvanDecoder& qd, ProtocolModule& m, const char* file, std::string& path) {
-    if (!m.host) m.host = std::make_unique<DecoderAsn1Host>(qd);
+bool EnsureLoaded(DecodeContext& ctx, ProtocolModule& m, const char* file, std::string& path) {
+    if (!m.host) m.host = std::make_unique<DecoderAsn1Host>(ctx);
     if (!m.store) m.store = std::make_unique<CASN1MOD>(*m.host);
     path = ResolvePathInRound(file);
     if (m.loaded) return true;
@@ -51,13 +52,13 @@ bool EnsureLoaded(QuorvanDecoder& qd, ProtocolModule& m, const char* file, std::
     return true;
 }
 
-void DecodePer(QuorvanDecoder& qd, ProtocolModule& m, const char* file, int start, int stop,
+void DecodePer(DecodeContext& ctx, ProtocolModule& m, const char* file, int start, int stop,
                const std::string& octetText) {
     std::string path;
-    if (!EnsureLoaded(qd, m, file, path)) return;
+    if (!EnsureLoaded(ctx, m, file, path)) return;
     CAsn1PER per(*m.host);
     per.Save_Octets(start, stop, octetText);
-    per.SaveAsn1FileName(path, qd.printDecodedInterpretedValues() ? -1 : 0);
+    per.SaveAsn1FileName(path, ctx.Printer().printDecodedInterpretedValues() ? -1 : 0);
     m.store->InterpretAsn1PER(per);
     per.PrintAsn1PER();
 }
@@ -66,14 +67,14 @@ void DecodePer(QuorvanDecoder& qd, ProtocolModule& m, const char* file, int star
 // buffer while the hand path reads them (as reassembled data does).
 class TextInBuffer {
   public:
-    TextInBuffer(QuorvanDecoder& qd, const std::string& hex) : scope_(qd) {
-        qd.ClearMessageBuffer();
+    TextInBuffer(DecodeContext& ctx, const std::string& hex) : scope_(ctx) {
+        ctx.Buffer().ClearMessageBuffer();
         const std::string clean = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
         const int count = std::min<int>(static_cast<int>(clean.size() / 2), kOctetBufferClearCells);
         for (int i = 0; i < count; ++i)
-            qd.SetOctetDecimal(
+            ctx.Buffer().SetOctetDecimal(
                 i, Hex2Decimal(clean.substr(static_cast<std::size_t>(2 * i), 2)) & 0xFF);
-        qd.Set_SIFLastOctet(count - 1);
+        ctx.Message().Set_SIFLastOctet(count - 1);
     }
 
   private:
@@ -139,86 +140,89 @@ std::string Criticality(int octet) {
 // The first octets of a RANAP message, read from the octet at r on. The
 // view runs to the end of the buffer: a length that runs past the message
 // reads what the buffer holds there.
-void DecodeRanapByHand(QuorvanDecoder& qd, int r) {
-    qd.SetProtocolName("RANAP");
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("",
-                 "WARNING : For complete RANAP  decoding, activate the toolbar button 'ASN1 PER' "
-                 "and repeat the decoding.",
-                 "", 0);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", "", "", 0);
-    OctetView v = CellView(qd, r);
+void DecodeRanapByHand(DecodeContext& ctx, int r) {
+    ctx.Printer().SetProtocolName("RANAP");
+    ctx.Printer().PrintLine("", "", "", 0);
+    ctx.Printer().PrintLine("", "", "", 0);
+    ctx.Printer().PrintLine(
+        "",
+        "WARNING : For complete RANAP  decoding, activate the toolbar button 'ASN1 PER' "
+        "and repeat the decoding.",
+        "", 0);
+    ctx.Printer().PrintLine("", "", "", 0);
+    ctx.Printer().PrintLine("", "", "", 0);
+    OctetView v = CellView(ctx.Buffer(), r);
     const int pdu = v.U8();
     const int choice = (pdu >> 5) & 7;
     static const char* const kChoices[] = {", initiatingMessage", ", successfulOutcome",
                                            ", unsuccessfulOutcome", ", outcome"};
-    qd.PrintLine("  ", "RANAP-PDU :",
-                 GetBitMapFromDecimal(pdu, 5, 7, 8) + ", " + std::to_string(choice) +
-                     (choice <= 3 ? kChoices[choice] : ", unknown"));
+    ctx.Printer().PrintLine("  ", "RANAP-PDU :",
+                            GetBitMapFromDecimal(pdu, 5, 7, 8) + ", " + std::to_string(choice) +
+                                (choice <= 3 ? kChoices[choice] : ", unknown"));
     const int code = v.U8();
     const std::string name = ProcedureName(code);
-    qd.PrintLine("   ", "procedureCode", std::to_string(code) + ", " + name);
-    qd.PrintLine("   ", "criticality", Criticality(v.U8()));
-    qd.PrintLine("   ", "value", name);
+    ctx.Printer().PrintLine("   ", "procedureCode", std::to_string(code) + ", " + name);
+    ctx.Printer().PrintLine("   ", "criticality", Criticality(v.U8()));
+    ctx.Printer().PrintLine("   ", "value", name);
     const int length = ReadLength(v);
-    qd.PrintLine("    ", "length indicator", std::to_string(length));
+    ctx.Printer().PrintLine("    ", "length indicator", std::to_string(length));
     if (code != 19 && code != 20) {
-        qd.SetProtocolName("");
+        ctx.Printer().SetProtocolName("");
         return;
     }
-    qd.PrintLine("", "protocolIEs :", "", 0);
+    ctx.Printer().PrintLine("", "protocolIEs :", "", 0);
     if (v.U8() != 0) {
-        qd.SetProtocolName("");
+        ctx.Printer().SetProtocolName("");
         return;
     }
     const int count = v.U16();
-    qd.PrintLine(
+    ctx.Printer().PrintLine(
         "", " Number of protocolIEs",
         "0x" + TwoHexDigits(count >> 8) + TwoHexDigits(count) + ", " + std::to_string(count));
     if (code == 20 && count > 0) {
         const int id = v.U16();
         if (id == 16) {
             const int criticality = v.U8();
-            qd.PrintLine("    ", "criticality", Criticality(criticality));
+            ctx.Printer().PrintLine("    ", "criticality", Criticality(criticality));
             if (((criticality >> 6) & 3) != 3) {
                 ReadLength(v);  // the IE value's open-type length
                 const int nasLength = ReadLength(v);
-                qd.PrintLine("     ", "NAS-PDU length indicator", std::to_string(nasLength));
-                qd.SetProtocolName("DTAP");
+                ctx.Printer().PrintLine("     ", "NAS-PDU length indicator",
+                                        std::to_string(nasLength));
+                ctx.Printer().SetProtocolName("DTAP");
                 // The DTAP decoder takes the index of the octet before its data.
-                Seams().bssap->DecodeDtap(qd, static_cast<std::int16_t>(v.Position() - 1),
+                Seams().bssap->DecodeDtap(ctx, static_cast<std::int16_t>(v.Position() - 1),
                                           static_cast<std::int16_t>(nasLength), " ", 0, "RANAP");
-                qd.SetProtocolName("RANAP");
+                ctx.Printer().SetProtocolName("RANAP");
             }
         }
     }
-    qd.SetProtocolName("");
+    ctx.Printer().SetProtocolName("");
 }
 
 }  // namespace
 
-void DecodeRanap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeRanap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                  const std::string& octetText) {
-    auto& state = qd.Module<RanapRnsapState>();
-    if (qd.Get_InterpretAsn1PER()) {
+    auto& state = ctx.Module<RanapRnsapState>();
+    if (ctx.Options().Get_InterpretAsn1PER()) {
         const int start = (index == 0 && length != 0) ? 0 : index + 1;
-        DecodePer(qd, state.ranap, kRanapModule, start, qd.Get_SIFLastOctet(), octetText);
+        DecodePer(ctx, state.ranap, kRanapModule, start, ctx.Message().Get_SIFLastOctet(),
+                  octetText);
         return;
     }
     if (!octetText.empty()) {
-        TextInBuffer swap(qd, octetText);
-        DecodeRanapByHand(qd, 0);
+        TextInBuffer swap(ctx, octetText);
+        DecodeRanapByHand(ctx, 0);
         return;
     }
-    DecodeRanapByHand(qd, (index == 0 && length != 0) ? 0 : index + 1);
+    DecodeRanapByHand(ctx, (index == 0 && length != 0) ? 0 : index + 1);
 }
 
-void DecodeRnsap(QuorvanDecoder& qd, std::int16_t index) {
-    if (!qd.Get_InterpretAsn1PER()) return;
-    auto& state = qd.Module<RanapRnsapState>();
-    DecodePer(qd, state.rnsap, kRnsapModule, index + 1, qd.Get_SIFLastOctet(), "");
+void DecodeRnsap(DecodeContext& ctx, std::int16_t index) {
+    if (!ctx.Options().Get_InterpretAsn1PER()) return;
+    auto& state = ctx.Module<RanapRnsapState>();
+    DecodePer(ctx, state.rnsap, kRnsapModule, index + 1, ctx.Message().Get_SIFLastOctet(), "");
 }
 
 }  // namespace quorvan

@@ -8,13 +8,14 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // RANAP data from index + 1 (from 0 when index is 0 and length is not 0), or
 // the octets of octetText when it is not empty.
-void DecodeRanap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeRanap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                  const std::string& octetText);
 // RNSAP data from index + 1 to the SIF last octet.
-void DecodeRnsap(QuorvanDecoder& qd, std::int16_t index);
+void DecodeRnsap(DecodeContext& ctx, std::int16_t index);
 
 }  // namespace quorvan

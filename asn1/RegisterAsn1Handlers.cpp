@@ -24,21 +24,21 @@ std::int16_t Narrow(int value) {
 // 1027: the RANAP PDU (the octet text, when the caller gives one); the
 // decoder takes the index before its first octet and its length.
 int HandOffRanap(DecodeContext& ctx, const HandOff& a) {
-    DecodeRanap(ctx.Decoder(), Narrow(a.octets.Position() - 1), Narrow(a.octets.Remaining()),
+    DecodeRanap(ctx, Narrow(a.octets.Position() - 1), Narrow(a.octets.Remaining()),
                 std::string(a.octetText));
     return 0;
 }
 
 void RanapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Ranap, ctx, {.octets = hub::PayloadView(ctx.Decoder(), msg)});
+    HandOffTo(DataType::Ranap, ctx, {.octets = hub::PayloadView(ctx, msg)});
 }
 
 void Ranap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeRanap(ctx.Decoder(), info.dataLengthIndex, info.totalDataOctets, "");
+    DecodeRanap(ctx, info.dataLengthIndex, info.totalDataOctets, "");
 }
 
 void Rnsap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeRnsap(ctx.Decoder(), info.dataLengthIndex);
+    DecodeRnsap(ctx, info.dataLengthIndex);
 }
 
 }  // namespace
@@ -63,11 +63,11 @@ void RegisterAsn1Handlers() {
     RegisterSccpUser({.word = "RANAP", .decode = Ranap});
     RegisterSccpUser({.word = "RNSAP", .decode = Rnsap});
     RegisterScriptService("QUORVANUTIL.CONVERTHEXOIDTODEC",
-                          [](QuorvanDecoder&, std::span<const ScriptServiceArg> args) {
+                          [](DecodeContext&, std::span<const ScriptServiceArg> args) {
                               return ConvertHexOIDToDec(args[0].text);
                           });
     RegisterScriptService("QUORVANUTIL.CONVERTDECOIDTOHEX",
-                          [](QuorvanDecoder&, std::span<const ScriptServiceArg> args) {
+                          [](DecodeContext&, std::span<const ScriptServiceArg> args) {
                               return ConvertDecOIDToHex(args[0].text);
                           });
 }

@@ -2,8 +2,9 @@
 
 #include <fstream>
 
-#include "bssap/dtap/Dtap.h"
 #include "bssap/IeEngine.h"
+#include "bssap/dtap/Dtap.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -46,13 +47,13 @@ std::string ScriptTableFile::Path() const {
 
 // ---------------------------------------------------------------- CBssmap
 
-CBssmap::CBssmap(QuorvanDecoder& qd) : qd_(qd), tables_(std::make_unique<IeTables>()) {}
+CBssmap::CBssmap(DecodeContext& ctx) : ctx_(ctx), tables_(std::make_unique<IeTables>()) {}
 
 void CBssmap::Decode_BSSMAP(std::int16_t messageType, std::int16_t index, std::int16_t length,
                             const std::string& tab) {
     if (!tables_->loaded) Read_BSSAP_Config();
     if (!tables_->loaded) {
-        ReportIeTablesNotLoaded(qd_, kNotLoaded);
+        ReportIeTablesNotLoaded(ctx_, kNotLoaded);
         return;
     }
     SetMessageType(messageType);
@@ -62,7 +63,7 @@ void CBssmap::Decode_BSSMAP(std::int16_t messageType, std::int16_t index, std::i
 void CBssmap::Decode_BSS_Seq(std::int16_t index, std::int16_t length, const std::string& tab,
                              std::int16_t direction) {
     const IeEngine engine{tables_.get(), kScriptBssmapRoutes, false, file_.folder};
-    DecodeIeSequence(qd_, engine, GetMessageType(), index, index + length - 1, tab, direction);
+    DecodeIeSequence(ctx_, engine, GetMessageType(), index, index + length - 1, tab, direction);
 }
 
 void CBssmap::Read_BSSAP_Config() {
@@ -89,7 +90,7 @@ void CBssmap::Read_BSSAP_Config() {
 
 void CBssmap::DecodeSignalWithScript(std::int16_t index, std::int16_t length,
                                      const std::string& tab, const std::string& scriptFile) {
-    RunIeScript(qd_, file_.folder, index, length, tab, scriptFile);
+    RunIeScript(ctx_, file_.folder, index, length, tab, scriptFile);
 }
 
 std::string CBssmap::GetFullScriptFileName(const std::string& scriptFile) const {
@@ -112,7 +113,7 @@ bool CBssmap::LoadConfig(const std::string& fileName) {
 
 int CBssmap::DecodeIe(const IeSetupEntry& entry, int index, const std::string& tab) {
     const IeEngine engine{tables_.get(), kScriptBssmapRoutes, false, file_.folder};
-    return ::quorvan::DecodeIe(qd_, engine, entry, index, tab);
+    return ::quorvan::DecodeIe(ctx_, engine, entry, index, tab);
 }
 
 void CBssmap::ClearTables() {
@@ -129,7 +130,7 @@ bool CBssmap::ReadConfigFile(const std::string& path) {
 
 // ------------------------------------------------------------------ CDtap
 
-CDtap::CDtap(QuorvanDecoder& qd) : qd_(qd), tables_(std::make_unique<DtapTableSet>()) {}
+CDtap::CDtap(DecodeContext& ctx) : ctx_(ctx), tables_(std::make_unique<DtapTableSet>()) {}
 
 CDtap::~CDtap() = default;
 
@@ -139,7 +140,7 @@ void CDtap::Decode_DTAP(std::int16_t protocolDiscriminator, std::int16_t message
     if (!loaded_) return;
     halfOctet_ = false;
     Decode_DTAP_Seq(protocolDiscriminator, messageType, index, index + length - 1, indent,
-                    qd_.Get_MsgDir());
+                    ctx_.Message().Get_MsgDir());
 }
 
 void CDtap::DTAPSetup() {
@@ -184,7 +185,7 @@ bool CDtap::Process_DTAP_Config(std::string_view line) {
 void CDtap::Decode_DTAP_Seq(int protocolDiscriminator, int messageType, int first, int last,
                             const std::string& indent, int direction) {
     const DtapWalker walker{tables_.get(), &halfOctet_, false, false, false, file_.folder};
-    DecodeDtapIeSequence(qd_, walker, protocolDiscriminator, messageType, first, last, indent,
+    DecodeDtapIeSequence(ctx_, walker, protocolDiscriminator, messageType, first, last, indent,
                          direction);
 }
 
@@ -197,7 +198,7 @@ bool CDtap::LoadConfig(const std::string& fileName) {
 
 void CDtap::DecodeSignalWithScript(int index, int length, const std::string& indent,
                                    const std::string& scriptFile) {
-    RunIeScript(qd_, file_.folder, index, length, indent, scriptFile);
+    RunIeScript(ctx_, file_.folder, index, length, indent, scriptFile);
 }
 
 std::string CDtap::GetFullScriptFileName(const std::string& scriptFile) const {
@@ -213,27 +214,27 @@ void CDtap::Clear_DTAP_Config() {
 int CDtap::Decode_DTAP_IE(int protocolDiscriminator, const DtapIeEntry& entry, int index,
                           const std::string& indent) {
     const DtapWalker walker{tables_.get(), &halfOctet_, false, false, false, file_.folder};
-    return DecodeDtapIe(qd_, walker, protocolDiscriminator, entry, index, indent);
+    return DecodeDtapIe(ctx_, walker, protocolDiscriminator, entry, index, indent);
 }
 
 // ---------------------------------------------------- the central object's
 
-bool LoadScriptDecoderTable(QuorvanDecoder& qd, int protocolType, const std::string& fileName) {
-    auto& objects = qd.Module<ScriptDecoderObjects>();
+bool LoadScriptDecoderTable(DecodeContext& ctx, int protocolType, const std::string& fileName) {
+    auto& objects = ctx.Module<ScriptDecoderObjects>();
     if (protocolType == 1) {
-        if (!objects.bssmap) objects.bssmap = std::make_unique<CBssmap>(qd);
+        if (!objects.bssmap) objects.bssmap = std::make_unique<CBssmap>(ctx);
         return objects.bssmap->LoadConfig(fileName);
     }
     if (protocolType == 2) {
-        if (!objects.dtap) objects.dtap = std::make_unique<CDtap>(qd);
+        if (!objects.dtap) objects.dtap = std::make_unique<CDtap>(ctx);
         return objects.dtap->LoadConfig(fileName);
     }
     return false;
 }
 
-void DecodeWithScriptDecoder(QuorvanDecoder& qd, int protocolType, int messageType, int index,
+void DecodeWithScriptDecoder(DecodeContext& ctx, int protocolType, int messageType, int index,
                              int length, int protocolDiscriminator, const std::string& indent) {
-    auto& objects = qd.Module<ScriptDecoderObjects>();
+    auto& objects = ctx.Module<ScriptDecoderObjects>();
     if (protocolType == 1 && objects.bssmap) {
         objects.bssmap->Decode_BSSMAP(static_cast<std::int16_t>(messageType),
                                       static_cast<std::int16_t>(index),
@@ -246,12 +247,12 @@ void DecodeWithScriptDecoder(QuorvanDecoder& qd, int protocolType, int messageTy
     }
 }
 
-CBssmap* GetScriptBssmap(QuorvanDecoder& qd) {
-    return qd.Module<ScriptDecoderObjects>().bssmap.get();
+CBssmap* GetScriptBssmap(DecodeContext& ctx) {
+    return ctx.Module<ScriptDecoderObjects>().bssmap.get();
 }
 
-CDtap* GetScriptDtap(QuorvanDecoder& qd) {
-    return qd.Module<ScriptDecoderObjects>().dtap.get();
+CDtap* GetScriptDtap(DecodeContext& ctx) {
+    return ctx.Module<ScriptDecoderObjects>().dtap.get();
 }
 
 }  // namespace quorvan

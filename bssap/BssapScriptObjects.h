@@ -16,6 +16,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The table file of a script decoder object: the name splits into folder
@@ -38,7 +39,7 @@ struct ScriptTableFile {
 // dialect with the header ":BSSAP").
 class CBssmap {
   public:
-    explicit CBssmap(QuorvanDecoder& qd);
+    explicit CBssmap(DecodeContext& ctx);
 
     // The elements of one message: from index, length octets of them.
     void Decode_BSSMAP(std::int16_t messageType, std::int16_t index, std::int16_t length,
@@ -63,7 +64,7 @@ class CBssmap {
     void ClearTables();
     bool ReadConfigFile(const std::string& path);
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     ScriptTableFile file_;
     std::unique_ptr<IeTables> tables_;  // large: kept off the stack
     std::optional<FailedTableRead> failedRead_;
@@ -74,7 +75,7 @@ class CBssmap {
 // dialect). Protocol discriminators 3, 5, 6, 9 and 11 are walked.
 class CDtap {
   public:
-    explicit CDtap(QuorvanDecoder& qd);
+    explicit CDtap(DecodeContext& ctx);
     ~CDtap();
     CDtap(const CDtap&) = delete;
     CDtap& operator=(const CDtap&) = delete;
@@ -105,7 +106,7 @@ class CDtap {
     int Decode_DTAP_IE(int protocolDiscriminator, const DtapIeEntry& entry, int index,
                        const std::string& indent);
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     ScriptTableFile file_;
     std::unique_ptr<DtapTableSet> tables_;  // large: kept off the stack
     std::unique_ptr<DtapTableReader> reader_;
@@ -119,11 +120,11 @@ class CDtap {
 // The objects behind QUORVANDECODER.LOADPROTOCOLCONFIG and
 // QUORVANDECODER.DECODEPROTOCOL (1 BSSMAP, 2 DTAP): created at the first
 // load of their type and kept for the decoder's life.
-bool LoadScriptDecoderTable(QuorvanDecoder& qd, int protocolType, const std::string& fileName);
-void DecodeWithScriptDecoder(QuorvanDecoder& qd, int protocolType, int messageType, int index,
+bool LoadScriptDecoderTable(DecodeContext& ctx, int protocolType, const std::string& fileName);
+void DecodeWithScriptDecoder(DecodeContext& ctx, int protocolType, int messageType, int index,
                              int length, int protocolDiscriminator, const std::string& indent);
 // The object of the type, or none before its first load.
-CBssmap* GetScriptBssmap(QuorvanDecoder& qd);
-CDtap* GetScriptDtap(QuorvanDecoder& qd);
+CBssmap* GetScriptBssmap(DecodeContext& ctx);
+CDtap* GetScriptDtap(DecodeContext& ctx);
 
 }  // namespace quorvan

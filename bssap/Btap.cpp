@@ -1,6 +1,7 @@
 #include "bssap/Btap.h"
 
 #include "bssap/IeLines.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -30,91 +31,91 @@ IeEngine Engine(const BtapState& s) {
 
 }  // namespace
 
-BtapState& GetBtapState(QuorvanDecoder& qd) {
-    return qd.Module<BtapState>();
+BtapState& GetBtapState(DecodeContext& ctx) {
+    return ctx.Module<BtapState>();
 }
 
-void DecodeBtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeBtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                 const std::string& indent) {
-    BtapState& s = GetBtapState(qd);
-    if (!s.tables.loaded) LoadBtapConfig(qd);
+    BtapState& s = GetBtapState(ctx);
+    if (!s.tables.loaded) LoadBtapConfig(ctx);
     if (!s.tables.loaded) {
-        ReportIeTablesNotLoaded(qd, kNotLoaded);
+        ReportIeTablesNotLoaded(ctx, kNotLoaded);
         return;
     }
     const int i = index;
-    const int transparent = IeOctet(qd, i + 1);
-    const int messageLength = IeOctet(qd, i + 2);
-    const int type = IeOctet(qd, i + 3);
+    const int transparent = IeOctet(ctx, i + 1);
+    const int messageLength = IeOctet(ctx, i + 2);
+    const int type = IeOctet(ctx, i + 3);
     const std::string name = s.tables.messageDefined[static_cast<std::size_t>(type)]
                                  ? s.tables.messageName[static_cast<std::size_t>(type)]
                                  : std::string();
     const bool connectionOriented = name.starts_with("CO ");
     if (!connectionOriented && !name.starts_with("CL ")) return;
     if (transparent != 0 || length != messageLength + 2) return;
-    const ProtocolNameScope protocol(qd, "BTAP");
-    qd.PrintLine("", "", "");
+    const ProtocolNameScope protocol(ctx, "BTAP");
+    ctx.Printer().PrintLine("", "", "");
     const std::string inner = indent + " ";
     if (connectionOriented) {
-        qd.PrintLine(inner, "BTAP Version", "0, version 1");
+        ctx.Printer().PrintLine(inner, "BTAP Version", "0, version 1");
     } else {
-        qd.PrintLine(inner, "Transparent", "0");
+        ctx.Printer().PrintLine(inner, "Transparent", "0");
     }
-    qd.PrintLine(inner, "Message Length", std::to_string(messageLength));
-    qd.PrintLine(inner, "MESSAGE TYPE", config::Upper(name.substr(3)));
-    SetCurrentBtapMessageType(qd, type);
-    DecodeBtapIeSequence(qd, i + 4, i + 2 + messageLength, inner, 0);
+    ctx.Printer().PrintLine(inner, "Message Length", std::to_string(messageLength));
+    ctx.Printer().PrintLine(inner, "MESSAGE TYPE", config::Upper(name.substr(3)));
+    SetCurrentBtapMessageType(ctx, type);
+    DecodeBtapIeSequence(ctx, i + 4, i + 2 + messageLength, inner, 0);
 }
 
-void LoadBtapConfig(QuorvanDecoder& qd) {
-    BtapState& s = GetBtapState(qd);
+void LoadBtapConfig(DecodeContext& ctx) {
+    BtapState& s = GetBtapState(ctx);
     s.fileName = kFileName;
     s.tableFolder = kFolder;
     const std::string path = s.tableFolder + "\\" + s.fileName;
     if (FileExists(ResolvePathString(path))) {
-        ReadBtapConfig(qd, path);
+        ReadBtapConfig(ctx, path);
     } else {
         s.tables.loaded = false;
     }
 }
 
-void ReadBtapConfig(QuorvanDecoder& qd, const std::string& path) {
-    BtapState& s = GetBtapState(qd);
+void ReadBtapConfig(DecodeContext& ctx, const std::string& path) {
+    BtapState& s = GetBtapState(ctx);
     bool underline = false;  // not a keyword of this file
     s.tables.loaded = false;
     s.tables.loaded = ReadIeTableFile(s.tables, kBtapDialect, path, underline);
 }
 
-void ClearBtapTables(QuorvanDecoder& qd) {
-    ClearIeTables(GetBtapState(qd).tables, kBtapDialect);
+void ClearBtapTables(DecodeContext& ctx) {
+    ClearIeTables(GetBtapState(ctx).tables, kBtapDialect);
 }
 
-void SetCurrentBtapMessageType(QuorvanDecoder& qd, int type) {
-    GetBtapState(qd).currentMessageType = static_cast<std::int16_t>(type);
+void SetCurrentBtapMessageType(DecodeContext& ctx, int type) {
+    GetBtapState(ctx).currentMessageType = static_cast<std::int16_t>(type);
 }
 
-int GetCurrentBtapMessageType(QuorvanDecoder& qd) {
-    return GetBtapState(qd).currentMessageType;
+int GetCurrentBtapMessageType(DecodeContext& ctx) {
+    return GetBtapState(ctx).currentMessageType;
 }
 
-void DecodeBtapIeSequence(QuorvanDecoder& qd, int first, int last, const std::string& indent,
+void DecodeBtapIeSequence(DecodeContext& ctx, int first, int last, const std::string& indent,
                           int direction) {
-    const BtapState& s = GetBtapState(qd);
-    DecodeIeSequence(qd, Engine(s), s.currentMessageType, first, last, indent, direction);
+    const BtapState& s = GetBtapState(ctx);
+    DecodeIeSequence(ctx, Engine(s), s.currentMessageType, first, last, indent, direction);
 }
 
-int DecodeBtapIe(QuorvanDecoder& qd, const IeSetupEntry& entry, int index,
+int DecodeBtapIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
                  const std::string& indent) {
-    return DecodeIe(qd, Engine(GetBtapState(qd)), entry, index, indent);
+    return DecodeIe(ctx, Engine(GetBtapState(ctx)), entry, index, indent);
 }
 
-void RunBtapIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+void RunBtapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
                      const std::string& scriptName) {
-    RunIeScript(qd, GetBtapState(qd).tableFolder, index, length, indent, scriptName);
+    RunIeScript(ctx, GetBtapState(ctx).tableFolder, index, length, indent, scriptName);
 }
 
-std::string GetBtapScriptPath(QuorvanDecoder& qd, const std::string& scriptName) {
-    return GetIeScriptPath(GetBtapState(qd).tableFolder, scriptName);
+std::string GetBtapScriptPath(DecodeContext& ctx, const std::string& scriptName) {
+    return GetIeScriptPath(GetBtapState(ctx).tableFolder, scriptName);
 }
 
 }  // namespace quorvan

@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The BTAP engine's state, kept for the life of the decoder; no reset
@@ -23,23 +24,23 @@ struct BtapState {
     std::int16_t currentMessageType = 0;
 };
 
-BtapState& GetBtapState(QuorvanDecoder& qd);
+BtapState& GetBtapState(DecodeContext& ctx);
 
 // BTAP data whose length octet is at index; length is the data length.
-void DecodeBtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeBtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                 const std::string& indent);
 // Loads the fixed table file when the tables are not loaded.
-void LoadBtapConfig(QuorvanDecoder& qd);
-void ReadBtapConfig(QuorvanDecoder& qd, const std::string& path);
-void ClearBtapTables(QuorvanDecoder& qd);
-void SetCurrentBtapMessageType(QuorvanDecoder& qd, int type);
-int GetCurrentBtapMessageType(QuorvanDecoder& qd);
-void DecodeBtapIeSequence(QuorvanDecoder& qd, int first, int last, const std::string& indent,
+void LoadBtapConfig(DecodeContext& ctx);
+void ReadBtapConfig(DecodeContext& ctx, const std::string& path);
+void ClearBtapTables(DecodeContext& ctx);
+void SetCurrentBtapMessageType(DecodeContext& ctx, int type);
+int GetCurrentBtapMessageType(DecodeContext& ctx);
+void DecodeBtapIeSequence(DecodeContext& ctx, int first, int last, const std::string& indent,
                           int direction);
-int DecodeBtapIe(QuorvanDecoder& qd, const IeSetupEntry& entry, int index,
+int DecodeBtapIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
                  const std::string& indent);
-void RunBtapIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+void RunBtapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
                      const std::string& scriptName);
-std::string GetBtapScriptPath(QuorvanDecoder& qd, const std::string& scriptName);
+std::string GetBtapScriptPath(DecodeContext& ctx, const std::string& scriptName);
 
 }  // namespace quorvan

@@ -283,34 +283,35 @@ CASN1MOD* SsModuleSet(FacilityWork& w, const std::string& path, const FileStamp&
 // every path.
 class SsTreeLoan {
   public:
-    SsTreeLoan(QuorvanDecoder& qd, CASN1& tags) : qd_(qd) {
-        Seams().tcap->SetSsComponentTree(qd_, &tags);
+    SsTreeLoan(DecodeContext& ctx, CASN1& tags) : ctx_(ctx) {
+        Seams().tcap->SetSsComponentTree(ctx_, &tags);
     }
-    ~SsTreeLoan() { Seams().tcap->SetSsComponentTree(qd_, nullptr); }
+    ~SsTreeLoan() { Seams().tcap->SetSsComponentTree(ctx_, nullptr); }
     SsTreeLoan(const SsTreeLoan&) = delete;
     SsTreeLoan& operator=(const SsTreeLoan&) = delete;
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
 };
 
 // The Facility contents from index on through the tag list: the raw tree,
 // and with the interpretation on the tree labelled by the supplementary-
 // service module.
-void DecodeFacilityTags(QuorvanDecoder& qd, FacilityWork& w, CASN1& tags, int index, int length,
+void DecodeFacilityTags(DecodeContext& ctx, FacilityWork& w, CASN1& tags, int index, int length,
                         const std::string& indent) {
     const std::string ieIndent = indent + " ";
     // Cells 0 to 4095: an octet past them is stored as 0.
-    tags.StoreOctets(index, index + length, OctetView(qd, 0, kOctetBufferClearCells).PeekOctets());
+    tags.StoreOctets(index, index + length,
+                     OctetView(ctx.Buffer(), 0, kOctetBufferClearCells).PeekOctets());
     tags.DecodeBER();
     tags.VerifyBER();
     LabelComponents(tags);
     tags.Set_PrintTab(static_cast<std::int16_t>(std::min<std::size_t>(ieIndent.size(), 50)));
     tags.PrintBER();
 
-    const SsTreeLoan loan(qd, tags);
+    const SsTreeLoan loan(ctx, tags);
     tags.Set_PrintTab(kPrintTabOff);
-    if (!qd.interpretTcapAsn1()) return;
+    if (!ctx.Options().interpretTcapAsn1()) return;
     FileStamp stamp;
     const std::string path = SsModulePath(w, stamp);
     if (!stamp.regular) return;
@@ -325,11 +326,11 @@ void DecodeFacilityTags(QuorvanDecoder& qd, FacilityWork& w, CASN1& tags, int in
 
 }  // namespace
 
-int DecodeFacilityIe(QuorvanDecoder& qd, int index, int length, const std::string& indent) {
-    FacilityWork& w = qd.Module<FacilityWork>();
-    if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(qd);
+int DecodeFacilityIe(DecodeContext& ctx, int index, int length, const std::string& indent) {
+    FacilityWork& w = ctx.Module<FacilityWork>();
+    if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(ctx);
     CASN1 tags(*w.host, std::move(w.spareEntries));
-    DecodeFacilityTags(qd, w, tags, index, length, indent);
+    DecodeFacilityTags(ctx, w, tags, index, length, indent);
     w.spareEntries = tags.TakeEntries();
     return 0;
 }
@@ -375,11 +376,10 @@ void LabelSsStatus(int value, CASN1& tags) {
 }
 
 void RegisterFacilityDecoders() {
-    RegisterDecodeNumber(kDtapDispatcher, kFacilityNumber,
-                         [](DecodeContext& ctx, const ParameterCall& call) {
-                             return DecodeFacilityIe(ctx.Decoder(), call.index, call.length,
-                                                     std::string(call.indent));
-                         });
+    RegisterDecodeNumber(
+        kDtapDispatcher, kFacilityNumber, [](DecodeContext& ctx, const ParameterCall& call) {
+            return DecodeFacilityIe(ctx, call.index, call.length, std::string(call.indent));
+        });
 }
 
 }  // namespace quorvan

@@ -15,10 +15,11 @@
 namespace quorvan {
 
 class CASN1;
+class DecodeContext;
 class QuorvanDecoder;
 
 // The Facility contents from index (length octets); returns 0.
-int DecodeFacilityIe(QuorvanDecoder& qd, int index, int length, const std::string& indent);
+int DecodeFacilityIe(DecodeContext& ctx, int index, int length, const std::string& indent);
 
 // Labels the current tag's contents with the operation's name and, for
 // notifySS and the two USSD operations, the argument tags that follow.

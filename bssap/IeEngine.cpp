@@ -5,6 +5,7 @@
 
 #include "bssap/IeLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
@@ -18,13 +19,12 @@
 namespace quorvan {
 namespace {
 
-int ByNumberOrHexDump(QuorvanDecoder& qd, std::string_view dispatcher, int number, int length,
+int ByNumberOrHexDump(DecodeContext& ctx, std::string_view dispatcher, int number, int length,
                       int index, const std::string& indent) {
     if (const DecodeNumberDecoder decoder = FindDecodeNumber(dispatcher, number)) {
-        DecodeContext ctx(qd);
         return decoder(ctx, {index, length, indent});
     }
-    qd.Print_Hex_Octets(index, length, indent);
+    ctx.Printer().Print_Hex_Octets(index, length, indent);
     return 0;
 }
 
@@ -48,17 +48,17 @@ std::string UpperHexWithoutZeros(int value) {
 
 }  // namespace
 
-int DecodeBssmapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+int DecodeBssmapIeByNumber(DecodeContext& ctx, int number, int length, int index,
                            const std::string& indent) {
-    return ByNumberOrHexDump(qd, kBssmapDispatcher, number, length, index, indent);
+    return ByNumberOrHexDump(ctx, kBssmapDispatcher, number, length, index, indent);
 }
 
-int DecodeBssapPlusIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+int DecodeBssapPlusIeByNumber(DecodeContext& ctx, int number, int length, int index,
                               const std::string& indent) {
-    return ByNumberOrHexDump(qd, kBssapPlusDispatcher, number, length, index, indent);
+    return ByNumberOrHexDump(ctx, kBssapPlusDispatcher, number, length, index, indent);
 }
 
-void DecodeIeSequence(QuorvanDecoder& qd, const IeEngine& engine, int messageType, int first,
+void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageType, int first,
                       int last, const std::string& indent, int direction) {
     const IeTables& t = *engine.tables;
     if (messageType < 0 || messageType >= kIeCodes) return;
@@ -76,45 +76,45 @@ void DecodeIeSequence(QuorvanDecoder& qd, const IeEngine& engine, int messageTyp
         if (p > last || p < 0) return;
         const IeSetupEntry& e = t.entries[static_cast<std::size_t>(k)];
         if ((e.format & kIeT) == 0) {
-            p = DecodeIe(qd, engine, e, p, indent);
+            p = DecodeIe(ctx, engine, e, p, indent);
             continue;
         }
-        if (CellView(qd, p).Peek() == e.iei) {
-            p = DecodeIe(qd, engine, e, p, indent);
+        if (CellView(ctx.Buffer(), p).Peek() == e.iei) {
+            p = DecodeIe(ctx, engine, e, p, indent);
         } else if (e.presence == "M" && !e.alternative) {
-            qd.PrintLine(indent, "ERROR : Madatory IEI not found.",
-                         "Tag in message data = 0x" + IeOctetHex(qd, p));
-            qd.PrintLine(indent, "IEI = " + t.EntryName(e),
-                         "Expected Tag = 0x" + UpperHexWithoutZeros(e.iei));
+            ctx.Printer().PrintLine(indent, "ERROR : Madatory IEI not found.",
+                                    "Tag in message data = 0x" + IeOctetHex(ctx, p));
+            ctx.Printer().PrintLine(indent, "IEI = " + t.EntryName(e),
+                                    "Expected Tag = 0x" + UpperHexWithoutZeros(e.iei));
             return;
         }
     }
 }
 
-int DecodeIe(QuorvanDecoder& qd, const IeEngine& engine, const IeSetupEntry& entry, int index,
+int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& entry, int index,
              const std::string& indent) {
     const IeTables& t = *engine.tables;
     int p = index;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
-        tag = "Tag = 0x" + IeOctetHex(qd, p);
+        tag = "Tag = 0x" + IeOctetHex(ctx, p);
         ++p;
     }
     const std::string& name = t.EntryName(entry);
-    qd.PrintLine(indent, config::Upper(name), tag);
-    if (engine.underline) qd.PrintLine(indent, std::string(name.size(), '-'), "");
+    ctx.Printer().PrintLine(indent, config::Upper(name), tag);
+    if (engine.underline) ctx.Printer().PrintLine(indent, std::string(name.size(), '-'), "");
     const std::string inner = indent + " ";
     int length = 0;
     int start = p;
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
-        length = IeOctet(qd, p);
-        qd.PrintLine(inner, "Length Indicator", std::to_string(length));
+        length = IeOctet(ctx, p);
+        ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
         start = p + 1;
         decoderIndent = inner;
     } else if ((entry.format & kIeD) != 0) {
-        length = IeOctet(qd, p) * 256 + IeOctet(qd, p + 1);
-        qd.PrintLine(inner, "Length Indicator", std::to_string(length));
+        length = IeOctet(ctx, p) * 256 + IeOctet(ctx, p + 1);
+        ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
         start = p + 2;
         decoderIndent = inner;
     } else {
@@ -124,17 +124,17 @@ int DecodeIe(QuorvanDecoder& qd, const IeEngine& engine, const IeSetupEntry& ent
     if ((entry.format & kIeV) != 0 && length > 0) {
         const IeMap& m = t.map[static_cast<std::size_t>(entry.iei & 0xFF)];
         if (m.script != "-") {
-            RunIeScript(qd, engine.scriptFolder, start, length, decoderIndent, m.script);
+            RunIeScript(ctx, engine.scriptFolder, start, length, decoderIndent, m.script);
         } else {
             switch (RouteOf(engine.routes, m.decodeNumber)) {
                 case IeNumberTable::kBssmap:
-                    DecodeBssmapIeByNumber(qd, m.decodeNumber, length, start, decoderIndent);
+                    DecodeBssmapIeByNumber(ctx, m.decodeNumber, length, start, decoderIndent);
                     break;
                 case IeNumberTable::kDtap:
-                    DecodeDtapIeByNumber(qd, m.decodeNumber, length, start, decoderIndent);
+                    DecodeDtapIeByNumber(ctx, m.decodeNumber, length, start, decoderIndent);
                     break;
                 case IeNumberTable::kBssapPlus:
-                    DecodeBssapPlusIeByNumber(qd, m.decodeNumber, length, start, decoderIndent);
+                    DecodeBssapPlusIeByNumber(ctx, m.decodeNumber, length, start, decoderIndent);
                     break;
                 case IeNumberTable::kNone:
                     break;
@@ -161,7 +161,7 @@ std::string GetIeScriptPath(const std::string& folder, const std::string& script
     return ResolvePathInRound(path);
 }
 
-void RunIeScript(QuorvanDecoder& qd, const std::string& folder, int index, int length,
+void RunIeScript(DecodeContext& ctx, const std::string& folder, int index, int length,
                  const std::string& indent, const std::string& scriptName) {
     const std::string path = GetIeScriptPath(folder, scriptName);
     if (!FileExists(path)) return;
@@ -170,21 +170,21 @@ void RunIeScript(QuorvanDecoder& qd, const std::string& folder, int index, int l
         {"intLenInd", std::to_string(length), "NUMBER"},
         {"strTab", indent, "STRING"},
     }};
-    Seams().script->RunDecodeScript(qd, path, parameters);
+    Seams().script->RunDecodeScript(ctx, path, parameters);
 }
 
-ProtocolNameScope::ProtocolNameScope(QuorvanDecoder& qd, std::string_view name)
-    : qd_(qd), previous_(qd.SetProtocolName(name)) {}
+ProtocolNameScope::ProtocolNameScope(DecodeContext& ctx, std::string_view name)
+    : ctx_(ctx), previous_(ctx.Printer().SetProtocolName(name)) {}
 
 ProtocolNameScope::~ProtocolNameScope() {
-    qd_.SetProtocolName(previous_);
+    ctx_.Printer().SetProtocolName(previous_);
 }
 
-void ReportIeTablesNotLoaded(QuorvanDecoder& qd, std::string_view text) {
-    qd.LogError(text);
-    if (!qd.GetReportError()) return;
-    qd.Ui().ShowMessage(platform::MessageBox{std::string(text), "", platform::BoxButtons::Ok,
-                                             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+void ReportIeTablesNotLoaded(DecodeContext& ctx, std::string_view text) {
+    ctx.Session().LogError(text);
+    if (!ctx.Session().GetReportError()) return;
+    ctx.Ui().ShowMessage(platform::MessageBox{std::string(text), "", platform::BoxButtons::Ok,
+                                              platform::BoxIcon::Error, platform::BoxAnswer::Ok});
 }
 
 }  // namespace quorvan

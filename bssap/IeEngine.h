@@ -14,6 +14,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The decoder-number tables an element value can be handed to.
@@ -36,11 +37,11 @@ struct IeEngine {
 // The element decoders by number, with the hex dump for every number no
 // decoder is registered for. The result of the decoder (the hex dump: 0).
 // The DTAP table's own dump is in bssap/dtap/Dtap.cpp.
-int DecodeBssmapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+int DecodeBssmapIeByNumber(DecodeContext& ctx, int number, int length, int index,
                            const std::string& indent);
-int DecodeDtapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+int DecodeDtapIeByNumber(DecodeContext& ctx, int number, int length, int index,
                          const std::string& indent);
-int DecodeBssapPlusIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+int DecodeBssapPlusIeByNumber(DecodeContext& ctx, int number, int length, int index,
                               const std::string& indent);
 
 // The registry names of the three number tables.
@@ -50,11 +51,11 @@ inline constexpr std::string_view kBssapPlusDispatcher = "BSSAP+";
 
 // Walks the elements of the message type between first and last (both
 // included); direction 1 takes the BSS-MSC list when there is no BOTH list.
-void DecodeIeSequence(QuorvanDecoder& qd, const IeEngine& engine, int messageType, int first,
+void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageType, int first,
                       int last, const std::string& indent, int direction);
 
 // Decodes one listed element at index; returns the index after it.
-int DecodeIe(QuorvanDecoder& qd, const IeEngine& engine, const IeSetupEntry& entry, int index,
+int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& entry, int index,
              const std::string& indent);
 
 // The full path of an element script: "APP.PATH\" (or "/") names the
@@ -64,25 +65,25 @@ std::string GetIeScriptPath(const std::string& folder, const std::string& script
 
 // Runs an element script with "intIndex", "intLenInd" and "strTab"; nothing
 // when the file does not exist.
-void RunIeScript(QuorvanDecoder& qd, const std::string& folder, int index, int length,
+void RunIeScript(DecodeContext& ctx, const std::string& folder, int index, int length,
                  const std::string& indent, const std::string& scriptName);
 
 // Sets the printer's protocol name and puts the previous one back on every
 // path out of the scope.
 class ProtocolNameScope {
   public:
-    ProtocolNameScope(QuorvanDecoder& qd, std::string_view name);
+    ProtocolNameScope(DecodeContext& ctx, std::string_view name);
     ~ProtocolNameScope();
     ProtocolNameScope(const ProtocolNameScope&) = delete;
     ProtocolNameScope& operator=(const ProtocolNameScope&) = delete;
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     std::string previous_;
 };
 
 // An engine whose tables did not load: the text in the error log, and in a
 // message box (OK only) while errors are reported.
-void ReportIeTablesNotLoaded(QuorvanDecoder& qd, std::string_view text);
+void ReportIeTablesNotLoaded(DecodeContext& ctx, std::string_view text);
 
 }  // namespace quorvan

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -15,15 +16,15 @@ constexpr std::string_view kLengthError = "ERROR : Invalid Length Indicator";
 constexpr FieldForm kIeBareForm{.join = FieldJoin::kNone};
 
 // Cells index..index+count-1, cut to the message buffer (0 to 4096).
-OctetView IeCells(QuorvanDecoder& qd, int index, int count) {
+OctetView IeCells(DecodeContext& ctx, int index, int count) {
     const int first = std::max(index, 0);
     const int last = std::min(index + count - 1, kOctetBufferLastIndex);
-    return OctetView(qd, first, std::max(first, last + 1));
+    return OctetView(ctx.Buffer(), first, std::max(first, last + 1));
 }
 
-int PrintOne(QuorvanDecoder& qd, std::string_view indent, int index, const BitField& row,
+int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitField& row,
              const FieldForm& form) {
-    return PrintField(qd, CellView(qd, index), indent, row, form);
+    return PrintField(ctx.Printer(), CellView(ctx.Buffer(), index), indent, row, form);
 }
 
 }  // namespace
@@ -38,26 +39,26 @@ bool IeInBuffer(int index) {
     return index >= 0 && index <= kOctetBufferLastIndex;
 }
 
-int IeOctet(QuorvanDecoder& qd, int index) {
-    return IeInBuffer(index) ? CellView(qd, index).ReadAt(0).value_or(0) : 0;
+int IeOctet(DecodeContext& ctx, int index) {
+    return IeInBuffer(index) ? CellView(ctx.Buffer(), index).ReadAt(0).value_or(0) : 0;
 }
 
-int IeOctets16(QuorvanDecoder& qd, int index) {
-    const int high = IeOctet(qd, index);
-    return high * 256 + IeOctet(qd, index + 1);
+int IeOctets16(DecodeContext& ctx, int index) {
+    const int high = IeOctet(ctx, index);
+    return high * 256 + IeOctet(ctx, index + 1);
 }
 
-std::string IeOctetHex(QuorvanDecoder& qd, int index) {
-    return TwoHexDigits(IeOctet(qd, index));
+std::string IeOctetHex(DecodeContext& ctx, int index) {
+    return TwoHexDigits(IeOctet(ctx, index));
 }
 
-std::string IeOctetValue(QuorvanDecoder& qd, int index) {
-    return IeInBuffer(index) ? CellView(qd, index).BitmapAndHex(0, 0, 7)
+std::string IeOctetValue(DecodeContext& ctx, int index) {
+    return IeInBuffer(index) ? CellView(ctx.Buffer(), index).BitmapAndHex(0, 0, 7)
                              : GetBitmapAndHexValue("00", 0, 7, kOctetBits);
 }
 
-std::string IeFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBit, int* value) {
-    const auto octet = CellView(qd, index).ReadAt(0);
+std::string IeFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
+    const auto octet = CellView(ctx.Buffer(), index).ReadAt(0);
     FieldLineText text;
     const int field = FormatField(text, octet ? &*octet : nullptr,
                                   BitField{0, firstBit, lastBit, {}}, kIeBareForm);
@@ -65,12 +66,13 @@ std::string IeFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBi
     return std::string(text.View());
 }
 
-std::string IeBitMap(QuorvanDecoder& qd, int index, int firstBit, int lastBit, int* value) {
+std::string IeBitMap(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
     if (!IeInBuffer(index)) {
         if (value != nullptr) *value = 0;
         return GetBitMapFromDecimal(0, firstBit, lastBit, kOctetBits);
     }
-    OctetView::BitMapValue field = CellView(qd, index).BitMapAndValue(0, firstBit, lastBit);
+    OctetView::BitMapValue field =
+        CellView(ctx.Buffer(), index).BitMapAndValue(0, firstBit, lastBit);
     if (value != nullptr) *value = field.value;
     return std::move(field.map);
 }
@@ -81,90 +83,90 @@ std::string IeWithMeaning(std::string value, std::string_view meaning) {
     return value;
 }
 
-void PrintIeOctet(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index) {
-    qd.PrintLine(indent, label, IeOctetValue(qd, index));
+void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label, int index) {
+    ctx.Printer().PrintLine(indent, label, IeOctetValue(ctx, index));
 }
 
-int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit) {
-    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label}, kIeBareForm);
+    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIeBareForm);
 }
 
-int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::string_view meaning) {
-    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label, {}, meaning},
+    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, {}, meaning},
                     FieldForm{.join = FieldJoin::kCommaOrLed});
 }
 
-int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const ValueText> meanings,
                  std::string_view fallback) {
-    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
+    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
                     FieldForm{.join = FieldJoin::kCommaOrLed});
 }
 
-int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const RangeText> meanings,
                  std::string_view fallback) {
-    return PrintOne(qd, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
+    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
                     FieldForm{.join = FieldJoin::kCommaOrLed});
 }
 
-int PrintIeFlag(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                 int bit, std::string_view whenSet, std::string_view whenClear) {
     const ValueText texts[] = {{1, whenSet}, {0, whenClear}};
-    return PrintOne(qd, indent, index, BitField{0, bit, bit, label, texts},
+    return PrintOne(ctx, indent, index, BitField{0, bit, bit, label, texts},
                     FieldForm{.join = FieldJoin::kCommaOrLed});
 }
 
-void PrintIeFields(QuorvanDecoder& qd, std::string_view indent, int index,
+void PrintIeFields(DecodeContext& ctx, std::string_view indent, int index,
                    std::span<const BitField> fields) {
-    PrintFields(qd, CellView(qd, index), indent, fields, kIeFieldForm);
+    PrintFields(ctx.Printer(), CellView(ctx.Buffer(), index), indent, fields, kIeFieldForm);
 }
 
-void PrintIeLengthError(QuorvanDecoder& qd, std::string_view indent) {
-    qd.PrintLine(IeIndent(indent, 1), kLengthError, "");
+void PrintIeLengthError(DecodeContext& ctx, std::string_view indent) {
+    ctx.Printer().PrintLine(IeIndent(indent, 1), kLengthError, "");
 }
 
-bool IeLengthBelow(QuorvanDecoder& qd, std::string_view indent, int length, int minimum) {
+bool IeLengthBelow(DecodeContext& ctx, std::string_view indent, int length, int minimum) {
     if (length >= minimum) return false;
-    PrintIeLengthError(qd, indent);
+    PrintIeLengthError(ctx, indent);
     return true;
 }
 
-bool IeLengthOtherThan(QuorvanDecoder& qd, std::string_view indent, int length, int exact) {
+bool IeLengthOtherThan(DecodeContext& ctx, std::string_view indent, int length, int exact) {
     if (length == exact) return false;
-    PrintIeLengthError(qd, indent);
+    PrintIeLengthError(ctx, indent);
     return true;
 }
 
-int PrintIeFieldTable(QuorvanDecoder& qd, int index, int length, std::string_view indent,
+int PrintIeFieldTable(DecodeContext& ctx, int index, int length, std::string_view indent,
                       std::span<const BitField> fields, int minimum) {
-    if (IeLengthBelow(qd, indent, length, minimum)) return index + length;
+    if (IeLengthBelow(ctx, indent, length, minimum)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    const OctetView view = CellView(qd, index);
+    const OctetView view = CellView(ctx.Buffer(), index);
     for (const BitField& f : fields) {
-        if (f.octet < length) PrintField(qd, view, in1, f, kIeFieldForm);
+        if (f.octet < length) PrintField(ctx.Printer(), view, in1, f, kIeFieldForm);
     }
     return index + length;
 }
 
-int PrintIeNumber(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                   int count) {
     long long value = 0;
-    for (int k = 0; k < count; ++k) value = value * 256 + IeOctet(qd, index + k);
-    qd.PrintLine(indent, label, std::to_string(value));
+    for (int k = 0; k < count; ++k) value = value * 256 + IeOctet(ctx, index + k);
+    ctx.Printer().PrintLine(indent, label, std::to_string(value));
     return static_cast<int>(value);
 }
 
-void PrintIeHexString(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int count) {
-    qd.PrintLine(indent, label, IeHexRun(qd, index, count, "", ""));
+    ctx.Printer().PrintLine(indent, label, IeHexRun(ctx, index, count, "", ""));
 }
 
-std::string IeTbcdDigits(QuorvanDecoder& qd, int index, int count) {
+std::string IeTbcdDigits(DecodeContext& ctx, int index, int count) {
     std::string digits;
-    for (OctetView cells = IeCells(qd, index, count); !cells.AtEnd();) {
+    for (OctetView cells = IeCells(ctx, index, count); !cells.AtEnd();) {
         const int octet = cells.U8();
         if ((octet & 0x0F) != 0x0F) digits += IeHexDigit(octet);
         if ((octet >> 4) != 0x0F) digits += IeHexDigit(octet >> 4);
@@ -176,10 +178,10 @@ char IeHexDigit(int value) {
     return "0123456789ABCDEF"[value & 0x0F];
 }
 
-std::string IeHexRun(QuorvanDecoder& qd, int index, int count, std::string_view before,
+std::string IeHexRun(DecodeContext& ctx, int index, int count, std::string_view before,
                      std::string_view between) {
     std::string out;
-    OctetView cells = IeCells(qd, index, count);
+    OctetView cells = IeCells(ctx, index, count);
     for (const int first = cells.Position(); !cells.AtEnd();) {
         if (cells.Position() > first) out += between;
         out += before;

@@ -23,6 +23,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The received indent followed by `more` blanks.
@@ -32,40 +33,40 @@ std::string IeIndent(std::string_view indent, int more);
 bool IeInBuffer(int index);
 
 // The octet (marked read), 0 for a cell outside the buffer.
-int IeOctet(QuorvanDecoder& qd, int index);
+int IeOctet(DecodeContext& ctx, int index);
 // Two octets as one 16-bit value, the first high.
-int IeOctets16(QuorvanDecoder& qd, int index);
+int IeOctets16(DecodeContext& ctx, int index);
 // The octet as two upper-case hex digits, "00" outside the buffer.
-std::string IeOctetHex(QuorvanDecoder& qd, int index);
+std::string IeOctetHex(DecodeContext& ctx, int index);
 
 // "<bit map>, 0x<hex>" of the whole octet.
-std::string IeOctetValue(QuorvanDecoder& qd, int index);
+std::string IeOctetValue(DecodeContext& ctx, int index);
 // "<bit map>, <decimal>" of bits firstBit..lastBit (0 least significant);
 // the field's value through `value` when given.
-std::string IeFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBit,
+std::string IeFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit,
                          int* value = nullptr);
 // The bit map of bits firstBit..lastBit alone, the field's value through
 // `value` when given.
-std::string IeBitMap(QuorvanDecoder& qd, int index, int firstBit, int lastBit,
+std::string IeBitMap(DecodeContext& ctx, int index, int firstBit, int lastBit,
                      int* value = nullptr);
 // A field value with its meaning: ", " and the meaning, or the meaning
 // itself when it begins with ", " or " = ".
 std::string IeWithMeaning(std::string value, std::string_view meaning);
 
 // One line each; the field printers return the field's value.
-void PrintIeOctet(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index);
-int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label, int index);
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit);
-int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::string_view meaning);
-int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const ValueText> meanings,
                  std::string_view fallback);
-int PrintIeField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const RangeText> meanings,
                  std::string_view fallback);
 // A one-bit field whose meaning is `whenSet` for 1 and `whenClear` for 0.
-int PrintIeFlag(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                 int bit, std::string_view whenSet, std::string_view whenClear);
 
 // The field lines of this family: a text that begins with ", " or " = "
@@ -74,37 +75,37 @@ int PrintIeFlag(QuorvanDecoder& qd, std::string_view indent, std::string_view la
 inline constexpr FieldForm kIeFieldForm{.join = FieldJoin::kCommaOrLed, .bareWithoutTexts = true};
 
 // The fields of the octet at index (each row's octet counted from it).
-void PrintIeFields(QuorvanDecoder& qd, std::string_view indent, int index,
+void PrintIeFields(DecodeContext& ctx, std::string_view indent, int index,
                    std::span<const BitField> fields);
 
 // The length error line at indent+1; reads no octet.
-void PrintIeLengthError(QuorvanDecoder& qd, std::string_view indent);
+void PrintIeLengthError(DecodeContext& ctx, std::string_view indent);
 // Below the minimum (or other than the exact length): the length error is
 // printed and true returned.
-bool IeLengthBelow(QuorvanDecoder& qd, std::string_view indent, int length, int minimum);
-bool IeLengthOtherThan(QuorvanDecoder& qd, std::string_view indent, int length, int exact);
+bool IeLengthBelow(DecodeContext& ctx, std::string_view indent, int length, int minimum);
+bool IeLengthOtherThan(DecodeContext& ctx, std::string_view indent, int length, int exact);
 
 // The fields of a fixed-layout element (each row's octet counted from the
 // first value octet) at indent+1, each only when its octet lies inside the
 // length; below `minimum` octets the length error alone. Returns index + length.
-int PrintIeFieldTable(QuorvanDecoder& qd, int index, int length, std::string_view indent,
+int PrintIeFieldTable(DecodeContext& ctx, int index, int length, std::string_view indent,
                       std::span<const BitField> fields, int minimum = 1);
 
 // A number of `count` octets (first high) as one decimal value line.
-int PrintIeNumber(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                   int count);
 // The octets as one run of upper-case hex digits.
-void PrintIeHexString(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int count);
 // BCD digits two to an octet, the low half first; a filler (F) is left out.
-std::string IeTbcdDigits(QuorvanDecoder& qd, int index, int count);
+std::string IeTbcdDigits(DecodeContext& ctx, int index, int count);
 
 // One hex digit (upper case) of the low four bits.
 char IeHexDigit(int value);
 
 // Octets index..index+count-1 inside the buffer, each as `before` followed by
 // two hex digits, joined by `between`.
-std::string IeHexRun(QuorvanDecoder& qd, int index, int count, std::string_view before,
+std::string IeHexRun(DecodeContext& ctx, int index, int count, std::string_view before,
                      std::string_view between);
 
 }  // namespace quorvan

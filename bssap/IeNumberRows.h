@@ -17,7 +17,7 @@ namespace quorvan {
 // 0 whatever the decoder answers (the BSSAP+ table's rule).
 template <BssElementDecoder Decoder, bool kResultZero = false>
 int IeByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    const int result = Decoder(ctx.Decoder(), call.index, call.length, call.indent);
+    const int result = Decoder(ctx, call.index, call.length, call.indent);
     return kResultZero ? 0 : result;
 }
 
@@ -32,15 +32,15 @@ inline void RegisterIeNumberRows(std::string_view dispatcher, std::span<const Ie
 
 // An element of the fields of one table (PrintIeFieldTable).
 template <const auto& kFields>
-int IeFieldTableDecoder(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    return PrintIeFieldTable(qd, index, length, indent, kFields);
+int IeFieldTableDecoder(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    return PrintIeFieldTable(ctx, index, length, indent, kFields);
 }
 
 // An element shown as one run of hex digits under its label.
 template <const char* kLabel>
-int IeHexStringDecoder(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    PrintIeHexString(qd, IeIndent(indent, 1), kLabel, index, length);
+int IeHexStringDecoder(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    PrintIeHexString(ctx, IeIndent(indent, 1), kLabel, index, length);
     return index + length;
 }
 

@@ -23,7 +23,7 @@ namespace {
 // Data type 513: the BSSAP message after its length octet (the decoder
 // takes the index of the length octet).
 int HandOffBssap(DecodeContext& ctx, const HandOff& a) {
-    DecodeBssap(ctx.Decoder(), static_cast<std::int16_t>(a.octets.Position() - 1),
+    DecodeBssap(ctx, static_cast<std::int16_t>(a.octets.Position() - 1),
                 static_cast<std::int16_t>(a.octets.Remaining()), std::string(a.indent),
                 std::string(a.callerWord));
     return 0;
@@ -31,72 +31,71 @@ int HandOffBssap(DecodeContext& ctx, const HandOff& a) {
 
 // Data type 513: BSSAP whose length octet is before the payload.
 void BssapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(
-        DataType::Bssap, ctx,
-        {.octets = hub::PayloadView(ctx.Decoder(), msg), .indent = " ", .callerWord = "BSSAP"});
+    HandOffTo(DataType::Bssap, ctx,
+              {.octets = hub::PayloadView(ctx, msg), .indent = " ", .callerWord = "BSSAP"});
 }
 
 // SCCP users: the data from the record's data length index.
 void SccpBssap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBssap(ctx.Decoder(), info.dataLengthIndex, info.dataLength, " ", "BSSAP");
+    DecodeBssap(ctx, info.dataLengthIndex, info.dataLength, " ", "BSSAP");
 }
 
 void SccpBssapPlus(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBssapPlus(ctx.Decoder(), info.dataLengthIndex, " ");
+    DecodeBssapPlus(ctx, info.dataLengthIndex, " ");
 }
 
 void SccpBtap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBtap(ctx.Decoder(), info.dataLengthIndex, info.dataLength, " ");
+    DecodeBtap(ctx, info.dataLengthIndex, info.dataLength, " ");
 }
 
 class Seam final : public BssapSeam {
   public:
-    bool LoadProtocolTable(QuorvanDecoder& qd, int protocolType,
+    bool LoadProtocolTable(DecodeContext& ctx, int protocolType,
                            const std::string& fileName) override {
-        return LoadScriptDecoderTable(qd, protocolType, fileName);
+        return LoadScriptDecoderTable(ctx, protocolType, fileName);
     }
-    void DecodeProtocol(QuorvanDecoder& qd, int protocolType, int messageType, int index,
+    void DecodeProtocol(DecodeContext& ctx, int protocolType, int messageType, int index,
                         int length, int protocolDiscriminator, const std::string& indent) override {
-        DecodeWithScriptDecoder(qd, protocolType, messageType, index, length, protocolDiscriminator,
-                                indent);
+        DecodeWithScriptDecoder(ctx, protocolType, messageType, index, length,
+                                protocolDiscriminator, indent);
     }
-    void ResetBssmapTables(QuorvanDecoder& qd) override { ::quorvan::ResetBssmapTables(qd); }
-    void ResetDtapTables(QuorvanDecoder& qd) override { ::quorvan::ResetDtapTables(qd); }
-    void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) override {
-        ::quorvan::SetBssmapConfigPath(qd, kind, path);
+    void ResetBssmapTables(DecodeContext& ctx) override { ::quorvan::ResetBssmapTables(ctx); }
+    void ResetDtapTables(DecodeContext& ctx) override { ::quorvan::ResetDtapTables(ctx); }
+    void SetBssmapConfigPath(DecodeContext& ctx, int kind, const std::string& path) override {
+        ::quorvan::SetBssmapConfigPath(ctx, kind, path);
     }
-    void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) override {
-        ::quorvan::SetDtapConfigPath(qd, kind, path);
+    void SetDtapConfigPath(DecodeContext& ctx, int kind, const std::string& path) override {
+        ::quorvan::SetDtapConfigPath(ctx, kind, path);
     }
-    void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) override {
-        ::quorvan::SetBssapPlusConfigPath(qd, kind, path);
+    void SetBssapPlusConfigPath(DecodeContext& ctx, int kind, const std::string& path) override {
+        ::quorvan::SetBssapPlusConfigPath(ctx, kind, path);
     }
-    void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+    void DecodeDtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                     const std::string& indent, std::int16_t flag,
                     const std::string& callerWord) override {
-        ::quorvan::DecodeDtap(qd, index, length, indent, flag, callerWord);
+        ::quorvan::DecodeDtap(ctx, index, length, indent, flag, callerWord);
     }
-    void DecodeDtapFromDlci(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+    void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                             const std::string& indent) override {
-        ::quorvan::DecodeDtapFromDlci(qd, index, length, indent);
+        ::quorvan::DecodeDtapFromDlci(ctx, index, length, indent);
     }
-    void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index,
+    void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index,
                              const std::string& indent) override {
-        ::quorvan::DecodeBssmapMessage(qd, index, indent);
+        ::quorvan::DecodeBssmapMessage(ctx, index, indent);
     }
-    void DecodeBssapPlus(QuorvanDecoder& qd, std::int16_t index,
+    void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index,
                          const std::string& indent) override {
-        ::quorvan::DecodeBssapPlus(qd, index, indent);
+        ::quorvan::DecodeBssapPlus(ctx, index, indent);
     }
-    void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
+    void DecodeDtapIei(DecodeContext& ctx, std::int16_t index, const std::string& indent,
                        const std::string& protocolWord) override {
-        ::quorvan::DecodeDtapIei(qd, index, indent, protocolWord);
+        ::quorvan::DecodeDtapIei(ctx, index, indent, protocolWord);
     }
-    int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length,
+    int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length,
                                   std::string_view indent) override {
-        return ::quorvan::DecodeGsmBearerCapability(qd, index, length, indent);
+        return ::quorvan::DecodeGsmBearerCapability(ctx, index, length, indent);
     }
-    std::string SeptetHexToText(QuorvanDecoder& /*qd*/, std::string_view hex) override {
+    std::string SeptetHexToText(DecodeContext& /*ctx*/, std::string_view hex) override {
         return ::quorvan::SeptetHexToText(hex);
     }
 };
@@ -140,16 +139,16 @@ void RegisterBssapHandlers() {
     RegisterFacilityDecoders();
     // The scripts' BSSMAP message and DTAP element decoders: index, then
     // length and indent, or indent and protocol word.
-    RegisterScriptService("BSSMAP.DECODEBSSMAPMESSAGE", [](QuorvanDecoder& qd,
+    RegisterScriptService("BSSMAP.DECODEBSSMAPMESSAGE", [](DecodeContext& ctx,
                                                            std::span<const ScriptServiceArg> args) {
-        DecodeBssmapMessageForScript(qd, static_cast<std::int16_t>(args[0].number),
+        DecodeBssmapMessageForScript(ctx, static_cast<std::int16_t>(args[0].number),
                                      static_cast<std::int16_t>(args[1].number),
                                      std::string(args[2].text));
         return std::string();
     });
     RegisterScriptService(
-        "DTAP.DECODEIEI", [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
-            ::quorvan::DecodeDtapIei(qd, static_cast<std::int16_t>(args[0].number),
+        "DTAP.DECODEIEI", [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
+            ::quorvan::DecodeDtapIei(ctx, static_cast<std::int16_t>(args[0].number),
                                      std::string(args[1].text), std::string(args[2].text));
             return std::string();
         });

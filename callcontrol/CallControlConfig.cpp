@@ -8,6 +8,7 @@
 
 #include "framework/ConfigLineSplitter.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
@@ -238,8 +239,8 @@ struct Loader {
 
 }  // namespace
 
-CallControlState& GetCallControlState(QuorvanDecoder& qd) {
-    return qd.Module<CallControlState>();
+CallControlState& GetCallControlState(DecodeContext& ctx) {
+    return ctx.Module<CallControlState>();
 }
 
 int ReadCodeField(std::string_view text) {
@@ -253,13 +254,13 @@ int ReadCodeField(std::string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path) {
-    return ReadConfigurationList(qd, path, FileStampOf(path));
+std::int16_t ReadConfigurationList(DecodeContext& ctx, const std::string& path) {
+    return ReadConfigurationList(ctx, path, FileStampOf(path));
 }
 
-std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path,
+std::int16_t ReadConfigurationList(DecodeContext& ctx, const std::string& path,
                                    const FileStamp& stamp) {
-    auto& s = GetCallControlState(qd);
+    auto& s = GetCallControlState(ctx);
     if (!stamp.regular) return 0;
     const auto count = [&] {
         return static_cast<std::int16_t>(std::min<std::size_t>(s.list.size(), INT16_MAX));
@@ -302,9 +303,9 @@ const std::shared_ptr<const CallControlTables>& EmptyCallControlTables() {
     return empty;
 }
 
-bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,
+bool LoadIcfConfiguration(DecodeContext& ctx, const std::string& path,
                           const std::string& configurationName) {
-    auto& s = GetCallControlState(qd);
+    auto& s = GetCallControlState(ctx);
     const FileStamp stamp = FileStampOf(path);  // not regular: no such file
     if (!stamp.regular) {
         s.loaded = false;
@@ -353,20 +354,20 @@ bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,
     return s.loaded;
 }
 
-void ClearConfigurationTables(QuorvanDecoder& qd) {
-    auto& s = GetCallControlState(qd);
+void ClearConfigurationTables(DecodeContext& ctx) {
+    auto& s = GetCallControlState(ctx);
     s.tables = EmptyCallControlTables();
     s.loaded = false;
     s.tablesFilled = true;
 }
 
-bool SelectConfigurationForMtp(QuorvanDecoder& qd, const std::string& path, std::int16_t standard) {
-    auto& s = GetCallControlState(qd);
+bool SelectConfigurationForMtp(DecodeContext& ctx, const std::string& path, std::int16_t standard) {
+    auto& s = GetCallControlState(ctx);
     if (standard == 0) {
-        qd.PrintPlain("");
-        qd.PrintPlain("Invalid MTP Type. Can not find " + s.protocolWord +
-                      " configuration for this MTP Type.");
-        qd.PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("Invalid MTP Type. Can not find " + s.protocolWord +
+                                 " configuration for this MTP Type.");
+        ctx.Printer().PrintPlain("");
         return false;
     }
     int count = 0;
@@ -375,42 +376,43 @@ bool SelectConfigurationForMtp(QuorvanDecoder& qd, const std::string& path, std:
         if (entry.mtpStandard != standard) continue;
         if (first == nullptr) first = &entry;
         ++count;
-        if (!qd.GetRequestUserInput()) break;
+        if (!ctx.Options().GetRequestUserInput()) break;
     }
     if (count == 0) {
-        qd.PrintPlain("");
-        qd.PrintPlain("Can not find " + s.protocolWord + " configuration for current MTP Type.");
-        qd.PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("Can not find " + s.protocolWord +
+                                 " configuration for current MTP Type.");
+        ctx.Printer().PrintPlain("");
         return false;
     }
     if (count == 1) {
         const std::string configurationName = first->configurationName;
         s.chosenConfigurationName = configurationName;
         s.chosenDisplayName = first->displayName;
-        ClearConfigurationTables(qd);
-        const bool loaded = LoadIcfConfiguration(qd, path, configurationName);
+        ClearConfigurationTables(ctx);
+        const bool loaded = LoadIcfConfiguration(ctx, path, configurationName);
         s.chosenForStandard = standard;
         return loaded;
     }
     s.dialogPosition = 0;
     platform::ListChoiceRequest request;
     request.title = "Select " + s.protocolWord + " Protocol";
-    request.lines = {
-        "More that one " + s.protocolWord + " Protocols exist for " + qd.Get_MTPTypeName() + " MTP",
-        "Please select a protocol"};
+    request.lines = {"More that one " + s.protocolWord + " Protocols exist for " +
+                         ctx.Options().Get_MTPTypeName() + " MTP",
+                     "Please select a protocol"};
     request.listLabel = "Protocol Name :";
-    for (std::string item = NextConfigurationForMtp(qd); !item.empty();
-         item = NextConfigurationForMtp(qd)) {
+    for (std::string item = NextConfigurationForMtp(ctx); !item.empty();
+         item = NextConfigurationForMtp(ctx)) {
         request.items.push_back(std::move(item));
     }
-    const auto answer = qd.Ui().AskListChoice(request);
-    ApplyChosenConfiguration(qd, answer ? std::string(TrimBlanks(*answer)) : std::string());
+    const auto answer = ctx.Ui().AskListChoice(request);
+    ApplyChosenConfiguration(ctx, answer ? std::string(TrimBlanks(*answer)) : std::string());
     s.chosenForStandard = standard;
     return s.loaded;
 }
 
-void ApplyChosenConfiguration(QuorvanDecoder& qd, const std::string& displayName) {
-    auto& s = GetCallControlState(qd);
+void ApplyChosenConfiguration(DecodeContext& ctx, const std::string& displayName) {
+    auto& s = GetCallControlState(ctx);
     if (displayName.empty()) {
         s.loaded = false;
         return;
@@ -420,15 +422,15 @@ void ApplyChosenConfiguration(QuorvanDecoder& qd, const std::string& displayName
     });
     if (it == s.list.end()) return;
     const std::string configurationName = it->configurationName;
-    ClearConfigurationTables(qd);
-    if (LoadIcfConfiguration(qd, s.tablePath, configurationName)) {
+    ClearConfigurationTables(ctx);
+    if (LoadIcfConfiguration(ctx, s.tablePath, configurationName)) {
         s.chosenDisplayName = displayName;
     }
 }
 
-std::string NextConfigurationForMtp(QuorvanDecoder& qd) {
-    auto& s = GetCallControlState(qd);
-    const int standard = qd.GetMtp3Standard();
+std::string NextConfigurationForMtp(DecodeContext& ctx) {
+    auto& s = GetCallControlState(ctx);
+    const int standard = ctx.Message().GetMtp3Standard();
     while (s.dialogPosition < s.list.size()) {
         const auto& entry = s.list[s.dialogPosition++];
         if (entry.mtpStandard == standard) return entry.displayName;
@@ -440,30 +442,30 @@ bool ConfigFileExists(const std::string& path) {
     return FileExists(path);
 }
 
-std::string GetCallControlProtocolName(QuorvanDecoder& qd) {
-    return GetCallControlState(qd).protocolWord;
+std::string GetCallControlProtocolName(DecodeContext& ctx) {
+    return GetCallControlState(ctx).protocolWord;
 }
 
-bool GetUnderlineOption(QuorvanDecoder& qd) {
-    return GetCallControlState(qd).underline;
+bool GetUnderlineOption(DecodeContext& ctx) {
+    return GetCallControlState(ctx).underline;
 }
 
-void ClearIsupConfigurationLoaded(QuorvanDecoder& qd) {
-    GetCallControlState(qd).underline = false;
+void ClearIsupConfigurationLoaded(DecodeContext& ctx) {
+    GetCallControlState(ctx).underline = false;
 }
 
-void EnsureCallControlConfiguration(QuorvanDecoder& qd, std::string_view protocolWord,
+void EnsureCallControlConfiguration(DecodeContext& ctx, std::string_view protocolWord,
                                     const std::string& path, bool embedded) {
-    auto& s = GetCallControlState(qd);
+    auto& s = GetCallControlState(ctx);
     if (!embedded && protocolWord != s.protocolWord) {
         s.protocolWord = protocolWord;
         s.loaded = false;
         s.tablesFilled = false;
     }
-    const auto standard = static_cast<std::int16_t>(qd.GetMtp3Standard());
+    const auto standard = static_cast<std::int16_t>(ctx.Message().GetMtp3Standard());
     if (s.loaded || s.tablesFilled) {
         if (!s.list.empty() && standard != s.chosenForStandard) {
-            SelectConfigurationForMtp(qd, s.tablePath, standard);
+            SelectConfigurationForMtp(ctx, s.tablePath, standard);
         }
         return;
     }
@@ -477,15 +479,16 @@ void EnsureCallControlConfiguration(QuorvanDecoder& qd, std::string_view protoco
     // from it still holds.
     const FileStamp stamp = FileStampOf(s.tablePath);
     if (!stamp.regular) {
-        qd.PrintPlain("Can not read/create " + s.protocolWord + " configuration file : " + path);
+        ctx.Printer().PrintPlain("Can not read/create " + s.protocolWord +
+                                 " configuration file : " + path);
         return;
     }
-    if (ReadConfigurationList(qd, s.tablePath, stamp) < 1) {
-        qd.PrintPlain("Can not find configuration data in " + s.protocolWord +
-                      " config file : " + path);
+    if (ReadConfigurationList(ctx, s.tablePath, stamp) < 1) {
+        ctx.Printer().PrintPlain("Can not find configuration data in " + s.protocolWord +
+                                 " config file : " + path);
         return;
     }
-    SelectConfigurationForMtp(qd, s.tablePath, standard);
+    SelectConfigurationForMtp(ctx, s.tablePath, standard);
 }
 
 }  // namespace quorvan

@@ -17,6 +17,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 inline constexpr int kCallControlCodes = 256;         // message and parameter codes 0-255
@@ -142,39 +143,39 @@ struct CallControlState {
     bool messageTypeValid = false;
 };
 
-CallControlState& GetCallControlState(QuorvanDecoder& qd);
+CallControlState& GetCallControlState(DecodeContext& ctx);
 
 // The configuration list of the current protocol; the number of entries (0
 // when the file is missing, has no list header or a list line of other than
 // three tokens).
-std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path);
+std::int16_t ReadConfigurationList(DecodeContext& ctx, const std::string& path);
 // The same, with the stamp just taken of the file (not regular: no such file).
-std::int16_t ReadConfigurationList(QuorvanDecoder& qd, const std::string& path,
+std::int16_t ReadConfigurationList(DecodeContext& ctx, const std::string& path,
                                    const FileStamp& stamp);
 // Reads the sections of the named configuration into the tables; the loaded
 // flag it sets.
-bool LoadIcfConfiguration(QuorvanDecoder& qd, const std::string& path,
+bool LoadIcfConfiguration(DecodeContext& ctx, const std::string& path,
                           const std::string& configurationName);
 // Chooses and loads the configuration of the MTP standard, asking the user
 // when several fit; the loaded flag.
-bool SelectConfigurationForMtp(QuorvanDecoder& qd, const std::string& path, std::int16_t standard);
-void ClearConfigurationTables(QuorvanDecoder& qd);
+bool SelectConfigurationForMtp(DecodeContext& ctx, const std::string& path, std::int16_t standard);
+void ClearConfigurationTables(DecodeContext& ctx);
 // The configuration dialog's answer: "" cancelled, else a display name.
-void ApplyChosenConfiguration(QuorvanDecoder& qd, const std::string& displayName);
+void ApplyChosenConfiguration(DecodeContext& ctx, const std::string& displayName);
 // The display name of the next list entry for the current MTP standard, ""
 // when none is left.
-std::string NextConfigurationForMtp(QuorvanDecoder& qd);
+std::string NextConfigurationForMtp(DecodeContext& ctx);
 bool ConfigFileExists(const std::string& path);
-std::string GetCallControlProtocolName(QuorvanDecoder& qd);
-bool GetUnderlineOption(QuorvanDecoder& qd);
+std::string GetCallControlProtocolName(DecodeContext& ctx);
+bool GetUnderlineOption(DecodeContext& ctx);
 // Start-up: the underline option off; nothing else switches it off.
-void ClearIsupConfigurationLoaded(QuorvanDecoder& qd);
+void ClearIsupConfigurationLoaded(DecodeContext& ctx);
 
 // The configuration check before each message (embedded false) and each
 // embedded parameter run (embedded true: the protocol word is kept, and the
 // ISUP table file is read only when nothing is loaded or filled). The caller
 // decodes only when the loaded flag is set afterwards.
-void EnsureCallControlConfiguration(QuorvanDecoder& qd, std::string_view protocolWord,
+void EnsureCallControlConfiguration(DecodeContext& ctx, std::string_view protocolWord,
                                     const std::string& path, bool embedded = false);
 
 // A code field as the table reader takes it: its leading decimal digits

@@ -9,21 +9,22 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // AAL2 signalling message from index + 1 to lastOctet.
-void DecodeAal2Message(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet);
+void DecodeAal2Message(DecodeContext& ctx, std::int16_t index, std::int16_t lastOctet);
 
 // DSS1 (Q.931) message of length octets from index.
-void DecodeDss1Message(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeDss1Message(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                        const std::string& name);
 
 // LAPD frame of length octets from index; hands I and UI information fields
 // back to the hub as data type 1030.
-void DecodeLapd(QuorvanDecoder& qd, std::int16_t index, std::int16_t length);
+void DecodeLapd(DecodeContext& ctx, std::int16_t index, std::int16_t length);
 
 // A run of Q.931 information elements whose length octet is at index.
-void DecodeEmbeddedDss1Ies(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
+void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index, const std::string& indent,
                            bool& printFlag);
 
 }  // namespace quorvan

@@ -8,6 +8,7 @@
 #include "callcontrol/TableScriptPath.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/MessageWalker.h"
@@ -26,8 +27,8 @@ std::string HexByte(int value) {
     return {kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
 }
 
-std::string DirectionPrefix(const QuorvanDecoder& qd) {
-    switch (qd.Get_MsgDir()) {
+std::string DirectionPrefix(const DecodeContext& ctx) {
+    switch (ctx.Message().Get_MsgDir()) {
         case 1:
             return "(R) ==> ";
         case 2:
@@ -38,25 +39,25 @@ std::string DirectionPrefix(const QuorvanDecoder& qd) {
 }
 
 // A heading line of the walk: indent " ", no value, marker " ++".
-void PrintSectionHeading(QuorvanDecoder& qd, std::string_view text) {
-    qd.SetParameterType(" ++");
-    qd.PrintLine(" ", text, {}, 0);
-    qd.SetParameterType("");
+void PrintSectionHeading(DecodeContext& ctx, std::string_view text) {
+    ctx.Printer().SetParameterType(" ++");
+    ctx.Printer().PrintLine(" ", text, {}, 0);
+    ctx.Printer().SetParameterType("");
 }
 
 // A right-aligned pointer line with marker " ++".
-void PrintPointerLine(QuorvanDecoder& qd, std::string_view label, const std::string& value) {
-    qd.SetPrintAlignLeft(0);
-    qd.SetParameterType(" ++");
-    qd.PrintLine("", label, value);
-    qd.SetParameterType("");
-    qd.SetPrintAlignLeft(-1);
+void PrintPointerLine(DecodeContext& ctx, std::string_view label, const std::string& value) {
+    ctx.Printer().SetPrintAlignLeft(0);
+    ctx.Printer().SetParameterType(" ++");
+    ctx.Printer().PrintLine("", label, value);
+    ctx.Printer().SetParameterType("");
+    ctx.Printer().SetPrintAlignLeft(-1);
 }
 
-void PrintOptionalPointerLine(QuorvanDecoder& qd, int pointer) {
+void PrintOptionalPointerLine(DecodeContext& ctx, int pointer) {
     std::string value = std::to_string(pointer);
     if (pointer == 0) value += ", No optional parameter(s)";
-    PrintPointerLine(qd, "Pointer to start of optional parameter(s)", value);
+    PrintPointerLine(ctx, "Pointer to start of optional parameter(s)", value);
 }
 
 // The layout of one message as the walk reads it: the rows from entry 2 on
@@ -105,8 +106,8 @@ struct CallControlRows {
 // 2 decodes the variable and optional parameters.
 class CallControlWalk final : public MessageLayoutDecoder {
   public:
-    CallControlWalk(QuorvanDecoder& qd, int messageCode, const CallControlRows& rows)
-        : qd_(qd), messageCode_(messageCode), rows_(rows) {}
+    CallControlWalk(DecodeContext& ctx, int messageCode, const CallControlRows& rows)
+        : ctx_(ctx), messageCode_(messageCode), rows_(rows) {}
 
     bool Fixed(MessageWalk& walk, int row) override {
         if (!Usable(row)) return false;
@@ -123,7 +124,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
     bool Pointer(MessageWalk& walk, int row) override {
         if (!Usable(row)) return false;
         if (!outOfOrder_) {
-            const int p = CellView(qd_, walk.position).ReadAt(0).value_or(0);
+            const int p = CellView(ctx_.Buffer(), walk.position).ReadAt(0).value_or(0);
             pointers_[static_cast<std::size_t>(row)] = p;
             walk.SetTarget(row, walk.position + p);
             ++walk.position;
@@ -136,7 +137,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
 
     bool OptionalPointer(MessageWalk& walk, int row, bool) override {
         if (!Usable(row)) return false;
-        walk.optionalPointer = CellView(qd_, walk.position).ReadAt(0).value_or(0);
+        walk.optionalPointer = CellView(ctx_.Buffer(), walk.position).ReadAt(0).value_or(0);
         walk.position += walk.optionalPointer;
         walk.optionalStart = walk.position;
         optionalFound_ = true;
@@ -156,21 +157,21 @@ class CallControlWalk final : public MessageLayoutDecoder {
     void CollectOptionalParameters(const MessageWalk& walk) {
         if (!optionalFound_ || walk.optionalPointer == 0) return;
         optionalFound_ = false;
-        const int last = qd_.Get_SIFLastOctet();
+        const int last = ctx_.Message().Get_SIFLastOctet();
         for (int at = walk.optionalStart; at <= last;) {
             if (optionalCount_ == kMaxOptionalParameters) {
                 platform::MessageBox box;
                 box.text =
                     "Error : While decoding ISUP/BICC. Number of Pamareters more than 256.\r\n\r\n"
                     "Input line number : " +
-                    std::to_string(qd_.GetInputLineNumber());
-                qd_.Ui().ShowMessage(box);
+                    std::to_string(ctx_.Session().GetInputLineNumber());
+                ctx_.Ui().ShowMessage(box);
                 return;
             }
             const auto n = static_cast<std::size_t>(optionalCount_++);
             // The length octet is looked at here and read where the
             // parameter is decoded.
-            const OctetView parameter = CellView(qd_, at);
+            const OctetView parameter = CellView(ctx_.Buffer(), at);
             optionalCode_[n] = parameter.ReadAt(0).value_or(0);
             optionalLengthIndex_[n] = at + 1;
             optionalFound_ = true;
@@ -181,10 +182,10 @@ class CallControlWalk final : public MessageLayoutDecoder {
     // The fixed part, the pointer lines and the pointer to the optional part.
     void PrintBeforeVariablePart(const MessageWalk& walk) {
         if (fixedRead_) {
-            PrintSectionHeading(qd_, "   Mandatory Fixed Length Parameter(s):");
+            PrintSectionHeading(ctx_, "   Mandatory Fixed Length Parameter(s):");
             for (int i = 0; i < walk.RowCount(); ++i) {
                 if (!Usable(i) || walk.Row(i).part != LayoutPart::kFixed) break;
-                DecodeLayoutParameter(qd_, kParameterIndent, messageCode_, walk.Row(i).code,
+                DecodeLayoutParameter(ctx_, kParameterIndent, messageCode_, walk.Row(i).code,
                                       walk.Target(i), LayoutParameterKind::kFixed, -1, i + 2);
             }
         }
@@ -193,27 +194,27 @@ class CallControlWalk final : public MessageLayoutDecoder {
                 const LayoutRow& row = walk.Row(i);
                 if (row.part == LayoutPart::kOptional) break;
                 if (!PointerRead(i) || row.part != LayoutPart::kVariable) continue;
-                PrintPointerLine(qd_, "Pointer to mandatory variable length parameter",
+                PrintPointerLine(ctx_, "Pointer to mandatory variable length parameter",
                                  std::to_string(pointers_[static_cast<std::size_t>(i)]) +
                                      " ( PI = " + std::to_string(row.code) + " )");
             }
         }
-        if (optionalFound_) PrintOptionalPointerLine(qd_, walk.optionalPointer);
-        if (variableRead_) PrintSectionHeading(qd_, "   Mandatory Variable Length Parameter(s):");
+        if (optionalFound_) PrintOptionalPointerLine(ctx_, walk.optionalPointer);
+        if (variableRead_) PrintSectionHeading(ctx_, "   Mandatory Variable Length Parameter(s):");
     }
 
     void Variable(MessageWalk& walk, int row) override {
         if (!variableRead_ || !PointerRead(row)) return;
-        DecodeLayoutParameter(qd_, kParameterIndent, messageCode_, walk.Row(row).code,
+        DecodeLayoutParameter(ctx_, kParameterIndent, messageCode_, walk.Row(row).code,
                               walk.Target(row), LayoutParameterKind::kVariable, 0, 0);
     }
 
     void Optional(MessageWalk&, int) override {
         if (!optionalFound_) return;
-        PrintSectionHeading(qd_, "   Optional Parameter(s):");
+        PrintSectionHeading(ctx_, "   Optional Parameter(s):");
         for (int n = 0; n < optionalCount_; ++n) {
             const int code = optionalCode_[static_cast<std::size_t>(n)];
-            DecodeLayoutParameter(qd_, kParameterIndent, messageCode_, code,
+            DecodeLayoutParameter(ctx_, kParameterIndent, messageCode_, code,
                                   optionalLengthIndex_[static_cast<std::size_t>(n)],
                                   LayoutParameterKind::kOptional, 0, 0);
             if (code == 0) break;
@@ -227,7 +228,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
     // no pointer and no parameter to print.
     bool PointerRead(int row) const { return pointerRead_[static_cast<std::size_t>(row)]; }
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     int messageCode_;
     const CallControlRows& rows_;
     bool seenFixed_ = false, seenVariable_ = false, outOfOrder_ = false;
@@ -241,75 +242,78 @@ class CallControlWalk final : public MessageLayoutDecoder {
 
 }  // namespace
 
-std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
+std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
                                       const std::string& tableFilePath,
                                       const std::string& protocolWord, std::int16_t loaderFlag,
                                       std::int16_t skipCic) {
-    EnsureCallControlConfiguration(qd, protocolWord, tableFilePath);
-    qd.SetProtocolName(protocolWord);
-    auto& s = GetCallControlState(qd);
+    EnsureCallControlConfiguration(ctx, protocolWord, tableFilePath);
+    ctx.Printer().SetProtocolName(protocolWord);
+    auto& s = GetCallControlState(ctx);
     if (!s.loaded) {
-        qd.SetProtocolName("");
+        ctx.Printer().SetProtocolName("");
         return index;
     }
-    qd.PrintLine("", "", {}, 0);
-    qd.PrintLine("",
-                 "Current " + protocolWord + " configuration is \"" +
-                     std::string(TrimText(s.chosenDisplayName, " ")) + "\"",
-                 {}, 0);
-    qd.PrintLine("", "", {}, 0);
-    qd.PrintLine("", "DATA - " + qd.Get_MTPTypeName() + " - " + protocolWord, {}, 0);
+    ctx.Printer().PrintLine("", "", {}, 0);
+    ctx.Printer().PrintLine("",
+                            "Current " + protocolWord + " configuration is \"" +
+                                std::string(TrimText(s.chosenDisplayName, " ")) + "\"",
+                            {}, 0);
+    ctx.Printer().PrintLine("", "", {}, 0);
+    ctx.Printer().PrintLine("", "DATA - " + ctx.Options().Get_MTPTypeName() + " - " + protocolWord,
+                            {}, 0);
 
     int at = index;
     if (skipCic == 0) {
         if (protocolWord == "ISUP" || protocolWord == "WENDRIK") {
             s.cicValid = false;
-            qd.PrintLine("", " Circuit Identification Code (CIC)", {}, 0);
-            qd.PrintLine(" ", " Octet-1", HexFieldText(CellView(qd, at + 1), 0));
-            qd.PrintLine(" ", " Octet-2", HexFieldText(CellView(qd, at + 2), 0));
-            const int highMask = qd.Get_MTPSCCPType() == 1 ? 0x3F : 0x0F;
-            const OctetView label = CellView(qd, at + 1);
+            ctx.Printer().PrintLine("", " Circuit Identification Code (CIC)", {}, 0);
+            ctx.Printer().PrintLine(" ", " Octet-1",
+                                    HexFieldText(CellView(ctx.Buffer(), at + 1), 0));
+            ctx.Printer().PrintLine(" ", " Octet-2",
+                                    HexFieldText(CellView(ctx.Buffer(), at + 2), 0));
+            const int highMask = ctx.Message().Get_MTPSCCPType() == 1 ? 0x3F : 0x0F;
+            const OctetView label = CellView(ctx.Buffer(), at + 1);
             const auto cic = static_cast<std::uint32_t>(
                 label.Peek(0).value_or(0) + 256 * (label.Peek(1).value_or(0) & highMask));
-            SaveMessageCic(qd, cic);
-            qd.PrintLine(" ", "  CIC", std::to_string(cic));
+            SaveMessageCic(ctx, cic);
+            ctx.Printer().PrintLine(" ", "  CIC", std::to_string(cic));
             at += 2;
         } else if (protocolWord == "BICC") {
             s.cicValid = false;
-            qd.PrintLine("", " Call Instance Code (CIC)", {}, 0);
-            const OctetView label = CellView(qd, at + 1);
+            ctx.Printer().PrintLine("", " Call Instance Code (CIC)", {}, 0);
+            const OctetView label = CellView(ctx.Buffer(), at + 1);
             const std::uint32_t cic = label.PeekNumber(0, 4, ByteOrder::kLittleEndian).value_or(0);
             for (int k = 1; k <= 4; ++k) {
-                qd.PrintLine(" ", " Octet-" + std::to_string(k),
-                             HexFieldText(CellView(qd, at + k), 0));
+                ctx.Printer().PrintLine(" ", " Octet-" + std::to_string(k),
+                                        HexFieldText(CellView(ctx.Buffer(), at + k), 0));
             }
-            SaveMessageCic(qd, cic);
-            qd.PrintLine(" ", "  CIC", std::to_string(cic));
+            SaveMessageCic(ctx, cic);
+            ctx.Printer().PrintLine(" ", "  CIC", std::to_string(cic));
             at += 4;
         }
         ++at;
     }
-    const int code = CellView(qd, at).ReadAt(0).value_or(0);
-    SaveMessageTypeCode(qd, code);
+    const int code = CellView(ctx.Buffer(), at).ReadAt(0).value_or(0);
+    SaveMessageTypeCode(ctx, code);
     if (s.Tables().messages[static_cast<std::size_t>(code)].defined) {
-        WalkMessageLayout(qd, code, at + 1);
+        WalkMessageLayout(ctx, code, at + 1);
     } else {
-        qd.PrintLine(" ", DirectionPrefix(qd) + " UNKNOWN MESSAGE , MI = " + std::to_string(code),
-                     {}, 0);
+        ctx.Printer().PrintLine(
+            " ", DirectionPrefix(ctx) + " UNKNOWN MESSAGE , MI = " + std::to_string(code), {}, 0);
     }
-    qd.SetProtocolName("");
+    ctx.Printer().SetProtocolName("");
     return static_cast<std::int16_t>(at);
 }
 
-void WalkMessageLayout(QuorvanDecoder& qd, int messageCode, int index) {
-    const auto& s = GetCallControlState(qd);
+void WalkMessageLayout(DecodeContext& ctx, int messageCode, int index) {
+    const auto& s = GetCallControlState(ctx);
     if (messageCode < 0 || messageCode >= kCallControlCodes) return;
     const auto& message = s.Tables().messages[static_cast<std::size_t>(messageCode)];
     const CallControlRows rows(s.Tables(),
                                s.Tables().layouts[static_cast<std::size_t>(messageCode)]);
     MessageWalk walk(rows.Rows(), index);
     walk.scan = LayoutScan::kRowByRow;
-    CallControlWalk decoder(qd, messageCode, rows);
+    CallControlWalk decoder(ctx, messageCode, rows);
     // Message code 0 is not walked: its line only.
     const bool walked = messageCode >= 1 && message.defined;
     if (walked) {
@@ -317,21 +321,21 @@ void WalkMessageLayout(QuorvanDecoder& qd, int messageCode, int index) {
         decoder.CollectOptionalParameters(walk);
     }
 
-    const std::string label = DirectionPrefix(qd) + message.abbreviation + ", " + message.name +
+    const std::string label = DirectionPrefix(ctx) + message.abbreviation + ", " + message.name +
                               ", MI = " + std::to_string(messageCode);
-    qd.PrintLine(" ", label, GetBitmapAndHexValue(HexByte(messageCode), 0, 7, 8));
-    if (s.underline) qd.PrintLine(" ", std::string(label.size(), '='), "");
+    ctx.Printer().PrintLine(" ", label, GetBitmapAndHexValue(HexByte(messageCode), 0, 7, 8));
+    if (s.underline) ctx.Printer().PrintLine(" ", std::string(label.size(), '='), "");
     if (!walked) return;
     decoder.PrintBeforeVariablePart(walk);
     DecodeMessageParts(walk, decoder);
 }
 
-void DecodeParameterHeader(QuorvanDecoder& qd, std::string_view indentText, int messageCode,
+void DecodeParameterHeader(DecodeContext& ctx, std::string_view indentText, int messageCode,
                            int parameterCode, int index, LayoutParameterKind kind,
                            int fixedLengthFlag, int entry) {
-    const auto& s = GetCallControlState(qd);
+    const auto& s = GetCallControlState(ctx);
     const int code = parameterCode & 0xFF;
-    qd.SetPrintAlignLeft(0);
+    ctx.Printer().SetPrintAlignLeft(0);
     std::string name = config::Upper(s.Tables().parameters[static_cast<std::size_t>(code)].name);
     if (TrimText(name, " ").empty()) name = "UNRECOGNIZED PARAMETER";
     const std::string label = name + ", PI = " + std::to_string(code);
@@ -340,20 +344,20 @@ void DecodeParameterHeader(QuorvanDecoder& qd, std::string_view indentText, int 
         const std::string hex = HexByte(code);
         value = GetBitMapFromHex(hex, 0, 7, 8) + ", 0x" + hex;
     }
-    qd.SetParameterType("+++");
-    qd.PrintLine(" ", label, value);
-    qd.SetParameterType("");
-    if (s.underline) qd.PrintLine(" ", std::string(label.size(), '-'), "");
+    ctx.Printer().SetParameterType("+++");
+    ctx.Printer().PrintLine(" ", label, value);
+    ctx.Printer().SetParameterType("");
+    if (s.underline) ctx.Printer().PrintLine(" ", std::string(label.size(), '-'), "");
 
     int length = 0;
     if (kind != LayoutParameterKind::kFixed && code != 0) {
-        length = CellView(qd, index).ReadAt(0).value_or(0);
-        qd.SetParameterType(" ++");
-        qd.PrintLine(" ", " Len Ind (# of oct)", std::to_string(length));
-        qd.SetParameterType("");
+        length = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
+        ctx.Printer().SetParameterType(" ++");
+        ctx.Printer().PrintLine(" ", " Len Ind (# of oct)", std::to_string(length));
+        ctx.Printer().SetParameterType("");
         ++index;
     } else if (code == 0) {
-        CellView(qd, index).ReadAt(0);  // the end code's octet counts as read
+        CellView(ctx.Buffer(), index).ReadAt(0);  // the end code's octet counts as read
     } else if (fixedLengthFlag == -1 && messageCode >= 0 && messageCode < kCallControlCodes &&
                entry >= 1 && entry <= kCallControlLayoutEntries) {
         length =
@@ -364,62 +368,63 @@ void DecodeParameterHeader(QuorvanDecoder& qd, std::string_view indentText, int 
         // buffer: octets past it belong to no message, and handing them on
         // would only repeat the buffer's index error for each of thousands
         // of them.
-        length = std::min(length, std::max(0, qd.ReadableLastIndex() + 1 - index));
+        length = std::min(length, std::max(0, ctx.Buffer().ReadableLastIndex() + 1 - index));
     }
-    DecodeParameterContents(qd, code, index, length, indentText);
-    qd.SetPrintAlignLeft(-1);
+    DecodeParameterContents(ctx, code, index, length, indentText);
+    ctx.Printer().SetPrintAlignLeft(-1);
 }
 
-void DecodeLayoutParameter(QuorvanDecoder& qd, std::string_view indentText, int messageCode,
+void DecodeLayoutParameter(DecodeContext& ctx, std::string_view indentText, int messageCode,
                            int parameterCode, int index, LayoutParameterKind kind,
                            int fixedLengthFlag, int entry) {
-    DecodeParameterHeader(qd, indentText, messageCode, parameterCode, index, kind, fixedLengthFlag,
+    DecodeParameterHeader(ctx, indentText, messageCode, parameterCode, index, kind, fixedLengthFlag,
                           entry);
-    qd.SetParameterType("");
+    ctx.Printer().SetParameterType("");
 }
 
-void DecodeParameterContents(QuorvanDecoder& qd, int parameterCode, int index, int length,
+void DecodeParameterContents(DecodeContext& ctx, int parameterCode, int index, int length,
                              std::string_view indentText) {
-    const auto& p =
-        GetCallControlState(qd).Tables().parameters[static_cast<std::size_t>(parameterCode & 0xFF)];
+    const auto& p = GetCallControlState(ctx)
+                        .Tables()
+                        .parameters[static_cast<std::size_t>(parameterCode & 0xFF)];
     const std::string_view script = TrimText(p.scriptName, " ");
     if (!script.empty()) {
-        const std::string path = ResolveScriptPath(qd, script);
+        const std::string path = ResolveScriptPath(ctx, script);
         if (FileExists(path)) {
             const std::array<ScriptParameter, 3> parameters = {{
                 {"intIndex", std::to_string(index), "NUMBER"},
                 {"iLenInd", std::to_string(length), "NUMBER"},
                 {"strTab", std::string(indentText), "STRING"},
             }};
-            Seams().script->RunDecodeScript(qd, path, parameters);
+            Seams().script->RunDecodeScript(ctx, path, parameters);
             return;
         }
     }
-    DecodeParameterByNumber(qd, p.decodeNumber, index, length);
+    DecodeParameterByNumber(ctx, p.decodeNumber, index, length);
 }
 
-std::string ResolveScriptPath(QuorvanDecoder& qd, std::string_view scriptName) {
-    return ResolveTableScriptPath(GetCallControlState(qd).tableFolder, scriptName);
+std::string ResolveScriptPath(DecodeContext& ctx, std::string_view scriptName) {
+    return ResolveTableScriptPath(GetCallControlState(ctx).tableFolder, scriptName);
 }
 
-std::int64_t GetMessageCic(QuorvanDecoder& qd) {
-    const auto& s = GetCallControlState(qd);
+std::int64_t GetMessageCic(DecodeContext& ctx) {
+    const auto& s = GetCallControlState(ctx);
     return s.cicValid ? static_cast<std::int64_t>(s.cic) : -1;
 }
 
-void SaveMessageCic(QuorvanDecoder& qd, std::uint32_t value) {
-    auto& s = GetCallControlState(qd);
+void SaveMessageCic(DecodeContext& ctx, std::uint32_t value) {
+    auto& s = GetCallControlState(ctx);
     s.cic = value;
     s.cicValid = true;
 }
 
-int GetMessageTypeCode(QuorvanDecoder& qd) {
-    const auto& s = GetCallControlState(qd);
+int GetMessageTypeCode(DecodeContext& ctx) {
+    const auto& s = GetCallControlState(ctx);
     return s.messageTypeValid ? s.messageTypeCode : -1;
 }
 
-void SaveMessageTypeCode(QuorvanDecoder& qd, int code) {
-    auto& s = GetCallControlState(qd);
+void SaveMessageTypeCode(DecodeContext& ctx, int code) {
+    auto& s = GetCallControlState(ctx);
     s.messageTypeCode = static_cast<std::int16_t>(code);
     s.messageTypeValid = true;
 }

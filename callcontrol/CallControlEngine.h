@@ -11,19 +11,20 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Decodes the message held in the buffer. index: the octet before the first
 // circuit code octet, or the message-type octet itself when skipCic is -1.
 // loaderFlag is not used. Returns the index of the message-type octet (the
 // callers do not use it).
-std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
+std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
                                       const std::string& tableFilePath,
                                       const std::string& protocolWord, std::int16_t loaderFlag,
                                       std::int16_t skipCic);
 
 // The layout of a defined message; index: the octet after the message type.
-void WalkMessageLayout(QuorvanDecoder& qd, int messageCode, int index);
+void WalkMessageLayout(DecodeContext& ctx, int messageCode, int index);
 
 // Parameter kinds of the layout walk.
 enum class LayoutParameterKind { kFixed = 1, kVariable = 2, kOptional = 3 };
@@ -31,30 +32,30 @@ enum class LayoutParameterKind { kFixed = 1, kVariable = 2, kOptional = 3 };
 // The name and length lines of one parameter and its decoding; for fixed
 // parameters index is the first octet (the length the layout entry's when
 // fixedLengthFlag is -1), for the others the length octet.
-void DecodeParameterHeader(QuorvanDecoder& qd, std::string_view indentText, int messageCode,
+void DecodeParameterHeader(DecodeContext& ctx, std::string_view indentText, int messageCode,
                            int parameterCode, int index, LayoutParameterKind kind,
                            int fixedLengthFlag, int entry);
 // The same, then the parameter-type marker cleared.
-void DecodeLayoutParameter(QuorvanDecoder& qd, std::string_view indentText, int messageCode,
+void DecodeLayoutParameter(DecodeContext& ctx, std::string_view indentText, int messageCode,
                            int parameterCode, int index, LayoutParameterKind kind,
                            int fixedLengthFlag, int entry);
 
 // The full path of a script name of the table file: "APP.PATH\..." below
 // the program folder, a bare name beside the table file, anything holding a
 // folder separator or ":" as it stands ("\" and "/" alike).
-std::string ResolveScriptPath(QuorvanDecoder& qd, std::string_view scriptName);
+std::string ResolveScriptPath(DecodeContext& ctx, std::string_view scriptName);
 
 // Runs the parameter's script when the table names one that exists, else
 // its decode number's decoder.
-void DecodeParameterContents(QuorvanDecoder& qd, int parameterCode, int index, int length,
+void DecodeParameterContents(DecodeContext& ctx, int parameterCode, int index, int length,
                              std::string_view indentText);
 
 // The circuit (or call instance) code and message-type code of the current
 // message, -1 when not valid. A call instance code of 2^31 or more is
 // answered as it stands (unsigned).
-std::int64_t GetMessageCic(QuorvanDecoder& qd);
-void SaveMessageCic(QuorvanDecoder& qd, std::uint32_t value);
-int GetMessageTypeCode(QuorvanDecoder& qd);
-void SaveMessageTypeCode(QuorvanDecoder& qd, int code);
+std::int64_t GetMessageCic(DecodeContext& ctx);
+void SaveMessageCic(DecodeContext& ctx, std::uint32_t value);
+int GetMessageTypeCode(DecodeContext& ctx);
+void SaveMessageTypeCode(DecodeContext& ctx, int code);
 
 }  // namespace quorvan

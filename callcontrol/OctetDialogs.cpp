@@ -31,39 +31,38 @@ constexpr ValueText kWendrikVersions[] = {
     {17, "Wendrik 2.1"},
 };
 
-void ShowBox(QuorvanDecoder& qd, std::string text) {
+void ShowBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
-    qd.Ui().ShowMessage(box);
+    ctx.Ui().ShowMessage(box);
 }
 
-void ClearPane(QuorvanDecoder& qd, const ClearOutputPane& clearPane) {
+void ClearPane(DecodeContext& ctx, const ClearOutputPane& clearPane) {
     if (clearPane) {
         clearPane();
     } else {
-        qd.Ui().ShowOutputText({});
+        ctx.Ui().ShowOutputText({});
     }
 }
 
-void PrintPlainLines(QuorvanDecoder& qd, std::initializer_list<std::string_view> lines) {
-    for (const std::string_view line : lines) qd.PrintPlain(line);
+void PrintPlainLines(DecodeContext& ctx, std::initializer_list<std::string_view> lines) {
+    for (const std::string_view line : lines) ctx.Printer().PrintPlain(line);
 }
 
 // The octets placed from `first` on, the buffer emptied before.
-void LoadOctets(QuorvanDecoder& qd, const std::vector<int>& octets, int first) {
-    qd.ClearMessageBuffer();
+void LoadOctets(DecodeContext& ctx, const std::vector<int>& octets, int first) {
+    ctx.Buffer().ClearMessageBuffer();
     for (std::size_t k = 0; k < octets.size(); ++k) {
-        qd.SetOctetDecimal(first + static_cast<int>(k), octets[k]);
+        ctx.Buffer().SetOctetDecimal(first + static_cast<int>(k), octets[k]);
     }
 }
 
 // The GSM decoder of the BSSAP family, or nothing while none is registered:
 // either way the index after the contents.
-int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const DecodeNumberDecoder decoder =
         FindDecodeNumber(kDtapElementDispatcher, kGsmBearerCapabilityNumber);
     if (decoder == nullptr) return index + length;
-    DecodeContext ctx(qd);
     return decoder(ctx, {.index = index, .length = length, .indent = indent});
 }
 
@@ -80,15 +79,15 @@ void BlankOut(std::string& text, std::string_view from) {
 
 }  // namespace
 
-void DecodeBearerCapability(QuorvanDecoder& qd, std::string_view text, BearerCapabilityMode mode,
+void DecodeBearerCapability(DecodeContext& ctx, std::string_view text, BearerCapabilityMode mode,
                             const ClearOutputPane& clearPane) {
     const std::string hex = config::Upper(RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(text)));
     if (IsHexString(hex) == 0) {
-        ShowBox(qd, "Error : Input data '" + std::string(text) + "' contains non Hex digits.");
+        ShowBox(ctx, "Error : Input data '" + std::string(text) + "' contains non Hex digits.");
         return;
     }
     if (hex.empty()) {
-        ShowBox(qd, "Error : Input has no data");
+        ShowBox(ctx, "Error : Input has no data");
         return;
     }
     std::vector<int> octets;
@@ -102,45 +101,45 @@ void DecodeBearerCapability(QuorvanDecoder& qd, std::string_view text, BearerCap
     if (std::cmp_greater_equal(octets.size(), kBufferOctets)) octets.resize(kBufferOctets - 1);
     const int n = static_cast<int>(octets.size());
 
-    qd.SetOutputToFile(-1);
-    qd.DateAndTimeStamp();
+    ctx.Printer().SetOutputToFile(-1);
+    ctx.Printer().DateAndTimeStamp();
     if (mode == BearerCapabilityMode::kPlmn) {
-        ClearPane(qd, clearPane);
-        PrintPlainLines(qd, {"", "Start", ""});
-        qd.PrintPlain("GSM Bearer Capability : " + headline);
-        qd.PrintPlain("");
-        qd.SetProtocolName("PLMN");
-        LoadOctets(qd, octets, 1);
-        qd.SetOctetDecimal(0, n & 0xFF);
-        DecodeGsmBearerCapability(qd, 1, n, " ");
-        qd.SetProtocolName("");
+        ClearPane(ctx, clearPane);
+        PrintPlainLines(ctx, {"", "Start", ""});
+        ctx.Printer().PrintPlain("GSM Bearer Capability : " + headline);
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().SetProtocolName("PLMN");
+        LoadOctets(ctx, octets, 1);
+        ctx.Buffer().SetOctetDecimal(0, n & 0xFF);
+        DecodeGsmBearerCapability(ctx, 1, n, " ");
+        ctx.Printer().SetProtocolName("");
     } else if (mode == BearerCapabilityMode::kIsdn) {
-        ClearPane(qd, clearPane);
-        const bool ansi = qd.GetMtp3Standard() == kAnsiStandard;
-        PrintPlainLines(qd, {"", "Start", ""});
-        qd.PrintPlain(
+        ClearPane(ctx, clearPane);
+        const bool ansi = ctx.Message().GetMtp3Standard() == kAnsiStandard;
+        PrintPlainLines(ctx, {"", "Start", ""});
+        ctx.Printer().PrintPlain(
             (ansi ? "ANSI - ISDN Bearer Capability : " : "ITU - ISDN Bearer Capability : ") +
             headline);
-        qd.PrintPlain("");
-        qd.SetPrintAlignLeft(0);
-        qd.SetProtocolName("ISDN");
-        LoadOctets(qd, octets, 0);
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().SetPrintAlignLeft(0);
+        ctx.Printer().SetProtocolName("ISDN");
+        LoadOctets(ctx, octets, 0);
         if (ansi) {
-            DecodeAnsiUserServiceInfo(qd, 0, n);
+            DecodeAnsiUserServiceInfo(ctx, 0, n);
         } else {
-            DecodeItuUserServiceInfo(qd, 0, n, "");
+            DecodeItuUserServiceInfo(ctx, 0, n, "");
         }
-        qd.SetProtocolName("");
-        qd.SetPrintAlignLeft(-1);
+        ctx.Printer().SetProtocolName("");
+        ctx.Printer().SetPrintAlignLeft(-1);
     } else {
-        qd.SetOutputToFile(0);
+        ctx.Printer().SetOutputToFile(0);
         return;
     }
-    PrintPlainLines(qd, {"", "", "Finish", ""});
-    qd.SetOutputToFile(0);
+    PrintPlainLines(ctx, {"", "", "Finish", ""});
+    ctx.Printer().SetOutputToFile(0);
 }
 
-void DecodeWendrikOctets(QuorvanDecoder& qd, std::string_view text,
+void DecodeWendrikOctets(DecodeContext& ctx, std::string_view text,
                          const ClearOutputPane& clearPane) {
     std::string line = std::string(TrimText(text, " ")) + " ";
     for (const std::string_view delimiter : {",", ";", "H'", "\n", "\r"}) BlankOut(line, delimiter);
@@ -157,7 +156,7 @@ void DecodeWendrikOctets(QuorvanDecoder& qd, std::string_view text,
         const bool valid = !token.empty() && token.size() <= 2 &&
                            std::all_of(token.begin(), token.end(), IsHexDigit);
         if (!valid) {
-            ShowBox(qd, "Invalid Hex octet : '" + token + "'");
+            ShowBox(ctx, "Invalid Hex octet : '" + token + "'");
             return;
         }
         octets.push_back(static_cast<int>(Hex2Decimal(token)));
@@ -166,33 +165,34 @@ void DecodeWendrikOctets(QuorvanDecoder& qd, std::string_view text,
     if (std::cmp_greater(octets.size(), kBufferOctets)) octets.resize(kBufferOctets);
     const int n = static_cast<int>(octets.size());
 
-    ClearPane(qd, clearPane);
-    qd.SetOutputToFile(-1);
-    qd.DateAndTimeStamp();
-    PrintPlainLines(qd, {"", "Start", "", ""});
-    qd.SetPrintAlignLeft(0);
-    qd.SetProtocolName("WENDRIK");
-    LoadOctets(qd, octets, 0);
-    qd.PrintLine(" ", "", "");
-    qd.PrintLine(" ", "", "");
-    qd.PrintLine(" ", "Total Octets", std::to_string(n));
-    qd.HexDump(0, n - 1, "DATA", 0, "", -1);
-    qd.PrintLine(" ", "", "");
-    qd.PrintLine(" ", "", "");
-    const std::string version = CellView(qd, 0).BitmapAndDecimal(0, 0, 7);
-    qd.PrintLine(
+    ClearPane(ctx, clearPane);
+    ctx.Printer().SetOutputToFile(-1);
+    ctx.Printer().DateAndTimeStamp();
+    PrintPlainLines(ctx, {"", "Start", "", ""});
+    ctx.Printer().SetPrintAlignLeft(0);
+    ctx.Printer().SetProtocolName("WENDRIK");
+    LoadOctets(ctx, octets, 0);
+    ctx.Printer().PrintLine(" ", "", "");
+    ctx.Printer().PrintLine(" ", "", "");
+    ctx.Printer().PrintLine(" ", "Total Octets", std::to_string(n));
+    ctx.Printer().HexDump(0, n - 1, "DATA", 0, "", -1);
+    ctx.Printer().PrintLine(" ", "", "");
+    ctx.Printer().PrintLine(" ", "", "");
+    const std::string version = CellView(ctx.Buffer(), 0).BitmapAndDecimal(0, 0, 7);
+    ctx.Printer().PrintLine(
         " ", "Wendrik Version",
         version + ", " +
             std::string(LookupText(kWendrikVersions, octets[0], "Unknown Wendrik version")));
-    qd.PrintLine(" ", "Length Indicator", CellView(qd, 1).BitmapAndDecimal(0, 0, 7));
-    qd.Set_SIFLastOctet(n - 1);
-    qd.Set_MTP_SIFLastOctet(n - 1);
-    DecodeCallControlMessage(qd, 1, session::ProgramPath("ICF/WENDRIK/WENDRIK.ICF").string(),
+    ctx.Printer().PrintLine(" ", "Length Indicator",
+                            CellView(ctx.Buffer(), 1).BitmapAndDecimal(0, 0, 7));
+    ctx.Message().Set_SIFLastOctet(n - 1);
+    ctx.Message().Set_MTP_SIFLastOctet(n - 1);
+    DecodeCallControlMessage(ctx, 1, session::ProgramPath("ICF/WENDRIK/WENDRIK.ICF").string(),
                              "WENDRIK", 0, 0);
-    qd.SetProtocolName("");
-    qd.SetPrintAlignLeft(-1);
-    PrintPlainLines(qd, {"", "", "Finish", ""});
-    qd.SetOutputToFile(0);
+    ctx.Printer().SetProtocolName("");
+    ctx.Printer().SetPrintAlignLeft(-1);
+    PrintPlainLines(ctx, {"", "", "Finish", ""});
+    ctx.Printer().SetOutputToFile(0);
 }
 
 }  // namespace quorvan

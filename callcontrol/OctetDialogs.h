@@ -11,6 +11,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The bearer-capability dialog's option buttons.
@@ -26,14 +27,14 @@ using ClearOutputPane = std::function<void()>;
 // index 0 and the octets from index 1; ISDN: the octets from index 0 go to
 // the ANSI user service information decoder under the ANSI standard, to
 // the ITU-T one under every other.
-void DecodeBearerCapability(QuorvanDecoder& qd, std::string_view text, BearerCapabilityMode mode,
+void DecodeBearerCapability(DecodeContext& ctx, std::string_view text, BearerCapabilityMode mode,
                             const ClearOutputPane& clearPane = {});
 
 // A Wendrik message typed as blank-separated hex octets: octet 1 the
 // version, octet 2 the length indicator, octets 3 and 4 the circuit code,
 // octet 5 the message type. A token that is not one or two hex digits is
 // refused with a box.
-void DecodeWendrikOctets(QuorvanDecoder& qd, std::string_view text,
+void DecodeWendrikOctets(DecodeContext& ctx, std::string_view text,
                          const ClearOutputPane& clearPane = {});
 
 // The GSM bearer capability decoder is the DTAP element decoder of this

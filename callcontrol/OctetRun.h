@@ -10,11 +10,12 @@ namespace quorvan {
 
 class OctetRun {
   public:
-    OctetRun(QuorvanDecoder& qd, int index, int length)
-        : qd_(qd), at_(index), end_(index + (length > 0 ? length : 0)) {}
+    OctetRun(DecodeContext& ctx, int index, int length)
+        : ctx_(ctx), at_(index), end_(index + (length > 0 ? length : 0)) {}
     ~OctetRun() {
         if (at_ < end_) {
-            qd_.PrintLine("", "Additional octets", " " + IsupHexOctets(qd_, at_, end_ - at_));
+            ctx_.Printer().PrintLine("", "Additional octets",
+                                     " " + IsupHexOctets(ctx_, at_, end_ - at_));
         }
     }
     OctetRun(const OctetRun&) = delete;
@@ -31,11 +32,11 @@ class OctetRun {
     }
     // Bits firstBit..lastBit of the octet at index, marked read.
     int Value(int index, int firstBit, int lastBit) const {
-        return CellView(qd_, index).Bits(0, firstBit, lastBit - firstBit + 1);
+        return CellView(ctx_.Buffer(), index).Bits(0, firstBit, lastBit - firstBit + 1);
     }
 
   protected:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     int at_;
     int end_;
 };

@@ -13,20 +13,20 @@
 
 namespace quorvan {
 
-using PlainParameterDecoder = void (*)(QuorvanDecoder&, int, int);
-using NamedParameterDecoder = void (*)(QuorvanDecoder&, int, int, std::string_view);
+using PlainParameterDecoder = void (*)(DecodeContext&, int, int);
+using NamedParameterDecoder = void (*)(DecodeContext&, int, int, std::string_view);
 
 // One registered function per decoder, made from the decoder itself.
 template <PlainParameterDecoder Decode>
 int Plain(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx.Decoder(), call.index, call.length);
+    Decode(ctx, call.index, call.length);
     return call.index + call.length;
 }
 
 // The caption is the decoder's name (digit label) or indent text.
 template <NamedParameterDecoder Decode>
 int Named(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx.Decoder(), call.index, call.length, call.caption);
+    Decode(ctx, call.index, call.length, call.caption);
     return call.index + call.length;
 }
 

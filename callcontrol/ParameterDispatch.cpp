@@ -80,18 +80,17 @@ const DecodeNumberRow* FindRow(int number) {
 }
 
 // Calls the decoder registered under the number; false when there is none.
-bool CallRegistered(QuorvanDecoder& qd, int number, int index, int length,
+bool CallRegistered(DecodeContext& ctx, int number, int index, int length,
                     std::string_view caption) {
     const DecodeNumberDecoder decoder = FindDecodeNumber(kCallControlDispatcher, number);
     if (decoder == nullptr) return false;
-    DecodeContext ctx(qd);
     decoder(ctx, {.index = index, .length = length, .caption = caption});
     return true;
 }
 
 int PointCodeDecoder(DecodeContext& ctx, const ParameterCall& call) {
     int index = call.index;
-    PrintIsupPointCode(ctx.Decoder(), index, call.length);
+    PrintIsupPointCode(ctx, index, call.length);
     return call.index + call.length;
 }
 
@@ -106,138 +105,140 @@ std::string DecimalText(double value) {
 
 }  // namespace
 
-void DecodeParameterByNumber(QuorvanDecoder& qd, int decodeNumber, int index, int length) {
+void DecodeParameterByNumber(DecodeContext& ctx, int decodeNumber, int index, int length) {
     if (decodeNumber >= kDss1OctetsFirst && decodeNumber <= kDss1OctetsLast) {
-        PrintDss1ElementOctets(qd, decodeNumber, index, length);
+        PrintDss1ElementOctets(ctx, decodeNumber, index, length);
         return;
     }
     const DecodeNumberRow* row = FindRow(decodeNumber);
     if (row != nullptr && row->decoder == kNothing) return;
     const int decoder = row != nullptr ? row->decoder : decodeNumber;
     const std::string_view caption = row != nullptr ? row->caption : std::string_view();
-    if (!CallRegistered(qd, decoder, index, length, caption)) {
-        PrintParameterOctets(qd, index, length, "");
+    if (!CallRegistered(ctx, decoder, index, length, caption)) {
+        PrintParameterOctets(ctx, index, length, "");
     }
 }
 
-void PrintParameterOctets(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+void PrintParameterOctets(DecodeContext& ctx, int index, int length, std::string_view indent) {
     for (int k = 0; k < length; ++k) {
-        qd.PrintLine(indent, "Octet-" + std::to_string(k + 1),
-                     HexFieldText(CellView(qd, index + k), 0));
+        ctx.Printer().PrintLine(indent, "Octet-" + std::to_string(k + 1),
+                                HexFieldText(CellView(ctx.Buffer(), index + k), 0));
     }
 }
 
-void PrintDss1ElementOctets(QuorvanDecoder& qd, int decodeNumber, int index, int length) {
+void PrintDss1ElementOctets(DecodeContext& ctx, int decodeNumber, int index, int length) {
     // Elements coded as the ITU-T ISUP parameters are decoded by their decoders.
     if (decodeNumber >= 1000 && decodeNumber <= 1999) {
-        DecodeParameterByNumber(qd, decodeNumber, index, length);
+        DecodeParameterByNumber(ctx, decodeNumber, index, length);
         return;
     }
     // The element decoders of their own (9000 + the element identifier);
     // a number without one prints the octets.
     if (decodeNumber >= kDss1OctetsFirst && decodeNumber <= kDss1OctetsLast && length > 0 &&
-        CallRegistered(qd, decodeNumber, index, length, "")) {
+        CallRegistered(ctx, decodeNumber, index, length, "")) {
         return;
     }
-    PrintParameterOctets(qd, index, length, "");
+    PrintParameterOctets(ctx, index, length, "");
 }
 
-void PrintIsupInvalidLength(QuorvanDecoder& qd, int index, int length) {
-    qd.PrintLine("", "", "ERROR : Invalid 'Len Ind' value");
+void PrintIsupInvalidLength(DecodeContext& ctx, int index, int length) {
+    ctx.Printer().PrintLine("", "", "ERROR : Invalid 'Len Ind' value");
     if (length < 1) return;
-    qd.PrintLine("", "", "Raw Octets printed below");
-    qd.PrintLine("", "",
-                 length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
-    qd.PrintLine("", length == 1 ? "Hex octet" : "Hex octets", IsupHexOctets(qd, index, length));
+    ctx.Printer().PrintLine("", "", "Raw Octets printed below");
+    ctx.Printer().PrintLine(
+        "", "", length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
+    ctx.Printer().PrintLine("", length == 1 ? "Hex octet" : "Hex octets",
+                            IsupHexOctets(ctx, index, length));
 }
 
-void PrintIsupPointCode(QuorvanDecoder& qd, int& index, int length) {
-    const int standard = qd.Get_MTPSCCPType();
+void PrintIsupPointCode(DecodeContext& ctx, int& index, int length) {
+    const int standard = ctx.Message().Get_MTPSCCPType();
     if (standard == 2 || standard == 4) {
         if (length != 2) {
-            PrintIsupInvalidLength(qd, index, length);
+            PrintIsupInvalidLength(ctx, index, length);
             return;
         }
         // The least significant octet comes first.
-        const OctetView code = CellView(qd, index);
+        const OctetView code = CellView(ctx.Buffer(), index);
         const int low = code.ReadAt(0).value_or(0);
         ++index;
         const int high = code.Bits(1, 0, standard == 2 ? 6 : 8);
-        qd.PrintLine("", "Signalling Point", " " + std::to_string(low + 256 * high));
+        ctx.Printer().PrintLine("", "Signalling Point", " " + std::to_string(low + 256 * high));
     } else if (standard == 1 || standard == 3) {
         if (length != 3) {
-            PrintIsupInvalidLength(qd, index, length);
+            PrintIsupInvalidLength(ctx, index, length);
             return;
         }
-        OctetView code = CellView(qd, index);
+        OctetView code = CellView(ctx.Buffer(), index);
         const int member = code.U8();
         const int cluster = code.U8();
         const int network = code.U8();
         index += 2;
-        qd.PrintLine("", "Signalling Point",
-                     " " + std::to_string(network) + "-" + std::to_string(cluster) + "-" +
-                         std::to_string(member));
+        ctx.Printer().PrintLine("", "Signalling Point",
+                                " " + std::to_string(network) + "-" + std::to_string(cluster) +
+                                    "-" + std::to_string(member));
     }
 }
 
-void PrintIsupNetworkIdentity(QuorvanDecoder& qd, int& index) {
-    const std::string value = CellView(qd, index + 1).Hex(0, 2);
+void PrintIsupNetworkIdentity(DecodeContext& ctx, int& index) {
+    const std::string value = CellView(ctx.Buffer(), index + 1).Hex(0, 2);
     index += 2;
-    qd.PrintLine("", "Network Identity (NI)", value);
+    ctx.Printer().PrintLine("", "Network Identity (NI)", value);
 }
 
-void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, int index, std::string_view indentText,
+void DecodeEmbeddedIsupParameters(DecodeContext& ctx, int index, std::string_view indentText,
                                   bool codesAreIsup, bool& printNameAndLength) {
-    auto& s = GetCallControlState(qd);
-    EnsureCallControlConfiguration(qd, s.protocolWord, qd.GetIsupConfigFileName(), true);
-    qd.SetProtocolName("ISUP");
-    qd.SetPrintAlignLeft(0);
-    int remaining = CellView(qd, index).ReadAt(0).value_or(0);
+    auto& s = GetCallControlState(ctx);
+    EnsureCallControlConfiguration(ctx, s.protocolWord, ctx.Options().GetIsupConfigFileName(),
+                                   true);
+    ctx.Printer().SetProtocolName("ISUP");
+    ctx.Printer().SetPrintAlignLeft(0);
+    int remaining = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
     ++index;
     const std::string laterIndent = std::string(indentText) + " ";
     bool first = true;
     while (remaining > 0) {
-        const OctetView item = CellView(qd, index);
+        const OctetView item = CellView(ctx.Buffer(), index);
         int code = item.ReadAt(0).value_or(0);
         if (!codesAreIsup) {
             code = code == 4 ? 29 : (code == 124 || code == 125) ? 3 : 255;
-            qd.SetOctetDecimal(index, code);
+            ctx.Buffer().SetOctetDecimal(index, code);
         }
         if (printNameAndLength) {
             const std::string_view nameIndent = first ? std::string_view() : laterIndent;
             const std::string name =
                 config::Upper(s.Tables().parameters[static_cast<std::size_t>(code)].name);
-            qd.PrintLine(nameIndent, name, "0x" + item.Hex(0));
-            if (s.underline) qd.PrintLine(nameIndent, std::string(name.size(), '-'), "");
+            ctx.Printer().PrintLine(nameIndent, name, "0x" + item.Hex(0));
+            if (s.underline) ctx.Printer().PrintLine(nameIndent, std::string(name.size(), '-'), "");
         }
         first = false;
         const int length = item.ReadAt(1).value_or(0);
         if (printNameAndLength)
-            qd.PrintLine(laterIndent, "Length Indicator", std::to_string(length));
+            ctx.Printer().PrintLine(laterIndent, "Length Indicator", std::to_string(length));
         index += 2;
-        DecodeParameterContents(qd, code, index, length, indentText);
+        DecodeParameterContents(ctx, code, index, length, indentText);
         index += length;
         remaining -= length + 2;
     }
-    qd.SetProtocolName("");
-    qd.SetPrintAlignLeft(-1);
+    ctx.Printer().SetProtocolName("");
+    ctx.Printer().SetPrintAlignLeft(-1);
 }
 
-void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length, std::string_view caption) {
-    if (!CallRegistered(qd, kItuUserServiceInfo, index, length, caption)) {
-        PrintParameterOctets(qd, index, length, "");
+void DecodeUserServiceInfo(DecodeContext& ctx, int index, int length, std::string_view caption) {
+    if (!CallRegistered(ctx, kItuUserServiceInfo, index, length, caption)) {
+        PrintParameterOctets(ctx, index, length, "");
     }
 }
 
-bool IsIsupParameterDefined(QuorvanDecoder& qd, int code) {
+bool IsIsupParameterDefined(DecodeContext& ctx, int code) {
     return code >= 1 && code < kCallControlCodes &&
-           GetCallControlState(qd).Tables().parameters[static_cast<std::size_t>(code)].defined;
+           GetCallControlState(ctx).Tables().parameters[static_cast<std::size_t>(code)].defined;
 }
 
-std::string GetIsupParameterName(QuorvanDecoder& qd, int code) {
-    if (!IsIsupParameterDefined(qd, code)) return {};
+std::string GetIsupParameterName(DecodeContext& ctx, int code) {
+    if (!IsIsupParameterDefined(ctx, code)) return {};
     return config::Upper(TrimText(
-        GetCallControlState(qd).Tables().parameters[static_cast<std::size_t>(code)].name, " "));
+        GetCallControlState(ctx).Tables().parameters[static_cast<std::size_t>(code)].name, " "));
 }
 
 std::string FormatDegMinSec(double degrees) {

@@ -18,45 +18,46 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 inline constexpr std::string_view kCallControlDispatcher = "ISUP";
 
-void DecodeParameterByNumber(QuorvanDecoder& qd, int decodeNumber, int index, int length);
+void DecodeParameterByNumber(DecodeContext& ctx, int decodeNumber, int index, int length);
 
 // One line per octet: label "Octet-" and the octet's number, its bit map and
 // hex value; nothing for a length of 0 or less.
-void PrintParameterOctets(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+void PrintParameterOctets(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // The contents of a DSS1 element: a decode number of 1000 to 1999 goes to
 // its ITU-T ISUP decoder, 9000 to 9999 to the element decoder registered
 // under it; any other number, or one without a decoder, prints the octet
 // lines.
-void PrintDss1ElementOctets(QuorvanDecoder& qd, int decodeNumber, int index, int length);
+void PrintDss1ElementOctets(DecodeContext& ctx, int decodeNumber, int index, int length);
 
 // The common report of a length a decoder cannot use (octets marked read).
-void PrintIsupInvalidLength(QuorvanDecoder& qd, int index, int length);
+void PrintIsupInvalidLength(DecodeContext& ctx, int index, int length);
 
 // "Signalling Point" of a parameter; the index is left on the last octet
 // used (unchanged after an invalid-length report).
-void PrintIsupPointCode(QuorvanDecoder& qd, int& index, int length);
+void PrintIsupPointCode(DecodeContext& ctx, int& index, int length);
 
 // "Network Identity (NI)" from the two octets after index; the index is left
 // on the second.
-void PrintIsupNetworkIdentity(QuorvanDecoder& qd, int& index);
+void PrintIsupNetworkIdentity(DecodeContext& ctx, int& index);
 
 // A run of ISUP-coded parameters whose total length octet is at index.
 // codesAreIsup false: the codes are translated first (4 to 29, 124 and 125
 // to 3, anything else to 255) and written back into the buffer.
-void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, int index, std::string_view indentText,
+void DecodeEmbeddedIsupParameters(DecodeContext& ctx, int index, std::string_view indentText,
                                   bool codesAreIsup, bool& printNameAndLength);
 
 // The user service information decoder, with its caption.
-void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length, std::string_view caption);
+void DecodeUserServiceInfo(DecodeContext& ctx, int index, int length, std::string_view caption);
 
-bool IsIsupParameterDefined(QuorvanDecoder& qd, int code);
+bool IsIsupParameterDefined(DecodeContext& ctx, int code);
 // The name of a defined code 1-255, trimmed and upper-cased; else "".
-std::string GetIsupParameterName(QuorvanDecoder& qd, int code);
+std::string GetIsupParameterName(DecodeContext& ctx, int code);
 
 // "D-M-S" of an angle in degrees (seconds rounded to 2 decimals); the
 // refusal text above 360.

@@ -10,6 +10,7 @@
 #include "callcontrol/iup/Iup.h"
 #include "framework/CaptureRoutes.h"
 #include "framework/DataRoutes.h"
+#include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/RawStarts.h"
@@ -26,104 +27,101 @@ std::int16_t Narrow(int value) {
 // Data type 252: the AAL2 signalling message (the decoder takes the index
 // before its first octet and the index of its last).
 int HandOffAal2(DecodeContext& ctx, const HandOff& a) {
-    DecodeAal2Message(ctx.Decoder(), Narrow(a.octets.Position() - 1), Narrow(a.octets.End() - 1));
+    DecodeAal2Message(ctx, Narrow(a.octets.Position() - 1), Narrow(a.octets.End() - 1));
     return 0;
 }
 
 // Data type 253: the BICC message, with the BICC table file (the decoder
 // takes the index before its first octet).
 int HandOffBicc(DecodeContext& ctx, const HandOff& a) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    DecodeCallControlMessage(qd, Narrow(a.octets.Position() - 1), qd.GetBiccConfigFileName(),
-                             "BICC", 0, 0);
+    DecodeCallControlMessage(ctx, Narrow(a.octets.Position() - 1),
+                             ctx.Options().GetBiccConfigFileName(), "BICC", 0, 0);
     return 0;
 }
 
 // Data type 1030: the DSS1 message.
 int HandOffDss1(DecodeContext& ctx, const HandOff& a) {
-    DecodeDss1Message(ctx.Decoder(), Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
+    DecodeDss1Message(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
                       std::string(a.octetText));
     return 0;
 }
 
 // Data type 1032: the LAPD frame.
 int HandOffLapd(DecodeContext& ctx, const HandOff& a) {
-    DecodeLapd(ctx.Decoder(), Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
+    DecodeLapd(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
     return 0;
 }
 
 // Hub routes.
 void Aal2WithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Aal2WithoutMtp3, ctx,
-              {.octets = MessageView(ctx.Decoder(), msg.index + 1)});
+    HandOffTo(DataType::Aal2WithoutMtp3, ctx, {.octets = MessageView(ctx, msg.index + 1)});
 }
 
 void BiccWithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::BiccWithoutMtp3, ctx,
-              {.octets = MessageView(ctx.Decoder(), msg.index + 1)});
+    HandOffTo(DataType::BiccWithoutMtp3, ctx, {.octets = MessageView(ctx, msg.index + 1)});
 }
 
 void Dss1Payload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Dss1, ctx, {.octets = hub::PayloadView(ctx.Decoder(), msg)});
+    HandOffTo(DataType::Dss1, ctx, {.octets = hub::PayloadView(ctx, msg)});
 }
 
 void LapdPayload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Lapd, ctx, {.octets = hub::PayloadView(ctx.Decoder(), msg)});
+    HandOffTo(DataType::Lapd, ctx, {.octets = hub::PayloadView(ctx, msg)});
 }
 
 void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    DecodeCallControlMessage(qd, Narrow(call.userIndex), qd.GetIsupConfigFileName(), "ISUP", -1, 0);
+    DecodeCallControlMessage(ctx, Narrow(call.userIndex), ctx.Options().GetIsupConfigFileName(),
+                             "ISUP", -1, 0);
 }
 
 void Mtp3UserAal2(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeAal2Message(ctx.Decoder(), Narrow(call.userIndex), Narrow(call.lastOctet));
+    DecodeAal2Message(ctx, Narrow(call.userIndex), Narrow(call.lastOctet));
 }
 
 void Mtp3UserBicc(DecodeContext& ctx, const Mtp3UserCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    DecodeCallControlMessage(qd, Narrow(call.userIndex), qd.GetBiccConfigFileName(), "BICC", 0, 0);
+    DecodeCallControlMessage(ctx, Narrow(call.userIndex), ctx.Options().GetBiccConfigFileName(),
+                             "BICC", 0, 0);
 }
 
 class Seam final : public CallControlSeam {
   public:
-    std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
+    std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
                                           const std::string& tableFile,
                                           const std::string& protocolWord, std::int16_t loaderFlag,
                                           std::int16_t circuitCodeFlag) override {
-        return ::quorvan::DecodeCallControlMessage(qd, index, tableFile, protocolWord, loaderFlag,
+        return ::quorvan::DecodeCallControlMessage(ctx, index, tableFile, protocolWord, loaderFlag,
                                                    circuitCodeFlag);
     }
-    void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, std::int16_t index,
+    void DecodeEmbeddedIsupParameters(DecodeContext& ctx, std::int16_t index,
                                       const std::string& indent, bool codesAreIsup,
                                       bool& printNameAndLength) override {
-        ::quorvan::DecodeEmbeddedIsupParameters(qd, index, indent, codesAreIsup,
+        ::quorvan::DecodeEmbeddedIsupParameters(ctx, index, indent, codesAreIsup,
                                                 printNameAndLength);
     }
-    void DecodeEmbeddedDss1Ies(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
+    void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index, const std::string& indent,
                                bool& printFlag) override {
-        ::quorvan::DecodeEmbeddedDss1Ies(qd, index, indent, printFlag);
+        ::quorvan::DecodeEmbeddedDss1Ies(ctx, index, indent, printFlag);
     }
     // The interconnect user part prints its own indents.
-    void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+    void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                           const std::string&, bool& printCircuit) override {
-        ::quorvan::DecodeIupMessage(qd, index, length, printCircuit ? -1 : 0);
+        ::quorvan::DecodeIupMessage(ctx, index, length, printCircuit ? -1 : 0);
     }
     std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1) override {
         return ::quorvan::GetIupHeadingCodes(abbreviation, h0, h1);
     }
-    void PrintParameterOctets(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+    void PrintParameterOctets(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                               const std::string& indent) override {
-        ::quorvan::PrintParameterOctets(qd, index, length, indent);
+        ::quorvan::PrintParameterOctets(ctx, index, length, indent);
     }
-    void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length,
+    void DecodeUserServiceInfo(DecodeContext& ctx, int index, int length,
                                const std::string& caption) override {
-        ::quorvan::DecodeUserServiceInfo(qd, index, length, caption);
+        ::quorvan::DecodeUserServiceInfo(ctx, index, length, caption);
     }
-    void InitAal2Module(QuorvanDecoder& qd) override { ::quorvan::InitAal2Module(qd); }
-    void InitDss1Module(QuorvanDecoder& qd) override { ::quorvan::InitDss1Module(qd); }
-    void ClearIsupConfigurationLoaded(QuorvanDecoder& qd) override {
-        ::quorvan::ClearIsupConfigurationLoaded(qd);
+    void InitAal2Module(DecodeContext& ctx) override { ::quorvan::InitAal2Module(ctx); }
+    void InitDss1Module(DecodeContext& ctx) override { ::quorvan::InitDss1Module(ctx); }
+    void ClearIsupConfigurationLoaded(DecodeContext& ctx) override {
+        ::quorvan::ClearIsupConfigurationLoaded(ctx);
     }
 };
 
@@ -132,24 +130,24 @@ using Args = std::span<const ScriptServiceArg>;
 // The scripts' ISUP built-ins; the arguments arrive read as the built-in
 // table says (index and length as shorts, the indent as text).
 void RegisterIsupScriptServices() {
-    RegisterScriptService("ISUP.PRINTINVALIDLENGTHANDOCTETS", [](QuorvanDecoder& qd, Args args) {
-        PrintIsupInvalidLength(qd, args[0].number, args[1].number);
+    RegisterScriptService("ISUP.PRINTINVALIDLENGTHANDOCTETS", [](DecodeContext& ctx, Args args) {
+        PrintIsupInvalidLength(ctx, args[0].number, args[1].number);
         return std::string();
     });
-    RegisterScriptService("ISUP.DECODEPI", [](QuorvanDecoder& qd, Args args) {
+    RegisterScriptService("ISUP.DECODEPI", [](DecodeContext& ctx, Args args) {
         bool printNameAndLength = true;
-        ::quorvan::DecodeEmbeddedIsupParameters(qd, Narrow(args[0].number), args[1].text,
+        ::quorvan::DecodeEmbeddedIsupParameters(ctx, Narrow(args[0].number), args[1].text,
                                                 args[2].flag, printNameAndLength);
         return std::string();
     });
-    RegisterScriptService("ISUP.GETMESSAGECIC", [](QuorvanDecoder& qd, Args) {
-        return std::to_string(GetMessageCic(qd));
+    RegisterScriptService("ISUP.GETMESSAGECIC", [](DecodeContext& ctx, Args) {
+        return std::to_string(GetMessageCic(ctx));
     });
-    RegisterScriptService("ISUP.UNDERLINEMSGPARANAME", [](QuorvanDecoder& qd, Args) {
-        return std::string(GetUnderlineOption(qd) ? "TRUE" : "FALSE");
+    RegisterScriptService("ISUP.UNDERLINEMSGPARANAME", [](DecodeContext& ctx, Args) {
+        return std::string(GetUnderlineOption(ctx) ? "TRUE" : "FALSE");
     });
-    RegisterScriptService("ISUP.DECODEITUISUPUSERSRVINFO", [](QuorvanDecoder& qd, Args args) {
-        DecodeItuUserServiceInfo(qd, args[0].number, args[1].number, args[2].text);
+    RegisterScriptService("ISUP.DECODEITUISUPUSERSRVINFO", [](DecodeContext& ctx, Args args) {
+        DecodeItuUserServiceInfo(ctx, args[0].number, args[1].number, args[2].text);
         return std::string();
     });
 }

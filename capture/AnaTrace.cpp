@@ -10,6 +10,7 @@
 
 #include "capture/AnaTraceText.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
 #include "paraminterp/time/TimeStamp.h"
@@ -78,22 +79,22 @@ bool IsSummaryMessageLine(std::string_view line) {
 
 }  // namespace
 
-bool AnaTraceExists(QuorvanDecoder& qd) {
-    return qd.Module<AnaTraceHolder>().reader.has_value();
+bool AnaTraceExists(DecodeContext& ctx) {
+    return ctx.Module<AnaTraceHolder>().reader.has_value();
 }
 
-CAnaTrace& GetAnaTrace(QuorvanDecoder& qd) {
-    auto& holder = qd.Module<AnaTraceHolder>();
-    if (!holder.reader) holder.reader.emplace(qd);
+CAnaTrace& GetAnaTrace(DecodeContext& ctx) {
+    auto& holder = ctx.Module<AnaTraceHolder>();
+    if (!holder.reader) holder.reader.emplace(ctx);
     return *holder.reader;
 }
 
-CAnaTrace::CAnaTrace(QuorvanDecoder& qd) {
-    LoadPrtParaFile(qd);
+CAnaTrace::CAnaTrace(DecodeContext& ctx) {
+    LoadPrtParaFile(ctx);
 }
 
-void CAnaTrace::StartNewSession(QuorvanDecoder& qd) {
-    LoadPrtParaFile(qd);
+void CAnaTrace::StartNewSession(DecodeContext& ctx) {
+    LoadPrtParaFile(ctx);
 }
 
 void CAnaTrace::ResetMessageState() {
@@ -129,16 +130,16 @@ void CAnaTrace::SaveSetupString(const std::string& line) {
     setupRows_.push_back(std::move(row));
 }
 
-void CAnaTrace::StartMessage(QuorvanDecoder& qd, int format, int protocol) {
+void CAnaTrace::StartMessage(DecodeContext& ctx, int format, int protocol) {
     // The message of an earlier start that is still pending goes first, so
     // that this line's start is not cleared by its emission.
-    if (!hex_.empty()) EmitRawDecodeLines(qd);
+    if (!hex_.empty()) EmitRawDecodeLines(ctx);
     format_ = format;
     protocol_ = protocol;
     inMessage_ = true;
 }
 
-void CAnaTrace::StoreTimeStamp(QuorvanDecoder& qd, const std::string& line) {
+void CAnaTrace::StoreTimeStamp(DecodeContext& ctx, const std::string& line) {
     const std::string upperLine = Upper(line);
     if (!Holds(upperLine, " LINK:")) return;
     const bool pm = Holds(upperLine, " PM ");
@@ -174,20 +175,20 @@ void CAnaTrace::StoreTimeStamp(QuorvanDecoder& qd, const std::string& line) {
             t[1] = '0';
         }
     }
-    SaveTimeStampPart(qd, 20, t);
+    SaveTimeStampPart(ctx, 20, t);
 }
 
-void CAnaTrace::SetLinkDirection(QuorvanDecoder& qd, const std::string& line) {
+void CAnaTrace::SetLinkDirection(DecodeContext& ctx, const std::string& line) {
     constexpr std::string_view kLink = " Link: ";
     const auto at = line.find(kLink);
     if (at == std::string::npos) return;
-    qd.Set_MsgDir(-1, kDirectionNone);
+    ctx.Message().Set_MsgDir(-1, kDirectionNone);
     const auto mark = line.find_first_of("<>", at + kLink.size());
     if (mark == std::string::npos) return;
-    qd.Set_MsgDir(-1, line[mark] == '<' ? kDirectionReceived : kDirectionSent);
+    ctx.Message().Set_MsgDir(-1, line[mark] == '<' ? kDirectionReceived : kDirectionSent);
 }
 
-bool CAnaTrace::MatchSetupRows(QuorvanDecoder& qd, const std::string& line) {
+bool CAnaTrace::MatchSetupRows(DecodeContext& ctx, const std::string& line) {
     const std::string_view trimmed = Trim(line);
     for (const AnalyzerSetupRow& row : setupRows_) {
         bool fits = false;
@@ -198,7 +199,7 @@ bool CAnaTrace::MatchSetupRows(QuorvanDecoder& qd, const std::string& line) {
             fits = at > 0 && static_cast<std::size_t>(at) + row.matchText.size() > trimmed.size();
         }
         if (!fits) continue;
-        StartMessage(qd, 3, row.endAnchored ? kProtocolEthernet : kProtocolMtpSio);
+        StartMessage(ctx, 3, row.endAnchored ? kProtocolEthernet : kProtocolMtpSio);
         AnalyzerColumns columns;
         columns.bitStart = Position(line, "|") + 1;
         columns.bitWidth = 10;
@@ -210,11 +211,11 @@ bool CAnaTrace::MatchSetupRows(QuorvanDecoder& qd, const std::string& line) {
     return false;
 }
 
-bool CAnaTrace::ArmColumnHeader(QuorvanDecoder& qd, const std::string& line) {
+bool CAnaTrace::ArmColumnHeader(DecodeContext& ctx, const std::string& line) {
     int binary = 0;
     int description = 0;
     if (!IsColumnHeader(line, binary, description)) return false;
-    if (!hex_.empty()) EmitRawDecodeLines(qd);
+    if (!hex_.empty()) EmitRawDecodeLines(ctx);
     hex_.clear();
     headerArmed_ = true;
     columns_.bitStart = binary;
@@ -226,9 +227,9 @@ bool CAnaTrace::ArmColumnHeader(QuorvanDecoder& qd, const std::string& line) {
     return true;
 }
 
-void CAnaTrace::FinishInput(QuorvanDecoder& qd) {
+void CAnaTrace::FinishInput(DecodeContext& ctx) {
     if (inputLines_ && !emitted_) {
-        qd.ReportNothingDecoded(
+        ctx.Session().ReportNothingDecoded(
             "no :PROTOCOL_ALAYZER_TRACE_SETUP row or analyzer layout matches this log: nothing "
             "decoded");
     }
@@ -236,23 +237,23 @@ void CAnaTrace::FinishInput(QuorvanDecoder& qd) {
     emitted_ = false;
 }
 
-void CAnaTrace::DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) {
+void CAnaTrace::DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line) {
     line_ = line;
-    if (!inputLines_ && !qd.GetRawDecodeMode() && !qd.GetConfigBlock()) {
+    if (!inputLines_ && !ctx.Reader().GetRawDecodeMode() && !ctx.Session().GetConfigBlock()) {
         const std::string_view text = Trim(line);
         inputLines_ = !text.empty() && !text.starts_with(':');
     }
 
     if (inMessage_) {
         if (!IsBlankLine(line_)) {
-            DecodeDumpModeLines(qd);
+            DecodeDumpModeLines(ctx);
             return;
         }
     } else if (!IsBlankLine(line_)) {
-        StoreTimeStamp(qd, line_);
+        StoreTimeStamp(ctx, line_);
 
         if (Holds(line_, kTcapLayer)) {
-            StartMessage(qd, 1, kProtocolTcap);
+            StartMessage(ctx, 1, kProtocolTcap);
             columns_ = {.bitStart = 1,
                         .bitWidth = 8,
                         .labelStart = 17,
@@ -264,7 +265,7 @@ void CAnaTrace::DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& li
             endMarker_ = std::string(kTcapComplete);
         }
         if (Holds(line_, kTcapMessage)) {
-            StartMessage(qd, 2, kProtocolTcap);
+            StartMessage(ctx, 2, kProtocolTcap);
             columns_ = {.bitStart = 3,
                         .bitWidth = 8,
                         .labelStart = 13,
@@ -274,16 +275,16 @@ void CAnaTrace::DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& li
                         .valueWidth = 30,
                         .lookupOn = true};
         }
-        SetLinkDirection(qd, line_);
-        if (!setupRows_.empty()) MatchSetupRows(qd, line_);
-        if (line_.starts_with(kReceiveTime)) qd.Set_MsgDir(-1, kDirectionReceived);
-        if (line_.starts_with(kTransmitTime)) qd.Set_MsgDir(-1, kDirectionSent);
+        SetLinkDirection(ctx, line_);
+        if (!setupRows_.empty()) MatchSetupRows(ctx, line_);
+        if (line_.starts_with(kReceiveTime)) ctx.Message().Set_MsgDir(-1, kDirectionReceived);
+        if (line_.starts_with(kTransmitTime)) ctx.Message().Set_MsgDir(-1, kDirectionSent);
         if (Holds(line_, kMtpStart)) {
             // Reads the rest of the input; the last line read goes on below.
-            DecodeMtpStartFormat(qd, line_);
+            DecodeMtpStartFormat(ctx, line_);
         }
         if (const int p = Position(line_, kServiceOctet); p > 0) {
-            StartMessage(qd, 5, kProtocolMtpSio);
+            StartMessage(ctx, 5, kProtocolMtpSio);
             columns_ = {.bitStart = p - 8,
                         .bitWidth = 8,
                         .labelStart = p + 2,
@@ -295,19 +296,19 @@ void CAnaTrace::DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& li
         }
         if (Holds(Upper(anatrace::WithoutChar(anatrace::WithoutChar(line_, '\t'), ' ')),
                   kSummaryHeader)) {
-            ReadSummaryFormat(qd, line_);
+            ReadSummaryFormat(ctx, line_);
             return;
         }
         line_ = anatrace::Replaced(line_, '\t', ' ');
         if (headerArmed_ && Holds(line_, kServiceIndicator)) {
-            ReadHexColumnFormat(qd, line_);
+            ReadHexColumnFormat(ctx, line_);
         } else {
-            ArmColumnHeader(qd, line_);
+            ArmColumnHeader(ctx, line_);
         }
         if (inMessage_) {
             collecting_ = true;
-            if (debug_) PrintStartRule(qd);
-            DecodeDumpModeLines(qd);
+            if (debug_) PrintStartRule(ctx);
+            DecodeDumpModeLines(ctx);
         }
         return;
     }
@@ -316,8 +317,8 @@ void CAnaTrace::DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& li
     if (format_ == 3) {
         collecting_ = false;
         if (!hex_.empty()) {
-            EmitRawDecodeLines(qd);
-            if (debug_) PrintFinishRule(qd);
+            EmitRawDecodeLines(ctx);
+            if (debug_) PrintFinishRule(ctx);
         } else {
             // Nothing was gathered: the message ends all the same, so that
             // the lines after it are read as new input.
@@ -326,20 +327,20 @@ void CAnaTrace::DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& li
     }
 }
 
-void CAnaTrace::DecodeMtpStartFormat(QuorvanDecoder& qd, std::string& lastLine) {
-    StartMessage(qd, 4, kProtocolMtpSio);
+void CAnaTrace::DecodeMtpStartFormat(DecodeContext& ctx, std::string& lastLine) {
+    StartMessage(ctx, 4, kProtocolMtpSio);
     hex_.clear();
     collecting_ = true;
     int blankRun = 0;
     std::string line;
-    while (qd.ReadNextInputLine(line)) {
-        qd.PrintPlain(line);
+    while (ctx.Session().ReadNextInputLine(line)) {
+        ctx.Printer().PrintPlain(line);
         lastLine = line;
         if (IsBlankLine(line)) {
             ++blankRun;
             if (blankRun >= 2 && !hex_.empty()) {
                 protocol_ = kProtocolMtpSio;
-                EmitRawDecodeLines(qd);
+                EmitRawDecodeLines(ctx);
                 collecting_ = false;
             }
             continue;
@@ -348,56 +349,56 @@ void CAnaTrace::DecodeMtpStartFormat(QuorvanDecoder& qd, std::string& lastLine) 
         if (Holds(line, kMtpStart)) {
             if (!hex_.empty()) {
                 protocol_ = kProtocolMtpSio;
-                EmitRawDecodeLines(qd);
+                EmitRawDecodeLines(ctx);
             }
             format_ = 4;
             inMessage_ = true;
             collecting_ = true;
             continue;
         }
-        if (line.starts_with(kReceiveTime)) qd.Set_MsgDir(-1, kDirectionReceived);
-        if (line.starts_with(kTransmitTime)) qd.Set_MsgDir(-1, kDirectionSent);
+        if (line.starts_with(kReceiveTime)) ctx.Message().Set_MsgDir(-1, kDirectionReceived);
+        if (line.starts_with(kTransmitTime)) ctx.Message().Set_MsgDir(-1, kDirectionSent);
         if (!collecting_) continue;
         const std::string_view number = Trim(Column(line, 1, 4));
         if (number.size() != 4 || !std::all_of(number.begin(), number.end(), IsDigit)) continue;
         std::string octet = Upper(Trim(Column(line, 15, 2)));
         if (octet.empty() || IsHexString(octet) == 0 || Holds(octet, " ")) {
             octet = "00";
-            if (qd.GetReportError()) {
+            if (ctx.Session().GetReportError()) {
                 platform::MessageBox box;
                 box.text = "Error : Hex octet contains  non hex digits\nLine : " + line;
                 box.icon = platform::BoxIcon::Error;
-                qd.Ui().ShowMessage(box);
+                ctx.Ui().ShowMessage(box);
             }
         } else if (octet.size() == 1) {
             octet.insert(octet.begin(), '0');
         }
-        AppendHex(qd, octet);
+        AppendHex(ctx, octet);
     }
     // The end of the input ends the message: what is pending goes now.
     if (!hex_.empty()) {
         protocol_ = kProtocolMtpSio;
-        EmitRawDecodeLines(qd);
+        EmitRawDecodeLines(ctx);
     }
     ResetAfterEmission();
     collecting_ = false;
 }
 
-void CAnaTrace::ReadSummaryFormat(QuorvanDecoder& qd, const std::string& header) {
-    if (!hex_.empty()) EmitRawDecodeLines(qd);
+void CAnaTrace::ReadSummaryFormat(DecodeContext& ctx, const std::string& header) {
+    if (!hex_.empty()) EmitRawDecodeLines(ctx);
     enum class State { A, B, C, D };
     State state = State::A;
     std::string line = header;
     bool haveLine = true;
     while (haveLine) {
-        qd.PrintPlain(line);
+        ctx.Printer().PrintPlain(line);
         const std::string untabbed = anatrace::WithoutChar(line, '\t');
         bool message = false;
         switch (state) {
             case State::A:
                 if (Holds(Upper(anatrace::WithoutChar(untabbed, ' ')), kSummaryHeader)) {
                     state = State::B;
-                    if (debug_) PrintStartRule(qd);
+                    if (debug_) PrintStartRule(ctx);
                 }
                 break;
             case State::B:
@@ -409,7 +410,7 @@ void CAnaTrace::ReadSummaryFormat(QuorvanDecoder& qd, const std::string& header)
             case State::D:
                 if (IsSummaryMessageLine(untabbed)) {
                     message = true;
-                    if (debug_) PrintStartRule(qd);
+                    if (debug_) PrintStartRule(ctx);
                 }
                 break;
         }
@@ -417,55 +418,55 @@ void CAnaTrace::ReadSummaryFormat(QuorvanDecoder& qd, const std::string& header)
             const std::string octets = Upper(anatrace::WithoutChar(untabbed, ' '));
             hex_.clear();
             hexCut_ = false;
-            if (octets.size() > 6) AppendHex(qd, std::string_view(octets).substr(6));
+            if (octets.size() > 6) AppendHex(ctx, std::string_view(octets).substr(6));
             format_ = 6;
             protocol_ = kProtocolMtpSio;
-            EmitRawDecodeLines(qd);
-            if (debug_) PrintFinishRule(qd);
+            EmitRawDecodeLines(ctx);
+            if (debug_) PrintFinishRule(ctx);
             state = State::D;
         }
-        haveLine = qd.ReadNextInputLine(line);
+        haveLine = ctx.Session().ReadNextInputLine(line);
     }
 }
 
-void CAnaTrace::ReadHexColumnFormat(QuorvanDecoder& qd, const std::string& startLine) {
-    StartMessage(qd, 7, kProtocolMtpSio);
+void CAnaTrace::ReadHexColumnFormat(DecodeContext& ctx, const std::string& startLine) {
+    StartMessage(ctx, 7, kProtocolMtpSio);
     hex_.clear();
     hexCut_ = false;
     std::string line = startLine;
     for (;;) {
-        qd.PrintPlain(line);
+        ctx.Printer().PrintPlain(line);
         if (!line.empty() && IsDigit(line.front())) {
             const std::string upper = Upper(anatrace::Replaced(line, '\t', ' '));
             const auto blank = upper.find(' ');
             if (blank != std::string::npos) {
                 const std::string_view rest = Trim(std::string_view(upper).substr(blank + 1));
                 const int next = Position(rest, " ");
-                if (next > 0) AppendHex(qd, Trim(Column(rest, next, 3)));
+                if (next > 0) AppendHex(ctx, Trim(Column(rest, next, 3)));
             }
         }
-        if (!qd.ReadNextInputLine(line)) break;
+        if (!ctx.Session().ReadNextInputLine(line)) break;
         if (IsColumnHeaderLine(line)) {
-            qd.PrintPlain(line);
-            ArmColumnHeader(qd, anatrace::Replaced(line, '\t', ' '));
+            ctx.Printer().PrintPlain(line);
+            ArmColumnHeader(ctx, anatrace::Replaced(line, '\t', ' '));
             return;
         }
     }
     // The end of the input ends the message: what is pending goes now.
-    if (!hex_.empty()) EmitRawDecodeLines(qd);
+    if (!hex_.empty()) EmitRawDecodeLines(ctx);
 }
 
-void CAnaTrace::PrintStartRule(QuorvanDecoder& qd) const {
-    qd.PrintPlain("");
-    qd.PrintPlain("");
-    qd.PrintPlain("-------- START -----------");
+void CAnaTrace::PrintStartRule(DecodeContext& ctx) const {
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("-------- START -----------");
 }
 
-void CAnaTrace::PrintFinishRule(QuorvanDecoder& qd) const {
-    qd.PrintPlain("-------- FINISH -----------");
-    qd.PrintPlain("");
-    qd.PrintPlain("");
-    qd.PrintPlain("");
+void CAnaTrace::PrintFinishRule(DecodeContext& ctx) const {
+    ctx.Printer().PrintPlain("-------- FINISH -----------");
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("");
 }
 
 }  // namespace quorvan

@@ -18,6 +18,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // One ":PROTOCOL_ALAYZER_TRACE_SETUP" row. Only the match text and the
@@ -58,38 +59,38 @@ class CAnaTrace {
     static constexpr std::size_t kMaxPartialRows = 9;
 
     // Creation: reads the parameter file and resets the message state.
-    explicit CAnaTrace(QuorvanDecoder& qd);
+    explicit CAnaTrace(DecodeContext& ctx);
 
     // Each decoding session's input: the parameter file again and a fresh
     // message state; the setup rows and the debug flag stay.
-    void StartNewSession(QuorvanDecoder& qd);
+    void StartNewSession(DecodeContext& ctx);
     // One input line of decoder mode 3.
-    void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line);
+    void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line);
     // The input ended: when it held text lines of which no message was
     // decoded, says so once (no setup row and no known layout took them).
-    void FinishInput(QuorvanDecoder& qd);
+    void FinishInput(DecodeContext& ctx);
     // One ":PROTOCOL_ALAYZER_TRACE_SETUP" line as written, keyword included.
     void SaveSetupString(const std::string& line);
     void SetDebugPrint(bool on) { debug_ = on; }
     bool GetDebugPrint() const { return debug_; }
 
     // --- Parameter file and value conversions -----------------------------
-    void LoadPrtParaFile(QuorvanDecoder& qd);
-    void ParsePrtParaFile(QuorvanDecoder& qd, std::istream& in);
+    void LoadPrtParaFile(DecodeContext& ctx);
+    void ParsePrtParaFile(DecodeContext& ctx, std::istream& in);
     // Appends the octets of a value line to the message hex text.
-    void ConvertParameterValue(QuorvanDecoder& qd, std::string_view label, std::string_view value);
+    void ConvertParameterValue(DecodeContext& ctx, std::string_view label, std::string_view value);
     // The column-line lookup: may append a value; true when the line's bits
     // are to be ignored.
-    bool LookUpColumnLine(QuorvanDecoder& qd, std::string_view label, std::string_view value);
+    bool LookUpColumnLine(DecodeContext& ctx, std::string_view label, std::string_view value);
     const std::vector<PrtParaRow>& ParameterRows() const { return paraRows_; }
     // The hard-coded value of a label row, or nullptr.
     const std::string* HardCodedValue(std::size_t row) const;
 
     // --- Column lines and emission -----------------------------------------
-    void DecodeDumpModeLines(QuorvanDecoder& qd);
-    void MergePartialBitRows(QuorvanDecoder& qd);
-    void AppendBitStringOctet(QuorvanDecoder& qd, std::string_view bits);
-    void EmitRawDecodeLines(QuorvanDecoder& qd);
+    void DecodeDumpModeLines(DecodeContext& ctx);
+    void MergePartialBitRows(DecodeContext& ctx);
+    void AppendBitStringOctet(DecodeContext& ctx, std::string_view bits);
+    void EmitRawDecodeLines(DecodeContext& ctx);
 
     // The message state as the tests look at it.
     const std::string& HexText() const { return hex_; }
@@ -114,21 +115,21 @@ class CAnaTrace {
     void ResetAfterEmission();
     // Appends octet text, up to the raw-decode message size; the first text
     // cut off prints one error line for the message.
-    void AppendHex(QuorvanDecoder& qd, std::string_view text);
+    void AppendHex(DecodeContext& ctx, std::string_view text);
     // Begins a message of `format`: any older pending text is emitted first.
-    void StartMessage(QuorvanDecoder& qd, int format, int protocol);
-    void StoreTimeStamp(QuorvanDecoder& qd, const std::string& line);
-    void SetLinkDirection(QuorvanDecoder& qd, const std::string& line);
-    bool MatchSetupRows(QuorvanDecoder& qd, const std::string& line);
-    void DecodeMtpStartFormat(QuorvanDecoder& qd, std::string& lastLine);
-    void ReadSummaryFormat(QuorvanDecoder& qd, const std::string& header);
-    void ReadHexColumnFormat(QuorvanDecoder& qd, const std::string& startLine);
-    bool ArmColumnHeader(QuorvanDecoder& qd, const std::string& line);
-    void AddPartialRow(QuorvanDecoder& qd, const std::string& bits);
-    void PrintStartRule(QuorvanDecoder& qd) const;
-    void PrintFinishRule(QuorvanDecoder& qd) const;
-    void HandToRouter(QuorvanDecoder& qd, const std::string& line);
-    void HandToRawDecode(QuorvanDecoder& qd, const std::string& line);
+    void StartMessage(DecodeContext& ctx, int format, int protocol);
+    void StoreTimeStamp(DecodeContext& ctx, const std::string& line);
+    void SetLinkDirection(DecodeContext& ctx, const std::string& line);
+    bool MatchSetupRows(DecodeContext& ctx, const std::string& line);
+    void DecodeMtpStartFormat(DecodeContext& ctx, std::string& lastLine);
+    void ReadSummaryFormat(DecodeContext& ctx, const std::string& header);
+    void ReadHexColumnFormat(DecodeContext& ctx, const std::string& startLine);
+    bool ArmColumnHeader(DecodeContext& ctx, const std::string& line);
+    void AddPartialRow(DecodeContext& ctx, const std::string& bits);
+    void PrintStartRule(DecodeContext& ctx) const;
+    void PrintFinishRule(DecodeContext& ctx) const;
+    void HandToRouter(DecodeContext& ctx, const std::string& line);
+    void HandToRawDecode(DecodeContext& ctx, const std::string& line);
 
     // Setup and options.
     bool debug_ = false;
@@ -163,7 +164,7 @@ class CAnaTrace {
 };
 
 // The reader object of a decoder, created on first need.
-bool AnaTraceExists(QuorvanDecoder& qd);
-CAnaTrace& GetAnaTrace(QuorvanDecoder& qd);
+bool AnaTraceExists(DecodeContext& ctx);
+CAnaTrace& GetAnaTrace(DecodeContext& ctx);
 
 }  // namespace quorvan

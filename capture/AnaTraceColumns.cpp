@@ -7,6 +7,7 @@
 #include "capture/AnaTrace.h"
 #include "capture/AnaTraceText.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/RawStarts.h"
 
@@ -65,7 +66,7 @@ std::string DataLine(std::string_view hex) {
 
 }  // namespace
 
-void CAnaTrace::AppendHex(QuorvanDecoder& qd, std::string_view text) {
+void CAnaTrace::AppendHex(DecodeContext& ctx, std::string_view text) {
     const std::size_t room = kMaxHexDigits - std::min(hex_.size(), kMaxHexDigits);
     if (text.size() <= room) {
         hex_.append(text);
@@ -74,7 +75,7 @@ void CAnaTrace::AppendHex(QuorvanDecoder& qd, std::string_view text) {
     hex_.append(text.substr(0, room));
     if (!hexCut_) {
         hexCut_ = true;
-        qd.PrintLine("", kTruncated, "", 0);
+        ctx.Printer().PrintLine("", kTruncated, "", 0);
     }
 }
 
@@ -87,7 +88,7 @@ void CAnaTrace::ResetAfterEmission() {
     previousOctetNumber_ = 0;
 }
 
-void CAnaTrace::DecodeDumpModeLines(QuorvanDecoder& qd) {
+void CAnaTrace::DecodeDumpModeLines(DecodeContext& ctx) {
     if (!collecting_) return;
     const std::string_view line = line_;
 
@@ -120,36 +121,36 @@ void CAnaTrace::DecodeDumpModeLines(QuorvanDecoder& qd) {
         }
         if (!bits.empty() && hasNumber) {
             octetComplete_ = !(bits.size() == 8 && !std::all_of(bits.begin(), bits.end(), IsDigit));
-            if (bits.size() != 8 && qd.GetReportError()) {
+            if (bits.size() != 8 && ctx.Session().GetReportError()) {
                 platform::MessageBox box;
                 box.text = "Error : Binary digit string length not 8 digits.\n\nLine : " +
                            std::string(line);
                 box.icon = platform::BoxIcon::Error;
-                qd.Ui().ShowMessage(box);
+                ctx.Ui().ShowMessage(box);
             }
         }
         previousOctetNumber_ = octetNumber_;
     }
 
-    if (columns_.lookupOn && LookUpColumnLine(qd, label, value)) bits = kIgnoredBits;
+    if (columns_.lookupOn && LookUpColumnLine(ctx, label, value)) bits = kIgnoredBits;
 
     if (bits == kValueBits) {
-        MergePartialBitRows(qd);
+        MergePartialBitRows(ctx);
         if (label == "Contents.........." || label == "Dump mode hex data") {
-            AppendHex(qd, value);
+            AppendHex(ctx, value);
         } else if (label == "ResultValue.......") {
-            AppendHex(qd, value == "Accepted" ? "00" : "01");
+            AppendHex(ctx, value == "Accepted" ? "00" : "01");
         } else {
-            ConvertParameterValue(qd, label, value);
+            ConvertParameterValue(ctx, label, value);
         }
         return;
     }
     if (bits == kChecksum) {
-        MergePartialBitRows(qd);
+        MergePartialBitRows(ctx);
         collecting_ = false;
         if (!hex_.empty()) {
-            EmitRawDecodeLines(qd);
-            if (debug_) PrintFinishRule(qd);
+            EmitRawDecodeLines(ctx);
+            if (debug_) PrintFinishRule(ctx);
         } else {
             // An end without octets still ends the message.
             ResetAfterEmission();
@@ -158,30 +159,30 @@ void CAnaTrace::DecodeDumpModeLines(QuorvanDecoder& qd) {
     }
     if (format_ != 3) {
         if (Holds(bits, "octet")) {
-            MergePartialBitRows(qd);
+            MergePartialBitRows(ctx);
             return;
         }
         if (Holds(bits, ".")) {
-            AddPartialRow(qd, bits);
+            AddPartialRow(ctx, bits);
             return;
         }
     } else if (!octetComplete_ && Holds(bits, "-")) {
-        AddPartialRow(qd, anatrace::Replaced(bits, '-', '.'));
+        AddPartialRow(ctx, anatrace::Replaced(bits, '-', '.'));
         return;
     }
-    MergePartialBitRows(qd);
-    AppendBitStringOctet(qd, bits);
+    MergePartialBitRows(ctx);
+    AppendBitStringOctet(ctx, bits);
 }
 
-void CAnaTrace::AddPartialRow(QuorvanDecoder& qd, const std::string& bits) {
+void CAnaTrace::AddPartialRow(DecodeContext& ctx, const std::string& bits) {
     // The store holds nine rows: a tenth merges the nine first.
-    if (partialRowCount_ == kMaxPartialRows) MergePartialBitRows(qd);
+    if (partialRowCount_ == kMaxPartialRows) MergePartialBitRows(ctx);
     partialRows_[partialRowCount_++] = bits;
     partialBitCount_ += static_cast<int>(std::count_if(bits.begin(), bits.end(), IsBit));
-    if (partialBitCount_ >= 8) MergePartialBitRows(qd);
+    if (partialBitCount_ >= 8) MergePartialBitRows(ctx);
 }
 
-void CAnaTrace::MergePartialBitRows(QuorvanDecoder& qd) {
+void CAnaTrace::MergePartialBitRows(DecodeContext& ctx) {
     if (partialRowCount_ == 0) return;
     std::string merged = "00000000";
     for (std::size_t i = 0; i < merged.size(); ++i) {
@@ -190,63 +191,63 @@ void CAnaTrace::MergePartialBitRows(QuorvanDecoder& qd) {
             if (i < row.size() && row[i] != '.') merged[i] = row[i];
         }
     }
-    AppendBitStringOctet(qd, merged);
+    AppendBitStringOctet(ctx, merged);
 }
 
-void CAnaTrace::AppendBitStringOctet(QuorvanDecoder& qd, std::string_view bits) {
+void CAnaTrace::AppendBitStringOctet(DecodeContext& ctx, std::string_view bits) {
     if (bits.size() >= 8 && std::all_of(bits.begin(), bits.begin() + 8, IsBit)) {
         const std::int32_t value = bits.find(' ') == std::string_view::npos
                                        ? Bin2Decimal(bits)
                                        : Bin2Decimal(anatrace::WithoutChar(bits, ' '));
-        AppendHex(qd, HexOctets(static_cast<std::uint32_t>(value)));
+        AppendHex(ctx, HexOctets(static_cast<std::uint32_t>(value)));
     }
     for (std::size_t r = 0; r < partialRowCount_; ++r) partialRows_[r].clear();
     partialRowCount_ = 0;
     partialBitCount_ = 0;
 }
 
-void CAnaTrace::HandToRouter(QuorvanDecoder& qd, const std::string& line) {
+void CAnaTrace::HandToRouter(DecodeContext& ctx, const std::string& line) {
     if (handOffWatcher) handOffWatcher(line);
     bool endOfFile = false;
     bool callDecoding = false;
-    qd.WriteLineToDecoder(line, endOfFile, callDecoding);
+    ctx.Session().WriteLineToDecoder(line, endOfFile, callDecoding);
 }
 
-void CAnaTrace::HandToRawDecode(QuorvanDecoder& qd, const std::string& line) {
+void CAnaTrace::HandToRawDecode(DecodeContext& ctx, const std::string& line) {
     if (handOffWatcher) handOffWatcher(line);
-    qd.RawDecode(line);
+    ctx.Reader().RawDecode(line);
 }
 
-void CAnaTrace::EmitRawDecodeLines(QuorvanDecoder& qd) {
+void CAnaTrace::EmitRawDecodeLines(DecodeContext& ctx) {
     if (debug_) {
         const std::size_t count = hex_.size() / 2;
-        qd.PrintPlain("");
-        qd.PrintPlain("Message length : " + std::to_string(count) + " octets.");
-        qd.PrintPlain("");
-        qd.PrintPlain("Octet data in Binary and Hex format :");
-        qd.PrintPlain(std::string(37, '-'));
-        qd.PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("Message length : " + std::to_string(count) + " octets.");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("Octet data in Binary and Hex format :");
+        ctx.Printer().PrintPlain(std::string(37, '-'));
+        ctx.Printer().PrintPlain("");
         char number[24];
         for (std::size_t i = 0; i < count; ++i) {
             const std::string octet = hex_.substr(2 * i, 2);
             std::snprintf(number, sizeof number, "%03zu", i + 1);
-            qd.PrintPlain("Octet-" + std::string(number) + " : " +
-                          GetBitMapFromHex(octet, 0, 7, 8) + ", 0x" + octet);
+            ctx.Printer().PrintPlain("Octet-" + std::string(number) + " : " +
+                                     GetBitMapFromHex(octet, 0, 7, 8) + ", 0x" + octet);
         }
-        qd.PrintPlain("");
-        qd.PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("");
         std::string row;
         for (std::size_t i = 0; i < count; ++i) {
             row += hex_.substr(2 * i, 2);
             row += ' ';
             if (row.size() > 80) {
-                qd.PrintPlain(row);
+                ctx.Printer().PrintPlain(row);
                 row.clear();
             }
         }
-        if (!row.empty()) qd.PrintPlain(row);
-        qd.PrintPlain("");
-        qd.PrintPlain("");
+        if (!row.empty()) ctx.Printer().PrintPlain(row);
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("");
     }
 
     const std::string hex = std::move(hex_);
@@ -254,21 +255,21 @@ void CAnaTrace::EmitRawDecodeLines(QuorvanDecoder& qd) {
     ResetAfterEmission();
     emitted_ = true;
 
-    HandToRouter(qd, "");
-    HandToRouter(qd, ":RAW_DECODE_ON");
+    HandToRouter(ctx, "");
+    HandToRouter(ctx, ":RAW_DECODE_ON");
     if (protocol == 2) {
-        HandToRouter(qd, "");
-        HandToRawDecode(qd, ":START_TCAP");
+        HandToRouter(ctx, "");
+        HandToRawDecode(ctx, ":START_TCAP");
     }
-    HandToRouter(qd, "");
+    HandToRouter(ctx, "");
     HandToRawDecode(
-        qd, protocol == 2 ? ":TCAP_CDPASSN 0" : std::string(StartKeywordOfOctetType(protocol)));
-    HandToRouter(qd, "");
-    HandToRawDecode(qd, DataLine(hex));
-    HandToRouter(qd, "");
-    HandToRouter(qd, "");
-    HandToRawDecode(qd, ":RAW_DECODE_OFF");
-    HandToRouter(qd, "");
+        ctx, protocol == 2 ? ":TCAP_CDPASSN 0" : std::string(StartKeywordOfOctetType(protocol)));
+    HandToRouter(ctx, "");
+    HandToRawDecode(ctx, DataLine(hex));
+    HandToRouter(ctx, "");
+    HandToRouter(ctx, "");
+    HandToRawDecode(ctx, ":RAW_DECODE_OFF");
+    HandToRouter(ctx, "");
 }
 
 }  // namespace quorvan

@@ -5,6 +5,7 @@
 
 #include "capture/AnaTrace.h"
 #include "capture/AnaTraceText.h"
+#include "framework/DecodeContext.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -17,11 +18,11 @@ namespace {
 constexpr std::string_view kParaFile = "ICF/PRT/PRT.PARA.txt";
 constexpr std::string_view kHardCodedValue = "HARD_CODED_VALUE";
 
-void ShowBox(QuorvanDecoder& qd, std::string text) {
+void ShowBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
     box.icon = platform::BoxIcon::Error;
-    qd.Ui().ShowMessage(box);
+    ctx.Ui().ShowMessage(box);
 }
 
 std::string TbcdToHex(std::string value) {
@@ -68,15 +69,15 @@ std::string InBracketsToHex(std::string_view value) {
 
 }  // namespace
 
-void CAnaTrace::LoadPrtParaFile(QuorvanDecoder& qd) {
+void CAnaTrace::LoadPrtParaFile(DecodeContext& ctx) {
     ResetMessageState();
     paraRows_.clear();
     hardCoded_.clear();
     std::ifstream in(ResolvePath(kParaFile), std::ios::binary);
-    if (in.is_open()) ParsePrtParaFile(qd, in);
+    if (in.is_open()) ParsePrtParaFile(ctx, in);
 }
 
-void CAnaTrace::ParsePrtParaFile(QuorvanDecoder& qd, std::istream& in) {
+void CAnaTrace::ParsePrtParaFile(DecodeContext& ctx, std::istream& in) {
     std::string section;
     bool inSection = false;
     std::string raw;
@@ -96,7 +97,7 @@ void CAnaTrace::ParsePrtParaFile(QuorvanDecoder& qd, std::istream& in) {
         }
         const auto blank = line.rfind(' ');
         if (blank == std::string::npos) {
-            ShowBox(qd, "Error : Faulty setup in 'PRT.PARA.txt' file.\n        Line = '" + line);
+            ShowBox(ctx, "Error : Faulty setup in 'PRT.PARA.txt' file.\n        Line = '" + line);
             paraRows_.push_back({line, section});
             continue;
         }
@@ -114,48 +115,48 @@ const std::string* CAnaTrace::HardCodedValue(std::size_t row) const {
     return nullptr;
 }
 
-void CAnaTrace::ConvertParameterValue(QuorvanDecoder& qd, std::string_view label,
+void CAnaTrace::ConvertParameterValue(DecodeContext& ctx, std::string_view label,
                                       std::string_view value) {
     std::size_t row = 0;
     while (row < paraRows_.size() && paraRows_[row].label != label) ++row;
     if (row == paraRows_.size()) {
-        ShowBox(qd, "Error : Can not determine the parameter type.\nParameter : " +
-                        std::string(label) + "\nAssuming TBCD2HEX");
-        AppendHex(qd, TbcdToHex(std::string(value)));
+        ShowBox(ctx, "Error : Can not determine the parameter type.\nParameter : " +
+                         std::string(label) + "\nAssuming TBCD2HEX");
+        AppendHex(ctx, TbcdToHex(std::string(value)));
         return;
     }
     const std::string& section = paraRows_[row].section;
     if (section == "HEX_STRING") {
         std::string hex = anatrace::Upper(anatrace::WithoutChar(Trim(value), ' '));
         if (hex.size() % 2 != 0) hex.insert(hex.begin(), '0');
-        AppendHex(qd, hex);
+        AppendHex(ctx, hex);
     } else if (section == "TBCD2HEX") {
-        AppendHex(qd, TbcdToHex(std::string(value)));
+        AppendHex(ctx, TbcdToHex(std::string(value)));
     } else if (section == "DEC2HEX") {
-        AppendHex(qd, DigitByDigitToHex(value));
+        AppendHex(ctx, DigitByDigitToHex(value));
     } else if (section == "ANSI_SP") {
-        AppendHex(qd, AnsiPointCodeToHex(value));
+        AppendHex(ctx, AnsiPointCodeToHex(value));
     } else if (section == "DEC_IN_BRACKETS") {
-        AppendHex(qd, InBracketsToHex(value));
+        AppendHex(ctx, InBracketsToHex(value));
     } else if (section == "DISCARD") {
         // The field gives no octets.
     } else if (section == kHardCodedValue) {
-        if (const std::string* hard = HardCodedValue(row)) AppendHex(qd, *hard);
+        if (const std::string* hard = HardCodedValue(row)) AppendHex(ctx, *hard);
     } else {
-        ShowBox(qd, "Error : Unknown parameter type\nParameter Type : " + section +
-                        "\nParameter Name : " + std::string(label));
+        ShowBox(ctx, "Error : Unknown parameter type\nParameter Type : " + section +
+                         "\nParameter Name : " + std::string(label));
     }
 }
 
-bool CAnaTrace::LookUpColumnLine(QuorvanDecoder& qd, std::string_view label,
+bool CAnaTrace::LookUpColumnLine(DecodeContext& ctx, std::string_view label,
                                  std::string_view value) {
     bool ignoreBits = false;
     for (const PrtParaRow& row : paraRows_) {
         if (row.label != label) continue;
         if (row.section == "FORCEDEC2HEX") {
             // Rows pending from earlier lines hold an earlier octet.
-            MergePartialBitRows(qd);
-            AppendHex(qd, LeadingNumberToHex(value));
+            MergePartialBitRows(ctx);
+            AppendHex(ctx, LeadingNumberToHex(value));
             return true;
         }
         if (row.section == "DISCARD") return true;

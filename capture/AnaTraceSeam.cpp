@@ -6,34 +6,34 @@
 
 namespace quorvan {
 
-bool AnalyzerTraceReaderExists(QuorvanDecoder& qd) {
-    return AnaTraceExists(qd);
+bool AnalyzerTraceReaderExists(DecodeContext& ctx) {
+    return AnaTraceExists(ctx);
 }
 
-void CreateAnalyzerTraceReader(QuorvanDecoder& qd) {
-    GetAnaTrace(qd);
+void CreateAnalyzerTraceReader(DecodeContext& ctx) {
+    GetAnaTrace(ctx);
 }
 
 // The reader reads ahead through the decoding session, which knows the
 // input; the stream itself is not kept.
-void StartAnalyzerTraceSession(QuorvanDecoder& qd, std::istream&) {
-    GetAnaTrace(qd).StartNewSession(qd);
+void StartAnalyzerTraceSession(DecodeContext& ctx, std::istream&) {
+    GetAnaTrace(ctx).StartNewSession(ctx);
 }
 
-void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) {
-    GetAnaTrace(qd).DecodeAnalyzerTraceLog(qd, line);
+void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line) {
+    GetAnaTrace(ctx).DecodeAnalyzerTraceLog(ctx, line);
 }
 
-void FinishAnalyzerTraceInput(QuorvanDecoder& qd) {
-    GetAnaTrace(qd).FinishInput(qd);
+void FinishAnalyzerTraceInput(DecodeContext& ctx) {
+    GetAnaTrace(ctx).FinishInput(ctx);
 }
 
-void AnalyzerTraceSaveSetupString(QuorvanDecoder& qd, const std::string& line) {
-    GetAnaTrace(qd).SaveSetupString(line);
+void AnalyzerTraceSaveSetupString(DecodeContext& ctx, const std::string& line) {
+    GetAnaTrace(ctx).SaveSetupString(line);
 }
 
-void AnalyzerTraceSetDebugPrint(QuorvanDecoder& qd, bool on) {
-    GetAnaTrace(qd).SetDebugPrint(on);
+void AnalyzerTraceSetDebugPrint(DecodeContext& ctx, bool on) {
+    GetAnaTrace(ctx).SetDebugPrint(on);
 }
 
 }  // namespace quorvan

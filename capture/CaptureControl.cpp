@@ -8,6 +8,7 @@
 #include "capture/PcapExportState.h"
 #include "capture/PcapWriter.h"
 #include "framework/CaptureRoutes.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
@@ -40,8 +41,8 @@ bool PlainFileName(const std::string& name) {
 
 constexpr std::string_view kExportMark = " (Export data to Wireshark )";
 
-CaptureMenuState& Menu(QuorvanDecoder& qd) {
-    return qd.Module<CaptureMenuState>();
+CaptureMenuState& Menu(DecodeContext& ctx) {
+    return ctx.Module<CaptureMenuState>();
 }
 
 // The viewer's preference line the MTP standard registered; none for a
@@ -55,46 +56,46 @@ std::string_view Mtp3StandardPreference(int standard) {
 
 // ---- Configuration keywords ---------------------------------------------------------
 
-void SetPcapExport(QuorvanDecoder& qd, bool on, std::string& statusText) {
-    PcapState(qd).run.exportOn = on;
-    CaptureMenuState& menu = Menu(qd);
+void SetPcapExport(DecodeContext& ctx, bool on, std::string& statusText) {
+    PcapState(ctx).run.exportOn = on;
+    CaptureMenuState& menu = Menu(ctx);
     if (!statusText.empty()) {
         // The decoder-mode text may already carry the export mark.
         std::string_view base = statusText;
         if (base.ends_with(kExportMark)) base.remove_suffix(kExportMark.size());
         menu.statusText = std::string(base) + (on ? std::string(kExportMark) : std::string());
     }
-    qd.SetSuppressResultFileOutput(false);
+    ctx.Options().SetSuppressResultFileOutput(false);
     menu.suppressResultMenuEnabled = on;
 }
 
-void SetPcapLinkType(QuorvanDecoder& qd, std::int16_t linkType) {
-    if (linkType == 1 || linkType == 141) PcapState(qd).run.linkType = linkType;
+void SetPcapLinkType(DecodeContext& ctx, std::int16_t linkType) {
+    if (linkType == 1 || linkType == 141) PcapState(ctx).run.linkType = linkType;
 }
-void SetInterconvertEthernetMtp3(QuorvanDecoder& qd, bool on) {
-    PcapState(qd).run.interconvert = on;
+void SetInterconvertEthernetMtp3(DecodeContext& ctx, bool on) {
+    PcapState(ctx).run.interconvert = on;
 }
-void SetDummyTimestamp(QuorvanDecoder& qd, bool on) {
-    PcapState(qd).run.dummyTimestamps = on;
+void SetDummyTimestamp(DecodeContext& ctx, bool on) {
+    PcapState(ctx).run.dummyTimestamps = on;
 }
 // Accepted for older configuration files; hex exports are not made.
-void SetSaveM3uaHex(QuorvanDecoder&, bool) {}
-void SetSaveMtp3Hex(QuorvanDecoder&, bool) {}
-void SetDisplayHex(QuorvanDecoder&, bool) {}
-void SetExportMtp3Standard(QuorvanDecoder& qd, bool on) {
-    PcapState(qd).run.viewerOption = on;
+void SetSaveM3uaHex(DecodeContext&, bool) {}
+void SetSaveMtp3Hex(DecodeContext&, bool) {}
+void SetDisplayHex(DecodeContext&, bool) {}
+void SetExportMtp3Standard(DecodeContext& ctx, bool on) {
+    PcapState(ctx).run.viewerOption = on;
 }
 
-void SetWiresharkAppPath(QuorvanDecoder& qd, const std::string& line) {
-    PcapState(qd).run.viewerPath = ValueAfter(line, ":ETH_APP_PATH ");
+void SetWiresharkAppPath(DecodeContext& ctx, const std::string& line) {
+    PcapState(ctx).run.viewerPath = ValueAfter(line, ":ETH_APP_PATH ");
 }
 
-void SetPcapFileName(QuorvanDecoder& qd, const std::string& line) {
+void SetPcapFileName(DecodeContext& ctx, const std::string& line) {
     const std::string name = ValueAfter(line, ":ETH_PCAP_FILE ");
     if (name.empty()) return;
-    PcapExportState& st = PcapState(qd);
+    PcapExportState& st = PcapState(ctx);
     if (!PlainFileName(name)) {
-        qd.PrintPlain(
+        ctx.Printer().PrintPlain(
             "WARNING : ':ETH_PCAP_FILE' takes a file name without folder; the capture file stays " +
             st.run.capturePath);
         return;
@@ -104,11 +105,11 @@ void SetPcapFileName(QuorvanDecoder& qd, const std::string& line) {
 
 // ---- Viewer -------------------------------------------------------------------------
 
-std::vector<std::string> PcapViewerArguments(QuorvanDecoder& qd) {
-    const PcapExportState& st = PcapState(qd);
+std::vector<std::string> PcapViewerArguments(DecodeContext& ctx) {
+    const PcapExportState& st = PcapState(ctx);
     std::vector<std::string> argv{st.run.viewerPath, "-r", st.run.capturePath};
     if (st.run.viewerOption) {
-        const std::string_view preference = Mtp3StandardPreference(qd.GetMtp3Standard());
+        const std::string_view preference = Mtp3StandardPreference(ctx.Message().GetMtp3Standard());
         if (!preference.empty()) {
             argv.emplace_back("-o");
             argv.emplace_back(preference);
@@ -117,45 +118,45 @@ std::vector<std::string> PcapViewerArguments(QuorvanDecoder& qd) {
     return argv;
 }
 
-void RunPcapViewer(QuorvanDecoder& qd) {
-    const PcapExportState& st = PcapState(qd);
+void RunPcapViewer(DecodeContext& ctx) {
+    const PcapExportState& st = PcapState(ctx);
     if (!st.finished || st.run.viewerPath.empty()) return;
     if (!FileExists(st.run.viewerPath)) {
-        qd.Ui().ShowMessage(platform::MessageBox{
+        ctx.Ui().ShowMessage(platform::MessageBox{
             "Error : Can not find Wireshark application.\r\n\r\nFile : " + st.run.viewerPath, "",
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
         return;
     }
-    qd.Ui().StartProgram(platform::ProgramStart{PcapViewerArguments(qd), true});
+    ctx.Ui().StartProgram(platform::ProgramStart{PcapViewerArguments(ctx), true});
 }
 
-bool IsPcapViewerRunnable(QuorvanDecoder& qd) {
-    const PcapExportState& st = PcapState(qd);
+bool IsPcapViewerRunnable(DecodeContext& ctx) {
+    const PcapExportState& st = PcapState(ctx);
     return st.finished && !st.run.viewerPath.empty() && FileExists(st.run.capturePath);
 }
 
-bool HasMtp3HexExport(QuorvanDecoder&) {
+bool HasMtp3HexExport(DecodeContext&) {
     return false;
 }
-bool HasSctpHexExport(QuorvanDecoder&) {
+bool HasSctpHexExport(DecodeContext&) {
     return false;
 }
 
 // ---- Menus --------------------------------------------------------------------------
 
-const CaptureMenuState& GetCaptureMenuState(QuorvanDecoder& qd) {
-    return Menu(qd);
+const CaptureMenuState& GetCaptureMenuState(DecodeContext& ctx) {
+    return Menu(ctx);
 }
 
-void UpdateWiresharkMenu(QuorvanDecoder& qd) {
-    CaptureMenuState& menu = Menu(qd);
-    const PcapExportState& st = PcapState(qd);
+void UpdateWiresharkMenu(DecodeContext& ctx) {
+    CaptureMenuState& menu = Menu(ctx);
+    const PcapExportState& st = PcapState(ctx);
     if (st.run.exportOn) {
         menu.linkLayerMenuEnabled = true;
         menu.createPcapChecked = true;
-        qd.SetInterpretTcapAsn1(false);
-        qd.SetPrintDecodedInterpretedValues(false);
-        qd.Set_InterpretAsn1PER(false);
+        ctx.Options().SetInterpretTcapAsn1(false);
+        ctx.Printer().SetPrintDecodedInterpretedValues(false);
+        ctx.Options().Set_InterpretAsn1PER(false);
         menu.asn1ButtonsPressed = false;
         menu.tcapAsn1Enabled = false;
         menu.asn1PerEnabled = false;
@@ -165,39 +166,40 @@ void UpdateWiresharkMenu(QuorvanDecoder& qd) {
         menu.createPcapChecked = false;
         menu.tcapAsn1Enabled = true;
         menu.asn1PerEnabled = true;
-        menu.dcodeEnabled = qd.interpretTcapAsn1() || qd.Get_InterpretAsn1PER();
+        menu.dcodeEnabled =
+            ctx.Options().interpretTcapAsn1() || ctx.Options().Get_InterpretAsn1PER();
     }
     menu.mtp3Checked = st.run.linkType == 141;
     menu.ethernetChecked = st.run.linkType == 1;
-    menu.saveAsEnabled = IsPcapViewerRunnable(qd);
+    menu.saveAsEnabled = IsPcapViewerRunnable(ctx);
 }
 
-void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd) {
-    std::string status =
-        qd.GetRunScriptForDecoding()
-            ? "Decode Input with script " + GetFileNameFromPath(qd.GetScriptFileNameToRun())
-            : qd.GetDecoderModeStatusText();
-    SetPcapExport(qd, !PcapState(qd).run.exportOn, status);
-    UpdateWiresharkMenu(qd);
+void ClickCreateWiresharkPcapFile(DecodeContext& ctx) {
+    std::string status = ctx.Session().GetRunScriptForDecoding()
+                             ? "Decode Input with script " +
+                                   GetFileNameFromPath(ctx.Session().GetScriptFileNameToRun())
+                             : ctx.Session().GetDecoderModeStatusText();
+    SetPcapExport(ctx, !PcapState(ctx).run.exportOn, status);
+    UpdateWiresharkMenu(ctx);
 }
 
-void ClickPcapLinkLayer(QuorvanDecoder& qd, std::int16_t linkType) {
-    SetPcapLinkType(qd, linkType);
-    UpdateWiresharkMenu(qd);
+void ClickPcapLinkLayer(DecodeContext& ctx, std::int16_t linkType) {
+    SetPcapLinkType(ctx, linkType);
+    UpdateWiresharkMenu(ctx);
 }
 
-std::string ProposedPcapSaveName(QuorvanDecoder& qd) {
-    if (qd.GetClipBoard()) return "Clipboard.cap";
-    const std::string input = Trimmed(qd.Get_OpenFileName());
+std::string ProposedPcapSaveName(DecodeContext& ctx) {
+    if (ctx.Session().GetClipBoard()) return "Clipboard.cap";
+    const std::string input = Trimmed(ctx.Session().Get_OpenFileName());
     if (input.empty()) return "quorvan.cap";
     std::filesystem::path path(input);
     path.replace_extension();
     return path.string() + ".quorvan.cap";
 }
 
-bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName) {
+bool SavePcapFileAs(DecodeContext& ctx, const std::string& chosenName) {
     if (Trimmed(chosenName).empty()) return false;
-    const std::string source = PcapState(qd).run.capturePath;
+    const std::string source = PcapState(ctx).run.capturePath;
     if (!FileExists(source)) return false;
     std::error_code ec;
     std::filesystem::copy_file(source, chosenName,
@@ -205,22 +207,22 @@ bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName) {
     return !ec;
 }
 
-void ClickSaveWiresharkPcapFileAs(QuorvanDecoder& qd) {
+void ClickSaveWiresharkPcapFileAs(DecodeContext& ctx) {
     platform::FileDialogRequest request;
     request.title = "Save Wireshark pcap File As";
-    request.fileName = ProposedPcapSaveName(qd);
+    request.fileName = ProposedPcapSaveName(ctx);
     request.filter = kPcapSaveFilter;
     request.confirmOverwrite = true;
-    const std::optional<std::string> chosen = qd.Ui().AskSaveFileName(request);
-    if (chosen) SavePcapFileAs(qd, *chosen);
+    const std::optional<std::string> chosen = ctx.Ui().AskSaveFileName(request);
+    if (chosen) SavePcapFileAs(ctx, *chosen);
 }
 
-void ClickPcapToHex(QuorvanDecoder& qd) {
+void ClickPcapToHex(DecodeContext& ctx) {
     platform::FileDialogRequest request;
     request.title = "Convert Wireshark PCAP file to Hex";
     request.filter = kPcapOpenFilter;
-    const std::optional<std::string> chosen = qd.Ui().AskOpenFileName(request);
-    if (chosen) ConvertPcapFileToHex(qd, *chosen);
+    const std::optional<std::string> chosen = ctx.Ui().AskOpenFileName(request);
+    if (chosen) ConvertPcapFileToHex(ctx, *chosen);
 }
 
 }  // namespace quorvan

@@ -7,8 +7,8 @@
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
-std::int16_t GetTobrastBssapLength(QuorvanDecoder& qd, std::int16_t index) {
-    OctetView signal = CellView(qd, index);
+std::int16_t GetTobrastBssapLength(DecodeContext& ctx, std::int16_t index) {
+    OctetView signal = CellView(ctx.Buffer(), index);
     const int pointer = signal.U16(ByteOrder::kLittleEndian);
     if (pointer != 0 && pointer != 1) return 0;
     signal.Skip(pointer);

@@ -15,6 +15,7 @@
 #include "framework/CaptureRoutes.h"
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
+#include "framework/DecodeContext.h"
 #include "framework/DecodeProgress.h"
 #include "framework/FileOps.h"
 #include "framework/OctetView.h"
@@ -110,8 +111,8 @@ std::string FailureText(std::string text) {
 class CaptureReader {
   public:
     // The file stands at its start.
-    CaptureReader(QuorvanDecoder& qd, std::FILE* file, bool hex, std::string path)
-        : qd_(qd), hex_(hex), in_(file), size_(RegularFileSize(file)), path_(std::move(path)) {}
+    CaptureReader(DecodeContext& ctx, std::FILE* file, bool hex, std::string path)
+        : ctx_(ctx), hex_(hex), in_(file), size_(RegularFileSize(file)), path_(std::move(path)) {}
 
     void Run() {
         std::array<std::uint8_t, 24> head{};
@@ -171,9 +172,9 @@ class CaptureReader {
 
     // An empty line, the text, an empty line.
     void Lines(const std::string& text) {
-        qd_.PrintPlain({});
-        qd_.PrintPlain(text);
-        qd_.PrintPlain({});
+        ctx_.Printer().PrintPlain({});
+        ctx_.Printer().PrintPlain(text);
+        ctx_.Printer().PrintPlain({});
     }
 
     // The line of an error that ends the reading, and the run's failure: what
@@ -181,10 +182,10 @@ class CaptureReader {
     // packets before it are decoded).
     void Stop(const std::string& text) {
         Lines(text);
-        qd_.ReportFileFailure(FailureText(text) + "; reading stopped at octet " +
-                                  std::to_string(stopAt_) + " after " + std::to_string(packets_) +
-                                  " packet" + (packets_ == 1 ? "" : "s"),
-                              path_);
+        ctx_.Session().ReportFileFailure(
+            FailureText(text) + "; reading stopped at octet " + std::to_string(stopAt_) +
+                " after " + std::to_string(packets_) + " packet" + (packets_ == 1 ? "" : "s"),
+            path_);
     }
 
     // ---- One packet -----------------------------------------------------------------
@@ -215,13 +216,13 @@ class CaptureReader {
         std::string packetText = "FRAME " + std::to_string(frame_);
         if (time.known) {
             const std::string text = CaptureTimeText(time.seconds, time.microseconds);
-            SetTimeStampString(qd_, text.substr(0, kMillisecondStampLength));
-            SaveTimeStampPart(qd_, 0, text);
+            SetTimeStampString(ctx_, text.substr(0, kMillisecondStampLength));
+            SaveTimeStampPart(ctx_, 0, text);
             packetText += ", " + text;
         }
-        qd_.SetCapturedPacketText(std::move(packetText));
+        ctx_.Printer().SetCapturedPacketText(std::move(packetText));
         DecodePacket(link, n);
-        qd_.SetCapturedPacketText({});
+        ctx_.Printer().SetCapturedPacketText({});
     }
 
     void DecodePacket(const CaptureLinkType& link, std::size_t n) {
@@ -229,39 +230,39 @@ class CaptureReader {
         const int length = link.lengthArgument == LinkLengthArgument::kPacket          ? count
                            : link.lengthArgument == LinkLengthArgument::kPacketLessOne ? count - 1
                                                                                        : 0;
-        qd_.DecodeMessageOctets(link.hubIndex, -1, ToInt(link.type), 0, length);
+        ctx_.Hub().DecodeMessageOctets(link.hubIndex, -1, ToInt(link.type), 0, length);
     }
 
     void Store(const CaptureLinkType& link, std::size_t n) {
-        auto& cells = qd_.MessageOctets();
+        auto& cells = ctx_.Buffer().MessageOctets();
         const bool whole = link.wholePacket;
         const int length = whole ? static_cast<int>(n) : static_cast<int>(n) - 1;
         cells[0] = static_cast<std::uint8_t>(length & 0xFF);
         cells[1] = static_cast<std::uint8_t>((length >> 8) & 0xFF);
         std::copy_n(packet_.begin(), n, cells.begin() + 2);
         if (whole) {
-            qd_.Set_MTPData_TotalSIFOctets(static_cast<int>(n));
-            qd_.Set_MTP_SIFLastOctet(static_cast<int>(n) + 1);
+            ctx_.Message().Set_MTPData_TotalSIFOctets(static_cast<int>(n));
+            ctx_.Message().Set_MTP_SIFLastOctet(static_cast<int>(n) + 1);
         }
     }
 
     void PrintHex(std::size_t n) {
         ++hexCounter_;
-        qd_.PrintPlain({});
-        qd_.PrintPlain({});
-        qd_.PrintPlain("# Msg No. " + std::to_string(hexCounter_));
-        qd_.PrintPlain({});
+        ctx_.Printer().PrintPlain({});
+        ctx_.Printer().PrintPlain({});
+        ctx_.Printer().PrintPlain("# Msg No. " + std::to_string(hexCounter_));
+        ctx_.Printer().PrintPlain({});
         std::string line;
-        OctetView packet(qd_, 2, 2 + static_cast<int>(n));
+        OctetView packet(ctx_.Buffer(), 2, 2 + static_cast<int>(n));
         for (std::size_t k = 0; k < n; ++k) {
             line += ' ';
             line += TwoHexDigits(packet.U8());
             if (k % 16 == 15) {
-                qd_.PrintPlain(line);
+                ctx_.Printer().PrintPlain(line);
                 line.clear();
             }
         }
-        if (!line.empty()) qd_.PrintPlain(line);
+        if (!line.empty()) ctx_.Printer().PrintPlain(line);
     }
 
     // Tagged items (link type 162): tag-1 items (the protocol name), then a
@@ -462,7 +463,7 @@ class CaptureReader {
     }
 
     void Box(const std::string& text) {
-        qd_.Ui().ShowMessage(platform::MessageBox{
+        ctx_.Ui().ShowMessage(platform::MessageBox{
             text, "", platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
     }
 
@@ -532,7 +533,7 @@ class CaptureReader {
             Skip(padded);
         }
         const int direction = OptionDirection(total - 32 - padded);
-        qd_.Set_MsgDir(-1, direction == 1 ? 5 : direction == 2 ? 6 : 0);
+        ctx_.Message().Set_MsgDir(-1, direction == 1 ? 5 : direction == 2 ? 6 : 0);
         if (!known) {
             Lines("Warning : Can not decode packet with link type " + std::to_string(code) +
                   ". Skipping this block.");
@@ -647,8 +648,8 @@ class CaptureReader {
         }
     }
 
-    QuorvanDecoder& qd_;
-    DecodeProgress& progress_ = ProgressOf(qd_);
+    DecodeContext& ctx_;
+    DecodeProgress& progress_ = ctx_.Progress();
     bool hex_;
     std::FILE* in_;
     std::uint64_t size_;
@@ -740,19 +741,19 @@ OpenedCapture OpenCapture(const std::string& path) {
 
 }  // namespace
 
-void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path, std::int16_t& hexFlag) {
-    qd.Set_OpenFileName(path);
+void ReadCaptureFile(DecodeContext& ctx, const std::string& path, std::int16_t& hexFlag) {
+    ctx.Session().Set_OpenFileName(path);
     // A file that gives nothing to read is a failed run, not an empty result:
     // its line goes into the output and its box (stderr in a batch run).
     const OpenedCapture opened = OpenCapture(path);
     if (!opened.file) {
-        qd.PrintPlain({});
-        qd.PrintPlain(opened.problem);
-        qd.PrintPlain({});
-        qd.ReportFileFailure(FailureText(opened.problem), path);
+        ctx.Printer().PrintPlain({});
+        ctx.Printer().PrintPlain(opened.problem);
+        ctx.Printer().PrintPlain({});
+        ctx.Session().ReportFileFailure(FailureText(opened.problem), path);
         return;
     }
-    CaptureReader reader(qd, opened.file.get(), hexFlag != 0, path);
+    CaptureReader reader(ctx, opened.file.get(), hexFlag != 0, path);
     reader.Run();
 }
 
@@ -783,27 +784,27 @@ std::string GetByteArrayHex(std::span<const std::uint8_t> array, int index, int 
     return text;
 }
 
-void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path) {
+void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) {
     if (path.empty()) return;
     if (!FileExists(path)) {
-        qd.Ui().ShowMessage(platform::MessageBox{"Error : Can not find file " + path, "",
-                                                 platform::BoxButtons::Ok, platform::BoxIcon::None,
-                                                 platform::BoxAnswer::Ok});
+        ctx.Ui().ShowMessage(platform::MessageBox{"Error : Can not find file " + path, "",
+                                                  platform::BoxButtons::Ok, platform::BoxIcon::None,
+                                                  platform::BoxAnswer::Ok});
         return;
     }
-    qd.StartNewSession();
-    qd.SetOutputToFile(-1);
-    qd.DateAndTimeStamp();
-    qd.PrintPlain({});
-    qd.PrintPlain("Open File : " + path);
-    qd.PrintPlain({});
+    ctx.Session().StartNewSession();
+    ctx.Printer().SetOutputToFile(-1);
+    ctx.Printer().DateAndTimeStamp();
+    ctx.Printer().PrintPlain({});
+    ctx.Printer().PrintPlain("Open File : " + path);
+    ctx.Printer().PrintPlain({});
     std::int16_t hex = -1;
-    ReadCaptureFile(qd, path, hex);
-    qd.PrintPlain({});
-    qd.PrintPlain("Close File : " + path);
-    qd.PrintPlain({});
-    qd.SetOutputToFile(0);
-    qd.EndNewSession();
+    ReadCaptureFile(ctx, path, hex);
+    ctx.Printer().PrintPlain({});
+    ctx.Printer().PrintPlain("Close File : " + path);
+    ctx.Printer().PrintPlain({});
+    ctx.Printer().SetOutputToFile(0);
+    ctx.Session().EndNewSession();
 }
 
 }  // namespace quorvan

@@ -8,43 +8,44 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // ---- Capture export ----
 // True while decoded messages are exported to the capture file.
-bool GetPcapExport(QuorvanDecoder& qd);
+bool GetPcapExport(DecodeContext& ctx);
 // Start-up defaults: export off, link type 141, the viewer path, the capture
 // file TEMP/QUORVAN.cap.
-void InitPcapModule(QuorvanDecoder& qd);
+void InitPcapModule(DecodeContext& ctx);
 // Session start: export state, counters and hex-export file names.
-void ResetPcapSession(QuorvanDecoder& qd);
+void ResetPcapSession(DecodeContext& ctx);
 // Session end: closes the capture file when open and reports its counts.
-void ClosePcapExport(QuorvanDecoder& qd);
+void ClosePcapExport(DecodeContext& ctx);
 // Decoder mode 2: decodes every packet of a capture file.
-void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path, std::int16_t& hexFlag);
+void ReadCaptureFile(DecodeContext& ctx, const std::string& path, std::int16_t& hexFlag);
 
 // ---- ss7trace.log reader (mode 1) ----
-void InitSs7TraceModule(QuorvanDecoder& qd);
-void ResetSs7TraceSession(QuorvanDecoder& qd);
-void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line);
+void InitSs7TraceModule(DecodeContext& ctx);
+void ResetSs7TraceSession(DecodeContext& ctx);
+void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line);
 // The input ended: a log whose messages no setup row took is reported.
-void FinishSs7TraceInput(QuorvanDecoder& qd);
+void FinishSs7TraceInput(DecodeContext& ctx);
 
 // ---- Protocol-analyzer reader (mode 3) ----
 // The reader object lives from its creation to the end of the program.
-bool AnalyzerTraceReaderExists(QuorvanDecoder& qd);
-void CreateAnalyzerTraceReader(QuorvanDecoder& qd);
+bool AnalyzerTraceReaderExists(DecodeContext& ctx);
+void CreateAnalyzerTraceReader(DecodeContext& ctx);
 // Re-initialises the reader for a new input and keeps the stream.
-void StartAnalyzerTraceSession(QuorvanDecoder& qd, std::istream& input);
-void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line);
+void StartAnalyzerTraceSession(DecodeContext& ctx, std::istream& input);
+void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line);
 // The input ended: a log of which nothing was decoded is reported.
-void FinishAnalyzerTraceInput(QuorvanDecoder& qd);
+void FinishAnalyzerTraceInput(DecodeContext& ctx);
 
 // ---- Fennick and GPRS trace-log reader (mode 4) ----
-void LoadFennickConfig(QuorvanDecoder& qd);
-void ResetFennickTraceSession(QuorvanDecoder& qd);
-void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line);
+void LoadFennickConfig(DecodeContext& ctx);
+void ResetFennickTraceSession(DecodeContext& ctx);
+void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line);
 // The input ended: a log whose head lines no setup row took is reported.
-void FinishFennickTraceInput(QuorvanDecoder& qd);
+void FinishFennickTraceInput(DecodeContext& ctx);
 
 }  // namespace quorvan

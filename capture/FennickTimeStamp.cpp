@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
 #include "paraminterp/time/TimeStamp.h"
@@ -56,7 +57,7 @@ std::optional<std::int64_t> EpochSeconds(int year, int month, int day, int hour,
 }
 
 // "[YYYY-MM-DD HH:MM:SS.mmm]": the first "[" with its "]" 24 characters on.
-std::int16_t ParseBracketForm(QuorvanDecoder& qd, std::string_view line, std::int64_t& seconds,
+std::int16_t ParseBracketForm(DecodeContext& ctx, std::string_view line, std::int64_t& seconds,
                               std::int32_t& milliseconds) {
     const std::size_t open = line.find('[');
     if (open == std::string_view::npos || open + 24 >= line.size() || line[open + 24] != ']') {
@@ -74,12 +75,12 @@ std::int16_t ParseBracketForm(QuorvanDecoder& qd, std::string_view line, std::in
     if (!at) return 0;
     seconds = *at;
     milliseconds = Number(stamp.substr(20, 3));
-    SaveTimeStampPart(qd, 0, stamp);
+    SaveTimeStampPart(ctx, 0, stamp);
     return -1;
 }
 
 // " at " WEEKDAY MON DAY HH:MM:SS YEAR; runs of blanks separate the words.
-std::int16_t ParseAtForm(QuorvanDecoder& qd, std::string_view line, std::int64_t& seconds,
+std::int16_t ParseAtForm(DecodeContext& ctx, std::string_view line, std::int64_t& seconds,
                          std::int32_t& milliseconds) {
     const std::size_t at = line.find(" at ");
     if (at == std::string_view::npos) return 0;
@@ -124,27 +125,27 @@ std::int16_t ParseAtForm(QuorvanDecoder& qd, std::string_view line, std::int64_t
     seconds = *epoch;
     milliseconds = 0;
     SaveTimeStampPart(
-        qd, 0,
+        ctx, 0,
         year + "-" + TwoDigits(static_cast<int>(month) + 1) + "-" + day + " " + time + ".000");
     return -1;
 }
 
 }  // namespace
 
-std::int16_t ParseFennickTimeStamp(QuorvanDecoder& qd, std::string_view line, std::int64_t& seconds,
+std::int16_t ParseFennickTimeStamp(DecodeContext& ctx, std::string_view line, std::int64_t& seconds,
                                    std::int32_t& milliseconds, FennickStampForm form) {
-    return form == FennickStampForm::Bracket ? ParseBracketForm(qd, line, seconds, milliseconds)
-                                             : ParseAtForm(qd, line, seconds, milliseconds);
+    return form == FennickStampForm::Bracket ? ParseBracketForm(ctx, line, seconds, milliseconds)
+                                             : ParseAtForm(ctx, line, seconds, milliseconds);
 }
 
-void StoreFennickTimeStamp(QuorvanDecoder& qd, std::string_view line, FennickStampForm form) {
-    FennickTimeStore& store = qd.Module<FennickTimeStore>();
-    store.fresh = ParseFennickTimeStamp(qd, line, store.seconds, store.milliseconds, form);
+void StoreFennickTimeStamp(DecodeContext& ctx, std::string_view line, FennickStampForm form) {
+    FennickTimeStore& store = ctx.Module<FennickTimeStore>();
+    store.fresh = ParseFennickTimeStamp(ctx, line, store.seconds, store.milliseconds, form);
 }
 
-std::int16_t TakeFennickTimeStamp(QuorvanDecoder& qd, std::int64_t& seconds,
+std::int16_t TakeFennickTimeStamp(DecodeContext& ctx, std::int64_t& seconds,
                                   std::int32_t& milliseconds, std::int16_t newFlag) {
-    FennickTimeStore& store = qd.Module<FennickTimeStore>();
+    FennickTimeStore& store = ctx.Module<FennickTimeStore>();
     seconds = store.seconds;
     milliseconds = store.milliseconds;
     const std::int16_t fresh = store.fresh;
@@ -152,8 +153,8 @@ std::int16_t TakeFennickTimeStamp(QuorvanDecoder& qd, std::int64_t& seconds,
     return fresh;
 }
 
-void ClearFennickTimeStampFresh(QuorvanDecoder& qd) {
-    qd.Module<FennickTimeStore>().fresh = 0;
+void ClearFennickTimeStampFresh(DecodeContext& ctx) {
+    ctx.Module<FennickTimeStore>().fresh = 0;
 }
 
 }  // namespace quorvan

@@ -8,6 +8,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The two ways a head line writes its time.
@@ -23,20 +24,20 @@ enum class FennickStampForm {
 // stamp text goes to the current message's time stamp. 0 otherwise; a line
 // without the form's marks leaves the outputs alone, one whose " at " form
 // names no month sets both to 0.
-std::int16_t ParseFennickTimeStamp(QuorvanDecoder& qd, std::string_view line, std::int64_t& seconds,
+std::int16_t ParseFennickTimeStamp(DecodeContext& ctx, std::string_view line, std::int64_t& seconds,
                                    std::int32_t& milliseconds, FennickStampForm form);
 
 // Parses the head line into the reader's time store; the store is fresh
 // when the line's stamp parsed.
-void StoreFennickTimeStamp(QuorvanDecoder& qd, std::string_view line, FennickStampForm form);
+void StoreFennickTimeStamp(DecodeContext& ctx, std::string_view line, FennickStampForm form);
 
 // The seconds and milliseconds of the last head line's stamp. Returns the
 // fresh flag (-1 when that head line carried a stamp that parsed), then sets
 // it to newFlag: a caller passing 0 takes each stamp once.
-std::int16_t TakeFennickTimeStamp(QuorvanDecoder& qd, std::int64_t& seconds,
+std::int16_t TakeFennickTimeStamp(DecodeContext& ctx, std::int64_t& seconds,
                                   std::int32_t& milliseconds, std::int16_t newFlag);
 
 // Session start: the store is no longer fresh.
-void ClearFennickTimeStampFresh(QuorvanDecoder& qd);
+void ClearFennickTimeStampFresh(DecodeContext& ctx);
 
 }  // namespace quorvan

@@ -7,6 +7,7 @@
 #include "framework/CaptureRoutes.h"
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -55,8 +56,8 @@ struct FennickReader {
     bool headTaken = false;
 };
 
-FennickReader& Reader(QuorvanDecoder& qd) {
-    return qd.Module<FennickReader>();
+FennickReader& Reader(DecodeContext& ctx) {
+    return ctx.Module<FennickReader>();
 }
 
 bool Holds(std::string_view text, std::string_view part) {
@@ -114,12 +115,12 @@ void AddSetupRow(FennickTables& tables, const std::vector<std::string>& t) {
 
 // The hex octets of a text, freed of delimiters, each to the next buffer
 // index. Octets past the buffer are counted, never written.
-void StoreOctets(QuorvanDecoder& qd, FennickReader& r, std::string_view text) {
+void StoreOctets(DecodeContext& ctx, FennickReader& r, std::string_view text) {
     const std::string octets = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(text));
     for (std::size_t i = 0; i + 1 < octets.size(); i += 2) {
         const int value = Hex2Decimal(std::string_view(octets).substr(i, 2));
         if (r.nextIndex >= 0 && r.nextIndex <= kOctetBufferLastIndex) {
-            qd.SetOctetDecimal(r.nextIndex, value);
+            ctx.Buffer().SetOctetDecimal(r.nextIndex, value);
         } else {
             r.overrun = true;
         }
@@ -131,122 +132,122 @@ void StoreOctets(QuorvanDecoder& qd, FennickReader& r, std::string_view text) {
 
 // True when the message overran the buffer: its error line is printed and
 // the overrun forgotten.
-bool ReportOverrun(QuorvanDecoder& qd, FennickReader& r) {
+bool ReportOverrun(DecodeContext& ctx, FennickReader& r) {
     if (!r.overrun) return false;
     r.overrun = false;
-    qd.PrintPlain("");
-    qd.PrintPlain("Error : Message extends beyond the message buffer, not decoded.");
-    qd.PrintPlain("");
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("Error : Message extends beyond the message buffer, not decoded.");
+    ctx.Printer().PrintPlain("");
     return true;
 }
 
 // Kinds 2 to 4: the octet count in octets 0 and 1 (low octet first), the
 // message from index 1 to the hub, then the buffer cleared and the next
 // message gathered from index 2 on.
-void HandOverCounted(QuorvanDecoder& qd, FennickReader& r, int msgDir, DataType type) {
-    if (!ReportOverrun(qd, r)) {
-        qd.SetOctetDecimal(0, static_cast<int>(r.count % 256));
-        qd.SetOctetDecimal(1, static_cast<int>((r.count / 256) % 256));
-        qd.DecodeMessageOctets(1, msgDir, ToInt(type));
+void HandOverCounted(DecodeContext& ctx, FennickReader& r, int msgDir, DataType type) {
+    if (!ReportOverrun(ctx, r)) {
+        ctx.Buffer().SetOctetDecimal(0, static_cast<int>(r.count % 256));
+        ctx.Buffer().SetOctetDecimal(1, static_cast<int>((r.count / 256) % 256));
+        ctx.Hub().DecodeMessageOctets(1, msgDir, ToInt(type));
     }
-    qd.ClearMessageBuffer();
+    ctx.Buffer().ClearMessageBuffer();
     r.count = 0;
     r.nextIndex = 2;
 }
 
-void HandOverKind2(QuorvanDecoder& qd, FennickReader& r) {
-    HandOverCounted(qd, r, -1, DataType::Aal2WithoutMtp3);
+void HandOverKind2(DecodeContext& ctx, FennickReader& r) {
+    HandOverCounted(ctx, r, -1, DataType::Aal2WithoutMtp3);
     r.kind2Pending = false;
 }
 
 // ---- MTP standard of a kind-1 message -----------------------------------------------------
 
-void SetStandardBack(QuorvanDecoder& qd, FennickReader& r) {
+void SetStandardBack(DecodeContext& ctx, FennickReader& r) {
     if (!r.standardSwitched) return;
-    Seams().printout->SetMtp3Standard(qd, r.savedStandard);
+    Seams().printout->SetMtp3Standard(ctx, r.savedStandard);
     r.standardSwitched = false;
 }
 
 // ---- Kind 1: SCCP server processes --------------------------------------------------------
 
-void ReportMissingRoute(QuorvanDecoder& qd, FennickReader& r) {
-    if (!qd.GetReportError() || !r.reportMissingRoute) return;
+void ReportMissingRoute(DecodeContext& ctx, FennickReader& r) {
+    if (!ctx.Session().GetReportError() || !r.reportMissingRoute) return;
     platform::MessageBox box;
     box.text = "Error : " + std::string(kServerName) + ", Unknown sender = " + r.sender +
                " or receiver : " + r.receiver +
-               "\n\nInput Line Number = " + std::to_string(qd.GetInputLineNumber()) +
+               "\n\nInput Line Number = " + std::to_string(ctx.Session().GetInputLineNumber()) +
                "\n\nReport each error?";
     box.buttons = platform::BoxButtons::YesNo;
     box.icon = platform::BoxIcon::Warning;
     box.defaultAnswer = platform::BoxAnswer::No;
-    if (qd.Ui().ShowMessage(box) == platform::BoxAnswer::No) r.reportMissingRoute = false;
+    if (ctx.Ui().ShowMessage(box) == platform::BoxAnswer::No) r.reportMissingRoute = false;
 }
 
-int BufferOctet(QuorvanDecoder& qd, std::int64_t index) {
+int BufferOctet(DecodeContext& ctx, std::int64_t index) {
     if (index < 0 || index > kOctetBufferLastIndex) return 0;
-    return CellView(qd, static_cast<int>(index)).Peek().value_or(0);
+    return CellView(ctx.Buffer(), static_cast<int>(index)).Peek().value_or(0);
 }
 
 // The length field of a row: two octets, high first for the high-octet-first
 // order of size 2, low first for the other order of size 2 or 4.
-std::int64_t LengthField(QuorvanDecoder& qd, const FennickRouteRow& row) {
+std::int64_t LengthField(DecodeContext& ctx, const FennickRouteRow& row) {
     const int at = row.lengthIndex;
     if (row.highOctetFirst && row.lengthSize == 2) {
-        return 256 * BufferOctet(qd, at) + BufferOctet(qd, std::int64_t{at} + 1);
+        return 256 * BufferOctet(ctx, at) + BufferOctet(ctx, std::int64_t{at} + 1);
     }
     if (!row.highOctetFirst && (row.lengthSize == 2 || row.lengthSize == 4)) {
-        return BufferOctet(qd, at) + 256 * BufferOctet(qd, std::int64_t{at} + 1);
+        return BufferOctet(ctx, at) + 256 * BufferOctet(ctx, std::int64_t{at} + 1);
     }
     return 0;
 }
 
-void DecodeRoute(QuorvanDecoder& qd, FennickReader& r, const FennickRouteRow& row) {
+void DecodeRoute(DecodeContext& ctx, FennickReader& r, const FennickRouteRow& row) {
     const int start = row.startIndex;
     // How a route row's data type is read is its protocol's export record's
     // word; a type without one is reported.
     const CaptureExportRoute* route = FindCaptureExport(DataTypeOf(row.dataType));
     switch (route != nullptr ? route->traceReading : TraceReading::kNotRead) {
         case TraceReading::kMtp3LengthWithSio: {
-            if (ReportOverrun(qd, r)) break;
+            if (ReportOverrun(ctx, r)) break;
             // The trace's length counts the SIO: the 16-bit length (low
             // octet at the start index) is lowered by one.
-            const int low = BufferOctet(qd, start);
-            const int high = BufferOctet(qd, std::int64_t{start} + 1);
+            const int low = BufferOctet(ctx, start);
+            const int high = BufferOctet(ctx, std::int64_t{start} + 1);
             if (low > 0) {
-                qd.SetOctetDecimal(start, low - 1);
+                ctx.Buffer().SetOctetDecimal(start, low - 1);
             } else if (high > 0) {
-                qd.SetOctetDecimal(start, 255);
-                qd.SetOctetDecimal(start + 1, high - 1);
+                ctx.Buffer().SetOctetDecimal(start, 255);
+                ctx.Buffer().SetOctetDecimal(start + 1, high - 1);
             }
-            qd.DecodeMessageOctets(start, -1, row.dataType);
-            qd.ClearMessageBuffer();
+            ctx.Hub().DecodeMessageOctets(start, -1, row.dataType);
+            ctx.Buffer().ClearMessageBuffer();
             break;
         }
         case TraceReading::kPayload: {
-            if (ReportOverrun(qd, r)) break;
+            if (ReportOverrun(ctx, r)) break;
             if (row.lengthField) {
-                const std::int64_t length = LengthField(qd, row);
+                const std::int64_t length = LengthField(ctx, row);
                 if (r.count < length + start) {
-                    qd.PrintPlain("");
-                    qd.PrintPlain("Error : Data length extends beyond data octets.");
-                    qd.PrintPlain("");
+                    ctx.Printer().PrintPlain("");
+                    ctx.Printer().PrintPlain("Error : Data length extends beyond data octets.");
+                    ctx.Printer().PrintPlain("");
                     break;
                 }
-                qd.Set_MTPData_TotalSIFOctets(static_cast<int>(length));
-                qd.Set_MTPData_SIFLastOctet(r.lastIndex);
+                ctx.Message().Set_MTPData_TotalSIFOctets(static_cast<int>(length));
+                ctx.Message().Set_MTPData_SIFLastOctet(r.lastIndex);
             } else {
-                qd.Set_MTPData_TotalSIFOctets(static_cast<int>(r.count - start));
-                qd.Set_MTPData_SIFLastOctet(static_cast<int>(r.count));
+                ctx.Message().Set_MTPData_TotalSIFOctets(static_cast<int>(r.count - start));
+                ctx.Message().Set_MTPData_SIFLastOctet(static_cast<int>(r.count));
             }
-            qd.DecodeMessageOctets(start, -1, row.dataType);
-            qd.ClearMessageBuffer();
+            ctx.Hub().DecodeMessageOctets(start, -1, row.dataType);
+            ctx.Buffer().ClearMessageBuffer();
             break;
         }
         case TraceReading::kNotRead: {
             platform::MessageBox box;
             box.text = "Error : Can not decode message type for " + std::string(kServerName) +
                        " = " + std::to_string(row.dataType);
-            qd.Ui().ShowMessage(box);
+            ctx.Ui().ShowMessage(box);
             break;
         }
     }
@@ -260,8 +261,8 @@ int Kind1Direction(const FennickReader& r) {
 }
 
 // The last octet of a kind-1 message has been read.
-void CompleteKind1(QuorvanDecoder& qd, FennickReader& r) {
-    const auto& routes = qd.Module<FennickTables>().routes;
+void CompleteKind1(DecodeContext& ctx, FennickReader& r) {
+    const auto& routes = ctx.Module<FennickTables>().routes;
     const FennickRouteRow* row = nullptr;
     for (const FennickRouteRow& candidate : routes) {
         if (candidate.routeKey == r.routeKey && candidate.sender == r.sender &&
@@ -271,20 +272,20 @@ void CompleteKind1(QuorvanDecoder& qd, FennickReader& r) {
         }
     }
     if (row == nullptr) {
-        ReportMissingRoute(qd, r);
+        ReportMissingRoute(ctx, r);
     } else if (row->discard) {
-        qd.PrintPlain("");
-        qd.PrintPlain("Message Discarded : Sender/Receiver");
-        qd.PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("Message Discarded : Sender/Receiver");
+        ctx.Printer().PrintPlain("");
     } else if (Kind1Direction(r) != 0 && r.count >= 7) {
         // Set with the last data line only, so that a message that is not
         // decoded leaves no direction behind for the next one.
-        qd.Set_MsgDir(-1, Kind1Direction(r));
-        DecodeRoute(qd, r, *row);
+        ctx.Message().Set_MsgDir(-1, Kind1Direction(r));
+        DecodeRoute(ctx, r, *row);
     }
     // Whatever became of the message, the standard its head line switched to
     // ends with it.
-    SetStandardBack(qd, r);
+    SetStandardBack(ctx, r);
     r.overrun = false;
     r.count = 0;
     r.nextIndex = 0;
@@ -325,7 +326,7 @@ void Kind1HeaderLine(FennickReader& r, std::string_view t) {
     }
 }
 
-void Kind1Line(QuorvanDecoder& qd, FennickReader& r, const std::string& line, std::string_view t) {
+void Kind1Line(DecodeContext& ctx, FennickReader& r, const std::string& line, std::string_view t) {
     if (r.kind1Phase == 0) {
         Kind1HeaderLine(r, t);
         return;
@@ -339,20 +340,20 @@ void Kind1Line(QuorvanDecoder& qd, FennickReader& r, const std::string& line, st
         }
         return;
     }
-    StoreOctets(qd, r, line);
-    if (r.part == r.partCount && r.count == r.size) CompleteKind1(qd, r);
+    StoreOctets(ctx, r, line);
+    if (r.part == r.partCount && r.count == r.size) CompleteKind1(ctx, r);
 }
 
 // ---- Kind 2: AAL2 signalling hex dumps ---------------------------------------------------------
 
-void Kind2Line(QuorvanDecoder& qd, FennickReader& r, const std::string& line, std::string_view t) {
+void Kind2Line(DecodeContext& ctx, FennickReader& r, const std::string& line, std::string_view t) {
     if (r.kind2Phase == 0) {
         r.kind2Phase = 1;
         r.nextIndex = 2;
         return;
     }
     if (t.empty()) {
-        if (r.nextIndex >= 3) HandOverKind2(qd, r);
+        if (r.nextIndex >= 3) HandOverKind2(ctx, r);
         return;
     }
     // An offset, two blanks, the hex octets, two blanks, the characters.
@@ -361,13 +362,13 @@ void Kind2Line(QuorvanDecoder& qd, FennickReader& r, const std::string& line, st
     const std::string rest = config::Trim(std::string_view(line).substr(first + 2));
     const std::size_t second = rest.find("  ");
     if (second == std::string::npos) return;
-    StoreOctets(qd, r, std::string_view(rest).substr(0, second));
+    StoreOctets(ctx, r, std::string_view(rest).substr(0, second));
     r.kind2Pending = true;
 }
 
 // ---- Kinds 3 and 4: part lines ---------------------------------------------------------------
 
-void PartLine(QuorvanDecoder& qd, FennickReader& r, std::string_view t) {
+void PartLine(DecodeContext& ctx, FennickReader& r, std::string_view t) {
     const std::size_t open = t.find("PART[");
     if (open == std::string_view::npos) return;
     const std::size_t close = t.find("]=", open + 5);
@@ -377,19 +378,19 @@ void PartLine(QuorvanDecoder& qd, FennickReader& r, std::string_view t) {
     if (slash == std::string_view::npos) return;
     r.part = config::NumericValue(numbers.substr(0, slash));
     r.partCount = config::NumericValue(numbers.substr(slash + 1));
-    StoreOctets(qd, r, t.substr(close + 2));
+    StoreOctets(ctx, r, t.substr(close + 2));
     if (r.part != r.partCount) return;
     const int msgDir = r.mgwOutgoing ? -1 : 0;
     if (r.currentKind == 3) {
         if (r.nextIndex <= 2) return;
-        HandOverCounted(qd, r, msgDir, DataType::GcpWithoutMtp3);
+        HandOverCounted(ctx, r, msgDir, DataType::GcpWithoutMtp3);
         r.routeKey = 0;
         r.currentKind = 0;
         r.part = 0;
         r.partCount = 0;
     } else if (r.kind4Phase == 1 && r.nextIndex > 0) {
-        qd.Set_MsgDir(-1, r.direction);
-        HandOverCounted(qd, r, msgDir, DataType::GcpWithoutMtp3);
+        ctx.Message().Set_MsgDir(-1, r.direction);
+        HandOverCounted(ctx, r, msgDir, DataType::GcpWithoutMtp3);
         r.currentKind = 0;
         r.kind4Phase = 0;
         r.direction = 2;
@@ -415,7 +416,7 @@ bool Fits(const FennickKindRow& row, const std::string& line, const std::string&
     }
 }
 
-void StartKind1(QuorvanDecoder& qd, FennickReader& r, const FennickKindRow& row,
+void StartKind1(DecodeContext& ctx, FennickReader& r, const FennickKindRow& row,
                 const std::string& line) {
     r.currentKind = 1;
     r.routeKey = row.routeKey;
@@ -423,13 +424,13 @@ void StartKind1(QuorvanDecoder& qd, FennickReader& r, const FennickKindRow& row,
     r.sender.clear();
     r.receiver.clear();
     r.directionLine.clear();
-    StoreFennickTimeStamp(qd, line, FennickStampForm::Bracket);
+    StoreFennickTimeStamp(ctx, line, FennickStampForm::Bracket);
     if (r.count != 0 && r.part == r.partCount) {
         platform::MessageBox box;
         box.text = "Error : '" + row.match +
                    "' Number of octets not zero at start of new data\n\nInput Line Number : " +
-                   std::to_string(qd.GetInputLineNumber());
-        qd.Ui().ShowMessage(box);
+                   std::to_string(ctx.Session().GetInputLineNumber());
+        ctx.Ui().ShowMessage(box);
         r.count = 0;
         r.nextIndex = 0;
         r.overrun = false;
@@ -437,25 +438,25 @@ void StartKind1(QuorvanDecoder& qd, FennickReader& r, const FennickKindRow& row,
     if (r.count == 0) {
         // A new message: a standard still switched for one left unfinished
         // goes back first, so that the configured one is what is saved.
-        SetStandardBack(qd, r);
+        SetStandardBack(ctx, r);
         if (row.mtpStandard != 0) {
-            r.savedStandard = static_cast<std::int16_t>(qd.GetMtp3Standard());
-            Seams().printout->SetMtp3Standard(qd, static_cast<std::int16_t>(row.mtpStandard));
+            r.savedStandard = static_cast<std::int16_t>(ctx.Message().GetMtp3Standard());
+            Seams().printout->SetMtp3Standard(ctx, static_cast<std::int16_t>(row.mtpStandard));
             r.standardSwitched = true;
         }
     }
     r.direction = 2;
 }
 
-void StartMessage(QuorvanDecoder& qd, FennickReader& r, const FennickKindRow& row,
+void StartMessage(DecodeContext& ctx, FennickReader& r, const FennickKindRow& row,
                   const std::string& line) {
     switch (row.kind) {
         case 1:
-            StartKind1(qd, r, row, line);
+            StartKind1(ctx, r, row, line);
             break;
         case 2:
             if (r.kind2Pending) {
-                if (r.nextIndex > 2) HandOverKind2(qd, r);
+                if (r.nextIndex > 2) HandOverKind2(ctx, r);
                 r.kind2Pending = false;
                 r.routeKey = 0;
                 r.count = 0;
@@ -464,7 +465,7 @@ void StartMessage(QuorvanDecoder& qd, FennickReader& r, const FennickKindRow& ro
             r.currentKind = 2;
             r.routeKey = row.routeKey;
             r.kind2Phase = 0;
-            StoreFennickTimeStamp(qd, line, FennickStampForm::Bracket);
+            StoreFennickTimeStamp(ctx, line, FennickStampForm::Bracket);
             r.direction = 2;
             break;
         case 3:
@@ -478,7 +479,7 @@ void StartMessage(QuorvanDecoder& qd, FennickReader& r, const FennickKindRow& ro
                 r.count = 0;
                 r.overrun = false;
             }
-            StoreFennickTimeStamp(qd, line, FennickStampForm::Bracket);
+            StoreFennickTimeStamp(ctx, line, FennickStampForm::Bracket);
             r.direction = 2;
             break;
         case 4:
@@ -491,7 +492,7 @@ void StartMessage(QuorvanDecoder& qd, FennickReader& r, const FennickKindRow& ro
             r.nextIndex = 2;
             r.count = 0;
             r.overrun = false;
-            StoreFennickTimeStamp(qd, line, FennickStampForm::At);
+            StoreFennickTimeStamp(ctx, line, FennickStampForm::At);
             if (Holds(line, "MSC ----> MGW")) {
                 r.mgwOutgoing = true;
                 r.direction = 1;
@@ -509,7 +510,7 @@ void StartMessage(QuorvanDecoder& qd, FennickReader& r, const FennickKindRow& ro
 
 }  // namespace
 
-void ReadFennickConfigText(QuorvanDecoder& qd, std::string_view text) {
+void ReadFennickConfigText(DecodeContext& ctx, std::string_view text) {
     FennickTables tables;
     bool begun = false;
     bool active = false;
@@ -535,29 +536,29 @@ void ReadFennickConfigText(QuorvanDecoder& qd, std::string_view text) {
             AddSetupRow(tables, config::ScriptTokens(line));
         }
     }
-    qd.Module<FennickTables>() = std::move(tables);
+    ctx.Module<FennickTables>() = std::move(tables);
 }
 
-const std::vector<FennickKindRow>& GetFennickKindRows(QuorvanDecoder& qd) {
-    return qd.Module<FennickTables>().kinds;
+const std::vector<FennickKindRow>& GetFennickKindRows(DecodeContext& ctx) {
+    return ctx.Module<FennickTables>().kinds;
 }
 
-const std::vector<FennickRouteRow>& GetFennickRouteRows(QuorvanDecoder& qd) {
-    return qd.Module<FennickTables>().routes;
+const std::vector<FennickRouteRow>& GetFennickRouteRows(DecodeContext& ctx) {
+    return ctx.Module<FennickTables>().routes;
 }
 
-void LoadFennickConfig(QuorvanDecoder& qd) {
-    qd.Module<FennickTables>() = {};
+void LoadFennickConfig(DecodeContext& ctx) {
+    ctx.Module<FennickTables>() = {};
     if (!PathExists(kConfigFile)) return;
     std::ifstream in(ResolvePath(kConfigFile), std::ios::binary);
     if (!in) return;
     std::ostringstream text;
     text << in.rdbuf();
-    ReadFennickConfigText(qd, text.str());
+    ReadFennickConfigText(ctx, text.str());
 }
 
-void ResetFennickTraceSession(QuorvanDecoder& qd) {
-    FennickReader& r = Reader(qd);
+void ResetFennickTraceSession(DecodeContext& ctx) {
+    FennickReader& r = Reader(ctx);
     // A message the last input left unfinished is dropped: its octets and
     // count would otherwise be gathered into the new input's first message.
     r.currentKind = 0;
@@ -581,47 +582,48 @@ void ResetFennickTraceSession(QuorvanDecoder& qd) {
     r.headTaken = false;
     // A standard switched for a message the last input left open goes back
     // rather than staying in force for good.
-    SetStandardBack(qd, r);
-    ClearFennickTimeStampFresh(qd);
+    SetStandardBack(ctx, r);
+    ClearFennickTimeStampFresh(ctx);
 }
 
-void FinishFennickTraceInput(QuorvanDecoder& qd) {
-    FennickReader& r = Reader(qd);
+void FinishFennickTraceInput(DecodeContext& ctx) {
+    FennickReader& r = Reader(ctx);
     if (r.headSeen && !r.headTaken) {
-        qd.ReportNothingDecoded("no :FENNICK_TRACE_SETUP row matches this log: nothing decoded");
+        ctx.Session().ReportNothingDecoded(
+            "no :FENNICK_TRACE_SETUP row matches this log: nothing decoded");
     }
     r.headSeen = false;
     r.headTaken = false;
 }
 
-void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) {
-    FennickReader& r = Reader(qd);
+void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) {
+    FennickReader& r = Reader(ctx);
     const std::string t = config::Trim(line);
     if (t.starts_with("RECEIVED: ")) {
         r.direction = 1;
     } else if (t.starts_with("SENT: ")) {
         r.direction = 2;
     }
-    const auto& kinds = qd.Module<FennickTables>().kinds;
+    const auto& kinds = ctx.Module<FennickTables>().kinds;
     const std::string upper = config::Upper(line);
-    if (!qd.GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
+    if (!ctx.Reader().GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
     for (const FennickKindRow& row : kinds) {
         if (Fits(row, line, upper)) {
-            StartMessage(qd, r, row, line);
+            StartMessage(ctx, r, row, line);
             r.headTaken = true;
             break;
         }
     }
     switch (r.currentKind) {
         case 1:
-            Kind1Line(qd, r, line, t);
+            Kind1Line(ctx, r, line, t);
             break;
         case 2:
-            Kind2Line(qd, r, line, t);
+            Kind2Line(ctx, r, line, t);
             break;
         case 3:
         case 4:
-            PartLine(qd, r, t);
+            PartLine(ctx, r, t);
             break;
         default:
             break;

@@ -14,6 +14,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // A head line that starts a message: the text it holds, its line kind (1
@@ -46,8 +47,8 @@ struct FennickRouteRow {
 // and DecodeFennickTraceLine are declared with the other session services.
 
 // The tables from the text of a FENNICK.ICF file (they are replaced).
-void ReadFennickConfigText(QuorvanDecoder& qd, std::string_view text);
-const std::vector<FennickKindRow>& GetFennickKindRows(QuorvanDecoder& qd);
-const std::vector<FennickRouteRow>& GetFennickRouteRows(QuorvanDecoder& qd);
+void ReadFennickConfigText(DecodeContext& ctx, std::string_view text);
+const std::vector<FennickKindRow>& GetFennickKindRows(DecodeContext& ctx);
+const std::vector<FennickRouteRow>& GetFennickRouteRows(DecodeContext& ctx);
 
 }  // namespace quorvan

@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // What the program run keeps: the configuration lines and menus set it, a
@@ -59,6 +60,6 @@ struct PcapExportState {
 };
 
 // The state of this decoder, with the start-up defaults applied on first use.
-PcapExportState& PcapState(QuorvanDecoder& qd);
+PcapExportState& PcapState(DecodeContext& ctx);
 
 }  // namespace quorvan

@@ -20,6 +20,7 @@
 #include "capture/PcapFraming.h"
 #include "framework/CaptureRoutes.h"
 #include "framework/DataTypes.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/time/TimeStampEpoch.h"
@@ -84,68 +85,69 @@ std::string Join(const std::vector<std::string>& lines) {
 }
 
 // Groups 1 to 3 are silenced per session, group 4 for the program run.
-void Refuse(QuorvanDecoder& qd, int group, const std::vector<std::string>& lines) {
-    PcapExportState& st = PcapState(qd);
+void Refuse(DecodeContext& ctx, int group, const std::vector<std::string>& lines) {
+    PcapExportState& st = PcapState(ctx);
     bool& silenced =
         group == 4 ? st.run.silenceGroup4 : st.silenced[static_cast<std::size_t>(group - 1)];
-    if (!qd.GetReportError() || silenced) return;
-    const platform::BoxAnswer answer = qd.Ui().ShowMessage(
+    if (!ctx.Session().GetReportError() || silenced) return;
+    const platform::BoxAnswer answer = ctx.Ui().ShowMessage(
         platform::MessageBox{Join(lines), "", platform::BoxButtons::YesNo, platform::BoxIcon::Error,
                              platform::BoxAnswer::No});
     if (answer == platform::BoxAnswer::No) silenced = true;
 }
 
-std::string LineNumber(QuorvanDecoder& qd) {
-    return "Input Line Number : " + std::to_string(qd.GetInputLineNumber());
+std::string LineNumber(DecodeContext& ctx) {
+    return "Input Line Number : " + std::to_string(ctx.Session().GetInputLineNumber());
 }
 
 constexpr std::string_view kDisabled = "Inter-conversion of Ethernet and MTP3 link layer disabled.";
 
 // The tail shared by boxes E to H: from box E's first empty line on.
-std::vector<std::string> TailE(QuorvanDecoder& qd, std::vector<std::string> head) {
-    head.insert(head.end(), {"", LineNumber(qd), "", "This message will be discarded.", "",
+std::vector<std::string> TailE(DecodeContext& ctx, std::vector<std::string> head) {
+    head.insert(head.end(), {"", LineNumber(ctx), "", "This message will be discarded.", "",
                              "Report each error ?"});
     return head;
 }
 
-void BoxA(QuorvanDecoder& qd, int si) {
+void BoxA(DecodeContext& ctx, int si) {
     Refuse(
-        qd, 1,
+        ctx, 1,
         {"SS7 MTP3 Message conversion to SCTP failed", "Service Indicator = " + std::to_string(si),
-         "", LineNumber(qd), "", "Report each error ?"});
+         "", LineNumber(ctx), "", "Report each error ?"});
 }
-void BoxB(QuorvanDecoder& qd) {
-    Refuse(qd, 3,
-           {std::string(kDisabled), "Can not save MTP3 as M3UA message.", "", LineNumber(qd), "",
+void BoxB(DecodeContext& ctx) {
+    Refuse(ctx, 3,
+           {std::string(kDisabled), "Can not save MTP3 as M3UA message.", "", LineNumber(ctx), "",
             "This message will be discarded.", "", "Report each error ?"});
 }
-void BoxC(QuorvanDecoder& qd) {
-    Refuse(qd, 1,
-           {"Can not save M3UA message " + GetM3uaMessageClassName(qd) + " as MTP3 message.",
-            "This message will be discarded.", "", LineNumber(qd), "", "Report each error ?"});
+void BoxC(DecodeContext& ctx) {
+    Refuse(ctx, 1,
+           {"Can not save M3UA message " + GetM3uaMessageClassName(ctx) + " as MTP3 message.",
+            "This message will be discarded.", "", LineNumber(ctx), "", "Report each error ?"});
 }
-void BoxD(QuorvanDecoder& qd) {
-    Refuse(qd, 3,
+void BoxD(DecodeContext& ctx) {
+    Refuse(ctx, 3,
            {std::string(kDisabled),
-            "Can not save M3UA message " + GetM3uaMessageClassName(qd) + " as MTP3 message.", "",
-            LineNumber(qd), "", "This message will be discarded.", "", "Report each error ?"});
+            "Can not save M3UA message " + GetM3uaMessageClassName(ctx) + " as MTP3 message.", "",
+            LineNumber(ctx), "", "This message will be discarded.", "", "Report each error ?"});
 }
-void BoxE(QuorvanDecoder& qd) {
-    Refuse(qd, 1,
-           TailE(qd, {"Can not save SCTP message '" + GetSctpChunkTypeName(qd) +
-                      "' as MTP3 message."}));
+void BoxE(DecodeContext& ctx) {
+    Refuse(ctx, 1,
+           TailE(ctx, {"Can not save SCTP message '" + GetSctpChunkTypeName(ctx) +
+                       "' as MTP3 message."}));
 }
-void BoxF(QuorvanDecoder& qd) {
-    Refuse(qd, 3,
-           TailE(qd, {std::string(kDisabled), "Can not save SCTP message " +
-                                                  GetSctpChunkTypeName(qd) + " as MTP3 message."}));
+void BoxF(DecodeContext& ctx) {
+    Refuse(
+        ctx, 3,
+        TailE(ctx, {std::string(kDisabled), "Can not save SCTP message " +
+                                                GetSctpChunkTypeName(ctx) + " as MTP3 message."}));
 }
 // The refusal line is the export record's.
-void BoxG(QuorvanDecoder& qd, std::string_view line) {
-    Refuse(qd, 3, TailE(qd, {std::string(kDisabled), std::string(line)}));
+void BoxG(DecodeContext& ctx, std::string_view line) {
+    Refuse(ctx, 3, TailE(ctx, {std::string(kDisabled), std::string(line)}));
 }
-void BoxH(QuorvanDecoder& qd, std::string_view line) {
-    Refuse(qd, 4, TailE(qd, {std::string(line)}));
+void BoxH(DecodeContext& ctx, std::string_view line) {
+    Refuse(ctx, 4, TailE(ctx, {std::string(line)}));
 }
 
 // ---- Labels -------------------------------------------------------------------------
@@ -155,38 +157,38 @@ void BoxH(QuorvanDecoder& qd, std::string_view line) {
 // point-code check (its label is the SIO alone).
 constexpr Mtp3StandardExport kUnregisteredStandard{.syntheticOpc = 1234, .syntheticDpc = 5678};
 
-const Mtp3StandardExport& StandardOf(QuorvanDecoder& qd) {
-    const Mtp3StandardExport* format = FindMtp3StandardExport(qd.GetMtp3Standard());
+const Mtp3StandardExport& StandardOf(DecodeContext& ctx) {
+    const Mtp3StandardExport* format = FindMtp3StandardExport(ctx.Message().GetMtp3Standard());
     return format != nullptr ? *format : kUnregisteredStandard;
 }
 
-RoutingLabel SyntheticLabel(QuorvanDecoder& qd, int si) {
-    const Mtp3StandardExport& row = StandardOf(qd);
+RoutingLabel SyntheticLabel(DecodeContext& ctx, int si) {
+    const Mtp3StandardExport& row = StandardOf(ctx);
     RoutingLabel label{si, row.syntheticNi, 0, 0, row.syntheticOpc, row.syntheticDpc};
-    if (qd.Get_MessageDirOutgoing() == -1) std::swap(label.opc, label.dpc);
+    if (ctx.Message().Get_MessageDirOutgoing() == -1) std::swap(label.opc, label.dpc);
     return label;
 }
 
-RoutingLabel DecodedMtp3Label(QuorvanDecoder& qd) {
+RoutingLabel DecodedMtp3Label(DecodeContext& ctx) {
     int si = 0, ni = 0, mp = 0, sls = 0, opc = 0, dpc = 0;
-    qd.GetMTPL3Paramaters(si, ni, mp, sls, opc, dpc);
+    ctx.Message().GetMTPL3Paramaters(si, ni, mp, sls, opc, dpc);
     return {si, ni, mp, sls, opc, dpc};
 }
 
-RoutingLabel M3uaLabel(QuorvanDecoder& qd) {
+RoutingLabel M3uaLabel(DecodeContext& ctx) {
     std::int16_t si = 0, ni = 0, mp = 0, sls = 0;
     std::int32_t opc = 0, dpc = 0;
-    GetM3uaProtocolData(qd, si, ni, mp, sls, opc, dpc);
+    GetM3uaProtocolData(ctx, si, ni, mp, sls, opc, dpc);
     return {si, ni, mp, sls, opc, dpc};
 }
 
 // SIO and routing label for link type 141, with the point-code width check.
-void PutMtp3Header(QuorvanDecoder& qd, Octets& out, const RoutingLabel& label) {
-    const int standard = qd.GetMtp3Standard();
-    const Mtp3StandardExport& format = StandardOf(qd);
+void PutMtp3Header(DecodeContext& ctx, Octets& out, const RoutingLabel& label) {
+    const int standard = ctx.Message().GetMtp3Standard();
+    const Mtp3StandardExport& format = StandardOf(ctx);
     const std::int64_t limit = format.pointCodeLimit;
     if (limit >= 0 && (label.opc > limit || label.dpc > limit)) {
-        Refuse(qd, 2,
+        Refuse(ctx, 2,
                {std::string(format.limitLine),
                 "OPC = " + std::to_string(label.opc) + ", DPC = " + std::to_string(label.dpc), "",
                 "Select the correct MTP type from Toolbar", "", "Report each error ?"});
@@ -211,14 +213,14 @@ struct Refused {
 
 class RecordBuilder {
   public:
-    RecordBuilder(QuorvanDecoder& qd, PcapExportState& st, int index, int count, int code)
-        : qd_(qd),
+    RecordBuilder(DecodeContext& ctx, PcapExportState& st, int index, int count, int code)
+        : ctx_(ctx),
           st_(st),
           index_(index),
           count_(count),
           code_(code),
-          first_(GetExportFirstOctet(qd)),
-          recorded_(GetExportOctetCount(qd)) {}
+          first_(GetExportFirstOctet(ctx)),
+          recorded_(GetExportOctetCount(ctx)) {}
 
     // The packet, or nothing when the message is discarded. The data type's
     // export record (registered by its protocol's subsystem) names the
@@ -243,14 +245,14 @@ class RecordBuilder {
 
     // Every cell of the message array, looked at without marking: the
     // export writes the octets as they are.
-    OctetView Cells() const { return OctetView(qd_, 0, kOctetBufferCells); }
+    OctetView Cells() const { return OctetView(ctx_.Buffer(), 0, kOctetBufferCells); }
 
     // The service indicator of the SIO at the first exported octet.
     int ServiceIndicator() const {
         return Cells().Peek(std::clamp(first_, 0, kOctetBufferLastIndex)).value_or(0) & 0x0F;
     }
 
-    bool Sent() const { return qd_.Get_MsgDir() == 2; }
+    bool Sent() const { return ctx_.Message().Get_MsgDir() == 2; }
 
     // The check at start-up makes sure every SCTP framing finds its endpoint.
     Octets FrameSctp(DataType protocol, const Octets& payload) const {
@@ -282,7 +284,7 @@ class RecordBuilder {
         } else {
             // Point codes of 24 bits give the SCCP addresses their 3-octet form.
             capture::PutSccpLudt(data, Slice(first_, recorded_), route.sccpSsn,
-                                 StandardOf(qd_).label == LabelLayout::kPointCodes24);
+                                 StandardOf(ctx_).label == LabelLayout::kPointCodes24);
         }
         return data;
     }
@@ -295,15 +297,15 @@ class RecordBuilder {
     // M3UA DATA as an MTP3 message (exchange M3UA, SCTP and Ethernet on link type 141).
     Assembled M3uaAsMtp3(Timing timing) {
         Octets out;
-        PutMtp3Header(qd_, out, M3uaLabel(qd_));
-        const Octets data = Slice(GetM3uaProtocolDataStart(qd_), GetM3uaProtocolDataLength(qd_));
+        PutMtp3Header(ctx_, out, M3uaLabel(ctx_));
+        const Octets data = Slice(GetM3uaProtocolDataStart(ctx_), GetM3uaProtocolDataLength(ctx_));
         out.insert(out.end(), data.begin(), data.end());
         return {std::move(out), 2, timing};
     }
 
     Assembled SyntheticMtp3(int si, const Octets& data, int step) {
         Octets out;
-        PutMtp3Header(qd_, out, SyntheticLabel(qd_, si));
+        PutMtp3Header(ctx_, out, SyntheticLabel(ctx_, si));
         out.insert(out.end(), data.begin(), data.end());
         return {std::move(out), step, Timing::Counted};
     }
@@ -314,7 +316,7 @@ class RecordBuilder {
     }
 
     std::optional<Assembled> Frame(const CaptureExportRoute& route, ExportFrame frame) {
-        const auto data = [this] { return GetM3uaDataMessageCode(qd_) == kM3uaDataCode; };
+        const auto data = [this] { return GetM3uaDataMessageCode(ctx_) == kM3uaDataCode; };
         switch (frame) {
             case ExportFrame::kNotWritten:
                 return std::nullopt;
@@ -327,23 +329,23 @@ class RecordBuilder {
             }
             case ExportFrame::kMtp3InM3ua: {
                 if (!st_.run.interconvert) {
-                    BoxB(qd_);
+                    BoxB(ctx_);
                     return Discard(true);
                 }
-                const int si = qd_.GetSI();
+                const int si = ctx_.Message().GetSI();
                 if (si < 3 || si > 15) {
-                    BoxA(qd_, si);
+                    BoxA(ctx_, si);
                     return Discard(true);
                 }
-                const int from = qd_.GetDataOctetIndex();
+                const int from = ctx_.Message().GetDataOctetIndex();
                 return Assembled{
-                    FrameM3uaData(DecodedMtp3Label(qd_), Slice(from, first_ + count_ - from + 1)),
+                    FrameM3uaData(DecodedMtp3Label(ctx_), Slice(from, first_ + count_ - from + 1)),
                     2};
             }
             case ExportFrame::kM3uaInSctp:
                 return Assembled{FrameSctp(DataType::M3ua, Slice(first_, count_)), 1};
             case ExportFrame::kSccpInM3ua:
-                return Assembled{FrameM3uaData(SyntheticLabel(qd_, 3), SccpUserData(route)), 4};
+                return Assembled{FrameM3uaData(SyntheticLabel(ctx_, 3), SccpUserData(route)), 4};
             case ExportFrame::kInIpv4:
                 return Assembled{capture::EthernetIpv4(Slice(first_, count_), 132, Sent()), 1};
             case ExportFrame::kInSctp:
@@ -358,14 +360,14 @@ class RecordBuilder {
                     4};
             case ExportFrame::kUserInM3ua:
                 return Assembled{
-                    FrameM3uaData(SyntheticLabel(qd_, UserSi()), Slice(first_, recorded_)), 3};
+                    FrameM3uaData(SyntheticLabel(ctx_, UserSi()), Slice(first_, recorded_)), 3};
             case ExportFrame::kM3uaAsMtp3:
                 if (!st_.run.interconvert) {
-                    BoxD(qd_);
+                    BoxD(ctx_);
                     return Discard(true);
                 }
                 if (!data()) {
-                    BoxC(qd_);
+                    BoxC(ctx_);
                     return Discard(true);
                 }
                 return M3uaAsMtp3(Timing::Counted);
@@ -373,7 +375,7 @@ class RecordBuilder {
                 return SyntheticMtp3(3, SccpUserData(route), 4);
             case ExportFrame::kSctpAsMtp3: {
                 if (!st_.run.interconvert) {
-                    BoxF(qd_);
+                    BoxF(ctx_);
                     return Discard(true);
                 }
                 if (data()) return M3uaAsMtp3(Timing::Fennick);
@@ -381,28 +383,28 @@ class RecordBuilder {
                 // protocol is an MTP3 user without header).
                 const SctpEndpoint* user = route.sctpUsersAsMtp3
                                                ? FindSctpEndpointByPpid(static_cast<std::uint32_t>(
-                                                     GetSctpPayloadProtocolCode(qd_)))
+                                                     GetSctpPayloadProtocolCode(ctx_)))
                                                : nullptr;
                 if (user != nullptr && IsWithoutMtp3Header(user->protocol)) {
                     return SyntheticMtp3(ToInt(user->protocol) - ToInt(DataType::Mtp3UserBase),
                                          Slice(first_ + 62, recorded_ - 62), 3);
                 }
-                BoxE(qd_);
+                BoxE(ctx_);
                 return Discard(true);
             }
             case ExportFrame::kUserAsMtp3:
                 return SyntheticMtp3(UserSi(), Slice(first_, recorded_), 3);
             case ExportFrame::kRefusedWithLink:
-                BoxG(qd_, route.mtp3Refusal);
+                BoxG(ctx_, route.mtp3Refusal);
                 return std::nullopt;
             case ExportFrame::kRefused:
-                BoxH(qd_, route.mtp3Refusal);
+                BoxH(ctx_, route.mtp3Refusal);
                 return std::nullopt;
         }
         return std::nullopt;
     }
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     PcapExportState& st_;
     int index_;
     int count_;
@@ -413,14 +415,14 @@ class RecordBuilder {
 
 // ---- File ---------------------------------------------------------------------------
 
-void CreateCaptureFile(QuorvanDecoder& qd, PcapExportState& st) {
+void CreateCaptureFile(DecodeContext& ctx, PcapExportState& st) {
     const std::filesystem::path path(st.run.capturePath);
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (std::filesystem::exists(path, ec)) {
         if (!std::filesystem::remove(path, ec) && ec) {
             if (ec == std::errc::permission_denied) {
-                qd.Ui().ShowMessage(platform::MessageBox{
+                ctx.Ui().ShowMessage(platform::MessageBox{
                     "Error : Can not open temporary file. Permission Denied.\r\n\r\nFile '" +
                         st.run.capturePath +
                         "' maybe open in another application like Wireshark or "
@@ -434,8 +436,8 @@ void CreateCaptureFile(QuorvanDecoder& qd, PcapExportState& st) {
     }
     st.fileOpen = st.file.Open(path);
     if (!st.fileOpen) {
-        qd.ReportFileFailure("Can not create Wireshark capture file (" + st.file.Error() + ")",
-                             st.run.capturePath);
+        ctx.Session().ReportFileFailure(
+            "Can not create Wireshark capture file (" + st.file.Error() + ")", st.run.capturePath);
     }
     st.finished = false;
     st.record.clear();
@@ -464,86 +466,86 @@ std::uint32_t RecordSeconds(std::int64_t seconds) {
         std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
-RecordTime TimeOf(QuorvanDecoder& qd, PcapExportState& st, const Assembled& a) {
+RecordTime TimeOf(DecodeContext& ctx, PcapExportState& st, const Assembled& a) {
     RecordTime t;
     if (a.timing == Timing::Fennick) {
         if (st.run.dummyTimestamps) {
             st.dummySeconds += 2;
             std::int64_t seconds = 0;
             std::int32_t milliseconds = 0;
-            t.seconds = TakeFennickTimeStamp(qd, seconds, milliseconds, 0) == -1
+            t.seconds = TakeFennickTimeStamp(ctx, seconds, milliseconds, 0) == -1
                             ? RecordSeconds(seconds)
                             : st.dummySeconds;
         }
         return t;
     }
-    if (GetTimeStampValid(qd) == -1 || st.outerStampValid) {
-        t.seconds = RecordSeconds(GetTimeStampSeconds(qd));
-        t.microseconds = static_cast<std::uint32_t>(1000 * GetTimeStampMilliseconds(qd));
+    if (GetTimeStampValid(ctx) == -1 || st.outerStampValid) {
+        t.seconds = RecordSeconds(GetTimeStampSeconds(ctx));
+        t.microseconds = static_cast<std::uint32_t>(1000 * GetTimeStampMilliseconds(ctx));
     } else if (st.run.dummyTimestamps) {
         st.dummySeconds += static_cast<std::uint32_t>(a.step);
         t.seconds = st.dummySeconds;
     }
-    qd.PrintPlain({});
-    qd.PrintPlain("Wireshark Message Sequence No. " + std::to_string(st.written + 1));
-    qd.PrintPlain({});
-    qd.PrintPlain({});
+    ctx.Printer().PrintPlain({});
+    ctx.Printer().PrintPlain("Wireshark Message Sequence No. " + std::to_string(st.written + 1));
+    ctx.Printer().PrintPlain({});
+    ctx.Printer().PrintPlain({});
     return t;
 }
 
 }  // namespace
 
-PcapExportState& PcapState(QuorvanDecoder& qd) {
-    PcapExportState& st = qd.Module<PcapExportState>();
+PcapExportState& PcapState(DecodeContext& ctx) {
+    PcapExportState& st = ctx.Module<PcapExportState>();
     if (!st.initialised) ApplyStartDefaults(st);
     return st;
 }
 
 // ---- Hub side -----------------------------------------------------------------------
 
-std::int16_t GetTopLevelMessage(QuorvanDecoder& qd) {
-    return PcapState(qd).topLevel;
+std::int16_t GetTopLevelMessage(DecodeContext& ctx) {
+    return PcapState(ctx).topLevel;
 }
-void SetTopLevelMessage(QuorvanDecoder& qd, std::int16_t flag) {
-    PcapExportState& st = PcapState(qd);
-    if (flag == 0 && st.topLevel == -1) st.outerStampValid = GetTimeStampValid(qd) == -1;
+void SetTopLevelMessage(DecodeContext& ctx, std::int16_t flag) {
+    PcapExportState& st = PcapState(ctx);
+    if (flag == 0 && st.topLevel == -1) st.outerStampValid = GetTimeStampValid(ctx) == -1;
     st.topLevel = flag;
 }
-void SetExportFirstOctet(QuorvanDecoder& qd, std::int16_t index) {
-    PcapState(qd).firstOctet = index;
+void SetExportFirstOctet(DecodeContext& ctx, std::int16_t index) {
+    PcapState(ctx).firstOctet = index;
 }
-void SetExportOctetCount(QuorvanDecoder& qd, std::int16_t count) {
-    PcapState(qd).octetCount = count;
+void SetExportOctetCount(DecodeContext& ctx, std::int16_t count) {
+    PcapState(ctx).octetCount = count;
 }
-std::int16_t GetExportFirstOctet(QuorvanDecoder& qd) {
-    return PcapState(qd).firstOctet;
+std::int16_t GetExportFirstOctet(DecodeContext& ctx) {
+    return PcapState(ctx).firstOctet;
 }
-std::int16_t GetExportOctetCount(QuorvanDecoder& qd) {
-    return PcapState(qd).octetCount;
+std::int16_t GetExportOctetCount(DecodeContext& ctx) {
+    return PcapState(ctx).octetCount;
 }
-void SetExportDataType(QuorvanDecoder& qd, std::int16_t code) {
-    PcapState(qd).dataType = code;
+void SetExportDataType(DecodeContext& ctx, std::int16_t code) {
+    PcapState(ctx).dataType = code;
 }
-std::int16_t GetExportDataType(QuorvanDecoder& qd) {
-    return PcapState(qd).dataType;
+std::int16_t GetExportDataType(DecodeContext& ctx) {
+    return PcapState(ctx).dataType;
 }
 
-void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t count,
+void SaveMessageToPcap(DecodeContext& ctx, std::int16_t index, std::int16_t count,
                        std::int16_t dataType) {
-    PcapExportState& st = PcapState(qd);
+    PcapExportState& st = PcapState(ctx);
     ++st.received;
     st.record.clear();
     if (st.createPending) {
         st.createPending = false;
-        CreateCaptureFile(qd, st);
+        CreateCaptureFile(ctx, st);
     }
     if (st.fileOpen) {
         const std::size_t headerAt = st.record.size();
         st.record.resize(headerAt + 16, 0);
-        RecordBuilder builder(qd, st, index, count, dataType);
+        RecordBuilder builder(ctx, st, index, count, dataType);
         const std::optional<Assembled> built = builder.Build();
         if (built) {
-            const RecordTime t = TimeOf(qd, st, *built);
+            const RecordTime t = TimeOf(ctx, st, *built);
             const auto length = static_cast<std::uint32_t>(built->packet.size());
             Octets fields;
             capture::PutLittleEndian(fields, t.seconds, 4);
@@ -568,22 +570,22 @@ void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t coun
         }
     }
     st.outerStampValid = false;
-    ResetM3uaDataMessageCode(qd);
-    ResetSctpPayloadProtocolCode(qd);
+    ResetM3uaDataMessageCode(ctx);
+    ResetSctpPayloadProtocolCode(ctx);
 }
 
 // ---- Session side -------------------------------------------------------------------
 
-bool GetPcapExport(QuorvanDecoder& qd) {
-    return PcapState(qd).run.exportOn;
+bool GetPcapExport(DecodeContext& ctx) {
+    return PcapState(ctx).run.exportOn;
 }
 
-void InitPcapModule(QuorvanDecoder& qd) {
-    ApplyStartDefaults(qd.Module<PcapExportState>());
+void InitPcapModule(DecodeContext& ctx) {
+    ApplyStartDefaults(ctx.Module<PcapExportState>());
 }
 
-void ResetPcapSession(QuorvanDecoder& qd) {
-    PcapExportState& st = PcapState(qd);
+void ResetPcapSession(DecodeContext& ctx) {
+    PcapExportState& st = PcapState(ctx);
     st.file.Close();
     st.createPending = true;
     st.fileOpen = false;
@@ -597,8 +599,8 @@ void ResetPcapSession(QuorvanDecoder& qd) {
 
 namespace {
 
-void CloseCaptureFile(QuorvanDecoder& qd) {
-    PcapExportState& st = PcapState(qd);
+void CloseCaptureFile(DecodeContext& ctx) {
+    PcapExportState& st = PcapState(ctx);
     if (!st.fileOpen) return;
     st.fileOpen = false;
     // A capture file cut short (full disk, file size limit) is not offered
@@ -606,7 +608,7 @@ void CloseCaptureFile(QuorvanDecoder& qd) {
     if (!st.file.Close()) {
         std::error_code ec;
         std::filesystem::remove(std::filesystem::path(st.run.capturePath), ec);
-        qd.ReportFileFailure(
+        ctx.Session().ReportFileFailure(
             "Wireshark capture file not written completely (" + st.file.Error() + "), removed",
             st.run.capturePath);
         return;
@@ -615,11 +617,11 @@ void CloseCaptureFile(QuorvanDecoder& qd) {
     if (st.written == 0) {
         std::error_code ec;
         std::filesystem::remove(std::filesystem::path(st.run.capturePath), ec);
-        qd.Ui().ShowMessage(platform::MessageBox{
+        ctx.Ui().ShowMessage(platform::MessageBox{
             "No messages to output.\r\n\r\nWireshark capture file not created.", "",
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
-    } else if (qd.GetReportResult()) {
-        qd.Ui().ShowMessage(platform::MessageBox{
+    } else if (ctx.Session().GetReportResult()) {
+        ctx.Ui().ShowMessage(platform::MessageBox{
             "Wireshark capture file created.\r\n\r\nFile : " + st.run.capturePath +
                 "\r\n\r\nNumber of received messages : " + std::to_string(st.received) +
                 "\r\n\r\nNumber of discarded messages : " + std::to_string(st.discarded) +
@@ -632,36 +634,36 @@ void CloseCaptureFile(QuorvanDecoder& qd) {
 
 // The menus follow at once, so that Save As and the viewer become usable
 // after a session that closed a capture file.
-void ClosePcapExport(QuorvanDecoder& qd) {
-    CloseCaptureFile(qd);
-    UpdateWiresharkMenu(qd);
+void ClosePcapExport(DecodeContext& ctx) {
+    CloseCaptureFile(ctx);
+    UpdateWiresharkMenu(ctx);
 }
 
 // ---- Settings -----------------------------------------------------------------------
 
-std::int16_t GetPcapLinkType(QuorvanDecoder& qd) {
-    return PcapState(qd).run.linkType;
+std::int16_t GetPcapLinkType(DecodeContext& ctx) {
+    return PcapState(ctx).run.linkType;
 }
-bool GetInterconvertEthernetMtp3(QuorvanDecoder& qd) {
-    return PcapState(qd).run.interconvert;
+bool GetInterconvertEthernetMtp3(DecodeContext& ctx) {
+    return PcapState(ctx).run.interconvert;
 }
-bool GetDummyTimestamp(QuorvanDecoder& qd) {
-    return PcapState(qd).run.dummyTimestamps;
+bool GetDummyTimestamp(DecodeContext& ctx) {
+    return PcapState(ctx).run.dummyTimestamps;
 }
-bool GetExportMtp3Standard(QuorvanDecoder& qd) {
-    return PcapState(qd).run.viewerOption;
+bool GetExportMtp3Standard(DecodeContext& ctx) {
+    return PcapState(ctx).run.viewerOption;
 }
-std::string GetPcapFileName(QuorvanDecoder& qd) {
-    return PcapState(qd).run.capturePath;
+std::string GetPcapFileName(DecodeContext& ctx) {
+    return PcapState(ctx).run.capturePath;
 }
-std::string GetWiresharkAppPath(QuorvanDecoder& qd) {
-    return PcapState(qd).run.viewerPath;
+std::string GetWiresharkAppPath(DecodeContext& ctx) {
+    return PcapState(ctx).run.viewerPath;
 }
-bool IsPcapFileFinished(QuorvanDecoder& qd) {
-    return PcapState(qd).finished;
+bool IsPcapFileFinished(DecodeContext& ctx) {
+    return PcapState(ctx).finished;
 }
-PcapCounts GetPcapCounts(QuorvanDecoder& qd) {
-    const PcapExportState& st = PcapState(qd);
+PcapCounts GetPcapCounts(DecodeContext& ctx) {
+    const PcapExportState& st = PcapState(ctx);
     return {st.received, st.written, st.discarded};
 }
 

@@ -8,26 +8,27 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
-std::int16_t GetPcapLinkType(QuorvanDecoder& qd);
-bool GetInterconvertEthernetMtp3(QuorvanDecoder& qd);
-bool GetDummyTimestamp(QuorvanDecoder& qd);
-bool GetExportMtp3Standard(QuorvanDecoder& qd);
+std::int16_t GetPcapLinkType(DecodeContext& ctx);
+bool GetInterconvertEthernetMtp3(DecodeContext& ctx);
+bool GetDummyTimestamp(DecodeContext& ctx);
+bool GetExportMtp3Standard(DecodeContext& ctx);
 // The capture file written by the sessions.
-std::string GetPcapFileName(QuorvanDecoder& qd);
-std::string GetWiresharkAppPath(QuorvanDecoder& qd);
+std::string GetPcapFileName(DecodeContext& ctx);
+std::string GetWiresharkAppPath(DecodeContext& ctx);
 // The data type the hub recorded; the writer takes the code from its own argument.
-void SetExportDataType(QuorvanDecoder& qd, std::int16_t code);
-std::int16_t GetExportDataType(QuorvanDecoder& qd);
+void SetExportDataType(DecodeContext& ctx, std::int16_t code);
+std::int16_t GetExportDataType(DecodeContext& ctx);
 // True once the current session has closed its capture file.
-bool IsPcapFileFinished(QuorvanDecoder& qd);
+bool IsPcapFileFinished(DecodeContext& ctx);
 // Message counters of the current session.
 struct PcapCounts {
     std::uint32_t received = 0;
     std::uint32_t written = 0;
     std::uint32_t discarded = 0;
 };
-PcapCounts GetPcapCounts(QuorvanDecoder& qd);
+PcapCounts GetPcapCounts(DecodeContext& ctx);
 
 }  // namespace quorvan

@@ -13,126 +13,130 @@ namespace {
 
 class Seam final : public CaptureSeam {
   public:
-    const CaptureMenuState& GetCaptureMenuState(QuorvanDecoder& qd) override {
-        return ::quorvan::GetCaptureMenuState(qd);
+    const CaptureMenuState& GetCaptureMenuState(DecodeContext& ctx) override {
+        return ::quorvan::GetCaptureMenuState(ctx);
     }
-    void UpdateWiresharkMenu(QuorvanDecoder& qd) override { ::quorvan::UpdateWiresharkMenu(qd); }
-    bool IsPcapViewerRunnable(QuorvanDecoder& qd) override {
-        return ::quorvan::IsPcapViewerRunnable(qd);
+    void UpdateWiresharkMenu(DecodeContext& ctx) override { ::quorvan::UpdateWiresharkMenu(ctx); }
+    bool IsPcapViewerRunnable(DecodeContext& ctx) override {
+        return ::quorvan::IsPcapViewerRunnable(ctx);
     }
-    bool HasMtp3HexExport(QuorvanDecoder& qd) override { return ::quorvan::HasMtp3HexExport(qd); }
-    bool HasSctpHexExport(QuorvanDecoder& qd) override { return ::quorvan::HasSctpHexExport(qd); }
-    void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd) override {
-        ::quorvan::ClickCreateWiresharkPcapFile(qd);
+    bool HasMtp3HexExport(DecodeContext& ctx) override { return ::quorvan::HasMtp3HexExport(ctx); }
+    bool HasSctpHexExport(DecodeContext& ctx) override { return ::quorvan::HasSctpHexExport(ctx); }
+    void ClickCreateWiresharkPcapFile(DecodeContext& ctx) override {
+        ::quorvan::ClickCreateWiresharkPcapFile(ctx);
     }
-    void ClickPcapLinkLayer(QuorvanDecoder& qd, std::int16_t linkType) override {
-        ::quorvan::ClickPcapLinkLayer(qd, linkType);
+    void ClickPcapLinkLayer(DecodeContext& ctx, std::int16_t linkType) override {
+        ::quorvan::ClickPcapLinkLayer(ctx, linkType);
     }
-    std::string ProposedPcapSaveName(QuorvanDecoder& qd) override {
-        return ::quorvan::ProposedPcapSaveName(qd);
+    std::string ProposedPcapSaveName(DecodeContext& ctx) override {
+        return ::quorvan::ProposedPcapSaveName(ctx);
     }
-    bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName) override {
-        return ::quorvan::SavePcapFileAs(qd, chosenName);
+    bool SavePcapFileAs(DecodeContext& ctx, const std::string& chosenName) override {
+        return ::quorvan::SavePcapFileAs(ctx, chosenName);
     }
-    void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path) override {
-        ::quorvan::ConvertPcapFileToHex(qd, path);
+    void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) override {
+        ::quorvan::ConvertPcapFileToHex(ctx, path);
     }
-    void SetPcapExport(QuorvanDecoder& qd, bool on, std::string& statusText) override {
-        ::quorvan::SetPcapExport(qd, on, statusText);
+    void SetPcapExport(DecodeContext& ctx, bool on, std::string& statusText) override {
+        ::quorvan::SetPcapExport(ctx, on, statusText);
     }
-    void SetPcapLinkType(QuorvanDecoder& qd, std::int16_t linkType) override {
-        ::quorvan::SetPcapLinkType(qd, linkType);
+    void SetPcapLinkType(DecodeContext& ctx, std::int16_t linkType) override {
+        ::quorvan::SetPcapLinkType(ctx, linkType);
     }
-    void SetInterconvertEthernetMtp3(QuorvanDecoder& qd, bool on) override {
-        ::quorvan::SetInterconvertEthernetMtp3(qd, on);
+    void SetInterconvertEthernetMtp3(DecodeContext& ctx, bool on) override {
+        ::quorvan::SetInterconvertEthernetMtp3(ctx, on);
     }
-    void SetDummyTimestamp(QuorvanDecoder& qd, bool on) override {
-        ::quorvan::SetDummyTimestamp(qd, on);
+    void SetDummyTimestamp(DecodeContext& ctx, bool on) override {
+        ::quorvan::SetDummyTimestamp(ctx, on);
     }
-    void SetSaveM3uaHex(QuorvanDecoder& qd, bool on) override { ::quorvan::SetSaveM3uaHex(qd, on); }
-    void SetSaveMtp3Hex(QuorvanDecoder& qd, bool on) override { ::quorvan::SetSaveMtp3Hex(qd, on); }
-    void SetDisplayHex(QuorvanDecoder& qd, bool on) override { ::quorvan::SetDisplayHex(qd, on); }
-    void SetExportMtp3Standard(QuorvanDecoder& qd, bool on) override {
-        ::quorvan::SetExportMtp3Standard(qd, on);
+    void SetSaveM3uaHex(DecodeContext& ctx, bool on) override {
+        ::quorvan::SetSaveM3uaHex(ctx, on);
     }
-    void RunPcapViewer(QuorvanDecoder& qd) override { ::quorvan::RunPcapViewer(qd); }
-    void SetWiresharkAppPath(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::SetWiresharkAppPath(qd, line);
+    void SetSaveMtp3Hex(DecodeContext& ctx, bool on) override {
+        ::quorvan::SetSaveMtp3Hex(ctx, on);
     }
-    void SetPcapFileName(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::SetPcapFileName(qd, line);
+    void SetDisplayHex(DecodeContext& ctx, bool on) override { ::quorvan::SetDisplayHex(ctx, on); }
+    void SetExportMtp3Standard(DecodeContext& ctx, bool on) override {
+        ::quorvan::SetExportMtp3Standard(ctx, on);
     }
-    void AnalyzerTraceSaveSetupString(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::AnalyzerTraceSaveSetupString(qd, line);
+    void RunPcapViewer(DecodeContext& ctx) override { ::quorvan::RunPcapViewer(ctx); }
+    void SetWiresharkAppPath(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::SetWiresharkAppPath(ctx, line);
     }
-    void AnalyzerTraceSetDebugPrint(QuorvanDecoder& qd, bool on) override {
-        ::quorvan::AnalyzerTraceSetDebugPrint(qd, on);
+    void SetPcapFileName(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::SetPcapFileName(ctx, line);
     }
-    void ApplySs7TraceSetup(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::ApplySs7TraceSetup(qd, line);
+    void AnalyzerTraceSaveSetupString(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::AnalyzerTraceSaveSetupString(ctx, line);
     }
-    std::int16_t GetTopLevelMessage(QuorvanDecoder& qd) override {
-        return ::quorvan::GetTopLevelMessage(qd);
+    void AnalyzerTraceSetDebugPrint(DecodeContext& ctx, bool on) override {
+        ::quorvan::AnalyzerTraceSetDebugPrint(ctx, on);
     }
-    void SetTopLevelMessage(QuorvanDecoder& qd, std::int16_t flag) override {
-        ::quorvan::SetTopLevelMessage(qd, flag);
+    void ApplySs7TraceSetup(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::ApplySs7TraceSetup(ctx, line);
     }
-    void SetExportFirstOctet(QuorvanDecoder& qd, std::int16_t index) override {
-        ::quorvan::SetExportFirstOctet(qd, index);
+    std::int16_t GetTopLevelMessage(DecodeContext& ctx) override {
+        return ::quorvan::GetTopLevelMessage(ctx);
     }
-    void SetExportOctetCount(QuorvanDecoder& qd, std::int16_t count) override {
-        ::quorvan::SetExportOctetCount(qd, count);
+    void SetTopLevelMessage(DecodeContext& ctx, std::int16_t flag) override {
+        ::quorvan::SetTopLevelMessage(ctx, flag);
     }
-    void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t count,
+    void SetExportFirstOctet(DecodeContext& ctx, std::int16_t index) override {
+        ::quorvan::SetExportFirstOctet(ctx, index);
+    }
+    void SetExportOctetCount(DecodeContext& ctx, std::int16_t count) override {
+        ::quorvan::SetExportOctetCount(ctx, count);
+    }
+    void SaveMessageToPcap(DecodeContext& ctx, std::int16_t index, std::int16_t count,
                            std::int16_t dataType) override {
-        ::quorvan::SaveMessageToPcap(qd, index, count, dataType);
+        ::quorvan::SaveMessageToPcap(ctx, index, count, dataType);
     }
-    std::int16_t GetTobrastBssapLength(QuorvanDecoder& qd, std::int16_t index) override {
-        return ::quorvan::GetTobrastBssapLength(qd, index);
+    std::int16_t GetTobrastBssapLength(DecodeContext& ctx, std::int16_t index) override {
+        return ::quorvan::GetTobrastBssapLength(ctx, index);
     }
-    bool GetPcapExport(QuorvanDecoder& qd) override { return ::quorvan::GetPcapExport(qd); }
-    void InitPcapModule(QuorvanDecoder& qd) override { ::quorvan::InitPcapModule(qd); }
-    void ResetPcapSession(QuorvanDecoder& qd) override { ::quorvan::ResetPcapSession(qd); }
-    void ClosePcapExport(QuorvanDecoder& qd) override { ::quorvan::ClosePcapExport(qd); }
-    void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path,
+    bool GetPcapExport(DecodeContext& ctx) override { return ::quorvan::GetPcapExport(ctx); }
+    void InitPcapModule(DecodeContext& ctx) override { ::quorvan::InitPcapModule(ctx); }
+    void ResetPcapSession(DecodeContext& ctx) override { ::quorvan::ResetPcapSession(ctx); }
+    void ClosePcapExport(DecodeContext& ctx) override { ::quorvan::ClosePcapExport(ctx); }
+    void ReadCaptureFile(DecodeContext& ctx, const std::string& path,
                          std::int16_t& hexFlag) override {
-        ::quorvan::ReadCaptureFile(qd, path, hexFlag);
+        ::quorvan::ReadCaptureFile(ctx, path, hexFlag);
     }
-    void InitSs7TraceModule(QuorvanDecoder& qd) override { ::quorvan::InitSs7TraceModule(qd); }
-    void ResetSs7TraceSession(QuorvanDecoder& qd) override { ::quorvan::ResetSs7TraceSession(qd); }
-    void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::DecodeSs7TraceLine(qd, line);
+    void InitSs7TraceModule(DecodeContext& ctx) override { ::quorvan::InitSs7TraceModule(ctx); }
+    void ResetSs7TraceSession(DecodeContext& ctx) override { ::quorvan::ResetSs7TraceSession(ctx); }
+    void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::DecodeSs7TraceLine(ctx, line);
     }
-    bool AnalyzerTraceReaderExists(QuorvanDecoder& qd) override {
-        return ::quorvan::AnalyzerTraceReaderExists(qd);
+    bool AnalyzerTraceReaderExists(DecodeContext& ctx) override {
+        return ::quorvan::AnalyzerTraceReaderExists(ctx);
     }
-    void CreateAnalyzerTraceReader(QuorvanDecoder& qd) override {
-        ::quorvan::CreateAnalyzerTraceReader(qd);
+    void CreateAnalyzerTraceReader(DecodeContext& ctx) override {
+        ::quorvan::CreateAnalyzerTraceReader(ctx);
     }
-    void StartAnalyzerTraceSession(QuorvanDecoder& qd, std::istream& input) override {
-        ::quorvan::StartAnalyzerTraceSession(qd, input);
+    void StartAnalyzerTraceSession(DecodeContext& ctx, std::istream& input) override {
+        ::quorvan::StartAnalyzerTraceSession(ctx, input);
     }
-    void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::DecodeAnalyzerTraceLog(qd, line);
+    void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::DecodeAnalyzerTraceLog(ctx, line);
     }
-    void LoadFennickConfig(QuorvanDecoder& qd) override { ::quorvan::LoadFennickConfig(qd); }
-    void ResetFennickTraceSession(QuorvanDecoder& qd) override {
-        ::quorvan::ResetFennickTraceSession(qd);
+    void LoadFennickConfig(DecodeContext& ctx) override { ::quorvan::LoadFennickConfig(ctx); }
+    void ResetFennickTraceSession(DecodeContext& ctx) override {
+        ::quorvan::ResetFennickTraceSession(ctx);
     }
-    void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::DecodeFennickTraceLine(qd, line);
+    void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::DecodeFennickTraceLine(ctx, line);
     }
-    void FinishTraceInput(QuorvanDecoder& qd, std::int16_t decoderMode) override {
+    void FinishTraceInput(DecodeContext& ctx, std::int16_t decoderMode) override {
         switch (static_cast<DecoderMode>(decoderMode)) {
             case DecoderMode::Ss7TraceLog:
-                ::quorvan::FinishSs7TraceInput(qd);
+                ::quorvan::FinishSs7TraceInput(ctx);
                 break;
             case DecoderMode::AnalyzerTraceLog:
-                if (::quorvan::AnalyzerTraceReaderExists(qd))
-                    ::quorvan::FinishAnalyzerTraceInput(qd);
+                if (::quorvan::AnalyzerTraceReaderExists(ctx))
+                    ::quorvan::FinishAnalyzerTraceInput(ctx);
                 break;
             case DecoderMode::FennickTraceLog:
-                ::quorvan::FinishFennickTraceInput(qd);
+                ::quorvan::FinishFennickTraceInput(ctx);
                 break;
             default:
                 break;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/RawDecodeReader.h"
 #include "framework/RawStarts.h"
@@ -52,8 +53,8 @@ std::string NameOf(std::string_view t) {
     return name;
 }
 
-void MatchRow(QuorvanDecoder& qd, Ss7TraceMessage& m) {
-    for (const Ss7TraceSetupRow& row : qd.Module<Ss7TraceSetup>().rows) {
+void MatchRow(DecodeContext& ctx, Ss7TraceMessage& m) {
+    for (const Ss7TraceSetupRow& row : ctx.Module<Ss7TraceSetup>().rows) {
         if (row.sender.starts_with(m.sender) && row.receiver.starts_with(m.receiver)) {
             m.matched = true;
             m.row = row;
@@ -87,55 +88,56 @@ void ReadValues(Ss7TraceMessage& m, std::string_view t) {
     }
 }
 
-void PassOn(QuorvanDecoder& qd, Ss7TraceMessage& m) {
-    const bool native = qd.GetNativeMtpl3SpcLengthInSs7traceStatus();
+void PassOn(DecodeContext& ctx, Ss7TraceMessage& m) {
+    const bool native = ctx.Options().GetNativeMtpl3SpcLengthInSs7traceStatus();
     bool kept = false;
-    if (!native) kept = qd.SetSs7trace24BitRoutingLabelStatus(m.row.routingLabel24Bit);
+    if (!native) kept = ctx.Options().SetSs7trace24BitRoutingLabelStatus(m.row.routingLabel24Bit);
     bool endOfFile = false;
     bool callDecoding = true;
-    qd.WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
-    qd.RawDecode(m.direction == 1 ? ":DIR_IN" : ":DIR_OUT");
-    qd.RawDecode(StartKeywordOfOctetType(m.row.startOctetType));
+    ctx.Session().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
+    ctx.Reader().RawDecode(m.direction == 1 ? ":DIR_IN" : ":DIR_OUT");
+    ctx.Reader().RawDecode(StartKeywordOfOctetType(m.row.startOctetType));
     std::string hex = std::move(m.hex);
     if (m.row.skipOctets > 0) {
         hex.erase(0, std::min(hex.size(), 2 * static_cast<std::size_t>(m.row.skipOctets)));
     }
     if (m.cut) {
-        qd.PrintLine("", "Error : Message longer than 4095 octets, truncated to 4095 octets.", "",
-                     0);
+        ctx.Printer().PrintLine(
+            "", "Error : Message longer than 4095 octets, truncated to 4095 octets.", "", 0);
     }
-    qd.RawDecode(hex);
-    qd.RawDecode("");
+    ctx.Reader().RawDecode(hex);
+    ctx.Reader().RawDecode("");
     endOfFile = false;
     callDecoding = true;
-    qd.WriteLineToDecoder(":RAW_DECODE_OFF", endOfFile, callDecoding);
+    ctx.Session().WriteLineToDecoder(":RAW_DECODE_OFF", endOfFile, callDecoding);
     m = Ss7TraceMessage{};
-    if (!native) qd.SetSs7trace24BitRoutingLabelStatus(kept);
-    qd.Module<Ss7TraceInput>().passedOn = true;
+    if (!native) ctx.Options().SetSs7trace24BitRoutingLabelStatus(kept);
+    ctx.Module<Ss7TraceInput>().passedOn = true;
 }
 
 }  // namespace
 
-void InitSs7TraceModule(QuorvanDecoder& qd) {
-    qd.Module<Ss7TraceSetup>().rows.clear();
+void InitSs7TraceModule(DecodeContext& ctx) {
+    ctx.Module<Ss7TraceSetup>().rows.clear();
 }
 
-void ResetSs7TraceSession(QuorvanDecoder& qd) {
-    qd.Module<Ss7TraceMessage>().inMessage = false;
-    qd.Module<Ss7TraceInput>() = {};
+void ResetSs7TraceSession(DecodeContext& ctx) {
+    ctx.Module<Ss7TraceMessage>().inMessage = false;
+    ctx.Module<Ss7TraceInput>() = {};
 }
 
-void FinishSs7TraceInput(QuorvanDecoder& qd) {
-    Ss7TraceInput& input = qd.Module<Ss7TraceInput>();
+void FinishSs7TraceInput(DecodeContext& ctx) {
+    Ss7TraceInput& input = ctx.Module<Ss7TraceInput>();
     if (input.headSeen && !input.passedOn) {
-        qd.ReportNothingDecoded("no :SS7TRACE_SETUP row matches this log: nothing decoded");
+        ctx.Session().ReportNothingDecoded(
+            "no :SS7TRACE_SETUP row matches this log: nothing decoded");
     }
     input = {};
 }
 
-void ApplySs7TraceSetup(QuorvanDecoder& qd, const std::string& line) {
+void ApplySs7TraceSetup(DecodeContext& ctx, const std::string& line) {
     const std::vector<std::string> t = config::ScriptTokens(line);
-    auto& rows = qd.Module<Ss7TraceSetup>().rows;
+    auto& rows = ctx.Module<Ss7TraceSetup>().rows;
     if (t.size() == 2) {
         if (config::Upper(t[1]) == "RESET") rows.clear();
     } else if (t.size() == 6) {
@@ -144,15 +146,15 @@ void ApplySs7TraceSetup(QuorvanDecoder& qd, const std::string& line) {
     } else {
         platform::MessageBox box;
         box.text = "Error: Incorrect token count in ss7trace config: Line = " + line;
-        qd.Ui().ShowMessage(box);
+        ctx.Ui().ShowMessage(box);
     }
 }
 
-const std::vector<Ss7TraceSetupRow>& GetSs7TraceSetupRows(QuorvanDecoder& qd) {
-    return qd.Module<Ss7TraceSetup>().rows;
+const std::vector<Ss7TraceSetupRow>& GetSs7TraceSetupRows(DecodeContext& ctx) {
+    return ctx.Module<Ss7TraceSetup>().rows;
 }
 
-void ParseSs7TraceTimeStamp(QuorvanDecoder& qd, std::string_view line) {
+void ParseSs7TraceTimeStamp(DecodeContext& ctx, std::string_view line) {
     static constexpr std::array<std::string_view, 12> kMonths = {
         " Jan ", " Feb ", " Mar ", " Apr ", " May ", " Jun ",
         " Jul ", " Aug ", " Sep ", " Oct ", " Nov ", " Dec "};
@@ -169,7 +171,7 @@ void ParseSs7TraceTimeStamp(QuorvanDecoder& qd, std::string_view line) {
     for (std::size_t k = 0; k < kMonths.size() && month == kMonths.size(); ++k) {
         if (t.find(kMonths[k]) != std::string::npos) month = k;
     }
-    if (timeTaken) SaveTimeStampPart(qd, 7, time);
+    if (timeTaken) SaveTimeStampPart(ctx, 7, time);
     if (month == kMonths.size()) return;
     // The year is the word after the keyword.
     const std::string rest = config::Trim(std::string_view(t).substr(blank + 1));
@@ -180,19 +182,19 @@ void ParseSs7TraceTimeStamp(QuorvanDecoder& qd, std::string_view line) {
     std::string day = config::Trim(std::string_view(t).substr(monthAt + kMonths[month].size(), 2));
     if (day.size() == 1) day.insert(day.begin(), '0');
     const int number = static_cast<int>(month) + 1;
-    SaveTimeStampPart(qd, 8,
+    SaveTimeStampPart(ctx, 8,
                       year + "-" + (number < 10 ? "0" : "") + std::to_string(number) + "-" + day);
 }
 
-void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) {
-    Ss7TraceMessage& m = qd.Module<Ss7TraceMessage>();
+void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line) {
+    Ss7TraceMessage& m = ctx.Module<Ss7TraceMessage>();
     const std::string t = config::Trim(line);
     if (t.starts_with("RECEIVED: ") || t.starts_with("SENT: ")) {
         m = Ss7TraceMessage{};
         m.inMessage = true;
         m.direction = t.starts_with("RECEIVED: ") ? 1 : 2;
-        ParseSs7TraceTimeStamp(qd, t);
-        if (!qd.GetRawDecodeMode()) qd.Module<Ss7TraceInput>().headSeen = true;
+        ParseSs7TraceTimeStamp(ctx, t);
+        if (!ctx.Reader().GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().headSeen = true;
     }
     if (m.inMessage) {
         if (t.starts_with("Sender: ") && !m.senderSeen) {
@@ -204,8 +206,8 @@ void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) {
             m.receiverSeen = true;
         }
         if (m.senderSeen && m.receiverSeen && !m.matched &&
-            !qd.Module<Ss7TraceSetup>().rows.empty()) {
-            MatchRow(qd, m);
+            !ctx.Module<Ss7TraceSetup>().rows.empty()) {
+            MatchRow(ctx, m);
         }
     }
     if (!m.matched) return;
@@ -216,7 +218,7 @@ void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) {
             m.collecting = true;
             m.hex.clear();
         } else if (m.octetCount > 0) {
-            PassOn(qd, m);
+            PassOn(ctx, m);
         }
     } else if (m.collecting) {
         if (separated) ReadValues(m, t);

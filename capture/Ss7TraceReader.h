@@ -20,6 +20,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // One ":SS7TRACE_SETUP" row.
@@ -31,10 +32,10 @@ struct Ss7TraceSetupRow {
     bool routingLabel24Bit = false;
 };
 
-const std::vector<Ss7TraceSetupRow>& GetSs7TraceSetupRows(QuorvanDecoder& qd);
+const std::vector<Ss7TraceSetupRow>& GetSs7TraceSetupRows(DecodeContext& ctx);
 
 // The time stamp of a head line: its time (HH:MM:SS:mmm) and, when a month
 // is named, its date go to the current message's time stamp.
-void ParseSs7TraceTimeStamp(QuorvanDecoder& qd, std::string_view line);
+void ParseSs7TraceTimeStamp(DecodeContext& ctx, std::string_view line);
 
 }  // namespace quorvan

@@ -3,18 +3,19 @@
 #include <string_view>
 
 #include "dorvant/Dravel.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
 namespace {
 
-using Apply = void (*)(QuorvanDecoder&, const std::string&);
+using Apply = void (*)(DecodeContext&, const std::string&);
 
 // A run or listing that no RESET line preceded opens the output itself, as
 // one after RESET does: without it the lines would find no open output.
-void OwnOutputBeforeAnyReset(QuorvanDecoder& qd) {
-    DravelState& state = Dravel(qd);
+void OwnOutputBeforeAnyReset(DecodeContext& ctx) {
+    DravelState& state = Dravel(ctx);
     if (!state.everReset) state.settings.ownOutput = true;
 }
 
@@ -24,59 +25,61 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"RESET", [](QuorvanDecoder& qd, const std::string&) { ResetDecodeSettings(qd); }},
-    {"INPUT_DROSSET_HEX", [](QuorvanDecoder& qd, const std::string&) { SetInputFormat(qd, 1); }},
-    {"INPUT_BIN", [](QuorvanDecoder& qd, const std::string&) { SetInputFormat(qd, 2); }},
-    {"INPUT_HEX", [](QuorvanDecoder& qd, const std::string&) { SetInputFormat(qd, 3); }},
+    {"RESET", [](DecodeContext& ctx, const std::string&) { ResetDecodeSettings(ctx); }},
+    {"INPUT_DROSSET_HEX", [](DecodeContext& ctx, const std::string&) { SetInputFormat(ctx, 1); }},
+    {"INPUT_BIN", [](DecodeContext& ctx, const std::string&) { SetInputFormat(ctx, 2); }},
+    {"INPUT_HEX", [](DecodeContext& ctx, const std::string&) { SetInputFormat(ctx, 3); }},
     {"INPUT_ORRIN_DROSSET_HEX",
-     [](QuorvanDecoder& qd, const std::string&) { SetInputFormat(qd, 4); }},
-    {"BLOCK_SIZE_UNKNOWN", [](QuorvanDecoder& qd, const std::string&) { SetBlockLength(qd, 0); }},
-    {"BLOCK_SIZE_2048", [](QuorvanDecoder& qd, const std::string&) { SetBlockLength(qd, 1); }},
-    {"BLOCK_SIZE_4096", [](QuorvanDecoder& qd, const std::string&) { SetBlockLength(qd, 2); }},
-    {"ASN1_MODULE", [](QuorvanDecoder& qd,
-                       const std::string& a) { SetAsn1ModuleFile(qd, Asn1ModulePathArgument(a)); }},
+     [](DecodeContext& ctx, const std::string&) { SetInputFormat(ctx, 4); }},
+    {"BLOCK_SIZE_UNKNOWN", [](DecodeContext& ctx, const std::string&) { SetBlockLength(ctx, 0); }},
+    {"BLOCK_SIZE_2048", [](DecodeContext& ctx, const std::string&) { SetBlockLength(ctx, 1); }},
+    {"BLOCK_SIZE_4096", [](DecodeContext& ctx, const std::string&) { SetBlockLength(ctx, 2); }},
+    {"ASN1_MODULE",
+     [](DecodeContext& ctx, const std::string& a) {
+         SetAsn1ModuleFile(ctx, Asn1ModulePathArgument(a));
+     }},
     {"INPUT_FILE",
-     [](QuorvanDecoder& qd, const std::string& a) {
-         SetInputSource(qd, InputFilePathArgument(a), false);
+     [](DecodeContext& ctx, const std::string& a) {
+         SetInputSource(ctx, InputFilePathArgument(a), false);
      }},
     {"INPUT_USER",
-     [](QuorvanDecoder& qd, const std::string& a) { SetInputUser(qd, a == "TT" ? 1 : 2); }},
+     [](DecodeContext& ctx, const std::string& a) { SetInputUser(ctx, a == "TT" ? 1 : 2); }},
     {"INPUT_MODE_CLIPBOARD",
-     [](QuorvanDecoder& qd, const std::string&) { SetInputSource(qd, "", true); }},
-    {"INPUT_MODE_FILE", [](QuorvanDecoder&, const std::string&) {}},
+     [](DecodeContext& ctx, const std::string&) { SetInputSource(ctx, "", true); }},
+    {"INPUT_MODE_FILE", [](DecodeContext&, const std::string&) {}},
     {"INTERPRET_ASN1_ON",
-     [](QuorvanDecoder& qd, const std::string&) { SetInterpretAsn1(qd, true); }},
+     [](DecodeContext& ctx, const std::string&) { SetInterpretAsn1(ctx, true); }},
     {"INTERPRET_ASN1_OFF",
-     [](QuorvanDecoder& qd, const std::string&) { SetInterpretAsn1(qd, false); }},
+     [](DecodeContext& ctx, const std::string&) { SetInterpretAsn1(ctx, false); }},
     {"DECODE_TAG_DATA_ON",
-     [](QuorvanDecoder& qd, const std::string&) { SetDecodeTagData(qd, true); }},
+     [](DecodeContext& ctx, const std::string&) { SetDecodeTagData(ctx, true); }},
     {"DECODE_TAG_DATA_OFF",
-     [](QuorvanDecoder& qd, const std::string&) { SetDecodeTagData(qd, false); }},
-    {"PRINT_HEX_ON", [](QuorvanDecoder& qd, const std::string&) { SetPrintHex(qd, true); }},
-    {"PRINT_HEX_OFF", [](QuorvanDecoder& qd, const std::string&) { SetPrintHex(qd, false); }},
+     [](DecodeContext& ctx, const std::string&) { SetDecodeTagData(ctx, false); }},
+    {"PRINT_HEX_ON", [](DecodeContext& ctx, const std::string&) { SetPrintHex(ctx, true); }},
+    {"PRINT_HEX_OFF", [](DecodeContext& ctx, const std::string&) { SetPrintHex(ctx, false); }},
     {"PRINT_RAW_ASN1_ON",
-     [](QuorvanDecoder& qd, const std::string&) { SetPrintRawAsn1(qd, true); }},
+     [](DecodeContext& ctx, const std::string&) { SetPrintRawAsn1(ctx, true); }},
     {"PRINT_RAW_ASN1_OFF",
-     [](QuorvanDecoder& qd, const std::string&) { SetPrintRawAsn1(qd, false); }},
+     [](DecodeContext& ctx, const std::string&) { SetPrintRawAsn1(ctx, false); }},
     {"START_DECODING",
-     [](QuorvanDecoder& qd, const std::string&) {
-         OwnOutputBeforeAnyReset(qd);
-         RunDecodeSession(qd);
-         ResetDecodeSettings(qd);
+     [](DecodeContext& ctx, const std::string&) {
+         OwnOutputBeforeAnyReset(ctx);
+         RunDecodeSession(ctx);
+         ResetDecodeSettings(ctx);
      }},
     {"RAW_BINARY_ASN1",
-     [](QuorvanDecoder& qd, const std::string& a) {
-         OwnOutputBeforeAnyReset(qd);
-         GetDravelRecordDecoders().PrintRawBinaryAsn1File(qd, InputFilePathArgument(a));
-         ResetDecodeSettings(qd);
+     [](DecodeContext& ctx, const std::string& a) {
+         OwnOutputBeforeAnyReset(ctx);
+         GetDravelRecordDecoders().PrintRawBinaryAsn1File(ctx, InputFilePathArgument(a));
+         ResetDecodeSettings(ctx);
      }},
 };
 
-void ConfigErrorBox(QuorvanDecoder& qd, const std::string& token) {
+void ConfigErrorBox(DecodeContext& ctx, const std::string& token) {
     platform::MessageBox box;
     box.text = "Error : DRAVEL config error. Token = " + token;
     box.buttons = platform::BoxButtons::Ok;
-    qd.Ui().ShowMessage(box);
+    ctx.Ui().ShowMessage(box);
 }
 
 bool TakenAsWritten(const std::string& argument) {
@@ -103,19 +106,19 @@ std::string InputFilePathArgument(const std::string& argument) {
     return ProgramFolderText() + "\\" + argument;
 }
 
-void ParseDecodeAsn1BerCommand(QuorvanDecoder& qd, const std::string& token1,
+void ParseDecodeAsn1BerCommand(DecodeContext& ctx, const std::string& token1,
                                const std::string& token2, const std::string& token3) {
     if (token1 != ":DECODE_ASN1_BER") {
-        ConfigErrorBox(qd, token1);
+        ConfigErrorBox(ctx, token1);
         return;
     }
     for (const Subcommand& s : kSubcommands) {
         if (s.word == token2) {
-            s.apply(qd, token3);
+            s.apply(ctx, token3);
             return;
         }
     }
-    ConfigErrorBox(qd, token2);
+    ConfigErrorBox(ctx, token2);
 }
 
 }  // namespace quorvan

@@ -17,6 +17,7 @@
 namespace quorvan {
 
 class DorvantDecoder;
+class DecodeContext;
 class QuorvanDecoder;
 
 // What the window does when the model changes; a run without a window keeps
@@ -126,7 +127,7 @@ class DorvantMain {
     void SetDefaultSettings();
     // The ":DECODE_ASN1_BER" lines of settings and scripts go here; by
     // default to the command parser of the decoding run.
-    using Asn1BerCommandRunner = std::function<void(QuorvanDecoder&, const std::string&,
+    using Asn1BerCommandRunner = std::function<void(DecodeContext&, const std::string&,
                                                     const std::string&, const std::string&)>;
     void SetAsn1BerCommandRunner(Asn1BerCommandRunner runner);
 

@@ -25,20 +25,19 @@ void DorvantScriptHost::DecodeISDNPI(std::string_view hex, int protocol, bool) {
     if (protocol != 1 || !StartsWithCause(hex)) return;
     const DecodeNumberDecoder cause = FindDecodeNumber("ISUP", kCauseDecodeNumber);
     if (cause == nullptr) return;
-    qd_.DecodeLaidOctets(hex, [&] {
+    ctx_.Services().DecodeLaidOctets(hex, [&] {
         // Octet 0 holds the count, 1 the code, 2 the length, 3 on the contents.
         // A length beyond the octets given is cut to them.
-        const OctetView laid = CellView(qd_, 0);
+        const OctetView laid = CellView(ctx_.Buffer(), 0);
         const int length =
             std::min<int>(laid.ReadAt(2).value_or(0), laid.ReadAt(0).value_or(0) - 2);
-        qd_.SetProtocolName("ISUP");
-        DecodeContext ctx(qd_);
+        ctx_.Printer().SetProtocolName("ISUP");
         ParameterCall call;
         call.index = 3;
         call.length = length;
         call.indent = " ";
-        cause(ctx, call);
-        qd_.SetProtocolName("");
+        cause(ctx_, call);
+        ctx_.Printer().SetProtocolName("");
     });
 }
 

@@ -215,63 +215,62 @@ void DorvantMain::ReadDorvantSettingsFile(const std::string& fileName) {
 void DorvantMain::InterpretSettingsLine(const std::string& item, const std::string& itemAsRead) {
     QuorvanDecoder& core = Core();
     DorvantOptions& o = options_;
-    using Effect = void (*)(DorvantOptions&, QuorvanDecoder&);
+    using Effect = void (*)(DorvantOptions&, DecodeContext&);
     static const std::pair<std::string_view, Effect> kGroupA[] = {
         {":INPUT_FORMAT_DROSSET_HEX",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.intFileFormat = 1; }},
-        {":INPUT_FORMAT_BINARY", [](DorvantOptions& x, QuorvanDecoder&) { x.intFileFormat = 2; }},
+         [](DorvantOptions& x, DecodeContext&) { x.intFileFormat = 1; }},
+        {":INPUT_FORMAT_BINARY", [](DorvantOptions& x, DecodeContext&) { x.intFileFormat = 2; }},
         {":INPUT_FORMAT_HEX_OCTETS",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.intFileFormat = 3; }},
+         [](DorvantOptions& x, DecodeContext&) { x.intFileFormat = 3; }},
         {":INPUT_FORMAT_ORRIN_DROSSET_HEX",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.intFileFormat = 4; }},
-        {":BLOCK_LENGTH_UNKNOWN", [](DorvantOptions& x, QuorvanDecoder&) { x.intBlockLength = 0; }},
-        {":BLOCK_LENGTH_2048", [](DorvantOptions& x, QuorvanDecoder&) { x.intBlockLength = 1; }},
-        {":BLOCK_LENGTH_4096", [](DorvantOptions& x, QuorvanDecoder&) { x.intBlockLength = 2; }},
+         [](DorvantOptions& x, DecodeContext&) { x.intFileFormat = 4; }},
+        {":BLOCK_LENGTH_UNKNOWN", [](DorvantOptions& x, DecodeContext&) { x.intBlockLength = 0; }},
+        {":BLOCK_LENGTH_2048", [](DorvantOptions& x, DecodeContext&) { x.intBlockLength = 1; }},
+        {":BLOCK_LENGTH_4096", [](DorvantOptions& x, DecodeContext&) { x.intBlockLength = 2; }},
         {":INTERPRET_ASN1_ON",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.blnInterpretAsn1 = true; }},
+         [](DorvantOptions& x, DecodeContext&) { x.blnInterpretAsn1 = true; }},
         {":INTERPRET_ASN1_OFF",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.blnInterpretAsn1 = false; }},
+         [](DorvantOptions& x, DecodeContext&) { x.blnInterpretAsn1 = false; }},
         {":DECODE_TAG_DATA_ON",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.blnDecodeTagData = true; }},
+         [](DorvantOptions& x, DecodeContext&) { x.blnDecodeTagData = true; }},
         {":DECODE_TAG_DATA_OFF",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.blnDecodeTagData = false; }},
-        {":PRINT_HEX_OCTETS_ON", [](DorvantOptions& x, QuorvanDecoder&) { x.blnPrintHex = true; }},
-        {":PRINT_HEX_OCTETS_OFF",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.blnPrintHex = false; }},
+         [](DorvantOptions& x, DecodeContext&) { x.blnDecodeTagData = false; }},
+        {":PRINT_HEX_OCTETS_ON", [](DorvantOptions& x, DecodeContext&) { x.blnPrintHex = true; }},
+        {":PRINT_HEX_OCTETS_OFF", [](DorvantOptions& x, DecodeContext&) { x.blnPrintHex = false; }},
         {":PRINT_RAW_ASN1_ON",
-         [](DorvantOptions& x, QuorvanDecoder&) {
+         [](DorvantOptions& x, DecodeContext&) {
              x.blnPrintRawAsn1 = x.blnKeptPrintRawAsn1 = true;
          }},
         {":PRINT_RAW_ASN1_OFF",
-         [](DorvantOptions& x, QuorvanDecoder&) {
+         [](DorvantOptions& x, DecodeContext&) {
              x.blnPrintRawAsn1 = x.blnKeptPrintRawAsn1 = false;
          }},
         {":ASN1_APP_TT_ON",
-         [](DorvantOptions& x, QuorvanDecoder&) {
+         [](DorvantOptions& x, DecodeContext&) {
              x.strAsn1App = x.strKeptAsn1App = "TT";
              x.blnAsn1AppSet = true;
          }},
         {":ASN1_APP_TT_OFF",
-         [](DorvantOptions& x, QuorvanDecoder&) {
+         [](DorvantOptions& x, DecodeContext&) {
              x.strAsn1App = x.strKeptAsn1App = "XTT";
              x.blnAsn1AppSet = true;
          }},
         {":ASN1_PER_ON",
-         [](DorvantOptions& x, QuorvanDecoder& q) {
+         [](DorvantOptions& x, DecodeContext& ctx) {
              x.strKeptAsn1App = x.strAsn1App;
              x.strAsn1App = "XTT";
-             q.Set_InterpretAsn1PER(true);
+             ctx.Options().Set_InterpretAsn1PER(true);
          }},
         {":ASN1_PER_OFF",
-         [](DorvantOptions& x, QuorvanDecoder& q) {
+         [](DorvantOptions& x, DecodeContext& ctx) {
              x.strAsn1App = x.strKeptAsn1App;
              x.strKeptAsn1App.clear();
-             q.Set_InterpretAsn1PER(false);
+             ctx.Options().Set_InterpretAsn1PER(false);
          }},
         {":SAVE_SETTINGS_ON_EXIT_ON",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.blnSaveSettingsOnExit = true; }},
+         [](DorvantOptions& x, DecodeContext&) { x.blnSaveSettingsOnExit = true; }},
         {":SAVE_SETTINGS_ON_EXIT_OFF",
-         [](DorvantOptions& x, QuorvanDecoder&) { x.blnSaveSettingsOnExit = false; }},
+         [](DorvantOptions& x, DecodeContext&) { x.blnSaveSettingsOnExit = false; }},
     };
 
     bool matched = false;

@@ -5,6 +5,7 @@
 #include "asn1/Asn1Bin.h"
 #include "asn1/Asn1Host.h"
 #include "dorvant/Dravel.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
@@ -16,37 +17,37 @@ std::string RawListingModule(const DorvantOptions& options) {
                                                                    : std::string();
 }
 
-void DecodeRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path,
+void DecodeRawBinaryAsn1File(DecodeContext& ctx, const std::string& path,
                              const std::string& moduleFile) {
     // The raw listing labels nothing; the module is only handed along.
     (void)moduleFile;
-    DravelSettings& settings = Dravel(qd).settings;
+    DravelSettings& settings = Dravel(ctx).settings;
     const bool own = settings.ownOutput;
     settings.ownOutput = true;
-    GetDravelRecordDecoders().PrintRawBinaryAsn1File(qd, path);
+    GetDravelRecordDecoders().PrintRawBinaryAsn1File(ctx, path);
     settings.ownOutput = own;
 }
 
-void PrintSampleAsn1DecodedData(QuorvanDecoder& qd, const std::string& path) {
+void PrintSampleAsn1DecodedData(DecodeContext& ctx, const std::string& path) {
     constexpr int kSampleTags = 100;
-    qd.SetOutputToFile(-1);
-    qd.DateAndTimeStamp();
-    qd.PrintPlain("");
-    qd.PrintPlain("Open file : " + path);
-    qd.PrintPlain("");
-    qd.Set_OpenFileName(path);
+    ctx.Printer().SetOutputToFile(-1);
+    ctx.Printer().DateAndTimeStamp();
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("Open file : " + path);
+    ctx.Printer().PrintPlain("");
+    ctx.Session().Set_OpenFileName(path);
     {
-        DecoderAsn1Host host(qd);
+        DecoderAsn1Host host(ctx);
         std::ifstream file(NativePath(path), std::ios::binary);
         CAsn1Bin reader(host);
         reader.SaveInBinFileNum(file);
         reader.SaveOutTextFileName((platform::ProgramFolder() / "TEMP" / "PRINTASN1.txt").string());
         reader.PrintAllTags(-1, 0, 0, -1, kSampleTags, {});
     }
-    qd.PrintPlain("");
-    qd.PrintPlain("Close file : " + path);
-    qd.PrintPlain("");
-    qd.SetOutputToFile(0);
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("Close file : " + path);
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().SetOutputToFile(0);
 }
 
 }  // namespace quorvan

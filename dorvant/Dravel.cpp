@@ -11,6 +11,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
 #include "asn1/ParameterInterpretation.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -29,31 +30,31 @@ bool IsRegularFile(const std::string& path) {
     return fs::is_regular_file(ResolvePath(path), ec);
 }
 
-void PrintListLines(QuorvanDecoder& qd, const std::vector<std::string>& files) {
+void PrintListLines(DecodeContext& ctx, const std::vector<std::string>& files) {
     for (std::size_t j = 0; j < files.size(); ++j) {
-        qd.PrintPlain(" File #" + std::to_string(j + 1) + " : " + files[j]);
+        ctx.Printer().PrintPlain(" File #" + std::to_string(j + 1) + " : " + files[j]);
     }
 }
 
-void PrintTotal(QuorvanDecoder& qd, std::size_t count) {
-    PrintBlankAround(qd, "Total number of input files : " + std::to_string(count));
+void PrintTotal(DecodeContext& ctx, std::size_t count) {
+    PrintBlankAround(ctx, "Total number of input files : " + std::to_string(count));
 }
 
 }  // namespace
 
 // ---- Output ----
 
-void DravelBox(QuorvanDecoder& qd, std::string text) {
+void DravelBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
     box.buttons = platform::BoxButtons::Ok;
-    qd.Ui().ShowMessage(box);
+    ctx.Ui().ShowMessage(box);
 }
 
-void PrintBlankAround(QuorvanDecoder& qd, std::string_view line) {
-    qd.PrintPlain("");
-    qd.PrintPlain(line);
-    qd.PrintPlain("");
+void PrintBlankAround(DecodeContext& ctx, std::string_view line) {
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain(line);
+    ctx.Printer().PrintPlain("");
 }
 
 // ---- Record decoders ----
@@ -75,17 +76,17 @@ DravelState::DravelState() {
     clipboardTextFile = (temp / "CLIPBOARD.TXT").string();
 }
 
-DravelState& Dravel(QuorvanDecoder& qd) {
-    return qd.Module<DravelState>();
+DravelState& Dravel(DecodeContext& ctx) {
+    return ctx.Module<DravelState>();
 }
 
-DravelRun::DravelRun(QuorvanDecoder& decoder)
-    : qd(decoder), host(std::make_unique<DecoderAsn1Host>(decoder)) {}
+DravelRun::DravelRun(DecodeContext& context)
+    : ctx(context), host(std::make_unique<DecoderAsn1Host>(context)) {}
 
 DravelRun::~DravelRun() = default;
 
 CASN1MOD* DravelRun::ModuleSet() {
-    DravelState& state = Dravel(qd);
+    DravelState& state = Dravel(ctx);
     const std::string& file = state.settings.asn1ModuleFile;
     // Read once per run; a failed read, or another module file, is read again
     // by the next input that asks.
@@ -120,7 +121,7 @@ std::string DravelRun::ModuleFailureText() const {
 CASN1& DravelRun::TagList() {
     if (tags == nullptr) {
         tags = std::make_unique<CASN1>(*host);
-        const std::string& user = Dravel(qd).settings.inputUser;
+        const std::string& user = Dravel(ctx).settings.inputUser;
         tags->Set_User(user.empty() ? "XTT" : user);
         tags->Set_UserApp("XX");
     }
@@ -129,42 +130,42 @@ CASN1& DravelRun::TagList() {
 
 // ---- Setters ----
 
-void ResetDecodeSettings(QuorvanDecoder& qd) {
-    DravelState& state = Dravel(qd);
+void ResetDecodeSettings(DecodeContext& ctx) {
+    DravelState& state = Dravel(ctx);
     state.settings.inputFormat = 0;
     state.settings.ownOutput = true;
     state.everReset = true;
 }
 
-void SetInputFormat(QuorvanDecoder& qd, std::int16_t format) {
-    Dravel(qd).settings.inputFormat = format;
+void SetInputFormat(DecodeContext& ctx, std::int16_t format) {
+    Dravel(ctx).settings.inputFormat = format;
 }
-void SetBlockLength(QuorvanDecoder& qd, std::int16_t length) {
-    Dravel(qd).settings.blockLength = length;
+void SetBlockLength(DecodeContext& ctx, std::int16_t length) {
+    Dravel(ctx).settings.blockLength = length;
 }
-void SetInterpretAsn1(QuorvanDecoder& qd, bool on) {
-    Dravel(qd).settings.interpretAsn1 = on;
+void SetInterpretAsn1(DecodeContext& ctx, bool on) {
+    Dravel(ctx).settings.interpretAsn1 = on;
 }
-void SetDecodeTagData(QuorvanDecoder& qd, bool on) {
-    Dravel(qd).settings.decodeTagData = on;
+void SetDecodeTagData(DecodeContext& ctx, bool on) {
+    Dravel(ctx).settings.decodeTagData = on;
 }
-void SetPrintHex(QuorvanDecoder& qd, bool on) {
-    Dravel(qd).settings.printHex = on;
+void SetPrintHex(DecodeContext& ctx, bool on) {
+    Dravel(ctx).settings.printHex = on;
 }
-void SetPrintRawAsn1(QuorvanDecoder& qd, bool on) {
-    Dravel(qd).settings.printRawAsn1 = on;
+void SetPrintRawAsn1(DecodeContext& ctx, bool on) {
+    Dravel(ctx).settings.printRawAsn1 = on;
 }
-void SetPerDecoding(QuorvanDecoder& qd, std::int16_t value) {
-    Dravel(qd).settings.perDecoding = value == 1;
+void SetPerDecoding(DecodeContext& ctx, std::int16_t value) {
+    Dravel(ctx).settings.perDecoding = value == 1;
 }
-void SetInputUser(QuorvanDecoder& qd, std::int16_t value) {
-    Dravel(qd).settings.inputUser = value == 1 ? "TT" : "XTT";
+void SetInputUser(DecodeContext& ctx, std::int16_t value) {
+    Dravel(ctx).settings.inputUser = value == 1 ? "TT" : "XTT";
 }
-void SetAsn1ModuleFile(QuorvanDecoder& qd, const std::string& path) {
-    Dravel(qd).settings.asn1ModuleFile = path;
+void SetAsn1ModuleFile(DecodeContext& ctx, const std::string& path) {
+    Dravel(ctx).settings.asn1ModuleFile = path;
 }
-void SetInputSource(QuorvanDecoder& qd, const std::string& path, bool clipboard) {
-    DravelSettings& s = Dravel(qd).settings;
+void SetInputSource(DecodeContext& ctx, const std::string& path, bool clipboard) {
+    DravelSettings& s = Dravel(ctx).settings;
     if (!path.empty()) {
         s.inputPath = path;
         s.clipboardInput = false;
@@ -173,12 +174,12 @@ void SetInputSource(QuorvanDecoder& qd, const std::string& path, bool clipboard)
         s.clipboardInput = clipboard;
     }
 }
-void SetConversionOutputFile(QuorvanDecoder& qd, const std::string& path) {
-    Dravel(qd).settings.conversionOutputFile = path;
+void SetConversionOutputFile(DecodeContext& ctx, const std::string& path) {
+    Dravel(ctx).settings.conversionOutputFile = path;
 }
 
-void InitDravelModule(QuorvanDecoder& qd) {
-    DravelState& state = Dravel(qd);
+void InitDravelModule(DecodeContext& ctx) {
+    DravelState& state = Dravel(ctx);
     state.settings.asn1ModuleFile.clear();
     state.loadedModuleFile.clear();
     state.moduleLoaded = false;
@@ -209,17 +210,17 @@ std::vector<std::string> ListWildcardFiles(const std::string& path) {
 
 // ---- Clipboard text ----
 
-std::string WriteClipboardTextFile(QuorvanDecoder& qd) {
-    const std::optional<std::string> text = qd.Ui().ClipboardText();
+std::string WriteClipboardTextFile(DecodeContext& ctx) {
+    const std::optional<std::string> text = ctx.Ui().ClipboardText();
     if (!text) {
-        DravelBox(qd, "Non TEXT data in clipboard");
+        DravelBox(ctx, "Non TEXT data in clipboard");
         return {};
     }
     if (text->empty()) {
-        DravelBox(qd, "No TEXT in clipboard");
+        DravelBox(ctx, "No TEXT in clipboard");
         return {};
     }
-    const std::string& path = Dravel(qd).clipboardTextFile;
+    const std::string& path = Dravel(ctx).clipboardTextFile;
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -227,16 +228,16 @@ std::string WriteClipboardTextFile(QuorvanDecoder& qd) {
     return path;
 }
 
-std::string SaveClipboardText(QuorvanDecoder& qd) {
-    std::string path = WriteClipboardTextFile(qd);
+std::string SaveClipboardText(DecodeContext& ctx) {
+    std::string path = WriteClipboardTextFile(ctx);
     if (path.empty()) return path;
-    qd.SetClipBoard(true);
-    PrintBlankAround(qd, "Start reading data from CLIPBOARD");
+    ctx.Session().SetClipBoard(true);
+    PrintBlankAround(ctx, "Start reading data from CLIPBOARD");
     return path;
 }
 
-void FinishClipboardInput(QuorvanDecoder& qd, const std::string& path) {
-    PrintBlankAround(qd, "Finish reading data from CLIPBOARD");
+void FinishClipboardInput(DecodeContext& ctx, const std::string& path) {
+    PrintBlankAround(ctx, "Finish reading data from CLIPBOARD");
     if (!path.empty()) {
         std::error_code ec;
         fs::remove(path, ec);
@@ -245,47 +246,47 @@ void FinishClipboardInput(QuorvanDecoder& qd, const std::string& path) {
 
 // ---- The run ----
 
-void RunDecodeSession(QuorvanDecoder& qd) {
-    DravelState& state = Dravel(qd);
+void RunDecodeSession(DecodeContext& ctx) {
+    DravelState& state = Dravel(ctx);
     DravelSettings& s = state.settings;
     if (s.ownOutput) {
-        qd.SetOutputToFile(-1);
-        qd.DateAndTimeStamp();
+        ctx.Printer().SetOutputToFile(-1);
+        ctx.Printer().DateAndTimeStamp();
     }
     state.moduleLoaded = false;
     state.moduleVerified = false;
 
-    DravelRun run(qd);
+    DravelRun run(ctx);
     std::vector<std::string> inputs;
     if (s.clipboardInput) {
-        std::vector<std::string> copied = qd.Ui().ClipboardFiles();
+        std::vector<std::string> copied = ctx.Ui().ClipboardFiles();
         if (!copied.empty()) {
             if (copied.size() > 1) {
-                PrintListLines(qd, copied);
-                PrintTotal(qd, copied.size());
+                PrintListLines(ctx, copied);
+                PrintTotal(ctx, copied.size());
             }
             s.clipboardInput = false;
             inputs = std::move(copied);
-        } else if (qd.Ui().ClipboardText()) {
+        } else if (ctx.Ui().ClipboardText()) {
             inputs.emplace_back();
-            state.clipboardFile = SaveClipboardText(qd);
+            state.clipboardFile = SaveClipboardText(ctx);
         } else {
-            DravelBox(qd, "Error : Can not decode clipboard");
+            DravelBox(ctx, "Error : Can not decode clipboard");
         }
     } else {
-        PrintBlankAround(qd, "Input Files");
+        PrintBlankAround(ctx, "Input Files");
         inputs = ListWildcardFiles(s.inputPath);
-        PrintListLines(qd, inputs);
-        if (inputs.size() > 1) PrintTotal(qd, inputs.size());
+        PrintListLines(ctx, inputs);
+        if (inputs.size() > 1) PrintTotal(ctx, inputs.size());
     }
     run.clipboardMode = s.clipboardInput;
     if (!run.clipboardMode) s.inputPath.clear();
 
     if (s.interpretAsn1) {
         if (IsRegularFile(s.asn1ModuleFile)) {
-            PrintBlankAround(qd, "ASN.1 Module : " + s.asn1ModuleFile);
+            PrintBlankAround(ctx, "ASN.1 Module : " + s.asn1ModuleFile);
         } else {
-            DravelBox(qd, "Error : Can not find ASN1 Module : " + s.asn1ModuleFile);
+            DravelBox(ctx, "Error : Can not find ASN1 Module : " + s.asn1ModuleFile);
         }
     }
 
@@ -298,19 +299,19 @@ void RunDecodeSession(QuorvanDecoder& qd) {
         s.inputPath = inputs[j];
         if (!run.clipboardMode) {
             if (!IsRegularFile(s.inputPath)) {
-                DravelBox(qd, "Error : Can not find input file " + s.inputPath);
+                DravelBox(ctx, "Error : Can not find input file " + s.inputPath);
                 ++state.lastRun.inputsMissing;
                 continue;
             }
-            qd.Set_OpenFileName(s.inputPath);
+            ctx.Session().Set_OpenFileName(s.inputPath);
         }
-        const bool savedPrintValues = qd.printDecodedInterpretedValues();
-        qd.SetPrintDecodedInterpretedValues(s.decodeTagData);
+        const bool savedPrintValues = ctx.Printer().printDecodedInterpretedValues();
+        ctx.Printer().SetPrintDecodedInterpretedValues(s.decodeTagData);
         if (s.decodeTagData)
             LoadParaFileForAsn1Module(*run.host, ResolvePathString(s.asn1ModuleFile));
         if (!run.clipboardMode) {
-            PrintBlankAround(qd, "Open File " + std::to_string(j + 1) + " of " +
-                                     std::to_string(inputs.size()) + ": " + s.inputPath);
+            PrintBlankAround(ctx, "Open File " + std::to_string(j + 1) + " of " +
+                                      std::to_string(inputs.size()) + ": " + s.inputPath);
         }
         run.inputRecords = 0;
         switch (static_cast<DravelInputFormat>(s.inputFormat)) {
@@ -329,22 +330,22 @@ void RunDecodeSession(QuorvanDecoder& qd) {
         // or the module does not fit the input).
         const bool moduleFailed = s.interpretAsn1 && run.moduleReads > 0 && !state.moduleLoaded;
         if (decoders.CountsRecords() && run.inputRecords == 0 && !moduleFailed) {
-            DravelBox(qd, "Error : No record decoded from " +
-                              (run.clipboardMode ? std::string("the clipboard") : s.inputPath) +
-                              ". Check the input format and the ASN.1 module.");
+            DravelBox(ctx, "Error : No record decoded from " +
+                               (run.clipboardMode ? std::string("the clipboard") : s.inputPath) +
+                               ". Check the input format and the ASN.1 module.");
             ++state.lastRun.inputsMissing;
         }
         if (run.clipboardMode) {
-            FinishClipboardInput(qd, state.clipboardFile);
+            FinishClipboardInput(ctx, state.clipboardFile);
         } else {
-            PrintBlankAround(qd, "Close File : " + s.inputPath);
+            PrintBlankAround(ctx, "Close File : " + s.inputPath);
         }
-        qd.SetPrintDecodedInterpretedValues(savedPrintValues);
+        ctx.Printer().SetPrintDecodedInterpretedValues(savedPrintValues);
     }
 
     state.lastRun.moduleReadFailed = run.moduleReads > 0 && !state.moduleLoaded;
     state.lastRun.records = run.records;
-    if (s.ownOutput) qd.SetOutputToFile(0);
+    if (s.ownOutput) ctx.Printer().SetOutputToFile(0);
 }
 
 }  // namespace quorvan

@@ -16,6 +16,7 @@ namespace quorvan {
 class CASN1;
 class CASN1MOD;
 class DecoderAsn1Host;
+class DecodeContext;
 class QuorvanDecoder;
 
 enum class DravelInputFormat : std::int16_t {
@@ -51,7 +52,7 @@ struct DravelSettings {
 // One run's ASN.1 objects and module memory, created at the first input that
 // needs them and kept to the end of the run.
 struct DravelRun {
-    explicit DravelRun(QuorvanDecoder& qd);
+    explicit DravelRun(DecodeContext& ctx);
     ~DravelRun();
     DravelRun(const DravelRun&) = delete;
     DravelRun& operator=(const DravelRun&) = delete;
@@ -66,7 +67,7 @@ struct DravelRun {
     // The run's BER tag list.
     CASN1& TagList();
 
-    QuorvanDecoder& qd;
+    DecodeContext& ctx;
     std::unique_ptr<DecoderAsn1Host> host;
     std::unique_ptr<CASN1MOD> modules;
     std::unique_ptr<CASN1> tags;
@@ -99,8 +100,8 @@ class DravelRecordDecoders {
     // (DravelRun::records), so that an input that gave none is reported.
     virtual bool CountsRecords() const { return false; }
     // ":DECODE_ASN1_BER RAW_BINARY_ASN1": every BER tag of a binary file.
-    virtual void PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) {
-        (void)qd, (void)path;
+    virtual void PrintRawBinaryAsn1File(DecodeContext& ctx, const std::string& path) {
+        (void)ctx, (void)path;
     }
 };
 // Installs the record decoders (process-wide; nullptr restores the ones
@@ -138,30 +139,30 @@ struct DravelState {
     DravelRunSummary lastRun;
 };
 
-DravelState& Dravel(QuorvanDecoder& qd);
+DravelState& Dravel(DecodeContext& ctx);
 
 // A message box with an OK button (a batch run does not wait for it).
-void DravelBox(QuorvanDecoder& qd, std::string text);
+void DravelBox(DecodeContext& ctx, std::string text);
 // A blank line, the line and a blank line.
-void PrintBlankAround(QuorvanDecoder& qd, std::string_view line);
+void PrintBlankAround(DecodeContext& ctx, std::string_view line);
 
 // ---- Setters ----
-void ResetDecodeSettings(QuorvanDecoder& qd);
-void SetInputFormat(QuorvanDecoder& qd, std::int16_t format);
-void SetBlockLength(QuorvanDecoder& qd, std::int16_t length);
-void SetInterpretAsn1(QuorvanDecoder& qd, bool on);
-void SetDecodeTagData(QuorvanDecoder& qd, bool on);
-void SetPrintHex(QuorvanDecoder& qd, bool on);
-void SetPrintRawAsn1(QuorvanDecoder& qd, bool on);
-void SetPerDecoding(QuorvanDecoder& qd, std::int16_t value);  // on for 1
-void SetInputUser(QuorvanDecoder& qd, std::int16_t value);    // "TT" for 1, else "XTT"
-void SetAsn1ModuleFile(QuorvanDecoder& qd, const std::string& path);
-void SetInputSource(QuorvanDecoder& qd, const std::string& path, bool clipboard);
-void SetConversionOutputFile(QuorvanDecoder& qd, const std::string& path);
-void InitDravelModule(QuorvanDecoder& qd);
+void ResetDecodeSettings(DecodeContext& ctx);
+void SetInputFormat(DecodeContext& ctx, std::int16_t format);
+void SetBlockLength(DecodeContext& ctx, std::int16_t length);
+void SetInterpretAsn1(DecodeContext& ctx, bool on);
+void SetDecodeTagData(DecodeContext& ctx, bool on);
+void SetPrintHex(DecodeContext& ctx, bool on);
+void SetPrintRawAsn1(DecodeContext& ctx, bool on);
+void SetPerDecoding(DecodeContext& ctx, std::int16_t value);  // on for 1
+void SetInputUser(DecodeContext& ctx, std::int16_t value);    // "TT" for 1, else "XTT"
+void SetAsn1ModuleFile(DecodeContext& ctx, const std::string& path);
+void SetInputSource(DecodeContext& ctx, const std::string& path, bool clipboard);
+void SetConversionOutputFile(DecodeContext& ctx, const std::string& path);
+void InitDravelModule(DecodeContext& ctx);
 
 // One decoding run with the current settings.
-void RunDecodeSession(QuorvanDecoder& qd);
+void RunDecodeSession(DecodeContext& ctx);
 
 // The ordinary files that a path matches whose file name may hold "*" and
 // "?" (compared without regard to case), sorted by name; "\" and "/" both
@@ -172,11 +173,11 @@ std::vector<std::string> ListWildcardFiles(const std::string& path);
 // Clipboard text runs: the text saved to TEMP/CLIPBOARD.TXT (its path, empty
 // when the clipboard holds no text or empty text, with a box), and the
 // lines and clean-up after it was decoded.
-std::string SaveClipboardText(QuorvanDecoder& qd);
+std::string SaveClipboardText(DecodeContext& ctx);
 // The clipboard text with two line breaks added, written to
 // TEMP/CLIPBOARD.TXT; its path, or empty (with the box) when the clipboard
 // holds no text or empty text.
-std::string WriteClipboardTextFile(QuorvanDecoder& qd);
-void FinishClipboardInput(QuorvanDecoder& qd, const std::string& path);
+std::string WriteClipboardTextFile(DecodeContext& ctx);
+void FinishClipboardInput(DecodeContext& ctx, const std::string& path);
 
 }  // namespace quorvan

@@ -18,21 +18,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ReportWritten(QuorvanDecoder& qd, std::int64_t octets, std::string_view output) {
-    DravelBox(qd, std::to_string(octets) + " bytes written to file : " + std::string(output));
+void ReportWritten(DecodeContext& ctx, std::int64_t octets, std::string_view output) {
+    DravelBox(ctx, std::to_string(octets) + " bytes written to file : " + std::string(output));
 }
 
 // A conversion has no decoded output open: the pairs that were not hex are
 // told in one box at its end.
-void ReportInvalidPairs(QuorvanDecoder& qd, std::int64_t pairs) {
+void ReportInvalidPairs(DecodeContext& ctx, std::int64_t pairs) {
     if (pairs == 0) return;
-    DravelBox(
-        qd, "Error : Invalid hex octets stored as 00. Number of octets = " + std::to_string(pairs));
+    DravelBox(ctx, "Error : Invalid hex octets stored as 00. Number of octets = " +
+                       std::to_string(pairs));
 }
 
 }  // namespace
 
-bool TrackDrossetPrintoutState(QuorvanDecoder& qd, std::string_view line, int& state) {
+bool TrackDrossetPrintoutState(DecodeContext& ctx, std::string_view line, int& state) {
     if (DrossetLinePassedOver(line)) return false;
     const std::string_view trimmed = TrimText(line);
     if (trimmed == "END") state = static_cast<int>(DrossetState::kSearching);
@@ -59,17 +59,17 @@ bool TrackDrossetPrintoutState(QuorvanDecoder& qd, std::string_view line, int& s
         case DrossetState::kData:
             return !trimmed.starts_with("END OF BLOCK");
     }
-    DravelBox(qd, "Error : While reading DRAVEL.");
+    DravelBox(ctx, "Error : While reading DRAVEL.");
     return false;
 }
 
-std::int64_t ConvertHexTextToBinary(QuorvanDecoder& qd, bool drosset) {
-    const DravelSettings& s = Dravel(qd).settings;
+std::int64_t ConvertHexTextToBinary(DecodeContext& ctx, bool drosset) {
+    const DravelSettings& s = Dravel(ctx).settings;
     std::ofstream out(ResolvePathString(s.conversionOutputFile),
                       std::ios::binary | std::ios::trunc);
     std::string clipboardPath;
     if (s.clipboardInput) {
-        clipboardPath = WriteClipboardTextFile(qd);
+        clipboardPath = WriteClipboardTextFile(ctx);
         if (clipboardPath.empty()) return 0;
     }
     std::int64_t written = 0;
@@ -81,7 +81,7 @@ std::int64_t ConvertHexTextToBinary(QuorvanDecoder& qd, bool drosset) {
         std::string line;
         std::string octets;
         while (ReadTextLine(in, line)) {
-            if (drosset && !TrackDrossetPrintoutState(qd, line, state)) continue;
+            if (drosset && !TrackDrossetPrintoutState(ctx, line, state)) continue;
             const std::string clean = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(line));
             octets.clear();
             for (std::size_t i = 0; i + 1 < clean.size(); i += 2) {
@@ -92,7 +92,7 @@ std::int64_t ConvertHexTextToBinary(QuorvanDecoder& qd, bool drosset) {
             out.write(octets.data(), static_cast<std::streamsize>(octets.size()));
             written += static_cast<std::int64_t>(octets.size());
         }
-        ReportInvalidPairs(qd, invalid);
+        ReportInvalidPairs(ctx, invalid);
     }
     if (!clipboardPath.empty()) {
         std::error_code ec;
@@ -101,11 +101,11 @@ std::int64_t ConvertHexTextToBinary(QuorvanDecoder& qd, bool drosset) {
     return written;
 }
 
-std::int64_t ConvertBinaryToHexText(QuorvanDecoder& qd, int octetsPerLine) {
-    const DravelSettings& s = Dravel(qd).settings;
+std::int64_t ConvertBinaryToHexText(DecodeContext& ctx, int octetsPerLine) {
+    const DravelSettings& s = Dravel(ctx).settings;
     std::error_code ec;
     if (!fs::is_regular_file(ResolvePath(s.inputPath), ec)) {
-        DravelBox(qd,
+        DravelBox(ctx,
                   "Error : Binary to Hex conversion\n\n        Input file does not exist. File :" +
                       s.inputPath);
         return 0;
@@ -141,7 +141,7 @@ std::int64_t ConvertBinaryToHexText(QuorvanDecoder& qd, int octetsPerLine) {
     return count;
 }
 
-std::int64_t ConvertOrrinDrossetHexDump(QuorvanDecoder& qd, const std::string& input,
+std::int64_t ConvertOrrinDrossetHexDump(DecodeContext& ctx, const std::string& input,
                                         const std::string& output, bool report) {
     std::ifstream in(ResolvePathString(input), std::ios::binary);
     std::ofstream out(ResolvePathString(output), std::ios::binary | std::ios::trunc);
@@ -160,34 +160,34 @@ std::int64_t ConvertOrrinDrossetHexDump(QuorvanDecoder& qd, const std::string& i
         } else if (trimmed == "END") {
             inside = false;
         } else {
-            written += WriteOrrinDataLine(qd, line, number, out, &invalid);
+            written += WriteOrrinDataLine(ctx, line, number, out, &invalid);
         }
     }
-    ReportInvalidPairs(qd, invalid);
-    if (report) ReportWritten(qd, written, output);
+    ReportInvalidPairs(ctx, invalid);
+    if (report) ReportWritten(ctx, written, output);
     return written;
 }
 
-std::int64_t ConvertInputFile(QuorvanDecoder& qd, bool report) {
-    const DravelSettings& s = Dravel(qd).settings;
+std::int64_t ConvertInputFile(DecodeContext& ctx, bool report) {
+    const DravelSettings& s = Dravel(ctx).settings;
     if (s.conversionOutputFile.empty()) return 0;
     std::int64_t written = 0;
     switch (static_cast<DravelInputFormat>(s.inputFormat)) {
         case DravelInputFormat::kDrossetHex:
-            written = ConvertHexTextToBinary(qd, true);
+            written = ConvertHexTextToBinary(ctx, true);
             break;
         case DravelInputFormat::kBinary:
-            written = ConvertBinaryToHexText(qd, 32);
+            written = ConvertBinaryToHexText(ctx, 32);
             break;
         case DravelInputFormat::kHexOctets:
-            written = ConvertHexTextToBinary(qd, false);
+            written = ConvertHexTextToBinary(ctx, false);
             break;
         case DravelInputFormat::kOrrinDrossetHex:
-            return ConvertOrrinDrossetHexDump(qd, s.inputPath, s.conversionOutputFile, report);
+            return ConvertOrrinDrossetHexDump(ctx, s.inputPath, s.conversionOutputFile, report);
         case DravelInputFormat::kNone:
             break;
     }
-    if (report) ReportWritten(qd, written, TrimText(s.conversionOutputFile));
+    if (report) ReportWritten(ctx, written, TrimText(s.conversionOutputFile));
     return written;
 }
 

@@ -7,6 +7,7 @@
 
 #include "dorvant/DravelRecords.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -31,21 +32,21 @@ std::string WithoutBlanks(std::string_view text) {
 void GatherDrossetDataLine(DravelRun& run, std::string_view trimmed) {
     const std::string text = WithoutBlanks(trimmed);
     if (text.size() % 2 != 0) {
-        PrintBlankAround(run.qd, "Error : Odd number of hex characters. Line discarded : " +
-                                     std::string(trimmed));
+        PrintBlankAround(run.ctx, "Error : Odd number of hex characters. Line discarded : " +
+                                      std::string(trimmed));
         return;
     }
     for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        if (!GatherOctet(run, HexPairOrZero(run.qd, text[i], text[i + 1]))) return;
+        if (!GatherOctet(run, HexPairOrZero(run.ctx, text[i], text[i + 1]))) return;
     }
 }
 
 void DecodeDrossetBlock(DravelRun& run, std::string_view trimmed) {
-    QuorvanDecoder& qd = run.qd;
-    DravelState& state = Dravel(qd);
+    DecodeContext& ctx = run.ctx;
+    DravelState& state = Dravel(ctx);
     if (!state.settings.printHex) {
         const std::string_view number = trimmed.size() > 12 ? trimmed.substr(12) : "";
-        PrintBlankAround(qd, "Block # " + std::string(TrimText(number)));
+        PrintBlankAround(ctx, "Block # " + std::string(TrimText(number)));
     }
     // An empty block has nothing to decode.
     if (state.octetCount > 0) DecodeGatheredBer(run);
@@ -57,9 +58,9 @@ void RemoveIfPresent(const std::string& path) {
     fs::remove(ResolvePath(path), ec);
 }
 
-void PrintDumpFileName(QuorvanDecoder& qd, const std::string& name) {
-    Dravel(qd).dumpFileName = name;
-    PrintBlankAround(qd, "ORRIN File : " + name);
+void PrintDumpFileName(DecodeContext& ctx, const std::string& name) {
+    Dravel(ctx).dumpFileName = name;
+    PrintBlankAround(ctx, "ORRIN File : " + name);
 }
 
 }  // namespace
@@ -70,8 +71,8 @@ bool DrossetLinePassedOver(std::string_view line) {
 
 void ReadDrossetPrintoutLine(DravelRun& run, std::string_view line) {
     if (DrossetLinePassedOver(line)) return;
-    QuorvanDecoder& qd = run.qd;
-    DravelState& state = Dravel(qd);
+    DecodeContext& ctx = run.ctx;
+    DravelState& state = Dravel(ctx);
     const std::string_view trimmed = TrimText(line);
     if (trimmed == "END") state.drossetState = static_cast<int>(DrossetState::kSearching);
     switch (static_cast<DrossetState>(state.drossetState)) {
@@ -87,7 +88,7 @@ void ReadDrossetPrintoutLine(DravelRun& run, std::string_view line) {
             return;
         case DrossetState::kFileDump:
             if (Contains(line, "DRAVEL") && Contains(line, "-")) {
-                if (!state.settings.printHex) PrintBlankAround(qd, std::string(trimmed));
+                if (!state.settings.printHex) PrintBlankAround(ctx, std::string(trimmed));
                 state.drossetState = static_cast<int>(DrossetState::kData);
                 state.octetCount = 0;
             }
@@ -100,14 +101,14 @@ void ReadDrossetPrintoutLine(DravelRun& run, std::string_view line) {
             }
             return;
     }
-    DravelBox(qd, "Error : While reading DRAVEL.");
+    DravelBox(ctx, "Error : While reading DRAVEL.");
 }
 
-std::int64_t WriteOrrinDataLine(QuorvanDecoder& qd, std::string_view line, std::int64_t lineNumber,
+std::int64_t WriteOrrinDataLine(DecodeContext& ctx, std::string_view line, std::int64_t lineNumber,
                                 std::ostream& out, std::int64_t* invalidPairs) {
     const std::string text = WithoutBlanks(line);
     if (text.size() % 2 != 0) {
-        DravelBox(qd,
+        DravelBox(ctx,
                   "Error : While converting ORRIN DROSSET HEX file to binary format.\n\n"
                   "Number of hex characters not even in number.\n\nLine : " +
                       std::string(line) + "\n\nLine number : " + std::to_string(lineNumber));
@@ -118,7 +119,7 @@ std::int64_t WriteOrrinDataLine(QuorvanDecoder& qd, std::string_view line, std::
     for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
         int octet = 0;
         if (invalidPairs == nullptr) {
-            octet = HexPairOrZero(qd, text[i], text[i + 1]);
+            octet = HexPairOrZero(ctx, text[i], text[i + 1]);
         } else if ((octet = HexPair(text[i], text[i + 1])) < 0) {
             octet = 0;
             ++*invalidPairs;
@@ -130,8 +131,8 @@ std::int64_t WriteOrrinDataLine(QuorvanDecoder& qd, std::string_view line, std::
 }
 
 void DecodeOrrinDrossetHexDump(DravelRun& run) {
-    QuorvanDecoder& qd = run.qd;
-    DravelState& state = Dravel(qd);
+    DecodeContext& ctx = run.ctx;
+    DravelState& state = Dravel(ctx);
     const DravelSettings& s = state.settings;
     const std::string inputPath = s.clipboardInput ? state.clipboardFile : s.inputPath;
     // The run has told a missing file, or the clipboard without text.
@@ -143,15 +144,15 @@ void DecodeOrrinDrossetHexDump(DravelRun& run) {
     std::string line;
     for (std::int64_t number = 1; ReadTextLine(input, line); ++number) {
         const std::string_view trimmed = TrimText(line);
-        if (mode != Mode::kOutside && s.printHex) qd.PrintPlain(line);
+        if (mode != Mode::kOutside && s.printHex) ctx.Printer().PrintPlain(line);
         if (mode == Mode::kOutside) {
             if (Contains(line, "Filename: ")) {
                 const std::string_view name = trimmed.size() > 9 ? trimmed.substr(9) : "";
-                PrintDumpFileName(qd, std::string(TrimText(name)));
+                PrintDumpFileName(ctx, std::string(TrimText(name)));
             } else if (trimmed == "FILE DUMP" || trimmed == "CONVERTED BINARY OCTETS") {
                 mode = trimmed == "FILE DUMP" ? Mode::kNameLine : Mode::kData;
                 RemoveIfPresent(state.orrinBinaryFile);
-                if (s.printHex) qd.PrintPlain(line);
+                if (s.printHex) ctx.Printer().PrintPlain(line);
                 std::error_code ec;
                 fs::create_directories(ResolvePath(state.orrinBinaryFile).parent_path(), ec);
                 binary.open(ResolvePathString(state.orrinBinaryFile),
@@ -163,24 +164,24 @@ void DecodeOrrinDrossetHexDump(DravelRun& run) {
             GetDravelRecordDecoders().DecodeInputFile(run);
             mode = Mode::kOutside;
         } else if (mode == Mode::kNameLine) {
-            if (!s.printHex) PrintDumpFileName(qd, line);
+            if (!s.printHex) PrintDumpFileName(ctx, line);
             mode = Mode::kData;
         } else {
-            WriteOrrinDataLine(qd, line, number, binary, nullptr);
+            WriteOrrinDataLine(ctx, line, number, binary, nullptr);
         }
     }
 }
 
 void DecodeClipboardText(DravelRun& run) {
-    QuorvanDecoder& qd = run.qd;
-    DravelState& state = Dravel(qd);
-    const std::optional<std::string> text = qd.Ui().ClipboardText();
+    DecodeContext& ctx = run.ctx;
+    DravelState& state = Dravel(ctx);
+    const std::optional<std::string> text = ctx.Ui().ClipboardText();
     if (!text) {
-        DravelBox(qd, "Non TEXT data in clipboard");
+        DravelBox(ctx, "Non TEXT data in clipboard");
         return;
     }
     if (text->empty()) {
-        DravelBox(qd, "No TEXT in clipboard");
+        DravelBox(ctx, "No TEXT in clipboard");
         return;
     }
     std::ifstream file(ResolvePathString(state.clipboardFile), std::ios::binary);

@@ -40,7 +40,7 @@ void DecodeClipboardText(DravelRun& run);
 // its 1-based number) and passed over. A pair that is not hex is written as
 // 0: with `invalidPairs` it is counted there, else an error line is printed.
 // The answer is the octets written.
-std::int64_t WriteOrrinDataLine(QuorvanDecoder& qd, std::string_view line, std::int64_t lineNumber,
+std::int64_t WriteOrrinDataLine(DecodeContext& ctx, std::string_view line, std::int64_t lineNumber,
                                 std::ostream& out, std::int64_t* invalidPairs);
 
 }  // namespace quorvan

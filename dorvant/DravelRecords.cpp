@@ -16,6 +16,7 @@
 #include "asn1/BerTagList.h"
 #include "dorvant/DravelPrintouts.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileInMemory.h"
 #include "framework/OctetView.h"
 #include "framework/PathResolver.h"
@@ -37,7 +38,7 @@ void CountRecord(DravelRun& run) {
 }
 
 void InterpretRecord(DravelRun& run, CASN1& tags, CASN1MOD* modules) {
-    const DravelSettings& s = Dravel(run.qd).settings;
+    const DravelSettings& s = Dravel(run.ctx).settings;
     CountRecord(run);
     if (tags.DecodeBER() == -1) tags.VerifyBER();
     if (s.printRawAsn1) tags.PrintBER();
@@ -50,21 +51,21 @@ void InterpretRecord(DravelRun& run, CASN1& tags, CASN1MOD* modules) {
 // One record of a binary input, numbered k.
 void DecodeBinaryRecord(DravelRun& run, CASN1MOD* modules, std::span<const std::uint8_t> record,
                         int k) {
-    QuorvanDecoder& qd = run.qd;
+    DecodeContext& ctx = run.ctx;
     const int length = static_cast<int>(record.size());
-    qd.SaveArrayByte(record, length);
+    ctx.Buffer().SaveArrayByte(record, length);
     CASN1& tags = run.TagList();
     tags.StoreOctets(0, length - 1, record);
-    qd.PrintPlain("");
+    ctx.Printer().PrintPlain("");
     static constexpr std::string_view kRule =
         "--------------------------------------------------------------------------------";
     static_assert(kRule.size() == 80);
-    qd.PrintPlain(kRule);
-    PrintBlankAround(qd, "Block #" + std::to_string(k));
-    if (Dravel(qd).settings.printHex) {
-        qd.PrintPlain("");
+    ctx.Printer().PrintPlain(kRule);
+    PrintBlankAround(ctx, "Block #" + std::to_string(k));
+    if (Dravel(ctx).settings.printHex) {
+        ctx.Printer().PrintPlain("");
         tags.HexDump(0, length, "Hex Dump", 32, true);
-        qd.PrintPlain("");
+        ctx.Printer().PrintPlain("");
     }
     InterpretRecord(run, tags, modules);
 }
@@ -83,10 +84,10 @@ void DecodeFixedBlocks(DravelRun& run, CASN1MOD* modules, std::istream& file, in
 }
 
 void DecodeAutoTagFile(DravelRun& run, CASN1MOD& modules, std::istream& file) {
-    QuorvanDecoder& qd = run.qd;
-    const DravelSettings& s = Dravel(qd).settings;
+    DecodeContext& ctx = run.ctx;
+    const DravelSettings& s = Dravel(ctx).settings;
     if (s.printHex) {
-        qd.BinFileHexDump(file, "", 32, 0);
+        ctx.Printer().BinFileHexDump(file, "", 32, 0);
         file.clear();
         file.seekg(0);
     }
@@ -95,7 +96,7 @@ void DecodeAutoTagFile(DravelRun& run, CASN1MOD& modules, std::istream& file) {
     reader.SaveOutTextFileName(Asn1TextFile());
     const int16_t matched = reader.PrintAllTags(s.printRawAsn1 ? -1 : 0, 0, 0, 0, 0, {});
     if (matched != -1) {
-        PrintBlankAround(qd, "Error : Invalid ASN.1 structure.");
+        PrintBlankAround(ctx, "Error : Invalid ASN.1 structure.");
         return;
     }
     file.clear();
@@ -117,14 +118,14 @@ void DecodeAutoTagFile(DravelRun& run, CASN1MOD& modules, std::istream& file) {
 }
 
 void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream& file) {
-    QuorvanDecoder& qd = run.qd;
+    DecodeContext& ctx = run.ctx;
     CASN1& tags = run.TagList();
     std::vector<std::uint8_t> record;
     std::int64_t nulls = 0;
     bool nullsPending = false;
     const auto reportNulls = [&] {
         if (!nullsPending) return;
-        PrintBlankAround(qd, "Null octets discarded. Number of octets = " + std::to_string(nulls));
+        PrintBlankAround(ctx, "Null octets discarded. Number of octets = " + std::to_string(nulls));
         nulls = 0;
         nullsPending = false;
     };
@@ -192,7 +193,7 @@ void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path
     file.rdbuf()->pubsetbuf(streamBuffer.data(), streamBuffer.size());
     file.open(path, std::ios::binary);
     if (!file) {
-        DravelBox(run.qd, "Error : Can not find input file " + Dravel(run.qd).settings.inputPath);
+        DravelBox(run.ctx, "Error : Can not find input file " + Dravel(run.ctx).settings.inputPath);
         return;
     }
     DecodeBinaryStream(run, modules, file, blockLength);
@@ -219,7 +220,7 @@ bool LooksBinary(const std::string& path) {
 void DecodeTextFile(DravelRun& run, const std::string& path, TextLineReader reader) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        DravelBox(run.qd, "Error : Can not find input file " + Dravel(run.qd).settings.inputPath);
+        DravelBox(run.ctx, "Error : Can not find input file " + Dravel(run.ctx).settings.inputPath);
         return;
     }
     DecodeTextLines(run, file, reader);
@@ -234,11 +235,11 @@ bool ReadTextLine(std::istream& in, std::string& line) {
 }
 
 void DecodeTextLines(DravelRun& run, std::istream& in, TextLineReader reader) {
-    DravelState& state = Dravel(run.qd);
+    DravelState& state = Dravel(run.ctx);
     state.octetCount = 0;
     std::string line;
     while (ReadTextLine(in, line)) {
-        if (state.settings.printHex) run.qd.PrintPlain(line);
+        if (state.settings.printHex) run.ctx.Printer().PrintPlain(line);
         if (reader != nullptr) reader(run, line);
     }
     // Octets still gathered: an empty line ends the last record.
@@ -257,7 +258,7 @@ int HexPair(char high, char low) {
     return h < 0 || l < 0 ? -1 : h * 16 + l;
 }
 
-int HexPairOrZero(QuorvanDecoder& qd, char high, char low) {
+int HexPairOrZero(DecodeContext& ctx, char high, char low) {
     const int octet = HexPair(high, low);
     if (octet >= 0) return octet;
     // Stored as 0 rather than as whatever the octet held before.
@@ -265,56 +266,56 @@ int HexPairOrZero(QuorvanDecoder& qd, char high, char low) {
     constexpr std::size_t kOctetAt = std::string_view("Error : Invalid hex octet '").size();
     line[kOctetAt] = high;
     line[kOctetAt + 1] = low;
-    PrintBlankAround(qd, std::string_view(line, sizeof line - 1));
+    PrintBlankAround(ctx, std::string_view(line, sizeof line - 1));
     return 0;
 }
 
 bool GatherOctet(DravelRun& run, int octet) {
-    QuorvanDecoder& qd = run.qd;
-    DravelState& state = Dravel(qd);
-    qd.SetOctetDecimal(state.octetCount, octet);
+    DecodeContext& ctx = run.ctx;
+    DravelState& state = Dravel(ctx);
+    ctx.Buffer().SetOctetDecimal(state.octetCount, octet);
     ++state.octetCount;
     if (state.octetCount <= kHexRecordLimit) return true;
-    PrintBlankAround(qd, "Error : Can not decode more than 4096 octets. Data discarded.");
+    PrintBlankAround(ctx, "Error : Can not decode more than 4096 octets. Data discarded.");
     state.octetCount = 0;
     return false;
 }
 
 void DecodeGatheredBer(DravelRun& run) {
-    QuorvanDecoder& qd = run.qd;
-    const DravelState& state = Dravel(qd);
+    DecodeContext& ctx = run.ctx;
+    const DravelState& state = Dravel(ctx);
     const int count = state.octetCount;
     CASN1& tags = run.TagList();
-    tags.StoreOctets(0, count - 1, OctetView(qd, 0, count).PeekOctets());
+    tags.StoreOctets(0, count - 1, OctetView(ctx.Buffer(), 0, count).PeekOctets());
     InterpretRecord(run, tags, state.settings.interpretAsn1 ? run.ModuleSet() : nullptr);
 }
 
 void ReadHexOctetLine(DravelRun& run, std::string_view line) {
-    QuorvanDecoder& qd = run.qd;
-    DravelState& state = Dravel(qd);
+    DecodeContext& ctx = run.ctx;
+    DravelState& state = Dravel(ctx);
     const std::string_view trimmed = TrimText(line);
     if (state.octetCount > 0 && trimmed.empty()) DecodeHexRecord(run);
     if (trimmed.empty()) return;
     const std::string clean = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(trimmed));
     for (std::size_t i = 0; i + 1 < clean.size(); i += 2) {
-        if (!GatherOctet(run, HexPairOrZero(qd, clean[i], clean[i + 1]))) return;
+        if (!GatherOctet(run, HexPairOrZero(ctx, clean[i], clean[i + 1]))) return;
     }
 }
 
 void DecodeHexRecord(DravelRun& run) {
-    QuorvanDecoder& qd = run.qd;
-    DravelState& state = Dravel(qd);
+    DecodeContext& ctx = run.ctx;
+    DravelState& state = Dravel(ctx);
     const DravelSettings& s = state.settings;
     const int count = state.octetCount;
-    const std::span<const std::uint8_t> octets = OctetView(qd, 0, count).PeekOctets();
-    qd.PrintPlain("");
-    qd.PrintPlain("");
+    const std::span<const std::uint8_t> octets = OctetView(ctx.Buffer(), 0, count).PeekOctets();
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("");
     if (s.perDecoding) {
         // PER has nothing to decode against without the module: it is read
         // here even with interpretation off.
         CASN1MOD* modules = run.ModuleSet();
         if (modules == nullptr) {
-            DravelBox(qd, run.ModuleFailureText());
+            DravelBox(ctx, run.ModuleFailureText());
         } else {
             CountRecord(run);
             CAsn1PER per(*run.host);
@@ -326,21 +327,21 @@ void DecodeHexRecord(DravelRun& run) {
     } else {
         DecodeGatheredBer(run);
     }
-    qd.PrintPlain("");
-    qd.PrintPlain("");
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("");
     state.octetCount = 0;
 }
 
 void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
-    QuorvanDecoder& qd = run.qd;
-    DravelState& state = Dravel(qd);
+    DecodeContext& ctx = run.ctx;
+    DravelState& state = Dravel(ctx);
     const DravelSettings& s = state.settings;
     state.drossetState = 0;
     CASN1MOD* modules = nullptr;
     if (s.interpretAsn1) {
         modules = run.ModuleSet();
         if (modules == nullptr) {
-            DravelBox(qd, run.ModuleFailureText());
+            DravelBox(ctx, run.ModuleFailureText());
             return;
         }
     }
@@ -349,7 +350,7 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
         DecodeClipboardText(run);
         return;
     }
-    qd.SetClipBoard(s.clipboardInput);
+    ctx.Session().SetClipBoard(s.clipboardInput);
     const std::string path = ResolvePathString(s.inputPath);
     const auto format = static_cast<DravelInputFormat>(s.inputFormat);
     const auto blockLength = static_cast<DravelBlockLength>(s.blockLength);
@@ -361,10 +362,10 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
             "Notice : " + s.inputPath +
             " holds octets that no hex printout holds. It is decoded as a binary file of "
             "unknown block length.";
-        PrintBlankAround(qd, notice);
+        PrintBlankAround(ctx, notice);
         if (!run.binaryNoticeShown) {
             run.binaryNoticeShown = true;
-            DravelBox(qd, notice);
+            DravelBox(ctx, notice);
         }
         DecodeBinaryFile(run, modules, path, DravelBlockLength::kUnknown);
         return;
@@ -383,7 +384,7 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
             DecodeTextFile(run, path, ReadDrossetPrintoutLine);
             break;
         default:
-            DravelBox(qd, "Error : Invalid input 'File Format'");
+            DravelBox(ctx, "Error : Invalid input 'File Format'");
             break;
     }
 }
@@ -392,24 +393,24 @@ void DravelRecordReaders::DecodeOrrinDrossetHexDump(DravelRun& run) {
     quorvan::DecodeOrrinDrossetHexDump(run);
 }
 
-void DravelRecordReaders::PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) {
-    const bool own = Dravel(qd).settings.ownOutput;
+void DravelRecordReaders::PrintRawBinaryAsn1File(DecodeContext& ctx, const std::string& path) {
+    const bool own = Dravel(ctx).settings.ownOutput;
     if (own) {
-        qd.SetOutputToFile(-1);
-        qd.DateAndTimeStamp();
+        ctx.Printer().SetOutputToFile(-1);
+        ctx.Printer().DateAndTimeStamp();
     }
-    PrintBlankAround(qd, "Open file : " + path);
-    qd.Set_OpenFileName(path);
+    PrintBlankAround(ctx, "Open file : " + path);
+    ctx.Session().Set_OpenFileName(path);
     {
-        DecoderAsn1Host host(qd);
+        DecoderAsn1Host host(ctx);
         std::ifstream file(ResolvePathString(path), std::ios::binary);
         CAsn1Bin reader(host);
         reader.SaveInBinFileNum(file);
         reader.SaveOutTextFileName(Asn1TextFile());
         reader.PrintAllTags(-1, 0, 0, 0, 0, {});
     }
-    PrintBlankAround(qd, "Close file : " + path);
-    if (own) qd.SetOutputToFile(0);
+    PrintBlankAround(ctx, "Close file : " + path);
+    if (own) ctx.Printer().SetOutputToFile(0);
 }
 
 void RegisterDravelRecordReaders() {

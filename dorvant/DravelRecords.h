@@ -17,7 +17,7 @@ class DravelRecordReaders final : public DravelRecordDecoders {
     void DecodeInputFile(DravelRun& run) override;
     bool CountsRecords() const override { return true; }
     void DecodeOrrinDrossetHexDump(DravelRun& run) override;
-    void PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) override;
+    void PrintRawBinaryAsn1File(DecodeContext& ctx, const std::string& path) override;
 };
 
 // One line of hex-octet input: a blank line ends the gathered record, other
@@ -39,7 +39,7 @@ void DecodeTextLines(DravelRun& run, std::istream& in, TextLineReader reader);
 int HexPair(char high, char low);
 // The octet of two hex digits. A pair that is not hex is 0, with an error
 // line on the output.
-int HexPairOrZero(QuorvanDecoder& qd, char high, char low);
+int HexPairOrZero(DecodeContext& ctx, char high, char low);
 // Writes the octet at the next gathered position of the octet buffer. The
 // 4097th octet drops the gathered octets with an error line, and the answer
 // is then false (the caller drops the rest of its line).

@@ -36,29 +36,29 @@ struct HubMessage {
 
 // "END - DATA." and two empty lines; cleared ones after the protocol name
 // is set to empty.
-void PrintEndLines(QuorvanDecoder& qd, bool cleared);
+void PrintEndLines(DecodeContext& ctx, bool cleared);
 
 // Hex dump "DATA" of count octets from start without marking them; marking
 // is on afterwards.
-void DumpData(QuorvanDecoder& qd, int start, int count);
+void DumpData(DecodeContext& ctx, int start, int count);
 
 // Audit range first to end (end exclusive).
-void SetAuditRange(QuorvanDecoder& qd, int first, int end);
+void SetAuditRange(DecodeContext& ctx, int first, int end);
 
 // The octet at index without marking it; 0 outside the buffer.
-int Octet(QuorvanDecoder& qd, int index);
+int Octet(DecodeContext& ctx, int index);
 
 // The length limited to what the buffer holds from first on (0 when first
 // lies outside it); an "Error : " line reports a cut.
-int FitLength(QuorvanDecoder& qd, int first, int length);
+int FitLength(DecodeContext& ctx, int first, int length);
 
 // The payload's octets: msg.length octets from msg.index on (what the hub
 // framed for a payload route).
-OctetView PayloadView(QuorvanDecoder& qd, const HubMessage& msg);
+OctetView PayloadView(DecodeContext& ctx, const HubMessage& msg);
 
 // MTP3 message with two length octets at msg.index and the SIO after them,
 // from the recording of its export values on (data types 0 and 18).
-void DecodeMtp3FromLength(QuorvanDecoder& qd, HubMessage& msg, int length);
+void DecodeMtp3FromLength(DecodeContext& ctx, HubMessage& msg, int length);
 
 }  // namespace hub
 

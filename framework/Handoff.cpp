@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/DataRoutes.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -38,21 +39,21 @@ typename Map::mapped_type FindIn(const Map& map, const Key& key) {
 
 // Any other word of the service-indicator user table names a script file,
 // run when it exists with the user part's first octet and length.
-bool RunUserScript(QuorvanDecoder& qd, const std::string& word, const Mtp3UserCall& call) {
-    const std::string path = qd.GetFullScriptFileName(word);
+bool RunUserScript(DecodeContext& ctx, const std::string& word, const Mtp3UserCall& call) {
+    const std::string path = ctx.Session().GetFullScriptFileName(word);
     if (!FileExists(path)) return false;
-    const int lastSif = qd.Get_SIFLastOctet();
+    const int lastSif = ctx.Message().Get_SIFLastOctet();
     const std::array<ScriptParameter, 3> parameters = {{
         {"intIndex", std::to_string(call.userIndex + 1), "NUMBER"},
         {"intLengthInd", std::to_string(lastSif - call.userIndex - 1), "NUMBER"},
         {"strTab", "", "STRING"},
     }};
-    Seams().script->RunDecodeScript(qd, path, parameters);
+    Seams().script->RunDecodeScript(ctx, path, parameters);
     return true;
 }
 
 void Tup(DecodeContext& ctx, const Mtp3UserCall& call) {
-    ctx.Decoder().Decode_ITU_TUP(call.userIndex);
+    ctx.Services().Decode_ITU_TUP(call.userIndex);
 }
 
 }  // namespace
@@ -110,18 +111,19 @@ const Mtp3UserEntry* FindMtp3User(std::string_view word, Mtp3Path path) {
 }
 
 bool HandOffMtp3User(DecodeContext& ctx, int si, const Mtp3UserCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    const std::string word = qd.GetMtp3SiUser(call.standard, si);
+    const std::string word = ctx.Message().GetMtp3SiUser(call.standard, si);
     if (word.empty()) return false;
     const Mtp3UserEntry* entry = FindMtp3User(word, call.path);
-    if (entry == nullptr) return RunUserScript(qd, word, call);
+    if (entry == nullptr) return RunUserScript(ctx, word, call);
     if (call.path == Mtp3Path::Mtp3) {
         if (entry->mtp3SkipsAnsi && call.standard == kMtpAnsi) return true;
         if (entry->mtp3MarksDataStart) {
-            qd.GetMTPData().dataOctetIndex = static_cast<std::int16_t>(call.userIndex + 1);
+            ctx.Message().GetMTPData().dataOctetIndex =
+                static_cast<std::int16_t>(call.userIndex + 1);
         }
         if (entry->mtp3StoresTraceType) {
-            qd.GetSccpMessageInfo().traceType = static_cast<std::int16_t>(call.traceType);
+            ctx.Message().GetSccpMessageInfo().traceType =
+                static_cast<std::int16_t>(call.traceType);
         }
     }
     if (entry->decode != nullptr) entry->decode(ctx, call);

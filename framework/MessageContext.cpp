@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -30,8 +31,8 @@ static_assert(kMtpAnsi == 1 && kMtpItu == 2 && kMtpChina == 3 && kMtpJapan == 4)
 
 }  // namespace
 
-SccpMessageInfo& CurrentSccpMessage(QuorvanDecoder& qd) {
-    return qd.Module<SccpMessageInfo>();
+SccpMessageInfo& CurrentSccpMessage(DecodeContext& ctx) {
+    return ctx.Module<SccpMessageInfo>();
 }
 
 SccpMessageInfo& MessageContext::GetSccpMessageInfo() {

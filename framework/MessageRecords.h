@@ -8,6 +8,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // MtpStandard codes.
@@ -87,6 +88,6 @@ struct SccpMessageInfo {
 };
 
 // The record of the current message, kept by the decoder for its whole life.
-SccpMessageInfo& CurrentSccpMessage(QuorvanDecoder& qd);
+SccpMessageInfo& CurrentSccpMessage(DecodeContext& ctx);
 
 }  // namespace quorvan

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -35,22 +36,22 @@ struct NestedBufferScope::Kept {
     }
 };
 
-NestedBufferScope::NestedBufferScope(QuorvanDecoder& qd) : qd_(qd), kept_(Kept::Take()) {
-    kept_->octets = qd.MessageOctets();
-    kept_->marks = qd.ReadMarks();
-    totalSifOctets_ = qd.Get_TotalSIFOctets();
-    sifLastOctet_ = qd.Get_SIFLastOctet();
+NestedBufferScope::NestedBufferScope(DecodeContext& ctx) : ctx_(ctx), kept_(Kept::Take()) {
+    kept_->octets = ctx.Buffer().MessageOctets();
+    kept_->marks = ctx.Buffer().ReadMarks();
+    totalSifOctets_ = ctx.Message().Get_TotalSIFOctets();
+    sifLastOctet_ = ctx.Message().Get_SIFLastOctet();
     // The shadow value has no reader of its own: setting returns it.
-    sifShadow_ = qd.Set_TotalSIFOctets(0);
-    qd.Set_TotalSIFOctets(sifShadow_);
+    sifShadow_ = ctx.Message().Set_TotalSIFOctets(0);
+    ctx.Message().Set_TotalSIFOctets(sifShadow_);
 }
 
 NestedBufferScope::~NestedBufferScope() {
-    qd_.MessageOctets() = kept_->octets;
-    qd_.RestoreReadMarks(kept_->marks);
-    qd_.Set_MTPData_TotalSIFOctets(totalSifOctets_);
-    qd_.Set_MTPData_SIFLastOctet(sifLastOctet_);
-    qd_.Set_TotalSIFOctets(sifShadow_);
+    ctx_.Buffer().MessageOctets() = kept_->octets;
+    ctx_.Buffer().RestoreReadMarks(kept_->marks);
+    ctx_.Message().Set_MTPData_TotalSIFOctets(totalSifOctets_);
+    ctx_.Message().Set_MTPData_SIFLastOctet(sifLastOctet_);
+    ctx_.Message().Set_TotalSIFOctets(sifShadow_);
     // A few blocks cover the deepest nesting met; more are freed.
     if (auto& spare = Kept::Spare(); spare.size() < Kept::kSpare) {
         spare.push_back(std::move(kept_));

@@ -11,18 +11,19 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 class NestedBufferScope {
   public:
-    explicit NestedBufferScope(QuorvanDecoder& qd);
+    explicit NestedBufferScope(DecodeContext& ctx);
     ~NestedBufferScope();
     NestedBufferScope(const NestedBufferScope&) = delete;
     NestedBufferScope& operator=(const NestedBufferScope&) = delete;
 
   private:
     struct Kept;  // the octets and the read marks: on the heap, 12 K together
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     std::unique_ptr<Kept> kept_;
     int totalSifOctets_ = 0;
     int sifLastOctet_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -128,8 +129,8 @@ OctetView OctetView::Sub(int n) {
     return OctetView(*buffer_, first, first + n);
 }
 
-OctetView MessageView(QuorvanDecoder& qd, int first) {
-    return OctetView(qd, first, qd.Get_SIFLastOctet() + 1);
+OctetView MessageView(DecodeContext& ctx, int first) {
+    return OctetView(ctx.Buffer(), first, ctx.Message().Get_SIFLastOctet() + 1);
 }
 
 // ---- Tag-length-value items ----

@@ -147,11 +147,12 @@ class OctetView : public BoundedCursor {
     OctetBuffer* buffer_;
 };
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The view from `first` to the end of the current message (its last SIF
 // octet included), never past the buffer.
-OctetView MessageView(QuorvanDecoder& qd, int first);
+OctetView MessageView(DecodeContext& ctx, int first);
 
 // A view of an octet span (file headers, captured packets).
 class ByteView : public BoundedCursor {

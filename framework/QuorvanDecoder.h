@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/ConfigInterpreter.h"
+#include "framework/DecodeContext.h"
 #include "framework/DecodeProgress.h"
 #include "framework/DecodingSession.h"
 #include "framework/DispatchHub.h"
@@ -32,6 +33,11 @@ class QuorvanDecoder : public OctetBuffer,
     ~QuorvanDecoder();
     QuorvanDecoder(const QuorvanDecoder&) = delete;
     QuorvanDecoder& operator=(const QuorvanDecoder&) = delete;
+
+    // What a decoder works with (see DecodeContext). The decoder is handed
+    // to a decoder as its context.
+    DecodeContext& Context() { return context_; }
+    operator DecodeContext&() { return context_; }
 
     // Boxes, dialogs and the output pane.
     platform::UserInterface& Ui() { return ui_; }
@@ -65,9 +71,12 @@ class QuorvanDecoder : public OctetBuffer,
     }
 
   private:
+    friend class DecodeContext;
+
     platform::UserInterface& ui_;
     mutable DecodeProgress progress_;
     ModuleStore modules_;
+    DecodeContext context_{*this};  // last: it refers to everything above
 };
 
 }  // namespace quorvan

@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // One argument as the built-in read it: its text, and its number for the
@@ -23,7 +24,7 @@ struct ScriptServiceArg {
 };
 
 // Returns the call's value text (empty for an operation without a value).
-using ScriptService = std::string (*)(QuorvanDecoder&, std::span<const ScriptServiceArg>);
+using ScriptService = std::string (*)(DecodeContext&, std::span<const ScriptServiceArg>);
 
 void RegisterScriptService(std::string_view name, ScriptService service);
 ScriptService FindScriptService(std::string_view name);

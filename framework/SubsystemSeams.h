@@ -17,6 +17,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 class CASN1;
 
@@ -66,102 +67,102 @@ struct VastrelSetupRow {
 class TransportSeam {
   public:
     virtual ~TransportSeam() = default;
-    virtual void InitSccpConfigPath(QuorvanDecoder& qd) = 0;
-    virtual void SetSccpConfigPath(QuorvanDecoder& qd, std::string_view path) = 0;
-    virtual void InitSccpSsnTables(QuorvanDecoder& qd) = 0;
-    virtual void ApplySccpSsnSetup(QuorvanDecoder& qd, std::string_view keyword,
+    virtual void InitSccpConfigPath(DecodeContext& ctx) = 0;
+    virtual void SetSccpConfigPath(DecodeContext& ctx, std::string_view path) = 0;
+    virtual void InitSccpSsnTables(DecodeContext& ctx) = 0;
+    virtual void ApplySccpSsnSetup(DecodeContext& ctx, std::string_view keyword,
                                    std::string_view variant, std::string_view ssnText,
                                    std::string_view userWord) = 0;
-    virtual void SetCdmaBssapSsn(QuorvanDecoder& qd, std::string_view text) = 0;
-    virtual void ApplyCdmaBssapSsn(QuorvanDecoder& qd, std::int16_t enabled) = 0;
-    virtual void ResetSccpReassembly(QuorvanDecoder& qd) = 0;
-    virtual void LoadEthernetConfig(QuorvanDecoder& qd) = 0;
+    virtual void SetCdmaBssapSsn(DecodeContext& ctx, std::string_view text) = 0;
+    virtual void ApplyCdmaBssapSsn(DecodeContext& ctx, std::int16_t enabled) = 0;
+    virtual void ResetSccpReassembly(DecodeContext& ctx) = 0;
+    virtual void LoadEthernetConfig(DecodeContext& ctx) = 0;
 };
 
 // Capture files, the pcap export and the analyzer trace readers.
 class CaptureSeam {
   public:
     virtual ~CaptureSeam() = default;
-    virtual void SetPcapExport(QuorvanDecoder& qd, bool on, std::string& statusText) = 0;
-    virtual void SetPcapLinkType(QuorvanDecoder& qd, std::int16_t linkType) = 0;
-    virtual void SetInterconvertEthernetMtp3(QuorvanDecoder& qd, bool on) = 0;
-    virtual void SetDummyTimestamp(QuorvanDecoder& qd, bool on) = 0;
-    virtual void SetSaveM3uaHex(QuorvanDecoder& qd, bool on) = 0;
-    virtual void SetSaveMtp3Hex(QuorvanDecoder& qd, bool on) = 0;
-    virtual void SetDisplayHex(QuorvanDecoder& qd, bool on) = 0;
-    virtual void SetExportMtp3Standard(QuorvanDecoder& qd, bool on) = 0;
-    virtual void RunPcapViewer(QuorvanDecoder& qd) = 0;
-    virtual void SetWiresharkAppPath(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual void SetPcapFileName(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual void AnalyzerTraceSaveSetupString(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual void AnalyzerTraceSetDebugPrint(QuorvanDecoder& qd, bool on) = 0;
-    virtual void ApplySs7TraceSetup(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual std::int16_t GetTopLevelMessage(QuorvanDecoder& qd) = 0;
-    virtual void SetTopLevelMessage(QuorvanDecoder& qd, std::int16_t flag) = 0;
-    virtual void SetExportFirstOctet(QuorvanDecoder& qd, std::int16_t index) = 0;
-    virtual void SetExportOctetCount(QuorvanDecoder& qd, std::int16_t count) = 0;
-    virtual void SaveMessageToPcap(QuorvanDecoder& qd, std::int16_t index, std::int16_t count,
+    virtual void SetPcapExport(DecodeContext& ctx, bool on, std::string& statusText) = 0;
+    virtual void SetPcapLinkType(DecodeContext& ctx, std::int16_t linkType) = 0;
+    virtual void SetInterconvertEthernetMtp3(DecodeContext& ctx, bool on) = 0;
+    virtual void SetDummyTimestamp(DecodeContext& ctx, bool on) = 0;
+    virtual void SetSaveM3uaHex(DecodeContext& ctx, bool on) = 0;
+    virtual void SetSaveMtp3Hex(DecodeContext& ctx, bool on) = 0;
+    virtual void SetDisplayHex(DecodeContext& ctx, bool on) = 0;
+    virtual void SetExportMtp3Standard(DecodeContext& ctx, bool on) = 0;
+    virtual void RunPcapViewer(DecodeContext& ctx) = 0;
+    virtual void SetWiresharkAppPath(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void SetPcapFileName(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void AnalyzerTraceSaveSetupString(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void AnalyzerTraceSetDebugPrint(DecodeContext& ctx, bool on) = 0;
+    virtual void ApplySs7TraceSetup(DecodeContext& ctx, const std::string& line) = 0;
+    virtual std::int16_t GetTopLevelMessage(DecodeContext& ctx) = 0;
+    virtual void SetTopLevelMessage(DecodeContext& ctx, std::int16_t flag) = 0;
+    virtual void SetExportFirstOctet(DecodeContext& ctx, std::int16_t index) = 0;
+    virtual void SetExportOctetCount(DecodeContext& ctx, std::int16_t count) = 0;
+    virtual void SaveMessageToPcap(DecodeContext& ctx, std::int16_t index, std::int16_t count,
                                    std::int16_t dataType) = 0;
-    virtual std::int16_t GetTobrastBssapLength(QuorvanDecoder& qd, std::int16_t index) = 0;
-    virtual bool GetPcapExport(QuorvanDecoder& qd) = 0;
-    virtual void InitPcapModule(QuorvanDecoder& qd) = 0;
-    virtual void ResetPcapSession(QuorvanDecoder& qd) = 0;
-    virtual void ClosePcapExport(QuorvanDecoder& qd) = 0;
-    virtual void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path,
+    virtual std::int16_t GetTobrastBssapLength(DecodeContext& ctx, std::int16_t index) = 0;
+    virtual bool GetPcapExport(DecodeContext& ctx) = 0;
+    virtual void InitPcapModule(DecodeContext& ctx) = 0;
+    virtual void ResetPcapSession(DecodeContext& ctx) = 0;
+    virtual void ClosePcapExport(DecodeContext& ctx) = 0;
+    virtual void ReadCaptureFile(DecodeContext& ctx, const std::string& path,
                                  std::int16_t& hexFlag) = 0;
-    virtual void InitSs7TraceModule(QuorvanDecoder& qd) = 0;
-    virtual void ResetSs7TraceSession(QuorvanDecoder& qd) = 0;
-    virtual void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual bool AnalyzerTraceReaderExists(QuorvanDecoder& qd) = 0;
-    virtual void CreateAnalyzerTraceReader(QuorvanDecoder& qd) = 0;
-    virtual void StartAnalyzerTraceSession(QuorvanDecoder& qd, std::istream& input) = 0;
-    virtual void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual void LoadFennickConfig(QuorvanDecoder& qd) = 0;
-    virtual void ResetFennickTraceSession(QuorvanDecoder& qd) = 0;
-    virtual void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void InitSs7TraceModule(DecodeContext& ctx) = 0;
+    virtual void ResetSs7TraceSession(DecodeContext& ctx) = 0;
+    virtual void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line) = 0;
+    virtual bool AnalyzerTraceReaderExists(DecodeContext& ctx) = 0;
+    virtual void CreateAnalyzerTraceReader(DecodeContext& ctx) = 0;
+    virtual void StartAnalyzerTraceSession(DecodeContext& ctx, std::istream& input) = 0;
+    virtual void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void LoadFennickConfig(DecodeContext& ctx) = 0;
+    virtual void ResetFennickTraceSession(DecodeContext& ctx) = 0;
+    virtual void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) = 0;
     // One input of a trace-log decoder mode ended (after its last line): a
     // reader that decoded nothing of it for want of a matching setup row
     // says so (DecodingSession::ReportNothingDecoded).
-    virtual void FinishTraceInput(QuorvanDecoder& qd, std::int16_t decoderMode) = 0;
+    virtual void FinishTraceInput(DecodeContext& ctx, std::int16_t decoderMode) = 0;
     // The window's capture menu and toolbar.
-    virtual const CaptureMenuState& GetCaptureMenuState(QuorvanDecoder& qd) = 0;
-    virtual void UpdateWiresharkMenu(QuorvanDecoder& qd) = 0;
-    virtual bool IsPcapViewerRunnable(QuorvanDecoder& qd) = 0;
-    virtual bool HasMtp3HexExport(QuorvanDecoder& qd) = 0;
-    virtual bool HasSctpHexExport(QuorvanDecoder& qd) = 0;
-    virtual void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd) = 0;
-    virtual void ClickPcapLinkLayer(QuorvanDecoder& qd, std::int16_t linkType) = 0;
-    virtual std::string ProposedPcapSaveName(QuorvanDecoder& qd) = 0;
-    virtual bool SavePcapFileAs(QuorvanDecoder& qd, const std::string& chosenName) = 0;
-    virtual void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path) = 0;
+    virtual const CaptureMenuState& GetCaptureMenuState(DecodeContext& ctx) = 0;
+    virtual void UpdateWiresharkMenu(DecodeContext& ctx) = 0;
+    virtual bool IsPcapViewerRunnable(DecodeContext& ctx) = 0;
+    virtual bool HasMtp3HexExport(DecodeContext& ctx) = 0;
+    virtual bool HasSctpHexExport(DecodeContext& ctx) = 0;
+    virtual void ClickCreateWiresharkPcapFile(DecodeContext& ctx) = 0;
+    virtual void ClickPcapLinkLayer(DecodeContext& ctx, std::int16_t linkType) = 0;
+    virtual std::string ProposedPcapSaveName(DecodeContext& ctx) = 0;
+    virtual bool SavePcapFileAs(DecodeContext& ctx, const std::string& chosenName) = 0;
+    virtual void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) = 0;
 };
 
 // TCAP configuration and session state.
 class TcapSeam {
   public:
     virtual ~TcapSeam() = default;
-    virtual void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on) = 0;
-    virtual void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword,
+    virtual void SetFindTcapUserByAcName(DecodeContext& ctx, bool on) = 0;
+    virtual void ApplyTcapUserSetup(DecodeContext& ctx, const std::string& keyword,
                                     const std::string& token2, const std::string& token3,
                                     const std::string& token4) = 0;
-    virtual void SetTcapUserOidConfigFile(QuorvanDecoder& qd, const std::string& path) = 0;
-    virtual void ApplyTcapAcnSetup(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual void InitIs41Tables(QuorvanDecoder& qd) = 0;
-    virtual void ResetTcapSessionState(QuorvanDecoder& qd) = 0;
-    virtual void ResetTcapValues(QuorvanDecoder& qd) = 0;
-    virtual void LoadTcapOpcodeTable(QuorvanDecoder& qd) = 0;
+    virtual void SetTcapUserOidConfigFile(DecodeContext& ctx, const std::string& path) = 0;
+    virtual void ApplyTcapAcnSetup(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void InitIs41Tables(DecodeContext& ctx) = 0;
+    virtual void ResetTcapSessionState(DecodeContext& ctx) = 0;
+    virtual void ResetTcapValues(DecodeContext& ctx) = 0;
+    virtual void LoadTcapOpcodeTable(DecodeContext& ctx) = 0;
     // The MAP version of the current dialogue; 1 when the TCAP user is not MAP.
-    virtual int GetMapVersion(QuorvanDecoder& qd) = 0;
+    virtual int GetMapVersion(DecodeContext& ctx) = 0;
     // Octets against an ASN.1 module chosen by protocol word ("GCP", "RANAP",
     // "RNSAP", "NBAP") or by file, in "BER" or "PER"; an empty octet text
     // takes `length` octets of the message buffer from `start`.
-    virtual void DecodeAsn1(QuorvanDecoder& qd, int start, int length,
+    virtual void DecodeAsn1(DecodeContext& ctx, int start, int length,
                             const std::string& protocolOrFile, const std::string& encoding,
                             const std::string& octets, const std::string& user,
                             const std::string& userApp) = 0;
     // Lends the tag list of a DTAP Facility whose SS components are being
     // interpreted (none after the interpretation).
-    virtual void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) = 0;
+    virtual void SetSsComponentTree(DecodeContext& ctx, CASN1* tree) = 0;
     // A command or value for the TCAP transaction tracker ("CleanUp" after
     // an interpretation); it reaches the tracker only while a TCAP message
     // or a lent SS component tree is being interpreted.
@@ -170,7 +171,7 @@ class TcapSeam {
     // it does not end within the octets.
     virtual std::int32_t GetAsn1BerDataLength(const std::string& hex) = 0;
     // The IS-41 interpretation of a value by its "IS41_" keyword.
-    virtual void DecodeIs41Parameter(QuorvanDecoder& qd, const std::string& keyword,
+    virtual void DecodeIs41Parameter(DecodeContext& ctx, const std::string& keyword,
                                      const std::string& hex, const std::string& name,
                                      const std::string& labelType) = 0;
 };
@@ -179,62 +180,62 @@ class TcapSeam {
 class CallControlSeam {
   public:
     virtual ~CallControlSeam() = default;
-    virtual std::int16_t DecodeCallControlMessage(QuorvanDecoder& qd, std::int16_t index,
+    virtual std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
                                                   const std::string& tableFile,
                                                   const std::string& protocolWord,
                                                   std::int16_t loaderFlag,
                                                   std::int16_t circuitCodeFlag) = 0;
-    virtual void DecodeEmbeddedIsupParameters(QuorvanDecoder& qd, std::int16_t index,
+    virtual void DecodeEmbeddedIsupParameters(DecodeContext& ctx, std::int16_t index,
                                               const std::string& indent, bool flag,
                                               bool& printNameAndLength) = 0;
-    virtual void DecodeEmbeddedDss1Ies(QuorvanDecoder& qd, std::int16_t index,
+    virtual void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index,
                                        const std::string& indent, bool& printFlag) = 0;
-    virtual void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+    virtual void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                                   const std::string& indent, bool& printCircuit) = 0;
     // The interconnect user part's heading codes of a message abbreviation
     // (for readers that build its messages): -1 with h0 and h1 set, or 0.
     virtual std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1) = 0;
-    virtual void PrintParameterOctets(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+    virtual void PrintParameterOctets(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                                       const std::string& indent) = 0;
     // The ITU-T user service information decoder (its caption is the indent).
-    virtual void DecodeUserServiceInfo(QuorvanDecoder& qd, int index, int length,
+    virtual void DecodeUserServiceInfo(DecodeContext& ctx, int index, int length,
                                        const std::string& caption) = 0;
-    virtual void InitAal2Module(QuorvanDecoder& qd) = 0;
-    virtual void InitDss1Module(QuorvanDecoder& qd) = 0;
-    virtual void ClearIsupConfigurationLoaded(QuorvanDecoder& qd) = 0;
+    virtual void InitAal2Module(DecodeContext& ctx) = 0;
+    virtual void InitDss1Module(DecodeContext& ctx) = 0;
+    virtual void ClearIsupConfigurationLoaded(DecodeContext& ctx) = 0;
 };
 
 // The BSSAP family: tables, configuration and entries for scripts.
 class BssapSeam {
   public:
     virtual ~BssapSeam() = default;
-    virtual void ResetBssmapTables(QuorvanDecoder& qd) = 0;
-    virtual void ResetDtapTables(QuorvanDecoder& qd) = 0;
-    virtual void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) = 0;
-    virtual void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) = 0;
-    virtual void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& path) = 0;
-    virtual void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+    virtual void ResetBssmapTables(DecodeContext& ctx) = 0;
+    virtual void ResetDtapTables(DecodeContext& ctx) = 0;
+    virtual void SetBssmapConfigPath(DecodeContext& ctx, int kind, const std::string& path) = 0;
+    virtual void SetDtapConfigPath(DecodeContext& ctx, int kind, const std::string& path) = 0;
+    virtual void SetBssapPlusConfigPath(DecodeContext& ctx, int kind, const std::string& path) = 0;
+    virtual void DecodeDtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                             const std::string& indent, std::int16_t flag,
                             const std::string& callerWord) = 0;
-    virtual void DecodeDtapFromDlci(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+    virtual void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                                     const std::string& indent) = 0;
-    virtual void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index,
+    virtual void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index,
                                      const std::string& indent) = 0;
-    virtual void DecodeBssapPlus(QuorvanDecoder& qd, std::int16_t index,
+    virtual void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index,
                                  const std::string& indent) = 0;
-    virtual void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
+    virtual void DecodeDtapIei(DecodeContext& ctx, std::int16_t index, const std::string& indent,
                                const std::string& protocolWord) = 0;
     // The script decoder objects of DecodeProtocol (1 BSSMAP, 2 DTAP).
-    virtual bool LoadProtocolTable(QuorvanDecoder& qd, int protocolType,
+    virtual bool LoadProtocolTable(DecodeContext& ctx, int protocolType,
                                    const std::string& fileName) = 0;
-    virtual void DecodeProtocol(QuorvanDecoder& qd, int protocolType, int messageType, int index,
+    virtual void DecodeProtocol(DecodeContext& ctx, int protocolType, int messageType, int index,
                                 int length, int protocolDiscriminator,
                                 const std::string& indent) = 0;
     // The text of GSM 7-bit packed septets given as hex.
-    virtual std::string SeptetHexToText(QuorvanDecoder& qd, std::string_view hex) = 0;
+    virtual std::string SeptetHexToText(DecodeContext& ctx, std::string_view hex) = 0;
     // The GSM bearer capability contents (octet 3 on) of length octets from
     // index; returns index plus length.
-    virtual int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length,
+    virtual int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length,
                                           std::string_view indent) = 0;
 };
 
@@ -250,20 +251,20 @@ class ScriptSeam {
     // with mismatched brackets or quotes shows the tokenizer's boxes through
     // the decoder's program host while error reporting is on (the shared
     // table reader, framework/TableFile.h, calls it for those boxes).
-    virtual TableRowSplit SplitTableRow(QuorvanDecoder& qd, std::string_view line) = 0;
-    virtual void RunScriptFile(QuorvanDecoder& qd, const std::string& path) = 0;
-    virtual void StartScriptVarSession(QuorvanDecoder& qd) = 0;
+    virtual TableRowSplit SplitTableRow(DecodeContext& ctx, std::string_view line) = 0;
+    virtual void RunScriptFile(DecodeContext& ctx, const std::string& path) = 0;
+    virtual void StartScriptVarSession(DecodeContext& ctx) = 0;
     // Runs a decode script with its input parameters (the first one clears
     // the parameters queued before).
-    virtual void RunDecodeScript(QuorvanDecoder& qd, const std::string& path,
+    virtual void RunDecodeScript(DecodeContext& ctx, const std::string& path,
                                  std::span<const ScriptParameter> parameters) = 0;
     // The named-variable store of the scripts (group, name, text value),
     // which decoders also use to keep state across messages.
-    virtual void VarSave(QuorvanDecoder& qd, const std::string& user, const std::string& name,
+    virtual void VarSave(DecodeContext& ctx, const std::string& user, const std::string& name,
                          const std::string& value, std::int16_t lifetime) = 0;
-    virtual std::string VarRead(QuorvanDecoder& qd, const std::string& user,
+    virtual std::string VarRead(DecodeContext& ctx, const std::string& user,
                                 const std::string& name) = 0;
-    virtual void VarDelete(QuorvanDecoder& qd, const std::string& user,
+    virtual void VarDelete(DecodeContext& ctx, const std::string& user,
                            const std::string& name) = 0;
 };
 
@@ -271,56 +272,56 @@ class ScriptSeam {
 class PrintoutSeam {
   public:
     virtual ~PrintoutSeam() = default;
-    virtual void StorePrintSetupLine(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path) = 0;
-    virtual void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual bool GetPrintCbActive(QuorvanDecoder& qd) = 0;
-    virtual void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimmedLine,
+    virtual void StorePrintSetupLine(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void SavePemricConfigFileName(DecodeContext& ctx, const std::string& path) = 0;
+    virtual void ReadPrintVarLadLine(DecodeContext& ctx, const std::string& line) = 0;
+    virtual bool GetPrintCbActive(DecodeContext& ctx) = 0;
+    virtual void ReadPrintCbLine(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimmedLine,
                                                std::int16_t& savedStandard) = 0;
-    virtual void Decode_HexDump(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual bool Decode_GOMRIE_Output(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual bool Decode_FESSAT_Output(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual bool Decode_HEMBROT_Output(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual bool Decode_BUF_Output(QuorvanDecoder& qd, const std::string& line) = 0;
-    virtual void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile) = 0;
+    virtual void Decode_HexDump(DecodeContext& ctx, const std::string& line) = 0;
+    virtual bool Decode_GOMRIE_Output(DecodeContext& ctx, const std::string& line) = 0;
+    virtual bool Decode_FESSAT_Output(DecodeContext& ctx, const std::string& line) = 0;
+    virtual bool Decode_HEMBROT_Output(DecodeContext& ctx, const std::string& line) = 0;
+    virtual bool Decode_BUF_Output(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void Decode_PTS_New(DecodeContext& ctx, const std::string& line, bool& endOfFile) = 0;
     // Session start: the signal-trace reader's time-stamp word back to ".??????".
-    virtual void StartSignalTraceSession(QuorvanDecoder& qd) = 0;
-    virtual void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void StartSignalTraceSession(DecodeContext& ctx) = 0;
+    virtual void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) = 0;
     // One input of the default mode ended: the printout readers that need
     // setup rows say so when they met their printout and decoded nothing.
-    virtual void FinishPrintoutInput(QuorvanDecoder& qd) = 0;
-    virtual void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType,
+    virtual void FinishPrintoutInput(DecodeContext& ctx) = 0;
+    virtual void VastrelSetupSave(DecodeContext& ctx, std::int16_t startOctetType,
                                   std::int16_t mtpStandard, std::int16_t direction,
                                   const std::string& mainString, const std::string& dataStartString,
                                   const std::string& dataEndString) = 0;
-    virtual void VastrelSetupReset(QuorvanDecoder& qd) = 0;
-    virtual void ClearTraceHit(QuorvanDecoder& qd, std::int16_t& flag) = 0;
-    virtual void ResetBufPrintoutSession(QuorvanDecoder& qd) = 0;
-    virtual void ResetVastrelTimeStamp(QuorvanDecoder& qd) = 0;
-    virtual void InitPrintCbModule(QuorvanDecoder& qd) = 0;
-    virtual void InitPemricModule(QuorvanDecoder& qd) = 0;
-    virtual void CreateSendSignalDataWords(QuorvanDecoder& qd, std::int16_t index,
+    virtual void VastrelSetupReset(DecodeContext& ctx) = 0;
+    virtual void ClearTraceHit(DecodeContext& ctx, std::int16_t& flag) = 0;
+    virtual void ResetBufPrintoutSession(DecodeContext& ctx) = 0;
+    virtual void ResetVastrelTimeStamp(DecodeContext& ctx) = 0;
+    virtual void InitPrintCbModule(DecodeContext& ctx) = 0;
+    virtual void InitPemricModule(DecodeContext& ctx) = 0;
+    virtual void CreateSendSignalDataWords(DecodeContext& ctx, std::int16_t index,
                                            std::int16_t length) = 0;
-    virtual void PrintSendSignalDataWords(QuorvanDecoder& qd) = 0;
-    virtual std::int16_t SetMtp3Standard(QuorvanDecoder& qd, std::int16_t standard) = 0;
-    virtual const VastrelSetupRow* GetVastrelSetupRow(QuorvanDecoder& qd, std::int16_t row) = 0;
+    virtual void PrintSendSignalDataWords(DecodeContext& ctx) = 0;
+    virtual std::int16_t SetMtp3Standard(DecodeContext& ctx, std::int16_t standard) = 0;
+    virtual const VastrelSetupRow* GetVastrelSetupRow(DecodeContext& ctx, std::int16_t row) = 0;
 };
 
 // Parameter interpretation: time stamps, charging information and NSAP addresses.
 class ParamInterpSeam {
   public:
     virtual ~ParamInterpSeam() = default;
-    virtual void DecodeChargingSignalInfo(QuorvanDecoder& qd, const std::string& hex,
+    virtual void DecodeChargingSignalInfo(DecodeContext& ctx, const std::string& hex,
                                           const std::string& text2, const std::string& text3) = 0;
-    virtual void InitTimeStamp(QuorvanDecoder& qd) = 0;
-    virtual void InitGcpModule(QuorvanDecoder& qd) = 0;
+    virtual void InitTimeStamp(DecodeContext& ctx) = 0;
+    virtual void InitGcpModule(DecodeContext& ctx) = 0;
     // The interpretation of a decoded GCP (H.248) message's tag list.
-    virtual void InterpretGCPMessage(QuorvanDecoder& qd, CASN1& tags) = 0;
-    virtual std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) = 0;
-    virtual void SetTimeStampValid(QuorvanDecoder& qd, int flag) = 0;
+    virtual void InterpretGCPMessage(DecodeContext& ctx, CASN1& tags) = 0;
+    virtual std::int16_t GetTimeStampLine(DecodeContext& ctx, std::string& line) = 0;
+    virtual void SetTimeStampValid(DecodeContext& ctx, int flag) = 0;
     // The fields of an NSAP address given as hex digits, under the label.
-    virtual void DecodeNsapAddress(QuorvanDecoder& qd, const std::string& hex,
+    virtual void DecodeNsapAddress(DecodeContext& ctx, const std::string& hex,
                                    const std::string& indent, const std::string& label) = 0;
 };
 
@@ -328,7 +329,7 @@ class ParamInterpSeam {
 class DorvantSeam {
   public:
     virtual ~DorvantSeam() = default;
-    virtual void ParseDecodeAsn1BerCommand(QuorvanDecoder& qd, const std::string& token1,
+    virtual void ParseDecodeAsn1BerCommand(DecodeContext& ctx, const std::string& token1,
                                            const std::string& token2, std::string& token3) = 0;
 };
 

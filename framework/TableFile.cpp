@@ -47,7 +47,7 @@ class RowTokens final : public QuotedTokenSink {
 
 }  // namespace
 
-TableRowSplit SplitTableRow(QuorvanDecoder* qd, std::string_view row, const TableGrammar& grammar) {
+TableRowSplit SplitTableRow(DecodeContext* ctx, std::string_view row, const TableGrammar& grammar) {
     if (grammar.quoting == TableRowQuoting::kAngleBrackets) return {SplitTableLine(row), false};
     const std::size_t first = row.find_first_not_of(' ');
     row = first == std::string_view::npos
@@ -58,7 +58,7 @@ TableRowSplit SplitTableRow(QuorvanDecoder* qd, std::string_view row, const Tabl
     const bool mismatched = split.depth != 0 || quotes.doubleOpen || quotes.singleOpen;
     // The boxes of a mismatch are the script engine's: it reports them
     // through the decoder's program host, with its report switches.
-    if (mismatched && qd != nullptr) Seams().script->SplitTableRow(*qd, row);
+    if (mismatched && ctx != nullptr) Seams().script->SplitTableRow(*ctx, row);
     return {std::move(split.tokens), mismatched};
 }
 

@@ -13,7 +13,7 @@
 
 namespace quorvan {
 
-class QuorvanDecoder;
+class DecodeContext;
 
 enum class TableRowQuoting {
     // Text between < and > is one token, a row of one word holds none: the
@@ -57,6 +57,6 @@ bool IsTableKeywordLine(std::string_view line, const TableGrammar& grammar);
 // script engine's boxes through the decoder's program host while error
 // reporting is on; without one (keyword lines) it shows none. `mismatched`
 // tells such a row either way.
-TableRowSplit SplitTableRow(QuorvanDecoder* qd, std::string_view row, const TableGrammar& grammar);
+TableRowSplit SplitTableRow(DecodeContext* ctx, std::string_view row, const TableGrammar& grammar);
 
 }  // namespace quorvan

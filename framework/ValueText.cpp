@@ -39,20 +39,20 @@ std::optional<std::int64_t> LookupValue(std::span<const ValueText> rows, std::st
     return it->value;
 }
 
-std::string BitFieldText(QuorvanDecoder& qd, int index, int startBit, int stopBit,
+std::string BitFieldText(DecodeContext& ctx, int index, int startBit, int stopBit,
                          std::span<const ValueText> rows, std::string_view fallback,
                          BitValueStyle style) {
     const BitField row{0, startBit, stopBit, {}, rows, fallback};
-    const auto octet = CellView(qd, index).ReadAt(0);
+    const auto octet = CellView(ctx.Buffer(), index).ReadAt(0);
     FieldLineText line;
     FormatField(line, octet ? &*octet : nullptr, row, FieldForm{.value = style});
     return std::string(line.View());
 }
 
-void PrintBitField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+void PrintBitField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                    int startBit, int stopBit, std::span<const ValueText> rows,
                    std::string_view fallback, BitValueStyle style) {
-    PrintField(qd, CellView(qd, index), indent,
+    PrintField(ctx.Printer(), CellView(ctx.Buffer(), index), indent,
                BitField{0, startBit, stopBit, label, rows, fallback}, FieldForm{.value = style});
 }
 

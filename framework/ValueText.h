@@ -16,6 +16,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 struct ValueText {
@@ -46,14 +47,14 @@ enum class BitValueStyle { kDecimal, kHex };
 // "<bit map>, <value>, <text>" for bits startBit..stopBit (0 least
 // significant) of the octet at `index`, read (and marked) through the
 // octet buffer; the value in decimal, or as 0x with two hex digits at least.
-std::string BitFieldText(QuorvanDecoder& qd, int index, int startBit, int stopBit,
+std::string BitFieldText(DecodeContext& ctx, int index, int startBit, int stopBit,
                          std::span<const ValueText> rows, std::string_view fallback,
                          BitValueStyle style = BitValueStyle::kDecimal);
 
 // Prints the bit field as one line of the printer: label, then BitFieldText.
 // Both are shorthands for the bit-field printer (framework/FieldPrinter.h)
 // over the buffer cell at `index`.
-void PrintBitField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+void PrintBitField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                    int startBit, int stopBit, std::span<const ValueText> rows,
                    std::string_view fallback, BitValueStyle style = BitValueStyle::kDecimal);
 

@@ -72,7 +72,9 @@ class FuzzHost : public quorvan::ScriptHost {
     std::string ResolveFilePath(const std::string& path) override {
         return (Scratch() / (!path.empty() && (path.back() & 1) != 0 ? "a.txt" : "b.txt")).string();
     }
-    quorvan::QuorvanDecoder* Decoder() override { return decoder_; }
+    quorvan::DecodeContext* Context() override {
+        return decoder_ != nullptr ? &decoder_->Context() : nullptr;
+    }
     std::string ProgramFolder() override { return quorvanfuzz::ProgramFolder().string(); }
     platform::UserInterface& Ui() override { return ui_; }
     quorvan::CScriptVar& ScriptVars() override { return vars_; }

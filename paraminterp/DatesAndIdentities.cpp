@@ -8,6 +8,7 @@
 
 #include "asn1/BerTagList.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "paraminterp/ValueDecoders.h"
@@ -98,20 +99,21 @@ void DecodeCountedText(const ParameterValue& v) {
     if (v.value.size() < 3) return;
     const std::vector<std::uint8_t> octets = ValueOctets(v.value);
     if (v.value.size() % 2 != 0 || octets.size() - 1 != octets[0]) return;
-    v.qd.PrintPlain(OctetText(octets, 1));
+    v.ctx.Printer().PrintPlain(OctetText(octets, 1));
 }
 
 void DecodeCharacterText(const ParameterValue& v) {
-    v.qd.PrintPlain(OctetText(ValueOctets(v.value), 0));
+    v.ctx.Printer().PrintPlain(OctetText(ValueOctets(v.value), 0));
 }
 
 void DecodeBcdDateAndTime(const ParameterValue& v) {
     if (v.value.size() != kBcdDateAndTimeDigits) return;
     const std::string_view h = v.value;
-    v.qd.PrintPlain("Date (YY-MMM-DD) = " + Swapped(h, 1) + "-" +
-                    std::string(MonthName(BcdMonth(Swapped(h, 2)), false)) + "-" + Swapped(h, 3));
-    v.qd.PrintPlain("Time (HH:MM:SS) = " + Swapped(h, 4) + ":" + Swapped(h, 5) + ":" +
-                    Swapped(h, 6));
+    v.ctx.Printer().PrintPlain("Date (YY-MMM-DD) = " + Swapped(h, 1) + "-" +
+                               std::string(MonthName(BcdMonth(Swapped(h, 2)), false)) + "-" +
+                               Swapped(h, 3));
+    v.ctx.Printer().PrintPlain("Time (HH:MM:SS) = " + Swapped(h, 4) + ":" + Swapped(h, 5) + ":" +
+                               Swapped(h, 6));
 }
 
 void DecodeTimeWithTimeZone(const ParameterValue& v) {
@@ -156,30 +158,30 @@ void DecodeBinaryDate(const ParameterValue& v) {
 
 void DecodeGsmCellId(const ParameterValue& v) {
     if (v.value.size() != kCellIdentityDigits) return;
-    v.qd.PrintPlain(std::string(v.name) + " : " + CellIdentity(v.value, false));
+    v.ctx.Printer().PrintPlain(std::string(v.name) + " : " + CellIdentity(v.value, false));
 }
 
 void DecodePcsCellId(const ParameterValue& v) {
     if (v.value.size() != kCellIdentityDigits) return;
-    v.qd.PrintPlain(std::string(v.name) + " : " + CellIdentity(v.value, true));
+    v.ctx.Printer().PrintPlain(std::string(v.name) + " : " + CellIdentity(v.value, true));
 }
 
 void DecodeGsmLai(const ParameterValue& v) {
     if (v.value.size() != kLocationAreaDigits) return;
     const std::vector<std::uint8_t> o = ValueOctets(v.value);
-    v.qd.PrintPlain(std::string(v.name) + " : " + PlmnIdentity(v.value, false) + "-" +
-                    std::to_string(o[3] * 256 + o[4]));
+    v.ctx.Printer().PrintPlain(std::string(v.name) + " : " + PlmnIdentity(v.value, false) + "-" +
+                               std::to_string(o[3] * 256 + o[4]));
 }
 
 void DecodeRncId(const ParameterValue& v) {
     if (v.value.size() != kCellIdentityDigits) return;
-    v.qd.PrintPlain(CellIdentity(v.value, false));
+    v.ctx.Printer().PrintPlain(CellIdentity(v.value, false));
 }
 
 void DecodeCodecBitRate(const ParameterValue& v) {
     if (v.value.size() != 2) return;
-    v.qd.PrintPlain("Bit Rate : " +
-                    std::string(LookupText(kBitRates, ValueOctets(v.value)[0], "unknown")));
+    v.ctx.Printer().PrintPlain(
+        "Bit Rate : " + std::string(LookupText(kBitRates, ValueOctets(v.value)[0], "unknown")));
 }
 
 }  // namespace quorvan

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "paraminterp/ValueDecoders.h"
@@ -205,59 +206,62 @@ std::string Degrees(double degrees) {
 void DecodeGeographicalInformation(const ParameterValue& v) {
     const std::vector<std::uint8_t> octets = ValueOctets(v.value);
     if (octets.empty()) return;
-    v.qd.PrintPlain(Field("Type of shape", octets[0], 4, 7, kShape));
+    v.ctx.Printer().PrintPlain(Field("Type of shape", octets[0], 4, 7, kShape));
     if (octets.size() < 8) return;
     const std::uint32_t latitude = Bits24(octets, 1) & 0x7FFFFF;
     const bool south = (octets[1] & 0x80) != 0;
-    v.qd.PrintPlain(Field("Sign of latitude", octets[1], 7, 7, kLatitudeSign));
-    v.qd.PrintPlain(FieldLabel("Degrees of latitude", kWidth) + std::to_string(latitude) + ", " +
-                    Degrees((south ? -90.0 : 90.0) * latitude / 8388608.0));
+    v.ctx.Printer().PrintPlain(Field("Sign of latitude", octets[1], 7, 7, kLatitudeSign));
+    v.ctx.Printer().PrintPlain(FieldLabel("Degrees of latitude", kWidth) +
+                               std::to_string(latitude) + ", " +
+                               Degrees((south ? -90.0 : 90.0) * latitude / 8388608.0));
     std::int32_t longitude = static_cast<std::int32_t>(Bits24(octets, 4));
     if (longitude & 0x800000) longitude -= 0x1000000;
-    v.qd.PrintPlain(FieldLabel("Degrees of longitude", kWidth) + std::to_string(longitude) + ", " +
-                    Degrees(360.0 * longitude / 16777216.0));
+    v.ctx.Printer().PrintPlain(FieldLabel("Degrees of longitude", kWidth) +
+                               std::to_string(longitude) + ", " +
+                               Degrees(360.0 * longitude / 16777216.0));
     const int code = Bits(octets[7], 0, 6);
     char radius[32];
     std::snprintf(radius, sizeof radius, "%.1f m", 10.0 * (std::pow(1.1, code) - 1.0));
-    v.qd.PrintPlain(BitFieldLine("Uncertainty code", kWidth, octets[7], 0, 6, radius));
+    v.ctx.Printer().PrintPlain(BitFieldLine("Uncertainty code", kWidth, octets[7], 0, 6, radius));
 }
 
 void DecodeCbsDataCodingScheme(const ParameterValue& v) {
     const std::vector<std::uint8_t> octets = ValueOctets(v.value);
     if (octets.empty()) return;
     const std::uint8_t dcs = octets[0];
-    v.qd.PrintPlain(Field("Coding group", dcs, 4, 7, kDcsGroup));
+    v.ctx.Printer().PrintPlain(Field("Coding group", dcs, 4, 7, kDcsGroup));
     switch (Bits(dcs, 4, 7)) {
         case 0:
-            v.qd.PrintPlain(Field("Language", dcs, 0, 3, kDcsLanguage0));
+            v.ctx.Printer().PrintPlain(Field("Language", dcs, 0, 3, kDcsLanguage0));
             break;
         case 1:
-            v.qd.PrintPlain(Field("Language", dcs, 0, 3, kDcsLanguage1));
+            v.ctx.Printer().PrintPlain(Field("Language", dcs, 0, 3, kDcsLanguage1));
             break;
         case 2:
-            v.qd.PrintPlain(Field("Language", dcs, 0, 3, kDcsLanguage2, "Language unspecified"));
+            v.ctx.Printer().PrintPlain(
+                Field("Language", dcs, 0, 3, kDcsLanguage2, "Language unspecified"));
             break;
         case 3:
-            v.qd.PrintPlain(Field("Language", dcs, 0, 3, {}, "Language unspecified"));
+            v.ctx.Printer().PrintPlain(Field("Language", dcs, 0, 3, {}, "Language unspecified"));
             break;
         case 4:
         case 5:
         case 6:
         case 7:
-            v.qd.PrintPlain(Field("Compressed indicator", dcs, 5, 5, kDcsCompressed));
-            v.qd.PrintPlain(Field("Message class present", dcs, 4, 4, kDcsClassMeaning));
-            v.qd.PrintPlain(Field("Character set", dcs, 2, 3, kDcsCharacterSet));
-            v.qd.PrintPlain(Field("Message class", dcs, 0, 1, kDcsClass));
+            v.ctx.Printer().PrintPlain(Field("Compressed indicator", dcs, 5, 5, kDcsCompressed));
+            v.ctx.Printer().PrintPlain(Field("Message class present", dcs, 4, 4, kDcsClassMeaning));
+            v.ctx.Printer().PrintPlain(Field("Character set", dcs, 2, 3, kDcsCharacterSet));
+            v.ctx.Printer().PrintPlain(Field("Message class", dcs, 0, 1, kDcsClass));
             break;
         case 9:
             // A message with a user data header: character set and class as
             // in the general data coding groups.
-            v.qd.PrintPlain(Field("Character set", dcs, 2, 3, kDcsCharacterSet));
-            v.qd.PrintPlain(Field("Message class", dcs, 0, 1, kDcsClass));
+            v.ctx.Printer().PrintPlain(Field("Character set", dcs, 2, 3, kDcsCharacterSet));
+            v.ctx.Printer().PrintPlain(Field("Message class", dcs, 0, 1, kDcsClass));
             break;
         case 15:
-            v.qd.PrintPlain(Field("Message coding", dcs, 2, 2, kDcsMessageCoding));
-            v.qd.PrintPlain(Field("Message class", dcs, 0, 1, kDcsClass));
+            v.ctx.Printer().PrintPlain(Field("Message coding", dcs, 2, 2, kDcsMessageCoding));
+            v.ctx.Printer().PrintPlain(Field("Message class", dcs, 0, 1, kDcsClass));
             break;
         default:
             break;
@@ -268,16 +272,16 @@ void DecodeGsnAddress(const ParameterValue& v) {
     const std::vector<std::uint8_t> octets = ValueOctets(v.value);
     if (octets.empty()) return;
     const std::uint8_t first = octets[0];
-    v.qd.PrintPlain(Field("Address type", first, 6, 7, kGsnAddressType));
-    v.qd.PrintPlain(BitFieldLine("Address length", kWidth, first, 0, 5, ""));
+    v.ctx.Printer().PrintPlain(Field("Address type", first, 6, 7, kGsnAddressType));
+    v.ctx.Printer().PrintPlain(BitFieldLine("Address length", kWidth, first, 0, 5, ""));
     const int type = Bits(first, 6, 7);
     const std::size_t length = Bits(first, 0, 5);
     if (type == 0 && length == 4 && octets.size() >= 5) {
-        v.qd.PrintPlain(FieldLabel("IPv4 address", kWidth) + Ipv4(octets, 1));
+        v.ctx.Printer().PrintPlain(FieldLabel("IPv4 address", kWidth) + Ipv4(octets, 1));
     } else if (type == 1 && length == 16 && octets.size() >= 17) {
-        v.qd.PrintPlain(FieldLabel("IPv6 address", kWidth) + Ipv6(octets, 1));
+        v.ctx.Printer().PrintPlain(FieldLabel("IPv6 address", kWidth) + Ipv6(octets, 1));
     } else if (octets.size() > 1) {
-        v.qd.PrintPlain(FieldLabel("Address", kWidth) + std::string(v.value.substr(2)));
+        v.ctx.Printer().PrintPlain(FieldLabel("Address", kWidth) + std::string(v.value.substr(2)));
     }
 }
 
@@ -292,38 +296,39 @@ void DecodeAccessPointName(const ParameterValue& v) {
         for (std::size_t end = k + length; k < end && k < octets.size(); ++k)
             name += PrintableChar(octets[k]);
     }
-    v.qd.PrintPlain(FieldLabel("Access point name", kWidth) + name);
+    v.ctx.Printer().PrintPlain(FieldLabel("Access point name", kWidth) + name);
 }
 
 void DecodePdpType(const ParameterValue& v) {
     const std::vector<std::uint8_t> octets = ValueOctets(v.value);
     if (octets.empty()) return;
     const int organisation = Bits(octets[0], 0, 3);
-    v.qd.PrintPlain(Field("PDP type organisation", octets[0], 0, 3, kPdpOrganisation));
+    v.ctx.Printer().PrintPlain(Field("PDP type organisation", octets[0], 0, 3, kPdpOrganisation));
     if (octets.size() < 2) return;
     const std::span<const ValueText> numbers =
         organisation == 0   ? std::span<const ValueText>(kEtsiPdpNumber)
         : organisation == 1 ? std::span<const ValueText>(kIetfPdpNumber)
                             : std::span<const ValueText>();
-    v.qd.PrintPlain(BitFieldLine("PDP type number", kWidth, octets[1], 0, 7,
-                                 LookupText(numbers, octets[1], "Unknown")));
+    v.ctx.Printer().PrintPlain(BitFieldLine("PDP type number", kWidth, octets[1], 0, 7,
+                                            LookupText(numbers, octets[1], "Unknown")));
 }
 
 void DecodeSubscribedQos(const ParameterValue& v) {
     const std::vector<std::uint8_t> octets = ValueOctets(v.value);
     if (!octets.empty()) {
-        v.qd.PrintPlain(
+        v.ctx.Printer().PrintPlain(
             Field("Delay class", octets[0], 3, 5, kDelayClass, "Delay class 4 (best effort)"));
-        v.qd.PrintPlain(Field("Reliability class", octets[0], 0, 2, kReliabilityClass));
+        v.ctx.Printer().PrintPlain(Field("Reliability class", octets[0], 0, 2, kReliabilityClass));
     }
     if (octets.size() >= 2) {
-        v.qd.PrintPlain(
+        v.ctx.Printer().PrintPlain(
             Field("Peak throughput", octets[1], 4, 7, kPeakThroughput, "Up to 1 000 octet/s"));
-        v.qd.PrintPlain(
+        v.ctx.Printer().PrintPlain(
             Field("Precedence class", octets[1], 0, 2, kPrecedenceClass, "Normal priority"));
     }
     if (octets.size() >= 3)
-        v.qd.PrintPlain(Field("Mean throughput", octets[2], 0, 4, kMeanThroughput, "Reserved"));
+        v.ctx.Printer().PrintPlain(
+            Field("Mean throughput", octets[2], 0, 4, kMeanThroughput, "Reserved"));
 }
 
 }  // namespace quorvan

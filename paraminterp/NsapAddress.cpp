@@ -3,11 +3,12 @@
 #include <cctype>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 
-void DecodeNsapAddress(QuorvanDecoder& qd, const std::string& hex, const std::string&,
+void DecodeNsapAddress(DecodeContext& ctx, const std::string& hex, const std::string&,
                        const std::string&) {
     if (hex.size() != 40) return;
     for (const char c : hex) {
@@ -17,30 +18,33 @@ void DecodeNsapAddress(QuorvanDecoder& qd, const std::string& hex, const std::st
     std::string afiText;
     if (afi == "35") afiText = "IANA ICP";
     if (afi == "45") afiText = "E.164";
-    qd.PrintLine("", "Authority and Format Identifier (AFI)", "0x" + afi + ", " + afiText);
+    ctx.Printer().PrintLine("", "Authority and Format Identifier (AFI)",
+                            "0x" + afi + ", " + afiText);
     if (afi == "45") {
-        qd.PrintLine("", "Initial Domain Identifier (IDI)", hex.substr(2, 16));
-        qd.PrintLine("", "Domain Specific Part (DSP)", hex.substr(18, 22));
+        ctx.Printer().PrintLine("", "Initial Domain Identifier (IDI)", hex.substr(2, 16));
+        ctx.Printer().PrintLine("", "Domain Specific Part (DSP)", hex.substr(18, 22));
         return;
     }
     if (afi != "35") return;
     const std::string icp = hex.substr(2, 4);
     if (icp == "0000") {
-        qd.PrintLine("", "Internet Code Point (ICP)", "0x" + icp + ", IP Version 6 Address");
+        ctx.Printer().PrintLine("", "Internet Code Point (ICP)",
+                                "0x" + icp + ", IP Version 6 Address");
         std::string address;
         for (std::size_t k = 6; k < 38; k += 2) {
             if (!address.empty()) address += ':';
             address += hex.substr(k, 2);
         }
-        qd.PrintLine("", "IP Version 6 Address", address);
+        ctx.Printer().PrintLine("", "IP Version 6 Address", address);
     } else if (icp == "0001") {
-        qd.PrintLine("", "Internet Code Point (ICP)", "0x" + icp + ", IP Version 4 Address");
+        ctx.Printer().PrintLine("", "Internet Code Point (ICP)",
+                                "0x" + icp + ", IP Version 4 Address");
         std::string address;
         for (std::size_t k = 6; k < 14; k += 2) {
             if (!address.empty()) address += '.';
             address += std::to_string(Hex2Decimal(std::string_view(hex).substr(k, 2)));
         }
-        qd.PrintLine("", "IP Version 4 Address", address);
+        ctx.Printer().PrintLine("", "IP Version 4 Address", address);
     }
 }
 

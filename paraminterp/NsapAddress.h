@@ -9,11 +9,12 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Prints the address fields of exactly 40 hex digits; nothing otherwise.
 // The name and label type are not used.
-void DecodeNsapAddress(QuorvanDecoder& qd, const std::string& hex, const std::string& name,
+void DecodeNsapAddress(DecodeContext& ctx, const std::string& hex, const std::string& name,
                        const std::string& labelType);
 
 }  // namespace quorvan

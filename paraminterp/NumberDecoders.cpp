@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "asn1/BerTagList.h"
+#include "framework/DecodeContext.h"
 #include "framework/ProtocolServices.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -275,8 +276,8 @@ std::string_view HexFrom(std::string_view value, std::size_t firstOctet) {
 class Lines {
   public:
     void Add(std::string line) { lines_.push_back(std::move(line)); }
-    void Print(QuorvanDecoder& qd) const {
-        for (const std::string& line : lines_) qd.PrintPlain(line);
+    void Print(DecodeContext& ctx) const {
+        for (const std::string& line : lines_) ctx.Printer().PrintPlain(line);
     }
     void Save(CASN1& tagList) const {
         for (const std::string& line : lines_) tagList.SaveInterpretedDecodedValue(line, 0);
@@ -330,25 +331,25 @@ Lines IsupNumber(std::string_view value, std::string_view name, bool called) {
 
 }  // namespace
 
-void DecodeGsmAddressString(QuorvanDecoder& qd, std::string_view value, std::string_view name,
+void DecodeGsmAddressString(DecodeContext& ctx, std::string_view value, std::string_view name,
                             std::string_view) {
     if (value.size() < 2) return;
     const std::uint8_t first = ValueOctets(value.substr(0, 2))[0];
     constexpr std::size_t w = kAddressWidth;
-    qd.PrintPlain(Field("Extension indicator", w, first, 7, 7, kExtension));
-    qd.PrintPlain(Field("Nature of address indicator", w, first, 4, 6, kGsmNature));
-    qd.PrintPlain(
+    ctx.Printer().PrintPlain(Field("Extension indicator", w, first, 7, 7, kExtension));
+    ctx.Printer().PrintPlain(Field("Nature of address indicator", w, first, 4, 6, kGsmNature));
+    ctx.Printer().PrintPlain(
         Field("Numbering plan indicator", w, first, 0, 3, kGsmNumberingPlan, kGsmPlanOther));
     const std::string_view rest = HexFrom(value, 1);
     // The filler F of the digits is dropped; a text keeps its letters.
     const std::string digits = Bits(first, 4, 6) == kAlphanumericNature
                                    ? ProtocolServices::GetGsm7bitDefaultAlphaFromHex(rest, 0)
                                    : ProtocolServices::GetGsmTBCDString(rest, true);
-    qd.PrintPlain(DigitsLine(w, digits, name));
+    ctx.Printer().PrintPlain(DigitsLine(w, digits, name));
 }
 
 void DecodeGsmAddressString(const ParameterValue& v) {
-    DecodeGsmAddressString(v.qd, v.value, v.name, v.labelType);
+    DecodeGsmAddressString(v.ctx, v.value, v.name, v.labelType);
 }
 
 void DecodeCalledPartyBcdNumber(const ParameterValue& v) {
@@ -359,14 +360,14 @@ void DecodeCalledPartyBcdNumber(const ParameterValue& v) {
     constexpr std::size_t w = kAddressWidth;
     if (!octets.empty()) {
         const std::uint8_t first = octets[0];
-        v.qd.PrintPlain(Field("Extension indicator", w, first, 7, 7, kExtension));
-        v.qd.PrintPlain(Field("Type of number", w, first, 4, 6, kBcdNumberType));
-        v.qd.PrintPlain(
+        v.ctx.Printer().PrintPlain(Field("Extension indicator", w, first, 7, 7, kExtension));
+        v.ctx.Printer().PrintPlain(Field("Type of number", w, first, 4, 6, kBcdNumberType));
+        v.ctx.Printer().PrintPlain(
             Field("Numbering plan indicator", w, first, 0, 3, kBcdNumberingPlan, kBcdPlanOther));
     }
     // Digit values 10 to 14 are "*", "#", "a", "b" and "c"; the end mark F
     // of an odd count is dropped.
-    v.qd.PrintPlain(
+    v.ctx.Printer().PrintPlain(
         DigitsLine(w, ProtocolServices::GetGsmTBCDString(HexFrom(v.value, 1), true), v.name));
 }
 
@@ -374,11 +375,12 @@ void DecodeIsdnAddress(const ParameterValue& v) {
     const std::vector<std::uint8_t> octets = ValueOctets(v.value);
     constexpr std::size_t w = kAddressWidth;
     if (!octets.empty()) {
-        v.qd.PrintPlain(Field("Nature of address indicator", w, octets[0], 4, 7, kIsdnNature));
-        v.qd.PrintPlain(Field("Numbering plan indicator", w, octets[0], 0, 3, kIsdnNumberingPlan,
-                              kIsdnPlanOther));
+        v.ctx.Printer().PrintPlain(
+            Field("Nature of address indicator", w, octets[0], 4, 7, kIsdnNature));
+        v.ctx.Printer().PrintPlain(Field("Numbering plan indicator", w, octets[0], 0, 3,
+                                         kIsdnNumberingPlan, kIsdnPlanOther));
     }
-    v.qd.PrintPlain(DigitsLine(w, TbcdDigits(HexFrom(v.value, 1)), v.name));
+    v.ctx.Printer().PrintPlain(DigitsLine(w, TbcdDigits(HexFrom(v.value, 1)), v.name));
 }
 
 void DecodeInapIsdnAddress(const ParameterValue& v) {
@@ -396,11 +398,11 @@ void DecodeInapIsdnAddress(const ParameterValue& v) {
 }
 
 void DecodeInapCallingPartyNumber(const ParameterValue& v) {
-    IsupNumber(v.value, v.name, false).Print(v.qd);
+    IsupNumber(v.value, v.name, false).Print(v.ctx);
 }
 
 void DecodeInapBackwardNumber(const ParameterValue& v) {
-    IsupNumber(v.value, v.name, true).Print(v.qd);
+    IsupNumber(v.value, v.name, true).Print(v.ctx);
 }
 
 void DecodeInapRedirectionInfo(const ParameterValue& v) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "asn1/Asn1Util.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/ValueDecoders.h"
 
@@ -441,10 +442,10 @@ std::string OidNameList(std::string_view dotted) {
     return list.Close();
 }
 
-void DecodeHexOID(QuorvanDecoder& qd, std::string_view hex, std::string_view, std::string_view) {
+void DecodeHexOID(DecodeContext& ctx, std::string_view hex, std::string_view, std::string_view) {
     const std::string dotted = ConvertHexOIDToDec(hex);
-    qd.PrintPlain("Hex OID = " + std::string(hex));
-    qd.PrintPlain("Dec OID = " + dotted);
+    ctx.Printer().PrintPlain("Hex OID = " + std::string(hex));
+    ctx.Printer().PrintPlain("Dec OID = " + dotted);
     const std::string list = OidNameList(dotted);
     if (list.find(',') == std::string::npos) return;
     static constexpr std::string_view kIndent = "          ";
@@ -452,13 +453,13 @@ void DecodeHexOID(QuorvanDecoder& qd, std::string_view hex, std::string_view, st
     while (start < list.size()) {
         const std::size_t comma = list.find(',', start);
         const std::size_t end = comma == std::string::npos ? list.size() : comma + 1;
-        qd.PrintPlain(std::string(kIndent) + list.substr(start, end - start));
+        ctx.Printer().PrintPlain(std::string(kIndent) + list.substr(start, end - start));
         start = end;
     }
 }
 
 void DecodeHexOID(const ParameterValue& v) {
-    DecodeHexOID(v.qd, v.value, v.name, v.labelType);
+    DecodeHexOID(v.ctx, v.value, v.name, v.labelType);
 }
 
 }  // namespace quorvan

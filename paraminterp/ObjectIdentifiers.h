@@ -7,6 +7,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The named-arc list of a dotted form ("{ itu-t(0) | ..., version3(3)}");
@@ -17,7 +18,7 @@ std::string OidNameList(std::string_view dotted);
 // Prints "Hex OID = ", "Dec OID = " and, when it holds more than one piece,
 // the name list split after each comma, each part after 10 blanks. The
 // label and type texts are not used.
-void DecodeHexOID(QuorvanDecoder& qd, std::string_view hex, std::string_view label,
+void DecodeHexOID(DecodeContext& ctx, std::string_view hex, std::string_view label,
                   std::string_view type);
 
 }  // namespace quorvan

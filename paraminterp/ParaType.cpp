@@ -8,6 +8,7 @@
 
 #include "asn1/Asn1Host.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/FolderListing.h"
 #include "framework/QuorvanDecoder.h"
@@ -249,12 +250,12 @@ const std::string& CParaType::GetParameterScriptFileName(std::string_view name) 
 
 // ---- The current module ----
 
-ParaFiles& ParaFilesOf(QuorvanDecoder& qd) {
-    return qd.Module<ParaFiles>();
+ParaFiles& ParaFilesOf(DecodeContext& ctx) {
+    return ctx.Module<ParaFiles>();
 }
 
 ParaFiles& ParaFilesOf(Asn1Host& host) {
-    if (QuorvanDecoder* qd = host.Decoder()) return ParaFilesOf(*qd);
+    if (DecodeContext* ctx = host.Context()) return ParaFilesOf(*ctx);
     static ParaFiles shared;
     return shared;
 }

@@ -31,6 +31,7 @@ class UserInterface;
 namespace quorvan {
 
 class Asn1Host;
+class DecodeContext;
 class QuorvanDecoder;
 
 // The table of the last parameter-type file read. Lookups compare names
@@ -111,7 +112,7 @@ struct ParaFiles {
 // The set of the host's central object; a host without one (headless tools,
 // tests of the engine alone) shares one set of the process.
 ParaFiles& ParaFilesOf(Asn1Host& host);
-ParaFiles& ParaFilesOf(QuorvanDecoder& qd);
+ParaFiles& ParaFilesOf(DecodeContext& ctx);
 
 // Makes the parameter-type file of the module file current when the name
 // ends in ".ASN1.TXT" (any case), and returns the module file that was

@@ -10,12 +10,13 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
-#include "paraminterp/charging/MovrinCharging.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ParameterDecoders.h"
 #include "paraminterp/ValueDecoders.h"
+#include "paraminterp/charging/MovrinCharging.h"
 #include "script/CRunScript.h"
 #include "script/QuorvanScriptHost.h"
 
@@ -35,30 +36,30 @@ std::string Hex2(std::size_t value) {
     return {kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
 }
 
-void PrintText(QuorvanDecoder& qd, std::string_view line) {
-    qd.PrintLine("", line, "", 0);
+void PrintText(DecodeContext& ctx, std::string_view line) {
+    ctx.Printer().PrintLine("", line, "", 0);
 }
 
 // Switches the printer into the tag list for the life of the guard: one
 // switch off for each switch on, on every path.
 class PrintIntoTagList {
   public:
-    PrintIntoTagList(QuorvanDecoder& qd, CASN1& tagList) : qd_(qd), tagList_(tagList) {
-        qd_.SetPrintToAsn1(&tagList_, -1);
+    PrintIntoTagList(DecodeContext& ctx, CASN1& tagList) : ctx_(ctx), tagList_(tagList) {
+        ctx_.Printer().SetPrintToAsn1(&tagList_, -1);
     }
-    ~PrintIntoTagList() { qd_.SetPrintToAsn1(&tagList_, 0); }
+    ~PrintIntoTagList() { ctx_.Printer().SetPrintToAsn1(&tagList_, 0); }
     PrintIntoTagList(const PrintIntoTagList&) = delete;
     PrintIntoTagList& operator=(const PrintIntoTagList&) = delete;
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     CASN1& tagList_;
 };
 
 // One more nested message for the life of the guard.
 class NestedMessage {
   public:
-    explicit NestedMessage(QuorvanDecoder& qd) : depth_(qd.Module<NestedMessageDepth>().depth) {
+    explicit NestedMessage(DecodeContext& ctx) : depth_(ctx.Module<NestedMessageDepth>().depth) {
         ++depth_;
     }
     ~NestedMessage() { --depth_; }
@@ -72,16 +73,16 @@ class NestedMessage {
 // ---- The built-in decoders ----
 
 void DecodeTbcdString(const ParameterValue& v) {
-    PrintText(v.qd, std::string(v.name) + " : " + TbcdDigits(v.value));
+    PrintText(v.ctx, std::string(v.name) + " : " + TbcdDigits(v.value));
 }
 
 void DecodeDecimal(const ParameterValue& v) {
-    PrintText(v.qd, GetHex2DecimalString(v.value));
+    PrintText(v.ctx, GetHex2DecimalString(v.value));
 }
 
 void DecodeSeptetText(const ParameterValue& v) {
     if (v.value.empty()) return;
-    PrintText(v.qd, v.host.SeptetHexToText(v.value));
+    PrintText(v.ctx, v.host.SeptetHexToText(v.value));
 }
 
 // A value that makes one ISUP parameter or Q.931 element of the given code:
@@ -139,7 +140,7 @@ void DecodeNestedMessage(const ParameterValue& v) {
     if (v.value.empty() || v.moduleFolder.empty()) return;
     const std::string octets =
         v.keyword == "SEQ-CON" ? "3080" + std::string(v.value) + "0000" : std::string(v.value);
-    auto& depth = v.qd.Module<NestedMessageDepth>().depth;
+    auto& depth = v.ctx.Module<NestedMessageDepth>().depth;
     CASN1 nested(v.asn1Host);
     nested.StoreStringOctets(octets);
     nested.DecodeBER();
@@ -148,12 +149,12 @@ void DecodeNestedMessage(const ParameterValue& v) {
     nested.Set_UserApp("SEQ-CON");
     nested.PrintBER();
     if (depth >= kMaxNestedMessageDepth) {
-        PrintText(v.qd, "WARNING : Nested messages deeper than " +
-                            std::to_string(kMaxNestedMessageDepth) +
-                            " levels; this one is not interpreted.");
+        PrintText(v.ctx, "WARNING : Nested messages deeper than " +
+                             std::to_string(kMaxNestedMessageDepth) +
+                             " levels; this one is not interpreted.");
         return;
     }
-    const NestedMessage level(v.qd);
+    const NestedMessage level(v.ctx);
     CASN1MOD store(v.asn1Host);
     const std::string moduleFile = std::string(v.moduleFolder) + std::string(v.name) + ".ASN1.txt";
     if (store.Read_ASN1_Modules(moduleFile) != -1) return;
@@ -163,7 +164,7 @@ void DecodeNestedMessage(const ParameterValue& v) {
 }
 
 void RunScriptOfValue(const ParameterValue& v) {
-    RunParameterScript(v.qd, &v.tagList, v.value, v.name, v.labelType);
+    RunParameterScript(v.ctx, &v.tagList, v.value, v.name, v.labelType);
 }
 
 void DecodeCellId(const ParameterValue& v) {
@@ -175,7 +176,7 @@ void DecodeCellId(const ParameterValue& v) {
 }
 
 void DecodeChargingSignalInfoValue(const ParameterValue& v) {
-    DecodeChargingSignalInfo(v.qd, v.host, v.value, v.name, v.labelType);
+    DecodeChargingSignalInfo(v.ctx, v.host, v.value, v.name, v.labelType);
 }
 
 void Nothing(const ParameterValue&) {}
@@ -335,9 +336,9 @@ std::string TbcdDigits(std::string_view hex) {
 void DecodeParameterByType(Asn1Host& asn1Host, CASN1& tagList, std::string_view label,
                            std::string_view labelType, std::string_view value,
                            std::string_view asn1Type, std::string& moduleFolder) {
-    QuorvanDecoder* const qd = asn1Host.Decoder();
-    if (qd == nullptr) return;
-    const ParaFiles& files = ParaFilesOf(*qd);
+    DecodeContext* const ctx = asn1Host.Context();
+    if (ctx == nullptr) return;
+    const ParaFiles& files = ParaFilesOf(*ctx);
     if (moduleFolder.empty()) moduleFolder = files.moduleFolder;
     const std::string_view name = BerParameterName(label);
     std::string_view keyword = name;
@@ -348,13 +349,13 @@ void DecodeParameterByType(Asn1Host& asn1Host, CASN1& tagList, std::string_view 
     if (!InterpretedType(asn1Type)) return;
     const ParameterDecoderEntry* const entry = FindParameterDecoder(keyword);
     if (entry == nullptr && !keyword.starts_with("IS41_")) return;
-    ScriptHost& host = ProgramHost(*qd);
-    const ParameterValue v{*qd,   host, asn1Host,  tagList,  keyword,
+    ScriptHost& host = ProgramHost(*ctx);
+    const ParameterValue v{*ctx,  host, asn1Host,  tagList,  keyword,
                            value, name, labelType, asn1Type, moduleFolder};
     if (entry != nullptr) {
         switch (entry->route) {
             case ValueRoute::kPrinter: {
-                const PrintIntoTagList into(*qd, tagList);
+                const PrintIntoTagList into(*ctx, tagList);
                 entry->decode(v);
                 break;
             }
@@ -367,60 +368,60 @@ void DecodeParameterByType(Asn1Host& asn1Host, CASN1& tagList, std::string_view 
         return;
     }
     if (keyword.starts_with("IS41_")) {
-        const PrintIntoTagList into(*qd, tagList);
+        const PrintIntoTagList into(*ctx, tagList);
         host.DecodeIs41Parameter(std::string(keyword), std::string(value), std::string(name),
                                  std::string(labelType));
     }
 }
 
-void DecodePerParameterByType(QuorvanDecoder& qd, std::string_view label, std::string_view text) {
+void DecodePerParameterByType(DecodeContext& ctx, std::string_view label, std::string_view text) {
     std::string_view value = text;
     if (value.find('\'') != std::string_view::npos && value.size() > 1) value.remove_prefix(1);
     if (value.size() > 1 && value.ends_with("'H")) value.remove_suffix(2);
     if (value.size() > 1 && value.ends_with("'B")) value.remove_suffix(2);
     const std::string name = PerParameterName(label);
-    const ParaFiles& files = ParaFilesOf(qd);
+    const ParaFiles& files = ParaFilesOf(ctx);
     const std::string& keyword = files.table.GetParameterType(name);
     if (keyword.empty()) return;
     if (keyword == "TBCD-String") {
-        PrintText(qd, name + " : " + TbcdDigits(value));
+        PrintText(ctx, name + " : " + TbcdDigits(value));
     } else if (keyword == "PLMN-ID") {
         std::string digits = SwappedDigits(value);
         for (char& c : digits)
             if (c == 'F' || c == 'f') c = '-';
-        PrintText(qd, name + " : " + digits);
+        PrintText(ctx, name + " : " + digits);
     } else if (keyword == "DEC") {
         bool hex = true;
         for (const char c : value) hex = hex && IsHexDigit(c);
         std::string digits(value);
         if (digits.size() % 2 != 0) digits.insert(0, 1, '0');
-        PrintText(qd, name + " : " + (hex ? GetHex2DecimalString(digits) : std::string("-1")));
+        PrintText(ctx, name + " : " + (hex ? GetHex2DecimalString(digits) : std::string("-1")));
     } else if (keyword == "DTAP") {
         // Only whole octets are a message: the other values of a label
         // (enumerations, numbers) print nothing rather than an error.
         if (value.empty() || value.size() % 2 != 0 ||
             !std::all_of(value.begin(), value.end(), IsHexDigit))
             return;
-        ScriptHost& host = ProgramHost(qd);
-        qd.DecodeLaidOctets(value, [&] {
-            qd.SetProtocolName("DTAP");
+        ScriptHost& host = ProgramHost(ctx);
+        ctx.Services().DecodeLaidOctets(value, [&] {
+            ctx.Printer().SetProtocolName("DTAP");
             host.DecodeDtap(0, static_cast<std::int16_t>(value.size() / 2), "", 0, "RANAP");
-            qd.SetProtocolName("");
+            ctx.Printer().SetProtocolName("");
         });
     } else if (keyword == "DECODE") {
-        RunParameterScript(qd, nullptr, value, name, "Unknown");
+        RunParameterScript(ctx, nullptr, value, name, "Unknown");
     }
 }
 
-void RunParameterScript(QuorvanDecoder& qd, CASN1* tagList, std::string_view value,
+void RunParameterScript(DecodeContext& ctx, CASN1* tagList, std::string_view value,
                         std::string_view name, std::string_view labelType) {
-    ScriptHost& host = ProgramHost(qd);
-    const ParaFiles& files = ParaFilesOf(qd);
+    ScriptHost& host = ProgramHost(ctx);
+    const ParaFiles& files = ParaFilesOf(ctx);
     const std::string script = ResolveParaScriptPath(
         files, files.table.GetParameterScriptFileName(name), host.ProgramFolder());
     if (!FileExists(script)) return;
     std::optional<PrintIntoTagList> into;
-    if (tagList != nullptr) into.emplace(qd, *tagList);
+    if (tagList != nullptr) into.emplace(ctx, *tagList);
     CRunScript run(host);
     run.SaveInputParameters("strHexString", std::string(WithoutEndBlanks(value)), "STRING", -1);
     run.SaveInputParameters("strTagLabel", std::string(WithoutEndBlanks(name)), "STRING", 0);

@@ -9,6 +9,7 @@ namespace quorvan {
 
 class Asn1Host;
 class CASN1;
+class DecodeContext;
 class QuorvanDecoder;
 
 // Nested "SEQ-CON"/"NONSEQ-CON" messages deeper than this print their raw
@@ -27,12 +28,12 @@ void DecodeParameterByType(Asn1Host& host, CASN1& tagList, std::string_view labe
 // Interprets one PER value (as the PER printer shows it) by the keyword of
 // the label's name in the current parameter-type file; lines go to the
 // current print target (the PER printout).
-void DecodePerParameterByType(QuorvanDecoder& qd, std::string_view label, std::string_view value);
+void DecodePerParameterByType(DecodeContext& ctx, std::string_view label, std::string_view value);
 
 // Runs the parameter's DECODE script with its three input parameters;
 // nothing when the script file does not exist. With a tag list the printer
 // is switched into it around the run.
-void RunParameterScript(QuorvanDecoder& qd, CASN1* tagList, std::string_view value,
+void RunParameterScript(DecodeContext& ctx, CASN1* tagList, std::string_view value,
                         std::string_view name, std::string_view labelType);
 
 // The parameter name of a BER label: the text after its last blank (a

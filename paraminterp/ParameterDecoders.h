@@ -19,6 +19,7 @@ namespace quorvan {
 
 class Asn1Host;
 class CASN1;
+class DecodeContext;
 class QuorvanDecoder;
 class ScriptHost;
 
@@ -31,7 +32,7 @@ enum class ValueRoute {
 
 // One value to interpret.
 struct ParameterValue {
-    QuorvanDecoder& qd;
+    DecodeContext& ctx;
     ScriptHost& host;    // the program's answers (nested decoders, options)
     Asn1Host& asn1Host;  // the ASN.1 engine's host of the printout
     CASN1& tagList;      // the tag list being printed; its current tag is the value's

@@ -28,24 +28,24 @@ std::string_view Arg(std::span<const ScriptServiceArg> args, std::size_t k) {
 
 class Seam final : public ParamInterpSeam {
   public:
-    void DecodeChargingSignalInfo(QuorvanDecoder& qd, const std::string& hex,
+    void DecodeChargingSignalInfo(DecodeContext& ctx, const std::string& hex,
                                   const std::string& text2, const std::string& text3) override {
-        ::quorvan::DecodeChargingSignalInfo(qd, ProgramHost(qd), hex, text2, text3);
+        ::quorvan::DecodeChargingSignalInfo(ctx, ProgramHost(ctx), hex, text2, text3);
     }
-    void InitTimeStamp(QuorvanDecoder& qd) override { ::quorvan::InitTimeStamp(qd); }
-    void InitGcpModule(QuorvanDecoder& qd) override { ::quorvan::InitGcpModule(qd); }
-    void InterpretGCPMessage(QuorvanDecoder& qd, CASN1& tags) override {
-        ::quorvan::InterpretGCPMessage(qd, tags);
+    void InitTimeStamp(DecodeContext& ctx) override { ::quorvan::InitTimeStamp(ctx); }
+    void InitGcpModule(DecodeContext& ctx) override { ::quorvan::InitGcpModule(ctx); }
+    void InterpretGCPMessage(DecodeContext& ctx, CASN1& tags) override {
+        ::quorvan::InterpretGCPMessage(ctx, tags);
     }
-    std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) override {
-        return ::quorvan::GetTimeStampLine(qd, line);
+    std::int16_t GetTimeStampLine(DecodeContext& ctx, std::string& line) override {
+        return ::quorvan::GetTimeStampLine(ctx, line);
     }
-    void SetTimeStampValid(QuorvanDecoder& qd, int flag) override {
-        ::quorvan::SetTimeStampValid(qd, flag);
+    void SetTimeStampValid(DecodeContext& ctx, int flag) override {
+        ::quorvan::SetTimeStampValid(ctx, flag);
     }
-    void DecodeNsapAddress(QuorvanDecoder& qd, const std::string& hex, const std::string& indent,
+    void DecodeNsapAddress(DecodeContext& ctx, const std::string& hex, const std::string& indent,
                            const std::string& label) override {
-        ::quorvan::DecodeNsapAddress(qd, hex, indent, label);
+        ::quorvan::DecodeNsapAddress(ctx, hex, indent, label);
     }
 };
 
@@ -67,8 +67,8 @@ class Interpreter final : public ParameterInterpreter {
     }
     void DecodePerParameterByType(Asn1Host& host, std::string_view, std::string_view label,
                                   std::string_view value) override {
-        if (QuorvanDecoder* qd = host.Decoder())
-            ::quorvan::DecodePerParameterByType(*qd, label, value);
+        if (DecodeContext* ctx = host.Context())
+            ::quorvan::DecodePerParameterByType(*ctx, label, value);
     }
 };
 
@@ -85,23 +85,23 @@ void RegisterParamInterpHandlers() {
         {.keyword = ":START_DIA_VER", .firstIndex = 4, .layout = RawLayout::ChargingInfo});
     RegisterBuiltInParameterDecoders();
     RegisterScriptService("TIMESTAMP.SETTIMESTAMPSTRING",
-                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
-                              SetTimeStampString(qd, args[0].text);
+                          [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
+                              SetTimeStampString(ctx, args[0].text);
                               return std::string();
                           });
     RegisterScriptService("PARA.DECODEHEXOID",
-                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
-                              DecodeHexOID(qd, Arg(args, 0), Arg(args, 1), Arg(args, 2));
+                          [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
+                              DecodeHexOID(ctx, Arg(args, 0), Arg(args, 1), Arg(args, 2));
                               return std::string();
                           });
     RegisterScriptService("PARA.DECODEGSMADDRESSSTRING",
-                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
-                              DecodeGsmAddressString(qd, Arg(args, 0), Arg(args, 1), Arg(args, 2));
+                          [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
+                              DecodeGsmAddressString(ctx, Arg(args, 0), Arg(args, 1), Arg(args, 2));
                               return std::string();
                           });
     RegisterScriptService("QUORVANDECODER.DECODEASN1NSAPADDRESS",
-                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
-                              DecodeNsapAddress(qd, std::string(Arg(args, 0)),
+                          [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
+                              DecodeNsapAddress(ctx, std::string(Arg(args, 0)),
                                                 std::string(Arg(args, 1)),
                                                 std::string(Arg(args, 2)));
                               return std::string();

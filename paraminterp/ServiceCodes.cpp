@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "paraminterp/ValueDecoders.h"
@@ -229,31 +230,31 @@ std::uint8_t FirstOctetBits(std::string_view value) {
 void DecodeSsCode(const ParameterValue& v) {
     const int version = v.host.GetMapVersion();
     if (version == 5) {
-        v.qd.PrintPlain("");
+        v.ctx.Printer().PrintPlain("");
     } else if (version >= 1 && version <= 4) {
-        v.qd.PrintPlain(
+        v.ctx.Printer().PrintPlain(
             CodeName(FirstOctet(v.value), kSsCodes, 0xF0, "plmn-specificSS-", kSsUnknown));
     } else {
-        v.qd.PrintPlain(kSsUnknown);
+        v.ctx.Printer().PrintPlain(kSsUnknown);
     }
 }
 
 void DecodeBearerServiceCode(const ParameterValue& v) {
     if (!KnownLayoutVersion(v.host.GetMapVersion())) {
-        v.qd.PrintPlain(kBearerServiceUnknown);
+        v.ctx.Printer().PrintPlain(kBearerServiceUnknown);
         return;
     }
-    v.qd.PrintPlain(CodeName(FirstOctet(v.value), kBearerServices, 0xD0, "plmn-specificBS-",
-                             kBearerServiceUnknown));
+    v.ctx.Printer().PrintPlain(CodeName(FirstOctet(v.value), kBearerServices, 0xD0,
+                                        "plmn-specificBS-", kBearerServiceUnknown));
 }
 
 void DecodeTeleserviceCode(const ParameterValue& v) {
     if (!KnownLayoutVersion(v.host.GetMapVersion())) {
-        v.qd.PrintPlain(kTeleserviceUnknown);
+        v.ctx.Printer().PrintPlain(kTeleserviceUnknown);
         return;
     }
-    v.qd.PrintPlain(CodeName(FirstOctet(v.value), kTeleservices, 0xD0, "plmn-specificTS-",
-                             kTeleserviceUnknown));
+    v.ctx.Printer().PrintPlain(CodeName(FirstOctet(v.value), kTeleservices, 0xD0,
+                                        "plmn-specificTS-", kTeleserviceUnknown));
 }
 
 void DecodeSsStatus(const ParameterValue& v) {
@@ -261,12 +262,12 @@ void DecodeSsStatus(const ParameterValue& v) {
     if (!KnownLayoutVersion(version)) return;
     const std::uint8_t octet = FirstOctetBits(v.value);
     constexpr std::size_t w = kStatusWidth;
-    v.qd.PrintPlain(SpareField("Spare", w, octet, 4, 7));
-    v.qd.PrintPlain(version == 3 ? Field("Q bit", w, octet, 3, 3, kQuiescent)
-                                 : SpareField("Spare", w, octet, 3, 3));
-    v.qd.PrintPlain(Field("P bit", w, octet, 2, 2, kProvisioned));
-    v.qd.PrintPlain(Field("R bit", w, octet, 1, 1, kRegistered));
-    v.qd.PrintPlain(Field("A bit", w, octet, 0, 0, kActive));
+    v.ctx.Printer().PrintPlain(SpareField("Spare", w, octet, 4, 7));
+    v.ctx.Printer().PrintPlain(version == 3 ? Field("Q bit", w, octet, 3, 3, kQuiescent)
+                                            : SpareField("Spare", w, octet, 3, 3));
+    v.ctx.Printer().PrintPlain(Field("P bit", w, octet, 2, 2, kProvisioned));
+    v.ctx.Printer().PrintPlain(Field("R bit", w, octet, 1, 1, kRegistered));
+    v.ctx.Printer().PrintPlain(Field("A bit", w, octet, 0, 0, kActive));
 }
 
 void DecodeForwardingOptions(const ParameterValue& v) {
@@ -275,22 +276,24 @@ void DecodeForwardingOptions(const ParameterValue& v) {
     const std::uint8_t octet = FirstOctetBits(v.value);
     constexpr std::size_t w = kOptionsWidth;
     if (version == 1) {
-        v.qd.PrintPlain(
+        v.ctx.Printer().PrintPlain(
             Field("notification to forwarding party", w, octet, 6, 7, kNotificationTwoBits));
-        v.qd.PrintPlain(
+        v.ctx.Printer().PrintPlain(
             Field("notification to calling party", w, octet, 4, 5, kNotificationTwoBits));
     } else {
-        v.qd.PrintPlain(Field("notification to forwarding party", w, octet, 7, 7, kNotification));
-        v.qd.PrintPlain(version == 3 ? Field("redirecting presentation", w, octet, 6, 6,
-                                             kRedirectingPresentation)
-                                     : SpareField("spare", w, octet, 6, 6));
-        v.qd.PrintPlain(Field("notification to calling party", w, octet, 5, 5, kNotification));
-        v.qd.PrintPlain(SpareField("spare", w, octet, 4, 4));
+        v.ctx.Printer().PrintPlain(
+            Field("notification to forwarding party", w, octet, 7, 7, kNotification));
+        v.ctx.Printer().PrintPlain(version == 3 ? Field("redirecting presentation", w, octet, 6, 6,
+                                                        kRedirectingPresentation)
+                                                : SpareField("spare", w, octet, 6, 6));
+        v.ctx.Printer().PrintPlain(
+            Field("notification to calling party", w, octet, 5, 5, kNotification));
+        v.ctx.Printer().PrintPlain(SpareField("spare", w, octet, 4, 4));
     }
-    v.qd.PrintPlain(Field("forwarding reason", w, octet, 2, 3,
-                          version == 3 ? std::span<const ValueText>(kForwardingReasonV3)
-                                       : std::span<const ValueText>(kForwardingReason)));
-    v.qd.PrintPlain(SpareField("spare", w, octet, 0, 1));
+    v.ctx.Printer().PrintPlain(Field("forwarding reason", w, octet, 2, 3,
+                                     version == 3 ? std::span<const ValueText>(kForwardingReasonV3)
+                                                  : std::span<const ValueText>(kForwardingReason)));
+    v.ctx.Printer().PrintPlain(SpareField("spare", w, octet, 0, 1));
 }
 
 }  // namespace quorvan

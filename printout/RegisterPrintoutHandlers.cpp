@@ -13,82 +13,82 @@ namespace {
 
 class Seam final : public PrintoutSeam {
   public:
-    const VastrelSetupRow* GetVastrelSetupRow(QuorvanDecoder& qd, std::int16_t row) override {
-        return ::quorvan::GetVastrelSetupRow(qd, row);
+    const VastrelSetupRow* GetVastrelSetupRow(DecodeContext& ctx, std::int16_t row) override {
+        return ::quorvan::GetVastrelSetupRow(ctx, row);
     }
-    void StorePrintSetupLine(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::StorePrintSetupLine(qd, line);
+    void StorePrintSetupLine(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::StorePrintSetupLine(ctx, line);
     }
-    void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path) override {
-        ::quorvan::SavePemricConfigFileName(qd, path);
+    void SavePemricConfigFileName(DecodeContext& ctx, const std::string& path) override {
+        ::quorvan::SavePemricConfigFileName(ctx, path);
     }
-    void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::ReadPrintVarLadLine(qd, line);
+    void ReadPrintVarLadLine(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::ReadPrintVarLadLine(ctx, line);
     }
-    bool GetPrintCbActive(QuorvanDecoder& qd) override { return ::quorvan::GetPrintCbActive(qd); }
-    void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::ReadPrintCbLine(qd, line);
+    bool GetPrintCbActive(DecodeContext& ctx) override { return ::quorvan::GetPrintCbActive(ctx); }
+    void ReadPrintCbLine(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::ReadPrintCbLine(ctx, line);
     }
-    void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimmedLine,
+    void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimmedLine,
                                        std::int16_t& savedStandard) override {
-        ::quorvan::Decode_BRONTAL_VASTREL_Output(qd, trimmedLine, savedStandard);
+        ::quorvan::Decode_BRONTAL_VASTREL_Output(ctx, trimmedLine, savedStandard);
     }
-    void Decode_HexDump(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::Decode_HexDump(qd, line);
+    void Decode_HexDump(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::Decode_HexDump(ctx, line);
     }
-    bool Decode_GOMRIE_Output(QuorvanDecoder& qd, const std::string& line) override {
-        return ::quorvan::Decode_GOMRIE_Output(qd, line);
+    bool Decode_GOMRIE_Output(DecodeContext& ctx, const std::string& line) override {
+        return ::quorvan::Decode_GOMRIE_Output(ctx, line);
     }
-    bool Decode_FESSAT_Output(QuorvanDecoder& qd, const std::string& line) override {
-        return ::quorvan::Decode_FESSAT_Output(qd, line);
+    bool Decode_FESSAT_Output(DecodeContext& ctx, const std::string& line) override {
+        return ::quorvan::Decode_FESSAT_Output(ctx, line);
     }
-    bool Decode_HEMBROT_Output(QuorvanDecoder& qd, const std::string& line) override {
-        return ::quorvan::Decode_HEMBROT_Output(qd, line);
+    bool Decode_HEMBROT_Output(DecodeContext& ctx, const std::string& line) override {
+        return ::quorvan::Decode_HEMBROT_Output(ctx, line);
     }
-    bool Decode_BUF_Output(QuorvanDecoder& qd, const std::string& line) override {
-        return ::quorvan::Decode_BUF_Output(qd, line);
+    bool Decode_BUF_Output(DecodeContext& ctx, const std::string& line) override {
+        return ::quorvan::Decode_BUF_Output(ctx, line);
     }
-    void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile) override {
-        ::quorvan::Decode_PTS_New(qd, line, endOfFile);
+    void Decode_PTS_New(DecodeContext& ctx, const std::string& line, bool& endOfFile) override {
+        ::quorvan::Decode_PTS_New(ctx, line, endOfFile);
     }
-    void StartSignalTraceSession(QuorvanDecoder& qd) override {
-        ::quorvan::StartSignalTraceSession(qd);
+    void StartSignalTraceSession(DecodeContext& ctx) override {
+        ::quorvan::StartSignalTraceSession(ctx);
     }
-    void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::ReadPemricCbTraceLine(qd, line);
+    void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::ReadPemricCbTraceLine(ctx, line);
     }
-    void FinishPrintoutInput(QuorvanDecoder& qd) override {
-        ::quorvan::FinishVastrelInput(qd);
-        ::quorvan::FinishSignalTraceInput(qd);
+    void FinishPrintoutInput(DecodeContext& ctx) override {
+        ::quorvan::FinishVastrelInput(ctx);
+        ::quorvan::FinishSignalTraceInput(ctx);
     }
-    void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
+    void VastrelSetupSave(DecodeContext& ctx, std::int16_t startOctetType, std::int16_t mtpStandard,
                           std::int16_t direction, const std::string& mainString,
                           const std::string& dataStartString,
                           const std::string& dataEndString) override {
-        ::quorvan::VastrelSetupSave(qd, startOctetType, mtpStandard, direction, mainString,
+        ::quorvan::VastrelSetupSave(ctx, startOctetType, mtpStandard, direction, mainString,
                                     dataStartString, dataEndString);
     }
-    void VastrelSetupReset(QuorvanDecoder& qd) override { ::quorvan::VastrelSetupReset(qd); }
-    void ClearTraceHit(QuorvanDecoder& qd, std::int16_t& flag) override {
-        ::quorvan::ClearTraceHit(qd, flag);
+    void VastrelSetupReset(DecodeContext& ctx) override { ::quorvan::VastrelSetupReset(ctx); }
+    void ClearTraceHit(DecodeContext& ctx, std::int16_t& flag) override {
+        ::quorvan::ClearTraceHit(ctx, flag);
     }
-    void ResetBufPrintoutSession(QuorvanDecoder& qd) override {
-        ::quorvan::ResetBufPrintoutSession(qd);
+    void ResetBufPrintoutSession(DecodeContext& ctx) override {
+        ::quorvan::ResetBufPrintoutSession(ctx);
     }
-    void ResetVastrelTimeStamp(QuorvanDecoder& qd) override {
-        ::quorvan::ResetVastrelTimeStamp(qd);
+    void ResetVastrelTimeStamp(DecodeContext& ctx) override {
+        ::quorvan::ResetVastrelTimeStamp(ctx);
     }
-    void InitPrintCbModule(QuorvanDecoder& qd) override { ::quorvan::InitPrintCbModule(qd); }
-    void InitPemricModule(QuorvanDecoder& qd) override { ::quorvan::InitPemricModule(qd); }
-    void CreateSendSignalDataWords(QuorvanDecoder& qd, std::int16_t index,
+    void InitPrintCbModule(DecodeContext& ctx) override { ::quorvan::InitPrintCbModule(ctx); }
+    void InitPemricModule(DecodeContext& ctx) override { ::quorvan::InitPemricModule(ctx); }
+    void CreateSendSignalDataWords(DecodeContext& ctx, std::int16_t index,
                                    std::int16_t length) override {
-        ::quorvan::CreateSendSignalDataWords(qd, index, length);
+        ::quorvan::CreateSendSignalDataWords(ctx, index, length);
     }
-    void PrintSendSignalDataWords(QuorvanDecoder& qd) override {
-        ::quorvan::PrintSendSignalDataWords(qd);
+    void PrintSendSignalDataWords(DecodeContext& ctx) override {
+        ::quorvan::PrintSendSignalDataWords(ctx);
     }
-    std::int16_t SetMtp3Standard(QuorvanDecoder& qd, std::int16_t standard) override {
-        return ::quorvan::SetMtp3Standard(qd, standard);
+    std::int16_t SetMtp3Standard(DecodeContext& ctx, std::int16_t standard) override {
+        return ::quorvan::SetMtp3Standard(ctx, standard);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "framework/QuorvanDecoder.h"
 #include "framework/ScriptServices.h"
 #include "framework/StartupChecks.h"
 #include "script/CRunExpr.h"
@@ -65,8 +66,8 @@ bool ReadArgument(ArgKind kind, BuiltInArg& arg, const ScriptHost& host) {
 
 void RunService(const BuiltIn& builtIn, BuiltInCall& call) {
     const ScriptService service = FindScriptService(builtIn.name);
-    QuorvanDecoder* qd = call.host.Decoder();
-    if (service == nullptr || qd == nullptr || !call.host.CarriesProtocolBuiltIn(builtIn.name)) {
+    DecodeContext* ctx = call.host.Context();
+    if (service == nullptr || ctx == nullptr || !call.host.CarriesProtocolBuiltIn(builtIn.name)) {
         if (!builtIn.fallback.empty()) {
             call.value = std::string(builtIn.fallback);
             call.kind = builtIn.serviceKind;
@@ -76,7 +77,7 @@ void RunService(const BuiltIn& builtIn, BuiltInCall& call) {
     std::vector<ScriptServiceArg> args;
     args.reserve(call.args.size());
     for (const BuiltInArg& a : call.args) args.push_back({a.text, a.number, a.flag});
-    std::string value = service(*qd, args);
+    std::string value = service(*ctx, args);
     if (builtIn.serviceKind == ValueKind::String || !value.empty()) {
         call.value = std::move(value);
         call.kind = builtIn.serviceKind;

@@ -20,7 +20,7 @@ using Q = QuorvanDecoder;
 // A binding runs only for a host with a central object.
 template <void (*F)(BuiltInCall&, Q&)>
 void OnDecoder(BuiltInCall& c) {
-    if (Q* qd = c.host.Decoder()) F(c, *qd);
+    if (DecodeContext* ctx = c.host.Context()) F(c, ctx->Decoder());
 }
 
 std::int16_t S16(BuiltInCall& c, std::size_t i) {

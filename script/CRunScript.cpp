@@ -75,7 +75,7 @@ std::string InitialValue(std::string_view type) {
 
 }  // namespace
 
-CRunScript::CRunScript(QuorvanDecoder& qd) : host_(ProgramHost(qd)) {}
+CRunScript::CRunScript(DecodeContext& ctx) : host_(ProgramHost(ctx)) {}
 
 CRunScript::CRunScript(ScriptHost& host) : host_(host) {}
 

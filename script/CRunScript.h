@@ -18,12 +18,13 @@ namespace quorvan {
 class CRunExpr;
 class CRunFile;
 class CRunToken;
+class DecodeContext;
 class QuorvanDecoder;
 
 class CRunScript {
   public:
     // A run for Quorvan's central object.
-    explicit CRunScript(QuorvanDecoder& qd);
+    explicit CRunScript(DecodeContext& ctx);
     // A run for any host (tests, the fuzz target, Dorvant).
     explicit CRunScript(ScriptHost& host);
     ~CRunScript();

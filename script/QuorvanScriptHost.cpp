@@ -10,13 +10,13 @@
 namespace quorvan {
 
 bool QuorvanScriptHost::GetReportError() {
-    return qd_.GetReportError();
+    return ctx_.Session().GetReportError();
 }
 bool QuorvanScriptHost::GetReportScriptError() {
-    return qd_.GetReportScriptError();
+    return ctx_.Session().GetReportScriptError();
 }
 void QuorvanScriptHost::SetReportScriptError(bool on) {
-    qd_.SetReportScriptError(on);
+    ctx_.Session().SetReportScriptError(on);
 }
 bool QuorvanScriptHost::FileExists(const std::string& path) {
     return quorvan::FileExists(path);
@@ -25,57 +25,56 @@ std::string QuorvanScriptHost::ProgramFolder() {
     return platform::ProgramFolder().string();
 }
 platform::UserInterface& QuorvanScriptHost::Ui() {
-    return qd_.Ui();
+    return ctx_.Ui();
 }
 
 CScriptVar& QuorvanScriptHost::ScriptVars() {
-    auto& state = qd_.Module<ScriptEngineState>();
+    auto& state = ctx_.Module<ScriptEngineState>();
     if (!state.vars) state.vars = std::make_unique<CScriptVar>();
     return *state.vars;
 }
 
 ScriptRunState& QuorvanScriptHost::RunState() {
-    return qd_.Module<ScriptEngineState>().run;
+    return ctx_.Module<ScriptEngineState>().run;
 }
 
 void QuorvanScriptHost::DecodeBSS(std::string_view hex) {
-    qd_.DecodeBSS(hex);
+    ctx_.Services().DecodeBSS(hex);
 }
 void QuorvanScriptHost::DecodeBSSIEI(std::string_view hex, const std::string& protocolWord) {
-    qd_.DecodeBSSIEI(hex, protocolWord);
+    ctx_.Services().DecodeBSSIEI(hex, protocolWord);
 }
 void QuorvanScriptHost::DecodeISDNPI(std::string_view hex, int protocol, bool printNameAndLength) {
-    qd_.DecodeISDNPI(hex, protocol, printNameAndLength);
+    ctx_.Services().DecodeISDNPI(hex, protocol, printNameAndLength);
 }
 void QuorvanScriptHost::DecodeRanap(std::int16_t index, std::int16_t flag, const std::string& hex) {
     // The flag is not used: the PDU runs from index + 1 to the SIF end, or
     // is the hex text.
     (void)flag;
-    DecodeContext ctx(qd_);
-    HandOffTo(DataType::Ranap, ctx,
-              {.octets = OctetView(qd_, index + 1, index + 1), .octetText = hex});
+    HandOffTo(DataType::Ranap, ctx_,
+              {.octets = OctetView(ctx_.Buffer(), index + 1, index + 1), .octetText = hex});
 }
 void QuorvanScriptHost::DecodeIs41Parameter(const std::string& keyword, const std::string& hex,
                                             const std::string& name, const std::string& labelType) {
-    Seams().tcap->DecodeIs41Parameter(qd_, keyword, hex, name, labelType);
+    Seams().tcap->DecodeIs41Parameter(ctx_, keyword, hex, name, labelType);
 }
 void QuorvanScriptHost::DecodeDtap(std::int16_t index, std::int16_t length,
                                    const std::string& indent, std::int16_t flag,
                                    const std::string& callerWord) {
-    Seams().bssap->DecodeDtap(qd_, index, length, indent, flag, callerWord);
+    Seams().bssap->DecodeDtap(ctx_, index, length, indent, flag, callerWord);
 }
 void QuorvanScriptHost::DecodeDtapIei(std::int16_t index, const std::string& indent,
                                       const std::string& protocolWord) {
-    Seams().bssap->DecodeDtapIei(qd_, index, indent, protocolWord);
+    Seams().bssap->DecodeDtapIei(ctx_, index, indent, protocolWord);
 }
 int QuorvanScriptHost::GetMapVersion() {
-    return Seams().tcap->GetMapVersion(qd_);
+    return Seams().tcap->GetMapVersion(ctx_);
 }
 int QuorvanScriptHost::GetMtp3Standard() {
-    return qd_.GetMtp3Standard();
+    return ctx_.Message().GetMtp3Standard();
 }
 std::string QuorvanScriptHost::SeptetHexToText(std::string_view hex) {
-    return Seams().bssap->SeptetHexToText(qd_, hex);
+    return Seams().bssap->SeptetHexToText(ctx_, hex);
 }
 
 namespace {
@@ -91,14 +90,14 @@ struct ProgramHostState {
 
 }  // namespace
 
-ScriptHost& ProgramHost(QuorvanDecoder& qd) {
-    auto& state = qd.Module<ProgramHostState>();
-    if (!state.host) state.host = std::make_unique<QuorvanScriptHost>(qd);
+ScriptHost& ProgramHost(DecodeContext& ctx) {
+    auto& state = ctx.Module<ProgramHostState>();
+    if (!state.host) state.host = std::make_unique<QuorvanScriptHost>(ctx);
     return *state.host;
 }
 
-void InstallProgramHost(QuorvanDecoder& qd, std::unique_ptr<ScriptHost> host) {
-    qd.Module<ProgramHostState>().host = std::move(host);
+void InstallProgramHost(DecodeContext& ctx, std::unique_ptr<ScriptHost> host) {
+    ctx.Module<ProgramHostState>().host = std::move(host);
 }
 
 }  // namespace quorvan

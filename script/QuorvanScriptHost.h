@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "framework/DecodeContext.h"
 #include "script/CScriptVar.h"
 #include "script/ScriptHost.h"
 
@@ -20,7 +21,7 @@ struct ScriptEngineState {
 
 class QuorvanScriptHost : public ScriptHost {
   public:
-    explicit QuorvanScriptHost(QuorvanDecoder& qd) : qd_(qd) {}
+    explicit QuorvanScriptHost(DecodeContext& ctx) : ctx_(ctx) {}
 
     bool GetReportError() override;
     bool GetReportScriptError() override;
@@ -30,7 +31,7 @@ class QuorvanScriptHost : public ScriptHost {
     platform::UserInterface& Ui() override;
     CScriptVar& ScriptVars() override;
     ScriptRunState& RunState() override;
-    QuorvanDecoder* Decoder() override { return &qd_; }
+    DecodeContext* Context() override { return &ctx_; }
 
     // The trace decoder's answers: its nested decoders, the TCAP and BSSAP
     // seams and the RANAP entry.
@@ -49,13 +50,13 @@ class QuorvanScriptHost : public ScriptHost {
     std::string SeptetHexToText(std::string_view hex) override;
 
   protected:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
 };
 
 // The host whose answers a decoder's script runs and value interpretations
 // use: the trace decoder's (QuorvanScriptHost) until another is installed.
-ScriptHost& ProgramHost(QuorvanDecoder& qd);
+ScriptHost& ProgramHost(DecodeContext& ctx);
 // Makes `host` the decoder's program host; it must answer for that decoder.
-void InstallProgramHost(QuorvanDecoder& qd, std::unique_ptr<ScriptHost> host);
+void InstallProgramHost(DecodeContext& ctx, std::unique_ptr<ScriptHost> host);
 
 }  // namespace quorvan

@@ -25,24 +25,24 @@ class Seam final : public ScriptSeam {
         thread_local CRunToken tokenizer;
         return Tokens(tokenizer, line);
     }
-    TableRowSplit SplitTableRow(QuorvanDecoder& qd, std::string_view line) override {
+    TableRowSplit SplitTableRow(DecodeContext& ctx, std::string_view line) override {
         // A tokenizer of its own a thread, kept like SplitLine's: its split
         // checks nothing, and the mismatches it found are then shown through
         // the decoder's host, as a tokenizer made with that host shows them.
         thread_local CRunToken tokenizer;
         std::vector<std::string> tokens = Tokens(tokenizer, line);
-        tokenizer.ReportMismatches(&ProgramHost(qd));
+        tokenizer.ReportMismatches(&ProgramHost(ctx));
         return {std::move(tokens), tokenizer.Mismatched()};
     }
-    void RunScriptFile(QuorvanDecoder& qd, const std::string& path) override {
-        ::quorvan::RunScriptFile(qd, path);
+    void RunScriptFile(DecodeContext& ctx, const std::string& path) override {
+        ::quorvan::RunScriptFile(ctx, path);
     }
-    void StartScriptVarSession(QuorvanDecoder& qd) override {
-        ::quorvan::StartScriptVarSession(qd);
+    void StartScriptVarSession(DecodeContext& ctx) override {
+        ::quorvan::StartScriptVarSession(ctx);
     }
-    void RunDecodeScript(QuorvanDecoder& qd, const std::string& path,
+    void RunDecodeScript(DecodeContext& ctx, const std::string& path,
                          std::span<const ScriptParameter> parameters) override {
-        CRunScript script(qd);
+        CRunScript script(ctx);
         int first = -1;
         for (const ScriptParameter& p : parameters) {
             script.SaveInputParameters(p.name, p.value, p.typeWord, first);
@@ -50,16 +50,16 @@ class Seam final : public ScriptSeam {
         }
         script.Run("", path, 0, -1);
     }
-    void VarSave(QuorvanDecoder& qd, const std::string& user, const std::string& name,
+    void VarSave(DecodeContext& ctx, const std::string& user, const std::string& name,
                  const std::string& value, std::int16_t lifetime) override {
-        ProgramHost(qd).VarSave(user, name, value, lifetime);
+        ProgramHost(ctx).VarSave(user, name, value, lifetime);
     }
-    std::string VarRead(QuorvanDecoder& qd, const std::string& user,
+    std::string VarRead(DecodeContext& ctx, const std::string& user,
                         const std::string& name) override {
-        return ProgramHost(qd).VarRead(user, name);
+        return ProgramHost(ctx).VarRead(user, name);
     }
-    void VarDelete(QuorvanDecoder& qd, const std::string& user, const std::string& name) override {
-        ProgramHost(qd).VarDelete(user, name);
+    void VarDelete(DecodeContext& ctx, const std::string& user, const std::string& name) override {
+        ProgramHost(ctx).VarDelete(user, name);
     }
 };
 

@@ -80,45 +80,47 @@ std::int32_t ScriptHost::Hex2Decimal(std::string_view hex) {
 // ---- Central-object operations, as the trace decoder answers them ----
 
 void ScriptHost::DecodeMessageOctets(int index, int msgDir, int dataType, int traceType) {
-    if (QuorvanDecoder* qd = Decoder())
-        qd->DecodeMessageOctets(index, msgDir, dataType, traceType, 0);
+    if (DecodeContext* ctx = Context())
+        ctx->Hub().DecodeMessageOctets(index, msgDir, dataType, traceType, 0);
 }
 
 void ScriptHost::RawDecode(const std::string& line) {
-    if (QuorvanDecoder* qd = Decoder()) qd->RawDecode(line);
+    if (DecodeContext* ctx = Context()) ctx->Reader().RawDecode(line);
 }
 
 void ScriptHost::WriteLineToDecoder(const std::string& line) {
-    if (QuorvanDecoder* qd = Decoder()) qd->WriteLineToDecoder(line, false);
+    if (DecodeContext* ctx = Context()) ctx->Session().WriteLineToDecoder(line, false);
 }
 
 void ScriptHost::PrintMessageDirectionAndTimestamp(int which) {
-    if (QuorvanDecoder* qd = Decoder()) qd->PrintMessageDirectionAndTimestamp(which);
+    if (DecodeContext* ctx = Context()) ctx->Printer().PrintMessageDirectionAndTimestamp(which);
 }
 
 void ScriptHost::PrintInvalidLengthAndOctets(int index, int length, const std::string& indent) {
-    if (QuorvanDecoder* qd = Decoder()) qd->PrintInvalidLengthAndOctets(index, length, indent);
+    if (DecodeContext* ctx = Context())
+        ctx->Printer().PrintInvalidLengthAndOctets(index, length, indent);
 }
 
 int ScriptHost::SetPrintAlignLeft(int flag) {
-    QuorvanDecoder* qd = Decoder();
-    return qd != nullptr ? qd->SetPrintAlignLeft(flag) : 0;
+    DecodeContext* ctx = Context();
+    return ctx != nullptr ? ctx->Printer().SetPrintAlignLeft(flag) : 0;
 }
 
 int ScriptHost::SetMtp3Standard(std::int16_t standard) {
-    QuorvanDecoder* qd = Decoder();
-    return qd != nullptr ? Seams().printout->SetMtp3Standard(*qd, standard) : 0;
+    DecodeContext* ctx = Context();
+    return ctx != nullptr ? Seams().printout->SetMtp3Standard(*ctx, standard) : 0;
 }
 
 bool ScriptHost::LoadProtocolConfig(int protocolType, const std::string& fileName) {
-    QuorvanDecoder* qd = Decoder();
-    return qd != nullptr && qd->LoadProtocolConfig(protocolType, fileName);
+    DecodeContext* ctx = Context();
+    return ctx != nullptr && ctx->Services().LoadProtocolConfig(protocolType, fileName);
 }
 
 void ScriptHost::DecodeProtocol(int protocolType, int messageType, int index, int length,
                                 const std::string& indent, int discriminator) {
-    if (QuorvanDecoder* qd = Decoder())
-        qd->DecodeProtocol(protocolType, messageType, index, length, indent, discriminator);
+    if (DecodeContext* ctx = Context())
+        ctx->Services().DecodeProtocol(protocolType, messageType, index, length, indent,
+                                       discriminator);
 }
 
 std::string ScriptHost::GetBitMapFromHex(const std::string& hex, int startBit, int stopBit,

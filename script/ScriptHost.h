@@ -19,6 +19,7 @@
 namespace quorvan {
 
 class CScriptVar;
+class DecodeContext;
 class QuorvanDecoder;
 
 // One stored statement of a routine: its text as read, the physical line
@@ -121,7 +122,7 @@ class ScriptHost {
     ScriptDialogSettings& DialogSettings() { return RunState().dialog; }
     // The central object whose operations the host built-ins call; nothing
     // for a host without one (those built-ins then give no value).
-    virtual QuorvanDecoder* Decoder() { return nullptr; }
+    virtual DecodeContext* Context() { return nullptr; }
 
     // The store's members as the built-in functions reach them.
     void VarSave(const std::string& user, const std::string& name, const std::string& value,

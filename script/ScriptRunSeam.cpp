@@ -5,13 +5,13 @@
 
 namespace quorvan {
 
-void RunScriptFile(QuorvanDecoder& qd, const std::string& path) {
-    CRunScript run(qd);
+void RunScriptFile(DecodeContext& ctx, const std::string& path) {
+    CRunScript run(ctx);
     run.Run("", path, 0, -1);
 }
 
-void StartScriptVarSession(QuorvanDecoder& qd) {
-    QuorvanScriptHost host(qd);
+void StartScriptVarSession(DecodeContext& ctx) {
+    QuorvanScriptHost host(ctx);
     host.ScriptVars().StartNewSession();
 }
 

@@ -6,13 +6,14 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Runs the procedure named after the script file's base name, with no input
 // parameters. Script errors are the engine's to report.
-void RunScriptFile(QuorvanDecoder& qd, const std::string& path);
+void RunScriptFile(DecodeContext& ctx, const std::string& path);
 // Drops the session variables whose lifetime is not 1; run at every session
 // start.
-void StartScriptVarSession(QuorvanDecoder& qd);
+void StartScriptVarSession(DecodeContext& ctx);
 
 }  // namespace quorvan

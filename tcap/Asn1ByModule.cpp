@@ -12,6 +12,7 @@
 #include "asn1/BerText.h"
 #include "asn1/ParameterInterpretation.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "tcap/TcapOidFile.h"
@@ -35,9 +36,9 @@ struct Asn1ByModuleWork {
     ModuleStore per;
 };
 
-Asn1ByModuleWork& Work(QuorvanDecoder& qd) {
-    Asn1ByModuleWork& w = qd.Module<Asn1ByModuleWork>();
-    if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(qd);
+Asn1ByModuleWork& Work(DecodeContext& ctx) {
+    Asn1ByModuleWork& w = ctx.Module<Asn1ByModuleWork>();
+    if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(ctx);
     return w;
 }
 
@@ -72,7 +73,7 @@ std::string CleanHex(std::string_view octets) {
 
 }  // namespace
 
-void DecodeAsn1(QuorvanDecoder& qd, int start, int length, std::string_view protocolOrFile,
+void DecodeAsn1(DecodeContext& ctx, int start, int length, std::string_view protocolOrFile,
                 std::string_view encoding, std::string_view octets, std::string_view user,
                 std::string_view userApp) {
     struct Shipped {
@@ -90,20 +91,20 @@ void DecodeAsn1(QuorvanDecoder& qd, int start, int length, std::string_view prot
         if (protocolOrFile != s.word) continue;
         std::string u;
         std::string a;
-        DecodeAsn1BerPer(qd, start, length, TcapResolvedPath(s.module), encoding, text, u, a);
+        DecodeAsn1BerPer(ctx, start, length, TcapResolvedPath(s.module), encoding, text, u, a);
         return;
     }
     if (encoding != "BER" && encoding != "PER") return;
     std::string u(user);
     std::string a(userApp);
-    DecodeAsn1BerPer(qd, start, length, std::string(protocolOrFile), encoding, text, u, a);
+    DecodeAsn1BerPer(ctx, start, length, std::string(protocolOrFile), encoding, text, u, a);
 }
 
-void DecodeAsn1BerPer(QuorvanDecoder& qd, int start, int length, const std::string& moduleFile,
+void DecodeAsn1BerPer(DecodeContext& ctx, int start, int length, const std::string& moduleFile,
                       std::string_view encoding, std::string& octets, std::string& user,
                       std::string& userApp) {
     if (!TcapFileExists(moduleFile)) return;
-    Asn1ByModuleWork& w = Work(qd);
+    Asn1ByModuleWork& w = Work(ctx);
     Asn1Host& host = *w.host;
     if (encoding == "PER") {
         if (user.empty()) user = "PER";
@@ -115,12 +116,12 @@ void DecodeAsn1BerPer(QuorvanDecoder& qd, int start, int length, const std::stri
         } else {
             const int last = LastOctet(start, length);
             if (last >= start) {
-                per.SetOctets(OctetView(qd, std::max(start, 0), last + 1).PeekOctets());
+                per.SetOctets(OctetView(ctx.Buffer(), std::max(start, 0), last + 1).PeekOctets());
             }
         }
         if (read) ReadStore(w.per, user, userApp);
         w.per.store->InterpretAsn1PER(per);
-        per.SaveAsn1FileName(moduleFile, qd.printDecodedInterpretedValues() ? -1 : 0);
+        per.SaveAsn1FileName(moduleFile, ctx.Printer().printDecodedInterpretedValues() ? -1 : 0);
         per.PrintAsn1PER();
         return;
     }
@@ -137,7 +138,7 @@ void DecodeAsn1BerPer(QuorvanDecoder& qd, int start, int length, const std::stri
     } else {
         const int last = LastOctet(start, length);
         if (last >= start) {
-            tags.StoreOctets(start, last, OctetView(qd, 0, last + 1).PeekOctets());
+            tags.StoreOctets(start, last, OctetView(ctx.Buffer(), 0, last + 1).PeekOctets());
         } else {
             tags.StoreHexOctetString("");
         }
@@ -146,13 +147,13 @@ void DecodeAsn1BerPer(QuorvanDecoder& qd, int start, int length, const std::stri
     tags.VerifyBER();
     tags.PrintBER();
     if (read) ReadStore(w.ber, user, userApp);
-    if (qd.printDecodedInterpretedValues()) LoadParaFileForAsn1Module(host, moduleFile);
+    if (ctx.Printer().printDecodedInterpretedValues()) LoadParaFileForAsn1Module(host, moduleFile);
     w.ber.store->NewInterpretBER(tags, -1);
     tags.PrintInterpretedBER();
 }
 
-Asn1StoreReads GetAsn1StoreReads(QuorvanDecoder& qd) {
-    const Asn1ByModuleWork& w = Work(qd);
+Asn1StoreReads GetAsn1StoreReads(DecodeContext& ctx) {
+    const Asn1ByModuleWork& w = Work(ctx);
     return {w.ber.reads, w.per.reads};
 }
 

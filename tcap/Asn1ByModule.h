@@ -11,18 +11,19 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // "GCP", "RANAP", "RNSAP" and "NBAP" name their shipped module; any other
 // word is the module file itself, decoded with "BER" or "PER" only. With an
 // empty octet string, `length` octets of the message buffer from `start`.
-void DecodeAsn1(QuorvanDecoder& qd, int start, int length, std::string_view protocolOrFile,
+void DecodeAsn1(DecodeContext& ctx, int start, int length, std::string_view protocolOrFile,
                 std::string_view encoding, std::string_view octets, std::string_view user,
                 std::string_view userApp);
 
 // The same with the module file always given; nothing happens when it does
 // not exist. The empty user words are completed in place.
-void DecodeAsn1BerPer(QuorvanDecoder& qd, int start, int length, const std::string& moduleFile,
+void DecodeAsn1BerPer(DecodeContext& ctx, int start, int length, const std::string& moduleFile,
                       std::string_view encoding, std::string& octets, std::string& user,
                       std::string& userApp);
 
@@ -31,7 +32,7 @@ struct Asn1StoreReads {
     int ber = 0;
     int per = 0;
 };
-Asn1StoreReads GetAsn1StoreReads(QuorvanDecoder& qd);
+Asn1StoreReads GetAsn1StoreReads(DecodeContext& ctx);
 
 // The total length (identifier, length and contents octets) of the first
 // BER element of the octets, end-of-contents octets of an indefinite length

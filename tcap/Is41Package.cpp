@@ -2,6 +2,7 @@
 
 #include "asn1/BerTagList.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "tcap/Is41Tables.h"
@@ -94,8 +95,8 @@ std::string Octet(std::int32_t v) {
 
 class Labeller {
   public:
-    Labeller(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags)
-        : qd_(qd), info_(info), tags_(tags) {}
+    Labeller(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags)
+        : ctx_(ctx), info_(info), tags_(tags) {}
 
     std::string Advance() { return tags_.Get_NextTag(-1); }
     std::string Peek() { return tags_.Get_NextTag(0); }
@@ -106,7 +107,7 @@ class Labeller {
     // The responding transaction id under the cursor, with what it answers.
     void RespondingId() {
         Label("Responding Transaction ID");
-        tags_.Set_TagContentStringLabel(DescribeIs41Transaction(qd_, Contents()));
+        tags_.Set_TagContentStringLabel(DescribeIs41Transaction(ctx_, Contents()));
     }
 
     // Step 7: the component sequence after the transaction id.
@@ -116,7 +117,7 @@ class Labeller {
             return;
         }
         Label("Component Sequence");
-        DecodeAnsiTcapComponents(qd_, info_, tags_, slot);
+        DecodeAnsiTcapComponents(ctx_, info_, tags_, slot);
     }
 
     // A package that opens a transaction: its id takes a slot.
@@ -127,7 +128,7 @@ class Labeller {
             return;
         }
         Label(idLabel);
-        Components(SaveIs41Transaction(qd_, word, Contents()));
+        Components(SaveIs41Transaction(ctx_, word, Contents()));
     }
 
     void Abort() {
@@ -154,7 +155,7 @@ class Labeller {
         Advance();
         Label("User Abort Cause");
         // A user abort answers a transaction: no slot of its own.
-        DecodeAnsiTcapComponents(qd_, info_, tags_, -1);
+        DecodeAnsiTcapComponents(ctx_, info_, tags_, -1);
     }
 
     void Package() {
@@ -183,19 +184,19 @@ class Labeller {
     }
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     const SccpMessageInfo& info_;
     CASN1& tags_;
 };
 
 }  // namespace
 
-int DecodeAnsiTcapPackage(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags) {
-    Labeller(qd, info, tags).Package();
+int DecodeAnsiTcapPackage(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags) {
+    Labeller(ctx, info, tags).Package();
     return 0;
 }
 
-void DecodeAnsiTcapComponents(QuorvanDecoder& qd, const SccpMessageInfo&, CASN1& tags, int slot) {
+void DecodeAnsiTcapComponents(DecodeContext& ctx, const SccpMessageInfo&, CASN1& tags, int slot) {
     const auto advance = [&] { return tags.Get_NextTag(-1); };
     const auto label = [&](std::string_view text) { tags.Set_TagLabel(text); };
     // The tag under the cursor is one of `expected`, or it is labelled Unknown.
@@ -218,14 +219,14 @@ void DecodeAnsiTcapComponents(QuorvanDecoder& qd, const SccpMessageInfo&, CASN1&
         if (!require({"CF"}, "Invoke/Correlation ID")) return;
         if (!require({"D0", "D1"}, "Operation Code")) return;
         const std::string code = tags.Get_TagContentString(0);
-        SaveIs41InvokeOperation(qd, word, code, slot);
-        tags.Set_TagContentStringLabel(GetIs41OperationName(qd, code));
-        LabelIs41Parameters(qd, tags);
+        SaveIs41InvokeOperation(ctx, word, code, slot);
+        tags.Set_TagContentStringLabel(GetIs41OperationName(ctx, code));
+        LabelIs41Parameters(ctx, tags);
     } else if (c == "EA" || c == "EE") {
         label(c == "EA" ? "Component Type, RETURN RESULT (LAST)"
                         : "Component Type, RETURN RESULT (NOT LAST)");
         if (!require({"CF"}, "Invoke/Correlation ID")) return;
-        LabelIs41Parameters(qd, tags);
+        LabelIs41Parameters(ctx, tags);
     } else if (c == "EB") {
         label("Component Type, RETURN ERROR");
         if (!require({"CF"}, "Correlation ID")) return;
@@ -235,7 +236,7 @@ void DecodeAnsiTcapComponents(QuorvanDecoder& qd, const SccpMessageInfo&, CASN1&
         tags.SaveDecodedValue("0x" + contents + ", " + std::to_string(e) +
                                   std::string(LookupText(kErrorCodes, e, ", Unknown Error")),
                               0);
-        LabelIs41Parameters(qd, tags);
+        LabelIs41Parameters(ctx, tags);
     } else if (c == "EC") {
         label("Component Type, REJECT");
         if (!require({"CF"}, "Correlation ID")) return;
@@ -252,25 +253,25 @@ void DecodeAnsiTcapComponents(QuorvanDecoder& qd, const SccpMessageInfo&, CASN1&
             "Problem Specifier : " + Octet(s) +
                 std::string(LookupText(SpecifierTexts(t), s, ", Unknown Problem Specifier")),
             0);
-        LabelIs41Parameters(qd, tags);
+        LabelIs41Parameters(ctx, tags);
     } else {
         label("Unknown");
     }
 }
 
-void LabelIs41Parameters(QuorvanDecoder& qd, CASN1& tags) {
+void LabelIs41Parameters(DecodeContext& ctx, CASN1& tags) {
     if (tags.Get_NextTag(-1) != "F2") {
         tags.Set_TagLabel("Unknown");
         return;
     }
     tags.Set_TagLabel("Parameter Sequence");
     for (std::string tag = tags.Get_NextTag(-1); !tag.empty(); tag = tags.Get_NextTag(-1)) {
-        tags.Set_TagLabel(GetIs41TagLabel(qd, tag));
+        tags.Set_TagLabel(GetIs41TagLabel(ctx, tag));
     }
 }
 
-int SaveIs41Transaction(QuorvanDecoder& qd, std::string_view packageWord, std::string_view key) {
-    auto& memory = GetIs41State(qd).memory;
+int SaveIs41Transaction(DecodeContext& ctx, std::string_view packageWord, std::string_view key) {
+    auto& memory = GetIs41State(ctx).memory;
     for (int k = 0; k < kIs41TransactionSlots; ++k) {
         auto& slot = memory[static_cast<std::size_t>(k)];
         if (slot.used) continue;
@@ -282,20 +283,20 @@ int SaveIs41Transaction(QuorvanDecoder& qd, std::string_view packageWord, std::s
     return -1;
 }
 
-void SaveIs41InvokeOperation(QuorvanDecoder& qd, std::string_view componentWord,
+void SaveIs41InvokeOperation(DecodeContext& ctx, std::string_view componentWord,
                              std::string_view operationCode, int slot) {
     if (slot < 0 || slot >= kIs41TransactionSlots) return;
-    auto& s = GetIs41State(qd).memory[static_cast<std::size_t>(slot)];
+    auto& s = GetIs41State(ctx).memory[static_cast<std::size_t>(slot)];
     s.operationCode = operationCode;
     s.componentWord = componentWord;
     s.used = true;
 }
 
-std::string DescribeIs41Transaction(QuorvanDecoder& qd, std::string_view key) {
-    for (const auto& s : qd.PeekModule<Is41State>().memory) {
+std::string DescribeIs41Transaction(DecodeContext& ctx, std::string_view key) {
+    for (const auto& s : ctx.PeekModule<Is41State>().memory) {
         if (!s.used || s.key != key) continue;
         return "OrigOpCode = " + s.operationCode + " = " +
-               GetIs41OperationName(qd, s.operationCode) + ", PackType = " + s.packageWord +
+               GetIs41OperationName(ctx, s.operationCode) + ", PackType = " + s.packageWord +
                ", CompType = " + s.componentWord;
     }
     return "OrigOpCode = Unknown";

@@ -13,21 +13,22 @@
 namespace quorvan {
 
 class CASN1;
+class DecodeContext;
 class QuorvanDecoder;
 
 // Labels the first component; the walk cursor stands on the E8 tag. A slot
 // below 0 stores no invoked operation.
-void DecodeAnsiTcapComponents(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags,
+void DecodeAnsiTcapComponents(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags,
                               int slot);
 // From the tag after the cursor: the parameter set and every later tag.
-void LabelIs41Parameters(QuorvanDecoder& qd, CASN1& tags);
+void LabelIs41Parameters(DecodeContext& ctx, CASN1& tags);
 
 // The first free slot of the transaction memory, now holding the key; -1
 // when all are used.
-int SaveIs41Transaction(QuorvanDecoder& qd, std::string_view packageWord, std::string_view key);
-void SaveIs41InvokeOperation(QuorvanDecoder& qd, std::string_view componentWord,
+int SaveIs41Transaction(DecodeContext& ctx, std::string_view packageWord, std::string_view key);
+void SaveIs41InvokeOperation(DecodeContext& ctx, std::string_view componentWord,
                              std::string_view operationCode, int slot);
 // "OrigOpCode = ..." for the first slot holding the key.
-std::string DescribeIs41Transaction(QuorvanDecoder& qd, std::string_view key);
+std::string DescribeIs41Transaction(DecodeContext& ctx, std::string_view key);
 
 }  // namespace quorvan

@@ -5,7 +5,7 @@
 
 namespace quorvan {
 
-void DecodeIs41Parameter(QuorvanDecoder& qd, std::string_view type, std::string_view hex) {
+void DecodeIs41Parameter(DecodeContext& ctx, std::string_view type, std::string_view hex) {
     const std::string_view value = TrimText(hex);
     for (const char c : value) {
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'))) return;
@@ -13,7 +13,7 @@ void DecodeIs41Parameter(QuorvanDecoder& qd, std::string_view type, std::string_
     for (const auto group : {Is41NumberDecoders(), Is41FeatureDecoders(), Is41CodeDecoders()}) {
         for (const auto& d : group) {
             if (d.type != type) continue;
-            Is41Value v(qd, value);
+            Is41Value v(ctx, value);
             d.decode(v);
             return;
         }

@@ -7,11 +7,12 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Prints the value (upper-case hex, octet 1 first) by its type; a name that
 // none of the decoders has, a value that is not hex text, or a value that
 // fails its decoder's size gate prints nothing.
-void DecodeIs41Parameter(QuorvanDecoder& qd, std::string_view type, std::string_view hex);
+void DecodeIs41Parameter(DecodeContext& ctx, std::string_view type, std::string_view hex);
 
 }  // namespace quorvan

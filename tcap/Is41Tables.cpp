@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -19,10 +20,10 @@ namespace {
 constexpr std::string_view kFolder = "\\ICF\\IS41";
 constexpr std::string_view kFile = "\\ICF\\IS41\\IS41.ICF";
 
-void Box(QuorvanDecoder& qd, std::string text) {
+void Box(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
-    qd.Ui().ShowMessage(box);
+    ctx.Ui().ShowMessage(box);
 }
 
 std::vector<Is41LabelRow> Rows(std::span<const Is41LabelRowView> rows) {
@@ -33,14 +34,14 @@ std::vector<Is41LabelRow> Rows(std::span<const Is41LabelRowView> rows) {
 }
 
 // Appends the row after one box per clash with an existing row.
-void AddRow(QuorvanDecoder& qd, std::vector<Is41LabelRow>& table, const std::string& key,
+void AddRow(DecodeContext& ctx, std::vector<Is41LabelRow>& table, const std::string& key,
             const std::string& label, std::string_view keyWord) {
     for (const auto& row : table) {
         if (row.key == key) {
-            Box(qd, "Error : " + std::string(keyWord) + " '" + key + "' is not unique.");
+            Box(ctx, "Error : " + std::string(keyWord) + " '" + key + "' is not unique.");
         }
         if (row.label == label) {
-            Box(qd, "Error : " + std::string(keyWord) + " label '" + label + "' is not unique.");
+            Box(ctx, "Error : " + std::string(keyWord) + " label '" + label + "' is not unique.");
         }
     }
     table.push_back({key, label});
@@ -56,22 +57,22 @@ std::string Lookup(const std::vector<Is41LabelRow>& table, std::string_view key,
 
 }  // namespace
 
-Is41State& GetIs41State(QuorvanDecoder& qd) {
-    return qd.Module<Is41State>();
+Is41State& GetIs41State(DecodeContext& ctx) {
+    return ctx.Module<Is41State>();
 }
 
-void AddIs41Tag(QuorvanDecoder& qd, const std::string& tag, const std::string& label) {
-    AddRow(qd, GetIs41State(qd).tags, tag, label, "Tag");
+void AddIs41Tag(DecodeContext& ctx, const std::string& tag, const std::string& label) {
+    AddRow(ctx, GetIs41State(ctx).tags, tag, label, "Tag");
 }
 
-void AddIs41Opcode(QuorvanDecoder& qd, const std::string& code, const std::string& label) {
-    AddRow(qd, GetIs41State(qd).opcodes, code, label, "OpCode");
+void AddIs41Opcode(DecodeContext& ctx, const std::string& code, const std::string& label) {
+    AddRow(ctx, GetIs41State(ctx).opcodes, code, label, "OpCode");
 }
 
-void ReadIs41Config(QuorvanDecoder& qd, const std::string& path) {
+void ReadIs41Config(DecodeContext& ctx, const std::string& path) {
     std::ifstream in(ResolvePath(path), std::ios::binary);
     if (!FileExists(path) || !in) {
-        Box(qd, "Error : Can not file IS41 configuration file " + path);
+        Box(ctx, "Error : Can not file IS41 configuration file " + path);
         return;
     }
     enum class Section { kNone, kTags, kOpcodes };
@@ -100,30 +101,30 @@ void ReadIs41Config(QuorvanDecoder& qd, const std::string& path) {
         const int count = tokens.ParseLine(line);
         if (section == Section::kTags) {
             if (count != 3) {
-                Box(qd, "Error : Line does not contain three tokens\r\nLine = " + line);
+                Box(ctx, "Error : Line does not contain three tokens\r\nLine = " + line);
                 continue;
             }
-            AddIs41Tag(qd, tokens.GetToken(0), tokens.GetToken(2));
+            AddIs41Tag(ctx, tokens.GetToken(0), tokens.GetToken(2));
         } else {
             if (count != 2) {
-                Box(qd, "Error : Line does not contain two tokens\r\nLine = " + line);
+                Box(ctx, "Error : Line does not contain two tokens\r\nLine = " + line);
                 continue;
             }
-            AddIs41Opcode(qd, tokens.GetToken(0), tokens.GetToken(1));
+            AddIs41Opcode(ctx, tokens.GetToken(0), tokens.GetToken(1));
         }
     }
 }
 
-void InitIs41Tables(QuorvanDecoder& qd) {
+void InitIs41Tables(DecodeContext& ctx) {
     // Every session start comes here: a state with its tables in place is
     // only looked at, so that it is not counted as changed.
-    const Is41State& seen = qd.PeekModule<Is41State>();
+    const Is41State& seen = ctx.PeekModule<Is41State>();
     if (seen.configRead && !seen.opcodes.empty() && !seen.tags.empty()) return;
-    Is41State& st = GetIs41State(qd);
+    Is41State& st = GetIs41State(ctx);
     if (!st.configRead) {
         const std::string folder = ResolvePathString(kFolder);
         const std::string file = ResolvePathString(kFile);
-        if (DirExists(folder) && FileExists(file)) ReadIs41Config(qd, file);
+        if (DirExists(folder) && FileExists(file)) ReadIs41Config(ctx, file);
         st.configRead = true;
     }
     if (st.opcodes.empty() || st.tags.empty()) {
@@ -133,12 +134,12 @@ void InitIs41Tables(QuorvanDecoder& qd) {
 }
 
 // Lookups only look: they do not count as a change of the state.
-std::string GetIs41OperationName(QuorvanDecoder& qd, std::string_view code) {
-    return Lookup(qd.PeekModule<Is41State>().opcodes, code, "");
+std::string GetIs41OperationName(DecodeContext& ctx, std::string_view code) {
+    return Lookup(ctx.PeekModule<Is41State>().opcodes, code, "");
 }
 
-std::string GetIs41TagLabel(QuorvanDecoder& qd, std::string_view tag) {
-    return Lookup(qd.PeekModule<Is41State>().tags, tag, "Unknown");
+std::string GetIs41TagLabel(DecodeContext& ctx, std::string_view tag) {
+    return Lookup(ctx.PeekModule<Is41State>().tags, tag, "Unknown");
 }
 
 }  // namespace quorvan

@@ -14,6 +14,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 struct Is41LabelRowView {
@@ -44,21 +45,21 @@ struct Is41State {
     std::array<Is41TransactionSlot, kIs41TransactionSlots> memory{};
 };
 
-Is41State& GetIs41State(QuorvanDecoder& qd);
+Is41State& GetIs41State(DecodeContext& ctx);
 
 std::span<const Is41LabelRowView> BuiltInIs41OpcodeRows();
 std::span<const Is41LabelRowView> BuiltInIs41TagRows();
 
 // Reads an IS41.ICF file into the tables (appending to what they hold);
 // faults are shown in boxes through the platform layer.
-void ReadIs41Config(QuorvanDecoder& qd, const std::string& path);
+void ReadIs41Config(DecodeContext& ctx, const std::string& path);
 // Rows read from the file, with the uniqueness boxes.
-void AddIs41Tag(QuorvanDecoder& qd, const std::string& tag, const std::string& label);
-void AddIs41Opcode(QuorvanDecoder& qd, const std::string& code, const std::string& label);
+void AddIs41Tag(DecodeContext& ctx, const std::string& tag, const std::string& label);
+void AddIs41Opcode(DecodeContext& ctx, const std::string& code, const std::string& label);
 
 // The label of the first row whose code is exactly `code`; empty when none.
-std::string GetIs41OperationName(QuorvanDecoder& qd, std::string_view code);
+std::string GetIs41OperationName(DecodeContext& ctx, std::string_view code);
 // The label of the first row whose tag is exactly `tag`; "Unknown" when none.
-std::string GetIs41TagLabel(QuorvanDecoder& qd, std::string_view tag);
+std::string GetIs41TagLabel(DecodeContext& ctx, std::string_view tag);
 
 }  // namespace quorvan

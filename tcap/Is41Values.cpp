@@ -1,6 +1,7 @@
 #include "tcap/Is41Values.h"
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -13,7 +14,7 @@ constexpr FieldForm kIs41FieldForm{.join = FieldJoin::kDirect, .plain = true};
 
 }  // namespace
 
-Is41Value::Is41Value(QuorvanDecoder& qd, std::string_view hex) : qd_(qd), hex_(TrimText(hex)) {
+Is41Value::Is41Value(DecodeContext& ctx, std::string_view hex) : ctx_(ctx), hex_(TrimText(hex)) {
     octets_.reserve(Octets());
     for (std::size_t n = 1; n <= Octets(); ++n) {
         octets_.push_back(static_cast<std::uint8_t>(Hex2Decimal(OctetHex(n))));
@@ -43,7 +44,7 @@ std::string Is41Value::SwappedDigits(std::size_t n, std::size_t count) const {
 }
 
 void Is41Value::Line(std::string_view text) {
-    qd_.PrintPlain(text);
+    ctx_.Printer().PrintPlain(text);
 }
 
 std::string Is41Value::ValueLineText() const {
@@ -60,7 +61,7 @@ void Is41Value::OctetLine(std::size_t n) {
 }
 
 void Is41Value::Field(const BitField& f) {
-    PrintField(qd_, ByteView(octets_), "", f, kIs41FieldForm);
+    PrintField(ctx_.Printer(), ByteView(octets_), "", f, kIs41FieldForm);
 }
 
 void Is41Value::Fields(std::span<const BitField> fields) {

@@ -14,11 +14,12 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 class Is41Value {
   public:
-    Is41Value(QuorvanDecoder& qd, std::string_view hex);
+    Is41Value(DecodeContext& ctx, std::string_view hex);
 
     // Size gates in octets.
     bool Exactly(std::size_t octets) const { return hex_.size() == 2 * octets; }
@@ -49,7 +50,7 @@ class Is41Value {
     void OctetsWithFields(std::span<const BitField> fields);
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     std::string hex_;
     std::vector<std::uint8_t> octets_;
 };

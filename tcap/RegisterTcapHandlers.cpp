@@ -3,6 +3,7 @@
 #include "asn1/TcapUserServices.h"
 #include "framework/CaptureRoutes.h"
 #include "framework/DataRoutes.h"
+#include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/RawStarts.h"
@@ -21,69 +22,69 @@ namespace {
 
 // Data type 514: the TCAP message, described by the SCCP record.
 int HandOffTcap(DecodeContext& ctx, const HandOff& a) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    DecodeTcap(qd, static_cast<std::int16_t>(a.octets.Position()), qd.GetSccpMessageInfo());
+    DecodeTcap(ctx, static_cast<std::int16_t>(a.octets.Position()),
+               ctx.Message().GetSccpMessageInfo());
     return 0;
 }
 
 // Data type 254: the GCP message (the decoder takes the index before its
 // first octet and the index of its last).
 int HandOffGcp(DecodeContext& ctx, const HandOff& a) {
-    DecodeGCP(ctx.Decoder(), static_cast<std::int16_t>(a.octets.Position() - 1),
+    DecodeGCP(ctx, static_cast<std::int16_t>(a.octets.Position() - 1),
               static_cast<std::int16_t>(a.octets.End() - 1), a.dumpFirst ? -1 : 0);
     return 0;
 }
 
 // Data type 514: TCAP from the payload's first octet.
 void TcapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::Tcap, ctx, {.octets = MessageView(ctx.Decoder(), msg.index)});
+    HandOffTo(DataType::Tcap, ctx, {.octets = MessageView(ctx, msg.index)});
 }
 
 // Data type 254: GCP without MTP3 header.
 void GcpWithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
-    HandOffTo(DataType::GcpWithoutMtp3, ctx, {.octets = MessageView(ctx.Decoder(), msg.index + 1)});
+    HandOffTo(DataType::GcpWithoutMtp3, ctx, {.octets = MessageView(ctx, msg.index + 1)});
 }
 
 void Mtp3UserGcp(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeGCP(ctx.Decoder(), static_cast<std::int16_t>(call.userIndex),
+    DecodeGCP(ctx, static_cast<std::int16_t>(call.userIndex),
               static_cast<std::int16_t>(call.lastOctet), 0);
 }
 
 // SCCP user TCAP: the data the SCCP record describes.
 void SccpTcap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeTcap(ctx.Decoder(), 0, info);
+    DecodeTcap(ctx, 0, info);
 }
 
 class Seam final : public TcapSeam {
   public:
-    void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on) override {
-        ::quorvan::SetFindTcapUserByAcName(qd, on);
+    void SetFindTcapUserByAcName(DecodeContext& ctx, bool on) override {
+        ::quorvan::SetFindTcapUserByAcName(ctx, on);
     }
-    void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword,
+    void ApplyTcapUserSetup(DecodeContext& ctx, const std::string& keyword,
                             const std::string& token2, const std::string& token3,
                             const std::string& token4) override {
-        ::quorvan::ApplyTcapUserSetup(qd, keyword, token2, token3, token4);
+        ::quorvan::ApplyTcapUserSetup(ctx, keyword, token2, token3, token4);
     }
-    void SetTcapUserOidConfigFile(QuorvanDecoder& qd, const std::string& path) override {
-        ::quorvan::SetTcapUserOidConfigFile(qd, path);
+    void SetTcapUserOidConfigFile(DecodeContext& ctx, const std::string& path) override {
+        ::quorvan::SetTcapUserOidConfigFile(ctx, path);
     }
-    void ApplyTcapAcnSetup(QuorvanDecoder& qd, const std::string& line) override {
-        ::quorvan::ApplyTcapAcnSetup(qd, line);
+    void ApplyTcapAcnSetup(DecodeContext& ctx, const std::string& line) override {
+        ::quorvan::ApplyTcapAcnSetup(ctx, line);
     }
-    void InitIs41Tables(QuorvanDecoder& qd) override { ::quorvan::InitIs41Tables(qd); }
-    void ResetTcapSessionState(QuorvanDecoder& qd) override {
-        ::quorvan::ResetTcapSessionState(qd);
+    void InitIs41Tables(DecodeContext& ctx) override { ::quorvan::InitIs41Tables(ctx); }
+    void ResetTcapSessionState(DecodeContext& ctx) override {
+        ::quorvan::ResetTcapSessionState(ctx);
     }
-    void ResetTcapValues(QuorvanDecoder& qd) override { ::quorvan::ResetTcapValues(qd); }
-    void LoadTcapOpcodeTable(QuorvanDecoder& qd) override { ::quorvan::LoadTcapOpcodeTable(qd); }
-    int GetMapVersion(QuorvanDecoder& qd) override { return ::quorvan::GetMapVersion(qd); }
-    void DecodeAsn1(QuorvanDecoder& qd, int start, int length, const std::string& protocolOrFile,
+    void ResetTcapValues(DecodeContext& ctx) override { ::quorvan::ResetTcapValues(ctx); }
+    void LoadTcapOpcodeTable(DecodeContext& ctx) override { ::quorvan::LoadTcapOpcodeTable(ctx); }
+    int GetMapVersion(DecodeContext& ctx) override { return ::quorvan::GetMapVersion(ctx); }
+    void DecodeAsn1(DecodeContext& ctx, int start, int length, const std::string& protocolOrFile,
                     const std::string& encoding, const std::string& octets, const std::string& user,
                     const std::string& userApp) override {
-        ::quorvan::DecodeAsn1(qd, start, length, protocolOrFile, encoding, octets, user, userApp);
+        ::quorvan::DecodeAsn1(ctx, start, length, protocolOrFile, encoding, octets, user, userApp);
     }
-    void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) override {
-        ::quorvan::SetSsComponentTree(qd, tree);
+    void SetSsComponentTree(DecodeContext& ctx, CASN1* tree) override {
+        ::quorvan::SetSsComponentTree(ctx, tree);
     }
     void SaveTcapValue(std::string_view item, std::string_view value) override {
         ::quorvan::SaveTcapValue(item, value);
@@ -91,9 +92,9 @@ class Seam final : public TcapSeam {
     std::int32_t GetAsn1BerDataLength(const std::string& hex) override {
         return ::quorvan::GetAsn1BerDataLength(hex);
     }
-    void DecodeIs41Parameter(QuorvanDecoder& qd, const std::string& keyword, const std::string& hex,
+    void DecodeIs41Parameter(DecodeContext& ctx, const std::string& keyword, const std::string& hex,
                              const std::string&, const std::string&) override {
-        ::quorvan::DecodeIs41Parameter(qd, keyword, hex);
+        ::quorvan::DecodeIs41Parameter(ctx, keyword, hex);
     }
 };
 
@@ -166,22 +167,22 @@ void RegisterTcapHandlers() {
     // The scripts' decoding of octets against a module by protocol word or
     // file: index, length, word or file, encoding, then octets, user and user
     // application (the shorter form of the expression object passes no user).
-    const auto decode = [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+    const auto decode = [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
         const auto arg = [&](std::size_t k) {
             return k < args.size() ? args[k].text : std::string_view();
         };
         const auto number = [&](std::size_t k) { return k < args.size() ? args[k].number : 0; };
-        DecodeAsn1(qd, number(0), number(1), arg(2), arg(3), arg(4), arg(5), arg(6));
+        DecodeAsn1(ctx, number(0), number(1), arg(2), arg(3), arg(4), arg(5), arg(6));
         return std::string();
     };
     RegisterScriptService("QUORVANDECODER.DECODEASN1", decode);
     RegisterScriptService(
-        "ASN1.DECODEASN1", [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
+        "ASN1.DECODEASN1", [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
             const auto arg = [&](std::size_t k) {
                 return k < args.size() ? args[k].text : std::string_view();
             };
             const auto number = [&](std::size_t k) { return k < args.size() ? args[k].number : 0; };
-            DecodeAsn1(qd, number(0), number(1), arg(2), arg(3), arg(4), "", "");
+            DecodeAsn1(ctx, number(0), number(1), arg(2), arg(3), arg(4), "", "");
             return std::string();
         });
 }

@@ -9,6 +9,7 @@
 #include "asn1/ParameterInterpretation.h"
 #include "asn1/TagData.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/UserInterface.h"
 #include "tcap/TcapDecode.h"
@@ -97,10 +98,10 @@ TcapAsn1SeamRecord& TcapAsn1SeamLog() {
 void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& tagList,
                               std::string_view paraName, std::string_view typeLabel,
                               std::string_view contentsHex, std::string_view asn1Type) {
-    QuorvanDecoder* qd = ActiveTcapDecoder();
+    DecodeContext* ctx = ActiveTcapDecoder();
     std::string folder;
-    if (qd != nullptr) {
-        TcapState& st = GetTcapState(*qd);
+    if (ctx != nullptr) {
+        TcapState& st = GetTcapState(*ctx);
         if (userApp == "MAP" || userApp == "CAP" || userApp == "INAP" || userApp == "SS" ||
             userApp == "MOVRIN") {
             const CTcapOID& t = st.tracker;
@@ -126,11 +127,11 @@ void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& t
 
 void SaveTcapValue(std::string_view item, std::string_view value) {
     Keep(item, value);
-    QuorvanDecoder* qd = ActiveTcapDecoder();
-    if (qd == nullptr) return;
-    CTcapOID& t = GetTcapState(*qd).tracker;
+    DecodeContext* ctx = ActiveTcapDecoder();
+    if (ctx == nullptr) return;
+    CTcapOID& t = GetTcapState(*ctx).tracker;
     if (item == "MsgType") {
-        t.Save_MsgType(*qd, value);
+        t.Save_MsgType(*ctx, value);
     } else if (item == "DefaultOID") {
         t.Set_DefaultOID(value);
     } else if (item == "OID") {
@@ -138,9 +139,9 @@ void SaveTcapValue(std::string_view item, std::string_view value) {
     } else if (item == "CompType") {
         t.Save_CompType(value);
     } else if (item == "OtID") {
-        t.Save_Otid(*qd, value);
+        t.Save_Otid(*ctx, value);
     } else if (item == "DtID") {
-        t.Save_Dtid(*qd, value);
+        t.Save_Dtid(*ctx, value);
     } else if (item == "InvokeID") {
         t.Save_InvokeID(value);
     } else if (item == "OpCode") {
@@ -148,7 +149,7 @@ void SaveTcapValue(std::string_view item, std::string_view value) {
     } else if (item == "ErrorCode") {
         t.Save_ErrorCode(value);
     } else if (item == "CleanUp") {
-        t.DoCleanUp(*qd);
+        t.DoCleanUp(*ctx);
     } else if (item == "ClearAll") {
         t.ClearAllData();
     }
@@ -157,19 +158,19 @@ void SaveTcapValue(std::string_view item, std::string_view value) {
 
 std::string GetTcapValue(std::string_view item, std::string_view second, std::string_view third) {
     KeepQuery(item, second, third);
-    QuorvanDecoder* qd = ActiveTcapDecoder();
-    if (qd == nullptr) return {};
-    CTcapOID& t = GetTcapState(*qd).tracker;
+    DecodeContext* ctx = ActiveTcapDecoder();
+    if (ctx == nullptr) return {};
+    CTcapOID& t = GetTcapState(*ctx).tracker;
     if (item == "BaseDirName") return t.GetBaseDirName();
     if (item == "BaseFileName") return t.GetBaseFileName();
     if (item == "TCAPUser") return t.GetTCAPUser();
     if (item == "VerNum") return t.GetVerNum();
     if (item == "AcnameApp") return t.GetAcnameApp();
     if (item == "ASN1ModuleFile") return t.GetASN1ModuleFile();
-    if (item == "ASN1ComponentFile") return t.GetASN1ComponentFile(*qd);
+    if (item == "ASN1ComponentFile") return t.GetASN1ComponentFile(*ctx);
     if (item == "OpCodeLabel") return t.GetOpCodeName();
     if (item == "ErrorCodeLabel") return t.GetNewErrorCodeName();
-    if (item == "DuiAsn1Module") return t.GetDuiAsn1Module(*qd, second, third);
+    if (item == "DuiAsn1Module") return t.GetDuiAsn1Module(*ctx, second, third);
     return {};
 }
 
@@ -203,15 +204,15 @@ void SkipComponentParameter(CTagData& inTagdata, CASN1& asn1Tags) {
 // modules (a version not shipped): one line names the folder, so that the
 // uninterpreted parameters are not passed over without a word. An operation
 // code the folder lacks is skipped silently as before.
-void ReportMissingModuleFolder(QuorvanDecoder& qd) {
-    const CTcapOID& t = GetTcapState(qd).tracker;
+void ReportMissingModuleFolder(DecodeContext& ctx) {
+    const CTcapOID& t = GetTcapState(ctx).tracker;
     const std::string& folder = t.GetBaseDirName();
     if (folder.empty()) return;
     if (AnyMatchingFileName("\\" + folder + t.GetBaseFileName() + "OP*.ASN1.txt")) return;
-    qd.PrintLine("",
-                 "Error : No ASN.1 operation modules in folder '" + folder + "' for " +
-                     t.ProtocolLabel() + ": the parameters are not interpreted.",
-                 "", 0);
+    ctx.Printer().PrintLine("",
+                            "Error : No ASN.1 operation modules in folder '" + folder + "' for " +
+                                t.ProtocolLabel() + ": the parameters are not interpreted.",
+                            "", 0);
 }
 
 // The SS tree lent by the decoder of a DTAP Facility, for the length of its
@@ -222,25 +223,25 @@ thread_local CASN1* ssTree = nullptr;
 
 void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
     Keep("UserComponent", std::to_string(asn1Tags.InterpretationCursor()));
-    QuorvanDecoder* qd = ActiveTcapDecoder();
+    DecodeContext* ctx = ActiveTcapDecoder();
     const std::string module = GetTcapValue("ASN1ModuleFile", "", "");
     // Without the operation module the component module is not asked for:
     // the parameter is skipped, with one line when the user's whole module
     // folder is missing.
     const bool operation = TcapFileExists(module);
     const std::string component = operation ? GetTcapValue("ASN1ComponentFile", "", "") : "";
-    if (qd != nullptr && !operation) ReportMissingModuleFolder(*qd);
-    if (qd == nullptr || component.empty()) {
+    if (ctx != nullptr && !operation) ReportMissingModuleFolder(*ctx);
+    if (ctx == nullptr || component.empty()) {
         SkipComponentParameter(inTagdata, asn1Tags);
         return;
     }
-    CTcapOID& t = GetTcapState(*qd).tracker;
+    CTcapOID& t = GetTcapState(*ctx).tracker;
     const auto text = t.WrittenModuleText(component);
-    CASN1MOD* store = text ? ComponentModuleSet(*qd, text) : nullptr;
+    CASN1MOD* store = text ? ComponentModuleSet(*ctx, text) : nullptr;
     if (store == nullptr) {
         platform::MessageBox box;
         box.text = "Error : No definition found in ASN1 module " + component + ".";
-        qd->Ui().ShowMessage(box);
+        ctx->Ui().ShowMessage(box);
         SkipComponentParameter(inTagdata, asn1Tags);
         return;
     }
@@ -259,22 +260,22 @@ void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
     list->Get_TagCopy(inTagdata);
 }
 
-void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree) {
+void SetSsComponentTree(DecodeContext& ctx, CASN1* tree) {
     ssTree = tree;
-    SetSsComponentDecoder(tree != nullptr ? &qd : nullptr);
-    GetTcapState(qd).paraFilePending = true;
+    SetSsComponentDecoder(tree != nullptr ? &ctx : nullptr);
+    GetTcapState(ctx).paraFilePending = true;
 }
 
 CASN1* GetSsComponentTree() {
     return ssTree;
 }
 
-SsComponentTreeScope::SsComponentTreeScope(QuorvanDecoder& qd, CASN1& tree) : qd_(qd) {
-    SetSsComponentTree(qd, &tree);
+SsComponentTreeScope::SsComponentTreeScope(DecodeContext& ctx, CASN1& tree) : ctx_(ctx) {
+    SetSsComponentTree(ctx, &tree);
 }
 
 SsComponentTreeScope::~SsComponentTreeScope() {
-    SetSsComponentTree(qd_, nullptr);
+    SetSsComponentTree(ctx_, nullptr);
 }
 
 std::string Get_ExtensionContainerModuleFile(std::string_view oidHex) {
@@ -290,9 +291,9 @@ std::string Get_ExtensionContainerModuleFile(std::string_view oidHex) {
 
 void SaveSsProtocolSLRDLRAsOtidDtid(std::string_view messageType) {
     Keep("SsSlrDlr", messageType);
-    QuorvanDecoder* qd = ActiveTcapDecoder();
-    if (qd == nullptr) return;
-    const SccpMessageInfo& info = CurrentSccpMessage(*qd);
+    DecodeContext* ctx = ActiveTcapDecoder();
+    if (ctx == nullptr) return;
+    const SccpMessageInfo& info = CurrentSccpMessage(*ctx);
     if (messageType == "Begin" && !info.dlrHex.empty()) SaveTcapValue("OtID", info.dlrHex);
     if (messageType == "End" && !info.slrHex.empty()) SaveTcapValue("DtID", info.slrHex);
 }

@@ -15,6 +15,7 @@
 namespace quorvan {
 
 class Asn1Host;
+class DecodeContext;
 class QuorvanDecoder;
 class CASN1;
 class CTagData;
@@ -34,17 +35,17 @@ std::string Get_ExtensionContainerModuleFile(std::string_view oidHex);
 // The SS tree: the tag list of a DTAP Facility whose SS components are
 // interpreted. It is set before the Facility's interpretation and cleared
 // (none) after it, and never kept longer: the list is the caller's.
-void SetSsComponentTree(QuorvanDecoder& qd, CASN1* tree);
+void SetSsComponentTree(DecodeContext& ctx, CASN1* tree);
 CASN1* GetSsComponentTree();
 class SsComponentTreeScope {
   public:
-    SsComponentTreeScope(QuorvanDecoder& qd, CASN1& tree);
+    SsComponentTreeScope(DecodeContext& ctx, CASN1& tree);
     ~SsComponentTreeScope();
     SsComponentTreeScope(const SsComponentTreeScope&) = delete;
     SsComponentTreeScope& operator=(const SsComponentTreeScope&) = delete;
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
 };
 // The SCCP local references as the SS user's transaction identifiers.
 void SaveSsProtocolSLRDLRAsOtidDtid(std::string_view messageType);

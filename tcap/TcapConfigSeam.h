@@ -5,17 +5,18 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Find the ITU TCAP user by the dialogue's application-context name.
-void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on);
+void SetFindTcapUserByAcName(DecodeContext& ctx, bool on);
 // ":TCAP_SSN" and ":ITU-TCAP_USER": the keyword token and up to three value
 // tokens (missing ones empty).
-void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword, const std::string& token2,
+void ApplyTcapUserSetup(DecodeContext& ctx, const std::string& keyword, const std::string& token2,
                         const std::string& token3, const std::string& token4);
 // The TCAP-user OID table file.
-void SetTcapUserOidConfigFile(QuorvanDecoder& qd, const std::string& path);
+void SetTcapUserOidConfigFile(DecodeContext& ctx, const std::string& path);
 // One ":TCAP_ACN_SETUP " line as written.
-void ApplyTcapAcnSetup(QuorvanDecoder& qd, const std::string& line);
+void ApplyTcapAcnSetup(DecodeContext& ctx, const std::string& line);
 
 }  // namespace quorvan

@@ -15,6 +15,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
@@ -62,10 +63,10 @@ struct TcapWork {
     std::unordered_map<const std::string*, CachedComponent> components;
 };
 
-TcapWork& Work(QuorvanDecoder& qd) {
-    TcapWork& w = qd.Module<TcapWork>();
+TcapWork& Work(DecodeContext& ctx) {
+    TcapWork& w = ctx.Module<TcapWork>();
     if (!w.host) {
-        w.host = std::make_unique<DecoderAsn1Host>(qd);
+        w.host = std::make_unique<DecoderAsn1Host>(ctx);
         w.tags = std::make_unique<CASN1>(*w.host);
     }
     return w;
@@ -176,10 +177,10 @@ int CountMatchingFiles(std::string_view pattern) {
     return static_cast<int>(MatchingFileNames(pattern).size());
 }
 
-CASN1MOD* ComponentModuleSet(QuorvanDecoder& qd, const std::shared_ptr<const std::string>& text) {
+CASN1MOD* ComponentModuleSet(DecodeContext& ctx, const std::shared_ptr<const std::string>& text) {
     constexpr std::size_t kKeptComponents = 256;
     if (!text) return nullptr;
-    TcapWork& w = Work(qd);
+    TcapWork& w = Work(ctx);
     if (auto it = w.components.find(text.get()); it != w.components.end())
         return it->second.store.get();
     auto store = std::make_unique<CASN1MOD>(*w.host);
@@ -192,79 +193,80 @@ CASN1MOD* ComponentModuleSet(QuorvanDecoder& qd, const std::shared_ptr<const std
         .first->second.store.get();
 }
 
-const CASN1* LastTcapTagList(QuorvanDecoder& qd) {
-    return qd.Module<TcapWork>().tags.get();
+const CASN1* LastTcapTagList(DecodeContext& ctx) {
+    return ctx.Module<TcapWork>().tags.get();
 }
 
-void SetIs41ModuleFile(QuorvanDecoder& qd, const std::string& path) {
-    TcapState& st = GetTcapState(qd);
+void SetIs41ModuleFile(DecodeContext& ctx, const std::string& path) {
+    TcapState& st = GetTcapState(ctx);
     st.is41ModuleAvailable = TcapFileExists(path);
     st.is41ModuleFile = st.is41ModuleAvailable ? path : std::string();
 }
 
-void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info) {
-    TcapState& st = GetTcapState(qd);
-    TcapWork& w = Work(qd);
+void DecodeTcap(DecodeContext& ctx, std::int16_t index, SccpMessageInfo& info) {
+    TcapState& st = GetTcapState(ctx);
+    TcapWork& w = Work(ctx);
     CASN1& tags = *w.tags;
-    const ActiveTcapScope active(qd);
+    const ActiveTcapScope active(ctx);
 
     // 1-3: the octets of the user data, cut at the message's last octet.
     st.userFoundByAc = false;
     st.paraFilePending = true;
     if (info.dataLengthIndex >= 1 && info.dataLengthIndex != index + 1) {
-        CellView(qd, info.dataLengthIndex).ReadAt(0);  // the length octet counts as read
+        CellView(ctx.Buffer(), info.dataLengthIndex).ReadAt(0);  // the length octet counts as read
     }
     const int first = info.dataLengthIndex + info.lengthIndicatorSize;
-    const int last =
-        std::min({first + info.dataLength - 1, qd.Get_SIFLastOctet(), kOctetBufferLastIndex});
+    const int last = std::min(
+        {first + info.dataLength - 1, ctx.Message().Get_SIFLastOctet(), kOctetBufferLastIndex});
     if (last >= first) {
-        tags.StoreOctets(first, last, OctetView(qd, 0, last + 1).PeekOctets());
+        tags.StoreOctets(first, last, OctetView(ctx.Buffer(), 0, last + 1).PeekOctets());
     } else {
         tags.StoreHexOctetString("");
     }
     const DecodingActive decoding(st);
     if (tags.DecodeBER() != -1) {
-        qd.PrintPlain("");
-        qd.PrintPlain("Error : ASN.1 Decoding of TCAP data failed.");
-        qd.PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("Error : ASN.1 Decoding of TCAP data failed.");
+        ctx.Printer().PrintPlain("");
     }
     tags.VerifyBER();
 
     // 4-6: type, user by subsystem number, labels.
-    std::int16_t type = qd.Get_TCAPType();
+    std::int16_t type = ctx.Options().Get_TCAPType();
     if (type == kTcapAuto) type = TcapTypeOfFirstTag(TrimText(tags.Get_FirstTag(0)));
-    const std::string ssnUser = GetTcapUserBySsn(qd, info);
+    const std::string ssnUser = GetTcapUserBySsn(ctx, info);
     const bool byAc = st.findUserByAcName;
     std::string header;
     if (type == kTcapAnsi) {
-        DecodeAnsiTcapPackage(qd, info, tags);
+        DecodeAnsiTcapPackage(ctx, info, tags);
         header = "DATA - ANSI TCAP :";
-        qd.SetProtocolName("IS41");
+        ctx.Printer().SetProtocolName("IS41");
     } else if (type == kTcapItu) {
-        if (!byAc) LabelItuTcapMessage(qd, info, tags);
+        if (!byAc) LabelItuTcapMessage(ctx, info, tags);
         header = "DATA - ITU TCAP :";
-        if (!TrimText(ssnUser).empty()) qd.SetProtocolName(TrimText(ssnUser));
+        if (!TrimText(ssnUser).empty()) ctx.Printer().SetProtocolName(TrimText(ssnUser));
     } else {
         header = "DATA - Unknown ( Not ANSI or ITU-T TCAP) :";
     }
     const auto rawBlock = [&](bool label) {
-        if (label) LabelItuTcapMessage(qd, info, tags);
-        qd.PrintLine("", header, "", 0);
-        qd.PrintLine("", " Length indicator for parameter DATA", std::to_string(info.dataLength));
+        if (label) LabelItuTcapMessage(ctx, info, tags);
+        ctx.Printer().PrintLine("", header, "", 0);
+        ctx.Printer().PrintLine("", " Length indicator for parameter DATA",
+                                std::to_string(info.dataLength));
         tags.PrintBER();
-        qd.SetProtocolName("");
+        ctx.Printer().SetProtocolName("");
     };
 
     // 7-8: the raw block before interpretation, or alone.
     if (!byAc) rawBlock(false);
-    if (!qd.interpretTcapAsn1()) {
+    if (!ctx.Options().interpretTcapAsn1()) {
         if (byAc) rawBlock(type == kTcapItu);
         return;
     }
 
     // 9: ANSI against the IS-41 module.
     if (type == kTcapAnsi) {
-        if (CountMatchingFiles("\\ASN1\\IS41\\*.ASN1.txt") > 1) ShowIs41ModuleDialog(qd);
+        if (CountMatchingFiles("\\ASN1\\IS41\\*.ASN1.txt") > 1) ShowIs41ModuleDialog(ctx);
         CASN1MOD* store = nullptr;
         if (st.is41ModuleAvailable && TcapFileExists(st.is41ModuleFile)) {
             tags.Set_User("ANSITCAP");
@@ -275,11 +277,11 @@ void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info) {
             if (byAc) rawBlock(false);
             return;
         }
-        qd.PrintPlain("");
-        qd.PrintPlain("");
-        qd.PrintPlain("");
-        qd.PrintPlain("ASN.1 Module : " + st.is41ModuleFile);
-        qd.PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("ASN.1 Module : " + st.is41ModuleFile);
+        ctx.Printer().PrintPlain("");
         store->NewInterpretBER(tags, -1);
         if (byAc) rawBlock(false);
         tags.PrintInterpretedBER();
@@ -292,7 +294,7 @@ void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info) {
         const std::string module = TcapResolvedPath("\\ASN1\\TCAP\\Q773\\ITUTCAP.ASN1.txt");
         CASN1MOD* store = nullptr;
         if (TcapFileExists(module)) {
-            const std::string user = ChooseTcapUser(qd, info, tags);
+            const std::string user = ChooseTcapUser(ctx, info, tags);
             tags.Set_User("ITUTCAP");
             tags.Set_UserApp(user);
             store = ModuleSet(w, module, "ITUTCAP", user);
@@ -304,7 +306,7 @@ void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info) {
         store->NewInterpretBER(tags, -1);
         if (byAc) {
             const std::string app = GetTcapValue("AcnameApp", "", "");
-            if (!app.empty()) qd.SetProtocolName(app);
+            if (!app.empty()) ctx.Printer().SetProtocolName(app);
             rawBlock(true);
         }
         tags.PrintInterpretedBER();

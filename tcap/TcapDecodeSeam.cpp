@@ -10,6 +10,7 @@
 
 #include "asn1/Asn1Host.h"
 #include "asn1/BerTagList.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -29,29 +30,30 @@ struct GcpWork {
 
 }  // namespace
 
-void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
+void DecodeGCP(DecodeContext& ctx, std::int16_t index, std::int16_t lastOctet,
                std::int16_t printFlag) {
-    if (Seams().capture->GetPcapExport(qd)) return;
-    qd.SetProtocolName("GCP");
+    if (Seams().capture->GetPcapExport(ctx)) return;
+    ctx.Printer().SetProtocolName("GCP");
     if (printFlag == -1 && lastOctet > index) {
-        qd.HexDump(index + 1, lastOctet - index - 1, "DATA", 0, "", -1);
+        ctx.Printer().HexDump(index + 1, lastOctet - index - 1, "DATA", 0, "", -1);
     }
-    qd.PrintLine("", "DATA - GCP :", "", 0);
-    qd.PrintLine(" ", "Length indicator for parameter DATA :", std::to_string(lastOctet - index));
-    GcpWork& w = qd.Module<GcpWork>();
-    if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(qd);
+    ctx.Printer().PrintLine("", "DATA - GCP :", "", 0);
+    ctx.Printer().PrintLine(
+        " ", "Length indicator for parameter DATA :", std::to_string(lastOctet - index));
+    GcpWork& w = ctx.Module<GcpWork>();
+    if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(ctx);
     CASN1 tags(*w.host, std::move(w.spareEntries));
     const int last = std::min<int>(lastOctet, kOctetBufferLastIndex);
     if (last >= index + 1) {
-        tags.StoreOctets(index + 1, last, OctetView(qd, 0, last + 1).PeekOctets());
+        tags.StoreOctets(index + 1, last, OctetView(ctx.Buffer(), 0, last + 1).PeekOctets());
     } else {
         tags.StoreHexOctetString("");
     }
     tags.DecodeBER();
     tags.VerifyBER();
     tags.PrintBER();
-    qd.SetProtocolName("");
-    if (qd.interpretTcapAsn1()) Seams().paramInterp->InterpretGCPMessage(qd, tags);
+    ctx.Printer().SetProtocolName("");
+    if (ctx.Options().interpretTcapAsn1()) Seams().paramInterp->InterpretGCPMessage(ctx, tags);
     w.spareEntries = tags.TakeEntries();
 }
 

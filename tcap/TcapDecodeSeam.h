@@ -8,14 +8,15 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Decodes the TCAP data that the SCCP record's user-data fields point at.
-void DecodeTcap(QuorvanDecoder& qd, std::int16_t index, SccpMessageInfo& info);
+void DecodeTcap(DecodeContext& ctx, std::int16_t index, SccpMessageInfo& info);
 
 // Decodes the GCP data from index + 1 to lastOctet. printFlag -1 dumps the
 // data as "DATA" first. Does nothing while capture export is on.
-void DecodeGCP(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet,
+void DecodeGCP(DecodeContext& ctx, std::int16_t index, std::int16_t lastOctet,
                std::int16_t printFlag);
 
 }  // namespace quorvan

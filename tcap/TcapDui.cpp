@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/UserInterface.h"
 #include "tcap/TcapDecode.h"
@@ -12,7 +13,7 @@
 
 namespace quorvan {
 
-std::string CTcapOID::GetDuiAsn1Module(QuorvanDecoder& qd, std::string_view user,
+std::string CTcapOID::GetDuiAsn1Module(DecodeContext& ctx, std::string_view user,
                                        std::string_view oid) {
     std::string word(TrimText(user));
     for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -47,7 +48,7 @@ std::string CTcapOID::GetDuiAsn1Module(QuorvanDecoder& qd, std::string_view user
         return TcapFileExists(exact) ? exact : defaultFile;
     }
     const std::string folder = pattern.substr(0, pattern.find_last_of('\\') + 1);
-    if (!qd.GetRequestUserInput()) {
+    if (!ctx.Options().GetRequestUserInput()) {
         const std::string first = TcapResolvedPath(folder + names.front());
         return TcapFileExists(first) ? first : std::string();
     }
@@ -55,9 +56,9 @@ std::string CTcapOID::GetDuiAsn1Module(QuorvanDecoder& qd, std::string_view user
                               : word == "INAP" ? &duiInap_
                               : word == "CAP"  ? &duiCap_
                                                : nullptr;
-    if (qd.GetDoNotAskDUIASN1()) return remembered ? *remembered : std::string();
-    const platform::DuiModuleAnswer answer = qd.Ui().AskDuiAsn1Module({names});
-    if (answer.doNotAskAgain) qd.SetDoNotAskDUIASN1(true);
+    if (ctx.Options().GetDoNotAskDUIASN1()) return remembered ? *remembered : std::string();
+    const platform::DuiModuleAnswer answer = ctx.Ui().AskDuiAsn1Module({names});
+    if (answer.doNotAskAgain) ctx.Options().SetDoNotAskDUIASN1(true);
     std::string chosen =
         answer.name.empty() ? std::string() : TcapResolvedPath(folder + answer.name);
     pendingDuiPattern_ = chosen;

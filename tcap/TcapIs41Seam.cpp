@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/DecodeContext.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/UserInterface.h"
@@ -13,16 +14,16 @@
 
 namespace quorvan {
 
-void ShowIs41ModuleDialog(QuorvanDecoder& qd) {
-    if (!qd.GetRequestUserInput()) return;
+void ShowIs41ModuleDialog(DecodeContext& ctx) {
+    if (!ctx.Options().GetRequestUserInput()) return;
     const std::string folder = "\\ASN1\\IS41\\";
     // The names come sorted, so the first one is the same on every system.
     platform::Is41ModuleRequest request;
     request.names = MatchingFileNames(folder + "*.ASN1.TXT");
-    const std::optional<std::string> chosen = qd.Ui().AskIs41Asn1Module(request);
+    const std::optional<std::string> chosen = ctx.Ui().AskIs41Asn1Module(request);
     if (!chosen) return;
     // OK without a selection hands the folder itself, which the setter refuses.
-    SetIs41ModuleFile(qd, ResolvePathString(folder + *chosen));
+    SetIs41ModuleFile(ctx, ResolvePathString(folder + *chosen));
 }
 
 }  // namespace quorvan

@@ -8,12 +8,13 @@
 namespace quorvan {
 
 class CASN1;
+class DecodeContext;
 class QuorvanDecoder;
 
 // Labels the tags of an ANSI TCAP package; the result is not used.
-int DecodeAnsiTcapPackage(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags);
+int DecodeAnsiTcapPackage(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags);
 // Lets the user choose the IS-41 module file (SetIs41ModuleFile), modally,
 // while user input may be requested; Cancel keeps the module file.
-void ShowIs41ModuleDialog(QuorvanDecoder& qd);
+void ShowIs41ModuleDialog(DecodeContext& ctx);
 
 }  // namespace quorvan

@@ -48,8 +48,8 @@ std::string_view ProblemContentLabel(const ProblemLabels& p, std::string_view co
 
 class Labeller {
   public:
-    Labeller(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags)
-        : qd_(qd), info_(info), tags_(tags) {}
+    Labeller(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags)
+        : ctx_(ctx), info_(info), tags_(tags) {}
 
     std::string Advance() { return tags_.Get_NextTag(-1); }
     std::string Peek() { return tags_.Get_NextTag(0); }
@@ -67,7 +67,7 @@ class Labeller {
             return;
         }
         Label("components");
-        LabelItuTcapComponents(qd_, info_, tags_);
+        LabelItuTcapComponents(ctx_, info_, tags_);
     }
 
     void Message() {
@@ -137,7 +137,7 @@ class Labeller {
             return false;
         }
         Label("operationCode");
-        LabelOperationCode(qd_, info_, tags_);
+        LabelOperationCode(ctx_, info_, tags_);
         next_ = tags_.Get_NextTagSkipThisBlock(-1);
         return !next_.empty() && next_ != "00";
     }
@@ -200,7 +200,7 @@ class Labeller {
     }
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     const SccpMessageInfo& info_;
     CASN1& tags_;
     std::string next_;
@@ -208,26 +208,26 @@ class Labeller {
 
 }  // namespace
 
-void LabelItuTcapMessage(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags) {
-    Labeller(qd, info, tags).Message();
+void LabelItuTcapMessage(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags) {
+    Labeller(ctx, info, tags).Message();
 }
 
-void LabelItuTcapComponents(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags) {
-    Labeller(qd, info, tags).Components();
+void LabelItuTcapComponents(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags) {
+    Labeller(ctx, info, tags).Components();
 }
 
-void LabelOperationCode(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags) {
-    TcapState& st = GetTcapState(qd);
+void LabelOperationCode(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags) {
+    TcapState& st = GetTcapState(ctx);
     std::string user;
     if (st.findUserByAcName) user = st.tracker.GetAcnameApp();
-    if (user.empty()) user = GetTcapUserBySsn(qd, info);
+    if (user.empty()) user = GetTcapUserBySsn(ctx, info);
     const std::string contents = tags.Get_TagContentString(0);
     if (user == "MAP") {
-        tags.Set_TagContentStringLabel(GetMapOperationName(qd, contents));
+        tags.Set_TagContentStringLabel(GetMapOperationName(ctx, contents));
     } else if (user == "INAP") {
-        tags.Set_TagContentStringLabel(GetInapOperationName(qd, contents));
+        tags.Set_TagContentStringLabel(GetInapOperationName(ctx, contents));
     } else if (user == "CAP") {
-        tags.Set_TagContentStringLabel(GetCapOperationName(qd, contents));
+        tags.Set_TagContentStringLabel(GetCapOperationName(ctx, contents));
     } else if (user == "MOVRIN") {
         if (contents == "47") tags.Set_TagContentStringLabel("MOVRIN_CreditControl");
     } else if (info.calling.ssnPresent != 0) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/UserInterface.h"
 #include "tcap/TcapOidFile.h"
@@ -292,7 +293,7 @@ std::string CTcapOID::GetNewErrorASN1ModuleFile() {
     return name;
 }
 
-std::string CTcapOID::GetASN1ComponentFile(QuorvanDecoder& qd) {
+std::string CTcapOID::GetASN1ComponentFile(DecodeContext& ctx) {
     std::string source;
     std::string target;
     bool (*writer)(const std::vector<std::string>&, std::vector<std::string>&) = nullptr;
@@ -330,10 +331,10 @@ std::string CTcapOID::GetASN1ComponentFile(QuorvanDecoder& qd) {
     if (!identity) {
         platform::MessageBox box;
         box.text = std::string(missing) + "\n\nFile : " + source;
-        qd.Ui().ShowMessage(box);
-        qd.PrintLine("", "", "", 0);
-        qd.PrintLine("", kComponentMissing, "", 0);
-        qd.PrintLine("", "", "", 0);
+        ctx.Ui().ShowMessage(box);
+        ctx.Printer().PrintLine("", "", "", 0);
+        ctx.Printer().PrintLine("", kComponentMissing, "", 0);
+        ctx.Printer().PrintLine("", "", "", 0);
         return {};
     }
     const std::string key = compType_ + "|" + source;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
@@ -185,16 +186,16 @@ std::string NameOf(const TcapOperationNames& names, std::string_view hex, const 
 
 // The tables read last; empty names before the first reading. (Looking
 // them up changes nothing in the state.)
-const TcapOperationNameTables& Names(QuorvanDecoder& qd) {
+const TcapOperationNameTables& Names(DecodeContext& ctx) {
     static const TcapOperationNameTables kNone;
-    const TcapState& st = qd.PeekModule<TcapState>();
+    const TcapState& st = ctx.PeekModule<TcapState>();
     return st.operationNames ? *st.operationNames : kNone;
 }
 
 }  // namespace
 
-void LoadTcapOpcodeTable(QuorvanDecoder& qd) {
-    TcapState& st = GetTcapState(qd);
+void LoadTcapOpcodeTable(DecodeContext& ctx) {
+    TcapState& st = GetTcapState(ctx);
     st.ituUsers.clear();
     auto names = std::make_shared<TcapOperationNameTables>();
     names->inap.fill("INAP_UnknownOperationCode");
@@ -219,16 +220,16 @@ void LoadTcapOpcodeTable(QuorvanDecoder& qd) {
     st.findUserByAcName = true;
 }
 
-std::string GetMapOperationName(QuorvanDecoder& qd, std::string_view hex) {
-    return NameOf(Names(qd).map, hex, "MAP_IvalidOpCodeValue");
+std::string GetMapOperationName(DecodeContext& ctx, std::string_view hex) {
+    return NameOf(Names(ctx).map, hex, "MAP_IvalidOpCodeValue");
 }
 
-std::string GetInapOperationName(QuorvanDecoder& qd, std::string_view hex) {
-    return NameOf(Names(qd).inap, hex, "INAP_InvalidOpCodeValue");
+std::string GetInapOperationName(DecodeContext& ctx, std::string_view hex) {
+    return NameOf(Names(ctx).inap, hex, "INAP_InvalidOpCodeValue");
 }
 
-std::string GetCapOperationName(QuorvanDecoder& qd, std::string_view hex) {
-    return NameOf(Names(qd).cap, hex, "CAP_InvalidOpCodeValue");
+std::string GetCapOperationName(DecodeContext& ctx, std::string_view hex) {
+    return NameOf(Names(ctx).cap, hex, "CAP_InvalidOpCodeValue");
 }
 
 }  // namespace quorvan

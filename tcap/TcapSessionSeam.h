@@ -3,18 +3,19 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // (Re)builds the built-in IS-41 operation-code and tag label tables; run at
 // every session start.
-void InitIs41Tables(QuorvanDecoder& qd);
+void InitIs41Tables(DecodeContext& ctx);
 // Session-start hook of the TCAP module.
-void ResetTcapSessionState(QuorvanDecoder& qd);
+void ResetTcapSessionState(DecodeContext& ctx);
 // Clears every saved TCAP value and the TCAP session flag.
-void ResetTcapValues(QuorvanDecoder& qd);
+void ResetTcapValues(DecodeContext& ctx);
 // Start-up: the MAP, INAP and CAP operation names (ICF/TCAP/OPCODES.ICF or
 // the built-in names), the IS-41 module file, and the find-user-by-
 // application-context option on.
-void LoadTcapOpcodeTable(QuorvanDecoder& qd);
+void LoadTcapOpcodeTable(DecodeContext& ctx);
 
 }  // namespace quorvan

@@ -17,6 +17,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 class CASN1;
 class CASN1MOD;
@@ -71,25 +72,25 @@ struct TcapState {
     bool valuesClear = false;
 };
 
-TcapState& GetTcapState(QuorvanDecoder& qd);
+TcapState& GetTcapState(DecodeContext& ctx);
 
 // The decoder whose TCAP message is being interpreted, for the hooks that
 // the ASN.1 interpretation calls without one; none outside a TCAP message.
-QuorvanDecoder* ActiveTcapDecoder();
+DecodeContext* ActiveTcapDecoder();
 
 // The decoder of a DTAP Facility whose SS components are being interpreted
 // (none after); it answers as the active decoder outside TCAP messages.
-void SetSsComponentDecoder(QuorvanDecoder* qd);
+void SetSsComponentDecoder(DecodeContext* ctx);
 
 class ActiveTcapScope {
   public:
-    explicit ActiveTcapScope(QuorvanDecoder& qd);
+    explicit ActiveTcapScope(DecodeContext& ctx);
     ~ActiveTcapScope();
     ActiveTcapScope(const ActiveTcapScope&) = delete;
     ActiveTcapScope& operator=(const ActiveTcapScope&) = delete;
 
   private:
-    QuorvanDecoder* previous_;
+    DecodeContext* previous_;
 };
 
 // The word of a user code: "MAP", "INAP", "CAP", "MOVRIN"; "???" otherwise.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/UserInterface.h"
 
@@ -21,10 +22,10 @@ int HexDigit(char c) {
     return -1;
 }
 
-void OkBox(QuorvanDecoder& qd, std::string text) {
+void OkBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
-    qd.Ui().ShowMessage(box);
+    ctx.Ui().ShowMessage(box);
 }
 
 std::string Text(std::int64_t value) {
@@ -137,9 +138,9 @@ std::string CTcapOID::GetAcnameApp() const {
 
 // ---- Commands ----
 
-void CTcapOID::Save_MsgType(QuorvanDecoder& qd, std::string_view type) {
+void CTcapOID::Save_MsgType(DecodeContext& ctx, std::string_view type) {
     if (msgTypeSet_) {
-        OkBox(qd, "Error : MsgType already set");
+        OkBox(ctx, "Error : MsgType already set");
         return;
     }
     if (type == "Continue" || type == "End" || type == "Abort") {
@@ -190,8 +191,8 @@ void CTcapOID::Save_CompType(std::string_view type) {
     compTypeSet_ = true;
 }
 
-void CTcapOID::SearchOnId(QuorvanDecoder& qd, bool fromDtid) {
-    const int direction = qd.Get_MsgDir();
+void CTcapOID::SearchOnId(DecodeContext& ctx, bool fromDtid) {
+    const int direction = ctx.Message().Get_MsgDir();
     bool found = false;
     if (direction == 1) {
         found = FindTransaction(dtid_, otid_, dtidSet_, otidSet_, 0);
@@ -202,27 +203,27 @@ void CTcapOID::SearchOnId(QuorvanDecoder& qd, bool fromDtid) {
     } else {
         return;
     }
-    if (!found) ReportTrackerError(qd, "Error : Can not find 'Begin Msg' for ");
+    if (!found) ReportTrackerError(ctx, "Error : Can not find 'Begin Msg' for ");
 }
 
-void CTcapOID::Save_Otid(QuorvanDecoder& qd, std::string_view otid) {
+void CTcapOID::Save_Otid(DecodeContext& ctx, std::string_view otid) {
     if (otidSet_) {
-        OkBox(qd, "Error : OtID already set");
+        OkBox(ctx, "Error : OtID already set");
         return;
     }
     otid_ = std::string(otid);
     otidSet_ = true;
-    if (msgTypeSet_ && msgType_ != "Continue" && !transactionSelected_) SearchOnId(qd, false);
+    if (msgTypeSet_ && msgType_ != "Continue" && !transactionSelected_) SearchOnId(ctx, false);
 }
 
-void CTcapOID::Save_Dtid(QuorvanDecoder& qd, std::string_view dtid) {
+void CTcapOID::Save_Dtid(DecodeContext& ctx, std::string_view dtid) {
     if (dtidSet_) {
-        OkBox(qd, "Error : DtID already set");
+        OkBox(ctx, "Error : DtID already set");
         return;
     }
     dtid_ = std::string(dtid);
     dtidSet_ = true;
-    if (!transactionSelected_) SearchOnId(qd, true);
+    if (!transactionSelected_) SearchOnId(ctx, true);
 }
 
 bool CTcapOID::FindTransaction(std::string_view first, std::string_view second, bool firstSet,
@@ -363,8 +364,8 @@ void CTcapOID::ReleaseTransaction() {
     transactionSelected_ = false;
 }
 
-void CTcapOID::DoCleanUp(QuorvanDecoder& qd) {
-    const int direction = qd.Get_MsgDir();
+void CTcapOID::DoCleanUp(DecodeContext& ctx) {
+    const int direction = ctx.Message().Get_MsgDir();
     if (transactionSelected_ && msgTypeSet_) {
         const bool ends = msgType_ == "End" || msgType_ == "Abort";
         if (direction == 1) {
@@ -393,14 +394,16 @@ void CTcapOID::DoCleanUp(QuorvanDecoder& qd) {
             } else if (ends) {
                 ReleaseTransaction();
             }
-            if (qd.GetReportError() && qd.GetInputLineNumber() > 0 && reportUnknownDirection_) {
+            if (ctx.Session().GetReportError() && ctx.Session().GetInputLineNumber() > 0 &&
+                reportUnknownDirection_) {
                 platform::MessageBox box;
                 box.text = "Error : Unknown message direction\n\nInput Line Number = " +
-                           std::to_string(qd.GetInputLineNumber()) + "\n\nReport each error ?";
+                           std::to_string(ctx.Session().GetInputLineNumber()) +
+                           "\n\nReport each error ?";
                 box.buttons = platform::BoxButtons::YesNo;
                 box.icon = platform::BoxIcon::Error;
                 box.defaultAnswer = platform::BoxAnswer::No;
-                if (qd.Ui().ShowMessage(box) == platform::BoxAnswer::No) {
+                if (ctx.Ui().ShowMessage(box) == platform::BoxAnswer::No) {
                     reportUnknownDirection_ = false;
                 }
             }
@@ -409,26 +412,26 @@ void CTcapOID::DoCleanUp(QuorvanDecoder& qd) {
     ResetMessageState();
 }
 
-void CTcapOID::ReportTrackerError(QuorvanDecoder& qd, std::string_view text) {
-    if (!qd.GetReportError() || !reportTrackerErrors_) return;
+void CTcapOID::ReportTrackerError(DecodeContext& ctx, std::string_view text) {
+    if (!ctx.Session().GetReportError() || !reportTrackerErrors_) return;
     std::string box(text);
     if (otidSet_) box += "otid = " + otid_;
     if (dtidSet_) box += (otidSet_ ? ", dtid = " : "dtid = ") + dtid_;
     if (msgTypeSet_) box += "\nCurrent Msg = " + msgType_;
     if (invokeIdSet_) box += "\nCurrent InvokeID = " + Text(invokeId_);
     if (opCodeSet_) box += "\nCurrent OpCode = " + Text(opCode_);
-    const int direction = qd.Get_MsgDir();
+    const int direction = ctx.Message().Get_MsgDir();
     box += "\nMessage Direction = ";
     if (direction == 1) box += "Incoming";
     if (direction == 2) box += "Outgoing";
-    box += "\n\nInput Line Number : " + std::to_string(qd.GetInputLineNumber()) +
+    box += "\n\nInput Line Number : " + std::to_string(ctx.Session().GetInputLineNumber()) +
            "\n\nReport each error?";
     platform::MessageBox b;
     b.text = std::move(box);
     b.buttons = platform::BoxButtons::YesNo;
     b.icon = platform::BoxIcon::Warning;
     b.defaultAnswer = platform::BoxAnswer::No;
-    reportTrackerErrors_ = qd.Ui().ShowMessage(b) != platform::BoxAnswer::No;
+    reportTrackerErrors_ = ctx.Ui().ShowMessage(b) != platform::BoxAnswer::No;
 }
 
 }  // namespace quorvan

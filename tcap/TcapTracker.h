@@ -17,6 +17,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // One row of the TCAP-user OID table.
@@ -72,16 +73,16 @@ class CTcapOID {
     CTcapOID();
 
     // ---- Commands (SaveTcapValue) ----
-    void Save_MsgType(QuorvanDecoder& qd, std::string_view type);
+    void Save_MsgType(DecodeContext& ctx, std::string_view type);
     void Set_DefaultOID(std::string_view user);
     void Save_OID(std::string_view oid);
     void Save_CompType(std::string_view type);
-    void Save_Otid(QuorvanDecoder& qd, std::string_view otid);
-    void Save_Dtid(QuorvanDecoder& qd, std::string_view dtid);
+    void Save_Otid(DecodeContext& ctx, std::string_view otid);
+    void Save_Dtid(DecodeContext& ctx, std::string_view dtid);
     void Save_InvokeID(std::string_view hex);
     void Save_OpCode(std::string_view hex);
     void Save_ErrorCode(std::string_view hex);
-    void DoCleanUp(QuorvanDecoder& qd);
+    void DoCleanUp(DecodeContext& ctx);
     void ClearAllData();
 
     // ---- Queries (GetTcapValue) ----
@@ -103,7 +104,7 @@ class CTcapOID {
     std::string GetNewErrorASN1ModuleFile();
     // The component module of the current component (Invoke, ReturnResult,
     // ReturnError); a box and three printed lines when its source is missing.
-    std::string GetASN1ComponentFile(QuorvanDecoder& qd);
+    std::string GetASN1ComponentFile(DecodeContext& ctx);
     // The text of a module this tracker wrote (component and extracted error
     // modules live in memory, never on disk); nothing for any other name.
     const std::string* WrittenModule(std::string_view name) const;
@@ -125,7 +126,7 @@ class CTcapOID {
                                                 std::vector<std::string>& target);
     // The dialogue user-information module for the user word and the
     // object identifier (hex); asks the user when several fit.
-    std::string GetDuiAsn1Module(QuorvanDecoder& qd, std::string_view user, std::string_view oid);
+    std::string GetDuiAsn1Module(DecodeContext& ctx, std::string_view user, std::string_view oid);
     const std::string& PendingDuiPattern() const { return pendingDuiPattern_; }
 
     const std::string& ErrorName() const { return errorName_; }
@@ -184,8 +185,8 @@ class CTcapOID {
     // the id; none is past every entry.
     std::int32_t FirstIndexed(const TransactionIndex& index, std::string_view id,
                               std::int32_t none) const;
-    void ReportTrackerError(QuorvanDecoder& qd, std::string_view text);
-    void SearchOnId(QuorvanDecoder& qd, bool fromDtid);
+    void ReportTrackerError(DecodeContext& ctx, std::string_view text);
+    void SearchOnId(DecodeContext& ctx, bool fromDtid);
     void TakeRow(const TcapOidRow& row);
     bool FileDefaultRow(std::string_view user);
     bool FileCurrentRow(std::string_view oid, bool outFlag);

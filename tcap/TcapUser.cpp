@@ -7,6 +7,7 @@
 
 #include "asn1/BerTagList.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/DecodeProgress.h"
 #include "framework/QuorvanDecoder.h"
 #include "tcap/TcapConfigSeam.h"
@@ -19,8 +20,8 @@ namespace quorvan {
 
 namespace {
 
-thread_local QuorvanDecoder* activeDecoder = nullptr;
-thread_local QuorvanDecoder* ssComponentDecoder = nullptr;
+thread_local DecodeContext* activeDecoder = nullptr;
+thread_local DecodeContext* ssComponentDecoder = nullptr;
 
 // The numeric value of a text as a number: an optional sign and the digits
 // that follow it; 0 when there are none.
@@ -48,22 +49,22 @@ void SetSsnUser(TcapState& st, int ssn, std::int16_t code) {
 
 }  // namespace
 
-TcapState& GetTcapState(QuorvanDecoder& qd) {
-    TcapState& st = qd.Module<TcapState>();
+TcapState& GetTcapState(DecodeContext& ctx) {
+    TcapState& st = ctx.Module<TcapState>();
     st.valuesClear = false;  // whoever gets it may change it
     return st;
 }
 
-QuorvanDecoder* ActiveTcapDecoder() {
+DecodeContext* ActiveTcapDecoder() {
     return activeDecoder != nullptr ? activeDecoder : ssComponentDecoder;
 }
 
-void SetSsComponentDecoder(QuorvanDecoder* qd) {
-    ssComponentDecoder = qd;
+void SetSsComponentDecoder(DecodeContext* ctx) {
+    ssComponentDecoder = ctx;
 }
 
-ActiveTcapScope::ActiveTcapScope(QuorvanDecoder& qd) : previous_(activeDecoder) {
-    activeDecoder = &qd;
+ActiveTcapScope::ActiveTcapScope(DecodeContext& ctx) : previous_(activeDecoder) {
+    activeDecoder = &ctx;
 }
 
 ActiveTcapScope::~ActiveTcapScope() {
@@ -93,8 +94,8 @@ std::int16_t TcapUserCodeOf(std::string_view word) {
     return kTcapUserNone;
 }
 
-std::string GetTcapUserBySsn(QuorvanDecoder& qd, const SccpMessageInfo& info) {
-    const TcapState& st = GetTcapState(qd);
+std::string GetTcapUserBySsn(DecodeContext& ctx, const SccpMessageInfo& info) {
+    const TcapState& st = GetTcapState(ctx);
     const std::int16_t d = EntryOf(st, info.called.ssnPresent != 0, info.called.ssn);
     const std::int16_t g = EntryOf(st, info.calling.ssnPresent != 0, info.calling.ssn);
     for (const std::int16_t code : {kTcapUserInap, kTcapUserCap, kTcapUserMap, kTcapUserMovrin}) {
@@ -103,8 +104,8 @@ std::string GetTcapUserBySsn(QuorvanDecoder& qd, const SccpMessageInfo& info) {
     return "???";
 }
 
-std::string LookupTcapUserInOidFile(QuorvanDecoder& qd, std::string_view oid) {
-    const auto rows = TcapOidFileRows(GetTcapState(qd).tracker.OidFilePath());
+std::string LookupTcapUserInOidFile(DecodeContext& ctx, std::string_view oid) {
+    const auto rows = TcapOidFileRows(GetTcapState(ctx).tracker.OidFilePath());
     if (!rows) return {};
     bool begun = false;
     bool current = false;
@@ -128,13 +129,13 @@ std::string LookupTcapUserInOidFile(QuorvanDecoder& qd, std::string_view oid) {
     return wildcardUser;
 }
 
-void SearchTcapUserByAcName(QuorvanDecoder& qd, CASN1& tags) {
-    TcapState& st = GetTcapState(qd);
+void SearchTcapUserByAcName(DecodeContext& ctx, CASN1& tags) {
+    TcapState& st = GetTcapState(ctx);
     std::string oid;
     tags.FindOID(oid);  // an empty text restarts the search
     oid.clear();
     while (tags.FindOID(oid) == -1) {
-        const std::string user = LookupTcapUserInOidFile(qd, oid);
+        const std::string user = LookupTcapUserInOidFile(ctx, oid);
         if (!user.empty()) {
             const std::int16_t code = TcapUserCodeOf(user);
             if (code >= kTcapUserMap && code <= kTcapUserCap) {
@@ -146,29 +147,29 @@ void SearchTcapUserByAcName(QuorvanDecoder& qd, CASN1& tags) {
     }
 }
 
-std::string ChooseTcapUser(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags) {
-    TcapState& st = GetTcapState(qd);
-    std::string user = GetTcapUserBySsn(qd, info);
+std::string ChooseTcapUser(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags) {
+    TcapState& st = GetTcapState(ctx);
+    std::string user = GetTcapUserBySsn(ctx, info);
     if (user != "???") return user;
-    SearchTcapUserByAcName(qd, tags);
-    const int ssn = qd.Get_CDPASSN();
+    SearchTcapUserByAcName(ctx, tags);
+    const int ssn = ctx.Message().Get_CDPASSN();
     const std::int16_t found = st.userFoundByAc ? st.acUserCode : kTcapUserNone;
-    const std::uint64_t session = ProgressOf(qd).sessionNumber.load();
+    const std::uint64_t session = ctx.Progress().sessionNumber.load();
     const std::optional<std::int16_t> answered = st.asked.Find(session, ssn);
-    if (qd.GetRequestUserInput() && answered) {
+    if (ctx.Options().GetRequestUserInput() && answered) {
         // Asked already in this session: the answer stands without the dialog.
         st.sessionUserCode = *answered;
         st.sessionUserValid = *answered >= kTcapUserMap && *answered <= kTcapUserCap;
-    } else if (qd.GetRequestUserInput()) {
+    } else if (ctx.Options().GetRequestUserInput()) {
         platform::TcapUserRequest request;
         request.ssnLine = "Can not find TCAP-User for SSN = " + std::to_string(ssn);
-        if (qd.GetInputLineNumber() > 0) {
+        if (ctx.Session().GetInputLineNumber() > 0) {
             request.inputLineLine =
-                "Input Line Number : " + std::to_string(qd.GetInputLineNumber());
+                "Input Line Number : " + std::to_string(ctx.Session().GetInputLineNumber());
         }
         request.users = {"MAP", "INAP", "CAP", "MOVRIN"};
         request.preselected = TcapUserWord(found == kTcapUserNone ? kTcapUserMap : found);
-        const auto answer = qd.Ui().AskTcapUser(request);
+        const auto answer = ctx.Ui().AskTcapUser(request);
         if (!answer) {
             st.sessionUserValid = false;
             st.asked.Remember(session, ssn, kTcapUserNone);
@@ -185,21 +186,21 @@ std::string ChooseTcapUser(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN
     } else {
         SetSsnUser(st, ssn, found == kTcapUserNone ? kTcapUserMap : found);
     }
-    user = GetTcapUserBySsn(qd, info);
+    user = GetTcapUserBySsn(ctx, info);
     if (user == "???" && st.sessionUserValid) user = TcapUserWord(st.sessionUserCode);
     return user;
 }
 
 // ---- Configuration commands ----
 
-void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword, const std::string& token2,
+void ApplyTcapUserSetup(DecodeContext& ctx, const std::string& keyword, const std::string& token2,
                         const std::string& token3, const std::string& token4) {
-    TcapState& st = GetTcapState(qd);
+    TcapState& st = GetTcapState(ctx);
     if (keyword == ":TCAP_SSN") {
         if (token2 == "RESET" && token3.empty() && token4.empty()) {
             st.ssnUser.fill(kTcapUserNone);
             st.ssnText.clear();
-            GetSccpState(qd).tcapSubsystems.reset();
+            GetSccpState(ctx).tcapSubsystems.reset();
             return;
         }
         const long ssn = NumericValue(token2);
@@ -208,7 +209,7 @@ void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword, const st
         st.ssnUser[static_cast<std::size_t>(ssn)] = code;
         st.ssnText[static_cast<int>(ssn)] = token4;
         // SCCP hands the subsystem's data to TCAP without asking.
-        GetSccpState(qd).tcapSubsystems.set(static_cast<std::size_t>(ssn));
+        GetSccpState(ctx).tcapSubsystems.set(static_cast<std::size_t>(ssn));
     } else if (keyword == ":ITU-TCAP_USER") {
         if (token2 == "RESET" && token3.empty()) {
             st.ituUsers.clear();
@@ -218,40 +219,40 @@ void ApplyTcapUserSetup(QuorvanDecoder& qd, const std::string& keyword, const st
     }
 }
 
-void SetTcapUserOidConfigFile(QuorvanDecoder& qd, const std::string& path) {
-    GetTcapState(qd).tracker.SetOidFilePath(path);
+void SetTcapUserOidConfigFile(DecodeContext& ctx, const std::string& path) {
+    GetTcapState(ctx).tracker.SetOidFilePath(path);
 }
 
-std::string GetTcapUserOidConfigFile(QuorvanDecoder& qd) {
-    return GetTcapState(qd).tracker.OidFilePath();
+std::string GetTcapUserOidConfigFile(DecodeContext& ctx) {
+    return GetTcapState(ctx).tracker.OidFilePath();
 }
 
-void ApplyTcapAcnSetup(QuorvanDecoder& qd, const std::string& line) {
-    GetTcapState(qd).tracker.SaveAcnSetup(line);
+void ApplyTcapAcnSetup(DecodeContext& ctx, const std::string& line) {
+    GetTcapState(ctx).tracker.SaveAcnSetup(line);
 }
 
-void SetFindTcapUserByAcName(QuorvanDecoder& qd, bool on) {
-    GetTcapState(qd).findUserByAcName = on;
+void SetFindTcapUserByAcName(DecodeContext& ctx, bool on) {
+    GetTcapState(ctx).findUserByAcName = on;
 }
 
 // ---- Session ----
 
-void ResetTcapSessionState(QuorvanDecoder&) {
+void ResetTcapSessionState(DecodeContext&) {
     StartTcapFileCheckRound();
 }
 
-void ResetTcapValues(QuorvanDecoder& qd) {
+void ResetTcapValues(DecodeContext& ctx) {
     // Every session start comes here: a state untouched since the last
     // reset is only looked at, so that it is not counted as changed.
-    if (qd.PeekModule<TcapState>().valuesClear) return;
-    TcapState& st = GetTcapState(qd);
+    if (ctx.PeekModule<TcapState>().valuesClear) return;
+    TcapState& st = GetTcapState(ctx);
     st.tracker.ClearAllData();
     st.decodingActive = false;
     st.valuesClear = true;
 }
 
-int GetMapVersion(QuorvanDecoder& qd) {
-    const CTcapOID& tracker = GetTcapState(qd).tracker;
+int GetMapVersion(DecodeContext& ctx) {
+    const CTcapOID& tracker = GetTcapState(ctx).tracker;
     if (tracker.GetTCAPUser() != "MAP") return 1;
     return static_cast<int>(NumericValue(tracker.GetVerNum()));
 }

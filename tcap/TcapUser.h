@@ -9,30 +9,31 @@
 namespace quorvan {
 
 class CASN1;
+class DecodeContext;
 class QuorvanDecoder;
 
 // "INAP", "CAP", "MAP" or "MOVRIN" from the subsystem-number table (INAP
 // before CAP before MAP before MOVRIN, over both addresses); "???" when
 // neither address has an entry.
-std::string GetTcapUserBySsn(QuorvanDecoder& qd, const SccpMessageInfo& info);
+std::string GetTcapUserBySsn(DecodeContext& ctx, const SccpMessageInfo& info);
 // The full choice: the table, the application contexts of the tag list
 // looked up in the OID table file, the user's answer (or the default) and
 // the session memory. May ask the user.
-std::string ChooseTcapUser(QuorvanDecoder& qd, const SccpMessageInfo& info, CASN1& tags);
+std::string ChooseTcapUser(DecodeContext& ctx, const SccpMessageInfo& info, CASN1& tags);
 // The user word of the OID table file's current row for the OID: an exact
 // match wins, else the last match with wildcards; "" when none.
-std::string LookupTcapUserInOidFile(QuorvanDecoder& qd, std::string_view oid);
-std::string GetTcapUserOidConfigFile(QuorvanDecoder& qd);
+std::string LookupTcapUserInOidFile(DecodeContext& ctx, std::string_view oid);
+std::string GetTcapUserOidConfigFile(DecodeContext& ctx);
 
 // The MAP version of the message being interpreted: 1 unless the TCAP user
 // is MAP; then the version of the matched OID-table row (0 when it is not a
 // number).
-int GetMapVersion(QuorvanDecoder& qd);
+int GetMapVersion(DecodeContext& ctx);
 
 // Operation names by code given as hex text; a value above 255 names the
 // invalid code.
-std::string GetMapOperationName(QuorvanDecoder& qd, std::string_view hex);
-std::string GetInapOperationName(QuorvanDecoder& qd, std::string_view hex);
-std::string GetCapOperationName(QuorvanDecoder& qd, std::string_view hex);
+std::string GetMapOperationName(DecodeContext& ctx, std::string_view hex);
+std::string GetInapOperationName(DecodeContext& ctx, std::string_view hex);
+std::string GetCapOperationName(DecodeContext& ctx, std::string_view hex);
 
 }  // namespace quorvan

@@ -41,8 +41,8 @@ std::optional<std::size_t> IndexOf(const std::vector<TcapVersionItem>& items,
 
 }  // namespace
 
-CTcapOID& TcapOidTableOf(QuorvanDecoder& qd) {
-    return GetTcapState(qd).tracker;
+CTcapOID& TcapOidTableOf(DecodeContext& ctx) {
+    return GetTcapState(ctx).tracker;
 }
 
 std::vector<std::string> TcapUserVersionLists::Rows() const {

@@ -14,10 +14,11 @@
 namespace quorvan {
 
 class CTcapOID;
+class DecodeContext;
 class QuorvanDecoder;
 
 // The OID table of the decoder's TCAP tracker.
-CTcapOID& TcapOidTableOf(QuorvanDecoder& qd);
+CTcapOID& TcapOidTableOf(DecodeContext& ctx);
 
 // One entry of a drop-down list: its text and the OID-table row behind it.
 struct TcapVersionItem {

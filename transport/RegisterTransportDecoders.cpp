@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScriptServices.h"
@@ -29,110 +30,105 @@ std::int16_t Narrow(int value) {
 
 // 30: the MTP2 signal unit (the decoder takes its octet count less one).
 int HandOffMtp2(DecodeContext& ctx, const HandOff& a) {
-    return DecodeMtp2(ctx.Decoder(), a.octets.Position(), a.octets.Remaining() - 1);
+    return DecodeMtp2(ctx, a.octets.Position(), a.octets.Remaining() - 1);
 }
 
 // 243: the SCCP message from its message type octet on (the decoder takes
 // the index before it).
 int HandOffSccp(DecodeContext& ctx, const HandOff& a) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    DecodeSccpMessage(qd, Narrow(a.octets.Position() - 1), qd.GetSccpMessageInfo(),
+    DecodeSccpMessage(ctx, Narrow(a.octets.Position() - 1), ctx.Message().GetSccpMessageInfo(),
                       Narrow(a.direction));
     return 0;
 }
 
 // 1024: the M3UA message, perhaps after the exchange-signal header.
 int HandOffM3ua(DecodeContext& ctx, const HandOff& a) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    DecodeM3ua(qd, a.octets.Position(), a.octets.End(), qd.GetSccpMessageInfo(),
+    DecodeM3ua(ctx, a.octets.Position(), a.octets.End(), ctx.Message().GetSccpMessageInfo(),
                a.exchangeHeader ? -1 : 0);
     return 0;
 }
 
 // 1025: the SCTP packet; returns the index after the last chunk.
 int HandOffSctp(DecodeContext& ctx, const HandOff& a) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    return DecodeSctp(qd, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
-                      qd.GetSccpMessageInfo());
+    return DecodeSctp(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
+                      ctx.Message().GetSccpMessageInfo());
 }
 
 // 1026: the Ethernet frame.
 int HandOffEthernet(DecodeContext& ctx, const HandOff& a) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    DecodeEthernet(qd, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
-                   qd.GetSccpMessageInfo(), 0);
+    DecodeEthernet(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
+                   ctx.Message().GetSccpMessageInfo(), 0);
     return 0;
 }
 
 // 1033: the IPv4 packet.
 int HandOffIpv4(DecodeContext& ctx, const HandOff& a) {
-    DecodeIpv4(ctx.Decoder(), Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
+    DecodeIpv4(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
     return 0;
 }
 
 // ---- Routing labels ----------------------------------------------------------------------
 
 int ItuLabel(DecodeContext& ctx, int index, MTPData& mtp) {
-    return DecodeRoutingLabel(ctx.Decoder(), index, mtp);
+    return DecodeRoutingLabel(ctx, index, mtp);
 }
 
 int AnsiLabel(DecodeContext& ctx, int index, MTPData& mtp) {
-    return DecodeAnsiRoutingLabel(ctx.Decoder(), index, mtp);
+    return DecodeAnsiRoutingLabel(ctx, index, mtp);
 }
 
 // ---- MTP3 users ----------------------------------------------------------------------------
 
 void Snmm(DecodeContext& ctx, const Mtp3UserCall& call) {
     if (call.standard == kMtpAnsi) {
-        DecodeAnsiNetworkManagement(ctx.Decoder(), call.userIndex);
+        DecodeAnsiNetworkManagement(ctx, call.userIndex);
     } else {
-        DecodeItuNetworkManagement(ctx.Decoder(), call.userIndex);
+        DecodeItuNetworkManagement(ctx, call.userIndex);
     }
 }
 
 void Sntmm(DecodeContext& ctx, const Mtp3UserCall& call) {
     if (call.standard == kMtpAnsi) {
-        DecodeAnsiSignallingTest(ctx.Decoder(), call.userIndex);
+        DecodeAnsiSignallingTest(ctx, call.userIndex);
     } else if (call.standard == kMtpJapan) {
-        DecodeTtcSignallingTest(ctx.Decoder(), call.userIndex);
+        DecodeTtcSignallingTest(ctx, call.userIndex);
     } else {
-        DecodeItuSignallingTest(ctx.Decoder(), call.userIndex);
+        DecodeItuSignallingTest(ctx, call.userIndex);
     }
 }
 
 void SccpUser(DecodeContext& ctx, const Mtp3UserCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    SccpMessageInfo& info = call.sccp != nullptr ? *call.sccp : qd.GetSccpMessageInfo();
-    DecodeSccpMessage(qd, Narrow(call.userIndex), info, Narrow(call.directionFlag));
+    SccpMessageInfo& info = call.sccp != nullptr ? *call.sccp : ctx.Message().GetSccpMessageInfo();
+    DecodeSccpMessage(ctx, Narrow(call.userIndex), info, Narrow(call.directionFlag));
 }
 
 // ---- SCCP users ----------------------------------------------------------------------------
 
 void Scmg(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeScmgMessage(ctx.Decoder(), info.dataLengthIndex);
+    DecodeScmgMessage(ctx, info.dataLengthIndex);
 }
 
 // ---- Services of the configuration and the session -------------------------------------
 
 class Seam final : public TransportSeam {
   public:
-    void InitSccpConfigPath(QuorvanDecoder& qd) override { ::quorvan::InitSccpConfigPath(qd); }
-    void SetSccpConfigPath(QuorvanDecoder& qd, std::string_view path) override {
-        ::quorvan::SetSccpConfigPath(qd, path);
+    void InitSccpConfigPath(DecodeContext& ctx) override { ::quorvan::InitSccpConfigPath(ctx); }
+    void SetSccpConfigPath(DecodeContext& ctx, std::string_view path) override {
+        ::quorvan::SetSccpConfigPath(ctx, path);
     }
-    void InitSccpSsnTables(QuorvanDecoder& qd) override { ::quorvan::InitSccpSsnTables(qd); }
-    void ApplySccpSsnSetup(QuorvanDecoder& qd, std::string_view keyword, std::string_view variant,
+    void InitSccpSsnTables(DecodeContext& ctx) override { ::quorvan::InitSccpSsnTables(ctx); }
+    void ApplySccpSsnSetup(DecodeContext& ctx, std::string_view keyword, std::string_view variant,
                            std::string_view ssnText, std::string_view userWord) override {
-        ::quorvan::ApplySccpSsnSetup(qd, keyword, variant, ssnText, userWord);
+        ::quorvan::ApplySccpSsnSetup(ctx, keyword, variant, ssnText, userWord);
     }
-    void SetCdmaBssapSsn(QuorvanDecoder& qd, std::string_view text) override {
-        ::quorvan::SetCdmaBssapSsn(qd, text);
+    void SetCdmaBssapSsn(DecodeContext& ctx, std::string_view text) override {
+        ::quorvan::SetCdmaBssapSsn(ctx, text);
     }
-    void ApplyCdmaBssapSsn(QuorvanDecoder& qd, std::int16_t enabled) override {
-        ::quorvan::ApplyCdmaBssapSsn(qd, enabled);
+    void ApplyCdmaBssapSsn(DecodeContext& ctx, std::int16_t enabled) override {
+        ::quorvan::ApplyCdmaBssapSsn(ctx, enabled);
     }
-    void ResetSccpReassembly(QuorvanDecoder& qd) override { ::quorvan::ResetSccpReassembly(qd); }
-    void LoadEthernetConfig(QuorvanDecoder& qd) override { ::quorvan::LoadEthernetConfig(qd); }
+    void ResetSccpReassembly(DecodeContext& ctx) override { ::quorvan::ResetSccpReassembly(ctx); }
+    void LoadEthernetConfig(DecodeContext& ctx) override { ::quorvan::LoadEthernetConfig(ctx); }
 };
 
 }  // namespace
@@ -170,14 +166,14 @@ void RegisterTransportDecoders() {
 
     // The scripts' decoding of one SCCP parameter: identifier, index,
     // length, indent.
-    RegisterScriptService("SCCP.DECODEPARAMETER",
-                          [](QuorvanDecoder& qd, std::span<const ScriptServiceArg> args) {
-                              DecodeSccpParameterById(qd, static_cast<std::int16_t>(args[0].number),
-                                                      static_cast<std::int16_t>(args[1].number),
-                                                      static_cast<std::int16_t>(args[2].number),
-                                                      std::string(args[3].text));
-                              return std::string();
-                          });
+    RegisterScriptService(
+        "SCCP.DECODEPARAMETER", [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
+            DecodeSccpParameterById(ctx, static_cast<std::int16_t>(args[0].number),
+                                    static_cast<std::int16_t>(args[1].number),
+                                    static_cast<std::int16_t>(args[2].number),
+                                    std::string(args[3].text));
+            return std::string();
+        });
 }
 
 }  // namespace quorvan

@@ -11,6 +11,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/DataRoutes.h"
+#include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
@@ -25,112 +26,109 @@ using hub::HubMessage;
 
 // 30: the MTP2 signal unit; the MSU inside it is exported by its own call.
 void Mtp2Unit(DecodeContext& ctx, HubMessage& msg) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    qd.PrintMessageDirectionAndTimestamp(0);
-    qd.SetProtocolName("MTP2");
-    const int previous = qd.SetPrintMsgDirAndTimestamp(0);
+    ctx.Printer().PrintMessageDirectionAndTimestamp(0);
+    ctx.Printer().SetProtocolName("MTP2");
+    const int previous = ctx.Printer().SetPrintMsgDirAndTimestamp(0);
     // The length argument counts the unit's octets less one.
     HandOffTo(DataType::Mtp2, ctx,
-              {.octets = OctetView(qd, msg.index, msg.index + msg.lengthArgument + 1)});
-    qd.SetPrintMsgDirAndTimestamp(previous);
-    hub::PrintEndLines(qd, true);
-    if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
+              {.octets = OctetView(ctx.Buffer(), msg.index, msg.index + msg.lengthArgument + 1)});
+    ctx.Printer().SetPrintMsgDirAndTimestamp(previous);
+    hub::PrintEndLines(ctx, true);
+    if (ctx.Buffer().Get_firstOctet() < ctx.Buffer().Get_lastOctet())
+        ctx.Buffer().Run_arrayOctetAccounting();
     msg.length = msg.lengthArgument;
     msg.exportItself = false;
 }
 
 // 243: the SCCP message whose message type octet is at index + 1.
 void SccpWithoutMtp3(DecodeContext& ctx, HubMessage& msg) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    HandOffTo(
-        DataType::SccpWithoutMtp3, ctx,
-        {.octets = MessageView(qd, msg.index + 1), .direction = qd.Get_MsgDir() != 0 ? -1 : 0});
+    HandOffTo(DataType::SccpWithoutMtp3, ctx,
+              {.octets = MessageView(ctx, msg.index + 1),
+               .direction = ctx.Message().Get_MsgDir() != 0 ? -1 : 0});
 }
 
 // 1024: the M3UA message from index on.
 void M3uaPayload(DecodeContext& ctx, HubMessage& msg) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    qd.GetSccpMessageInfo().traceType = static_cast<std::int16_t>(msg.traceType);
-    HandOffTo(DataType::M3ua, ctx, {.octets = hub::PayloadView(qd, msg)});
+    ctx.Message().GetSccpMessageInfo().traceType = static_cast<std::int16_t>(msg.traceType);
+    HandOffTo(DataType::M3ua, ctx, {.octets = hub::PayloadView(ctx, msg)});
 }
 
 // 1025: the SCTP packet, then the octets after its last chunk.
 void SctpRoute(DecodeContext& ctx, HubMessage& msg) {
-    QuorvanDecoder& qd = ctx.Decoder();
     int next = 0;
-    if (!HandOffTo(DataType::Sctp, ctx, {.octets = hub::PayloadView(qd, msg)}, &next)) return;
-    const int last = qd.Get_SIFLastOctet();
+    if (!HandOffTo(DataType::Sctp, ctx, {.octets = hub::PayloadView(ctx, msg)}, &next)) return;
+    const int last = ctx.Message().Get_SIFLastOctet();
     if (next > last) return;
     std::string padding;
-    for (OctetView rest = MessageView(qd, next); !rest.AtEnd();) {
+    for (OctetView rest = MessageView(ctx, next); !rest.AtEnd();) {
         padding += " " + HexOctetText(rest.U8());
     }
-    qd.PrintLine("", "SCTP Chunck padding", padding);
+    ctx.Printer().PrintLine("", "SCTP Chunck padding", padding);
 }
 
 // 1026: the Ethernet frame, as the top-level message of the export.
 void EthernetPayload(DecodeContext& ctx, HubMessage& msg) {
-    QuorvanDecoder& qd = ctx.Decoder();
-    Seams().capture->SetTopLevelMessage(qd, 0);
-    HandOffTo(DataType::Ethernet, ctx, {.octets = hub::PayloadView(qd, msg)});
-    Seams().capture->SetTopLevelMessage(qd, -1);
+    Seams().capture->SetTopLevelMessage(ctx, 0);
+    HandOffTo(DataType::Ethernet, ctx, {.octets = hub::PayloadView(ctx, msg)});
+    Seams().capture->SetTopLevelMessage(ctx, -1);
 }
 
 // 1033: the IPv4 packet.
 void Ipv4Payload(DecodeContext& ctx, HubMessage& msg) {
-    QuorvanDecoder& qd = ctx.Decoder();
     // No second header for the messages inside the packet; afterwards the
     // option is as the user left it (switching it on would override an
     // ":PRINT_MESSAGE_DIR_AND_TIMESTAMP_OFF" for the rest of the run).
-    const int previous = qd.SetPrintMsgDirAndTimestamp(0);
-    HandOffTo(DataType::Ipv4, ctx, {.octets = hub::PayloadView(qd, msg)});
-    qd.SetProtocolName("");
-    qd.SetPrintMsgDirAndTimestamp(previous);
+    const int previous = ctx.Printer().SetPrintMsgDirAndTimestamp(0);
+    HandOffTo(DataType::Ipv4, ctx, {.octets = hub::PayloadView(ctx, msg)});
+    ctx.Printer().SetProtocolName("");
+    ctx.Printer().SetPrintMsgDirAndTimestamp(previous);
 }
 
 // 1028: SIP, the message text, one field line per line of it.
 void SipText(DecodeContext& ctx, HubMessage& msg) {
-    QuorvanDecoder& qd = ctx.Decoder();
     std::string line;
-    for (OctetView text(qd, msg.index, msg.index + msg.length); !text.AtEnd();) {
+    for (OctetView text(ctx.Buffer(), msg.index, msg.index + msg.length); !text.AtEnd();) {
         const char ch = static_cast<char>(text.U8());
         if (ch == '\r') continue;
         if (ch == '\n') {
-            qd.PrintLine("", "", line);
+            ctx.Printer().PrintLine("", "", line);
             line.clear();
             continue;
         }
         line.push_back(PrintableChar(static_cast<unsigned char>(ch)));
     }
-    if (!line.empty()) qd.PrintLine("", "", line);
+    if (!line.empty()) ctx.Printer().PrintLine("", "", line);
 }
 
-void PrintNotImplemented(QuorvanDecoder& qd, std::string_view name) {
-    if (Seams().capture->GetTopLevelMessage(qd) == -1 && Seams().capture->GetPcapExport(qd)) return;
+void PrintNotImplemented(DecodeContext& ctx, std::string_view name) {
+    if (Seams().capture->GetTopLevelMessage(ctx) == -1 && Seams().capture->GetPcapExport(ctx))
+        return;
     const std::string word(name);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", "Decoding of " + word + " is currently not implemented", "", 0);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine(
+    ctx.Printer().PrintLine("", "", "", 0);
+    ctx.Printer().PrintLine("", "", "", 0);
+    ctx.Printer().PrintLine("", "Decoding of " + word + " is currently not implemented", "", 0);
+    ctx.Printer().PrintLine("", "", "", 0);
+    ctx.Printer().PrintLine(
         "",
         "  Use menu option 'Decode - Create Wireshark pcap File' to export " + word + " message",
         "", 0);
-    qd.PrintLine("", "  data to Wireshak. Also set Link Layer protocol to 'Ethernet'", "", 0);
-    qd.PrintLine("", "  with menu option 'Decode - Wireshark pcap Link Layer ...'", "", 0);
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", "", "", 0);
+    ctx.Printer().PrintLine("", "  data to Wireshak. Also set Link Layer protocol to 'Ethernet'",
+                            "", 0);
+    ctx.Printer().PrintLine("", "  with menu option 'Decode - Wireshark pcap Link Layer ...'", "",
+                            0);
+    ctx.Printer().PrintLine("", "", "", 0);
+    ctx.Printer().PrintLine("", "", "", 0);
 }
 
 // 1029
 void SuaNotice(DecodeContext& ctx, HubMessage&) {
-    PrintNotImplemented(ctx.Decoder(), "SUA");
+    PrintNotImplemented(ctx, "SUA");
 }
 
 // 1037
 void SgsapNotice(DecodeContext& ctx, HubMessage&) {
-    PrintNotImplemented(ctx.Decoder(), "SGSAP");
-    ctx.Decoder().SetProtocolName("");
+    PrintNotImplemented(ctx, "SGSAP");
+    ctx.Printer().SetProtocolName("");
 }
 
 // 1031
@@ -143,7 +141,7 @@ void IuaNotice(DecodeContext& ctx, HubMessage&) {
         "  'Decode - Wireshark pcap Link Layer ...' is set to 'Ethernet'.",
         "",
     };
-    for (std::string_view line : kLines) ctx.Decoder().PrintLine("", line, "", 0);
+    for (std::string_view line : kLines) ctx.Printer().PrintLine("", line, "", 0);
 }
 
 // The raw-decode keywords of transport's protocols and the trace readers'

@@ -14,6 +14,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The BSSAP+ engine's state, kept for the life of the decoder. The BSS-type
@@ -28,37 +29,37 @@ struct BssapPlusState {
     std::optional<FailedTableRead> failedRead;
 };
 
-BssapPlusState& GetBssapPlusState(QuorvanDecoder& qd);
+BssapPlusState& GetBssapPlusState(DecodeContext& ctx);
 
 // BSSAP+ message whose length octet is at index; the walk runs to the last
 // octet of the message, whatever the length octet says.
-void DecodeBssapPlus(QuorvanDecoder& qd, std::int16_t index, const std::string& indent);
+void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index, const std::string& indent);
 // Loads the tables when they are not loaded.
-void PrepareBssapPlusTables(QuorvanDecoder& qd);
-void DecodeBssapPlusIeSequence(QuorvanDecoder& qd, int messageType, int first,
+void PrepareBssapPlusTables(DecodeContext& ctx);
+void DecodeBssapPlusIeSequence(DecodeContext& ctx, int messageType, int first,
                                const std::string& indent, int direction);
-int DecodeBssapPlusIe(QuorvanDecoder& qd, const IeSetupEntry& entry, int index,
+int DecodeBssapPlusIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
                       const std::string& indent);
-void RunBssapPlusIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+void RunBssapPlusIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
                           const std::string& scriptName);
-std::string GetBssapPlusScriptPath(QuorvanDecoder& qd, const std::string& scriptName);
+std::string GetBssapPlusScriptPath(DecodeContext& ctx, const std::string& scriptName);
 
 // The cell global identity as one "CGI" line (MCC-MNC-LAC-CI): the seven
 // value octets of the Gs interface (PLMN, LAC, CI), or eight octets whose
 // sixth is passed over; nothing for another length. Returns index + length.
-int DecodeBssapPlusCgi(QuorvanDecoder& qd, int index, int length, const std::string& indent);
+int DecodeBssapPlusCgi(DecodeContext& ctx, int index, int length, const std::string& indent);
 // The value octets one line each, under a " Hex octet(s)" heading.
-void PrintBssapPlusHexOctets(QuorvanDecoder& qd, int index, int length, const std::string& indent);
+void PrintBssapPlusHexOctets(DecodeContext& ctx, int index, int length, const std::string& indent);
 
 // Table file.
-void ReadBssapPlusConfig(QuorvanDecoder& qd, const std::string& path);
+void ReadBssapPlusConfig(DecodeContext& ctx, const std::string& path);
 // The tables from the text of a table file held in memory (read as the file
 // reader reads the file's lines).
-void ReadBssapPlusConfigText(QuorvanDecoder& qd, std::istream& text);
-void LoadBssapPlusConfig(QuorvanDecoder& qd);
+void ReadBssapPlusConfigText(DecodeContext& ctx, std::istream& text);
+void LoadBssapPlusConfig(DecodeContext& ctx);
 // Kind 1 GSM, 2 CDMA; a value without a folder names the default file.
-void SetBssapPlusConfigPath(QuorvanDecoder& qd, int kind, const std::string& value);
-void ClearBssapPlusTables(QuorvanDecoder& qd);
+void SetBssapPlusConfigPath(DecodeContext& ctx, int kind, const std::string& value);
+void ClearBssapPlusTables(DecodeContext& ctx);
 
 // Registers the BSSAP+ element decoders (numbers 3000 + element identifier).
 void RegisterBssapPlusDecoders();

@@ -126,69 +126,69 @@ constexpr BitField kMobileStationStateFields[] = {
 };
 
 // Global CN-Id: PLMN-Id and CN-Id.
-int DecodeGlobalCnId(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 5)) return index + length;
+int DecodeGlobalCnId(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 5)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    qd.PrintLine(in1, "PLMN-ID", PlmnText(qd, index));
-    PrintIeNumber(qd, in1, "CN-Id", index + 3, 2);
+    ctx.Printer().PrintLine(in1, "PLMN-ID", PlmnText(ctx, index));
+    PrintIeNumber(ctx, in1, "CN-Id", index + 3, 2);
     return index + length;
 }
 
-int DecodePtmsi(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    PrintIeHexString(qd, IeIndent(indent, 1), "PTMSI", index, length);
+int DecodePtmsi(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    PrintIeHexString(ctx, IeIndent(indent, 1), "PTMSI", index, length);
     return index + length;
 }
 
 template <const char* kLabel>
-int Digits(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    qd.PrintLine(IeIndent(indent, 1), kLabel, IeTbcdDigits(qd, index, length));
+int Digits(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    ctx.Printer().PrintLine(IeIndent(indent, 1), kLabel, IeTbcdDigits(ctx, index, length));
     return index + length;
 }
 constexpr char kImei[] = "IMEI";
 constexpr char kImeisv[] = "IMEISV";
 
-int DecodeLocationInformationAge(QuorvanDecoder& qd, int index, int length,
+int DecodeLocationInformationAge(DecodeContext& ctx, int index, int length,
                                  std::string_view indent) {
-    if (IeLengthOtherThan(qd, indent, length, 2)) return index + length;
-    const int minutes = IeOctets16(qd, index);
-    qd.PrintLine(IeIndent(indent, 1), "Age of location information",
-                 std::to_string(minutes) + " minutes");
+    if (IeLengthOtherThan(ctx, indent, length, 2)) return index + length;
+    const int minutes = IeOctets16(ctx, index);
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "Age of location information",
+                            std::to_string(minutes) + " minutes");
     return index + length;
 }
 
 // Downlink and uplink tunnel payload control and info: the control octet,
 // then the payload the TOM protocol carries.
 template <const auto& kCipher>
-int DecodeTunnelPayload(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeTunnelPayload(DecodeContext& ctx, int index, int length, std::string_view indent) {
     static constexpr BitField kFields[] = {
         {0, 0, 1, "Tunnel priority"},
         {0, 2, 2, "E: Cipher request", kCipher, ""},
         {0, 3, 6, "TOM protocol discriminator", kTomProtocols, "Unassigned"},
         {0, 7, 7, "Spare"},
     };
-    PrintIeFieldTable(qd, index, length, indent, kFields);
+    PrintIeFieldTable(ctx, index, length, indent, kFields);
     if (length > 1)
-        PrintIeHexString(qd, IeIndent(indent, 1), "Tunnel payload", index + 1, length - 1);
+        PrintIeHexString(ctx, IeIndent(indent, 1), "Tunnel payload", index + 1, length - 1);
     return index + length;
 }
 
-int DecodeServiceAreaIdentification(QuorvanDecoder& qd, int index, int length,
+int DecodeServiceAreaIdentification(DecodeContext& ctx, int index, int length,
                                     std::string_view indent) {
-    if (IeLengthOtherThan(qd, indent, length, 7)) return index + length;
-    PrintCgi(qd, IeIndent(indent, 1), "SAI", index);
+    if (IeLengthOtherThan(ctx, indent, length, 7)) return index + length;
+    PrintCgi(ctx, IeIndent(indent, 1), "SAI", index);
     return index + length;
 }
 
 // The NRI container value: ten bits, octet 1 its high eight.
-int DecodeNriContainer(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthOtherThan(qd, indent, length, 2)) return index + length;
+int DecodeNriContainer(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthOtherThan(ctx, indent, length, 2)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    const int high = PrintIeField(qd, in1, "NRI container value (bits 10-3)", index, 0, 7);
-    const int low = PrintIeField(qd, in1, "NRI container value (bits 2-1)", index + 1, 6, 7);
-    PrintIeField(qd, in1, "Spare", index + 1, 0, 5);
-    qd.PrintLine(in1, "NRI container value", std::to_string(high * 4 + low));
+    const int high = PrintIeField(ctx, in1, "NRI container value (bits 10-3)", index, 0, 7);
+    const int low = PrintIeField(ctx, in1, "NRI container value (bits 2-1)", index + 1, 6, 7);
+    PrintIeField(ctx, in1, "Spare", index + 1, 0, 5);
+    ctx.Printer().PrintLine(in1, "NRI container value", std::to_string(high * 4 + low));
     return index + length;
 }
 
@@ -206,34 +206,34 @@ constexpr MmElement kMmElements[] = {
     {0x48, -1, "LSA identity"},          {0x49, -1, "Network daylight saving time"},
 };
 
-int DecodeMmInformation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeMmInformation(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
     const std::string in2 = IeIndent(indent, 2);
     const int end = index + length;
     int p = index;
     while (p < end && IeInBuffer(p)) {
-        const int iei = IeOctet(qd, p);
+        const int iei = IeOctet(ctx, p);
         const MmElement* known = nullptr;
         for (const MmElement& e : kMmElements) {
             if (e.iei == iei) known = &e;
         }
         if (known == nullptr) {
-            qd.Print_Hex_Octets(p, end - p, std::string(in1));
+            ctx.Printer().Print_Hex_Octets(p, end - p, std::string(in1));
             break;
         }
-        qd.PrintLine(in1, known->name, "Tag = 0x" + IeOctetHex(qd, p));
+        ctx.Printer().PrintLine(in1, known->name, "Tag = 0x" + IeOctetHex(ctx, p));
         int value = p + 1;
         int n = known->fixedLength;
         if (n < 0) {
-            n = IeOctet(qd, p + 1);
-            qd.PrintLine(in2, "Length Indicator", std::to_string(n));
+            n = IeOctet(ctx, p + 1);
+            ctx.Printer().PrintLine(in2, "Length Indicator", std::to_string(n));
             value = p + 2;
         }
         if (value + n > end) {
-            PrintIeLengthError(qd, in1);
+            PrintIeLengthError(ctx, in1);
             break;
         }
-        if (n > 0) DecodeDtapIeByNumber(qd, 2000 + iei, n, value, in2);
+        if (n > 0) DecodeDtapIeByNumber(ctx, 2000 + iei, n, value, in2);
         p = value + n;
     }
     return end;

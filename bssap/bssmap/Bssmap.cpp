@@ -2,6 +2,7 @@
 
 #include "bssap/dtap/Dtap.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
@@ -30,166 +31,171 @@ IeEngine Engine(BssmapState& s) {
 // The tables, loaded when they are not; false when still not. (A second
 // load right after one that failed would find the file as the first did:
 // missing, or unchanged since its read failed.)
-bool TablesReady(QuorvanDecoder& qd) {
-    PrepareBssmapTables(qd);
-    return GetBssmapState(qd).tables.loaded;
+bool TablesReady(DecodeContext& ctx) {
+    PrepareBssmapTables(ctx);
+    return GetBssmapState(ctx).tables.loaded;
 }
 
 // "Message Type" at one blank, and its "=" underline.
-void PrintMessageType(QuorvanDecoder& qd, int type) {
-    const BssmapState& s = GetBssmapState(qd);
+void PrintMessageType(DecodeContext& ctx, int type) {
+    const BssmapState& s = GetBssmapState(ctx);
     const std::string value = std::to_string(type) + ", " +
                               config::Upper(s.tables.messageName[static_cast<std::size_t>(type)]);
     constexpr std::string_view kLabel = "Message Type";
-    qd.PrintLine(" ", kLabel, value);
+    ctx.Printer().PrintLine(" ", kLabel, value);
     if (s.underline)
-        qd.PrintLine(" ", std::string(kLabel.size(), '='), std::string(value.size(), '='));
+        ctx.Printer().PrintLine(" ", std::string(kLabel.size(), '='),
+                                std::string(value.size(), '='));
 }
 
 }  // namespace
 
-BssmapState& GetBssmapState(QuorvanDecoder& qd) {
-    return qd.Module<BssmapState>();
+BssmapState& GetBssmapState(DecodeContext& ctx) {
+    return ctx.Module<BssmapState>();
 }
 
-void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeBssap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                  const std::string& indent, const std::string& callerWord) {
     const int i = index;
-    const OctetView header = CellView(qd, i);
-    const bool dtap = CellView(qd, i + 1).Bits(0, 0, 1) == 1;
-    qd.SetProtocolName(dtap ? "DTAP" : "BSSMAP");
-    qd.PrintLine(indent, "BSSAP Protocol : ", "", 0);
+    const OctetView header = CellView(ctx.Buffer(), i);
+    const bool dtap = CellView(ctx.Buffer(), i + 1).Bits(0, 0, 1) == 1;
+    ctx.Printer().SetProtocolName(dtap ? "DTAP" : "BSSMAP");
+    ctx.Printer().PrintLine(indent, "BSSAP Protocol : ", "", 0);
     const std::string inner = indent + " ";
-    qd.PrintLine(inner, "Length indicator", std::to_string(header.ReadAt(0).value_or(0)));
-    qd.PrintLine(inner, "Discrimination parameter",
-                 CellView(qd, i + 1).BitmapAndDecimal(0, 0, 0) +
-                     (dtap ? ", Transparent" : ", Not transparent"));
-    qd.PrintLine(inner, "Spare", CellView(qd, i + 1).BitMap(0, 1, 7));
-    qd.PrintLine(inner, "BSSAP", dtap ? "DTAP" : "BSSMAP");
+    ctx.Printer().PrintLine(inner, "Length indicator",
+                            std::to_string(header.ReadAt(0).value_or(0)));
+    ctx.Printer().PrintLine(inner, "Discrimination parameter",
+                            CellView(ctx.Buffer(), i + 1).BitmapAndDecimal(0, 0, 0) +
+                                (dtap ? ", Transparent" : ", Not transparent"));
+    ctx.Printer().PrintLine(inner, "Spare", CellView(ctx.Buffer(), i + 1).BitMap(0, 1, 7));
+    ctx.Printer().PrintLine(inner, "BSSAP", dtap ? "DTAP" : "BSSMAP");
     if (dtap) {
-        PrintDlciLines(qd, i + 2, inner);
-        DecodeDtap(qd, static_cast<std::int16_t>(i + 3), static_cast<std::int16_t>(length - 3), " ",
-                   0, callerWord);
+        PrintDlciLines(ctx, i + 2, inner);
+        DecodeDtap(ctx, static_cast<std::int16_t>(i + 3), static_cast<std::int16_t>(length - 3),
+                   " ", 0, callerWord);
     } else {
-        DecodeBssmapMessage(qd, static_cast<std::int16_t>(i + 2), indent);
+        DecodeBssmapMessage(ctx, static_cast<std::int16_t>(i + 2), indent);
     }
-    qd.SetProtocolName("");
+    ctx.Printer().SetProtocolName("");
 }
 
-void PrintDlciLines(QuorvanDecoder& qd, int index, const std::string& indent) {
-    qd.PrintLine(indent, "DLCI - Data Link Connection Identification",
-                 CellView(qd, index).BitmapAndHex(0, 0, 7));
-    const bool sapiZero = CellView(qd, index).Bits(0, 0, 3) == 0;
-    qd.PrintLine(indent, " SAPI - Service Access Point Identifier ",
-                 CellView(qd, index).BitmapAndDecimal(0, 0, 2) + (sapiZero ? " = CC, MM, RR" : ""));
-    qd.PrintLine(indent, " Spare", CellView(qd, index).BitmapAndDecimal(0, 3, 5));
-    qd.PrintLine(indent, " C-Bits", CellView(qd, index).BitmapAndDecimal(0, 6, 7));
+void PrintDlciLines(DecodeContext& ctx, int index, const std::string& indent) {
+    ctx.Printer().PrintLine(indent, "DLCI - Data Link Connection Identification",
+                            CellView(ctx.Buffer(), index).BitmapAndHex(0, 0, 7));
+    const bool sapiZero = CellView(ctx.Buffer(), index).Bits(0, 0, 3) == 0;
+    ctx.Printer().PrintLine(indent, " SAPI - Service Access Point Identifier ",
+                            CellView(ctx.Buffer(), index).BitmapAndDecimal(0, 0, 2) +
+                                (sapiZero ? " = CC, MM, RR" : ""));
+    ctx.Printer().PrintLine(indent, " Spare",
+                            CellView(ctx.Buffer(), index).BitmapAndDecimal(0, 3, 5));
+    ctx.Printer().PrintLine(indent, " C-Bits",
+                            CellView(ctx.Buffer(), index).BitmapAndDecimal(0, 6, 7));
 }
 
-void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index, const std::string& indent) {
-    if (!TablesReady(qd)) {
-        ReportIeTablesNotLoaded(qd, kNotLoaded);
+void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index, const std::string& indent) {
+    if (!TablesReady(ctx)) {
+        ReportIeTablesNotLoaded(ctx, kNotLoaded);
         return;
     }
     const int i = index;
-    const int length = CellView(qd, i).ReadAt(0).value_or(0);
-    qd.PrintLine(indent + " ", "Length Indicator",
-                 "0x" + TwoHexDigits(length) + ", " + std::to_string(length));
-    const int type = CellView(qd, i + 1).ReadAt(0).value_or(0);
-    PrintMessageType(qd, type);
-    BssmapState& s = GetBssmapState(qd);
+    const int length = CellView(ctx.Buffer(), i).ReadAt(0).value_or(0);
+    ctx.Printer().PrintLine(indent + " ", "Length Indicator",
+                            "0x" + TwoHexDigits(length) + ", " + std::to_string(length));
+    const int type = CellView(ctx.Buffer(), i + 1).ReadAt(0).value_or(0);
+    PrintMessageType(ctx, type);
+    BssmapState& s = GetBssmapState(ctx);
     s.currentMessageType = static_cast<std::int16_t>(type);
     s.walking = true;
-    DecodeBssmapIeSequence(qd, type, i + 2, i + length, indent + " ", 0);
+    DecodeBssmapIeSequence(ctx, type, i + 2, i + length, indent + " ", 0);
     s.walking = false;
 }
 
-void DecodeBssmapMessageForScript(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeBssmapMessageForScript(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                                   const std::string& indent) {
-    if (!TablesReady(qd)) return;
-    const std::string previous = qd.SetProtocolName("BSSMAP");
-    const int type = CellView(qd, index).ReadAt(0).value_or(0);
-    PrintMessageType(qd, type);
-    DecodeBssmapIeSequence(qd, type, index + 1, index + length, indent + " ", 0);
-    qd.SetProtocolName(previous);
+    if (!TablesReady(ctx)) return;
+    const std::string previous = ctx.Printer().SetProtocolName("BSSMAP");
+    const int type = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
+    PrintMessageType(ctx, type);
+    DecodeBssmapIeSequence(ctx, type, index + 1, index + length, indent + " ", 0);
+    ctx.Printer().SetProtocolName(previous);
 }
 
-void PrepareBssmapTables(QuorvanDecoder& qd) {
-    if (!GetBssmapState(qd).tables.loaded) LoadBssmapConfig(qd);
+void PrepareBssmapTables(DecodeContext& ctx) {
+    if (!GetBssmapState(ctx).tables.loaded) LoadBssmapConfig(ctx);
 }
 
-void DecodeBssmapIeSequence(QuorvanDecoder& qd, int messageType, int first, int last,
+void DecodeBssmapIeSequence(DecodeContext& ctx, int messageType, int first, int last,
                             const std::string& indent, int direction) {
-    BssmapState& s = GetBssmapState(qd);
-    DecodeIeSequence(qd, Engine(s), messageType, first, last, indent, direction);
+    BssmapState& s = GetBssmapState(ctx);
+    DecodeIeSequence(ctx, Engine(s), messageType, first, last, indent, direction);
 }
 
-int DecodeBssmapIe(QuorvanDecoder& qd, const IeSetupEntry& entry, int index,
+int DecodeBssmapIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
                    const std::string& indent) {
-    BssmapState& s = GetBssmapState(qd);
-    return DecodeIe(qd, Engine(s), entry, index, indent);
+    BssmapState& s = GetBssmapState(ctx);
+    return DecodeIe(ctx, Engine(s), entry, index, indent);
 }
 
-void RunBssmapIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+void RunBssmapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
                        const std::string& scriptName) {
-    RunIeScript(qd, GetBssmapState(qd).tableFolder, index, length, indent, scriptName);
+    RunIeScript(ctx, GetBssmapState(ctx).tableFolder, index, length, indent, scriptName);
 }
 
-std::string GetBssmapScriptPath(QuorvanDecoder& qd, const std::string& scriptName) {
-    return GetIeScriptPath(GetBssmapState(qd).tableFolder, scriptName);
+std::string GetBssmapScriptPath(DecodeContext& ctx, const std::string& scriptName) {
+    return GetIeScriptPath(GetBssmapState(ctx).tableFolder, scriptName);
 }
 
-int GetCurrentBssmapMessageType(QuorvanDecoder& qd) {
-    const BssmapState& s = GetBssmapState(qd);
+int GetCurrentBssmapMessageType(DecodeContext& ctx) {
+    const BssmapState& s = GetBssmapState(ctx);
     return s.walking ? s.currentMessageType : -1;
 }
 
-bool GetBssmapUnderline(QuorvanDecoder& qd) {
-    return GetBssmapState(qd).underline;
+bool GetBssmapUnderline(DecodeContext& ctx) {
+    return GetBssmapState(ctx).underline;
 }
 
-void SetBssmapUnderline(QuorvanDecoder& qd, bool on) {
-    GetBssmapState(qd).underline = on;
+void SetBssmapUnderline(DecodeContext& ctx, bool on) {
+    GetBssmapState(ctx).underline = on;
 }
 
-void ReadBssmapConfig(QuorvanDecoder& qd, const std::string& path) {
-    BssmapState& s = GetBssmapState(qd);
+void ReadBssmapConfig(DecodeContext& ctx, const std::string& path) {
+    BssmapState& s = GetBssmapState(ctx);
     const std::string resolved = ResolvePathString(path);
     s.tables.loaded = ReadIeTableFileUnlessFailed(s.tables, kBssmapDialect, resolved,
                                                   FileStampOf(resolved), s.failedRead, s.underline);
 }
 
-void ReadBssmapConfigText(QuorvanDecoder& qd, std::istream& text) {
-    BssmapState& s = GetBssmapState(qd);
+void ReadBssmapConfigText(DecodeContext& ctx, std::istream& text) {
+    BssmapState& s = GetBssmapState(ctx);
     s.failedRead.reset();
     s.tables.loaded = ReadIeTableText(s.tables, kBssmapDialect, text, s.underline);
 }
 
-void LoadBssmapConfig(QuorvanDecoder& qd) {
-    BssmapState& s = GetBssmapState(qd);
-    const bool cdma = qd.GetBSSType() == 1;
+void LoadBssmapConfig(DecodeContext& ctx) {
+    BssmapState& s = GetBssmapState(ctx);
+    const bool cdma = ctx.Options().GetBSSType() == 1;
     const std::string& path = cdma ? s.cdmaPath : s.gsmPath;
     s.tableFolder = cdma ? s.cdmaFolder : s.gsmFolder;
     s.tables.loaded = LoadIeTableFile(s.tables, kBssmapDialect, path, s.failedRead, s.underline);
 }
 
-void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value) {
+void SetBssmapConfigPath(DecodeContext& ctx, int kind, const std::string& value) {
     if (kind != 1 && kind != 2) return;
-    BssmapState& s = GetBssmapState(qd);
+    BssmapState& s = GetBssmapState(ctx);
     std::string& path = kind == 1 ? s.gsmPath : s.cdmaPath;
     std::string& folder = kind == 1 ? s.gsmFolder : s.cdmaFolder;
     SetIeTablePath(value, kind == 1 ? "\\ICF\\BSS\\GSM" : "\\ICF\\BSS\\CDMA",
                    kind == 1 ? "BSSMAP.ICF" : "CDMABMAP.ICF", path, folder);
 }
 
-void ResetBssmapTables(QuorvanDecoder& qd) {
-    BssmapState& s = GetBssmapState(qd);
+void ResetBssmapTables(DecodeContext& ctx) {
+    BssmapState& s = GetBssmapState(ctx);
     s.tables.loaded = false;
     s.failedRead.reset();
 }
 
-void ClearBssmapTables(QuorvanDecoder& qd) {
-    ClearIeTables(GetBssmapState(qd).tables, kBssmapDialect);
+void ClearBssmapTables(DecodeContext& ctx) {
+    ClearIeTables(GetBssmapState(ctx).tables, kBssmapDialect);
 }
 
 }  // namespace quorvan

@@ -13,6 +13,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The BSSMAP engine's state, kept for the life of the decoder.
@@ -29,39 +30,39 @@ struct BssmapState {
     bool walking = false;
 };
 
-BssmapState& GetBssmapState(QuorvanDecoder& qd);
+BssmapState& GetBssmapState(DecodeContext& ctx);
 
 // BSSAP data whose length octet is at index; callerWord goes to DTAP.
-void DecodeBssap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeBssap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                  const std::string& indent, const std::string& callerWord);
 // The DLCI octet at index: its octet, SAPI, spare and C-bits lines.
-void PrintDlciLines(QuorvanDecoder& qd, int index, const std::string& indent);
+void PrintDlciLines(DecodeContext& ctx, int index, const std::string& indent);
 // BSSMAP message whose length octet is at index.
-void DecodeBssmapMessage(QuorvanDecoder& qd, std::int16_t index, const std::string& indent);
+void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index, const std::string& indent);
 // The elements after the message-type octet at index, length octets of them.
-void DecodeBssmapMessageForScript(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeBssmapMessageForScript(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                                   const std::string& indent);
-void PrepareBssmapTables(QuorvanDecoder& qd);
-void DecodeBssmapIeSequence(QuorvanDecoder& qd, int messageType, int first, int last,
+void PrepareBssmapTables(DecodeContext& ctx);
+void DecodeBssmapIeSequence(DecodeContext& ctx, int messageType, int first, int last,
                             const std::string& indent, int direction);
-int DecodeBssmapIe(QuorvanDecoder& qd, const IeSetupEntry& entry, int index,
+int DecodeBssmapIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
                    const std::string& indent);
-void RunBssmapIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+void RunBssmapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
                        const std::string& scriptName);
-std::string GetBssmapScriptPath(QuorvanDecoder& qd, const std::string& scriptName);
+std::string GetBssmapScriptPath(DecodeContext& ctx, const std::string& scriptName);
 // The message type while DecodeBssmapMessage walks its elements, else -1.
-int GetCurrentBssmapMessageType(QuorvanDecoder& qd);
-bool GetBssmapUnderline(QuorvanDecoder& qd);
-void SetBssmapUnderline(QuorvanDecoder& qd, bool on);
+int GetCurrentBssmapMessageType(DecodeContext& ctx);
+bool GetBssmapUnderline(DecodeContext& ctx);
+void SetBssmapUnderline(DecodeContext& ctx, bool on);
 
 // Table file.
-void ReadBssmapConfig(QuorvanDecoder& qd, const std::string& path);
+void ReadBssmapConfig(DecodeContext& ctx, const std::string& path);
 // The tables from the text of a table file held in memory (read as the file
 // reader reads the file's lines).
-void ReadBssmapConfigText(QuorvanDecoder& qd, std::istream& text);
-void LoadBssmapConfig(QuorvanDecoder& qd);
-void SetBssmapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value);
-void ResetBssmapTables(QuorvanDecoder& qd);
-void ClearBssmapTables(QuorvanDecoder& qd);
+void ReadBssmapConfigText(DecodeContext& ctx, std::istream& text);
+void LoadBssmapConfig(DecodeContext& ctx);
+void SetBssmapConfigPath(DecodeContext& ctx, int kind, const std::string& value);
+void ResetBssmapTables(DecodeContext& ctx);
+void ClearBssmapTables(DecodeContext& ctx);
 
 }  // namespace quorvan

@@ -3,6 +3,7 @@
 
 #include "bssap/IeLines.h"
 #include "bssap/bssmap/BssmapElements.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -80,49 +81,52 @@ constexpr ValueText kRrCauses[] = {
 
 }  // namespace
 
-int DecodeCircuitIdentityCode(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 2)) return index + length;
+int DecodeCircuitIdentityCode(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 2)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeOctet(qd, in1, "Octet 1", index);
-    PrintIeOctet(qd, in1, "Octet 2", index + 1);
-    const int first = IeInBuffer(index) ? CellView(qd, index).Peek().value_or(0) : 0;
-    const int second = IeInBuffer(index + 1) ? CellView(qd, index + 1).Peek().value_or(0) : 0;
-    if (qd.GetMtp3Standard() == kMtpAnsi) {
-        qd.PrintLine(in1, " CIC", std::to_string(first * 256 + second) + ", 24-Channel PCM(ANSI)");
+    PrintIeOctet(ctx, in1, "Octet 1", index);
+    PrintIeOctet(ctx, in1, "Octet 2", index + 1);
+    const int first = IeInBuffer(index) ? CellView(ctx.Buffer(), index).Peek().value_or(0) : 0;
+    const int second =
+        IeInBuffer(index + 1) ? CellView(ctx.Buffer(), index + 1).Peek().value_or(0) : 0;
+    if (ctx.Message().GetMtp3Standard() == kMtpAnsi) {
+        ctx.Printer().PrintLine(in1, " CIC",
+                                std::to_string(first * 256 + second) + ", 24-Channel PCM(ANSI)");
         return index + length;
     }
     const int slot = second & 0x1F;
     const int pcm = first * 8 + (second >> 5);
-    qd.PrintLine(in1, " Time Slot", std::to_string(slot) + ", 32-Channel PCM(ETSI)");
-    qd.PrintLine(
+    ctx.Printer().PrintLine(in1, " Time Slot", std::to_string(slot) + ", 32-Channel PCM(ETSI)");
+    ctx.Printer().PrintLine(
         in1, " PCM",
         std::to_string(pcm) + " (A-Interface CIC = " + std::to_string(pcm * 32 + slot) + ")");
     return index + length;
 }
 
-int DecodeBssmapCause(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeBssmapCause(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeField(qd, in1, "Octet-1", index, 0, 7);
-    PrintIeField(qd, in2, "Cause value", index, 0, 6, kCauses, "Error : Unknown cause code");
-    const int extended = PrintIeFlag(qd, in2, "Extension", index, 7, "Extension octet present",
+    PrintIeField(ctx, in1, "Octet-1", index, 0, 7);
+    PrintIeField(ctx, in2, "Cause value", index, 0, 6, kCauses, "Error : Unknown cause code");
+    const int extended = PrintIeFlag(ctx, in2, "Extension", index, 7, "Extension octet present",
                                      "Extension octet not present");
-    if (extended != 0) PrintIeField(qd, in1, "Extension Octet", index + 1, 0, 7);
+    if (extended != 0) PrintIeField(ctx, in1, "Extension Octet", index + 1, 0, 7);
     return index + length;
 }
 
-int DecodeRrCause(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeRrCause(DecodeContext& ctx, int index, int length, std::string_view indent) {
     if (length != 1 && length != 2) {
-        PrintIeLengthError(qd, indent);
+        PrintIeLengthError(ctx, indent);
         return index + length;
     }
     const int last = index + length - 1;
-    const int cause = length == 2 ? IeOctets16(qd, index) : IeOctet(qd, index);
-    const std::string value = IeFieldValue(qd, last, 0, 7);
-    qd.PrintLine(IeIndent(indent, 1), "Octet-1", value);
-    qd.PrintLine(IeIndent(indent, 2), "RR-Cause",
-                 IeWithMeaning(value, LookupText(kRrCauses, cause, "Treat as 'Normal event'")));
+    const int cause = length == 2 ? IeOctets16(ctx, index) : IeOctet(ctx, index);
+    const std::string value = IeFieldValue(ctx, last, 0, 7);
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "Octet-1", value);
+    ctx.Printer().PrintLine(
+        IeIndent(indent, 2), "RR-Cause",
+        IeWithMeaning(value, LookupText(kRrCauses, cause, "Treat as 'Normal event'")));
     return index + length;
 }
 

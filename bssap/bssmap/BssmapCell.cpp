@@ -3,8 +3,9 @@
 #include <array>
 #include <string>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -44,10 +45,10 @@ struct PlmnOctets {
     std::array<char, 3> mnc;
 };
 
-PlmnOctets ReadPlmnOctets(QuorvanDecoder& qd, int first) {
-    const int o1 = IeOctet(qd, first);
-    const int o2 = IeOctet(qd, first + 1);
-    const int o3 = IeOctet(qd, first + 2);
+PlmnOctets ReadPlmnOctets(DecodeContext& ctx, int first) {
+    const int o1 = IeOctet(ctx, first);
+    const int o2 = IeOctet(ctx, first + 1);
+    const int o3 = IeOctet(ctx, first + 2);
     return {{IeHexDigit(o1), IeHexDigit(o1 >> 4), IeHexDigit(o2)},
             {IeHexDigit(o3), IeHexDigit(o3 >> 4), IeHexDigit(o2 >> 4)}};
 }
@@ -65,36 +66,37 @@ std::string AsIs(std::span<const char> digits) {
     return {digits.begin(), digits.end()};
 }
 
-bool AnsiStandard(QuorvanDecoder& qd) {
-    return qd.GetMtp3Standard() == kMtpAnsi;
+bool AnsiStandard(DecodeContext& ctx) {
+    return ctx.Message().GetMtp3Standard() == kMtpAnsi;
 }
 
-void PrintLacCi(QuorvanDecoder& qd, std::string_view indent, int at) {
-    const int lac = IeOctets16(qd, at);
-    const int ci = IeOctets16(qd, at + 2);
-    qd.PrintLine(indent, "LAC", std::to_string(lac) + "-" + std::to_string(ci));
+void PrintLacCi(DecodeContext& ctx, std::string_view indent, int at) {
+    const int lac = IeOctets16(ctx, at);
+    const int ci = IeOctets16(ctx, at + 2);
+    ctx.Printer().PrintLine(indent, "LAC", std::to_string(lac) + "-" + std::to_string(ci));
 }
 
 }  // namespace
 
-std::string PlmnText(QuorvanDecoder& qd, int first) {
+std::string PlmnText(DecodeContext& ctx, int first) {
     int at = first - 1;
     int count = 0;
     std::string mcc, mnc;
-    ReadPlmnDigits(qd, at, count, mcc, mnc);
+    ReadPlmnDigits(ctx, at, count, mcc, mnc);
     return mcc + "-" + mnc;
 }
 
-void PrintCgi(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int at) {
-    const std::string plmn = PlmnText(qd, at);
-    const int lac = IeOctets16(qd, at + 3);
-    const int second = IeOctets16(qd, at + 5);
-    qd.PrintLine(indent, label, plmn + "-" + std::to_string(lac) + "-" + std::to_string(second));
+void PrintCgi(DecodeContext& ctx, std::string_view indent, std::string_view label, int at) {
+    const std::string plmn = PlmnText(ctx, at);
+    const int lac = IeOctets16(ctx, at + 3);
+    const int second = IeOctets16(ctx, at + 5);
+    ctx.Printer().PrintLine(indent, label,
+                            plmn + "-" + std::to_string(lac) + "-" + std::to_string(second));
 }
 
-void ReadPlmnDigits(QuorvanDecoder& qd, int& index, int& count, std::string& mcc,
+void ReadPlmnDigits(DecodeContext& ctx, int& index, int& count, std::string& mcc,
                     std::string& mnc) {
-    const PlmnOctets plmn = ReadPlmnOctets(qd, index + 1);
+    const PlmnOctets plmn = ReadPlmnOctets(ctx, index + 1);
     mcc = AsIs(plmn.mcc);
     mnc = AsIs(std::span(plmn.mnc).first(2));
     if (plmn.mnc[2] != kFiller) mnc += plmn.mnc[2];
@@ -102,107 +104,107 @@ void ReadPlmnDigits(QuorvanDecoder& qd, int& index, int& count, std::string& mcc
     count += 3;
 }
 
-int DecodePlmnLacRncId(QuorvanDecoder& qd, int index, int available, std::string_view indent) {
+int DecodePlmnLacRncId(DecodeContext& ctx, int index, int available, std::string_view indent) {
     if (available < 7) return index;
-    const PlmnOctets plmn = ReadPlmnOctets(qd, index);
+    const PlmnOctets plmn = ReadPlmnOctets(ctx, index);
     std::string mcc = AsIs(std::span(plmn.mcc).first(2));
     if (plmn.mcc[2] != kFiller) mcc += plmn.mcc[2];
     std::string mnc;
-    if (AnsiStandard(qd)) {
+    if (AnsiStandard(ctx)) {
         mnc = AsIs(plmn.mnc);
     } else {
         mnc = AsIs(std::span(plmn.mnc).first(2));
         if (plmn.mnc[2] != kFiller) mnc += plmn.mnc[2];
     }
-    qd.PrintLine(indent, "PLMN-ID", mcc + "-" + mnc);
-    qd.PrintLine(indent, "LAC", std::to_string(IeOctets16(qd, index + 3)));
-    qd.PrintLine(indent, "RNC-ID", std::to_string(IeOctets16(qd, index + 5)));
+    ctx.Printer().PrintLine(indent, "PLMN-ID", mcc + "-" + mnc);
+    ctx.Printer().PrintLine(indent, "LAC", std::to_string(IeOctets16(ctx, index + 3)));
+    ctx.Printer().PrintLine(indent, "RNC-ID", std::to_string(IeOctets16(ctx, index + 5)));
     return index + 7;
 }
 
-int DecodeCellIdentifier(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeCellIdentifier(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeOctet(qd, in1, "Octet 1", index);
-    const int discriminator = PrintIeField(qd, in1, " Cell Identification discrimination", index, 0,
-                                           3, kCellDiscriminators, kUnknownCellType);
+    PrintIeOctet(ctx, in1, "Octet 1", index);
+    const int discriminator = PrintIeField(ctx, in1, " Cell Identification discrimination", index,
+                                           0, 3, kCellDiscriminators, kUnknownCellType);
     std::string lastLabel = " Spare";
-    std::string lastValue = IeFieldValue(qd, index, 4, 7);
-    qd.PrintLine(in1, lastLabel, lastValue);
+    std::string lastValue = IeFieldValue(ctx, index, 4, 7);
+    ctx.Printer().PrintLine(in1, lastLabel, lastValue);
     if (length > 1) {
         lastLabel = "Octet 2 - Octet " + std::to_string(length);
-        lastValue = IeHexRun(qd, index + 1, length - 1, "0x", " ");
-        qd.PrintLine(in1, lastLabel, lastValue);
+        lastValue = IeHexRun(ctx, index + 1, length - 1, "0x", " ");
+        ctx.Printer().PrintLine(in1, lastLabel, lastValue);
     }
     const int octet2 = index + 1;
     switch (discriminator) {
         case 0:
-            PrintCgi(qd, in2, "CGI", octet2);
+            PrintCgi(ctx, in2, "CGI", octet2);
             break;
         case 1:
-            PrintLacCi(qd, in2, octet2);
+            PrintLacCi(ctx, in2, octet2);
             break;
         case 2:
-            qd.PrintLine(in2, "CI", std::to_string(IeOctets16(qd, octet2)));
+            ctx.Printer().PrintLine(in2, "CI", std::to_string(IeOctets16(ctx, octet2)));
             break;
         case 11:
-            PrintCgi(qd, in2, "SAI", octet2);
+            PrintCgi(ctx, in2, "SAI", octet2);
             break;
         case 8:
-            DecodePlmnLacRncId(qd, octet2, length - 1, in2);
+            DecodePlmnLacRncId(ctx, octet2, length - 1, in2);
             break;
         case 3:
         case 9:
         case 10:
             break;
         default:
-            qd.PrintLine(in1, lastLabel, lastValue + std::string(kUnknownCellType));
+            ctx.Printer().PrintLine(in1, lastLabel, lastValue + std::string(kUnknownCellType));
             break;
     }
     return index + length;
 }
 
-int DecodeCellIdentifierList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeCellIdentifierList(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
     const std::string in2 = IeIndent(indent, 2);
-    const int discriminator = PrintIeField(qd, in1, "Cell Identification discrimination", index, 0,
+    const int discriminator = PrintIeField(ctx, in1, "Cell Identification discrimination", index, 0,
                                            3, kCellListDiscriminators, kUnknownCellType);
-    PrintIeField(qd, in1, "Spare", index, 4, 7);
+    PrintIeField(ctx, in1, "Spare", index, 4, 7);
     if (FindValueText(kCellListDiscriminators, discriminator) == nullptr) return index + length;
     int count = 1;
     while (count < length && IeInBuffer(index + count)) {
         const int at = index + count;
         switch (discriminator) {
             case 0:
-                PrintCgi(qd, in2, "CGI", at);
+                PrintCgi(ctx, in2, "CGI", at);
                 count += 7;
                 break;
             case 1:
-                PrintLacCi(qd, in2, at);
+                PrintLacCi(ctx, in2, at);
                 count += 4;
                 break;
             case 2:
-                qd.PrintLine(in2, "CI", std::to_string(IeOctets16(qd, at)));
+                ctx.Printer().PrintLine(in2, "CI", std::to_string(IeOctets16(ctx, at)));
                 count += 2;
                 break;
             case 4:
-                qd.PrintLine(in2, "LAI",
-                             PlmnText(qd, at) + "-" + std::to_string(IeOctets16(qd, at + 3)));
+                ctx.Printer().PrintLine(
+                    in2, "LAI", PlmnText(ctx, at) + "-" + std::to_string(IeOctets16(ctx, at + 3)));
                 count += 5;
                 break;
             case 5:
-                qd.PrintLine(in2, "LAC", std::to_string(IeOctets16(qd, at)));
+                ctx.Printer().PrintLine(in2, "LAC", std::to_string(IeOctets16(ctx, at)));
                 count += 2;
                 break;
             case 11:
-                PrintCgi(qd, in2, "SAI", at);
+                PrintCgi(ctx, in2, "SAI", at);
                 count += 7;
                 break;
             case 8:
                 if (length - count < 7) return index + length;
-                DecodePlmnLacRncId(qd, at, length - count, in2);
+                DecodePlmnLacRncId(ctx, at, length - count, in2);
                 count += 7;
                 break;
             default:  // 3, 6, 9, 10: no element lines
@@ -212,32 +214,32 @@ int DecodeCellIdentifierList(QuorvanDecoder& qd, int index, int length, std::str
     return index + length;
 }
 
-int DecodeLocationAreaIdentification(QuorvanDecoder& qd, int index, int length,
+int DecodeLocationAreaIdentification(DecodeContext& ctx, int index, int length,
                                      std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    const PlmnOctets plmn = ReadPlmnOctets(qd, index);
-    const std::string lai = AnsiStandard(qd)
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    const PlmnOctets plmn = ReadPlmnOctets(ctx, index);
+    const std::string lai = AnsiStandard(ctx)
                                 ? AsIs(plmn.mcc) + "-" + AsIs(plmn.mnc)
                                 : WithoutFiller(plmn.mcc) + "-" + WithoutFiller(plmn.mnc);
     const std::string in1 = IeIndent(indent, 1);
-    qd.PrintLine(in1, "LAI", lai);
-    const std::string high = IeOctetHex(qd, index + 3);
-    const std::string low = IeOctetHex(qd, index + 4);
+    ctx.Printer().PrintLine(in1, "LAI", lai);
+    const std::string high = IeOctetHex(ctx, index + 3);
+    const std::string low = IeOctetHex(ctx, index + 4);
     const int lac = std::stoi(high + low, nullptr, 16);
-    qd.PrintLine(in1, "LAC", std::to_string(lac) + " (0x" + high + low + ")");
+    ctx.Printer().PrintLine(in1, "LAC", std::to_string(lac) + " (0x" + high + low + ")");
     return index + length;
 }
 
-int DecodeCellDescription(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 2)) return index + length;
+int DecodeCellDescription(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 2)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeOctet(qd, in1, "Cell Description (Oct-1)", index);
-    PrintIeField(qd, in1, " NCC", index, 0, 2);
-    PrintIeField(qd, in1, " BCC", index, 3, 5);
-    const int high = PrintIeField(qd, in1, " BCCH ARFCN (high part)", index, 6, 7);
-    PrintIeOctet(qd, in1, "Cell Description (Oct-2)", index + 1);
-    const int low = PrintIeField(qd, in1, " BCCH ARFCN (low part)", index + 1, 0, 7);
-    qd.PrintLine(in1, "  BCCH ARFCN", std::to_string(high * 256 + low));
+    PrintIeOctet(ctx, in1, "Cell Description (Oct-1)", index);
+    PrintIeField(ctx, in1, " NCC", index, 0, 2);
+    PrintIeField(ctx, in1, " BCC", index, 3, 5);
+    const int high = PrintIeField(ctx, in1, " BCCH ARFCN (high part)", index, 6, 7);
+    PrintIeOctet(ctx, in1, "Cell Description (Oct-2)", index + 1);
+    const int low = PrintIeField(ctx, in1, " BCCH ARFCN (low part)", index + 1, 0, 7);
+    ctx.Printer().PrintLine(in1, "  BCCH ARFCN", std::to_string(high * 256 + low));
     return index + length;
 }
 

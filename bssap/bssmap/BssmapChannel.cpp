@@ -3,6 +3,7 @@
 
 #include "bssap/IeLines.h"
 #include "bssap/bssmap/BssmapElements.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -137,120 +138,122 @@ constexpr std::string_view kSupported = ", Supported";
 constexpr std::string_view kNotSupported = ", Not supported";
 constexpr int kCsDataCodec = 0xFD;
 
-void DecodeSpeechChannel(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+void DecodeSpeechChannel(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const std::string in2 = IeIndent(indent, 2);
     const std::string in3 = IeIndent(indent, 3);
-    PrintIeField(qd, in3, "Channel rate and type", index + 1, 0, 7, kSpeechRates,
+    PrintIeField(ctx, in3, "Channel rate and type", index + 1, 0, 7, kSpeechRates,
                  kRateNotImplemented);
     // Octet 5, then 5a, 5b ... while the octet before is extended.
     for (int k = 2; k < length && IeInBuffer(index + k); ++k) {
         std::string label = "Octet 5";
         if (k > 2) label += static_cast<char>('a' + (k - 3) % 26);
-        PrintIeOctet(qd, in2, label, index + k);
-        PrintIeField(qd, in3,
+        PrintIeOctet(ctx, in2, label, index + k);
+        PrintIeField(ctx, in3,
                      "permitted speech version identifier/data rate transparency indicator",
                      index + k, 0, 6, kSpeechVersions, "Reserved");
         const int extended =
-            PrintIeFlag(qd, in3, " extension", index + k, 7, "extended", "not extended");
+            PrintIeFlag(ctx, in3, " extension", index + k, 7, "extended", "not extended");
         if (extended == 0) break;
     }
 }
 
-void DecodeDataChannel(QuorvanDecoder& qd, int index, std::string_view indent) {
+void DecodeDataChannel(DecodeContext& ctx, int index, std::string_view indent) {
     const std::string in2 = IeIndent(indent, 2);
     const std::string in3 = IeIndent(indent, 3);
-    const int rate = PrintIeField(qd, in3, "Channel rate and type", index + 1, 0, 7, kDataRates,
+    const int rate = PrintIeField(ctx, in3, "Channel rate and type", index + 1, 0, 7, kDataRates,
                                   kRateNotImplemented);
     const int octet5 = index + 2;
     if ((rate >= kMultislotLow1 && rate <= kMultislotHigh1) ||
         (rate >= kMultislotLow2 && rate <= kMultislotHigh2)) {
-        qd.PrintLine(IeIndent(indent, 4), "Number of TCH", std::to_string((rate & 0x07) + 1));
-        PrintIeOctet(qd, in2, "Octet-5", octet5);
+        ctx.Printer().PrintLine(IeIndent(indent, 4), "Number of TCH",
+                                std::to_string((rate & 0x07) + 1));
+        PrintIeOctet(ctx, in2, "Octet-5", octet5);
         return;
     }
-    PrintIeOctet(qd, in2, "Octet-5", octet5);
-    const int extended =
-        PrintIeFlag(qd, in3, "Extension Indicator", octet5, 7, kExtensionPresent, kExtensionAbsent);
-    const int nonTransparent = PrintIeFlag(qd, in3, "Transparent/Non-transparent Ind", octet5, 6,
+    PrintIeOctet(ctx, in2, "Octet-5", octet5);
+    const int extended = PrintIeFlag(ctx, in3, "Extension Indicator", octet5, 7, kExtensionPresent,
+                                     kExtensionAbsent);
+    const int nonTransparent = PrintIeFlag(ctx, in3, "Transparent/Non-transparent Ind", octet5, 6,
                                            "Non-Transparent Service", "Transparent Service");
     std::string label = "Radio Interface Data Rate";
     if (nonTransparent != 0 && extended != 0) label = "Wanted " + label;
     if (nonTransparent != 0) {
-        PrintIeField(qd, in3, label, octet5, 0, 5, kNonTransparentRates, "Reserved.");
+        PrintIeField(ctx, in3, label, octet5, 0, 5, kNonTransparentRates, "Reserved.");
     } else {
-        PrintIeField(qd, in3, label, octet5, 0, 5, kTransparentRates, "Reserved.");
+        PrintIeField(ctx, in3, label, octet5, 0, 5, kTransparentRates, "Reserved.");
     }
     if (extended == 0) return;
     const int octet5a = index + 3;
-    PrintIeOctet(qd, in2, "Octet-5a", octet5a);
-    PrintIeFlag(qd, in3, "Extension Indicator", octet5a, 7, kExtensionPresent, kExtensionAbsent);
-    PrintIeField(qd, in3, "Spare", octet5a, 4, 6);
-    PrintIeField(qd, in3,
+    PrintIeOctet(ctx, in2, "Octet-5a", octet5a);
+    PrintIeFlag(ctx, in3, "Extension Indicator", octet5a, 7, kExtensionPresent, kExtensionAbsent);
+    PrintIeField(ctx, in3, "Spare", octet5a, 4, 6);
+    PrintIeField(ctx, in3,
                  nonTransparent != 0 ? "Other Allowed Radio Interface Rates"
                                      : "Allowed Radio Interface Rates",
                  octet5a, 0, 3);
     const std::string in4 = IeIndent(indent, 4);
-    PrintIeFlag(qd, in4, "14.5 kbit/s (TCH/F14.4) ", octet5a, 3, "allowed", "not allowed");
-    PrintIeField(qd, in4, "Spare", octet5a, 2, 2, "");
-    PrintIeFlag(qd, in4, "12.0 kbit/s (TCH/F9.6)", octet5a, 1, "allowed", "not allowed");
-    PrintIeFlag(qd, in4, "6.0 kbit/s (TCH/F4.8)", octet5a, 0, "allowed", "not allowed");
+    PrintIeFlag(ctx, in4, "14.5 kbit/s (TCH/F14.4) ", octet5a, 3, "allowed", "not allowed");
+    PrintIeField(ctx, in4, "Spare", octet5a, 2, 2, "");
+    PrintIeFlag(ctx, in4, "12.0 kbit/s (TCH/F9.6)", octet5a, 1, "allowed", "not allowed");
+    PrintIeFlag(ctx, in4, "6.0 kbit/s (TCH/F4.8)", octet5a, 0, "allowed", "not allowed");
 }
 
 // The TF, PT, PI and FI lines of a codec element's first octet.
-void PrintCodecSupport(QuorvanDecoder& qd, std::string_view indent, int at) {
-    PrintIeFlag(qd, indent, "  TFO support (TF)", at, 4, kSupported, kNotSupported);
-    PrintIeFlag(qd, indent, "  PCMoTDM (PT)", at, 5, kSupported, kNotSupported);
-    PrintIeFlag(qd, indent, "  PCMoIP (PI)", at, 6, kSupported, kNotSupported);
-    PrintIeFlag(qd, indent, "  Full IP (FI)", at, 7, kSupported, kNotSupported);
+void PrintCodecSupport(DecodeContext& ctx, std::string_view indent, int at) {
+    PrintIeFlag(ctx, indent, "  TFO support (TF)", at, 4, kSupported, kNotSupported);
+    PrintIeFlag(ctx, indent, "  PCMoTDM (PT)", at, 5, kSupported, kNotSupported);
+    PrintIeFlag(ctx, indent, "  PCMoIP (PI)", at, 6, kSupported, kNotSupported);
+    PrintIeFlag(ctx, indent, "  Full IP (FI)", at, 7, kSupported, kNotSupported);
 }
 
 // One configuration octet: eight lines, codes first..first+7.
-void PrintCodecConfigurations(QuorvanDecoder& qd, std::string_view indent, int at, int octetNumber,
+void PrintCodecConfigurations(DecodeContext& ctx, std::string_view indent, int at, int octetNumber,
                               int firstCode, std::span<const std::string_view> texts) {
-    PrintIeOctet(qd, indent, "  Octet-" + std::to_string(octetNumber), at);
+    PrintIeOctet(ctx, indent, "  Octet-" + std::to_string(octetNumber), at);
     for (int bit = 0; bit < 8; ++bit) {
         int set = 0;
-        std::string value = IeFieldValue(qd, at, bit, bit, &set);
+        std::string value = IeFieldValue(ctx, at, bit, bit, &set);
         value += set != 0 ? ", Supported ( " : ", Not supported ( ";
         value += texts[static_cast<std::size_t>(firstCode + bit)];
         value += " )";
-        qd.PrintLine(indent, "   Config-NB-Code " + std::to_string(firstCode + bit), value);
+        ctx.Printer().PrintLine(indent, "   Config-NB-Code " + std::to_string(firstCode + bit),
+                                value);
     }
 }
 
 }  // namespace
 
-int DecodeSpeechVersion(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthOtherThan(qd, indent, length, 1)) return index + length;
+int DecodeSpeechVersion(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthOtherThan(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(qd, in1, "Speech Version", index, 0, 6, kSpeechVersions, "Reserved");
-    PrintIeField(qd, in1, "Spare", index, 7, 7);
+    PrintIeField(ctx, in1, "Speech Version", index, 0, 6, kSpeechVersions, "Reserved");
+    PrintIeField(ctx, in1, "Spare", index, 7, 7);
     return index + length;
 }
 
-int DecodeChannelType(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeChannelType(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in2 = IeIndent(indent, 2);
     const std::string in3 = IeIndent(indent, 3);
-    PrintIeOctet(qd, in2, "Octet 3", index);
-    const int indicator = PrintIeField(qd, in3, "Speech or data indicator", index, 0, 3,
+    PrintIeOctet(ctx, in2, "Octet 3", index);
+    const int indicator = PrintIeField(ctx, in3, "Speech or data indicator", index, 0, 3,
                                        kSpeechDataIndicators, ", Reserved value");
-    PrintIeField(qd, in3, "Spare", index, 4, 7);
+    PrintIeField(ctx, in3, "Spare", index, 4, 7);
     if (length < 2) return index + length;
-    PrintIeOctet(qd, in2, "Octet-4", index + 1);
+    PrintIeOctet(ctx, in2, "Octet-4", index + 1);
     switch (indicator) {
         case 1:
-            DecodeSpeechChannel(qd, index, length, indent);
+            DecodeSpeechChannel(ctx, index, length, indent);
             break;
         case 2:
-            DecodeDataChannel(qd, index, indent);
+            DecodeDataChannel(ctx, index, indent);
             break;
         case 3: {
             int rate = 0;
-            std::string value = IeFieldValue(qd, index + 1, 0, 7, &rate);
-            qd.PrintLine(in3, "Channel rate and type",
-                         value + (rate == 1 ? ", SDCCH" : ", Unknown"));
-            if (length >= 3) PrintIeOctet(qd, in2, "Octet-5 (spare)", index + 2);
+            std::string value = IeFieldValue(ctx, index + 1, 0, 7, &rate);
+            ctx.Printer().PrintLine(in3, "Channel rate and type",
+                                    value + (rate == 1 ? ", SDCCH" : ", Unknown"));
+            if (length >= 3) PrintIeOctet(ctx, in2, "Octet-5 (spare)", index + 2);
             break;
         }
         default:
@@ -259,51 +262,51 @@ int DecodeChannelType(QuorvanDecoder& qd, int index, int length, std::string_vie
     return index + length;
 }
 
-int DecodeSpeechCodecList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeSpeechCodecList(DecodeContext& ctx, int index, int length, std::string_view indent) {
     if (length <= 0) return index;
     const int end = index + length;
     int p = index;
     while (p < end && IeInBuffer(p)) {
         const int number = 3 + (p - index);
-        PrintIeOctet(qd, indent, "Octet-" + std::to_string(number), p);
-        const int type = CellView(qd, p).Peek().value_or(0) & 0x0F;
+        PrintIeOctet(ctx, indent, "Octet-" + std::to_string(number), p);
+        const int type = CellView(ctx.Buffer(), p).Peek().value_or(0) & 0x0F;
         const CodecType& codec = kCodecTypes[static_cast<std::size_t>(type)];
         switch (codec.shape) {
             case kOneOctet:
             case kAmr:
-                PrintIeField(qd, indent, " Codec Type", p, 0, 3, codec.name);
-                PrintCodecSupport(qd, indent, p);
+                PrintIeField(ctx, indent, " Codec Type", p, 0, 3, codec.name);
+                PrintCodecSupport(ctx, indent, p);
                 if (codec.shape == kOneOctet) {
                     p += 1;
                     break;
                 }
-                PrintCodecConfigurations(qd, indent, p + 1, number + 1, 0, kAmrConfigurations);
-                PrintCodecConfigurations(qd, indent, p + 2, number + 2, 8, kAmrConfigurations);
+                PrintCodecConfigurations(ctx, indent, p + 1, number + 1, 0, kAmrConfigurations);
+                PrintCodecConfigurations(ctx, indent, p + 2, number + 2, 8, kAmrConfigurations);
                 p += 3;
                 break;
             case kAmrWb:
-                PrintIeField(qd, indent, "Codec Type", p, 0, 3, codec.name);
-                PrintCodecSupport(qd, indent, p);
-                PrintCodecConfigurations(qd, indent, p + 1, number + 1, 0, kAmrWbConfigurations);
+                PrintIeField(ctx, indent, "Codec Type", p, 0, 3, codec.name);
+                PrintCodecSupport(ctx, indent, p);
+                PrintCodecConfigurations(ctx, indent, p + 1, number + 1, 0, kAmrWbConfigurations);
                 p += 2;
                 break;
             case kExtension: {
-                PrintIeField(qd, indent, " Codec Type", p, 0, 3, ", Extension");
-                PrintIeField(qd, indent, "  Spare", p, 4, 4);
-                PrintIeFlag(qd, indent, "  PCMoTDM (PT)", p, 5, kSupported, kNotSupported);
-                PrintIeFlag(qd, indent, "  PCMoIP (PI)", p, 6, kSupported, kNotSupported);
-                PrintIeField(qd, indent, "  Spare", p, 7, 7);
+                PrintIeField(ctx, indent, " Codec Type", p, 0, 3, ", Extension");
+                PrintIeField(ctx, indent, "  Spare", p, 4, 4);
+                PrintIeFlag(ctx, indent, "  PCMoTDM (PT)", p, 5, kSupported, kNotSupported);
+                PrintIeFlag(ctx, indent, "  PCMoIP (PI)", p, 6, kSupported, kNotSupported);
+                PrintIeField(ctx, indent, "  Spare", p, 7, 7);
                 const int second = p + 1;
-                if (!IeInBuffer(second) || CellView(qd, second).Peek() != kCsDataCodec)
+                if (!IeInBuffer(second) || CellView(ctx.Buffer(), second).Peek() != kCsDataCodec)
                     return p + 1;
-                PrintIeOctet(qd, indent, "  Octet-" + std::to_string(number + 1), second);
-                PrintIeField(qd, indent, "   Codec Type", second, 0, 7, "CSData");
+                PrintIeOctet(ctx, indent, "  Octet-" + std::to_string(number + 1), second);
+                PrintIeField(ctx, indent, "   Codec Type", second, 0, 7, "CSData");
                 const int third = p + 2;
-                PrintIeOctet(qd, indent, "   Octet-" + std::to_string(number + 2), third);
-                PrintIeField(qd, indent, "    Spare", third, 0, 5, ", Spare");
-                PrintIeFlag(qd, indent, "    Redundancy Level 2", third, 6, kSupported,
+                PrintIeOctet(ctx, indent, "   Octet-" + std::to_string(number + 2), third);
+                PrintIeField(ctx, indent, "    Spare", third, 0, 5, ", Spare");
+                PrintIeFlag(ctx, indent, "    Redundancy Level 2", third, 6, kSupported,
                             kNotSupported);
-                PrintIeFlag(qd, indent, "    Redundancy Level 3", third, 7, kSupported,
+                PrintIeFlag(ctx, indent, "    Redundancy Level 3", third, 7, kSupported,
                             kNotSupported);
                 p += 3;
                 break;

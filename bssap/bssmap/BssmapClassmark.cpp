@@ -6,6 +6,7 @@
 
 #include "bssap/IeLines.h"
 #include "bssap/bssmap/BssmapElements.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -29,46 +30,47 @@ constexpr ValueText kSsScreening[] = {
     {3, ", for future use, interpreted as 1"},
 };
 
-void PrintClassmarkOctet1(QuorvanDecoder& qd, const std::string& in1, int at) {
+void PrintClassmarkOctet1(DecodeContext& ctx, const std::string& in1, int at) {
     int power = 0;
-    const std::string map = IeBitMap(qd, at, 0, 2, &power);
-    qd.PrintLine(in1, " RF power capability", map + ", Class " + std::to_string(power + 1));
-    PrintIeFlag(qd, in1, " A5/1 algorithm support", at, 3,
+    const std::string map = IeBitMap(ctx, at, 0, 2, &power);
+    ctx.Printer().PrintLine(in1, " RF power capability",
+                            map + ", Class " + std::to_string(power + 1));
+    PrintIeFlag(ctx, in1, " A5/1 algorithm support", at, 3,
                 ", Encryption algorithm A5/1 not available",
                 ", Encryption algorithm A5/1 available");
-    PrintIeFlag(qd, in1, " ES IND", at, 4,
+    PrintIeFlag(ctx, in1, " ES IND", at, 4,
                 ", Controlled Early Classmark Sending option is implemented",
                 ", Controlled Early Classmark Sending option is not implemented");
-    PrintIeField(qd, in1, " Revision Level", at, 5, 6, kRevisionLevels, "");
-    PrintIeField(qd, in1, " Spare Bit", at, 7, 7);
+    PrintIeField(ctx, in1, " Revision Level", at, 5, 6, kRevisionLevels, "");
+    PrintIeField(ctx, in1, " Spare Bit", at, 7, 7);
 }
 
-void PrintClassmarkOctet2(QuorvanDecoder& qd, const std::string& in1, int at) {
-    PrintIeOctet(qd, in1, "Octet 2", at);
-    PrintIeFlag(qd, in1, " Frequency capability", at, 0,
+void PrintClassmarkOctet2(DecodeContext& ctx, const std::string& in1, int at) {
+    PrintIeOctet(ctx, in1, "Octet 2", at);
+    PrintIeFlag(ctx, in1, " Frequency capability", at, 0,
                 ", The mobile station does support the E-GSM or R-GSM.",
                 ", The mobile station does not support the E-GSM or R-GSM.");
-    PrintIeField(qd, in1, " Spare", at, 1, 2);
-    PrintIeFlag(qd, in1, " Short Message capability", at, 3, ", SM capability present",
+    PrintIeField(ctx, in1, " Spare", at, 1, 2);
+    PrintIeFlag(ctx, in1, " Short Message capability", at, 3, ", SM capability present",
                 ", SM capability not present");
-    PrintIeField(qd, in1, " SS screening indicator", at, 4, 5, kSsScreening, "");
-    PrintIeFlag(qd, in1, " Pseudo-synchronisation capability", at, 6, ", PS capability present",
+    PrintIeField(ctx, in1, " SS screening indicator", at, 4, 5, kSsScreening, "");
+    PrintIeFlag(ctx, in1, " Pseudo-synchronisation capability", at, 6, ", PS capability present",
                 ", PS capability not present");
-    PrintIeField(qd, in1, " Spare", at, 7, 7);
+    PrintIeField(ctx, in1, " Spare", at, 7, 7);
 }
 
-void PrintClassmarkOctet3(QuorvanDecoder& qd, const std::string& in1, int at) {
-    PrintIeOctet(qd, in1, "Octet 3", at);
-    PrintIeFlag(qd, in1, " A5/2 algorithm support", at, 0, ", encryption algorithm A5/2 available",
+void PrintClassmarkOctet3(DecodeContext& ctx, const std::string& in1, int at) {
+    PrintIeOctet(ctx, in1, "Octet 3", at);
+    PrintIeFlag(ctx, in1, " A5/2 algorithm support", at, 0, ", encryption algorithm A5/2 available",
                 ", encryption algorithm A5/2 not available");
-    PrintIeFlag(qd, in1, " A5/3 algorithm support", at, 1, ", encryption algorithm A5/3 available",
+    PrintIeFlag(ctx, in1, " A5/3 algorithm support", at, 1, ", encryption algorithm A5/3 available",
                 ", encryption algorithm A5/3 not available");
-    PrintIeField(qd, in1, " Spare", at, 2, 4);
-    PrintIeFlag(qd, in1, " LCS VA capability support", at, 5,
+    PrintIeField(ctx, in1, " Spare", at, 2, 4);
+    PrintIeFlag(ctx, in1, " LCS VA capability support", at, 5,
                 ", LCS value added location request notification capability supported",
                 ", LCS value added location request notification capability not supported");
-    PrintIeField(qd, in1, " Spare", at, 6, 6);
-    PrintIeFlag(qd, in1, " ClassMark 3 Indicator", at, 7,
+    PrintIeField(ctx, in1, " Spare", at, 6, 6);
+    PrintIeFlag(ctx, in1, " ClassMark 3 Indicator", at, 7,
                 ", Additional MS capabilities are described in the classmark 3 information "
                 "element",
                 ", No additional MS capability information available");
@@ -284,8 +286,11 @@ constexpr Cm3Group kClassmark3Groups[] = {
 
 class Classmark3Walk {
   public:
-    Classmark3Walk(QuorvanDecoder& qd, int index, int length, std::string_view indent)
-        : qd_(qd), length_(length), indent_(IeIndent(indent, 1)), bits_(CellView(qd, index)) {}
+    Classmark3Walk(DecodeContext& ctx, int index, int length, std::string_view indent)
+        : ctx_(ctx),
+          length_(length),
+          indent_(IeIndent(indent, 1)),
+          bits_(CellView(ctx.Buffer(), index)) {}
 
     void Run() {
         for (const Cm3Group& group : kClassmark3Groups) {
@@ -301,8 +306,8 @@ class Classmark3Walk {
     // buffer (the walk ends there).
     bool Read(std::string_view label, int bits, std::int64_t& value) {
         if (!bits_.Has(bits)) return false;
-        std::string text = bits_.Read(qd_, indent_, bits, value);
-        qd_.PrintLine(indent_, label, text + ", " + std::to_string(value));
+        std::string text = bits_.Read(ctx_.Printer(), indent_, bits, value);
+        ctx_.Printer().PrintLine(indent_, label, text + ", " + std::to_string(value));
         return true;
     }
 
@@ -326,18 +331,18 @@ class Classmark3Walk {
                 case Cm3Kind::kBandValue: {
                     // The line is printed only for a band value above 0; 0 ends the group.
                     if (!bits_.Has(f.bits)) return false;
-                    std::string text = bits_.Read(qd_, indent_, f.bits, value);
+                    std::string text = bits_.Read(ctx_.Printer(), indent_, f.bits, value);
                     if (value == 0) return true;
-                    qd_.PrintLine(indent_, f.label, text + ", " + std::to_string(value));
+                    ctx_.Printer().PrintLine(indent_, f.label, text + ", " + std::to_string(value));
                     break;
                 }
                 case Cm3Kind::kSlotTime: {
                     if (!bits_.Has(f.bits)) return false;
-                    std::string text = bits_.Read(qd_, indent_, f.bits, value);
+                    std::string text = bits_.Read(ctx_.Printer(), indent_, f.bits, value);
                     const std::int64_t quarters = value + 1;
                     text += ", " + std::to_string(value) + ", " + std::to_string(quarters) +
                             "/4 timeslot (~" + std::to_string(144 * quarters) + " microseconds)";
-                    qd_.PrintLine(indent_, f.label, text);
+                    ctx_.Printer().PrintLine(indent_, f.label, text);
                     break;
                 }
             }
@@ -347,10 +352,10 @@ class Classmark3Walk {
 
     bool ReadWithTable(const Cm3Field& f, std::int64_t& value) {
         if (!bits_.Has(f.bits)) return false;
-        std::string text = bits_.Read(qd_, indent_, f.bits, value);
+        std::string text = bits_.Read(ctx_.Printer(), indent_, f.bits, value);
         text += ", " + std::to_string(value);
         if (!f.meanings.empty()) text += LookupText(f.meanings, value, f.fallback);
-        qd_.PrintLine(indent_, f.label, text);
+        ctx_.Printer().PrintLine(indent_, f.label, text);
         return true;
     }
 
@@ -370,7 +375,7 @@ class Classmark3Walk {
         }
     }
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     int length_;
     std::string indent_;
     BitStream bits_;
@@ -379,28 +384,28 @@ class Classmark3Walk {
 
 }  // namespace
 
-int DecodeClassmark(QuorvanDecoder& qd, int index, int length, std::string_view indent, int kind) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeClassmark(DecodeContext& ctx, int index, int length, std::string_view indent, int kind) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    if (kind == 2) PrintIeOctet(qd, in1, "Octet 1", index);
-    PrintClassmarkOctet1(qd, in1, index);
+    if (kind == 2) PrintIeOctet(ctx, in1, "Octet 1", index);
+    PrintClassmarkOctet1(ctx, in1, index);
     if (kind != 2) return index + length;
-    if (length >= 2) PrintClassmarkOctet2(qd, in1, index + 1);
-    if (length >= 3) PrintClassmarkOctet3(qd, in1, index + 2);
+    if (length >= 2) PrintClassmarkOctet2(ctx, in1, index + 1);
+    if (length >= 3) PrintClassmarkOctet3(ctx, in1, index + 2);
     return index + length;
 }
 
-int DecodeClassmark1(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    return DecodeClassmark(qd, index, length, indent, 1);
+int DecodeClassmark1(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    return DecodeClassmark(ctx, index, length, indent, 1);
 }
 
-int DecodeClassmark2(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    return DecodeClassmark(qd, index, length, indent, 2);
+int DecodeClassmark2(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    return DecodeClassmark(ctx, index, length, indent, 2);
 }
 
-int DecodeClassmark3(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeClassmark3(DecodeContext& ctx, int index, int length, std::string_view indent) {
     if (length < 2) return index + length;
-    Classmark3Walk(qd, index, length, indent).Run();
+    Classmark3Walk(ctx, index, length, indent).Run();
     return index + length;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 template <BssElementDecoder Decoder>
 int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    return Decoder(ctx.Decoder(), call.index, call.length, call.indent);
+    return Decoder(ctx, call.index, call.length, call.indent);
 }
 
 struct ElementRow {

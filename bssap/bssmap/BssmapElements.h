@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The call priority levels of three bits: the eMLPP priority and group call
@@ -22,65 +23,65 @@ inline constexpr ValueText kCallPriorities[] = {
     {6, "Call priority level B"}, {7, "Call priority level A"},
 };
 
-using BssElementDecoder = int (*)(QuorvanDecoder& qd, int index, int length,
+using BssElementDecoder = int (*)(DecodeContext& ctx, int index, int length,
                                   std::string_view indent);
 
 // Small fixed-layout elements.
-int DecodeBssmapNotImplemented(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeBssmapPriority(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeLayer3HeaderInformation(QuorvanDecoder& qd, int index, int length,
+int DecodeBssmapNotImplemented(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeBssmapPriority(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeLayer3HeaderInformation(DecodeContext& ctx, int index, int length,
                                   std::string_view indent);
-int DecodeBssmapTmsi(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeEncryptionInformation(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeDownlinkDtxFlag(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeChosenChannel(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeCipherResponseMode(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeChosenEncryptionAlgorithm(QuorvanDecoder& qd, int index, int length,
+int DecodeBssmapTmsi(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeEncryptionInformation(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeDownlinkDtxFlag(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeChosenChannel(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeCipherResponseMode(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, int index, int length,
                                     std::string_view indent);
-int DecodeServiceHandover(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeServiceHandover(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // Classmarks. Kind 1 decodes the first octet only, kind 2 up to three octets.
-int DecodeClassmark(QuorvanDecoder& qd, int index, int length, std::string_view indent, int kind);
-int DecodeClassmark1(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeClassmark2(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeClassmark3(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeClassmark(DecodeContext& ctx, int index, int length, std::string_view indent, int kind);
+int DecodeClassmark1(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeClassmark2(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeClassmark3(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // Channel type, speech version, speech codec list.
-int DecodeChannelType(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeSpeechVersion(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeSpeechCodecList(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeChannelType(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeSpeechVersion(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeSpeechCodecList(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // Cell identification.
-int DecodeCellIdentifier(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeCellIdentifierList(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeLocationAreaIdentification(QuorvanDecoder& qd, int index, int length,
+int DecodeCellIdentifier(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeCellIdentifierList(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeLocationAreaIdentification(DecodeContext& ctx, int index, int length,
                                      std::string_view indent);
-int DecodeCellDescription(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeCellDescription(DecodeContext& ctx, int index, int length, std::string_view indent);
 // The three PLMN octets after `index`: on return index stands on the third of
 // them and count has grown by 3. MCC digits 1-3; MNC digits 1, 2 and 3
 // unless 3 is the filler.
-void ReadPlmnDigits(QuorvanDecoder& qd, int& index, int& count, std::string& mcc, std::string& mnc);
+void ReadPlmnDigits(DecodeContext& ctx, int& index, int& count, std::string& mcc, std::string& mnc);
 // "MCC-MNC" of the three PLMN octets from first (ReadPlmnDigits' reading).
-std::string PlmnText(QuorvanDecoder& qd, int first);
+std::string PlmnText(DecodeContext& ctx, int first);
 // "MCC-MNC-LAC-CI" (CGI) or "MCC-MNC-LAC-SAC" (SAI) of the seven octets from
 // `at`, as one line.
-void PrintCgi(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int at);
+void PrintCgi(DecodeContext& ctx, std::string_view indent, std::string_view label, int at);
 // PLMN-ID, LAC and RNC-ID of seven octets from index; nothing with fewer
 // than seven available. Returns the index after them (index when nothing).
-int DecodePlmnLacRncId(QuorvanDecoder& qd, int index, int available, std::string_view indent);
+int DecodePlmnLacRncId(DecodeContext& ctx, int index, int available, std::string_view indent);
 
 // Circuit identity code and causes.
-int DecodeCircuitIdentityCode(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeBssmapCause(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeRrCause(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeCircuitIdentityCode(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeBssmapCause(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeRrCause(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // Identities, location services, transport address, containers.
-int DecodeMobileIdentity(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeLayer3MessageContents(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeLcsClientType(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeApdu(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeAoipTransportAddress(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeOldToNewBssInformation(QuorvanDecoder& qd, int index, int length,
+int DecodeMobileIdentity(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeLayer3MessageContents(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeLcsClientType(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeApdu(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeAoipTransportAddress(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeOldToNewBssInformation(DecodeContext& ctx, int index, int length,
                                  std::string_view indent);
 
 // Registers the decoders above under the BSSMAP numbers (1000 + IEI).

@@ -221,14 +221,14 @@ struct NumberField {
 };
 
 template <const auto& kNumbers>
-int Numbers(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int Numbers(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
     for (const NumberField& f : kNumbers) {
         if (f.octet + f.count > length) {
-            PrintIeLengthError(qd, indent);
+            PrintIeLengthError(ctx, indent);
             break;
         }
-        PrintIeNumber(qd, in1, f.label, index + f.octet, f.count);
+        PrintIeNumber(ctx, in1, f.label, index + f.octet, f.count);
     }
     return index + length;
 }
@@ -271,9 +271,9 @@ constexpr char kGeranClassmark[] = "GERAN classmark";
 
 // Fields of the first octet, then the rest of the value as one hex string.
 template <const auto& kFields, const char* kRestLabel>
-int FieldsThenHex(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    PrintIeFieldTable(qd, index, length, indent, kFields);
-    if (length > 1) PrintIeHexString(qd, IeIndent(indent, 1), kRestLabel, index + 1, length - 1);
+int FieldsThenHex(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    PrintIeFieldTable(ctx, index, length, indent, kFields);
+    if (length > 1) PrintIeHexString(ctx, IeIndent(indent, 1), kRestLabel, index + 1, length - 1);
     return index + length;
 }
 constexpr char kTalkerIdentityValue[] = "Talker identity";
@@ -281,62 +281,62 @@ constexpr char kCellIdentification[] = "Cell identification";
 constexpr char kDecipheringKeys[] = "Current and next deciphering keys";
 
 // LSA identifier list: the escape PLMN flag, then three octets an LSA.
-int DecodeLsaIdentifierList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeLsaIdentifierList(DecodeContext& ctx, int index, int length, std::string_view indent) {
     static constexpr BitField kFirst[] = {{0, 0, 0, "Escape PLMN (EP)"}, {0, 1, 7, "Spare"}};
-    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    PrintIeFieldTable(ctx, index, length, indent, kFirst);
     for (int k = 1; k + 3 <= length; k += 3)
-        IeHexStringDecoder<kLsaIdentifier>(qd, index + k, 3, indent);
+        IeHexStringDecoder<kLsaIdentifier>(ctx, index + k, 3, indent);
     return index + length;
 }
 
 // LSA information: the LSA-only flag, then per LSA its flags, priority and
 // identity.
-int DecodeLsaInformation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeLsaInformation(DecodeContext& ctx, int index, int length, std::string_view indent) {
     static constexpr BitField kFirst[] = {{0, 0, 0, "LSA only"}, {0, 1, 7, "Spare"}};
-    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    PrintIeFieldTable(ctx, index, length, indent, kFirst);
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 1; k + 4 <= length; k += 4) {
-        PrintIeField(qd, in1, "Priority", index + k, 0, 3);
-        PrintIeField(qd, in1, "Preferential access (pref)", index + k, 4, 4);
-        PrintIeField(qd, in1, "Active mode support (act)", index + k, 5, 5);
-        PrintIeField(qd, in1, "Spare", index + k, 6, 7);
-        IeHexStringDecoder<kLsaIdentifier>(qd, index + k + 1, 3, indent);
+        PrintIeField(ctx, in1, "Priority", index + k, 0, 3);
+        PrintIeField(ctx, in1, "Preferential access (pref)", index + k, 4, 4);
+        PrintIeField(ctx, in1, "Active mode support (act)", index + k, 5, 5);
+        PrintIeField(ctx, in1, "Spare", index + k, 6, 7);
+        IeHexStringDecoder<kLsaIdentifier>(ctx, index + k + 1, 3, indent);
     }
     return index + length;
 }
 
 // CSG identifier: 27 bits, then the cell access mode.
-int DecodeCsgIdentifier(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 4)) return index + length;
+int DecodeCsgIdentifier(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 4)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    const long long id = (static_cast<long long>(IeOctet(qd, index)) << 19) |
-                         (IeOctet(qd, index + 1) << 11) | (IeOctet(qd, index + 2) << 3) |
-                         (IeOctet(qd, index + 3) >> 5);
-    qd.PrintLine(in1, "CSG Identity", std::to_string(id));
-    PrintIeField(qd, in1, "Spare", index + 3, 0, 4);
+    const long long id = (static_cast<long long>(IeOctet(ctx, index)) << 19) |
+                         (IeOctet(ctx, index + 1) << 11) | (IeOctet(ctx, index + 2) << 3) |
+                         (IeOctet(ctx, index + 3) >> 5);
+    ctx.Printer().PrintLine(in1, "CSG Identity", std::to_string(id));
+    PrintIeField(ctx, in1, "Spare", index + 3, 0, 4);
     if (length > 4) {
-        PrintIeField(qd, in1, "Cell Access Mode", index + 4, 0, 0);
-        PrintIeField(qd, in1, "Spare", index + 4, 1, 7);
+        PrintIeField(ctx, in1, "Cell Access Mode", index + 4, 0, 0);
+        PrintIeField(ctx, in1, "Spare", index + 4, 1, 7);
     }
     return index + length;
 }
 
 // Positioning data: the discriminator, then one octet a method with its
 // usage.
-int DecodePositioningData(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodePositioningData(DecodeContext& ctx, int index, int length, std::string_view indent) {
     static constexpr BitField kFirst[] = {{0, 0, 3, "Positioning Data Discriminator"},
                                           {0, 4, 7, "Spare"}};
-    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    PrintIeFieldTable(ctx, index, length, indent, kFirst);
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
-        PrintIeField(qd, in1, "Method", index + k, 3, 7);
-        PrintIeField(qd, in1, "Usage", index + k, 0, 2);
+        PrintIeField(ctx, in1, "Method", index + k, 3, 7);
+        PrintIeField(ctx, in1, "Usage", index + k, 0, 2);
     }
     return index + length;
 }
 
 // Location estimate: the shape (23.032), then its octets.
-int DecodeLocationEstimate(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeLocationEstimate(DecodeContext& ctx, int index, int length, std::string_view indent) {
     static constexpr ValueText kShapes[] = {
         {0, "Ellipsoid Point"},
         {1, "Ellipsoid point with uncertainty Circle"},
@@ -348,51 +348,51 @@ int DecodeLocationEstimate(QuorvanDecoder& qd, int index, int length, std::strin
     };
     static constexpr BitField kFirst[] = {{0, 0, 3, "Spare"},
                                           {0, 4, 7, "Type of shape", kShapes, "Reserved"}};
-    PrintIeFieldTable(qd, index, length, indent, kFirst);
+    PrintIeFieldTable(ctx, index, length, indent, kFirst);
     if (length > 1)
-        PrintIeHexString(qd, IeIndent(indent, 1), "Shape description", index + 1, length - 1);
+        PrintIeHexString(ctx, IeIndent(indent, 1), "Shape description", index + 1, length - 1);
     return index + length;
 }
 
 // Transaction ID: one or two octets.
-int DecodeTransactionId(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    PrintIeNumber(qd, IeIndent(indent, 1), "Transaction ID", index, length > 1 ? 2 : 1);
+int DecodeTransactionId(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    PrintIeNumber(ctx, IeIndent(indent, 1), "Transaction ID", index, length > 1 ? 2 : 1);
     return index + length;
 }
 
 // Resource situation: per channel type and interference band the number of
 // channels, in bits 7-1 of one octet or, with bit 8 set, in fifteen bits over
 // that octet and the next.
-int DecodeResourceSituation(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeResourceSituation(DecodeContext& ctx, int index, int length, std::string_view indent) {
     static constexpr ValueText kChannelTypes[] = {
         {1, "SDCCH"},
         {8, "Full Rate TCH"},
         {9, "Half Rate TCH"},
     };
-    if (IeLengthBelow(qd, indent, length, 2)) return index + length;
+    if (IeLengthBelow(ctx, indent, length, 2)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 0; k < length;) {
         if (k + 2 > length) {
-            PrintIeLengthError(qd, indent);
+            PrintIeLengthError(ctx, indent);
             break;
         }
-        PrintIeField(qd, in1, "Interference band indicator", index + k, 4, 7);
-        PrintIeField(qd, in1, "Channel type", index + k, 0, 3, kChannelTypes, "Reserved");
-        const bool twoOctets = (IeOctet(qd, index + k + 1) & 0x80) != 0;
+        PrintIeField(ctx, in1, "Interference band indicator", index + k, 4, 7);
+        PrintIeField(ctx, in1, "Channel type", index + k, 0, 3, kChannelTypes, "Reserved");
+        const bool twoOctets = (IeOctet(ctx, index + k + 1) & 0x80) != 0;
         if (twoOctets && k + 3 > length) {
-            PrintIeLengthError(qd, indent);
+            PrintIeLengthError(ctx, indent);
             break;
         }
-        PrintIeFlag(qd, in1, "Extension", index + k + 1, 7, "Number continues in the next octet",
+        PrintIeFlag(ctx, in1, "Extension", index + k + 1, 7, "Number continues in the next octet",
                     "Number in this octet");
         if (twoOctets) {
             const int number =
-                (IeOctet(qd, index + k + 1) & 0x7F) * 256 + IeOctet(qd, index + k + 2);
-            qd.PrintLine(in1, "Number of channels", std::to_string(number));
+                (IeOctet(ctx, index + k + 1) & 0x7F) * 256 + IeOctet(ctx, index + k + 2);
+            ctx.Printer().PrintLine(in1, "Number of channels", std::to_string(number));
             k += 3;
         } else {
-            PrintIeField(qd, in1, "Number of channels", index + k + 1, 0, 6);
+            PrintIeField(ctx, in1, "Number of channels", index + k + 1, 0, 6);
             k += 2;
         }
     }
@@ -400,73 +400,73 @@ int DecodeResourceSituation(QuorvanDecoder& qd, int index, int length, std::stri
 }
 
 // Circuit identity code list: the range, then one status bit a circuit.
-int DecodeCicList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    PrintIeNumber(qd, IeIndent(indent, 1), "Range", index, 1);
-    if (length > 1) IeHexStringDecoder<kCircuitStatus>(qd, index + 1, length - 1, indent);
+int DecodeCicList(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    PrintIeNumber(ctx, IeIndent(indent, 1), "Range", index, 1);
+    if (length > 1) IeHexStringDecoder<kCircuitStatus>(ctx, index + 1, length - 1, indent);
     return index + length;
 }
 
-int DecodeCircuitPoolList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeCircuitPoolList(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 0; k < length && IeInBuffer(index + k); ++k) {
-        PrintIeNumber(qd, in1, "Circuit pool number", index + k, 1);
+        PrintIeNumber(ctx, in1, "Circuit pool number", index + k, 1);
     }
     return index + length;
 }
 
 // Diagnostics: the error pointer (octet and bit) and the message received.
-int DecodeDiagnostics(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 2)) return index + length;
+int DecodeDiagnostics(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 2)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(qd, in1, "Error pointer - octet", index, 0, 7);
-    PrintIeField(qd, in1, "Error pointer - bit", index + 1, 0, 3);
-    PrintIeField(qd, in1, "Spare", index + 1, 4, 7);
-    if (length > 2) PrintIeHexString(qd, in1, "Message received", index + 2, length - 2);
+    PrintIeField(ctx, in1, "Error pointer - octet", index, 0, 7);
+    PrintIeField(ctx, in1, "Error pointer - bit", index + 1, 0, 3);
+    PrintIeField(ctx, in1, "Spare", index + 1, 4, 7);
+    if (length > 2) PrintIeHexString(ctx, in1, "Message received", index + 2, length - 2);
     return index + length;
 }
 
 // Group call reference (24.008 descriptive group or broadcast call
 // reference): the 27-bit reference, SF, AF, call priority, ciphering
 // information.
-int DecodeGroupCallReference(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 4)) return index + length;
+int DecodeGroupCallReference(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 4)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    const long long reference = (static_cast<long long>(IeOctet(qd, index)) << 19) |
-                                (IeOctet(qd, index + 1) << 11) | (IeOctet(qd, index + 2) << 3) |
-                                (IeOctet(qd, index + 3) >> 5);
-    qd.PrintLine(in1, "Group or broadcast call reference", std::to_string(reference));
-    PrintIeFlag(qd, in1, "SF", index + 3, 4, "VGCS (Voice group call service)",
+    const long long reference = (static_cast<long long>(IeOctet(ctx, index)) << 19) |
+                                (IeOctet(ctx, index + 1) << 11) | (IeOctet(ctx, index + 2) << 3) |
+                                (IeOctet(ctx, index + 3) >> 5);
+    ctx.Printer().PrintLine(in1, "Group or broadcast call reference", std::to_string(reference));
+    PrintIeFlag(ctx, in1, "SF", index + 3, 4, "VGCS (Voice group call service)",
                 "VBS (Voice broadcast service)");
-    PrintIeFlag(qd, in1, "AF", index + 3, 3, "Acknowledgement required",
+    PrintIeFlag(ctx, in1, "AF", index + 3, 3, "Acknowledgement required",
                 "Acknowledgement not required");
-    PrintIeField(qd, in1, "Call priority", index + 3, 0, 2, kCallPriorities, "");
+    PrintIeField(ctx, in1, "Call priority", index + 3, 0, 2, kCallPriorities, "");
     if (length > 4) {
-        PrintIeField(qd, in1, "Ciphering information", index + 4, 4, 7);
-        PrintIeField(qd, in1, "Spare", index + 4, 0, 3);
+        PrintIeField(ctx, in1, "Ciphering information", index + 4, 4, 7);
+        PrintIeField(ctx, in1, "Spare", index + 4, 0, 3);
     }
     return index + length;
 }
 
 // Call identifier: 32 bits, the least significant octet first.
-int DecodeCallIdentifier(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthOtherThan(qd, indent, length, 4)) return index + length;
+int DecodeCallIdentifier(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthOtherThan(ctx, indent, length, 4)) return index + length;
     unsigned long value = 0;
     for (int k = 3; k >= 0; --k)
-        value = value * 256 + static_cast<unsigned>(IeOctet(qd, index + k));
-    qd.PrintLine(IeIndent(indent, 1), "Call Identifier", std::to_string(value));
+        value = value * 256 + static_cast<unsigned>(IeOctet(ctx, index + k));
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "Call Identifier", std::to_string(value));
     return index + length;
 }
 
-int DecodeCallIdentifierList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    for (int k = 0; k + 4 <= length; k += 4) DecodeCallIdentifier(qd, index + k, 4, indent);
+int DecodeCallIdentifierList(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    for (int k = 0; k + 4 <= length; k += 4) DecodeCallIdentifier(ctx, index + k, 4, indent);
     return index + length;
 }
 
 // A PLMN identity of three octets.
-int DecodePlmnId(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 3)) return index + length;
-    qd.PrintLine(IeIndent(indent, 1), "PLMN-ID", PlmnText(qd, index));
+int DecodePlmnId(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 3)) return index + length;
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "PLMN-ID", PlmnText(ctx, index));
     return index + length;
 }
 

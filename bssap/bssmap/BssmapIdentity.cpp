@@ -2,8 +2,9 @@
 // transport address and the old BSS to new BSS information.
 #include <string>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
+#include "framework/DecodeContext.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -52,100 +53,102 @@ constexpr int kIpv6Length = 18;
 // module "\ASN1\RRC\InterRATHandoverInfo.ASN1.txt" under the program folder.
 // That module is not shipped, and a missing module decodes and prints
 // nothing; the octets stay with the "Data Octets" line.
-void DecodeInterRatHandoverInfo(QuorvanDecoder& qd, int index, int length) {
-    Seams().tcap->DecodeAsn1(qd, index, length,
+void DecodeInterRatHandoverInfo(DecodeContext& ctx, int index, int length) {
+    Seams().tcap->DecodeAsn1(ctx, index, length,
                              ResolvePathString("\\ASN1\\RRC\\InterRATHandoverInfo.ASN1.txt"), "PER",
                              "", "", "");
 }
 
 }  // namespace
 
-int DecodeMobileIdentity(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    const int type = PrintIeField(qd, indent, "ID Type", index, 0, 2, kIdentityTypes, ", Unknown");
+int DecodeMobileIdentity(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    const int type = PrintIeField(ctx, indent, "ID Type", index, 0, 2, kIdentityTypes, ", Unknown");
     if (type == kNoIdentity || type > kTmsi) return index + length;
     const int odd =
-        PrintIeFlag(qd, indent, "Number of digits", index, 3, ", odd number of identity digits",
+        PrintIeFlag(ctx, indent, "Number of digits", index, 3, ", odd number of identity digits",
                     ", even number of identity digits");
     if (type == kTmsi) {
-        PrintIeField(qd, indent, "Spare", index, 4, 7);
-        qd.PrintLine(indent, "ID Digits", IeHexRun(qd, index + 1, length - 1, "", ""));
+        PrintIeField(ctx, indent, "Spare", index, 4, 7);
+        ctx.Printer().PrintLine(indent, "ID Digits", IeHexRun(ctx, index + 1, length - 1, "", ""));
         return index + length;
     }
-    std::string digits(1, IeHexDigit(IeOctet(qd, index) >> 4));
+    std::string digits(1, IeHexDigit(IeOctet(ctx, index) >> 4));
     for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
-        const int octet = IeOctet(qd, index + k);
+        const int octet = IeOctet(ctx, index + k);
         digits += IeHexDigit(octet);
         digits += IeHexDigit(octet >> 4);
     }
     if (odd == 0) digits.pop_back();  // the filler
-    qd.PrintLine(indent, "ID Digits", digits);
+    ctx.Printer().PrintLine(indent, "ID Digits", digits);
     return index + length;
 }
 
-int DecodeLayer3MessageContents(QuorvanDecoder& qd, int index, int length,
+int DecodeLayer3MessageContents(DecodeContext& ctx, int index, int length,
                                 std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    if (IeOctet(qd, index) != kMobileIdentityTag) return index + length;
-    const int inner = IeOctet(qd, index + 1);
-    DecodeMobileIdentity(qd, index + 2, inner, IeIndent(indent, 1));
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    if (IeOctet(ctx, index) != kMobileIdentityTag) return index + length;
+    const int inner = IeOctet(ctx, index + 1);
+    DecodeMobileIdentity(ctx, index + 2, inner, IeIndent(indent, 1));
     return index + length;
 }
 
-int DecodeLcsClientType(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeLcsClientType(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    const int category = PrintIeField(qd, in1, "Category", index, 4, 7, kLcsCategories, "Reserved");
+    const int category =
+        PrintIeField(ctx, in1, "Category", index, 4, 7, kLcsCategories, "Reserved");
     switch (category) {
         case 0:
-            PrintIeField(qd, in1, "SubType", index, 0, 3, "Unspecified");
+            PrintIeField(ctx, in1, "SubType", index, 0, 3, "Unspecified");
             break;
         case 2:
-            PrintIeField(qd, in1, "SubType", index, 0, 3, kPlmnOperatorSubtypes, "Reserved");
+            PrintIeField(ctx, in1, "SubType", index, 0, 3, kPlmnOperatorSubtypes, "Reserved");
             break;
         case 3:
         case 4:
-            PrintIeField(qd, in1, "SubType", index, 0, 3, kUnspecifiedOnly, "Reserved");
+            PrintIeField(ctx, in1, "SubType", index, 0, 3, kUnspecifiedOnly, "Reserved");
             break;
         default:
-            PrintIeField(qd, in1, "SubType", index, 0, 3, "Reserved");
+            PrintIeField(ctx, in1, "SubType", index, 0, 3, "Reserved");
             break;
     }
     return index + length;
 }
 
-int DecodeApdu(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeApdu(DecodeContext& ctx, int index, int length, std::string_view indent) {
     if (length <= 0) return index + length;
-    const int protocol = IeOctet(qd, index) & 0x7F;
-    qd.PrintLine(indent, " Protocol ID",
-                 std::to_string(protocol) + ", " +
-                     std::string(LookupText(kApduProtocols, protocol, "Reserved")));
-    qd.PrintLine(indent, "  Embedded Message", IeHexRun(qd, index + 1, length - 1, " ", ""));
+    const int protocol = IeOctet(ctx, index) & 0x7F;
+    ctx.Printer().PrintLine(indent, " Protocol ID",
+                            std::to_string(protocol) + ", " +
+                                std::string(LookupText(kApduProtocols, protocol, "Reserved")));
+    ctx.Printer().PrintLine(indent, "  Embedded Message",
+                            IeHexRun(ctx, index + 1, length - 1, " ", ""));
     return index + length;
 }
 
-int DecodeAoipTransportAddress(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeAoipTransportAddress(DecodeContext& ctx, int index, int length, std::string_view indent) {
     if (length == kIpv4Length) {
         std::string address;
         for (int k = 0; k < 4; ++k) {
             if (k > 0) address += '.';
-            address += std::to_string(IeOctet(qd, index + k));
+            address += std::to_string(IeOctet(ctx, index + k));
         }
-        qd.PrintLine(indent, " IPv4 Address", address);
-        qd.PrintLine(indent, " UDP Port", std::to_string(IeOctets16(qd, index + 4)));
+        ctx.Printer().PrintLine(indent, " IPv4 Address", address);
+        ctx.Printer().PrintLine(indent, " UDP Port", std::to_string(IeOctets16(ctx, index + 4)));
     } else if (length == kIpv6Length) {
         std::string address;
         for (int k = 0; k < 16; ++k) {
             if (k > 0) address += ':';
-            address += IeOctetHex(qd, index + k);
+            address += IeOctetHex(ctx, index + k);
         }
-        qd.PrintLine(indent, "IPv6 Address", address);
-        qd.PrintLine(indent, " UPD Port", std::to_string(IeOctets16(qd, index + 16)));
+        ctx.Printer().PrintLine(indent, "IPv6 Address", address);
+        ctx.Printer().PrintLine(indent, " UPD Port", std::to_string(IeOctets16(ctx, index + 16)));
     }
     return index + length;
 }
 
-int DecodeOldToNewBssInformation(QuorvanDecoder& qd, int index, int length,
+int DecodeOldToNewBssInformation(DecodeContext& ctx, int index, int length,
                                  std::string_view indent) {
     if (length <= 0) return index;
     const int end = index + length;
@@ -154,16 +157,17 @@ int DecodeOldToNewBssInformation(QuorvanDecoder& qd, int index, int length,
     const std::string in4 = IeIndent(indent, 4);
     int p = index;
     while (p < end && IeInBuffer(p)) {
-        const int identifier = IeOctet(qd, p);
-        qd.PrintLine(in2, LookupText(kOldToNewFields, identifier, "Unknown IE"),
-                     std::to_string(identifier));
-        const int fieldLength = IeOctet(qd, p + 1);
-        qd.PrintLine(in3, "Length", std::to_string(fieldLength));
+        const int identifier = IeOctet(ctx, p);
+        ctx.Printer().PrintLine(in2, LookupText(kOldToNewFields, identifier, "Unknown IE"),
+                                std::to_string(identifier));
+        const int fieldLength = IeOctet(ctx, p + 1);
+        ctx.Printer().PrintLine(in3, "Length", std::to_string(fieldLength));
         const int value = p + 2;
         if (fieldLength > 0 && value + fieldLength <= end) {
-            qd.PrintLine(in4, "Data Octets", IeHexRun(qd, value, fieldLength, " ", ""));
+            ctx.Printer().PrintLine(in4, "Data Octets", IeHexRun(ctx, value, fieldLength, " ", ""));
         }
-        if (identifier == kInterRatHandoverInfo) DecodeInterRatHandoverInfo(qd, value, fieldLength);
+        if (identifier == kInterRatHandoverInfo)
+            DecodeInterRatHandoverInfo(ctx, value, fieldLength);
         p = value + fieldLength;
     }
     return p;

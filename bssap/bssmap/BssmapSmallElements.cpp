@@ -4,6 +4,7 @@
 
 #include "bssap/IeLines.h"
 #include "bssap/bssmap/BssmapElements.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -79,60 +80,61 @@ constexpr std::string_view kNotSupported = ", not supported";
 
 }  // namespace
 
-int DecodeBssmapNotImplemented(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    qd.PrintLine(IeIndent(indent, 1), "Decoding not implemented", "");
+int DecodeBssmapNotImplemented(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "Decoding not implemented", "");
     return index + length;
 }
 
-int DecodeBssmapPriority(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeBssmapPriority(DecodeContext& ctx, int index, int length, std::string_view indent) {
     if (length <= 0) return index + length;
-    PrintIeOctet(qd, indent, "Octet 1", index);
+    PrintIeOctet(ctx, indent, "Octet 1", index);
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeFlag(qd, in1, "Pre-emption Vulnerability Indicator ( PVI)", index, 0,
+    PrintIeFlag(ctx, in1, "Pre-emption Vulnerability Indicator ( PVI)", index, 0,
                 ", this connection might be pre-empted by another allocation request",
                 ", this connection will not be pre-empted by another allocation request");
-    PrintIeFlag(qd, in1, "Queueing Allowed indicator (QA)", index, 1, ", queueing allowed",
+    PrintIeFlag(ctx, in1, "Queueing Allowed indicator (QA)", index, 1, ", queueing allowed",
                 ", queueing not allowed");
     int level = 0;
-    std::string value = IeFieldValue(qd, index, 2, 5, &level);
+    std::string value = IeFieldValue(ctx, index, 2, 5, &level);
     const std::string ordinal = " " + std::to_string(level) + "th highest Priority";
-    qd.PrintLine(in1, "Priority Level",
-                 IeWithMeaning(std::move(value), LookupText(kPriorityLevels, level, ordinal)));
-    PrintIeFlag(qd, in1, "Pre-emption Capability Indicator (PCI)", index, 6,
+    ctx.Printer().PrintLine(
+        in1, "Priority Level",
+        IeWithMeaning(std::move(value), LookupText(kPriorityLevels, level, ordinal)));
+    PrintIeFlag(ctx, in1, "Pre-emption Capability Indicator (PCI)", index, 6,
                 ", this allocation request can pre-empt an existing connection",
                 ", this allocation request will not pre-empt an existing connection");
-    PrintIeField(qd, in1, "Spare", index, 7, 7);
+    PrintIeField(ctx, in1, "Spare", index, 7, 7);
     return index + length;
 }
 
-int DecodeBssmapTmsi(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeBssmapTmsi(DecodeContext& ctx, int index, int length, std::string_view indent) {
     // Four octets whatever the length (within the buffer).
-    qd.PrintLine(indent, " TMSI", IeHexRun(qd, index, 4, "", ""));
+    ctx.Printer().PrintLine(indent, " TMSI", IeHexRun(ctx, index, 4, "", ""));
     return index + length;
 }
 
-int DecodeLayer3HeaderInformation(QuorvanDecoder& qd, int index, int length,
+int DecodeLayer3HeaderInformation(DecodeContext& ctx, int index, int length,
                                   std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeOctet(qd, in2, "Octet-1", index);
+    PrintIeOctet(ctx, in2, "Octet-1", index);
     const int discriminator =
-        PrintIeField(qd, in2, " Protocol discriminator (PD)", index, 0, 3, kProtocolDiscriminators,
+        PrintIeField(ctx, in2, " Protocol discriminator (PD)", index, 0, 3, kProtocolDiscriminators,
                      " = Error : Unknown Protocol Discriminator value");
-    PrintIeField(qd, in2, " Spare", index, 4, 7);
+    PrintIeField(ctx, in2, " Spare", index, 4, 7);
     const int second = index + 1;
-    PrintIeOctet(qd, in2, "Octet-2", second);
+    PrintIeOctet(ctx, in2, "Octet-2", second);
     switch (SecondOctetOf(discriminator)) {
         case SecondOctet::kTransactionId:
-            PrintIeField(qd, in2, " Transaction identifier (TI)", second, 0, 2);
-            PrintIeFlag(qd, in2, " Transaction identifier flag", second, 3,
+            PrintIeField(ctx, in2, " Transaction identifier (TI)", second, 0, 2);
+            PrintIeFlag(ctx, in2, " Transaction identifier flag", second, 3,
                         ", Sent to TI originator", ", Sent from TI originator");
-            PrintIeField(qd, in2, " Spare", second, 4, 7);
+            PrintIeField(ctx, in2, " Spare", second, 4, 7);
             break;
         case SecondOctet::kSkipIndicator:
-            PrintIeField(qd, in2, " Skip Indicator", second, 0, 3);
-            PrintIeField(qd, in2, " Spare", second, 4, 7);
+            PrintIeField(ctx, in2, " Skip Indicator", second, 0, 3);
+            PrintIeField(ctx, in2, " Spare", second, 4, 7);
             break;
         case SecondOctet::kNothing:
             break;
@@ -140,65 +142,65 @@ int DecodeLayer3HeaderInformation(QuorvanDecoder& qd, int index, int length,
     return index + length;
 }
 
-int DecodeEncryptionInformation(QuorvanDecoder& qd, int index, int length,
+int DecodeEncryptionInformation(DecodeContext& ctx, int index, int length,
                                 std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeOctet(qd, in2, "Permitted Algorithms", index);
-    PrintIeFlag(qd, in2, " No encryption", index, 0, kSupported, kNotSupported);
+    PrintIeOctet(ctx, in2, "Permitted Algorithms", index);
+    PrintIeFlag(ctx, in2, " No encryption", index, 0, kSupported, kNotSupported);
     for (int bit = 1; bit <= 7; ++bit) {
-        PrintIeFlag(qd, in2, " GSM A5/" + std::to_string(bit), index, bit, kSupported,
+        PrintIeFlag(ctx, in2, " GSM A5/" + std::to_string(bit), index, bit, kSupported,
                     kNotSupported);
     }
     for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
-        PrintIeOctet(qd, in2, "Key " + std::to_string(k), index + k);
+        PrintIeOctet(ctx, in2, "Key " + std::to_string(k), index + k);
     }
     return index + length;
 }
 
-int DecodeDownlinkDtxFlag(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    PrintIeOctet(qd, IeIndent(indent, 1), "Octet 1", index);
+int DecodeDownlinkDtxFlag(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    PrintIeOctet(ctx, IeIndent(indent, 1), "Octet 1", index);
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeFlag(qd, in2, "Downlink DTX Flag", index, 0,
+    PrintIeFlag(ctx, in2, "Downlink DTX Flag", index, 0,
                 ", DTX is disabled in the downlink direction",
                 ", DTX is enabled in the downlink direction");
-    qd.PrintLine(in2, "Spare", IeBitMap(qd, index, 1, 7));
+    ctx.Printer().PrintLine(in2, "Spare", IeBitMap(ctx, index, 1, 7));
     return index + length;
 }
 
-int DecodeChosenChannel(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeChosenChannel(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(qd, in1, "Channel", index, 0, 3, kChannels, "Reserved");
-    PrintIeField(qd, in1, "Channel Mode", index, 4, 7, kChannelModes, "Reserved");
+    PrintIeField(ctx, in1, "Channel", index, 0, 3, kChannels, "Reserved");
+    PrintIeField(ctx, in1, "Channel Mode", index, 4, 7, kChannelModes, "Reserved");
     return index + length;
 }
 
-int DecodeCipherResponseMode(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    PrintIeOctet(qd, indent, " Octet-1", index);
-    PrintIeFlag(qd, indent, "  Cipher response mode", index, 0,
+int DecodeCipherResponseMode(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    PrintIeOctet(ctx, indent, " Octet-1", index);
+    PrintIeFlag(ctx, indent, "  Cipher response mode", index, 0,
                 ", IMEISV must be included by the MS", ", IMEISV must not be included by the MS");
-    PrintIeField(qd, indent, "  Spare", index, 1, 7);
+    PrintIeField(ctx, indent, "  Spare", index, 1, 7);
     return index + length;
 }
 
-int DecodeChosenEncryptionAlgorithm(QuorvanDecoder& qd, int index, int length,
+int DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, int index, int length,
                                     std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    const int octet = IeInBuffer(index) ? CellView(qd, index).Peek().value_or(0) : 0;
-    qd.PrintLine(IeIndent(indent, 2), "Algorithm identifier",
-                 IeWithMeaning(IeOctetValue(qd, index),
-                               LookupText(kEncryptionAlgorithms, octet, "Reserved")));
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    const int octet = IeInBuffer(index) ? CellView(ctx.Buffer(), index).Peek().value_or(0) : 0;
+    ctx.Printer().PrintLine(IeIndent(indent, 2), "Algorithm identifier",
+                            IeWithMeaning(IeOctetValue(ctx, index),
+                                          LookupText(kEncryptionAlgorithms, octet, "Reserved")));
     return index + length;
 }
 
-int DecodeServiceHandover(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthOtherThan(qd, indent, length, 1)) return index + length;
+int DecodeServiceHandover(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthOtherThan(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(qd, in1, "Service Handover", index, 0, 2, kServiceHandover, "Reserved");
-    PrintIeField(qd, in1, "Spare", index, 3, 7);
+    PrintIeField(ctx, in1, "Service Handover", index, 0, 2, kServiceHandover, "Reserved");
+    PrintIeField(ctx, in1, "Spare", index, 3, 7);
     return index + length;
 }
 

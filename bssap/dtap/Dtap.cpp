@@ -8,6 +8,7 @@
 #include "bssap/IeLines.h"
 #include "bssap/bssmap/Bssmap.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/OctetBuffer.h"
@@ -63,8 +64,8 @@ PdRow PdTexts(int pd, Variant variant) {
     return kPds[pd & 0xF];
 }
 
-std::string ProtocolBase(QuorvanDecoder& qd, const std::string& callerWord) {
-    if (qd.GetBSSType() == 1) return "CDMA";
+std::string ProtocolBase(DecodeContext& ctx, const std::string& callerWord) {
+    if (ctx.Options().GetBSSType() == 1) return "CDMA";
     if (callerWord == "BSSMAP" || callerWord == "BSSAP") return "GSM";
     if (callerWord == "RANAP") return "UMTS";
     return "DTAP";
@@ -72,109 +73,117 @@ std::string ProtocolBase(QuorvanDecoder& qd, const std::string& callerWord) {
 
 // The ASN.1 decode of hex text against a module file (nothing is printed
 // for a module that is not shipped).
-void DecodeAsn1Text(QuorvanDecoder& qd, const std::string& hex, const std::string& module,
+void DecodeAsn1Text(DecodeContext& ctx, const std::string& hex, const std::string& module,
                     std::string_view encoding) {
-    Seams().tcap->DecodeAsn1(qd, 0, 0, module, std::string(encoding), hex, "", "");
+    Seams().tcap->DecodeAsn1(ctx, 0, 0, module, std::string(encoding), hex, "", "");
 }
 
 // The RRC handover command carried where a DTAP message was expected: its
 // octets as hex text, a blank before each octet, against the RRC module.
-void DecodeRrcContainer(QuorvanDecoder& qd, int index, int length) {
+void DecodeRrcContainer(DecodeContext& ctx, int index, int length) {
     std::string hex;
-    for (OctetView cells(qd, index + 1, std::min(index + length, kOctetBufferLastIndex) + 1);
+    for (OctetView cells(ctx.Buffer(), index + 1,
+                         std::min(index + length, kOctetBufferLastIndex) + 1);
          !cells.AtEnd();)
         hex += " " + TwoHexDigits(cells.U8());
     DecodeAsn1Text(
-        qd, hex,
+        ctx, hex,
         platform::ProgramFolder().string() + "\\ASN1\\RRC\\HandoverToUTRANCommand.ASN1.txt", "PER");
 }
 
-bool RrcContainer(QuorvanDecoder& qd, int pd, Variant variant) {
-    const int bssmapType = GetCurrentBssmapMessageType(qd);
+bool RrcContainer(DecodeContext& ctx, int pd, Variant variant) {
+    const int bssmapType = GetCurrentBssmapMessageType(ctx);
     if (variant == Variant::kLayer3Info)
         return !Walked(pd) && (bssmapType == 18 || bssmapType == 19);
     if ((pd != 4 && pd != 13) || bssmapType != 18) return false;
     std::int16_t direction = -1;
-    return qd.Asn1BerTagExists("prepareHandoverRes", direction);
+    return ctx.Printer().Asn1BerTagExists("prepareHandoverRes", direction);
 }
 
-void DecodeDtapHeader(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::string& indent,
                       int lengthLine, const std::string& callerWord, Variant variant) {
-    PrepareDtapTables(qd);
-    const DtapTableSet& t = GetDtapTables(qd);
-    const bool cdma = qd.GetBSSType() == 1;
-    const std::string base = ProtocolBase(qd, callerWord);
-    const int direction = qd.Get_MsgDir();
+    PrepareDtapTables(ctx);
+    const DtapTableSet& t = GetDtapTables(ctx);
+    const bool cdma = ctx.Options().GetBSSType() == 1;
+    const std::string base = ProtocolBase(ctx, callerWord);
+    const int direction = ctx.Message().Get_MsgDir();
     const std::string header = indent + " ";
     if (lengthLine == 0) {
-        qd.PrintLine(header, "Length Indicator",
-                     "0x" + IeOctetHex(qd, index) + ", " + std::to_string(IeOctet(qd, index)));
+        ctx.Printer().PrintLine(
+            header, "Length Indicator",
+            "0x" + IeOctetHex(ctx, index) + ", " + std::to_string(IeOctet(ctx, index)));
     }
     int p = index + 1;
     if (p < 0 || p > kOctetBufferLastIndex) return;
-    const int pd = CellView(qd, p).Bits(0, 0, 4);
-    if (RrcContainer(qd, pd, variant)) {
-        DecodeRrcContainer(qd, index, length);
+    const int pd = CellView(ctx.Buffer(), p).Bits(0, 0, 4);
+    if (RrcContainer(ctx, pd, variant)) {
+        DecodeRrcContainer(ctx, index, length);
         return;
     }
     const PdRow texts = PdTexts(pd, variant);
-    const ProtocolNameScope name(qd, base + std::string(texts.suffix));
-    qd.PrintLine(header, "Protocol Discriminator",
-                 CellView(qd, p).BitmapAndDecimal(0, 0, 3) + std::string(texts.text));
+    const ProtocolNameScope name(ctx, base + std::string(texts.suffix));
+    ctx.Printer().PrintLine(
+        header, "Protocol Discriminator",
+        CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 0, 3) + std::string(texts.text));
     if (pd == 3 || pd == 9) {
-        const int tio = CellView(qd, p).Bits(0, 4, 3);
-        qd.PrintLine(header, "Transaction Identifier",
-                     CellView(qd, p).BitmapAndDecimal(0, 4, 6) + ", TIO");
-        qd.PrintLine(header, "Transaction Identifier Flag",
-                     CellView(qd, p).BitmapAndDecimal(0, 7, 7) +
-                         (CellView(qd, p).Bits(0, 7, 1) == 1 ? ", Sent to TI originator"
-                                                             : ", Sent from TI originator"));
+        const int tio = CellView(ctx.Buffer(), p).Bits(0, 4, 3);
+        ctx.Printer().PrintLine(header, "Transaction Identifier",
+                                CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 4, 6) + ", TIO");
+        ctx.Printer().PrintLine(
+            header, "Transaction Identifier Flag",
+            CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 7, 7) +
+                (CellView(ctx.Buffer(), p).Bits(0, 7, 1) == 1 ? ", Sent to TI originator"
+                                                              : ", Sent from TI originator"));
         if (tio == 7) {
             ++p;
-            qd.PrintLine(header, "Transaction Identifier",
-                         CellView(qd, p).BitmapAndDecimal(0, 0, 6) + ", TIE");
+            ctx.Printer().PrintLine(header, "Transaction Identifier",
+                                    CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 0, 6) + ", TIE");
         }
     } else if (pd == 5 || pd == 6 || pd == 8 || pd == 15) {
-        qd.PrintLine(header, "Skip Indicator", CellView(qd, p).BitmapAndDecimal(0, 4, 7));
+        ctx.Printer().PrintLine(header, "Skip Indicator",
+                                CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 4, 7));
     }
     ++p;
     if (p > kOctetBufferLastIndex) return;
-    qd.PrintLine(header, cdma ? "Reserved Octet" : "", CellView(qd, p).BitmapAndHex(0, 0, 7));
+    ctx.Printer().PrintLine(header, cdma ? "Reserved Octet" : "",
+                            CellView(ctx.Buffer(), p).BitmapAndHex(0, 0, 7));
     if (cdma) ++p;
     if (!Walked(pd) && pd != 15) return;
     if (p > kOctetBufferLastIndex) return;
     const int lastBit = cdma || pd == 8 ? 7 : 5;
-    const int type = CellView(qd, p).Bits(0, 0, lastBit + 1);
+    const int type = CellView(ctx.Buffer(), p).Bits(0, 0, lastBit + 1);
     const std::string value =
-        CellView(qd, p).BitmapAndDecimal(0, 0, lastBit) + " = " + t.MessageName(type, pd);
+        CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 0, lastBit) + " = " + t.MessageName(type, pd);
     constexpr std::string_view kLabel = "Message Type";
-    qd.PrintLine(header, kLabel, value);
+    ctx.Printer().PrintLine(header, kLabel, value);
     const bool gsmSixBits = !cdma && pd != 8;
     if (t.underline && !(gsmSixBits && pd == 15))
-        qd.PrintLine(header, std::string(kLabel.size(), '='), std::string(value.size(), '='));
+        ctx.Printer().PrintLine(header, std::string(kLabel.size(), '='),
+                                std::string(value.size(), '='));
     if (gsmSixBits && pd != 15) {
-        qd.PrintLine(header, "N(SD) - Send Sequence Number",
-                     CellView(qd, p).BitmapAndDecimal(0, 6, 6));
-        qd.PrintLine(header, "Ext-Bit", CellView(qd, p).BitmapAndDecimal(0, 7, 7));
+        ctx.Printer().PrintLine(header, "N(SD) - Send Sequence Number",
+                                CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 6, 6));
+        ctx.Printer().PrintLine(header, "Ext-Bit",
+                                CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 7, 7));
     }
-    DecodeDtapIeSequence(qd, pd, type, p + 1, index + length, header, direction);
+    DecodeDtapIeSequence(ctx, pd, type, p + 1, index + length, header, direction);
 }
 
 // Octets of an element no decoder is registered for.
-void DtapHexDump(QuorvanDecoder& qd, int length, int index, const std::string& indent) {
-    qd.PrintLine(indent, length == 1 ? " Hex octet" : " Hex octets",
-                 length <= 1 ? "Octet-1" : "Octet-1 to " + std::to_string(length));
+void DtapHexDump(DecodeContext& ctx, int length, int index, const std::string& indent) {
+    ctx.Printer().PrintLine(indent, length == 1 ? " Hex octet" : " Hex octets",
+                            length <= 1 ? "Octet-1" : "Octet-1 to " + std::to_string(length));
     for (int i = 1; i <= length; ++i) {
         const int at = index + i - 1;
         if (at < 0 || at > kOctetBufferLastIndex) break;
-        qd.PrintLine(indent, "  Octet-" + std::to_string(i),
-                     CellView(qd, at).BitmapAndHex(0, 0, 7));
+        ctx.Printer().PrintLine(indent, "  Octet-" + std::to_string(i),
+                                CellView(ctx.Buffer(), at).BitmapAndHex(0, 0, 7));
     }
 }
 
 // BSSMAP number 1023, Layer 3 Information: the DTAP message it carries.
 int DecodeLayer3Information(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeDtapLayer3Info(ctx.Decoder(), static_cast<std::int16_t>(call.index - 1),
+    DecodeDtapLayer3Info(ctx, static_cast<std::int16_t>(call.index - 1),
                          static_cast<std::int16_t>(call.length), std::string(call.indent), -1,
                          "BSSMAP");
     return 0;
@@ -182,59 +191,59 @@ int DecodeLayer3Information(DecodeContext& ctx, const ParameterCall& call) {
 
 }  // namespace
 
-void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeDtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                 const std::string& indent, std::int16_t lengthLine, const std::string& callerWord) {
-    DecodeDtapHeader(qd, index, length, indent, lengthLine, callerWord, Variant::kMessage);
+    DecodeDtapHeader(ctx, index, length, indent, lengthLine, callerWord, Variant::kMessage);
 }
 
-void DecodeDtapLayer3Info(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeDtapLayer3Info(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                           const std::string& indent, std::int16_t lengthLine,
                           const std::string& callerWord) {
-    DecodeDtapHeader(qd, index, length, indent, lengthLine, callerWord, Variant::kLayer3Info);
+    DecodeDtapHeader(ctx, index, length, indent, lengthLine, callerWord, Variant::kLayer3Info);
 }
 
-void DecodeDtapFromDlci(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                         const std::string& indent) {
-    qd.PrintLine("", "", "DTAP");
-    PrintDlciLines(qd, index, indent + " ");
-    DecodeDtap(qd, static_cast<std::int16_t>(index + 1), length, " ", 0, "BSSAP");
+    ctx.Printer().PrintLine("", "", "DTAP");
+    PrintDlciLines(ctx, index, indent + " ");
+    DecodeDtap(ctx, static_cast<std::int16_t>(index + 1), length, " ", 0, "BSSAP");
 }
 
-void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
+void DecodeDtapIei(DecodeContext& ctx, std::int16_t index, const std::string& indent,
                    const std::string& protocolWord) {
-    PrepareDtapTables(qd);
-    const DtapTableSet& t = GetDtapTables(qd);
-    const ProtocolNameScope name(qd, protocolWord);
-    const int iei = IeOctet(qd, index);
-    qd.PrintLine(indent, config::Upper(t.iei[static_cast<std::size_t>(iei)].name),
-                 "0x" + IeOctetHex(qd, index));
+    PrepareDtapTables(ctx);
+    const DtapTableSet& t = GetDtapTables(ctx);
+    const ProtocolNameScope name(ctx, protocolWord);
+    const int iei = IeOctet(ctx, index);
+    ctx.Printer().PrintLine(indent, config::Upper(t.iei[static_cast<std::size_t>(iei)].name),
+                            "0x" + IeOctetHex(ctx, index));
     const std::string inner = indent + " ";
-    const int length = IeOctet(qd, index + 1);
-    qd.PrintLine(inner, "Length Indicator", std::to_string(length));
-    DecodeDtapIeByNumber(qd, t.DecodeNumber(iei, 0), length, index + 2, inner);
+    const int length = IeOctet(ctx, index + 1);
+    ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
+    DecodeDtapIeByNumber(ctx, t.DecodeNumber(iei, 0), length, index + 2, inner);
 }
 
 namespace {
 
-DtapWalker EngineWalker(QuorvanDecoder& qd) {
-    const DtapTableSet& t = GetDtapTables(qd);
+DtapWalker EngineWalker(DecodeContext& ctx) {
+    const DtapTableSet& t = GetDtapTables(ctx);
     return DtapWalker{
-        &t, &qd.Module<DtapEngineState>().halfOctet, true, t.underline, true, t.currentFolder};
+        &t, &ctx.Module<DtapEngineState>().halfOctet, true, t.underline, true, t.currentFolder};
 }
 
 }  // namespace
 
-void DecodeDtapIeSequence(QuorvanDecoder& qd, int pd, int messageType, int first, int last,
+void DecodeDtapIeSequence(DecodeContext& ctx, int pd, int messageType, int first, int last,
                           const std::string& indent, int direction) {
-    DecodeDtapIeSequence(qd, EngineWalker(qd), pd, messageType, first, last, indent, direction);
+    DecodeDtapIeSequence(ctx, EngineWalker(ctx), pd, messageType, first, last, indent, direction);
 }
 
-int DecodeDtapIe(QuorvanDecoder& qd, int pd, const DtapIeEntry& entry, int index,
+int DecodeDtapIe(DecodeContext& ctx, int pd, const DtapIeEntry& entry, int index,
                  const std::string& indent) {
-    return DecodeDtapIe(qd, EngineWalker(qd), pd, entry, index, indent);
+    return DecodeDtapIe(ctx, EngineWalker(ctx), pd, entry, index, indent);
 }
 
-void DecodeDtapIeSequence(QuorvanDecoder& qd, const DtapWalker& walker, int pd, int messageType,
+void DecodeDtapIeSequence(DecodeContext& ctx, const DtapWalker& walker, int pd, int messageType,
                           int first, int last, const std::string& indent, int direction) {
     if (!Walked(pd) || (pd == 8 && !walker.walksGmm)) return;
     const DtapTableSet& t = *walker.tables;
@@ -252,36 +261,36 @@ void DecodeDtapIeSequence(QuorvanDecoder& qd, const DtapWalker& walker, int pd, 
     for (int k = list->first; k < end; ++k) {
         if (p > last || p < 0) return;
         const DtapIeEntry& e = t.entries[static_cast<std::size_t>(k)];
-        if ((e.format & kIeT) != 0 && CellView(qd, p).Peek() != e.iei) {
+        if ((e.format & kIeT) != 0 && CellView(ctx.Buffer(), p).Peek() != e.iei) {
             if (e.presence != "M") continue;
-            qd.PrintLine(indent, "ERROR : Madatory IEI not found.",
-                         "Tag = 0x" + IeOctetHex(qd, p) + ", IEI = '" +
-                             t.iei[static_cast<std::size_t>(e.iei)].name + "'");
+            ctx.Printer().PrintLine(indent, "ERROR : Madatory IEI not found.",
+                                    "Tag = 0x" + IeOctetHex(ctx, p) + ", IEI = '" +
+                                        t.iei[static_cast<std::size_t>(e.iei)].name + "'");
             return;
         }
-        p = DecodeDtapIe(qd, walker, pd, e, p, indent);
+        p = DecodeDtapIe(ctx, walker, pd, e, p, indent);
     }
 }
 
-int DecodeDtapIe(QuorvanDecoder& qd, const DtapWalker& walker, int pd, const DtapIeEntry& entry,
+int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const DtapIeEntry& entry,
                  int index, const std::string& indent) {
     const DtapTableSet& t = *walker.tables;
     bool& halfOctet = *walker.halfOctet;
     int p = index;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
-        tag = "Tag = 0x" + IeOctetHex(qd, p);
+        tag = "Tag = 0x" + IeOctetHex(ctx, p);
         ++p;
     }
     const std::string& name = t.EntryName(entry);
-    qd.PrintLine(indent, config::Upper(name), tag);
-    if (walker.underline) qd.PrintLine(indent, std::string(name.size(), '-'), "");
+    ctx.Printer().PrintLine(indent, config::Upper(name), tag);
+    if (walker.underline) ctx.Printer().PrintLine(indent, std::string(name.size(), '-'), "");
     int length = 0;
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
         decoderIndent = indent + " ";
-        length = IeOctet(qd, p);
-        qd.PrintLine(decoderIndent, "Length Indicator", std::to_string(length));
+        length = IeOctet(ctx, p);
+        ctx.Printer().PrintLine(decoderIndent, "Length Indicator", std::to_string(length));
         ++p;
     } else {
         const double fixed = t.FixedLength(entry.iei, pd);
@@ -299,46 +308,45 @@ int DecodeDtapIe(QuorvanDecoder& qd, const DtapWalker& walker, int pd, const Dta
         // element's decoder; a tag without a decoder is its own meaning.
         const int number = t.DecodeNumber(entry.iei, pd);
         if (number >= 2000 && number < 4000 && FindDecodeNumber(kDtapDispatcher, number))
-            DecodeDtapIeByNumber(qd, number, 1, index, decoderIndent);
+            DecodeDtapIeByNumber(ctx, number, 1, index, decoderIndent);
     }
     if (length > 0) {
         const std::string& script = t.Script(entry.iei, pd);
         if (script != "-") {
-            RunIeScript(qd, walker.scriptFolder, p, length, decoderIndent, script);
+            RunIeScript(ctx, walker.scriptFolder, p, length, decoderIndent, script);
         } else {
             const int number = t.DecodeNumber(entry.iei, pd);
             if (number <= 1999) {
-                DecodeBssmapIeByNumber(qd, number, length, p, decoderIndent);
+                DecodeBssmapIeByNumber(ctx, number, length, p, decoderIndent);
             } else if (number >= 3000 && number <= 3999) {
-                DecodeBssapPlusIeByNumber(qd, number, length, p, decoderIndent);
+                DecodeBssapPlusIeByNumber(ctx, number, length, p, decoderIndent);
             } else if (number < 4000 || walker.decodesFrom4000) {
-                DecodeDtapIeByNumber(qd, number, length, p, decoderIndent);
+                DecodeDtapIeByNumber(ctx, number, length, p, decoderIndent);
             }
         }
     }
     return halfOctet ? p : p + length;
 }
 
-void RunDtapIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+void RunDtapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
                      const std::string& scriptName) {
-    RunIeScript(qd, GetDtapTables(qd).currentFolder, index, length, indent, scriptName);
+    RunIeScript(ctx, GetDtapTables(ctx).currentFolder, index, length, indent, scriptName);
 }
 
-std::string GetDtapScriptFileName(QuorvanDecoder& qd, const std::string& scriptName) {
-    return GetIeScriptPath(GetDtapTables(qd).currentFolder, scriptName);
+std::string GetDtapScriptFileName(DecodeContext& ctx, const std::string& scriptName) {
+    return GetIeScriptPath(GetDtapTables(ctx).currentFolder, scriptName);
 }
 
-bool GetDtapHalfOctet(QuorvanDecoder& qd) {
-    return qd.Module<DtapEngineState>().halfOctet;
+bool GetDtapHalfOctet(DecodeContext& ctx) {
+    return ctx.Module<DtapEngineState>().halfOctet;
 }
 
-int DecodeDtapIeByNumber(QuorvanDecoder& qd, int number, int length, int index,
+int DecodeDtapIeByNumber(DecodeContext& ctx, int number, int length, int index,
                          const std::string& indent) {
     if (const DecodeNumberDecoder decoder = FindDecodeNumber(kDtapDispatcher, number)) {
-        DecodeContext ctx(qd);
         return decoder(ctx, {index, length, indent});
     }
-    DtapHexDump(qd, length, index, indent);
+    DtapHexDump(ctx, length, index, indent);
     return 0;
 }
 

@@ -11,22 +11,23 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // A DTAP message whose length octet (the octet before the PD octet) is at
 // index; length counts the octets from the PD octet on. lengthLine 0 prints
 // the "Length Indicator" line of the octet at index, any other value does not.
-void DecodeDtap(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeDtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                 const std::string& indent, std::int16_t lengthLine, const std::string& callerWord);
 // The same for the Layer 3 Information element of BSSMAP.
-void DecodeDtapLayer3Info(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeDtapLayer3Info(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                           const std::string& indent, std::int16_t lengthLine,
                           const std::string& callerWord);
 // A DTAP message after its DLCI octet at index.
-void DecodeDtapFromDlci(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                         const std::string& indent);
 // One element whose IEI octet is at index: name, length and contents.
-void DecodeDtapIei(QuorvanDecoder& qd, std::int16_t index, const std::string& indent,
+void DecodeDtapIei(DecodeContext& ctx, std::int16_t index, const std::string& indent,
                    const std::string& protocolWord);
 
 // What a walk of DTAP elements works with: the engine's tables and toggle,
@@ -41,23 +42,23 @@ struct DtapWalker {
 };
 
 // The walk and one element with the walker's tables (see below).
-void DecodeDtapIeSequence(QuorvanDecoder& qd, const DtapWalker& walker, int pd, int messageType,
+void DecodeDtapIeSequence(DecodeContext& ctx, const DtapWalker& walker, int pd, int messageType,
                           int first, int last, const std::string& indent, int direction);
-int DecodeDtapIe(QuorvanDecoder& qd, const DtapWalker& walker, int pd, const DtapIeEntry& entry,
+int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const DtapIeEntry& entry,
                  int index, const std::string& indent);
 
 // The elements of (message type, PD) from first to last (both included),
 // the list chosen by the direction (1 to the MSC, 2 to the mobile, 0 none).
-void DecodeDtapIeSequence(QuorvanDecoder& qd, int pd, int messageType, int first, int last,
+void DecodeDtapIeSequence(DecodeContext& ctx, int pd, int messageType, int first, int last,
                           const std::string& indent, int direction);
 // One listed element at index; returns the index after it.
-int DecodeDtapIe(QuorvanDecoder& qd, int pd, const DtapIeEntry& entry, int index,
+int DecodeDtapIe(DecodeContext& ctx, int pd, const DtapIeEntry& entry, int index,
                  const std::string& indent);
-void RunDtapIeScript(QuorvanDecoder& qd, int index, int length, const std::string& indent,
+void RunDtapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
                      const std::string& scriptName);
-std::string GetDtapScriptFileName(QuorvanDecoder& qd, const std::string& scriptName);
+std::string GetDtapScriptFileName(DecodeContext& ctx, const std::string& scriptName);
 // The half-octet toggle of the element walk.
-bool GetDtapHalfOctet(QuorvanDecoder& qd);
+bool GetDtapHalfOctet(DecodeContext& ctx);
 
 // Registers the BSSMAP Layer 3 Information decoder (number 1023).
 void RegisterDtapDecoders();

@@ -8,6 +8,7 @@
 #include "bssap/IeLines.h"
 #include "bssap/dtap/DtapElements.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/NumberingPlanTexts.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -43,17 +44,18 @@ constexpr ValueText kPresentationIndicators[] = {
 constexpr std::string_view kExtensionAbsent = ", Extension octet not present";
 constexpr char kFiller = 'F';
 
-void PrintNumberOctet3(QuorvanDecoder& qd, std::string_view indent, int index) {
-    PrintIeField(qd, indent, "  Numbering Plan", index, 0, 3, numberingplans::kBcdLed,
+void PrintNumberOctet3(DecodeContext& ctx, std::string_view indent, int index) {
+    PrintIeField(ctx, indent, "  Numbering Plan", index, 0, 3, numberingplans::kBcdLed,
                  ", Reserved");
-    PrintIeField(qd, indent, "  Type of Number", index, 4, 6, kNumberTypes, "");
+    PrintIeField(ctx, indent, "  Type of Number", index, 4, 6, kNumberTypes, "");
 }
 
 // The digits of octets first..end-1 (within the buffer). A low semi-octet F
 // passes over the whole octet; a high semi-octet F is left out.
-std::string BcdDigits(QuorvanDecoder& qd, int first, int end) {
+std::string BcdDigits(DecodeContext& ctx, int first, int end) {
     std::string digits;
-    for (OctetView cells(qd, std::max(first, 0), std::min(end, kOctetBufferLastIndex + 1));
+    for (OctetView cells(ctx.Buffer(), std::max(first, 0),
+                         std::min(end, kOctetBufferLastIndex + 1));
          !cells.AtEnd();) {
         const std::string hex = TwoHexDigits(cells.U8());
         if (hex[1] == kFiller) continue;
@@ -65,31 +67,32 @@ std::string BcdDigits(QuorvanDecoder& qd, int first, int end) {
 
 }  // namespace
 
-int DecodeCalledPartyBcdNumber(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeCalledPartyBcdNumber(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const int end = index + length;
-    PrintNumberOctet3(qd, indent, index);
-    qd.PrintLine(indent, "   BCD Digits", BcdDigits(qd, index + 1, end));
+    PrintNumberOctet3(ctx, indent, index);
+    ctx.Printer().PrintLine(indent, "   BCD Digits", BcdDigits(ctx, index + 1, end));
     return end;
 }
 
-int DecodeCallingPartyBcdNumber(QuorvanDecoder& qd, int index, int length,
+int DecodeCallingPartyBcdNumber(DecodeContext& ctx, int index, int length,
                                 std::string_view indent) {
     const int end = index + length;
-    PrintNumberOctet3(qd, indent, index);
-    const int noExtension = PrintIeFlag(qd, indent, "  Ext", index, 7, kExtensionAbsent,
+    PrintNumberOctet3(ctx, indent, index);
+    const int noExtension = PrintIeFlag(ctx, indent, "  Ext", index, 7, kExtensionAbsent,
                                         ", Extension octet is present");
     int first = index + 1;
     if (noExtension == 0) {
         const int k = index + 1;
-        PrintIeField(qd, indent, "  Screening indicator", k, 0, 1, kScreeningIndicators, "");
-        PrintIeField(qd, indent, "  Spare", k, 2, 4);
-        PrintIeField(qd, indent, "  Presentation indicator", k, 5, 6, kPresentationIndicators, "");
-        PrintIeFlag(qd, indent, "  Ext", k, 7, kExtensionAbsent,
+        PrintIeField(ctx, indent, "  Screening indicator", k, 0, 1, kScreeningIndicators, "");
+        PrintIeField(ctx, indent, "  Spare", k, 2, 4);
+        PrintIeField(ctx, indent, "  Presentation indicator", k, 5, 6, kPresentationIndicators, "");
+        PrintIeFlag(ctx, indent, "  Ext", k, 7, kExtensionAbsent,
                     ", Extension octet is present ( how did this become possible ?)");
         first = index + 2;
     }
-    const std::string digits = BcdDigits(qd, first, end);
-    qd.PrintLine(indent, "   BCD Digits", digits.empty() ? "No digits available." : digits);
+    const std::string digits = BcdDigits(ctx, first, end);
+    ctx.Printer().PrintLine(indent, "   BCD Digits",
+                            digits.empty() ? "No digits available." : digits);
     return end;
 }
 

@@ -10,6 +10,7 @@
 #include "bssap/IeLines.h"
 #include "bssap/dtap/DtapElements.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -83,30 +84,30 @@ struct HexOctet {
     std::string Value() const { return GetBitmapAndHexValue(hex, 0, 7, kOctetBits); }
 };
 
-void PrintHexField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+void PrintHexField(DecodeContext& ctx, std::string_view indent, std::string_view label,
                    const HexOctet& octet, int first, int last, std::span<const ValueText> meanings,
                    std::string_view fallback) {
-    qd.PrintLine(indent, label,
-                 IeWithMeaning(octet.Field(first, last),
-                               LookupText(meanings, octet.Bits(first, last), fallback)));
+    ctx.Printer().PrintLine(indent, label,
+                            IeWithMeaning(octet.Field(first, last),
+                                          LookupText(meanings, octet.Bits(first, last), fallback)));
 }
 
-void PrintHexFlag(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+void PrintHexFlag(DecodeContext& ctx, std::string_view indent, std::string_view label,
                   const HexOctet& octet, int bit, std::string_view whenSet,
                   std::string_view whenClear) {
-    qd.PrintLine(
+    ctx.Printer().PrintLine(
         indent, label,
         IeWithMeaning(octet.Field(bit, bit), octet.Bits(bit, bit) != 0 ? whenSet : whenClear));
 }
 
-void DecodeBcOctet3(QuorvanDecoder& qd, std::string_view indent, const HexOctet& octet,
+void DecodeBcOctet3(DecodeContext& ctx, std::string_view indent, const HexOctet& octet,
                     int speechVersion) {
     const std::string inner = IeIndent(indent, 1);
-    qd.PrintLine(indent, "  Octet 3", octet.Value());
-    PrintHexField(qd, inner, "  Information Transfer Capability (ITC)", octet, 0, 2,
+    ctx.Printer().PrintLine(indent, "  Octet 3", octet.Value());
+    PrintHexField(ctx, inner, "  Information Transfer Capability (ITC)", octet, 0, 2,
                   kTransferCapabilities, "");
-    PrintHexFlag(qd, inner, "  Transfer Mode", octet, 3, ", Packet Mode", ", Circuit Mode");
-    PrintHexFlag(qd, inner, "  Coding Standard", octet, 4, ", Reserved",
+    PrintHexFlag(ctx, inner, "  Transfer Mode", octet, 3, ", Packet Mode", ", Circuit Mode");
+    PrintHexFlag(ctx, inner, "  Coding Standard", octet, 4, ", Reserved",
                  ", GSM/PCS standardized coding as described below");
     const int itc = octet.Bits(0, 2);
     const int rcr = octet.Bits(5, 6);
@@ -118,35 +119,35 @@ void DecodeBcOctet3(QuorvanDecoder& qd, std::string_view indent, const HexOctet&
         value = IeWithMeaning(std::move(value),
                               LookupText(kRcrWithExtension, rcr, kRcrPreferenceInExtension));
     }
-    qd.PrintLine(inner, "  Radio Channel Requirement (RCR)", value);
+    ctx.Printer().PrintLine(inner, "  Radio Channel Requirement (RCR)", value);
     const int bit7 = octet.Bits(7, 7);
-    qd.PrintLine(inner, "  Octet 3 Extension",
-                 IeWithMeaning(GetBitMapFromDecimal(bit7 << 7, 7, 7, kOctetBits) + ", 0x" +
-                                   std::to_string(bit7),
-                               bit7 != 0 ? kExtensionAbsent : kExtensionPresent));
+    ctx.Printer().PrintLine(inner, "  Octet 3 Extension",
+                            IeWithMeaning(GetBitMapFromDecimal(bit7 << 7, 7, 7, kOctetBits) +
+                                              ", 0x" + std::to_string(bit7),
+                                          bit7 != 0 ? kExtensionAbsent : kExtensionPresent));
 }
 
-int DecodeBcOctet3a(QuorvanDecoder& qd, std::string_view indent, const HexOctet& octet) {
+int DecodeBcOctet3a(DecodeContext& ctx, std::string_view indent, const HexOctet& octet) {
     const std::string inner = IeIndent(indent, 1);
-    qd.PrintLine(indent, "  Octet 3 Extension", octet.Value());
-    PrintHexField(qd, inner, "  Speech Version Indication", octet, 0, 3, kSpeechVersions,
+    ctx.Printer().PrintLine(indent, "  Octet 3 Extension", octet.Value());
+    PrintHexField(ctx, inner, "  Speech Version Indication", octet, 0, 3, kSpeechVersions,
                   kUnknownVersion);
-    qd.PrintLine(inner, "  Spare bit", octet.Field(4, 4));
-    PrintHexFlag(qd, inner, "  CTM text telephony indicator", octet, 5,
+    ctx.Printer().PrintLine(inner, "  Spare bit", octet.Field(4, 4));
+    PrintHexFlag(ctx, inner, "  CTM text telephony indicator", octet, 5,
                  ", CTM text telephony supported", ", CTM text telephony not supported");
-    PrintHexFlag(qd, inner, "  Coding", octet, 6, kCodingOther, kCodingOf3);
-    PrintHexFlag(qd, inner, "  Octet 3 extension", octet, 7, kExtensionAbsent, kExtensionPresent);
+    PrintHexFlag(ctx, inner, "  Coding", octet, 6, kCodingOther, kCodingOf3);
+    PrintHexFlag(ctx, inner, "  Octet 3 extension", octet, 7, kExtensionAbsent, kExtensionPresent);
     return octet.Bits(7, 7);
 }
 
-int DecodeBcOctet3b(QuorvanDecoder& qd, std::string_view indent, const HexOctet& octet) {
+int DecodeBcOctet3b(DecodeContext& ctx, std::string_view indent, const HexOctet& octet) {
     const std::string inner = IeIndent(indent, 1);
-    qd.PrintLine(indent, "  Octet 3 Extension", octet.Value());
-    PrintHexField(qd, inner, "  Speech Version Indication", octet, 0, 3, kSpeechVersionsOf3b,
+    ctx.Printer().PrintLine(indent, "  Octet 3 Extension", octet.Value());
+    PrintHexField(ctx, inner, "  Speech Version Indication", octet, 0, 3, kSpeechVersionsOf3b,
                   kUnknownVersion);
-    qd.PrintLine(inner, "  Spare bits", octet.Field(4, 5));
-    PrintHexFlag(qd, inner, "  Coding", octet, 6, kCodingOther, kCodingOf3);
-    PrintHexFlag(qd, inner, "  Octet 3 ext", octet, 7, kExtensionAbsent, kExtensionPresent);
+    ctx.Printer().PrintLine(inner, "  Spare bits", octet.Field(4, 5));
+    PrintHexFlag(ctx, inner, "  Coding", octet, 6, kCodingOther, kCodingOf3);
+    PrintHexFlag(ctx, inner, "  Octet 3 ext", octet, 7, kExtensionAbsent, kExtensionPresent);
     return octet.Bits(7, 7);
 }
 
@@ -160,20 +161,20 @@ constexpr ValueText kStructures[] = {
     {3, ", Unstructured"},
 };
 
-void DecodeBcOctet4(QuorvanDecoder& qd, std::string_view indent, int k) {
+void DecodeBcOctet4(DecodeContext& ctx, std::string_view indent, int k) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(qd, indent, "  Octet 4", k);
-    PrintIeFlag(qd, inner, "  Establishment", k, 0, ", Reserved.", ", Demand.");
-    PrintIeFlag(qd, inner, "  Negotiation of Intermediate Rate Requested (NIRR)", k, 1,
+    PrintIeOctet(ctx, indent, "  Octet 4", k);
+    PrintIeFlag(ctx, inner, "  Establishment", k, 0, ", Reserved.", ", Demand.");
+    PrintIeFlag(ctx, inner, "  Negotiation of Intermediate Rate Requested (NIRR)", k, 1,
                 ", Data up to and including 4.8 kbit/s, full rate, non-transparent, 6 kbit/s "
                 "radio interface rate is requested",
                 ", No meaning is associated with this value");
-    PrintIeFlag(qd, inner, "  Configuration", k, 2, ", Reserved", ", Point-to-Point");
-    PrintIeFlag(qd, inner, "  Duplex Mode", k, 3, ", Full Duplex", ", Half Duplex");
-    PrintIeField(qd, inner, "  Structure", k, 4, 5, kStructures, ", Reserved");
-    PrintIeFlag(qd, inner, "  Compression", k, 6, ", Data compression possible/allowed",
+    PrintIeFlag(ctx, inner, "  Configuration", k, 2, ", Reserved", ", Point-to-Point");
+    PrintIeFlag(ctx, inner, "  Duplex Mode", k, 3, ", Full Duplex", ", Half Duplex");
+    PrintIeField(ctx, inner, "  Structure", k, 4, 5, kStructures, ", Reserved");
+    PrintIeFlag(ctx, inner, "  Compression", k, 6, ", Data compression possible/allowed",
                 ", Data compression not possible/allowed");
-    PrintIeFlag(qd, inner, "  Extension", k, 7, kExtensionAbsent, kExtensionImpossible);
+    PrintIeFlag(ctx, inner, "  Extension", k, 7, kExtensionAbsent, kExtensionImpossible);
 }
 
 // ---- Octet 5 group ----
@@ -205,29 +206,29 @@ constexpr ValueText kOtherRateAdaptations[] = {
 
 constexpr ValueText kRdiInterworking[] = {{0, ", RDI interworking"}};
 
-bool ExtensionFollows(QuorvanDecoder& qd, int k) {
-    return IeInBuffer(k) && (CellView(qd, k).Peek().value_or(0) & 0x80) == 0;
+bool ExtensionFollows(DecodeContext& ctx, int k) {
+    return IeInBuffer(k) && (CellView(ctx.Buffer(), k).Peek().value_or(0) & 0x80) == 0;
 }
 
-int DecodeBcOctet5Group(QuorvanDecoder& qd, std::string_view indent, int k, int limit) {
+int DecodeBcOctet5Group(DecodeContext& ctx, std::string_view indent, int k, int limit) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(qd, indent, "  Octet 5", k);
-    PrintIeField(qd, inner, "  Signalling Acess Protocol (SAP)", k, 0, 2,
+    PrintIeOctet(ctx, indent, "  Octet 5", k);
+    PrintIeField(ctx, inner, "  Signalling Acess Protocol (SAP)", k, 0, 2,
                  kSignallingAccessProtocols, ", Reserved");
-    PrintIeField(qd, inner, "  Rate Adaptation", k, 3, 4, kRateAdaptations, "");
-    PrintIeField(qd, inner, "  Access Identity", k, 5, 6, kOctetIdentifier, ", Reserved");
-    PrintIeFlag(qd, inner, "  Extension", k, 7, ", Extension not octet present",
+    PrintIeField(ctx, inner, "  Rate Adaptation", k, 3, 4, kRateAdaptations, "");
+    PrintIeField(ctx, inner, "  Access Identity", k, 5, 6, kOctetIdentifier, ", Reserved");
+    PrintIeFlag(ctx, inner, "  Extension", k, 7, ", Extension not octet present",
                 kExtensionImpossible);
-    if (!ExtensionFollows(qd, k) || k >= limit - 1) return k;
-    PrintIeOctet(qd, indent, "  Octet 5a", k + 1);
-    PrintIeField(qd, inner, "  Spare", k + 1, 0, 2);
-    PrintIeField(qd, inner, "  Other Rate Adaptation", k + 1, 3, 4, kOtherRateAdaptations, "");
-    PrintIeField(qd, inner, "  Other Information Transfer Capability", k + 1, 5, 6,
+    if (!ExtensionFollows(ctx, k) || k >= limit - 1) return k;
+    PrintIeOctet(ctx, indent, "  Octet 5a", k + 1);
+    PrintIeField(ctx, inner, "  Spare", k + 1, 0, 2);
+    PrintIeField(ctx, inner, "  Other Rate Adaptation", k + 1, 3, 4, kOtherRateAdaptations, "");
+    PrintIeField(ctx, inner, "  Other Information Transfer Capability", k + 1, 5, 6,
                  kRdiInterworking, ", Reserved");
-    PrintIeFlag(qd, inner, "  Extension", k + 1, 7, kExtensionAbsent, kExtensionImpossible);
-    if (!ExtensionFollows(qd, k + 1) || k + 1 >= limit - 1) return k + 1;
-    PrintIeOctet(qd, indent, "  Octet 5b", k + 2);
-    qd.PrintLine(indent, "   Decoding not implemented", "");
+    PrintIeFlag(ctx, inner, "  Extension", k + 1, 7, kExtensionAbsent, kExtensionImpossible);
+    if (!ExtensionFollows(ctx, k + 1) || k + 1 >= limit - 1) return k + 1;
+    PrintIeOctet(ctx, indent, "  Octet 5b", k + 2);
+    ctx.Printer().PrintLine(indent, "   Decoding not implemented", "");
     return k + 2;
 }
 
@@ -329,93 +330,93 @@ constexpr ValueText kChannelCodingAsymmetries[] = {
     {3, ", Unused, if received it shall be interpreted as Channel coding symmetry preferred"},
 };
 
-void PrintExtension(QuorvanDecoder& qd, std::string_view inner, int k) {
-    PrintIeFlag(qd, inner, "  Extension", k, 7, kExtensionAbsent, kExtensionPresent);
+void PrintExtension(DecodeContext& ctx, std::string_view inner, int k) {
+    PrintIeFlag(ctx, inner, "  Extension", k, 7, kExtensionAbsent, kExtensionPresent);
 }
 
-void PrintAcceptable(QuorvanDecoder& qd, std::string_view inner, std::string_view label, int k,
+void PrintAcceptable(DecodeContext& ctx, std::string_view inner, std::string_view label, int k,
                      int bit, std::string_view coding) {
     const std::string acceptable = ", " + std::string(coding) + " acceptable";
     const std::string notAcceptable = ", " + std::string(coding) + " not acceptable";
-    PrintIeFlag(qd, inner, label, k, bit, acceptable, notAcceptable);
+    PrintIeFlag(ctx, inner, label, k, bit, acceptable, notAcceptable);
 }
 
-void DecodeOctet6(QuorvanDecoder& qd, std::string_view inner, int k) {
-    PrintIeFlag(qd, inner, "  Synchronous/asynchronous", k, 0, ", Asynchronous", ", Synchronous");
-    PrintIeField(qd, inner, "  User information layer 1 protocol", k, 1, 4, kLayer1Protocols,
+void DecodeOctet6(DecodeContext& ctx, std::string_view inner, int k) {
+    PrintIeFlag(ctx, inner, "  Synchronous/asynchronous", k, 0, ", Asynchronous", ", Synchronous");
+    PrintIeField(ctx, inner, "  User information layer 1 protocol", k, 1, 4, kLayer1Protocols,
                  ", reserved");
-    PrintIeField(qd, inner, "  Layer 1 identity", k, 5, 6, kLayer1Identity, ", Reserved");
-    PrintExtension(qd, inner, k);
+    PrintIeField(ctx, inner, "  Layer 1 identity", k, 5, 6, kLayer1Identity, ", Reserved");
+    PrintExtension(ctx, inner, k);
 }
 
-void DecodeOctet6a(QuorvanDecoder& qd, std::string_view inner, int k) {
-    PrintIeField(qd, inner, "  User rate (UR)", k, 0, 3, kUserRates, ", reserved");
-    PrintIeFlag(qd, inner, "  Number of data bits excluding parity bit if present", k, 4,
+void DecodeOctet6a(DecodeContext& ctx, std::string_view inner, int k) {
+    PrintIeField(ctx, inner, "  User rate (UR)", k, 0, 3, kUserRates, ", reserved");
+    PrintIeFlag(ctx, inner, "  Number of data bits excluding parity bit if present", k, 4,
                 ", 8 bits (also used in case of bit oriented protocols)", ", 7 bits");
-    PrintIeFlag(qd, inner, "  Negotiation", k, 5, ", Reserved",
+    PrintIeFlag(ctx, inner, "  Negotiation", k, 5, ", Reserved",
                 ", in-band negotiation not possible. Note: See Recommendations V.110 and X.30.");
-    PrintIeFlag(qd, inner, "  Number of Stop Bits", k, 6, ", 2 bits", ", 1 bit");
-    PrintExtension(qd, inner, k);
+    PrintIeFlag(ctx, inner, "  Number of Stop Bits", k, 6, ", 2 bits", ", 1 bit");
+    PrintExtension(ctx, inner, k);
 }
 
-void DecodeOctet6b(QuorvanDecoder& qd, std::string_view inner, int k) {
-    PrintIeField(qd, inner, "  Parity information", k, 0, 2, kParities, ", reserved");
-    PrintIeFlag(qd, inner, "  Network Independent Clock (NIC) on reception (Rx)", k, 3,
+void DecodeOctet6b(DecodeContext& ctx, std::string_view inner, int k) {
+    PrintIeField(ctx, inner, "  Parity information", k, 0, 2, kParities, ", reserved");
+    PrintIeFlag(ctx, inner, "  Network Independent Clock (NIC) on reception (Rx)", k, 3,
                 ", can accept data with network independent clock (that is, sender does support "
                 "this optional procedure)",
                 ", cannot accept data with network independent clock (that is, sender does not "
                 "support this optional procedure)");
-    PrintIeFlag(qd, inner, "  Network Independent Clock (NIC) on transmission (Tx)", k, 4,
+    PrintIeFlag(ctx, inner, "  Network Independent Clock (NIC) on transmission (Tx)", k, 4,
                 ", requires to send data with network independent clock",
                 ", does not require to send data with network independent clock");
-    PrintIeField(qd, inner, "  Intermediate rate (V.110/X.30 rate adaptation)", k, 5, 6,
+    PrintIeField(ctx, inner, "  Intermediate rate (V.110/X.30 rate adaptation)", k, 5, 6,
                  kIntermediateRates, ", reserved");
-    PrintExtension(qd, inner, k);
+    PrintExtension(ctx, inner, k);
 }
 
-void DecodeOctet6c(QuorvanDecoder& qd, std::string_view inner, int k) {
-    PrintIeField(qd, inner, "  Modem type", k, 0, 4, kModemTypes, ", reserved");
-    PrintIeField(qd, inner, "  Connection element (CE)", k, 5, 6, kConnectionElements, "");
-    PrintExtension(qd, inner, k);
+void DecodeOctet6c(DecodeContext& ctx, std::string_view inner, int k) {
+    PrintIeField(ctx, inner, "  Modem type", k, 0, 4, kModemTypes, ", reserved");
+    PrintIeField(ctx, inner, "  Connection element (CE)", k, 5, 6, kConnectionElements, "");
+    PrintExtension(ctx, inner, k);
 }
 
-void DecodeOctet6d(QuorvanDecoder& qd, std::string_view inner, int k) {
-    PrintIeField(qd, inner, "  Fixed network user rate (FNUR)", k, 0, 4, kFixedNetworkUserRates,
+void DecodeOctet6d(DecodeContext& ctx, std::string_view inner, int k) {
+    PrintIeField(ctx, inner, "  Fixed network user rate (FNUR)", k, 0, 4, kFixedNetworkUserRates,
                  ", Reserved");
-    PrintIeField(qd, inner, "  Other modem type", k, 5, 6, kOtherModemTypes, ", Reserved");
-    PrintExtension(qd, inner, k);
+    PrintIeField(ctx, inner, "  Other modem type", k, 5, 6, kOtherModemTypes, ", Reserved");
+    PrintExtension(ctx, inner, k);
 }
 
-void DecodeOctet6e(QuorvanDecoder& qd, std::string_view inner, int k) {
-    PrintIeField(qd, inner, "  Maximum number of traffic channels", k, 0, 2, kTrafficChannels, "");
-    PrintAcceptable(qd, inner, "  Acceptable channel codings", k, 3, "TCH/F4.8");
-    PrintAcceptable(qd, inner, "  Acceptable channel codings", k, 4, "TCH/F9.6");
-    PrintIeField(qd, inner, "  Spare", k, 5, 5);
-    PrintAcceptable(qd, inner, "  Acceptable channel codings", k, 6, "TCH/F14.4");
-    PrintExtension(qd, inner, k);
+void DecodeOctet6e(DecodeContext& ctx, std::string_view inner, int k) {
+    PrintIeField(ctx, inner, "  Maximum number of traffic channels", k, 0, 2, kTrafficChannels, "");
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings", k, 3, "TCH/F4.8");
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings", k, 4, "TCH/F9.6");
+    PrintIeField(ctx, inner, "  Spare", k, 5, 5);
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings", k, 6, "TCH/F14.4");
+    PrintExtension(ctx, inner, k);
 }
 
-void DecodeOctet6f(QuorvanDecoder& qd, std::string_view inner, int k) {
-    PrintIeField(qd, inner, "  Wanted air-interface user rate", k, 0, 3, kWantedAirInterfaceRates,
+void DecodeOctet6f(DecodeContext& ctx, std::string_view inner, int k) {
+    PrintIeField(ctx, inner, "  Wanted air-interface user rate", k, 0, 3, kWantedAirInterfaceRates,
                  "");
-    PrintIeField(qd, inner, "  User initiated modification indication (UIMI)", k, 4, 6,
+    PrintIeField(ctx, inner, "  User initiated modification indication (UIMI)", k, 4, 6,
                  kUserInitiatedModifications, "");
-    PrintExtension(qd, inner, k);
+    PrintExtension(ctx, inner, k);
 }
 
-void DecodeOctet6g(QuorvanDecoder& qd, std::string_view inner, int k) {
-    PrintIeField(qd, inner, "  Spare", k, 0, 1);
-    PrintIeField(qd, inner, "  Channel coding asymmetry indication", k, 2, 3,
+void DecodeOctet6g(DecodeContext& ctx, std::string_view inner, int k) {
+    PrintIeField(ctx, inner, "  Spare", k, 0, 1);
+    PrintIeField(ctx, inner, "  Channel coding asymmetry indication", k, 2, 3,
                  kChannelCodingAsymmetries, "");
-    PrintAcceptable(qd, inner, "  Acceptable channel codings exetended", k, 4, "TCH/F43.2");
-    PrintAcceptable(qd, inner, "  Acceptable channel codings exetended", k, 5, "TCH/F32.0");
-    PrintAcceptable(qd, inner, "  Acceptable channel codings exetended", k, 6, "TCH/F28.8");
-    PrintIeField(qd, inner, "  Spare", k, 7, 7);
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings exetended", k, 4, "TCH/F43.2");
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings exetended", k, 5, "TCH/F32.0");
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings exetended", k, 6, "TCH/F28.8");
+    PrintIeField(ctx, inner, "  Spare", k, 7, 7);
 }
 
 struct Octet6Step {
     std::string_view label;
-    void (*fields)(QuorvanDecoder&, std::string_view, int);
+    void (*fields)(DecodeContext&, std::string_view, int);
 };
 
 constexpr std::array<Octet6Step, 8> kOctet6Steps = {{
@@ -429,16 +430,16 @@ constexpr std::array<Octet6Step, 8> kOctet6Steps = {{
     {"  Octet 6g", DecodeOctet6g},
 }};
 
-int DecodeBcOctet6Group(QuorvanDecoder& qd, std::string_view indent, int k, int limit) {
+int DecodeBcOctet6Group(DecodeContext& ctx, std::string_view indent, int k, int limit) {
     const std::string inner = IeIndent(indent, 1);
     int at = k;
     for (std::size_t step = 0; step < kOctet6Steps.size(); ++step) {
         if (step > 0) {
-            if (!ExtensionFollows(qd, at) || at >= limit - 1) break;
+            if (!ExtensionFollows(ctx, at) || at >= limit - 1) break;
             ++at;
         }
-        PrintIeOctet(qd, indent, kOctet6Steps[step].label, at);
-        kOctet6Steps[step].fields(qd, inner, at);
+        PrintIeOctet(ctx, indent, kOctet6Steps[step].label, at);
+        kOctet6Steps[step].fields(ctx, inner, at);
     }
     return at;
 }
@@ -455,44 +456,44 @@ constexpr ValueText kLayer2Protocols[] = {
     {13, ", X.75 layer 2 modified (CAPI)"},
 };
 
-void DecodeBcOctet7(QuorvanDecoder& qd, std::string_view indent, int k) {
+void DecodeBcOctet7(DecodeContext& ctx, std::string_view indent, int k) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(qd, indent, "  Octet 7", k);
-    PrintIeField(qd, inner, "  User information layer 2 protocol", k, 0, 4, kLayer2Protocols,
+    PrintIeOctet(ctx, indent, "  Octet 7", k);
+    PrintIeField(ctx, inner, "  User information layer 2 protocol", k, 0, 4, kLayer2Protocols,
                  ", Reserved");
-    PrintIeField(qd, inner, "  Spare", k, 7, 7);
+    PrintIeField(ctx, inner, "  Spare", k, 7, 7);
 }
 
 }  // namespace
 
-int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const int end = index + length;
     if (length < 1) return end;
     // The optional octets end with the element, and never beyond the buffer.
     const int limit = std::min(end, kOctetBufferLastIndex + 1);
-    const HexOctet octet3{IeOctetHex(qd, index)};
+    const HexOctet octet3{IeOctetHex(ctx, index)};
     const int itc = octet3.Bits(0, 2);
     const bool extended = octet3.Bits(7, 7) == 0;
     if (itc != kSpeech && itc != kAuxiliarySpeech) {
-        DecodeBcOctet3(qd, indent, octet3, 0);
-        DecodeBcOctet4(qd, indent, index + 1);
+        DecodeBcOctet3(ctx, indent, octet3, 0);
+        DecodeBcOctet4(ctx, indent, index + 1);
         int last = index + 1;
-        if (index + 1 < limit - 1) last = DecodeBcOctet5Group(qd, indent, index + 2, limit);
+        if (index + 1 < limit - 1) last = DecodeBcOctet5Group(ctx, indent, index + 2, limit);
         if (last < limit - 1) {
-            const int last6 = DecodeBcOctet6Group(qd, indent, last + 1, limit);
-            if (last6 < limit - 1) DecodeBcOctet7(qd, indent, last6 + 1);
+            const int last6 = DecodeBcOctet6Group(ctx, indent, last + 1, limit);
+            if (last6 < limit - 1) DecodeBcOctet7(ctx, indent, last6 + 1);
         }
         return end;
     }
     if (!extended) {
-        DecodeBcOctet3(qd, indent, octet3, 0);
+        DecodeBcOctet3(ctx, indent, octet3, 0);
         return end;
     }
-    const HexOctet octet3a{IeOctetHex(qd, index + 1)};
-    DecodeBcOctet3(qd, indent, octet3, octet3a.Bits(0, 3));
-    int extension = DecodeBcOctet3a(qd, indent, octet3a);
+    const HexOctet octet3a{IeOctetHex(ctx, index + 1)};
+    DecodeBcOctet3(ctx, indent, octet3, octet3a.Bits(0, 3));
+    int extension = DecodeBcOctet3a(ctx, indent, octet3a);
     for (int k = index + 2; k < limit && extension == 0; ++k) {
-        extension = DecodeBcOctet3b(qd, indent, HexOctet{IeOctetHex(qd, k)});
+        extension = DecodeBcOctet3b(ctx, indent, HexOctet{IeOctetHex(ctx, k)});
     }
     return end;
 }

@@ -6,6 +6,7 @@
 
 #include "bssap/IeLines.h"
 #include "bssap/dtap/DtapElements.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -123,49 +124,49 @@ constexpr ValueText kProgressDescriptions[] = {
 
 }  // namespace
 
-int DecodeDtapCause(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeDtapCause(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const int end = index + length;
-    PrintIeOctet(qd, indent, "  Octet-3", index);
-    PrintIeField(qd, indent, "   Location", index, 0, 3, kCauseLocations, ", Reserved value");
-    PrintIeField(qd, indent, "   Spare", index, 4, 4);
-    PrintIeField(qd, indent, "   Coding Standard", index, 5, 6, kCauseCodingStandards, "");
-    const int noExtension = PrintIeFlag(qd, indent, "   Extension Ind", index, 7,
+    PrintIeOctet(ctx, indent, "  Octet-3", index);
+    PrintIeField(ctx, indent, "   Location", index, 0, 3, kCauseLocations, ", Reserved value");
+    PrintIeField(ctx, indent, "   Spare", index, 4, 4);
+    PrintIeField(ctx, indent, "   Coding Standard", index, 5, 6, kCauseCodingStandards, "");
+    const int noExtension = PrintIeFlag(ctx, indent, "   Extension Ind", index, 7,
                                         ", Octet not extended.", ", Octet extended.");
     int c = index;
     if (noExtension == 0) {
-        PrintIeOctet(qd, indent, "  Octet-3a", index + 1);
-        PrintIeField(qd, indent, "   Recommendation", index + 1, 0, 6);
+        PrintIeOctet(ctx, indent, "  Octet-3a", index + 1);
+        PrintIeField(ctx, indent, "   Recommendation", index + 1, 0, 6);
         c = index + 1;
     }
     const int cause = c + 1;
-    PrintIeOctet(qd, indent, "  Octet-4", cause);
-    qd.PrintLine(indent, "   Cause", "");
+    PrintIeOctet(ctx, indent, "  Octet-4", cause);
+    ctx.Printer().PrintLine(indent, "   Cause", "");
     int causeClass = 0;
-    std::string classValue = IeBitMap(qd, cause, 4, 6);
-    IeFieldValue(qd, cause, 4, 6, &causeClass);
+    std::string classValue = IeBitMap(ctx, cause, 4, 6);
+    IeFieldValue(ctx, cause, 4, 6, &causeClass);
     classValue += ", Class-" + std::to_string(causeClass);
     classValue += LookupText(kCauseClasses, causeClass);
-    qd.PrintLine(indent, "     Cause : Class", classValue);
-    PrintIeField(qd, indent, "     Cause : Class/Value", cause, 0, 6, kCauseValues, "");
-    PrintIeFlag(qd, indent, "     Extension Indicator", cause, 7, ", no extension",
+    ctx.Printer().PrintLine(indent, "     Cause : Class", classValue);
+    PrintIeField(ctx, indent, "     Cause : Class/Value", cause, 0, 6, kCauseValues, "");
+    PrintIeFlag(ctx, indent, "     Extension Indicator", cause, 7, ", no extension",
                 ", Octet extended");
     // Diagnostics within the element (and the buffer).
     const int limit = std::min(end, kOctetBufferLastIndex + 1);
     for (int d = cause + 1; d < limit; ++d) {
-        PrintIeField(qd, indent, "  Diagnostics", d, 0, 6);
-        if ((CellView(qd, d).Peek().value_or(0) & 0x80) == 0) break;
+        PrintIeField(ctx, indent, "  Diagnostics", d, 0, 6);
+        if ((CellView(ctx.Buffer(), d).Peek().value_or(0) & 0x80) == 0) break;
     }
     return end;
 }
 
-int DecodeDtapProgressIndicator(QuorvanDecoder& qd, int index, int length,
+int DecodeDtapProgressIndicator(DecodeContext& ctx, int index, int length,
                                 std::string_view indent) {
-    PrintIeOctet(qd, indent, "  Octet 3", index);
-    PrintIeField(qd, indent, "   Location", index, 0, 3, kProgressLocations, ", Reserved");
-    PrintIeField(qd, indent, "   Spare", index, 4, 4);
-    PrintIeField(qd, indent, "   Coding standard", index, 5, 6, kProgressCodingStandards, "");
-    PrintIeOctet(qd, indent, "  Octet 4", index + 1);
-    PrintIeField(qd, indent, "   Progress description", index + 1, 0, 6, kProgressDescriptions,
+    PrintIeOctet(ctx, indent, "  Octet 3", index);
+    PrintIeField(ctx, indent, "   Location", index, 0, 3, kProgressLocations, ", Reserved");
+    PrintIeField(ctx, indent, "   Spare", index, 4, 4);
+    PrintIeField(ctx, indent, "   Coding standard", index, 5, 6, kProgressCodingStandards, "");
+    PrintIeOctet(ctx, indent, "  Octet 4", index + 1);
+    PrintIeField(ctx, indent, "   Progress description", index + 1, 0, 6, kProgressDescriptions,
                  ", Unspecific");
     return index + length;
 }

@@ -12,17 +12,17 @@ namespace {
 
 template <BssElementDecoder Decoder>
 int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    return Decoder(ctx.Decoder(), call.index, call.length, call.indent);
+    return Decoder(ctx, call.index, call.length, call.indent);
 }
 
 template <bool kHighHalf>
 int CipheringKeyHalf(DecodeContext& ctx, const ParameterCall& call) {
-    return DecodeCipheringKeySequenceNumber(ctx.Decoder(), call.index, kHighHalf, call.indent);
+    return DecodeCipheringKeySequenceNumber(ctx, call.index, kHighHalf, call.indent);
 }
 
 template <bool kHighHalf>
 int SpareHalf(DecodeContext& ctx, const ParameterCall& call) {
-    return DecodeSpareHalfOctet(ctx.Decoder(), call.index, kHighHalf, call.indent);
+    return DecodeSpareHalfOctet(ctx, call.index, kHighHalf, call.indent);
 }
 
 struct ElementRow {

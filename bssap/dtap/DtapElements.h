@@ -13,37 +13,38 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Small fields.
-int DecodeCallControlCapabilities(QuorvanDecoder& qd, int index, int length,
+int DecodeCallControlCapabilities(DecodeContext& ctx, int index, int length,
                                   std::string_view indent);
-int DecodeKeypadFacility(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int PrintDecodingNotImplemented(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeRejectCause(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeIdentityType(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeLocationUpdatingType(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeKeypadFacility(DecodeContext& ctx, int index, int length, std::string_view indent);
+int PrintDecodingNotImplemented(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeRejectCause(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeIdentityType(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeLocationUpdatingType(DecodeContext& ctx, int index, int length, std::string_view indent);
 // The key bits 0-2 (spare bit 3) of the low half, or 4-6 (spare bit 7) of the
 // high half; value 7 is named by the message direction.
-int DecodeCipheringKeySequenceNumber(QuorvanDecoder& qd, int index, bool highHalf,
+int DecodeCipheringKeySequenceNumber(DecodeContext& ctx, int index, bool highHalf,
                                      std::string_view indent);
-int DecodeSpareHalfOctet(QuorvanDecoder& qd, int index, bool highHalf, std::string_view indent);
-int DecodeNotificationIndicator(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeSpareHalfOctet(DecodeContext& ctx, int index, bool highHalf, std::string_view indent);
+int DecodeNotificationIndicator(DecodeContext& ctx, int index, int length, std::string_view indent);
 // A field shown by its octets only: prints nothing, reads nothing.
-int SkipDtapField(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeCmServiceType(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int SkipDtapField(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeCmServiceType(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // The GSM bearer capability from octet 3 on; also the entry of the
 // bearer-capability dialog. Returns index plus length.
-int DecodeGsmBearerCapability(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // Cause and progress indicator; both return index plus length.
-int DecodeDtapCause(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeDtapProgressIndicator(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeDtapCause(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeDtapProgressIndicator(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // Called and calling party BCD numbers; both return index plus length.
-int DecodeCalledPartyBcdNumber(QuorvanDecoder& qd, int index, int length, std::string_view indent);
-int DecodeCallingPartyBcdNumber(QuorvanDecoder& qd, int index, int length, std::string_view indent);
+int DecodeCalledPartyBcdNumber(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeCallingPartyBcdNumber(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // Registers the decoders above, and the BSSMAP element decoders the DTAP
 // table reuses, under the DTAP numbers.

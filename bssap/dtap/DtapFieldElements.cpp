@@ -259,23 +259,23 @@ struct HalfField {
 };
 
 template <const HalfField& kField>
-int HalfOctet(QuorvanDecoder& qd, int index, int /*length*/, std::string_view indent) {
-    const int low = GetDtapHalfOctet(qd) ? 0 : 4;
+int HalfOctet(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
+    const int low = GetDtapHalfOctet(ctx) ? 0 : 4;
     const int split = low + kField.bits;
     const std::string in1 = IeIndent(indent, 1);
     if (kField.meanings.empty()) {
-        PrintIeField(qd, in1, kField.label, index, low, split - 1);
+        PrintIeField(ctx, in1, kField.label, index, low, split - 1);
     } else {
-        PrintIeField(qd, in1, kField.label, index, low, split - 1, kField.meanings,
+        PrintIeField(ctx, in1, kField.label, index, low, split - 1, kField.meanings,
                      kField.fallback);
     }
     if (kField.bits >= 4) return index;
     if (kField.nextLabel.empty()) {
-        PrintIeField(qd, in1, "Spare", index, split, low + 3);
+        PrintIeField(ctx, in1, "Spare", index, split, low + 3);
     } else if (kField.nextMeanings.empty()) {
-        PrintIeField(qd, in1, kField.nextLabel, index, split, low + 3);
+        PrintIeField(ctx, in1, kField.nextLabel, index, split, low + 3);
     } else {
-        PrintIeField(qd, in1, kField.nextLabel, index, split, low + 3, kField.nextMeanings, "");
+        PrintIeField(ctx, in1, kField.nextLabel, index, split, low + 3, kField.nextMeanings, "");
     }
     return index;
 }
@@ -439,58 +439,58 @@ constexpr BitField kSignalFields[] = {{0, 0, 7, "Signal value", kSignals, "Reser
 
 // Full and short name for network: the coding octet, then the text (packed
 // septets of the GSM alphabet, or UCS2).
-int DecodeNetworkName(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeNetworkName(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    const int spare = PrintIeField(qd, in1, "Number of spare bits in last octet", index, 0, 2);
-    PrintIeField(qd, in1, "Add CI", index, 3, 3, kAddCi, "");
+    const int spare = PrintIeField(ctx, in1, "Number of spare bits in last octet", index, 0, 2);
+    PrintIeField(ctx, in1, "Add CI", index, 3, 3, kAddCi, "");
     const int coding =
-        PrintIeField(qd, in1, "Coding Scheme", index, 4, 6, kNameCodings, "Reserved");
-    PrintIeField(qd, in1, "Extension", index, 7, 7);
+        PrintIeField(ctx, in1, "Coding Scheme", index, 4, 6, kNameCodings, "Reserved");
+    PrintIeField(ctx, in1, "Extension", index, 7, 7);
     const int count = std::min(length - 1, kOctetBufferLastIndex - index);
     if (count <= 0) return index + length;
     std::string text;
     if (coding == 0) {
         std::vector<std::uint8_t> octets;
         for (int k = 1; k <= count; ++k)
-            octets.push_back(static_cast<std::uint8_t>(IeOctet(qd, index + k)));
+            octets.push_back(static_cast<std::uint8_t>(IeOctet(ctx, index + k)));
         text = UnpackSeptets(octets);
         const int septets = (count * 8 - spare) / 7;
         if (septets >= 0 && static_cast<std::size_t>(septets) < text.size())
             text.resize(static_cast<std::size_t>(septets));
     } else if (coding == 1) {
         for (int k = 1; k + 1 <= count; k += 2) {
-            const int code = IeOctet(qd, index + k) * 256 + IeOctet(qd, index + k + 1);
+            const int code = IeOctet(ctx, index + k) * 256 + IeOctet(ctx, index + k + 1);
             text += code < 256 ? PrintableChar(static_cast<char>(code)) : '?';
         }
     } else {
-        PrintIeHexString(qd, in1, "Text String", index + 1, count);
+        PrintIeHexString(ctx, in1, "Text String", index + 1, count);
         return index + length;
     }
-    qd.PrintLine(in1, "Text String", text);
+    ctx.Printer().PrintLine(in1, "Text String", text);
     return index + length;
 }
 
-int DecodeLocalTimeZone(QuorvanDecoder& qd, int index, int /*length*/, std::string_view indent) {
-    qd.PrintLine(IeIndent(indent, 1), "Time Zone", TimeZoneText(IeOctet(qd, index)));
+int DecodeLocalTimeZone(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "Time Zone", TimeZoneText(IeOctet(ctx, index)));
     return index + 1;
 }
 
 // Universal time: year, month, day, hour, minute and second in swapped BCD,
 // then the time zone.
-int DecodeUniversalTime(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 7)) return index + length;
+int DecodeUniversalTime(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 7)) return index + length;
     constexpr std::string_view kAfter[] = {"/", "/", " ", ":", ":", ""};
     std::string stamp;
     for (int i = 0; i < 6; ++i) {
-        const int octet = IeOctet(qd, index + i);
+        const int octet = IeOctet(ctx, index + i);
         stamp += IeHexDigit(octet);
         stamp += IeHexDigit(octet >> 4);
         stamp += kAfter[i];
     }
     const std::string in1 = IeIndent(indent, 1);
-    qd.PrintLine(in1, "Time", stamp + ", (YY/MM/DD HH:MM:SS)");
-    qd.PrintLine(in1, "Time Zone", TimeZoneText(IeOctet(qd, index + 6)));
+    ctx.Printer().PrintLine(in1, "Time", stamp + ", (YY/MM/DD HH:MM:SS)");
+    ctx.Printer().PrintLine(in1, "Time Zone", TimeZoneText(IeOctet(ctx, index + 6)));
     return index + length;
 }
 
@@ -509,18 +509,18 @@ constexpr char kRadioAccessCapability[] = "MS RA capability value";
 
 // Emergency number list: per number its length, the service categories and
 // the digits.
-int DecodeEmergencyNumberList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeEmergencyNumberList(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
     int p = index;
     const int end = index + length;
     while (p < end && IeInBuffer(p)) {
-        const int n = PrintIeField(qd, in1, "Length of Emergency Number information", p, 0, 7);
+        const int n = PrintIeField(ctx, in1, "Length of Emergency Number information", p, 0, 7);
         if (n == 0) break;
         constexpr BitField kCategory[] = {{0, 0, 4, "Emergency Service Category Value"},
                                           {0, 5, 7, "Spare"}};
-        PrintIeFields(qd, in1, p + 1, kCategory);
-        qd.PrintLine(in1, "Emergency Number",
-                     IeTbcdDigits(qd, p + 2, std::min(n - 1, end - p - 2)));
+        PrintIeFields(ctx, in1, p + 1, kCategory);
+        ctx.Printer().PrintLine(in1, "Emergency Number",
+                                IeTbcdDigits(ctx, p + 2, std::min(n - 1, end - p - 2)));
         p += 1 + n;
     }
     return end;
@@ -529,99 +529,101 @@ int DecodeEmergencyNumberList(QuorvanDecoder& qd, int index, int length, std::st
 // Channel description 2: channel type and TDMA offset, timeslot, training
 // sequence, then MAIO and HSN of a hopping channel or the ARFCN of a
 // single one.
-int DecodeChannelDescription2(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 3)) return index + length;
+int DecodeChannelDescription2(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 3)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(qd, in1, "Timeslot number (TN)", index, 0, 2);
-    PrintIeField(qd, in1, "Channel type and TDMA offset", index, 3, 7);
-    PrintIeField(qd, in1, "Training Sequence Code (TSC)", index + 1, 5, 7);
-    const int hopping = PrintIeField(qd, in1, "Hopping channel (H)", index + 1, 4, 4);
+    PrintIeField(ctx, in1, "Timeslot number (TN)", index, 0, 2);
+    PrintIeField(ctx, in1, "Channel type and TDMA offset", index, 3, 7);
+    PrintIeField(ctx, in1, "Training Sequence Code (TSC)", index + 1, 5, 7);
+    const int hopping = PrintIeField(ctx, in1, "Hopping channel (H)", index + 1, 4, 4);
     if (hopping == 1) {
-        const int high = PrintIeField(qd, in1, "MAIO (high part)", index + 1, 0, 3);
-        const int low = PrintIeField(qd, in1, "MAIO (low part)", index + 2, 6, 7);
-        qd.PrintLine(in1, "MAIO", std::to_string(high * 4 + low));
-        PrintIeField(qd, in1, "HSN", index + 2, 0, 5);
+        const int high = PrintIeField(ctx, in1, "MAIO (high part)", index + 1, 0, 3);
+        const int low = PrintIeField(ctx, in1, "MAIO (low part)", index + 2, 6, 7);
+        ctx.Printer().PrintLine(in1, "MAIO", std::to_string(high * 4 + low));
+        PrintIeField(ctx, in1, "HSN", index + 2, 0, 5);
     } else {
-        PrintIeField(qd, in1, "Spare", index + 1, 2, 3);
-        const int high = PrintIeField(qd, in1, "ARFCN (high part)", index + 1, 0, 1);
-        const int low = PrintIeField(qd, in1, "ARFCN (low part)", index + 2, 0, 7);
-        qd.PrintLine(in1, "ARFCN", std::to_string(high * 256 + low));
+        PrintIeField(ctx, in1, "Spare", index + 1, 2, 3);
+        const int high = PrintIeField(ctx, in1, "ARFCN (high part)", index + 1, 0, 1);
+        const int low = PrintIeField(ctx, in1, "ARFCN (low part)", index + 2, 0, 7);
+        ctx.Printer().PrintLine(in1, "ARFCN", std::to_string(high * 256 + low));
     }
     return index + length;
 }
 
 // Low layer compatibility: octet 3 as in a bearer capability, the rest as
 // octets.
-int DecodeLowLayerCompatibility(QuorvanDecoder& qd, int index, int length,
+int DecodeLowLayerCompatibility(DecodeContext& ctx, int index, int length,
                                 std::string_view indent) {
     static constexpr BitField kOctet3[] = {
         {0, 0, 4, "Information transfer capability"},
         {0, 5, 6, "Coding standard", kCodingStandards, ""},
         {0, 7, 7, "Extension"},
     };
-    PrintIeFieldTable(qd, index, length, indent, kOctet3);
-    if (length > 1) PrintIeHexString(qd, IeIndent(indent, 1), "Octet 4 on", index + 1, length - 1);
+    PrintIeFieldTable(ctx, index, length, indent, kOctet3);
+    if (length > 1) PrintIeHexString(ctx, IeIndent(indent, 1), "Octet 4 on", index + 1, length - 1);
     return index + length;
 }
 
 // Subaddress (called, calling, connected, redirecting): type and odd/even,
 // then the subaddress information.
-int DecodeSubaddress(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeSubaddress(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(qd, in1, "Spare", index, 0, 2);
-    PrintIeField(qd, in1, "Odd/even indicator", index, 3, 3, kOddEven, "");
-    PrintIeField(qd, in1, "Type of subaddress", index, 4, 6, kSubaddressTypes, "Reserved");
-    PrintIeField(qd, in1, "Extension", index, 7, 7);
-    if (length > 1) PrintIeHexString(qd, in1, "Subaddress information", index + 1, length - 1);
+    PrintIeField(ctx, in1, "Spare", index, 0, 2);
+    PrintIeField(ctx, in1, "Odd/even indicator", index, 3, 3, kOddEven, "");
+    PrintIeField(ctx, in1, "Type of subaddress", index, 4, 6, kSubaddressTypes, "Reserved");
+    PrintIeField(ctx, in1, "Extension", index, 7, 7);
+    if (length > 1) PrintIeHexString(ctx, in1, "Subaddress information", index + 1, length - 1);
     return index + length;
 }
 
 // User-user: the protocol discriminator, then the information.
-int DecodeUserUser(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
+int DecodeUserUser(DecodeContext& ctx, int index, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(qd, in1, "User-user protocol discriminator", index, 0, 7);
-    if (length > 1) PrintIeHexString(qd, in1, "User-user information", index + 1, length - 1);
+    PrintIeField(ctx, in1, "User-user protocol discriminator", index, 0, 7);
+    if (length > 1) PrintIeHexString(ctx, in1, "User-user information", index + 1, length - 1);
     return index + length;
 }
 
 // Equivalent PLMNs: three octets a PLMN.
-int DecodeEquivalentPlmns(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeEquivalentPlmns(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
-    for (int k = 0; k + 3 <= length; k += 3) qd.PrintLine(in1, "PLMN", PlmnText(qd, index + k));
+    for (int k = 0; k + 3 <= length; k += 3)
+        ctx.Printer().PrintLine(in1, "PLMN", PlmnText(ctx, index + k));
     return index + length;
 }
 
 // Routing area identification: PLMN, LAC and RAC.
-int DecodeRoutingAreaIdentification(QuorvanDecoder& qd, int index, int length,
+int DecodeRoutingAreaIdentification(DecodeContext& ctx, int index, int length,
                                     std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 6)) return index + length;
-    qd.PrintLine(IeIndent(indent, 1), "RAI",
-                 PlmnText(qd, index) + "-" + std::to_string(IeOctets16(qd, index + 3)) + "-" +
-                     std::to_string(IeOctet(qd, index + 5)));
+    if (IeLengthBelow(ctx, indent, length, 6)) return index + length;
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "RAI",
+                            PlmnText(ctx, index) + "-" +
+                                std::to_string(IeOctets16(ctx, index + 3)) + "-" +
+                                std::to_string(IeOctet(ctx, index + 5)));
     return index + length;
 }
 
 // Supported codec list: per system its identification, the bitmap length
 // and the bitmap.
-int DecodeSupportedCodecList(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeSupportedCodecList(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
     int p = index;
     const int end = index + length;
     while (p + 1 < end && IeInBuffer(p + 1)) {
-        PrintIeField(qd, in1, "System Identification (SysID)", p, 0, 7);
-        const int n = PrintIeField(qd, in1, "Length Of Bitmap", p + 1, 0, 7);
-        if (n > 0) PrintIeHexString(qd, in1, "Codec Bitmap", p + 2, std::min(n, end - p - 2));
+        PrintIeField(ctx, in1, "System Identification (SysID)", p, 0, 7);
+        const int n = PrintIeField(ctx, in1, "Length Of Bitmap", p + 1, 0, 7);
+        if (n > 0) PrintIeHexString(ctx, in1, "Codec Bitmap", p + 2, std::min(n, end - p - 2));
         p += 2 + n;
     }
     return end;
 }
 
-int DecodeMobileObservedTimeDifference(QuorvanDecoder& qd, int index, int length,
+int DecodeMobileObservedTimeDifference(DecodeContext& ctx, int index, int length,
                                        std::string_view indent) {
-    if (IeLengthBelow(qd, indent, length, 1)) return index + length;
-    PrintIeNumber(qd, IeIndent(indent, 1), "Mobile Observed Time Difference", index,
+    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    PrintIeNumber(ctx, IeIndent(indent, 1), "Mobile Observed Time Difference", index,
                   std::min(length, 4));
     return index + length;
 }

@@ -1,9 +1,10 @@
 // The small DTAP fields: an optional octet line, then one line per bit field.
 #include <string>
 
-#include "bssap/dtap/DtapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/dtap/DtapElements.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -73,100 +74,102 @@ constexpr int kNoKey = 7;
 
 }  // namespace
 
-int DecodeCallControlCapabilities(QuorvanDecoder& qd, int index, int length,
+int DecodeCallControlCapabilities(DecodeContext& ctx, int index, int length,
                                   std::string_view indent) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(qd, indent, " Octet-3", index);
-    PrintIeFlag(qd, inner, " DTMF", index, 0, ", MS supports DTMF",
+    PrintIeOctet(ctx, indent, " Octet-3", index);
+    PrintIeFlag(ctx, inner, " DTMF", index, 0, ", MS supports DTMF",
                 ", reserved for earlier versions");
-    PrintIeFlag(qd, inner, " Prolonged clearing procedure (PCP)", index, 1, ", MS supports PCP",
+    PrintIeFlag(ctx, inner, " Prolonged clearing procedure (PCP)", index, 1, ", MS supports PCP",
                 ", MS does not support PCP");
-    PrintIeFlag(qd, inner, " Enhanced Network-initiated In-Call Modification procedure (ENICM)",
+    PrintIeFlag(ctx, inner, " Enhanced Network-initiated In-Call Modification procedure (ENICM)",
                 index, 2, ", MS supports ENICM", ", MS does not support ENICM");
-    PrintIeFlag(qd, inner, " Multimedia CAT (MCAT)", index, 3, ", MS supports MCAT",
+    PrintIeFlag(ctx, inner, " Multimedia CAT (MCAT)", index, 3, ", MS supports MCAT",
                 ", MS does not support MCAT");
-    PrintIeField(qd, inner, " Maximum number of supported bearers", index, 4, 7);
+    PrintIeField(ctx, inner, " Maximum number of supported bearers", index, 4, 7);
     if (length > 1) {
-        PrintIeOctet(qd, indent, " Octet-4", index + 1);
-        PrintIeField(qd, inner, " Maximum number of speech bearers", index + 1, 0, 3);
-        PrintIeField(qd, inner, " Spare", index + 1, 4, 7, ", Spare");
+        PrintIeOctet(ctx, indent, " Octet-4", index + 1);
+        PrintIeField(ctx, inner, " Maximum number of speech bearers", index + 1, 0, 3);
+        PrintIeField(ctx, inner, " Spare", index + 1, 4, 7, ", Spare");
     }
     return index + length;
 }
 
-int DecodeKeypadFacility(QuorvanDecoder& qd, int index, int /*length*/, std::string_view indent) {
+int DecodeKeypadFacility(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(qd, indent, " Octet-1", index);
+    PrintIeOctet(ctx, indent, " Octet-1", index);
     int digit = 0;
-    std::string value = IeFieldValue(qd, index, 0, 6, &digit);
+    std::string value = IeFieldValue(ctx, index, 0, 6, &digit);
     value += ", ";
     value += PrintableChar(digit);
-    qd.PrintLine(inner, " Digit", value);
-    PrintIeField(qd, inner, " Spare", index, 7, 7);
+    ctx.Printer().PrintLine(inner, " Digit", value);
+    PrintIeField(ctx, inner, " Spare", index, 7, 7);
     return index + 1;
 }
 
-int PrintDecodingNotImplemented(QuorvanDecoder& qd, int index, int length,
+int PrintDecodingNotImplemented(DecodeContext& ctx, int index, int length,
                                 std::string_view indent) {
-    qd.PrintLine(indent, "  Decoding not implemented", "");
+    ctx.Printer().PrintLine(indent, "  Decoding not implemented", "");
     return index + length;
 }
 
-int DecodeRejectCause(QuorvanDecoder& qd, int index, int /*length*/, std::string_view indent) {
-    PrintIeField(qd, indent, " Reject Cause Value", index, 0, 7, kRejectCauses, ", Value reserved");
+int DecodeRejectCause(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
+    PrintIeField(ctx, indent, " Reject Cause Value", index, 0, 7, kRejectCauses,
+                 ", Value reserved");
     return index + 1;
 }
 
-int DecodeIdentityType(QuorvanDecoder& qd, int index, int /*length*/, std::string_view indent) {
-    PrintIeField(qd, indent, " Type", index, 0, 3, kIdentityTypes,
+int DecodeIdentityType(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
+    PrintIeField(ctx, indent, " Type", index, 0, 3, kIdentityTypes,
                  ", Error : Unknown Identity Type");
     return index;
 }
 
-int DecodeLocationUpdatingType(QuorvanDecoder& qd, int index, int length, std::string_view indent) {
+int DecodeLocationUpdatingType(DecodeContext& ctx, int index, int length, std::string_view indent) {
     const std::string inner = IeIndent(indent, 2);
-    PrintIeField(qd, inner, "Location Update Type", index, 0, 1, kLocationUpdateTypes, "");
-    PrintIeField(qd, inner, "Spare", index, 2, 2);
-    PrintIeFlag(qd, inner, "Follow-on Request", index, 3, ", Follow-on request pending",
+    PrintIeField(ctx, inner, "Location Update Type", index, 0, 1, kLocationUpdateTypes, "");
+    PrintIeField(ctx, inner, "Spare", index, 2, 2);
+    PrintIeFlag(ctx, inner, "Follow-on Request", index, 3, ", Follow-on request pending",
                 ", No follow-on request pending");
     return index + length;
 }
 
-int DecodeCipheringKeySequenceNumber(QuorvanDecoder& qd, int index, bool highHalf,
+int DecodeCipheringKeySequenceNumber(DecodeContext& ctx, int index, bool highHalf,
                                      std::string_view indent) {
     const int first = highHalf ? 4 : 0;
     int key = 0;
-    std::string value = IeFieldValue(qd, index, first, first + 2, &key);
+    std::string value = IeFieldValue(ctx, index, first, first + 2, &key);
     const std::string_view meaning = key == kNoKey
-                                         ? LookupText(kNoKeyByDirection, qd.Get_MsgDir(),
+                                         ? LookupText(kNoKeyByDirection, ctx.Message().Get_MsgDir(),
                                                       ", No Key MS->MSC/VLR, Reserved MSC/VLR->MS.")
                                          : ", Sequence number.";
-    qd.PrintLine(indent, " Ciphering Key Sequence Number",
-                 IeWithMeaning(std::move(value), meaning));
-    PrintIeField(qd, indent, " Spare", index, first + 3, first + 3);
+    ctx.Printer().PrintLine(indent, " Ciphering Key Sequence Number",
+                            IeWithMeaning(std::move(value), meaning));
+    PrintIeField(ctx, indent, " Spare", index, first + 3, first + 3);
     return index;
 }
 
-int DecodeSpareHalfOctet(QuorvanDecoder& qd, int index, bool highHalf, std::string_view indent) {
+int DecodeSpareHalfOctet(DecodeContext& ctx, int index, bool highHalf, std::string_view indent) {
     const int first = highHalf ? 4 : 0;
-    PrintIeField(qd, indent, " Spare Half Octet", index, first, first + 3);
+    PrintIeField(ctx, indent, " Spare Half Octet", index, first, first + 3);
     return index;
 }
 
-int DecodeNotificationIndicator(QuorvanDecoder& qd, int index, int /*length*/,
+int DecodeNotificationIndicator(DecodeContext& ctx, int index, int /*length*/,
                                 std::string_view indent) {
-    PrintIeField(qd, indent, " Notification description", index, 0, 6, kNotifications,
+    PrintIeField(ctx, indent, " Notification description", index, 0, 6, kNotifications,
                  ", Reserved");
-    PrintIeFlag(qd, indent, " Extension Indicator", index, 7, ", no extension", ", Octet extended");
+    PrintIeFlag(ctx, indent, " Extension Indicator", index, 7, ", no extension",
+                ", Octet extended");
     return index + 1;
 }
 
-int SkipDtapField(QuorvanDecoder& /*qd*/, int index, int length, std::string_view /*indent*/) {
+int SkipDtapField(DecodeContext& /*ctx*/, int index, int length, std::string_view /*indent*/) {
     return index + length;
 }
 
-int DecodeCmServiceType(QuorvanDecoder& qd, int index, int /*length*/, std::string_view indent) {
-    PrintIeField(qd, IeIndent(indent, 2), "CM Service Type", index, 0, 3, kCmServiceTypes,
+int DecodeCmServiceType(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
+    PrintIeField(ctx, IeIndent(indent, 2), "CM Service Type", index, 0, 3, kCmServiceTypes,
                  ", Error : Unknown CM-Service Type");
     return index;
 }

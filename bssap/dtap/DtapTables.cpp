@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
@@ -286,8 +287,8 @@ const std::string& DtapTableSet::Script(int ieiValue, int pd) const {
     return cell == 0 ? kNone : scripts[cell - 1];
 }
 
-DtapTableSet& GetDtapTables(QuorvanDecoder& qd) {
-    return qd.Module<DtapTableSet>();
+DtapTableSet& GetDtapTables(DecodeContext& ctx) {
+    return ctx.Module<DtapTableSet>();
 }
 
 DtapTableReader::DtapTableReader(DtapTableSet& tables)
@@ -312,24 +313,24 @@ void ClearDtapTables(DtapTableSet& t) {
     t.entries.clear();
 }
 
-void ClearDtapTables(QuorvanDecoder& qd) {
-    ClearDtapTables(GetDtapTables(qd));
+void ClearDtapTables(DecodeContext& ctx) {
+    ClearDtapTables(GetDtapTables(ctx));
 }
 
 namespace {
 
 // The file of the current BSS type becomes the current one.
-void TakeCurrentFile(QuorvanDecoder& qd, DtapTableSet& t) {
-    const bool cdma = qd.GetBSSType() == 1;
+void TakeCurrentFile(DecodeContext& ctx, DtapTableSet& t) {
+    const bool cdma = ctx.Options().GetBSSType() == 1;
     t.currentPath = cdma ? t.cdmaPath : t.gsmPath;
     t.currentFolder = cdma ? t.cdmaFolder : t.gsmFolder;
 }
 
 }  // namespace
 
-void LoadDtapConfig(QuorvanDecoder& qd) {
-    DtapTableSet& t = GetDtapTables(qd);
-    TakeCurrentFile(qd, t);
+void LoadDtapConfig(DecodeContext& ctx) {
+    DtapTableSet& t = GetDtapTables(ctx);
+    TakeCurrentFile(ctx, t);
     if (t.currentPath.empty()) return;
     const std::string path = ResolvePathInRound(t.currentPath);
     if (!FileExists(path)) return;
@@ -339,49 +340,49 @@ void LoadDtapConfig(QuorvanDecoder& qd) {
     t.loaded = ReadDtapTableText(t, in);
 }
 
-void InitDtapTables(QuorvanDecoder& qd) {
-    DtapTableSet& t = GetDtapTables(qd);
+void InitDtapTables(DecodeContext& ctx) {
+    DtapTableSet& t = GetDtapTables(ctx);
     t.ClearMessageNames(kUnnamedBeforeRead);
-    if (!t.loaded) LoadDtapConfig(qd);
+    if (!t.loaded) LoadDtapConfig(ctx);
 }
 
-void PrepareDtapTables(QuorvanDecoder& qd) {
-    DtapTableSet& t = GetDtapTables(qd);
+void PrepareDtapTables(DecodeContext& ctx) {
+    DtapTableSet& t = GetDtapTables(ctx);
     if (t.initialised) return;
-    InitDtapTables(qd);
+    InitDtapTables(ctx);
     t.initialised = true;
 }
 
-void PrepareDtapTablesFromText(QuorvanDecoder& qd, std::istream& text) {
-    DtapTableSet& t = GetDtapTables(qd);
+void PrepareDtapTablesFromText(DecodeContext& ctx, std::istream& text) {
+    DtapTableSet& t = GetDtapTables(ctx);
     t.ClearMessageNames(kUnnamedBeforeRead);
-    TakeCurrentFile(qd, t);
+    TakeCurrentFile(ctx, t);
     ClearDtapTables(t);
     t.loaded = ReadDtapTableText(t, text);
     t.initialised = true;
 }
 
-void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value) {
+void SetDtapConfigPath(DecodeContext& ctx, int kind, const std::string& value) {
     if (kind != 1 && kind != 2) return;
-    DtapTableSet& t = GetDtapTables(qd);
+    DtapTableSet& t = GetDtapTables(ctx);
     std::string& path = kind == 1 ? t.gsmPath : t.cdmaPath;
     std::string& folder = kind == 1 ? t.gsmFolder : t.cdmaFolder;
     SetIeTablePath(value, kind == 1 ? "\\ICF\\BSS\\GSM" : "\\ICF\\BSS\\CDMA",
                    kind == 1 ? "DTAP.ICF" : "CDMADTAP.ICF", path, folder);
 }
 
-void ResetDtapTables(QuorvanDecoder& qd) {
-    DtapTableSet& t = GetDtapTables(qd);
+void ResetDtapTables(DecodeContext& ctx) {
+    DtapTableSet& t = GetDtapTables(ctx);
     t.initialised = false;
     t.loaded = false;
 }
 
-bool GetDtapUnderline(QuorvanDecoder& qd) {
-    return GetDtapTables(qd).underline;
+bool GetDtapUnderline(DecodeContext& ctx) {
+    return GetDtapTables(ctx).underline;
 }
 
-void SetDtapUnderline(QuorvanDecoder& qd) {
-    GetDtapTables(qd).underline = true;
+void SetDtapUnderline(DecodeContext& ctx) {
+    GetDtapTables(ctx).underline = true;
 }
 
 }  // namespace quorvan

@@ -17,6 +17,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 inline constexpr int kDtapPds = 16;            // PD 0-15
@@ -94,7 +95,7 @@ struct DtapTableSet {
     const std::string& Script(int iei, int pd) const;
 };
 
-DtapTableSet& GetDtapTables(QuorvanDecoder& qd);
+DtapTableSet& GetDtapTables(DecodeContext& ctx);
 
 // Reads table text in the DTAP dialect into the tables (not cleared here);
 // true when no line was faulty.
@@ -115,19 +116,19 @@ class DtapTableReader {
 };
 
 void ClearDtapTables(DtapTableSet& tables);
-void ClearDtapTables(QuorvanDecoder& qd);
+void ClearDtapTables(DecodeContext& ctx);
 // The file of the current BSS type, when it exists, into cleared tables.
-void LoadDtapConfig(QuorvanDecoder& qd);
+void LoadDtapConfig(DecodeContext& ctx);
 // Message names back to "Unknown DTAP Message", then one loading unless loaded.
-void InitDtapTables(QuorvanDecoder& qd);
+void InitDtapTables(DecodeContext& ctx);
 // The initialised state of the tables, initialised once until the next reset.
-void PrepareDtapTables(QuorvanDecoder& qd);
+void PrepareDtapTables(DecodeContext& ctx);
 // The same preparation with the text of the current file held in memory
 // (read as the file would be; the tables are then initialised).
-void PrepareDtapTablesFromText(QuorvanDecoder& qd, std::istream& text);
-void SetDtapConfigPath(QuorvanDecoder& qd, int kind, const std::string& value);
-void ResetDtapTables(QuorvanDecoder& qd);
-bool GetDtapUnderline(QuorvanDecoder& qd);
-void SetDtapUnderline(QuorvanDecoder& qd);
+void PrepareDtapTablesFromText(DecodeContext& ctx, std::istream& text);
+void SetDtapConfigPath(DecodeContext& ctx, int kind, const std::string& value);
+void ResetDtapTables(DecodeContext& ctx);
+bool GetDtapUnderline(DecodeContext& ctx);
+void SetDtapUnderline(DecodeContext& ctx);
 
 }  // namespace quorvan

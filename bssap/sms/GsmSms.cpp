@@ -156,124 +156,126 @@ constexpr std::string_view kUdhiLabel = "  User data Header Indicator (TP-UDHI)"
 constexpr std::string_view kReplyPathLabel = "  TP-Reply-Path (TP-RP)";
 
 // "0x2A, 42" of the octet.
-std::string HexAndDecimal(QuorvanDecoder& qd, int index) {
-    const int value = IeOctet(qd, index);
+std::string HexAndDecimal(DecodeContext& ctx, int index) {
+    const int value = IeOctet(ctx, index);
     std::string out = "0x";
     out += IeHexDigit(value >> 4);
     out += IeHexDigit(value);
     return out + ", " + std::to_string(value);
 }
 
-void PrintUdhi(QuorvanDecoder& qd, const std::string& t, int index) {
-    PrintIeFlag(qd, t, kUdhiLabel, index, 6, ", ????", ", TP-UD contains only short message");
+void PrintUdhi(DecodeContext& ctx, const std::string& t, int index) {
+    PrintIeFlag(ctx, t, kUdhiLabel, index, 6, ", ????", ", TP-UD contains only short message");
 }
 
-void PrintReplyPath(QuorvanDecoder& qd, const std::string& t, int index) {
-    PrintIeFlag(qd, t, kReplyPathLabel, index, 7, ", TS-reply-Path param set",
+void PrintReplyPath(DecodeContext& ctx, const std::string& t, int index) {
+    PrintIeFlag(ctx, t, kReplyPathLabel, index, 7, ", TS-reply-Path param set",
                 ", TS-reply-Path param not set");
 }
 
 // An RP address through the framework's address-string printer; the digits
 // stop at the buffer's last cell.
-void PrintRpAddress(QuorvanDecoder& qd, int lengthIndex, const std::string& indent, int lastOctet) {
+void PrintRpAddress(DecodeContext& ctx, int lengthIndex, const std::string& indent, int lastOctet) {
     if (!IeInBuffer(lengthIndex + 1)) return;
-    qd.Decode_ISDNAddressString(lengthIndex, indent, "",
-                                std::min(lastOctet, kOctetBufferLastIndex));
+    ctx.Services().Decode_ISDNAddressString(lengthIndex, indent, "",
+                                            std::min(lastOctet, kOctetBufferLastIndex));
 }
 
 // The originator and destination addresses from r; returns the index of the
 // last octet of the destination address element.
-int DecodeRpAddresses(QuorvanDecoder& qd, int r, const std::string& indent) {
+int DecodeRpAddresses(DecodeContext& ctx, int r, const std::string& indent) {
     const std::string i5 = IeIndent(indent, 5);
     const std::string i6 = IeIndent(indent, 6);
-    qd.PrintLine(i5, "RP-Originator Address", "");
-    const int n = IeOctet(qd, r);
+    ctx.Printer().PrintLine(i5, "RP-Originator Address", "");
+    const int n = IeOctet(ctx, r);
     int b = r;
     if (n == 0) {
-        qd.PrintLine(i6, "Length Indicator",
-                     HexAndDecimal(qd, r) + ", RP-Originator Address field is blank");
+        ctx.Printer().PrintLine(i6, "Length Indicator",
+                                HexAndDecimal(ctx, r) + ", RP-Originator Address field is blank");
     } else {
-        qd.PrintLine(i6, "Length Indicator", HexAndDecimal(qd, r));
-        PrintRpAddress(qd, r, i6, r + n);
+        ctx.Printer().PrintLine(i6, "Length Indicator", HexAndDecimal(ctx, r));
+        PrintRpAddress(ctx, r, i6, r + n);
         b = r + n;
     }
-    qd.PrintLine(i5, "RP-Destination Address", "");
-    const int m = IeOctet(qd, b + 1);
+    ctx.Printer().PrintLine(i5, "RP-Destination Address", "");
+    const int m = IeOctet(ctx, b + 1);
     if (m == 0) {
-        qd.PrintLine(i5, "Length Indicator",
-                     HexAndDecimal(qd, b + 1) + ", RP-Destination Address field is blank");
+        ctx.Printer().PrintLine(
+            i5, "Length Indicator",
+            HexAndDecimal(ctx, b + 1) + ", RP-Destination Address field is blank");
         return b + 1;
     }
-    qd.PrintLine(i5, "Length Indicator", HexAndDecimal(qd, b + 1));
-    PrintRpAddress(qd, b + 1, i5, b + 1 + m);
+    ctx.Printer().PrintLine(i5, "Length Indicator", HexAndDecimal(ctx, b + 1));
+    PrintRpAddress(ctx, b + 1, i5, b + 1 + m);
     return b + 1 + m;
 }
 
-int DecodeRpCause(QuorvanDecoder& qd, int r, const std::string& indent) {
-    const std::string tag =
-        IeInBuffer(r) ? CellView(qd, r).BitmapAndHex(0, 0, 6) : GetBitmapAndHexValue("00", 0, 6, 8);
-    qd.PrintLine(IeIndent(indent, 6), "RP-Cause", "Tag - " + tag);
-    const int cause = IeOctet(qd, r + 1);
-    qd.PrintLine(IeIndent(indent, 7), "RP-Cause value",
-                 IeWithMeaning(IeOctetValue(qd, r + 1),
-                               LookupText(kRpCauses, cause, "Error : Unknown RP-Cause")));
+int DecodeRpCause(DecodeContext& ctx, int r, const std::string& indent) {
+    const std::string tag = IeInBuffer(r) ? CellView(ctx.Buffer(), r).BitmapAndHex(0, 0, 6)
+                                          : GetBitmapAndHexValue("00", 0, 6, 8);
+    ctx.Printer().PrintLine(IeIndent(indent, 6), "RP-Cause", "Tag - " + tag);
+    const int cause = IeOctet(ctx, r + 1);
+    ctx.Printer().PrintLine(
+        IeIndent(indent, 7), "RP-Cause value",
+        IeWithMeaning(IeOctetValue(ctx, r + 1),
+                      LookupText(kRpCauses, cause, "Error : Unknown RP-Cause")));
     return r + 3;
 }
 
 // TP-UDL at j: the user data, or the line that there is none.
-int DecodeUserDataOrNone(QuorvanDecoder& qd, int j, const std::string& t) {
-    if (IeOctet(qd, j) > 0) return DecodeSmsUserData(qd, j, t);
-    qd.PrintLine(t, "TP-User Data Length", IeOctetValue(qd, j) + ", No TP-User Data");
+int DecodeUserDataOrNone(DecodeContext& ctx, int j, const std::string& t) {
+    if (IeOctet(ctx, j) > 0) return DecodeSmsUserData(ctx, j, t);
+    ctx.Printer().PrintLine(t, "TP-User Data Length", IeOctetValue(ctx, j) + ", No TP-User Data");
     return j;
 }
 
-int DecodeSmsSubmit(QuorvanDecoder& qd, int k, const std::string& t) {
+int DecodeSmsSubmit(DecodeContext& ctx, int k, const std::string& t) {
     const int first = k + 2;
-    PrintIeFlag(qd, t, "  Reject Duplicates (TP-RD)", first, 2, ", ???", ", Accept SMS-SUBMIT");
+    PrintIeFlag(ctx, t, "  Reject Duplicates (TP-RD)", first, 2, ", ???", ", Accept SMS-SUBMIT");
     const int vpf =
-        PrintIeField(qd, t, "  Validity Period format (TP-VPF)", first, 3, 4, kVpFormats, "");
-    PrintIeFlag(qd, t, "  Status Report Request (TP-SSR)", first, 5, ", Status report is requested",
-                ", Status report is not requested");
-    PrintUdhi(qd, t, first);
-    PrintReplyPath(qd, t, first);
-    PrintIeOctet(qd, t, "TP-Message Reference (TP-MR)", k + 3);
-    int j = DecodeTpAddress(qd, k + 4, t, "TP-Destination Address (TP-DA)");
-    j = DecodeTpProtocolIdentifier(qd, j, t);
-    j = DecodeTpDataCodingScheme(qd, j, t);
-    if (vpf != 0) j = DecodeTpValidityPeriod(qd, vpf, j, t);
-    return DecodeUserDataOrNone(qd, j, t);
+        PrintIeField(ctx, t, "  Validity Period format (TP-VPF)", first, 3, 4, kVpFormats, "");
+    PrintIeFlag(ctx, t, "  Status Report Request (TP-SSR)", first, 5,
+                ", Status report is requested", ", Status report is not requested");
+    PrintUdhi(ctx, t, first);
+    PrintReplyPath(ctx, t, first);
+    PrintIeOctet(ctx, t, "TP-Message Reference (TP-MR)", k + 3);
+    int j = DecodeTpAddress(ctx, k + 4, t, "TP-Destination Address (TP-DA)");
+    j = DecodeTpProtocolIdentifier(ctx, j, t);
+    j = DecodeTpDataCodingScheme(ctx, j, t);
+    if (vpf != 0) j = DecodeTpValidityPeriod(ctx, vpf, j, t);
+    return DecodeUserDataOrNone(ctx, j, t);
 }
 
-int DecodeSmsDeliver(QuorvanDecoder& qd, int k, const std::string& t) {
+int DecodeSmsDeliver(DecodeContext& ctx, int k, const std::string& t) {
     const int first = k + 2;
-    PrintIeFlag(qd, t, "TP-TP More Messages to Send (TP-MMS)", first, 2,
+    PrintIeFlag(ctx, t, "TP-TP More Messages to Send (TP-MMS)", first, 2,
                 ", No more messages to send", ", More messages to send");
-    PrintReplyPath(qd, t, first);
-    PrintUdhi(qd, t, first);
-    PrintIeFlag(qd, t, "  Status Report Indication (TP-SRI)", first, 5,
+    PrintReplyPath(ctx, t, first);
+    PrintUdhi(ctx, t, first);
+    PrintIeFlag(ctx, t, "  Status Report Indication (TP-SRI)", first, 5,
                 ", Status report indication", ", No status report indication");
-    int j = DecodeTpAddress(qd, k + 3, t, "TP-Originator Address (TP-OA)");
-    j = DecodeTpProtocolIdentifier(qd, j, t);
-    j = DecodeTpDataCodingScheme(qd, j, t);
-    j = DecodeTpServiceCentreTimeStamp(qd, j, t);
-    return DecodeUserDataOrNone(qd, j, t);
+    int j = DecodeTpAddress(ctx, k + 3, t, "TP-Originator Address (TP-OA)");
+    j = DecodeTpProtocolIdentifier(ctx, j, t);
+    j = DecodeTpDataCodingScheme(ctx, j, t);
+    j = DecodeTpServiceCentreTimeStamp(ctx, j, t);
+    return DecodeUserDataOrNone(ctx, j, t);
 }
 
-int DecodeSmsDeliverReport(QuorvanDecoder& qd, int k, const std::string& indent,
+int DecodeSmsDeliverReport(DecodeContext& ctx, int k, const std::string& indent,
                            const std::string& t) {
-    PrintUdhi(qd, t, k + 2);
+    PrintUdhi(ctx, t, k + 2);
     const int pi = k + 3;
-    PrintIeOctet(qd, t, " TP Parameter Indicators (TP-PI)", pi);
+    PrintIeOctet(ctx, t, " TP Parameter Indicators (TP-PI)", pi);
     const int pidIncluded =
-        PrintIeFlag(qd, t, "  TP Protocol ID (TP-PID)", pi, 0, ", TP-PID included in the message",
+        PrintIeFlag(ctx, t, "  TP Protocol ID (TP-PID)", pi, 0, ", TP-PID included in the message",
                     ", TP-PID is not included in the message");
-    PrintIeFlag(qd, t, "  TP Data Coding Sheme (TP-DCS)", pi, 1, ", TP-DCS included in the message",
-                ", TP-DCS is not included in the message");
-    PrintIeFlag(qd, t, "  TP User Data Length (TP-UDL)", pi, 2, ", TP-UDL included in the message",
+    PrintIeFlag(ctx, t, "  TP Data Coding Sheme (TP-DCS)", pi, 1,
+                ", TP-DCS included in the message", ", TP-DCS is not included in the message");
+    PrintIeFlag(ctx, t, "  TP User Data Length (TP-UDL)", pi, 2, ", TP-UDL included in the message",
                 ", TP-UDL is not included in the message");
-    PrintIeField(qd, t, "  Spare", pi, 3, 6);
-    PrintIeField(qd, t, "  Extension Bit", pi, 7, 7);
-    if (pidIncluded == 1) return DecodeTpProtocolIdentifier(qd, k + 4, IeIndent(indent, 1));
+    PrintIeField(ctx, t, "  Spare", pi, 3, 6);
+    PrintIeField(ctx, t, "  Extension Bit", pi, 7, 7);
+    if (pidIncluded == 1) return DecodeTpProtocolIdentifier(ctx, k + 4, IeIndent(indent, 1));
     return pi;
 }
 
@@ -289,71 +291,73 @@ std::string TimeZoneText(int octet) {
     return out;
 }
 
-int DecodeSmsRpdu(QuorvanDecoder& qd, int index, int /*length*/, const std::string& indent) {
+int DecodeSmsRpdu(DecodeContext& ctx, int index, int /*length*/, const std::string& indent) {
     const int k = index;
-    qd.PrintLine(IeIndent(indent, 2), "Relay Protocal Data Unit (RPDU)", "");
-    const int type = PrintIeField(qd, IeIndent(indent, 3), "RP-Message Type", k, 0, 2, kRpTypes,
+    ctx.Printer().PrintLine(IeIndent(indent, 2), "Relay Protocal Data Unit (RPDU)", "");
+    const int type = PrintIeField(ctx, IeIndent(indent, 3), "RP-Message Type", k, 0, 2, kRpTypes,
                                   ", Error : Unknown RP-Message Type");
-    PrintIeField(qd, IeIndent(indent, 6), "Spare", k, 3, 7);
+    PrintIeField(ctx, IeIndent(indent, 6), "Spare", k, 3, 7);
     if (type == kRpUnknown) return k;
-    qd.PrintLine(IeIndent(indent, 5), "RP-Message Reference", HexAndDecimal(qd, k + 1));
+    ctx.Printer().PrintLine(IeIndent(indent, 5), "RP-Message Reference", HexAndDecimal(ctx, k + 1));
     const int r = k + 2;
     const std::string transfer = IeIndent(indent, 3);
     switch (type) {
         case kRpDataToNetwork:
         case kRpDataToMobile:
-            return DecodeSmsTpdu(qd, type, DecodeRpAddresses(qd, r, indent), transfer);
+            return DecodeSmsTpdu(ctx, type, DecodeRpAddresses(ctx, r, indent), transfer);
         case kRpAckFromMobile:
-            if (r < qd.Get_SIFLastOctet() && IeInBuffer(r) && IeOctet(qd, r) == kRpUserDataIei) {
-                return DecodeSmsTpdu(qd, kRpAckFromMobile, r, transfer);
+            if (r < ctx.Message().Get_SIFLastOctet() && IeInBuffer(r) &&
+                IeOctet(ctx, r) == kRpUserDataIei) {
+                return DecodeSmsTpdu(ctx, kRpAckFromMobile, r, transfer);
             }
             return r;
         case kRpErrorFromMobile:
         case kRpErrorToMobile:
-            return DecodeRpCause(qd, r, indent);
+            return DecodeRpCause(ctx, r, indent);
         default:  // RP-ACK towards the mobile and RP-SMMA carry no user data
             return r;
     }
 }
 
-int DecodeSmsTpdu(QuorvanDecoder& qd, int direction, int index, const std::string& indent) {
+int DecodeSmsTpdu(DecodeContext& ctx, int direction, int index, const std::string& indent) {
     const int k = index;
     const std::string t = IeIndent(indent, 3);
-    qd.PrintLine(t, "Short Message Transfer Layer (SM-TL)", "");
-    PrintIeField(qd, t, " Length Indicator", k + 1, 0, 7);
-    PrintIeOctet(qd, t, " Octet-1", k + 2);
+    ctx.Printer().PrintLine(t, "Short Message Transfer Layer (SM-TL)", "");
+    PrintIeField(ctx, t, " Length Indicator", k + 1, 0, 7);
+    PrintIeOctet(ctx, t, " Octet-1", k + 2);
     const int d = std::clamp(direction, 0, 2);
     int mti = 0;
-    std::string value = IeFieldValue(qd, k + 2, 0, 1, &mti);
-    qd.PrintLine(t, "  Message type indicator (TP-MTI)",
-                 IeWithMeaning(std::move(value), kMtiTexts[d][mti & 3]));
-    if (d == kRpDataToNetwork && mti == 1) return DecodeSmsSubmit(qd, k, t);
-    if (d == kRpDataToMobile && mti == 0) return DecodeSmsDeliver(qd, k, t);
-    if (d == kRpAckFromMobile && mti == 0) return DecodeSmsDeliverReport(qd, k, indent, t);
+    std::string value = IeFieldValue(ctx, k + 2, 0, 1, &mti);
+    ctx.Printer().PrintLine(t, "  Message type indicator (TP-MTI)",
+                            IeWithMeaning(std::move(value), kMtiTexts[d][mti & 3]));
+    if (d == kRpDataToNetwork && mti == 1) return DecodeSmsSubmit(ctx, k, t);
+    if (d == kRpDataToMobile && mti == 0) return DecodeSmsDeliver(ctx, k, t);
+    if (d == kRpAckFromMobile && mti == 0) return DecodeSmsDeliverReport(ctx, k, indent, t);
     return k + 2;
 }
 
-int DecodeTpAddress(QuorvanDecoder& qd, int j, const std::string& indent,
+int DecodeTpAddress(DecodeContext& ctx, int j, const std::string& indent,
                     std::string_view heading) {
-    if (!heading.empty()) qd.PrintLine(indent, heading, "");
-    const int digitCount = IeOctet(qd, j);
-    qd.PrintLine(indent, "Number of address digits", std::to_string(digitCount));
+    if (!heading.empty()) ctx.Printer().PrintLine(indent, heading, "");
+    const int digitCount = IeOctet(ctx, j);
+    ctx.Printer().PrintLine(indent, "Number of address digits", std::to_string(digitCount));
     const std::string inner = IeIndent(indent, 1);
     int plan = 0;
-    std::string value = IeFieldValue(qd, j + 1, 0, 3, &plan);
-    qd.PrintLine(inner, "Numbering Plan",
-                 IeWithMeaning(std::move(value), AddressNumberingPlanText(plan)));
+    std::string value = IeFieldValue(ctx, j + 1, 0, 3, &plan);
+    ctx.Printer().PrintLine(inner, "Numbering Plan",
+                            IeWithMeaning(std::move(value), AddressNumberingPlanText(plan)));
     int type = 0;
-    value = IeFieldValue(qd, j + 1, 4, 6, &type);
-    qd.PrintLine(inner, "Type of Number",
-                 IeWithMeaning(std::move(value), AddressTypeOfNumberText(type)));
-    PrintIeField(qd, inner, "Spare", j + 1, 7, 7);
+    value = IeFieldValue(ctx, j + 1, 4, 6, &type);
+    ctx.Printer().PrintLine(inner, "Type of Number",
+                            IeWithMeaning(std::move(value), AddressTypeOfNumberText(type)));
+    PrintIeField(ctx, inner, "Spare", j + 1, 7, 7);
     const int octets = (digitCount + 1) / 2;
     std::string digits;
     if (digitCount < 1) {
         digits = "No address digits";
     } else {
-        for (OctetView cells(qd, j + 2, std::min(j + 1 + octets, kOctetBufferLastIndex) + 1);
+        for (OctetView cells(ctx.Buffer(), j + 2,
+                             std::min(j + 1 + octets, kOctetBufferLastIndex) + 1);
              !cells.AtEnd();) {
             const int octet = cells.U8();
             digits += IeHexDigit(octet);
@@ -361,80 +365,80 @@ int DecodeTpAddress(QuorvanDecoder& qd, int j, const std::string& indent,
         }
         if (static_cast<int>(digits.size()) > digitCount) digits.resize(digitCount);
     }
-    qd.PrintLine(inner, "Address", digits);
+    ctx.Printer().PrintLine(inner, "Address", digits);
     return j + 2 + octets;
 }
 
-int DecodeTpProtocolIdentifier(QuorvanDecoder& qd, int j, const std::string& indent) {
+int DecodeTpProtocolIdentifier(DecodeContext& ctx, int j, const std::string& indent) {
     const std::string p = IeIndent(indent, 3);
-    PrintIeOctet(qd, p, "Protocol Identifier (TP-PID)", j);
+    PrintIeOctet(ctx, p, "Protocol Identifier (TP-PID)", j);
     int usage = 0;
-    std::string usageValue = IeFieldValue(qd, j, 6, 7, &usage);
+    std::string usageValue = IeFieldValue(ctx, j, 6, 7, &usage);
     switch (usage) {
         case 0:
         case 1:
-            qd.PrintLine(
+            ctx.Printer().PrintLine(
                 p, " Usage",
                 IeWithMeaning(std::move(usageValue), "Assigns bits 0..5 as defined below"));
             break;
         case 2:
-            qd.PrintLine(p, " Usage", IeWithMeaning(std::move(usageValue), "Reserved"));
+            ctx.Printer().PrintLine(p, " Usage", IeWithMeaning(std::move(usageValue), "Reserved"));
             return j + 1;
         default:
-            qd.PrintLine(
+            ctx.Printer().PrintLine(
                 p, " Usage",
                 IeWithMeaning(std::move(usageValue), "Assigns bits 0 5 for SC specific use"));
             return j + 1;
     }
     if (usage == 1) {
-        PrintIeField(qd, p, " SM-AL protocol", j, 0, 5, kShortMessageTypes, "TODO : To be coded");
+        PrintIeField(ctx, p, " SM-AL protocol", j, 0, 5, kShortMessageTypes, "TODO : To be coded");
         return j + 1;
     }
     const int telematic =
-        PrintIeFlag(qd, p, " Telematic interworking", j, 5, ", Telematic interworking",
+        PrintIeFlag(ctx, p, " Telematic interworking", j, 5, ", Telematic interworking",
                     ", No interwork, SME-to-SME protocol");
-    if (telematic == 1) PrintIeField(qd, p, " SM-AL protocol", j, 0, 4, kTelematicDevices, "");
+    if (telematic == 1) PrintIeField(ctx, p, " SM-AL protocol", j, 0, 4, kTelematicDevices, "");
     return j + 1;
 }
 
-int DecodeTpDataCodingScheme(QuorvanDecoder& qd, int j, const std::string& indent) {
+int DecodeTpDataCodingScheme(DecodeContext& ctx, int j, const std::string& indent) {
     const std::string p = IeIndent(indent, 3);
-    PrintIeOctet(qd, p, "Data Coding Scheme (TP-DCS)", j);
+    PrintIeOctet(ctx, p, "Data Coding Scheme (TP-DCS)", j);
     int group = 0;
-    IeFieldValue(qd, j, 6, 7, &group);
+    IeFieldValue(ctx, j, 6, 7, &group);
     if (group == 0) {
-        PrintIeField(qd, p, " Coding Group", j, 6, 7, ", General Data Coding indication");
-        PrintIeFlag(qd, p, " Compression algorithm", j, 5,
+        PrintIeField(ctx, p, " Coding Group", j, 6, 7, ", General Data Coding indication");
+        PrintIeFlag(ctx, p, " Compression algorithm", j, 5,
                     ", Text is compressed using the GSM standard compression algorithm.",
                     ", No compression algorithm, Uncompressed text");
-        const int classGiven = PrintIeFlag(qd, p, " Message class indication", j, 4,
+        const int classGiven = PrintIeFlag(ctx, p, " Message class indication", j, 4,
                                            ", Message class in bit-1 bit-0", ", No message class");
-        PrintIeField(qd, p, " Alphabet", j, 2, 3, kAlphabets, "");
+        PrintIeField(ctx, p, " Alphabet", j, 2, 3, kAlphabets, "");
         if (classGiven == 1) {
-            PrintIeField(qd, p, " Message class", j, 0, 1, kGeneralMessageClasses, "");
+            PrintIeField(ctx, p, " Message class", j, 0, 1, kGeneralMessageClasses, "");
         } else {
-            PrintIeField(qd, p, " Spare", j, 0, 1);
+            PrintIeField(ctx, p, " Spare", j, 0, 1);
         }
         return j + 1;
     }
-    const int coding = PrintIeField(qd, p, " Coding Group", j, 4, 7, kCodingGroups, "");
+    const int coding = PrintIeField(ctx, p, " Coding Group", j, 4, 7, kCodingGroups, "");
     if (coding == 15) {
-        PrintIeField(qd, p, " Reserved", j, 3, 3);
-        PrintIeFlag(qd, p, " Message Coding", j, 2, ", 8-bit data", ", Default alphabet");
-        PrintIeField(qd, p, " Message class", j, 0, 1, kDataCodingMessageClasses, "");
+        PrintIeField(ctx, p, " Reserved", j, 3, 3);
+        PrintIeFlag(ctx, p, " Message Coding", j, 2, ", 8-bit data", ", Default alphabet");
+        PrintIeField(ctx, p, " Message class", j, 0, 1, kDataCodingMessageClasses, "");
     } else if (coding >= 12) {
-        PrintIeFlag(qd, p, " Indication Sense", j, 3, ", Set Indication Active",
+        PrintIeFlag(ctx, p, " Indication Sense", j, 3, ", Set Indication Active",
                     ", Set Indication Inactive");
-        PrintIeField(qd, p, " Spare", j, 2, 2);
-        PrintIeField(qd, p, " Indication Type", j, 0, 1, kIndicationTypes, "");
+        PrintIeField(ctx, p, " Spare", j, 2, 2);
+        PrintIeField(ctx, p, " Indication Type", j, 0, 1, kIndicationTypes, "");
     }
     return j + 1;
 }
 
-int DecodeTpValidityPeriod(QuorvanDecoder& qd, int format, int j, const std::string& indent) {
+int DecodeTpValidityPeriod(DecodeContext& ctx, int format, int j, const std::string& indent) {
     switch (format) {
         case 2:
-            PrintIeField(qd, IeIndent(indent, 3), "Validity Period (TP-VP)", j, 0, 7);
+            PrintIeField(ctx, IeIndent(indent, 3), "Validity Period (TP-VP)", j, 0, 7);
             return j + 1;
         case 1:
         case 3:
@@ -444,10 +448,10 @@ int DecodeTpValidityPeriod(QuorvanDecoder& qd, int format, int j, const std::str
     }
 }
 
-int DecodeTpServiceCentreTimeStamp(QuorvanDecoder& qd, int j, const std::string& indent) {
+int DecodeTpServiceCentreTimeStamp(DecodeContext& ctx, int j, const std::string& indent) {
     constexpr std::string_view kAfter[] = {"/", "/", " ", ":", ":", ""};
     std::string stamp;
-    OctetView cells(qd, j, std::min(j + 6, kOctetBufferLastIndex + 1));
+    OctetView cells(ctx.Buffer(), j, std::min(j + 6, kOctetBufferLastIndex + 1));
     for (int i = 0; i < 6 && IeInBuffer(j + i); ++i) {
         const int octet = cells.U8();
         stamp += IeHexDigit(octet);
@@ -455,22 +459,25 @@ int DecodeTpServiceCentreTimeStamp(QuorvanDecoder& qd, int j, const std::string&
         stamp += kAfter[i];
     }
     const std::string inner = IeIndent(indent, 1);
-    qd.PrintLine(inner, "Service Centre Time Stamp (TP-SCTS)", stamp + ", (YY/MM/DD HH:MM:SS)");
-    qd.PrintLine(inner, " Time Zone (+/- GMT)", TimeZoneText(IeOctet(qd, j + 6)));
+    ctx.Printer().PrintLine(inner, "Service Centre Time Stamp (TP-SCTS)",
+                            stamp + ", (YY/MM/DD HH:MM:SS)");
+    ctx.Printer().PrintLine(inner, " Time Zone (+/- GMT)", TimeZoneText(IeOctet(ctx, j + 6)));
     return j + 7;
 }
 
-int DecodeSmsUserData(QuorvanDecoder& qd, int j, const std::string& indent) {
-    const int septets = IeOctet(qd, j);
-    qd.PrintLine(IeIndent(indent, 2), "TP-User Data Length (TP-UDL)", HexAndDecimal(qd, j));
+int DecodeSmsUserData(DecodeContext& ctx, int j, const std::string& indent) {
+    const int septets = IeOctet(ctx, j);
+    ctx.Printer().PrintLine(IeIndent(indent, 2), "TP-User Data Length (TP-UDL)",
+                            HexAndDecimal(ctx, j));
     const int octetCount = (7 * septets + 7) / 8;
     std::vector<std::uint8_t> octets;
-    for (OctetView cells(qd, j + 1, std::min(j + octetCount, kOctetBufferLastIndex) + 1);
+    for (OctetView cells(ctx.Buffer(), j + 1, std::min(j + octetCount, kOctetBufferLastIndex) + 1);
          !cells.AtEnd();)
         octets.push_back(cells.U8());
     std::string text = UnpackSeptets(octets);
     if (static_cast<int>(text.size()) > septets) text.resize(static_cast<std::size_t>(septets));
-    qd.PrintLine(IeIndent(indent, 1), "SMS Text (between '>' and '<')", ">" + text + "<");
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "SMS Text (between '>' and '<')",
+                            ">" + text + "<");
     return j + 1;
 }
 
@@ -508,7 +515,7 @@ std::string SeptetHexToText(std::string_view hex) {
 void RegisterGsmSmsDecoders() {
     RegisterDecodeNumber(
         kDtapDispatcher, kRpPduNumber, [](DecodeContext& ctx, const ParameterCall& call) {
-            return DecodeSmsRpdu(ctx.Decoder(), call.index, call.length, std::string(call.indent));
+            return DecodeSmsRpdu(ctx, call.index, call.length, std::string(call.indent));
         });
 }
 

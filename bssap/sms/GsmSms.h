@@ -17,26 +17,27 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The RP-PDU whose RP-MTI octet is at index. Returns the relay layer's last
 // index (no caller uses it).
-int DecodeSmsRpdu(QuorvanDecoder& qd, int index, int length, const std::string& indent);
+int DecodeSmsRpdu(DecodeContext& ctx, int index, int length, const std::string& indent);
 
 // The TPDU whose RP-User data length octet follows index; direction 0
 // RP-DATA towards the network, 1 RP-DATA towards the mobile, 2 RP-ACK from
 // the mobile. The relay layer passes its indent plus three blanks.
-int DecodeSmsTpdu(QuorvanDecoder& qd, int direction, int index, const std::string& indent);
+int DecodeSmsTpdu(DecodeContext& ctx, int direction, int index, const std::string& indent);
 
 // One transfer-layer field at index j with the transfer layer's indent
 // (the field printers add their own blanks); each returns the index after
 // the field as the message layout counts it.
-int DecodeTpAddress(QuorvanDecoder& qd, int j, const std::string& indent, std::string_view heading);
-int DecodeTpProtocolIdentifier(QuorvanDecoder& qd, int j, const std::string& indent);
-int DecodeTpDataCodingScheme(QuorvanDecoder& qd, int j, const std::string& indent);
-int DecodeTpValidityPeriod(QuorvanDecoder& qd, int format, int j, const std::string& indent);
-int DecodeTpServiceCentreTimeStamp(QuorvanDecoder& qd, int j, const std::string& indent);
-int DecodeSmsUserData(QuorvanDecoder& qd, int j, const std::string& indent);
+int DecodeTpAddress(DecodeContext& ctx, int j, const std::string& indent, std::string_view heading);
+int DecodeTpProtocolIdentifier(DecodeContext& ctx, int j, const std::string& indent);
+int DecodeTpDataCodingScheme(DecodeContext& ctx, int j, const std::string& indent);
+int DecodeTpValidityPeriod(DecodeContext& ctx, int format, int j, const std::string& indent);
+int DecodeTpServiceCentreTimeStamp(DecodeContext& ctx, int j, const std::string& indent);
+int DecodeSmsUserData(DecodeContext& ctx, int j, const std::string& indent);
 
 // The time-zone text of a semi-octet pair (service-centre time stamp, DTAP
 // time zone): the low half the tens digit with the sign in its bit 3, the

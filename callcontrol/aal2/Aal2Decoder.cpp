@@ -35,37 +35,36 @@ std::string NameText(const Aal2Name& name, std::string_view unknown) {
 
 // The built-in decoder of the parameter's decode number; false when none is
 // registered (the octets are printed then).
-bool CallAal2Decoder(QuorvanDecoder& qd, int decodeNumber, int index, int length) {
+bool CallAal2Decoder(DecodeContext& ctx, int decodeNumber, int index, int length) {
     if (decodeNumber == 0) return false;
     const DecodeNumberDecoder decoder = FindDecodeNumber(kAal2Dispatcher, decodeNumber);
     if (decoder == nullptr) return false;
-    DecodeContext ctx(qd);
     decoder(ctx, {.index = index, .length = length});
     return true;
 }
 
 }  // namespace
 
-Aal2State& GetAal2State(QuorvanDecoder& qd) {
-    return qd.Module<Aal2State>();
+Aal2State& GetAal2State(DecodeContext& ctx) {
+    return ctx.Module<Aal2State>();
 }
 
-void InitAal2Module(QuorvanDecoder& qd, const std::string& tableFolder) {
-    Aal2State& s = GetAal2State(qd);
+void InitAal2Module(DecodeContext& ctx, const std::string& tableFolder) {
+    Aal2State& s = GetAal2State(ctx);
     s = Aal2State{};
     s.tableFolder = tableFolder.empty()
                         ? (platform::ProgramFolder() / "ICF" / "AAL2").generic_string()
                         : tableFolder;
 }
 
-bool LoadAal2Table(QuorvanDecoder& qd, const std::string& path) {
+bool LoadAal2Table(DecodeContext& ctx, const std::string& path) {
     if (!FileExists(path)) return false;
     std::ifstream in(NativePath(path), std::ios::binary);
-    return LoadAal2TableText(qd, in);
+    return LoadAal2TableText(ctx, in);
 }
 
-bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
-    Aal2State& s = GetAal2State(qd);
+bool LoadAal2TableText(DecodeContext& ctx, std::istream& in) {
+    Aal2State& s = GetAal2State(ctx);
     s.boxRows.clear();
     std::size_t waiting = 0;
     std::string trimmed;
@@ -76,7 +75,7 @@ bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
         }
         if (waiting != kAfterMessages && waiting != kAfterParameters && waiting != kAfterDecode)
             continue;
-        TableRowSplit split = SplitTableRow(&qd, trimmed, kAal2TableGrammar);
+        TableRowSplit split = SplitTableRow(&ctx, trimmed, kAal2TableGrammar);
         if (split.mismatched) s.boxRows.emplace_back(trimmed);
         const std::vector<std::string> t = std::move(split.tokens);
         if (t.size() != 3) continue;
@@ -97,8 +96,8 @@ bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& in) {
     return waiting == kDone;
 }
 
-void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet) {
-    Aal2State& s = GetAal2State(qd);
+void DecodeAal2Signalling(DecodeContext& ctx, int index, int lastOctet) {
+    Aal2State& s = GetAal2State(ctx);
     if (!s.loaded) {
         // A failed read is kept by the file's stamp: read again unchanged it
         // fails the same way, so only a changed file is read again.
@@ -107,67 +106,70 @@ void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet) {
         if (s.failedRead && s.failedRead->Same(path, stamp)) {
             // The rows' boxes, as the reading would show them again (while
             // errors are not reported no split shows one).
-            if (qd.GetReportError() && qd.GetReportScriptError()) {
-                for (const std::string& row : s.boxRows) SplitTableRow(&qd, row, kAal2TableGrammar);
+            if (ctx.Session().GetReportError() && ctx.Session().GetReportScriptError()) {
+                for (const std::string& row : s.boxRows)
+                    SplitTableRow(&ctx, row, kAal2TableGrammar);
             }
         } else if (stamp.regular) {
             s.failedRead.reset();
-            s.loaded = LoadAal2Table(qd, path);
+            s.loaded = LoadAal2Table(ctx, path);
             if (!s.loaded) s.failedRead = FailedTableRead{path, stamp};
         }
     }
-    qd.SetProtocolName("ALCAP");
-    qd.PrintLine("", "DATA - AAL2 :", "", 0);
-    qd.SetPrintAlignLeft(0);
+    ctx.Printer().SetProtocolName("ALCAP");
+    ctx.Printer().PrintLine("", "DATA - AAL2 :", "", 0);
+    ctx.Printer().SetPrintAlignLeft(0);
     // The message's octets; one past its last octet reads as 0.
-    const OctetView m =
-        index + 1 < 0 ? OctetView(qd, 0, 0) : OctetView(qd, index + 1, lastOctet + 1);
+    const OctetView m = index + 1 < 0 ? OctetView(ctx.Buffer(), 0, 0)
+                                      : OctetView(ctx.Buffer(), index + 1, lastOctet + 1);
     std::string dsaid = m.Hex(0);
     for (int k = 1; k <= 3; ++k) dsaid += " " + m.Hex(k);
-    qd.PrintLine("", "Destination signalling association identifier", dsaid);
+    ctx.Printer().PrintLine("", "Destination signalling association identifier", dsaid);
     const int message = m.Peek(4).value_or(0);
-    qd.PrintLine("", "MESSAGE IDENTIFIER",
-                 HexFieldText(m, 4) + NameText(s.messages[static_cast<std::size_t>(message)],
-                                               " Unrecognized Message"));
-    qd.PrintLine("", "Message compatibility", HexFieldText(m, 5));
+    ctx.Printer().PrintLine(
+        "", "MESSAGE IDENTIFIER",
+        HexFieldText(m, 4) +
+            NameText(s.messages[static_cast<std::size_t>(message)], " Unrecognized Message"));
+    ctx.Printer().PrintLine("", "Message compatibility", HexFieldText(m, 5));
     for (int p = index + 7; p < lastOctet;) {
-        const OctetView header(qd, p, m.End());
+        const OctetView header(ctx.Buffer(), p, m.End());
         const Aal2Name& parameter = s.parameters[header.ReadAt(0).value_or(0)];
-        qd.PrintLine("", "Parameter identifier",
-                     HexFieldText(header, 0) + NameText(parameter, " Unrecognized Parameter"));
-        qd.PrintLine("", "Parameter compatibility", HexFieldText(header, 1));
+        ctx.Printer().PrintLine(
+            "", "Parameter identifier",
+            HexFieldText(header, 0) + NameText(parameter, " Unrecognized Parameter"));
+        ctx.Printer().PrintLine("", "Parameter compatibility", HexFieldText(header, 1));
         const int length = header.ReadAt(2).value_or(0);
-        qd.PrintLine("", "Parameter length", HexFieldText(header, 2));
+        ctx.Printer().PrintLine("", "Parameter length", HexFieldText(header, 2));
         // Octets past the message's last octet belong to no parameter.
         const int available = std::clamp(m.End() - (p + 3), 0, length);
         if (!parameter.defined ||
-            (!RunAal2ParameterScript(qd, p + 3, available, "", parameter.script) &&
-             !CallAal2Decoder(qd, parameter.decodeNumber, p + 3, available))) {
-            qd.PrintLine("", "Parameter Data", "");
-            PrintParameterOctets(qd, p + 3, available, "");
+            (!RunAal2ParameterScript(ctx, p + 3, available, "", parameter.script) &&
+             !CallAal2Decoder(ctx, parameter.decodeNumber, p + 3, available))) {
+            ctx.Printer().PrintLine("", "Parameter Data", "");
+            PrintParameterOctets(ctx, p + 3, available, "");
         }
         p += length + 3;
     }
-    qd.SetProtocolName("");
-    qd.SetPrintAlignLeft(-1);
+    ctx.Printer().SetProtocolName("");
+    ctx.Printer().SetPrintAlignLeft(-1);
 }
 
-bool RunAal2ParameterScript(QuorvanDecoder& qd, int index, int length, std::string_view indent,
+bool RunAal2ParameterScript(DecodeContext& ctx, int index, int length, std::string_view indent,
                             std::string_view scriptName) {
     if (TrimText(scriptName, " ").empty()) return false;
-    const std::string path = ResolveAal2ScriptPath(qd, scriptName);
+    const std::string path = ResolveAal2ScriptPath(ctx, scriptName);
     if (!FileExists(path)) return false;
     const std::array<ScriptParameter, 3> parameters = {{
         {"intIndex", std::to_string(index), "NUMBER"},
         {"intLenInd", std::to_string(length), "NUMBER"},
         {"strTab", std::string(indent), "STRING"},
     }};
-    Seams().script->RunDecodeScript(qd, path, parameters);
+    Seams().script->RunDecodeScript(ctx, path, parameters);
     return true;
 }
 
-std::string ResolveAal2ScriptPath(QuorvanDecoder& qd, std::string_view name) {
-    return ResolveTableScriptPath(GetAal2State(qd).tableFolder, name);
+std::string ResolveAal2ScriptPath(DecodeContext& ctx, std::string_view name) {
+    return ResolveTableScriptPath(GetAal2State(ctx).tableFolder, name);
 }
 
 }  // namespace quorvan

@@ -20,6 +20,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 inline constexpr std::string_view kAal2Dispatcher = "AAL2";
@@ -44,25 +45,25 @@ struct Aal2State {
     std::array<Aal2Name, 256> parameters{};
 };
 
-Aal2State& GetAal2State(QuorvanDecoder& qd);
+Aal2State& GetAal2State(DecodeContext& ctx);
 
 // Start-up: the table folder (the program folder's ICF/AAL2 when empty), not
 // loaded, the tables emptied.
-void InitAal2Module(QuorvanDecoder& qd, const std::string& tableFolder);
+void InitAal2Module(DecodeContext& ctx, const std::string& tableFolder);
 
 // Reads the table file; true only when it reaches its :END line.
-bool LoadAal2Table(QuorvanDecoder& qd, const std::string& path);
+bool LoadAal2Table(DecodeContext& ctx, const std::string& path);
 // The same reading of a table file's text held in memory.
-bool LoadAal2TableText(QuorvanDecoder& qd, std::istream& text);
+bool LoadAal2TableText(DecodeContext& ctx, std::istream& text);
 
 // The message from index + 1 to lastOctet (index: the octet before it).
-void DecodeAal2Signalling(QuorvanDecoder& qd, int index, int lastOctet);
+void DecodeAal2Signalling(DecodeContext& ctx, int index, int lastOctet);
 
 // Runs the parameter's script when it names a file that exists.
-bool RunAal2ParameterScript(QuorvanDecoder& qd, int index, int length, std::string_view indent,
+bool RunAal2ParameterScript(DecodeContext& ctx, int index, int length, std::string_view indent,
                             std::string_view scriptName);
 
-std::string ResolveAal2ScriptPath(QuorvanDecoder& qd, std::string_view name);
+std::string ResolveAal2ScriptPath(DecodeContext& ctx, std::string_view name);
 
 // Start-up: the built-in parameter decoders, under the parameter identifier.
 void RegisterAal2ParameterDecoders();

@@ -107,13 +107,14 @@ constexpr int kMessageNonExistent = 97;
 constexpr int kParameterNonExistent = 99;
 constexpr int kUnrecognizedParameter = 110;
 
-std::string MessageName(QuorvanDecoder& qd, int identifier) {
-    const Aal2Name& name = GetAal2State(qd).messages[static_cast<std::size_t>(identifier & 0xFF)];
+std::string MessageName(DecodeContext& ctx, int identifier) {
+    const Aal2Name& name = GetAal2State(ctx).messages[static_cast<std::size_t>(identifier & 0xFF)];
     return name.defined ? name.first + " - " + name.second : std::string("Unrecognized Message");
 }
 
-std::string ParameterName(QuorvanDecoder& qd, int identifier) {
-    const Aal2Name& name = GetAal2State(qd).parameters[static_cast<std::size_t>(identifier & 0xFF)];
+std::string ParameterName(DecodeContext& ctx, int identifier) {
+    const Aal2Name& name =
+        GetAal2State(ctx).parameters[static_cast<std::size_t>(identifier & 0xFF)];
     return name.defined ? name.first + " - " + name.second : std::string("Unrecognized Parameter");
 }
 
@@ -129,22 +130,21 @@ void PrintIdentifier(OutputPrinter& printer, std::string_view label, const Octet
 // The diagnostics of the cause: the identifiers of the message (and its
 // parameters) the cause names, else the octets in hex.
 void PrintDiagnostics(DecodeContext& ctx, const OctetView& diagnostics, int cause) {
-    QuorvanDecoder& qd = ctx.Decoder();  // the names of the loaded table
     OutputPrinter& printer = ctx.Printer();
     const int count = diagnostics.Remaining();
     if (cause == kMessageNonExistent) {
         for (int k = 0; k < count; ++k) {
             PrintIdentifier(printer, "Diagnostic message identifier", diagnostics, k,
-                            MessageName(qd, diagnostics.Peek(k).value_or(0)));
+                            MessageName(ctx, diagnostics.Peek(k).value_or(0)));
         }
     } else if ((cause == kParameterNonExistent || cause == kUnrecognizedParameter) && count > 0) {
         // The message, then each parameter with the number of its field.
         PrintIdentifier(printer, "Diagnostic message identifier", diagnostics, 0,
-                        MessageName(qd, diagnostics.Peek(0).value_or(0)));
+                        MessageName(ctx, diagnostics.Peek(0).value_or(0)));
         for (int k = 1; k < count; ++k) {
             if (k % 2 == 1) {
                 PrintIdentifier(printer, "Diagnostic parameter identifier", diagnostics, k,
-                                ParameterName(qd, diagnostics.Peek(k).value_or(0)));
+                                ParameterName(ctx, diagnostics.Peek(k).value_or(0)));
             } else {
                 PrintField(printer, diagnostics, "",
                            {.octet = k, .label = "Diagnostic field number"}, kIsupBareFieldForm);
@@ -242,7 +242,7 @@ int DecodeNsapAddress(DecodeContext& ctx, const ParameterCall& call) {
     ctx.Printer().PrintLine("", "NSAP address", " 0x" + digits);
     if (call.length == kNsapOctets) {
         if (ParamInterpSeam* interp = Seams().paramInterp) {
-            interp->DecodeNsapAddress(ctx.Decoder(), digits, "", "NSAP address");
+            interp->DecodeNsapAddress(ctx, digits, "", "NSAP address");
         }
     }
     return call.index + call.length;

@@ -210,10 +210,10 @@ constexpr RangeText kCarrierSelections[] = {
 
 // The hex digits of the octets, in order or last octet first; the octets
 // are read (marked) and their values collected.
-std::string HexDigits(QuorvanDecoder& qd, int index, int count, bool reversed,
+std::string HexDigits(DecodeContext& ctx, int index, int count, bool reversed,
                       std::vector<std::uint8_t>* values = nullptr) {
     std::string digits;
-    const OctetView octets = CellView(qd, index);
+    const OctetView octets = CellView(ctx.Buffer(), index);
     for (int k = 0; k < count; ++k) {
         const int octet = octets.ReadAt(reversed ? count - 1 - k : k).value_or(0);
         digits += kHexDigits[static_cast<std::size_t>(octet >> 4)];
@@ -250,54 +250,54 @@ std::string DecimalOf(const std::vector<std::uint8_t>& octets) {
 
 // The group of the call's stored characteristics: the call instance code
 // as an unsigned 32-bit number in decimal.
-std::string CallGroup(QuorvanDecoder& qd) {
-    return "BICC_CIC_" + std::to_string(static_cast<std::uint32_t>(GetMessageCic(qd)));
+std::string CallGroup(DecodeContext& ctx) {
+    return "BICC_CIC_" + std::to_string(static_cast<std::uint32_t>(GetMessageCic(ctx)));
 }
 
-void PrintRateSet(QuorvanDecoder& qd, int at, std::string_view label, std::string_view word) {
-    PrintIsupHexField(qd, "", label, at, 0, 7);
+void PrintRateSet(DecodeContext& ctx, int at, std::string_view label, std::string_view word) {
+    PrintIsupHexField(ctx, "", label, at, 0, 7);
     const std::string off = "not " + std::string(word);
     for (int k = 0; k < 8; ++k) {
         const int bit = 7 - k;
         const std::array<RangeText, 2> texts = {{{0, 0, off}, {1, 1, word}}};
-        PrintIsupField(qd, "", kRates[static_cast<std::size_t>(k)], at, bit, bit, texts, "");
+        PrintIsupField(ctx, "", kRates[static_cast<std::size_t>(k)], at, bit, bit, texts, "");
     }
 }
 
 // The three "Config Mode" lines and the optimisation mode of an AMR-WB
 // configuration, each value after the prefix.
-void PrintWidebandModes(QuorvanDecoder& qd, std::string_view prefix, std::string_view word) {
+void PrintWidebandModes(DecodeContext& ctx, std::string_view prefix, std::string_view word) {
     for (const std::string_view mode : {"12,65", "8,85", "6,60"}) {
-        qd.PrintLine("", "Config Mode", std::string(prefix) + std::string(mode));
+        ctx.Printer().PrintLine("", "Config Mode", std::string(prefix) + std::string(mode));
     }
-    qd.PrintLine("", "Optimisation Mode", std::string(prefix) + std::string(word));
+    ctx.Printer().PrintLine("", "Optimisation Mode", std::string(prefix) + std::string(word));
 }
 
-void PrintWidebandConfiguration(QuorvanDecoder& qd, int at, int codecType) {
-    const int code = PrintIsupHexField(qd, "", "Config-WB-Code", at, 0, 3);
-    PrintIsupHexField(qd, "", "Spare", at, 4, 7);
+void PrintWidebandConfiguration(DecodeContext& ctx, int at, int codecType) {
+    const int code = PrintIsupHexField(ctx, "", "Config-WB-Code", at, 0, 3);
+    PrintIsupHexField(ctx, "", "Spare", at, 4, 7);
     const bool allModes = codecType == 10 || codecType == 12;
     if (!allModes) {
-        if (code == 0) PrintWidebandModes(qd, " ", "Forbidden");
+        if (code == 0) PrintWidebandModes(ctx, " ", "Forbidden");
         return;
     }
     switch (code) {
         case 0:
         case 1:
-            PrintWidebandModes(qd, " ", code == 0 ? "Forbidden" : "Allowed");
+            PrintWidebandModes(ctx, " ", code == 0 ? "Forbidden" : "Allowed");
             break;
         case 2:
         case 3:
-            qd.PrintLine("", "Config Mode", " 15,85");
-            PrintWidebandModes(qd, " ", code == 2 ? "Forbidden" : "Allowed");
+            ctx.Printer().PrintLine("", "Config Mode", " 15,85");
+            PrintWidebandModes(ctx, " ", code == 2 ? "Forbidden" : "Allowed");
             break;
         case 4:
-            qd.PrintLine("", "Config Mode", " 23,85");
-            PrintWidebandModes(qd, " ", "Forbidden");
+            ctx.Printer().PrintLine("", "Config Mode", " 23,85");
+            PrintWidebandModes(ctx, " ", "Forbidden");
             break;
         case 5:
-            qd.PrintLine("", "Config Mode", "  23,85");
-            PrintWidebandModes(qd, "  ", "Allowed");
+            ctx.Printer().PrintLine("", "Config Mode", "  23,85");
+            PrintWidebandModes(ctx, "  ", "Allowed");
             break;
         default:
             break;
@@ -306,17 +306,17 @@ void PrintWidebandConfiguration(QuorvanDecoder& qd, int at, int codecType) {
 
 // The protocol text of a bearer control information: one "Parameter" line
 // and its hex line per CR LF ended line.
-void PrintProtocolText(QuorvanDecoder& qd, int index, int count) {
+void PrintProtocolText(DecodeContext& ctx, int index, int count) {
     std::string text;
     std::string hex;
     bool carriageReturn = false;
     const auto flush = [&] {
-        qd.PrintLine("", "Parameter", " (text) " + text);
-        qd.PrintLine("", "", " (hex)  " + hex);
+        ctx.Printer().PrintLine("", "Parameter", " (text) " + text);
+        ctx.Printer().PrintLine("", "", " (hex)  " + hex);
         text.clear();
         hex.clear();
     };
-    const OctetView octets = CellView(qd, index);
+    const OctetView octets = CellView(ctx.Buffer(), index);
     for (int k = 0; k < count; ++k) {
         const int octet = octets.ReadAt(k).value_or(0);
         if (octet == 13) {
@@ -329,7 +329,7 @@ void PrintProtocolText(QuorvanDecoder& qd, int index, int count) {
             } else {
                 platform::MessageBox box;
                 box.text = "Error : LF without preceeding CR";
-                qd.Ui().ShowMessage(box);
+                ctx.Ui().ShowMessage(box);
             }
             carriageReturn = false;
             continue;
@@ -377,22 +377,22 @@ constexpr ElementRow kElements[] = {
 
 // ---- The variable store ----
 
-void BiccVarSave(QuorvanDecoder& qd, const std::string& group, const std::string& name,
+void BiccVarSave(DecodeContext& ctx, const std::string& group, const std::string& name,
                  const std::string& value) {
-    if (ScriptSeam* script = Seams().script) script->VarSave(qd, group, name, value, 0);
+    if (ScriptSeam* script = Seams().script) script->VarSave(ctx, group, name, value, 0);
 }
 
-std::string BiccVarRead(QuorvanDecoder& qd, const std::string& group, const std::string& name) {
-    if (ScriptSeam* script = Seams().script) return script->VarRead(qd, group, name);
+std::string BiccVarRead(DecodeContext& ctx, const std::string& group, const std::string& name) {
+    if (ScriptSeam* script = Seams().script) return script->VarRead(ctx, group, name);
     return {};
 }
 
-void BiccVarDelete(QuorvanDecoder& qd, const std::string& group, const std::string& name) {
-    if (ScriptSeam* script = Seams().script) script->VarDelete(qd, group, name);
+void BiccVarDelete(DecodeContext& ctx, const std::string& group, const std::string& name) {
+    if (ScriptSeam* script = Seams().script) script->VarDelete(ctx, group, name);
 }
 
-long long BiccVarNumber(QuorvanDecoder& qd, const std::string& group, const std::string& name) {
-    const std::string text = BiccVarRead(qd, group, name);
+long long BiccVarNumber(DecodeContext& ctx, const std::string& group, const std::string& name) {
+    const std::string text = BiccVarRead(ctx, group, name);
     long long value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     return result.ec == std::errc() ? value : 0;
@@ -407,173 +407,175 @@ BatElementDecoder FindBatElementDecoder(int identifier) {
 
 // ---- Element decoders ----
 
-void DecodeBatActionIndicator(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatActionIndicator(DecodeContext& ctx, int index, int count) {
     if (count != 1) return;
-    const int action = PrintIsupField(qd, "", "Action Indicator", index, 0, 7, kActions, "");
+    const int action = PrintIsupField(ctx, "", "Action Indicator", index, 0, 7, kActions, "");
     if (action == 5 || action == 6 || action == 10) {
-        BiccVarSave(qd, kBiccGroup, "blnSelectedCodec", "True");
+        BiccVarSave(ctx, kBiccGroup, "blnSelectedCodec", "True");
     }
 }
 
-void DecodeBatBackboneConnectionId(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatBackboneConnectionId(DecodeContext& ctx, int index, int count) {
     std::vector<std::uint8_t> octets;
-    const std::string digits = HexDigits(qd, index, count, false, &octets);
-    qd.PrintLine("", "Backbone Network Connection Identifier",
-                 " 0x" + digits + ", " + DecimalOf(octets));
+    const std::string digits = HexDigits(ctx, index, count, false, &octets);
+    ctx.Printer().PrintLine("", "Backbone Network Connection Identifier",
+                            " 0x" + digits + ", " + DecimalOf(octets));
 }
 
-void DecodeBatBiwfAddress(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatBiwfAddress(DecodeContext& ctx, int index, int count) {
     if (count < 20) return;
     constexpr std::string_view kLabel = "Bearer Interworking Function Address";
-    const std::string digits = HexDigits(qd, index, count, false);
-    qd.PrintLine("", kLabel, "H'" + digits);
+    const std::string digits = HexDigits(ctx, index, count, false);
+    ctx.Printer().PrintLine("", kLabel, "H'" + digits);
     if (ParamInterpSeam* interp = Seams().paramInterp) {
-        interp->DecodeNsapAddress(qd, digits, "", std::string(kLabel));
+        interp->DecodeNsapAddress(ctx, digits, "", std::string(kLabel));
     }
 }
 
-void DecodeBatCodecList(QuorvanDecoder& qd, int index, int count) {
-    DecodeBatAseElements(qd, index, 1, count);
+void DecodeBatCodecList(DecodeContext& ctx, int index, int count) {
+    DecodeBatAseElements(ctx, index, 1, count);
 }
 
-void DecodeBatSingleCodec(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatSingleCodec(DecodeContext& ctx, int index, int count) {
     if (count < 2) return;
     const int organization =
-        PrintIsupField(qd, "", "Organization Identifier", index, 0, 7, kOrganizations, "");
+        PrintIsupField(ctx, "", "Organization Identifier", index, 0, 7, kOrganizations, "");
     if (organization == 1) {
-        PrintIsupField(qd, "", "Codec Type", index + 1, 0, 7, kItuCodecs, "spare");
+        PrintIsupField(ctx, "", "Codec Type", index + 1, 0, 7, kItuCodecs, "spare");
         return;
     }
     if (organization != 2) return;
     const int codec =
-        PrintIsupField(qd, "", "Codec Type", index + 1, 0, 7, kEtsiCodecs, "reserved");
+        PrintIsupField(ctx, "", "Codec Type", index + 1, 0, 7, kEtsiCodecs, "reserved");
     const int configuration = index + 2;
     const int octets = count - 2;  // configuration octets present
     if (octets < 1) return;
     if (codec == 9 || codec == 10 || codec == 12 || codec == 13) {
-        PrintWidebandConfiguration(qd, configuration, codec);
+        PrintWidebandConfiguration(ctx, configuration, codec);
         return;
     }
-    PrintRateSet(qd, configuration, "Active Codec Set", "active");
+    PrintRateSet(ctx, configuration, "Active Codec Set", "active");
     if (octets < 2) return;
-    PrintRateSet(qd, configuration + 1, "Supported Codec Set", "supported");
+    PrintRateSet(ctx, configuration + 1, "Supported Codec Set", "supported");
     if (octets < 3) return;
     const int modes = configuration + 2;
-    PrintIsupHexField(qd, "", "Optimisation Mode and MACS", modes, 0, 7);
-    PrintIsupField(qd, "", " MACS", modes, 0, 2, "Number of codec modes allowed");
-    PrintIsupField(qd, "", " Optimisation of the ACS", modes, 3, 3, kOptimisation, "");
-    PrintIsupBareField(qd, "", " Spare", modes, 4, 7);
+    PrintIsupHexField(ctx, "", "Optimisation Mode and MACS", modes, 0, 7);
+    PrintIsupField(ctx, "", " MACS", modes, 0, 2, "Number of codec modes allowed");
+    PrintIsupField(ctx, "", " Optimisation of the ACS", modes, 3, 3, kOptimisation, "");
+    PrintIsupBareField(ctx, "", " Spare", modes, 4, 7);
     for (int k = 3; k < octets; ++k) {
-        PrintIsupHexField(qd, "", "Optional Codec Configuration", configuration + k, 0, 7);
+        PrintIsupHexField(ctx, "", "Optional Codec Configuration", configuration + k, 0, 7);
     }
 }
 
-void DecodeBatCompatibilityReport(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatCompatibilityReport(DecodeContext& ctx, int index, int count) {
     if (count < 2) return;
-    PrintIsupField(qd, "", "Report Reason", index, 0, 7, kReportReasons, "");
-    qd.PrintLine("", "Diagnostics", "");
+    PrintIsupField(ctx, "", "Report Reason", index, 0, 7, kReportReasons, "");
+    ctx.Printer().PrintLine("", "Diagnostics", "");
     // Whole groups of identifier and index only: the element's last octets
     // never borrow from what follows it.
     for (int at = 1, k = 1; at + 3 <= count; at += 3, ++k) {
         const int identifier =
-            PrintIsupBareField(qd, "", "Identifier-" + std::to_string(k), index + at, 0, 7);
-        const int high = PrintIsupBareField(qd, "", "Index Octet-1", index + at + 1, 0, 7);
-        const int low = PrintIsupBareField(qd, "", "Index Octet-2", index + at + 2, 0, 7);
+            PrintIsupBareField(ctx, "", "Identifier-" + std::to_string(k), index + at, 0, 7);
+        const int high = PrintIsupBareField(ctx, "", "Index Octet-1", index + at + 1, 0, 7);
+        const int low = PrintIsupBareField(ctx, "", "Index Octet-2", index + at + 2, 0, 7);
         const int value = 256 * high + low;
-        qd.PrintLine("", "Index", " " + std::to_string(value));
+        ctx.Printer().PrintLine("", "Index", " " + std::to_string(value));
         if (value != 0) continue;
-        qd.PrintLine("", "",
-                     "According to Q.765.5 Table 12. Identifier value " +
-                         std::to_string(identifier) + "=" + std::string(ReportedName(identifier)));
+        ctx.Printer().PrintLine("", "",
+                                "According to Q.765.5 Table 12. Identifier value " +
+                                    std::to_string(identifier) + "=" +
+                                    std::string(ReportedName(identifier)));
     }
 }
 
-void DecodeBatBearerNetworkCharacteristics(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatBearerNetworkCharacteristics(DecodeContext& ctx, int index, int count) {
     if (count != 1) return;
-    const int value = PrintIsupField(qd, "", "Bearer Network connection Characteristics", index, 0,
+    const int value = PrintIsupField(ctx, "", "Bearer Network connection Characteristics", index, 0,
                                      7, kBearerCharacteristics, "");
-    BiccVarSave(qd, CallGroup(qd), "intBncChar", std::to_string(value));
+    BiccVarSave(ctx, CallGroup(ctx), "intBncChar", std::to_string(value));
 }
 
-void DecodeBatBearerControlInformation(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatBearerControlInformation(DecodeContext& ctx, int index, int count) {
     if (count < 3) return;
-    if (BiccVarNumber(qd, CallGroup(qd), "intBncChar") != kIpRtp) return;
-    PrintIsupHexField(qd, "", "BCTP Indicator field. Octet-1", index, 0, 7);
-    PrintIsupBareField(qd, "", "BCTP Version Indicator", index, 0, 4);
-    PrintIsupBareField(qd, "", "Spare (always 1)", index, 5, 5);
-    PrintIsupField(qd, "", "BVEI", index, 6, 6, kVersionError, "");
-    PrintIsupBareField(qd, "", "Spare (always 0)", index, 7, 7);
+    if (BiccVarNumber(ctx, CallGroup(ctx), "intBncChar") != kIpRtp) return;
+    PrintIsupHexField(ctx, "", "BCTP Indicator field. Octet-1", index, 0, 7);
+    PrintIsupBareField(ctx, "", "BCTP Version Indicator", index, 0, 4);
+    PrintIsupBareField(ctx, "", "Spare (always 1)", index, 5, 5);
+    PrintIsupField(ctx, "", "BVEI", index, 6, 6, kVersionError, "");
+    PrintIsupBareField(ctx, "", "Spare (always 0)", index, 7, 7);
     const int o2 = index + 1;
-    PrintIsupHexField(qd, "", "BCTP Indicator field. Octet-2", o2, 0, 7);
+    PrintIsupHexField(ctx, "", "BCTP Indicator field. Octet-2", o2, 0, 7);
     const int protocol =
-        PrintIsupField(qd, "", "Tunnelled Protocol Indicator", o2, 0, 5, kTunnelledProtocols, "");
-    PrintIsupField(qd, "", "TPEI", o2, 6, 6, kProtocolError, "");
-    PrintIsupBareField(qd, "", "Spare (always 0)", o2, 7, 7);
+        PrintIsupField(ctx, "", "Tunnelled Protocol Indicator", o2, 0, 5, kTunnelledProtocols, "");
+    PrintIsupField(ctx, "", "TPEI", o2, 6, 6, kProtocolError, "");
+    PrintIsupBareField(ctx, "", "Spare (always 0)", o2, 7, 7);
     if (protocol < kFirstTextProtocol) return;
-    PrintProtocolText(qd, index + 2, count - 2);
+    PrintProtocolText(ctx, index + 2, count - 2);
 }
 
-void DecodeBatBearerControlTunnelling(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatBearerControlTunnelling(DecodeContext& ctx, int index, int count) {
     if (count != 1) return;
-    PrintIsupHexField(qd, "", "Octet-1", index, 0, 7);
-    PrintIsupField(qd, "", "Bearer Control Tunnelling Indicator", index, 0, 0, kTunnelling, "");
-    PrintIsupBareField(qd, "", "Spare", index, 1, 7);
+    PrintIsupHexField(ctx, "", "Octet-1", index, 0, 7);
+    PrintIsupField(ctx, "", "Bearer Control Tunnelling Indicator", index, 0, 0, kTunnelling, "");
+    PrintIsupBareField(ctx, "", "Spare", index, 1, 7);
 }
 
-void DecodeBatBearerControlUnitId(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatBearerControlUnitId(DecodeContext& ctx, int index, int count) {
     if (count < 2) return;
-    const int n = PrintIsupBareField(qd, "", "Network ID Length indicator", index, 0, 7);
+    const int n = PrintIsupBareField(ctx, "", "Network ID Length indicator", index, 0, 7);
     const int local = count - n - 1;
     // A network ID that fills the element leaves no local identifier.
     if (local < 1) return;
     std::vector<std::uint8_t> octets;
-    const std::string digits = HexDigits(qd, index + 1 + n, local, true, &octets);
-    qd.PrintLine("", "Local BCU-ID", " 0x" + digits + ", " + DecimalOf(octets));
+    const std::string digits = HexDigits(ctx, index + 1 + n, local, true, &octets);
+    ctx.Printer().PrintLine("", "Local BCU-ID", " 0x" + digits + ", " + DecimalOf(octets));
 }
 
-void DecodeBatSignal(QuorvanDecoder& qd, int index, int count) {
-    DecodeBatAseElements(qd, index, 1, count);
+void DecodeBatSignal(DecodeContext& ctx, int index, int count) {
+    DecodeBatAseElements(ctx, index, 1, count);
 }
 
-void DecodeBatSignalType(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatSignalType(DecodeContext& ctx, int index, int count) {
     if (count < 1) return;
-    PrintIsupField(qd, "", "Signal Type", index, 0, 7, kSignalTypes, "");
+    PrintIsupField(ctx, "", "Signal Type", index, 0, 7, kSignalTypes, "");
 }
 
-void DecodeBatDuration(QuorvanDecoder& qd, int index, int count) {
+void DecodeBatDuration(DecodeContext& ctx, int index, int count) {
     if (count < 2) return;
-    const int value = CellView(qd, index).U16();
-    qd.PrintLine("", "Duration", " " + std::to_string(value) + " milliseconds");
+    const int value = CellView(ctx.Buffer(), index).U16();
+    ctx.Printer().PrintLine("", "Duration", " " + std::to_string(value) + " milliseconds");
 }
 
 // ---- Parameters of BICC variants ----
 
-void DecodeBiccEventInformation(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Event indicator (GFEDCBA)", index, 0, 6, kEvents, "spare");
-    PrintIsupField(qd, "", "Event presentation restricted indicator (H)", index, 7, 7,
+void DecodeBiccEventInformation(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Event indicator (GFEDCBA)", index, 0, 6, kEvents, "spare");
+    PrintIsupField(ctx, "", "Event presentation restricted indicator (H)", index, 7, 7,
                    kPresentationRestricted, "");
 }
 
-void DecodeBiccCarrierSelectionInformation(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    const OctetView octet = CellView(qd, index);
+void DecodeBiccCarrierSelectionInformation(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    const OctetView octet = CellView(ctx.Buffer(), index);
     const std::string value = " " + HexFieldText(octet, 0);
-    qd.PrintLine("", "Carrier Selection Information",
-                 value + std::string(LookupText(std::span<const RangeText>(kCarrierSelections),
-                                                octet.Peek().value_or(0), "")));
+    ctx.Printer().PrintLine(
+        "", "Carrier Selection Information",
+        value + std::string(LookupText(std::span<const RangeText>(kCarrierSelections),
+                                       octet.Peek().value_or(0), "")));
 }
 
 // ---- Registration ----
 
 namespace {
 
-using Decoder = void (*)(QuorvanDecoder&, int, int);
+using Decoder = void (*)(DecodeContext&, int, int);
 
 template <Decoder Decode>
 int Registered(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx.Decoder(), call.index, call.length);
+    Decode(ctx, call.index, call.length);
     return call.index + call.length;
 }
 

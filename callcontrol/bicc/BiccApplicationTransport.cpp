@@ -11,6 +11,7 @@
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "framework/config/ConfigText.h"
@@ -57,62 +58,62 @@ constexpr BitField kCompatibility[] = {
 };
 
 // A stored number of the walker (0 when none is stored).
-long long ReadNumber(QuorvanDecoder& qd, const char* name) {
-    return BiccVarNumber(qd, kBiccGroup, name);
+long long ReadNumber(DecodeContext& ctx, const char* name) {
+    return BiccVarNumber(ctx, kBiccGroup, name);
 }
 
 // The element's name line: numbered inside a codec list, else the
 // left-aligned header line with the parameter-type marker.
-void PrintElementName(QuorvanDecoder& qd, const std::string& name) {
-    const long long n = ReadNumber(qd, kCodecNumber);
+void PrintElementName(DecodeContext& ctx, const std::string& name) {
+    const long long n = ReadNumber(ctx, kCodecNumber);
     std::string label;
     if (n < 1) {
         label = "  " + std::string(kElementName);
-        qd.SetPrintAlignLeft(-1);
-        qd.SetParameterType("+++");
-        qd.PrintLine("", label, name);
-        qd.SetParameterType("");
-        qd.SetPrintAlignLeft(0);
-        if (GetUnderlineOption(qd))
-            qd.PrintLine("", "  " + std::string(kElementName.size(), '-'), "");
+        ctx.Printer().SetPrintAlignLeft(-1);
+        ctx.Printer().SetParameterType("+++");
+        ctx.Printer().PrintLine("", label, name);
+        ctx.Printer().SetParameterType("");
+        ctx.Printer().SetPrintAlignLeft(0);
+        if (GetUnderlineOption(ctx))
+            ctx.Printer().PrintLine("", "  " + std::string(kElementName.size(), '-'), "");
         return;
     }
     label = "INFORMATION ELEMENT NAME No. " + std::to_string(n);
-    qd.SetParameterType("+++");
-    qd.PrintLine("", label, name);
-    qd.SetParameterType("");
-    BiccVarSave(qd, kBiccGroup, kCodecNumber, std::to_string(n + 1));
-    if (GetUnderlineOption(qd)) qd.PrintLine("", std::string(label.size(), '-'), "");
+    ctx.Printer().SetParameterType("+++");
+    ctx.Printer().PrintLine("", label, name);
+    ctx.Printer().SetParameterType("");
+    BiccVarSave(ctx, kBiccGroup, kCodecNumber, std::to_string(n + 1));
+    if (GetUnderlineOption(ctx)) ctx.Printer().PrintLine("", std::string(label.size(), '-'), "");
 }
 
 }  // namespace
 
-void DecodeBiccApplicationTransport(QuorvanDecoder& qd, int index, int length) {
+void DecodeBiccApplicationTransport(DecodeContext& ctx, int index, int length) {
     if (length < kShortest) {
-        PrintIsupInvalidLength(qd, index, length);
+        PrintIsupInvalidLength(ctx, index, length);
         return;
     }
     // The codec numbering starts afresh at every parameter; so does the end
     // of the codec list it belongs to.
-    BiccVarDelete(qd, kBiccGroup, kCodecNumber);
-    BiccVarDelete(qd, kBiccGroup, kCodecListLastIndex);
-    const int context = CellView(qd, index).Peek().value_or(0) & 0x7F;
-    PrintApplicationTransportHeader(qd, index);
+    BiccVarDelete(ctx, kBiccGroup, kCodecNumber);
+    BiccVarDelete(ctx, kBiccGroup, kCodecListLastIndex);
+    const int context = CellView(ctx.Buffer(), index).Peek().value_or(0) & 0x7F;
+    PrintApplicationTransportHeader(ctx, index);
     if (length < kEncapsulatedOctet) return;
     const int first = index + kEncapsulatedOctet - 1;
-    qd.HexDump(first, length - kEncapsulatedOctet, "Encapsulated Application Information", 0, "   ",
-               -1);
+    ctx.Printer().HexDump(first, length - kEncapsulatedOctet,
+                          "Encapsulated Application Information", 0, "   ", -1);
     if (context != kBatAse) return;
-    const OctetView pointerOctet = CellView(qd, first);
+    const OctetView pointerOctet = CellView(ctx.Buffer(), first);
     const int optionalPointer = pointerOctet.Peek().value_or(0);
     std::string pointer =
         " " + HexFieldText(pointerOctet, 0) + ", " + std::to_string(optionalPointer);
     if (optionalPointer == 0) pointer += ", no optional data";
-    qd.PrintLine("", "Pointer to optional data", pointer);
-    DecodeBatAseElements(qd, first + 1, kEncapsulatedOctet, length);
+    ctx.Printer().PrintLine("", "Pointer to optional data", pointer);
+    DecodeBatAseElements(ctx, first + 1, kEncapsulatedOctet, length);
 }
 
-void DecodeBatAseElements(QuorvanDecoder& qd, int index, int offset, int total) {
+void DecodeBatAseElements(DecodeContext& ctx, int index, int offset, int total) {
     if (elementNesting > kMaxElementNesting) return;
     struct NestingLevel {
         NestingLevel() { ++elementNesting; }
@@ -120,68 +121,71 @@ void DecodeBatAseElements(QuorvanDecoder& qd, int index, int offset, int total) 
         NestingLevel(const NestingLevel&) = delete;
         NestingLevel& operator=(const NestingLevel&) = delete;
     } const level;
-    const int last = qd.Get_SIFLastOctet();
+    const int last = ctx.Message().Get_SIFLastOctet();
     while (offset < total) {
         // An element never starts past the message's last octet.
         if (index > last) {
-            qd.PrintLine("", "", std::string(kPastTheEnd));
+            ctx.Printer().PrintLine("", "", std::string(kPastTheEnd));
             return;
         }
-        const OctetView element = CellView(qd, index);
+        const OctetView element = CellView(ctx.Buffer(), index);
         const int identifier = element.Peek().value_or(0);
         const std::string name =
-            config::Upper(" " + HexFieldText(CellView(qd, index), 0) + ", " +
+            config::Upper(" " + HexFieldText(CellView(ctx.Buffer(), index), 0) + ", " +
                           std::string(LookupText(std::span<const RangeText>(kBatIdentifierNames),
                                                  identifier, "spare")));
-        if (index >= ReadNumber(qd, kCodecListLastIndex))
-            BiccVarDelete(qd, kBiccGroup, kCodecNumber);
-        PrintElementName(qd, name);
-        if (identifier == kCodecList) BiccVarSave(qd, kBiccGroup, kCodecNumber, "1");
+        if (index >= ReadNumber(ctx, kCodecListLastIndex))
+            BiccVarDelete(ctx, kBiccGroup, kCodecNumber);
+        PrintElementName(ctx, name);
+        if (identifier == kCodecList) BiccVarSave(ctx, kBiccGroup, kCodecNumber, "1");
 
         const int lengthAt = index + 1;
         if (lengthAt > last) {
-            qd.PrintLine("", "", std::string(kPastTheEnd));
+            ctx.Printer().PrintLine("", "", std::string(kPastTheEnd));
             return;
         }
-        PrintIsupHexField(qd, "", "Length Octet-1", lengthAt, 0, 7);
-        PrintIsupField(qd, "", "Extension indicators", lengthAt, 7, 7, kExtension, "");
+        PrintIsupHexField(ctx, "", "Length Octet-1", lengthAt, 0, 7);
+        PrintIsupField(ctx, "", "Extension indicators", lengthAt, 7, 7, kExtension, "");
         int length = 0;
         int compatibilityAt = 0;
         const int lengthOctet = element.Peek(1).value_or(0);
         if ((lengthOctet & 0x80) != 0) {
             length = lengthOctet & 0x7F;
-            qd.PrintLine("", "Length", " " + GetBitmapAndDecimalValue(length, 0, 6, kOctetBits));
+            ctx.Printer().PrintLine("", "Length",
+                                    " " + GetBitmapAndDecimalValue(length, 0, 6, kOctetBits));
             offset += 1;
-            if (ReadNumber(qd, kCodecNumber) == 1) {
-                BiccVarSave(qd, kBiccGroup, kCodecListLastIndex, std::to_string(lengthAt + length));
+            if (ReadNumber(ctx, kCodecNumber) == 1) {
+                BiccVarSave(ctx, kBiccGroup, kCodecListLastIndex,
+                            std::to_string(lengthAt + length));
             }
             compatibilityAt = lengthAt + 1;
         } else {
             if (lengthAt + 1 > last) {
-                qd.PrintLine("", "", std::string(kPastTheEnd));
+                ctx.Printer().PrintLine("", "", std::string(kPastTheEnd));
                 return;
             }
-            const int low = PrintIsupBareField(qd, "", "Length (LSB)", lengthAt, 0, 6);
-            PrintIsupHexField(qd, "", "Length Octet-2", lengthAt + 1, 0, 7);
-            PrintIsupField(qd, "", "Extension indicators", lengthAt + 1, 7, 7, kExtension, "");
-            const int high = PrintIsupBareField(qd, "", "Length (MSB)", lengthAt + 1, 0, 6);
+            const int low = PrintIsupBareField(ctx, "", "Length (LSB)", lengthAt, 0, 6);
+            PrintIsupHexField(ctx, "", "Length Octet-2", lengthAt + 1, 0, 7);
+            PrintIsupField(ctx, "", "Extension indicators", lengthAt + 1, 7, 7, kExtension, "");
+            const int high = PrintIsupBareField(ctx, "", "Length (MSB)", lengthAt + 1, 0, 6);
             length = low + 128 * high;
-            qd.PrintLine("", "Length", " " + GetBitmapAndDecimalValue(length, 0, 13, 14));
+            ctx.Printer().PrintLine("", "Length",
+                                    " " + GetBitmapAndDecimalValue(length, 0, 13, 14));
             offset += 2;
             compatibilityAt = lengthAt + 2;
         }
         // The compatibility octet and the contents must lie in the message.
         if (compatibilityAt + std::max(length, 1) - 1 > last) {
-            qd.PrintLine("", "", std::string(kPastTheEnd));
+            ctx.Printer().PrintLine("", "", std::string(kPastTheEnd));
             return;
         }
-        PrintIsupHexField(qd, "", "Compatibility Information", compatibilityAt, 0, 7);
-        PrintIsupFields(qd, "", compatibilityAt, kCompatibility);
+        PrintIsupHexField(ctx, "", "Compatibility Information", compatibilityAt, 0, 7);
+        PrintIsupFields(ctx, "", compatibilityAt, kCompatibility);
         const int count = length - 1;
         if (count > 0) {
-            qd.HexDump(compatibilityAt + 1, count - 1, "Data Octets", 0, "   ", -1);
+            ctx.Printer().HexDump(compatibilityAt + 1, count - 1, "Data Octets", 0, "   ", -1);
             if (const BatElementDecoder decode = FindBatElementDecoder(identifier)) {
-                decode(qd, compatibilityAt + 1, count);
+                decode(ctx, compatibilityAt + 1, count);
             }
         }
         index = compatibilityAt + length;

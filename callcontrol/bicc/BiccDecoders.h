@@ -13,37 +13,38 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // ---- Application transport and the element walker ----
 
-void DecodeBiccApplicationTransport(QuorvanDecoder& qd, int index, int length);
+void DecodeBiccApplicationTransport(DecodeContext& ctx, int index, int length);
 
 // Walks the elements from index while offset stays below total: each
 // element's name, length and compatibility lines, its data octets and its
 // decoder. No element is read past the message's last octet.
-void DecodeBatAseElements(QuorvanDecoder& qd, int index, int offset, int total);
+void DecodeBatAseElements(DecodeContext& ctx, int index, int offset, int total);
 
 // ---- Element decoders (index of the contents, number of content octets) ----
 
-void DecodeBatActionIndicator(QuorvanDecoder& qd, int index, int count);
-void DecodeBatBackboneConnectionId(QuorvanDecoder& qd, int index, int count);
-void DecodeBatBiwfAddress(QuorvanDecoder& qd, int index, int count);
-void DecodeBatCodecList(QuorvanDecoder& qd, int index, int count);
-void DecodeBatSingleCodec(QuorvanDecoder& qd, int index, int count);
-void DecodeBatCompatibilityReport(QuorvanDecoder& qd, int index, int count);
-void DecodeBatBearerNetworkCharacteristics(QuorvanDecoder& qd, int index, int count);
-void DecodeBatBearerControlInformation(QuorvanDecoder& qd, int index, int count);
-void DecodeBatBearerControlTunnelling(QuorvanDecoder& qd, int index, int count);
-void DecodeBatBearerControlUnitId(QuorvanDecoder& qd, int index, int count);
-void DecodeBatSignal(QuorvanDecoder& qd, int index, int count);
-void DecodeBatSignalType(QuorvanDecoder& qd, int index, int count);
-void DecodeBatDuration(QuorvanDecoder& qd, int index, int count);
+void DecodeBatActionIndicator(DecodeContext& ctx, int index, int count);
+void DecodeBatBackboneConnectionId(DecodeContext& ctx, int index, int count);
+void DecodeBatBiwfAddress(DecodeContext& ctx, int index, int count);
+void DecodeBatCodecList(DecodeContext& ctx, int index, int count);
+void DecodeBatSingleCodec(DecodeContext& ctx, int index, int count);
+void DecodeBatCompatibilityReport(DecodeContext& ctx, int index, int count);
+void DecodeBatBearerNetworkCharacteristics(DecodeContext& ctx, int index, int count);
+void DecodeBatBearerControlInformation(DecodeContext& ctx, int index, int count);
+void DecodeBatBearerControlTunnelling(DecodeContext& ctx, int index, int count);
+void DecodeBatBearerControlUnitId(DecodeContext& ctx, int index, int count);
+void DecodeBatSignal(DecodeContext& ctx, int index, int count);
+void DecodeBatSignalType(DecodeContext& ctx, int index, int count);
+void DecodeBatDuration(DecodeContext& ctx, int index, int count);
 
 // ---- Parameters of BICC variants ----
 
-void DecodeBiccEventInformation(QuorvanDecoder& qd, int index, int length);
-void DecodeBiccCarrierSelectionInformation(QuorvanDecoder& qd, int index, int length);
+void DecodeBiccEventInformation(DecodeContext& ctx, int index, int length);
+void DecodeBiccCarrierSelectionInformation(DecodeContext& ctx, int index, int length);
 
 // Start-up: registers 5120, 6036 and 6238 with the call-control dispatcher.
 void RegisterBiccDecoders();

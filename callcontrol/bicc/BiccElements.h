@@ -9,6 +9,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 inline constexpr const char* kBiccGroup = "BICC";
@@ -39,16 +40,16 @@ inline constexpr RangeText kBatIdentifierNames[] = {
 
 // The store, reached through the script service (nothing stored, and the
 // empty text read, when no script engine is registered).
-void BiccVarSave(QuorvanDecoder& qd, const std::string& group, const std::string& name,
+void BiccVarSave(DecodeContext& ctx, const std::string& group, const std::string& name,
                  const std::string& value);
-std::string BiccVarRead(QuorvanDecoder& qd, const std::string& group, const std::string& name);
-void BiccVarDelete(QuorvanDecoder& qd, const std::string& group, const std::string& name);
+std::string BiccVarRead(DecodeContext& ctx, const std::string& group, const std::string& name);
+void BiccVarDelete(DecodeContext& ctx, const std::string& group, const std::string& name);
 // A stored value as a whole number (0 when none is stored or it is not one).
-long long BiccVarNumber(QuorvanDecoder& qd, const std::string& group, const std::string& name);
+long long BiccVarNumber(DecodeContext& ctx, const std::string& group, const std::string& name);
 
 // The decoder of an element identifier's contents; nullptr when the
 // identifier has none (its data octets are all that is shown).
-using BatElementDecoder = void (*)(QuorvanDecoder& qd, int index, int count);
+using BatElementDecoder = void (*)(DecodeContext& ctx, int index, int count);
 BatElementDecoder FindBatElementDecoder(int identifier);
 
 }  // namespace quorvan

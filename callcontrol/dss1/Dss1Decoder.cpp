@@ -11,6 +11,7 @@
 #include "callcontrol/TableScriptPath.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -29,17 +30,19 @@ constexpr int kDefaultDiscriminator = 8;
 // ends wherever it ends.
 class PrintSettings {
   public:
-    PrintSettings(QuorvanDecoder& qd, std::string_view marker)
-        : qd_(qd), marker_(qd.SetProtocolName(marker)), align_(qd.SetPrintAlignLeft(0)) {}
+    PrintSettings(DecodeContext& ctx, std::string_view marker)
+        : ctx_(ctx),
+          marker_(ctx.Printer().SetProtocolName(marker)),
+          align_(ctx.Printer().SetPrintAlignLeft(0)) {}
     ~PrintSettings() {
-        qd_.SetProtocolName(marker_);
-        qd_.SetPrintAlignLeft(align_);
+        ctx_.Printer().SetProtocolName(marker_);
+        ctx_.Printer().SetPrintAlignLeft(align_);
     }
     PrintSettings(const PrintSettings&) = delete;
     PrintSettings& operator=(const PrintSettings&) = delete;
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     std::string marker_;
     int align_;
 };
@@ -124,8 +127,8 @@ struct KeptLine {
 
 class TableReader {
   public:
-    TableReader(QuorvanDecoder& qd, Dss1State& s, bool headerMode, int discriminator)
-        : qd_(qd), s_(s), headerMode_(headerMode), discriminator_(discriminator) {}
+    TableReader(DecodeContext& ctx, Dss1State& s, bool headerMode, int discriminator)
+        : ctx_(ctx), s_(s), headerMode_(headerMode), discriminator_(discriminator) {}
 
     // false: the reading ends (a failed row, or a row of the finished section).
     // A line's tokens are kept with it for the next reading of the file: a
@@ -140,7 +143,7 @@ class TableReader {
         // its split may show.
         if (kept.quiet && !TakesRows()) return section_ != Section::kFinished;
         if (!kept.tokens || !kept.quiet) {
-            TableRowSplit split = SplitTableRow(&qd_, line, kDss1TableGrammar);
+            TableRowSplit split = SplitTableRow(&ctx_, line, kDss1TableGrammar);
             kept.tokens = std::move(split.tokens);
             if (split.mismatched) boxRows_.push_back(kept.text);
         }
@@ -293,7 +296,7 @@ class TableReader {
         return true;
     }
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     Dss1State& s_;
     bool headerMode_;
     int discriminator_;
@@ -324,8 +327,8 @@ constexpr RangeText kDiscriminators[] = {
     {255, 255, "Unknown"},
 };
 
-void Underline(QuorvanDecoder& qd, std::size_t width, char c = '-') {
-    if (GetDss1State(qd).underline) qd.PrintLine("", std::string(width, c), "");
+void Underline(DecodeContext& ctx, std::size_t width, char c = '-') {
+    if (GetDss1State(ctx).underline) ctx.Printer().PrintLine("", std::string(width, c), "");
 }
 
 // The view of the message octets from `first` to the end of `message`;
@@ -348,67 +351,68 @@ int After(int first, int length, int last) {
 }
 
 // The call reference whose length octet starts the view.
-void PrintCallReference(QuorvanDecoder& qd, const OctetView& m, int length) {
+void PrintCallReference(DecodeContext& ctx, const OctetView& m, int length) {
     if (length > 2) return;
-    qd.PrintLine("", "CALL REFERENCE", HexFieldText(m, 0) + ", Octet-1");
-    Underline(qd, 14);
-    qd.PrintLine("", "Call Reference Length", HexFieldText(m, 0, 0, 3));
+    ctx.Printer().PrintLine("", "CALL REFERENCE", HexFieldText(m, 0) + ", Octet-1");
+    Underline(ctx, 14);
+    ctx.Printer().PrintLine("", "Call Reference Length", HexFieldText(m, 0, 0, 3));
     if (length == 0) {
-        qd.PrintLine("", "Call Reference Dummy Value", HexFieldText(m, 0, 4, 7));
+        ctx.Printer().PrintLine("", "Call Reference Dummy Value", HexFieldText(m, 0, 4, 7));
         return;
     }
-    qd.PrintLine("", "Spare", HexFieldText(m, 0, 4, 7));
-    qd.PrintLine("", "", HexFieldText(m, 1) + ", Octet-2");
+    ctx.Printer().PrintLine("", "Spare", HexFieldText(m, 0, 4, 7));
+    ctx.Printer().PrintLine("", "", HexFieldText(m, 1) + ", Octet-2");
     const bool toOriginator = m.Peek(1).value_or(0) >= 0x80;
     const std::string flag =
         HexFieldText(m, 1, 7, 7) + ", " +
         (toOriginator ? "The message is sent to the side that originates the call reference"
                       : "The message is sent from the side that originates the call reference");
-    qd.PrintLine("", "Call Reference Flag", flag);
+    ctx.Printer().PrintLine("", "Call Reference Flag", flag);
     if (length == 1) {
-        qd.PrintLine("", "Call Reference", HexFieldText(m, 1, 0, 6) + ", " + flag);
+        ctx.Printer().PrintLine("", "Call Reference", HexFieldText(m, 1, 0, 6) + ", " + flag);
         return;
     }
-    qd.PrintLine("", "Call Reference (MSB)", HexFieldText(m, 1, 0, 6));
-    qd.PrintLine("", "Call Reference (LSB)", HexFieldText(m, 2));
+    ctx.Printer().PrintLine("", "Call Reference (MSB)", HexFieldText(m, 1, 0, 6));
+    ctx.Printer().PrintLine("", "Call Reference (LSB)", HexFieldText(m, 2));
     const int high = m.Peek(1).value_or(0) & 0x7F;
     const int low = m.Peek(2).value_or(0);
-    qd.PrintLine("", "Call Reference", std::to_string(high * 256 + low));
+    ctx.Printer().PrintLine("", "Call Reference", std::to_string(high * 256 + low));
 }
 
 // The protocol discriminator that starts the view.
-void PrintDiscriminator(QuorvanDecoder& qd, const OctetView& m) {
+void PrintDiscriminator(DecodeContext& ctx, const OctetView& m) {
     const int value = m.Peek().value_or(0);
-    qd.PrintLine("", "PROTOCOL DISCRIMINATOR",
-                 HexFieldText(m, 0) + ", " + std::string(LookupText(kDiscriminators, value, "")));
-    Underline(qd, 22);
+    ctx.Printer().PrintLine(
+        "", "PROTOCOL DISCRIMINATOR",
+        HexFieldText(m, 0) + ", " + std::string(LookupText(kDiscriminators, value, "")));
+    Underline(ctx, 22);
 }
 
 // The element's contents: `available` of its `length` octets lie in the
 // message.
-void DecodeElementContents(QuorvanDecoder& qd, const Dss1Element& element, int index, int length,
+void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element, int index, int length,
                            int available, bool fixed, bool printHeader) {
     if (printHeader) {
         const std::string name = config::Upper(element.fullName);
-        qd.PrintLine("", name, "0x" + GetDec2Hex(element.code, 0));
-        Underline(qd, name.size());
-        qd.PrintLine("", "Length Indicator", std::to_string(length));
+        ctx.Printer().PrintLine("", name, "0x" + GetDec2Hex(element.code, 0));
+        Underline(ctx, name.size());
+        ctx.Printer().PrintLine("", "Length Indicator", std::to_string(length));
     }
     const std::string_view script = TrimText(element.script, " ");
     if (!script.empty() && script != "-") {
-        const std::string path = ResolveDss1ScriptPath(qd, script);
+        const std::string path = ResolveDss1ScriptPath(ctx, script);
         if (FileExists(path)) {
             const std::array<ScriptParameter, 3> parameters = {{
                 {"intIndex", std::to_string(index), "NUMBER"},
                 {"intParaLength", std::to_string(available), "NUMBER"},
                 {"strTab", "", "STRING"},
             }};
-            Seams().script->RunDecodeScript(qd, path, parameters);
+            Seams().script->RunDecodeScript(ctx, path, parameters);
         }
         return;
     }
     if (fixed && length == 1) return;
-    PrintDss1ElementOctets(qd, element.decodeNumber, index, available);
+    PrintDss1ElementOctets(ctx, element.decodeNumber, index, available);
 }
 
 // What a reading of the table file gave: the header rows, or the sections of
@@ -485,8 +489,8 @@ struct HeaderWalk {
 // octet when its identifier has the top bit set).
 class ElementWalk final : public ElementSequenceDecoder {
   public:
-    ElementWalk(QuorvanDecoder& qd, const Dss1State& s, const OctetView& m, int last)
-        : qd_(qd), s_(s), m_(m), last_(last) {}
+    ElementWalk(DecodeContext& ctx, const Dss1State& s, const OctetView& m, int last)
+        : ctx_(ctx), s_(s), m_(m), last_(last) {}
 
     int Identifier(int position) override { return From(m_, position).ReadAt(0).value_or(0); }
     bool Matches(const SequenceRow& row, int identifier) const override {
@@ -511,21 +515,21 @@ class ElementWalk final : public ElementSequenceDecoder {
         }
         const std::string name =
             config::Upper(element != nullptr ? element->fullName : std::string(kUnknownElement));
-        qd_.PrintLine("", name, HexFieldText(octets, 0));
-        Underline(qd_, name.size());
-        if (!fixed) qd_.PrintLine("", "Length indicator", HexFieldText(octets, 1));
+        ctx_.Printer().PrintLine("", name, HexFieldText(octets, 0));
+        Underline(ctx_, name.size());
+        if (!fixed) ctx_.Printer().PrintLine("", "Length indicator", HexFieldText(octets, 1));
         const int available = Available(m_, p, length);
         if (element != nullptr) {
-            DecodeElementContents(qd_, *element, p, length, available, fixed, false);
+            DecodeElementContents(ctx_, *element, p, length, available, fixed, false);
         } else if (!fixed) {
-            PrintDss1ElementOctets(qd_, 0, p, available);
+            PrintDss1ElementOctets(ctx_, 0, p, available);
         }
         // A fixed element of no length still moves past its identifier.
         return After(p, fixed ? std::max(length, 1) : length, last_);
     }
 
   private:
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     const Dss1State& s_;
     const OctetView& m_;
     int last_;
@@ -533,21 +537,21 @@ class ElementWalk final : public ElementSequenceDecoder {
 
 }  // namespace
 
-Dss1State& GetDss1State(QuorvanDecoder& qd) {
-    return qd.Module<Dss1State>();
+Dss1State& GetDss1State(DecodeContext& ctx) {
+    return ctx.Module<Dss1State>();
 }
 
-void InitDss1Module(QuorvanDecoder& qd, const std::string& tableFolder) {
-    Dss1State& s = GetDss1State(qd);
+void InitDss1Module(DecodeContext& ctx, const std::string& tableFolder) {
+    Dss1State& s = GetDss1State(ctx);
     s = Dss1State{};
     s.tableFolder = tableFolder.empty()
                         ? (platform::ProgramFolder() / "ICF" / "DSS1").generic_string()
                         : tableFolder;
-    s.loaded = LoadDss1Table(qd, true, kNoDss1Discriminator);
+    s.loaded = LoadDss1Table(ctx, true, kNoDss1Discriminator);
 }
 
-bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
-    Dss1State& s = GetDss1State(qd);
+bool LoadDss1Table(DecodeContext& ctx, bool headerMode, int discriminator) {
+    Dss1State& s = GetDss1State(ctx);
     s.messages.clear();
     if (headerMode) s.headerRows = 0;
     s.elements.resize(s.headerRows);
@@ -559,7 +563,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     const FileStamp stamp = FileStampOf(native);
     if (!stamp.regular) return headerMode;
 
-    Dss1TableCache& cache = qd.Module<Dss1TableCache>();
+    Dss1TableCache& cache = ctx.Module<Dss1TableCache>();
     const auto same = [&](const Dss1TableCache::Entry& e) {
         return e.size == stamp.size && e.modified == stamp.modified && e.changed == stamp.changed &&
                e.file == stamp.file && e.headerMode == headerMode &&
@@ -577,8 +581,9 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     const auto kept = std::ranges::find_if(cache.entries, same);
     if (kept != cache.entries.end()) {
         // While errors are not reported no split shows a box.
-        if (qd.GetReportError() && qd.GetReportScriptError()) {
-            for (const std::string& row : kept->boxRows) SplitTableRow(&qd, row, kDss1TableGrammar);
+        if (ctx.Session().GetReportError() && ctx.Session().GetReportScriptError()) {
+            for (const std::string& row : kept->boxRows)
+                SplitTableRow(&ctx, row, kDss1TableGrammar);
         }
         return apply(*kept);
     }
@@ -607,7 +612,7 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     }
     // A file that cannot be opened gives no lines.
     const bool opened = cache.lines.has_value();
-    TableReader reader(qd, s, headerMode, discriminator);
+    TableReader reader(ctx, s, headerMode, discriminator);
     for (std::size_t k = 0; opened && k < cache.lines->text.size(); ++k) {
         if (!reader.Line(cache.lines->text[k])) break;
     }
@@ -634,50 +639,51 @@ bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator) {
     return result;
 }
 
-void ForgetDss1TableReadings(QuorvanDecoder& qd) {
-    Dss1TableCache& cache = qd.Module<Dss1TableCache>();
+void ForgetDss1TableReadings(DecodeContext& ctx) {
+    Dss1TableCache& cache = ctx.Module<Dss1TableCache>();
     cache.entries.clear();
     cache.entries.shrink_to_fit();
     cache.next = 0;
     cache.lines.reset();
 }
 
-std::size_t KeptDss1TableReadings(QuorvanDecoder& qd) {
-    return qd.Module<Dss1TableCache>().entries.size();
+std::size_t KeptDss1TableReadings(DecodeContext& ctx) {
+    return ctx.Module<Dss1TableCache>().entries.size();
 }
 
-void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_view hex) {
-    Dss1State& s = GetDss1State(qd);
-    const PrintSettings settings(qd, "DSS1");
+void DecodeDss1Message(DecodeContext& ctx, int index, int count, std::string_view hex) {
+    Dss1State& s = GetDss1State(ctx);
+    const PrintSettings settings(ctx, "DSS1");
     if (!hex.empty()) {
         const std::string octets = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
         index = 2;
         count = 0;
         for (std::size_t k = 0; k + 1 < octets.size() && index + count <= kOctetBufferLastIndex;
              k += 2) {
-            qd.SetOctetDecimal(index + count++, Hex2Decimal(octets.substr(k, 2)));
+            ctx.Buffer().SetOctetDecimal(index + count++, Hex2Decimal(octets.substr(k, 2)));
         }
     }
     if (count <= 0 || index < 0) return;
-    const OctetView m(qd, index, index + count);
-    qd.HexDump(index, std::min(count, kOctetBufferLastIndex + 1 - index) - 1, "DATA", 0, "   ", -1);
-    qd.Set_doNotMark(0);
+    const OctetView m(ctx.Buffer(), index, index + count);
+    ctx.Printer().HexDump(index, std::min(count, kOctetBufferLastIndex + 1 - index) - 1, "DATA", 0,
+                          "   ", -1);
+    ctx.Buffer().Set_doNotMark(0);
 
     HeaderWalk h;
     int p = index;
     for (std::size_t row = 0; row < s.headerRows; ++row) {
         if (h.discriminator != kNoDss1Discriminator && h.discriminator != s.loadedDiscriminator) {
-            s.loaded = LoadDss1Table(qd, false, h.discriminator);
+            s.loaded = LoadDss1Table(ctx, false, h.discriminator);
         }
         if (!s.loaded) break;
         const std::string& name = s.elements[row].shortName;
         if (name == "PD") {
             h.discriminator = From(m, p).ReadAt(0).value_or(0);
-            PrintDiscriminator(qd, From(m, p));
+            PrintDiscriminator(ctx, From(m, p));
             p += 1;
         } else if (name == "CR") {
             const int length = From(m, p).Peek().value_or(0) & 0x0F;
-            PrintCallReference(qd, From(m, p), length);
+            PrintCallReference(ctx, From(m, p), length);
             p += length + 1;
         } else if (name == "MT") {
             h.messageType = From(m, p).ReadAt(0).value_or(0);
@@ -685,43 +691,43 @@ void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_vie
         }
     }
     if (!s.loaded) {
-        s.loaded = LoadDss1Table(qd, false, kDefaultDiscriminator);
+        s.loaded = LoadDss1Table(ctx, false, kDefaultDiscriminator);
         return;
     }
     const auto message = std::ranges::find(s.messages, h.messageType, &Dss1Message::type);
     if (message == s.messages.end()) return;
     const std::string label = "MESSAGE TYPE : " + message->name;
-    qd.PrintLine("", label, GetBitmapAndHexValue(GetDec2Hex(h.messageType, 0), 0, 7, 8));
-    Underline(qd, label.size(), '=');
+    ctx.Printer().PrintLine("", label, GetBitmapAndHexValue(GetDec2Hex(h.messageType, 0), 0, 7, 8));
+    Underline(ctx, label.size(), '=');
 
     const int last = index + count - 1;
-    ElementWalk elements(qd, s, m, last);
+    ElementWalk elements(ctx, s, m, last);
     SequenceWalk walk{message->setup, p, last};
     WalkElementSequence(walk, elements);
 }
 
 // The Q.931 tables (discriminator 8) loaded for elements outside a DSS1
 // message; false when the table file does not give them.
-bool LoadDefaultElementTables(QuorvanDecoder& qd) {
-    Dss1State& s = GetDss1State(qd);
+bool LoadDefaultElementTables(DecodeContext& ctx) {
+    Dss1State& s = GetDss1State(ctx);
     if (!s.loaded) return false;
     if (s.loadedDiscriminator != kDefaultDiscriminator) {
         const std::string folder = s.tableFolder;
-        InitDss1Module(qd, folder);
-        LoadDss1Table(qd, false, kDefaultDiscriminator);
+        InitDss1Module(ctx, folder);
+        LoadDss1Table(ctx, false, kDefaultDiscriminator);
         if (s.loadedDiscriminator != kDefaultDiscriminator) return false;
     }
     return true;
 }
 
-void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader) {
-    Dss1State& s = GetDss1State(qd);
-    if (!LoadDefaultElementTables(qd)) return;
-    const std::string marker = qd.SetProtocolName("ISDN");
-    qd.SetPrintAlignLeft(0);
+void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader) {
+    Dss1State& s = GetDss1State(ctx);
+    if (!LoadDefaultElementTables(ctx)) return;
+    const std::string marker = ctx.Printer().SetProtocolName("ISDN");
+    ctx.Printer().SetPrintAlignLeft(0);
     if (index >= 0 && index <= kOctetBufferLastIndex) {
-        const int total = CellView(qd, index).ReadAt(0).value_or(0);
-        const OctetView m(qd, index, index + total + 1);
+        const int total = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
+        const OctetView m(ctx.Buffer(), index, index + total + 1);
         int p = index + 1;
         int walked = 0;
         // A run holds an element only when it has its identifier and length.
@@ -730,21 +736,21 @@ void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader) {
             const Dss1Element* element = FindElementByCode(s, octets.ReadAt(0).value_or(0));
             if (element == nullptr) break;
             const int length = octets.ReadAt(1).value_or(0);
-            DecodeElementContents(qd, *element, p + 2, length, Available(m, p + 2, length), false,
+            DecodeElementContents(ctx, *element, p + 2, length, Available(m, p + 2, length), false,
                                   printHeader);
             walked += length + 2;
             p += length + 2;
         }
     }
-    qd.SetPrintAlignLeft(-1);
-    qd.SetProtocolName(marker);
+    ctx.Printer().SetPrintAlignLeft(-1);
+    ctx.Printer().SetProtocolName(marker);
 }
 
-bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length) {
-    if (length <= 0 || index < 0 || !LoadDefaultElementTables(qd)) return false;
-    Dss1State& s = GetDss1State(qd);
-    const int align = qd.SetPrintAlignLeft(0);
-    const OctetView m(qd, index, index + length);
+bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length) {
+    if (length <= 0 || index < 0 || !LoadDefaultElementTables(ctx)) return false;
+    Dss1State& s = GetDss1State(ctx);
+    const int align = ctx.Printer().SetPrintAlignLeft(0);
+    const OctetView m(ctx.Buffer(), index, index + length);
     for (int p = index; p < m.End();) {
         const OctetView octets = From(m, p);
         const int identifier = octets.ReadAt(0).value_or(0);
@@ -757,8 +763,8 @@ bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length) {
                 });
             const std::string name = config::Upper(
                 single != s.elements.end() ? single->fullName : std::string(kUnknownElement));
-            qd.PrintLine("", name, HexFieldText(octets, 0));
-            Underline(qd, name.size());
+            ctx.Printer().PrintLine("", name, HexFieldText(octets, 0));
+            Underline(ctx, name.size());
             ++p;
             continue;
         }
@@ -766,17 +772,17 @@ bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length) {
         const int available = Available(m, p + 2, elementLength);
         const Dss1Element* element = FindElementByCode(s, identifier);
         if (element != nullptr) {
-            DecodeElementContents(qd, *element, p + 2, elementLength, available, false, true);
+            DecodeElementContents(ctx, *element, p + 2, elementLength, available, false, true);
         } else {
             const std::string name = config::Upper(std::string(kUnknownElement));
-            qd.PrintLine("", name, "0x" + GetDec2Hex(identifier, 0));
-            Underline(qd, name.size());
-            qd.PrintLine("", "Length Indicator", std::to_string(elementLength));
-            PrintDss1ElementOctets(qd, 0, p + 2, available);
+            ctx.Printer().PrintLine("", name, "0x" + GetDec2Hex(identifier, 0));
+            Underline(ctx, name.size());
+            ctx.Printer().PrintLine("", "Length Indicator", std::to_string(elementLength));
+            PrintDss1ElementOctets(ctx, 0, p + 2, available);
         }
         p = After(p + 2, elementLength, index + length - 1);
     }
-    qd.SetPrintAlignLeft(align);
+    ctx.Printer().SetPrintAlignLeft(align);
     return true;
 }
 
@@ -786,23 +792,24 @@ bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier) {
     return (identifier & mask) == element.code;
 }
 
-void DecodeDss1Element(QuorvanDecoder& qd, const Dss1Element& element, int index, int length,
+void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, int index, int length,
                        bool fixed, bool printHeader) {
-    DecodeElementContents(qd, element, index, length, length, fixed, printHeader);
+    DecodeElementContents(ctx, element, index, length, length, fixed, printHeader);
 }
 
-void PrintDss1ProtocolDiscriminator(QuorvanDecoder& qd, int index) {
-    PrintDiscriminator(qd, index < 0 ? OctetView(qd, 0, 0) : OctetView(qd, index, index + 1));
+void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, int index) {
+    PrintDiscriminator(
+        ctx, index < 0 ? OctetView(ctx.Buffer(), 0, 0) : OctetView(ctx.Buffer(), index, index + 1));
 }
 
-void PrintDss1CallReference(QuorvanDecoder& qd, int index, int length) {
-    const OctetView m =
-        index < 0 ? OctetView(qd, 0, 0) : OctetView(qd, index, index + std::max(length, 0) + 1);
-    PrintCallReference(qd, m, length);
+void PrintDss1CallReference(DecodeContext& ctx, int index, int length) {
+    const OctetView m = index < 0 ? OctetView(ctx.Buffer(), 0, 0)
+                                  : OctetView(ctx.Buffer(), index, index + std::max(length, 0) + 1);
+    PrintCallReference(ctx, m, length);
 }
 
-std::string ResolveDss1ScriptPath(QuorvanDecoder& qd, std::string_view name) {
-    return ResolveTableScriptPath(GetDss1State(qd).tableFolder, name);
+std::string ResolveDss1ScriptPath(DecodeContext& ctx, std::string_view name) {
+    return ResolveTableScriptPath(GetDss1State(ctx).tableFolder, name);
 }
 
 }  // namespace quorvan

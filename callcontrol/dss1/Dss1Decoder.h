@@ -17,6 +17,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 inline constexpr int kNoDss1Discriminator = -1;
@@ -58,44 +59,44 @@ struct Dss1State {
     bool underline = false;
 };
 
-Dss1State& GetDss1State(QuorvanDecoder& qd);
+Dss1State& GetDss1State(DecodeContext& ctx);
 
 // Start-up: the table folder (the program folder's ICF/DSS1 when empty),
 // the tables emptied, then the header rows read.
-void InitDss1Module(QuorvanDecoder& qd, const std::string& tableFolder);
+void InitDss1Module(DecodeContext& ctx, const std::string& tableFolder);
 
 // Reads the header rows (headerMode) or the sections of one discriminator.
 // What a reading gave is kept while the file stays as it was (size, times,
 // file number), so that messages of alternating discriminators do not read
 // the file again and again; a reading whose rows may show a tokenizer box is
 // taken from there only while script errors are not reported.
-bool LoadDss1Table(QuorvanDecoder& qd, bool headerMode, int discriminator);
+bool LoadDss1Table(DecodeContext& ctx, bool headerMode, int discriminator);
 // Forgets the readings kept (a file rewritten in place within one tick of
 // the file clock, at the same size, then still reads anew).
-void ForgetDss1TableReadings(QuorvanDecoder& qd);
+void ForgetDss1TableReadings(DecodeContext& ctx);
 // How many readings are kept.
-std::size_t KeptDss1TableReadings(QuorvanDecoder& qd);
+std::size_t KeptDss1TableReadings(DecodeContext& ctx);
 
 // The message of count octets from index (index 2 and the hex text's octets
 // when the text is not empty).
-void DecodeDss1Message(QuorvanDecoder& qd, int index, int count, std::string_view hex);
+void DecodeDss1Message(DecodeContext& ctx, int index, int count, std::string_view hex);
 
 // A run of elements whose length octet is at index (identifier, length and
 // contents each); printHeader asks for each element's name and length lines.
-void DecodeEmbeddedDss1Run(QuorvanDecoder& qd, int index, bool printHeader);
+void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader);
 
 // A run of Q.931 elements of length octets from index (no length octet
 // before it), as the ISUP access transport parameter carries them: each with
 // its name and length lines, in the printer's current protocol marker.
 // false, with nothing printed, when the DSS1 table file gives no Q.931
 // elements.
-bool DecodeDss1ElementRun(QuorvanDecoder& qd, int index, int length);
+bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length);
 
 bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier);
-void DecodeDss1Element(QuorvanDecoder& qd, const Dss1Element& element, int index, int length,
+void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, int index, int length,
                        bool fixed, bool printHeader);
-void PrintDss1ProtocolDiscriminator(QuorvanDecoder& qd, int index);
-void PrintDss1CallReference(QuorvanDecoder& qd, int index, int length);
-std::string ResolveDss1ScriptPath(QuorvanDecoder& qd, std::string_view name);
+void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, int index);
+void PrintDss1CallReference(DecodeContext& ctx, int index, int length);
+std::string ResolveDss1ScriptPath(DecodeContext& ctx, std::string_view name);
 
 }  // namespace quorvan

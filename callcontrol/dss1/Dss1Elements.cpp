@@ -7,6 +7,7 @@
 #include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -21,36 +22,36 @@ class ElementOctets : public OctetRun {
     bool More() const { return at_ < end_; }
     // Prints the octet line under its name and returns the octet's index.
     int Octet(std::string_view name) {
-        PrintIsupOctetLine(qd_, "", at_, name);
+        PrintIsupOctetLine(ctx_, "", at_, name);
         return at_++;
     }
 };
 
 // The octets as characters (control codes as blanks).
-std::string Characters(QuorvanDecoder& qd, int index, int count) {
+std::string Characters(DecodeContext& ctx, int index, int count) {
     std::string text;
-    const OctetView octets = CellView(qd, index);
+    const OctetView octets = CellView(ctx.Buffer(), index);
     for (int k = 0; k < count; ++k) text += PrintableChar(octets.ReadAt(k).value_or(0));
     return text;
 }
 
 // The octets as hex digits, run together.
-std::string HexRun(QuorvanDecoder& qd, int index, int count) {
-    return CellView(qd, index).Hex(0, count);
+std::string HexRun(DecodeContext& ctx, int index, int count) {
+    return CellView(ctx.Buffer(), index).Hex(0, count);
 }
 
 // "Octet-<first>" or "Octet-<first> to <last>" above the value of a run of
 // count octets.
-void PrintOctetRange(QuorvanDecoder& qd, int firstOctet, int count) {
+void PrintOctetRange(DecodeContext& ctx, int firstOctet, int count) {
     if (count == 1) {
-        qd.PrintLine("", "", "Octet-" + std::to_string(firstOctet));
+        ctx.Printer().PrintLine("", "", "Octet-" + std::to_string(firstOctet));
         return;
     }
-    PrintIsupRangeLine(qd, "", firstOctet, firstOctet + count - 1);
+    PrintIsupRangeLine(ctx, "", firstOctet, firstOctet + count - 1);
 }
 
-void PrintExtension(QuorvanDecoder& qd, int at) {
-    PrintIsupField(qd, "", "Extension indicator", at, 7, 7, kIsupExtensionTexts, "");
+void PrintExtension(DecodeContext& ctx, int at) {
+    PrintIsupField(ctx, "", "Extension indicator", at, 7, 7, kIsupExtensionTexts, "");
 }
 
 constexpr ValueText kCodingStandards[] = {
@@ -114,55 +115,55 @@ constexpr ValueText kRedirectionReasons[] = {
 // screening) or 3a and 3b (reason for redirection).
 enum class NumberOctets { k3, k3a, k3b };
 
-void DecodeNumber(QuorvanDecoder& qd, int index, int length, NumberOctets octets,
+void DecodeNumber(DecodeContext& ctx, int index, int length, NumberOctets octets,
                   std::string_view digitsLabel) {
-    ElementOctets o(qd, index, length);
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     int at = o.Octet("3");
     int extension = o.Value(at, 7, 7);
-    PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Type of number", at, 4, 6, kTypesOfNumber, "Reserved");
-    PrintIsupField(qd, "", "Numbering plan identification", at, 0, 3, kNumberingPlans, "Reserved");
+    PrintExtension(ctx, at);
+    PrintIsupField(ctx, "", "Type of number", at, 4, 6, kTypesOfNumber, "Reserved");
+    PrintIsupField(ctx, "", "Numbering plan identification", at, 0, 3, kNumberingPlans, "Reserved");
     if (extension == 0 && octets != NumberOctets::k3 && o.More()) {
         at = o.Octet("3a");
         extension = o.Value(at, 7, 7);
-        PrintExtension(qd, at);
-        PrintIsupField(qd, "", "Presentation indicator", at, 5, 6, kPresentations, "");
-        PrintIsupField(qd, "", "Spare", at, 2, 4, kSpare, "Spare");
-        PrintIsupField(qd, "", "Screening indicator", at, 0, 1, kScreenings, "");
+        PrintExtension(ctx, at);
+        PrintIsupField(ctx, "", "Presentation indicator", at, 5, 6, kPresentations, "");
+        PrintIsupField(ctx, "", "Spare", at, 2, 4, kSpare, "Spare");
+        PrintIsupField(ctx, "", "Screening indicator", at, 0, 1, kScreenings, "");
         if (extension == 0 && octets == NumberOctets::k3b && o.More()) {
             at = o.Octet("3b");
-            PrintExtension(qd, at);
-            PrintIsupField(qd, "", "Spare", at, 4, 6, kSpare, "Spare");
-            PrintIsupField(qd, "", "Reason for redirection", at, 0, 3, kRedirectionReasons,
+            PrintExtension(ctx, at);
+            PrintIsupField(ctx, "", "Spare", at, 4, 6, kSpare, "Spare");
+            PrintIsupField(ctx, "", "Reason for redirection", at, 0, 3, kRedirectionReasons,
                            "Reserved");
         }
     }
     if (!o.More()) return;
     const int count = o.Left();
     const int first = o.Take(count);
-    PrintOctetRange(qd, 4, count);
-    qd.PrintLine("", digitsLabel, Characters(qd, first, count));
+    PrintOctetRange(ctx, 4, count);
+    ctx.Printer().PrintLine("", digitsLabel, Characters(ctx, first, count));
 }
 
-void DecodeCallingPartyNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeNumber(qd, index, length, NumberOctets::k3a, "Calling party number digits");
+void DecodeCallingPartyNumber(DecodeContext& ctx, int index, int length) {
+    DecodeNumber(ctx, index, length, NumberOctets::k3a, "Calling party number digits");
 }
 
-void DecodeCalledPartyNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeNumber(qd, index, length, NumberOctets::k3, "Called party number digits");
+void DecodeCalledPartyNumber(DecodeContext& ctx, int index, int length) {
+    DecodeNumber(ctx, index, length, NumberOctets::k3, "Called party number digits");
 }
 
-void DecodeConnectedNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeNumber(qd, index, length, NumberOctets::k3a, "Connected number digits");
+void DecodeConnectedNumber(DecodeContext& ctx, int index, int length) {
+    DecodeNumber(ctx, index, length, NumberOctets::k3a, "Connected number digits");
 }
 
-void DecodeRedirectingNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeNumber(qd, index, length, NumberOctets::k3b, "Redirecting number digits");
+void DecodeRedirectingNumber(DecodeContext& ctx, int index, int length) {
+    DecodeNumber(ctx, index, length, NumberOctets::k3b, "Redirecting number digits");
 }
 
-void DecodeRedirectionNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeNumber(qd, index, length, NumberOctets::k3a, "Redirection number digits");
+void DecodeRedirectionNumber(DecodeContext& ctx, int index, int length) {
+    DecodeNumber(ctx, index, length, NumberOctets::k3a, "Redirection number digits");
 }
 
 constexpr ValueText kSubaddressTypes[] = {
@@ -175,19 +176,19 @@ constexpr ValueText kOddEven[] = {
     {1, "Odd number of address signals"},
 };
 
-void DecodeSubaddress(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeSubaddress(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Type of subaddress", at, 4, 6, kSubaddressTypes, "Reserved");
-    PrintIsupField(qd, "", "Odd/even indicator", at, 3, 3, kOddEven, "");
-    PrintIsupField(qd, "", "Spare", at, 0, 2, kSpare, "Spare");
+    PrintExtension(ctx, at);
+    PrintIsupField(ctx, "", "Type of subaddress", at, 4, 6, kSubaddressTypes, "Reserved");
+    PrintIsupField(ctx, "", "Odd/even indicator", at, 3, 3, kOddEven, "");
+    PrintIsupField(ctx, "", "Spare", at, 0, 2, kSpare, "Spare");
     if (!o.More()) return;
     const int count = o.Left();
     const int first = o.Take(count);
-    PrintOctetRange(qd, 4, count);
-    qd.PrintLine("", "Subaddress information", HexRun(qd, first, count));
+    PrintOctetRange(ctx, 4, count);
+    ctx.Printer().PrintLine("", "Subaddress information", HexRun(ctx, first, count));
 }
 
 // ---- Channel identification ---------------------------------------------------------------
@@ -231,19 +232,19 @@ constexpr ValueText kChannelTypes[] = {
     {9, "H12-channel units"},
 };
 
-void DecodeChannelIdentification(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeChannelIdentification(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
     const bool explicitInterface = o.Value(at, 6, 6) == 1;
     const bool otherInterface = o.Value(at, 5, 5) == 1;
-    PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Interface identifier present", at, 6, 6, kInterfacePresent, "");
-    PrintIsupField(qd, "", "Interface type", at, 5, 5, kInterfaceTypes, "");
-    PrintIsupField(qd, "", "Spare", at, 4, 4, kSpare, "Spare");
-    PrintIsupField(qd, "", "Preferred/Exclusive", at, 3, 3, kExclusive, "");
-    PrintIsupField(qd, "", "D-channel indicator", at, 2, 2, kDChannel, "");
-    const int selection = PrintIsupField(qd, "", "Information channel selection", at, 0, 1,
+    PrintExtension(ctx, at);
+    PrintIsupField(ctx, "", "Interface identifier present", at, 6, 6, kInterfacePresent, "");
+    PrintIsupField(ctx, "", "Interface type", at, 5, 5, kInterfaceTypes, "");
+    PrintIsupField(ctx, "", "Spare", at, 4, 4, kSpare, "Spare");
+    PrintIsupField(ctx, "", "Preferred/Exclusive", at, 3, 3, kExclusive, "");
+    PrintIsupField(ctx, "", "D-channel indicator", at, 2, 2, kDChannel, "");
+    const int selection = PrintIsupField(ctx, "", "Information channel selection", at, 0, 1,
                                          otherInterface ? kOtherSelections : kBasicSelections, "");
     // Octet 3.1: the interface identifier, up to the octet whose extension
     // bit is set.
@@ -251,26 +252,26 @@ void DecodeChannelIdentification(QuorvanDecoder& qd, int index, int length) {
         while (o.More()) {
             const int id = o.Octet("3.1");
             const int extension = o.Value(id, 7, 7);
-            PrintExtension(qd, id);
-            PrintIsupBareField(qd, "", "Interface identifier", id, 0, 6);
+            PrintExtension(ctx, id);
+            PrintIsupBareField(ctx, "", "Interface identifier", id, 0, 6);
             if (extension == 1) break;
         }
     }
     if (!otherInterface || selection != 1 || !o.More()) return;
     const int type = o.Octet("3.2");
     const bool map = o.Value(type, 4, 4) == 1;
-    PrintExtension(qd, type);
-    PrintIsupField(qd, "", "Coding standard", type, 5, 6, kCodingStandards, "");
-    PrintIsupField(qd, "", "Number/map", type, 4, 4, kNumberOrMap, "");
-    PrintIsupField(qd, "", "Channel type/Map element type", type, 0, 3, kChannelTypes, "Reserved");
+    PrintExtension(ctx, type);
+    PrintIsupField(ctx, "", "Coding standard", type, 5, 6, kCodingStandards, "");
+    PrintIsupField(ctx, "", "Number/map", type, 4, 4, kNumberOrMap, "");
+    PrintIsupField(ctx, "", "Channel type/Map element type", type, 0, 3, kChannelTypes, "Reserved");
     while (o.More()) {
         const int channel = o.Octet("3.3");
         if (map) {
-            PrintIsupHexField(qd, "", "Slot map", channel, 0, 7);
+            PrintIsupHexField(ctx, "", "Slot map", channel, 0, 7);
             continue;
         }
-        PrintExtension(qd, channel);
-        PrintIsupBareField(qd, "", "Channel number", channel, 0, 6);
+        PrintExtension(ctx, channel);
+        PrintIsupBareField(ctx, "", "Channel number", channel, 0, 6);
     }
 }
 
@@ -298,18 +299,18 @@ constexpr ValueText kProgressDescriptions[] = {
     {8, "In-band information or an appropriate pattern is now available"},
 };
 
-void DecodeProgressIndicator(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeProgressIndicator(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Coding standard", at, 5, 6, kCodingStandards, "");
-    PrintIsupField(qd, "", "Spare", at, 4, 4, kSpare, "Spare");
-    PrintIsupField(qd, "", "Location", at, 0, 3, kLocations, "Reserved");
+    PrintExtension(ctx, at);
+    PrintIsupField(ctx, "", "Coding standard", at, 5, 6, kCodingStandards, "");
+    PrintIsupField(ctx, "", "Spare", at, 4, 4, kSpare, "Spare");
+    PrintIsupField(ctx, "", "Location", at, 0, 3, kLocations, "Reserved");
     if (!o.More()) return;
     const int description = o.Octet("4");
-    PrintExtension(qd, description);
-    PrintIsupField(qd, "", "Progress description", description, 0, 6, kProgressDescriptions,
+    PrintExtension(ctx, description);
+    PrintIsupField(ctx, "", "Progress description", description, 0, 6, kProgressDescriptions,
                    "Reserved");
 }
 
@@ -335,12 +336,12 @@ constexpr ValueText kCallStates[] = {
     {62, "Restart"},
 };
 
-void DecodeCallState(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeCallState(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintIsupField(qd, "", "Coding standard", at, 6, 7, kCodingStandards, "");
-    PrintIsupField(qd, "", "Call state value", at, 0, 5, kCallStates, "Reserved");
+    PrintIsupField(ctx, "", "Coding standard", at, 6, 7, kCodingStandards, "");
+    PrintIsupField(ctx, "", "Call state value", at, 0, 5, kCallStates, "Reserved");
 }
 
 constexpr ValueText kSignals[] = {
@@ -366,11 +367,11 @@ constexpr ValueText kSignals[] = {
     {79, "Alerting off"},
 };
 
-void DecodeSignal(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeSignal(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintIsupField(qd, "", "Signal value", at, 0, 7, kSignals, "Reserved");
+    PrintIsupField(ctx, "", "Signal value", at, 0, 7, kSignals, "Reserved");
 }
 
 constexpr ValueText kRestartClasses[] = {
@@ -379,13 +380,13 @@ constexpr ValueText kRestartClasses[] = {
     {7, "All interfaces"},
 };
 
-void DecodeRestartIndicator(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeRestartIndicator(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Spare", at, 3, 6, kSpare, "Spare");
-    PrintIsupField(qd, "", "Class", at, 0, 2, kRestartClasses, "Reserved");
+    PrintExtension(ctx, at);
+    PrintIsupField(ctx, "", "Spare", at, 3, 6, kSpare, "Spare");
+    PrintIsupField(ctx, "", "Class", at, 0, 2, kRestartClasses, "Reserved");
 }
 
 // ---- Segmentation and identities ------------------------------------------------------------
@@ -395,57 +396,57 @@ constexpr ValueText kFirstSegment[] = {
     {1, "First segment of segmented message"},
 };
 
-void DecodeSegmentedMessage(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeSegmentedMessage(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintIsupField(qd, "", "First segment indicator", at, 7, 7, kFirstSegment, "");
-    PrintIsupBareField(qd, "", "Number of segments remaining", at, 0, 6);
+    PrintIsupField(ctx, "", "First segment indicator", at, 7, 7, kFirstSegment, "");
+    PrintIsupBareField(ctx, "", "Number of segments remaining", at, 0, 6);
     if (!o.More()) return;
     const int type = o.Octet("4");
-    PrintIsupField(qd, "", "Spare", type, 7, 7, kSpare, "Spare");
-    PrintIsupHexField(qd, "", "Segmented message type", type, 0, 6);
+    PrintIsupField(ctx, "", "Spare", type, 7, 7, kSpare, "Spare");
+    PrintIsupHexField(ctx, "", "Segmented message type", type, 0, 6);
 }
 
 // Octets whose meaning the network or the user gives: the octet lines and
 // the run as hex digits.
-void DecodeOpaque(QuorvanDecoder& qd, int index, int length, std::string_view label) {
+void DecodeOpaque(DecodeContext& ctx, int index, int length, std::string_view label) {
     if (length <= 0) return;
-    PrintOctetRange(qd, 3, length);
-    qd.PrintLine("", label, HexRun(qd, index, length));
+    PrintOctetRange(ctx, 3, length);
+    ctx.Printer().PrintLine("", label, HexRun(ctx, index, length));
 }
 
-void DecodeCallIdentity(QuorvanDecoder& qd, int index, int length) {
-    DecodeOpaque(qd, index, length, "Call identity");
+void DecodeCallIdentity(DecodeContext& ctx, int index, int length) {
+    DecodeOpaque(ctx, index, length, "Call identity");
 }
 
-void DecodeEscapeForExtension(QuorvanDecoder& qd, int index, int length) {
-    DecodeOpaque(qd, index, length, "Extension contents");
+void DecodeEscapeForExtension(DecodeContext& ctx, int index, int length) {
+    DecodeOpaque(ctx, index, length, "Extension contents");
 }
 
 // ---- Characters: display, keypad; date and time ---------------------------------------------
 
-void DecodeCharacters(QuorvanDecoder& qd, int index, int length, std::string_view label) {
+void DecodeCharacters(DecodeContext& ctx, int index, int length, std::string_view label) {
     if (length <= 0) return;
-    PrintOctetRange(qd, 3, length);
-    qd.PrintLine("", label, Characters(qd, index, length));
+    PrintOctetRange(ctx, 3, length);
+    ctx.Printer().PrintLine("", label, Characters(ctx, index, length));
 }
 
-void DecodeDisplay(QuorvanDecoder& qd, int index, int length) {
-    DecodeCharacters(qd, index, length, "Display information");
+void DecodeDisplay(DecodeContext& ctx, int index, int length) {
+    DecodeCharacters(ctx, index, length, "Display information");
 }
 
-void DecodeKeypadFacility(QuorvanDecoder& qd, int index, int length) {
-    DecodeCharacters(qd, index, length, "Keypad information");
+void DecodeKeypadFacility(DecodeContext& ctx, int index, int length) {
+    DecodeCharacters(ctx, index, length, "Keypad information");
 }
 
-void DecodeDateTime(QuorvanDecoder& qd, int index, int length) {
+void DecodeDateTime(DecodeContext& ctx, int index, int length) {
     static constexpr std::string_view kLabels[] = {"Year", "Month",  "Day",
                                                    "Hour", "Minute", "Second"};
-    ElementOctets o(qd, index, length);
+    ElementOctets o(ctx, index, length);
     for (int k = 0; k < 6 && o.More(); ++k) {
         const int at = o.Octet(std::to_string(3 + k));
-        PrintIsupBareField(qd, "", kLabels[k], at, 0, 7);
+        PrintIsupBareField(ctx, "", kLabels[k], at, 0, 7);
     }
 }
 
@@ -464,41 +465,43 @@ constexpr ValueText kNetworkIdPlans[] = {
 };
 
 // The type and plan octet of a network identification.
-void PrintNetworkIdOctet(QuorvanDecoder& qd, int at) {
-    PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Type of network identification", at, 4, 6, kNetworkIdTypes, "Reserved");
-    PrintIsupField(qd, "", "Network identification plan", at, 0, 3, kNetworkIdPlans, "Reserved");
+void PrintNetworkIdOctet(DecodeContext& ctx, int at) {
+    PrintExtension(ctx, at);
+    PrintIsupField(ctx, "", "Type of network identification", at, 4, 6, kNetworkIdTypes,
+                   "Reserved");
+    PrintIsupField(ctx, "", "Network identification plan", at, 0, 3, kNetworkIdPlans, "Reserved");
 }
 
-void DecodeTransitNetworkSelection(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeTransitNetworkSelection(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
-    PrintNetworkIdOctet(qd, o.Octet("3"));
+    PrintNetworkIdOctet(ctx, o.Octet("3"));
     if (!o.More()) return;
     const int count = o.Left();
     const int first = o.Take(count);
-    PrintOctetRange(qd, 4, count);
-    qd.PrintLine("", "Network identification", Characters(qd, first, count));
+    PrintOctetRange(ctx, 4, count);
+    ctx.Printer().PrintLine("", "Network identification", Characters(ctx, first, count));
 }
 
-void DecodeNetworkSpecificFacilities(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeNetworkSpecificFacilities(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int lengthOctet = o.Octet("3");
     const int idLength =
-        PrintIsupBareField(qd, "", "Length of network identification", lengthOctet, 0, 7);
+        PrintIsupBareField(ctx, "", "Length of network identification", lengthOctet, 0, 7);
     if (idLength > 0 && o.More()) {
-        PrintNetworkIdOctet(qd, o.Octet("3.1"));
+        PrintNetworkIdOctet(ctx, o.Octet("3.1"));
         const int count = idLength - 1 < o.Left() ? idLength - 1 : o.Left();
         if (count > 0) {
-            qd.PrintLine("", "", "Octet-3.2");
-            qd.PrintLine("", "Network identification", Characters(qd, o.Take(count), count));
+            ctx.Printer().PrintLine("", "", "Octet-3.2");
+            ctx.Printer().PrintLine("", "Network identification",
+                                    Characters(ctx, o.Take(count), count));
         }
     }
     if (!o.More()) return;
     const int count = o.Left();
-    qd.PrintLine("", "", "Octet-4");
-    qd.PrintLine("", "Network-specific facility", HexRun(qd, o.Take(count), count));
+    ctx.Printer().PrintLine("", "", "Octet-4");
+    ctx.Printer().PrintLine("", "Network-specific facility", HexRun(ctx, o.Take(count), count));
 }
 
 // ---- User-user ------------------------------------------------------------------------------
@@ -518,19 +521,19 @@ constexpr RangeText kUserProtocols[] = {
 };
 constexpr int kIa5Characters = 4;
 
-void DecodeUserUser(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeUserUser(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
     const int protocol =
-        PrintIsupField(qd, "", "Protocol discriminator", at, 0, 7, kUserProtocols, "Reserved");
+        PrintIsupField(ctx, "", "Protocol discriminator", at, 0, 7, kUserProtocols, "Reserved");
     if (!o.More()) return;
     const int count = o.Left();
     const int first = o.Take(count);
-    PrintOctetRange(qd, 4, count);
-    qd.PrintLine(
+    PrintOctetRange(ctx, 4, count);
+    ctx.Printer().PrintLine(
         "", "User information",
-        protocol == kIa5Characters ? Characters(qd, first, count) : HexRun(qd, first, count));
+        protocol == kIa5Characters ? Characters(ctx, first, count) : HexRun(ctx, first, count));
 }
 
 // ---- Packet-mode elements -------------------------------------------------------------------
@@ -541,16 +544,16 @@ constexpr ValueText kThroughputClasses[] = {
     {11, "19200 bit/s"}, {12, "48000 bit/s"}, {13, "64000 bit/s"},
 };
 
-void DecodeInformationRate(QuorvanDecoder& qd, int index, int length) {
+void DecodeInformationRate(DecodeContext& ctx, int index, int length) {
     static constexpr std::string_view kLabels[] = {
         "Incoming information rate", "Outgoing information rate",
         "Minimum incoming information rate", "Minimum outgoing information rate"};
-    ElementOctets o(qd, index, length);
+    ElementOctets o(ctx, index, length);
     for (int k = 0; k < 4 && o.More(); ++k) {
         const int at = o.Octet(std::to_string(3 + k));
-        if (k == 0) PrintExtension(qd, at);
-        PrintIsupField(qd, "", "Spare", at, 5, 6, kSpare, "Spare");
-        PrintIsupField(qd, "", kLabels[k], at, 0, 4, kThroughputClasses, "Reserved");
+        if (k == 0) PrintExtension(ctx, at);
+        PrintIsupField(ctx, "", "Spare", at, 5, 6, kSpare, "Spare");
+        PrintIsupField(ctx, "", kLabels[k], at, 0, 4, kThroughputClasses, "Reserved");
     }
 }
 
@@ -562,31 +565,31 @@ constexpr ValueText kDelayIdentifiers[] = {
 
 // Groups of three octets: an identifier and a 16-bit value in milliseconds
 // (two bits of the first octet, seven of each of the others).
-void DecodeTransitDelays(QuorvanDecoder& qd, int index, int length, bool selection) {
-    ElementOctets o(qd, index, length);
+void DecodeTransitDelays(DecodeContext& ctx, int index, int length, bool selection) {
+    ElementOctets o(ctx, index, length);
     for (int group = 0; o.Left() >= 3; ++group) {
         const std::string base = std::to_string(3 + group);
         const int first = o.Octet(base);
         const int second = o.Octet(base + "a");
         const int third = o.Octet(base + "b");
         if (!selection) {
-            PrintIsupField(qd, "", "Value identifier", first, 5, 6, kDelayIdentifiers, "Reserved");
+            PrintIsupField(ctx, "", "Value identifier", first, 5, 6, kDelayIdentifiers, "Reserved");
         }
         const int value =
             (o.Value(first, 0, 1) << 14) | (o.Value(second, 0, 6) << 7) | o.Value(third, 0, 6);
         const std::string_view label =
             selection ? std::string_view("Transit delay")
                       : LookupText(kDelayIdentifiers, o.Value(first, 5, 6), "Transit delay value");
-        qd.PrintLine("", label, " " + std::to_string(value) + " ms");
+        ctx.Printer().PrintLine("", label, " " + std::to_string(value) + " ms");
     }
 }
 
-void DecodeEndToEndTransitDelay(QuorvanDecoder& qd, int index, int length) {
-    DecodeTransitDelays(qd, index, length, false);
+void DecodeEndToEndTransitDelay(DecodeContext& ctx, int index, int length) {
+    DecodeTransitDelays(ctx, index, length, false);
 }
 
-void DecodeTransitDelaySelection(QuorvanDecoder& qd, int index, int length) {
-    DecodeTransitDelays(qd, index, length, true);
+void DecodeTransitDelaySelection(DecodeContext& ctx, int index, int length) {
+    DecodeTransitDelays(ctx, index, length, true);
 }
 
 constexpr ValueText kFastSelect[] = {
@@ -602,38 +605,38 @@ constexpr ValueText kExpeditedData[] = {
 constexpr ValueText kDeliveryConfirmation[] = {{0, "Link-by-link"}, {1, "End-to-end"}};
 constexpr ValueText kModulus[] = {{0, "Modulus 8"}, {1, "Modulus 128"}};
 
-void DecodePacketLayerBinaryParameters(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodePacketLayerBinaryParameters(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Spare", at, 5, 6, kSpare, "Spare");
-    PrintIsupField(qd, "", "Fast select", at, 3, 4, kFastSelect, "");
-    PrintIsupField(qd, "", "Expedited data", at, 2, 2, kExpeditedData, "");
-    PrintIsupField(qd, "", "Delivery confirmation", at, 1, 1, kDeliveryConfirmation, "");
-    PrintIsupField(qd, "", "Modulus", at, 0, 0, kModulus, "");
+    PrintExtension(ctx, at);
+    PrintIsupField(ctx, "", "Spare", at, 5, 6, kSpare, "Spare");
+    PrintIsupField(ctx, "", "Fast select", at, 3, 4, kFastSelect, "");
+    PrintIsupField(ctx, "", "Expedited data", at, 2, 2, kExpeditedData, "");
+    PrintIsupField(ctx, "", "Delivery confirmation", at, 1, 1, kDeliveryConfirmation, "");
+    PrintIsupField(ctx, "", "Modulus", at, 0, 0, kModulus, "");
 }
 
 // Packet layer window size and packet size: a forward and a backward value.
-void DecodeForwardBackward(QuorvanDecoder& qd, int index, int length, std::string_view forward,
+void DecodeForwardBackward(DecodeContext& ctx, int index, int length, std::string_view forward,
                            std::string_view backward) {
-    ElementOctets o(qd, index, length);
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintExtension(qd, at);
-    PrintIsupBareField(qd, "", forward, at, 0, 6);
+    PrintExtension(ctx, at);
+    PrintIsupBareField(ctx, "", forward, at, 0, 6);
     if (!o.More()) return;
     const int back = o.Octet("4");
-    PrintExtension(qd, back);
-    PrintIsupBareField(qd, "", backward, back, 0, 6);
+    PrintExtension(ctx, back);
+    PrintIsupBareField(ctx, "", backward, back, 0, 6);
 }
 
-void DecodePacketLayerWindowSize(QuorvanDecoder& qd, int index, int length) {
-    DecodeForwardBackward(qd, index, length, "Forward value", "Backward value");
+void DecodePacketLayerWindowSize(DecodeContext& ctx, int index, int length) {
+    DecodeForwardBackward(ctx, index, length, "Forward value", "Backward value");
 }
 
-void DecodePacketSize(QuorvanDecoder& qd, int index, int length) {
-    DecodeForwardBackward(qd, index, length, "Forward value", "Backward value");
+void DecodePacketSize(DecodeContext& ctx, int index, int length) {
+    DecodeForwardBackward(ctx, index, length, "Forward value", "Backward value");
 }
 
 constexpr ValueText kCugIndications[] = {
@@ -641,28 +644,28 @@ constexpr ValueText kCugIndications[] = {
     {2, "Closed user group with outgoing access selection and indication"},
 };
 
-void DecodeClosedUserGroup(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeClosedUserGroup(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Spare", at, 3, 6, kSpare, "Spare");
-    PrintIsupField(qd, "", "CUG indication", at, 0, 2, kCugIndications, "Reserved");
+    PrintExtension(ctx, at);
+    PrintIsupField(ctx, "", "Spare", at, 3, 6, kSpare, "Spare");
+    PrintIsupField(ctx, "", "CUG indication", at, 0, 2, kCugIndications, "Reserved");
     if (!o.More()) return;
     const int count = o.Left();
-    PrintOctetRange(qd, 4, count);
-    qd.PrintLine("", "CUG index code", Characters(qd, o.Take(count), count));
+    PrintOctetRange(ctx, 4, count);
+    ctx.Printer().PrintLine("", "CUG index code", Characters(ctx, o.Take(count), count));
 }
 
 constexpr ValueText kReverseCharging[] = {{1, "Reverse charging requested"}};
 
-void DecodeReverseChargingIndication(QuorvanDecoder& qd, int index, int length) {
-    ElementOctets o(qd, index, length);
+void DecodeReverseChargingIndication(DecodeContext& ctx, int index, int length) {
+    ElementOctets o(ctx, index, length);
     if (!o.More()) return;
     const int at = o.Octet("3");
-    PrintExtension(qd, at);
-    PrintIsupField(qd, "", "Spare", at, 3, 6, kSpare, "Spare");
-    PrintIsupField(qd, "", "Reverse charging indication", at, 0, 2, kReverseCharging, "Reserved");
+    PrintExtension(ctx, at);
+    PrintIsupField(ctx, "", "Spare", at, 3, 6, kSpare, "Spare");
+    PrintIsupField(ctx, "", "Reverse charging indication", at, 0, 2, kReverseCharging, "Reserved");
 }
 
 constexpr int Number(int identifier) {

@@ -8,30 +8,30 @@
 
 namespace quorvan {
 
-void DecodeAal2Message(QuorvanDecoder& qd, std::int16_t index, std::int16_t lastOctet) {
-    DecodeAal2Signalling(qd, index, lastOctet);
+void DecodeAal2Message(DecodeContext& ctx, std::int16_t index, std::int16_t lastOctet) {
+    DecodeAal2Signalling(ctx, index, lastOctet);
 }
 
-void DecodeDss1Message(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeDss1Message(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                        const std::string&) {
-    DecodeDss1Message(qd, static_cast<int>(index), static_cast<int>(length), std::string_view());
+    DecodeDss1Message(ctx, static_cast<int>(index), static_cast<int>(length), std::string_view());
 }
 
-void DecodeLapd(QuorvanDecoder& qd, std::int16_t index, std::int16_t length) {
-    DecodeLapdFrame(qd, index, length);
+void DecodeLapd(DecodeContext& ctx, std::int16_t index, std::int16_t length) {
+    DecodeLapdFrame(ctx, index, length);
 }
 
-void DecodeEmbeddedDss1Ies(QuorvanDecoder& qd, std::int16_t index, const std::string&,
+void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index, const std::string&,
                            bool& printFlag) {
-    DecodeEmbeddedDss1Run(qd, index, printFlag);
+    DecodeEmbeddedDss1Run(ctx, index, printFlag);
 }
 
-void InitAal2Module(QuorvanDecoder& qd) {
-    InitAal2Module(qd, std::string());
+void InitAal2Module(DecodeContext& ctx) {
+    InitAal2Module(ctx, std::string());
 }
 
-void InitDss1Module(QuorvanDecoder& qd) {
-    InitDss1Module(qd, std::string());
+void InitDss1Module(DecodeContext& ctx) {
+    InitDss1Module(ctx, std::string());
 }
 
 }  // namespace quorvan

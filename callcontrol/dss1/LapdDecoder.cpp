@@ -8,6 +8,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -55,46 +56,46 @@ constexpr UnnumberedFrame kUnknownUnnumbered{-1, "unknown", "Poll/Final"};
 
 // A sub-field line: the field's bit map and decimal value in a value of
 // `width` bits, then its meaning.
-void SubField(QuorvanDecoder& qd, std::string_view label, int value, int from, int to, int width,
+void SubField(DecodeContext& ctx, std::string_view label, int value, int from, int to, int width,
               std::string_view meaning = {}) {
-    qd.PrintLine(" ", label,
-                 GetBitmapAndDecimalValue(value, from, to, width) + ", " + std::string(meaning));
+    ctx.Printer().PrintLine(
+        " ", label, GetBitmapAndDecimalValue(value, from, to, width) + ", " + std::string(meaning));
 }
 
 std::string_view SetText(int value, int bit) {
     return ((value >> bit) & 1) != 0 ? "Set" : "Not set";
 }
 
-void HandOffInformationField(QuorvanDecoder& qd, int index, int length) {
+void HandOffInformationField(DecodeContext& ctx, int index, int length) {
     const int n = length - 4;
-    qd.SetOctetDecimal(0, n % 256);
-    qd.SetOctetDecimal(1, n / 256);
-    qd.Set_TotalSIFOctets(n);
-    qd.Set_MTPData_TotalSIFOctets(n);
-    qd.Set_SIFLastOctet(index + length - 1);
-    qd.Set_MTP_SIFLastOctet(index + length - 1);
-    const int previous = qd.SetPrintMsgDirAndTimestamp(0);
-    qd.DecodeMessageOctets(index + 4, 0, ToInt(DataType::Dss1), 0, 0);
-    qd.SetPrintMsgDirAndTimestamp(previous);
+    ctx.Buffer().SetOctetDecimal(0, n % 256);
+    ctx.Buffer().SetOctetDecimal(1, n / 256);
+    ctx.Message().Set_TotalSIFOctets(n);
+    ctx.Message().Set_MTPData_TotalSIFOctets(n);
+    ctx.Message().Set_SIFLastOctet(index + length - 1);
+    ctx.Message().Set_MTP_SIFLastOctet(index + length - 1);
+    const int previous = ctx.Printer().SetPrintMsgDirAndTimestamp(0);
+    ctx.Hub().DecodeMessageOctets(index + 4, 0, ToInt(DataType::Dss1), 0, 0);
+    ctx.Printer().SetPrintMsgDirAndTimestamp(previous);
 }
 
 }  // namespace
 
-void DecodeLapdFrame(QuorvanDecoder& qd, int index, int length) {
+void DecodeLapdFrame(DecodeContext& ctx, int index, int length) {
     if (length < 3 || index < 0 || index + length - 1 > kOctetBufferLastIndex) return;
-    const int previousAlign = qd.SetPrintAlignLeft(0);
+    const int previousAlign = ctx.Printer().SetPrintAlignLeft(0);
 
-    const OctetView octets(qd, index, index + length);
+    const OctetView octets(ctx.Buffer(), index, index + length);
     const std::string addressHex = octets.Hex(0, 2);
     const auto address = static_cast<int>(octets.PeekNumber(0, 2).value_or(0));
     const int sapi = (address >> 10) & 0x3F;
-    qd.PrintLine("", "Address Field", "0x" + addressHex);
-    qd.PrintLine("", kDashes, "");
-    SubField(qd, "EA1", address, 8, 8, 16);
-    SubField(qd, "C/R", address, 9, 9, 16);
-    SubField(qd, "SAPI", address, 10, 15, 16, LookupText(kSapis, sapi, ""));
-    SubField(qd, "EA2", address, 0, 0, 16);
-    SubField(qd, "TEI", address, 1, 7, 16);
+    ctx.Printer().PrintLine("", "Address Field", "0x" + addressHex);
+    ctx.Printer().PrintLine("", kDashes, "");
+    SubField(ctx, "EA1", address, 8, 8, 16);
+    SubField(ctx, "C/R", address, 9, 9, 16);
+    SubField(ctx, "SAPI", address, 10, 15, 16, LookupText(kSapis, sapi, ""));
+    SubField(ctx, "EA2", address, 0, 0, 16);
+    SubField(ctx, "TEI", address, 1, 7, 16);
 
     const int first = octets.Peek(2).value_or(0);
     const bool information = (first & 1) == 0;
@@ -103,40 +104,40 @@ void DecodeLapdFrame(QuorvanDecoder& qd, int index, int length) {
         if (length > 3) {
             const std::string controlHex = octets.Hex(3) + octets.Hex(2);
             const int control = octets.Peek(3).value_or(0) * 256 + first;
-            qd.PrintLine("", "Control Field", "0x" + controlHex);
-            qd.PrintLine("", kDashes, "");
+            ctx.Printer().PrintLine("", "Control Field", "0x" + controlHex);
+            ctx.Printer().PrintLine("", kDashes, "");
             if (information) {
-                SubField(qd, "Frame Type", control, 0, 0, 16, "Information frame (I)");
-                SubField(qd, "N(S)", control, 1, 7, 16);
-                SubField(qd, "Poll", control, 8, 8, 16, SetText(control, 8));
+                SubField(ctx, "Frame Type", control, 0, 0, 16, "Information frame (I)");
+                SubField(ctx, "N(S)", control, 1, 7, 16);
+                SubField(ctx, "Poll", control, 8, 8, 16, SetText(control, 8));
             } else {
-                SubField(qd, "Frame Type", control, 0, 1, 16, "Supervisory frame (S)");
-                SubField(qd, "Supervisory frame type", control, 2, 3, 16,
+                SubField(ctx, "Frame Type", control, 0, 1, 16, "Supervisory frame (S)");
+                SubField(ctx, "Supervisory frame type", control, 2, 3, 16,
                          LookupText(kSupervisoryTypes, (control >> 2) & 3, "unknown"));
-                SubField(qd, "Spare", control, 4, 7, 16);
-                SubField(qd, "Poll/Final", control, 8, 8, 16, SetText(control, 8));
+                SubField(ctx, "Spare", control, 4, 7, 16);
+                SubField(ctx, "Poll/Final", control, 8, 8, 16, SetText(control, 8));
             }
-            SubField(qd, "N(R)", control, 9, 15, 16);
+            SubField(ctx, "N(R)", control, 9, 15, 16);
             if (information && length > 4 && sapi == kCallControlSapi) {
-                HandOffInformationField(qd, index, length);
+                HandOffInformationField(ctx, index, length);
             }
         }
     } else if (length == 3) {
-        qd.PrintLine("", "Control Field", "0x" + octets.Hex(2));
-        qd.PrintLine("", kDashes, "");
-        SubField(qd, "Frame Type", first, 0, 1, 8, "Unnumbered frame (U)");
+        ctx.Printer().PrintLine("", "Control Field", "0x" + octets.Hex(2));
+        ctx.Printer().PrintLine("", kDashes, "");
+        SubField(ctx, "Frame Type", first, 0, 1, 8, "Unnumbered frame (U)");
         const int code = ((first >> 5) & 7) * 4 + ((first >> 2) & 3);
         UnnumberedFrame frame = kUnknownUnnumbered;
         for (const UnnumberedFrame& row : kUnnumberedFrames) {
             if (row.code == code) frame = row;
         }
-        qd.PrintLine(" ", "Unnumbered frame type",
-                     GetBitMapFromDecimal(first >> 5, 0, 2, 3) + "." +
-                         GetBitMapFromDecimal(first >> 2, 0, 1, 2) + ".., " + std::to_string(code) +
-                         ", " + std::string(frame.name));
-        SubField(qd, frame.pollFinal, first, 4, 4, 8, SetText(first, 4));
+        ctx.Printer().PrintLine(" ", "Unnumbered frame type",
+                                GetBitMapFromDecimal(first >> 5, 0, 2, 3) + "." +
+                                    GetBitMapFromDecimal(first >> 2, 0, 1, 2) + ".., " +
+                                    std::to_string(code) + ", " + std::string(frame.name));
+        SubField(ctx, frame.pollFinal, first, 4, 4, 8, SetText(first, 4));
     }
-    qd.SetPrintAlignLeft(previousAlign);
+    ctx.Printer().SetPrintAlignLeft(previousAlign);
 }
 
 }  // namespace quorvan

@@ -8,6 +8,7 @@
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/isup/WendrikDecoders.h"
+#include "framework/DecodeContext.h"
 #include "framework/NumberingPlanTexts.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -127,22 +128,23 @@ constexpr AddressLayout kRedirecting{kNatureOther, kRedirectingOctet2};
 constexpr AddressLayout kConnected{kNatureOther, kConnectedOctet2};
 constexpr AddressLayout kWendrikCalled{kNatureCalled, {}};
 
-void DecodeAddress(QuorvanDecoder& qd, int index, int length, const AddressLayout& layout,
+void DecodeAddress(DecodeContext& ctx, int index, int length, const AddressLayout& layout,
                    std::string_view digitLabel) {
-    if (IsupLengthBelow(qd, index, length, 2)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    const int odd = PrintIsupField(qd, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
-    PrintIsupField(qd, "", "Nature of address indicator", index, 0, 6, layout.nature, "spare");
+    if (IsupLengthBelow(ctx, index, length, 2)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    const int odd = PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
+    PrintIsupField(ctx, "", "Nature of address indicator", index, 0, 6, layout.nature, "spare");
     int firstDigits = 2;
     if (!layout.octet2.empty()) {
-        PrintIsupOctetLine(qd, "", index + 1, 2);
-        PrintIsupFields(qd, "", index + 1, layout.octet2);
+        PrintIsupOctetLine(ctx, "", index + 1, 2);
+        PrintIsupFields(ctx, "", index + 1, layout.octet2);
         firstDigits = 3;
     }
     if (length < firstDigits) return;
-    PrintIsupRangeLine(qd, "", firstDigits, length);
-    qd.PrintLine("", digitLabel,
-                 IsupDigitString(qd, index + firstDigits - 1, length - firstDigits + 1, odd == 1));
+    PrintIsupRangeLine(ctx, "", firstDigits, length);
+    ctx.Printer().PrintLine(
+        "", digitLabel,
+        IsupDigitString(ctx, index + firstDigits - 1, length - firstDigits + 1, odd == 1));
 }
 
 constexpr ValueText kSubsequentOddEven[] = {
@@ -168,68 +170,69 @@ constexpr ValueText kItuNetworkIdentificationPlan[] = {
 
 }  // namespace
 
-void DecodeItuCalledPartyNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeAddress(qd, index, length, kCalled, "Called Party Number");
+void DecodeItuCalledPartyNumber(DecodeContext& ctx, int index, int length) {
+    DecodeAddress(ctx, index, length, kCalled, "Called Party Number");
 }
 
-void DecodeItuCallingPartyNumber(QuorvanDecoder& qd, int index, int length, std::string_view name) {
-    DecodeAddress(qd, index, length, kCalling, name);
+void DecodeItuCallingPartyNumber(DecodeContext& ctx, int index, int length, std::string_view name) {
+    DecodeAddress(ctx, index, length, kCalling, name);
 }
 
-void DecodeItuRedirectingNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeAddress(qd, index, length, kRedirecting, "Redirecting number");
+void DecodeItuRedirectingNumber(DecodeContext& ctx, int index, int length) {
+    DecodeAddress(ctx, index, length, kRedirecting, "Redirecting number");
 }
 
-void DecodeItuRedirectionNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeAddress(qd, index, length, kRedirection, "Redirection number");
+void DecodeItuRedirectionNumber(DecodeContext& ctx, int index, int length) {
+    DecodeAddress(ctx, index, length, kRedirection, "Redirection number");
 }
 
-void DecodeItuConnectedNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeAddress(qd, index, length, kConnected, "Connected number");
+void DecodeItuConnectedNumber(DecodeContext& ctx, int index, int length) {
+    DecodeAddress(ctx, index, length, kConnected, "Connected number");
 }
 
-void DecodeItuNamedNumber(QuorvanDecoder& qd, int index, int length, std::string_view name) {
-    DecodeAddress(qd, index, length, kRedirecting, name);
+void DecodeItuNamedNumber(DecodeContext& ctx, int index, int length, std::string_view name) {
+    DecodeAddress(ctx, index, length, kRedirecting, name);
 }
 
-void DecodeWendrikCalledPartyNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeAddress(qd, index, length, kWendrikCalled, "Called Party Number");
+void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, int index, int length) {
+    DecodeAddress(ctx, index, length, kWendrikCalled, "Called Party Number");
 }
 
-void DecodeItuSubsequentNumber(QuorvanDecoder& qd, int index, int length) {
+void DecodeItuSubsequentNumber(DecodeContext& ctx, int index, int length) {
     if (length < 2) {
-        PrintIsupInvalidLength(qd, index, length);
+        PrintIsupInvalidLength(ctx, index, length);
         return;
     }
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Spare", index, 0, 6, "Spare");
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Spare", index, 0, 6, "Spare");
     const int odd =
-        PrintIsupField(qd, "", "Odd/even indicator", index, 7, 7, kSubsequentOddEven, "");
-    PrintIsupRangeLine(qd, "", 2, length);
-    qd.PrintLine("", "Subsequent number", IsupDigitString(qd, index + 1, length - 1, odd == 1));
+        PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kSubsequentOddEven, "");
+    PrintIsupRangeLine(ctx, "", 2, length);
+    ctx.Printer().PrintLine("", "Subsequent number",
+                            IsupDigitString(ctx, index + 1, length - 1, odd == 1));
 }
 
-void DecodeItuTransitNetworkSelection(QuorvanDecoder& qd, int index, int length) {
+void DecodeItuTransitNetworkSelection(DecodeContext& ctx, int index, int length) {
     if (length < 1) {
-        PrintIsupInvalidLength(qd, index, length);
+        PrintIsupInvalidLength(ctx, index, length);
         return;
     }
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Odd/even indicator", index, 7, 7, kTransitOddEven, "");
-    const int type = PrintIsupField(qd, "", "Type of network identification", index, 4, 6,
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kTransitOddEven, "");
+    const int type = PrintIsupField(ctx, "", "Type of network identification", index, 4, 6,
                                     kNetworkIdentificationType, "spare");
     constexpr std::string_view kPlan = "Network identification plan";
     if (type == 0) {
-        PrintIsupField(qd, "", kPlan, index, 0, 3, kItuNetworkIdentificationPlan, "spare");
+        PrintIsupField(ctx, "", kPlan, index, 0, 3, kItuNetworkIdentificationPlan, "spare");
     } else if (type == 2) {
-        PrintIsupField(qd, "", kPlan, index, 0, 3, "Coding according to national standard");
+        PrintIsupField(ctx, "", kPlan, index, 0, 3, "Coding according to national standard");
     } else {
-        PrintIsupField(qd, "", kPlan, index, 0, 3, "Coding scheme : Spare");
+        PrintIsupField(ctx, "", kPlan, index, 0, 3, "Coding scheme : Spare");
     }
-    qd.PrintLine("", "Network identification", "");
+    ctx.Printer().PrintLine("", "Network identification", "");
     for (int k = 2; k <= length; ++k) {
-        qd.PrintLine("", "Octet-" + std::to_string(k),
-                     " " + HexFieldText(CellView(qd, index + k - 1), 0));
+        ctx.Printer().PrintLine("", "Octet-" + std::to_string(k),
+                                " " + HexFieldText(CellView(ctx.Buffer(), index + k - 1), 0));
     }
 }
 

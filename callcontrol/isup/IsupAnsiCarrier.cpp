@@ -8,6 +8,7 @@
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -15,32 +16,32 @@ namespace quorvan {
 namespace {
 
 // A length other than the one accepted: the invalid-length report.
-bool LengthNot(QuorvanDecoder& qd, int index, int length, int exact) {
+bool LengthNot(DecodeContext& ctx, int index, int length, int exact) {
     if (length == exact) return false;
-    PrintIsupInvalidLength(qd, index, length);
+    PrintIsupInvalidLength(ctx, index, length);
     return true;
 }
 
 // The two digits of an octet, bits 3-0 first.
-std::string DigitPair(QuorvanDecoder& qd, int index) {
-    return IsupDigitString(qd, index, 1, false);
+std::string DigitPair(DecodeContext& ctx, int index) {
+    return IsupDigitString(ctx, index, 1, false);
 }
 
 // Location characters: bits 6-0 of each octet as a character code, control
 // characters as blanks.
-std::string LocationCharacters(QuorvanDecoder& qd, int index, int count) {
+std::string LocationCharacters(DecodeContext& ctx, int index, int count) {
     std::string text;
-    const OctetView octets = CellView(qd, index);
+    const OctetView octets = CellView(ctx.Buffer(), index);
     for (int k = 0; k < count; ++k) text += PrintableChar(octets.Bits(k, 0, 7));
     return text;
 }
 
 // The parts of an 11-character location identification.
-void PrintClliParts(QuorvanDecoder& qd, const std::string& clli) {
-    qd.PrintLine("", "Town", clli.substr(0, 4));
-    qd.PrintLine("", "State", clli.substr(4, 2));
-    qd.PrintLine("", "Building", clli.substr(6, 2));
-    qd.PrintLine("", "Building Subdivision", clli.substr(8, 3));
+void PrintClliParts(DecodeContext& ctx, const std::string& clli) {
+    ctx.Printer().PrintLine("", "Town", clli.substr(0, 4));
+    ctx.Printer().PrintLine("", "State", clli.substr(4, 2));
+    ctx.Printer().PrintLine("", "Building", clli.substr(6, 2));
+    ctx.Printer().PrintLine("", "Building Subdivision", clli.substr(8, 3));
 }
 
 constexpr int kClliLength = 11;
@@ -103,111 +104,115 @@ constexpr ValueText kRestrictions[] = {
 
 }  // namespace
 
-void DecodeAnsiTransitNetworkSelection(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 3)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Spare", index, 7, 7, "Spare");
-    PrintIsupField(qd, "", "Type of network identification", index, 4, 6, kTransitTypes,
+void DecodeAnsiTransitNetworkSelection(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 3)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Spare", index, 7, 7, "Spare");
+    PrintIsupField(ctx, "", "Type of network identification", index, 4, 6, kTransitTypes,
                    "reserved");
-    const int plan = PrintIsupField(qd, "", "Network identification plan", index, 0, 3,
+    const int plan = PrintIsupField(ctx, "", "Network identification plan", index, 0, 3,
                                     kTransitPlans, "reserved");
     if (plan == 1) {
-        const std::string digits = DigitPair(qd, index + 1) + DigitPair(qd, index + 2).substr(0, 1);
-        qd.PrintLine("", "Network identification", " " + digits);
-        PrintIsupField(qd, "", "Circuit code", index + 2, 4, 7, kCircuitCodes, kNetworkSpecific);
+        const std::string digits =
+            DigitPair(ctx, index + 1) + DigitPair(ctx, index + 2).substr(0, 1);
+        ctx.Printer().PrintLine("", "Network identification", " " + digits);
+        PrintIsupField(ctx, "", "Circuit code", index + 2, 4, 7, kCircuitCodes, kNetworkSpecific);
     } else if (plan == 2) {
-        const std::string digits = DigitPair(qd, index + 1) + DigitPair(qd, index + 2);
-        qd.PrintLine("", "Network identification", " " + digits);
+        const std::string digits = DigitPair(ctx, index + 1) + DigitPair(ctx, index + 2);
+        ctx.Printer().PrintLine("", "Network identification", " " + digits);
         if (length < 4) return;
-        PrintIsupField(qd, "", "Reserved", index + 3, 0, 3, "");
-        PrintIsupField(qd, "", "Circuit code", index + 3, 4, 7, kCircuitCodes, kNetworkSpecific);
+        PrintIsupField(ctx, "", "Reserved", index + 3, 0, 3, "");
+        PrintIsupField(ctx, "", "Circuit code", index + 3, 4, 7, kCircuitCodes, kNetworkSpecific);
     }
 }
 
-void DecodeAnsiCarrierIdentification(QuorvanDecoder& qd, int index, int length) {
-    if (LengthNot(qd, index, length, 3)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Type of network identification", index, 4, 6, kCarrierTypes, "spare");
+void DecodeAnsiCarrierIdentification(DecodeContext& ctx, int index, int length) {
+    if (LengthNot(ctx, index, length, 3)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Type of network identification", index, 4, 6, kCarrierTypes, "spare");
     const int plan =
-        PrintIsupField(qd, "", "Network identification plan", index, 0, 3, kCarrierPlans, "spare");
-    PrintIsupField(qd, "", "Spare", index, 7, 7, "");
-    PrintIsupRangeLine(qd, "", 2, 3);
-    std::string digits = IsupDigitString(qd, index + 1, 2, false);
+        PrintIsupField(ctx, "", "Network identification plan", index, 0, 3, kCarrierPlans, "spare");
+    PrintIsupField(ctx, "", "Spare", index, 7, 7, "");
+    PrintIsupRangeLine(ctx, "", 2, 3);
+    std::string digits = IsupDigitString(ctx, index + 1, 2, false);
     if (plan == 1) digits.resize(3);
-    qd.PrintLine("", "Carrier Identification", digits);
+    ctx.Printer().PrintLine("", "Carrier Identification", digits);
 }
 
-void DecodeAnsiCarrierSelectionInfo(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    std::string value = " " + HexFieldText(CellView(qd, index), 0) + ", ";
-    value += LookupText(kCarrierSelections, CellView(qd, index).Peek().value_or(0), "");
-    qd.PrintLine("", "Carrier Selection Information", value);
+void DecodeAnsiCarrierSelectionInfo(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    std::string value = " " + HexFieldText(CellView(ctx.Buffer(), index), 0) + ", ";
+    value += LookupText(kCarrierSelections, CellView(ctx.Buffer(), index).Peek().value_or(0), "");
+    ctx.Printer().PrintLine("", "Carrier Selection Information", value);
 }
 
-void DecodeAnsiJurisdictionInfo(QuorvanDecoder& qd, int index, int length) {
-    if (LengthNot(qd, index, length, 3)) return;
-    PrintIsupRangeLine(qd, "", 1, 3);
-    qd.PrintLine("", "Jurisdiction Information", IsupDigitString(qd, index, 3, false));
+void DecodeAnsiJurisdictionInfo(DecodeContext& ctx, int index, int length) {
+    if (LengthNot(ctx, index, length, 3)) return;
+    PrintIsupRangeLine(ctx, "", 1, 3);
+    ctx.Printer().PrintLine("", "Jurisdiction Information", IsupDigitString(ctx, index, 3, false));
 }
 
-void DecodeAnsiOutgoingTrunkGroupNumber(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    qd.PrintLine("", "Outgoing Trunk Group Number", IsupDigitString(qd, index, length, false));
+void DecodeAnsiOutgoingTrunkGroupNumber(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    ctx.Printer().PrintLine("", "Outgoing Trunk Group Number",
+                            IsupDigitString(ctx, index, length, false));
 }
 
-void DecodeAnsiClli(QuorvanDecoder& qd, int index, int length) {
-    if (LengthNot(qd, index, length, kClliLength)) return;
-    const std::string clli = LocationCharacters(qd, index, kClliLength);
-    qd.PrintLine("", "Common Language Location Identification", clli);
-    PrintClliParts(qd, clli);
+void DecodeAnsiClli(DecodeContext& ctx, int index, int length) {
+    if (LengthNot(ctx, index, length, kClliLength)) return;
+    const std::string clli = LocationCharacters(ctx, index, kClliLength);
+    ctx.Printer().PrintLine("", "Common Language Location Identification", clli);
+    PrintClliParts(ctx, clli);
 }
 
-void DecodeAnsiCircuitIdentificationName(QuorvanDecoder& qd, int index, int length) {
-    if (LengthNot(qd, index, length, kCircuitNameLength)) return;
-    qd.PrintLine("", "Trunk Member Number", LocationCharacters(qd, index, 4));
-    const std::string officeA = LocationCharacters(qd, index + 4, kClliLength);
-    qd.PrintLine("", "CLLI code - office A", officeA);
-    PrintClliParts(qd, officeA);
-    const std::string officeZ = LocationCharacters(qd, index + 4 + kClliLength, kClliLength);
-    qd.PrintLine("", "CLLI code - office Z", officeZ);
-    PrintClliParts(qd, officeZ);
+void DecodeAnsiCircuitIdentificationName(DecodeContext& ctx, int index, int length) {
+    if (LengthNot(ctx, index, length, kCircuitNameLength)) return;
+    ctx.Printer().PrintLine("", "Trunk Member Number", LocationCharacters(ctx, index, 4));
+    const std::string officeA = LocationCharacters(ctx, index + 4, kClliLength);
+    ctx.Printer().PrintLine("", "CLLI code - office A", officeA);
+    PrintClliParts(ctx, officeA);
+    const std::string officeZ = LocationCharacters(ctx, index + 4 + kClliLength, kClliLength);
+    ctx.Printer().PrintLine("", "CLLI code - office Z", officeZ);
+    PrintClliParts(ctx, officeZ);
 }
 
-void DecodeAnsiBusinessGroup(QuorvanDecoder& qd, int index, int length) {
-    if (LengthNot(qd, index, length, kBusinessGroupLength)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Party Selector", index, 0, 3, kPartySelectors, "spare");
+void DecodeAnsiBusinessGroup(DecodeContext& ctx, int index, int length) {
+    if (LengthNot(ctx, index, length, kBusinessGroupLength)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Party Selector", index, 0, 3, kPartySelectors, "spare");
     const int customerPrivileges =
-        PrintIsupField(qd, "", "Line Privileges Information Indicator (Line Priv)", index, 4, 4,
+        PrintIsupField(ctx, "", "Line Privileges Information Indicator (Line Priv)", index, 4, 4,
                        kLinePrivilegeKinds, "");
-    PrintIsupField(qd, "", "Business Group Identifier Type", index, 5, 5, kGroupIdentifierTypes,
+    PrintIsupField(ctx, "", "Business Group Identifier Type", index, 5, 5, kGroupIdentifierTypes,
                    "");
-    PrintIsupField(qd, "", "Attendant Status", index, 6, 6, kAttendantStatus, "");
-    PrintIsupField(qd, "", "Spare", index, 7, 7, "");
+    PrintIsupField(ctx, "", "Attendant Status", index, 6, 6, kAttendantStatus, "");
+    PrintIsupField(ctx, "", "Spare", index, 7, 7, "");
 
-    PrintIsupRangeLine(qd, "", 2, 4);
-    OctetView identities = CellView(qd, index + 1);
+    PrintIsupRangeLine(ctx, "", 2, 4);
+    OctetView identities = CellView(ctx.Buffer(), index + 1);
     const auto group = static_cast<int>(identities.U24());
     const std::string_view groupText = group == 0   ? "Public Network"
                                        : group == 1 ? "No indication"
                                                     : "Business group ID";
-    qd.PrintLine("", "Business Group", std::to_string(group) + " " + std::string(groupText));
+    ctx.Printer().PrintLine("", "Business Group",
+                            std::to_string(group) + " " + std::string(groupText));
 
-    PrintIsupRangeLine(qd, "", 5, 6);
+    PrintIsupRangeLine(ctx, "", 5, 6);
     const int subGroup = identities.U16();
-    qd.PrintLine("", "Sub Group Identity",
-                 std::to_string(subGroup) + (subGroup == 0 ? " no sub group" : " Sub Group ID"));
+    ctx.Printer().PrintLine(
+        "", "Sub Group Identity",
+        std::to_string(subGroup) + (subGroup == 0 ? " no sub group" : " Sub Group ID"));
 
     const int octet7 = index + 6;
-    PrintIsupOctetLine(qd, "", octet7, 7);
+    PrintIsupOctetLine(ctx, "", octet7, 7);
     if (customerPrivileges == 1) {
         constexpr std::string_view kCustomer = "customer defined line privilege codes";
-        PrintIsupField(qd, "", "Terminating Restriction codes", octet7, 0, 3, kCustomer);
-        PrintIsupField(qd, "", "Originating Restriction codes", octet7, 4, 7, kCustomer);
+        PrintIsupField(ctx, "", "Terminating Restriction codes", octet7, 0, 3, kCustomer);
+        PrintIsupField(ctx, "", "Originating Restriction codes", octet7, 4, 7, kCustomer);
     } else {
-        PrintIsupField(qd, "", "Terminating Restriction codes", octet7, 0, 3, kRestrictions,
+        PrintIsupField(ctx, "", "Terminating Restriction codes", octet7, 0, 3, kRestrictions,
                        "spare");
-        PrintIsupField(qd, "", "Originating Restriction codes", octet7, 4, 7, kRestrictions,
+        PrintIsupField(ctx, "", "Originating Restriction codes", octet7, 4, 7, kRestrictions,
                        "spare");
     }
 }

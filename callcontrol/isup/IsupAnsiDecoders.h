@@ -16,70 +16,71 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // ---- User service information ---------------------------------------------------------------
 
 // Octets 1, 2, 2.1, 2a, 2b, 3 to 3d, 4 and 5; no length check (octet 1 is
 // printed whatever the length).
-void DecodeAnsiUserServiceInfo(QuorvanDecoder& qd, int index, int length);
+void DecodeAnsiUserServiceInfo(DecodeContext& ctx, int index, int length);
 
 // ---- Numbers and digits ---------------------------------------------------------------------
 
-void DecodeAnsiCalledPartyNumber(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCallingPartyNumber(QuorvanDecoder& qd, int index, int length);
+void DecodeAnsiCalledPartyNumber(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCallingPartyNumber(DecodeContext& ctx, int index, int length);
 // Redirecting and original called number: caption labels the digit line;
 // the index is left past the last octet read.
-void DecodeAnsiRedirectingNumber(QuorvanDecoder& qd, int& index, int length,
+void DecodeAnsiRedirectingNumber(DecodeContext& ctx, int& index, int length,
                                  std::string_view caption);
-void DecodeAnsiChargeNumber(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiGenericAddress(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiGenericDigits(QuorvanDecoder& qd, int index, int length);
+void DecodeAnsiChargeNumber(DecodeContext& ctx, int index, int length);
+void DecodeAnsiGenericAddress(DecodeContext& ctx, int index, int length);
+void DecodeAnsiGenericDigits(DecodeContext& ctx, int index, int length);
 
 // ---- Carrier, trunk and office identification -----------------------------------------------
 
-void DecodeAnsiTransitNetworkSelection(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCarrierIdentification(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCarrierSelectionInfo(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiJurisdictionInfo(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiOutgoingTrunkGroupNumber(QuorvanDecoder& qd, int index, int length);
+void DecodeAnsiTransitNetworkSelection(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCarrierIdentification(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCarrierSelectionInfo(DecodeContext& ctx, int index, int length);
+void DecodeAnsiJurisdictionInfo(DecodeContext& ctx, int index, int length);
+void DecodeAnsiOutgoingTrunkGroupNumber(DecodeContext& ctx, int index, int length);
 // Location characters print control characters as blanks.
-void DecodeAnsiClli(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCircuitIdentificationName(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiBusinessGroup(QuorvanDecoder& qd, int index, int length);
+void DecodeAnsiClli(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCircuitIdentificationName(DecodeContext& ctx, int index, int length);
+void DecodeAnsiBusinessGroup(DecodeContext& ctx, int index, int length);
 
 // ---- Generic name, geodetic location, network transport -------------------------------------
 
 // The name keeps all 8 bits of each octet; control characters print as blanks.
-void DecodeAnsiGenericName(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCallingGeodeticLocation(QuorvanDecoder& qd, int index, int length);
+void DecodeAnsiGenericName(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, int index, int length);
 // The embedded parameters are listed (code, name, length, octets), not decoded.
-void DecodeAnsiNetworkTransport(QuorvanDecoder& qd, int index, int length);
+void DecodeAnsiNetworkTransport(DecodeContext& ctx, int index, int length);
 // A latitude or longitude as printed: rounded to 6 decimals, half to even,
 // without trailing zeros.
 std::string AnsiDegreesText(double degrees);
 
 // ---- Call indicators ------------------------------------------------------------------------
 
-void DecodeAnsiForwardCallIndicators(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiBackwardCallIndicators(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiOptionalBackwardCallIndicators(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiInformationRequestIndicators(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiRedirectionInformation(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCallingPartyCategory(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiEventInformation(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiUserToUserIndicators(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCauseIndicators(QuorvanDecoder& qd, int index, int length);
+void DecodeAnsiForwardCallIndicators(DecodeContext& ctx, int index, int length);
+void DecodeAnsiBackwardCallIndicators(DecodeContext& ctx, int index, int length);
+void DecodeAnsiOptionalBackwardCallIndicators(DecodeContext& ctx, int index, int length);
+void DecodeAnsiInformationRequestIndicators(DecodeContext& ctx, int index, int length);
+void DecodeAnsiRedirectionInformation(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCallingPartyCategory(DecodeContext& ctx, int index, int length);
+void DecodeAnsiEventInformation(DecodeContext& ctx, int index, int length);
+void DecodeAnsiUserToUserIndicators(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCauseIndicators(DecodeContext& ctx, int index, int length);
 
 // ---- Circuit and service indicators ---------------------------------------------------------
 
-void DecodeAnsiCircuitGroupSupervisionType(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCircuitStateIndicator(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCircuitGroupCharacteristics(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiCircuitValidationResponse(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiNotificationIndicator(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiServiceActivation(QuorvanDecoder& qd, int index, int length);
-void DecodeAnsiOriginatingLineInfo(QuorvanDecoder& qd, int index, int length);
+void DecodeAnsiCircuitGroupSupervisionType(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCircuitStateIndicator(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCircuitGroupCharacteristics(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCircuitValidationResponse(DecodeContext& ctx, int index, int length);
+void DecodeAnsiNotificationIndicator(DecodeContext& ctx, int index, int length);
+void DecodeAnsiServiceActivation(DecodeContext& ctx, int index, int length);
+void DecodeAnsiOriginatingLineInfo(DecodeContext& ctx, int index, int length);
 
 // Start-up: registers the decoders above under their decode numbers.
 void RegisterAnsiIsupDecoders();

@@ -12,6 +12,7 @@
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -422,92 +423,93 @@ constexpr ValueText kValidationResponses[] = {{0, "successful"}, {1, "failed"}};
 
 }  // namespace
 
-void DecodeAnsiForwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {2, true, 2, kForwardCall});
+void DecodeAnsiForwardCallIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {2, true, 2, kForwardCall});
 }
 
-void DecodeAnsiBackwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {2, false, 2, kBackwardCall});
+void DecodeAnsiBackwardCallIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kBackwardCall});
 }
 
-void DecodeAnsiOptionalBackwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kOptionalBackwardCall});
+void DecodeAnsiOptionalBackwardCallIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kOptionalBackwardCall});
 }
 
-void DecodeAnsiInformationRequestIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {2, false, 2, kInformationRequest});
+void DecodeAnsiInformationRequestIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kInformationRequest});
 }
 
-void DecodeAnsiRedirectionInformation(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {2, false, 2, kRedirectionInformation});
+void DecodeAnsiRedirectionInformation(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kRedirectionInformation});
 }
 
-void DecodeAnsiCallingPartyCategory(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupField(qd, "", "Value", index, 0, 7, kCallingCategories, "Spare");
+void DecodeAnsiCallingPartyCategory(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupField(ctx, "", "Value", index, 0, 7, kCallingCategories, "Spare");
 }
 
-void DecodeAnsiEventInformation(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kEventInformation});
+void DecodeAnsiEventInformation(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kEventInformation});
 }
 
-void DecodeAnsiUserToUserIndicators(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    const bool response = (CellView(qd, index).Peek().value_or(0) & 1) != 0;
-    DecodeIsupIndicators(qd, index, length,
+void DecodeAnsiUserToUserIndicators(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    const bool response = (CellView(ctx.Buffer(), index).Peek().value_or(0) & 1) != 0;
+    DecodeIsupIndicators(ctx, index, length,
                          {1, false, 1, response ? kUserToUserResponse : kUserToUserRequest});
 }
 
-void DecodeAnsiCauseIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeItuCauseIndicators(qd, index, length);
+void DecodeAnsiCauseIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeItuCauseIndicators(ctx, index, length);
 }
 
-void DecodeAnsiCircuitGroupSupervisionType(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kGroupSupervision});
+void DecodeAnsiCircuitGroupSupervisionType(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kGroupSupervision});
 }
 
-void DecodeAnsiCircuitStateIndicator(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
+void DecodeAnsiCircuitStateIndicator(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
     for (int k = 0; k < length; ++k) {
         const int at = index + k;
-        PrintIsupOctetLine(qd, "", at, 1);
-        if ((CellView(qd, at).Peek().value_or(0) & 0x0C) != 0) {
-            PrintIsupField(qd, "", "Maintenance blocking state (BA)", at, 0, 1, kBlockingStates,
+        PrintIsupOctetLine(ctx, "", at, 1);
+        if ((CellView(ctx.Buffer(), at).Peek().value_or(0) & 0x0C) != 0) {
+            PrintIsupField(ctx, "", "Maintenance blocking state (BA)", at, 0, 1, kBlockingStates,
                            "");
-            PrintIsupField(qd, "", "Maintenance blocking state (DC)", at, 2, 3, kCallStates, "");
+            PrintIsupField(ctx, "", "Maintenance blocking state (DC)", at, 2, 3, kCallStates, "");
         } else {
-            PrintIsupField(qd, "", "Maintenance blocking state (DCBA)", at, 0, 3, kUnusedStates,
+            PrintIsupField(ctx, "", "Maintenance blocking state (DCBA)", at, 0, 3, kUnusedStates,
                            "");
         }
-        PrintIsupField(qd, "", "Spare (HGFE)", at, 4, 7, "Spare");
+        PrintIsupField(ctx, "", "Spare (HGFE)", at, 4, 7, "Spare");
     }
 }
 
-void DecodeAnsiCircuitGroupCharacteristics(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kGroupCharacteristics});
+void DecodeAnsiCircuitGroupCharacteristics(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kGroupCharacteristics});
 }
 
-void DecodeAnsiCircuitValidationResponse(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    std::string value = " " + HexFieldText(CellView(qd, index), 0) + ", ";
-    value += LookupText(kValidationResponses, CellView(qd, index).Peek().value_or(0), kSpareLower);
-    qd.PrintLine("", "Circuit Validation Response Indicator (HGFEDCBA)", value);
+void DecodeAnsiCircuitValidationResponse(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    std::string value = " " + HexFieldText(CellView(ctx.Buffer(), index), 0) + ", ";
+    value += LookupText(kValidationResponses, CellView(ctx.Buffer(), index).Peek().value_or(0),
+                        kSpareLower);
+    ctx.Printer().PrintLine("", "Circuit Validation Response Indicator (HGFEDCBA)", value);
 }
 
-void DecodeAnsiNotificationIndicator(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kNotification});
+void DecodeAnsiNotificationIndicator(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kNotification});
 }
 
-void DecodeAnsiServiceActivation(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
+void DecodeAnsiServiceActivation(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
     for (int k = 0; k < length; ++k) {
-        PrintIsupField(qd, "", "Feature code", index + k, 0, 7, kFeatureCodes, "");
+        PrintIsupField(ctx, "", "Feature code", index + k, 0, 7, kFeatureCodes, "");
     }
 }
 
-void DecodeAnsiOriginatingLineInfo(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupField(qd, "", "Originating Line Information", index, 0, 7, kOriginatingLines,
+void DecodeAnsiOriginatingLineInfo(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupField(ctx, "", "Originating Line Information", index, 0, 7, kOriginatingLines,
                    "Reserved. Binary values administered by the North American Numbering Plan "
                    "Administration for national use");
 }

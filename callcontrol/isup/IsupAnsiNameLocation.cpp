@@ -10,6 +10,7 @@
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -61,19 +62,20 @@ constexpr int kNetworkTransportMinimum = 4;
 
 // One coordinate from the octet at index and the two after it: its
 // indicator line, then the degrees and the degree-minute-second lines.
-void PrintCoordinate(QuorvanDecoder& qd, int index, int octetNumber, std::string_view name,
+void PrintCoordinate(DecodeContext& ctx, int index, int octetNumber, std::string_view name,
                      std::string_view indicatorLabel, std::span<const ValueText> signs,
                      double range) {
-    PrintIsupOctetLine(qd, "", index, octetNumber);
-    const int sign = PrintIsupField(qd, "", indicatorLabel, index, 7, 7, signs, "");
+    PrintIsupOctetLine(ctx, "", index, octetNumber);
+    const int sign = PrintIsupField(ctx, "", indicatorLabel, index, 7, 7, signs, "");
     const std::string_view hemisphere = LookupText(signs, sign, "");
-    const OctetView octets = CellView(qd, index);
+    const OctetView octets = CellView(ctx.Buffer(), index);
     const long value = octets.Bits(0, 0, 7) * 65536L + octets.ReadAt(1).value_or(0) * 256L +
                        octets.ReadAt(2).value_or(0);
     const double degrees = static_cast<double>(value) * range / kFullScale;
     const std::string word(hemisphere);
-    qd.PrintLine("", name, AnsiDegreesText(degrees) + " Degrees " + word);
-    qd.PrintLine("", std::string(name) + " (deg-min-sec)", FormatDegMinSec(degrees) + " " + word);
+    ctx.Printer().PrintLine("", name, AnsiDegreesText(degrees) + " Degrees " + word);
+    ctx.Printer().PrintLine("", std::string(name) + " (deg-min-sec)",
+                            FormatDegMinSec(degrees) + " " + word);
 }
 
 }  // namespace
@@ -89,53 +91,53 @@ std::string AnsiDegreesText(double degrees) {
     return out == "-0" ? "0" : out;
 }
 
-void DecodeAnsiGenericName(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Presentation", index, 0, 1, kNamePresentation, "");
-    PrintIsupField(qd, "", "Spare", index, 2, 3, "spare");
-    PrintIsupField(qd, "", "Availability", index, 4, 4, kAvailability, "");
-    PrintIsupField(qd, "", "Type of Name", index, 5, 7, kNameTypes, "spare");
+void DecodeAnsiGenericName(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Presentation", index, 0, 1, kNamePresentation, "");
+    PrintIsupField(ctx, "", "Spare", index, 2, 3, "spare");
+    PrintIsupField(ctx, "", "Availability", index, 4, 4, kAvailability, "");
+    PrintIsupField(ctx, "", "Type of Name", index, 5, 7, kNameTypes, "spare");
     if (length < 2) return;
     std::string name;
-    const OctetView octets = CellView(qd, index);
+    const OctetView octets = CellView(ctx.Buffer(), index);
     for (int k = 1; k < length; ++k) name += PrintableChar(octets.ReadAt(k).value_or(0));
-    qd.PrintLine("", "Generic Name", name);
+    ctx.Printer().PrintLine("", "Generic Name", name);
 }
 
-void DecodeAnsiCallingGeodeticLocation(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, kGeodeticMinimum)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Screening", index, 0, 1, kLocationScreening, "");
-    PrintIsupField(qd, "", "Location Presentation Restricted Indicator (LPRI)", index, 2, 3,
+void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, kGeodeticMinimum)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Screening", index, 0, 1, kLocationScreening, "");
+    PrintIsupField(ctx, "", "Location Presentation Restricted Indicator (LPRI)", index, 2, 3,
                    kLocationPresentation, "");
-    PrintIsupField(qd, "", "Type of Shape", index, 4, 7, kShapes, "spare");
+    PrintIsupField(ctx, "", "Type of Shape", index, 4, 7, kShapes, "spare");
     if (length < 7) return;
-    PrintCoordinate(qd, index + 1, 2, "Latitude", "Latitude Indicator (LAT)", kLatitudeSigns, 90);
-    PrintCoordinate(qd, index + 4, 5, "Longitude", "Longitude Indicator (LON)", kLongitudeSigns,
+    PrintCoordinate(ctx, index + 1, 2, "Latitude", "Latitude Indicator (LAT)", kLatitudeSigns, 90);
+    PrintCoordinate(ctx, index + 4, 5, "Longitude", "Longitude Indicator (LON)", kLongitudeSigns,
                     180);
     if (length < 8) return;
-    PrintIsupField(qd, "", "Uncertainty Code", index + 7, 0, 7, "");
+    PrintIsupField(ctx, "", "Uncertainty Code", index + 7, 0, 7, "");
 }
 
-void DecodeAnsiNetworkTransport(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, kNetworkTransportMinimum)) return;
+void DecodeAnsiNetworkTransport(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, kNetworkTransportMinimum)) return;
     constexpr std::string_view kIndent = " ";
-    const OctetView octets = CellView(qd, index);
+    const OctetView octets = CellView(ctx.Buffer(), index);
     int p = 0;
     while (p < length) {
         const int code = octets.ReadAt(p).value_or(0);
-        const std::string name = IsIsupParameterDefined(qd, code) ? GetIsupParameterName(qd, code)
-                                                                  : "UNRECOGNIZED PARAMETER";
-        qd.PrintLine(kIndent, "ISUP Parameter", std::to_string(code) + ", " + name);
+        const std::string name = IsIsupParameterDefined(ctx, code) ? GetIsupParameterName(ctx, code)
+                                                                   : "UNRECOGNIZED PARAMETER";
+        ctx.Printer().PrintLine(kIndent, "ISUP Parameter", std::to_string(code) + ", " + name);
         // A code octet that ends the parameter has no length octet of its
         // own: the octet after it is looked at but not taken.
         const int embedded =
             (p + 1 < length ? octets.ReadAt(p + 1) : octets.Peek(p + 1)).value_or(0);
-        qd.PrintLine(kIndent, "Parameter Length Indicator", std::to_string(embedded));
+        ctx.Printer().PrintLine(kIndent, "Parameter Length Indicator", std::to_string(embedded));
         if (p + 2 + embedded > length) {
-            qd.PrintLine(kIndent, "ERROR",
-                         "Parameter length more than NETWORK TRANSPORT parameter");
+            ctx.Printer().PrintLine(kIndent, "ERROR",
+                                    "Parameter length more than NETWORK TRANSPORT parameter");
             return;
         }
         std::string contents;
@@ -143,7 +145,7 @@ void DecodeAnsiNetworkTransport(QuorvanDecoder& qd, int index, int length) {
             contents += ' ';
             contents += octets.Hex(p + 2 + k);
         }
-        qd.PrintLine(kIndent, "Parameter Contents ( Hex Octets)", contents);
+        ctx.Printer().PrintLine(kIndent, "Parameter Contents ( Hex Octets)", contents);
         p += 2 + embedded;
     }
 }

@@ -9,6 +9,7 @@
 #include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -147,18 +148,18 @@ constexpr NumberLayout kRedirecting{kNatureRedirecting, kRedirectingOctet2, 2};
 constexpr NumberLayout kCharge{kNatureCharge, kChargeOctet2, 1};
 
 // Returns the index past the last octet read.
-int DecodeNumber(QuorvanDecoder& qd, int index, int length, const NumberLayout& layout,
+int DecodeNumber(DecodeContext& ctx, int index, int length, const NumberLayout& layout,
                  std::string_view caption) {
-    if (IsupLengthBelow(qd, index, length, layout.minimum)) return index;
-    PrintIsupOctetLine(qd, "", index, 1);
-    const int odd = PrintIsupField(qd, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
-    PrintIsupField(qd, "", "Nature of address indicator", index, 0, 6, layout.nature, kSpare);
+    if (IsupLengthBelow(ctx, index, length, layout.minimum)) return index;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    const int odd = PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
+    PrintIsupField(ctx, "", "Nature of address indicator", index, 0, 6, layout.nature, kSpare);
     if (length < 2) return index + 1;
-    PrintIsupOctetLine(qd, "", index + 1, 2);
-    PrintIsupFields(qd, "", index, layout.octet2);
+    PrintIsupOctetLine(ctx, "", index + 1, 2);
+    PrintIsupFields(ctx, "", index, layout.octet2);
     if (length < 3) return index + 2;
-    PrintIsupRangeLine(qd, "", 3, length);
-    qd.PrintLine("", caption, IsupDigitString(qd, index + 2, length - 2, odd == 1));
+    PrintIsupRangeLine(ctx, "", 3, length);
+    ctx.Printer().PrintLine("", caption, IsupDigitString(ctx, index + 2, length - 2, odd == 1));
     return index + length;
 }
 
@@ -249,88 +250,89 @@ constexpr RangeText kTypesOfDigits[] = {
 
 }  // namespace
 
-void DecodeAnsiCalledPartyNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeNumber(qd, index, length, kCalled, "Called Party Number");
+void DecodeAnsiCalledPartyNumber(DecodeContext& ctx, int index, int length) {
+    DecodeNumber(ctx, index, length, kCalled, "Called Party Number");
 }
 
-void DecodeAnsiCallingPartyNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeNumber(qd, index, length, kCalling, "Calling Party Number");
+void DecodeAnsiCallingPartyNumber(DecodeContext& ctx, int index, int length) {
+    DecodeNumber(ctx, index, length, kCalling, "Calling Party Number");
 }
 
-void DecodeAnsiRedirectingNumber(QuorvanDecoder& qd, int& index, int length,
+void DecodeAnsiRedirectingNumber(DecodeContext& ctx, int& index, int length,
                                  std::string_view caption) {
-    index = DecodeNumber(qd, index, length, kRedirecting, caption);
+    index = DecodeNumber(ctx, index, length, kRedirecting, caption);
 }
 
-void DecodeAnsiChargeNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeNumber(qd, index, length, kCharge, "Charge Number");
+void DecodeAnsiChargeNumber(DecodeContext& ctx, int index, int length) {
+    DecodeNumber(ctx, index, length, kCharge, "Charge Number");
 }
 
-void DecodeAnsiGenericAddress(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 3)) return;
-    const int qualifier = CellView(qd, index).Peek().value_or(0);
-    qd.PrintLine("", "Number qualifier indicator",
-                 " " + HexFieldText(CellView(qd, index), 0) + ", " +
-                     std::string(LookupText(kQualifiers, qualifier, "")));
+void DecodeAnsiGenericAddress(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 3)) return;
+    const int qualifier = CellView(ctx.Buffer(), index).Peek().value_or(0);
+    ctx.Printer().PrintLine("", "Number qualifier indicator",
+                            " " + HexFieldText(CellView(ctx.Buffer(), index), 0) + ", " +
+                                std::string(LookupText(kQualifiers, qualifier, "")));
     const QualifierClass kind = ClassOf(qualifier);
     const bool numbered = kind == QualifierClass::kDialled || kind == QualifierClass::kSupplemental;
 
     const int octet2 = index + 1;
-    PrintIsupOctetLine(qd, "", octet2, 2);
-    const int odd = PrintIsupField(qd, "", "Odd/even indicator", octet2, 7, 7, kOddEven, "");
+    PrintIsupOctetLine(ctx, "", octet2, 2);
+    const int odd = PrintIsupField(ctx, "", "Odd/even indicator", octet2, 7, 7, kOddEven, "");
     constexpr std::string_view kNature = "Nature of address indicator";
     switch (kind) {
         case QualifierClass::kDialled:
-            PrintIsupField(qd, "", kNature, octet2, 0, 6, kNatureDialled, kSpareReserved);
+            PrintIsupField(ctx, "", kNature, octet2, 0, 6, kNatureDialled, kSpareReserved);
             break;
         case QualifierClass::kSupplemental:
-            PrintIsupField(qd, "", kNature, octet2, 0, 6, kNatureSupplemental, kSpare);
+            PrintIsupField(ctx, "", kNature, octet2, 0, 6, kNatureSupplemental, kSpare);
             break;
         case QualifierClass::kPorted:
-            PrintIsupField(qd, "", kNature, octet2, 0, 6, kNaturePorted, kSpareReserved);
+            PrintIsupField(ctx, "", kNature, octet2, 0, 6, kNaturePorted, kSpareReserved);
             break;
         case QualifierClass::kOther:
-            PrintIsupField(qd, "", kNature, octet2, 0, 6, kSpareReserved);
+            PrintIsupField(ctx, "", kNature, octet2, 0, 6, kSpareReserved);
     }
 
     const int octet3 = index + 2;
-    PrintIsupOctetLine(qd, "", octet3, 3);
-    PrintIsupField(qd, "", "Spare", octet3, 7, 7, "Spare");
+    PrintIsupOctetLine(ctx, "", octet3, 3);
+    PrintIsupField(ctx, "", "Spare", octet3, 7, 7, "Spare");
     constexpr std::string_view kPlan = "Numbering plan indicator";
     constexpr std::string_view kPresentationLabel = "Address presentation restricted indicator";
     if (numbered) {
-        PrintIsupField(qd, "", kPlan, octet3, 4, 6, kPlanGeneric, kSpare);
-        PrintIsupField(qd, "", kPresentationLabel, octet3, 2, 3, kPresentation, kSpare);
+        PrintIsupField(ctx, "", kPlan, octet3, 4, 6, kPlanGeneric, kSpare);
+        PrintIsupField(ctx, "", kPresentationLabel, octet3, 2, 3, kPresentation, kSpare);
     } else if (kind == QualifierClass::kPorted) {
-        PrintIsupField(qd, "", kPlan, octet3, 4, 6, kPlanPorted, kSpare);
-        PrintIsupField(qd, "", kPresentationLabel, octet3, 2, 3, "Not applicable");
+        PrintIsupField(ctx, "", kPlan, octet3, 4, 6, kPlanPorted, kSpare);
+        PrintIsupField(ctx, "", kPresentationLabel, octet3, 2, 3, "Not applicable");
     } else {
-        PrintIsupField(qd, "", kPlan, octet3, 4, 6, kSpareReserved);
-        PrintIsupField(qd, "", kPresentationLabel, octet3, 2, 3, kSpareReserved);
+        PrintIsupField(ctx, "", kPlan, octet3, 4, 6, kSpareReserved);
+        PrintIsupField(ctx, "", kPresentationLabel, octet3, 2, 3, kSpareReserved);
     }
-    PrintIsupField(qd, "", "Reserved", octet3, 0, 1, "reserved");
+    PrintIsupField(ctx, "", "Reserved", octet3, 0, 1, "reserved");
     if (length < 4) return;
-    PrintIsupRangeLine(qd, "", 4, length);
-    qd.PrintLine("", "Generic number", IsupDigitString(qd, index + 3, length - 3, odd == 1));
+    PrintIsupRangeLine(ctx, "", 4, length);
+    ctx.Printer().PrintLine("", "Generic number",
+                            IsupDigitString(ctx, index + 3, length - 3, odd == 1));
 }
 
-void DecodeAnsiGenericDigits(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 2)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
+void DecodeAnsiGenericDigits(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 2)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
     const int scheme =
-        PrintIsupField(qd, "", "Encoding scheme", index, 5, 7, kEncodingSchemes, "Spare");
-    PrintIsupField(qd, "", "Type of digits", index, 0, 4, kTypesOfDigits, "");
-    PrintIsupRangeLine(qd, "", 2, length);
+        PrintIsupField(ctx, "", "Encoding scheme", index, 5, 7, kEncodingSchemes, "Spare");
+    PrintIsupField(ctx, "", "Type of digits", index, 0, 4, kTypesOfDigits, "");
+    PrintIsupRangeLine(ctx, "", 2, length);
     std::string digits;
     if (scheme == 0 || scheme == 1) {
-        digits = IsupDigitString(qd, index + 1, length - 1, scheme == 1);
+        digits = IsupDigitString(ctx, index + 1, length - 1, scheme == 1);
     } else if (scheme == 2) {
-        const OctetView octets = CellView(qd, index);
+        const OctetView octets = CellView(ctx.Buffer(), index);
         for (int k = 1; k < length; ++k) digits += PrintableChar(octets.ReadAt(k).value_or(0));
     } else {
-        digits = IsupHexOctets(qd, index + 1, length - 1);
+        digits = IsupHexOctets(ctx, index + 1, length - 1);
     }
-    qd.PrintLine("", "Generic digits", digits);
+    ctx.Printer().PrintLine("", "Generic digits", digits);
 }
 
 }  // namespace quorvan

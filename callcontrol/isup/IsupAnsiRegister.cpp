@@ -11,7 +11,7 @@ namespace {
 // drops it.
 int Redirecting(DecodeContext& ctx, const ParameterCall& call) {
     int index = call.index;
-    DecodeAnsiRedirectingNumber(ctx.Decoder(), index, call.length, call.caption);
+    DecodeAnsiRedirectingNumber(ctx, index, call.length, call.caption);
     return call.index + call.length;
 }
 

@@ -3,6 +3,7 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -123,26 +124,27 @@ std::string_view ItuCauseValueText(int cause) {
     return LookupText(kCauseValues, cause, kSpare);
 }
 
-void PrintItuCauseValueOctet(QuorvanDecoder& qd, int index, int octetNumber) {
-    PrintIsupOctetLine(qd, "", index, octetNumber);
-    PrintIsupField(qd, "", "Cause Class", index, 4, 6, kCauseClasses, "");
-    PrintIsupField(qd, "", "Cause Value", index, 0, 6, kCauseValues, kSpare);
-    PrintIsupField(qd, "", "Ext ind (ext)", index, 7, 7, kIsupExtensionTexts, "");
+void PrintItuCauseValueOctet(DecodeContext& ctx, int index, int octetNumber) {
+    PrintIsupOctetLine(ctx, "", index, octetNumber);
+    PrintIsupField(ctx, "", "Cause Class", index, 4, 6, kCauseClasses, "");
+    PrintIsupField(ctx, "", "Cause Value", index, 0, 6, kCauseValues, kSpare);
+    PrintIsupField(ctx, "", "Ext ind (ext)", index, 7, 7, kIsupExtensionTexts, "");
 }
 
-void DecodeItuCauseIndicators(QuorvanDecoder& qd, int index, int length) {
+void DecodeItuCauseIndicators(DecodeContext& ctx, int index, int length) {
     if (length < 2) {
-        PrintIsupInvalidLength(qd, index, length);
+        PrintIsupInvalidLength(ctx, index, length);
         return;
     }
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Location", index, 0, 3, kLocations, kSpare);
-    PrintIsupField(qd, "", "Spare", index, 4, 4, "");
-    PrintIsupField(qd, "", "Coding standard", index, 5, 6, kCodingStandards, "");
-    PrintIsupField(qd, "", "Ext ind (ext)", index, 7, 7, kIsupExtensionTexts, "");
-    PrintItuCauseValueOctet(qd, index + 1, 2);
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Location", index, 0, 3, kLocations, kSpare);
+    PrintIsupField(ctx, "", "Spare", index, 4, 4, "");
+    PrintIsupField(ctx, "", "Coding standard", index, 5, 6, kCodingStandards, "");
+    PrintIsupField(ctx, "", "Ext ind (ext)", index, 7, 7, kIsupExtensionTexts, "");
+    PrintItuCauseValueOctet(ctx, index + 1, 2);
     for (int k = 2; k < length; ++k) {
-        qd.PrintLine("", "Diagnostics", " " + HexFieldText(CellView(qd, index + k), 0));
+        ctx.Printer().PrintLine("", "Diagnostics",
+                                " " + HexFieldText(CellView(ctx.Buffer(), index + k), 0));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "callcontrol/dss1/Dss1Decoder.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -58,106 +59,109 @@ constexpr int kLastMapCircuit = 25;
 constexpr int kPointCodeOctet = 3;  // octets before it
 constexpr int kItuPointCodeOctets = 2;
 
-bool Refused(QuorvanDecoder& qd, int index, int length, bool accepted) {
+bool Refused(DecodeContext& ctx, int index, int length, bool accepted) {
     if (accepted) return false;
-    PrintIsupInvalidLength(qd, index, length);
+    PrintIsupInvalidLength(ctx, index, length);
     return true;
 }
 
 }  // namespace
 
-void DecodeItuCircuitGroupSupervisionMessageType(QuorvanDecoder& qd, int index, int length) {
-    if (Refused(qd, index, length, length >= 1)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Circuit group supervision message type indicator (BA)", index, 0, 1,
+void DecodeItuCircuitGroupSupervisionMessageType(DecodeContext& ctx, int index, int length) {
+    if (Refused(ctx, index, length, length >= 1)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Circuit group supervision message type indicator (BA)", index, 0, 1,
                    kSupervisionTypes, "");
-    PrintIsupField(qd, "", "Spare (HGFEDC)", index, 2, 7, "Spare");
+    PrintIsupField(ctx, "", "Spare (HGFEDC)", index, 2, 7, "Spare");
 }
 
-void DecodeItuRangeAndStatus(QuorvanDecoder& qd, int index, int length) {
-    if (Refused(qd, index, length, length >= 1)) return;
+void DecodeItuRangeAndStatus(DecodeContext& ctx, int index, int length) {
+    if (Refused(ctx, index, length, length >= 1)) return;
     int range = 0;
-    std::string text = IsupFieldValue(qd, index, 0, 7, &range);
+    std::string text = IsupFieldValue(ctx, index, 0, 7, &range);
     text.resize(text.size() - 2);  // no meaning: the value ends with the number
-    qd.PrintLine("", "Range", text);
-    const std::int64_t cic = GetMessageCic(qd);
-    const StatusTexts* texts = FindStatusTexts(GetMessageTypeCode(qd));
+    ctx.Printer().PrintLine("", "Range", text);
+    const std::int64_t cic = GetMessageCic(ctx);
+    const StatusTexts* texts = FindStatusTexts(GetMessageTypeCode(ctx));
     std::int64_t circuit = cic;
     int remaining = range + 1;
     for (int j = 1; j < length; ++j) {
         const int at = index + j;
-        qd.PrintLine("", "Status (Octet-" + std::to_string(j) + ")",
-                     " " + CellView(qd, at).BitMap(0, 0, 7));
+        ctx.Printer().PrintLine("", "Status (Octet-" + std::to_string(j) + ")",
+                                " " + CellView(ctx.Buffer(), at).BitMap(0, 0, 7));
         if (cic == -1) continue;
         for (int bit = 0; bit < 8 && remaining > 0; ++bit, ++circuit, --remaining) {
-            const OctetView::BitMapValue field = CellView(qd, at).BitMapAndValue(0, bit, bit);
+            const OctetView::BitMapValue field =
+                CellView(ctx.Buffer(), at).BitMapAndValue(0, bit, bit);
             std::string value = " " + field.map;
             if (texts != nullptr) value += field.value != 0 ? texts->set : texts->clear;
-            qd.PrintLine("", "CIC-" + std::to_string(circuit), value);
+            ctx.Printer().PrintLine("", "CIC-" + std::to_string(circuit), value);
         }
     }
 }
 
-void DecodeItuCircuitAssignmentMap(QuorvanDecoder& qd, int index, int length) {
-    if (Refused(qd, index, length, length >= 1)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    const int mapType = PrintIsupField(qd, "", "Map type", index, 0, 5, kMapTypes, "Spare");
-    PrintIsupField(qd, "", "Spare", index, 6, 7, "spare");
+void DecodeItuCircuitAssignmentMap(DecodeContext& ctx, int index, int length) {
+    if (Refused(ctx, index, length, length >= 1)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    const int mapType = PrintIsupField(ctx, "", "Map type", index, 0, 5, kMapTypes, "Spare");
+    PrintIsupField(ctx, "", "Spare", index, 6, 7, "spare");
     int circuit = 1;
     for (int k = 1; k < length; ++k, circuit += 8) {
         const int at = index + k;
         std::string value;
         if (mapType != k1544MapType && circuit == kLastMapCircuit) {
-            value = "CIC-31 ->" + CellView(qd, at).BitMap(0, 0, 6);
+            value = "CIC-31 ->" + CellView(ctx.Buffer(), at).BitMap(0, 0, 6);
         } else {
-            value = "CIC-" + std::to_string(circuit + 7) + " ->" + CellView(qd, at).BitMap(0, 0, 7);
+            value = "CIC-" + std::to_string(circuit + 7) + " ->" +
+                    CellView(ctx.Buffer(), at).BitMap(0, 0, 7);
         }
         value += "<- CIC-" + std::to_string(circuit);
-        qd.PrintLine("", "Circuit assignment map", value);
+        ctx.Printer().PrintLine("", "Circuit assignment map", value);
     }
 }
 
-void DecodeItuCallReference(QuorvanDecoder& qd, int index, int length) {
-    if (Refused(qd, index, length, length >= 5)) return;
-    PrintIsupRangeLine(qd, "", 1, 3);
-    qd.PrintLine("", "Call Identity", IsupHexOctets(qd, index, kPointCodeOctet));
+void DecodeItuCallReference(DecodeContext& ctx, int index, int length) {
+    if (Refused(ctx, index, length, length >= 5)) return;
+    PrintIsupRangeLine(ctx, "", 1, 3);
+    ctx.Printer().PrintLine("", "Call Identity", IsupHexOctets(ctx, index, kPointCodeOctet));
     int at = index + kPointCodeOctet;
-    PrintIsupPointCode(qd, at, length - kPointCodeOctet);
+    PrintIsupPointCode(ctx, at, length - kPointCodeOctet);
 }
 
-void DecodeItuConnectionRequest(QuorvanDecoder& qd, int index, int length) {
-    if (Refused(qd, index, length, length >= 3)) return;
-    std::string reference = IsupHexOctets(qd, index, kPointCodeOctet);
+void DecodeItuConnectionRequest(DecodeContext& ctx, int index, int length) {
+    if (Refused(ctx, index, length, length >= 3)) return;
+    std::string reference = IsupHexOctets(ctx, index, kPointCodeOctet);
     reference.pop_back();
-    qd.PrintLine("", "SCCP Local Reference", " " + reference);
+    ctx.Printer().PrintLine("", "SCCP Local Reference", " " + reference);
     // The point code takes two octets; a shorter parameter hands over only
     // what it holds, so that no octet of the next parameter is read.
     int at = index + kPointCodeOctet;
     const int pointCodeOctets = std::min(kItuPointCodeOctets, length - kPointCodeOctet);
-    PrintIsupPointCode(qd, at, pointCodeOctets);
+    PrintIsupPointCode(ctx, at, pointCodeOctets);
     const int last = index + length - 1;
     if (at + 1 > last) return;
-    const OctetView after = CellView(qd, at);
-    qd.PrintLine("", "Protocol class", " " + std::to_string(after.ReadAt(1).value_or(0)));
+    const OctetView after = CellView(ctx.Buffer(), at);
+    ctx.Printer().PrintLine("", "Protocol class",
+                            " " + std::to_string(after.ReadAt(1).value_or(0)));
     if (at + 2 > last) return;
-    qd.PrintLine("", "Credit", " " + std::to_string(after.ReadAt(2).value_or(0)));
+    ctx.Printer().PrintLine("", "Credit", " " + std::to_string(after.ReadAt(2).value_or(0)));
 }
 
-void DecodeItuAccessTransport(QuorvanDecoder& qd, int index, int length) {
-    if (Refused(qd, index, length, length >= 1)) return;
+void DecodeItuAccessTransport(DecodeContext& ctx, int index, int length) {
+    if (Refused(ctx, index, length, length >= 1)) return;
     // The Q.931 elements it carries, by the DSS1 element decoders; as hex
     // octets when the DSS1 table is not there.
-    if (DecodeDss1ElementRun(qd, index, length)) return;
-    qd.PrintLine("", "",
-                 length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
-    qd.PrintLine("", "Access Transport", IsupHexOctets(qd, index, length));
+    if (DecodeDss1ElementRun(ctx, index, length)) return;
+    ctx.Printer().PrintLine(
+        "", "", length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
+    ctx.Printer().PrintLine("", "Access Transport", IsupHexOctets(ctx, index, length));
 }
 
-void DecodeItuClosedUserGroupInterlockCode(QuorvanDecoder& qd, int index, int length) {
-    if (Refused(qd, index, length, length == 4)) return;
-    const OctetView code = CellView(qd, index);
-    qd.PrintLine("", "Network Identity (NI)", " " + code.Hex(0, 2));
-    qd.PrintLine("", "Binary Code", " 0x" + code.Hex(2, 2));
+void DecodeItuClosedUserGroupInterlockCode(DecodeContext& ctx, int index, int length) {
+    if (Refused(ctx, index, length, length == 4)) return;
+    const OctetView code = CellView(ctx.Buffer(), index);
+    ctx.Printer().PrintLine("", "Network Identity (NI)", " " + code.Hex(0, 2));
+    ctx.Printer().PrintLine("", "Binary Code", " 0x" + code.Hex(2, 2));
 }
 
 }  // namespace quorvan

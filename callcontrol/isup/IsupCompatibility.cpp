@@ -8,6 +8,7 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -83,49 +84,49 @@ constexpr int kParameterShortest = 2;
 constexpr char kFirstFurtherLetter = 'A';
 
 // "<label>" with " <bit map>, 0x<hex>" and nothing after it.
-void PrintInstructionOctetLine(QuorvanDecoder& qd, int index, std::string_view label) {
-    qd.PrintLine("", label, " " + HexFieldText(CellView(qd, index), 0));
+void PrintInstructionOctetLine(DecodeContext& ctx, int index, std::string_view label) {
+    ctx.Printer().PrintLine("", label, " " + HexFieldText(CellView(ctx.Buffer(), index), 0));
 }
 
-bool LastOctet(QuorvanDecoder& qd, int index) {
-    return CellView(qd, index).Bits(0, 7, 1) == 1;
+bool LastOctet(DecodeContext& ctx, int index) {
+    return CellView(ctx.Buffer(), index).Bits(0, 7, 1) == 1;
 }
 
 }  // namespace
 
-void DecodeItuMessageCompatibilityInformation(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintInstructionOctetLine(qd, index, "Instruction indicators Octet-1");
-    PrintIsupFields(qd, "", index, kMessageInstructions);
+void DecodeItuMessageCompatibilityInformation(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintInstructionOctetLine(ctx, index, "Instruction indicators Octet-1");
+    PrintIsupFields(ctx, "", index, kMessageInstructions);
     for (int k = 1; k < length; ++k) {
         std::string label = "Instruction indicators Octet-1";
         label += static_cast<char>(kFirstFurtherLetter + k - 1);
-        PrintInstructionOctetLine(qd, index + k, label);
+        PrintInstructionOctetLine(ctx, index + k, label);
     }
 }
 
-void DecodeItuParameterCompatibilityInformation(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, kParameterShortest)) return;
+void DecodeItuParameterCompatibilityInformation(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, kParameterShortest)) return;
     int position = 0;
     while (position < length) {
         const int at = index + position;
-        const int code = CellView(qd, at).Bits(0, 0, 8);
-        std::string value = " " + HexFieldText(CellView(qd, at), 0);
+        const int code = CellView(ctx.Buffer(), at).Bits(0, 0, 8);
+        std::string value = " " + HexFieldText(CellView(ctx.Buffer(), at), 0);
         value += " ( PI = " + std::to_string(code);
-        if (IsIsupParameterDefined(qd, code)) value += ", " + GetIsupParameterName(qd, code);
+        if (IsIsupParameterDefined(ctx, code)) value += ", " + GetIsupParameterName(ctx, code);
         value += " )";
-        qd.PrintLine("", "Nth upgraded parameter", value);
+        ctx.Printer().PrintLine("", "Nth upgraded parameter", value);
 
-        PrintInstructionOctetLine(qd, at + 1, "Instruction indicators-1");
-        PrintIsupFields(qd, "", at + 1, kParameterInstructions);
+        PrintInstructionOctetLine(ctx, at + 1, "Instruction indicators-1");
+        PrintIsupFields(ctx, "", at + 1, kParameterInstructions);
         int taken = 2;
-        bool last = LastOctet(qd, at + 1);
+        bool last = LastOctet(ctx, at + 1);
         while (!last && position + taken < length) {
             const int further = at + taken;
-            PrintInstructionOctetLine(qd, further, "Instruction indicators-n");
-            if (taken == 2) PrintIsupFields(qd, "", further, kFirstFurtherInstructions);
-            PrintIsupFields(qd, "", further, kFurtherExtension);
-            last = LastOctet(qd, further);
+            PrintInstructionOctetLine(ctx, further, "Instruction indicators-n");
+            if (taken == 2) PrintIsupFields(ctx, "", further, kFirstFurtherInstructions);
+            PrintIsupFields(ctx, "", further, kFurtherExtension);
+            last = LastOctet(ctx, further);
             ++taken;
         }
         position += taken;

@@ -7,6 +7,7 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -324,77 +325,77 @@ constexpr RangeText kCallingPartysCategory[] = {
 
 constexpr int kUserToUserService = 2;
 
-bool LengthBelowOne(QuorvanDecoder& qd, int index, int length) {
+bool LengthBelowOne(DecodeContext& ctx, int index, int length) {
     if (length >= 1) return false;
-    PrintIsupInvalidLength(qd, index, length);
+    PrintIsupInvalidLength(ctx, index, length);
     return true;
 }
 
 }  // namespace
 
-void DecodeItuTransmissionMediumRequirement(QuorvanDecoder& qd, int index, int length) {
-    if (LengthBelowOne(qd, index, length)) return;
+void DecodeItuTransmissionMediumRequirement(DecodeContext& ctx, int index, int length) {
+    if (LengthBelowOne(ctx, index, length)) return;
     int value = 0;
-    std::string text = IsupFieldValue(qd, index, 0, 7, &value);
+    std::string text = IsupFieldValue(ctx, index, 0, 7, &value);
     if (FindRangeText(kMultipleRates, value) != nullptr) {
         text += std::to_string(value - kMultipleRateOffset) + " \xD7 64 kbit/s unrestricted";
     } else {
         text += LookupText(kTransmissionMedium, value, "Spare");
     }
-    qd.PrintLine("", "Value", text);
+    ctx.Printer().PrintLine("", "Value", text);
 }
 
-void DecodeItuCallingPartysCategory(QuorvanDecoder& qd, int index, int length) {
-    if (LengthBelowOne(qd, index, length)) return;
-    PrintIsupField(qd, "", "Value", index, 0, 7, kCallingPartysCategory, "Spare");
+void DecodeItuCallingPartysCategory(DecodeContext& ctx, int index, int length) {
+    if (LengthBelowOne(ctx, index, length)) return;
+    PrintIsupField(ctx, "", "Value", index, 0, 7, kCallingPartysCategory, "Spare");
 }
 
-void DecodeItuFacilityIndicator(QuorvanDecoder& qd, int index, int length) {
-    if (LengthBelowOne(qd, index, length)) return;
-    const OctetView octet = CellView(qd, index);
+void DecodeItuFacilityIndicator(DecodeContext& ctx, int index, int length) {
+    if (LengthBelowOne(ctx, index, length)) return;
+    const OctetView octet = CellView(ctx.Buffer(), index);
     std::string text = " " + HexFieldText(octet, 0);
     text += octet.Peek().value_or(0) == kUserToUserService ? ", user-to-user service" : ", spare";
-    qd.PrintLine("", "Facility indicators", text);
+    ctx.Printer().PrintLine("", "Facility indicators", text);
 }
 
-void DecodeItuNatureOfConnectionIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kNatureOfConnection, true});
+void DecodeItuNatureOfConnectionIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kNatureOfConnection, true});
 }
 
-void DecodeItuForwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {2, true, 2, kForwardCall});
+void DecodeItuForwardCallIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {2, true, 2, kForwardCall});
 }
 
-void DecodeItuOptionalForwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kOptionalForwardCall});
+void DecodeItuOptionalForwardCallIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kOptionalForwardCall});
 }
 
-void DecodeItuInformationRequestIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {2, false, 2, kInformationRequest});
+void DecodeItuInformationRequestIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kInformationRequest});
 }
 
-void DecodeItuInformationIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {2, false, 2, kInformation});
+void DecodeItuInformationIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kInformation});
 }
 
-void DecodeItuContinuityIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kContinuityFields});
+void DecodeItuContinuityIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kContinuityFields});
 }
 
-void DecodeItuBackwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {2, false, 2, kBackwardCall});
+void DecodeItuBackwardCallIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kBackwardCall});
 }
 
-void DecodeItuRedirectionInformation(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 2, kRedirectionInformation});
+void DecodeItuRedirectionInformation(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 2, kRedirectionInformation});
 }
 
-void DecodeItuSuspendResumeIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kSuspendResumeFields});
+void DecodeItuSuspendResumeIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kSuspendResumeFields});
 }
 
-void DecodeItuEventInformation(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupIndicators(qd, index, length, {1, false, 1, kEventFields});
+void DecodeItuEventInformation(DecodeContext& ctx, int index, int length) {
+    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kEventFields});
 }
 
 }  // namespace quorvan

@@ -20,6 +20,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The two meanings of an extension bit.
@@ -29,49 +30,49 @@ inline constexpr ValueText kIsupExtensionTexts[] = {
 };
 
 // " <bit map>, 0x<hex>, Octet-<name>" for the whole octet at index.
-void PrintIsupOctetLine(QuorvanDecoder& qd, std::string_view indent, int index,
+void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
                         std::string_view octetName);
-void PrintIsupOctetLine(QuorvanDecoder& qd, std::string_view indent, int index, int octetNumber);
+void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber);
 
 // " <bit map>, <decimal value>, " for bits firstBit..lastBit (0 least
 // significant) of the octet at index; the value read is returned through
 // value when it is given.
-std::string IsupFieldValue(QuorvanDecoder& qd, int index, int firstBit, int lastBit,
+std::string IsupFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit,
                            int* value = nullptr);
 
 // A field line with a fixed meaning (empty: the value ends in ", ").
 // Returns the field's value.
-int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIsupField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                    int firstBit, int lastBit, std::string_view meaning);
 // A field line whose meaning the value picks from a table, else the fallback.
-int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIsupField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                    int firstBit, int lastBit, std::span<const ValueText> meanings,
                    std::string_view fallback);
-int PrintIsupField(QuorvanDecoder& qd, std::string_view indent, std::string_view label, int index,
+int PrintIsupField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                    int firstBit, int lastBit, std::span<const RangeText> meanings,
                    std::string_view fallback);
 
 // A field line whose value ends after the decimal value (no meaning).
 // Returns the field's value.
-int PrintIsupBareField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+int PrintIsupBareField(DecodeContext& ctx, std::string_view indent, std::string_view label,
                        int index, int firstBit, int lastBit);
 
 // A line whose value is " <bit map>, 0x<hex>" of bits firstBit..lastBit.
 // Returns the field's value.
-int PrintIsupHexField(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int firstBit, int lastBit);
 
 // "Octet-<first> to <last>".
-void PrintIsupRangeLine(QuorvanDecoder& qd, std::string_view indent, int firstOctet, int lastOctet);
+void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOctet, int lastOctet);
 
 // The address signals of count octets from index, each octet's bits D-A
 // first, then bits H-E, one character 0-9 or A-F each; with odd set the last
 // character (the filler) is dropped.
-std::string IsupDigitString(QuorvanDecoder& qd, int index, int count, bool odd);
+std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd);
 
 // Below the minimum length: the invalid-length report is printed and true
 // returned.
-bool IsupLengthBelow(QuorvanDecoder& qd, int index, int length, int minimum);
+bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum);
 
 // The field lines of the call-control decoders: " <bit map>, <value>, <text>"
 // (an empty text leaves the line ending in ", ").
@@ -93,12 +94,12 @@ inline std::string HexFieldText(const OctetView& view, int offset, int lowBit = 
 
 // The field lines of the octet at index (each row's octet counted from it),
 // in the order given.
-void PrintIsupFields(QuorvanDecoder& qd, std::string_view indent, int index,
+void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
                      std::span<const BitField> fields);
 
 // A parameter of one decoded octet: the length check (minimum 1), the octet
 // line Octet-1 and the fields; further octets stay unread.
-void DecodeIsupSingleOctet(QuorvanDecoder& qd, int index, int length,
+void DecodeIsupSingleOctet(DecodeContext& ctx, int index, int length,
                            std::span<const BitField> fields);
 
 // An indicator parameter: the lengths it accepts, the octets it decodes and
@@ -114,19 +115,19 @@ struct IsupIndicatorParameter {
 
 // The length check, then for each decoded octet its octet line and its
 // fields in table order; octets beyond stay unread.
-void DecodeIsupIndicators(QuorvanDecoder& qd, int index, int length,
+void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
                           const IsupIndicatorParameter& p);
 
 // The BER components of a parameter (count octets from index) as a raw tag
 // tree, through the printer installed at start-up by the program that links
 // the ASN.1 engine; without one nothing is printed and the octets stay
 // unread for the audit.
-using IsupBerPrinter = void (*)(QuorvanDecoder& qd, int index, int count);
+using IsupBerPrinter = void (*)(DecodeContext& ctx, int index, int count);
 void SetIsupBerPrinter(IsupBerPrinter printer);
-void PrintIsupBerComponents(QuorvanDecoder& qd, int index, int count);
+void PrintIsupBerComponents(DecodeContext& ctx, int index, int count);
 
 // Every octet of the run as two hex digits followed by one blank.
-std::string IsupHexOctets(QuorvanDecoder& qd, int index, int count);
+std::string IsupHexOctets(DecodeContext& ctx, int index, int count);
 // The same for count octets from the view's cursor (the cursor not moved);
 // an octet outside the view shows as 00.
 std::string IsupHexOctets(const OctetView& view, int count);

@@ -10,6 +10,7 @@
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/NumberingPlanTexts.h"
 #include "framework/QuorvanDecoder.h"
@@ -240,133 +241,136 @@ constexpr int kIa5Encoding = 1;
 constexpr int kCallIdentityLength = 5;
 
 // The octets of the run as characters, control characters as blanks.
-std::string OctetText(QuorvanDecoder& qd, int index, int count) {
+std::string OctetText(DecodeContext& ctx, int index, int count) {
     std::string text;
-    const OctetView view = CellView(qd, index);
+    const OctetView view = CellView(ctx.Buffer(), index);
     for (int k = 0; k < count; ++k) text += PrintableChar(view.ReadAt(k).value_or(0));
     return text;
 }
 
-bool Odd(QuorvanDecoder& qd, int index) {
-    return CellView(qd, index).Bits(0, 7, 1) == 1;
+bool Odd(DecodeContext& ctx, int index) {
+    return CellView(ctx.Buffer(), index).Bits(0, 7, 1) == 1;
 }
 
 // The octet line without the octet's name.
-void PrintUnnamedOctetLine(QuorvanDecoder& qd, int index) {
-    qd.PrintLine("", "", " " + HexFieldText(CellView(qd, index), 0));
+void PrintUnnamedOctetLine(DecodeContext& ctx, int index) {
+    ctx.Printer().PrintLine("", "", " " + HexFieldText(CellView(ctx.Buffer(), index), 0));
 }
 
 // Location number and call transfer number share their layout.
-void DecodeRoutedNumber(QuorvanDecoder& qd, int index, int length, std::span<const BitField> octet1,
+void DecodeRoutedNumber(DecodeContext& ctx, int index, int length, std::span<const BitField> octet1,
                         std::span<const BitField> octet2, std::string_view digitLabel) {
-    if (IsupLengthBelow(qd, index, length, 2)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupFields(qd, "", index, octet1);
-    PrintIsupOctetLine(qd, "", index + 1, 2);
-    PrintIsupFields(qd, "", index + 1, octet2);
+    if (IsupLengthBelow(ctx, index, length, 2)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupFields(ctx, "", index, octet1);
+    PrintIsupOctetLine(ctx, "", index + 1, 2);
+    PrintIsupFields(ctx, "", index + 1, octet2);
     if (length < 3) return;
-    PrintIsupRangeLine(qd, "", 3, length);
-    qd.PrintLine("", digitLabel, IsupDigitString(qd, index + 2, length - 2, Odd(qd, index)));
+    PrintIsupRangeLine(ctx, "", 3, length);
+    ctx.Printer().PrintLine("", digitLabel,
+                            IsupDigitString(ctx, index + 2, length - 2, Odd(ctx, index)));
 }
 
 // One forward GVNS section headed by a length octet; returns the index
 // after its digits.
-int GvnsSection(QuorvanDecoder& qd, int at, std::string_view heading,
+int GvnsSection(DecodeContext& ctx, int at, std::string_view heading,
                 std::span<const BitField> fields, std::string_view digitLabel) {
-    qd.PrintLine("", heading, "");
-    PrintUnnamedOctetLine(qd, at);
-    PrintIsupFields(qd, "", at, fields);
-    const int count = CellView(qd, at).Bits(0, 0, 4);
-    qd.PrintLine("", digitLabel, IsupDigitString(qd, at + 1, count, Odd(qd, at)));
+    ctx.Printer().PrintLine("", heading, "");
+    PrintUnnamedOctetLine(ctx, at);
+    PrintIsupFields(ctx, "", at, fields);
+    const int count = CellView(ctx.Buffer(), at).Bits(0, 0, 4);
+    ctx.Printer().PrintLine("", digitLabel, IsupDigitString(ctx, at + 1, count, Odd(ctx, at)));
     return at + 1 + count;
 }
 
 }  // namespace
 
-void DecodeItuLocationNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeRoutedNumber(qd, index, length, kLocationOctet1, kLocationOctet2, "Location Number");
+void DecodeItuLocationNumber(DecodeContext& ctx, int index, int length) {
+    DecodeRoutedNumber(ctx, index, length, kLocationOctet1, kLocationOctet2, "Location Number");
 }
 
-void DecodeItuCallTransferNumber(QuorvanDecoder& qd, int index, int length) {
-    DecodeRoutedNumber(qd, index, length, kTransferOctet1, kTransferOctet2, "Call Transfer Number");
+void DecodeItuCallTransferNumber(DecodeContext& ctx, int index, int length) {
+    DecodeRoutedNumber(ctx, index, length, kTransferOctet1, kTransferOctet2,
+                       "Call Transfer Number");
 }
 
-void DecodeItuGenericNumber(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 3)) return;
-    const OctetView octet = CellView(qd, index);
+void DecodeItuGenericNumber(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 3)) return;
+    const OctetView octet = CellView(ctx.Buffer(), index);
     std::string value = " " + HexFieldText(octet, 0);
     const int qualifier = octet.Peek().value_or(0);
     value += ", ";
     value += LookupText(std::span<const RangeText>(kNumberQualifiers), qualifier, "");
-    qd.PrintLine("", "Number qualifier indicator", value);
-    PrintIsupOctetLine(qd, "", index + 1, 2);
-    PrintIsupFields(qd, "", index + 1, kGenericOctet2);
-    PrintIsupOctetLine(qd, "", index + 2, 3);
-    PrintIsupFields(qd, "", index + 2, kGenericOctet3);
+    ctx.Printer().PrintLine("", "Number qualifier indicator", value);
+    PrintIsupOctetLine(ctx, "", index + 1, 2);
+    PrintIsupFields(ctx, "", index + 1, kGenericOctet2);
+    PrintIsupOctetLine(ctx, "", index + 2, 3);
+    PrintIsupFields(ctx, "", index + 2, kGenericOctet3);
     if (length < 4) return;
-    PrintIsupRangeLine(qd, "", 4, length);
-    qd.PrintLine("", "Generic number",
-                 IsupDigitString(qd, index + 3, length - 3, Odd(qd, index + 1)));
+    PrintIsupRangeLine(ctx, "", 4, length);
+    ctx.Printer().PrintLine("", "Generic number",
+                            IsupDigitString(ctx, index + 3, length - 3, Odd(ctx, index + 1)));
 }
 
-void DecodeItuGenericDigits(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 2)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    const int scheme = CellView(qd, index).Bits(0, 5, 3);
-    PrintIsupFields(qd, "", index, kGenericDigitsOctet1);
-    PrintIsupRangeLine(qd, "", 2, length);
+void DecodeItuGenericDigits(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 2)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    const int scheme = CellView(ctx.Buffer(), index).Bits(0, 5, 3);
+    PrintIsupFields(ctx, "", index, kGenericDigitsOctet1);
+    PrintIsupRangeLine(ctx, "", 2, length);
     const int first = index + 1;
     const int count = length - 1;
     std::string digits;
     if (scheme == kBcdEven || scheme == kBcdOdd) {
-        digits = IsupDigitString(qd, first, count, scheme == kBcdOdd);
+        digits = IsupDigitString(ctx, first, count, scheme == kBcdOdd);
     } else if (scheme == kIa5) {
-        digits = OctetText(qd, first, count);
+        digits = OctetText(ctx, first, count);
     } else {
-        digits = IsupHexOctets(qd, first, count);
+        digits = IsupHexOctets(ctx, first, count);
     }
-    qd.PrintLine("", "Generic digits", digits);
+    ctx.Printer().PrintLine("", "Generic digits", digits);
 }
 
-void DecodeItuForwardGvns(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    int at = GvnsSection(qd, index, "Originating participating service provider", kOpspLength,
+void DecodeItuForwardGvns(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    int at = GvnsSection(ctx, index, "Originating participating service provider", kOpspLength,
                          "Originating Participating Service Provider identification");
-    at = GvnsSection(qd, at, "GVNS user group", kGugLength, "GVNS user group identification (GUG)");
-    qd.PrintLine("", "Terminating network routing number", "");
-    PrintUnnamedOctetLine(qd, at);
-    PrintIsupFields(qd, "", at, kTnrnLength);
-    const int count = CellView(qd, at).Bits(0, 0, 4);
-    const bool odd = Odd(qd, at);
-    PrintIsupFields(qd, "", at + 1, kTnrnNature);
+    at =
+        GvnsSection(ctx, at, "GVNS user group", kGugLength, "GVNS user group identification (GUG)");
+    ctx.Printer().PrintLine("", "Terminating network routing number", "");
+    PrintUnnamedOctetLine(ctx, at);
+    PrintIsupFields(ctx, "", at, kTnrnLength);
+    const int count = CellView(ctx.Buffer(), at).Bits(0, 0, 4);
+    const bool odd = Odd(ctx, at);
+    PrintIsupFields(ctx, "", at + 1, kTnrnNature);
     if (count < 2) return;
-    qd.PrintLine("", "Terminating network routing number (TNRN)",
-                 IsupDigitString(qd, at + 2, count - 1, odd));
+    ctx.Printer().PrintLine("", "Terminating network routing number (TNRN)",
+                            IsupDigitString(ctx, at + 2, count - 1, odd));
 }
 
-void DecodeItuCallingName(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 2)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupFields(qd, "", index, kCallingNameOctet1);
-    const bool available = CellView(qd, index).Bits(0, 4, 1) == 0;
+void DecodeItuCallingName(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 2)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupFields(ctx, "", index, kCallingNameOctet1);
+    const bool available = CellView(ctx.Buffer(), index).Bits(0, 4, 1) == 0;
     if (!available || length <= 2) return;
-    PrintIsupOctetLine(qd, "", index + 1, 2);
-    const int encoding =
-        PrintIsupField(qd, "", "Encoding identification", index + 1, 0, 7, kNameEncodings, "spare");
+    PrintIsupOctetLine(ctx, "", index + 1, 2);
+    const int encoding = PrintIsupField(ctx, "", "Encoding identification", index + 1, 0, 7,
+                                        kNameEncodings, "spare");
     if (encoding != kIa5Encoding) return;
-    qd.PrintLine("", "Calling Name Identity", OctetText(qd, index + 2, length - 2));
+    ctx.Printer().PrintLine("", "Calling Name Identity", OctetText(ctx, index + 2, length - 2));
 }
 
-void DecodeItuCallIdentity(QuorvanDecoder& qd, int index, int length) {
+void DecodeItuCallIdentity(DecodeContext& ctx, int index, int length) {
     if (length != kCallIdentityLength) {
-        PrintIsupInvalidLength(qd, index, length);
+        PrintIsupInvalidLength(ctx, index, length);
         return;
     }
-    const OctetView octets = CellView(qd, index);
-    qd.PrintLine("", "Call identity (Hex)", octets.HexString(0, 3));
-    qd.PrintLine("", "Call identity (Decimal)", octets.DecimalString(0, 3));
-    qd.PrintLine("", "Switch ID (Hex)", octets.HexString(3, 2));
-    qd.PrintLine("", "Switch ID (Decimal)", octets.DecimalString(3, 2));
+    const OctetView octets = CellView(ctx.Buffer(), index);
+    ctx.Printer().PrintLine("", "Call identity (Hex)", octets.HexString(0, 3));
+    ctx.Printer().PrintLine("", "Call identity (Decimal)", octets.DecimalString(0, 3));
+    ctx.Printer().PrintLine("", "Switch ID (Hex)", octets.HexString(3, 2));
+    ctx.Printer().PrintLine("", "Switch ID (Decimal)", octets.DecimalString(3, 2));
 }
 
 }  // namespace quorvan

@@ -8,6 +8,7 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -169,67 +170,68 @@ constexpr BitField kCollectCallRequest[] = {
 
 }  // namespace
 
-void DecodeItuGenericNotificationIndicator(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kNotificationFields);
+void DecodeItuGenericNotificationIndicator(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kNotificationFields);
 }
 
-void DecodeItuServiceActivation(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
+void DecodeItuServiceActivation(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
     for (int k = 0; k < length; ++k) {
-        PrintIsupField(qd, "", "Service activation. Feature code", index + k, 0, 7, kFeatureCodes,
+        PrintIsupField(ctx, "", "Service activation. Feature code", index + k, 0, 7, kFeatureCodes,
                        "");
     }
 }
 
-void DecodeItuCallDiversionInformation(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kCallDiversion);
+void DecodeItuCallDiversionInformation(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kCallDiversion);
 }
 
-void DecodeItuMlppPrecedence(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, kPrecedenceShortest)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupFields(qd, "", index, kPrecedence);
+void DecodeItuMlppPrecedence(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, kPrecedenceShortest)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupFields(ctx, "", index, kPrecedence);
     int at = index;
-    PrintIsupNetworkIdentity(qd, at);
+    PrintIsupNetworkIdentity(ctx, at);
     if (length < kServiceDomainOctet) return;
-    PrintIsupRangeLine(qd, "", kServiceDomainOctet, length);
-    qd.PrintLine(
+    PrintIsupRangeLine(ctx, "", kServiceDomainOctet, length);
+    ctx.Printer().PrintLine(
         "", "MLPP service domain",
-        IsupHexOctets(qd, index + kServiceDomainOctet - 1, length - kServiceDomainOctet + 1));
+        IsupHexOctets(ctx, index + kServiceDomainOctet - 1, length - kServiceDomainOctet + 1));
 }
 
-void DecodeItuMcidRequestIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kMcidRequestFields);
+void DecodeItuMcidRequestIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kMcidRequestFields);
 }
 
-void DecodeItuMcidResponseIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kMcidResponseFields);
+void DecodeItuMcidResponseIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kMcidResponseFields);
 }
 
-void DecodeItuRedirectionNumberRestriction(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kRedirectionRestriction);
+void DecodeItuRedirectionNumberRestriction(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kRedirectionRestriction);
 }
 
-void DecodeItuCallTransferReference(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    qd.PrintLine("", "Call transfer identity", " " + HexFieldText(CellView(qd, index), 0));
+void DecodeItuCallTransferReference(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    ctx.Printer().PrintLine("", "Call transfer identity",
+                            " " + HexFieldText(CellView(ctx.Buffer(), index), 0));
 }
 
-void DecodeItuLoopPreventionIndicators(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    const int type = PrintIsupField(qd, "", "Type (A)", index, 0, 0, kLoopType, "");
-    PrintIsupFields(qd, "", index,
+void DecodeItuLoopPreventionIndicators(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    const int type = PrintIsupField(ctx, "", "Type (A)", index, 0, 0, kLoopType, "");
+    PrintIsupFields(ctx, "", index,
                     type == 1 ? std::span<const BitField>(kLoopResponseFields)
                               : std::span<const BitField>(kLoopRequestFields));
 }
 
-void DecodeItuCcss(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kCcss);
+void DecodeItuCcss(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kCcss);
 }
 
-void DecodeItuCollectCallRequest(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kCollectCallRequest);
+void DecodeItuCollectCallRequest(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kCollectCallRequest);
 }
 
 }  // namespace quorvan

@@ -8,6 +8,7 @@
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -175,74 +176,75 @@ constexpr BitField kHopCounterSpare[] = {{0, 5, 7, "Spare (HGF)", kSpare, ""}};
 
 constexpr int kWordBits = 16;
 
-void DecodeTransmissionMedium(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupField(qd, "", "Value", index, 0, 7, kTransmissionMedium, "spare");
+void DecodeTransmissionMedium(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupField(ctx, "", "Value", index, 0, 7, kTransmissionMedium, "spare");
 }
 
 }  // namespace
 
-void DecodeItuCircuitStateIndicator(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
+void DecodeItuCircuitStateIndicator(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
     for (int k = 0; k < length; ++k) {
         const int at = index + k;
-        PrintIsupOctetLine(qd, "", at, 1);
-        const bool busy = CellView(qd, at).Bits(0, 2, 2) != 0;
-        PrintIsupFields(qd, "", at,
+        PrintIsupOctetLine(ctx, "", at, 1);
+        const bool busy = CellView(ctx.Buffer(), at).Bits(0, 2, 2) != 0;
+        PrintIsupFields(ctx, "", at,
                         busy ? std::span<const BitField>(kBusyCircuit)
                              : std::span<const BitField>(kTransientCircuit));
     }
 }
 
-void DecodeItuAutomaticCongestionLevel(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kCongestionFields);
+void DecodeItuAutomaticCongestionLevel(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kCongestionFields);
 }
 
-void DecodeItuOptionalBackwardCallIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kOptionalBackward);
+void DecodeItuOptionalBackwardCallIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kOptionalBackward);
 }
 
-void DecodeItuUserToUserIndicators(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    const int type = PrintIsupField(qd, "", "Type (A)", index, 0, 0, kUserToUserType, "");
-    PrintIsupFields(qd, "", index,
+void DecodeItuUserToUserIndicators(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    const int type = PrintIsupField(ctx, "", "Type (A)", index, 0, 0, kUserToUserType, "");
+    PrintIsupFields(ctx, "", index,
                     type == 1 ? std::span<const BitField>(kUserToUserResponse)
                               : std::span<const BitField>(kUserToUserRequest));
 }
 
-void DecodeItuPropagationDelay(QuorvanDecoder& qd, int index, int length, std::string_view label) {
-    if (IsupLengthBelow(qd, index, length, 2)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupOctetLine(qd, "", index + 1, 2);
-    const OctetView delay = CellView(qd, index);
+void DecodeItuPropagationDelay(DecodeContext& ctx, int index, int length, std::string_view label) {
+    if (IsupLengthBelow(ctx, index, length, 2)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupOctetLine(ctx, "", index + 1, 2);
+    const OctetView delay = CellView(ctx.Buffer(), index);
     const int value = delay.Bits(0, 0, 8) * 256 + delay.Bits(1, 0, 8);
-    qd.PrintLine("", label,
-                 " " + GetBitmapAndDecimalValue(value, 0, kWordBits - 1, kWordBits) +
-                     ", propagation delay counter in ms");
+    ctx.Printer().PrintLine("", label,
+                            " " + GetBitmapAndDecimalValue(value, 0, kWordBits - 1, kWordBits) +
+                                ", propagation delay counter in ms");
 }
 
-void DecodeItuAccessDeliveryInformation(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kAccessDeliveryFields);
+void DecodeItuAccessDeliveryInformation(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kAccessDeliveryFields);
 }
 
-void DecodeItuTransmissionMediumUsed(QuorvanDecoder& qd, int index, int length) {
-    DecodeTransmissionMedium(qd, index, length);
+void DecodeItuTransmissionMediumUsed(DecodeContext& ctx, int index, int length) {
+    DecodeTransmissionMedium(ctx, index, length);
 }
 
-void DecodeItuTransmissionMediumRequirementPrime(QuorvanDecoder& qd, int index, int length) {
-    DecodeTransmissionMedium(qd, index, length);
+void DecodeItuTransmissionMediumRequirementPrime(DecodeContext& ctx, int index, int length) {
+    DecodeTransmissionMedium(ctx, index, length);
 }
 
-void DecodeItuEchoControlInformation(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kEchoControl);
+void DecodeItuEchoControlInformation(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kEchoControl);
 }
 
-void DecodeItuHopCounter(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    qd.PrintLine("", "Hop counter (EDCBA)", " " + CellView(qd, index).BitmapAndDecimal(0, 0, 4));
-    PrintIsupFields(qd, "", index, kHopCounterSpare);
+void DecodeItuHopCounter(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    ctx.Printer().PrintLine("", "Hop counter (EDCBA)",
+                            " " + CellView(ctx.Buffer(), index).BitmapAndDecimal(0, 0, 4));
+    PrintIsupFields(ctx, "", index, kHopCounterSpare);
 }
 
 }  // namespace quorvan

@@ -8,6 +8,7 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/isup/IsupLines.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -153,78 +154,78 @@ constexpr int kEncapsulatedOctet = 5;
 
 // A hex field line over bits 0-6: bit map and hex, one blank and the text of
 // the table's own rows, else of the shared rows, else "Reserved".
-void PrintHexField(QuorvanDecoder& qd, std::string_view label, int index,
+void PrintHexField(DecodeContext& ctx, std::string_view label, int index,
                    std::span<const RangeText> own, std::span<const RangeText> shared) {
-    const OctetView octet = CellView(qd, index);
+    const OctetView octet = CellView(ctx.Buffer(), index);
     std::string value = " " + octet.BitmapAndHex(0, 0, 6);
     value += ' ';
     const int field = octet.Bits(0, 0, 7);
     const RangeText* row = FindRangeText(own, field);
     value += row != nullptr ? row->text : LookupText(shared, field, "Reserved");
-    qd.PrintLine("", label, value);
+    ctx.Printer().PrintLine("", label, value);
 }
 
 }  // namespace
 
-void DecodeItuRemoteOperations(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kRemoteOperations);
+void DecodeItuRemoteOperations(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kRemoteOperations);
     if (length < kComponentsShortest) return;
-    PrintIsupBerComponents(qd, index + 1, length - 1);
+    PrintIsupBerComponents(ctx, index + 1, length - 1);
 }
 
-void DecodeItuUserTeleserviceInformation(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupOctetLine(qd, "", index, 3);
-    PrintIsupFields(qd, "", index, kTeleserviceOctet3);
+void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupOctetLine(ctx, "", index, 3);
+    PrintIsupFields(ctx, "", index, kTeleserviceOctet3);
     const int octet4 = index + 1;
-    const OctetView octet4View = CellView(qd, octet4);
+    const OctetView octet4View = CellView(ctx.Buffer(), octet4);
     const int identification = octet4View.Bits(0, 0, 7);
-    PrintHexField(qd, "High layer characteristics identification (Octet-4)", octet4, kHighLayerA,
+    PrintHexField(ctx, "High layer characteristics identification (Octet-4)", octet4, kHighLayerA,
                   kHighLayer);
-    PrintIsupFields(qd, "", octet4, kTeleserviceExtension);
+    PrintIsupFields(ctx, "", octet4, kTeleserviceExtension);
     if (octet4View.Bits(0, 7, 1) != 0 || length <= 1) return;
     const int octet4a = index + 2;
     if (identification == kMaintenance || identification == kManagement) {
-        PrintHexField(qd, "Extended high layer characteristics identification (Octet-4a)", octet4a,
+        PrintHexField(ctx, "Extended high layer characteristics identification (Octet-4a)", octet4a,
                       kHighLayerB, kHighLayer);
     } else {
-        PrintHexField(qd, "Extended audiovisual characteristics identification (Octet-4a)", octet4a,
-                      kAudiovisual, {});
+        PrintHexField(ctx, "Extended audiovisual characteristics identification (Octet-4a)",
+                      octet4a, kAudiovisual, {});
     }
-    PrintIsupFields(qd, "", octet4a, kTeleserviceExtension);
+    PrintIsupFields(ctx, "", octet4a, kTeleserviceExtension);
 }
 
-void PrintApplicationTransportHeader(QuorvanDecoder& qd, int index) {
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupFields(qd, "", index, kTransportOctet1);
+void PrintApplicationTransportHeader(DecodeContext& ctx, int index) {
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupFields(ctx, "", index, kTransportOctet1);
 
-    PrintIsupOctetLine(qd, "", index + 1, 2);
-    qd.PrintLine("", "Application Transport Instruction Indicators (ATII)",
-                 " " + CellView(qd, index + 1).BitMap(0, 0, 1));
-    PrintIsupFields(qd, "", index + 1, kTransportOctet2);
+    PrintIsupOctetLine(ctx, "", index + 1, 2);
+    ctx.Printer().PrintLine("", "Application Transport Instruction Indicators (ATII)",
+                            " " + CellView(ctx.Buffer(), index + 1).BitMap(0, 0, 1));
+    PrintIsupFields(ctx, "", index + 1, kTransportOctet2);
 
     const int octet3 = index + 2;
-    PrintIsupOctetLine(qd, "", octet3, 3);
-    const OctetView octet3View = CellView(qd, octet3);
+    PrintIsupOctetLine(ctx, "", octet3, 3);
+    const OctetView octet3View = CellView(ctx.Buffer(), octet3);
     std::string segmentation = " " + octet3View.BitmapAndDecimal(0, 0, 5);
     segmentation += ' ';
     segmentation += LookupText(std::span<const RangeText>(kSegmentation), octet3View.Bits(0, 0, 6));
-    qd.PrintLine("", "APM segmentation indicator", segmentation);
-    PrintIsupFields(qd, "", octet3, kTransportOctet3);
+    ctx.Printer().PrintLine("", "APM segmentation indicator", segmentation);
+    PrintIsupFields(ctx, "", octet3, kTransportOctet3);
 
     const int octet3a = index + 3;
-    PrintIsupOctetLine(qd, "", octet3a, "3a");
-    qd.PrintLine("", "Segmentation Local Reference (SLR)",
-                 " " + CellView(qd, octet3a).BitmapAndDecimal(0, 0, 6) + " ");
-    PrintIsupFields(qd, "", octet3a, kTransportExtension);
+    PrintIsupOctetLine(ctx, "", octet3a, "3a");
+    ctx.Printer().PrintLine("", "Segmentation Local Reference (SLR)",
+                            " " + CellView(ctx.Buffer(), octet3a).BitmapAndDecimal(0, 0, 6) + " ");
+    PrintIsupFields(ctx, "", octet3a, kTransportExtension);
 }
 
-void DecodeItuApplicationTransport(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, kTransportShortest)) return;
-    PrintApplicationTransportHeader(qd, index);
+void DecodeItuApplicationTransport(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, kTransportShortest)) return;
+    PrintApplicationTransportHeader(ctx, index);
     if (length <= kTransportShortest) return;
-    qd.HexDump(index + kEncapsulatedOctet - 1, length - kEncapsulatedOctet,
-               "Encapsulated Application Information", 0, "   ", 0);
+    ctx.Printer().HexDump(index + kEncapsulatedOctet - 1, length - kEncapsulatedOctet,
+                          "Encapsulated Application Information", 0, "   ", 0);
 }
 
 }  // namespace quorvan

@@ -83,14 +83,14 @@ constexpr TreatmentRow kTreatments[] = {
      "Extension indicator (H)", kTransferExtension},
 };
 
-void DecodeTreatment(QuorvanDecoder& qd, int index, int length, Treatment which) {
+void DecodeTreatment(DecodeContext& ctx, int index, int length, Treatment which) {
     const TreatmentRow& row = kTreatments[which];
     const BitField fields[] = {
         {0, 0, 1, row.label, row.meanings, ""},
         {0, 2, 6, "Spare (GFEDC)", row.spare, ""},
         {0, 7, 7, row.extensionLabel, row.extension, ""},
     };
-    DecodeIsupSingleOctet(qd, index, length, fields);
+    DecodeIsupSingleOctet(ctx, index, length, fields);
 }
 
 // ---- Network management controls ----
@@ -157,48 +157,48 @@ constexpr RangeText kAdditionalCharging[] = {
 
 }  // namespace
 
-void DecodeItuBackwardGvns(QuorvanDecoder& qd, int index, int length) {
-    DecodeTreatment(qd, index, length, kBackwardGvns);
+void DecodeItuBackwardGvns(DecodeContext& ctx, int index, int length) {
+    DecodeTreatment(ctx, index, length, kBackwardGvns);
 }
 
-void DecodeItuNetworkManagementControls(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kNetworkManagement);
+void DecodeItuNetworkManagementControls(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kNetworkManagement);
 }
 
-void DecodeItuCallDiversionTreatmentIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeTreatment(qd, index, length, kCallDiversion);
+void DecodeItuCallDiversionTreatmentIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeTreatment(ctx, index, length, kCallDiversion);
 }
 
-void DecodeItuCallOfferingTreatmentIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeTreatment(qd, index, length, kCallOffering);
+void DecodeItuCallOfferingTreatmentIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeTreatment(ctx, index, length, kCallOffering);
 }
 
-void DecodeItuConferenceTreatmentIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeTreatment(qd, index, length, kConference);
+void DecodeItuConferenceTreatmentIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeTreatment(ctx, index, length, kConference);
 }
 
-void DecodeItuUidActionIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kUidAction);
+void DecodeItuUidActionIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kUidAction);
 }
 
-void DecodeItuUidCapabilityIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kUidCapability);
+void DecodeItuUidCapabilityIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kUidCapability);
 }
 
-void DecodeItuCallTransferIndicator(QuorvanDecoder& qd, int index, int length) {
-    DecodeTreatment(qd, index, length, kCallTransfer);
+void DecodeItuCallTransferIndicator(DecodeContext& ctx, int index, int length) {
+    DecodeTreatment(ctx, index, length, kCallTransfer);
 }
 
-void DecodeItuReroutingIndicators(QuorvanDecoder& qd, int index, int length) {
-    DecodeIsupSingleOctet(qd, index, length, kRerouting);
+void DecodeItuReroutingIndicators(DecodeContext& ctx, int index, int length) {
+    DecodeIsupSingleOctet(ctx, index, length, kRerouting);
 }
 
-void DecodeItuAdditionalChargingInformation(QuorvanDecoder& qd, int index, int length) {
+void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, int index, int length) {
     if (length != 1) {
-        PrintIsupInvalidLength(qd, index, length);
+        PrintIsupInvalidLength(ctx, index, length);
         return;
     }
-    PrintIsupField(qd, "", "Additional Charging Information ", index, 0, 7, kAdditionalCharging,
+    PrintIsupField(ctx, "", "Additional Charging Information ", index, 0, 7, kAdditionalCharging,
                    "");
 }
 

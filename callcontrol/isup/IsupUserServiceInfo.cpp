@@ -12,6 +12,7 @@
 #include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/isup/WendrikDecoders.h"
 #include "framework/BearerCapabilityTexts.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -132,9 +133,9 @@ constexpr UserServiceLayout kWendrikLayout{
 
 class UserServiceInfo {
   public:
-    UserServiceInfo(QuorvanDecoder& qd, int index, int count, std::string indent,
+    UserServiceInfo(DecodeContext& ctx, int index, int count, std::string indent,
                     const UserServiceLayout& layout)
-        : qd_(qd), first_(index), count_(count), indent_(std::move(indent)), layout_(layout) {}
+        : ctx_(ctx), first_(index), count_(count), indent_(std::move(indent)), layout_(layout) {}
 
     void Decode() {
         Octet3();
@@ -169,25 +170,25 @@ class UserServiceInfo {
     int Next(std::string_view name) {
         const int at = first_ + decoded_;
         ++decoded_;
-        PrintIsupOctetLine(qd_, indent_, at, name);
+        PrintIsupOctetLine(ctx_, indent_, at, name);
         return at;
     }
 
     int Field(std::string_view label, int at, int firstBit, int lastBit,
               std::span<const ValueText> meanings, std::string_view fallback) {
-        return PrintIsupField(qd_, indent_, label, at, firstBit, lastBit, meanings, fallback);
+        return PrintIsupField(ctx_, indent_, label, at, firstBit, lastBit, meanings, fallback);
     }
     int Field(std::string_view label, int at, int firstBit, int lastBit, std::string_view text) {
-        return PrintIsupField(qd_, indent_, label, at, firstBit, lastBit, text);
+        return PrintIsupField(ctx_, indent_, label, at, firstBit, lastBit, text);
     }
     void Extension(std::string_view label, int at) {
         more_ = Field(label, at, 7, 7, kIsupExtensionTexts, "") == 0;
     }
     void Identity(int at, const LayerIdentity& identity) {
         int value = 0;
-        std::string text = IsupFieldValue(qd_, at, 5, 6, &value);
+        std::string text = IsupFieldValue(ctx_, at, 5, 6, &value);
         text += value == identity.value ? identity.text : identity.error;
-        qd_.PrintLine(indent_, "Layer 1 Idenntity (GF)", text);
+        ctx_.Printer().PrintLine(indent_, "Layer 1 Idenntity (GF)", text);
     }
 
     void Octet2a() {
@@ -210,7 +211,7 @@ class UserServiceInfo {
 
     void Octet3() {
         const int at = first_;
-        PrintIsupOctetLine(qd_, indent_, at, layout_.first);
+        PrintIsupOctetLine(ctx_, indent_, at, layout_.first);
         Field("Ext ind (ext) (H)", at, 7, 7, kIsupExtensionTexts, "");
         Field("Coding standard (GF)", at, 5, 6, kCodingStandards, "");
         Field("Information transfer capability (EDCBA)", at, 0, 4, kTransferCapabilities,
@@ -248,10 +249,10 @@ class UserServiceInfo {
         const int at = Next(layout_.layer1b);
         Extension("Ext Ind (ext) (H)", at);
         if (layer1_ == kV120) {
-            PrintIsupFields(qd_, indent_, at, bearertexts::kV120Fields);
+            PrintIsupFields(ctx_, indent_, at, bearertexts::kV120Fields);
         } else {
             Field("Intermediate rate (GF)", at, 5, 6, kIntermediateRates, "");
-            PrintIsupFields(qd_, indent_, at, bearertexts::kV110Fields);
+            PrintIsupFields(ctx_, indent_, at, bearertexts::kV110Fields);
         }
         Field("Spare (A)", at, 0, 0, "Spare");
     }
@@ -269,10 +270,10 @@ class UserServiceInfo {
         Extension("Ext Ind (ext) (H)", at);
         Field("Mode duplex (G)", at, 6, 6, kDuplex, "");
         int modem = 0;
-        std::string text = IsupFieldValue(qd_, at, 0, 5, &modem);
+        std::string text = IsupFieldValue(ctx_, at, 0, 5, &modem);
         const ValueText* own = FindValueText(layout_.ownModemTypes, modem);
         text += own != nullptr ? own->text : LookupText(kModemTypes, modem, kUserSpecified);
-        qd_.PrintLine(indent_, "Modem type (FEDCBA)", text);
+        ctx_.Printer().PrintLine(indent_, "Modem type (FEDCBA)", text);
     }
 
     void LayerOctet(std::string_view name, std::string_view label,
@@ -295,13 +296,13 @@ class UserServiceInfo {
         const int at = Next("7b");
         const int low = Field("Additional layer 3 protocol information (LSB) (DCBA)", at, 0, 3,
                               "Least Significant Bits");
-        qd_.PrintLine(indent_, "( Additional layer 3 protocol information",
-                      std::to_string(additional_ * 16 + low) + ")");
+        ctx_.Printer().PrintLine(indent_, "( Additional layer 3 protocol information",
+                                 std::to_string(additional_ * 16 + low) + ")");
         Field("Spare (GFE)", at, 4, 6, "Spare");
         Field("Ext ind (ext) (H)", at, 7, 7, kIsupExtensionTexts, "");
     }
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     const int first_;
     const int count_;
     const std::string indent_;
@@ -316,17 +317,17 @@ class UserServiceInfo {
 
 }  // namespace
 
-void DecodeItuUserServiceInfo(QuorvanDecoder& qd, int index, int count,
+void DecodeItuUserServiceInfo(DecodeContext& ctx, int index, int count,
                               std::string_view indentText) {
-    UserServiceInfo(qd, index, count, std::string(indentText) + " ", kItuLayout).Decode();
+    UserServiceInfo(ctx, index, count, std::string(indentText) + " ", kItuLayout).Decode();
 }
 
-void DecodeAnsiUserServiceInfo(QuorvanDecoder& qd, int index, int length) {
-    UserServiceInfo(qd, index, length, "", kAnsiLayout).Decode();
+void DecodeAnsiUserServiceInfo(DecodeContext& ctx, int index, int length) {
+    UserServiceInfo(ctx, index, length, "", kAnsiLayout).Decode();
 }
 
-void DecodeWendrikUserServiceInfo(QuorvanDecoder& qd, int index, int length) {
-    UserServiceInfo(qd, index, length, "", kWendrikLayout).Decode();
+void DecodeWendrikUserServiceInfo(DecodeContext& ctx, int index, int length) {
+    UserServiceInfo(ctx, index, length, "", kWendrikLayout).Decode();
 }
 
 }  // namespace quorvan

@@ -100,127 +100,128 @@ constexpr RangeText kTranslatedAddress[] = {
 // ---- Lines ----
 
 // Label "Octet-<k>", value the octet's bit map and hex value only.
-void PrintPlainOctetLine(QuorvanDecoder& qd, int index, int octetNumber) {
-    qd.PrintLine("", "Octet-" + std::to_string(octetNumber),
-                 " " + HexFieldText(CellView(qd, index), 0));
+void PrintPlainOctetLine(DecodeContext& ctx, int index, int octetNumber) {
+    ctx.Printer().PrintLine("", "Octet-" + std::to_string(octetNumber),
+                            " " + HexFieldText(CellView(ctx.Buffer(), index), 0));
 }
 
 // The length test every decoder makes first.
-bool LengthIsNot(QuorvanDecoder& qd, int index, int length, int accepted) {
+bool LengthIsNot(DecodeContext& ctx, int index, int length, int accepted) {
     if (length == accepted) return false;
-    PrintIsupInvalidLength(qd, index, length);
+    PrintIsupInvalidLength(ctx, index, length);
     return true;
 }
 
 // ---- Decoders ----
 
-void DecodeUkCallingPartyCategory(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 1)) return;
-    PrintIsupField(qd, "", "Value", index, 0, 7, kCallingPartysCategories, kSpare);
+void DecodeUkCallingPartyCategory(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 1)) return;
+    PrintIsupField(ctx, "", "Value", index, 0, 7, kCallingPartysCategories, kSpare);
 }
 
-void DecodeUkRoutingControlIndicator(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 1)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Extension Indicator", index, 7, 7, kLastOctet, "");
-    PrintIsupField(qd, "", "Reserved", index, 4, 6, kSpare);
-    PrintIsupField(qd, "", "Routing Control Indicator (RCI)", index, 0, 3, kRoutingControl,
+void DecodeUkRoutingControlIndicator(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 1)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Extension Indicator", index, 7, 7, kLastOctet, "");
+    PrintIsupField(ctx, "", "Reserved", index, 4, 6, kSpare);
+    PrintIsupField(ctx, "", "Routing Control Indicator (RCI)", index, 0, 3, kRoutingControl,
                    "Reserved");
 }
 
 // The response (4245) and request (4246) indicators share their layout.
-void PrintIndicatorOctets(QuorvanDecoder& qd, int index, std::span<const std::string_view> labels,
+void PrintIndicatorOctets(DecodeContext& ctx, int index, std::span<const std::string_view> labels,
                           std::span<const RangeText> meanings) {
-    PrintPlainOctetLine(qd, index, 1);
+    PrintPlainOctetLine(ctx, index, 1);
     int bit = 0;
     for (const std::string_view label : labels) {
-        PrintIsupField(qd, "", label, index, bit, bit, meanings, "");
+        PrintIsupField(ctx, "", label, index, bit, bit, meanings, "");
         ++bit;
     }
-    PrintIsupField(qd, "", "Reserved", index, 6, 7, kSpare);
-    PrintPlainOctetLine(qd, index + 1, 2);
-    PrintIsupField(qd, "", "Reserved", index + 1, 0, 7, kSpare);
+    PrintIsupField(ctx, "", "Reserved", index, 6, 7, kSpare);
+    PrintPlainOctetLine(ctx, index + 1, 2);
+    PrintIsupField(ctx, "", "Reserved", index + 1, 0, 7, kSpare);
 }
 
-void DecodeUkResponseIndicators(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 2)) return;
-    PrintIndicatorOctets(qd, index, kResponseLabels, kIncluded);
+void DecodeUkResponseIndicators(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 2)) return;
+    PrintIndicatorOctets(ctx, index, kResponseLabels, kIncluded);
 }
 
-void DecodeUkRequestIndicators(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 2)) return;
-    PrintIndicatorOctets(qd, index, kRequestLabels, kRequested);
+void DecodeUkRequestIndicators(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 2)) return;
+    PrintIndicatorOctets(ctx, index, kRequestLabels, kRequested);
 }
 
-void DecodeUkTerminatingFacilityMarks(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 2)) return;
-    DecodeIupTerminatingFacilityMarks(qd, index, "", 0);
+void DecodeUkTerminatingFacilityMarks(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 2)) return;
+    DecodeIupTerminatingFacilityMarks(ctx, index, "", 0);
 }
 
-void DecodeUkOriginatingFacilityMarks(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 2)) return;
-    DecodeIupOriginatingFacilityMarks(qd, index, "", 0);
+void DecodeUkOriginatingFacilityMarks(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 2)) return;
+    DecodeIupOriginatingFacilityMarks(ctx, index, "", 0);
 }
 
-void DecodeUkCallingBasicServiceMarks(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 3)) return;
-    DecodeIupBasicServiceMarks(qd, index, -1, "  ", 0);
+void DecodeUkCallingBasicServiceMarks(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 3)) return;
+    DecodeIupBasicServiceMarks(ctx, index, -1, "  ", 0);
     const int o3 = index + 2;
-    PrintIsupOctetLine(qd, "", o3, 3);
-    PrintIsupBareField(qd, "", "Calling Subscriber's Tariff Group", o3, 0, 5);
-    PrintIsupField(qd, "", "Reserved", o3, 6, 6, kSpare);
-    PrintIsupField(qd, "", "Operator Indicator", o3, 7, 7, kOperatorIndicator, "");
+    PrintIsupOctetLine(ctx, "", o3, 3);
+    PrintIsupBareField(ctx, "", "Calling Subscriber's Tariff Group", o3, 0, 5);
+    PrintIsupField(ctx, "", "Reserved", o3, 6, 6, kSpare);
+    PrintIsupField(ctx, "", "Operator Indicator", o3, 7, 7, kOperatorIndicator, "");
 }
 
-void DecodeUkCalledBasicServiceMarks(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 3)) return;
-    DecodeIupBasicServiceMarks(qd, index, 0, "  ", 0);
+void DecodeUkCalledBasicServiceMarks(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 3)) return;
+    DecodeIupBasicServiceMarks(ctx, index, 0, "  ", 0);
     const int o3 = index + 2;
-    PrintPlainOctetLine(qd, o3, 3);
-    PrintIsupBareField(qd, "", "Called Subscriber 's Tariff Group", o3, 0, 5);
-    PrintIsupField(qd, "", "Reserved", o3, 6, 6, kSpare);
-    PrintIsupField(qd, "", "Reserved", o3, 7, 7, kSpare);
+    PrintPlainOctetLine(ctx, o3, 3);
+    PrintIsupBareField(ctx, "", "Called Subscriber 's Tariff Group", o3, 0, 5);
+    PrintIsupField(ctx, "", "Reserved", o3, 6, 6, kSpare);
+    PrintIsupField(ctx, "", "Reserved", o3, 7, 7, kSpare);
 }
 
-void DecodeUkPartialCallingLineIdentity(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 9)) return;
-    DecodeIupPartialLineIdentity(qd, index, "  ", -1, 0, 0);
+void DecodeUkPartialCallingLineIdentity(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 9)) return;
+    DecodeIupPartialLineIdentity(ctx, index, "  ", -1, 0, 0);
 }
 
-void DecodeUkLastDivertingLineIdentity(QuorvanDecoder& qd, int index, int length) {
-    DecodeItuCallingPartyNumber(qd, index, length, "Last Diverting Line Identity");
+void DecodeUkLastDivertingLineIdentity(DecodeContext& ctx, int index, int length) {
+    DecodeItuCallingPartyNumber(ctx, index, length, "Last Diverting Line Identity");
 }
 
-void DecodeUkPresentationNumber(QuorvanDecoder& qd, int index, int length) {
+void DecodeUkPresentationNumber(DecodeContext& ctx, int index, int length) {
     if (length < 2 || length > 10) {
-        PrintIsupInvalidLength(qd, index, length);
+        PrintIsupInvalidLength(ctx, index, length);
         return;
     }
-    PrintIsupOctetLine(qd, "", index, 1);
-    const int odd = PrintIsupField(qd, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
-    PrintIsupField(qd, "", "Nature of address indicator", index, 0, 6, kNatureOfAddress,
+    PrintIsupOctetLine(ctx, "", index, 1);
+    const int odd = PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
+    PrintIsupField(ctx, "", "Nature of address indicator", index, 0, 6, kNatureOfAddress,
                    "reserved");
     const int o2 = index + 1;
-    PrintIsupOctetLine(qd, "", o2, 2);
-    PrintIsupField(qd, "", "Presentation Number Preference Indicator (PNP)", o2, 7, 7,
+    PrintIsupOctetLine(ctx, "", o2, 2);
+    PrintIsupField(ctx, "", "Presentation Number Preference Indicator (PNP)", o2, 7, 7,
                    kNumberPreference, "");
-    PrintIsupField(qd, "", "Numbering plan indicator", o2, 4, 6, kNumberingPlan, "reserved");
-    PrintIsupField(qd, "", "Address presentation restricted indicator", o2, 2, 3, kPresentation,
+    PrintIsupField(ctx, "", "Numbering plan indicator", o2, 4, 6, kNumberingPlan, "reserved");
+    PrintIsupField(ctx, "", "Address presentation restricted indicator", o2, 2, 3, kPresentation,
                    "reserved");
-    PrintIsupField(qd, "", "Screening indicator", o2, 0, 1, kScreening, "");
+    PrintIsupField(ctx, "", "Screening indicator", o2, 0, 1, kScreening, "");
     if (length < 3) return;
-    PrintIsupRangeLine(qd, "", 3, length);
-    qd.PrintLine("", "Presentation Number", IsupDigitString(qd, index + 2, length - 2, odd == 1));
+    PrintIsupRangeLine(ctx, "", 3, length);
+    ctx.Printer().PrintLine("", "Presentation Number",
+                            IsupDigitString(ctx, index + 2, length - 2, odd == 1));
 }
 
-void DecodeUkCliBlockingIndicators(QuorvanDecoder& qd, int index, int length) {
-    if (LengthIsNot(qd, index, length, 2)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "CLI Blocking Indicator (A)", index, 0, 0, kCliBlocking, "");
-    PrintIsupField(qd, "", "Network Translated Address (B)", index, 1, 1, kTranslatedAddress, "");
-    PrintIsupBareField(qd, "", "Spare (HGFEDC)", index, 2, 7);
-    PrintIsupOctetLine(qd, "", index + 1, 2);
-    PrintIsupBareField(qd, "", "Spare (PONMLKJI)", index + 1, 0, 7);
+void DecodeUkCliBlockingIndicators(DecodeContext& ctx, int index, int length) {
+    if (LengthIsNot(ctx, index, length, 2)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "CLI Blocking Indicator (A)", index, 0, 0, kCliBlocking, "");
+    PrintIsupField(ctx, "", "Network Translated Address (B)", index, 1, 1, kTranslatedAddress, "");
+    PrintIsupBareField(ctx, "", "Spare (HGFEDC)", index, 2, 7);
+    PrintIsupOctetLine(ctx, "", index + 1, 2);
+    PrintIsupBareField(ctx, "", "Spare (PONMLKJI)", index + 1, 0, 7);
 }
 
 // ---- Registration ----

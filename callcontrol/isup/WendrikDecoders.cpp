@@ -73,8 +73,8 @@ constexpr RangeText kCallTypes[] = {
 };
 
 // " " and the octets as hex digits run together.
-std::string HexRun(QuorvanDecoder& qd, int index, int count) {
-    return " " + CellView(qd, index).Hex(0, count);
+std::string HexRun(DecodeContext& ctx, int index, int count) {
+    return " " + CellView(ctx.Buffer(), index).Hex(0, count);
 }
 
 // ---- Registration ----
@@ -82,8 +82,8 @@ std::string HexRun(QuorvanDecoder& qd, int index, int count) {
 // An ITU-T address decoder that Wendrik uses with a shortest length of 3.
 template <NamedParameterDecoder Decode>
 int AtLeastThree(DecodeContext& ctx, const ParameterCall& call) {
-    if (!IsupLengthBelow(ctx.Decoder(), call.index, call.length, 3))
-        Decode(ctx.Decoder(), call.index, call.length, call.caption);
+    if (!IsupLengthBelow(ctx, call.index, call.length, 3))
+        Decode(ctx, call.index, call.length, call.caption);
     return call.index + call.length;
 }
 
@@ -102,56 +102,56 @@ constexpr ParameterDecoderRow kRows[] = {
 
 }  // namespace
 
-void DecodeWendrikTransmissionMediumRequirement(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupField(qd, "", "Value", index, 0, 7, kTransmissionMedium, "");
+void DecodeWendrikTransmissionMediumRequirement(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupField(ctx, "", "Value", index, 0, 7, kTransmissionMedium, "");
 }
 
-void DecodeWendrikCallingPartysCategory(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintIsupField(qd, "", "Value", index, 0, 7, kCallingPartysCategory, "");
+void DecodeWendrikCallingPartysCategory(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintIsupField(ctx, "", "Value", index, 0, 7, kCallingPartysCategory, "");
 }
 
-void DecodeWendrikDataSetupInformation(QuorvanDecoder& qd, int index, int length) {
+void DecodeWendrikDataSetupInformation(DecodeContext& ctx, int index, int length) {
     if (length != kDataSetupLength) {
-        PrintIsupInvalidLength(qd, index, length);
+        PrintIsupInvalidLength(ctx, index, length);
         return;
     }
-    PrintIsupHexField(qd, "", "IE Identifier", index, 0, 7);
-    PrintIsupBareField(qd, "", "Length", index + 1, 0, 7);
-    PrintIsupField(qd, "", "Protocon Discriminator", index + 2, 0, 7, kProtocolDiscriminators,
+    PrintIsupHexField(ctx, "", "IE Identifier", index, 0, 7);
+    PrintIsupBareField(ctx, "", "Length", index + 1, 0, 7);
+    PrintIsupField(ctx, "", "Protocon Discriminator", index + 2, 0, 7, kProtocolDiscriminators,
                    kReserved);
-    PrintIsupField(qd, "", "Segment Type", index + 3, 0, 7, kSegmentTypes, kReserved);
-    PrintIsupBareField(qd, "", "Version", index + 4, 0, 7);
-    const int option = CellView(qd, index + 5).U16();
-    qd.PrintLine("", "Service Option",
-                 " " + GetBitmapAndDecimalValue(option, 0, 15, 16) + ", " +
-                     std::string(LookupText(kServiceOptions, option, kUnknown)));
-    PrintIsupField(qd, "", "Call Type", index + 7, 0, 7, kCallTypes, kUnknown);
-    qd.PrintLine("", "ESN", HexRun(qd, index + 8, 4));
-    qd.PrintLine("", "IMSI", HexRun(qd, index + 12, 7));
+    PrintIsupField(ctx, "", "Segment Type", index + 3, 0, 7, kSegmentTypes, kReserved);
+    PrintIsupBareField(ctx, "", "Version", index + 4, 0, 7);
+    const int option = CellView(ctx.Buffer(), index + 5).U16();
+    ctx.Printer().PrintLine("", "Service Option",
+                            " " + GetBitmapAndDecimalValue(option, 0, 15, 16) + ", " +
+                                std::string(LookupText(kServiceOptions, option, kUnknown)));
+    PrintIsupField(ctx, "", "Call Type", index + 7, 0, 7, kCallTypes, kUnknown);
+    ctx.Printer().PrintLine("", "ESN", HexRun(ctx, index + 8, 4));
+    ctx.Printer().PrintLine("", "IMSI", HexRun(ctx, index + 12, 7));
 }
 
-void DecodeWendrikIsdnAccessIndicator(QuorvanDecoder& qd, int index, int length) {
+void DecodeWendrikIsdnAccessIndicator(DecodeContext& ctx, int index, int length) {
     if (length != 1) {
-        PrintIsupInvalidLength(qd, index, length);
+        PrintIsupInvalidLength(ctx, index, length);
         return;
     }
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "ISDN Access Indicator (A)", index, 0, 0, kIsdnAccess, "");
-    PrintIsupBareField(qd, "", "Spare (HGFEDCB)", index, 1, 7);
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "ISDN Access Indicator (A)", index, 0, 0, kIsdnAccess, "");
+    PrintIsupBareField(ctx, "", "Spare (HGFEDCB)", index, 1, 7);
 }
 
-void DecodeWendrikBackwardCallIndicator(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 2)) return;
-    PrintIsupOctetLine(qd, "", index, 1);
-    PrintIsupField(qd, "", "Backward call indicator (A)", index, 0, 0, kBackwardCall, "");
-    PrintIsupBareField(qd, "", "Spare (HGFEDCB)", index, 1, 7);
+void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 2)) return;
+    PrintIsupOctetLine(ctx, "", index, 1);
+    PrintIsupField(ctx, "", "Backward call indicator (A)", index, 0, 0, kBackwardCall, "");
+    PrintIsupBareField(ctx, "", "Spare (HGFEDCB)", index, 1, 7);
 }
 
-void DecodeWendrikCauseValue(QuorvanDecoder& qd, int index, int length) {
-    if (IsupLengthBelow(qd, index, length, 1)) return;
-    PrintItuCauseValueOctet(qd, index, 1);
+void DecodeWendrikCauseValue(DecodeContext& ctx, int index, int length) {
+    if (IsupLengthBelow(ctx, index, length, 1)) return;
+    PrintItuCauseValueOctet(ctx, index, 1);
 }
 
 void RegisterWendrikDecoders() {

@@ -8,27 +8,28 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The called party number without the second indicator octet: the address
 // signals start at octet 2 (shortest length 2).
-void DecodeWendrikCalledPartyNumber(QuorvanDecoder& qd, int index, int length);
+void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, int index, int length);
 
 // The user service information as the ITU-T decoder prints it, with an
 // empty indent, octets 3, 4 and 5 decoded whatever the length (reading past
 // a short parameter) and modem type 29 as V.32.
-void DecodeWendrikUserServiceInfo(QuorvanDecoder& qd, int index, int length);
+void DecodeWendrikUserServiceInfo(DecodeContext& ctx, int index, int length);
 
-void DecodeWendrikTransmissionMediumRequirement(QuorvanDecoder& qd, int index, int length);
+void DecodeWendrikTransmissionMediumRequirement(DecodeContext& ctx, int index, int length);
 // Exactly 20 octets; octet 20 stays unread.
-void DecodeWendrikDataSetupInformation(QuorvanDecoder& qd, int index, int length);
+void DecodeWendrikDataSetupInformation(DecodeContext& ctx, int index, int length);
 // Exactly one octet.
-void DecodeWendrikIsdnAccessIndicator(QuorvanDecoder& qd, int index, int length);
-void DecodeWendrikCallingPartysCategory(QuorvanDecoder& qd, int index, int length);
+void DecodeWendrikIsdnAccessIndicator(DecodeContext& ctx, int index, int length);
+void DecodeWendrikCallingPartysCategory(DecodeContext& ctx, int index, int length);
 // At least two octets; only the first is decoded.
-void DecodeWendrikBackwardCallIndicator(QuorvanDecoder& qd, int index, int length);
+void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, int index, int length);
 // The first octet as the ITU-T cause value octet; nothing after it.
-void DecodeWendrikCauseValue(QuorvanDecoder& qd, int index, int length);
+void DecodeWendrikCauseValue(DecodeContext& ctx, int index, int length);
 
 // Start-up: registers the decoders with the call-control dispatcher.
 void RegisterWendrikDecoders();

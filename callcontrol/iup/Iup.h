@@ -17,6 +17,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // ---- Message frame ----
@@ -24,7 +25,7 @@ class QuorvanDecoder;
 // Decodes the message whose last routing-label octet is at `index` (the
 // circuit code's low four bits are its bits 5-8); `length` is the index of
 // the message's last octet minus `index`. printCic -1 prints the CIC line.
-void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                       std::int16_t printCic);
 
 // The abbreviation of the heading codes, "Unknown" for a pair the table
@@ -36,89 +37,89 @@ std::string GetIupHeadingName(int h0, int h1, std::string& name);
 std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1);
 
 // The abbreviation and name of the message decoded last (empty at first).
-const std::string& GetIupCurrentAbbreviation(QuorvanDecoder& qd);
-const std::string& GetIupCurrentName(QuorvanDecoder& qd);
+const std::string& GetIupCurrentAbbreviation(DecodeContext& ctx);
+const std::string& GetIupCurrentName(DecodeContext& ctx);
 
 // EIM contents: the 9-bit length, the octets, then the ISUP message from
 // octet 3 through the call-control engine without circuit code.
-int DecodeIupEnvelopedIsup(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupEnvelopedIsup(DecodeContext& ctx, int index, std::string_view indent);
 
 // ---- Field decoders ----
 
 // One line each; both return the index unchanged.
-int DecodeIupCallingPartyCategory(QuorvanDecoder& qd, int index, std::string_view indent);
-int DecodeIupCalledPartyCategory(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupCallingPartyCategory(DecodeContext& ctx, int index, std::string_view indent);
+int DecodeIupCalledPartyCategory(DecodeContext& ctx, int index, std::string_view indent);
 
 // IAM/IFAM message indicators, 5 octets; cliIncluded gets -1 or 0.
-int DecodeIupMessageIndicators(QuorvanDecoder& qd, int index, std::string_view indent,
+int DecodeIupMessageIndicators(DecodeContext& ctx, int index, std::string_view indent,
                                std::int16_t& cliIncluded, std::string_view abbreviation);
 
 // Called address of IAM/IFAM, translated address of CDB; the count and
 // protocol request lines follow the current message abbreviation.
-int DecodeIupCalledAddress(QuorvanDecoder& qd, int index, std::string_view abbreviation,
+int DecodeIupCalledAddress(DecodeContext& ctx, int index, std::string_view abbreviation,
                            std::string_view indent);
 // SAM/FAM contents.
-int DecodeIupSubsequentAddress(QuorvanDecoder& qd, int index, std::string_view abbreviation,
+int DecodeIupSubsequentAddress(DecodeContext& ctx, int index, std::string_view abbreviation,
                                std::string_view indent);
-int DecodeIupLineIdentity(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupLineIdentity(DecodeContext& ctx, int index, std::string_view indent);
 // calling, printHeading, detailed: -1 true, 0 false. The detailed form
 // (ACI, ASUI) names octets 5 to 9, the short one prints them as reserved.
-int DecodeIupPartialLineIdentity(QuorvanDecoder& qd, int index, std::string_view indent,
+int DecodeIupPartialLineIdentity(DecodeContext& ctx, int index, std::string_view indent,
                                  std::int16_t calling, std::int16_t printHeading,
                                  std::int16_t detailed);
-int DecodeIupBasicServiceMarks(QuorvanDecoder& qd, int index, std::int16_t calling,
+int DecodeIupBasicServiceMarks(DecodeContext& ctx, int index, std::int16_t calling,
                                std::string_view indent, std::int16_t printHeading);
-int DecodeIupOriginatingFacilityMarks(QuorvanDecoder& qd, int index, std::string_view indent,
+int DecodeIupOriginatingFacilityMarks(DecodeContext& ctx, int index, std::string_view indent,
                                       std::int16_t printHeading);
-int DecodeIupTerminatingFacilityMarks(QuorvanDecoder& qd, int index, std::string_view indent,
+int DecodeIupTerminatingFacilityMarks(DecodeContext& ctx, int index, std::string_view indent,
                                       std::int16_t printHeading);
 
 // ---- Contents of the set-up and information messages ----
 
-int DecodeIupAdditionalCallInformation(QuorvanDecoder& qd, int index, std::string_view indent);
-int DecodeIupAdditionalSetUpInformation(QuorvanDecoder& qd, int index, std::string_view indent);
-int DecodeIupSendAdditionalInformation(QuorvanDecoder& qd, int index, std::string_view indent);
-int DecodeIupSendNDigits(QuorvanDecoder& qd, int index, std::string_view indent);
-int DecodeIupServiceInformation(QuorvanDecoder& qd, int index, std::string_view indent);
-int DecodeIupProtocolNegotiation(QuorvanDecoder& qd, int index, std::string_view indent);
-int DecodeIupNodalEndToEndData(QuorvanDecoder& qd, int index, std::string_view indent);
-int DecodeIupUserToUser(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupAdditionalCallInformation(DecodeContext& ctx, int index, std::string_view indent);
+int DecodeIupAdditionalSetUpInformation(DecodeContext& ctx, int index, std::string_view indent);
+int DecodeIupSendAdditionalInformation(DecodeContext& ctx, int index, std::string_view indent);
+int DecodeIupSendNDigits(DecodeContext& ctx, int index, std::string_view indent);
+int DecodeIupServiceInformation(DecodeContext& ctx, int index, std::string_view indent);
+int DecodeIupProtocolNegotiation(DecodeContext& ctx, int index, std::string_view indent);
+int DecodeIupNodalEndToEndData(DecodeContext& ctx, int index, std::string_view indent);
+int DecodeIupUserToUser(DecodeContext& ctx, int index, std::string_view indent);
 
 // ---- Contents of the answer, release and service messages ----
 
 // ACM contents, 3 octets.
-int DecodeIupAddressComplete(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupAddressComplete(DecodeContext& ctx, int index, std::string_view indent);
 // ANS contents, 1 octet.
-int DecodeIupAnswer(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupAnswer(DecodeContext& ctx, int index, std::string_view indent);
 // CNA reason (returned through `reason`) and the diagnostics it selects.
-int DecodeIupCnaReason(QuorvanDecoder& qd, int index, int& reason, std::string_view indent);
-int DecodeIupCnaDiagnostics(QuorvanDecoder& qd, int index, int reason, std::string_view indent);
+int DecodeIupCnaReason(DecodeContext& ctx, int index, int& reason, std::string_view indent);
+int DecodeIupCnaDiagnostics(DecodeContext& ctx, int index, int reason, std::string_view indent);
 // CDB contents: call log, SCP information, calling line and the translated
 // address.
-int DecodeIupCallDropBack(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupCallDropBack(DecodeContext& ctx, int index, std::string_view indent);
 // REL release reason, 1 octet.
-int DecodeIupReleaseReason(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupReleaseReason(DecodeContext& ctx, int index, std::string_view indent);
 // One reserved octet (RES, SAD, SUS, after the SWP service indicator code).
-int DecodeIupReservedOctet(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupReservedOctet(DecodeContext& ctx, int index, std::string_view indent);
 // SIM contents: the ICC and IRC, the SIM type and its fields.
-int DecodeIupCompositeService(QuorvanDecoder& qd, int index, std::string_view indent);
+int DecodeIupCompositeService(DecodeContext& ctx, int index, std::string_view indent);
 
 // The fields of the SIM and SWP contents.
-int DecodeIupFacilityIndicatorCode(QuorvanDecoder& qd, int index, int simType);
-int DecodeIupServiceIndicatorCode(QuorvanDecoder& qd, int index, std::string_view indent);
-int DecodeIupSpareOctet(QuorvanDecoder& qd, int index);
-int DecodeIupCugInterlockCode(QuorvanDecoder& qd, int index);
-int DecodeIupNetworkAddressExtension(QuorvanDecoder& qd, int index);
+int DecodeIupFacilityIndicatorCode(DecodeContext& ctx, int index, int simType);
+int DecodeIupServiceIndicatorCode(DecodeContext& ctx, int index, std::string_view indent);
+int DecodeIupSpareOctet(DecodeContext& ctx, int index);
+int DecodeIupCugInterlockCode(DecodeContext& ctx, int index);
+int DecodeIupNetworkAddressExtension(DecodeContext& ctx, int index);
 
 // The text of a SIM information contained or requested code.
 std::string_view GetIupSimCodeName(int code);
 // "   ERROR : Invalid SIM Type".
-void PrintIupInvalidSimType(QuorvanDecoder& qd);
+void PrintIupInvalidSimType(DecodeContext& ctx);
 
 // The text of an ACI information contained or requested code.
 std::string_view GetIupInformationCodeName(int code);
 // Bit 4 of the octet at index (the identity qualifier of a line identity).
-int GetIupIdentityQualifier(QuorvanDecoder& qd, int index);
+int GetIupIdentityQualifier(DecodeContext& ctx, int index);
 // The name qualifier text of identity qualifier and name qualifier bit.
 std::string_view GetIupNameQualifierText(int identityQualifier, int nameQualifierBit);
 

@@ -10,6 +10,7 @@
 #include "callcontrol/iup/Iup.h"
 #include "callcontrol/iup/IupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -220,11 +221,11 @@ constexpr SimType kSimTypes[] = {
 
 // A line per reserved bit from `first` to `last`: the label and the bit's
 // number, meaning "Reserved".
-void PrintReservedBits(QuorvanDecoder& qd, std::string_view indent, int at, int first, int last,
+void PrintReservedBits(DecodeContext& ctx, std::string_view indent, int at, int first, int last,
                        std::string_view label) {
     for (int bit = first; bit <= last; ++bit) {
-        qd.PrintLine(indent, Cat(label, std::to_string(bit)),
-                     MeaningValue(qd, at, bit, bit, kReserved));
+        ctx.Printer().PrintLine(indent, Cat(label, std::to_string(bit)),
+                                MeaningValue(ctx, at, bit, bit, kReserved));
     }
 }
 
@@ -232,87 +233,89 @@ void PrintReservedBits(QuorvanDecoder& qd, std::string_view indent, int at, int 
 
 // ---- Address complete and answer ----
 
-int DecodeIupAddressComplete(QuorvanDecoder& qd, int index, std::string_view indent) {
+int DecodeIupAddressComplete(DecodeContext& ctx, int index, std::string_view indent) {
     const std::string t = Cat(indent, " ");
-    EmptyValueLine(qd, t, Upper("ACM Indicators"));
+    EmptyValueLine(ctx, t, Upper("ACM Indicators"));
 
-    qd.PrintLine(t, " Octet-1", OctetValue(qd, index));
-    DecodeIupCalledPartyCategory(qd, index, Cat(indent, "  "));
-    PrintReservedBits(qd, t, index, 7, 8, "  ACM_O1_B");
+    ctx.Printer().PrintLine(t, " Octet-1", OctetValue(ctx, index));
+    DecodeIupCalledPartyCategory(ctx, index, Cat(indent, "  "));
+    PrintReservedBits(ctx, t, index, 7, 8, "  ACM_O1_B");
 
     const int o2 = index + 1;
-    qd.PrintLine(t, " Octet-2", OctetValue(qd, o2));
-    PrintReservedBits(qd, t, o2, 1, 6, "  ACM_O2_B");
-    qd.PrintLine(t, "  Charge Indicator", MeaningValue(qd, o2, 7, 7, kChargeIndicator, {}));
-    PrintReservedBits(qd, t, o2, 8, 8, "  ACM_O2_B");
+    ctx.Printer().PrintLine(t, " Octet-2", OctetValue(ctx, o2));
+    PrintReservedBits(ctx, t, o2, 1, 6, "  ACM_O2_B");
+    ctx.Printer().PrintLine(t, "  Charge Indicator",
+                            MeaningValue(ctx, o2, 7, 7, kChargeIndicator, {}));
+    PrintReservedBits(ctx, t, o2, 8, 8, "  ACM_O2_B");
 
     const int o3 = index + 2;
-    qd.PrintLine(t, " Octet-3", OctetValue(qd, o3));
-    qd.PrintLine(t, "  Last Party Release (LPR)",
-                 MeaningValue(qd, o3, 1, 1, kLastPartyRelease, {}));
-    qd.PrintLine(t, "  Interworking Indicators",
-                 MeaningValue(qd, o3, 2, 6, kInterworkingIndicators, kReserved));
-    qd.PrintLine(t, "  Echo Control Device (ECD)",
-                 MeaningValue(qd, o3, 7, 7, kIncomingEchoControl, {}));
-    PrintReservedBits(qd, t, o3, 8, 8, "  ACM_O3_B");
+    ctx.Printer().PrintLine(t, " Octet-3", OctetValue(ctx, o3));
+    ctx.Printer().PrintLine(t, "  Last Party Release (LPR)",
+                            MeaningValue(ctx, o3, 1, 1, kLastPartyRelease, {}));
+    ctx.Printer().PrintLine(t, "  Interworking Indicators",
+                            MeaningValue(ctx, o3, 2, 6, kInterworkingIndicators, kReserved));
+    ctx.Printer().PrintLine(t, "  Echo Control Device (ECD)",
+                            MeaningValue(ctx, o3, 7, 7, kIncomingEchoControl, {}));
+    PrintReservedBits(ctx, t, o3, 8, 8, "  ACM_O3_B");
     return index + 3;
 }
 
-int DecodeIupAnswer(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(indent, " Octet-1", OctetValue(qd, index));
-    qd.PrintLine(indent, "  Type of Answer",
-                 MeaningValue(qd, index, 1, 4, kTypesOfAnswer, kReserved));
-    PrintReservedBits(qd, indent, index, 5, 8, "  ANS_O1_B");
+int DecodeIupAnswer(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, " Octet-1", OctetValue(ctx, index));
+    ctx.Printer().PrintLine(indent, "  Type of Answer",
+                            MeaningValue(ctx, index, 1, 4, kTypesOfAnswer, kReserved));
+    PrintReservedBits(ctx, indent, index, 5, 8, "  ANS_O1_B");
     return index + 1;
 }
 
 // ---- Connection not admitted and release ----
 
-int DecodeIupCnaReason(QuorvanDecoder& qd, int index, int& reason, std::string_view indent) {
-    reason = CellView(qd, index).Peek().value_or(0);
-    qd.PrintLine(Cat(indent, " "), Upper("CNA Reason"),
-                 MeaningValue(qd, index, 1, 8, kCnaReasons, kReserved));
+int DecodeIupCnaReason(DecodeContext& ctx, int index, int& reason, std::string_view indent) {
+    reason = CellView(ctx.Buffer(), index).Peek().value_or(0);
+    ctx.Printer().PrintLine(Cat(indent, " "), Upper("CNA Reason"),
+                            MeaningValue(ctx, index, 1, 8, kCnaReasons, kReserved));
     return index + 1;
 }
 
-int DecodeIupCnaDiagnostics(QuorvanDecoder& qd, int index, int reason, std::string_view indent) {
+int DecodeIupCnaDiagnostics(DecodeContext& ctx, int index, int reason, std::string_view indent) {
     const bool callCompletion = reason == 7 || reason == 8;
-    qd.PrintLine(Cat(indent, " "), Upper("CNA Diagnostics"),
-                 callCompletion
-                     ? MeaningValue(qd, index, 1, 8, kCallCompletionDiagnostics, kReserved)
-                     : MeaningValue(qd, index, 1, 8, kOtherDiagnostics, kReserved));
+    ctx.Printer().PrintLine(
+        Cat(indent, " "), Upper("CNA Diagnostics"),
+        callCompletion ? MeaningValue(ctx, index, 1, 8, kCallCompletionDiagnostics, kReserved)
+                       : MeaningValue(ctx, index, 1, 8, kOtherDiagnostics, kReserved));
     return index + 1;
 }
 
-int DecodeIupReleaseReason(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(Cat(indent, " "), Upper("Release reason"),
-                 MeaningValue(qd, index, 1, 8, kReleaseReasons, kReserved));
+int DecodeIupReleaseReason(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(Cat(indent, " "), Upper("Release reason"),
+                            MeaningValue(ctx, index, 1, 8, kReleaseReasons, kReserved));
     return index + 1;
 }
 
-int DecodeIupReservedOctet(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(indent, "  Reserved", OctetValue(qd, index));
+int DecodeIupReservedOctet(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, "  Reserved", OctetValue(ctx, index));
     return index + 1;
 }
 
 // ---- Call drop-back ----
 
-int DecodeIupCallDropBack(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(indent, Upper("CDB Call Log Indicators"), OctetValue(qd, index));
-    qd.PrintLine(indent, " Call Log Indicators",
-                 MeaningValue(qd, index, 1, 4, kCallLogIndicators, kReserved));
-    qd.PrintLine(indent, " Call Log Indicators", MeaningValue(qd, index, 5, 7, kReserved));
-    qd.PrintLine(indent, " Call Log CLI Indicators",
-                 MeaningValue(qd, index, 8, 8, kCallLogCli, {}));
+int DecodeIupCallDropBack(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, Upper("CDB Call Log Indicators"), OctetValue(ctx, index));
+    ctx.Printer().PrintLine(indent, " Call Log Indicators",
+                            MeaningValue(ctx, index, 1, 4, kCallLogIndicators, kReserved));
+    ctx.Printer().PrintLine(indent, " Call Log Indicators",
+                            MeaningValue(ctx, index, 5, 7, kReserved));
+    ctx.Printer().PrintLine(indent, " Call Log CLI Indicators",
+                            MeaningValue(ctx, index, 8, 8, kCallLogCli, {}));
 
-    EmptyValueLine(qd, indent, "CDB SCP Information");
-    const OctetView octets = CellView(qd, index);
+    EmptyValueLine(ctx, indent, "CDB SCP Information");
+    const OctetView octets = CellView(ctx.Buffer(), index);
     const int f = octets.Peek(1).value_or(0);
-    qd.PrintLine(indent, " CDB SCP Information Indicator",
-                 MeaningValue(qd, index + 1, 1, 8, kScpIndicators, kReserved));
+    ctx.Printer().PrintLine(indent, " CDB SCP Information Indicator",
+                            MeaningValue(ctx, index + 1, 1, 8, kScpIndicators, kReserved));
     const int m = octets.Peek(2).value_or(0);
-    qd.PrintLine(indent, " Length of CDB SCP Information",
-                 MeaningValue(qd, index + 2, 1, 8, kScpLengths, kReserved));
+    ctx.Printer().PrintLine(indent, " Length of CDB SCP Information",
+                            MeaningValue(ctx, index + 2, 1, 8, kScpLengths, kReserved));
 
     const int scp = index + 3;
     int next = scp;
@@ -320,61 +323,69 @@ int DecodeIupCallDropBack(QuorvanDecoder& qd, int index, std::string_view indent
         next = scp;
     } else if (f == 1 && m == 1) {
         int reason = 0;
-        next = DecodeIupCnaReason(qd, scp, reason, Cat(indent, "  "));
+        next = DecodeIupCnaReason(ctx, scp, reason, Cat(indent, "  "));
     } else {
-        for (int k = 0; k < m; ++k) qd.PrintLine(indent, " Octet", OctetValue(qd, scp + k));
+        for (int k = 0; k < m; ++k)
+            ctx.Printer().PrintLine(indent, " Octet", OctetValue(ctx, scp + k));
         next = scp + m;
     }
 
-    const int w = CellView(qd, next).Peek().value_or(0);
-    qd.PrintLine(indent, Upper("CDB Calling Line Information Indicator"),
-                 OctetValue(qd, next) + ", " +
-                     std::string(LookupText(kCallingLineInformation, w, kReserved)));
+    const int w = CellView(ctx.Buffer(), next).Peek().value_or(0);
+    ctx.Printer().PrintLine(indent, Upper("CDB Calling Line Information Indicator"),
+                            OctetValue(ctx, next) + ", " +
+                                std::string(LookupText(kCallingLineInformation, w, kReserved)));
     ++next;
     const std::string inner = Cat(indent, " ");
-    if (w == 1) next = DecodeIupLineIdentity(qd, next, inner);
-    return DecodeIupCalledAddress(qd, next, "CDB", inner);
+    if (w == 1) next = DecodeIupLineIdentity(ctx, next, inner);
+    return DecodeIupCalledAddress(ctx, next, "CDB", inner);
 }
 
 // ---- Service indicator code and swap ----
 
-int DecodeIupServiceIndicatorCode(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const OctetView octets = CellView(qd, index);
+int DecodeIupServiceIndicatorCode(DecodeContext& ctx, int index, std::string_view indent) {
+    const OctetView octets = CellView(ctx.Buffer(), index);
     const int octet = octets.Peek().value_or(0);
     const bool extended = (octet & 0x80) != 0;
     const int type = (octet >> 4) & 7;
-    qd.PrintLine(indent, "   Service Indicator Code (SIC) ( Octet-1)", OctetValue(qd, index));
-    qd.PrintLine(indent, "    Extension bit", MeaningValue(qd, index, 8, 8, kExtensionBit, {}));
-    qd.PrintLine(indent, "    Type of Information",
-                 MeaningValue(qd, index, 5, 7, kTypesOfInformation, {}));
+    ctx.Printer().PrintLine(indent, "   Service Indicator Code (SIC) ( Octet-1)",
+                            OctetValue(ctx, index));
+    ctx.Printer().PrintLine(indent, "    Extension bit",
+                            MeaningValue(ctx, index, 8, 8, kExtensionBit, {}));
+    ctx.Printer().PrintLine(indent, "    Type of Information",
+                            MeaningValue(ctx, index, 5, 7, kTypesOfInformation, {}));
     std::string rate;
     if (type != 2) {
-        rate = MeaningValue(qd, index, 1, 4, "");
+        rate = MeaningValue(ctx, index, 1, 4, "");
     } else if (extended) {
-        rate = MeaningValue(qd, index, 1, 4, kDataRatesExtended, {});
+        rate = MeaningValue(ctx, index, 1, 4, kDataRatesExtended, {});
     } else {
-        rate = MeaningValue(qd, index, 1, 4, kDataRatesSingle, "Reserved ");
+        rate = MeaningValue(ctx, index, 1, 4, kDataRatesSingle, "Reserved ");
     }
-    qd.PrintLine(indent, "    Speech Characteristics/Data Rate", rate);
+    ctx.Printer().PrintLine(indent, "    Speech Characteristics/Data Rate", rate);
     if (!extended) return index + 1;
 
     const int o2 = index + 1;
     const int rates = octets.Peek(1).value_or(0) & 7;
-    qd.PrintLine(indent, "   Service Indicator Code (SIC) ( Octet-2)", OctetValue(qd, o2));
-    qd.PrintLine(indent, "    Data Rates", MeaningValue(qd, o2, 1, 3, kSecondOctetRates, {}));
-    qd.PrintLine(indent, "    Duplex Mode", MeaningValue(qd, o2, 4, 4, kDuplexModes, {}));
+    ctx.Printer().PrintLine(indent, "   Service Indicator Code (SIC) ( Octet-2)",
+                            OctetValue(ctx, o2));
+    ctx.Printer().PrintLine(indent, "    Data Rates",
+                            MeaningValue(ctx, o2, 1, 3, kSecondOctetRates, {}));
+    ctx.Printer().PrintLine(indent, "    Duplex Mode",
+                            MeaningValue(ctx, o2, 4, 4, kDuplexModes, {}));
     if (rates == 4) {
-        qd.PrintLine(indent, "    Byte Timing", MeaningValue(qd, o2, 5, 5, kByteTiming, {}));
-        qd.PrintLine(indent, "    Data Format",
-                     MeaningValue(qd, o2, 6, 6, kSynchronousFormats, {}));
-        qd.PrintLine(indent, "    Network Independent Clock",
-                     MeaningValue(qd, o2, 7, 7, kNetworkClock, {}));
+        ctx.Printer().PrintLine(indent, "    Byte Timing",
+                                MeaningValue(ctx, o2, 5, 5, kByteTiming, {}));
+        ctx.Printer().PrintLine(indent, "    Data Format",
+                                MeaningValue(ctx, o2, 6, 6, kSynchronousFormats, {}));
+        ctx.Printer().PrintLine(indent, "    Network Independent Clock",
+                                MeaningValue(ctx, o2, 7, 7, kNetworkClock, {}));
     } else if (rates >= 5) {
-        qd.PrintLine(indent, "    Data Format",
-                     MeaningValue(qd, o2, 5, 6, kAsynchronousFormats, {}));
-        qd.PrintLine(indent, "    Flow Control", MeaningValue(qd, o2, 7, 7, kFlowControl, {}));
+        ctx.Printer().PrintLine(indent, "    Data Format",
+                                MeaningValue(ctx, o2, 5, 6, kAsynchronousFormats, {}));
+        ctx.Printer().PrintLine(indent, "    Flow Control",
+                                MeaningValue(ctx, o2, 7, 7, kFlowControl, {}));
     }
-    qd.PrintLine(indent, "    Reserved", MeaningValue(qd, o2, 8, 8, kReserved));
+    ctx.Printer().PrintLine(indent, "    Reserved", MeaningValue(ctx, o2, 8, 8, kReserved));
     return index + 2;
 }
 
@@ -384,95 +395,95 @@ std::string_view GetIupSimCodeName(int code) {
     return LookupText(kSimCodes, code, kReserved);
 }
 
-void PrintIupInvalidSimType(QuorvanDecoder& qd) {
-    EmptyValueLine(qd, "", "   ERROR : Invalid SIM Type");
+void PrintIupInvalidSimType(DecodeContext& ctx) {
+    EmptyValueLine(ctx, "", "   ERROR : Invalid SIM Type");
 }
 
-int DecodeIupFacilityIndicatorCode(QuorvanDecoder& qd, int index, int simType) {
-    const int v = CellView(qd, index).U16(ByteOrder::kLittleEndian);
+int DecodeIupFacilityIndicatorCode(DecodeContext& ctx, int index, int simType) {
+    const int v = CellView(ctx.Buffer(), index).U16(ByteOrder::kLittleEndian);
     std::string value = GetBitMapFromDecimal(v, 0, 15, 16) + ", " + std::to_string(v) + ", " +
                         std::string(LookupText(kFacilityIndicatorCodes, v, kReserved));
     const bool notAllowed =
         (simType == 2 && v != 0 && v != 3 && v != 5) || (simType == 7 && v != 0 && v != 3);
     if (notAllowed) value += ", This value not allowed for SIM Type-" + std::to_string(simType);
-    qd.PrintLine("", "   Facility Indicator Code (FIC)", value);
+    ctx.Printer().PrintLine("", "   Facility Indicator Code (FIC)", value);
     return index + 2;
 }
 
-int DecodeIupSpareOctet(QuorvanDecoder& qd, int index) {
-    qd.PrintLine("", Upper("   Spare Octet"), OctetValue(qd, index));
+int DecodeIupSpareOctet(DecodeContext& ctx, int index) {
+    ctx.Printer().PrintLine("", Upper("   Spare Octet"), OctetValue(ctx, index));
     return index + 1;
 }
 
-int DecodeIupCugInterlockCode(QuorvanDecoder& qd, int index) {
+int DecodeIupCugInterlockCode(DecodeContext& ctx, int index) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
-    EmptyValueLine(qd, "", "   Closed User Group (CUG) Interlock Code");
+    EmptyValueLine(ctx, "", "   Closed User Group (CUG) Interlock Code");
     std::string dnic;
-    OctetView octets = CellView(qd, index);
+    OctetView octets = CellView(ctx.Buffer(), index);
     for (int k = 0; k < 2; ++k) {
         const int octet = octets.U8();
         dnic += kDigits[static_cast<std::size_t>(octet & 0xF)];
         dnic += kDigits[static_cast<std::size_t>((octet >> 4) & 0xF)];
     }
-    qd.PrintLine("", Upper("    Data/Interim Network ID Code (DNIC)/(INIC)"), dnic);
+    ctx.Printer().PrintLine("", Upper("    Data/Interim Network ID Code (DNIC)/(INIC)"), dnic);
     const int code = octets.U16(ByteOrder::kLittleEndian);
-    qd.PrintLine("", "    CUG Interlock Code", std::to_string(code));
+    ctx.Printer().PrintLine("", "    CUG Interlock Code", std::to_string(code));
     return index + 4;
 }
 
-int DecodeIupNetworkAddressExtension(QuorvanDecoder& qd, int index) {
-    EmptyValueLine(qd, "", "   Network Address Extension (NAE)");
-    const OctetView characters = CellView(qd, index);
+int DecodeIupNetworkAddressExtension(DecodeContext& ctx, int index) {
+    EmptyValueLine(ctx, "", "   Network Address Extension (NAE)");
+    const OctetView characters = CellView(ctx.Buffer(), index);
     const int n = characters.Peek().value_or(0);
-    qd.PrintLine("", "    NAE Character Count", FieldValue(qd, index, 1, 8));
+    ctx.Printer().PrintLine("", "    NAE Character Count", FieldValue(ctx, index, 1, 8));
     for (int k = 1; k <= n; ++k) {
         const int code = characters.Peek(k).value_or(0);
         // A control character taken from the octet prints as a blank.
-        qd.PrintLine("", "    NAE Character",
-                     FieldValue(qd, index + k, 1, 8) + ", = " + PrintableChar(code));
+        ctx.Printer().PrintLine("", "    NAE Character",
+                                FieldValue(ctx, index + k, 1, 8) + ", = " + PrintableChar(code));
     }
     return index + 1 + n;
 }
 
-int DecodeIupCompositeService(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const OctetView codes = CellView(qd, index);
+int DecodeIupCompositeService(DecodeContext& ctx, int index, std::string_view indent) {
+    const OctetView codes = CellView(ctx.Buffer(), index);
     const int a = codes.Peek(0).value_or(0);
     const int b = codes.Peek(1).value_or(0);
-    qd.PrintLine("", Upper("  Information Contained Code (ICC)"),
-                 MeaningValue(qd, index, 1, 8, GetIupSimCodeName(a)));
-    qd.PrintLine("", Upper("  Information Requested Code (IRC)"),
-                 MeaningValue(qd, index + 1, 1, 8, GetIupSimCodeName(b)));
+    ctx.Printer().PrintLine("", Upper("  Information Contained Code (ICC)"),
+                            MeaningValue(ctx, index, 1, 8, GetIupSimCodeName(a)));
+    ctx.Printer().PrintLine("", Upper("  Information Requested Code (IRC)"),
+                            MeaningValue(ctx, index + 1, 1, 8, GetIupSimCodeName(b)));
     const SimType* type = nullptr;
     for (const SimType& t : kSimTypes) {
         if (t.icc == a && (t.irc1 == b || t.irc2 == b)) type = &t;
     }
     int next = index + 2;
     if (type == nullptr) {
-        PrintIupInvalidSimType(qd);
+        PrintIupInvalidSimType(ctx);
         return next;
     }
-    EmptyValueLine(qd, "", type->line);
+    EmptyValueLine(ctx, "", type->line);
     const std::string lineIndent = Cat(indent, "  ");
     for (int k = 0; k < type->count; ++k) {
         const SimField field = type->fields[static_cast<std::size_t>(k)];
         switch (field) {
             case kFic:
-                next = DecodeIupFacilityIndicatorCode(qd, next, type->number);
+                next = DecodeIupFacilityIndicatorCode(ctx, next, type->number);
                 break;
             case kSic:
-                next = DecodeIupServiceIndicatorCode(qd, next, "");
+                next = DecodeIupServiceIndicatorCode(ctx, next, "");
                 break;
             case kCug:
-                next = DecodeIupCugInterlockCode(qd, next);
+                next = DecodeIupCugInterlockCode(ctx, next);
                 break;
             case kSpare:
-                next = DecodeIupSpareOctet(qd, next);
+                next = DecodeIupSpareOctet(ctx, next);
                 break;
             case kLine:
-                next = DecodeIupLineIdentity(qd, next, lineIndent);
+                next = DecodeIupLineIdentity(ctx, next, lineIndent);
                 break;
             case kNae:
-                next = DecodeIupNetworkAddressExtension(qd, next);
+                next = DecodeIupNetworkAddressExtension(ctx, next);
                 break;
         }
     }

@@ -9,6 +9,7 @@
 #include "callcontrol/iup/Iup.h"
 #include "callcontrol/iup/IupLines.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -65,10 +66,10 @@ struct Flag {
     std::string_view on;
 };
 
-void PrintFlags(QuorvanDecoder& qd, std::string_view indent, int at, std::span<const Flag> flags) {
+void PrintFlags(DecodeContext& ctx, std::string_view indent, int at, std::span<const Flag> flags) {
     for (const Flag& f : flags) {
         const std::array<ValueText, 2> rows = {{{0, f.off}, {1, f.on}}};
-        qd.PrintLine(indent, f.label, MeaningValue(qd, at, f.bit, f.bit, rows, {}));
+        ctx.Printer().PrintLine(indent, f.label, MeaningValue(ctx, at, f.bit, f.bit, rows, {}));
     }
 }
 
@@ -294,10 +295,10 @@ constexpr ValueText kContentQualifiers[] = {{0, "Null (no information on content
 
 // The digit string of `count` digits from the octets from `at` on, low
 // half first; the filler of an odd count is dropped.
-std::string DigitString(QuorvanDecoder& qd, int at, int count) {
+std::string DigitString(DecodeContext& ctx, int at, int count) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string digits;
-    const OctetView octets = CellView(qd, at);
+    const OctetView octets = CellView(ctx.Buffer(), at);
     for (int k = 0; k < (count + 1) / 2; ++k) {
         const int octet = octets.ReadAt(k).value_or(0);
         digits += kDigits[static_cast<std::size_t>(octet & 0xF)];
@@ -309,120 +310,131 @@ std::string DigitString(QuorvanDecoder& qd, int at, int count) {
 
 // " Octet-F" or " Octet-F to Octet-L" over the digit octets from octet
 // number `first`, then the digit line.
-void PrintDigits(QuorvanDecoder& qd, std::string_view indent, int at, int first, int count,
+void PrintDigits(DecodeContext& ctx, std::string_view indent, int at, int first, int count,
                  std::string_view digitLabel) {
     const int octets = (count + 1) / 2;
     std::string label = " Octet-" + std::to_string(first);
     if (count > 2) label += " to Octet-" + std::to_string(first + octets - 1);
-    EmptyValueLine(qd, indent, label);
-    qd.PrintLine(indent, digitLabel, DigitString(qd, at, count));
+    EmptyValueLine(ctx, indent, label);
+    ctx.Printer().PrintLine(indent, digitLabel, DigitString(ctx, at, count));
 }
 
 // Both hex digits of the octet, low half first.
-std::string SwappedDigits(QuorvanDecoder& qd, int at) {
-    return DigitString(qd, at, 2);
+std::string SwappedDigits(DecodeContext& ctx, int at) {
+    return DigitString(ctx, at, 2);
 }
 
 // One octet of marks: " Octet-N" and a line per bit; "No information" for 0.
-void PrintMarks(QuorvanDecoder& qd, std::string_view indent, int at, std::string_view octetLabel,
+void PrintMarks(DecodeContext& ctx, std::string_view indent, int at, std::string_view octetLabel,
                 std::span<const Mark> marks) {
-    qd.PrintLine(indent, octetLabel, OctetValue(qd, at));
+    ctx.Printer().PrintLine(indent, octetLabel, OctetValue(ctx, at));
     int bit = 1;
     for (const Mark& m : marks) {
         const std::array<ValueText, 2> rows = {{{0, "No information"}, {1, m.on}}};
-        qd.PrintLine(indent, Cat("  ", m.name), MeaningValue(qd, at, bit, bit, rows, {}));
+        ctx.Printer().PrintLine(indent, Cat("  ", m.name),
+                                MeaningValue(ctx, at, bit, bit, rows, {}));
         ++bit;
     }
 }
 
 // The facility marks: heading, octet 1's marks with a reserved rest, octet
 // 2 reserved.
-int PrintFacilityMarks(QuorvanDecoder& qd, int index, std::string_view indent,
+int PrintFacilityMarks(DecodeContext& ctx, int index, std::string_view indent,
                        std::int16_t printHeading, std::string_view heading,
                        std::span<const Mark> marks, std::string_view reservedLabel) {
-    if (printHeading != 0) EmptyValueLine(qd, indent, Upper(heading));
-    PrintMarks(qd, indent, index, " Octet-1", marks);
+    if (printHeading != 0) EmptyValueLine(ctx, indent, Upper(heading));
+    PrintMarks(ctx, indent, index, " Octet-1", marks);
     const int firstReserved = static_cast<int>(marks.size()) + 1;
-    qd.PrintLine(indent, reservedLabel, MeaningValue(qd, index, firstReserved, 8, "Reserved"));
-    qd.PrintLine(indent, " Octet-2", OctetValue(qd, index + 1));
-    qd.PrintLine(indent, "  Reserved (PONMLKJI)", MeaningValue(qd, index + 1, 1, 8, "Reserved"));
+    ctx.Printer().PrintLine(indent, reservedLabel,
+                            MeaningValue(ctx, index, firstReserved, 8, "Reserved"));
+    ctx.Printer().PrintLine(indent, " Octet-2", OctetValue(ctx, index + 1));
+    ctx.Printer().PrintLine(indent, "  Reserved (PONMLKJI)",
+                            MeaningValue(ctx, index + 1, 1, 8, "Reserved"));
     return index + 2;
 }
 
 // The name qualifier of octet `at` (bit 7) with the identity qualifier of
 // the line identity at `lineIdentity`, and the operator indicator (bit 8).
-void PrintNameAndOperator(QuorvanDecoder& qd, int at, int lineIdentity) {
-    const int identityQualifier = GetIupIdentityQualifier(qd, lineIdentity);
-    const int nameBit = (CellView(qd, at).Peek().value_or(0) >> 6) & 1;
-    qd.PrintLine("", "   Name Qualifier",
-                 MeaningValue(qd, at, 7, 7, GetIupNameQualifierText(identityQualifier, nameBit)));
-    qd.PrintLine("", "   Operator Indicator",
-                 MeaningValue(qd, at, 8, 8, kOperatorIndicator, "No information"));
+void PrintNameAndOperator(DecodeContext& ctx, int at, int lineIdentity) {
+    const int identityQualifier = GetIupIdentityQualifier(ctx, lineIdentity);
+    const int nameBit = (CellView(ctx.Buffer(), at).Peek().value_or(0) >> 6) & 1;
+    ctx.Printer().PrintLine(
+        "", "   Name Qualifier",
+        MeaningValue(ctx, at, 7, 7, GetIupNameQualifierText(identityQualifier, nameBit)));
+    ctx.Printer().PrintLine("", "   Operator Indicator",
+                            MeaningValue(ctx, at, 8, 8, kOperatorIndicator, "No information"));
 }
 
 // ACI type 1: two reserved octets, the indicators, the line identity.
-int AciType1(QuorvanDecoder& qd, int index) {
-    qd.PrintLine("", Upper("  Octet-3 (ACI1_O3)"), OctetValue(qd, index + 2) + ", Reserved");
-    qd.PrintLine("", Upper("  Octet-4 (ACI1_O4)"), OctetValue(qd, index + 3) + ", Reserved");
+int AciType1(DecodeContext& ctx, int index) {
+    ctx.Printer().PrintLine("", Upper("  Octet-3 (ACI1_O3)"),
+                            OctetValue(ctx, index + 2) + ", Reserved");
+    ctx.Printer().PrintLine("", Upper("  Octet-4 (ACI1_O4)"),
+                            OctetValue(ctx, index + 3) + ", Reserved");
     const int at = index + 4;
-    qd.PrintLine("", Upper("  ACI Type 1 Message Indicators"), OctetValue(qd, at));
+    ctx.Printer().PrintLine("", Upper("  ACI Type 1 Message Indicators"), OctetValue(ctx, at));
     for (int bit = 1; bit <= 6; ++bit) {
-        qd.PrintLine("", "   ACI1_O5_B" + std::to_string(bit),
-                     MeaningValue(qd, at, bit, bit, "Reserved"));
+        ctx.Printer().PrintLine("", "   ACI1_O5_B" + std::to_string(bit),
+                                MeaningValue(ctx, at, bit, bit, "Reserved"));
     }
-    PrintNameAndOperator(qd, at, at + 1);
-    return DecodeIupLineIdentity(qd, at + 1, "  ");
+    PrintNameAndOperator(ctx, at, at + 1);
+    return DecodeIupLineIdentity(ctx, at + 1, "  ");
 }
 
 // ACI type 3 (after calling or called basic service marks): the tariff
 // group, name qualifier and operator indicator, the line identity.
-int AciType3(QuorvanDecoder& qd, int at, bool calling) {
-    qd.PrintLine("", Upper("  ACI Type 3 Message Indicators"), OctetValue(qd, at));
-    qd.PrintLine(
+int AciType3(DecodeContext& ctx, int at, bool calling) {
+    ctx.Printer().PrintLine("", Upper("  ACI Type 3 Message Indicators"), OctetValue(ctx, at));
+    ctx.Printer().PrintLine(
         "",
         calling ? "   Calling Subscriber's Tariff Group" : "   Called Subscriber's Tariff Group",
-        MeaningValue(qd, at, 1, 6, kTariffGroupText));
-    PrintNameAndOperator(qd, at, at + 1);
-    return DecodeIupLineIdentity(qd, at + 1, "  ");
+        MeaningValue(ctx, at, 1, 6, kTariffGroupText));
+    PrintNameAndOperator(ctx, at, at + 1);
+    return DecodeIupLineIdentity(ctx, at + 1, "  ");
 }
 
 // ACI type 4 (after the called basic service marks).
-int AciType4(QuorvanDecoder& qd, int at) {
-    qd.PrintLine("", Upper("  ACI Type 4 Message Indicators"), OctetValue(qd, at));
-    qd.PrintLine("", "   Called Subscriber's Tariff Group",
-                 MeaningValue(qd, at, 1, 6, kTariffGroupText));
-    qd.PrintLine("", "   Reserved", MeaningValue(qd, at, 7, 7, "Reserved"));
-    qd.PrintLine("", "   Reserved", MeaningValue(qd, at, 8, 8, "Reserved"));
+int AciType4(DecodeContext& ctx, int at) {
+    ctx.Printer().PrintLine("", Upper("  ACI Type 4 Message Indicators"), OctetValue(ctx, at));
+    ctx.Printer().PrintLine("", "   Called Subscriber's Tariff Group",
+                            MeaningValue(ctx, at, 1, 6, kTariffGroupText));
+    ctx.Printer().PrintLine("", "   Reserved", MeaningValue(ctx, at, 7, 7, "Reserved"));
+    ctx.Printer().PrintLine("", "   Reserved", MeaningValue(ctx, at, 8, 8, "Reserved"));
     return at + 1;
 }
 
 // ACI type 8: a reserved octet and two indicator octets.
-int AciType8(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine("", Upper("  Octet-3 (ACI8_O3)"), OctetValue(qd, index + 2) + ", Reserved");
-    qd.PrintLine("", Upper("  ACI Type 8 Message Indicators (Octet-1)"), OctetValue(qd, index + 3));
-    qd.PrintLine("", "   Reserved", MeaningValue(qd, index + 3, 1, 4, "Reserved"));
-    qd.PrintLine("", "   Interconnect Specific Information (ISI)",
-                 MeaningValue(qd, index + 3, 5, 8, "Reserved"));
+int AciType8(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine("", Upper("  Octet-3 (ACI8_O3)"),
+                            OctetValue(ctx, index + 2) + ", Reserved");
+    ctx.Printer().PrintLine("", Upper("  ACI Type 8 Message Indicators (Octet-1)"),
+                            OctetValue(ctx, index + 3));
+    ctx.Printer().PrintLine("", "   Reserved", MeaningValue(ctx, index + 3, 1, 4, "Reserved"));
+    ctx.Printer().PrintLine("", "   Interconnect Specific Information (ISI)",
+                            MeaningValue(ctx, index + 3, 5, 8, "Reserved"));
     const int at = index + 4;
-    qd.PrintLine("", Upper("  ACI Type 8 Message Indicators (Octet-2)"), OctetValue(qd, at));
-    DecodeIupCalledPartyCategory(qd, at, Cat(indent, "  "));
-    qd.PrintLine("", "   Interworking Indicator", MeaningValue(qd, at, 7, 7, "Reserved"));
-    qd.PrintLine("", "   Nodal End-to-End Data (NEED) Indicator",
-                 MeaningValue(qd, at, 8, 8, kNeedIndicator, {}));
+    ctx.Printer().PrintLine("", Upper("  ACI Type 8 Message Indicators (Octet-2)"),
+                            OctetValue(ctx, at));
+    DecodeIupCalledPartyCategory(ctx, at, Cat(indent, "  "));
+    ctx.Printer().PrintLine("", "   Interworking Indicator",
+                            MeaningValue(ctx, at, 7, 7, "Reserved"));
+    ctx.Printer().PrintLine("", "   Nodal End-to-End Data (NEED) Indicator",
+                            MeaningValue(ctx, at, 8, 8, kNeedIndicator, {}));
     return at + 1;
 }
 
 // A counted block of data octets: the count (bits 1-6) and reserved bits of
 // the octet at `countAt`, then one line per octet.
-int PrintCountedOctets(QuorvanDecoder& qd, std::string_view indent, int countAt,
+int PrintCountedOctets(DecodeContext& ctx, std::string_view indent, int countAt,
                        std::string_view countLabel, std::string_view blockLabel) {
-    const int n = CellView(qd, countAt).Peek().value_or(0) & 0x3F;
-    qd.PrintLine(indent, countLabel, FieldValue(qd, countAt, 1, 6));
-    qd.PrintLine(indent, "   Reserved", FieldValue(qd, countAt, 7, 8));
+    const int n = CellView(ctx.Buffer(), countAt).Peek().value_or(0) & 0x3F;
+    ctx.Printer().PrintLine(indent, countLabel, FieldValue(ctx, countAt, 1, 6));
+    ctx.Printer().PrintLine(indent, "   Reserved", FieldValue(ctx, countAt, 7, 8));
     if (n > 0) {
-        EmptyValueLine(qd, indent, blockLabel);
+        EmptyValueLine(ctx, indent, blockLabel);
         for (int i = 1; i <= n; ++i) {
-            qd.PrintLine(indent, "    Octet-" + std::to_string(i), OctetValue(qd, countAt + i));
+            ctx.Printer().PrintLine(indent, "    Octet-" + std::to_string(i),
+                                    OctetValue(ctx, countAt + i));
         }
     }
     return countAt + 1 + n;
@@ -432,163 +444,169 @@ int PrintCountedOctets(QuorvanDecoder& qd, std::string_view indent, int countAt,
 
 // ---- Categories ----
 
-int DecodeIupCallingPartyCategory(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const int value = CellView(qd, index).Peek().value_or(0) & 0x3F;
+int DecodeIupCallingPartyCategory(DecodeContext& ctx, int index, std::string_view indent) {
+    const int value = CellView(ctx.Buffer(), index).Peek().value_or(0) & 0x3F;
     std::string_view text = LookupText(kPartyCategories, value, "");
     if (text.empty()) text = LookupText(kLanguages, value, "Reserved");
-    qd.PrintLine(indent, "Calling Party Category (CPC)", MeaningValue(qd, index, 1, 6, text));
+    ctx.Printer().PrintLine(indent, "Calling Party Category (CPC)",
+                            MeaningValue(ctx, index, 1, 6, text));
     return index;
 }
 
-int DecodeIupCalledPartyCategory(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(indent, " Called Party Category",
-                 MeaningValue(qd, index, 1, 6, kPartyCategories, "Reserved"));
+int DecodeIupCalledPartyCategory(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, " Called Party Category",
+                            MeaningValue(ctx, index, 1, 6, kPartyCategories, "Reserved"));
     return index;
 }
 
 // ---- IAM and IFAM ----
 
-int DecodeIupMessageIndicators(QuorvanDecoder& qd, int index, std::string_view indent,
+int DecodeIupMessageIndicators(DecodeContext& ctx, int index, std::string_view indent,
                                std::int16_t& cliIncluded, std::string_view abbreviation) {
     const std::string t = Cat(indent, " ");
     const std::string abbr(abbreviation);
-    const OctetView octets = CellView(qd, index);
-    EmptyValueLine(qd, t, Upper(abbr + " Message Indicators"));
+    const OctetView octets = CellView(ctx.Buffer(), index);
+    EmptyValueLine(ctx, t, Upper(abbr + " Message Indicators"));
 
-    qd.PrintLine(t, " Octet-1", OctetValue(qd, index));
-    DecodeIupCallingPartyCategory(qd, index, t + "  ");
-    qd.PrintLine(t, "  " + abbr + "_O1_B7", FieldValue(qd, index, 7, 7));
-    qd.PrintLine(t, "  " + abbr + "_O1_B8", FieldValue(qd, index, 8, 8));
+    ctx.Printer().PrintLine(t, " Octet-1", OctetValue(ctx, index));
+    DecodeIupCallingPartyCategory(ctx, index, t + "  ");
+    ctx.Printer().PrintLine(t, "  " + abbr + "_O1_B7", FieldValue(ctx, index, 7, 7));
+    ctx.Printer().PrintLine(t, "  " + abbr + "_O1_B8", FieldValue(ctx, index, 8, 8));
 
     const int o2 = index + 1;
-    qd.PrintLine(t, " Octet-2", OctetValue(qd, o2));
+    ctx.Printer().PrintLine(t, " Octet-2", OctetValue(ctx, o2));
     cliIncluded = (octets.Peek(1).value_or(0) & 1) != 0 ? -1 : 0;
-    PrintFlags(qd, t, o2, kIndicatorOctet2Low);
-    qd.PrintLine(t, "  " + abbr + "_O2_B6 (F)", FieldValue(qd, o2, 6, 6));
-    PrintFlags(qd, t, o2, kIndicatorOctet2High);
+    PrintFlags(ctx, t, o2, kIndicatorOctet2Low);
+    ctx.Printer().PrintLine(t, "  " + abbr + "_O2_B6 (F)", FieldValue(ctx, o2, 6, 6));
+    PrintFlags(ctx, t, o2, kIndicatorOctet2High);
 
     const int o3 = index + 2;
-    qd.PrintLine(t, " Octet-3", OctetValue(qd, o3));
-    qd.PrintLine(t, "  Service Handling Protocol (SHP)",
-                 MeaningValue(qd, o3, 1, 4, kServiceHandlingProtocols, "Reserved"));
-    PrintFlags(qd, t, o3, std::span(&kReleaseProtocol, 1));
-    qd.PrintLine(t, "  " + abbr + "_O3_B6 (J)", FieldValue(qd, o3, 6, 6));
-    PrintFlags(qd, t, o3, std::span(&kLongPropagationDelay, 1));
-    qd.PrintLine(t, "  Call Type Indicator (CTI) (L)", CellView(qd, o3).BitMap(0, 7, 7));
+    ctx.Printer().PrintLine(t, " Octet-3", OctetValue(ctx, o3));
+    ctx.Printer().PrintLine(t, "  Service Handling Protocol (SHP)",
+                            MeaningValue(ctx, o3, 1, 4, kServiceHandlingProtocols, "Reserved"));
+    PrintFlags(ctx, t, o3, std::span(&kReleaseProtocol, 1));
+    ctx.Printer().PrintLine(t, "  " + abbr + "_O3_B6 (J)", FieldValue(ctx, o3, 6, 6));
+    PrintFlags(ctx, t, o3, std::span(&kLongPropagationDelay, 1));
+    ctx.Printer().PrintLine(t, "  Call Type Indicator (CTI) (L)",
+                            CellView(ctx.Buffer(), o3).BitMap(0, 7, 7));
 
     const int o4 = index + 3;
-    qd.PrintLine(t, " Octet-4", OctetValue(qd, o4));
-    qd.PrintLine(t, "  Call Type Indicator (CTI) (NM)", CellView(qd, o4).BitMap(0, 0, 1));
+    ctx.Printer().PrintLine(t, " Octet-4", OctetValue(ctx, o4));
+    ctx.Printer().PrintLine(t, "  Call Type Indicator (CTI) (NM)",
+                            CellView(ctx.Buffer(), o4).BitMap(0, 0, 1));
     const int callType =
         ((octets.Peek(2).value_or(0) >> 7) & 1) + 2 * (octets.Peek(3).value_or(0) & 3);
-    qd.PrintLine(t, "  Call Type Indicator (CTI) (NML)",
-                 GetBitmapAndDecimalValue(callType, 0, 2, 8) + ", " +
-                     std::string(LookupText(kCallTypes, callType)));
-    PrintFlags(qd, t, o4, kIndicatorOctet4);
-    qd.PrintLine(t, "  Interconnect Specific Information (ISI)",
-                 MeaningValue(qd, o4, 5, 8, "Reserved "));
+    ctx.Printer().PrintLine(t, "  Call Type Indicator (CTI) (NML)",
+                            GetBitmapAndDecimalValue(callType, 0, 2, 8) + ", " +
+                                std::string(LookupText(kCallTypes, callType)));
+    PrintFlags(ctx, t, o4, kIndicatorOctet4);
+    ctx.Printer().PrintLine(t, "  Interconnect Specific Information (ISI)",
+                            MeaningValue(ctx, o4, 5, 8, "Reserved "));
 
     const int o5 = index + 4;
-    qd.PrintLine(t, " Octet-5", OctetValue(qd, o5));
-    qd.PrintLine(t, "  Routing Control Indicator (RCI)",
-                 MeaningValue(qd, o5, 1, 4, kRoutingControl, "Reserved"));
-    qd.PrintLine(t, "  Call Path Indicator (CPI)",
-                 MeaningValue(qd, o5, 5, 7, kCallPaths, "Reserved"));
-    PrintFlags(qd, t, o5, std::span(&kPresentationNumber, 1));
+    ctx.Printer().PrintLine(t, " Octet-5", OctetValue(ctx, o5));
+    ctx.Printer().PrintLine(t, "  Routing Control Indicator (RCI)",
+                            MeaningValue(ctx, o5, 1, 4, kRoutingControl, "Reserved"));
+    ctx.Printer().PrintLine(t, "  Call Path Indicator (CPI)",
+                            MeaningValue(ctx, o5, 5, 7, kCallPaths, "Reserved"));
+    PrintFlags(ctx, t, o5, std::span(&kPresentationNumber, 1));
     return index + 5;
 }
 
 // ---- Addresses and line identities ----
 
-int DecodeIupCalledAddress(QuorvanDecoder& qd, int index, std::string_view abbreviation,
+int DecodeIupCalledAddress(DecodeContext& ctx, int index, std::string_view abbreviation,
                            std::string_view indent) {
     const std::string t = Cat(indent, " ");
     std::string_view heading = "Called Address";
     if (abbreviation == "CDB") heading = "CDB Translated Address";
     if (abbreviation == "FAM" || abbreviation == "SAM") heading = "Subsequent Called Address";
-    EmptyValueLine(qd, t, Upper(heading));
+    EmptyValueLine(ctx, t, Upper(heading));
 
-    const std::string& current = GetIupCurrentAbbreviation(qd);
+    const std::string& current = GetIupCurrentAbbreviation(ctx);
     const bool initial = current == "IFAM" || current == "IAM";
     int n = 0;
     if (initial || current == "CDB") {
-        qd.PrintLine(t, " Octet-1", OctetValue(qd, index));
-        n = CellView(qd, index).Peek().value_or(0) & 0x1F;
-        qd.PrintLine(t, "  Number of called address signals",
-                     MeaningValue(qd, index, 1, 5, kCalledAddressSignals, "Reserved"));
+        ctx.Printer().PrintLine(t, " Octet-1", OctetValue(ctx, index));
+        n = CellView(ctx.Buffer(), index).Peek().value_or(0) & 0x1F;
+        ctx.Printer().PrintLine(t, "  Number of called address signals",
+                                MeaningValue(ctx, index, 1, 5, kCalledAddressSignals, "Reserved"));
     }
     if (initial) {
-        qd.PrintLine(t, "  Protocol Request Indicator (PRI)",
-                     MeaningValue(qd, index, 6, 8, kProtocolRequests, "Reserved"));
+        ctx.Printer().PrintLine(t, "  Protocol Request Indicator (PRI)",
+                                MeaningValue(ctx, index, 6, 8, kProtocolRequests, "Reserved"));
     }
-    if (n > 0) PrintDigits(qd, t, index + 1, 2, n, "  Called Address");
+    if (n > 0) PrintDigits(ctx, t, index + 1, 2, n, "  Called Address");
     return index + 1 + (n + 1) / 2;
 }
 
-int DecodeIupSubsequentAddress(QuorvanDecoder& qd, int index, std::string_view abbreviation,
+int DecodeIupSubsequentAddress(DecodeContext& ctx, int index, std::string_view abbreviation,
                                std::string_view indent) {
     const std::string t = Cat(indent, " ");
-    EmptyValueLine(qd, t, Upper("Subsequent Called Address"));
-    const bool sam = GetIupCurrentAbbreviation(qd) == "SAM";
-    qd.PrintLine(t, sam ? " SAM_O1" : " FAM_O1", MeaningValue(qd, index, 1, 8, "Reserved"));
+    EmptyValueLine(ctx, t, Upper("Subsequent Called Address"));
+    const bool sam = GetIupCurrentAbbreviation(ctx) == "SAM";
+    ctx.Printer().PrintLine(t, sam ? " SAM_O1" : " FAM_O1",
+                            MeaningValue(ctx, index, 1, 8, "Reserved"));
 
     const int o2 = index + 1;
-    qd.PrintLine(t, " Octet-2", OctetValue(qd, o2));
-    const int n = CellView(qd, o2).Peek().value_or(0) & 0x1F;
-    qd.PrintLine(t, "  Number of called address signals",
-                 MeaningValue(qd, o2, 1, 5, kSubsequentAddressSignals, "Reserved"));
+    ctx.Printer().PrintLine(t, " Octet-2", OctetValue(ctx, o2));
+    const int n = CellView(ctx.Buffer(), o2).Peek().value_or(0) & 0x1F;
+    ctx.Printer().PrintLine(t, "  Number of called address signals",
+                            MeaningValue(ctx, o2, 1, 5, kSubsequentAddressSignals, "Reserved"));
     for (int bit = 6; bit <= 8; ++bit) {
-        qd.PrintLine(t, "  " + std::string(abbreviation) + "_O2_B" + std::to_string(bit),
-                     MeaningValue(qd, o2, bit, bit, "Reserved"));
+        ctx.Printer().PrintLine(t, "  " + std::string(abbreviation) + "_O2_B" + std::to_string(bit),
+                                MeaningValue(ctx, o2, bit, bit, "Reserved"));
     }
-    if (n > 0) PrintDigits(qd, t, index + 2, 3, n, "  Subsequent Called Address");
+    if (n > 0) PrintDigits(ctx, t, index + 2, 3, n, "  Subsequent Called Address");
     return index + 2 + (n + 1) / 2;
 }
 
-int DecodeIupLineIdentity(QuorvanDecoder& qd, int index, std::string_view indent) {
-    EmptyValueLine(qd, indent, Upper("Line Identity"));
-    qd.PrintLine(indent, " Octet-1", OctetValue(qd, index));
-    qd.PrintLine(indent, "  Nature of Address Indicator (NAI) (BA)",
-                 MeaningValue(qd, index, 1, 2, kNatureOfAddress, {}));
-    PrintFlags(qd, indent, index, kLineIdentityFlags);
-    const int n = (CellView(qd, index).Peek().value_or(0) >> 4) & 0xF;
-    qd.PrintLine(indent, "  Number of Address Signals",
-                 MeaningValue(qd, index, 5, 8, kLineIdentityDigits, {}));
-    if (n > 0) PrintDigits(qd, indent, index + 1, 2, n, "  Line Identity");
+int DecodeIupLineIdentity(DecodeContext& ctx, int index, std::string_view indent) {
+    EmptyValueLine(ctx, indent, Upper("Line Identity"));
+    ctx.Printer().PrintLine(indent, " Octet-1", OctetValue(ctx, index));
+    ctx.Printer().PrintLine(indent, "  Nature of Address Indicator (NAI) (BA)",
+                            MeaningValue(ctx, index, 1, 2, kNatureOfAddress, {}));
+    PrintFlags(ctx, indent, index, kLineIdentityFlags);
+    const int n = (CellView(ctx.Buffer(), index).Peek().value_or(0) >> 4) & 0xF;
+    ctx.Printer().PrintLine(indent, "  Number of Address Signals",
+                            MeaningValue(ctx, index, 5, 8, kLineIdentityDigits, {}));
+    if (n > 0) PrintDigits(ctx, indent, index + 1, 2, n, "  Line Identity");
     return index + 1 + (n + 1) / 2;
 }
 
-int DecodeIupPartialLineIdentity(QuorvanDecoder& qd, int index, std::string_view indent,
+int DecodeIupPartialLineIdentity(DecodeContext& ctx, int index, std::string_view indent,
                                  std::int16_t calling, std::int16_t printHeading,
                                  std::int16_t detailed) {
     if (printHeading != 0) {
-        EmptyValueLine(qd, indent,
+        EmptyValueLine(ctx, indent,
                        Upper(calling != 0 ? "Partial Calling Line Identity "
                                           : "Partial Called Line Identity "));
     }
     constexpr std::string_view kBcd = ", BCD Number";
-    qd.PrintLine(indent, " Type of Switch", SwappedDigits(qd, index) + std::string(kBcd));
-    const std::string o3 = SwappedDigits(qd, index + 2);
-    qd.PrintLine(indent, " Public Network Operator (PNO) Identity",
-                 SwappedDigits(qd, index + 1) + o3[0] + std::string(kBcd));
-    qd.PrintLine(indent, " Switch Number",
-                 o3[1] + SwappedDigits(qd, index + 3) + std::string(kBcd));
+    ctx.Printer().PrintLine(indent, " Type of Switch",
+                            SwappedDigits(ctx, index) + std::string(kBcd));
+    const std::string o3 = SwappedDigits(ctx, index + 2);
+    ctx.Printer().PrintLine(indent, " Public Network Operator (PNO) Identity",
+                            SwappedDigits(ctx, index + 1) + o3[0] + std::string(kBcd));
+    ctx.Printer().PrintLine(indent, " Switch Number",
+                            o3[1] + SwappedDigits(ctx, index + 3) + std::string(kBcd));
     if (detailed != 0) {
-        OctetView route = CellView(qd, index + 4);
+        OctetView route = CellView(ctx.Buffer(), index + 4);
         const int routeNumber = route.U16(ByteOrder::kLittleEndian);
-        qd.PrintLine(indent, " Route Number", std::to_string(routeNumber));
+        ctx.Printer().PrintLine(indent, " Route Number", std::to_string(routeNumber));
         const int cic = route.ReadAt(0).value_or(0) + 256 * route.Bits(1, 0, 4);
-        qd.PrintLine(indent, " Circuit Identification Code (CIC)", std::to_string(cic));
-        qd.PrintLine(indent, " Reserved", FieldValue(qd, index + 7, 5, 8));
-        qd.PrintLine(indent, " Circuit Usage",
-                     MeaningValue(qd, index + 8, 1, 1, kCircuitUsage, {}));
-        qd.PrintLine(indent, " Route Selectability",
-                     MeaningValue(qd, index + 8, 2, 3, kRouteSelectability, {}));
-        qd.PrintLine(indent, " Reserved", FieldValue(qd, index + 8, 4, 8));
+        ctx.Printer().PrintLine(indent, " Circuit Identification Code (CIC)", std::to_string(cic));
+        ctx.Printer().PrintLine(indent, " Reserved", FieldValue(ctx, index + 7, 5, 8));
+        ctx.Printer().PrintLine(indent, " Circuit Usage",
+                                MeaningValue(ctx, index + 8, 1, 1, kCircuitUsage, {}));
+        ctx.Printer().PrintLine(indent, " Route Selectability",
+                                MeaningValue(ctx, index + 8, 2, 3, kRouteSelectability, {}));
+        ctx.Printer().PrintLine(indent, " Reserved", FieldValue(ctx, index + 8, 4, 8));
     } else {
         for (int k = 5; k <= 9; ++k) {
-            qd.PrintLine(indent, "Octet-" + std::to_string(k),
-                         OctetValue(qd, index + k - 1) + ", Reserved for bilateral agreement");
+            ctx.Printer().PrintLine(
+                indent, "Octet-" + std::to_string(k),
+                OctetValue(ctx, index + k - 1) + ", Reserved for bilateral agreement");
         }
     }
     return index + 9;
@@ -596,28 +614,28 @@ int DecodeIupPartialLineIdentity(QuorvanDecoder& qd, int index, std::string_view
 
 // ---- Service and facility marks ----
 
-int DecodeIupBasicServiceMarks(QuorvanDecoder& qd, int index, std::int16_t calling,
+int DecodeIupBasicServiceMarks(DecodeContext& ctx, int index, std::int16_t calling,
                                std::string_view indent, std::int16_t printHeading) {
     if (printHeading != 0) {
-        EmptyValueLine(qd, indent,
+        EmptyValueLine(ctx, indent,
                        Upper(calling != 0 ? "Calling Subscriber's Basic Service Marks"
                                           : "Called Subscriber's Basic Service Marks"));
     }
-    PrintMarks(qd, indent, index, " Octet-1", kBasicServiceOctet1);
-    PrintMarks(qd, indent, index + 1, " Octet-2", kBasicServiceOctet2);
+    PrintMarks(ctx, indent, index, " Octet-1", kBasicServiceOctet1);
+    PrintMarks(ctx, indent, index + 1, " Octet-2", kBasicServiceOctet2);
     return index + 2;
 }
 
-int DecodeIupOriginatingFacilityMarks(QuorvanDecoder& qd, int index, std::string_view indent,
+int DecodeIupOriginatingFacilityMarks(DecodeContext& ctx, int index, std::string_view indent,
                                       std::int16_t printHeading) {
-    return PrintFacilityMarks(qd, index, indent, printHeading,
+    return PrintFacilityMarks(ctx, index, indent, printHeading,
                               "Calling Subscriber's Originating Facility Marks",
                               kOriginatingFacilities, "  Reserved (HGFE)");
 }
 
-int DecodeIupTerminatingFacilityMarks(QuorvanDecoder& qd, int index, std::string_view indent,
+int DecodeIupTerminatingFacilityMarks(DecodeContext& ctx, int index, std::string_view indent,
                                       std::int16_t printHeading) {
-    return PrintFacilityMarks(qd, index, indent, printHeading,
+    return PrintFacilityMarks(ctx, index, indent, printHeading,
                               "Called Subscriber's Terminating Facility Marks",
                               kTerminatingFacilities, "  Reserved (HGF)");
 }
@@ -628,8 +646,8 @@ std::string_view GetIupInformationCodeName(int code) {
     return LookupText(kInformationCodes, code, "Reserved");
 }
 
-int GetIupIdentityQualifier(QuorvanDecoder& qd, int index) {
-    return (CellView(qd, index).Peek().value_or(0) >> 3) & 1;
+int GetIupIdentityQualifier(DecodeContext& ctx, int index) {
+    return (CellView(ctx.Buffer(), index).Peek().value_or(0) >> 3) & 1;
 }
 
 std::string_view GetIupNameQualifierText(int identityQualifier, int nameQualifierBit) {
@@ -637,106 +655,107 @@ std::string_view GetIupNameQualifierText(int identityQualifier, int nameQualifie
     return kNameQualifiers[static_cast<std::size_t>(q)];
 }
 
-int DecodeIupAdditionalCallInformation(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const OctetView codes = CellView(qd, index);
+int DecodeIupAdditionalCallInformation(DecodeContext& ctx, int index, std::string_view indent) {
+    const OctetView codes = CellView(ctx.Buffer(), index);
     const int c = codes.Peek(0).value_or(0);
     const int r = codes.Peek(1).value_or(0);
-    qd.PrintLine("", Upper("  Information Contained Code (ICC)"),
-                 MeaningValue(qd, index, 1, 8, GetIupInformationCodeName(c)));
-    qd.PrintLine("", Upper("  Information Requested Code (IRC)"),
-                 MeaningValue(qd, index + 1, 1, 8, GetIupInformationCodeName(r)));
+    ctx.Printer().PrintLine("", Upper("  Information Contained Code (ICC)"),
+                            MeaningValue(ctx, index, 1, 8, GetIupInformationCodeName(c)));
+    ctx.Printer().PrintLine("", Upper("  Information Requested Code (IRC)"),
+                            MeaningValue(ctx, index + 1, 1, 8, GetIupInformationCodeName(r)));
     const int o3 = index + 2;
     constexpr std::string_view kFieldIndent = "  ";
     if (c == 0 && (r == 1 || r == 2 || (r >= 5 && r <= 9) || r == 11 || r == 12)) {
-        qd.PrintLine("", "  (ACI Type 7)", "", 0);
+        ctx.Printer().PrintLine("", "  (ACI Type 7)", "", 0);
         return o3;
     }
-    if (c == 10 && (r == 0 || r == 1)) return AciType8(qd, index, indent);
+    if (c == 10 && (r == 0 || r == 1)) return AciType8(ctx, index, indent);
     if (r != 0) return o3;
     switch (c) {
         case 1:
         case 2:
         case 11:
         case 12:
-            return AciType1(qd, index);
+            return AciType1(ctx, index);
         case 3:
         case 4:
-            return DecodeIupPartialLineIdentity(qd, o3, kFieldIndent, c == 3 ? -1 : 0, -1, -1);
+            return DecodeIupPartialLineIdentity(ctx, o3, kFieldIndent, c == 3 ? -1 : 0, -1, -1);
         case 5:
         case 6:
-            return AciType3(
-                qd, DecodeIupBasicServiceMarks(qd, o3, c == 5 ? -1 : 0, kFieldIndent, -1), c == 5);
+            return AciType3(ctx,
+                            DecodeIupBasicServiceMarks(ctx, o3, c == 5 ? -1 : 0, kFieldIndent, -1),
+                            c == 5);
         case 7:
-            return AciType4(qd, DecodeIupBasicServiceMarks(qd, o3, 0, kFieldIndent, -1));
+            return AciType4(ctx, DecodeIupBasicServiceMarks(ctx, o3, 0, kFieldIndent, -1));
         case 8:
-            return DecodeIupOriginatingFacilityMarks(qd, o3, kFieldIndent, -1);
+            return DecodeIupOriginatingFacilityMarks(ctx, o3, kFieldIndent, -1);
         case 9:
-            return DecodeIupTerminatingFacilityMarks(qd, o3, kFieldIndent, -1);
+            return DecodeIupTerminatingFacilityMarks(ctx, o3, kFieldIndent, -1);
         default:
             return o3;
     }
 }
 
-int DecodeIupAdditionalSetUpInformation(QuorvanDecoder& qd, int index, std::string_view indent) {
-    const int a = CellView(qd, index).Peek().value_or(0);
-    qd.PrintLine(indent, Upper("ASUI Information Contained"),
-                 MeaningValue(qd, index, 1, 8, kAsuiContents, "Reserved"));
+int DecodeIupAdditionalSetUpInformation(DecodeContext& ctx, int index, std::string_view indent) {
+    const int a = CellView(ctx.Buffer(), index).Peek().value_or(0);
+    ctx.Printer().PrintLine(indent, Upper("ASUI Information Contained"),
+                            MeaningValue(ctx, index, 1, 8, kAsuiContents, "Reserved"));
     const std::string inner = Cat(indent, "  ");
-    if (a == 1) return DecodeIupLineIdentity(qd, index + 1, inner);
+    if (a == 1) return DecodeIupLineIdentity(ctx, index + 1, inner);
     if (a == 2) {
-        qd.PrintLine(indent, "Reserved", MeaningValue(qd, index + 1, 1, 8, "Reserved"));
-        return DecodeIupPartialLineIdentity(qd, index + 2, inner, -1, -1, -1);
+        ctx.Printer().PrintLine(indent, "Reserved", MeaningValue(ctx, index + 1, 1, 8, "Reserved"));
+        return DecodeIupPartialLineIdentity(ctx, index + 2, inner, -1, -1, -1);
     }
     return index + 1;
 }
 
 // ---- One-octet information messages ----
 
-int DecodeIupSendAdditionalInformation(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(indent, Upper("  Information Indicator "),
-                 MeaningValue(qd, index, 1, 8, kSaiIndicators, "Reserved"));
+int DecodeIupSendAdditionalInformation(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, Upper("  Information Indicator "),
+                            MeaningValue(ctx, index, 1, 8, kSaiIndicators, "Reserved"));
     return index + 1;
 }
 
-int DecodeIupServiceInformation(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(indent, Upper("  Information Indicator "),
-                 MeaningValue(qd, index, 1, 8, kSerIndicators, "Reserved"));
+int DecodeIupServiceInformation(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, Upper("  Information Indicator "),
+                            MeaningValue(ctx, index, 1, 8, kSerIndicators, "Reserved"));
     return index + 1;
 }
 
-int DecodeIupSendNDigits(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(indent, Upper("  Number of Digits Requested"), OctetValue(qd, index));
-    qd.PrintLine(indent, Upper("   Number of digits requested "),
-                 MeaningValue(qd, index, 1, 4, kDigitsRequested, "Reserved"));
-    qd.PrintLine(indent, "    Reserved", FieldValue(qd, index, 5, 8));
+int DecodeIupSendNDigits(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, Upper("  Number of Digits Requested"), OctetValue(ctx, index));
+    ctx.Printer().PrintLine(indent, Upper("   Number of digits requested "),
+                            MeaningValue(ctx, index, 1, 4, kDigitsRequested, "Reserved"));
+    ctx.Printer().PrintLine(indent, "    Reserved", FieldValue(ctx, index, 5, 8));
     return index + 1;
 }
 
 // ---- Protocol negotiation, nodal end-to-end and user-to-user data ----
 
-int DecodeIupProtocolNegotiation(QuorvanDecoder& qd, int index, std::string_view indent) {
-    EmptyValueLine(qd, indent, Upper("  Protocol Negotiation Message Indicators"));
-    qd.PrintLine(indent, "   Octet-1", OctetValue(qd, index));
-    qd.PrintLine(indent, "    Send E-IAM Indicator (A)",
-                 MeaningValue(qd, index, 1, 1, kSendEiam, {}));
-    qd.PrintLine(indent, "    Reserved (HGFEDCB)", FieldValue(qd, index, 2, 8));
-    qd.PrintLine(indent, "   Octet-2", OctetValue(qd, index + 1));
-    qd.PrintLine(indent, "    Reserved (PONMLKJI)", FieldValue(qd, index + 1, 1, 8));
+int DecodeIupProtocolNegotiation(DecodeContext& ctx, int index, std::string_view indent) {
+    EmptyValueLine(ctx, indent, Upper("  Protocol Negotiation Message Indicators"));
+    ctx.Printer().PrintLine(indent, "   Octet-1", OctetValue(ctx, index));
+    ctx.Printer().PrintLine(indent, "    Send E-IAM Indicator (A)",
+                            MeaningValue(ctx, index, 1, 1, kSendEiam, {}));
+    ctx.Printer().PrintLine(indent, "    Reserved (HGFEDCB)", FieldValue(ctx, index, 2, 8));
+    ctx.Printer().PrintLine(indent, "   Octet-2", OctetValue(ctx, index + 1));
+    ctx.Printer().PrintLine(indent, "    Reserved (PONMLKJI)", FieldValue(ctx, index + 1, 1, 8));
     return index + 2;
 }
 
-int DecodeIupNodalEndToEndData(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(indent, Upper("  Content Qualifier"),
-                 MeaningValue(qd, index, 1, 8, kContentQualifiers, "Reserved"));
-    qd.PrintLine(indent, Upper("  Reserved Octet"), OctetValue(qd, index + 1));
-    return PrintCountedOctets(qd, indent, index + 2, "   Nodal End-to-End Data Octet Count",
+int DecodeIupNodalEndToEndData(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, Upper("  Content Qualifier"),
+                            MeaningValue(ctx, index, 1, 8, kContentQualifiers, "Reserved"));
+    ctx.Printer().PrintLine(indent, Upper("  Reserved Octet"), OctetValue(ctx, index + 1));
+    return PrintCountedOctets(ctx, indent, index + 2, "   Nodal End-to-End Data Octet Count",
                               "   Nodal End-to-End Data octets");
 }
 
-int DecodeIupUserToUser(QuorvanDecoder& qd, int index, std::string_view indent) {
-    qd.PrintLine(indent, Upper("  Reserved Octet"), OctetValue(qd, index));
-    EmptyValueLine(qd, indent, Upper("  User-to-User Data"));
-    return PrintCountedOctets(qd, indent, index + 1, "   User-to-User Data Octet Count",
+int DecodeIupUserToUser(DecodeContext& ctx, int index, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, Upper("  Reserved Octet"), OctetValue(ctx, index));
+    EmptyValueLine(ctx, indent, Upper("  User-to-User Data"));
+    return PrintCountedOctets(ctx, indent, index + 1, "   User-to-User Data Octet Count",
                               "   User-to-User Data octets");
 }
 

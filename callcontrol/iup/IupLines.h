@@ -14,19 +14,19 @@
 namespace quorvan::iup {
 
 // The octet's bit map, ", 0x" and two hex digits.
-inline std::string OctetValue(QuorvanDecoder& qd, int at) {
-    return CellView(qd, at).BitmapAndHex(0, 0, 7);
+inline std::string OctetValue(DecodeContext& ctx, int at) {
+    return CellView(ctx.Buffer(), at).BitmapAndHex(0, 0, 7);
 }
 
 // The field's bit map, ", " and its value in decimal.
-inline std::string FieldValue(QuorvanDecoder& qd, int at, int firstBit, int lastBit) {
-    return CellView(qd, at).BitmapAndDecimal(0, firstBit - 1, lastBit - 1);
+inline std::string FieldValue(DecodeContext& ctx, int at, int firstBit, int lastBit) {
+    return CellView(ctx.Buffer(), at).BitmapAndDecimal(0, firstBit - 1, lastBit - 1);
 }
 
 // A field value followed by ", " and the text.
-inline std::string MeaningValue(QuorvanDecoder& qd, int at, int firstBit, int lastBit,
+inline std::string MeaningValue(DecodeContext& ctx, int at, int firstBit, int lastBit,
                                 std::string_view text) {
-    std::string out = FieldValue(qd, at, firstBit, lastBit);
+    std::string out = FieldValue(ctx, at, firstBit, lastBit);
     out += ", ";
     out += text;
     return out;
@@ -34,9 +34,10 @@ inline std::string MeaningValue(QuorvanDecoder& qd, int at, int firstBit, int la
 
 // A field value followed by ", " and the table's text of the field's value.
 template <typename Row>
-inline std::string TableMeaningValue(QuorvanDecoder& qd, int at, int firstBit, int lastBit,
+inline std::string TableMeaningValue(DecodeContext& ctx, int at, int firstBit, int lastBit,
                                      std::span<const Row> rows, std::string_view fallback) {
-    OctetView::BitMapValue field = CellView(qd, at).BitMapAndValue(0, firstBit - 1, lastBit - 1);
+    OctetView::BitMapValue field =
+        CellView(ctx.Buffer(), at).BitMapAndValue(0, firstBit - 1, lastBit - 1);
     std::string out = std::move(field.map);
     out += ", ";
     out += std::to_string(field.value);
@@ -44,13 +45,13 @@ inline std::string TableMeaningValue(QuorvanDecoder& qd, int at, int firstBit, i
     out += LookupText(rows, field.value, fallback);
     return out;
 }
-inline std::string MeaningValue(QuorvanDecoder& qd, int at, int firstBit, int lastBit,
+inline std::string MeaningValue(DecodeContext& ctx, int at, int firstBit, int lastBit,
                                 std::span<const ValueText> rows, std::string_view fallback) {
-    return TableMeaningValue(qd, at, firstBit, lastBit, rows, fallback);
+    return TableMeaningValue(ctx, at, firstBit, lastBit, rows, fallback);
 }
-inline std::string MeaningValue(QuorvanDecoder& qd, int at, int firstBit, int lastBit,
+inline std::string MeaningValue(DecodeContext& ctx, int at, int firstBit, int lastBit,
                                 std::span<const RangeText> rows, std::string_view fallback) {
-    return TableMeaningValue(qd, at, firstBit, lastBit, rows, fallback);
+    return TableMeaningValue(ctx, at, firstBit, lastBit, rows, fallback);
 }
 
 // Labels said to be in upper case go through the framework's ASCII upper case.
@@ -64,8 +65,8 @@ inline std::string Cat(std::string_view a, std::string_view b) {
 }
 
 // A field line with an empty value (label and separator only).
-inline void EmptyValueLine(QuorvanDecoder& qd, std::string_view indent, std::string_view label) {
-    qd.PrintLine(indent, label, "");
+inline void EmptyValueLine(DecodeContext& ctx, std::string_view indent, std::string_view label) {
+    ctx.Printer().PrintLine(indent, label, "");
 }
 
 }  // namespace quorvan::iup

@@ -10,6 +10,7 @@
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/iup/Iup.h"
 #include "callcontrol/iup/IupLines.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -81,8 +82,8 @@ struct IupState {
     std::string name;
 };
 
-IupState& State(QuorvanDecoder& qd) {
-    return qd.Module<IupState>();
+IupState& State(DecodeContext& ctx) {
+    return ctx.Module<IupState>();
 }
 
 std::string Hex2(int value) {
@@ -93,9 +94,9 @@ std::string Hex2(int value) {
 
 // The contents of a message, chosen by its abbreviation. Messages without
 // contents end after their heading line.
-void DecodeContents(QuorvanDecoder& qd, std::string_view abbreviation, int first, int last) {
+void DecodeContents(DecodeContext& ctx, std::string_view abbreviation, int first, int last) {
     constexpr std::string_view kIndent = " ";
-    using ContentsDecoder = int (*)(QuorvanDecoder&, int, std::string_view);
+    using ContentsDecoder = int (*)(DecodeContext&, int, std::string_view);
     struct Row {
         std::string_view abbreviation;
         ContentsDecoder decode;
@@ -121,32 +122,32 @@ void DecodeContents(QuorvanDecoder& qd, std::string_view abbreviation, int first
     if (abbreviation == "IAM" || abbreviation == "IFAM") {
         std::int16_t cliIncluded = 0;
         const int address =
-            DecodeIupMessageIndicators(qd, first, kIndent, cliIncluded, abbreviation);
-        const int after = DecodeIupCalledAddress(qd, address, abbreviation, kIndent);
-        if (cliIncluded != 0 && after <= last) DecodeIupLineIdentity(qd, after, kIndent);
+            DecodeIupMessageIndicators(ctx, first, kIndent, cliIncluded, abbreviation);
+        const int after = DecodeIupCalledAddress(ctx, address, abbreviation, kIndent);
+        if (cliIncluded != 0 && after <= last) DecodeIupLineIdentity(ctx, after, kIndent);
         return;
     }
     if (abbreviation == "SAM" || abbreviation == "FAM") {
-        DecodeIupSubsequentAddress(qd, first, abbreviation, kIndent);
+        DecodeIupSubsequentAddress(ctx, first, abbreviation, kIndent);
         return;
     }
     if (abbreviation == "CNA") {
         int reason = 0;
-        const int next = DecodeIupCnaReason(qd, first, reason, kIndent);
-        DecodeIupCnaDiagnostics(qd, next, reason, kIndent);
+        const int next = DecodeIupCnaReason(ctx, first, reason, kIndent);
+        DecodeIupCnaDiagnostics(ctx, next, reason, kIndent);
         return;
     }
     if (abbreviation == "SWP") {
-        DecodeIupReservedOctet(qd, DecodeIupServiceIndicatorCode(qd, first, kIndent), kIndent);
+        DecodeIupReservedOctet(ctx, DecodeIupServiceIndicatorCode(ctx, first, kIndent), kIndent);
         return;
     }
     if (abbreviation == "REL") {
-        if (first <= last) DecodeIupReleaseReason(qd, first, kIndent);
+        if (first <= last) DecodeIupReleaseReason(ctx, first, kIndent);
         return;
     }
     const auto row = std::find_if(std::begin(kRows), std::end(kRows),
                                   [&](const Row& r) { return r.abbreviation == abbreviation; });
-    if (row != std::end(kRows)) row->decode(qd, first, kIndent);
+    if (row != std::end(kRows)) row->decode(ctx, first, kIndent);
 }
 
 }  // namespace
@@ -173,50 +174,52 @@ std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1)
     return 0;
 }
 
-const std::string& GetIupCurrentAbbreviation(QuorvanDecoder& qd) {
-    return State(qd).abbreviation;
+const std::string& GetIupCurrentAbbreviation(DecodeContext& ctx) {
+    return State(ctx).abbreviation;
 }
 
-const std::string& GetIupCurrentName(QuorvanDecoder& qd) {
-    return State(qd).name;
+const std::string& GetIupCurrentName(DecodeContext& ctx) {
+    return State(ctx).name;
 }
 
-void DecodeIupMessage(QuorvanDecoder& qd, std::int16_t index, std::int16_t length,
+void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                       std::int16_t printCic) {
     const int label = index;
-    qd.SetProtocolName("IUP");
-    qd.PrintLine("", "DATA - UK - IUP ", "", 0);
-    const OctetView header = CellView(qd, label);
+    ctx.Printer().SetProtocolName("IUP");
+    ctx.Printer().PrintLine("", "DATA - UK - IUP ", "", 0);
+    const OctetView header = CellView(ctx.Buffer(), label);
     const int cic = header.Bits(0, 4, 4) + 16 * header.ReadAt(1).value_or(0);
-    if (printCic == -1) qd.PrintLine("", " CIC", std::to_string(cic));
+    if (printCic == -1) ctx.Printer().PrintLine("", " CIC", std::to_string(cic));
     const int h0 = header.ReadAt(2).value_or(0);
     const int h1 = header.ReadAt(3).value_or(0);
-    IupState& state = State(qd);
+    IupState& state = State(ctx);
     state.abbreviation = GetIupHeadingName(h0, h1, state.name);
-    qd.PrintLine("", " " + state.abbreviation + " - " + state.name,
-                 "0x" + Hex2(h1) + " 0x" + Hex2(h0));
+    ctx.Printer().PrintLine("", " " + state.abbreviation + " - " + state.name,
+                            "0x" + Hex2(h1) + " 0x" + Hex2(h0));
     // The state may change under a nested decode; the abbreviation is copied.
     const std::string abbreviation = state.abbreviation;
-    DecodeContents(qd, abbreviation, label + 4, label + length);
-    qd.SetProtocolName("");
+    DecodeContents(ctx, abbreviation, label + 4, label + length);
+    ctx.Printer().SetProtocolName("");
 }
 
-int DecodeIupEnvelopedIsup(QuorvanDecoder& qd, int index, std::string_view indent) {
-    EmptyValueLine(qd, indent, Upper("ISUP Message"));
-    const OctetView lengthOctets = CellView(qd, index);
+int DecodeIupEnvelopedIsup(DecodeContext& ctx, int index, std::string_view indent) {
+    EmptyValueLine(ctx, indent, Upper("ISUP Message"));
+    const OctetView lengthOctets = CellView(ctx.Buffer(), index);
     const int n = lengthOctets.ReadAt(0).value_or(0) + 256 * lengthOctets.Bits(1, 0, 1);
     const bool inRange = n >= 2 && n <= 263;
-    qd.PrintLine(indent, " Message Length",
-                 std::to_string(n) + ", " + (inRange ? "ISUP message length" : "Reserved"));
-    qd.PrintLine(indent, " Reserved", FieldValue(qd, index + 1, 2, 8));
-    EmptyValueLine(qd, indent, " ISUP Message Octets");
+    ctx.Printer().PrintLine(
+        indent, " Message Length",
+        std::to_string(n) + ", " + (inRange ? "ISUP message length" : "Reserved"));
+    ctx.Printer().PrintLine(indent, " Reserved", FieldValue(ctx, index + 1, 2, 8));
+    EmptyValueLine(ctx, indent, " ISUP Message Octets");
     if (n >= 1 && n <= 263) {
         for (int i = 1; i <= n; ++i) {
-            qd.PrintLine(indent, "  Octet-" + std::to_string(i), OctetValue(qd, index + 1 + i));
+            ctx.Printer().PrintLine(indent, "  Octet-" + std::to_string(i),
+                                    OctetValue(ctx, index + 1 + i));
         }
     }
-    DecodeCallControlMessage(qd, static_cast<std::int16_t>(index + 2), qd.GetIsupConfigFileName(),
-                             "ISUP", 0, -1);
+    DecodeCallControlMessage(ctx, static_cast<std::int16_t>(index + 2),
+                             ctx.Options().GetIsupConfigFileName(), "ISUP", 0, -1);
     return index + 2 + n;
 }
 

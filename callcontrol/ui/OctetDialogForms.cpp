@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "framework/QuorvanDecoder.h"
 #include "platform/qt/QtUserInterface.h"
 
 namespace quorvan::ui {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "paraminterp/HexOctets.h"
@@ -18,13 +19,13 @@ namespace {
 // ---- Line forms: every line has an empty indent ----
 
 // The label padded to the print column, then the value.
-void Padded(QuorvanDecoder& qd, std::string_view label, std::string_view value) {
-    qd.PrintLine("", label, value);
+void Padded(DecodeContext& ctx, std::string_view label, std::string_view value) {
+    ctx.Printer().PrintLine("", label, value);
 }
 
 // The label alone.
-void LabelLine(QuorvanDecoder& qd, std::string_view label) {
-    qd.PrintLine("", label, "", 0);
+void LabelLine(DecodeContext& ctx, std::string_view label) {
+    ctx.Printer().PrintLine("", label, "", 0);
 }
 
 std::string BitText(int octet, int first, int last) {
@@ -35,27 +36,27 @@ int FieldValue(int octet, int first, int last) {
     return GetBitValueFromDecimal(octet, first, last, 8);
 }
 
-void BitLine(QuorvanDecoder& qd, std::string_view label, int octet, int first, int last,
+void BitLine(DecodeContext& ctx, std::string_view label, int octet, int first, int last,
              std::string_view meaning) {
-    Padded(qd, label, BitText(octet, first, last) + ", " + std::string(meaning));
+    Padded(ctx, label, BitText(octet, first, last) + ", " + std::string(meaning));
 }
 
-void TableLine(QuorvanDecoder& qd, std::string_view label, int octet, int first, int last,
+void TableLine(DecodeContext& ctx, std::string_view label, int octet, int first, int last,
                std::span<const ValueText> rows, std::string_view fallback) {
-    BitLine(qd, label, octet, first, last,
+    BitLine(ctx, label, octet, first, last,
             LookupText(rows, FieldValue(octet, first, last), fallback));
 }
 
-void ReservedLine(QuorvanDecoder& qd, int octet, int first, int last) {
-    BitLine(qd, "Reserved", octet, first, last, "Reserved");
+void ReservedLine(DecodeContext& ctx, int octet, int first, int last) {
+    BitLine(ctx, "Reserved", octet, first, last, "Reserved");
 }
 
 // The name in upper case with its bit text, and an underline as long.
-void Heading(QuorvanDecoder& qd, std::string_view name, std::string_view bits) {
+void Heading(DecodeContext& ctx, std::string_view name, std::string_view bits) {
     std::string label(name);
     for (char& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    Padded(qd, label, bits);
-    LabelLine(qd, std::string(label.size(), '-'));
+    Padded(ctx, label, bits);
+    LabelLine(ctx, std::string(label.size(), '-'));
 }
 
 std::string TwoDigits(std::int64_t value) {
@@ -152,57 +153,57 @@ constexpr ValueText kRetrieval[] = {
     {0, "Community data for non-charged subscriber not retrieved ok"},
     {1, "Community data for non-charged subscriber retrieved ok"}};
 
-void OddEvenLine(QuorvanDecoder& qd, int octet) {
-    TableLine(qd, "Odd / even indicator", octet, 7, 7, kOddEven, "");
+void OddEvenLine(DecodeContext& ctx, int octet) {
+    TableLine(ctx, "Odd / even indicator", octet, 7, 7, kOddEven, "");
 }
 
-void NumberLayout(QuorvanDecoder& qd, const HexOctets& o, Layout layout) {
+void NumberLayout(DecodeContext& ctx, const HexOctets& o, Layout layout) {
     if (o.Count() < 3) return;
     const int second = o.At(2);
-    BitLine(qd, "Number Type", second, 0, 6,
+    BitLine(ctx, "Number Type", second, 0, 6,
             LookupText(kNumberType, FieldValue(second, 0, 6), "Reserved"));
-    OddEvenLine(qd, second);
+    OddEvenLine(ctx, second);
     const int third = o.At(3);
     const bool screened = layout == Layout::kLocation || layout == Layout::kCalling;
     if (screened) {
-        TableLine(qd, "Screening Indicator", third, 0, 1, kScreening, "");
-        TableLine(qd, "Address presentation restricted indicator", third, 2, 3, kPresentation, "");
+        TableLine(ctx, "Screening Indicator", third, 0, 1, kScreening, "");
+        TableLine(ctx, "Address presentation restricted indicator", third, 2, 3, kPresentation, "");
     } else {
-        ReservedLine(qd, third, 0, 3);
+        ReservedLine(ctx, third, 0, 3);
     }
-    TableLine(qd, "Numbering Plan", third, 4, 6, kNumberingPlan, "Reserved");
+    TableLine(ctx, "Numbering Plan", third, 4, 6, kNumberingPlan, "Reserved");
     if (layout == Layout::kPlain) {
-        ReservedLine(qd, third, 7, 7);
+        ReservedLine(ctx, third, 7, 7);
     } else if (layout == Layout::kCalling) {
-        TableLine(qd, "Calling party number incomplete indicator", third, 7, 7, kIncomplete, "");
+        TableLine(ctx, "Calling party number incomplete indicator", third, 7, 7, kIncomplete, "");
     } else {
-        TableLine(qd, "Internal network number indicator", third, 7, 7, kInternalNetwork, "");
+        TableLine(ctx, "Internal network number indicator", third, 7, 7, kInternalNetwork, "");
     }
     if (o.Count() < 4) {
-        Padded(qd, "No address signals", "");
+        Padded(ctx, "No address signals", "");
         return;
     }
     std::string digits = o.Digits(4);
     if (FieldValue(second, 7, 7) == 1 && !digits.empty()) digits.pop_back();
-    Padded(qd, "Address signals", digits);
+    Padded(ctx, "Address signals", digits);
 }
 
 // Lines 1 to 6 of the community layouts with a packing frame.
-void PackingFrameLines(QuorvanDecoder& qd, const HexOctets& o) {
-    ReservedLine(qd, o.At(2), 0, 7);
-    ReservedLine(qd, o.At(3), 0, 7);
+void PackingFrameLines(DecodeContext& ctx, const HexOctets& o) {
+    ReservedLine(ctx, o.At(2), 0, 7);
+    ReservedLine(ctx, o.At(3), 0, 7);
     const int frame = o.At(4);
-    BitLine(qd, "Packing Frame", frame, 0, 7, "Reserved");
-    TableLine(qd, "Selected Community Indicator", frame, 0, 0, kIncluded, "");
+    BitLine(ctx, "Packing Frame", frame, 0, 7, "Reserved");
+    TableLine(ctx, "Selected Community Indicator", frame, 0, 0, kIncluded, "");
     for (int bit = 1; bit <= 3; ++bit) {
-        TableLine(qd, "Community Id " + std::to_string(bit) + " for Charged Subscriber", frame, bit,
-                  bit, kIncluded, "");
-    }
-    for (int bit = 4; bit <= 6; ++bit) {
-        TableLine(qd, "Community Id " + std::to_string(bit) + " for non-Charged Subscriber", frame,
+        TableLine(ctx, "Community Id " + std::to_string(bit) + " for Charged Subscriber", frame,
                   bit, bit, kIncluded, "");
     }
-    TableLine(qd, "Retrieval indicator", frame, 7, 7, kRetrieval, "");
+    for (int bit = 4; bit <= 6; ++bit) {
+        TableLine(ctx, "Community Id " + std::to_string(bit) + " for non-Charged Subscriber", frame,
+                  bit, bit, kIncluded, "");
+    }
+    TableLine(ctx, "Retrieval indicator", frame, 7, 7, kRetrieval, "");
 }
 
 std::string CommunityIdLabel(int flag) {
@@ -235,12 +236,12 @@ class PackedIds {
     bool exhausted_ = false;
 };
 
-void PrintIds(QuorvanDecoder& qd, PackedIds& ids, int frame, int firstFlag, int lastFlag) {
+void PrintIds(DecodeContext& ctx, PackedIds& ids, int frame, int firstFlag, int lastFlag) {
     std::string id;
     for (int flag = firstFlag; flag <= lastFlag; ++flag) {
         if (FieldValue(frame, flag, flag) == 0) continue;
         if (!ids.Next(id)) return;
-        Padded(qd, CommunityIdLabel(flag), id);
+        Padded(ctx, CommunityIdLabel(flag), id);
     }
 }
 
@@ -248,26 +249,26 @@ std::string HexFrom(const HexOctets& o, std::size_t first) {
     return first <= o.Count() ? std::string(o.Hex(first, o.Count() - first + 1)) : std::string();
 }
 
-void CommunityLayout(QuorvanDecoder& qd, const HexOctets& o) {
+void CommunityLayout(DecodeContext& ctx, const HexOctets& o) {
     if (o.Count() < 4) return;
-    PackingFrameLines(qd, o);
+    PackingFrameLines(ctx, o);
     const int frame = o.At(4);
     if (FieldValue(frame, 7, 7) == 0) return;
     PackedIds ids(HexFrom(o, 5), 3);
-    PrintIds(qd, ids, frame, 0, 6);
+    PrintIds(ctx, ids, frame, 0, 6);
 }
 
 constexpr std::string_view kCommunityData = "strCommData";
 constexpr std::string_view kPresenceFlags = "strData";
 constexpr std::size_t kLongIdWidth = 7;
 
-void CommunityPart1Layout(QuorvanDecoder& qd, ScriptHost& host, const HexOctets& o) {
+void CommunityPart1Layout(DecodeContext& ctx, ScriptHost& host, const HexOctets& o) {
     if (o.Count() < 4) return;
-    PackingFrameLines(qd, o);
+    PackingFrameLines(ctx, o);
     const int frame = o.At(4);
     if (FieldValue(frame, 7, 7) == 1) {
         PackedIds ids(HexFrom(o, 5), kLongIdWidth);
-        PrintIds(qd, ids, frame, 0, 2);
+        PrintIds(ctx, ids, frame, 0, 2);
     }
     if (FieldValue(frame, 3, 6) == 0) return;
     std::string flags;
@@ -277,13 +278,13 @@ void CommunityPart1Layout(QuorvanDecoder& qd, ScriptHost& host, const HexOctets&
     host.VarSave(owner, std::string(kPresenceFlags), flags, 0);
 }
 
-void CommunityPart2Layout(QuorvanDecoder& qd, ScriptHost& host, const HexOctets& o) {
+void CommunityPart2Layout(DecodeContext& ctx, ScriptHost& host, const HexOctets& o) {
     const std::string owner(kHaldoVariableOwner);
     if (o.Count() >= 4) {
         const std::string saved = host.VarRead(owner, std::string(kCommunityData));
         const std::string flags = host.VarRead(owner, std::string(kPresenceFlags));
-        ReservedLine(qd, o.At(2), 0, 7);
-        ReservedLine(qd, o.At(3), 0, 7);
+        ReservedLine(ctx, o.At(2), 0, 7);
+        ReservedLine(ctx, o.At(3), 0, 7);
         if (o.At(3) == 1) {
             const auto set = [&](int flag) {
                 return static_cast<std::size_t>(flag) < flags.size() && flags[flag] == '1';
@@ -298,7 +299,7 @@ void CommunityPart2Layout(QuorvanDecoder& qd, ScriptHost& host, const HexOctets&
             for (int flag = 3; flag <= 6; ++flag) {
                 if (!set(flag)) continue;
                 if (!ids.Next(id)) break;
-                Padded(qd, CommunityIdLabel(flag), id);
+                Padded(ctx, CommunityIdLabel(flag), id);
             }
         }
     }
@@ -314,14 +315,14 @@ std::string ReversedGroupHex(const HexOctets& o) {
     return hex;
 }
 
-void AccountGroupLayout(QuorvanDecoder& qd, const HexOctets& o, bool offerings) {
+void AccountGroupLayout(DecodeContext& ctx, const HexOctets& o, bool offerings) {
     if (o.Count() < 4) return;
-    ReservedLine(qd, o.At(2), 0, 7);
-    ReservedLine(qd, o.At(3), 0, 7);
+    ReservedLine(ctx, o.At(2), 0, 7);
+    ReservedLine(ctx, o.At(3), 0, 7);
     const std::string hex = ReversedGroupHex(o);
     const std::string number = GetHex2DecimalString(hex);
     if (!offerings) {
-        Padded(qd, "Account Group", "0x" + hex + ", " + number);
+        Padded(ctx, "Account Group", "0x" + hex + ", " + number);
         return;
     }
     std::string bits;
@@ -330,19 +331,19 @@ void AccountGroupLayout(QuorvanDecoder& qd, const HexOctets& o, bool offerings) 
         bits += ' ';
         for (int bit = 7; bit >= 0; --bit) bits += (octet >> bit & 1) != 0 ? '1' : '0';
     }
-    Padded(qd, "Service Offerings", bits + ", 0x" + hex + ", " + number);
+    Padded(ctx, "Service Offerings", bits + ", 0x" + hex + ", " + number);
 }
 
-void CellIdLayout(QuorvanDecoder& qd, const HexOctets& o) {
+void CellIdLayout(DecodeContext& ctx, const HexOctets& o) {
     if (o.Count() < 10) return;
-    ReservedLine(qd, o.At(2), 0, 6);
-    OddEvenLine(qd, o.At(2));
-    ReservedLine(qd, o.At(3), 0, 7);
+    ReservedLine(ctx, o.At(2), 0, 6);
+    OddEvenLine(ctx, o.At(2));
+    ReservedLine(ctx, o.At(3), 0, 7);
 }
 
 }  // namespace
 
-void DecodeChargingNumberField(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeChargingNumberField(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                                std::string_view, std::string_view) {
     const HexOctets o(value);
     if (o.Count() < 1) return;
@@ -350,31 +351,31 @@ void DecodeChargingNumberField(QuorvanDecoder& qd, ScriptHost& host, std::string
     const Kind& kind = static_cast<std::size_t>(first) < kKinds.size()
                            ? kKinds[static_cast<std::size_t>(first)]
                            : kUnknownKind;
-    Heading(qd, kind.name, BitText(first, 0, 7) + ", Octet-1");
+    Heading(ctx, kind.name, BitText(first, 0, 7) + ", Octet-1");
     switch (kind.layout) {
         case Layout::kPlain:
         case Layout::kLocation:
         case Layout::kCalling:
         case Layout::kCalled:
-            NumberLayout(qd, o, kind.layout);
+            NumberLayout(ctx, o, kind.layout);
             break;
         case Layout::kCommunity:
-            CommunityLayout(qd, o);
+            CommunityLayout(ctx, o);
             break;
         case Layout::kCommunityPart1:
-            CommunityPart1Layout(qd, host, o);
+            CommunityPart1Layout(ctx, host, o);
             break;
         case Layout::kCommunityPart2:
-            CommunityPart2Layout(qd, host, o);
+            CommunityPart2Layout(ctx, host, o);
             break;
         case Layout::kAccountGroup:
-            AccountGroupLayout(qd, o, false);
+            AccountGroupLayout(ctx, o, false);
             break;
         case Layout::kServiceOfferings:
-            AccountGroupLayout(qd, o, true);
+            AccountGroupLayout(ctx, o, true);
             break;
         case Layout::kCellId:
-            CellIdLayout(qd, o);
+            CellIdLayout(ctx, o);
             break;
         case Layout::kHeadingOnly:
             break;
@@ -516,22 +517,22 @@ std::string BcdDigits(const HexOctets& o, std::size_t first, int scheme,
     return digits;
 }
 
-void TrafficCaseLines(QuorvanDecoder& qd, int octet) {
-    TableLine(qd, "Traffic Case", octet, 0, 3, kTrafficCase, "Unknown");
-    ReservedLine(qd, octet, 4, 7);
+void TrafficCaseLines(DecodeContext& ctx, int octet) {
+    TableLine(ctx, "Traffic Case", octet, 0, 3, kTrafficCase, "Unknown");
+    ReservedLine(ctx, octet, 4, 7);
 }
 
-void TeleserviceLines(QuorvanDecoder& qd, int octet) {
-    TableLine(qd, "Teleservice Code", octet, 0, 3, kTeleservice, "Unknown");
-    ReservedLine(qd, octet, 4, 7);
+void TeleserviceLines(DecodeContext& ctx, int octet) {
+    TableLine(ctx, "Teleservice Code", octet, 0, 3, kTeleservice, "Unknown");
+    ReservedLine(ctx, octet, 4, 7);
 }
 
 // The seconds of the digits (up to the first non-digit) as hh:mm:ss; no
 // line for more digits than 64 bits hold safely.
 constexpr std::size_t kMostDurationDigits = 18;
 
-void DurationLines(QuorvanDecoder& qd, std::string_view label, std::string_view digits) {
-    Padded(qd, label, std::string(digits) + " seconds");
+void DurationLines(DecodeContext& ctx, std::string_view label, std::string_view digits) {
+    Padded(ctx, label, std::string(digits) + " seconds");
     std::int64_t seconds = 0;
     std::size_t used = 0;
     for (const char c : digits) {
@@ -539,27 +540,27 @@ void DurationLines(QuorvanDecoder& qd, std::string_view label, std::string_view 
         if (++used > kMostDurationDigits) return;
         seconds = seconds * 10 + (c - '0');
     }
-    Padded(qd, "",
+    Padded(ctx, "",
            TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds % 3600 / 60) + ":" +
                TwoDigits(seconds % 60));
 }
 
-void AccountValueLines(QuorvanDecoder& qd, const HexOctets& o, int scheme) {
+void AccountValueLines(DecodeContext& ctx, const HexOctets& o, int scheme) {
     const int second = o.At(2);
-    TableLine(qd, "Currency", second, 0, 3, kCurrency, "Unknown currency");
+    TableLine(ctx, "Currency", second, 0, 3, kCurrency, "Unknown currency");
     const int decimals = FieldValue(second, 4, 6);
-    BitLine(qd, "Decimals", second, 4, 6, std::to_string(decimals));
+    BitLine(ctx, "Decimals", second, 4, 6, std::to_string(decimals));
     const char sign = FieldValue(second, 7, 7) == 0 ? '+' : '-';
-    BitLine(qd, "Sign", second, 7, 7, std::string(1, sign));
+    BitLine(ctx, "Sign", second, 7, 7, std::string(1, sign));
     const std::string digits = BcdDigits(o, 3, scheme);
-    Padded(qd, "Digits", digits);
+    Padded(ctx, "Digits", digits);
     const auto d = static_cast<std::size_t>(decimals);
     if (d > digits.size()) {
-        LabelLine(qd,
+        LabelLine(ctx,
                   "Error: number of decimals more than the number of the digits in account "
                   "value");
     } else if (d > 0 && d < digits.size()) {
-        Padded(qd, "Value",
+        Padded(ctx, "Value",
                sign + digits.substr(0, digits.size() - d) + "." + digits.substr(digits.size() - d));
     }
 }
@@ -569,50 +570,50 @@ std::string Bcd(const HexOctets& o, std::size_t n) {
     return o.Digits(n, n);
 }
 
-void DateLine(QuorvanDecoder& qd, const HexOctets& o) {
-    Padded(qd, "Date", Bcd(o, 2) + Bcd(o, 3) + "-" + Bcd(o, 4) + "-" + Bcd(o, 5));
+void DateLine(DecodeContext& ctx, const HexOctets& o) {
+    Padded(ctx, "Date", Bcd(o, 2) + Bcd(o, 3) + "-" + Bcd(o, 4) + "-" + Bcd(o, 5));
 }
 
-void TimeLine(QuorvanDecoder& qd, const HexOctets& o) {
-    Padded(qd, "Time", Bcd(o, 6) + ":" + Bcd(o, 7) + ":" + Bcd(o, 8));
+void TimeLine(DecodeContext& ctx, const HexOctets& o) {
+    Padded(ctx, "Time", Bcd(o, 6) + ":" + Bcd(o, 7) + ":" + Bcd(o, 8));
 }
 
 // The semi-octet time zone: tens in bits 0-2, units in bits 4-7, sign in
 // bit 3, in quarters of an hour.
-void TimeZoneLine(QuorvanDecoder& qd, const HexOctets& o) {
+void TimeZoneLine(DecodeContext& ctx, const HexOctets& o) {
     if (o.Count() < 9) return;
     const int zone = o.At(9);
     const int quarters = FieldValue(zone, 0, 2) * 10 + FieldValue(zone, 4, 7);
-    Padded(qd, "Timezone",
+    Padded(ctx, "Timezone",
            std::string(FieldValue(zone, 3, 3) == 1 ? "GMT -" : "GMT +") + TwoDigits(quarters / 4) +
                ":" + TwoDigits(quarters % 4 * 15));
 }
 
-void RedirectionLines(QuorvanDecoder& qd, const HexOctets& o) {
+void RedirectionLines(DecodeContext& ctx, const HexOctets& o) {
     const int second = o.At(2);
     const int third = o.At(3);
-    TableLine(qd, "Redirection Indicator", second, 0, 3, kRedirectionIndicator, "Unknown");
+    TableLine(ctx, "Redirection Indicator", second, 0, 3, kRedirectionIndicator, "Unknown");
     const int original = FieldValue(second, 4, 7);
-    BitLine(qd, "Original redirection reason", second, 4, 7,
+    BitLine(ctx, "Original redirection reason", second, 4, 7,
             original <= 3 ? LookupText(kRedirectionReason, original) : "Unknown");
-    BitLine(qd, "Redirecting counter", third, 0, 3,
+    BitLine(ctx, "Redirecting counter", third, 0, 3,
             LookupText(kRedirectingCounter, FieldValue(third, 0, 3), "redirections????"));
-    TableLine(qd, "Redirection reason", third, 4, 7, kRedirectionReason, "Unknown");
+    TableLine(ctx, "Redirection reason", third, 4, 7, kRedirectionReason, "Unknown");
 }
 
-void DedicatedAccountLines(QuorvanDecoder& qd, const HexOctets& o) {
+void DedicatedAccountLines(DecodeContext& ctx, const HexOctets& o) {
     const int second = o.At(2);
     const int id = FieldValue(second, 0, 3);
-    BitLine(qd, "Dedicated account ID", second, 0, 3,
+    BitLine(ctx, "Dedicated account ID", second, 0, 3,
             id >= 1 && id <= 5 ? "Dedicated Account " + std::to_string(id) : "Not used");
-    Padded(qd, "Not used", BitText(second, 4, 7));
+    Padded(ctx, "Not used", BitText(second, 4, 7));
     const std::string hex = HexFrom(o, 3);
     Padded(
-        qd, "Dedicated Account Duration",
+        ctx, "Dedicated Account Duration",
         "0x" + hex + ", Decimal " + (hex.empty() ? std::string("0") : GetHex2DecimalString(hex)));
 }
 
-void DurationGroups(QuorvanDecoder& qd, const HexOctets& o) {
+void DurationGroups(DecodeContext& ctx, const HexOctets& o) {
     const std::string digits = o.Digits(2, 11);
     struct Group {
         std::string_view label;
@@ -625,14 +626,14 @@ void DurationGroups(QuorvanDecoder& qd, const HexOctets& o) {
     std::size_t at = 0;
     for (const Group& g : kGroups) {
         if (o.Count() < g.leastOctets) return;
-        DurationLines(qd, g.label, digits.substr(std::min(at, digits.size()), 5));
+        DurationLines(ctx, g.label, digits.substr(std::min(at, digits.size()), 5));
         at += 5;
     }
 }
 
 }  // namespace
 
-void DecodeChargingDataField(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeChargingDataField(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                              std::string_view, std::string_view) {
     const HexOctets o(value);
     if (o.Count() < 1) return;
@@ -641,60 +642,60 @@ void DecodeChargingDataField(QuorvanDecoder& qd, ScriptHost& host, std::string_v
     const DataItem& item = number <= host.LastChargingDataItem()
                                ? kItems[static_cast<std::size_t>(number)]
                                : kUnknownItem;
-    Heading(qd, item.name, BitText(first, 0, 4));
+    Heading(ctx, item.name, BitText(first, 0, 4));
     const int scheme = FieldValue(first, 5, 7);
-    TableLine(qd, "Encoding Scheme", first, 5, 7, kEncodingScheme, "Unknown");
+    TableLine(ctx, "Encoding Scheme", first, 5, 7, kEncodingScheme, "Unknown");
     if (item.item == Item::kNone || o.Count() < item.leastOctets) return;
     switch (item.item) {
         case Item::kTrafficCaseField:
-            TrafficCaseLines(qd, o.At(2));
+            TrafficCaseLines(ctx, o.At(2));
             break;
         case Item::kServiceClass:
-            Padded(qd, "Service Class", BcdDigits(o, 2, scheme, 3));
+            Padded(ctx, "Service Class", BcdDigits(o, 2, scheme, 3));
             break;
         case Item::kAccountValue:
-            AccountValueLines(qd, o, scheme);
+            AccountValueLines(ctx, o, scheme);
             break;
         case Item::kChargedDuration:
-            DurationLines(qd, "Charged Duration", BcdDigits(o, 2, scheme));
+            DurationLines(ctx, "Charged Duration", BcdDigits(o, 2, scheme));
             break;
         case Item::kCdrTypeField:
-            TableLine(qd, "CDR Type", o.At(2), 0, 3, kCdrType, "Unknown");
-            ReservedLine(qd, o.At(2), 4, 7);
+            TableLine(ctx, "CDR Type", o.At(2), 0, 3, kCdrType, "Unknown");
+            ReservedLine(ctx, o.At(2), 4, 7);
             break;
         case Item::kTeleserviceField:
-            TeleserviceLines(qd, o.At(2));
+            TeleserviceLines(ctx, o.At(2));
             break;
         case Item::kStartOfCharging:
-            DateLine(qd, o);
-            TimeLine(qd, o);
-            TimeZoneLine(qd, o);
+            DateLine(ctx, o);
+            TimeLine(ctx, o);
+            TimeZoneLine(ctx, o);
             break;
         case Item::kTriggerTime:
-            DateLine(qd, o);
-            if (o.Count() >= 8) TimeLine(qd, o);
-            TimeZoneLine(qd, o);
+            DateLine(ctx, o);
+            if (o.Count() >= 8) TimeLine(ctx, o);
+            TimeZoneLine(ctx, o);
             break;
         case Item::kDigits:
-            Padded(qd, item.digitLabel, BcdDigits(o, 2, scheme));
+            Padded(ctx, item.digitLabel, BcdDigits(o, 2, scheme));
             break;
         case Item::kRedirection:
-            RedirectionLines(qd, o);
+            RedirectionLines(ctx, o);
             break;
         case Item::kDedicatedAccount:
-            DedicatedAccountLines(qd, o);
+            DedicatedAccountLines(ctx, o);
             break;
         case Item::kCallSetupResultField:
-            BitLine(qd, "Call Setup Result Code", o.At(2), 0, 3,
+            BitLine(ctx, "Call Setup Result Code", o.At(2), 0, 3,
                     LookupText(kCallSetupResult, FieldValue(o.At(2), 0, 3)));
-            ReservedLine(qd, o.At(2), 4, 7);
+            ReservedLine(ctx, o.At(2), 4, 7);
             break;
         case Item::kTrafficAndTeleservice:
-            TrafficCaseLines(qd, o.At(2));
-            TeleserviceLines(qd, o.At(3));
+            TrafficCaseLines(ctx, o.At(2));
+            TeleserviceLines(ctx, o.At(3));
             break;
         case Item::kDurations:
-            DurationGroups(qd, o);
+            DurationGroups(ctx, o);
             break;
         case Item::kNone:
             break;
@@ -703,11 +704,11 @@ void DecodeChargingDataField(QuorvanDecoder& qd, ScriptHost& host, std::string_v
 
 // The keyword entries of the interpretation.
 void DecodeChargingNumberField(const ParameterValue& v) {
-    DecodeChargingNumberField(v.qd, v.host, v.value, v.name, v.labelType);
+    DecodeChargingNumberField(v.ctx, v.host, v.value, v.name, v.labelType);
 }
 
 void DecodeChargingDataField(const ParameterValue& v) {
-    DecodeChargingDataField(v.qd, v.host, v.value, v.name, v.labelType);
+    DecodeChargingDataField(v.ctx, v.host, v.value, v.name, v.labelType);
 }
 
 }  // namespace quorvan

@@ -10,6 +10,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 class ScriptHost;
 
@@ -17,11 +18,11 @@ class ScriptHost;
 // that follows through two session variables of this owner (lifetime 0).
 inline constexpr std::string_view kHaldoVariableOwner = "HALDO-CS";
 
-void DecodeChargingNumberField(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeChargingNumberField(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                                std::string_view name, std::string_view labelType);
 // The items the host knows (ScriptHost::LastChargingDataItem) are decoded;
 // a higher number reads "Unknown" with no decoder.
-void DecodeChargingDataField(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeChargingDataField(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                              std::string_view name, std::string_view labelType);
 
 }  // namespace quorvan

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/ProtocolServices.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "paraminterp/AddressStrings.h"
 #include "paraminterp/HexOctets.h"
-#include "paraminterp/charging/TrafficActivityTables.h"
 #include "paraminterp/ValueDecoders.h"
+#include "paraminterp/charging/TrafficActivityTables.h"
 #include "script/ScriptHost.h"
 
 namespace quorvan {
@@ -18,12 +19,12 @@ namespace {
 
 // ---- Line forms: every line has an empty indent ----
 
-void Padded(QuorvanDecoder& qd, std::string_view label, std::string_view value) {
-    qd.PrintLine("", label, value);
+void Padded(DecodeContext& ctx, std::string_view label, std::string_view value) {
+    ctx.Printer().PrintLine("", label, value);
 }
 
-void Unlabelled(QuorvanDecoder& qd, std::string_view value) {
-    qd.PrintLine("", "", value);
+void Unlabelled(DecodeContext& ctx, std::string_view value) {
+    ctx.Printer().PrintLine("", "", value);
 }
 
 std::string TwoDigits(long long value) {
@@ -186,58 +187,58 @@ std::string WithText(const Number& v, std::string_view text) {
     return v.text + ", " + std::string(text);
 }
 
-void ValueLines(QuorvanDecoder& qd, ScriptHost& host, int code, std::string_view data,
+void ValueLines(DecodeContext& ctx, ScriptHost& host, int code, std::string_view data,
                 std::string_view name, std::string_view labelType);
 
-void TimeZone(QuorvanDecoder& qd, const HexOctets& o) {
+void TimeZone(DecodeContext& ctx, const HexOctets& o) {
     if (o.Count() != 1) return;
     const int quarters = o.At(1) & 0x7F;
     if (quarters == 0) {
-        Unlabelled(qd, "UTC");
+        Unlabelled(ctx, "UTC");
         return;
     }
-    Unlabelled(qd, std::string((o.At(1) & 0x80) != 0 ? "UTC - " : "UTC + ") +
-                       TwoDigits(quarters / 4) + ":" + TwoDigits(quarters % 4 * 15));
+    Unlabelled(ctx, std::string((o.At(1) & 0x80) != 0 ? "UTC - " : "UTC + ") +
+                        TwoDigits(quarters / 4) + ":" + TwoDigits(quarters % 4 * 15));
 }
 
-void Monetary(QuorvanDecoder& qd, std::string_view data, const HexOctets& o) {
+void Monetary(DecodeContext& ctx, std::string_view data, const HexOctets& o) {
     if (o.Count() != 5) return;
     const int first = o.At(1);
     const int decimals = (first >> 4) & 0x07;
     std::string amount(data.substr(2, 8));
     if (decimals > 0) amount.insert(amount.size() - static_cast<std::size_t>(decimals), ".");
-    Padded(qd, "Service-Parameter-VarPartMonetary = ",
+    Padded(ctx, "Service-Parameter-VarPartMonetary = ",
            ((first & 0x80) != 0 ? "Unknown sign " : "+ ") + amount);
 }
 
-void TypeOfServiceChar(QuorvanDecoder& qd, ScriptHost& host, const Number& v) {
+void TypeOfServiceChar(DecodeContext& ctx, ScriptHost& host, const Number& v) {
     const std::string saved =
         host.VarRead(std::string(kMovrinVariableOwner), std::string(kMainTypeOfService));
     const long main = saved.empty() ? 0 : std::strtol(saved.c_str(), nullptr, 10);
     std::string_view text = "Unknown";
     if (main == 2) text = LookupText(kVideoCharacteristics, v.value, "Unknown");
     if (main == 3) text = LookupText(kSmsCharacteristics, v.value, "Unknown");
-    Unlabelled(qd, WithText(v, text));
+    Unlabelled(ctx, WithText(v, text));
 }
 
-void ValueLines(QuorvanDecoder& qd, ScriptHost& host, int code, std::string_view data,
+void ValueLines(DecodeContext& ctx, ScriptHost& host, int code, std::string_view data,
                 std::string_view name, std::string_view labelType) {
     const HexOctets o(data);
     const Number v = ReadNumber(data);
     switch (code) {
         case 12:
-            Padded(qd, "Result-Code Class",
+            Padded(ctx, "Result-Code Class",
                    WithText(v, LookupText(kResultClasses, v.value, "???? - Permanent Failure")));
-            Padded(qd, "Result-Code",
+            Padded(ctx, "Result-Code",
                    WithText(v, LookupText(kResultCodes, v.value, "DIAMETER_UNKNOWN")));
             break;
         case 23:
         case 104:
-            DecodeChargingAvps(qd, host, data, name, labelType);
+            DecodeChargingAvps(ctx, host, data, name, labelType);
             break;
         case 55:
         case 103:
-            Unlabelled(qd, GetUTCDate(data) + " UTC");
+            Unlabelled(ctx, GetUTCDate(data) + " UTC");
             break;
         case 100:
         case 101:
@@ -245,81 +246,81 @@ void ValueLines(QuorvanDecoder& qd, ScriptHost& host, int code, std::string_view
         case 109:
         case 188:
         case 189:
-            DecodeGsmAddressString(qd, data, GetChargingAvpName(code), labelType);
+            DecodeGsmAddressString(ctx, data, GetChargingAvpName(code), labelType);
             break;
         case 102: {
             std::string text(LookupText(kCallingPartysCategory, v.value));
             if (v.value >= 246 && v.value <= 254) text = data;
-            Unlabelled(qd, WithText(v, text));
+            Unlabelled(ctx, WithText(v, text));
             break;
         }
         case 106:
-            Unlabelled(qd, v.text + ", 0x" + std::string(data));
+            Unlabelled(ctx, v.text + ", 0x" + std::string(data));
             break;
         case 107:
-            Padded(qd, "Service-Parameter-ServiceKey = ", v.text);
+            Padded(ctx, "Service-Parameter-ServiceKey = ", v.text);
             break;
         case 108:
-            Unlabelled(qd, WithText(v, LookupText(kServiceStatus, v.value, " Not used")));
+            Unlabelled(ctx, WithText(v, LookupText(kServiceStatus, v.value, " Not used")));
             break;
         case 111:
-            TimeZone(qd, o);
+            TimeZone(ctx, o);
             break;
         case 112:
-            Unlabelled(qd, WithText(v, LookupText(kTrafficCase, v.value, "Not used")));
+            Unlabelled(ctx, WithText(v, LookupText(kTrafficCase, v.value, "Not used")));
             break;
         case 113:
-            DecodeChargingAvps(qd, host, data, name, labelType);
+            DecodeChargingAvps(ctx, host, data, name, labelType);
             host.VarDelete(std::string(kMovrinVariableOwner), std::string(kMainTypeOfService));
             break;
         case 114:
             if (o.Count() == 4) {
-                Padded(qd, "Date = ",
+                Padded(ctx, "Date = ",
                        std::string(data.substr(0, 4)) + "/" + std::string(data.substr(4, 2)) + "/" +
                            std::string(data.substr(6, 2)));
             }
             break;
         case 115:
-            Unlabelled(qd, WithText(v, data));
+            Unlabelled(ctx, WithText(v, data));
             break;
         case 116:
-            Monetary(qd, data, o);
+            Monetary(ctx, data, o);
             break;
         case 117:
-            Padded(qd, "Service-Parameter-VarPartNum = ",
+            Padded(ctx, "Service-Parameter-VarPartNum = ",
                    ProtocolServices::GetGsmTBCDString(data, true));
             break;
         case 118:
             if (o.Count() == 2) {
-                Padded(qd, "Time = ",
+                Padded(ctx, "Time = ",
                        std::string(data.substr(0, 2)) + ":" + std::string(data.substr(2, 2)));
             }
             break;
         case 119:
-            Unlabelled(qd, WithText(v, LookupText(kUnitLimitUsage, v.value, "Unknown")));
+            Unlabelled(ctx, WithText(v, LookupText(kUnitLimitUsage, v.value, "Unknown")));
             break;
         case 120:
             host.VarSave(std::string(kMovrinVariableOwner), std::string(kMainTypeOfService), v.text,
                          0);
-            Unlabelled(qd, WithText(v, LookupText(kTypeOfServiceMain, v.value, "Not used")));
+            Unlabelled(ctx, WithText(v, LookupText(kTypeOfServiceMain, v.value, "Not used")));
             break;
         case 121:
-            TypeOfServiceChar(qd, host, v);
+            TypeOfServiceChar(ctx, host, v);
             break;
         case 160:
-            Unlabelled(qd, WithText(v, LookupText(kCcRequestType, v.value, "Not used")));
+            Unlabelled(ctx, WithText(v, LookupText(kCcRequestType, v.value, "Not used")));
             break;
         case 164:
-            Padded(qd, "Units = ", v.text);
+            Padded(ctx, "Units = ", v.text);
             break;
         case 175:
-            Unlabelled(qd, "Granted-Service-Unit = " + v.text);
+            Unlabelled(ctx, "Granted-Service-Unit = " + v.text);
             break;
         case 192:
-            Unlabelled(qd, "Validity-Time = " + v.text);
+            Unlabelled(ctx, "Validity-Time = " + v.text);
             break;
         case 193:
-            Unlabelled(qd, WithText(v, LookupText(kFinalUnitAction, v.value, "Not used")));
+            Unlabelled(ctx, WithText(v, LookupText(kFinalUnitAction, v.value, "Not used")));
             break;
         default:
             break;
@@ -332,7 +333,7 @@ std::string_view GetChargingAvpName(int code) {
     return LookupText(kAvpNames, code, "Unknown AVP-Code");
 }
 
-void DecodeChargingAvps(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeChargingAvps(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                         std::string_view name, std::string_view labelType) {
     const HexOctets o(value);
     std::size_t at = 1;
@@ -341,32 +342,32 @@ void DecodeChargingAvps(QuorvanDecoder& qd, ScriptHost& host, std::string_view v
         const int code = o.At(at);
         const std::size_t length = static_cast<std::size_t>(o.At(at + 1));
         if (length < 3 || length > remaining) return;
-        Unlabelled(qd, "");
+        Unlabelled(ctx, "");
         const std::string codeText =
             std::to_string(code) + ", " + std::string(GetChargingAvpName(code));
-        Padded(qd, "AVP-Code", codeText);
-        Unlabelled(qd, std::string(codeText.size(), '-'));
-        Padded(qd, "AVP-Length", std::to_string(length) + ", octets");
+        Padded(ctx, "AVP-Code", codeText);
+        Unlabelled(ctx, std::string(codeText.size(), '-'));
+        Padded(ctx, "AVP-Length", std::to_string(length) + ", octets");
         const std::string_view data = o.Hex(at + 2, length - 2);
-        Padded(qd, "AVP-Data", data);
-        ValueLines(qd, host, code, data, name, labelType);
+        Padded(ctx, "AVP-Data", data);
+        ValueLines(ctx, host, code, data, name, labelType);
         at += length;
         remaining -= length;
     }
 }
 
-void DecodeChargingSignalInfo(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeChargingSignalInfo(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                               std::string_view name, std::string_view labelType) {
     const HexOctets o(value);
     if (o.Count() < 5) return;
     const int first = o.At(1);
     const bool request = (first & 0x02) != 0;
     const bool error = (first & 0x01) != 0;
-    Padded(qd, "Protocol Version", "Version " + std::to_string(first >> 2));
-    Padded(qd, "Request/Answer", std::string(request ? "1, Request" : "0, Answer"));
-    Padded(qd, "Error",
+    Padded(ctx, "Protocol Version", "Version " + std::to_string(first >> 2));
+    Padded(ctx, "Request/Answer", std::string(request ? "1, Request" : "0, Answer"));
+    Padded(ctx, "Error",
            std::string(error ? "1, Protocol error detected by Ledvik" : "0, No error"));
-    Padded(qd, "Message Length", std::to_string(o.At(2) * 256 + o.At(3)) + " octets");
+    Padded(ctx, "Message Length", std::to_string(o.At(2) * 256 + o.At(3)) + " octets");
     const int command = o.At(4);
     std::string commandText = std::to_string(command);
     if (command == 16) {
@@ -374,8 +375,8 @@ void DecodeChargingSignalInfo(QuorvanDecoder& qd, ScriptHost& host, std::string_
     } else {
         commandText += " unknown command";
     }
-    Padded(qd, "Command-Code", commandText);
-    DecodeChargingAvps(qd, host, o.Hex(5, o.Count() - 4), name, labelType);
+    Padded(ctx, "Command-Code", commandText);
+    DecodeChargingAvps(ctx, host, o.Hex(5, o.Count() - 4), name, labelType);
 }
 
 // ---- Traffic activity code ----
@@ -384,11 +385,12 @@ namespace {
 
 constexpr int kLabelWidth = 50;
 
-void TacLine(QuorvanDecoder& qd, std::string_view label, int octet, std::string_view meaning) {
-    qd.PrintLine("",
-                 PadLabel(label, kLabelWidth) + GetBitmapAndDecimalValue(octet, 0, 7, 8) + ", " +
-                     std::string(meaning),
-                 "", 0);
+void TacLine(DecodeContext& ctx, std::string_view label, int octet, std::string_view meaning) {
+    ctx.Printer().PrintLine("",
+                            PadLabel(label, kLabelWidth) +
+                                GetBitmapAndDecimalValue(octet, 0, 7, 8) + ", " +
+                                std::string(meaning),
+                            "", 0);
 }
 
 }  // namespace
@@ -401,22 +403,23 @@ std::string PadLabel(std::string_view text, int width) {
     return out + " : ";
 }
 
-void DecodeTrafficActivityCode(QuorvanDecoder& qd, std::string_view value, std::string_view name,
+void DecodeTrafficActivityCode(DecodeContext& ctx, std::string_view value, std::string_view name,
                                std::string_view) {
     const HexOctets o(value);
     if (o.Count() < 3) {
-        qd.PrintPlain(std::string(name) + " : Invalid Length = " + std::to_string(o.Count()));
+        ctx.Printer().PrintPlain(std::string(name) +
+                                 " : Invalid Length = " + std::to_string(o.Count()));
         return;
     }
     const int seizure = o.At(2);
-    TacLine(qd, "Telecommunication Service Code (TSC)", o.At(1), "TSC " + std::to_string(o.At(1)));
-    TacLine(qd, "Type Of Seizure (TOS)", seizure, LookupText(kTrafficSeizureTypes, seizure));
+    TacLine(ctx, "Telecommunication Service Code (TSC)", o.At(1), "TSC " + std::to_string(o.At(1)));
+    TacLine(ctx, "Type Of Seizure (TOS)", seizure, LookupText(kTrafficSeizureTypes, seizure));
     std::string_view indicator;
     if (seizure == 2) indicator = LookupText(kTrafficCallIndicators, o.At(3));
     if (seizure == 3) indicator = LookupText(kTrafficServiceIndicators, o.At(3));
-    TacLine(qd, "Type Of Indicator (TOI)", o.At(3), indicator);
+    TacLine(ctx, "Type Of Indicator (TOI)", o.At(3), indicator);
     if (o.Count() == 4) {
-        TacLine(qd, "Type Of Procedure (TOP)", o.At(4),
+        TacLine(ctx, "Type Of Procedure (TOP)", o.At(4),
                 LookupText(kTrafficProcedureTypes, o.At(4)));
     }
 }
@@ -424,11 +427,11 @@ void DecodeTrafficActivityCode(QuorvanDecoder& qd, std::string_view value, std::
 // ---- The keyword entries of the interpretation ----
 
 void DecodeChargingAvps(const ParameterValue& v) {
-    DecodeChargingAvps(v.qd, v.host, v.value, v.name, v.labelType);
+    DecodeChargingAvps(v.ctx, v.host, v.value, v.name, v.labelType);
 }
 
 void DecodeTrafficActivityCode(const ParameterValue& v) {
-    DecodeTrafficActivityCode(v.qd, v.value, v.name, v.labelType);
+    DecodeTrafficActivityCode(v.ctx, v.value, v.name, v.labelType);
 }
 
 }  // namespace quorvan

@@ -9,6 +9,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 class ScriptHost;
 
@@ -18,18 +19,18 @@ inline constexpr std::string_view kMovrinVariableOwner = "MOVRIN";
 inline constexpr std::string_view kMainTypeOfService = "intTOSMain";
 
 // Header lines and the AVP list from octet 5; nothing below 5 octets.
-void DecodeChargingSignalInfo(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeChargingSignalInfo(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                               std::string_view name, std::string_view labelType);
 // The AVP list: each AVP's generic lines and the value lines of its code;
 // grouped AVPs (23, 104, 113) recurse with the same empty indent.
-void DecodeChargingAvps(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeChargingAvps(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                         std::string_view name, std::string_view labelType);
 std::string_view GetChargingAvpName(int code);
 
 // The text without outer blanks, cut or filled to width - 3 characters and
 // followed by " : "; the trimmed text alone for a width of 0 or less.
 std::string PadLabel(std::string_view text, int width);
-void DecodeTrafficActivityCode(QuorvanDecoder& qd, std::string_view value, std::string_view name,
+void DecodeTrafficActivityCode(DecodeContext& ctx, std::string_view value, std::string_view name,
                                std::string_view labelType);
 
 }  // namespace quorvan

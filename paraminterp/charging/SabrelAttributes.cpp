@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/ValueDecoders.h"
 #include "script/ScriptHost.h"
@@ -865,18 +866,18 @@ int SabrelAttributeNumber(std::string_view parameterName) {
 
 namespace {
 
-void DecodeFromList(QuorvanDecoder& qd, const SabrelList* list, std::string_view parameterName,
+void DecodeFromList(DecodeContext& ctx, const SabrelList* list, std::string_view parameterName,
                     std::string_view value, std::string_view labelType) {
     if (list == nullptr) return;
     const auto attribute = FindSabrelAttribute(*list, SabrelAttributeNumber(parameterName));
     if (!attribute) {
-        qd.PrintPlain("unknown");
+        ctx.Printer().PrintPlain("unknown");
         return;
     }
     for (const SabrelValueDecoder decode : SabrelDecodersOf(attribute->format)) {
-        decode(qd, value, attribute->name, labelType);
+        decode(ctx, value, attribute->name, labelType);
     }
-    qd.PrintPlain(attribute->name);
+    ctx.Printer().PrintPlain(attribute->name);
 }
 
 std::string ArgumentHeader(std::int32_t applicationId, std::string_view parameterName,
@@ -887,28 +888,28 @@ std::string ArgumentHeader(std::int32_t applicationId, std::string_view paramete
 
 }  // namespace
 
-void DecodeArgumentAttribute(QuorvanDecoder& qd, std::int32_t applicationId,
+void DecodeArgumentAttribute(DecodeContext& ctx, std::int32_t applicationId,
                              std::string_view parameterName, std::string_view value,
                              std::string_view labelType) {
-    qd.PrintPlain(ArgumentHeader(applicationId, parameterName, value));
-    DecodeFromList(qd, FindSabrelList(applicationId, SabrelDirection::kArgument), parameterName,
+    ctx.Printer().PrintPlain(ArgumentHeader(applicationId, parameterName, value));
+    DecodeFromList(ctx, FindSabrelList(applicationId, SabrelDirection::kArgument), parameterName,
                    value, labelType);
 }
 
-void DecodeResultAttribute(QuorvanDecoder& qd, std::int32_t applicationId,
+void DecodeResultAttribute(DecodeContext& ctx, std::int32_t applicationId,
                            std::string_view parameterName, std::string_view value,
                            std::string_view labelType) {
-    qd.PrintPlain("Result : AppID = " + std::to_string(applicationId) + ", " +
-                  std::string(parameterName) + " " + std::string(value));
-    DecodeFromList(qd, FindSabrelList(applicationId, SabrelDirection::kResult), parameterName,
+    ctx.Printer().PrintPlain("Result : AppID = " + std::to_string(applicationId) + ", " +
+                             std::string(parameterName) + " " + std::string(value));
+    DecodeFromList(ctx, FindSabrelList(applicationId, SabrelDirection::kResult), parameterName,
                    value, labelType);
 }
 
-void DecodeSetUpUssdCbAttribute(QuorvanDecoder& qd, std::int32_t applicationId,
+void DecodeSetUpUssdCbAttribute(DecodeContext& ctx, std::int32_t applicationId,
                                 std::string_view parameterName, std::string_view value,
                                 std::string_view labelType) {
-    qd.PrintPlain(ArgumentHeader(applicationId, parameterName, value));
-    DecodeFromList(qd, applicationId == kUssdCallBackId ? &kUssdCallBackList : nullptr,
+    ctx.Printer().PrintPlain(ArgumentHeader(applicationId, parameterName, value));
+    DecodeFromList(ctx, applicationId == kUssdCallBackId ? &kUssdCallBackList : nullptr,
                    parameterName, value, labelType);
 }
 
@@ -916,10 +917,10 @@ void DecodeSetUpUssdCbAttribute(QuorvanDecoder& qd, std::int32_t applicationId,
 
 namespace {
 
-std::string TagContents(QuorvanDecoder& qd, const std::string& label) {
+std::string TagContents(DecodeContext& ctx, const std::string& label) {
     std::int16_t direction = -1;
     std::int16_t labelKind = 0;
-    return qd.GetAsn1TagContents(label, direction, labelKind);
+    return ctx.Printer().GetAsn1TagContents(label, direction, labelKind);
 }
 
 std::string TransactionKey(std::string_view operationCode, std::string_view transactionId) {
@@ -930,25 +931,25 @@ constexpr const char* kAppIdName = "AppID";
 
 }  // namespace
 
-void DecodeInterrogationOperation(QuorvanDecoder& qd, ScriptHost& host, std::string_view value) {
+void DecodeInterrogationOperation(DecodeContext& ctx, ScriptHost& host, std::string_view value) {
     const std::int32_t applicationId = host.Hex2Decimal(value);
-    const std::string otid = TagContents(qd, "otid");
-    const std::string operationCode = TagContents(qd, "operationCode");
+    const std::string otid = TagContents(ctx, "otid");
+    const std::string operationCode = TagContents(ctx, "operationCode");
     if (otid.empty()) return;
     host.VarSave(TransactionKey(operationCode, otid), kAppIdName, std::string(value), 0);
-    qd.PrintPlain("applicationId : " + SabrelOperationName(applicationId));
+    ctx.Printer().PrintPlain("applicationId : " + SabrelOperationName(applicationId));
 }
 
-void DecodeInterrogationAttribute(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeInterrogationAttribute(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                                   std::string_view parameterName, std::string_view labelType) {
-    const std::string otid = TagContents(qd, "otid");
-    const std::string operationCode = TagContents(qd, "operationCode");
+    const std::string otid = TagContents(ctx, "otid");
+    const std::string operationCode = TagContents(ctx, "operationCode");
     SabrelDirection direction = SabrelDirection::kArgument;
     std::string remembered;
     if (!otid.empty()) {
         remembered = host.VarRead(TransactionKey(operationCode, otid), kAppIdName);
     } else {
-        const std::string dtid = TagContents(qd, "dtid");
+        const std::string dtid = TagContents(ctx, "dtid");
         if (dtid.empty()) return;
         remembered = host.VarRead(TransactionKey(operationCode, dtid), kAppIdName);
         direction = SabrelDirection::kResult;
@@ -956,21 +957,21 @@ void DecodeInterrogationAttribute(QuorvanDecoder& qd, ScriptHost& host, std::str
     if (remembered.empty()) return;
     const std::int32_t applicationId = host.Hex2Decimal(remembered);
     if (direction == SabrelDirection::kResult) {
-        DecodeResultAttribute(qd, applicationId, parameterName, value, labelType);
+        DecodeResultAttribute(ctx, applicationId, parameterName, value, labelType);
     } else if (operationCode == "10") {
-        DecodeArgumentAttribute(qd, applicationId, parameterName, value, labelType);
+        DecodeArgumentAttribute(ctx, applicationId, parameterName, value, labelType);
     } else if (operationCode == "15") {
-        DecodeSetUpUssdCbAttribute(qd, applicationId, parameterName, value, labelType);
+        DecodeSetUpUssdCbAttribute(ctx, applicationId, parameterName, value, labelType);
     }
 }
 
 // The keyword entries of the interpretation.
 void DecodeInterrogationOperation(const ParameterValue& v) {
-    DecodeInterrogationOperation(v.qd, v.host, v.value);
+    DecodeInterrogationOperation(v.ctx, v.host, v.value);
 }
 
 void DecodeInterrogationAttribute(const ParameterValue& v) {
-    DecodeInterrogationAttribute(v.qd, v.host, v.value, v.name, v.labelType);
+    DecodeInterrogationAttribute(v.ctx, v.host, v.value, v.name, v.labelType);
 }
 
 }  // namespace quorvan

@@ -14,6 +14,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 class ScriptHost;
 struct ParameterValue;
@@ -52,21 +53,21 @@ int SabrelAttributeNumber(std::string_view parameterName);
 
 // One attribute of a request of operation code "10", of an answer, and of
 // a request of operation code "15".
-void DecodeArgumentAttribute(QuorvanDecoder& qd, std::int32_t applicationId,
+void DecodeArgumentAttribute(DecodeContext& ctx, std::int32_t applicationId,
                              std::string_view parameterName, std::string_view value,
                              std::string_view labelType);
-void DecodeResultAttribute(QuorvanDecoder& qd, std::int32_t applicationId,
+void DecodeResultAttribute(DecodeContext& ctx, std::int32_t applicationId,
                            std::string_view parameterName, std::string_view value,
                            std::string_view labelType);
-void DecodeSetUpUssdCbAttribute(QuorvanDecoder& qd, std::int32_t applicationId,
+void DecodeSetUpUssdCbAttribute(DecodeContext& ctx, std::int32_t applicationId,
                                 std::string_view parameterName, std::string_view value,
                                 std::string_view labelType);
 
 // The two keyword entries: they read the message's "otid", "dtid" and
 // "operationCode" through the tag list the printer is switched into, and
 // keep the application identifier in the host's session variables.
-void DecodeInterrogationOperation(QuorvanDecoder& qd, ScriptHost& host, std::string_view value);
-void DecodeInterrogationAttribute(QuorvanDecoder& qd, ScriptHost& host, std::string_view value,
+void DecodeInterrogationOperation(DecodeContext& ctx, ScriptHost& host, std::string_view value);
+void DecodeInterrogationAttribute(DecodeContext& ctx, ScriptHost& host, std::string_view value,
                                   std::string_view parameterName, std::string_view labelType);
 
 }  // namespace quorvan

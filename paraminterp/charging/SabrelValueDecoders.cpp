@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "paraminterp/HexOctets.h"
@@ -27,24 +28,25 @@ std::string Bits(int octet, int first, int last) {
     return GetBitmapAndDecimalValue(octet, first, last, 8);
 }
 
-void Line(QuorvanDecoder& qd, std::string_view label, std::string_view text,
+void Line(DecodeContext& ctx, std::string_view label, std::string_view text,
           std::size_t width = kWidth) {
-    qd.PrintPlain(Label(label, width) + std::string(text));
+    ctx.Printer().PrintPlain(Label(label, width) + std::string(text));
 }
 
-void OctetLine(QuorvanDecoder& qd, std::string_view label, int octet, std::size_t width = kWidth) {
-    Line(qd, label, Bits(octet, 0, 7), width);
+void OctetLine(DecodeContext& ctx, std::string_view label, int octet, std::size_t width = kWidth) {
+    Line(ctx, label, Bits(octet, 0, 7), width);
 }
 
-void FieldLine(QuorvanDecoder& qd, std::string_view label, int octet, int first, int last,
+void FieldLine(DecodeContext& ctx, std::string_view label, int octet, int first, int last,
                std::string_view meaning, std::size_t width = kWidth) {
-    Line(qd, label, Bits(octet, first, last) + ", " + std::string(meaning), width);
+    Line(ctx, label, Bits(octet, first, last) + ", " + std::string(meaning), width);
 }
 
 // A field line whose label already holds its ": ", printed as it stands.
-void FieldLineAsIs(QuorvanDecoder& qd, std::string_view labelWithColon, int octet,
+void FieldLineAsIs(DecodeContext& ctx, std::string_view labelWithColon, int octet,
                    std::string_view meaning) {
-    qd.PrintPlain(std::string(labelWithColon) + Bits(octet, 0, 7) + ", " + std::string(meaning));
+    ctx.Printer().PrintPlain(std::string(labelWithColon) + Bits(octet, 0, 7) + ", " +
+                             std::string(meaning));
 }
 
 int FieldValue(int octet, int first, int last) {
@@ -68,25 +70,25 @@ constexpr HeaderLabels kNotUsedHeader{"Octet-1 (Not used)", "Octet-2 (Not used)"
 constexpr HeaderLabels kAccumulatorHeader{"Octet-1 (not used)", "Octet-2 (not used)", "Octet-3",
                                           true, "Octet-4 (Filler)"};
 
-void CountLines(QuorvanDecoder& qd, const HexOctets& o, std::string_view label, bool twice) {
-    OctetLine(qd, label, o.At(3));
-    if (twice) OctetLine(qd, " Number of digits", o.At(3));
+void CountLines(DecodeContext& ctx, const HexOctets& o, std::string_view label, bool twice) {
+    OctetLine(ctx, label, o.At(3));
+    if (twice) OctetLine(ctx, " Number of digits", o.At(3));
 }
 
-void HeaderLines(QuorvanDecoder& qd, const HexOctets& o, const HeaderLabels& h) {
-    OctetLine(qd, h.first, o.At(1));
-    OctetLine(qd, h.second, o.At(2));
-    CountLines(qd, o, h.third, h.countTwice);
-    OctetLine(qd, h.fourth, o.At(4));
+void HeaderLines(DecodeContext& ctx, const HexOctets& o, const HeaderLabels& h) {
+    OctetLine(ctx, h.first, o.At(1));
+    OctetLine(ctx, h.second, o.At(2));
+    CountLines(ctx, o, h.third, h.countTwice);
+    OctetLine(ctx, h.fourth, o.At(4));
 }
 
 // Steps shared by the number decoders: the digits from octet 5, cut to the
 // count, with the attribute name.
-void AddressDigits(QuorvanDecoder& qd, const HexOctets& o, std::string_view attributeName) {
+void AddressDigits(DecodeContext& ctx, const HexOctets& o, std::string_view attributeName) {
     const int count = o.At(3);
     if (count == 0 || o.Count() == 4) return;
     Line(
-        qd, "Address digits",
+        ctx, "Address digits",
         o.Digits(5, SIZE_MAX, static_cast<std::size_t>(count)) + ", " + std::string(attributeName));
 }
 
@@ -242,10 +244,10 @@ std::string_view FaultText(int code, std::span<const ValueText> extra) {
 
 // A 16-bit coded value: exactly two octets, one line of label and text.
 template <class Text>
-void CodedValue(QuorvanDecoder& qd, std::string_view value, std::string_view label, Text text) {
+void CodedValue(DecodeContext& ctx, std::string_view value, std::string_view label, Text text) {
     const HexOctets o(value);
     if (o.Count() != 2) return;
-    qd.PrintPlain(std::string(label) + text(o.Word(1)));
+    ctx.Printer().PrintPlain(std::string(label) + text(o.Word(1)));
 }
 
 std::string ValueAndMeaning(int v, std::span<const ValueText> rows) {
@@ -253,61 +255,61 @@ std::string ValueAndMeaning(int v, std::span<const ValueText> rows) {
 }
 
 // A 32-bit value: exactly four octets, least significant first.
-void LongValue(QuorvanDecoder& qd, std::string_view value, std::string_view label) {
+void LongValue(DecodeContext& ctx, std::string_view value, std::string_view label) {
     const HexOctets o(value);
     if (o.Count() != 4) return;
-    qd.PrintPlain(std::string(label) + GetHex2DecimalString(o.SwappedHex(1, 4)));
+    ctx.Printer().PrintPlain(std::string(label) + GetHex2DecimalString(o.SwappedHex(1, 4)));
 }
 
 }  // namespace
 
 // ---- Digit-string attributes ----
 
-void DecodeNumberWithIndicators(QuorvanDecoder& qd, std::string_view value,
+void DecodeNumberWithIndicators(DecodeContext& ctx, std::string_view value,
                                 std::string_view attributeName, std::string_view) {
     const HexOctets o(value);
     if (o.Count() < 4) return;
     const int first = o.At(1);
     const int second = o.At(2);
-    OctetLine(qd, "Octet-1", first);
-    FieldLine(qd, " Nature of address indicator", first, 0, 6,
+    OctetLine(ctx, "Octet-1", first);
+    FieldLine(ctx, " Nature of address indicator", first, 0, 6,
               LookupText(kNatureOfAddress, FieldValue(first, 0, 6)));
-    Line(qd, " Spare", Bits(first, 7, 7));
-    OctetLine(qd, "Octet-2", second);
-    FieldLine(qd, " Screening Indicator", second, 0, 1,
+    Line(ctx, " Spare", Bits(first, 7, 7));
+    OctetLine(ctx, "Octet-2", second);
+    FieldLine(ctx, " Screening Indicator", second, 0, 1,
               LookupText(kScreening, FieldValue(second, 0, 1)));
-    FieldLine(qd, " Presentation Restriction Indicator", second, 2, 3,
+    FieldLine(ctx, " Presentation Restriction Indicator", second, 2, 3,
               LookupText(kPresentation, FieldValue(second, 2, 3)));
-    FieldLine(qd, " Numbering Plan Indicator", second, 4, 6,
+    FieldLine(ctx, " Numbering Plan Indicator", second, 4, 6,
               LookupText(kNumberingPlan, FieldValue(second, 4, 6)));
-    FieldLine(qd, " Number Incomplete Indicator (NI)", second, 7, 7,
+    FieldLine(ctx, " Number Incomplete Indicator (NI)", second, 7, 7,
               LookupText(kNumberIncomplete, FieldValue(second, 7, 7)));
-    CountLines(qd, o, "Octet-3", true);
-    OctetLine(qd, "Octet-4 (Filler)", o.At(4));
-    AddressDigits(qd, o, attributeName);
+    CountLines(ctx, o, "Octet-3", true);
+    OctetLine(ctx, "Octet-4 (Filler)", o.At(4));
+    AddressDigits(ctx, o, attributeName);
 }
 
-void DecodePlainNumber(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodePlainNumber(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                        std::string_view) {
     const HexOctets o(value);
     if (o.Count() < 4) return;
-    HeaderLines(qd, o, kSpareHeader);
-    AddressDigits(qd, o, attributeName);
+    HeaderLines(ctx, o, kSpareHeader);
+    AddressDigits(ctx, o, attributeName);
 }
 
-void DecodeAmount(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeAmount(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                   std::string_view) {
     const HexOctets o(value);
     if (o.Count() < 6) return;
-    HeaderLines(qd, o, kSpareHeader);
+    HeaderLines(ctx, o, kSpareHeader);
     const int fifth = o.At(5);
-    OctetLine(qd, "Octet-5", fifth);
-    FieldLine(qd, " Currency", fifth, 0, 3,
+    OctetLine(ctx, "Octet-5", fifth);
+    FieldLine(ctx, " Currency", fifth, 0, 3,
               LookupText(kCurrency, FieldValue(fifth, 0, 3), "not used"));
     const int decimals = FieldValue(fifth, 4, 6);
-    FieldLine(qd, " Decimal", fifth, 4, 6, LookupText(kDecimals, decimals, "not used"));
+    FieldLine(ctx, " Decimal", fifth, 4, 6, LookupText(kDecimals, decimals, "not used"));
     const char sign = FieldValue(fifth, 7, 7) == 0 ? '+' : '-';
-    Line(qd, " Sign", Bits(fifth, 7, 7) + ", = '" + sign + "'");
+    Line(ctx, " Sign", Bits(fifth, 7, 7) + ", = '" + sign + "'");
     const int count = o.At(3);
     // The count holds the two half-octets of octet 5; a count of 1 leaves
     // no digits and no price.
@@ -315,7 +317,7 @@ void DecodeAmount(QuorvanDecoder& qd, std::string_view value, std::string_view a
     std::string digits = o.Digits(6, SIZE_MAX, static_cast<std::size_t>(count - 2));
     const auto d = static_cast<std::size_t>(decimals);
     if (d >= 1 && d <= 6 && digits.size() >= d) digits.insert(digits.size() - d, ".");
-    Line(qd, "Price", sign + digits + ", " + std::string(attributeName));
+    Line(ctx, "Price", sign + digits + ", " + std::string(attributeName));
 }
 
 namespace {
@@ -326,20 +328,20 @@ std::string DateText(const HexOctets& o) {
 
 }  // namespace
 
-void DecodeAnnouncementDate(QuorvanDecoder& qd, std::string_view value,
+void DecodeAnnouncementDate(DecodeContext& ctx, std::string_view value,
                             std::string_view attributeName, std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 8) return;
-    HeaderLines(qd, o, kNotUsedHeader);
+    HeaderLines(ctx, o, kNotUsedHeader);
     if (o.At(3) == 0) return;
-    Line(qd, "Date", DateText(o) + ", " + std::string(attributeName));
+    Line(ctx, "Date", DateText(o) + ", " + std::string(attributeName));
 }
 
-void DecodeDateTimeWithZone(QuorvanDecoder& qd, std::string_view value,
+void DecodeDateTimeWithZone(DecodeContext& ctx, std::string_view value,
                             std::string_view attributeName, std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 12) return;
-    HeaderLines(qd, o, kNotUsedHeader);
+    HeaderLines(ctx, o, kNotUsedHeader);
     const int zone = o.At(12);
     const int quarters = FieldValue(zone, 0, 2) * 10 + FieldValue(zone, 4, 7);
     const int minutes = quarters * 15;
@@ -348,32 +350,32 @@ void DecodeDateTimeWithZone(QuorvanDecoder& qd, std::string_view value,
     if (o.At(3) == 0) return;
     std::string time;
     for (std::size_t n = 9; n <= 11; ++n) time += o.Digits(n, n) + ":";
-    Line(qd, "Date and Time",
+    Line(ctx, "Date and Time",
          DateText(o) + " " + time + " " + zoneText + ", " + std::string(attributeName));
 }
 
-void DecodeCarrierPic(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeCarrierPic(DecodeContext& ctx, std::string_view value, std::string_view,
                       std::string_view) {
     const HexOctets o(value);
     if (o.Count() < 6 || o.Count() > 12) return;
     const int first = o.At(1);
-    OctetLine(qd, "Octet-1", first);
-    FieldLine(qd, " PIC Owner", first, 0, 6,
+    OctetLine(ctx, "Octet-1", first);
+    FieldLine(ctx, " PIC Owner", first, 0, 6,
               LookupText(kPicOwner, FieldValue(first, 0, 6), "Spare"));
-    OctetLine(qd, "Octet-2 (spare)", o.At(2));
-    OctetLine(qd, "Octet-3 (No of digits)", o.At(3));
-    OctetLine(qd, "Octet-4 (spare)", o.At(4));
-    Line(qd, " PIC Digits", o.Digits(5, SIZE_MAX, static_cast<std::size_t>(o.At(3))));
+    OctetLine(ctx, "Octet-2 (spare)", o.At(2));
+    OctetLine(ctx, "Octet-3 (No of digits)", o.At(3));
+    OctetLine(ctx, "Octet-4 (spare)", o.At(4));
+    Line(ctx, " PIC Digits", o.Digits(5, SIZE_MAX, static_cast<std::size_t>(o.At(3))));
 }
 
-void DecodeUsageAccumulatorDelta(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeUsageAccumulatorDelta(DecodeContext& ctx, std::string_view value, std::string_view,
                                  std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 8) return;
-    HeaderLines(qd, o, kAccumulatorHeader);
+    HeaderLines(ctx, o, kAccumulatorHeader);
     const int count = o.At(3);
     if (count == 0) return;
-    Line(qd, "Usage Accumulator Delta",
+    Line(ctx, "Usage Accumulator Delta",
          SignedHexAndDecimal(o.Digits(5, 8, static_cast<std::size_t>(count))), 34);
 }
 
@@ -381,33 +383,34 @@ namespace {
 
 // "Accumulator k", ten blanks, ": " and the accumulator of the four octets
 // from `first`.
-void AccumulatorLine(QuorvanDecoder& qd, const HexOctets& o, int k, std::size_t first) {
-    qd.PrintPlain("Accumulator " + std::to_string(k) + std::string(10, ' ') + ": " +
-                  SignedHexAndDecimal(o.Digits(first, first + 3)));
+void AccumulatorLine(DecodeContext& ctx, const HexOctets& o, int k, std::size_t first) {
+    ctx.Printer().PrintPlain("Accumulator " + std::to_string(k) + std::string(10, ' ') + ": " +
+                             SignedHexAndDecimal(o.Digits(first, first + 3)));
 }
 
 }  // namespace
 
-void DecodeUsageAccumulators1(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeUsageAccumulators1(DecodeContext& ctx, std::string_view value, std::string_view,
                               std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 16) return;
-    HeaderLines(qd, o, kAccumulatorHeader);
+    HeaderLines(ctx, o, kAccumulatorHeader);
     if (o.At(3) != 24) return;
-    for (int k = 1; k <= 3; ++k) AccumulatorLine(qd, o, k, 5 + 4 * static_cast<std::size_t>(k - 1));
+    for (int k = 1; k <= 3; ++k)
+        AccumulatorLine(ctx, o, k, 5 + 4 * static_cast<std::size_t>(k - 1));
 }
 
-void DecodeUsageAccumulators2(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeUsageAccumulators2(DecodeContext& ctx, std::string_view value, std::string_view,
                               std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 14) return;
-    HeaderLines(qd, o, kAccumulatorHeader);
+    HeaderLines(ctx, o, kAccumulatorHeader);
     if (o.At(3) == 20) {
-        AccumulatorLine(qd, o, 3, 5);
-        AccumulatorLine(qd, o, 4, 9);
+        AccumulatorLine(ctx, o, 3, 5);
+        AccumulatorLine(ctx, o, 4, 9);
     }
     const int selection = o.At(13);
-    OctetLine(qd, "Octet-13", selection, 39);
+    OctetLine(ctx, "Octet-13", selection, 39);
     std::string selected;
     if (selection == 0) {
         selected = "No Accumulator selected for update during call";
@@ -416,225 +419,227 @@ void DecodeUsageAccumulators2(QuorvanDecoder& qd, std::string_view value, std::s
     } else {
         selected = kNotUsed;
     }
-    FieldLine(qd, " Accumulator Id", selection, 0, 1, selected, 39);
+    FieldLine(ctx, " Accumulator Id", selection, 0, 1, selected, 39);
     const int validity = o.At(14);
-    OctetLine(qd, "Octet-14", validity, 39);
+    OctetLine(ctx, "Octet-14", validity, 39);
     for (int k = 0; k <= 4; ++k) {
         const bool valid = FieldValue(validity, k, k) != 0;
-        FieldLine(qd, " Valid Accumulators", validity, k, k,
+        FieldLine(ctx, " Valid Accumulators", validity, k, k,
                   "Usage accumulator " + std::to_string(k + 1) + (valid ? " valid" : " not valid"));
     }
-    Line(qd, " Spare", Bits(validity, 5, 7));
+    Line(ctx, " Spare", Bits(validity, 5, 7));
 }
 
 namespace {
 
-void DedicatedAccountLines(QuorvanDecoder& qd, const HexOctets& o) {
-    HeaderLines(qd, o, kNotUsedHeader);
+void DedicatedAccountLines(DecodeContext& ctx, const HexOctets& o) {
+    HeaderLines(ctx, o, kNotUsedHeader);
     const int fifth = o.At(5);
-    OctetLine(qd, "Octet-5", fifth);
+    OctetLine(ctx, "Octet-5", fifth);
     const int id = FieldValue(fifth, 0, 3);
     FieldLine(
-        qd, " Dedicated Account ID", fifth, 0, 3,
+        ctx, " Dedicated Account ID", fifth, 0, 3,
         id >= 1 && id <= 5 ? "Dedicated Account " + std::to_string(id) : std::string(kNotUsed));
 }
 
 }  // namespace
 
-void DecodeDedicatedAccountId(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeDedicatedAccountId(DecodeContext& ctx, std::string_view value, std::string_view,
                               std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 6) return;
-    DedicatedAccountLines(qd, o);
-    OctetLine(qd, "Octet-6 (Filler)", o.At(6));
+    DedicatedAccountLines(ctx, o);
+    OctetLine(ctx, "Octet-6 (Filler)", o.At(6));
 }
 
-void DecodeDedicatedAccountInfo(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeDedicatedAccountInfo(DecodeContext& ctx, std::string_view value, std::string_view,
                                 std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 10) return;
-    DedicatedAccountLines(qd, o);
+    DedicatedAccountLines(ctx, o);
     const int sixth = o.At(6);
-    OctetLine(qd, "Octet-6", sixth);
-    FieldLine(qd, " Service Interrupt Indication", sixth, 0, 0,
+    OctetLine(ctx, "Octet-6", sixth);
+    FieldLine(ctx, " Service Interrupt Indication", sixth, 0, 0,
               LookupText(kServiceInterrupt, FieldValue(sixth, 0, 0)));
-    Line(qd, " Not used", Bits(sixth, 1, 7));
-    Line(qd, " Value", HexAndDecimal(o.SwappedHex(7, 4)));
+    Line(ctx, " Not used", Bits(sixth, 1, 7));
+    Line(ctx, " Value", HexAndDecimal(o.SwappedHex(7, 4)));
 }
 
-void DecodeExtensionIntegers(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeExtensionIntegers(DecodeContext& ctx, std::string_view value, std::string_view,
                              std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 14) return;
-    HeaderLines(qd, o, kNotUsedHeader);
+    HeaderLines(ctx, o, kNotUsedHeader);
     const int fifth = o.At(5);
-    OctetLine(qd, "Octet-5", fifth);
+    OctetLine(ctx, "Octet-5", fifth);
     for (int k = 1; k <= 4; ++k) {
         const std::string name = "ExtensionInt" + std::to_string(k);
         const bool valid = FieldValue(fifth, k - 1, k - 1) != 0;
-        FieldLine(qd, " " + name, fifth, k - 1, k - 1, name + (valid ? " valid" : " not valid"));
+        FieldLine(ctx, " " + name, fifth, k - 1, k - 1, name + (valid ? " valid" : " not valid"));
     }
-    OctetLine(qd, "Octet-6 (Filler)", o.At(6));
+    OctetLine(ctx, "Octet-6 (Filler)", o.At(6));
     for (int k = 1; k <= 4; ++k) {
         if (FieldValue(fifth, k - 1, k - 1) == 0) continue;
-        qd.PrintPlain(" Value ExtInt-" + std::to_string(k) + std::string(6, ' ') + ": " +
-                      HexAndDecimal(o.SwappedHex(7 + 2 * static_cast<std::size_t>(k - 1), 2)));
+        ctx.Printer().PrintPlain(
+            " Value ExtInt-" + std::to_string(k) + std::string(6, ' ') + ": " +
+            HexAndDecimal(o.SwappedHex(7 + 2 * static_cast<std::size_t>(k - 1), 2)));
     }
 }
 
 // ---- Coded values ----
 
-void DecodeTrafficCase(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeTrafficCase(DecodeContext& ctx, std::string_view value, std::string_view,
                        std::string_view) {
-    CodedValue(qd, value, "trafficCase : ", [](int v) { return ValueAndMeaning(v, kTrafficCase); });
+    CodedValue(ctx, value,
+               "trafficCase : ", [](int v) { return ValueAndMeaning(v, kTrafficCase); });
 }
 
-void DecodeTeleServiceCode(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeTeleServiceCode(DecodeContext& ctx, std::string_view value, std::string_view,
                            std::string_view) {
-    CodedValue(qd, value, "teleServiceCode : ", [](int v) {
+    CodedValue(ctx, value, "teleServiceCode : ", [](int v) {
         if (v >= 65526) return std::to_string(v) + ", Extension TSC-" + std::to_string(v - 65525);
         return ValueAndMeaning(v, kTeleService);
     });
 }
 
-void DecodeCallSetUpResultCode(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeCallSetUpResultCode(DecodeContext& ctx, std::string_view value, std::string_view,
                                std::string_view) {
-    CodedValue(qd, value, "callSetUpResultCode : ", [](int v) {
+    CodedValue(ctx, value, "callSetUpResultCode : ", [](int v) {
         return ValueAndMeaning(v, kCallSetUpResult);
     });
 }
 
-void DecodeAccountOrder(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeAccountOrder(DecodeContext& ctx, std::string_view value, std::string_view,
                         std::string_view) {
-    CodedValue(qd, value,
+    CodedValue(ctx, value,
                "accountOrder : ", [](int v) { return ValueAndMeaning(v, kAccountOrder); });
 }
 
-void DecodeUnitType(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeUnitType(DecodeContext& ctx, std::string_view value, std::string_view,
                     std::string_view) {
-    CodedValue(qd, value, "Unit Type : ", [](int v) { return ValueAndMeaning(v, kUnitType); });
+    CodedValue(ctx, value, "Unit Type : ", [](int v) { return ValueAndMeaning(v, kUnitType); });
 }
 
-void DecodeSmsDeliveryStatus(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeSmsDeliveryStatus(DecodeContext& ctx, std::string_view value, std::string_view,
                              std::string_view) {
-    CodedValue(qd, value,
+    CodedValue(ctx, value,
                "Delivery Status : ", [](int v) { return ValueAndMeaning(v, kSmsDeliveryStatus); });
 }
 
-void DecodeSubscriptionType(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeSubscriptionType(DecodeContext& ctx, std::string_view value, std::string_view,
                             std::string_view) {
-    CodedValue(qd, value, "Subscription Type : ", [](int v) {
+    CodedValue(ctx, value, "Subscription Type : ", [](int v) {
         if (v == 0) return std::string("ST not defined (0)");
         if (v <= 127) return "ST " + std::to_string(v);
         return "Not used (" + std::to_string(v) + ")";
     });
 }
 
-void DecodeNetworkId(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeNetworkId(DecodeContext& ctx, std::string_view value, std::string_view,
                      std::string_view) {
-    CodedValue(qd, value, "Network Identifier : ", [](int v) {
+    CodedValue(ctx, value, "Network Identifier : ", [](int v) {
         if (v == 65535) return "NI " + std::to_string(v);
         return "Not used (" + std::to_string(v) + ")";
     });
 }
 
-void DecodeFamilyAndFriends(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeFamilyAndFriends(DecodeContext& ctx, std::string_view value, std::string_view,
                             std::string_view) {
-    CodedValue(qd, value, "Family And Friends Indicator : ", [](int v) {
+    CodedValue(ctx, value, "Family And Friends Indicator : ", [](int v) {
         return v == 0 ? std::string(kNotUsed) : std::to_string(v);
     });
 }
 
-void DecodeGprsQos(QuorvanDecoder& qd, std::string_view value, std::string_view, std::string_view) {
-    CodedValue(qd, value, "GPRSQoS : ", [](int v) { return std::to_string(v); });
+void DecodeGprsQos(DecodeContext& ctx, std::string_view value, std::string_view, std::string_view) {
+    CodedValue(ctx, value, "GPRSQoS : ", [](int v) { return std::to_string(v); });
 }
 
-void DecodeInteger(QuorvanDecoder& qd, std::string_view value, std::string_view, std::string_view) {
-    CodedValue(qd, value, "Integer : ", [](int v) { return std::to_string(v) + ", "; });
+void DecodeInteger(DecodeContext& ctx, std::string_view value, std::string_view, std::string_view) {
+    CodedValue(ctx, value, "Integer : ", [](int v) { return std::to_string(v) + ", "; });
 }
 
-void DecodeReservationLifeTime(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeReservationLifeTime(DecodeContext& ctx, std::string_view value, std::string_view,
                                std::string_view) {
-    CodedValue(qd, value, "Reservation Life Time : ", [](int v) {
+    CodedValue(ctx, value, "Reservation Life Time : ", [](int v) {
         if (v <= 3600) return std::to_string(v) + " Seconds";
         return std::string("Error : Unknown");
     });
 }
 
-void DecodeSeconds(QuorvanDecoder& qd, std::string_view value, std::string_view, std::string_view) {
-    CodedValue(qd, value, "Seconds : ", [](int v) {
+void DecodeSeconds(DecodeContext& ctx, std::string_view value, std::string_view, std::string_view) {
+    CodedValue(ctx, value, "Seconds : ", [](int v) {
         if (v > 32767) return std::string("Error : Unknown");
         return std::to_string(v) + " Seconds (" + TwoDigits(v / 3600) + ":" +
                TwoDigits(v / 60 % 60) + ":" + TwoDigits(v % 60) + ")";
     });
 }
 
-void DecodeFlag(QuorvanDecoder& qd, std::string_view value, std::string_view, std::string_view) {
+void DecodeFlag(DecodeContext& ctx, std::string_view value, std::string_view, std::string_view) {
     if (value.empty()) {
-        qd.PrintPlain("False");
+        ctx.Printer().PrintPlain("False");
         return;
     }
-    CodedValue(qd, value, "", [](int v) { return std::string(v == 1 ? "True" : kNotUsed); });
+    CodedValue(ctx, value, "", [](int v) { return std::string(v == 1 ? "True" : kNotUsed); });
 }
 
-void DecodeTimeOfDay(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeTimeOfDay(DecodeContext& ctx, std::string_view value, std::string_view,
                      std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 2) return;
     std::string text = o.Digits(2, 2) + ":" + o.Digits(1, 1);
     if (text == "88:88") text += " time not available";
-    qd.PrintPlain("Time : " + text);
+    ctx.Printer().PrintPlain("Time : " + text);
 }
 
-void DecodeLongInteger(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeLongInteger(DecodeContext& ctx, std::string_view value, std::string_view,
                        std::string_view) {
-    LongValue(qd, value, "LongInteger : ");
+    LongValue(ctx, value, "LongInteger : ");
 }
 
-void DecodeMilliSecond100(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeMilliSecond100(DecodeContext& ctx, std::string_view value, std::string_view,
                           std::string_view) {
-    LongValue(qd, value, "MilliSecond100 : ");
+    LongValue(ctx, value, "MilliSecond100 : ");
 }
 
-void DecodeServiceKey(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeServiceKey(DecodeContext& ctx, std::string_view value, std::string_view,
                       std::string_view) {
-    LongValue(qd, value, "Service Key : ");
+    LongValue(ctx, value, "Service Key : ");
 }
 
-void DecodeFirstInterrogationResult(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeFirstInterrogationResult(DecodeContext& ctx, std::string_view value, std::string_view,
                                     std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 2) return;
-    OctetLine(qd, "Octet-1", o.At(1));
-    FieldLineAsIs(qd, " First Interrogation Result Code(1) : ", o.At(1),
+    OctetLine(ctx, "Octet-1", o.At(1));
+    FieldLineAsIs(ctx, " First Interrogation Result Code(1) : ", o.At(1),
                   LookupText(kFirstDecision, o.At(1), kNotUsed));
-    OctetLine(qd, "Octet-2", o.At(2));
-    FieldLineAsIs(qd, " First Interrogation Result Code(2) : ", o.At(2),
+    OctetLine(ctx, "Octet-2", o.At(2));
+    FieldLineAsIs(ctx, " First Interrogation Result Code(2) : ", o.At(2),
                   FaultText(o.At(2), kFirstInterrogationReasons));
 }
 
-void DecodeIntermediateInterrogationResult(QuorvanDecoder& qd, std::string_view value,
+void DecodeIntermediateInterrogationResult(DecodeContext& ctx, std::string_view value,
                                            std::string_view, std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 2) return;
-    OctetLine(qd, "Octet-1", o.At(1));
-    FieldLineAsIs(qd, " Intermediate Interrogation Result Code (1): ", o.At(1),
+    OctetLine(ctx, "Octet-1", o.At(1));
+    FieldLineAsIs(ctx, " Intermediate Interrogation Result Code (1): ", o.At(1),
                   LookupText(kIntermediateDecision, o.At(1), kNotUsed));
-    OctetLine(qd, "Octet-2", o.At(2));
-    FieldLineAsIs(qd, " Intermediate Interrogation Result Code (2): ", o.At(2),
+    OctetLine(ctx, "Octet-2", o.At(2));
+    FieldLineAsIs(ctx, " Intermediate Interrogation Result Code (2): ", o.At(2),
                   FaultText(o.At(2), kReportFaults));
 }
 
-void DecodeFinalReportResult(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeFinalReportResult(DecodeContext& ctx, std::string_view value, std::string_view,
                              std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 2) return;
-    OctetLine(qd, "Octet-1 (Not used)", o.At(1));
-    OctetLine(qd, "Octet-2", o.At(2));
-    FieldLine(qd, " Final Report Result Code", o.At(2), 0, 7, FaultText(o.At(2), kReportFaults));
+    OctetLine(ctx, "Octet-1 (Not used)", o.At(1));
+    OctetLine(ctx, "Octet-2", o.At(2));
+    FieldLine(ctx, " Final Report Result Code", o.At(2), 0, 7, FaultText(o.At(2), kReportFaults));
 }
 
-void DecodeAnnouncementLogic(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeAnnouncementLogic(DecodeContext& ctx, std::string_view value, std::string_view,
                              std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 4) return;
@@ -660,34 +665,33 @@ void DecodeAnnouncementLogic(QuorvanDecoder& qd, std::string_view value, std::st
     }};
     const auto print = [&](int octet, std::span<const Field> fields) {
         for (const Field& f : fields) {
-            FieldLine(qd, f.label, octet, f.first, f.last,
+            FieldLine(ctx, f.label, octet, f.first, f.last,
                       LookupText(f.meanings, FieldValue(octet, f.first, f.last), kNotUsed),
                       f.width);
         }
     };
-    OctetLine(qd, "Octet-1", o.At(1));
+    OctetLine(ctx, "Octet-1", o.At(1));
     print(o.At(1), first);
-    OctetLine(qd, "Octet-2", o.At(2));
+    OctetLine(ctx, "Octet-2", o.At(2));
     print(o.At(2), second);
     const int third = o.At(3);
-    OctetLine(qd, "Octet-3", third);
-    FieldLine(qd, " Variable Part Number", third, 0, 1,
+    OctetLine(ctx, "Octet-3", third);
+    FieldLine(ctx, " Variable Part Number", third, 0, 1,
               LookupText(kPlayNumber, FieldValue(third, 0, 1), kNotUsed), kShort);
-    FieldLine(qd, " Variable Part Integer", third, 2, 7, kNotUsed, kShort);
-    OctetLine(qd, "Octet-4 (Not used)", o.At(4), kShort);
+    FieldLine(ctx, " Variable Part Integer", third, 2, 7, kNotUsed, kShort);
+    OctetLine(ctx, "Octet-4 (Not used)", o.At(4), kShort);
 }
 
-void DecodeTextString(QuorvanDecoder& qd, std::string_view value, std::string_view,
+void DecodeTextString(DecodeContext& ctx, std::string_view value, std::string_view,
                       std::string_view) {
     const HexOctets o(value);
     if (o.Count() < 1 || o.Count() > 29) return;
     std::string text;
     for (std::size_t n = 1; n <= o.Count(); ++n) text += PrintableChar(o.At(n));
-    qd.PrintPlain("String : " + text);
+    ctx.Printer().PrintPlain("String : " + text);
 }
 
-void DecodeAnnouncementData(QuorvanDecoder&, std::string_view, std::string_view, std::string_view) {
-}
+void DecodeAnnouncementData(DecodeContext&, std::string_view, std::string_view, std::string_view) {}
 
 std::span<const NamedSabrelValueDecoder> SabrelValueDecoders() {
     static constexpr NamedSabrelValueDecoder kAll[] = {

@@ -11,86 +11,87 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
-using SabrelValueDecoder = void (*)(QuorvanDecoder& qd, std::string_view value,
+using SabrelValueDecoder = void (*)(DecodeContext& ctx, std::string_view value,
                                     std::string_view attributeName, std::string_view labelType);
 
 // ---- Digit-string attributes: four header octets, then digits or fields ----
-void DecodeNumberWithIndicators(QuorvanDecoder& qd, std::string_view value,
+void DecodeNumberWithIndicators(DecodeContext& ctx, std::string_view value,
                                 std::string_view attributeName, std::string_view labelType);
-void DecodePlainNumber(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodePlainNumber(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                        std::string_view labelType);
-void DecodeAmount(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeAmount(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                   std::string_view labelType);
-void DecodeAnnouncementDate(QuorvanDecoder& qd, std::string_view value,
+void DecodeAnnouncementDate(DecodeContext& ctx, std::string_view value,
                             std::string_view attributeName, std::string_view labelType);
-void DecodeDateTimeWithZone(QuorvanDecoder& qd, std::string_view value,
+void DecodeDateTimeWithZone(DecodeContext& ctx, std::string_view value,
                             std::string_view attributeName, std::string_view labelType);
-void DecodeCarrierPic(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeCarrierPic(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                       std::string_view labelType);
-void DecodeUsageAccumulatorDelta(QuorvanDecoder& qd, std::string_view value,
+void DecodeUsageAccumulatorDelta(DecodeContext& ctx, std::string_view value,
                                  std::string_view attributeName, std::string_view labelType);
-void DecodeUsageAccumulators1(QuorvanDecoder& qd, std::string_view value,
+void DecodeUsageAccumulators1(DecodeContext& ctx, std::string_view value,
                               std::string_view attributeName, std::string_view labelType);
-void DecodeUsageAccumulators2(QuorvanDecoder& qd, std::string_view value,
+void DecodeUsageAccumulators2(DecodeContext& ctx, std::string_view value,
                               std::string_view attributeName, std::string_view labelType);
-void DecodeDedicatedAccountId(QuorvanDecoder& qd, std::string_view value,
+void DecodeDedicatedAccountId(DecodeContext& ctx, std::string_view value,
                               std::string_view attributeName, std::string_view labelType);
-void DecodeDedicatedAccountInfo(QuorvanDecoder& qd, std::string_view value,
+void DecodeDedicatedAccountInfo(DecodeContext& ctx, std::string_view value,
                                 std::string_view attributeName, std::string_view labelType);
-void DecodeExtensionIntegers(QuorvanDecoder& qd, std::string_view value,
+void DecodeExtensionIntegers(DecodeContext& ctx, std::string_view value,
                              std::string_view attributeName, std::string_view labelType);
 
 // ---- Coded values, numbers, durations, result codes, texts ----
-void DecodeTrafficCase(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeTrafficCase(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                        std::string_view labelType);
-void DecodeTeleServiceCode(QuorvanDecoder& qd, std::string_view value,
+void DecodeTeleServiceCode(DecodeContext& ctx, std::string_view value,
                            std::string_view attributeName, std::string_view labelType);
-void DecodeCallSetUpResultCode(QuorvanDecoder& qd, std::string_view value,
+void DecodeCallSetUpResultCode(DecodeContext& ctx, std::string_view value,
                                std::string_view attributeName, std::string_view labelType);
-void DecodeAccountOrder(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeAccountOrder(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                         std::string_view labelType);
-void DecodeUnitType(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeUnitType(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                     std::string_view labelType);
-void DecodeSmsDeliveryStatus(QuorvanDecoder& qd, std::string_view value,
+void DecodeSmsDeliveryStatus(DecodeContext& ctx, std::string_view value,
                              std::string_view attributeName, std::string_view labelType);
-void DecodeSubscriptionType(QuorvanDecoder& qd, std::string_view value,
+void DecodeSubscriptionType(DecodeContext& ctx, std::string_view value,
                             std::string_view attributeName, std::string_view labelType);
-void DecodeNetworkId(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeNetworkId(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                      std::string_view labelType);
-void DecodeFamilyAndFriends(QuorvanDecoder& qd, std::string_view value,
+void DecodeFamilyAndFriends(DecodeContext& ctx, std::string_view value,
                             std::string_view attributeName, std::string_view labelType);
-void DecodeGprsQos(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeGprsQos(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                    std::string_view labelType);
-void DecodeInteger(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeInteger(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                    std::string_view labelType);
-void DecodeReservationLifeTime(QuorvanDecoder& qd, std::string_view value,
+void DecodeReservationLifeTime(DecodeContext& ctx, std::string_view value,
                                std::string_view attributeName, std::string_view labelType);
-void DecodeSeconds(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeSeconds(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                    std::string_view labelType);
-void DecodeFlag(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeFlag(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                 std::string_view labelType);
-void DecodeTimeOfDay(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeTimeOfDay(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                      std::string_view labelType);
-void DecodeLongInteger(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeLongInteger(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                        std::string_view labelType);
-void DecodeMilliSecond100(QuorvanDecoder& qd, std::string_view value,
+void DecodeMilliSecond100(DecodeContext& ctx, std::string_view value,
                           std::string_view attributeName, std::string_view labelType);
-void DecodeServiceKey(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeServiceKey(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                       std::string_view labelType);
-void DecodeFirstInterrogationResult(QuorvanDecoder& qd, std::string_view value,
+void DecodeFirstInterrogationResult(DecodeContext& ctx, std::string_view value,
                                     std::string_view attributeName, std::string_view labelType);
-void DecodeIntermediateInterrogationResult(QuorvanDecoder& qd, std::string_view value,
+void DecodeIntermediateInterrogationResult(DecodeContext& ctx, std::string_view value,
                                            std::string_view attributeName,
                                            std::string_view labelType);
-void DecodeFinalReportResult(QuorvanDecoder& qd, std::string_view value,
+void DecodeFinalReportResult(DecodeContext& ctx, std::string_view value,
                              std::string_view attributeName, std::string_view labelType);
-void DecodeAnnouncementLogic(QuorvanDecoder& qd, std::string_view value,
+void DecodeAnnouncementLogic(DecodeContext& ctx, std::string_view value,
                              std::string_view attributeName, std::string_view labelType);
-void DecodeTextString(QuorvanDecoder& qd, std::string_view value, std::string_view attributeName,
+void DecodeTextString(DecodeContext& ctx, std::string_view value, std::string_view attributeName,
                       std::string_view labelType);
-void DecodeAnnouncementData(QuorvanDecoder& qd, std::string_view value,
+void DecodeAnnouncementData(DecodeContext& ctx, std::string_view value,
                             std::string_view attributeName, std::string_view labelType);
 
 // Every decoder above with its name, in the order declared.

@@ -13,6 +13,7 @@
 
 #include "framework/BearerCapabilityTexts.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "paraminterp/HexOctets.h"
@@ -40,26 +41,26 @@ std::string HexOf(int octet) {
     return hex;
 }
 
-void Field(QuorvanDecoder& qd, std::string_view label, std::string_view value) {
-    qd.PrintLine("", label, value);
+void Field(DecodeContext& ctx, std::string_view label, std::string_view value) {
+    ctx.Printer().PrintLine("", label, value);
 }
 
 // " " + bit map with value + ", " + text.
-void BitsField(QuorvanDecoder& qd, std::string_view label, int octet, int first, int last,
+void BitsField(DecodeContext& ctx, std::string_view label, int octet, int first, int last,
                std::string_view text) {
-    Field(qd, label,
+    Field(ctx, label,
           " " + GetBitmapAndDecimalValue(octet, first, last, 8) + ", " + std::string(text));
 }
 
 template <class Rows>
-void TableField(QuorvanDecoder& qd, std::string_view label, int octet, int first, int last,
+void TableField(DecodeContext& ctx, std::string_view label, int octet, int first, int last,
                 const Rows& rows, std::string_view other) {
     const int value = (octet >> first) & ((1 << (last - first + 1)) - 1);
-    BitsField(qd, label, octet, first, last, LookupText(rows, value, other));
+    BitsField(ctx, label, octet, first, last, LookupText(rows, value, other));
 }
 
-void OctetHeader(QuorvanDecoder& qd, int octet, std::string_view name) {
-    Field(qd, "",
+void OctetHeader(DecodeContext& ctx, int octet, std::string_view name) {
+    Field(ctx, "",
           " " + GetBitmapAndHexValue(HexOf(octet), 0, 7, 8) + ", Octet-" + std::string(name));
 }
 
@@ -123,27 +124,29 @@ constexpr ValueText kLayer3Protocols[] = {{2, "Recommendation Q.931/I.451"},
                                           {6, "Recommendation X.25, packet layer"},
                                           {11, "ISO/IEC TR 9577"}};
 
-void Extension(QuorvanDecoder& qd, std::string_view label, int octet) {
-    TableField(qd, label, octet, 7, 7, kExtension, "");
+void Extension(DecodeContext& ctx, std::string_view label, int octet) {
+    TableField(ctx, label, octet, 7, 7, kExtension, "");
 }
 
-void Identity(QuorvanDecoder& qd, int octet, int layer) {
+void Identity(DecodeContext& ctx, int octet, int layer) {
     const int identity = (octet >> 5) & 0x3;
     const std::string text = identity == layer ? "Layer " + std::to_string(layer) + " Identity"
                                                : "Error : This must be = " + std::to_string(layer);
-    BitsField(qd, "Layer 1 Idenntity (GF)", octet, 5, 6, text);
+    BitsField(ctx, "Layer 1 Idenntity (GF)", octet, 5, 6, text);
 }
 
-void Octet5b(QuorvanDecoder& qd, int o, int layer1Protocol) {
-    Extension(qd, "Ext Ind (ext) (H)", o);
+void Octet5b(DecodeContext& ctx, int o, int layer1Protocol) {
+    Extension(ctx, "Ext Ind (ext) (H)", o);
     const std::uint8_t octet[] = {static_cast<std::uint8_t>(o)};
     if (layer1Protocol == kV120) {
-        PrintFields(qd, ByteView(octet), "", bearertexts::kV120Fields, bearertexts::kFieldForm);
+        PrintFields(ctx.Printer(), ByteView(octet), "", bearertexts::kV120Fields,
+                    bearertexts::kFieldForm);
     } else {
-        TableField(qd, "Intermediate rate (GF)", o, 5, 6, kIntermediateRates, "");
-        PrintFields(qd, ByteView(octet), "", bearertexts::kV110Fields, bearertexts::kFieldForm);
+        TableField(ctx, "Intermediate rate (GF)", o, 5, 6, kIntermediateRates, "");
+        PrintFields(ctx.Printer(), ByteView(octet), "", bearertexts::kV110Fields,
+                    bearertexts::kFieldForm);
     }
-    BitsField(qd, "Spare (A)", o, 0, 0, "Spare");
+    BitsField(ctx, "Spare (A)", o, 0, 0, "Spare");
 }
 
 // ---- Codec type (Q.765.5 with TS 26.103) ----
@@ -179,52 +182,52 @@ constexpr int kEtsi = 2;
 constexpr std::string_view kRateLabels[] = {" 12.2", " 10.2", " 7.95", " 7.4",
                                             " 6.7",  " 5.9",  " 5.15", " 4.75"};
 
-void HexField(QuorvanDecoder& qd, std::string_view label, int octet, int first, int last) {
-    Field(qd, label, " " + GetBitmapAndHexValue(HexOf(octet), first, last, 8));
+void HexField(DecodeContext& ctx, std::string_view label, int octet, int first, int last) {
+    Field(ctx, label, " " + GetBitmapAndHexValue(HexOf(octet), first, last, 8));
 }
 
-void CodecSet(QuorvanDecoder& qd, std::string_view label, int octet, std::string_view on,
+void CodecSet(DecodeContext& ctx, std::string_view label, int octet, std::string_view on,
               std::string_view off) {
-    HexField(qd, label, octet, 0, 7);
+    HexField(ctx, label, octet, 0, 7);
     for (int bit = 7; bit >= 0; --bit) {
-        BitsField(qd, kRateLabels[7 - bit], octet, bit, bit, ((octet >> bit) & 1) != 0 ? on : off);
+        BitsField(ctx, kRateLabels[7 - bit], octet, bit, bit, ((octet >> bit) & 1) != 0 ? on : off);
     }
 }
 
-void WidebandConfiguration(QuorvanDecoder& qd, int type, int octet) {
+void WidebandConfiguration(DecodeContext& ctx, int type, int octet) {
     const int code = octet & 0x0F;
-    HexField(qd, "Config-WB-Code", octet, 0, 3);
-    HexField(qd, "Spare", octet, 4, 7);
+    HexField(ctx, "Config-WB-Code", octet, 0, 3);
+    HexField(ctx, "Spare", octet, 4, 7);
     const std::string blank = code == 5 ? "  " : " ";
     const auto modes = [&](bool allowed) {
-        for (const char* mode : {"12,65", "8,85", "6,60"}) Field(qd, "Config Mode", blank + mode);
-        Field(qd, "Optimisation Mode", blank + (allowed ? "Allowed" : "Forbidden"));
+        for (const char* mode : {"12,65", "8,85", "6,60"}) Field(ctx, "Config Mode", blank + mode);
+        Field(ctx, "Optimisation Mode", blank + (allowed ? "Allowed" : "Forbidden"));
     };
     if (type == 9 || type == 13) {
         if (code == 0) modes(false);
         return;
     }
     if (code > 5) return;
-    if (code == 2 || code == 3) Field(qd, "Config Mode", blank + "15,85");
-    if (code == 4 || code == 5) Field(qd, "Config Mode", blank + "23,85");
+    if (code == 2 || code == 3) Field(ctx, "Config Mode", blank + "15,85");
+    if (code == 4 || code == 5) Field(ctx, "Config Mode", blank + "23,85");
     modes(code % 2 == 1);
 }
 
-void NarrowbandConfiguration(QuorvanDecoder& qd, const HexOctets& o) {
+void NarrowbandConfiguration(DecodeContext& ctx, const HexOctets& o) {
     for (std::size_t n = 3; n <= o.Count(); ++n) {
         const int octet = o.At(n);
         if (n == 3) {
-            CodecSet(qd, "Active Codec Set", octet, "active", "not active");
+            CodecSet(ctx, "Active Codec Set", octet, "active", "not active");
         } else if (n == 4) {
-            CodecSet(qd, "Supported Codec Set", octet, "supported", "not supported");
+            CodecSet(ctx, "Supported Codec Set", octet, "supported", "not supported");
         } else if (n == 5) {
-            HexField(qd, "Optimisation Mode and MACS", octet, 0, 7);
-            BitsField(qd, " MACS", octet, 0, 2, "Number of codec modes allowed");
-            BitsField(qd, " Optimisation of the ACS", octet, 3, 3,
+            HexField(ctx, "Optimisation Mode and MACS", octet, 0, 7);
+            BitsField(ctx, " MACS", octet, 0, 2, "Number of codec modes allowed");
+            BitsField(ctx, " Optimisation of the ACS", octet, 3, 3,
                       (octet & 0x08) != 0 ? "supported" : "not supported");
-            Field(qd, " Spare", " " + GetBitmapAndDecimalValue(octet, 4, 7, 8));
+            Field(ctx, " Spare", " " + GetBitmapAndDecimalValue(octet, 4, 7, 8));
         } else {
-            Field(qd, "Optional Codec Configuration", " " + std::to_string(octet));
+            Field(ctx, "Optional Codec Configuration", " " + std::to_string(octet));
         }
     }
 }
@@ -271,7 +274,7 @@ constexpr int kLayer3 = 3;
 
 }  // namespace
 
-void DecodeGcpBearerCapability(QuorvanDecoder& qd, std::string_view value) {
+void DecodeGcpBearerCapability(DecodeContext& ctx, std::string_view value) {
     const HexOctets o = OctetStringContents(value, 32);
     const std::size_t n = o.Count();
     if (n == 0) return;
@@ -279,27 +282,27 @@ void DecodeGcpBearerCapability(QuorvanDecoder& qd, std::string_view value) {
     const auto remains = [&] { return k <= n; };
 
     const int o3 = o.At(k++);
-    OctetHeader(qd, o3, "3");
-    Extension(qd, "Ext ind (ext) (H)", o3);
-    TableField(qd, "Coding standard (GF)", o3, 5, 6, kCodingStandards, "");
-    TableField(qd, "Information transfer capability (EDCBA)", o3, 0, 4, kTransferCapabilities,
+    OctetHeader(ctx, o3, "3");
+    Extension(ctx, "Ext ind (ext) (H)", o3);
+    TableField(ctx, "Coding standard (GF)", o3, 5, 6, kCodingStandards, "");
+    TableField(ctx, "Information transfer capability (EDCBA)", o3, 0, 4, kTransferCapabilities,
                "Reserved");
     if (!remains()) return;
 
     const int o4 = o.At(k++);
-    OctetHeader(qd, o4, "4");
-    Extension(qd, "Ext ind (ext) (H)", o4);
-    TableField(qd, "Transfer mode (GF)", o4, 5, 6, kTransferModes, "Reserved");
+    OctetHeader(ctx, o4, "4");
+    Extension(ctx, "Ext ind (ext) (H)", o4);
+    TableField(ctx, "Transfer mode (GF)", o4, 5, 6, kTransferModes, "Reserved");
     const int rate = o4 & 0x1F;
     if (((o4 >> 5) & 0x3) == 0) {
-        TableField(qd, "Information transfer rate (EDCBA)", o4, 0, 4, kCircuitRates, "Reserved");
+        TableField(ctx, "Information transfer rate (EDCBA)", o4, 0, 4, kCircuitRates, "Reserved");
     } else {
-        TableField(qd, "Information transfer rate (EDCBA)", o4, 0, 4, kPacketRates, "Reserved");
+        TableField(ctx, "Information transfer rate (EDCBA)", o4, 0, 4, kPacketRates, "Reserved");
     }
     if (rate == kMultirate && remains()) {
         const int o41 = o.At(k++);
-        OctetHeader(qd, o41, "4.1");
-        BitsField(qd, "Rate multiplier (HGFEDCBA)", o41, 0, 7, "");
+        OctetHeader(ctx, o41, "4.1");
+        BitsField(ctx, "Rate multiplier (HGFEDCBA)", o41, 0, 7, "");
     }
     if (!remains()) return;
 
@@ -310,34 +313,34 @@ void DecodeGcpBearerCapability(QuorvanDecoder& qd, std::string_view value) {
     if (nextLayer() != kLayer2 && nextLayer() != kLayer3) {
         const int o5 = o.At(k++);
         const int layer1Protocol = o5 & 0x1F;
-        OctetHeader(qd, o5, "5");
-        TableField(qd, "User information layer 1 protocol (EDCBA)", o5, 0, 4, kLayer1Protocols,
+        OctetHeader(ctx, o5, "5");
+        TableField(ctx, "User information layer 1 protocol (EDCBA)", o5, 0, 4, kLayer1Protocols,
                    "Reserved");
-        Identity(qd, o5, 1);
-        Extension(qd, "Ext ind (ext) (H)", o5);
+        Identity(ctx, o5, 1);
+        Extension(ctx, "Ext ind (ext) (H)", o5);
         int previous = o5;
         for (const char* name : {"5a", "5b", "5c", "5d"}) {
             if ((previous & 0x80) != 0 || !remains()) break;
             const int octet = o.At(k++);
-            OctetHeader(qd, octet, name);
+            OctetHeader(ctx, octet, name);
             const std::string_view which = name;
             if (which == "5a") {
-                Extension(qd, "Ext Ind (ext) (H)", octet);
-                TableField(qd, "Synchronous/Asynchronous (G)", octet, 6, 6, kSynchronous, "");
-                TableField(qd, "Negotiation (F)", octet, 5, 5, kNegotiation, "");
-                TableField(qd, "User rate (EDCBA)", octet, 0, 4, kUserRates, "");
+                Extension(ctx, "Ext Ind (ext) (H)", octet);
+                TableField(ctx, "Synchronous/Asynchronous (G)", octet, 6, 6, kSynchronous, "");
+                TableField(ctx, "Negotiation (F)", octet, 5, 5, kNegotiation, "");
+                TableField(ctx, "User rate (EDCBA)", octet, 0, 4, kUserRates, "");
             } else if (which == "5b") {
-                Octet5b(qd, octet, layer1Protocol);
+                Octet5b(ctx, octet, layer1Protocol);
             } else if (which == "5c") {
-                Extension(qd, "Ext Ind (ext) (H)", octet);
-                TableField(qd, "Number of stop bits (GF)", octet, 5, 6, kStopBits, "");
-                TableField(qd, "Number of data bits excluding parity Bit if present (ED)", octet, 3,
-                           4, kDataBits, "");
-                TableField(qd, "Parity information (CBA)", octet, 0, 2, kParity, "Reserved");
+                Extension(ctx, "Ext Ind (ext) (H)", octet);
+                TableField(ctx, "Number of stop bits (GF)", octet, 5, 6, kStopBits, "");
+                TableField(ctx, "Number of data bits excluding parity Bit if present (ED)", octet,
+                           3, 4, kDataBits, "");
+                TableField(ctx, "Parity information (CBA)", octet, 0, 2, kParity, "Reserved");
             } else {
-                Extension(qd, "Ext Ind (ext) (H)", octet);
-                TableField(qd, "Mode duplex (G)", octet, 6, 6, kDuplex, "");
-                TableField(qd, "Modem type (FEDCBA)", octet, 0, 5, kModemTypes, "User specified");
+                Extension(ctx, "Ext Ind (ext) (H)", octet);
+                TableField(ctx, "Mode duplex (G)", octet, 6, 6, kDuplex, "");
+                TableField(ctx, "Modem type (FEDCBA)", octet, 0, 5, kModemTypes, "User specified");
             }
             previous = octet;
         }
@@ -346,81 +349,81 @@ void DecodeGcpBearerCapability(QuorvanDecoder& qd, std::string_view value) {
 
     if (nextLayer() != kLayer3) {
         const int o6 = o.At(k++);
-        OctetHeader(qd, o6, "6");
-        TableField(qd, "User information layer 2 protocol (EDCBA)", o6, 0, 4, kLayer2Protocols,
+        OctetHeader(ctx, o6, "6");
+        TableField(ctx, "User information layer 2 protocol (EDCBA)", o6, 0, 4, kLayer2Protocols,
                    "Reserved");
-        Identity(qd, o6, 2);
-        Extension(qd, "Ext ind (ext) (H)", o6);
+        Identity(ctx, o6, 2);
+        Extension(ctx, "Ext ind (ext) (H)", o6);
         if (!remains()) return;
     }
 
     const int o7 = o.At(k++);
-    OctetHeader(qd, o7, "7");
-    TableField(qd, "User information layer 3 protocol (EDCBA)", o7, 0, 4, kLayer3Protocols,
+    OctetHeader(ctx, o7, "7");
+    TableField(ctx, "User information layer 3 protocol (EDCBA)", o7, 0, 4, kLayer3Protocols,
                "Reserved");
-    Identity(qd, o7, 3);
-    Extension(qd, "Ext ind (ext) (H)", o7);
+    Identity(ctx, o7, 3);
+    Extension(ctx, "Ext ind (ext) (H)", o7);
     if ((o7 & 0x80) != 0 || !remains()) return;
 
     const int o7a = o.At(k++);
-    OctetHeader(qd, o7a, "7a");
-    BitsField(qd, "Additional layer 3 protocol information (MSB) (DCBA)", o7a, 0, 3,
+    OctetHeader(ctx, o7a, "7a");
+    BitsField(ctx, "Additional layer 3 protocol information (MSB) (DCBA)", o7a, 0, 3,
               "Most Significant Bits");
-    BitsField(qd, "Spare (GFE)", o7a, 4, 6, "Spare");
-    Extension(qd, "Ext ind (ext) (H)", o7a);
+    BitsField(ctx, "Spare (GFE)", o7a, 4, 6, "Spare");
+    Extension(ctx, "Ext ind (ext) (H)", o7a);
     if ((o7a & 0x80) != 0 || !remains()) return;
 
     const int o7b = o.At(k++);
-    OctetHeader(qd, o7b, "7b");
-    BitsField(qd, "Additional layer 3 protocol information (LSB) (DCBA)", o7b, 0, 3,
+    OctetHeader(ctx, o7b, "7b");
+    BitsField(ctx, "Additional layer 3 protocol information (LSB) (DCBA)", o7b, 0, 3,
               "Least Significant Bits");
-    Field(qd, "( Additional layer 3 protocol information",
+    Field(ctx, "( Additional layer 3 protocol information",
           " " + std::to_string((o7a & 0x0F) * 16 + (o7b & 0x0F)) + ")");
-    BitsField(qd, "Spare (GFE)", o7b, 4, 6, "Spare");
-    Extension(qd, "Ext ind (ext) (H)", o7b);
+    BitsField(ctx, "Spare (GFE)", o7b, 4, 6, "Spare");
+    Extension(ctx, "Ext ind (ext) (H)", o7b);
 }
 
-void DecodeGcpCodecType(QuorvanDecoder& qd, std::string_view value) {
+void DecodeGcpCodecType(DecodeContext& ctx, std::string_view value) {
     if (!value.starts_with("04") || value.size() < 8) return;
     const HexOctets o = OctetStringContents(value, 32);
     if (o.Count() < 2) return;
     const int organisation = o.At(1);
     const int type = o.At(2);
-    Field(qd, "Organization Identifier",
+    Field(ctx, "Organization Identifier",
           " " + GetBitmapAndHexValue(HexOf(organisation), 0, 7, 8) + ", " +
               std::string(LookupText(kOrganisations, organisation, "")));
     if (organisation == kItuT) {
-        Field(qd, "Codec Type",
+        Field(ctx, "Codec Type",
               " " + GetBitmapAndHexValue(HexOf(type), 0, 7, 8) + ", " +
                   std::string(LookupText(kItuCodecs, type, "spare")));
         return;
     }
     if (organisation != kEtsi) return;
-    Field(qd, "Codec Type",
+    Field(ctx, "Codec Type",
           " " + GetBitmapAndHexValue(HexOf(type), 0, 7, 8) + ", " +
               std::string(LookupText(kEtsiCodecs, type, "reserved")));
     const bool wideband = type == 9 || type == 10 || type == 12 || type == 13;
     if (wideband) {
-        if (o.Count() >= 3) WidebandConfiguration(qd, type, o.At(3));
+        if (o.Count() >= 3) WidebandConfiguration(ctx, type, o.At(3));
         return;
     }
-    NarrowbandConfiguration(qd, o);
+    NarrowbandConfiguration(ctx, o);
 }
 
-void DecodeGsmChannelCoding(QuorvanDecoder& qd, std::string_view value) {
+void DecodeGsmChannelCoding(DecodeContext& ctx, std::string_view value) {
     std::int16_t tag = 0;
     std::int16_t length = 0;
     std::string contents(value);
-    if (value.size() != 6 || !SplitBerTagAndLength(tag, length, contents, qd.Ui()) || tag != 4 ||
+    if (value.size() != 6 || !SplitBerTagAndLength(tag, length, contents, ctx.Ui()) || tag != 4 ||
         length != 1) {
-        qd.PrintPlain(value);
+        ctx.Printer().PrintPlain(value);
         return;
     }
     const auto octet = static_cast<int>(GcpHexNumber(contents));
-    qd.PrintPlain("Channel Mode : " + GetBitmapAndDecimalValue(octet, 4, 7, 8) + " = " +
-                  std::string(LookupText(kChannelModes, octet >> 4, "")));
-    qd.PrintPlain("Channel      : " + GetBitmapAndDecimalValue(octet, 0, 3, 8) + " = " +
-                  std::string(LookupText(kChannels, octet & 0x0F, "value is reserved")));
+    ctx.Printer().PrintPlain("Channel Mode : " + GetBitmapAndDecimalValue(octet, 4, 7, 8) + " = " +
+                             std::string(LookupText(kChannelModes, octet >> 4, "")));
+    ctx.Printer().PrintPlain("Channel      : " + GetBitmapAndDecimalValue(octet, 0, 3, 8) + " = " +
+                             std::string(LookupText(kChannels, octet & 0x0F, "value is reserved")));
 }
 
 std::string GetTmrText(std::string_view value) {
@@ -432,12 +435,13 @@ std::string GetTmrText(std::string_view value) {
     return GetBitMapFromHex(value.substr(4, 2), 0, 7, 8) + std::string(text);
 }
 
-void DecodePlmnBearerCapability(QuorvanDecoder& qd, ScriptHost& host, std::string_view value) {
+void DecodePlmnBearerCapability(DecodeContext& ctx, ScriptHost& host, std::string_view value) {
     const HexOctets o = OctetStringContents(value, 32);
     if (o.Count() == 0) return;
     // The element goes into the buffer as a nested decode: the octets, read
     // marks and lengths of the message being decoded come back afterwards.
-    qd.DecodeLaidOctets(o.Hex(1, o.Count()), [&] { host.DecodeDtapIei(1, "", "GSM-0408"); });
+    ctx.Services().DecodeLaidOctets(o.Hex(1, o.Count()),
+                                    [&] { host.DecodeDtapIei(1, "", "GSM-0408"); });
 }
 
 }  // namespace quorvan

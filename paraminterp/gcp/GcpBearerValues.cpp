@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
-#include "paraminterp/gcp/GcpBerValue.h"
 #include "paraminterp/HexOctets.h"
 #include "paraminterp/NsapAddress.h"
+#include "paraminterp/gcp/GcpBerValue.h"
 #include "platform/UserInterface.h"
 
 namespace quorvan {
 namespace {
 
-void Field(QuorvanDecoder& qd, std::string_view label, std::string_view value) {
-    qd.PrintLine("", label, value);
+void Field(DecodeContext& ctx, std::string_view label, std::string_view value) {
+    ctx.Printer().PrintLine("", label, value);
 }
 
 // ---- Bearer control tunnelling ----
@@ -42,10 +43,10 @@ std::string Bits(int octet, int first, int last) {
     return " " + GetBitmapAndDecimalValue(octet, first, last, 8);
 }
 
-void IpbcpText(QuorvanDecoder& qd, const HexOctets& o) {
+void IpbcpText(DecodeContext& ctx, const HexOctets& o) {
     std::string line;
     const auto flush = [&] {
-        qd.PrintPlain("Parameter : " + line);
+        ctx.Printer().PrintPlain("Parameter : " + line);
         line.clear();
     };
     for (std::size_t n = 3; n <= o.Count(); ++n) {
@@ -63,7 +64,7 @@ void IpbcpText(QuorvanDecoder& qd, const HexOctets& o) {
         if (o.At(n + 1) != 0x0A) {
             platform::MessageBox box;
             box.text = "Error : CR not followed by LF";
-            qd.Ui().ShowMessage(box);
+            ctx.Ui().ShowMessage(box);
         }
         ++n;  // the LF, or the octet that stood in its place
     }
@@ -72,42 +73,42 @@ void IpbcpText(QuorvanDecoder& qd, const HexOctets& o) {
 
 }  // namespace
 
-void DecodeBctp(QuorvanDecoder& qd, std::string_view value) {
+void DecodeBctp(DecodeContext& ctx, std::string_view value) {
     std::int16_t tag = 0;
     std::int16_t length = 0;
     std::string text(value);
     // A length the splitter could not take off (two or more length octets,
     // an open indefinite form) would be read as the BCTP octets: nothing is
     // printed for it.
-    if (!SplitBerTagAndLength(tag, length, text, qd.Ui())) return;
+    if (!SplitBerTagAndLength(tag, length, text, ctx.Ui())) return;
     if (tag != 4 || length < static_cast<std::int16_t>(kLeastBctpOctets)) return;
     const HexOctets o(text);
     if (o.Count() < 2) return;
     const int first = o.At(1);
     const int second = o.At(2);
-    Field(qd, "BCTP Indicator field. Octet-1", HexBits(first));
-    Field(qd, "BCTP Version Indicator", Bits(first, 0, 4));
-    Field(qd, "Spare (always 1)", Bits(first, 5, 5));
-    Field(qd, "BVEI",
+    Field(ctx, "BCTP Indicator field. Octet-1", HexBits(first));
+    Field(ctx, "BCTP Version Indicator", Bits(first, 0, 4));
+    Field(ctx, "Spare (always 1)", Bits(first, 5, 5));
+    Field(ctx, "BVEI",
           Bits(first, 6, 6) + ", " +
               ((first & 0x40) != 0 ? "Version Error Indication, BCTP version not supported"
                                    : "No indication"));
-    Field(qd, "Spare (always 0)", Bits(first, 7, 7));
+    Field(ctx, "Spare (always 0)", Bits(first, 7, 7));
     const int protocol = second & 0x3F;
-    Field(qd, "BCTP Indicator field. Octet-2", HexBits(second));
-    Field(qd, "Tunnelled Protocol Indicator",
+    Field(ctx, "BCTP Indicator field. Octet-2", HexBits(second));
+    Field(ctx, "Tunnelled Protocol Indicator",
           Bits(second, 0, 5) + ", " + std::string(LookupText(kTunnelledProtocols, protocol)));
-    Field(qd, "TPEI",
+    Field(ctx, "TPEI",
           Bits(second, 6, 6) + ", " +
               ((second & 0x40) != 0
                    ? "Protocol Error Indication, Bearer Control Protocol not supported"
                    : "No indication"));
-    Field(qd, "Spare (always 0)", Bits(second, 7, 7));
+    Field(ctx, "Spare (always 0)", Bits(second, 7, 7));
     if (protocol < kFirstTextProtocol) return;
-    qd.PrintPlain("IPBCP (Text Encoded)");
-    qd.PrintPlain("Tag       : " + std::to_string(tag));
-    qd.PrintPlain("Length    : " + std::to_string(length));
-    IpbcpText(qd, o);
+    ctx.Printer().PrintPlain("IPBCP (Text Encoded)");
+    ctx.Printer().PrintPlain("Tag       : " + std::to_string(tag));
+    ctx.Printer().PrintPlain("Length    : " + std::to_string(length));
+    IpbcpText(ctx, o);
 }
 
 // ---- Variable announcement parameters ----
@@ -150,7 +151,7 @@ enum class ApvState { kIndicator, kExtent, kSingleLength, kLength, kVariablePart
 
 }  // namespace
 
-std::string DecodeApvSpecificParameters(QuorvanDecoder& qd, std::string_view value) {
+std::string DecodeApvSpecificParameters(DecodeContext& ctx, std::string_view value) {
     if (value.size() <= 4 || !value.starts_with(kIa5Header)) return {};
     // The characters of the contents octets present (never beyond them).
     const HexOctets o(value.substr(kIa5Header.size()));
@@ -168,9 +169,9 @@ std::string DecodeApvSpecificParameters(QuorvanDecoder& qd, std::string_view val
         if (!joined.empty()) joined += ' ';
         joined += w;
     }
-    qd.PrintPlain("");
-    qd.PrintPlain(joined);
-    qd.PrintPlain("");
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain(joined);
+    ctx.Printer().PrintPlain("");
 
     ApvState state = ApvState::kIndicator;
     bool last = false;
@@ -181,13 +182,13 @@ std::string DecodeApvSpecificParameters(QuorvanDecoder& qd, std::string_view val
             case ApvState::kIndicator: {
                 const std::string& w = words[at++];
                 if (w == "0000") {
-                    Field(qd, "Last APV Indicator",
+                    Field(ctx, "Last APV Indicator",
                           w + ", This is the last APV signal for this announcement name.");
                 } else if (w == "0001") {
-                    Field(qd, "Last APV Indicator",
+                    Field(ctx, "Last APV Indicator",
                           w + ", More APV signals for this announcement name will follow.");
                 } else {
-                    Field(qd, "Last APV Indicator", w + ", Error - Invalid last APV indicator");
+                    Field(ctx, "Last APV Indicator", w + ", Error - Invalid last APV indicator");
                     return {};
                 }
                 state = ApvState::kExtent;
@@ -196,25 +197,25 @@ std::string DecodeApvSpecificParameters(QuorvanDecoder& qd, std::string_view val
             case ApvState::kExtent: {
                 const std::string& w = words[at++];
                 if (w == "0000") {
-                    Field(qd, "Extent Information", w + ", Only one variable part IE exists.");
+                    Field(ctx, "Extent Information", w + ", Only one variable part IE exists.");
                     state = ApvState::kSingleLength;
                 } else if (w == "0001") {
-                    Field(qd, "Extent Information",
+                    Field(ctx, "Extent Information",
                           w + ", More variable part IE will follow, either in this APV or in the "
                               "next coming APV signal");
                     state = ApvState::kLength;
                 } else if (w == "0003") {
-                    Field(qd, "Extent Information",
+                    Field(ctx, "Extent Information",
                           w + ", Last variable part IE. No more APV signal will follow.");
                     state = ApvState::kLength;
                     last = true;
                 } else if (w == "FFFF") {
-                    Field(qd, "Extent Information",
+                    Field(ctx, "Extent Information",
                           w + ", Indicates that the previous variable part information element "
                               "was the last in this APV signal.");
                     return {};
                 } else {
-                    Field(qd, "Extent Information", w + ", Error : Invalid Extent info");
+                    Field(ctx, "Extent Information", w + ", Error : Invalid Extent info");
                     return {};
                 }
                 break;
@@ -223,7 +224,7 @@ std::string DecodeApvSpecificParameters(QuorvanDecoder& qd, std::string_view val
             case ApvState::kLength: {
                 const std::string& w = words[at++];
                 count = Hex2Decimal(w);
-                Field(qd, "Length Indicator",
+                Field(ctx, "Length Indicator",
                       w + (state == ApvState::kSingleLength ? ", (=" : ", (") +
                           std::to_string(count) + "), Data words");
                 state = ApvState::kVariablePart;
@@ -238,8 +239,8 @@ std::string DecodeApvSpecificParameters(QuorvanDecoder& qd, std::string_view val
                     }
                     const std::string& phrase = words[at + static_cast<std::size_t>(count) - 1];
                     const std::int32_t code = Hex2Decimal(phrase);
-                    Field(qd, "Value", valueWords);
-                    Field(qd, "Pharse Type",
+                    Field(ctx, "Value", valueWords);
+                    Field(ctx, "Pharse Type",
                           phrase + ", (=" + std::to_string(code) + ") " +
                               std::string(LookupText(kPhraseTypes, code, "Unknown")));
                     at += static_cast<std::size_t>(count);
@@ -253,15 +254,15 @@ std::string DecodeApvSpecificParameters(QuorvanDecoder& qd, std::string_view val
     return {};
 }
 
-void DecodeGcpNsapProperty(QuorvanDecoder& qd, std::string_view value, std::string_view name,
+void DecodeGcpNsapProperty(DecodeContext& ctx, std::string_view value, std::string_view name,
                            std::string_view labelType) {
     if (value.size() != 44) return;
     std::int16_t tag = 0;
     std::int16_t length = 0;
     std::string text(value);
-    SplitBerTagAndLength(tag, length, text, qd.Ui());
+    SplitBerTagAndLength(tag, length, text, ctx.Ui());
     if (tag != 4 || length != 20) return;
-    DecodeNsapAddress(qd, text, std::string(name), std::string(labelType));
+    DecodeNsapAddress(ctx, text, std::string(name), std::string(labelType));
 }
 
 }  // namespace quorvan

@@ -8,18 +8,19 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // An OCTET STRING of at least five contents octets: the two BCTP octets,
 // and for a text-encoded tunnelled protocol its lines; nothing otherwise.
-void DecodeBctp(QuorvanDecoder& qd, std::string_view value);
+void DecodeBctp(DecodeContext& ctx, std::string_view value);
 // An IA5String of 92 characters: its words, then the walk through the
 // indicator, extent, length and variable-part words. The returned text is
 // empty (callers do not use it).
-std::string DecodeApvSpecificParameters(QuorvanDecoder& qd, std::string_view value);
+std::string DecodeApvSpecificParameters(DecodeContext& ctx, std::string_view value);
 // An OCTET STRING of 20 octets (44 hex digits) handed to the NSAP address
 // decoder; nothing otherwise.
-void DecodeGcpNsapProperty(QuorvanDecoder& qd, std::string_view value, std::string_view name,
+void DecodeGcpNsapProperty(DecodeContext& ctx, std::string_view value, std::string_view name,
                            std::string_view labelType);
 
 }  // namespace quorvan

@@ -11,6 +11,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 class ScriptHost;
 
@@ -27,26 +28,26 @@ struct GcpValue {
 
 // Hands the value to the decoder of the keyword; any other keyword, and
 // "GCP_MEDIAPROP", print nothing.
-void DecodeGcpValueByKeyword(QuorvanDecoder& qd, ScriptHost& host, std::string_view keyword,
+void DecodeGcpValueByKeyword(DecodeContext& ctx, ScriptHost& host, std::string_view keyword,
                              const GcpValue& v);
 
 // Identifiers.
-void DecodeGcpTerminationId(QuorvanDecoder& qd, const GcpValue& v);  // "GCP_TERMID"
-void DecodeGcpWildcard(QuorvanDecoder& qd, const GcpValue& v);       // "GCP_WILDCARD"
-void DecodeGcpContextId(QuorvanDecoder& qd, const GcpValue& v);      // "GCP_CONTEXTID"
-void DecodeGcpMtpAddress(QuorvanDecoder& qd, const GcpValue& v);     // "GCP_MTPADDR"
+void DecodeGcpTerminationId(DecodeContext& ctx, const GcpValue& v);  // "GCP_TERMID"
+void DecodeGcpWildcard(DecodeContext& ctx, const GcpValue& v);       // "GCP_WILDCARD"
+void DecodeGcpContextId(DecodeContext& ctx, const GcpValue& v);      // "GCP_CONTEXTID"
+void DecodeGcpMtpAddress(DecodeContext& ctx, const GcpValue& v);     // "GCP_MTPADDR"
 
 // Package-and-item names and parameter names.
-void DecodeGcpPackageName(QuorvanDecoder& qd, const GcpValue& v);          // "GCP_PKGNAME"
-void DecodeGcpEventParameterName(QuorvanDecoder& qd, const GcpValue& v);   // "GCP_EVENTPARA"
-void DecodeGcpSignalParameterName(QuorvanDecoder& qd, const GcpValue& v);  // "GCP_SIGPARA"
+void DecodeGcpPackageName(DecodeContext& ctx, const GcpValue& v);          // "GCP_PKGNAME"
+void DecodeGcpEventParameterName(DecodeContext& ctx, const GcpValue& v);   // "GCP_EVENTPARA"
+void DecodeGcpSignalParameterName(DecodeContext& ctx, const GcpValue& v);  // "GCP_SIGPARA"
 
 // The signal's own name for the packages whose parameter lines name the
 // signal; empty for the other packages.
 std::optional<std::string_view> GcpSignalNamedByPackage(int package, int signal);
 
 // Property and parameter values.
-void DecodeGcpParameterValue(QuorvanDecoder& qd, ScriptHost& host,
+void DecodeGcpParameterValue(DecodeContext& ctx, ScriptHost& host,
                              const GcpValue& v);  // "GCP_PARAVALUE"
 
 // The value of hex digits as a number (at most the last 16 digits count; a

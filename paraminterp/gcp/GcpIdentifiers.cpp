@@ -4,14 +4,15 @@
 #include <string>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/gcp/GcpDecoders.h"
 
 namespace quorvan {
 namespace {
 
-void Line(QuorvanDecoder& qd, const std::string& text) {
-    qd.PrintPlain(text);
+void Line(DecodeContext& ctx, const std::string& text) {
+    ctx.Printer().PrintPlain(text);
 }
 
 bool InTermination(const GcpValue& v) {
@@ -40,104 +41,104 @@ std::string_view TdmTransportText(unsigned transport) {
 
 }  // namespace
 
-void DecodeGcpTerminationId(QuorvanDecoder& qd, const GcpValue& v) {
+void DecodeGcpTerminationId(DecodeContext& ctx, const GcpValue& v) {
     // The root termination's reserved id is all ones, of any length H.248
     // allows (one to eight octets; equipment sends four or eight).
     if (IsRootId(v.value)) {
-        if (InTermination(v)) Line(qd, "Reserved for ROOT termination Id");
+        if (InTermination(v)) Line(ctx, "Reserved for ROOT termination Id");
         return;
     }
     if (v.value.size() != 8) {
-        Line(qd, "Error : Invalid length indicator for 'TerminationID'");
+        Line(ctx, "Error : Invalid length indicator for 'TerminationID'");
         return;
     }
     if (!InTermination(v)) return;
     const auto id = static_cast<std::uint32_t>(GcpHexNumber(v.value));
     switch (id >> 29) {
         case 0:
-            Line(qd, "Reserved : ");
+            Line(ctx, "Reserved : ");
             break;
         case 1: {
             const std::uint32_t mescId = ((id >> 24) & 0x3) * 4 + ((id >> 22) & 0x3);
             const std::uint32_t individual = id & 0x3FFFFF;
-            Line(qd, "Ephemeral termination (ATM/IP) : " + std::string(" MeSCId = ") +
-                         Number(mescId) + ", Individual = " + Number(individual));
+            Line(ctx, "Ephemeral termination (ATM/IP) : " + std::string(" MeSCId = ") +
+                          Number(mescId) + ", Individual = " + Number(individual));
             break;
         }
         case 2:
-            Line(qd, "TDM termination : TDM Transport " +
-                         std::string(TdmTransportText((id >> 26) & 0x7)) + "PCM " +
-                         Number((id >> 5) & 0x1FFFFF) + " : " + "TimeSlot " + Number(id & 0x1F));
+            Line(ctx, "TDM termination : TDM Transport " +
+                          std::string(TdmTransportText((id >> 26) & 0x7)) + "PCM " +
+                          Number((id >> 5) & 0x1FFFFF) + " : " + "TimeSlot " + Number(id & 0x1F));
             break;
         case 7:
-            Line(qd, "Reserved for ROOT termination Id");
+            Line(ctx, "Reserved for ROOT termination Id");
             break;
         default:
-            Line(qd, "Reserved");
+            Line(ctx, "Reserved");
             break;
     }
 }
 
-void DecodeGcpWildcard(QuorvanDecoder& qd, const GcpValue& v) {
+void DecodeGcpWildcard(DecodeContext& ctx, const GcpValue& v) {
     if (v.value.size() != 2) {
-        Line(qd, "Error : Invalid length indicator for 'WildCardField'");
+        Line(ctx, "Error : Invalid length indicator for 'WildCardField'");
         return;
     }
     if (!InTermination(v)) return;
     const auto octet = static_cast<std::int32_t>(GcpHexNumber(v.value));
-    Line(qd, "               Octet : " + GetBitmapAndHexValue(v.value, 0, 7, 8));
-    Line(qd, "Wildcard Mode        : " + GetBitmapAndDecimalValue(octet, 7, 7, 8) + ", " +
-                 ((octet & 0x80) != 0 ? "ALL" : "CHOOSE"));
-    Line(qd, "Wildcarding Level    : " + GetBitmapAndDecimalValue(octet, 6, 6, 8) + ", " +
-                 ((octet & 0x40) != 0 ? "This level and those below" : "This level only"));
-    Line(qd, "Wildcarding Position : " + GetBitmapAndDecimalValue(octet, 0, 5, 8));
+    Line(ctx, "               Octet : " + GetBitmapAndHexValue(v.value, 0, 7, 8));
+    Line(ctx, "Wildcard Mode        : " + GetBitmapAndDecimalValue(octet, 7, 7, 8) + ", " +
+                  ((octet & 0x80) != 0 ? "ALL" : "CHOOSE"));
+    Line(ctx, "Wildcarding Level    : " + GetBitmapAndDecimalValue(octet, 6, 6, 8) + ", " +
+                  ((octet & 0x40) != 0 ? "This level and those below" : "This level only"));
+    Line(ctx, "Wildcarding Position : " + GetBitmapAndDecimalValue(octet, 0, 5, 8));
 }
 
-void DecodeGcpContextId(QuorvanDecoder& qd, const GcpValue& v) {
+void DecodeGcpContextId(DecodeContext& ctx, const GcpValue& v) {
     std::string padded(v.value);
     if (padded.size() < 8) padded.insert(0, 8 - padded.size(), '0');
     if (v.labelType != "ContextID") {
-        Line(qd, padded + "'H");
+        Line(ctx, padded + "'H");
         return;
     }
     const std::string last = padded.substr(padded.size() - 8);
     if (last == "00000000") {
-        Line(qd, "00000000'H - NULL");
+        Line(ctx, "00000000'H - NULL");
     } else if (last == "FFFFFFFE") {
-        Line(qd, "FFFFFFFE'H - CHOOSE");
+        Line(ctx, "FFFFFFFE'H - CHOOSE");
     } else if (last == "FFFFFFFF") {
-        Line(qd, "FFFFFFFF'H - ALL");
+        Line(ctx, "FFFFFFFF'H - ALL");
     } else {
         const auto id = static_cast<std::uint32_t>(GcpHexNumber(last));
-        Line(qd, padded + "'H : MeSCId = " + Number(id >> 28) + ", VMGwId = " +
-                     Number((id >> 23) & 0x1F) + ", Individual = " + Number(id & 0x7FFFFF));
+        Line(ctx, padded + "'H : MeSCId = " + Number(id >> 28) + ", VMGwId = " +
+                      Number((id >> 23) & 0x1F) + ", Individual = " + Number(id & 0x7FFFFF));
     }
 }
 
-void DecodeGcpMtpAddress(QuorvanDecoder& qd, const GcpValue& v) {
+void DecodeGcpMtpAddress(DecodeContext& ctx, const GcpValue& v) {
     if (v.name != "mtpAddress") {
-        Line(qd, "Unknown TagLabel  : TagLabel = " + std::string(v.name));
+        Line(ctx, "Unknown TagLabel  : TagLabel = " + std::string(v.name));
         return;
     }
     // H.248 gives two to four octets; a longer value is not an address.
     if (v.value.size() < 4 || v.value.size() > 8) {
-        Line(qd, "Invalid length of parameter");
+        Line(ctx, "Invalid length of parameter");
         return;
     }
     const auto address = static_cast<std::uint32_t>(GcpHexNumber(v.value));
     const std::uint32_t ni = address & 0x3;
     const std::uint32_t pc = address >> 2;
-    Line(qd, "NI  : " + Number(ni));
-    Line(qd, "OPC : " + Number(pc));
+    Line(ctx, "NI  : " + Number(ni));
+    Line(ctx, "OPC : " + Number(pc));
     switch (v.mtpStandard) {
         case 1:
         case 3:
-            Line(qd, "SP  : " + Number(ni) + "-" + Number(pc & 0xFF) + "-" +
-                         Number((pc >> 8) & 0xFF) + "-" + Number((pc >> 16) & 0xFF));
+            Line(ctx, "SP  : " + Number(ni) + "-" + Number(pc & 0xFF) + "-" +
+                          Number((pc >> 8) & 0xFF) + "-" + Number((pc >> 16) & 0xFF));
             break;
         case 2:
         case 4:
-            Line(qd, "SP  : " + Number(ni) + "-" + Number(pc));
+            Line(ctx, "SP  : " + Number(ni) + "-" + Number(pc));
             break;
         default:
             break;

@@ -6,12 +6,13 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "asn1/BerTagList.h"
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
-#include "paraminterp/gcp/GcpDecoders.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ValueDecoders.h"
+#include "paraminterp/gcp/GcpDecoders.h"
 #include "script/ScriptHost.h"
 
 namespace quorvan {
@@ -31,14 +32,14 @@ struct GcpModuleState {
     int reads = 0;
 };
 
-GcpModuleState& State(QuorvanDecoder& qd) {
-    GcpModuleState& s = qd.Module<GcpModuleState>();
-    if (!s.initialised) InitGcpModule(qd);
+GcpModuleState& State(DecodeContext& ctx) {
+    GcpModuleState& s = ctx.Module<GcpModuleState>();
+    if (!s.initialised) InitGcpModule(ctx);
     return s;
 }
 
-void LabelLine(QuorvanDecoder& qd, const std::string& label) {
-    qd.PrintLine("", label, "", 0);
+void LabelLine(DecodeContext& ctx, const std::string& label) {
+    ctx.Printer().PrintLine("", label, "", 0);
 }
 
 }  // namespace
@@ -60,26 +61,26 @@ std::uint64_t GcpHexNumber(std::string_view hex) {
     return n;
 }
 
-void DecodeGcpValueByKeyword(QuorvanDecoder& qd, ScriptHost& host, std::string_view keyword,
+void DecodeGcpValueByKeyword(DecodeContext& ctx, ScriptHost& host, std::string_view keyword,
                              const GcpValue& v) {
     if (keyword == "GCP_MTPADDR") {
-        DecodeGcpMtpAddress(qd, v);
+        DecodeGcpMtpAddress(ctx, v);
     } else if (keyword == "GCP_PKGNAME") {
-        DecodeGcpPackageName(qd, v);
+        DecodeGcpPackageName(ctx, v);
     } else if (keyword == "GCP_SIGPARA") {
-        DecodeGcpSignalParameterName(qd, v);
+        DecodeGcpSignalParameterName(ctx, v);
     } else if (keyword == "GCP_EVENTPARA") {
-        DecodeGcpEventParameterName(qd, v);
+        DecodeGcpEventParameterName(ctx, v);
     } else if (keyword == "GCP_MEDIAPROP") {
         // Recognised; it has nothing to show.
     } else if (keyword == "GCP_PARAVALUE") {
-        DecodeGcpParameterValue(qd, host, v);
+        DecodeGcpParameterValue(ctx, host, v);
     } else if (keyword == "GCP_TERMID") {
-        DecodeGcpTerminationId(qd, v);
+        DecodeGcpTerminationId(ctx, v);
     } else if (keyword == "GCP_CONTEXTID") {
-        DecodeGcpContextId(qd, v);
+        DecodeGcpContextId(ctx, v);
     } else if (keyword == "GCP_WILDCARD") {
-        DecodeGcpWildcard(qd, v);
+        DecodeGcpWildcard(ctx, v);
     }
 }
 
@@ -92,19 +93,19 @@ int GcpId16(std::string_view text) {
     return static_cast<int>(GcpHexNumber(text));
 }
 
-void InitGcpModule(QuorvanDecoder& qd) {
-    GcpModuleState& s = qd.Module<GcpModuleState>();
+void InitGcpModule(DecodeContext& ctx) {
+    GcpModuleState& s = ctx.Module<GcpModuleState>();
     s.initialised = true;
     s.loaded = false;
     s.modulePath = ResolvePathString(std::string(kModuleFolder) + kModuleFileName);
 }
 
-void InterpretGCPMessage(QuorvanDecoder& qd, CASN1& tags) {
-    GcpModuleState& s = State(qd);
+void InterpretGCPMessage(DecodeContext& ctx, CASN1& tags) {
+    GcpModuleState& s = State(ctx);
     if (!s.loaded) {
         if (FileExists(s.modulePath)) {
             s.loaded = true;
-            s.host = std::make_unique<DecoderAsn1Host>(qd);
+            s.host = std::make_unique<DecoderAsn1Host>(ctx);
             s.store = std::make_unique<CASN1MOD>(*s.host);
             s.store->Set_User("GCP");
             s.store->Set_UserApp("XX");
@@ -112,17 +113,17 @@ void InterpretGCPMessage(QuorvanDecoder& qd, CASN1& tags) {
             s.store->Verify();
             ++s.reads;
         } else {
-            LabelLine(qd, "");
-            LabelLine(qd, "Error : Can not interpret GCP.");
-            LabelLine(qd, "        File '" + s.modulePath + "' not found.");
-            LabelLine(qd, "");
+            LabelLine(ctx, "");
+            LabelLine(ctx, "Error : Can not interpret GCP.");
+            LabelLine(ctx, "        File '" + s.modulePath + "' not found.");
+            LabelLine(ctx, "");
         }
     }
     if (!s.loaded) return;
     tags.Set_User("GCP");
     tags.Set_UserApp("GCP");
-    if (qd.printDecodedInterpretedValues())
-        LoadParaFileForAsn1Module(ParaFilesOf(qd), s.modulePath, qd.Ui());
+    if (ctx.Printer().printDecodedInterpretedValues())
+        LoadParaFileForAsn1Module(ParaFilesOf(ctx), s.modulePath, ctx.Ui());
     s.store->NewInterpretBER(tags, -1);
     tags.PrintInterpretedBER();
 }
@@ -139,11 +140,11 @@ void InterpretGcpParameterType(const ParameterValue& v) {
     gcp.packageItem = v.tagList.GetAsn1SavedParaData(2, 3);
     gcp.parameterName = v.tagList.GetAsn1SavedParaData(3, 3);
     if (v.keyword == "GCP_MTPADDR") gcp.mtpStandard = v.host.GetMtp3Standard();
-    DecodeGcpValueByKeyword(v.qd, v.host, v.keyword, gcp);
+    DecodeGcpValueByKeyword(v.ctx, v.host, v.keyword, gcp);
 }
 
-int GcpModuleReads(QuorvanDecoder& qd) {
-    return qd.Module<GcpModuleState>().reads;
+int GcpModuleReads(DecodeContext& ctx) {
+    return ctx.Module<GcpModuleState>().reads;
 }
 
 }  // namespace quorvan

@@ -5,15 +5,16 @@
 namespace quorvan {
 
 class CASN1;
+class DecodeContext;
 class QuorvanDecoder;
 
 // Start-up: the module file's path below the program folder, not loaded.
-void InitGcpModule(QuorvanDecoder& qd);
+void InitGcpModule(DecodeContext& ctx);
 // Interprets and prints the tag list of one decoded GCP message. Without
 // the module file it prints four lines saying so and tries again at the
 // next message.
-void InterpretGCPMessage(QuorvanDecoder& qd, CASN1& tags);
+void InterpretGCPMessage(DecodeContext& ctx, CASN1& tags);
 // How many times the module file has been read (once per run).
-int GcpModuleReads(QuorvanDecoder& qd);
+int GcpModuleReads(DecodeContext& ctx);
 
 }  // namespace quorvan

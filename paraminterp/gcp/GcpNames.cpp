@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/gcp/GcpDecoders.h"
 
@@ -312,15 +313,15 @@ std::string_view ParameterText(std::span<const ParameterRow> rows, int package, 
     return {};
 }
 
-void Line(QuorvanDecoder& qd, std::string_view text) {
-    qd.PrintPlain(text);
+void Line(DecodeContext& ctx, std::string_view text) {
+    ctx.Printer().PrintPlain(text);
 }
 
 // The length error of a package-and-item name; true when it was printed.
-bool PackageNameLengthError(QuorvanDecoder& qd, std::string_view packageItem) {
+bool PackageNameLengthError(DecodeContext& ctx, std::string_view packageItem) {
     if (packageItem.size() == 8) return false;
-    Line(qd, "Error : Invalid length indicator for Package Name = " + std::string(packageItem));
-    Line(qd, "");
+    Line(ctx, "Error : Invalid length indicator for Package Name = " + std::string(packageItem));
+    Line(ctx, "");
     return true;
 }
 
@@ -346,63 +347,63 @@ std::optional<std::string_view> GcpSignalNamedByPackage(int package, int signal)
     return std::nullopt;
 }
 
-void DecodeGcpPackageName(QuorvanDecoder& qd, const GcpValue& v) {
-    if (PackageNameLengthError(qd, v.value)) return;
+void DecodeGcpPackageName(DecodeContext& ctx, const GcpValue& v) {
+    if (PackageNameLengthError(ctx, v.value)) return;
     const int package = GcpId16(v.value.substr(0, 4));
     const int item = GcpId16(v.value.substr(4, 4));
     const std::string_view type = v.labelType;
     if (v.descriptor == "MediaDescriptor" && type == "PkgdName") {
-        Line(qd, PackageLine(kMediaPackages, package, item, ""));
+        Line(ctx, PackageLine(kMediaPackages, package, item, ""));
     } else if (IsEventsDescriptor(v.descriptor) && (type == "PkgdName" || type == "EventName")) {
-        Line(qd, PackageLine(kEventPackages, package, item, "Unknow Package: "));
+        Line(ctx, PackageLine(kEventPackages, package, item, "Unknow Package: "));
     } else if (v.descriptor == "SignalsDescriptor" &&
                (type == "PkgdName" || type == "SignalName")) {
-        Line(qd, PackageLine(kSignalPackages, package, item, "Unknown PackeId"));
+        Line(ctx, PackageLine(kSignalPackages, package, item, "Unknown PackeId"));
     } else {
-        Line(qd, "");
+        Line(ctx, "");
     }
 }
 
-void DecodeGcpEventParameterName(QuorvanDecoder& qd, const GcpValue& v) {
-    if (PackageNameLengthError(qd, v.packageItem)) return;
+void DecodeGcpEventParameterName(DecodeContext& ctx, const GcpValue& v) {
+    if (PackageNameLengthError(ctx, v.packageItem)) return;
     const std::string_view type = v.labelType;
     if (!IsEventsDescriptor(v.descriptor) ||
         !(type == "PkgdName" || type == "EventName" || type == "Name")) {
-        Line(qd, "");
+        Line(ctx, "");
         return;
     }
     const std::string_view saved = v.packageItem;
     const int package = GcpId16(saved.substr(0, 4));
     const int item = GcpId16(saved.substr(4, 4));
     if (!PackageKnown(kEventParameters, package)) {
-        Line(qd, "");
+        Line(ctx, "");
         return;
     }
     const std::string_view text = ParameterText(kEventParameters, package, item, v.value);
-    Line(qd, text.empty() ? "Unknown Event" : text);
+    Line(ctx, text.empty() ? "Unknown Event" : text);
 }
 
-void DecodeGcpSignalParameterName(QuorvanDecoder& qd, const GcpValue& v) {
-    if (PackageNameLengthError(qd, v.packageItem)) return;
+void DecodeGcpSignalParameterName(DecodeContext& ctx, const GcpValue& v) {
+    if (PackageNameLengthError(ctx, v.packageItem)) return;
     const std::string_view type = v.labelType;
     if (v.descriptor != "SignalsDescriptor" ||
         !(type == "PkgdName" || type == "SignalName" || type == "Name")) {
-        Line(qd, "");
+        Line(ctx, "");
         return;
     }
     const std::string_view saved = v.packageItem;
     const int package = GcpId16(saved.substr(0, 4));
     const int item = GcpId16(saved.substr(4, 4));
     if (const auto named = GcpSignalNamedByPackage(package, item)) {
-        Line(qd, *named);
+        Line(ctx, *named);
         return;
     }
     if (!PackageKnown(kSignalParameters, package)) {
-        Line(qd, "Unknown PackeId");
+        Line(ctx, "Unknown PackeId");
         return;
     }
     const std::string_view text = ParameterText(kSignalParameters, package, item, v.value);
-    Line(qd, text.empty() ? kUnknownSignal : text);
+    Line(ctx, text.empty() ? kUnknownSignal : text);
 }
 
 }  // namespace quorvan

@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 class ScriptHost;
 
@@ -20,9 +21,9 @@ std::string GetGcpErrorCodeText(std::string_view value);
 // "External", "Internal", "Both" for ENUMERATED 1 to 3.
 std::string GetAnnouncementDirectionText(std::string_view value);
 // An ENUMERATED of one to four octets in decimal, else the value as split.
-std::string GetShortEnumeratedText(QuorvanDecoder& qd, std::string_view value);
+std::string GetShortEnumeratedText(DecodeContext& ctx, std::string_view value);
 // The port number of an INTEGER value as a plain line; nothing otherwise.
-void PrintGcpUdpPort(QuorvanDecoder& qd, std::string_view value);
+void PrintGcpUdpPort(DecodeContext& ctx, std::string_view value);
 std::string GetBirText(std::string_view value);
 std::string GetBncCharacteristicsText(std::string_view value);
 std::string GetDtmfCharacterText(std::string_view value);
@@ -30,15 +31,15 @@ std::string GetDtmfCharacterText(std::string_view value);
 std::string GetSdpFieldText(std::string_view value);
 
 // User service information: the Q.931 bearer capability from octet 3 on.
-void DecodeGcpBearerCapability(QuorvanDecoder& qd, std::string_view value);
+void DecodeGcpBearerCapability(DecodeContext& ctx, std::string_view value);
 // The Q.765.5 single codec element.
-void DecodeGcpCodecType(QuorvanDecoder& qd, std::string_view value);
+void DecodeGcpCodecType(DecodeContext& ctx, std::string_view value);
 // The TS 48.008 chosen channel octet.
-void DecodeGsmChannelCoding(QuorvanDecoder& qd, std::string_view value);
+void DecodeGsmChannelCoding(DecodeContext& ctx, std::string_view value);
 // The Q.763 transmission medium requirement octet: bit map and text.
 std::string GetTmrText(std::string_view value);
 // The GSM 04.08 bearer capability element, through the program's DTAP
 // element decoder.
-void DecodePlmnBearerCapability(QuorvanDecoder& qd, ScriptHost& host, std::string_view value);
+void DecodePlmnBearerCapability(DecodeContext& ctx, ScriptHost& host, std::string_view value);
 
 }  // namespace quorvan

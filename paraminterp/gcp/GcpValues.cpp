@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "paraminterp/gcp/GcpBearerValues.h"
@@ -186,25 +187,25 @@ bool InRange(int id, int first, int last) {
 
 // ---- Media properties ----
 
-Printed MediaValue(QuorvanDecoder& qd, ScriptHost& host, const GcpValue& v, int package, int item) {
+Printed MediaValue(DecodeContext& ctx, ScriptHost& host, const GcpValue& v, int package, int item) {
     const std::string_view value = v.value;
     switch (package) {
         case 0x0000:
             switch (item) {
                 case 0x1006:
-                    DecodeGcpCodecType(qd, value);
+                    DecodeGcpCodecType(ctx, value);
                     return kPrintedItself;
                 case 0x3002:
                     return "BIR : " + GetBirText(value);
                 case 0x3003:
-                    DecodeGcpNsapProperty(qd, value, v.name, v.labelType);
+                    DecodeGcpNsapProperty(ctx, value, v.name, v.labelType);
                     return kPrintedItself;
                 case 0x9001:
                     return GetTmrText(value);
                 case 0x9023:
-                    qd.SetProtocolName("ISDN");
-                    DecodeGcpBearerCapability(qd, value);
-                    qd.SetProtocolName("");
+                    ctx.Printer().SetProtocolName("ISDN");
+                    DecodeGcpBearerCapability(ctx, value);
+                    ctx.Printer().SetProtocolName("");
                     return kPrintedItself;
                 case 0xB001:
                     return "v=" + GetSdpFieldText(value);
@@ -245,11 +246,11 @@ Printed MediaValue(QuorvanDecoder& qd, ScriptHost& host, const GcpValue& v, int 
             }
         case 0x0030:
             if (item == 0x0001) {
-                DecodePlmnBearerCapability(qd, host, value);
+                DecodePlmnBearerCapability(ctx, host, value);
                 return kPrintedItself;
             }
             if (item == 0x0002) {
-                DecodeGsmChannelCoding(qd, value);
+                DecodeGsmChannelCoding(ctx, value);
                 return kPrintedItself;
             }
             return "Unknown Media Property";
@@ -262,11 +263,11 @@ Printed MediaValue(QuorvanDecoder& qd, ScriptHost& host, const GcpValue& v, int 
             return "Unknown Media Propperty";
         case 0x0083:
             if (item == 0x0001) {
-                DecodeGcpNsapProperty(qd, value, v.name, v.labelType);
+                DecodeGcpNsapProperty(ctx, value, v.name, v.labelType);
                 return kPrintedItself;
             }
             if (item == 0x0003) {
-                PrintGcpUdpPort(qd, value);
+                PrintGcpUdpPort(ctx, value);
                 return kPrintedItself;
             }
             return "Unknown Media Propperty";
@@ -286,7 +287,7 @@ Printed MediaValue(QuorvanDecoder& qd, ScriptHost& host, const GcpValue& v, int 
 
 // ---- Event parameters ----
 
-Printed EventValue(QuorvanDecoder& qd, const GcpValue& v, int package, int event, int parameter) {
+Printed EventValue(DecodeContext& ctx, const GcpValue& v, int package, int event, int parameter) {
     const std::string_view value = v.value;
     const std::string other(kUnknownEventValue);
     switch (package) {
@@ -321,7 +322,7 @@ Printed EventValue(QuorvanDecoder& qd, const GcpValue& v, int package, int event
         case 0x0022:
             if (event != 0x0001) return "Unknown Event";
             if (parameter == 0x0001) {
-                DecodeBctp(qd, value);
+                DecodeBctp(ctx, value);
                 return kPrintedItself;
             }
             return other;
@@ -375,7 +376,7 @@ bool IsVendorToneSignal(int signal) {
            signal == 0x0055;
 }
 
-Printed SignalValue(QuorvanDecoder& qd, const GcpValue& v, int package, int signal, int parameter) {
+Printed SignalValue(DecodeContext& ctx, const GcpValue& v, int package, int signal, int parameter) {
     const std::string_view value = v.value;
     if (const std::optional<std::string_view> named = GcpSignalNamedByPackage(package, signal))
         return std::string(*named);
@@ -383,14 +384,14 @@ Printed SignalValue(QuorvanDecoder& qd, const GcpValue& v, int package, int sign
     switch (package) {
         case 0x001D:
             if (signal == 0x0001) {
-                if (parameter == 0x0001) return GetShortEnumeratedText(qd, value);
+                if (parameter == 0x0001) return GetShortEnumeratedText(ctx, value);
                 if (parameter == 0x0004) return GetAnnouncementDirectionText(value);
                 return other;
             }
             if (signal == 0x0002) {
-                if (parameter == 0x0001) return GetShortEnumeratedText(qd, value);
+                if (parameter == 0x0001) return GetShortEnumeratedText(ctx, value);
                 if (parameter == 0x0006) {
-                    DecodeApvSpecificParameters(qd, value);
+                    DecodeApvSpecificParameters(ctx, value);
                     return kPrintedItself;
                 }
                 if (parameter == 0x0007) return GetAnnouncementDirectionText(value);
@@ -408,7 +409,7 @@ Printed SignalValue(QuorvanDecoder& qd, const GcpValue& v, int package, int sign
         case 0x0022:
             if (signal != 0x0001) return "Unknown Signal";
             if (parameter == 0x0001) {
-                DecodeBctp(qd, value);
+                DecodeBctp(ctx, value);
                 return kPrintedItself;
             }
             return other;
@@ -454,22 +455,22 @@ std::string GetAnnouncementDirectionText(std::string_view value) {
     return Pick(kDirections, value);
 }
 
-std::string GetShortEnumeratedText(QuorvanDecoder& qd, std::string_view value) {
+std::string GetShortEnumeratedText(DecodeContext& ctx, std::string_view value) {
     std::int16_t tag = 0;
     std::int16_t length = 0;
     std::string text(value);
-    SplitBerTagAndLength(tag, length, text, qd.Ui());
+    SplitBerTagAndLength(tag, length, text, ctx.Ui());
     if (tag == 10 && length >= 1 && length <= 4) return GetHex2DecimalString(text);
     return text;
 }
 
-void PrintGcpUdpPort(QuorvanDecoder& qd, std::string_view value) {
+void PrintGcpUdpPort(DecodeContext& ctx, std::string_view value) {
     if (value.size() < 5) return;
     std::int16_t tag = 0;
     std::int16_t length = 0;
     std::string text(value);
-    SplitBerTagAndLength(tag, length, text, qd.Ui());
-    if (tag == 2 && !text.empty()) qd.PrintPlain(GetHex2DecimalString(text));
+    SplitBerTagAndLength(tag, length, text, ctx.Ui());
+    if (tag == 2 && !text.empty()) ctx.Printer().PrintPlain(GetHex2DecimalString(text));
 }
 
 std::string GetBirText(std::string_view value) {
@@ -514,20 +515,21 @@ std::string GetSdpFieldText(std::string_view value) {
     return {};
 }
 
-void DecodeGcpParameterValue(QuorvanDecoder& qd, ScriptHost& host, const GcpValue& v) {
+void DecodeGcpParameterValue(DecodeContext& ctx, ScriptHost& host, const GcpValue& v) {
     if (v.descriptor == "ErrorDescriptor") {
         if (v.labelType == "ErrorCode") {
-            qd.PrintPlain(GetGcpErrorCodeText(v.value));
+            ctx.Printer().PrintPlain(GetGcpErrorCodeText(v.value));
         } else {
-            qd.PrintPlain("Error : 'ErrorDescriptor' invalid tag type '" +
-                          std::string(v.labelType) + "'");
-            qd.PrintPlain("");
+            ctx.Printer().PrintPlain("Error : 'ErrorDescriptor' invalid tag type '" +
+                                     std::string(v.labelType) + "'");
+            ctx.Printer().PrintPlain("");
         }
         return;
     }
     if (v.packageItem.size() != 8) {
-        qd.PrintPlain("Error : Invalid length indicator for Package Name = " + v.packageItem);
-        qd.PrintPlain("");
+        ctx.Printer().PrintPlain("Error : Invalid length indicator for Package Name = " +
+                                 v.packageItem);
+        ctx.Printer().PrintPlain("");
         return;
     }
     const std::string_view saved = v.packageItem;
@@ -536,14 +538,14 @@ void DecodeGcpParameterValue(QuorvanDecoder& qd, ScriptHost& host, const GcpValu
     const std::string_view name = v.name;
     Printed line = std::string();
     if (v.descriptor == "MediaDescriptor") {
-        if (name == "PkgdName" || name == "value") line = MediaValue(qd, host, v, package, item);
+        if (name == "PkgdName" || name == "value") line = MediaValue(ctx, host, v, package, item);
     } else if (IsEventsDescriptor(v.descriptor)) {
-        if (name == "value") line = EventValue(qd, v, package, item, GcpId16(v.parameterName));
+        if (name == "value") line = EventValue(ctx, v, package, item, GcpId16(v.parameterName));
     } else if (v.descriptor == "SignalsDescriptor") {
         if (name == "PkgdName" || name == "SignalName" || name == "Name" || name == "value")
-            line = SignalValue(qd, v, package, item, GcpId16(v.parameterName));
+            line = SignalValue(ctx, v, package, item, GcpId16(v.parameterName));
     }
-    if (line) qd.PrintPlain(*line);
+    if (line) ctx.Printer().PrintPlain(*line);
 }
 
 }  // namespace quorvan

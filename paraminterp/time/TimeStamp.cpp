@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/time/TimeStampEpoch.h"
 
@@ -91,15 +92,15 @@ void SetValid(TimeStampState& ts, std::int16_t kind) {
 
 }  // namespace
 
-void SaveTimeStampPart(QuorvanDecoder& qd, int kind, std::string_view text) {
-    TimeStampState& ts = qd.Module<TimeStampState>();
+void SaveTimeStampPart(DecodeContext& ctx, int kind, std::string_view text) {
+    TimeStampState& ts = ctx.Module<TimeStampState>();
     const bool held = ts.valid == -1;
     switch (kind) {
         case 0:
             ts.date = std::string(text);
             SetValid(ts, 6);
             // The stamp is valid now, so this only takes its seconds.
-            SetTimeStampString(qd, ts.date);
+            SetTimeStampString(ctx, ts.date);
             break;
         case 1:
             if (held) break;
@@ -164,7 +165,7 @@ void SaveTimeStampPart(QuorvanDecoder& qd, int kind, std::string_view text) {
             if (const auto digit = FractionDigit(text); digit && ts.date.size() == 23) {
                 ts.date = ts.date.substr(0, 21) + *digit + "0";
             }
-            SetTimeStampString(qd, std::string(ts.date));
+            SetTimeStampString(ctx, std::string(ts.date));
             ts.valid = -1;
             break;
         default:
@@ -172,8 +173,8 @@ void SaveTimeStampPart(QuorvanDecoder& qd, int kind, std::string_view text) {
     }
 }
 
-std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) {
-    TimeStampState& ts = qd.Module<TimeStampState>();
+std::int16_t GetTimeStampLine(DecodeContext& ctx, std::string& line) {
+    TimeStampState& ts = ctx.Module<TimeStampState>();
     if (ts.date.starts_with("YY")) ts.date.clear();
     if (ts.valid != -1) return ts.valid;
     switch (ts.kind) {
@@ -186,12 +187,12 @@ std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) {
         case 5: {
             const std::string stamp = ts.date + ' ' + ts.time;
             line = std::string(kLinePrefix) + stamp;
-            SetTimeStampString(qd, stamp);
+            SetTimeStampString(ctx, stamp);
             break;
         }
         case 6:
             line = std::string(kLinePrefix) + ts.date;
-            SetTimeStampString(qd, std::string(ts.date));
+            SetTimeStampString(ctx, std::string(ts.date));
             break;
         case 20:
             line = std::string(kLinePrefix) + ts.date + ' ' + ts.time;
@@ -205,8 +206,8 @@ std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line) {
     return ts.valid;
 }
 
-void SetTimeStampValid(QuorvanDecoder& qd, int flag) {
-    qd.Module<TimeStampState>().valid = flag != 0 ? -1 : 0;
+void SetTimeStampValid(DecodeContext& ctx, int flag) {
+    ctx.Module<TimeStampState>().valid = flag != 0 ? -1 : 0;
 }
 
 }  // namespace quorvan

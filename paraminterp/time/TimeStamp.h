@@ -9,6 +9,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Layout of the held time stamp (`TimeStampState::kind`):
@@ -49,13 +50,13 @@ struct TimeStampState {
 //      also takes the seconds from it and makes it valid
 // Pieces of any other kind, and pieces that do not fit their kind, are
 // ignored.
-void SaveTimeStampPart(QuorvanDecoder& qd, int kind, std::string_view text);
+void SaveTimeStampPart(DecodeContext& ctx, int kind, std::string_view text);
 
 // Returns the valid flag. When it is -1 and the held kind has a line, `line`
 // becomes "QUORVAN TIMESTAMP : " and the stamp; otherwise `line` is left as
 // it was. A date still holding its placeholder is emptied first.
-std::int16_t GetTimeStampLine(QuorvanDecoder& qd, std::string& line);
+std::int16_t GetTimeStampLine(DecodeContext& ctx, std::string& line);
 // The hub clears it after every message, so that a time stamp serves one message.
-void SetTimeStampValid(QuorvanDecoder& qd, int flag);
+void SetTimeStampValid(DecodeContext& ctx, int flag);
 
 }  // namespace quorvan

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/time/TimeStamp.h"
 
@@ -21,20 +22,20 @@ int Number(std::string_view text, std::size_t at, std::size_t count) {
 
 }  // namespace
 
-std::int16_t GetTimeStampValid(QuorvanDecoder& qd) {
-    return qd.Module<TimeStampState>().valid == -1 ? -1 : 0;
+std::int16_t GetTimeStampValid(DecodeContext& ctx) {
+    return ctx.Module<TimeStampState>().valid == -1 ? -1 : 0;
 }
 
-std::int64_t GetTimeStampSeconds(QuorvanDecoder& qd) {
-    return qd.Module<TimeStampState>().seconds;
+std::int64_t GetTimeStampSeconds(DecodeContext& ctx) {
+    return ctx.Module<TimeStampState>().seconds;
 }
 
-std::int32_t GetTimeStampMilliseconds(QuorvanDecoder& qd) {
-    return qd.Module<TimeStampState>().millisecondsValue;
+std::int32_t GetTimeStampMilliseconds(DecodeContext& ctx) {
+    return ctx.Module<TimeStampState>().millisecondsValue;
 }
 
-void SetTimeStampString(QuorvanDecoder& qd, std::string_view text) {
-    TimeStampState& ts = qd.Module<TimeStampState>();
+void SetTimeStampString(DecodeContext& ctx, std::string_view text) {
+    TimeStampState& ts = ctx.Module<TimeStampState>();
     ts.fullStamp = std::string(text);
     static constexpr std::string_view kPattern = "dddd-dd-dd dd:dd:dd.ddd";
     if (text.size() != kPattern.size()) return;

@@ -9,18 +9,19 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // -1 when the current message has a valid time stamp, else 0.
-std::int16_t GetTimeStampValid(QuorvanDecoder& qd);
+std::int16_t GetTimeStampValid(DecodeContext& ctx);
 // The seconds and milliseconds of the last full-form stamp seen.
-std::int64_t GetTimeStampSeconds(QuorvanDecoder& qd);
-std::int32_t GetTimeStampMilliseconds(QuorvanDecoder& qd);
+std::int64_t GetTimeStampSeconds(DecodeContext& ctx);
+std::int32_t GetTimeStampMilliseconds(DecodeContext& ctx);
 
 // Keeps the text as the last full stamp. When it is "YYYY-MM-DD HH:MM:SS.MMM"
 // (23 characters, checked position by position, naming a calendar date) the
 // seconds and milliseconds are taken from it, and when no stamp is valid it
 // becomes the held stamp (kind 6, valid). Any other text changes nothing else.
-void SetTimeStampString(QuorvanDecoder& qd, std::string_view text);
+void SetTimeStampString(DecodeContext& ctx, std::string_view text);
 
 }  // namespace quorvan

@@ -3,10 +3,11 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Returns the time stamp's texts to their placeholders and clears it;
 // run at every session start.
-void InitTimeStamp(QuorvanDecoder& qd);
+void InitTimeStamp(DecodeContext& ctx);
 
 }  // namespace quorvan

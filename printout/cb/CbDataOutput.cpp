@@ -8,10 +8,11 @@
 #include "asn1/BerHeader.h"
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
-#include "printout/pemric/Pemric.h"
 #include "printout/cb/PrintCb.h"
+#include "printout/pemric/Pemric.h"
 #include "script/QuorvanScriptHost.h"
 #include "script/ScriptHost.h"
 
@@ -71,48 +72,49 @@ std::string_view StartKeyword(int protocol) {
     return ":START_MTP_SIO";
 }
 
-void PrintDebugListing(QuorvanDecoder& qd, const PrintCbState& s) {
+void PrintDebugListing(DecodeContext& ctx, const PrintCbState& s) {
     const CbCollection& cb = s.cb;
     const TraceHit& hit = s.hit;
-    qd.PrintPlain("");
-    qd.PrintPlain("PRINT CB Setup");
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("PRINT CB Setup");
     if (hit.traceType && IsSignalTraceType(*hit.traceType)) {
-        if (hit.signalName) qd.PrintPlain(" Last Signal = " + *hit.signalName);
+        if (hit.signalName) ctx.Printer().PrintPlain(" Last Signal = " + *hit.signalName);
         if (hit.signalDataEndLine) {
-            qd.PrintPlain(" Last Signal Data Ends at Input Line Number = " +
-                          std::to_string(*hit.signalDataEndLine));
+            ctx.Printer().PrintPlain(" Last Signal Data Ends at Input Line Number = " +
+                                     std::to_string(*hit.signalDataEndLine));
         }
     }
-    if (cb.startSet) qd.PrintPlain(" Start Index = " + std::to_string(cb.start));
-    if (cb.endSet) qd.PrintPlain(" Stop Index = " + std::to_string(cb.end));
-    if (cb.debugIndexCount) qd.PrintPlain(" Index Count = " + std::to_string(*cb.debugIndexCount));
-    if (cb.byteCountSet) qd.PrintPlain(" Byte Count = " + std::to_string(cb.byteCount));
-    qd.PrintPlain(" Octets Per CB Index = " + std::to_string(cb.octetsPerWord));
-    qd.PrintPlain(" Number of Octet Read from CB = " + std::to_string(cb.octetsRead));
-    qd.PrintPlain("");
-    qd.PrintPlain("CPU Registers in Last Signal");
+    if (cb.startSet) ctx.Printer().PrintPlain(" Start Index = " + std::to_string(cb.start));
+    if (cb.endSet) ctx.Printer().PrintPlain(" Stop Index = " + std::to_string(cb.end));
+    if (cb.debugIndexCount)
+        ctx.Printer().PrintPlain(" Index Count = " + std::to_string(*cb.debugIndexCount));
+    if (cb.byteCountSet) ctx.Printer().PrintPlain(" Byte Count = " + std::to_string(cb.byteCount));
+    ctx.Printer().PrintPlain(" Octets Per CB Index = " + std::to_string(cb.octetsPerWord));
+    ctx.Printer().PrintPlain(" Number of Octet Read from CB = " + std::to_string(cb.octetsRead));
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("CPU Registers in Last Signal");
     for (std::size_t i = 0; i < CpuRegisterTable::kCount; ++i) {
         if (s.registers.Value(i).empty()) continue;
-        qd.PrintPlain(" " + s.registers.Name(i) + " = H'" + s.registers.Value(i));
+        ctx.Printer().PrintPlain(" " + s.registers.Name(i) + " = H'" + s.registers.Value(i));
     }
-    qd.PrintPlain("");
-    qd.PrintPlain("CB Data");
+    ctx.Printer().PrintPlain("");
+    ctx.Printer().PrintPlain("CB Data");
     if (hit.cbDataStartLine) {
-        qd.PrintPlain(" CB Data Starts at Input Line Number : " +
-                      std::to_string(*hit.cbDataStartLine));
+        ctx.Printer().PrintPlain(" CB Data Starts at Input Line Number : " +
+                                 std::to_string(*hit.cbDataStartLine));
     }
-    qd.PrintPlain(" CB Data Octets : ");
+    ctx.Printer().PrintPlain(" CB Data Octets : ");
     for (std::size_t i = 0; i < cb.cells.size(); i += kDebugCellsPerLine) {
         std::string line(18, ' ');
         for (std::size_t k = i; k < cb.cells.size() && k < i + kDebugCellsPerLine; ++k)
             line += cb.cells[k] + " ";
-        qd.PrintPlain(line);
+        ctx.Printer().PrintPlain(line);
     }
-    qd.PrintPlain("");
+    ctx.Printer().PrintPlain("");
 }
 
 // DEBUGSCRIPT: the octets at message buffer indexes 0 upwards.
-void OctetsIntoBuffer(QuorvanDecoder& qd, std::string_view text) {
+void OctetsIntoBuffer(DecodeContext& ctx, std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return;
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -121,7 +123,7 @@ void OctetsIntoBuffer(QuorvanDecoder& qd, std::string_view text) {
     for (int i = 0; i < count; ++i) {
         const std::size_t at = static_cast<std::size_t>(3 * i);
         if (at >= text.size()) break;
-        qd.SetOctetDecimal(i, Hex2Decimal(text.substr(at, 2)));
+        ctx.Buffer().SetOctetDecimal(i, Hex2Decimal(text.substr(at, 2)));
     }
 }
 
@@ -139,12 +141,12 @@ void SetPrintCbOff(CbCollection& cb) {
 
 }  // namespace
 
-void OutputCbData(QuorvanDecoder& qd) {
-    PrintCbState& s = GetPrintCbState(qd);
+void OutputCbData(DecodeContext& ctx) {
+    PrintCbState& s = GetPrintCbState(ctx);
     CbCollection& cb = s.cb;
-    if (qd.GetPrintCbDebug()) PrintDebugListing(qd, s);
+    if (ctx.Options().GetPrintCbDebug()) PrintDebugListing(ctx, s);
     if (cb.wholeWord) {
-        EmitCbDataAsRawDecode(qd);
+        EmitCbDataAsRawDecode(ctx);
     } else if (!cb.cells.empty()) {
         std::string text;
         for (const std::string& cell : cb.cells) text += cell + " ";
@@ -157,20 +159,20 @@ void OutputCbData(QuorvanDecoder& qd) {
             text = first == std::string::npos ? std::string() : text.substr(first);
         }
         if (cb.debugScript) {
-            OctetsIntoBuffer(qd, text);
+            OctetsIntoBuffer(ctx, text);
         } else if (cb.script) {
             const ScriptParameter parameter{"strCurrHexOctets", text, "STRING"};
-            Seams().script->RunDecodeScript(qd, qd.GetFullScriptFileName(*cb.script),
+            Seams().script->RunDecodeScript(ctx, ctx.Session().GetFullScriptFileName(*cb.script),
                                             std::span(&parameter, 1));
         } else {
-            EmitCbDataAsRawDecode(qd);
+            EmitCbDataAsRawDecode(ctx);
         }
     }
     SetPrintCbOff(cb);
 }
 
-void EmitCbDataAsRawDecode(QuorvanDecoder& qd) {
-    PrintCbState& s = GetPrintCbState(qd);
+void EmitCbDataAsRawDecode(DecodeContext& ctx) {
+    PrintCbState& s = GetPrintCbState(ctx);
     CbCollection& cb = s.cb;
     SetPrintCbOff(cb);
     const int protocol = cb.protocol;
@@ -180,41 +182,42 @@ void EmitCbDataAsRawDecode(QuorvanDecoder& qd) {
         text = DropLeading(text, cb.leadingNulls, 4);
         bool endOfFile = false;
         bool callDecoding = true;
-        qd.WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
-        qd.RawDecode(cb.direction == 1   ? ":DIR_OUT"
-                     : cb.direction == 2 ? ":DIR_IN"
-                                         : ":DIR_UNKNOWN");
-        qd.RawDecode(StartKeyword(protocol));
-        qd.RawDecode(text);
-        qd.RawDecode("");
-        qd.RawDecode(":RAW_DECODE_OFF");
+        ctx.Session().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
+        ctx.Reader().RawDecode(cb.direction == 1   ? ":DIR_OUT"
+                               : cb.direction == 2 ? ":DIR_IN"
+                                                   : ":DIR_UNKNOWN");
+        ctx.Reader().RawDecode(StartKeyword(protocol));
+        ctx.Reader().RawDecode(text);
+        ctx.Reader().RawDecode("");
+        ctx.Reader().RawDecode(":RAW_DECODE_OFF");
     } else if (protocol == kPemricProtocol) {
         const std::vector<std::string> words = cb.cells;
-        DecodePemricMessage(qd, words, cb.pemricConfig);
+        DecodePemricMessage(ctx, words, cb.pemricConfig);
     } else if (protocol == kSipProtocol) {
-        DecodeCbSipMessage(qd, cb.cells.size());
+        DecodeCbSipMessage(ctx, cb.cells.size());
     }
 }
 
-void DecodeCbSipMessage(QuorvanDecoder& qd, std::size_t cellCount) {
-    ScriptHost& host = ProgramHost(qd);
+void DecodeCbSipMessage(DecodeContext& ctx, std::size_t cellCount) {
+    ScriptHost& host = ProgramHost(ctx);
     (void)host.VarRead(kSipOwner, "MSGID");
     host.VarDelete(kSipOwner, "MSGID");
     if (cellCount < 1) return;
-    const std::vector<std::string>& cells = GetPrintCbState(qd).cb.cells;
+    const std::vector<std::string>& cells = GetPrintCbState(ctx).cb.cells;
     auto cell = [&](std::size_t i) { return i < cells.size() ? cells[i] : std::string(); };
     std::vector<std::string> words;
     for (std::size_t k = 0; 2 * k <= cellCount; ++k) words.push_back(cell(2 * k + 1) + cell(2 * k));
-    for (int i = 0; i < 3; ++i) qd.PrintPlain("");
-    qd.SetProtocolName("SIP");
+    for (int i = 0; i < 3; ++i) ctx.Printer().PrintPlain("");
+    ctx.Printer().SetProtocolName("SIP");
     for (std::size_t k = 0; k < kSipLabels.size(); ++k) {
         const std::size_t index = kFirstSipWord + k;
         // Words the buffer does not reach print as an empty word and 0.
         const std::string word = index < words.size() ? words[index] : std::string();
-        qd.PrintLine("", kSipLabels[k], "H'" + word + ", " + std::to_string(Hex2Decimal(word)));
+        ctx.Printer().PrintLine("", kSipLabels[k],
+                                "H'" + word + ", " + std::to_string(Hex2Decimal(word)));
     }
-    qd.SetProtocolName("");
-    for (int i = 0; i < 3; ++i) qd.PrintPlain("");
+    ctx.Printer().SetProtocolName("");
+    for (int i = 0; i < 3; ++i) ctx.Printer().PrintPlain("");
 }
 
 // The length of the first element: tag octets, length octets (short, long

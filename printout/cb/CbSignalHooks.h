@@ -6,10 +6,11 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
-void SetCbTraceHead(QuorvanDecoder& qd, const std::string& traceHead);
-void SetCbSignalName(QuorvanDecoder& qd, const std::string& signalName);
-void AddCbSignalData(QuorvanDecoder& qd, const std::string& wordList);
+void SetCbTraceHead(DecodeContext& ctx, const std::string& traceHead);
+void SetCbSignalName(DecodeContext& ctx, const std::string& signalName);
+void AddCbSignalData(DecodeContext& ctx, const std::string& wordList);
 
 }  // namespace quorvan

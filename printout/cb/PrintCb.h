@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // What the current trace hit is known to hold.
@@ -99,30 +100,30 @@ struct PrintCbState {
     bool reportsSilenced = false;
 };
 
-PrintCbState& GetPrintCbState(QuorvanDecoder& qd);
+PrintCbState& GetPrintCbState(DecodeContext& ctx);
 
 // ---- Readers ----
-bool GetPrintVarLadActive(QuorvanDecoder& qd);
-void ReadPrintVarLadDataLine(QuorvanDecoder& qd, const std::string& line);
+bool GetPrintVarLadActive(DecodeContext& ctx);
+void ReadPrintVarLadDataLine(DecodeContext& ctx, const std::string& line);
 // The error box of these readers (Yes/No, No silences them for the run).
-void ReportPrintCbError(QuorvanDecoder& qd, const std::string& text);
+void ReportPrintCbError(DecodeContext& ctx, const std::string& text);
 // True for the five trace types of the signal-trace reader.
 bool IsSignalTraceType(std::string_view traceType);
 
 // ---- Setup lines ----
-std::int16_t SelectPrintCbSetup(QuorvanDecoder& qd);
-std::int16_t SelectPrintLadVarSetup(QuorvanDecoder& qd);
-std::int16_t ApplyPrintCbSetup(QuorvanDecoder& qd, std::size_t entry);
-std::int16_t ApplyPrintLadVarSetup(QuorvanDecoder& qd, std::size_t entry);
+std::int16_t SelectPrintCbSetup(DecodeContext& ctx);
+std::int16_t SelectPrintLadVarSetup(DecodeContext& ctx);
+std::int16_t ApplyPrintCbSetup(DecodeContext& ctx, std::size_t entry);
+std::int16_t ApplyPrintLadVarSetup(DecodeContext& ctx, std::size_t entry);
 // -1 when the text is an expression over numbers and registers and was
 // evaluated into value.
-std::int16_t EvaluateSetupExpression(QuorvanDecoder& qd, std::string_view text,
+std::int16_t EvaluateSetupExpression(DecodeContext& ctx, std::string_view text,
                                      std::int64_t& value);
 
 // ---- Output ----
-void OutputCbData(QuorvanDecoder& qd);
-void EmitCbDataAsRawDecode(QuorvanDecoder& qd);
-void DecodeCbSipMessage(QuorvanDecoder& qd, std::size_t cellCount);
+void OutputCbData(DecodeContext& ctx);
+void EmitCbDataAsRawDecode(DecodeContext& ctx);
+void DecodeCbSipMessage(DecodeContext& ctx, std::size_t cellCount);
 
 // The total length of the first BER element of the octets (hex octets
 // separated by blanks); -1 when its end is not among them.

@@ -4,11 +4,12 @@
 #include <algorithm>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
+#include "printout/PrintoutSessionSeam.h"
 #include "printout/cb/CbSignalHooks.h"
 #include "printout/cb/PrintCb.h"
-#include "printout/PrintoutSessionSeam.h"
 
 namespace quorvan {
 namespace {
@@ -124,7 +125,7 @@ void StartCollection(CbCollection& cb) {
 }
 
 // IA and register lines of an "ON IA" hit; true when the line was one.
-bool IaOrRegisterLine(QuorvanDecoder& qd, PrintCbState& s, std::string_view line) {
+bool IaOrRegisterLine(DecodeContext& ctx, PrintCbState& s, std::string_view line) {
     if (IsIaLine(line)) {
         const std::vector<std::string> words = config::Words(Trim(line));
         const bool digits = !words.empty() && isNumber(words[0]) == -1;
@@ -142,7 +143,7 @@ bool IaOrRegisterLine(QuorvanDecoder& qd, PrintCbState& s, std::string_view line
             box.text =
                 "Error : While storing CPU register values for ON IA trace. CP block in ON IA "
                 "not same as CP block of CPU register printout.";
-            qd.Ui().ShowMessage(box);
+            ctx.Ui().ShowMessage(box);
             return true;
         }
         const auto equals = line.find("=H'");
@@ -203,15 +204,16 @@ void CheckAsn1Length(CbCollection& cb) {
 enum class Step { GoOn, End };
 
 // A cell stored; false when the store is full (one error line).
-bool StoreCell(QuorvanDecoder& qd, CbCollection& cb, std::string cell) {
+bool StoreCell(DecodeContext& ctx, CbCollection& cb, std::string cell) {
     const std::size_t capacity =
         cb.wholeWord ? CbCollection::kWholeWordCells : CbCollection::kOctetCells;
     if (cb.cells.size() >= capacity) {
         if (!cb.storeFullReported) {
-            qd.PrintLine("",
-                         "Error : Communication buffer longer than the cell store, the words "
-                         "beyond ignored.",
-                         "", 0);
+            ctx.Printer().PrintLine(
+                "",
+                "Error : Communication buffer longer than the cell store, the words "
+                "beyond ignored.",
+                "", 0);
         }
         cb.storeFullReported = true;
         return false;
@@ -221,7 +223,7 @@ bool StoreCell(QuorvanDecoder& qd, CbCollection& cb, std::string cell) {
 }
 
 // Stores the units of one word; End when the collection is to end.
-Step StoreWord(QuorvanDecoder& qd, CbCollection& cb, std::string_view word) {
+Step StoreWord(DecodeContext& ctx, CbCollection& cb, std::string_view word) {
     const std::string low = Mid(word, 3, 2);
     const std::string high = Mid(word, 1, 2);
     const std::string& first = cb.lowOctetFirst ? low : high;
@@ -231,10 +233,10 @@ Step StoreWord(QuorvanDecoder& qd, CbCollection& cb, std::string_view word) {
             cb.dataEnded = true;  // the next word ends the collection
             return Step::GoOn;
         }
-        if (!StoreCell(qd, cb, first)) return Step::End;
+        if (!StoreCell(ctx, cb, first)) return Step::End;
         if (!cb.stopAtZero) cb.octetsRead += 1;
     } else if (cb.octetsPerWord == 2 && cb.wholeWord) {
-        if (!StoreCell(qd, cb, std::string(word))) return Step::End;
+        if (!StoreCell(ctx, cb, std::string(word))) return Step::End;
         if (cb.protocol == kPemricProtocol && cb.cells.size() == kFirstFreePositionCell + 1)
             cb.count = Hex2Decimal(word);
         cb.octetsRead += 2;
@@ -244,14 +246,14 @@ Step StoreWord(QuorvanDecoder& qd, CbCollection& cb, std::string_view word) {
                 cb.dataEnded = true;
                 return Step::GoOn;
             }
-            if (!StoreCell(qd, cb, first)) return Step::End;
+            if (!StoreCell(ctx, cb, first)) return Step::End;
             if (second == "00") {
                 cb.dataEnded = true;
                 return Step::GoOn;
             }
-            if (!StoreCell(qd, cb, second)) return Step::End;
+            if (!StoreCell(ctx, cb, second)) return Step::End;
         } else {
-            if (!StoreCell(qd, cb, first) || !StoreCell(qd, cb, second)) return Step::End;
+            if (!StoreCell(ctx, cb, first) || !StoreCell(ctx, cb, second)) return Step::End;
             cb.octetsRead += 2;
         }
     } else {
@@ -262,44 +264,44 @@ Step StoreWord(QuorvanDecoder& qd, CbCollection& cb, std::string_view word) {
 }
 
 // The word step of both readers.
-Step WordStep(QuorvanDecoder& qd, CbCollection& cb, std::string_view word) {
+Step WordStep(DecodeContext& ctx, CbCollection& cb, std::string_view word) {
     if (cb.word < cb.start) return Step::GoOn;
     // A zero octet ended the data: the next word ends the collection, also
     // when its line gives its address.
     if (cb.dataEnded ||
         static_cast<std::int64_t>(cb.word) >= static_cast<std::int64_t>(cb.start) + cb.count)
         return Step::End;
-    return StoreWord(qd, cb, word);
+    return StoreWord(ctx, cb, word);
 }
 
 // An empty line ends a printout: too early when fewer units than asked for came.
-void EndOfPrintout(QuorvanDecoder& qd, PrintCbState& s, bool varLad) {
+void EndOfPrintout(DecodeContext& ctx, PrintCbState& s, bool varLad) {
     CbCollection& cb = s.cb;
     if (static_cast<std::int32_t>(cb.cells.size()) < cb.count) {
         const std::string text = varLad ? "Error: End of PRINT VAR LAD printout reached before "
                                           "complete data was read."
                                         : "Error: End of PRINT CB printout reached before complete "
                                           "data was read.";
-        ReportPrintCbError(qd, text);
-        qd.PrintLine("", "", "", 0);
-        qd.PrintLine("", text, "", 0);
-        qd.PrintLine("", "", "", 0);
+        ReportPrintCbError(ctx, text);
+        ctx.Printer().PrintLine("", "", "", 0);
+        ctx.Printer().PrintLine("", text, "", 0);
+        ctx.Printer().PrintLine("", "", "", 0);
     }
     if (varLad) {
         // Off first: the output sends its raw-decode lines through the router.
         SetVarLadActive(cb, false);
-        OutputCbData(qd);
+        OutputCbData(ctx);
     } else {
         SetPrintCbActive(cb, false);
-        OutputCbData(qd);
+        OutputCbData(ctx);
     }
     ClearHit(s, false);
 }
 
-void CollectPrintCbLine(QuorvanDecoder& qd, PrintCbState& s, const std::string& line) {
+void CollectPrintCbLine(DecodeContext& ctx, PrintCbState& s, const std::string& line) {
     CbCollection& cb = s.cb;
     if (Trim(line).empty()) {
-        EndOfPrintout(qd, s, false);
+        EndOfPrintout(ctx, s, false);
         return;
     }
     if (cb.printCbFirstLine) {
@@ -313,10 +315,10 @@ void CollectPrintCbLine(QuorvanDecoder& qd, PrintCbState& s, const std::string& 
         rest = std::string_view(line).substr(colon + 1);
     }
     for (const std::string& word : config::Words(Blanked(rest))) {
-        const Step step = WordStep(qd, cb, word);
+        const Step step = WordStep(ctx, cb, word);
         ++cb.word;
         if (step == Step::End) {
-            OutputCbData(qd);
+            OutputCbData(ctx);
             return;
         }
     }
@@ -324,10 +326,10 @@ void CollectPrintCbLine(QuorvanDecoder& qd, PrintCbState& s, const std::string& 
 
 // Lines of a PRINT CB or PRINT VAR LAD reader while it collects nothing.
 // Returns the trace type's answer for a CB POINTER or LAD heading line.
-void ReadAnnouncingLine(QuorvanDecoder& qd, PrintCbState& s, const std::string& line, bool varLad) {
+void ReadAnnouncingLine(DecodeContext& ctx, PrintCbState& s, const std::string& line, bool varLad) {
     const std::string_view trimmed = Trim(line);
     if (IsTraceHeadLine(trimmed)) {
-        SetCbTraceHead(qd, std::string(trimmed));
+        SetCbTraceHead(ctx, std::string(trimmed));
         return;
     }
     if (!s.hit.traceType) return;
@@ -338,25 +340,25 @@ void ReadAnnouncingLine(QuorvanDecoder& qd, PrintCbState& s, const std::string& 
         if (!s.hit.signalName || !s.hit.signalData) return;
         if (varLad) {
             if (!IsLadHeadingLine(line)) return;
-            const bool on = SelectPrintLadVarSetup(qd) == -1;
+            const bool on = SelectPrintLadVarSetup(ctx) == -1;
             SetVarLadActive(cb, on);
-            s.hit.cbDataStartLine = qd.GetInputLineNumber();
-            if (on) ReadPrintVarLadDataLine(qd, line);
+            s.hit.cbDataStartLine = ctx.Session().GetInputLineNumber();
+            if (on) ReadPrintVarLadDataLine(ctx, line);
             return;
         }
         if (const auto reg = CbPointerRegister(line)) {
             s.hit.block = FirstWord(line);
             s.hit.cbPointerRegister = *reg;
-            SetPrintCbActive(cb, SelectPrintCbSetup(qd) == -1);
-            s.hit.cbDataStartLine = qd.GetInputLineNumber();
+            SetPrintCbActive(cb, SelectPrintCbSetup(ctx) == -1);
+            s.hit.cbDataStartLine = ctx.Session().GetInputLineNumber();
         }
     } else if (type == kOnIa) {
-        if (IaOrRegisterLine(qd, s, line)) return;
+        if (IaOrRegisterLine(ctx, s, line)) return;
         if (const auto reg = CbPointerRegister(line)) {
             s.hit.cbPointerRegister = *reg;
             // Under "ON IA" a PRINT VAR LAD setup line starts a PRINT CB collection.
             const std::int16_t answer =
-                varLad ? SelectPrintLadVarSetup(qd) : SelectPrintCbSetup(qd);
+                varLad ? SelectPrintLadVarSetup(ctx) : SelectPrintCbSetup(ctx);
             SetPrintCbActive(cb, answer == -1);
         }
     } else if (type == kOnVar) {
@@ -392,8 +394,8 @@ void CpuRegisterTable::Set(std::string_view name, std::string value) {
     if (const int i = Find(name); i >= 0) values_[static_cast<std::size_t>(i)] = std::move(value);
 }
 
-PrintCbState& GetPrintCbState(QuorvanDecoder& qd) {
-    return qd.Module<PrintCbState>();
+PrintCbState& GetPrintCbState(DecodeContext& ctx) {
+    return ctx.Module<PrintCbState>();
 }
 
 bool IsSignalTraceType(std::string_view traceType) {
@@ -401,51 +403,52 @@ bool IsSignalTraceType(std::string_view traceType) {
            kSignalTraceTypes.end();
 }
 
-void ReportPrintCbError(QuorvanDecoder& qd, const std::string& text) {
-    PrintCbState& s = GetPrintCbState(qd);
-    if (!qd.GetReportError() || s.reportsSilenced) return;
+void ReportPrintCbError(DecodeContext& ctx, const std::string& text) {
+    PrintCbState& s = GetPrintCbState(ctx);
+    if (!ctx.Session().GetReportError() || s.reportsSilenced) return;
     platform::MessageBox box;
     box.text = text + "\r\n\r\n";
-    if (qd.GetInputLineNumber() > 0)
-        box.text += "Input Line Number : " + std::to_string(qd.GetInputLineNumber()) + "\r\n\r\n";
+    if (ctx.Session().GetInputLineNumber() > 0)
+        box.text += "Input Line Number : " + std::to_string(ctx.Session().GetInputLineNumber()) +
+                    "\r\n\r\n";
     box.text += "Report each error ?";
     box.buttons = platform::BoxButtons::YesNo;
     box.icon = platform::BoxIcon::Error;
     box.defaultAnswer = platform::BoxAnswer::No;
-    if (qd.Ui().ShowMessage(box) == platform::BoxAnswer::No) s.reportsSilenced = true;
+    if (ctx.Ui().ShowMessage(box) == platform::BoxAnswer::No) s.reportsSilenced = true;
 }
 
-bool GetPrintCbActive(QuorvanDecoder& qd) {
-    return GetPrintCbState(qd).cb.printCbActive;
+bool GetPrintCbActive(DecodeContext& ctx) {
+    return GetPrintCbState(ctx).cb.printCbActive;
 }
 
-bool GetPrintVarLadActive(QuorvanDecoder& qd) {
-    return GetPrintCbState(qd).cb.varLadActive;
+bool GetPrintVarLadActive(DecodeContext& ctx) {
+    return GetPrintCbState(ctx).cb.varLadActive;
 }
 
-void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line) {
-    PrintCbState& s = GetPrintCbState(qd);
+void ReadPrintCbLine(DecodeContext& ctx, const std::string& line) {
+    PrintCbState& s = GetPrintCbState(ctx);
     if (s.cb.printCbActive) {
-        CollectPrintCbLine(qd, s, line);
+        CollectPrintCbLine(ctx, s, line);
     } else {
-        ReadAnnouncingLine(qd, s, line, false);
+        ReadAnnouncingLine(ctx, s, line, false);
     }
 }
 
-void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line) {
-    PrintCbState& s = GetPrintCbState(qd);
+void ReadPrintVarLadLine(DecodeContext& ctx, const std::string& line) {
+    PrintCbState& s = GetPrintCbState(ctx);
     if (s.cb.varLadActive) {
-        ReadPrintVarLadDataLine(qd, line);
+        ReadPrintVarLadDataLine(ctx, line);
     } else {
-        ReadAnnouncingLine(qd, s, line, true);
+        ReadAnnouncingLine(ctx, s, line, true);
     }
 }
 
-void ReadPrintVarLadDataLine(QuorvanDecoder& qd, const std::string& line) {
-    PrintCbState& s = GetPrintCbState(qd);
+void ReadPrintVarLadDataLine(DecodeContext& ctx, const std::string& line) {
+    PrintCbState& s = GetPrintCbState(ctx);
     CbCollection& cb = s.cb;
     if (Trim(line).empty()) {
-        EndOfPrintout(qd, s, true);
+        EndOfPrintout(ctx, s, true);
         return;
     }
     const bool indexed = Holds(line, "(") && Holds(line, ")");
@@ -472,21 +475,21 @@ void ReadPrintVarLadDataLine(QuorvanDecoder& qd, const std::string& line) {
     if (cb.word >= cb.start) {
         bool end = cb.dataEnded || static_cast<std::int64_t>(cb.word) >=
                                        static_cast<std::int64_t>(cb.start) + cb.count;
-        if (!end) end = StoreWord(qd, cb, word) == Step::End;
+        if (!end) end = StoreWord(ctx, cb, word) == Step::End;
         if (end) {
             SetVarLadActive(cb, false);
-            OutputCbData(qd);
+            OutputCbData(ctx);
         }
     }
     ++cb.word;
 }
 
-void ClearTraceHit(QuorvanDecoder& qd, std::int16_t& flag) {
-    ClearHit(GetPrintCbState(qd), flag == -1);
+void ClearTraceHit(DecodeContext& ctx, std::int16_t& flag) {
+    ClearHit(GetPrintCbState(ctx), flag == -1);
 }
 
-void InitPrintCbModule(QuorvanDecoder& qd) {
-    PrintCbState& s = GetPrintCbState(qd);
+void InitPrintCbModule(DecodeContext& ctx) {
+    PrintCbState& s = GetPrintCbState(ctx);
     ClearHit(s, true);
     s.setup.printCb.clear();
     s.registers.Reset();
@@ -495,8 +498,8 @@ void InitPrintCbModule(QuorvanDecoder& qd) {
 
 // ---- What the signal-trace reader reports ----
 
-void SetCbTraceHead(QuorvanDecoder& qd, const std::string& traceHead) {
-    PrintCbState& s = GetPrintCbState(qd);
+void SetCbTraceHead(DecodeContext& ctx, const std::string& traceHead) {
+    PrintCbState& s = GetPrintCbState(ctx);
     if (s.cb.printCbActive) SetPrintCbActive(s.cb, false);
     ClearHit(s, false);
     if (traceHead.empty()) return;
@@ -507,8 +510,8 @@ void SetCbTraceHead(QuorvanDecoder& qd, const std::string& traceHead) {
     }
 }
 
-void SetCbSignalName(QuorvanDecoder& qd, const std::string& signalName) {
-    PrintCbState& s = GetPrintCbState(qd);
+void SetCbSignalName(DecodeContext& ctx, const std::string& signalName) {
+    PrintCbState& s = GetPrintCbState(ctx);
     if (s.cb.printCbActive) SetPrintCbActive(s.cb, false);
     if (signalName.empty()) {
         ClearHit(s, false);
@@ -518,15 +521,15 @@ void SetCbSignalName(QuorvanDecoder& qd, const std::string& signalName) {
     s.hit.signalData.reset();
 }
 
-void AddCbSignalData(QuorvanDecoder& qd, const std::string& wordList) {
-    PrintCbState& s = GetPrintCbState(qd);
+void AddCbSignalData(DecodeContext& ctx, const std::string& wordList) {
+    PrintCbState& s = GetPrintCbState(ctx);
     if (s.cb.printCbActive) SetPrintCbActive(s.cb, false);
     if (wordList.empty()) {
         ClearHit(s, false);
         return;
     }
     s.hit.signalData = s.hit.signalData.value_or("") + wordList;
-    s.hit.signalDataEndLine = qd.GetInputLineNumber();
+    s.hit.signalDataEndLine = ctx.Session().GetInputLineNumber();
 }
 
 }  // namespace quorvan

@@ -73,9 +73,9 @@ std::uint32_t RegisterValue(const CpuRegisterTable& registers, int index) {
 }
 
 // The number forms of a value; nullopt when it is none of them.
-std::optional<std::int64_t> NumberOf(QuorvanDecoder& qd, std::string_view value) {
+std::optional<std::int64_t> NumberOf(DecodeContext& ctx, std::string_view value) {
     std::int64_t evaluated = 0;
-    if (EvaluateSetupExpression(qd, value, evaluated) == -1) return evaluated;
+    if (EvaluateSetupExpression(ctx, value, evaluated) == -1) return evaluated;
     if (DigitsOnly(value)) {
         std::int64_t n = 0;
         for (const char c : value) {
@@ -88,7 +88,7 @@ std::optional<std::int64_t> NumberOf(QuorvanDecoder& qd, std::string_view value)
         value.find(' ') == std::string_view::npos && value.size() <= 10) {
         return static_cast<std::int64_t>(static_cast<std::uint32_t>(Hex2Decimal(value.substr(2))));
     }
-    const CpuRegisterTable& registers = GetPrintCbState(qd).registers;
+    const CpuRegisterTable& registers = GetPrintCbState(ctx).registers;
     if (const int r = registers.Find(value); r >= 0) return RegisterValue(registers, r);
     return std::nullopt;
 }
@@ -100,25 +100,25 @@ std::int32_t Clamp32(std::int64_t value) {
 }
 
 // VARSAVE=name-value; false ends the walk.
-bool SaveVariable(QuorvanDecoder& qd, std::string_view text) {
+bool SaveVariable(DecodeContext& ctx, std::string_view text) {
     const auto dash = text.find('-');
     if (dash == std::string_view::npos) return false;
     const std::string name(text.substr(0, dash));
     std::string value(text.substr(dash + 1));
     if (BeginsWithLetter(value)) {
-        const CpuRegisterTable& registers = GetPrintCbState(qd).registers;
+        const CpuRegisterTable& registers = GetPrintCbState(ctx).registers;
         const int r = registers.Find(value);
         if (r < 0) return false;
         value = std::to_string(RegisterValue(registers, r));
     } else if (!DigitsOnly(value)) {
         return false;
     }
-    ProgramHost(qd).VarSave(kSipOwner, name, value, 0);
+    ProgramHost(ctx).VarSave(kSipOwner, name, value, 0);
     return true;
 }
 
-std::int16_t Apply(QuorvanDecoder& qd, Table table, std::size_t entry) {
-    PrintCbState& s = GetPrintCbState(qd);
+std::int16_t Apply(DecodeContext& ctx, Table table, std::size_t entry) {
+    PrintCbState& s = GetPrintCbState(ctx);
     CbCollection& cb = s.cb;
     cb.debugScript = false;
     cb.delNullLeadOctets = false;
@@ -136,14 +136,14 @@ std::int16_t Apply(QuorvanDecoder& qd, Table table, std::size_t entry) {
         const std::string_view value = it.substr(std::min(it.size(), it.find('=') + 1));
         if (key("BLOCK=") || key("SIGNAL=") || key("IA=") || key("CBPOINTERIN=")) continue;
         if (key(endKey)) {
-            const auto n = NumberOf(qd, value);
+            const auto n = NumberOf(ctx, value);
             if (!n) break;
             cb.end = Clamp32(*n);
             cb.endSet = true;
         } else if (key("SCRIPT=")) {
             cb.script = std::string(value);
         } else if (key(startKey)) {
-            const auto n = NumberOf(qd, value);
+            const auto n = NumberOf(ctx, value);
             if (!n) {
                 cb.startSet = false;
                 break;
@@ -152,7 +152,7 @@ std::int16_t Apply(QuorvanDecoder& qd, Table table, std::size_t entry) {
             cb.startSet = true;
         } else if (key("BYTECOUNT=")) {
             cb.asn1Length = false;
-            const auto n = NumberOf(qd, value);
+            const auto n = NumberOf(ctx, value);
             if (!n) break;
             cb.byteCount = Clamp32(*n);
             cb.byteCountSet = true;
@@ -166,7 +166,7 @@ std::int16_t Apply(QuorvanDecoder& qd, Table table, std::size_t entry) {
                 cb.count = kAsn1FirstCheck;
                 cb.asn1CheckCount = kAsn1FirstCheck;
             } else {
-                const auto n = NumberOf(qd, value);
+                const auto n = NumberOf(ctx, value);
                 if (!n) break;
                 cb.count = Clamp32(*n);
                 cb.debugIndexCount = cb.count;
@@ -181,7 +181,7 @@ std::int16_t Apply(QuorvanDecoder& qd, Table table, std::size_t entry) {
             cb.stopAtZero = true;
             cb.count = kZeroByteCount;
         } else if (key("VARSAVE=")) {
-            if (!SaveVariable(qd, value)) break;
+            if (!SaveVariable(ctx, value)) break;
         } else if (key("LASTINDEX=")) {
             if (BeginsWithLetter(value)) {
                 const int r = s.registers.Find(value);
@@ -242,8 +242,8 @@ void LoadSignalDataRegisters(PrintCbState& s) {
     }
 }
 
-std::int16_t FindAndApply(QuorvanDecoder& qd, Table table, bool signalKey) {
-    PrintCbState& s = GetPrintCbState(qd);
+std::int16_t FindAndApply(DecodeContext& ctx, Table table, bool signalKey) {
+    PrintCbState& s = GetPrintCbState(ctx);
     CbCollection& cb = s.cb;
     cb.startSet = false;
     cb.endSet = false;
@@ -290,17 +290,17 @@ std::int16_t FindAndApply(QuorvanDecoder& qd, Table table, bool signalKey) {
         if (!hit.signalData) return 0;
         LoadSignalDataRegisters(s);
     }
-    return Apply(qd, table, *line);
+    return Apply(ctx, table, *line);
 }
 
-std::int16_t Select(QuorvanDecoder& qd, Table table) {
-    const TraceHit& hit = GetPrintCbState(qd).hit;
+std::int16_t Select(DecodeContext& ctx, Table table) {
+    const TraceHit& hit = GetPrintCbState(ctx).hit;
     if (!hit.traceType) return 0;
     if (IsSignalTraceType(*hit.traceType)) {
         if (!hit.signalName) return 0;
-        return FindAndApply(qd, table, true);
+        return FindAndApply(ctx, table, true);
     }
-    if (*hit.traceType == "ON IA") return FindAndApply(qd, table, false);
+    if (*hit.traceType == "ON IA") return FindAndApply(ctx, table, false);
     return 0;
 }
 
@@ -389,7 +389,7 @@ class Expression {
 
 }  // namespace
 
-std::int16_t EvaluateSetupExpression(QuorvanDecoder& qd, std::string_view text,
+std::int16_t EvaluateSetupExpression(DecodeContext& ctx, std::string_view text,
                                      std::int64_t& value) {
     std::string spaced;
     const bool hasAnd = text.find("AND") != std::string_view::npos;
@@ -411,15 +411,15 @@ std::int16_t EvaluateSetupExpression(QuorvanDecoder& qd, std::string_view text,
     const std::vector<std::string> tokens = config::Words(spaced);
     // Only numbers, register names, the four operators, brackets and AND
     // make an expression: nothing else reaches an evaluator.
-    Expression expression(tokens, GetPrintCbState(qd).registers);
+    Expression expression(tokens, GetPrintCbState(ctx).registers);
     const auto result = expression.Evaluate();
     if (!result || !std::isfinite(*result) || std::fabs(*result) > 2147483647.0) return 0;
     value = static_cast<std::int64_t>(std::nearbyint(*result));
     return -1;
 }
 
-void StorePrintSetupLine(QuorvanDecoder& qd, const std::string& line) {
-    PrintCbState& s = GetPrintCbState(qd);
+void StorePrintSetupLine(DecodeContext& ctx, const std::string& line) {
+    PrintCbState& s = GetPrintCbState(ctx);
     const std::string_view trimmed = Trimmed(line);
     if (trimmed == kPrintCbReset) {
         s.setup.printCb.clear();
@@ -443,20 +443,20 @@ void StorePrintSetupLine(QuorvanDecoder& qd, const std::string& line) {
     }
 }
 
-std::int16_t SelectPrintCbSetup(QuorvanDecoder& qd) {
-    return Select(qd, Table::PrintCb);
+std::int16_t SelectPrintCbSetup(DecodeContext& ctx) {
+    return Select(ctx, Table::PrintCb);
 }
 
-std::int16_t SelectPrintLadVarSetup(QuorvanDecoder& qd) {
-    return Select(qd, Table::VarLad);
+std::int16_t SelectPrintLadVarSetup(DecodeContext& ctx) {
+    return Select(ctx, Table::VarLad);
 }
 
-std::int16_t ApplyPrintCbSetup(QuorvanDecoder& qd, std::size_t entry) {
-    return Apply(qd, Table::PrintCb, entry);
+std::int16_t ApplyPrintCbSetup(DecodeContext& ctx, std::size_t entry) {
+    return Apply(ctx, Table::PrintCb, entry);
 }
 
-std::int16_t ApplyPrintLadVarSetup(QuorvanDecoder& qd, std::size_t entry) {
-    return Apply(qd, Table::VarLad, entry);
+std::int16_t ApplyPrintLadVarSetup(DecodeContext& ctx, std::size_t entry) {
+    return Apply(ctx, Table::VarLad, entry);
 }
 
 }  // namespace quorvan

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "printout/PrintoutSessionSeam.h"
@@ -64,8 +65,8 @@ class WorkArea {
     bool truncated_ = false;
 };
 
-void EmptyLine(QuorvanDecoder& qd) {
-    qd.PrintLine("", "", "", 0);
+void EmptyLine(DecodeContext& ctx) {
+    ctx.Printer().PrintLine("", "", "", 0);
 }
 
 std::string ExchangeHex(std::string_view value) {
@@ -80,7 +81,7 @@ std::uint8_t IndicatorOctet(std::string_view value) {
     return one.Octets()[0];
 }
 
-void DecodeSignalLine(QuorvanDecoder& qd, const C7MonitorState& s, std::string_view line,
+void DecodeSignalLine(DecodeContext& ctx, const C7MonitorState& s, std::string_view line,
                       const std::string& sig, int h0, int h1) {
     WorkArea work;
     const bool setUp = sig == "IAM" || sig == "IFAM";
@@ -120,30 +121,30 @@ void DecodeSignalLine(QuorvanDecoder& qd, const C7MonitorState& s, std::string_v
     work.At(kHeading, static_cast<std::uint8_t>(h0));
     work.At(kHeading + 1, static_cast<std::uint8_t>(h1));
 
-    monitor::SetDirectionOfDirValue(qd, Trim(Column(line, s.dir, s.state)));
+    monitor::SetDirectionOfDirValue(ctx, Trim(Column(line, s.dir, s.state)));
     const std::size_t end = work.End();
     for (std::size_t i = kSio; i < end; ++i)
-        qd.SetOctetDecimal(static_cast<int>(i), work.Octets()[i]);
+        ctx.Buffer().SetOctetDecimal(static_cast<int>(i), work.Octets()[i]);
 
-    EmptyLine(qd);
-    EmptyLine(qd);
+    EmptyLine(ctx);
+    EmptyLine(ctx);
     if (work.Truncated()) {
-        qd.PrintLine("", "Warning : Message truncated", "", 0);
-        EmptyLine(qd);
+        ctx.Printer().PrintLine("", "Warning : Message truncated", "", 0);
+        EmptyLine(ctx);
     }
     bool printCircuit = false;
-    Seams().callControl->DecodeIupMessage(qd, static_cast<std::int16_t>(kLabelEnd),
+    Seams().callControl->DecodeIupMessage(ctx, static_cast<std::int16_t>(kLabelEnd),
                                           static_cast<std::int16_t>(end - 1 - kLabelEnd), "",
                                           printCircuit);
-    EmptyLine(qd);
-    EmptyLine(qd);
+    EmptyLine(ctx);
+    EmptyLine(ctx);
 }
 
 }  // namespace
 
-bool Decode_HEMBROT_Output(QuorvanDecoder& qd, const std::string& line) {
-    if (!qd.GetSI4IUP()) return false;
-    C7MonitorState& s = qd.Module<C7MonitorState>();
+bool Decode_HEMBROT_Output(DecodeContext& ctx, const std::string& line) {
+    if (!ctx.Options().GetSI4IUP()) return false;
+    C7MonitorState& s = ctx.Module<C7MonitorState>();
     if (Holds(line, kTitle)) {
         s = C7MonitorState{};
         s.active = true;
@@ -173,7 +174,7 @@ bool Decode_HEMBROT_Output(QuorvanDecoder& qd, const std::string& line) {
     int h0 = 0;
     int h1 = 0;
     if (Seams().callControl->GetIupHeadingCodes(sig, h0, h1) == 0) return false;
-    DecodeSignalLine(qd, s, line, sig, h0, h1);
+    DecodeSignalLine(ctx, s, line, sig, h0, h1);
     return false;
 }
 

@@ -14,6 +14,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 namespace monitor {
@@ -49,11 +50,11 @@ inline bool Holds(std::string_view text, std::string_view part) {
 std::string Without(std::string_view text, std::string_view characters);
 
 // The error line of a message that does not fit the message buffer.
-void PrintBufferFullLine(QuorvanDecoder& qd);
+void PrintBufferFullLine(DecodeContext& ctx);
 
 // The outgoing flag and the direction of a monitor printout's DIR value:
 // "S" sent, "R" received, anything else not known.
-void SetDirectionOfDirValue(QuorvanDecoder& qd, std::string_view dir);
+void SetDirectionOfDirValue(DecodeContext& ctx, std::string_view dir);
 
 }  // namespace monitor
 

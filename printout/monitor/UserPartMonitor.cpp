@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/time/TimeStamp.h"
 #include "printout/PrintoutSessionSeam.h"
@@ -70,7 +71,7 @@ bool InOrder(std::initializer_list<std::size_t> positions) {
 }
 
 // Two hex digits an octet from the left; a single last digit is an octet.
-bool StoreDataOctets(QuorvanDecoder& qd, MonitorState& m, const PrintoutKind& kind,
+bool StoreDataOctets(DecodeContext& ctx, MonitorState& m, const PrintoutKind& kind,
                      std::string_view value) {
     const std::string digits = monitor::Without(value, " ");
     if (!IsHexString(digits)) {
@@ -79,20 +80,20 @@ bool StoreDataOctets(QuorvanDecoder& qd, MonitorState& m, const PrintoutKind& ki
                    std::string(kind.readerName) + std::string(kind.boxBreak) +
                    "Line  : " + std::string(value) +
                    "\r\n\r\nLine discarded. Input Line Number = " +
-                   std::to_string(qd.GetInputLineNumber());
-        qd.Ui().ShowMessage(box);
-        qd.PrintPlain("");
-        qd.PrintPlain("");
-        qd.PrintPlain("Error : Invalid characters in Input Line while decoding " +
-                      std::string(kind.readerName));
-        qd.PrintPlain("");
-        qd.PrintPlain("");
+                   std::to_string(ctx.Session().GetInputLineNumber());
+        ctx.Ui().ShowMessage(box);
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("Error : Invalid characters in Input Line while decoding " +
+                                 std::string(kind.readerName));
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain("");
         return false;
     }
     MonitorCollectionStore& store = m.store;
     for (std::size_t i = 0; i < digits.size(); i += 2) {
         if (store.octets.size() >= MonitorCollectionStore::kCapacity) {
-            if (!store.full) monitor::PrintBufferFullLine(qd);
+            if (!store.full) monitor::PrintBufferFullLine(ctx);
             store.full = true;
             break;
         }
@@ -107,28 +108,29 @@ void ClearStore(MonitorState& m) {
 }
 
 // The blank line after a message: the gathered octets are decoded.
-void DecodeGathered(QuorvanDecoder& qd, MonitorState& m, Printout p) {
-    monitor::SetDirectionOfDirValue(qd, m.columns.dirValue);
+void DecodeGathered(DecodeContext& ctx, MonitorState& m, Printout p) {
+    monitor::SetDirectionOfDirValue(ctx, m.columns.dirValue);
     const std::vector<std::uint8_t> octets = m.store.octets;
     const int n = static_cast<int>(octets.size());
     if (n > 0) {
         for (int k = 0; k < n; ++k)
-            qd.SetOctetDecimal(static_cast<int>(kFirstOctet) + k,
-                               octets[static_cast<std::size_t>(k)]);
+            ctx.Buffer().SetOctetDecimal(static_cast<int>(kFirstOctet) + k,
+                                         octets[static_cast<std::size_t>(k)]);
         const int length = p == Printout::UserPart ? n - 1 : n;
-        qd.SetOctetDecimal(3, length % 256);
-        qd.SetOctetDecimal(4, length / 256 % 256);
+        ctx.Buffer().SetOctetDecimal(3, length % 256);
+        ctx.Buffer().SetOctetDecimal(4, length / 256 % 256);
         if (p == Printout::UserPart) {
-            const int before = qd.Get_MTPSCCPType();
-            SetMtp3Standard(qd, m.standard);
-            qd.DecodeMessageOctets(3, -1, 0);
+            const int before = ctx.Message().Get_MTPSCCPType();
+            SetMtp3Standard(ctx, m.standard);
+            ctx.Hub().DecodeMessageOctets(3, -1, 0);
             if (before >= kMtpAnsi && before <= kMtpJapan)
-                SetMtp3Standard(qd, static_cast<std::int16_t>(before));
+                SetMtp3Standard(ctx, static_cast<std::int16_t>(before));
         } else {
-            qd.DecodeMessageOctets(4, 0, kBiccDataType);
-            qd.PrintPlain("END - DATA");
-            qd.PrintPlain("");
-            if (qd.Get_firstOctet() < qd.Get_lastOctet()) qd.Run_arrayOctetAccounting();
+            ctx.Hub().DecodeMessageOctets(4, 0, kBiccDataType);
+            ctx.Printer().PrintPlain("END - DATA");
+            ctx.Printer().PrintPlain("");
+            if (ctx.Buffer().Get_firstOctet() < ctx.Buffer().Get_lastOctet())
+                ctx.Buffer().Run_arrayOctetAccounting();
         }
     }
 }
@@ -170,7 +172,7 @@ bool IsFirstHeader(Printout p, std::string_view line) {
 }
 
 // A line under the second header; true when a DATA value was stored.
-bool DataLine(QuorvanDecoder& qd, MonitorState& m, Printout p, std::string_view line) {
+bool DataLine(DecodeContext& ctx, MonitorState& m, Printout p, std::string_view line) {
     MonitorColumns& c = m.columns;
     ReaderState& r = Reader(m, p);
     const bool continuation = Trim(line.substr(0, std::min(line.size(), c.data - 1))).empty();
@@ -185,21 +187,21 @@ bool DataLine(QuorvanDecoder& qd, MonitorState& m, Printout p, std::string_view 
     const std::string& data = c.dataValue;
     if (!data.empty() && data != "DATA" && !Holds(data, " TIME ") && !Holds(data, " DATE ")) {
         r.dataSeen = true;
-        stored = StoreDataOctets(qd, m, p == Printout::UserPart ? kUserPart : kBicc, data);
+        stored = StoreDataOctets(ctx, m, p == Printout::UserPart ? kUserPart : kBicc, data);
     }
     const std::string& time = c.timeValue;
     if (!continuation && time.size() == 10 && time[2] == ':' && time[5] == ':' && time[8] == ':') {
-        SaveTimeStampPart(qd, 5, time);
-        SetTimeStampValid(qd, -1);
+        SaveTimeStampPart(ctx, 5, time);
+        SetTimeStampValid(ctx, -1);
     }
     return stored;
 }
 
 // One line of either printout; true when the line is taken.
-bool ReadMonitorLine(QuorvanDecoder& qd, Printout p, const std::string& input) {
+bool ReadMonitorLine(DecodeContext& ctx, Printout p, const std::string& input) {
     const PrintoutKind& kind = p == Printout::UserPart ? kUserPart : kBicc;
     const bool bicc = p == Printout::Bicc;
-    MonitorState& m = qd.Module<MonitorState>();
+    MonitorState& m = ctx.Module<MonitorState>();
     ReaderState& r = Reader(m, p);
     // Each TAB stands for eight blanks (the columns count them so); a line
     // without one is read as it is.
@@ -230,7 +232,7 @@ bool ReadMonitorLine(QuorvanDecoder& qd, Printout p, const std::string& input) {
     }
     if (trimmed.empty()) {
         if (!r.dataSeen) return false;
-        DecodeGathered(qd, m, p);
+        DecodeGathered(ctx, m, p);
         ClearStore(m);
         r.columns = false;
         r.dataSeen = false;
@@ -255,18 +257,18 @@ bool ReadMonitorLine(QuorvanDecoder& qd, Printout p, const std::string& input) {
         }
         return bicc;
     }
-    return DataLine(qd, m, p, line) && bicc;
+    return DataLine(ctx, m, p, line) && bicc;
 }
 
 }  // namespace
 
-bool Decode_GOMRIE_Output(QuorvanDecoder& qd, const std::string& line) {
-    ReadMonitorLine(qd, Printout::UserPart, line);
+bool Decode_GOMRIE_Output(DecodeContext& ctx, const std::string& line) {
+    ReadMonitorLine(ctx, Printout::UserPart, line);
     return false;
 }
 
-bool Decode_FESSAT_Output(QuorvanDecoder& qd, const std::string& line) {
-    return ReadMonitorLine(qd, Printout::Bicc, line);
+bool Decode_FESSAT_Output(DecodeContext& ctx, const std::string& line) {
+    return ReadMonitorLine(ctx, Printout::Bicc, line);
 }
 
 }  // namespace quorvan

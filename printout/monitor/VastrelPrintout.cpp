@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/RawStarts.h"
@@ -38,7 +39,7 @@ constexpr int kReceived = 5;
 constexpr int kSent = 6;
 
 // "Bramlet:" lines of the monitoring tool: date yymmdd and the time.
-void ToolHeaderStamp(QuorvanDecoder& qd, std::string_view line) {
+void ToolHeaderStamp(DecodeContext& ctx, std::string_view line) {
     const std::string_view x = monitor::Trim(monitor::Column(line, 16));
     const auto blank = x.find(' ');
     if (blank == std::string_view::npos) return;
@@ -46,47 +47,47 @@ void ToolHeaderStamp(QuorvanDecoder& qd, std::string_view line) {
     const std::string date = "20" + std::string(monitor::Column(x, 1, 3)) + "-" +
                              std::string(monitor::Column(x, 3, 5)) + "-" +
                              std::string(monitor::Column(x, 5, 7));
-    SaveTimeStampPart(qd, 0, date + " " + std::string(time));
+    SaveTimeStampPart(ctx, 0, date + " " + std::string(time));
 }
 
 // The data-start line: the raw-decode message of the row begins.
-void StartMessage(QuorvanDecoder& qd, const VastrelSetupRow& row, std::int16_t& savedStandard) {
-    VastrelTable& table = qd.Module<VastrelTable>();
+void StartMessage(DecodeContext& ctx, const VastrelSetupRow& row, std::int16_t& savedStandard) {
+    VastrelTable& table = ctx.Module<VastrelTable>();
     table.sending = true;
     bool endOfFile = false;
     bool callDecoding = true;
-    qd.WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
+    ctx.Session().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
     table.sending = false;
-    qd.RawDecode(StartKeywordOfOctetType(row.startOctetType));
+    ctx.Reader().RawDecode(StartKeywordOfOctetType(row.startOctetType));
     if (row.mtpStandard != 0) {
-        savedStandard = SetMtp3Standard(qd, row.mtpStandard);
+        savedStandard = SetMtp3Standard(ctx, row.mtpStandard);
     } else {
-        savedStandard = static_cast<std::int16_t>(qd.GetMtp3Standard());
+        savedStandard = static_cast<std::int16_t>(ctx.Message().GetMtp3Standard());
     }
     if (row.direction == kRowIn) {
-        qd.Set_MsgDir(-1, kReceived);
-        qd.RawDecode(kDirectionIn);
-        qd.Set_MessageDirOutgoing(0);
+        ctx.Message().Set_MsgDir(-1, kReceived);
+        ctx.Reader().RawDecode(kDirectionIn);
+        ctx.Message().Set_MessageDirOutgoing(0);
     } else if (row.direction == kRowOut) {
-        qd.Set_MsgDir(-1, kSent);
-        qd.RawDecode(kDirectionOut);
-        qd.Set_MessageDirOutgoing(-1);
+        ctx.Message().Set_MsgDir(-1, kSent);
+        ctx.Reader().RawDecode(kDirectionOut);
+        ctx.Message().Set_MessageDirOutgoing(-1);
     } else {
-        qd.Set_MsgDir(0, 0);
-        qd.RawDecode(kDirectionUnknown);
+        ctx.Message().Set_MsgDir(0, 0);
+        ctx.Reader().RawDecode(kDirectionUnknown);
     }
 }
 
 // Page headers of the exchange: date yymmdd and time hhmm after " TIME ".
-void PageHeaderStamp(QuorvanDecoder& qd, std::string_view line) {
+void PageHeaderStamp(DecodeContext& ctx, std::string_view line) {
     using monitor::Holds;
     if (!Holds(line, " TIME ") || !Holds(line, " PAGE ")) return;
     if (!Holds(line, " AT-") && !Holds(line, " AD-") && !Holds(line, " NVT-") &&
         !Holds(line, " TW-"))
         return;
     const std::size_t time = monitor::Position(line, " TIME ");
-    SaveTimeStampPart(qd, 1, monitor::Column(line, time + 6, time + 12));
-    SaveTimeStampPart(qd, 2, monitor::Column(line, time + 13, time + 17));
+    SaveTimeStampPart(ctx, 1, monitor::Column(line, time + 6, time + 12));
+    SaveTimeStampPart(ctx, 2, monitor::Column(line, time + 13, time + 17));
 }
 
 // ---- Hex tables ----
@@ -108,39 +109,39 @@ char LowHexDigit(int octet) {
     return "0123456789ABCDEF"[octet & 0x0F];
 }
 
-void FinishHexTable(QuorvanDecoder& qd, HexTableState& hex) {
+void FinishHexTable(DecodeContext& ctx, HexTableState& hex) {
     // The stored cells, looked at without marking (the decode has not begun).
-    const OctetView cells(qd, 0, kOctetBufferClearCells);
+    const OctetView cells(ctx.Buffer(), 0, kOctetBufferClearCells);
     const auto cell = [&](int index) { return static_cast<int>(cells.Peek(index).value_or(0)); };
     int length = 0;
-    if (qd.GetTektronixHexMtpSioAuto()) {
+    if (ctx.Config().GetTektronixHexMtpSioAuto()) {
         const char h3 = LowHexDigit(cell(3));
         const char h0 = LowHexDigit(cell(0));
         const int n = hex.count;
         if (h3 == '3' || (h0 != '3' && h0 != 'C')) {
             // Three link-header octets lead: the SIO is octet 3.
-            for (int k = 3; k < n; ++k) qd.SetOctetDecimal(k - 1, cell(k));
-            qd.SetTektronixHexMtpSioOctet(3);
+            for (int k = 3; k < n; ++k) ctx.Buffer().SetOctetDecimal(k - 1, cell(k));
+            ctx.Config().SetTektronixHexMtpSioOctet(3);
             length = n - 4;
         } else {
-            for (int k = n - 1; k >= 0; --k) qd.SetOctetDecimal(k + 2, cell(k));
-            qd.SetTektronixHexMtpSioOctet(0);
+            for (int k = n - 1; k >= 0; --k) ctx.Buffer().SetOctetDecimal(k + 2, cell(k));
+            ctx.Config().SetTektronixHexMtpSioOctet(0);
             length = n - 1;
         }
     } else {
-        length = hex.count - qd.GetTektronixHexMtpSioOctet() - 1;
+        length = hex.count - ctx.Config().GetTektronixHexMtpSioOctet() - 1;
     }
     if (length > 0) {
-        qd.SetOctetDecimal(0, length % 256);
-        qd.SetOctetDecimal(1, length / 256 % 256);
-        qd.DecodeMessageOctets(0, -1, 0);
+        ctx.Buffer().SetOctetDecimal(0, length % 256);
+        ctx.Buffer().SetOctetDecimal(1, length / 256 % 256);
+        ctx.Hub().DecodeMessageOctets(0, -1, 0);
     }
 }
 
-void ReadHexRow(QuorvanDecoder& qd, HexTableState& hex, std::string_view row) {
+void ReadHexRow(DecodeContext& ctx, HexTableState& hex, std::string_view row) {
     if (row.size() < 2 || row.front() != '|' || row.back() != '|' || monitor::Holds(row, "--"))
         return;
-    const bool detect = qd.GetTektronixHexMtpSioAuto();
+    const bool detect = ctx.Config().GetTektronixHexMtpSioAuto();
     const int last = detect ? kLastDetectedIndex : kLastBufferIndex;
     std::string_view cells = row.substr(1);
     bool offset = true;
@@ -153,12 +154,12 @@ void ReadHexRow(QuorvanDecoder& qd, HexTableState& hex, std::string_view row) {
         }
         if (cell.empty()) return;
         if (hex.nextIndex > last) {
-            if (!hex.full) monitor::PrintBufferFullLine(qd);
+            if (!hex.full) monitor::PrintBufferFullLine(ctx);
             hex.full = true;
             return;
         }
         if (detect || hex.nextIndex >= kLengthOctets) {
-            qd.SetOctetDecimal(hex.nextIndex, Hex2Decimal(cell) & 0xFF);
+            ctx.Buffer().SetOctetDecimal(hex.nextIndex, Hex2Decimal(cell) & 0xFF);
         }
         ++hex.nextIndex;
         ++hex.count;
@@ -178,64 +179,64 @@ std::string Without(std::string_view text, std::string_view characters) {
     return out;
 }
 
-void PrintBufferFullLine(QuorvanDecoder& qd) {
-    qd.PrintLine("", "Error : Message longer than the message buffer, the octets beyond discarded.",
-                 "", 0);
+void PrintBufferFullLine(DecodeContext& ctx) {
+    ctx.Printer().PrintLine(
+        "", "Error : Message longer than the message buffer, the octets beyond discarded.", "", 0);
 }
 
-void SetDirectionOfDirValue(QuorvanDecoder& qd, std::string_view dir) {
+void SetDirectionOfDirValue(DecodeContext& ctx, std::string_view dir) {
     if (dir == "S") {
-        qd.Set_MessageDirOutgoing(-1);
-        qd.Set_MsgDir(-1, kSent);
+        ctx.Message().Set_MessageDirOutgoing(-1);
+        ctx.Message().Set_MsgDir(-1, kSent);
     } else if (dir == "R") {
-        qd.Set_MessageDirOutgoing(0);
-        qd.Set_MsgDir(-1, kReceived);
+        ctx.Message().Set_MessageDirOutgoing(0);
+        ctx.Message().Set_MsgDir(-1, kReceived);
     } else {
-        qd.Set_MessageDirOutgoing(0);
-        qd.Set_MsgDir(0, 0);
+        ctx.Message().Set_MessageDirOutgoing(0);
+        ctx.Message().Set_MsgDir(0, 0);
     }
 }
 
 }  // namespace monitor
 
-void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimmedLine,
+void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimmedLine,
                                    std::int16_t& savedStandard) {
-    VastrelTable& table = qd.Module<VastrelTable>();
+    VastrelTable& table = ctx.Module<VastrelTable>();
     if (table.sending) return;
     const std::string_view line = trimmedLine;
     if (line.starts_with(kToolHeader)) {
-        ToolHeaderStamp(qd, line);
-        if (!qd.GetRawDecodeMode()) table.toolHeaderSeen = true;
+        ToolHeaderStamp(ctx, line);
+        if (!ctx.Reader().GetRawDecodeMode()) table.toolHeaderSeen = true;
     }
 
-    if (qd.GetVastrelBlockOpen()) {
-        const VastrelSetupRow* row = GetVastrelSetupRow(qd, qd.GetVastrelBlockRow());
+    if (ctx.Session().GetVastrelBlockOpen()) {
+        const VastrelSetupRow* row = GetVastrelSetupRow(ctx, ctx.Session().GetVastrelBlockRow());
         if (row != nullptr && config::Upper(line).starts_with(row->dataStartString)) {
             // A script may change the table while the line router runs.
             const VastrelSetupRow copy = *row;
-            StartMessage(qd, copy, savedStandard);
+            StartMessage(ctx, copy, savedStandard);
         }
     } else {
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             if (!line.starts_with(table.rows[r].mainString)) continue;
-            qd.SetVastrelBlock(true, static_cast<std::int16_t>(r));
+            ctx.Session().SetVastrelBlock(true, static_cast<std::int16_t>(r));
             table.blockOpened = true;
             if (const std::size_t at = monitor::Position(line, kHeaderTime); at != 0) {
-                SaveTimeStampPart(qd, 4, monitor::Trim(line.substr(at - 1 + kHeaderTime.size())));
+                SaveTimeStampPart(ctx, 4, monitor::Trim(line.substr(at - 1 + kHeaderTime.size())));
             }
             break;
         }
     }
-    PageHeaderStamp(qd, line);
+    PageHeaderStamp(ctx, line);
 }
 
-void Decode_HexDump(QuorvanDecoder& qd, const std::string& line) {
-    HexTableState& hex = qd.Module<HexTableState>();
+void Decode_HexDump(DecodeContext& ctx, const std::string& line) {
+    HexTableState& hex = ctx.Module<HexTableState>();
     const std::string_view trimmed = monitor::Trim(line);
     if (trimmed.empty()) {
         // A block ends at the first empty line after its first cell.
         if (hex.active && hex.count > 0) {
-            FinishHexTable(qd, hex);
+            FinishHexTable(ctx, hex);
             hex = HexTableState{};
         }
         return;
@@ -243,51 +244,53 @@ void Decode_HexDump(QuorvanDecoder& qd, const std::string& line) {
     if (monitor::Holds(trimmed, kHexHeader)) {
         hex = HexTableState{};
         hex.active = true;
-        hex.nextIndex =
-            qd.GetTektronixHexMtpSioAuto() ? 0 : kLengthOctets - qd.GetTektronixHexMtpSioOctet();
-        qd.ClearMessageBuffer();
+        hex.nextIndex = ctx.Config().GetTektronixHexMtpSioAuto()
+                            ? 0
+                            : kLengthOctets - ctx.Config().GetTektronixHexMtpSioOctet();
+        ctx.Buffer().ClearMessageBuffer();
         return;
     }
-    if (hex.active) ReadHexRow(qd, hex, trimmed);
+    if (hex.active) ReadHexRow(ctx, hex, trimmed);
 }
 
 // Nothing arms the BUF printout reader: it collects nothing and takes no line.
-bool Decode_BUF_Output(QuorvanDecoder&, const std::string&) {
+bool Decode_BUF_Output(DecodeContext&, const std::string&) {
     return false;
 }
 
 // The BUF reader keeps no state, and the Vastrel reader takes its time
 // stamps straight to the time-stamp parser: a session start resets only what
 // the Vastrel reader noted of the input.
-void ResetBufPrintoutSession(QuorvanDecoder&) {}
-void ResetVastrelTimeStamp(QuorvanDecoder& qd) {
-    VastrelTable& table = qd.Module<VastrelTable>();
+void ResetBufPrintoutSession(DecodeContext&) {}
+void ResetVastrelTimeStamp(DecodeContext& ctx) {
+    VastrelTable& table = ctx.Module<VastrelTable>();
     table.toolHeaderSeen = false;
     table.blockOpened = false;
 }
 
-void FinishVastrelInput(QuorvanDecoder& qd) {
-    VastrelTable& table = qd.Module<VastrelTable>();
+void FinishVastrelInput(DecodeContext& ctx) {
+    VastrelTable& table = ctx.Module<VastrelTable>();
     if (table.toolHeaderSeen && !table.blockOpened) {
-        qd.ReportNothingDecoded("no :VASTREL_SETUP row matches this printout: nothing decoded");
+        ctx.Session().ReportNothingDecoded(
+            "no :VASTREL_SETUP row matches this printout: nothing decoded");
     }
     table.toolHeaderSeen = false;
     table.blockOpened = false;
 }
 
-void VastrelSetupSave(QuorvanDecoder& qd, std::int16_t startOctetType, std::int16_t mtpStandard,
+void VastrelSetupSave(DecodeContext& ctx, std::int16_t startOctetType, std::int16_t mtpStandard,
                       std::int16_t direction, const std::string& mainString,
                       const std::string& dataStartString, const std::string& dataEndString) {
-    qd.Module<VastrelTable>().rows.push_back(
+    ctx.Module<VastrelTable>().rows.push_back(
         {startOctetType, mtpStandard, direction, mainString, dataStartString, dataEndString});
 }
 
-void VastrelSetupReset(QuorvanDecoder& qd) {
-    qd.Module<VastrelTable>().rows.clear();
+void VastrelSetupReset(DecodeContext& ctx) {
+    ctx.Module<VastrelTable>().rows.clear();
 }
 
-const VastrelSetupRow* GetVastrelSetupRow(QuorvanDecoder& qd, std::int16_t row) {
-    const auto& rows = qd.Module<VastrelTable>().rows;
+const VastrelSetupRow* GetVastrelSetupRow(DecodeContext& ctx, std::int16_t row) {
+    const auto& rows = ctx.Module<VastrelTable>().rows;
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(row)];
 }

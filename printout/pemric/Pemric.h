@@ -28,22 +28,22 @@ inline constexpr std::string_view kPemricDispatcher = "PEMRIC";
 // Start-up: table file not loaded, default path ICF/PEMRIC/PEMRIC.ICF below
 // the program folder, empty tables, the four print options on, the mode-5
 // reader waiting.
-void InitPemricModule(QuorvanDecoder& qd);
+void InitPemricModule(DecodeContext& ctx);
 // A new table file (":CONFIG_FILE_PEMRIC"); a name without a folder restores
 // the default. The next message loads it.
-void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path);
+void SavePemricConfigFileName(DecodeContext& ctx, const std::string& path);
 // The folder, "\" and the file name.
-std::string GetPemricConfigFilePath(QuorvanDecoder& qd);
+std::string GetPemricConfigFilePath(DecodeContext& ctx);
 // Reads the table file: -1 when the active (or requested) configuration was
 // found and both its :TAGS and :MESSAGES sections are valid, else 0.
-int LoadPemricConfiguration(QuorvanDecoder& qd, const std::string& path,
+int LoadPemricConfiguration(DecodeContext& ctx, const std::string& path,
                             const std::string& requested);
 // The same from text already open (the file reader and the fuzz target).
-int LoadPemricConfigurationText(QuorvanDecoder& qd, std::istream& text,
+int LoadPemricConfigurationText(DecodeContext& ctx, std::istream& text,
                                 const std::string& requested);
 // Whether the tables hold a usable configuration, and its name.
-bool PemricConfigurationLoaded(QuorvanDecoder& qd);
-std::string PemricActiveConfiguration(QuorvanDecoder& qd);
+bool PemricConfigurationLoaded(DecodeContext& ctx);
+std::string PemricActiveConfiguration(DecodeContext& ctx);
 
 // What the table file says about one tag; a tag above the table's top is
 // "UNKNOWN PARAMETER", one octet a word, low-order octet, decode number 0.
@@ -56,34 +56,34 @@ struct PemricTagInfo {
     std::string script;
     int decodeNumber = 0;
 };
-PemricTagInfo GetPemricTagInfo(QuorvanDecoder& qd, int tag);
+PemricTagInfo GetPemricTagInfo(DecodeContext& ctx, int tag);
 // The name of a message number, or "UNKNOWN MESSAGE".
-std::string GetPemricMessageName(QuorvanDecoder& qd, int number);
+std::string GetPemricMessageName(DecodeContext& ctx, int number);
 
 // ---- Message decoder -------------------------------------------------------------------------
 
 // Prints the Pemric message the buffer words hold; an empty requested name
 // uses the table file's :ACTIVE_CONFIG. Prints nothing while the table file
 // has no usable configuration.
-void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
+void DecodePemricMessage(DecodeContext& ctx, std::span<const std::string> words,
                          const std::string& requested);
 // The text shown for word i of the current message: the word, or its
 // details; "0000" with four error lines for a word at or above the First
 // Free Position or outside the words handed in.
-std::string FormatPemricWord(QuorvanDecoder& qd, int index);
+std::string FormatPemricWord(DecodeContext& ctx, int index);
 // One parameter instance whose octets stand in the message octet buffer: its
 // script, the not-implemented line, or the decoder of its decode number.
-void DecodePemricParameterData(QuorvanDecoder& qd, int tag, int first, int length,
+void DecodePemricParameterData(DecodeContext& ctx, int tag, int first, int length,
                                const std::string& indent);
 // The dispatcher: the decoder registered for the decode number, else the
 // not-implemented line.
-void DecodePemricTagByNumber(QuorvanDecoder& qd, int first, int length, const std::string& indent,
+void DecodePemricTagByNumber(DecodeContext& ctx, int first, int length, const std::string& indent,
                              int number);
-void RunPemricParameterScript(QuorvanDecoder& qd, const std::string& scriptName, int first,
+void RunPemricParameterScript(DecodeContext& ctx, const std::string& scriptName, int first,
                               int length, const std::string& indent);
 // The shared value printer: "Parameter Value", the octets in hex last first
 // and their value with the first octet least significant.
-void PrintPemricParameterValue(QuorvanDecoder& qd, int first, int length,
+void PrintPemricParameterValue(DecodeContext& ctx, int first, int length,
                                const std::string& indent);
 
 // Every decode number the dispatcher knows, with its decoder once one is
@@ -93,9 +93,9 @@ struct PemricDecodeNumber {
     DecodeNumberDecoder decode;  // nullptr: not built yet
 };
 // A parameter decoder (first octet, length, indent) in the registry's form.
-template <void (*Decode)(QuorvanDecoder&, int, int, const std::string&)>
+template <void (*Decode)(DecodeContext&, int, int, const std::string&)>
 int PemricEntry(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx.Decoder(), call.index, call.length, std::string(call.indent));
+    Decode(ctx, call.index, call.length, std::string(call.indent));
     return call.index + (call.length > 0 ? call.length : 0);
 }
 std::span<const PemricDecodeNumber> PemricDecodeNumbers();
@@ -105,28 +105,28 @@ void RegisterPemricDecoders();
 // ---- Compatibility information -----------------------------------------------------------------
 
 // Message compatibility information: word 2 (internal, -1) or 3 (external, 0).
-void PrintPemricMci(QuorvanDecoder& qd, int wordIndex, const std::string& indent, int internal);
+void PrintPemricMci(DecodeContext& ctx, int wordIndex, const std::string& indent, int internal);
 // Parameter compatibility information at the word the pointer names.
-void PrintPemricPci(QuorvanDecoder& qd, int pointer, const std::string& indent, int internal,
+void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, int internal,
                     int instance);
 
 // ---- Tag index and cell identity ------------------------------------------------------------
 
 // Tag number, or -1 for the tag being printed. -1 when the tag has an
 // instance in the current message, else 0.
-int IsPemricTagPresent(QuorvanDecoder& qd, int tag);
+int IsPemricTagPresent(DecodeContext& ctx, int tag);
 // The octets of instance k (from 1) of the tag as hex pairs separated by
 // blanks, or the empty text.
-std::string GetPemricTagInstanceData(QuorvanDecoder& qd, int tag, int instance);
-void DecodePemricCellGlobalIdentity(QuorvanDecoder& qd, int first, int length,
+std::string GetPemricTagInstanceData(DecodeContext& ctx, int tag, int instance);
+void DecodePemricCellGlobalIdentity(DecodeContext& ctx, int first, int length,
                                     const std::string& indent);
 // "MCC-MNC-LAC" of the five octets of a location area identification from
 // `first` (read and marked), with "-<cell identity>" of the next two when
 // withCell is set.
-std::string ReadPemricLocationText(QuorvanDecoder& qd, int first, bool withCell);
+std::string ReadPemricLocationText(DecodeContext& ctx, int first, bool withCell);
 
 // ---- Communication-buffer trace log (decoder mode 5) -------------------------------------------
 
-void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line);
+void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line);
 
 }  // namespace quorvan

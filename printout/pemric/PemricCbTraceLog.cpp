@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "framework/DecodeContext.h"
 #include "framework/config/ConfigText.h"
 #include "printout/pemric/Pemric.h"
 #include "printout/pemric/PemricState.h"
@@ -56,18 +57,18 @@ long long Address(std::string_view text) {
     return value;
 }
 
-void DropBuffer(QuorvanDecoder& qd, PemricState& s, std::string_view address) {
+void DropBuffer(DecodeContext& ctx, PemricState& s, std::string_view address) {
     s.collecting = false;
-    qd.PrintLine("",
-                 "Error: CB Index " + config::Trim(address) +
-                     " at or above H'8000, communication buffer not decoded",
-                 "", 0);
+    ctx.Printer().PrintLine("",
+                            "Error: CB Index " + config::Trim(address) +
+                                " at or above H'8000, communication buffer not decoded",
+                            "", 0);
 }
 
 }  // namespace
 
-void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {
-    PemricState& s = Pemric(qd);
+void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) {
+    PemricState& s = Pemric(ctx);
     if (!s.collecting) {
         if (line.find(" CB POINTER ") != std::string::npos &&
             line.find(" IN ") != std::string::npos)
@@ -84,7 +85,7 @@ void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
         const long long address = Address(rest.substr(0, colon));
         if (address < 0 || address >= kStoreLimit) {
-            DropBuffer(qd, s, rest.substr(0, colon));
+            DropBuffer(ctx, s, rest.substr(0, colon));
             return;
         }
         s.wordIndex = static_cast<int>(address);
@@ -116,12 +117,12 @@ void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {
             const long long words = std::min<long long>(
                 s.wordIndex, std::max<long long>(s.stopPosition, kHeaderWords));
             DecodePemricMessage(
-                qd, std::span<const std::string>(s.store.data(), static_cast<std::size_t>(words)),
+                ctx, std::span<const std::string>(s.store.data(), static_cast<std::size_t>(words)),
                 "");
             return;
         }
         if (s.wordIndex >= kStoreLimit) {
-            DropBuffer(qd, s, "H'8000");
+            DropBuffer(ctx, s, "H'8000");
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <span>
 
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/ValueText.h"
 #include "printout/pemric/Pemric.h"
@@ -57,15 +58,15 @@ constexpr BitField kPciOctet2[] = {
     {0, 7, 7, "Extension indicator (ext)", kExtension, "?"},
 };
 
-void Pointer(QuorvanDecoder& qd, std::string_view indent, std::string_view label,
+void Pointer(DecodeContext& ctx, std::string_view indent, std::string_view label,
              std::string_view value) {
-    if (Pemric(qd).pointerLines) qd.PrintLine(indent, label, value);
+    if (Pemric(ctx).pointerLines) ctx.Printer().PrintLine(indent, label, value);
 }
 
 // The value of a word read with the word bound: 0 past it (its error lines
 // were printed with the word's text).
-int BoundedValue(QuorvanDecoder& qd, int index) {
-    const PemricState& s = Pemric(qd);
+int BoundedValue(DecodeContext& ctx, int index) {
+    const PemricState& s = Pemric(ctx);
     if (index < 0 || index >= s.wordBound || index >= static_cast<int>(s.bits.size())) return 0;
     return s.bits[static_cast<std::size_t>(index)];
 }
@@ -74,28 +75,28 @@ char* PutText(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
 
-void Fields(QuorvanDecoder& qd, const std::string& indent, int value,
+void Fields(DecodeContext& ctx, const std::string& indent, int value,
             std::span<const BitField> fields) {
-    if (!Pemric(qd).pointerLines) return;
+    if (!Pemric(ctx).pointerLines) return;
     const std::uint8_t octet[] = {static_cast<std::uint8_t>(value)};
-    for (const BitField& f : fields) PrintField(qd, ByteView(octet), indent, f);
+    for (const BitField& f : fields) PrintField(ctx.Printer(), ByteView(octet), indent, f);
 }
 
 }  // namespace
 
-void PrintPemricMci(QuorvanDecoder& qd, int wordIndex, const std::string& indent, int internal) {
+void PrintPemricMci(DecodeContext& ctx, int wordIndex, const std::string& indent, int internal) {
     const bool isInternal = internal != 0;
     PemricWordRoom room;
-    Pointer(qd, indent, isInternal ? "Internal MCI Pointer" : "External MCI Pointer",
-            FormatPemricWordView(qd, wordIndex, room));
-    const int target = PemricWordValue(Pemric(qd), wordIndex);
-    Pointer(qd, indent, isInternal ? " Internal MCI" : " External MCI",
-            FormatPemricWordView(qd, target, room));
-    if (!Pemric(qd).decodeCi) return;
-    Fields(qd, indent + " ", BoundedValue(qd, target), kMci);
+    Pointer(ctx, indent, isInternal ? "Internal MCI Pointer" : "External MCI Pointer",
+            FormatPemricWordView(ctx, wordIndex, room));
+    const int target = PemricWordValue(Pemric(ctx), wordIndex);
+    Pointer(ctx, indent, isInternal ? " Internal MCI" : " External MCI",
+            FormatPemricWordView(ctx, target, room));
+    if (!Pemric(ctx).decodeCi) return;
+    Fields(ctx, indent + " ", BoundedValue(ctx, target), kMci);
 }
 
-void PrintPemricPci(QuorvanDecoder& qd, int pointer, const std::string& indent, int internal,
+void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, int internal,
                     int instance) {
     const bool isInternal = internal != 0;
     const std::string field = indent + " ";
@@ -108,26 +109,26 @@ void PrintPemricPci(QuorvanDecoder& qd, int pointer, const std::string& indent, 
         *nameEnd++ = ')';
     }
     const std::string_view shortName(name, static_cast<std::size_t>(nameEnd - name));
-    Pointer(qd, indent, "", "");
+    Pointer(ctx, indent, "", "");
     if (pointer == 0) {
-        Pointer(qd, indent, shortName, isInternal ? "No Internal PCI" : "No External PCI");
-        Pointer(qd, indent, "", "");
+        Pointer(ctx, indent, shortName, isInternal ? "No Internal PCI" : "No External PCI");
+        Pointer(ctx, indent, "", "");
         return;
     }
     nameEnd = PutText(nameEnd, kOctet1);
     PemricWordRoom room;
-    const std::string_view word = FormatPemricWordView(qd, pointer, room);
-    Pointer(qd, indent, std::string_view(name, static_cast<std::size_t>(nameEnd - name)), word);
-    const int octet1 = BoundedValue(qd, pointer);
-    if (Pemric(qd).decodeCi) {
-        Fields(qd, field, octet1, kPciOctet1);
+    const std::string_view word = FormatPemricWordView(ctx, pointer, room);
+    Pointer(ctx, indent, std::string_view(name, static_cast<std::size_t>(nameEnd - name)), word);
+    const int octet1 = BoundedValue(ctx, pointer);
+    if (Pemric(ctx).decodeCi) {
+        Fields(ctx, field, octet1, kPciOctet1);
         if (isInternal && (octet1 & 0x80) == 0) {
-            Pointer(qd, indent, "Internal PCI (Octet-2)",
-                    FormatPemricWordView(qd, pointer + 1, room));
-            Fields(qd, field, BoundedValue(qd, pointer + 1), kPciOctet2);
+            Pointer(ctx, indent, "Internal PCI (Octet-2)",
+                    FormatPemricWordView(ctx, pointer + 1, room));
+            Fields(ctx, field, BoundedValue(ctx, pointer + 1), kPciOctet2);
         }
     }
-    Pointer(qd, field, "", "");
+    Pointer(ctx, field, "", "");
 }
 
 }  // namespace quorvan

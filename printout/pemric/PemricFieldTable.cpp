@@ -208,9 +208,9 @@ void PrintPemricRows(PemricFields& f, std::span<const PemricRow> rows, int lengt
     }
 }
 
-void RunPemricFieldTable(QuorvanDecoder& qd, const PemricParameter& parameter, int first,
+void RunPemricFieldTable(DecodeContext& ctx, const PemricParameter& parameter, int first,
                          int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+    PemricFields f(ctx, first, length, indent);
     if (parameter.indent == PemricIndent::kGiven) f.UseGivenIndent();
     const bool accepted = parameter.length.Accepts(length);
     if (parameter.indent == PemricIndent::kReportAtGiven) {

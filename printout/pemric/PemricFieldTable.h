@@ -6,7 +6,7 @@
 //   constexpr PemricMeaning kCallType{kCallTypes, "unknown"};
 //   constexpr PemricRow kRows[] = {PemricRow::Number("MSC Call type", 1, kCallType)};
 //   constexpr PemricParameter kMscCallType{PemricLength::Exactly(1), kRows};
-//   RunPemricFieldTable(qd, kMscCallType, first, length, indent);
+//   RunPemricFieldTable(ctx, kMscCallType, first, length, indent);
 //
 // Decoders whose lines depend on what they read use the same meanings and
 // digit builder directly.
@@ -22,6 +22,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 class PemricFields;
 
@@ -217,7 +218,7 @@ struct PemricParameter {
 
 // Tests the length (the invalid-length report and nothing else when it is
 // not accepted), then prints the rows in order.
-void RunPemricFieldTable(QuorvanDecoder& qd, const PemricParameter& parameter, int first,
+void RunPemricFieldTable(DecodeContext& ctx, const PemricParameter& parameter, int first,
                          int length, const std::string& indent);
 // Fields that follow each other, each a length octet L and L octets: the
 // length as a plain line, then the octets as a hex number line (most or

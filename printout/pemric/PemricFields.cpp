@@ -1,18 +1,19 @@
 #include "printout/pemric/PemricFields.h"
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 
-PemricFields::PemricFields(QuorvanDecoder& qd, int first, int length, std::string_view indent)
-    : qd_(qd), first_(first), length_(length), given_(indent), field_(indent) {
+PemricFields::PemricFields(DecodeContext& ctx, int first, int length, std::string_view indent)
+    : ctx_(ctx), first_(first), length_(length), given_(indent), field_(indent) {
     field_ += ' ';
 }
 
 int PemricFields::Octet(int octet) {
-    return CellView(qd_, IndexOf(octet)).ReadAt(0).value_or(0);
+    return CellView(ctx_.Buffer(), IndexOf(octet)).ReadAt(0).value_or(0);
 }
 
 std::string PemricFields::OctetHex(int octet) {
@@ -22,7 +23,7 @@ std::string PemricFields::OctetHex(int octet) {
 int PemricFields::PeekOctet(int octet) const {
     const int index = IndexOf(octet);
     if (index < 0 || index > kOctetBufferLastIndex) return 0;
-    return CellView(qd_, index).Peek().value_or(0);
+    return CellView(ctx_.Buffer(), index).Peek().value_or(0);
 }
 
 bool PemricFields::LengthAccepted(bool accepted) {
@@ -30,36 +31,39 @@ bool PemricFields::LengthAccepted(bool accepted) {
 }
 
 bool PemricFields::LengthAccepted(bool accepted, std::string_view reportIndent) {
-    if (!accepted) qd_.PrintInvalidLengthAndOctets(first_, length_, reportIndent);
+    if (!accepted) ctx_.Printer().PrintInvalidLengthAndOctets(first_, length_, reportIndent);
     return accepted;
 }
 
 void PemricFields::OctetLine(int octet) {
-    std::string value = CellView(qd_, IndexOf(octet)).BitmapAndHex(0, 0, 7);
+    std::string value = CellView(ctx_.Buffer(), IndexOf(octet)).BitmapAndHex(0, 0, 7);
     value += ", Octet-";
     value += std::to_string(octet);
-    qd_.PrintLine(field_, "", value);
+    ctx_.Printer().PrintLine(field_, "", value);
 }
 
 void PemricFields::OctetHeader(std::string_view label, int octet) {
-    qd_.PrintLine(field_, label, CellView(qd_, IndexOf(octet)).BitmapAndHex(0, 0, 7));
+    ctx_.Printer().PrintLine(field_, label,
+                             CellView(ctx_.Buffer(), IndexOf(octet)).BitmapAndHex(0, 0, 7));
 }
 
 std::string PemricFields::BitMap(int octet, int startBit, int stopBit) {
-    return CellView(qd_, IndexOf(octet)).BitMap(0, startBit, stopBit);
+    return CellView(ctx_.Buffer(), IndexOf(octet)).BitMap(0, startBit, stopBit);
 }
 
 void PemricFields::BitField(std::string_view label, int octet, int startBit, int stopBit,
                             std::string_view meaning) {
-    std::string value = CellView(qd_, IndexOf(octet)).BitmapAndDecimal(0, startBit, stopBit);
+    std::string value =
+        CellView(ctx_.Buffer(), IndexOf(octet)).BitmapAndDecimal(0, startBit, stopBit);
     value += ", ";
     value += meaning;
-    qd_.PrintLine(field_, label, value);
+    ctx_.Printer().PrintLine(field_, label, value);
 }
 
 void PemricFields::BitFieldValue(std::string_view label, int octet, int startBit, int stopBit) {
-    qd_.PrintLine(field_, label,
-                  CellView(qd_, IndexOf(octet)).BitmapAndDecimal(0, startBit, stopBit));
+    ctx_.Printer().PrintLine(
+        field_, label,
+        CellView(ctx_.Buffer(), IndexOf(octet)).BitmapAndDecimal(0, startBit, stopBit));
 }
 
 int PemricFields::FieldValue(int octet, int startBit, int stopBit) const {
@@ -72,15 +76,15 @@ void PemricFields::Number(std::string_view label, int octet, std::string_view me
     std::string value = std::to_string(Octet(octet));
     value += ", ";
     value += meaning;
-    qd_.PrintLine(field_, label, value);
+    ctx_.Printer().PrintLine(field_, label, value);
 }
 
 void PemricFields::Plain(std::string_view label, std::string_view text) {
-    qd_.PrintLine(field_, label, text);
+    ctx_.Printer().PrintLine(field_, label, text);
 }
 
 void PemricFields::Blank() {
-    qd_.PrintLine(field_, "", "");
+    ctx_.Printer().PrintLine(field_, "", "");
 }
 
 std::int64_t PemricFields::NumberValue(int octet, int count, bool leastSignificantFirst) const {
@@ -94,7 +98,7 @@ std::int64_t PemricFields::NumberValue(int octet, int count, bool leastSignifica
 
 void PemricFields::HexNumber(std::string_view label, int octet, int count,
                              bool leastSignificantFirst) {
-    qd_.PrintLine(field_, label, HexNumberText(octet, count, leastSignificantFirst));
+    ctx_.Printer().PrintLine(field_, label, HexNumberText(octet, count, leastSignificantFirst));
 }
 
 void PemricFields::HexNumber(std::string_view label, int octet, int count,
@@ -102,11 +106,11 @@ void PemricFields::HexNumber(std::string_view label, int octet, int count,
     std::string value = HexNumberText(octet, count, leastSignificantFirst);
     value += ", ";
     value += meaning;
-    qd_.PrintLine(field_, label, value);
+    ctx_.Printer().PrintLine(field_, label, value);
 }
 
 std::string PemricFields::DecimalNumber(int octet, int count, bool leastSignificantFirst) {
-    return CellView(qd_, IndexOf(octet)).DecimalString(0, count, leastSignificantFirst);
+    return CellView(ctx_.Buffer(), IndexOf(octet)).DecimalString(0, count, leastSignificantFirst);
 }
 
 std::string PemricFields::HexNumberText(int octet, int count, bool leastSignificantFirst) {

@@ -3,7 +3,7 @@
 // and the forms of the printed lines. A decoder takes the index of its
 // first octet, its length and the indent, and prints through one of these:
 //
-//   PemricFields f(qd, first, length, indent);
+//   PemricFields f(ctx, first, length, indent);
 //   if (!f.LengthAccepted(length == 1)) return;
 //   f.Number("MSC Call type", 1, LookupText(kCallTypes, f.Octet(1), "unknown"));
 #pragma once
@@ -14,11 +14,12 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 class PemricFields {
   public:
-    PemricFields(QuorvanDecoder& qd, int first, int length, std::string_view indent);
+    PemricFields(DecodeContext& ctx, int first, int length, std::string_view indent);
 
     const std::string& Indent() const { return field_; }
     // The indent the decoder was given (the field indent without its blank).
@@ -73,7 +74,7 @@ class PemricFields {
     int PeekOctet(int octet) const;
     std::string HexNumberText(int octet, int count, bool leastSignificantFirst);
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     int first_;
     int length_;
     std::string given_;

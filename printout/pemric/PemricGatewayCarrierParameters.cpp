@@ -133,28 +133,28 @@ constexpr PemricParameter k7322{PemricLength::Exactly(1), k7322Rows};
 
 }  // namespace
 
-void DecodePemric7273(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, kTrafficType, first, length, indent);
+void DecodePemric7273(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, kTrafficType, first, length, indent);
 }
 
-void DecodePemric7282(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7282, first, length, indent);
+void DecodePemric7282(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7282, first, length, indent);
 }
 
-void DecodePemric7284(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7284, first, length, indent);
+void DecodePemric7284(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7284, first, length, indent);
 }
 
-void DecodePemric7286(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7286(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length >= 1)) return;
     PrintPemricRows(f, k7286Rows, length);
     // Only octet 1 is read; a longer parameter is named, not decoded.
     if (length >= 2) f.Plain("FAULT: Lenght Can not be > 1", std::to_string(length));
 }
 
-void DecodePemric7287(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7287(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length == 2 || length == 4, f.GivenIndent())) return;
     PrintPemricRows(f, k7287IndicatorRow, length);
     if (f.FieldValue(1, 0, 1) != 0) return;
@@ -167,14 +167,14 @@ void DecodePemric7287(QuorvanDecoder& qd, int first, int length, const std::stri
     }
 }
 
-void DecodePemric7306(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7306(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length == 55)) return;
     const int entries = f.Octet(1);
     f.Plain("Number of PICs", std::to_string(entries));
     // The entries one blank deeper. Counts are not held to the length; each
     // entry begins after the last digit octet of the one before it.
-    PemricFields entry(qd, first, length, f.Indent());
+    PemricFields entry(ctx, first, length, f.Indent());
     int at = 2;
     for (int i = 1; i <= entries; ++i) {
         entry.Blank();
@@ -197,8 +197,8 @@ void DecodePemric7306(QuorvanDecoder& qd, int first, int length, const std::stri
     }
 }
 
-void DecodePemric7307(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7307(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length == 1)) return;
     f.OctetLine(1);
     for (int bit = 0; bit < static_cast<int>(kCarrierBits.size()); ++bit) {
@@ -211,12 +211,12 @@ void DecodePemric7307(QuorvanDecoder& qd, int first, int length, const std::stri
     f.BitField("Spare", 1, 5, 7, "");
 }
 
-void DecodePemric7308(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, kTrafficType, first, length, indent);
+void DecodePemric7308(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, kTrafficType, first, length, indent);
 }
 
-void DecodePemric7322(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7322, first, length, indent);
+void DecodePemric7322(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7322, first, length, indent);
 }
 
 }  // namespace quorvan

@@ -332,56 +332,56 @@ constexpr PemricParameter k7131{PemricLength::Exactly(1), k7131Rows, PemricInden
 
 }  // namespace
 
-void DecodePemric7012(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7012, first, length, indent);
+void DecodePemric7012(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7012, first, length, indent);
 }
 
-void DecodePemric7038(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7038, first, length, indent);
+void DecodePemric7038(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7038, first, length, indent);
 }
 
-void DecodePemric7039(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7039, first, length, indent);
+void DecodePemric7039(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7039, first, length, indent);
 }
 
-void DecodePemric7040(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7040, first, length, indent);
+void DecodePemric7040(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7040, first, length, indent);
 }
 
-void DecodePemric7041(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7041, first, length, indent);
+void DecodePemric7041(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7041, first, length, indent);
 }
 
-void DecodePemric7042(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7042, first, length, indent);
+void DecodePemric7042(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7042, first, length, indent);
 }
 
-void DecodePemric7049(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7049, first, length, indent);
+void DecodePemric7049(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7049, first, length, indent);
 }
 
-void DecodePemric7056(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7056, first, length, indent);
+void DecodePemric7056(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7056, first, length, indent);
 }
 
-void DecodePemric7072(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7072, first, length, indent);
+void DecodePemric7072(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7072, first, length, indent);
 }
 
-void DecodePemric7105(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7105, first, length, indent);
+void DecodePemric7105(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7105, first, length, indent);
 }
 
-void DecodePemric7129(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7129, first, length, indent);
+void DecodePemric7129(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7129, first, length, indent);
 }
 
-void DecodePemric7130(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7130, first, length, indent);
+void DecodePemric7130(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7130, first, length, indent);
 }
 
-void DecodePemric7131(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7131, first, length, indent);
+void DecodePemric7131(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7131, first, length, indent);
 }
 
 }  // namespace quorvan

@@ -210,28 +210,30 @@ std::string HexNoZeros(unsigned value) {
     return text;
 }
 
-void EmptyLine(QuorvanDecoder& qd, std::string_view indent) {
-    qd.PrintLine(indent, "", "");
+void EmptyLine(DecodeContext& ctx, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, "", "");
 }
 
 // FormatPemricWordView with the module state at hand.
-std::string_view WordView(QuorvanDecoder& qd, const PemricState& s, int index,
+std::string_view WordView(DecodeContext& ctx, const PemricState& s, int index,
                           PemricWordRoom& room) {
     const bool readable =
         index >= 0 && index < s.wordBound && index < static_cast<int>(s.words.size());
     if (!readable) {
-        qd.PrintLine("", "", "", 0);
-        qd.PrintLine("",
-                     "Error: CB Index greater or equal to 'First Free Position' while reading CB "
-                     "data",
-                     "", 0);
+        ctx.Printer().PrintLine("", "", "", 0);
+        ctx.Printer().PrintLine(
+            "",
+            "Error: CB Index greater or equal to 'First Free Position' while reading CB "
+            "data",
+            "", 0);
         constexpr std::string_view kIndexLabel = "       CB Index = ";
         char line[kIndexLabel.size() + 12];
         const auto end = std::to_chars(std::copy(kIndexLabel.begin(), kIndexLabel.end(), line),
                                        line + sizeof line, index)
                              .ptr;
-        qd.PrintLine("", std::string_view(line, static_cast<std::size_t>(end - line)), "", 0);
-        qd.PrintLine("", "", "", 0);
+        ctx.Printer().PrintLine("", std::string_view(line, static_cast<std::size_t>(end - line)),
+                                "", 0);
+        ctx.Printer().PrintLine("", "", "", 0);
     }
     if (!s.wordDetails) {
         return readable ? std::string_view(s.words[static_cast<std::size_t>(index)]) : "0000";
@@ -261,7 +263,7 @@ class PemricWalk final : public MessageLayoutDecoder {
   public:
     static constexpr int kHeaderWords = 8;
 
-    PemricWalk(QuorvanDecoder& qd, PemricState& s) : qd_(qd), s_(s) {}
+    PemricWalk(DecodeContext& ctx, PemricState& s) : ctx_(ctx), s_(s) {}
 
     void Run() {
         // Tag pointers past the words handed in read as 0: nothing to walk.
@@ -295,10 +297,10 @@ class PemricWalk final : public MessageLayoutDecoder {
 
   private:
     void Pointer(std::string_view indent, std::string_view label, std::string_view value) {
-        if (s_.pointerLines) qd_.PrintLine(indent, label, value);
+        if (s_.pointerLines) ctx_.Printer().PrintLine(indent, label, value);
     }
     void PointerWord(std::string_view indent, std::string_view label, int word) {
-        Pointer(indent, label, WordView(qd_, s_, word, word_));
+        Pointer(indent, label, WordView(ctx_, s_, word, word_));
     }
 
     // A count or length at word `at` whose words would reach `lastWord`:
@@ -308,11 +310,11 @@ class PemricWalk final : public MessageLayoutDecoder {
         const int value = PemricCountValue(s_, at, span);
         const int shown =
             value == 0 && PemricWordValue(s_, at) > 0 ? static_cast<int>(s_.words.size()) : at;
-        const std::string_view text = WordView(qd_, s_, shown, word_);
+        const std::string_view text = WordView(ctx_, s_, shown, word_);
         if (pointerLine) {
             Pointer(indent, label, text);
         } else {
-            qd_.PrintLine(indent, label, text);
+            ctx_.Printer().PrintLine(indent, label, text);
         }
         return value;
     }
@@ -325,8 +327,8 @@ class PemricWalk final : public MessageLayoutDecoder {
         Pointer("", "", "");
         PointerWord(kIndent1, "External Protocol Flavour", 0);
         PointerWord(kIndent1, "Message Type", 1);
-        PrintPemricMci(qd_, 2, std::string(kIndent1), -1);
-        PrintPemricMci(qd_, 3, std::string(kIndent1), 0);
+        PrintPemricMci(ctx_, 2, std::string(kIndent1), -1);
+        PrintPemricMci(ctx_, 3, std::string(kIndent1), 0);
         PointerWord(kIndent1, "SPARE", 4);
         PointerWord(kIndent1, "SPARE", 5);
         PointerWord(kIndent1, "First Free Position", 6);
@@ -337,13 +339,14 @@ class PemricWalk final : public MessageLayoutDecoder {
 
     void MessageName() {
         const unsigned number = s_.bits.size() > 1 ? s_.bits[1] : 0U;
-        const std::string name = GetPemricMessageName(qd_, static_cast<int>(number));
-        EmptyLine(qd_, "");
-        qd_.PrintLine("", name, "Msg# " + std::to_string(number) + ", 0x" + HexNoZeros(number));
-        qd_.PrintLine("", std::string(name.size(), '='), "");
-        EmptyLine(qd_, "");
-        qd_.PrintLine("", "PARAMETERS", "");
-        qd_.PrintLine("", "----------", "");
+        const std::string name = GetPemricMessageName(ctx_, static_cast<int>(number));
+        EmptyLine(ctx_, "");
+        ctx_.Printer().PrintLine("", name,
+                                 "Msg# " + std::to_string(number) + ", 0x" + HexNoZeros(number));
+        ctx_.Printer().PrintLine("", std::string(name.size(), '='), "");
+        EmptyLine(ctx_, "");
+        ctx_.Printer().PrintLine("", "PARAMETERS", "");
+        ctx_.Printer().PrintLine("", "----------", "");
     }
 
     struct Instance {
@@ -358,11 +361,11 @@ class PemricWalk final : public MessageLayoutDecoder {
         if (p <= 0) return;
         const PemricTag& info = PemricTagEntry(s_, tag);
 
-        EmptyLine(qd_, "");
+        EmptyLine(ctx_, "");
         const std::string tagText =
             "Tag# " + std::to_string(tag) + ", 0x" + HexNoZeros(static_cast<unsigned>(tag));
-        qd_.PrintLine(kIndent1, info.name, tagText);
-        qd_.PrintLine(kIndent1, std::string(info.name.size(), '-'), "");
+        ctx_.Printer().PrintLine(kIndent1, info.name, tagText);
+        ctx_.Printer().PrintLine(kIndent1, std::string(info.name.size(), '-'), "");
 
         label_.assign("Pointer to ");
         label_ += tagText;
@@ -382,10 +385,10 @@ class PemricWalk final : public MessageLayoutDecoder {
             instances_.push_back(inst);
         }
         if (s_.dataBlockLine && end > p) {
-            qd_.PrintLine(kIndent2,
-                          "Parameter Data Block (CB Ptr=0x" + Hex4(p) + " to 0x" +
-                              Hex4(static_cast<int>(std::min(end, 0xFFFFLL))) + ")",
-                          "", 0);
+            ctx_.Printer().PrintLine(kIndent2,
+                                     "Parameter Data Block (CB Ptr=0x" + Hex4(p) + " to 0x" +
+                                         Hex4(static_cast<int>(std::min(end, 0xFFFFLL))) + ")",
+                                     "", 0);
         }
 
         PointerWord(kIndent2, "Internal PCI Pointer", p);
@@ -400,19 +403,19 @@ class PemricWalk final : public MessageLayoutDecoder {
         }
         for (int i = 1; i <= count; ++i) InstanceData(tag, info, i);
 
-        PrintPemricPci(qd_, PemricWordValue(s_, p), std::string(kIndent2), -1, 0);
+        PrintPemricPci(ctx_, PemricWordValue(s_, p), std::string(kIndent2), -1, 0);
         for (int i = 1; i <= count; ++i) {
-            PrintPemricPci(qd_, PemricWordValue(s_, p + 1 + count + i), std::string(kIndent2), 0,
+            PrintPemricPci(ctx_, PemricWordValue(s_, p + 1 + count + i), std::string(kIndent2), 0,
                            i);
         }
     }
 
     void InstanceData(int tag, const PemricTag& info, int i) {
         const Instance inst = instances_[static_cast<std::size_t>(i - 1)];
-        EmptyLine(qd_, kIndent2);
+        EmptyLine(ctx_, kIndent2);
         if (inst.pointer <= 0) {
             // No instance to read: its data line only, and no decoder.
-            qd_.PrintLine(
+            ctx_.Printer().PrintLine(
                 kIndent2,
                 Numbered(label_, "Parameter Data (Instance ", i, ") (CB Ptr=0x0000 to 0x0000)"),
                 "No parameter data.");
@@ -435,14 +438,14 @@ class PemricWalk final : public MessageLayoutDecoder {
                     break;
                 }
                 ++written;
-                qd_.SetOctetDecimal(written, pair[k]);
+                ctx_.Buffer().SetOctetDecimal(written, pair[k]);
                 const char hex[] = {kHexDigits[pair[k] >> 4], kHexDigits[pair[k] & 0xF], ' '};
                 octets_.append(hex, sizeof hex);
             }
         }
         Numbered(label_, "Parameter Data (Instance ", i, ")");
         if (nw < 1) {
-            qd_.PrintLine(kIndent2, label_, "No parameter data.");
+            ctx_.Printer().PrintLine(kIndent2, label_, "No parameter data.");
             return;
         }
         if (!octets_.empty()) octets_.pop_back();
@@ -451,14 +454,15 @@ class PemricWalk final : public MessageLayoutDecoder {
         label_ += " to 0x";
         AppendHex4(label_, static_cast<unsigned>(q + nw));
         label_ += ')';
-        qd_.PrintLine(kIndent2, label_, octets_);
+        ctx_.Printer().PrintLine(kIndent2, label_, octets_);
         if (cut) {
-            qd_.PrintLine(kIndent2,
-                          "Error: Parameter data longer than the message buffer, cut after octet " +
-                              std::to_string(kMaxInstanceOctets),
-                          "", 0);
+            ctx_.Printer().PrintLine(
+                kIndent2,
+                "Error: Parameter data longer than the message buffer, cut after octet " +
+                    std::to_string(kMaxInstanceOctets),
+                "", 0);
         }
-        DecodePemricParameterData(qd_, tag, 1, written, std::string(kIndent2));
+        DecodePemricParameterData(ctx_, tag, 1, written, std::string(kIndent2));
     }
 
     // A data word read with the word bound: past it the four error lines,
@@ -466,11 +470,11 @@ class PemricWalk final : public MessageLayoutDecoder {
     std::uint16_t BoundedBits(int index) {
         if (index >= 0 && index < s_.wordBound && index < static_cast<int>(s_.bits.size()))
             return s_.bits[static_cast<std::size_t>(index)];
-        WordView(qd_, s_, index, word_);
+        WordView(ctx_, s_, index, word_);
         return 0;
     }
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     PemricState& s_;
     std::vector<LayoutRow> rows_;
     std::vector<Instance> instances_;
@@ -481,24 +485,24 @@ class PemricWalk final : public MessageLayoutDecoder {
 
 }  // namespace
 
-std::string_view FormatPemricWordView(QuorvanDecoder& qd, int index, PemricWordRoom& room) {
-    return WordView(qd, Pemric(qd), index, room);
+std::string_view FormatPemricWordView(DecodeContext& ctx, int index, PemricWordRoom& room) {
+    return WordView(ctx, Pemric(ctx), index, room);
 }
 
-void FormatPemricWordInto(QuorvanDecoder& qd, int index, std::string& text) {
+void FormatPemricWordInto(DecodeContext& ctx, int index, std::string& text) {
     PemricWordRoom room;
-    text.assign(FormatPemricWordView(qd, index, room));
+    text.assign(FormatPemricWordView(ctx, index, room));
 }
 
-std::string FormatPemricWord(QuorvanDecoder& qd, int index) {
+std::string FormatPemricWord(DecodeContext& ctx, int index) {
     std::string text;
-    FormatPemricWordInto(qd, index, text);
+    FormatPemricWordInto(ctx, index, text);
     return text;
 }
 
-void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
+void DecodePemricMessage(DecodeContext& ctx, std::span<const std::string> words,
                          const std::string& requested) {
-    PemricState& s = Pemric(qd);
+    PemricState& s = Pemric(ctx);
     s.wordBound = PemricState::kStartWordBound;
     s.words.assign(words.begin(), words.end());
     s.bits.resize(s.words.size());
@@ -507,7 +511,7 @@ void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
 
     if (!s.loaded ||
         (!requested.empty() && config::Upper(requested) != config::Upper(s.activeConfig))) {
-        s.loaded = LoadPemricConfiguration(qd, GetPemricConfigFilePath(qd), requested) != 0;
+        s.loaded = LoadPemricConfiguration(ctx, GetPemricConfigFilePath(ctx), requested) != 0;
     }
     if (!s.loaded) return;
 
@@ -518,40 +522,39 @@ void DecodePemricMessage(QuorvanDecoder& qd, std::span<const std::string> words,
         s.wordDetails = false;
         s.decodeCi = false;
     }
-    qd.SetProtocolName("PEMRIC");
-    PemricWalk(qd, s).Run();
-    qd.SetProtocolName("");
-    qd.PrintLine("", "END - DATA.", "", 0);
+    ctx.Printer().SetProtocolName("PEMRIC");
+    PemricWalk(ctx, s).Run();
+    ctx.Printer().SetProtocolName("");
+    ctx.Printer().PrintLine("", "END - DATA.", "", 0);
 }
 
-void DecodePemricParameterData(QuorvanDecoder& qd, int tag, int first, int length,
+void DecodePemricParameterData(DecodeContext& ctx, int tag, int first, int length,
                                const std::string& indent) {
-    const PemricState& s = Pemric(qd);
+    const PemricState& s = Pemric(ctx);
     const PemricTag* entry = tag >= 0 && tag < static_cast<int>(s.tags.size())
                                  ? &s.tags[static_cast<std::size_t>(tag)]
                                  : nullptr;
-    EmptyLine(qd, indent);
+    EmptyLine(ctx, indent);
     if (entry != nullptr && entry->hasScript && !entry->script.empty()) {
-        RunPemricParameterScript(qd, entry->script, first, length, indent);
+        RunPemricParameterScript(ctx, entry->script, first, length, indent);
     } else if (entry != nullptr && entry->hasScript) {
-        qd.PrintLine(indent, kNotImplemented, "");
+        ctx.Printer().PrintLine(indent, kNotImplemented, "");
     } else {
-        DecodePemricTagByNumber(qd, first, length, indent, entry ? entry->decodeNumber : 0);
+        DecodePemricTagByNumber(ctx, first, length, indent, entry ? entry->decodeNumber : 0);
     }
 }
 
-void DecodePemricTagByNumber(QuorvanDecoder& qd, int first, int length, const std::string& indent,
+void DecodePemricTagByNumber(DecodeContext& ctx, int first, int length, const std::string& indent,
                              int number) {
     if (const DecodeNumberDecoder decoder = FindDecodeNumber(kPemricDispatcher, number)) {
-        DecodeContext ctx(qd);
         decoder(ctx, {first, length, indent});
         return;
     }
-    EmptyLine(qd, indent);
-    qd.PrintLine(indent, kNotImplemented, "");
+    EmptyLine(ctx, indent);
+    ctx.Printer().PrintLine(indent, kNotImplemented, "");
 }
 
-void RunPemricParameterScript(QuorvanDecoder& qd, const std::string& scriptName, int first,
+void RunPemricParameterScript(DecodeContext& ctx, const std::string& scriptName, int first,
                               int length, const std::string& indent) {
     const std::string name = config::Trim(scriptName);
     std::string path;
@@ -559,7 +562,7 @@ void RunPemricParameterScript(QuorvanDecoder& qd, const std::string& scriptName,
         path = platform::ProgramFolder().string() + name.substr(name.find('\\'));
     } else if (name.find("\\\\") == std::string::npos && name.find(':') == std::string::npos &&
                !name.starts_with('/')) {
-        path = Pemric(qd).folder;
+        path = Pemric(ctx).folder;
         if (!name.starts_with('\\')) path += '\\';
         path += name;
     } else {
@@ -572,22 +575,22 @@ void RunPemricParameterScript(QuorvanDecoder& qd, const std::string& scriptName,
         {"intLength", std::to_string(length), "NUMBER"},
         {"strTab", indent, "STRING"},
     }};
-    Seams().script->RunDecodeScript(qd, resolved, parameters);
+    Seams().script->RunDecodeScript(ctx, resolved, parameters);
 }
 
-void PrintPemricParameterValue(QuorvanDecoder& qd, int first, int length,
+void PrintPemricParameterValue(DecodeContext& ctx, int first, int length,
                                const std::string& indent) {
     const std::string field = indent + " ";
     if (length < 1) {
-        qd.PrintInvalidLengthAndOctets(first, length, field);
+        ctx.Printer().PrintInvalidLengthAndOctets(first, length, field);
         return;
     }
     std::string value = "Hex=0x";
-    const OctetView octets = CellView(qd, first);
+    const OctetView octets = CellView(ctx.Buffer(), first);
     value += octets.HexString(0, length, true);
     value += ", Decimal=";
     value += octets.DecimalString(0, length, true);
-    qd.PrintLine(field, "Parameter Value", value);
+    ctx.Printer().PrintLine(field, "Parameter Value", value);
 }
 
 std::span<const PemricDecodeNumber> PemricDecodeNumbers() {

@@ -191,20 +191,20 @@ void PrintServiceCode(PemricFields& f, int indicator, int code) {
 
 }  // namespace
 
-void DecodePemric7010(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, kCause, first, length, indent);
+void DecodePemric7010(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, kCause, first, length, indent);
 }
 
-void DecodePemric7084(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7084(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length == 2)) return;
     const int indicator = f.Octet(1);
     f.Number("Service code indicator", 1, PemricMeaningText(kServiceCodeIndicator, indicator));
     PrintServiceCode(f, indicator, f.Octet(2));
 }
 
-void DecodePemric7116(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7116(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length >= 2)) return;
     const int indicator = f.Octet(1);
     f.Number("Service code indicator", 1,
@@ -217,15 +217,15 @@ void DecodePemric7116(QuorvanDecoder& qd, int first, int length, const std::stri
     if (codes > 0) PrintServiceCode(f, indicator, f.Octet(3));
 }
 
-void DecodePemric7110(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7110(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length >= 1, indent)) return;
     const int type = f.Octet(1);
     f.Number("National Supplementary Information in forward direction", 1,
              PemricMeaningText(kForwardInformation, type));
     // Additional calling party information goes two blanks in from the
     // given indent, up to the blank line before the backward reading.
-    PemricFields deeper(qd, first, length, indent + " ");
+    PemricFields deeper(ctx, first, length, indent + " ");
     PemricFields& inForce = type == kAdditionalCallingPartyInformation ? deeper : f;
     bool cellIdentity = false;
     if (type == kAdditionalCallingPartyInformation) {
@@ -236,7 +236,7 @@ void DecodePemric7110(QuorvanDecoder& qd, int first, int length, const std::stri
         const int cgiLength = deeper.FieldValue(3, 4, 7);
         deeper.BitFieldValue("Length indicator", 3, 4, 7);
         if (indicator == kGsmCgi) {
-            DecodePemricCellGlobalIdentity(qd, deeper.IndexOf(4), cgiLength, deeper.Indent());
+            DecodePemricCellGlobalIdentity(ctx, deeper.IndexOf(4), cgiLength, deeper.Indent());
             cellIdentity = true;
         }
     }
@@ -249,16 +249,16 @@ void DecodePemric7110(QuorvanDecoder& qd, int first, int length, const std::stri
              PemricMeaningText(kBackwardInformation, type));
 }
 
-void DecodePemric7115(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7115(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(PemricLength::OneOf(kCellIdLengths).Accepts(length))) return;
     PrintPemricRows(f, kLocationOrCellRowsHead, length);
     const int indicator = f.FieldValue(1, 0, 0);
     const int octets = f.FieldValue(2, 0, 7);
     if (indicator == 0 && length == 9 && octets == 7) {
-        f.Plain("Cell ID", ReadPemricLocationText(qd, f.IndexOf(3), true));
+        f.Plain("Cell ID", ReadPemricLocationText(ctx, f.IndexOf(3), true));
     } else if (indicator == 1 && length == 7 && octets == 5) {
-        f.Plain("Location Area ID", ReadPemricLocationText(qd, f.IndexOf(3), false));
+        f.Plain("Location Area ID", ReadPemricLocationText(ctx, f.IndexOf(3), false));
     } else {
         f.LengthAccepted(false);
     }

@@ -65,7 +65,7 @@ struct PemricState {
 };
 
 // The text shown for a word (FormatPemricWord) into a reused string.
-void FormatPemricWordInto(QuorvanDecoder& qd, int index, std::string& text);
+void FormatPemricWordInto(DecodeContext& ctx, int index, std::string& text);
 
 // Room for the text of a word with its details, so that showing a word
 // allocates nothing.
@@ -73,10 +73,10 @@ using PemricWordRoom = std::array<char, 64>;
 // The text shown for a word (FormatPemricWord), its error lines printed:
 // the word itself or its details written into the room. Valid while the
 // room and the message's words stay.
-std::string_view FormatPemricWordView(QuorvanDecoder& qd, int index, PemricWordRoom& room);
+std::string_view FormatPemricWordView(DecodeContext& ctx, int index, PemricWordRoom& room);
 
-inline PemricState& Pemric(QuorvanDecoder& qd) {
-    return qd.Module<PemricState>();
+inline PemricState& Pemric(DecodeContext& ctx) {
+    return ctx.Module<PemricState>();
 }
 
 // The 16-bit pattern of a word text: its hex digits read from the right (a

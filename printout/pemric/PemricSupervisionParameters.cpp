@@ -233,32 +233,32 @@ constexpr PemricParameter k7260{PemricLength::Exactly(1), k7260Rows};
 
 }  // namespace
 
-void DecodePemric7210(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7210, first, length, indent);
+void DecodePemric7210(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7210, first, length, indent);
 }
 
-void DecodePemric7214(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7214, first, length, indent);
+void DecodePemric7214(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7214, first, length, indent);
 }
 
-void DecodePemric7223(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7223, first, length, indent);
+void DecodePemric7223(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7223, first, length, indent);
 }
 
-void DecodePemric7239(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7239, first, length, indent);
+void DecodePemric7239(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7239, first, length, indent);
 }
 
-void DecodePemric7240(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7240, first, length, indent);
+void DecodePemric7240(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7240, first, length, indent);
 }
 
-void DecodePemric7244(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7244, first, length, indent);
+void DecodePemric7244(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7244, first, length, indent);
 }
 
-void DecodePemric7245(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7245(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length == 14)) return;
     const int flags = f.FieldValue(1, 0, 1);
     PrintPemricRows(f, k7245FlagRows, length);
@@ -266,32 +266,32 @@ void DecodePemric7245(QuorvanDecoder& qd, int first, int length, const std::stri
     if ((flags & 2) != 0) PrintPemricRows(f, k7245EchoCancellerRows, length);
 }
 
-void DecodePemric7246(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7246, first, length, indent);
+void DecodePemric7246(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7246, first, length, indent);
 }
 
-void DecodePemric7251(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7251, first, length, indent);
+void DecodePemric7251(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7251, first, length, indent);
 }
 
-void DecodePemric7252(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7252, first, length, indent);
+void DecodePemric7252(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7252, first, length, indent);
 }
 
-void DecodePemric7253(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7253, first, length, indent);
+void DecodePemric7253(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7253, first, length, indent);
 }
 
-void DecodePemric7255(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7255, first, length, indent);
+void DecodePemric7255(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7255, first, length, indent);
 }
 
-void DecodePemric7258(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7258, first, length, indent);
+void DecodePemric7258(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7258, first, length, indent);
 }
 
-void DecodePemric7260(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7260, first, length, indent);
+void DecodePemric7260(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7260, first, length, indent);
 }
 
 }  // namespace quorvan

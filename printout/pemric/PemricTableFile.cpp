@@ -202,12 +202,12 @@ std::size_t LastSeparator(std::string_view path) {
 
 }  // namespace
 
-void InitPemricModule(QuorvanDecoder& qd) {
-    Pemric(qd) = PemricState{};
+void InitPemricModule(DecodeContext& ctx) {
+    Pemric(ctx) = PemricState{};
 }
 
-void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path) {
-    PemricState& s = Pemric(qd);
+void SavePemricConfigFileName(DecodeContext& ctx, const std::string& path) {
+    PemricState& s = Pemric(ctx);
     const std::string trimmed = config::Trim(path);
     const std::size_t at = LastSeparator(trimmed);
     if (at == std::string::npos) {
@@ -220,14 +220,14 @@ void SavePemricConfigFileName(QuorvanDecoder& qd, const std::string& path) {
     s.loaded = false;
 }
 
-std::string GetPemricConfigFilePath(QuorvanDecoder& qd) {
-    const PemricState& s = Pemric(qd);
+std::string GetPemricConfigFilePath(DecodeContext& ctx) {
+    const PemricState& s = Pemric(ctx);
     return s.folder + "\\" + s.fileName;
 }
 
-int LoadPemricConfigurationText(QuorvanDecoder& qd, std::istream& text,
+int LoadPemricConfigurationText(DecodeContext& ctx, std::istream& text,
                                 const std::string& requested) {
-    PemricState& s = Pemric(qd);
+    PemricState& s = Pemric(ctx);
     s.messages.clear();
     s.tags.clear();
     TableReader reader(s, requested);
@@ -238,28 +238,28 @@ int LoadPemricConfigurationText(QuorvanDecoder& qd, std::istream& text,
     return reader.Result();
 }
 
-int LoadPemricConfiguration(QuorvanDecoder& qd, const std::string& path,
+int LoadPemricConfiguration(DecodeContext& ctx, const std::string& path,
                             const std::string& requested) {
-    PemricState& s = Pemric(qd);
+    PemricState& s = Pemric(ctx);
     s.messages.clear();
     s.tags.clear();
     const std::string resolved = ResolvePathString(path);
     if (!FileExists(resolved)) return 0;
     std::ifstream file(resolved, std::ios::binary);
     if (!file) return 0;
-    return LoadPemricConfigurationText(qd, file, requested);
+    return LoadPemricConfigurationText(ctx, file, requested);
 }
 
-bool PemricConfigurationLoaded(QuorvanDecoder& qd) {
-    return Pemric(qd).loaded;
+bool PemricConfigurationLoaded(DecodeContext& ctx) {
+    return Pemric(ctx).loaded;
 }
 
-std::string PemricActiveConfiguration(QuorvanDecoder& qd) {
-    return Pemric(qd).activeConfig;
+std::string PemricActiveConfiguration(DecodeContext& ctx) {
+    return Pemric(ctx).activeConfig;
 }
 
-PemricTagInfo GetPemricTagInfo(QuorvanDecoder& qd, int tag) {
-    const PemricState& s = Pemric(qd);
+PemricTagInfo GetPemricTagInfo(DecodeContext& ctx, int tag) {
+    const PemricState& s = Pemric(ctx);
     if (tag < 0 || tag >= static_cast<int>(s.tags.size())) {
         PemricTagInfo unknown;
         unknown.name = "UNKNOWN PARAMETER";
@@ -275,8 +275,8 @@ PemricTagInfo GetPemricTagInfo(QuorvanDecoder& qd, int tag) {
             t.decodeNumber};
 }
 
-std::string GetPemricMessageName(QuorvanDecoder& qd, int number) {
-    const PemricState& s = Pemric(qd);
+std::string GetPemricMessageName(DecodeContext& ctx, int number) {
+    const PemricState& s = Pemric(ctx);
     if (number >= 0 && number < static_cast<int>(s.messages.size()) &&
         s.messages[static_cast<std::size_t>(number)].known)
         return s.messages[static_cast<std::size_t>(number)].name;

@@ -3,6 +3,7 @@
 // parameter), and the cell global identity.
 #include <cstdio>
 
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "printout/pemric/Pemric.h"
 #include "printout/pemric/PemricState.h"
@@ -47,8 +48,8 @@ void BuildPemricTagIndex(PemricState& s) {
     s.indexBuilt = true;
 }
 
-const PemricIndexEntry* Entry(QuorvanDecoder& qd, int tag) {
-    PemricState& s = Pemric(qd);
+const PemricIndexEntry* Entry(DecodeContext& ctx, int tag) {
+    PemricState& s = Pemric(ctx);
     if (!s.indexBuilt) BuildPemricTagIndex(s);
     if (tag == -1) tag = s.currentTag;
     if (tag < 0 || tag >= static_cast<int>(s.index.size())) return nullptr;
@@ -63,13 +64,13 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-int IsPemricTagPresent(QuorvanDecoder& qd, int tag) {
-    const PemricIndexEntry* entry = Entry(qd, tag);
+int IsPemricTagPresent(DecodeContext& ctx, int tag) {
+    const PemricIndexEntry* entry = Entry(ctx, tag);
     return entry != nullptr && entry->present ? -1 : 0;
 }
 
-std::string GetPemricTagInstanceData(QuorvanDecoder& qd, int tag, int instance) {
-    const PemricIndexEntry* entry = Entry(qd, tag);
+std::string GetPemricTagInstanceData(DecodeContext& ctx, int tag, int instance) {
+    const PemricIndexEntry* entry = Entry(ctx, tag);
     if (entry == nullptr) return {};
     const std::string& text = entry->instances;
     const std::string key = "I" + std::to_string(instance) + "=";
@@ -85,8 +86,8 @@ std::string GetPemricTagInstanceData(QuorvanDecoder& qd, int tag, int instance) 
     return Trimmed(std::string_view(text).substr(from, to == std::string::npos ? to : to - from));
 }
 
-std::string ReadPemricLocationText(QuorvanDecoder& qd, int first, bool withCell) {
-    OctetView v = CellView(qd, first);
+std::string ReadPemricLocationText(DecodeContext& ctx, int first, bool withCell) {
+    OctetView v = CellView(ctx.Buffer(), first);
     const int o1 = v.U8();
     const int o2 = v.U8();
     const int o3 = v.U8();
@@ -108,14 +109,14 @@ std::string ReadPemricLocationText(QuorvanDecoder& qd, int first, bool withCell)
     return text;
 }
 
-void DecodePemricCellGlobalIdentity(QuorvanDecoder& qd, int first, int length,
+void DecodePemricCellGlobalIdentity(DecodeContext& ctx, int first, int length,
                                     const std::string& indent) {
     const std::string field = indent + " ";
     if (length != 7) {
-        qd.PrintInvalidLengthAndOctets(first, length, field);
+        ctx.Printer().PrintInvalidLengthAndOctets(first, length, field);
         return;
     }
-    qd.PrintLine(field, "Cell ID", ReadPemricLocationText(qd, first, true));
+    ctx.Printer().PrintLine(field, "Cell ID", ReadPemricLocationText(ctx, first, true));
 }
 
 }  // namespace quorvan

@@ -200,40 +200,40 @@ constexpr PemricParameter k7208{PemricLength::Exactly(1), k7208Rows};
 
 }  // namespace
 
-void DecodePemric7175(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7175, first, length, indent);
+void DecodePemric7175(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7175, first, length, indent);
 }
 
-void DecodePemric7177(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7177, first, length, indent);
+void DecodePemric7177(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7177, first, length, indent);
 }
 
-void DecodePemric7180(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7180, first, length, indent);
+void DecodePemric7180(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7180, first, length, indent);
 }
 
-void DecodePemric7184(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7184, first, length, indent);
+void DecodePemric7184(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7184, first, length, indent);
 }
 
-void DecodePemric7185(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7185, first, length, indent);
+void DecodePemric7185(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7185, first, length, indent);
 }
 
-void DecodePemric7197(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7197, first, length, indent);
+void DecodePemric7197(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7197, first, length, indent);
 }
 
-void DecodePemric7198(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7198, first, length, indent);
+void DecodePemric7198(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7198, first, length, indent);
 }
 
-void DecodePemric7202(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7202(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length == 1, f.GivenIndent())) return;
     // Silent without a one-octet type of seizure; the octet stays unread.
-    if (IsPemricTagPresent(qd, kTypeOfSeizureTag) == 0) return;
-    const std::string seizure = GetPemricTagInstanceData(qd, kTypeOfSeizureTag, 1);
+    if (IsPemricTagPresent(ctx, kTypeOfSeizureTag) == 0) return;
+    const std::string seizure = GetPemricTagInstanceData(ctx, kTypeOfSeizureTag, 1);
     if (seizure.size() != 2) return;
     std::string label = "Type Of Indicator (TOI) - ";
     const PemricMeaning* meaning = nullptr;
@@ -253,26 +253,26 @@ void DecodePemric7202(QuorvanDecoder& qd, int first, int length, const std::stri
     f.BitField(label, 1, 0, 7, meaning != nullptr ? PemricMeaningText(*meaning, value) : "");
 }
 
-void DecodePemric7203(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7203, first, length, indent);
+void DecodePemric7203(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7203, first, length, indent);
 }
 
-void DecodePemric7204(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7204, first, length, indent);
+void DecodePemric7204(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7204, first, length, indent);
 }
 
-void DecodePemric7206(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7206(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     const bool response = length >= 1 && f.FieldValue(1, 0, 0) == 1;
-    RunPemricFieldTable(qd, response ? k7206AsResponse : k7206AsRequest, first, length, indent);
+    RunPemricFieldTable(ctx, response ? k7206AsResponse : k7206AsRequest, first, length, indent);
 }
 
-void DecodePemric7208(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, k7208, first, length, indent);
+void DecodePemric7208(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7208, first, length, indent);
 }
 
-void DecodePemric7209(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PrintPemricParameterValue(qd, first, length, indent);
+void DecodePemric7209(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PrintPemricParameterValue(ctx, first, length, indent);
 }
 
 }  // namespace quorvan

@@ -47,9 +47,9 @@ constexpr RangeText kBarringIndicators[] = {
 constexpr PemricMeaning kBarringIndicator{kBarringIndicators, "Spare"};
 
 // "Hex=0x<octets in their order>, Decimal=<octet 1 most significant>".
-std::string HexAndDecimal(QuorvanDecoder& qd, int first, int count) {
+std::string HexAndDecimal(DecodeContext& ctx, int first, int count) {
     std::string value = "Hex=0x";
-    const OctetView octets = CellView(qd, first);
+    const OctetView octets = CellView(ctx.Buffer(), first);
     value += octets.HexString(0, count);
     value += ", Decimal=";
     value += octets.DecimalString(0, count);
@@ -58,27 +58,27 @@ std::string HexAndDecimal(QuorvanDecoder& qd, int first, int count) {
 
 }  // namespace
 
-void DecodePemric7002(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
+void DecodePemric7002(DecodeContext& ctx, int first, int length, const std::string& indent) {
     // Printed by the call-control subsystem's user service information decoder.
-    Seams().callControl->DecodeUserServiceInfo(qd, first, length, indent);
+    Seams().callControl->DecodeUserServiceInfo(ctx, first, length, indent);
 }
 
-void DecodePemric7008(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, kMscCallTypeParameter, first, length, indent);
+void DecodePemric7008(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, kMscCallTypeParameter, first, length, indent);
 }
 
-void DecodePemric7029(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, kCallAndSwitch, first, length, indent);
+void DecodePemric7029(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, kCallAndSwitch, first, length, indent);
 }
 
-void DecodePemric7070(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7070(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length == 2)) return;
-    f.Plain("Delay Counter", HexAndDecimal(qd, first, 2) + " milliseconds.");
+    f.Plain("Delay Counter", HexAndDecimal(ctx, first, 2) + " milliseconds.");
 }
 
-void DecodePemric7086(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7086(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length >= 2)) return;
     f.Number("Barring information indicator", 1,
              PemricMeaningText(kBarringIndicator, f.FieldValue(1, 0, 7)));
@@ -93,12 +93,12 @@ void DecodePemric7086(QuorvanDecoder& qd, int first, int length, const std::stri
     }
 }
 
-void DecodePemric7101(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(qd, kRouteIdentification, first, length, indent);
+void DecodePemric7101(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    RunPemricFieldTable(ctx, kRouteIdentification, first, length, indent);
 }
 
-void DecodePemric7113(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7113(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length == 2)) return;
     const int number = f.Octet(1) + 256 * f.Octet(2);
     std::string value = GetBitmapAndDecimalValue(number, 0, 14, 16);
@@ -106,10 +106,10 @@ void DecodePemric7113(QuorvanDecoder& qd, int first, int length, const std::stri
     f.Plain("Age Of Location Information", value);
 }
 
-void DecodePemric7114(QuorvanDecoder& qd, int first, int length, const std::string& indent) {
-    PemricFields f(qd, first, length, indent);
+void DecodePemric7114(DecodeContext& ctx, int first, int length, const std::string& indent) {
+    PemricFields f(ctx, first, length, indent);
     if (!f.LengthAccepted(length >= 1)) return;
-    f.Plain("Parameter Value", HexAndDecimal(qd, first, length));
+    f.Plain("Parameter Value", HexAndDecimal(ctx, first, length));
 }
 
 }  // namespace quorvan

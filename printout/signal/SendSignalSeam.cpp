@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
@@ -17,55 +18,57 @@ constexpr const char* kHexDigits = "0123456789ABCDEF";
 
 // The octet at index as two upper-case hex digits, without marking it; 00
 // outside the buffer.
-void AppendOctet(QuorvanDecoder& qd, std::string& text, int index) {
-    const int octet =
-        index >= 0 && index <= kOctetBufferLastIndex ? CellView(qd, index).Peek().value_or(0) : 0;
+void AppendOctet(DecodeContext& ctx, std::string& text, int index) {
+    const int octet = index >= 0 && index <= kOctetBufferLastIndex
+                          ? CellView(ctx.Buffer(), index).Peek().value_or(0)
+                          : 0;
     text += kHexDigits[(octet >> 4) & 0xF];
     text += kHexDigits[octet & 0xF];
 }
 
 }  // namespace
 
-void CreateSendSignalDataWords(QuorvanDecoder& qd, std::int16_t index, std::int16_t length) {
-    if (!qd.GetSendSignalValid()) return;
+void CreateSendSignalDataWords(DecodeContext& ctx, std::int16_t index, std::int16_t length) {
+    if (!ctx.Options().GetSendSignalValid()) return;
     std::string words;
     const int first = index;
     // The two length octets, the service information octet and the field,
     // but nothing beyond the buffer's last cell.
     int last = first + static_cast<int>(static_cast<std::uint16_t>(length)) + 2;
     if (last > kOctetBufferLastIndex) last = kOctetBufferLastIndex;
-    const std::int16_t perWord = qd.GetSendSignalOctetsPerDataWord();
+    const std::int16_t perWord = ctx.Options().GetSendSignalOctetsPerDataWord();
     if (first >= 0 && first <= last) {
         if (perWord == 1) {
             for (int i = first; i <= last; ++i) {
                 words += i == first ? "H'" : ", H'";
-                AppendOctet(qd, words, i);
+                AppendOctet(ctx, words, i);
             }
         } else if (perWord == 2) {
             for (int i = first; i <= last; i += 2) {
                 words += i == first ? "H'" : ", H'";
-                AppendOctet(qd, words, i + 1);
-                AppendOctet(qd, words, i);
+                AppendOctet(ctx, words, i + 1);
+                AppendOctet(ctx, words, i);
             }
         }
     }
-    qd.SetSendSignalDataWordString(std::move(words));
+    ctx.Options().SetSendSignalDataWordString(std::move(words));
 }
 
-void PrintSendSignalDataWords(QuorvanDecoder& qd) {
-    if (!qd.GetSendSignalValid()) return;
-    if (!qd.GetSendSignalDataWordString().empty()) {
-        qd.PrintPlain("");
-        qd.PrintPlain(qd.GetSendSignalOctetsPerDataWord() == 1
-                          ? "QUORVAN 'SEND SIGNAL' DATA-WORD STRING FOR ABOVE DECODED MESSAGE : "
-                            "ONE OCTET PER DATA-WORD"
-                          : "QUORVAN 'SEND SIGNAL' DATA-WORD STRING FOR ABOVE DECODED MESSAGE : "
-                            "TWO OCTETS PER DATA-WORD");
-        qd.PrintPlain("");
-        qd.PrintPlain(qd.GetSendSignalDataWordString());
-        qd.PrintPlain("");
+void PrintSendSignalDataWords(DecodeContext& ctx) {
+    if (!ctx.Options().GetSendSignalValid()) return;
+    if (!ctx.Options().GetSendSignalDataWordString().empty()) {
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain(
+            ctx.Options().GetSendSignalOctetsPerDataWord() == 1
+                ? "QUORVAN 'SEND SIGNAL' DATA-WORD STRING FOR ABOVE DECODED MESSAGE : "
+                  "ONE OCTET PER DATA-WORD"
+                : "QUORVAN 'SEND SIGNAL' DATA-WORD STRING FOR ABOVE DECODED MESSAGE : "
+                  "TWO OCTETS PER DATA-WORD");
+        ctx.Printer().PrintPlain("");
+        ctx.Printer().PrintPlain(ctx.Options().GetSendSignalDataWordString());
+        ctx.Printer().PrintPlain("");
     }
-    qd.SetSendSignalDataWordString(std::string());
+    ctx.Options().SetSendSignalDataWordString(std::string());
 }
 
 }  // namespace quorvan

@@ -8,14 +8,15 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Builds the data-word text of the message at index: its two length octets
 // (the first the low one), the service information octet and the length
 // octets of the signalling information field. Nothing while the option is off.
-void CreateSendSignalDataWords(QuorvanDecoder& qd, std::int16_t index, std::int16_t length);
+void CreateSendSignalDataWords(DecodeContext& ctx, std::int16_t index, std::int16_t length);
 // Prints the data-word text when the option is on and a text exists, then
 // clears it.
-void PrintSendSignalDataWords(QuorvanDecoder& qd);
+void PrintSendSignalDataWords(DecodeContext& ctx);
 
 }  // namespace quorvan

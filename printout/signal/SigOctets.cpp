@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "printout/signal/SignalTrace.h"
 
@@ -96,15 +97,15 @@ std::size_t CSigOctets::FindFreeSlot() {
     return first;
 }
 
-void CSigOctets::SaveOctet(QuorvanDecoder& qd, std::string_view hexOctet) {
+void CSigOctets::SaveOctet(DecodeContext& ctx, std::string_view hexOctet) {
     std::string octet(hexOctet);
     if (octet.size() > 2) {
-        ShowSignalTraceBox(qd,
+        ShowSignalTraceBox(ctx,
                            "Error: Signal Octet more that two characters long. Octet = " + octet);
         return;
     }
     if (octet.empty()) {
-        ShowSignalTraceBox(qd, "Error: Signal Octet is blank");
+        ShowSignalTraceBox(ctx, "Error: Signal Octet is blank");
         octet = "00";
     }
     if (octet.size() == 1) octet.insert(0, 1, '0');
@@ -125,7 +126,7 @@ std::int32_t CSigOctets::GetDroppedOctets() const {
     return found_ < slots_.size() ? slots_[found_].dropped : 0;
 }
 
-std::int16_t CSigOctets::SaveBlockSigName(QuorvanDecoder& qd, const std::string& blockName,
+std::int16_t CSigOctets::SaveBlockSigName(DecodeContext& ctx, const std::string& blockName,
                                           const std::string& sigName, std::int16_t ptsInd,
                                           bool rpIncoSig, std::int16_t sigTraceType) {
     if (!rpIncoSig) {
@@ -135,15 +136,15 @@ std::int16_t CSigOctets::SaveBlockSigName(QuorvanDecoder& qd, const std::string&
                 continue;
             const std::string text = "Error : Initial signal '" + sigName +
                                      "' already stored for block '" + blockName + "'.";
-            if (qd.GetReportError()) {
-                ShowSignalTraceBox(qd, text + "\r\n\r\nInput line number : " +
-                                           std::to_string(qd.GetInputLineNumber()));
+            if (ctx.Session().GetReportError()) {
+                ShowSignalTraceBox(ctx, text + "\r\n\r\nInput line number : " +
+                                            std::to_string(ctx.Session().GetInputLineNumber()));
             }
             slot.complete = true;
-            qd.PrintLine("", "", "", 0);
-            qd.PrintLine("", text, "", 0);
-            qd.PrintLine("", "Decoding previous instance of incomplete signal", "", 0);
-            qd.PrintLine("", "", "", 0);
+            ctx.Printer().PrintLine("", "", "", 0);
+            ctx.Printer().PrintLine("", text, "", 0);
+            ctx.Printer().PrintLine("", "Decoding previous instance of incomplete signal", "", 0);
+            ctx.Printer().PrintLine("", "", "", 0);
             return -1;
         }
     }
@@ -158,12 +159,12 @@ std::int16_t CSigOctets::SaveBlockSigName(QuorvanDecoder& qd, const std::string&
     return 0;
 }
 
-void CSigOctets::SaveRPandPointer(QuorvanDecoder& qd, const std::string& /*blockName*/,
+void CSigOctets::SaveRPandPointer(DecodeContext& ctx, const std::string& /*blockName*/,
                                   const std::string& /*sigName*/, const std::string& rpNum,
                                   const std::string& ptr) {
     if (current_ == kNone) {
         ShowSignalTraceBox(
-            qd, "Error : Attempt to store RP Number and Pointer while signal data is not valid");
+            ctx, "Error : Attempt to store RP Number and Pointer while signal data is not valid");
         return;
     }
     Slot& slot = slots_[current_];
@@ -230,13 +231,13 @@ void CSigOctets::ReduceOctets(std::int32_t octetCount) {
     if (octets.size() >= remove) octets.resize(octets.size() - remove);
 }
 
-std::int16_t CSigOctets::IsOctetCountReached(QuorvanDecoder& qd, std::string_view countString) {
+std::int16_t CSigOctets::IsOctetCountReached(DecodeContext& ctx, std::string_view countString) {
     if (countString.empty() || current_ == kNone) return 0;
     if (!countString.starts_with("-S")) return 0;
     CountString parsed;
     if (!ParseCountString(countString, parsed)) {
         ShowSignalTraceBox(
-            qd, "Error : Signal Octet Count String is invalid. " + std::string(countString));
+            ctx, "Error : Signal Octet Count String is invalid. " + std::string(countString));
         return 0;
     }
     Slot& slot = slots_[current_];
@@ -249,7 +250,7 @@ std::int16_t CSigOctets::IsOctetCountReached(QuorvanDecoder& qd, std::string_vie
         const std::int64_t at = parsed.start + static_cast<std::int64_t>(j);
         if (at >= held) {
             if (!shortReported) {
-                ShowSignalTraceBox(qd, "Error : Hex string length less than octet length reading");
+                ShowSignalTraceBox(ctx, "Error : Hex string length less than octet length reading");
                 shortReported = true;
             }
             break;  // this and the following length octets count as 0

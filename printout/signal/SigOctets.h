@@ -11,6 +11,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 class CSigOctets {
@@ -24,15 +25,15 @@ class CSigOctets {
     CSigOctets();
 
     // Appends one octet (one or two hex digits) to the current slot.
-    void SaveOctet(QuorvanDecoder& qd, std::string_view hexOctet);
+    void SaveOctet(DecodeContext& ctx, std::string_view hexOctet);
     // The octet text of the found slot, two hex digits an octet.
     void GetOctet(std::string& hexOctets) const;
     // -1 when an unfinished signal with the same key was stored (it is now
     // complete), else 0 after creating a slot, which becomes current.
-    std::int16_t SaveBlockSigName(QuorvanDecoder& qd, const std::string& blockName,
+    std::int16_t SaveBlockSigName(DecodeContext& ctx, const std::string& blockName,
                                   const std::string& sigName, std::int16_t ptsInd, bool rpIncoSig,
                                   std::int16_t sigTraceType);
-    void SaveRPandPointer(QuorvanDecoder& qd, const std::string& blockName,
+    void SaveRPandPointer(DecodeContext& ctx, const std::string& blockName,
                           const std::string& sigName, const std::string& rpNum,
                           const std::string& ptr);
     void FindBlockSigName(const std::string& blockName, const std::string& sigName,
@@ -46,7 +47,7 @@ class CSigOctets {
     void ReduceOctets(std::int32_t octetCount);
     // -1 when the current signal is complete by the count string (it is then
     // marked complete), else 0.
-    std::int16_t IsOctetCountReached(QuorvanDecoder& qd, std::string_view countString);
+    std::int16_t IsOctetCountReached(DecodeContext& ctx, std::string_view countString);
     void ClearSignal();
 
     // No slot is current (a segment head whose block could not be read).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "printout/cb/CbSignalHooks.h"
 #include "printout/signal/SignalTrace.h"
@@ -61,7 +62,7 @@ std::string StageSignalName(const SignalTableRow& row) {
 }
 
 // Step 4: one-octet words packed in pairs, the second word's octet first.
-std::string PackPalvexWords(QuorvanDecoder& qd, const SignalTableRow& row, std::string_view list,
+std::string PackPalvexWords(DecodeContext& ctx, const SignalTableRow& row, std::string_view list,
                             std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t start = 0;
@@ -78,7 +79,7 @@ std::string PackPalvexWords(QuorvanDecoder& qd, const SignalTableRow& row, std::
         if (i + 1 < words.size()) {
             second = LastTwo(words[i + 1]);
         } else {
-            ShowSignalTraceBox(qd,
+            ShowSignalTraceBox(ctx,
                                "Warning : PALVEX Signal contains odd number of octets in line = " +
                                    std::string(line) + "\r\n                 Signal - " +
                                    StageSignalName(row) +
@@ -121,20 +122,20 @@ std::int16_t Grow(std::int16_t value) {
 
 }  // namespace
 
-DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, std::string line) {
+DataLineFacts HandleSignalDataLine(DecodeContext& ctx, std::int16_t rowIndex, std::string line) {
     DataLineFacts facts;
-    auto& rows = qd.SignalTable();
+    auto& rows = ctx.Config().SignalTable();
     if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= rows.size()) return facts;
-    SignalTraceState& st = GetSignalTraceState(qd);
+    SignalTraceState& st = GetSignalTraceState(ctx);
 
     if (Contains(line, " WITH") && !Contains(line, "WITH:") &&
         (Contains(line, "FROM ") || Contains(line, "TO ")))
         return facts;
     if (!HexOnly(line)) {
-        ShowSignalTraceBox(qd,
+        ShowSignalTraceBox(ctx,
                            "Error : line contains non Hex characters.\r\n\r\nLine Number : " +
-                               std::to_string(qd.GetInputLineNumber()) + "\r\n\r\nLine = '" + line +
-                               "'\r\n\r\nDiscarding this line.",
+                               std::to_string(ctx.Session().GetInputLineNumber()) +
+                               "\r\n\r\nLine = '" + line + "'\r\n\r\nDiscarding this line.",
                            "Non Hexadecimal Characters in Signal Data");
         return facts;
     }
@@ -159,7 +160,7 @@ DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, st
                     std::string list = "H'" + rest;
                     RemoveAll(list, " ");
                     if (!list.ends_with(',')) list += ", ";
-                    line = row.palvexDataWords ? PackPalvexWords(qd, row, list, line) : list;
+                    line = row.palvexDataWords ? PackPalvexWords(ctx, row, list, line) : list;
                 }
             }
         }
@@ -176,7 +177,7 @@ DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, st
         facts.final = !row.firstDataLine && (single || stage == SignalStage::End);
         words += ", ";
     }
-    AddCbSignalData(qd, words);
+    AddCbSignalData(ctx, words);
 
     std::vector<std::string> octets;
     std::string_view list = words;
@@ -197,7 +198,7 @@ DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, st
         st.rpPointer = std::to_string(Hex2Decimal(octet + row.stageFirstOctet));
         if (!row.findByRpAndPointer) continue;
         if (!st.fromRpNumValid) {
-            ShowSignalTraceBox(qd,
+            ShowSignalTraceBox(ctx,
                                "Error : Incoming RP signal valid but no valid rp-number or "
                                "pointer");
             continue;
@@ -205,7 +206,7 @@ DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, st
         const std::string& name = row.names[kInitial];
         switch (stage) {
             case SignalStage::Initial:
-                st.store.SaveRPandPointer(qd, row.blockName, name, st.fromRpNum, st.rpPointer);
+                st.store.SaveRPandPointer(ctx, row.blockName, name, st.fromRpNum, st.rpPointer);
                 break;
             case SignalStage::Subsequent:
             case SignalStage::End:
@@ -241,14 +242,14 @@ DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, st
     const bool waitForPointer = row.findByRpAndPointer && row.stageOctets < 2 &&
                                 (stage == SignalStage::Subsequent || stage == SignalStage::End);
     if (segment && !waitForPointer) {
-        for (const std::string& octet : st.rpPendingOctets) st.store.SaveOctet(qd, octet);
+        for (const std::string& octet : st.rpPendingOctets) st.store.SaveOctet(ctx, octet);
         st.rpPendingOctets.clear();
     }
     for (std::size_t i = first; i < octets.size(); ++i) {
         if (segment && waitForPointer) {
             st.rpPendingOctets.push_back(octets[i]);
         } else if (segment) {
-            st.store.SaveOctet(qd, octets[i]);
+            st.store.SaveOctet(ctx, octets[i]);
         } else if (row.octets.size() < static_cast<std::size_t>(SignalTableRow::kOctetStoreSize)) {
             row.octets.push_back(static_cast<std::uint8_t>(Hex2Decimal(octets[i]) & 0xFF));
         } else {
@@ -258,8 +259,8 @@ DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, st
     return facts;
 }
 
-void ApplySignalKeepLimit(QuorvanDecoder& qd, std::int16_t rowIndex) {
-    auto& rows = qd.SignalTable();
+void ApplySignalKeepLimit(DecodeContext& ctx, std::int16_t rowIndex) {
+    auto& rows = ctx.Config().SignalTable();
     if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= rows.size()) return;
     SignalTableRow& row = rows[static_cast<std::size_t>(rowIndex)];
     std::int16_t keep = 0;
@@ -277,7 +278,7 @@ void ApplySignalKeepLimit(QuorvanDecoder& qd, std::int16_t rowIndex) {
             break;
     }
     if (keep <= 0) return;
-    GetSignalTraceState(qd).store.ReduceOctets(row.stageOctets - keep);
+    GetSignalTraceState(ctx).store.ReduceOctets(row.stageOctets - keep);
     if (keep < row.stageOctets) row.stageOctets = 0;
 }
 

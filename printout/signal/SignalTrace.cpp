@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/time/TimeStamp.h"
 #include "printout/cb/CbSignalHooks.h"
@@ -56,8 +57,8 @@ std::string RpNumber(std::string word) {
     return std::to_string(Hex2Decimal(digits));
 }
 
-SignalTableRow* RowAt(QuorvanDecoder& qd, std::int16_t index) {
-    auto& rows = qd.SignalTable();
+SignalTableRow* RowAt(DecodeContext& ctx, std::int16_t index) {
+    auto& rows = ctx.Config().SignalTable();
     if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(index)];
 }
@@ -90,35 +91,35 @@ HandOnRow RowForHandOn(const SignalTableRow& row) {
     return h;
 }
 
-void HandOn(QuorvanDecoder& qd, const HandOnRow& h, const std::string& signalName,
+void HandOn(DecodeContext& ctx, const HandOnRow& h, const std::string& signalName,
             bool storedSignal) {
     const int outgoing = h.outgoing ? -1 : 0;
-    qd.Set_MessageDirOutgoing(outgoing);
-    qd.Set_MsgDir(-1, h.direction);
-    SetMtp3ForSignalBlockName(qd);
+    ctx.Message().Set_MessageDirOutgoing(outgoing);
+    ctx.Message().Set_MsgDir(-1, h.direction);
+    SetMtp3ForSignalBlockName(ctx);
     if (storedSignal) {
-        SccpMessageInfo& sccp = qd.GetSccpMessageInfo();
+        SccpMessageInfo& sccp = ctx.Message().GetSccpMessageInfo();
         sccp.signalBlockName = std::to_string(h.traceType) + "-" + sccp.signalBlockName;
     }
     if (!h.script.empty()) {
-        qd.DecodeSignalWithScript(0, static_cast<std::int16_t>(outgoing), h.dataType, h.traceType,
-                                  signalName, h.script);
+        ctx.Session().DecodeSignalWithScript(0, static_cast<std::int16_t>(outgoing), h.dataType,
+                                             h.traceType, signalName, h.script);
     } else {
-        qd.DecodeMessageOctets(0, outgoing, h.dataType, h.traceType, 0);
+        ctx.Hub().DecodeMessageOctets(0, outgoing, h.dataType, h.traceType, 0);
     }
-    RestoreMtp3ForSignalBlockName(qd);
+    RestoreMtp3ForSignalBlockName(ctx);
 }
 
-void PrintErrorLine(QuorvanDecoder& qd, const std::string& text) {
-    qd.PrintLine("", text, "", 0);
+void PrintErrorLine(DecodeContext& ctx, const std::string& text) {
+    ctx.Printer().PrintLine("", text, "", 0);
 }
 
 // Single signals of the rows whose single stage is active.
-void DecodeSingleSignals(QuorvanDecoder& qd) {
-    for (std::int16_t r = 0; RowAt(qd, r) != nullptr; ++r) {
-        SignalTableRow* row = RowAt(qd, r);
+void DecodeSingleSignals(DecodeContext& ctx) {
+    for (std::int16_t r = 0; RowAt(ctx, r) != nullptr; ++r) {
+        SignalTableRow* row = RowAt(ctx, r);
         if (!row->partFlags[kSingle]) continue;
-        qd.ClearMessageBuffer();
+        ctx.Buffer().ClearMessageBuffer();
         const int offset = row->dataOffset < 1 ? 0 : row->dataOffset;
         std::int32_t dropped = row->octetsDropped;
         const auto count = static_cast<int>(row->octets.size());
@@ -128,16 +129,16 @@ void DecodeSingleSignals(QuorvanDecoder& qd) {
                 dropped += count - k;
                 break;
             }
-            qd.SetOctetDecimal(at, row->octets[static_cast<std::size_t>(k)]);
+            ctx.Buffer().SetOctetDecimal(at, row->octets[static_cast<std::size_t>(k)]);
         }
         if (dropped > 0) {
-            PrintErrorLine(qd, "Error : Signal" + row->names[kSingle] +
-                                   "does not fit: " + std::to_string(dropped) + " octets dropped.");
+            PrintErrorLine(ctx, "Error : Signal" + row->names[kSingle] + "does not fit: " +
+                                    std::to_string(dropped) + " octets dropped.");
         }
         const HandOnRow h = RowForHandOn(*row);
         const std::string name = row->names[kSingle];
-        HandOn(qd, h, name, false);
-        row = RowAt(qd, r);
+        HandOn(ctx, h, name, false);
+        row = RowAt(ctx, r);
         if (row == nullptr) break;
         row->partFlags[kSingle] = false;
         row->dataLines = false;
@@ -148,14 +149,14 @@ void DecodeSingleSignals(QuorvanDecoder& qd) {
 }
 
 // Complete signals of the store, each once.
-void DecodeStoredSignals(QuorvanDecoder& qd) {
-    SignalTraceState& st = GetSignalTraceState(qd);
+void DecodeStoredSignals(DecodeContext& ctx) {
+    SignalTraceState& st = GetSignalTraceState(ctx);
     std::string octets;
     for (std::int16_t r = st.store.FindCompleteSignal(true); r != -1;
          r = st.store.FindCompleteSignal(false)) {
         st.store.GetOctet(octets);
         std::int32_t dropped = st.store.GetDroppedOctets();
-        SignalTableRow* row = RowAt(qd, r);
+        SignalTableRow* row = RowAt(ctx, r);
         if (row == nullptr) {  // the table was set up anew meanwhile
             st.store.ClearSignal();
             continue;
@@ -164,26 +165,26 @@ void DecodeStoredSignals(QuorvanDecoder& qd) {
         if (row->nameGiven[kInitial] && row->dataOffset > 0) {
             count += static_cast<std::size_t>(row->dataOffset);  // zero octets appended
         }
-        qd.ClearMessageBuffer();
+        ctx.Buffer().ClearMessageBuffer();
         const std::size_t placed = std::min<std::size_t>(count, kBufferOctets);
         for (std::size_t k = 0; k < placed && k < octets.size() / 2; ++k) {
-            qd.SetOctetDecimal(static_cast<int>(k),
-                               Hex2Decimal(std::string_view(octets).substr(k * 2, 2)));
+            ctx.Buffer().SetOctetDecimal(static_cast<int>(k),
+                                         Hex2Decimal(std::string_view(octets).substr(k * 2, 2)));
         }
         dropped += static_cast<std::int32_t>(count - placed);
         if (dropped > 0) {
-            ShowSignalTraceBox(qd, "Run-time Error '6' : Overflow \r\n\r\nInput line number " +
-                                       std::to_string(qd.GetInputLineNumber()) +
-                                       " may have errors.");
-            PrintErrorLine(qd, "Error : Signal" + row->names[kInitial] +
-                                   "longer than the message buffer: " + std::to_string(dropped) +
-                                   " octets dropped.");
+            ShowSignalTraceBox(ctx, "Run-time Error '6' : Overflow \r\n\r\nInput line number " +
+                                        std::to_string(ctx.Session().GetInputLineNumber()) +
+                                        " may have errors.");
+            PrintErrorLine(ctx, "Error : Signal" + row->names[kInitial] +
+                                    "longer than the message buffer: " + std::to_string(dropped) +
+                                    " octets dropped.");
         }
         row->sigTraceType = st.store.GetSigTraceType();
         const HandOnRow h = RowForHandOn(*row);
         const std::string name = row->names[kInitial];
-        HandOn(qd, h, name, true);
-        if (SignalTableRow* after = RowAt(qd, r)) after->octets.clear();
+        HandOn(ctx, h, name, true);
+        if (SignalTableRow* after = RowAt(ctx, r)) after->octets.clear();
         st.store.ClearSignal();
     }
 }
@@ -201,21 +202,21 @@ void ClearLineCaptures(SignalTraceState& st) {
     st.withFormat = false;
 }
 
-bool CountReached(QuorvanDecoder& qd, const SignalTableRow& row) {
-    return GetSignalTraceState(qd).store.IsOctetCountReached(qd, row.octetCountText) == -1;
+bool CountReached(DecodeContext& ctx, const SignalTableRow& row) {
+    return GetSignalTraceState(ctx).store.IsOctetCountReached(ctx, row.octetCountText) == -1;
 }
 
-void BlankLine(QuorvanDecoder& qd) {
-    SignalTraceState& st = GetSignalTraceState(qd);
+void BlankLine(DecodeContext& ctx) {
+    SignalTraceState& st = GetSignalTraceState(ctx);
     st.prevLineBlank = true;
     if (st.withFormat) {
-        ApplySignalKeepLimit(qd, st.currentRow);
-        const SignalTableRow* row = RowAt(qd, st.currentRow);
-        if (row != nullptr && row->multiPart && CountStringSet(*row) && CountReached(qd, *row)) {
-            DecodeCompletedSignals(qd);
+        ApplySignalKeepLimit(ctx, st.currentRow);
+        const SignalTableRow* row = RowAt(ctx, st.currentRow);
+        if (row != nullptr && row->multiPart && CountStringSet(*row) && CountReached(ctx, *row)) {
+            DecodeCompletedSignals(ctx);
         }
     }
-    DecodeCompletedSignals(qd);
+    DecodeCompletedSignals(ctx);
     ClearLineCaptures(st);
 }
 
@@ -267,7 +268,7 @@ void TakeRpSignal(SignalTraceState& st, std::string_view line, std::string_view 
 }
 
 // Step 8: time stamps inside lines.
-void TakeLineTimeStamps(QuorvanDecoder& qd, std::string_view line) {
+void TakeLineTimeStamps(DecodeContext& ctx, std::string_view line) {
     if (Contains(line, "(Rx):") && line.starts_with('|')) {
         const auto dot = line.find('.');
         const auto dot2 = dot == std::string_view::npos ? dot : line.find('.', dot + 1);
@@ -293,7 +294,7 @@ void TakeLineTimeStamps(QuorvanDecoder& qd, std::string_view line) {
             if (!time.empty()) {
                 std::string stamp = date + " " + time;
                 std::replace(stamp.begin(), stamp.end(), ',', '.');
-                SaveSignalTimeStamp(qd, 0, stamp);
+                SaveSignalTimeStamp(ctx, 0, stamp);
             }
         }
     }
@@ -301,27 +302,27 @@ void TakeLineTimeStamps(QuorvanDecoder& qd, std::string_view line) {
         for (std::size_t i = 0; i < kJobVariables.size(); ++i) {
             const auto at = line.find(kJobVariables[i]);
             if (at == std::string_view::npos) continue;
-            SaveSignalTimeStamp(qd, 40 + static_cast<int>(i),
+            SaveSignalTimeStamp(ctx, 40 + static_cast<int>(i),
                                 line.substr(at + kJobVariables[i].size()));
             break;
         }
     }
 }
 
-void PageHeader(QuorvanDecoder& qd, std::string_view line) {
+void PageHeader(DecodeContext& ctx, std::string_view line) {
     if (!(Contains(line, " TIME ") && Contains(line, " PAGE ") &&
           (Contains(line, " AT-") || Contains(line, " AD-") || Contains(line, " NVT-"))))
         return;
     const std::size_t at = line.find(" TIME ") + std::string_view(" TIME ").size();
-    SaveSignalTimeStamp(qd, 1, Cut(line, at, 6));
-    SaveSignalTimeStamp(qd, 2, Cut(line, at + 7, 4));
-    GetSignalTraceState(qd).msStamp = ".??????";
+    SaveSignalTimeStamp(ctx, 1, Cut(line, at, 6));
+    SaveSignalTimeStamp(ctx, 2, Cut(line, at + 7, 4));
+    GetSignalTraceState(ctx).msStamp = ".??????";
 }
 
 // The block of a segment head; false when it cannot be read.
-bool SegmentBlock(QuorvanDecoder& qd, std::string_view line, std::string_view trimmed,
+bool SegmentBlock(DecodeContext& ctx, std::string_view line, std::string_view trimmed,
                   std::string_view stageName, std::string& block) {
-    SignalTraceState& st = GetSignalTraceState(qd);
+    SignalTraceState& st = GetSignalTraceState(ctx);
     const std::string padded = " " + std::string(line) + " ";
     if (Contains(padded, " TO ") || Contains(padded, " FROM ")) {
         if (st.toBlockValid) {
@@ -330,7 +331,7 @@ bool SegmentBlock(QuorvanDecoder& qd, std::string_view line, std::string_view tr
             block = WordAfter(padded, " FROM ");
             st.rpSigBlockValid = true;
         } else {
-            ShowSignalTraceBox(qd,
+            ShowSignalTraceBox(ctx,
                                "Error : Signal octet reading failed.\r\n\r\n" + std::string(line));
             return false;
         }
@@ -341,18 +342,19 @@ bool SegmentBlock(QuorvanDecoder& qd, std::string_view line, std::string_view tr
     return true;
 }
 
-void PrintPreviousSignalError(QuorvanDecoder& qd, const std::string& text) {
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", text, "", 0);
-    qd.PrintLine("", "        Some octets in the message contain invalid data (all zeros).", "", 0);
-    qd.PrintLine("", "", "", 0);
+void PrintPreviousSignalError(DecodeContext& ctx, const std::string& text) {
+    ctx.Printer().PrintLine("", "", "", 0);
+    ctx.Printer().PrintLine("", text, "", 0);
+    ctx.Printer().PrintLine(
+        "", "        Some octets in the message contain invalid data (all zeros).", "", 0);
+    ctx.Printer().PrintLine("", "", "", 0);
 }
 
 // Step 10: the first row whose name the line holds takes it.
-void HeadLine(QuorvanDecoder& qd, std::string_view line, std::string_view trimmed) {
-    SignalTraceState& st = GetSignalTraceState(qd);
-    for (std::int16_t r = 0; RowAt(qd, r) != nullptr; ++r) {
-        SignalTableRow* row = RowAt(qd, r);
+void HeadLine(DecodeContext& ctx, std::string_view line, std::string_view trimmed) {
+    SignalTraceState& st = GetSignalTraceState(ctx);
+    for (std::int16_t r = 0; RowAt(ctx, r) != nullptr; ++r) {
+        SignalTableRow* row = RowAt(ctx, r);
         if (row->block != "-" && !(st.rpSigBlockValid && st.rpSigBlock == row->block)) continue;
         int stage = -1;
         if (!row->partFlags[kSingle] && Contains(line, row->names[kSingle])) {
@@ -371,19 +373,19 @@ void HeadLine(QuorvanDecoder& qd, std::string_view line, std::string_view trimme
         const std::string initialName = row->names[kInitial];
         if (stage != kSingle) {
             std::string block;
-            const bool blockRead =
-                SegmentBlock(qd, line, trimmed, row->names[static_cast<std::size_t>(stage)], block);
+            const bool blockRead = SegmentBlock(ctx, line, trimmed,
+                                                row->names[static_cast<std::size_t>(stage)], block);
             row->blockName = block;
             const bool rp = row->findByRpAndPointer;
             if (stage == kInitial) {
                 if (blockRead) {
-                    if (store.SaveBlockSigName(qd, block, initialName, r, rp,
+                    if (store.SaveBlockSigName(ctx, block, initialName, r, rp,
                                                st.currentTraceType) == -1) {
-                        DecodeCompletedSignals(qd);
-                        store.SaveBlockSigName(qd, block, initialName, r, rp, st.currentTraceType);
+                        DecodeCompletedSignals(ctx);
+                        store.SaveBlockSigName(ctx, block, initialName, r, rp, st.currentTraceType);
                     }
                 }
-                row = RowAt(qd, r);
+                row = RowAt(ctx, r);
                 if (row == nullptr) return;
                 row->sigTraceType = st.currentTraceType;
             } else if (blockRead) {
@@ -403,12 +405,12 @@ void HeadLine(QuorvanDecoder& qd, std::string_view line, std::string_view trimme
                         " is not followed by " + row->names[kEnd] + ".";
             }
             if (!error.empty()) {
-                PrintPreviousSignalError(qd, error);
-                DecodeCompletedSignals(qd);
-                row = RowAt(qd, r);
+                PrintPreviousSignalError(ctx, error);
+                DecodeCompletedSignals(ctx);
+                row = RowAt(ctx, r);
                 if (row == nullptr) return;
             }
-            SetCbSignalName(qd, std::string(TrimBlanks(row->names[kSingle])));
+            SetCbSignalName(ctx, std::string(TrimBlanks(row->names[kSingle])));
             row->partFlags = {};
             row->partFlags[kSingle] = true;
             row->sigTraceType = st.currentTraceType;
@@ -427,56 +429,56 @@ void HeadLine(QuorvanDecoder& qd, std::string_view line, std::string_view trimme
 }
 
 // Step 11: a data line of the current row.
-void DataLine(QuorvanDecoder& qd, std::string_view line) {
-    SignalTraceState& st = GetSignalTraceState(qd);
+void DataLine(DecodeContext& ctx, std::string_view line) {
+    SignalTraceState& st = GetSignalTraceState(ctx);
     const std::int16_t r = st.currentRow;
-    const DataLineFacts facts = HandleSignalDataLine(qd, r, std::string(line));
+    const DataLineFacts facts = HandleSignalDataLine(ctx, r, std::string(line));
     if (!facts.taken || facts.endsWithComma) return;
-    const SignalTableRow* row = RowAt(qd, r);
+    const SignalTableRow* row = RowAt(ctx, r);
     if (row == nullptr) return;
     if (facts.yielded) {
         if (facts.last) {
-            ApplySignalKeepLimit(qd, r);
-            if (row->multiPart && CountStringSet(*row) && CountReached(qd, *row)) {
-                DecodeCompletedSignals(qd);
-            } else if (row->endByOctetCount && CountStringSet(*row) && CountReached(qd, *row)) {
-                DecodeCompletedSignals(qd);
+            ApplySignalKeepLimit(ctx, r);
+            if (row->multiPart && CountStringSet(*row) && CountReached(ctx, *row)) {
+                DecodeCompletedSignals(ctx);
+            } else if (row->endByOctetCount && CountStringSet(*row) && CountReached(ctx, *row)) {
+                DecodeCompletedSignals(ctx);
             }
         } else if (Contains(line, ",")) {
             const SignalStage stage = StageOf(*row);
             if ((stage == SignalStage::Subsequent || stage == SignalStage::End) && row->multiPart &&
-                CountStringSet(*row) && CountReached(qd, *row)) {
-                DecodeCompletedSignals(qd);
-            } else if (row->endByOctetCount && CountStringSet(*row) && CountReached(qd, *row)) {
-                DecodeCompletedSignals(qd);
+                CountStringSet(*row) && CountReached(ctx, *row)) {
+                DecodeCompletedSignals(ctx);
+            } else if (row->endByOctetCount && CountStringSet(*row) && CountReached(ctx, *row)) {
+                DecodeCompletedSignals(ctx);
             }
         }
     }
-    if (facts.final) DecodeCompletedSignals(qd);
+    if (facts.final) DecodeCompletedSignals(ctx);
     if (facts.last) {
-        if (SignalTableRow* after = RowAt(qd, r)) after->dataContinues = false;
+        if (SignalTableRow* after = RowAt(ctx, r)) after->dataContinues = false;
     }
 }
 
 }  // namespace
 
-SignalTraceState& GetSignalTraceState(QuorvanDecoder& qd) {
-    return qd.Module<SignalTraceState>();
+SignalTraceState& GetSignalTraceState(DecodeContext& ctx) {
+    return ctx.Module<SignalTraceState>();
 }
 
-void ShowSignalTraceBox(QuorvanDecoder& qd, std::string text, std::string title) {
+void ShowSignalTraceBox(DecodeContext& ctx, std::string text, std::string title) {
     platform::MessageBox box;
     box.text = std::move(text);
     box.title = std::move(title);
-    qd.Ui().ShowMessage(box);
+    ctx.Ui().ShowMessage(box);
 }
 
-void SaveSignalTimeStamp(QuorvanDecoder& qd, int kind, std::string_view text) {
-    const SignalTraceState& st = GetSignalTraceState(qd);
+void SaveSignalTimeStamp(DecodeContext& ctx, int kind, std::string_view text) {
+    const SignalTraceState& st = GetSignalTraceState(ctx);
     if (st.saveTimeStamp) {
-        st.saveTimeStamp(qd, kind, text);
+        st.saveTimeStamp(ctx, kind, text);
     } else {
-        SaveTimeStampPart(qd, kind, text);
+        SaveTimeStampPart(ctx, kind, text);
     }
 }
 
@@ -488,40 +490,41 @@ SignalStage StageOf(const SignalTableRow& row) {
     return SignalStage::None;
 }
 
-void StartSignalTraceSession(QuorvanDecoder& qd) {
-    SignalTraceState& st = GetSignalTraceState(qd);
+void StartSignalTraceSession(DecodeContext& ctx) {
+    SignalTraceState& st = GetSignalTraceState(ctx);
     st.msStamp = ".??????";
     st.msStampValid = false;
     st.traceHeadSeen = false;
     st.rowTaken = false;
 }
 
-void FinishSignalTraceInput(QuorvanDecoder& qd) {
-    SignalTraceState& st = GetSignalTraceState(qd);
+void FinishSignalTraceInput(DecodeContext& ctx) {
+    SignalTraceState& st = GetSignalTraceState(ctx);
     if (st.traceHeadSeen && !st.rowTaken) {
-        qd.ReportNothingDecoded("no :SIGNAL_SETUP row matches this trace: nothing decoded");
+        ctx.Session().ReportNothingDecoded(
+            "no :SIGNAL_SETUP row matches this trace: nothing decoded");
     }
     st.traceHeadSeen = false;
     st.rowTaken = false;
 }
 
-void DecodeCompletedSignals(QuorvanDecoder& qd) {
-    SignalTraceState& st = GetSignalTraceState(qd);
-    if (st.msStampValid) SaveSignalTimeStamp(qd, 3, st.msStamp);
-    DecodeSingleSignals(qd);
-    for (SignalTableRow& row : qd.SignalTable()) row.dataLines = false;
-    DecodeStoredSignals(qd);
+void DecodeCompletedSignals(DecodeContext& ctx) {
+    SignalTraceState& st = GetSignalTraceState(ctx);
+    if (st.msStampValid) SaveSignalTimeStamp(ctx, 3, st.msStamp);
+    DecodeSingleSignals(ctx);
+    for (SignalTableRow& row : ctx.Config().SignalTable()) row.dataLines = false;
+    DecodeStoredSignals(ctx);
     st.msStamp = "mmmmmmm";
     st.msStampValid = false;
 }
 
-void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOfFile) {
-    SignalTraceState& st = GetSignalTraceState(qd);
+void Decode_PTS_New(DecodeContext& ctx, const std::string& inputLine, bool endOfFile) {
+    SignalTraceState& st = GetSignalTraceState(ctx);
     std::string_view line = endOfFile ? std::string_view() : std::string_view(inputLine);
 
     // End of input: a row without an end name completes its signal.
     if (endOfFile) {
-        if (SignalTableRow* row = RowAt(qd, st.currentRow); row != nullptr && row->multiPart) {
+        if (SignalTableRow* row = RowAt(ctx, st.currentRow); row != nullptr && row->multiPart) {
             row->partFlags[kEnd] = true;
             if (row->findByRpAndPointer) {
                 st.store.FindBlockInitSigRPandPtr(row->blockName, row->names[kInitial],
@@ -530,20 +533,20 @@ void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOf
                 st.store.FindBlockSigName(row->blockName, row->names[kInitial], false,
                                           st.currentTraceType, true);
             }
-            DecodeCompletedSignals(qd);
+            DecodeCompletedSignals(ctx);
         }
     }
 
     std::string_view trimmed = TrimBlanks(line);
     if (st.prevLineBlank && trimmed == "END") {
-        if (const SignalTableRow* row = RowAt(qd, st.currentRow);
+        if (const SignalTableRow* row = RowAt(ctx, st.currentRow);
             row != nullptr && AnyStage(*row)) {
             st.store.MarkAllSignalsCompleted();
-            DecodeCompletedSignals(qd);
+            DecodeCompletedSignals(ctx);
         }
     }
     if (trimmed.empty()) {
-        BlankLine(qd);
+        BlankLine(ctx);
         return;
     }
     st.prevLineBlank = false;
@@ -561,12 +564,12 @@ void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOf
             if (head == kTraceHeads[i]) {
                 st.currentTraceType = static_cast<std::int16_t>(i + 1);
                 st.traceHeadSeen = true;
-                SetCbTraceHead(qd, std::string(head));
+                SetCbTraceHead(ctx, std::string(head));
             }
         }
         if (head == "ON VAR" || head == "ON IA") {
-            SetCbTraceHead(qd, std::string(head));
-            SetCbTraceHead(qd, std::string(head));
+            SetCbTraceHead(ctx, std::string(head));
+            SetCbTraceHead(ctx, std::string(head));
         }
     }
 
@@ -590,23 +593,23 @@ void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOf
 
     TakeSignalBlock(st, line, trimmed);
     TakeRpSignal(st, line, trimmed);
-    TakeLineTimeStamps(qd, line);
+    TakeLineTimeStamps(ctx, line);
 
     // Classification.
     const bool hasHex = Contains(line, "H'");
-    const SignalTableRow* current = RowAt(qd, st.currentRow);
+    const SignalTableRow* current = RowAt(ctx, st.currentRow);
     if (hasHex && !Contains(line, " TREVASK ID") && !Contains(line, "TREVASK ID:") &&
         current != nullptr && current->dataLines && current->dataContinues &&
         !Contains(line, " SIGNAL ") && !Contains(line, " LSN=") && !Contains(line, "ON THL")) {
-        DataLine(qd, line);
+        DataLine(ctx, line);
         return;
     }
     if (Contains(line, " TIME ") || Contains(line, " PAGE ") || !hasHex) {
-        PageHeader(qd, line);
+        PageHeader(ctx, line);
         return;
     }
-    HeadLine(qd, line, trimmed);
-    if (const SignalTableRow* row = RowAt(qd, st.currentRow); row == nullptr || !AnyStage(*row)) {
+    HeadLine(ctx, line, trimmed);
+    if (const SignalTableRow* row = RowAt(ctx, st.currentRow); row == nullptr || !AnyStage(*row)) {
         st.msStampValid = false;
     }
 }

@@ -14,6 +14,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 struct SignalTableRow;
 
@@ -46,7 +47,7 @@ struct SignalTraceState {
     bool standardSwitched = false;
 
     // Where the time-stamp texts go (kind, text); empty: the time-stamp parser.
-    std::function<void(QuorvanDecoder&, int, std::string_view)> saveTimeStamp;
+    std::function<void(DecodeContext&, int, std::string_view)> saveTimeStamp;
 
     // The current input: trace heads ("ON OUTSIG" ...) met, and whether a
     // :SIGNAL_SETUP row took a signal line.
@@ -54,14 +55,14 @@ struct SignalTraceState {
     bool rowTaken = false;
 };
 
-SignalTraceState& GetSignalTraceState(QuorvanDecoder& qd);
+SignalTraceState& GetSignalTraceState(DecodeContext& ctx);
 
 // One input line; endOfFile for the final call with an empty line.
-void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool endOfFile);
+void Decode_PTS_New(DecodeContext& ctx, const std::string& line, bool endOfFile);
 // Session start: the time-stamp word becomes ".??????", its flag cleared.
-void StartSignalTraceSession(QuorvanDecoder& qd);
+void StartSignalTraceSession(DecodeContext& ctx);
 // The input ended: a trace whose signals no row took is reported.
-void FinishSignalTraceInput(QuorvanDecoder& qd);
+void FinishSignalTraceInput(DecodeContext& ctx);
 
 // ---- Shared by the reader's parts ----
 inline bool Contains(std::string_view text, std::string_view part) {
@@ -75,11 +76,11 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 // A box (OK button) of the signal-trace reader.
-void ShowSignalTraceBox(QuorvanDecoder& qd, std::string text, std::string title = {});
-void SaveSignalTimeStamp(QuorvanDecoder& qd, int kind, std::string_view text);
+void ShowSignalTraceBox(DecodeContext& ctx, std::string text, std::string title = {});
+void SaveSignalTimeStamp(DecodeContext& ctx, int kind, std::string_view text);
 // Decodes every complete signal: single signals of the rows, then the
 // complete signals of the store.
-void DecodeCompletedSignals(QuorvanDecoder& qd);
+void DecodeCompletedSignals(DecodeContext& ctx);
 
 // Stage of a row, in the order the data lines test them.
 enum class SignalStage { None, Single, Initial, Subsequent, End };
@@ -94,8 +95,8 @@ struct DataLineFacts {
     bool yielded = false;        // at least one octet came from the line
 };
 // Turns one data line into octets for the row at rowIndex.
-DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, std::string line);
+DataLineFacts HandleSignalDataLine(DecodeContext& ctx, std::int16_t rowIndex, std::string line);
 // The keep limit of the row's stage.
-void ApplySignalKeepLimit(QuorvanDecoder& qd, std::int16_t rowIndex);
+void ApplySignalKeepLimit(DecodeContext& ctx, std::int16_t rowIndex);
 
 }  // namespace quorvan

@@ -2,6 +2,7 @@
 
 #include "asn1/Asn1Host.h"
 #include "asn1/ui/Asn1ToolItems.h"
+#include "framework/QuorvanDecoder.h"
 #include "framework/ui/WindowItems.h"
 #include "tcap/TcapSplit.h"
 

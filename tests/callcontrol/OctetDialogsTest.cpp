@@ -145,8 +145,8 @@ int RecordGsmCall(DecodeContext& ctx, const ParameterCall& call) {
     g_gsmCall.length = call.length;
     g_gsmCall.indent = std::string(call.indent);
     g_gsmCall.buffer.clear();
-    for (int k = 0; k < 5; ++k) g_gsmCall.buffer.push_back(ctx.Decoder().GetArrayByte(k));
-    g_gsmCall.marker = ctx.Decoder().SetProtocolName("PLMN");
+    for (int k = 0; k < 5; ++k) g_gsmCall.buffer.push_back(ctx.Buffer().GetArrayByte(k));
+    g_gsmCall.marker = ctx.Printer().SetProtocolName("PLMN");
     return call.index + call.length;
 }
 

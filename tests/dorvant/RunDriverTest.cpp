@@ -17,15 +17,15 @@ namespace {
 class RecordingDecoders : public quorvan::DravelRecordDecoders {
   public:
     void DecodeInputFile(quorvan::DravelRun& run) override {
-        const auto& s = quorvan::Dravel(run.qd).settings;
+        const auto& s = quorvan::Dravel(run.ctx).settings;
         std::string line = "Decoded format " + std::to_string(s.inputFormat);
         if (s.interpretAsn1) line += run.ModuleSet() != nullptr ? ", module read" : ", no module";
-        run.qd.PrintPlain(line);
+        run.ctx.Printer().PrintPlain(line);
         reads.push_back(run.moduleReads);
-        printValues.push_back(run.qd.printDecodedInterpretedValues());
+        printValues.push_back(run.ctx.Printer().printDecodedInterpretedValues());
     }
     void DecodeOrrinDrossetHexDump(quorvan::DravelRun& run) override {
-        run.qd.PrintPlain("Decoded an Orrin dump");
+        run.ctx.Printer().PrintPlain("Decoded an Orrin dump");
     }
     std::vector<int> reads;  // the run's module reads after each input
     std::vector<bool> printValues;

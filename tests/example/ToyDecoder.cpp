@@ -23,7 +23,6 @@ constexpr std::string_view kIndent = " ";
 
 // Step 3: every octet through the bounded cursor over the user part.
 void DecodeToy(DecodeContext& ctx, const Mtp3UserCall& call) {
-    QuorvanDecoder& qd = ctx.Decoder();  // the bit-field printer takes the decoder
     OutputPrinter& out = ctx.Printer();
     OctetView v(ctx.Buffer(), call.userIndex + 1, call.lastOctet + 1);
     out.PrintLine("", "DATA - TOY", {}, 0);
@@ -32,9 +31,9 @@ void DecodeToy(DecodeContext& ctx, const Mtp3UserCall& call) {
     // printer reads (and marks) them.
     const int header = v.Position();
     if (v.Skip(2)) {
-        PrintBitField(qd, kIndent, "Message type", header, 0, 7, kMessageTypes, "Spare");
-        PrintBitField(qd, kIndent, "Priority", header + 1, 0, 3, kPriorities, "Spare");
-        PrintBitField(qd, kIndent, "Urgent indicator", header + 1, 7, 7, kUrgent, "Spare");
+        PrintBitField(ctx, kIndent, "Message type", header, 0, 7, kMessageTypes, "Spare");
+        PrintBitField(ctx, kIndent, "Priority", header + 1, 0, 3, kPriorities, "Spare");
+        PrintBitField(ctx, kIndent, "Urgent indicator", header + 1, 7, 7, kUrgent, "Spare");
     }
     const std::uint16_t sequence = v.U16();
     if (!v.Failed()) out.PrintLine(kIndent, "Sequence number", std::to_string(sequence));

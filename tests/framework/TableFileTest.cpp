@@ -93,7 +93,7 @@ TEST(TableFileTest, RowSplitsAndTheirBoxes) {
     for (const Case& c : cases) {
         ui.ClearBoxes();
         qd.SetReportScriptError(true);  // a box answered No turns the reports off
-        const TableRowSplit split = SplitTableRow(&qd, c.row, c.grammar);
+        const TableRowSplit split = SplitTableRow(&qd.Context(), c.row, c.grammar);
         EXPECT_EQ(split.tokens, c.tokens) << c.row;
         const std::string box = c.box;
         EXPECT_EQ(split.mismatched, !box.empty()) << c.row;

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, ByKeyword,
 class RecordingHost : public quorvan::QuorvanScriptHost {
   public:
     using QuorvanScriptHost::QuorvanScriptHost;
-    void Say(const std::string& text) { qd_.PrintPlain(text); }
+    void Say(const std::string& text) { ctx_.Printer().PrintPlain(text); }
     void DecodeBSS(std::string_view hex) override { Say("BSS " + std::string(hex)); }
     void DecodeBSSIEI(std::string_view hex, const std::string& word) override {
         Say("BSSIEI " + std::string(hex) + " " + word);
@@ -291,8 +291,8 @@ TEST_F(SignalInfo, TheProtocolChoosesTheDecoder) {
 // call-control decoders have none yet.
 int FixtureCauseDecoder(quorvan::DecodeContext& ctx, const quorvan::ParameterCall& call) {
     std::string octets;
-    for (int i = 0; i < call.length; ++i) octets += ctx.Decoder().ReadOctetHex(call.index + i);
-    ctx.Decoder().PrintLine(call.indent, "Cause octets", octets);
+    for (int i = 0; i < call.length; ++i) octets += ctx.Buffer().ReadOctetHex(call.index + i);
+    ctx.Printer().PrintLine(call.indent, "Cause octets", octets);
     return call.index + call.length;
 }
 

@@ -22,7 +22,7 @@ class RecordingSeam final : public quorvan::PrintoutSeam {
     bool cbActive = false;
     std::string lineStartingCb;  // ReadPrintVarLadLine starts a collection on it
 
-    using QD = quorvan::QuorvanDecoder;
+    using QD = quorvan::DecodeContext;
     void StorePrintSetupLine(QD& qd, const std::string& l) override {
         real_.StorePrintSetupLine(qd, l);
     }

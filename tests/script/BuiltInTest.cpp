@@ -48,7 +48,7 @@ class DecoderHost : public TestHost {
   public:
     DecoderHost() : qd(ui) { qd.SetOutputSink(&sink); }
     ~DecoderHost() override { qd.SetOutputSink(nullptr); }
-    quorvan::QuorvanDecoder* Decoder() override { return &qd; }
+    quorvan::DecodeContext* Context() override { return &qd.Context(); }
     quorvan::QuorvanDecoder qd;
     quorvan::StringOutputSink sink;
 };

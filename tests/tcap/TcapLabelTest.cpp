@@ -194,7 +194,7 @@ TEST_F(TcapOpcodeFileTest, TheFileReplacesEveryBuiltInName) {
         ":END\r\n"
         ":OPCODE INAP 10 AfterTheEnd\r\n");
     const struct {
-        std::string (*get)(quorvan::QuorvanDecoder&, std::string_view);
+        std::string (*get)(quorvan::DecodeContext&, std::string_view);
         const char* hex;
         const char* name;
     } kCases[] = {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/ip/EthernetConfig.h"
 #include "transport/ip/EthernetOctets.h"
@@ -35,23 +36,23 @@ int ProtocolNumber(const OctetView& frame, int offset) {
     return Octet(frame, offset) + 256 * Octet(frame, offset + 1);
 }
 
-void PrintTooShort(QuorvanDecoder& qd) {
-    qd.PrintLine("", "Error : Ethernet header cut short by the end of the frame", "", 0);
+void PrintTooShort(DecodeContext& ctx) {
+    ctx.Printer().PrintLine("", "Error : Ethernet header cut short by the end of the frame", "", 0);
 }
 
 }  // namespace
 
-void DecodeEthernetFrame(QuorvanDecoder& qd, int first, int count) {
-    const std::string previous = qd.SetProtocolName("ETH");
+void DecodeEthernetFrame(DecodeContext& ctx, int first, int count) {
+    const std::string previous = ctx.Printer().SetProtocolName("ETH");
     const int end = MessageEnd(first, count);
     if (!Fits(first, kTypeOffset + 2, end)) {
-        PrintTooShort(qd);
-        qd.SetProtocolName(previous);
+        PrintTooShort(ctx);
+        ctx.Printer().SetProtocolName(previous);
         return;
     }
-    const OctetView frame(qd, first, end);
-    qd.PrintLine("", "Destination MAC Address", MacAddress(frame, 0));
-    qd.PrintLine("", "Source MAC Address", MacAddress(frame, kMacLength));
+    const OctetView frame(ctx.Buffer(), first, end);
+    ctx.Printer().PrintLine("", "Destination MAC Address", MacAddress(frame, 0));
+    ctx.Printer().PrintLine("", "Source MAC Address", MacAddress(frame, kMacLength));
 
     const int typeIndex = first + kTypeOffset;
     const int type = static_cast<int>(Number(frame, kTypeOffset, 2));
@@ -62,30 +63,31 @@ void DecodeEthernetFrame(QuorvanDecoder& qd, int first, int count) {
     int scriptLength = 0;
     if (type == kVlanTag) {
         if (!Fits(typeIndex, 6, end)) {
-            PrintTooShort(qd);
-            qd.SetProtocolName(previous);
+            PrintTooShort(ctx);
+            ctx.Printer().SetProtocolName(previous);
             return;
         }
-        qd.PrintLine("", "VLAN Tag", "0x8100");
-        qd.PrintLine(
+        ctx.Printer().PrintLine("", "VLAN Tag", "0x8100");
+        ctx.Printer().PrintLine(
             "", "VLAN Information",
             Hex2(Octet(frame, kTypeOffset + 2)) + " " + Hex2(Octet(frame, kTypeOffset + 3)));
         protocol = ProtocolNumber(frame, kTypeOffset + 4);
         payload = typeIndex + 6;
     } else if (type < kLengthLimit) {
         if (!Fits(typeIndex, 5, end)) {
-            PrintTooShort(qd);
-            qd.SetProtocolName(previous);
+            PrintTooShort(ctx);
+            ctx.Printer().SetProtocolName(previous);
             return;
         }
         const int dsap = Octet(frame, kTypeOffset + 2);
-        qd.PrintLine("", "Length", std::to_string(type));
-        qd.PrintLine("", "Logical-Link Control", "");
-        qd.PrintLine(" ", "Destination Service Access Point (DSAP)", std::to_string(dsap));
-        qd.PrintLine(" ", "Source Service Access Point  (SSAP)",
-                     std::to_string(Octet(frame, kTypeOffset + 3)));
-        qd.PrintLine(" ", "Control Byte",
-                     GetBitmapAndHexValue(Hex2(Octet(frame, kTypeOffset + 4)), 0, 7, 8));
+        ctx.Printer().PrintLine("", "Length", std::to_string(type));
+        ctx.Printer().PrintLine("", "Logical-Link Control", "");
+        ctx.Printer().PrintLine(" ", "Destination Service Access Point (DSAP)",
+                                std::to_string(dsap));
+        ctx.Printer().PrintLine(" ", "Source Service Access Point  (SSAP)",
+                                std::to_string(Octet(frame, kTypeOffset + 3)));
+        ctx.Printer().PrintLine(" ", "Control Byte",
+                                GetBitmapAndHexValue(Hex2(Octet(frame, kTypeOffset + 4)), 0, 7, 8));
         protocol = dsap;
         payload = typeIndex + 5;
         scriptLength = type;
@@ -97,23 +99,24 @@ void DecodeEthernetFrame(QuorvanDecoder& qd, int first, int count) {
         scriptLength = payloadOctets;
     }
 
-    if (const auto script = FindEthernetProtocolScript(qd, protocol)) {
-        RunEthernetScript(qd, payload, scriptLength, "", *script);
+    if (const auto script = FindEthernetProtocolScript(ctx, protocol)) {
+        RunEthernetScript(ctx, payload, scriptLength, "", *script);
     } else {
-        qd.PrintLine("", "Protocol",
-                     std::to_string(protocol) +
-                         (protocol == kIpProtocolNumber ? ", IP" : ", Not supported for decoding"));
+        ctx.Printer().PrintLine(
+            "", "Protocol",
+            std::to_string(protocol) +
+                (protocol == kIpProtocolNumber ? ", IP" : ", Not supported for decoding"));
         if (protocol == kIpProtocolNumber && Fits(payload, 1, end) &&
             Octet(frame, payload - first) == 0x45) {
-            DecodeIpv4Packet(qd, payload, end);
+            DecodeIpv4Packet(ctx, payload, end);
         }
     }
-    qd.SetProtocolName(previous);
+    ctx.Printer().SetProtocolName(previous);
 }
 
-void DecodeEthernet(QuorvanDecoder& qd, std::int16_t first, std::int16_t count, SccpMessageInfo&,
+void DecodeEthernet(DecodeContext& ctx, std::int16_t first, std::int16_t count, SccpMessageInfo&,
                     std::int16_t) {
-    DecodeEthernetFrame(qd, first, count);
+    DecodeEthernetFrame(ctx, first, count);
 }
 
 }  // namespace quorvan

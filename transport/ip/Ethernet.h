@@ -9,13 +9,14 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // The hub's entry for an Ethernet frame of count octets from first.
-void DecodeEthernet(QuorvanDecoder& qd, std::int16_t first, std::int16_t count,
+void DecodeEthernet(DecodeContext& ctx, std::int16_t first, std::int16_t count,
                     SccpMessageInfo& sccp, std::int16_t flag);
 
 // Decodes the frame of count octets from first; nothing beyond them is read.
-void DecodeEthernetFrame(QuorvanDecoder& qd, int first, int count);
+void DecodeEthernetFrame(DecodeContext& ctx, int first, int count);
 
 }  // namespace quorvan

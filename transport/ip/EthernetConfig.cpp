@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/DecodeContext.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -127,8 +128,8 @@ std::int32_t ParseEthernetConfigNumber(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-void ReadEthernetConfigText(QuorvanDecoder& qd, std::string_view text) {
-    auto& tables = qd.Module<EthernetTables>();
+void ReadEthernetConfigText(DecodeContext& ctx, std::string_view text) {
+    auto& tables = ctx.Module<EthernetTables>();
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t stop = text.find('\n', start);
@@ -147,8 +148,8 @@ void ReadEthernetConfigText(QuorvanDecoder& qd, std::string_view text) {
     }
 }
 
-void LoadEthernetConfig(QuorvanDecoder& qd) {
-    auto& tables = qd.Module<EthernetTables>();
+void LoadEthernetConfig(DecodeContext& ctx) {
+    auto& tables = ctx.Module<EthernetTables>();
     tables.ethernet.clear();
     tables.ip.clear();
     const std::filesystem::path path = ResolvePath(kEthernetConfigFile);
@@ -156,25 +157,25 @@ void LoadEthernetConfig(QuorvanDecoder& qd) {
     if (!file) return;
     std::ostringstream content;
     content << file.rdbuf();
-    ReadEthernetConfigText(qd, content.str());
+    ReadEthernetConfigText(ctx, content.str());
 }
 
-void SetupEthernetTables(QuorvanDecoder& qd) {
-    auto& tables = qd.Module<EthernetTables>();
+void SetupEthernetTables(DecodeContext& ctx) {
+    auto& tables = ctx.Module<EthernetTables>();
     if (tables.setUp) return;
-    LoadEthernetConfig(qd);
+    LoadEthernetConfig(ctx);
     tables.setUp = true;
 }
 
-std::optional<std::string> FindEthernetProtocolScript(QuorvanDecoder& qd, std::int32_t number) {
-    return Find(qd.Module<EthernetTables>().ethernet, number);
+std::optional<std::string> FindEthernetProtocolScript(DecodeContext& ctx, std::int32_t number) {
+    return Find(ctx.Module<EthernetTables>().ethernet, number);
 }
 
-std::optional<std::string> FindIpProtocolScript(QuorvanDecoder& qd, std::int32_t number) {
-    return Find(qd.Module<EthernetTables>().ip, number);
+std::optional<std::string> FindIpProtocolScript(DecodeContext& ctx, std::int32_t number) {
+    return Find(ctx.Module<EthernetTables>().ip, number);
 }
 
-std::string GetEthernetScriptPath(QuorvanDecoder&, const std::string& scriptName) {
+std::string GetEthernetScriptPath(DecodeContext&, const std::string& scriptName) {
     if (StartsWithNoCase(scriptName, "APP.PATH\\")) {
         return ResolvePathString(scriptName.substr(scriptName.find('\\')));
     }
@@ -185,9 +186,9 @@ std::string GetEthernetScriptPath(QuorvanDecoder&, const std::string& scriptName
     return ResolvePathString(scriptName);
 }
 
-void RunEthernetScript(QuorvanDecoder& qd, int first, int length, std::string_view indent,
+void RunEthernetScript(DecodeContext& ctx, int first, int length, std::string_view indent,
                        const std::string& scriptName) {
-    const std::string path = GetEthernetScriptPath(qd, scriptName);
+    const std::string path = GetEthernetScriptPath(ctx, scriptName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return;
     const std::array<ScriptParameter, 3> parameters = {{
@@ -195,7 +196,7 @@ void RunEthernetScript(QuorvanDecoder& qd, int first, int length, std::string_vi
         {"intLenInd", std::to_string(length), "NUMBER"},
         {"strTab", std::string(indent), "STRING"},
     }};
-    Seams().script->RunDecodeScript(qd, path, parameters);
+    Seams().script->RunDecodeScript(ctx, path, parameters);
 }
 
 }  // namespace quorvan

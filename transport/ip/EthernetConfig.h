@@ -10,32 +10,33 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Reads <program folder>\ICF\ETHERNET\ETHERNET.ICF into the two tables,
 // replacing what they held. A missing file leaves both tables empty.
-void LoadEthernetConfig(QuorvanDecoder& qd);
+void LoadEthernetConfig(DecodeContext& ctx);
 
 // Start-up set-up of the Ethernet module: loads the table file once.
-void SetupEthernetTables(QuorvanDecoder& qd);
+void SetupEthernetTables(DecodeContext& ctx);
 
 // Reads the table lines of an ETHERNET.ICF text (for LoadEthernetConfig and
 // tests): lines ":DECODE_ETHERNET_PROTOCOL <number> <script>" and
 // ":DECODE_IP_PROTOCOL <number> <script>"; every other line is ignored.
-void ReadEthernetConfigText(QuorvanDecoder& qd, std::string_view text);
+void ReadEthernetConfigText(DecodeContext& ctx, std::string_view text);
 
 // The script named for an Ethernet protocol number (octet 13 + 256 x octet
 // 14 of the frame) or an IP protocol number; the first matching entry wins.
-std::optional<std::string> FindEthernetProtocolScript(QuorvanDecoder& qd, std::int32_t number);
-std::optional<std::string> FindIpProtocolScript(QuorvanDecoder& qd, std::int32_t number);
+std::optional<std::string> FindEthernetProtocolScript(DecodeContext& ctx, std::int32_t number);
+std::optional<std::string> FindIpProtocolScript(DecodeContext& ctx, std::int32_t number);
 
 // The path of a table script: "APP.PATH\..." lies in the program folder, a
 // bare file name beside ETHERNET.ICF, any other name is used as written.
-std::string GetEthernetScriptPath(QuorvanDecoder& qd, const std::string& scriptName);
+std::string GetEthernetScriptPath(DecodeContext& ctx, const std::string& scriptName);
 
 // Runs the table script with "intIndex" = first, "intLenInd" = length and
 // "strTab" = indent; a missing script file is skipped without a message.
-void RunEthernetScript(QuorvanDecoder& qd, int first, int length, std::string_view indent,
+void RunEthernetScript(DecodeContext& ctx, int first, int length, std::string_view indent,
                        const std::string& scriptName);
 
 // A protocol number as the table file writes it: decimal digits, or "&H"

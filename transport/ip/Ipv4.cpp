@@ -4,6 +4,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/ip/EthernetConfig.h"
 #include "transport/ip/EthernetOctets.h"
@@ -58,65 +59,70 @@ std::string WithText(std::string field, std::string_view text) {
     return field;
 }
 
-void PrintTypeOfService(QuorvanDecoder& qd, int tos) {
-    qd.PrintLine("", "TOS, Type of Service", GetBitmapAndHexValue(Hex2(tos), 0, 7, 8));
-    qd.PrintLine(" ", "Precedence",
-                 WithText(GetBitmapAndDecimalValue(tos, 5, 7, 8), kPrecedence[(tos >> 5) & 7]));
+void PrintTypeOfService(DecodeContext& ctx, int tos) {
+    ctx.Printer().PrintLine("", "TOS, Type of Service", GetBitmapAndHexValue(Hex2(tos), 0, 7, 8));
+    ctx.Printer().PrintLine(
+        " ", "Precedence",
+        WithText(GetBitmapAndDecimalValue(tos, 5, 7, 8), kPrecedence[(tos >> 5) & 7]));
     for (const TosBit& b : kTosBits) {
         const bool set = ((tos >> b.bit) & 1) != 0;
-        qd.PrintLine(
+        ctx.Printer().PrintLine(
             " ", b.label,
             WithText(GetBitmapAndDecimalValue(tos, b.bit, b.bit, 8), set ? b.set : b.clear));
     }
-    qd.PrintLine(" ", "Spare", GetBitmapAndDecimalValue(tos, 0, 0, 8));
+    ctx.Printer().PrintLine(" ", "Spare", GetBitmapAndDecimalValue(tos, 0, 0, 8));
 }
 
-void PrintFlags(QuorvanDecoder& qd, int flags) {
-    qd.PrintLine("", "Flags", GetBitmapAndDecimalValue(flags, 0, 7, 8));
-    qd.PrintLine(" ", "R, Reserved", GetBitmapAndDecimalValue(flags, 7, 7, 8));
-    qd.PrintLine(" ", "DF, Don't fragment",
-                 WithText(GetBitmapAndDecimalValue(flags, 6, 6, 8),
-                          (flags & 0x40) ? "Do not fragment" : "Fragment if necessary"));
-    qd.PrintLine(" ", "MF, More fragments",
-                 WithText(GetBitmapAndDecimalValue(flags, 5, 5, 8),
-                          (flags & 0x20) ? "More fragments follow this fragment"
-                                         : "This is the last fragment"));
-    qd.PrintLine(" ", "Fragment Offset", GetBitmapAndDecimalValue(flags, 0, 4, 8));
+void PrintFlags(DecodeContext& ctx, int flags) {
+    ctx.Printer().PrintLine("", "Flags", GetBitmapAndDecimalValue(flags, 0, 7, 8));
+    ctx.Printer().PrintLine(" ", "R, Reserved", GetBitmapAndDecimalValue(flags, 7, 7, 8));
+    ctx.Printer().PrintLine(" ", "DF, Don't fragment",
+                            WithText(GetBitmapAndDecimalValue(flags, 6, 6, 8),
+                                     (flags & 0x40) ? "Do not fragment" : "Fragment if necessary"));
+    ctx.Printer().PrintLine(" ", "MF, More fragments",
+                            WithText(GetBitmapAndDecimalValue(flags, 5, 5, 8),
+                                     (flags & 0x20) ? "More fragments follow this fragment"
+                                                    : "This is the last fragment"));
+    ctx.Printer().PrintLine(" ", "Fragment Offset", GetBitmapAndDecimalValue(flags, 0, 4, 8));
 }
 
 // Hands the SCTP packet of length octets from first to the dispatch hub.
-void HandOnSctp(QuorvanDecoder& qd, int first, int length) {
-    qd.Set_MTPData_TotalSIFOctets(length);
-    qd.Set_MTPData_SIFLastOctet(first + length - 1);
-    qd.DecodeMessageOctets(first, -1, ToInt(DataType::Sctp), 0, 0);
+void HandOnSctp(DecodeContext& ctx, int first, int length) {
+    ctx.Message().Set_MTPData_TotalSIFOctets(length);
+    ctx.Message().Set_MTPData_SIFLastOctet(first + length - 1);
+    ctx.Hub().DecodeMessageOctets(first, -1, ToInt(DataType::Sctp), 0, 0);
 }
 
 }  // namespace
 
-void DecodeIpv4Packet(QuorvanDecoder& qd, int first, int end) {
-    const OctetView packet(qd, first, end);
+void DecodeIpv4Packet(DecodeContext& ctx, int first, int end) {
+    const OctetView packet(ctx.Buffer(), first, end);
     if (!Fits(first, 1, end) || Octet(packet, 0) != 0x45) return;
-    const std::string previous = qd.SetProtocolName("IP-V4");
+    const std::string previous = ctx.Printer().SetProtocolName("IP-V4");
     if (!Fits(first, kHeaderLength, end)) {
-        qd.PrintLine("", "Error : IPv4 header cut short by the end of the message", "", 0);
-        qd.SetProtocolName(previous);
+        ctx.Printer().PrintLine("", "Error : IPv4 header cut short by the end of the message", "",
+                                0);
+        ctx.Printer().SetProtocolName(previous);
         return;
     }
-    qd.PrintLine("", "IP - Protocol Version", "IP V4");
-    qd.PrintLine("", "IP - Header Length", "5 * 32bit data words");
-    PrintTypeOfService(qd, Octet(packet, 1));
+    ctx.Printer().PrintLine("", "IP - Protocol Version", "IP V4");
+    ctx.Printer().PrintLine("", "IP - Header Length", "5 * 32bit data words");
+    PrintTypeOfService(ctx, Octet(packet, 1));
     const int totalLength = static_cast<int>(Number(packet, 2, 2));
-    qd.PrintLine(" ", "Total Length", std::to_string(totalLength));
-    qd.PrintLine(" ", "Identification",
-                 HexNoLeadingZero(Octet(packet, 4)) + HexNoLeadingZero(Octet(packet, 5)));
-    PrintFlags(qd, Octet(packet, 6));
-    qd.PrintLine("", "Fragment Offset", HexNoLeadingZero(Octet(packet, 7)));
-    qd.PrintLine("", "TTL, Time to Live", std::to_string(Octet(packet, 8)));
+    ctx.Printer().PrintLine(" ", "Total Length", std::to_string(totalLength));
+    ctx.Printer().PrintLine(
+        " ", "Identification",
+        HexNoLeadingZero(Octet(packet, 4)) + HexNoLeadingZero(Octet(packet, 5)));
+    PrintFlags(ctx, Octet(packet, 6));
+    ctx.Printer().PrintLine("", "Fragment Offset", HexNoLeadingZero(Octet(packet, 7)));
+    ctx.Printer().PrintLine("", "TTL, Time to Live", std::to_string(Octet(packet, 8)));
     const int protocol = Octet(packet, 9);
-    qd.PrintLine("", "Protocol", WithText(std::to_string(protocol), Ipv4ProtocolName(protocol)));
-    qd.PrintLine("", "Header Checksum", Hex2(Octet(packet, 10)) + Hex2(Octet(packet, 11)));
-    qd.PrintLine("", "Source IP Address", DottedAddress(packet, 12));
-    qd.PrintLine("", "Destination IP Address", DottedAddress(packet, 16));
+    ctx.Printer().PrintLine("", "Protocol",
+                            WithText(std::to_string(protocol), Ipv4ProtocolName(protocol)));
+    ctx.Printer().PrintLine("", "Header Checksum",
+                            Hex2(Octet(packet, 10)) + Hex2(Octet(packet, 11)));
+    ctx.Printer().PrintLine("", "Source IP Address", DottedAddress(packet, 12));
+    ctx.Printer().PrintLine("", "Destination IP Address", DottedAddress(packet, 16));
 
     // The packet ends at its Total Length, or earlier when the message holds
     // fewer octets; octets after it (Ethernet padding) belong to no layer.
@@ -124,22 +130,22 @@ void DecodeIpv4Packet(QuorvanDecoder& qd, int first, int end) {
     const int payload = first + kHeaderLength;
     const int payloadLength = packetEnd - payload;
     if (totalLength < kHeaderLength) {
-        qd.PrintLine("", "Error : Total Length shorter than the IPv4 header", "", 0);
+        ctx.Printer().PrintLine("", "Error : Total Length shorter than the IPv4 header", "", 0);
     }
     if (payloadLength > 0) {
-        if (const auto script = FindIpProtocolScript(qd, protocol)) {
-            RunEthernetScript(qd, payload, payloadLength, "", *script);
+        if (const auto script = FindIpProtocolScript(ctx, protocol)) {
+            RunEthernetScript(ctx, payload, payloadLength, "", *script);
         } else if (protocol == kProtocolTcp) {
-            DecodeTcp(qd, payload, payloadLength);
+            DecodeTcp(ctx, payload, payloadLength);
         } else if (protocol == kProtocolSctp) {
-            HandOnSctp(qd, payload, payloadLength);
+            HandOnSctp(ctx, payload, payloadLength);
         }
     }
-    qd.SetProtocolName(previous);
+    ctx.Printer().SetProtocolName(previous);
 }
 
-void DecodeIpv4(QuorvanDecoder& qd, std::int16_t first, std::int16_t count) {
-    DecodeIpv4Packet(qd, first, MessageEnd(first, count));
+void DecodeIpv4(DecodeContext& ctx, std::int16_t first, std::int16_t count) {
+    DecodeIpv4Packet(ctx, first, MessageEnd(first, count));
 }
 
 }  // namespace quorvan

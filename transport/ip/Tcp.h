@@ -5,10 +5,11 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Decodes the TCP header at first; count is the number of octets of the
 // segment that the caller holds (nothing beyond them is read).
-void DecodeTcp(QuorvanDecoder& qd, int first, int count);
+void DecodeTcp(DecodeContext& ctx, int first, int count);
 
 }  // namespace quorvan

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/DataTypes.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "transport/mtp/Mtp3Common.h"
@@ -44,19 +45,19 @@ Mtp2Header ReadAnnexAHeader(const OctetView& unit) {
 
 }  // namespace
 
-int DecodeMtp2(QuorvanDecoder& qd, int first, int length) {
-    const int standard = qd.GetMtp3Standard();
-    const bool annexA = standard != kMtpAnsi && qd.GetMtp2Type() == 2;
+int DecodeMtp2(DecodeContext& ctx, int first, int length) {
+    const int standard = ctx.Message().GetMtp3Standard();
+    const bool annexA = standard != kMtpAnsi && ctx.Options().GetMtp2Type() == 2;
     const bool print = standard == kMtpItu;
     const int last = first + length;  // last octet of the signal unit
 
-    if (print) qd.PrintLine("", annexA ? "ITU MTP2 ANNEX A" : "ITU MTP2", "", 0);
+    if (print) ctx.Printer().PrintLine("", annexA ? "ITU MTP2 ANNEX A" : "ITU MTP2", "", 0);
     const int headerOctets = annexA ? 6 : 3;
     if (length + 1 < headerOctets) {
-        PrintMessageEndError(qd, "", "Signal unit shorter than its MTP2 header");
+        PrintMessageEndError(ctx, "", "Signal unit shorter than its MTP2 header");
         return 0;
     }
-    const OctetView unit(qd, first, last + 1);
+    const OctetView unit(ctx.Buffer(), first, last + 1);
     const Mtp2Header h = annexA ? ReadAnnexAHeader(unit) : ReadSevenBitHeader(unit);
 
     // A long frame carries more than 62 SIF octets; its LI stays at 63 and the
@@ -74,25 +75,25 @@ int DecodeMtp2(QuorvanDecoder& qd, int first, int length) {
     }
 
     if (print) {
-        qd.PrintLine("", "BSN", std::to_string(h.bsn));
-        qd.PrintLine("", "FSN", std::to_string(h.fsn));
-        qd.PrintLine("", "LI", std::to_string(h.li));
-        if (ckPresent) qd.PrintLine("", "CK", std::to_string(ckValue));
+        ctx.Printer().PrintLine("", "BSN", std::to_string(h.bsn));
+        ctx.Printer().PrintLine("", "FSN", std::to_string(h.fsn));
+        ctx.Printer().PrintLine("", "LI", std::to_string(h.li));
+        if (ckPresent) ctx.Printer().PrintLine("", "CK", std::to_string(ckValue));
     }
 
     // Fill-in (LI 0) and link status (LI 1 or 2) signal units end here.
     if (li <= 2) return 0;
     if (sio + li - 1 > last) {
-        PrintMessageEndError(qd, "", "LI exceeds the octets of the signal unit");
+        PrintMessageEndError(ctx, "", "LI exceeds the octets of the signal unit");
         return 0;
     }
 
     // The MSU goes to the hub as an MTP3 message preceded by its SIF length,
     // written over the last two header octets.
     const int sifOctets = li - 1;
-    qd.SetOctetDecimal(sio - 2, sifOctets % 256);
-    qd.SetOctetDecimal(sio - 1, sifOctets / 256);
-    qd.DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
+    ctx.Buffer().SetOctetDecimal(sio - 2, sifOctets % 256);
+    ctx.Buffer().SetOctetDecimal(sio - 1, sifOctets / 256);
+    ctx.Hub().DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
     return 0;
 }
 

@@ -5,10 +5,11 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // first: index of the first header octet; length: the unit's octet count less
 // one (the index of its last octet counted from the first). Returns 0.
-int DecodeMtp2(QuorvanDecoder& qd, int first, int length);
+int DecodeMtp2(DecodeContext& ctx, int first, int length);
 
 }  // namespace quorvan

@@ -1,6 +1,7 @@
 #include "transport/mtp/Mtp3Common.h"
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -64,8 +65,8 @@ std::string_view NetworkIndicatorText(int mtpStandard, int ni) {
     return LookupText(rows, ni);
 }
 
-std::string GetServiceIndicatorName(QuorvanDecoder& qd, int si) {
-    switch (qd.Get_MTPSCCPType()) {
+std::string GetServiceIndicatorName(DecodeContext& ctx, int si) {
+    switch (ctx.Message().Get_MTPSCCPType()) {
         case kMtpAnsi:
             return std::string(AnsiServiceIndicatorName(si));
         case kMtpItu:
@@ -77,13 +78,13 @@ std::string GetServiceIndicatorName(QuorvanDecoder& qd, int si) {
     }
 }
 
-void PrintMessageEndError(QuorvanDecoder& qd, std::string_view indent, std::string_view what) {
-    qd.PrintLine(indent, "Error : " + std::string(what), "", 0);
+void PrintMessageEndError(DecodeContext& ctx, std::string_view indent, std::string_view what) {
+    ctx.Printer().PrintLine(indent, "Error : " + std::string(what), "", 0);
 }
 
-bool SifHolds(QuorvanDecoder& qd, int last, std::string_view indent) {
-    if (last <= qd.Get_SIFLastOctet()) return true;
-    PrintMessageEndError(qd, indent, "Message ends before this field");
+bool SifHolds(DecodeContext& ctx, int last, std::string_view indent) {
+    if (last <= ctx.Message().Get_SIFLastOctet()) return true;
+    PrintMessageEndError(ctx, indent, "Message ends before this field");
     return false;
 }
 

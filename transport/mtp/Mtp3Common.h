@@ -9,12 +9,13 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 struct ValueText;
 
 // Name of the service indicator for the current routing-label layout (ANSI
 // column under ANSI, ITU-T column under ITU-T, China and Japan).
-std::string GetServiceIndicatorName(QuorvanDecoder& qd, int si);
+std::string GetServiceIndicatorName(DecodeContext& ctx, int si);
 
 // The two columns of the service indicator names; "Unknown User Part"
 // outside 0..15.
@@ -28,11 +29,11 @@ std::span<const ValueText> ItuServiceIndicatorTexts();
 std::string_view NetworkIndicatorText(int mtpStandard, int ni);
 
 // Prints the label-only line "Error : " + what with the indent.
-void PrintMessageEndError(QuorvanDecoder& qd, std::string_view indent, std::string_view what);
+void PrintMessageEndError(DecodeContext& ctx, std::string_view indent, std::string_view what);
 
 // True when the octet at last lies within the SIF of the current message
 // (up to its last SIF octet); otherwise prints the error line with the indent.
-bool SifHolds(QuorvanDecoder& qd, int last, std::string_view indent);
+bool SifHolds(DecodeContext& ctx, int last, std::string_view indent);
 
 // Two upper-case hex digits of a value 0..255.
 std::string HexOctetText(int value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
@@ -37,13 +38,13 @@ constexpr FieldForm kHexValue{.value = BitValueStyle::kHex};
 
 // The MSU from its two SIF length octets (at index) on: the length octets,
 // the SIO and the SIF octets the length counts.
-OctetView MsuOctets(QuorvanDecoder& qd, int index, const MTPData& mtp) {
-    return OctetView(qd, index, index + 3 + std::max<int>(mtp.totalSifOctets, 0));
+OctetView MsuOctets(DecodeContext& ctx, int index, const MTPData& mtp) {
+    return OctetView(ctx.Buffer(), index, index + 3 + std::max<int>(mtp.totalSifOctets, 0));
 }
 
 // The SIF, from the first routing label octet on.
-OctetView LabelOctets(QuorvanDecoder& qd, int index, const MTPData& mtp) {
-    OctetView label = MsuOctets(qd, index, mtp);
+OctetView LabelOctets(DecodeContext& ctx, int index, const MTPData& mtp) {
+    OctetView label = MsuOctets(ctx, index, mtp);
     label.Skip(3);
     return label.Rest();
 }
@@ -55,18 +56,19 @@ struct SioFields {
 };
 
 // Lines 2 to 8: SIF length, dump, SIO and its fields.
-SioFields PrintSio(QuorvanDecoder& qd, int index, int standard, const MTPData& mtp) {
-    const OctetView label = MsuOctets(qd, index, mtp);
+SioFields PrintSio(DecodeContext& ctx, int index, int standard, const MTPData& mtp) {
+    const OctetView label = MsuOctets(ctx, index, mtp);
     const int count = mtp.totalSifOctets;
     const std::string lengthHex = HexOctetText(label.ReadAt(1).value_or(0));
-    qd.PrintLine(kIndent1, "Total Number of SIF octets/MSU (excl SIO)",
-                 "0x" + lengthHex + HexOctetText(label.ReadAt(0).value_or(0)) + ", " + Dec(count));
-    qd.HexDump(index + 2, count, "SIF Octets (incl SIO)", 0, kIndent3, -1);
+    ctx.Printer().PrintLine(
+        kIndent1, "Total Number of SIF octets/MSU (excl SIO)",
+        "0x" + lengthHex + HexOctetText(label.ReadAt(0).value_or(0)) + ", " + Dec(count));
+    ctx.Printer().HexDump(index + 2, count, "SIF Octets (incl SIO)", 0, kIndent3, -1);
 
     const int sio = 2;  // offset of the SIO
     const std::string sioValue = Dec(label.ReadAt(sio).value_or(0));
-    PrintField(qd, label, kIndent1, {sio, 0, 7, "SIO, Service Information Octet", {}, sioValue},
-               kHexValue);
+    PrintField(ctx.Printer(), label, kIndent1,
+               {sio, 0, 7, "SIO, Service Information Octet", {}, sioValue}, kHexValue);
 
     SioFields f;
     f.si = static_cast<int>(label.Bits(sio, 0, 4));
@@ -75,10 +77,10 @@ SioFields PrintSio(QuorvanDecoder& qd, int index, int standard, const MTPData& m
         siName = f.si == 14 ? std::string(ItuServiceIndicatorName(14))
                             : std::string(AnsiServiceIndicatorName(f.si));
     } else {
-        siName = GetServiceIndicatorName(qd, f.si);
+        siName = GetServiceIndicatorName(ctx, f.si);
     }
-    PrintField(qd, label, kIndent2, {sio, 0, 3, "Service Indicator", {}, siName});
-    PrintField(qd, label, kIndent2, {sio, 4, 7, "Sub-Service Field (SSF)"}, kDirectText);
+    PrintField(ctx.Printer(), label, kIndent2, {sio, 0, 3, "Service Indicator", {}, siName});
+    PrintField(ctx.Printer(), label, kIndent2, {sio, 4, 7, "Sub-Service Field (SSF)"}, kDirectText);
 
     f.ni = static_cast<int>(label.Bits(sio, 6, 2));
     f.priority = static_cast<int>(label.Bits(sio, 4, 2));
@@ -86,17 +88,17 @@ SioFields PrintSio(QuorvanDecoder& qd, int index, int standard, const MTPData& m
     const std::string_view priorityLabel = priorityUsed ? "Message Priority" : "Spare";
     const std::string_view priorityText = priorityUsed ? ", 0-Lowest, 3-Highest" : "";
     const BitField priority{sio, 4, 5, priorityLabel, {}, priorityText};
-    PrintField(qd, label, kIndent3, priority, kDirectText);
-    PrintField(qd, label, kIndent3,
+    PrintField(ctx.Printer(), label, kIndent3, priority, kDirectText);
+    PrintField(ctx.Printer(), label, kIndent3,
                {sio, 6, 7, "NI, Network Indicator", {}, NetworkIndicatorText(standard, f.ni)},
                kDirectText);
     return f;
 }
 
 // True when the SIF holds the whole label; otherwise prints the error line.
-bool LabelFits(QuorvanDecoder& qd, const MTPData& mtp, int labelOctets) {
+bool LabelFits(DecodeContext& ctx, const MTPData& mtp, int labelOctets) {
     if (mtp.totalSifOctets >= labelOctets) return true;
-    PrintMessageEndError(qd, kIndent1, "Routing label exceeds the SIF octets");
+    PrintMessageEndError(ctx, kIndent1, "Routing label exceeds the SIF octets");
     return false;
 }
 
@@ -105,19 +107,19 @@ std::string_view SlsLabel(int si) {
 }
 
 // ITU-T layout, label octets from index + 3.
-void DecodeItuLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const SioFields& f) {
-    const OctetView label = LabelOctets(qd, index, mtp);
+void DecodeItuLabel(DecodeContext& ctx, int index, MTPData& mtp, const SioFields& f) {
+    const OctetView label = LabelOctets(ctx, index, mtp);
     const int dpc = label.ReadAt(0).value_or(0) + 256 * static_cast<int>(label.Bits(1, 0, 6));
     const int opc = static_cast<int>(label.Bits(1, 6, 2)) + 4 * label.ReadAt(2).value_or(0) +
                     1024 * static_cast<int>(label.Bits(3, 0, 4));
-    qd.PrintLine(kIndent1, "DPC, Destination Point Code", Dec(dpc));
-    qd.PrintLine(kIndent2, "Destination Signalling Point", Dec(f.ni) + "-" + Dec(dpc));
-    qd.PrintLine(kIndent1, "OPC, Origination Point Code", Dec(opc));
-    qd.PrintLine(kIndent2, "Origination Signalling Point", Dec(f.ni) + "-" + Dec(opc));
+    ctx.Printer().PrintLine(kIndent1, "DPC, Destination Point Code", Dec(dpc));
+    ctx.Printer().PrintLine(kIndent2, "Destination Signalling Point", Dec(f.ni) + "-" + Dec(dpc));
+    ctx.Printer().PrintLine(kIndent1, "OPC, Origination Point Code", Dec(opc));
+    ctx.Printer().PrintLine(kIndent2, "Origination Signalling Point", Dec(f.ni) + "-" + Dec(opc));
     // TUP: the last label octet's upper half belongs to the circuit code.
     if (f.si != 4) {
         const int sls = static_cast<int>(label.Bits(3, 4, 4));
-        qd.PrintLine(kIndent1, SlsLabel(f.si), Dec(sls));
+        ctx.Printer().PrintLine(kIndent1, SlsLabel(f.si), Dec(sls));
         mtp.sls = static_cast<std::int16_t>(sls);
     }
     mtp.ituDpc = dpc;
@@ -131,33 +133,33 @@ struct PointCodes24 {
 };
 
 // China layout (and the 24-bit trace form), label octets from index + 3.
-PointCodes24 DecodeChinaLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const SioFields& f) {
-    const OctetView label = LabelOctets(qd, index, mtp);
+PointCodes24 DecodeChinaLabel(DecodeContext& ctx, int index, MTPData& mtp, const SioFields& f) {
+    const OctetView label = LabelOctets(ctx, index, mtp);
     int d[7];
     for (int k = 0; k < 7; ++k) d[k] = label.ReadAt(k).value_or(0);
     PointCodes24 pc;
     pc.dpc = d[0] + 256 * d[1] + 65536 * d[2];
     pc.opc = d[3] + 256 * d[4] + 65536 * d[5];
     pc.sls = d[6];
-    qd.PrintLine(kIndent1, "DPC, Destination Point Code",
-                 ThreeOctetPointCode(d[0], d[1], d[2]) + "  (" + Dec(pc.dpc) + ")");
-    qd.PrintLine(kIndent1, "OPC, Origination Point Code",
-                 ThreeOctetPointCode(d[3], d[4], d[5]) + "  (" + Dec(pc.opc) + ")");
-    qd.PrintLine(kIndent1, SlsLabel(f.si), Dec(pc.sls));
+    ctx.Printer().PrintLine(kIndent1, "DPC, Destination Point Code",
+                            ThreeOctetPointCode(d[0], d[1], d[2]) + "  (" + Dec(pc.dpc) + ")");
+    ctx.Printer().PrintLine(kIndent1, "OPC, Origination Point Code",
+                            ThreeOctetPointCode(d[3], d[4], d[5]) + "  (" + Dec(pc.opc) + ")");
+    ctx.Printer().PrintLine(kIndent1, SlsLabel(f.si), Dec(pc.sls));
     mtp.dpc24 = pc.dpc;
     mtp.opc24 = pc.opc;
     mtp.sls = static_cast<std::int16_t>(pc.sls);
     return pc;
 }
 
-void DecodeJapanLabel(QuorvanDecoder& qd, int index, MTPData& mtp, const SioFields& f) {
-    const OctetView label = LabelOctets(qd, index, mtp);
+void DecodeJapanLabel(DecodeContext& ctx, int index, MTPData& mtp, const SioFields& f) {
+    const OctetView label = LabelOctets(ctx, index, mtp);
     const int dpc = label.ReadAt(0).value_or(0) + 256 * label.ReadAt(1).value_or(0);
     const int opc = label.ReadAt(2).value_or(0) + 256 * label.ReadAt(3).value_or(0);
     const int sls = static_cast<int>(label.Bits(4, 0, 4));
-    qd.PrintLine(kIndent1, "DPC, Destination Point Code", Dec(dpc));
-    qd.PrintLine(kIndent1, "OPC, Origination Point Code", Dec(opc));
-    qd.PrintLine(kIndent1, SlsLabel(f.si), Dec(sls));
+    ctx.Printer().PrintLine(kIndent1, "DPC, Destination Point Code", Dec(dpc));
+    ctx.Printer().PrintLine(kIndent1, "OPC, Origination Point Code", Dec(opc));
+    ctx.Printer().PrintLine(kIndent1, SlsLabel(f.si), Dec(sls));
     mtp.japanDpc = dpc;
     mtp.japanOpc = opc;
     mtp.sls = static_cast<std::int16_t>(sls);
@@ -171,29 +173,29 @@ void StoreItuFamilySio(MTPData& mtp, const SioFields& f) {
 
 // The 24-bit trace form: decoded as China; under ITU-T the label is then
 // rewritten in place as a 14-bit ITU-T label and the SIF shortened by three.
-int DecodeSs7trace24BitLabel(QuorvanDecoder& qd, int index, MTPData& mtp) {
-    MTPData& record = qd.GetMTPData();
+int DecodeSs7trace24BitLabel(DecodeContext& ctx, int index, MTPData& mtp) {
+    MTPData& record = ctx.Message().GetMTPData();
     const std::int16_t saved = record.mtp3Standard;
     record.mtp3Standard = kMtpChina;
-    qd.PrintLine("", "ss7trace 24bit - MTP Routing Label :", "", 0);
-    const SioFields f = PrintSio(qd, index, kMtpChina, mtp);
+    ctx.Printer().PrintLine("", "ss7trace 24bit - MTP Routing Label :", "", 0);
+    const SioFields f = PrintSio(ctx, index, kMtpChina, mtp);
     StoreItuFamilySio(mtp, f);
-    if (!LabelFits(qd, mtp, kChinaLabelOctets)) {
+    if (!LabelFits(ctx, mtp, kChinaLabelOctets)) {
         record.mtp3Standard = saved;
         return mtp.sifLastOctet;
     }
-    const PointCodes24 pc = DecodeChinaLabel(qd, index, mtp, f);
+    const PointCodes24 pc = DecodeChinaLabel(ctx, index, mtp, f);
     record.mtp3Standard = saved;
     if (saved != kMtpItu) return index + 9;
 
     const int o1 = index + 3;
-    qd.SetOctetDecimal(o1, pc.dpc & 0xFF);
-    qd.SetOctetDecimal(o1 + 1, ((pc.dpc >> 8) & 0x3F) | ((pc.opc & 0x03) << 6));
-    qd.SetOctetDecimal(o1 + 2, (pc.opc >> 2) & 0xFF);
-    qd.SetOctetDecimal(o1 + 3, ((pc.opc >> 10) & 0x0F) | ((pc.sls & 0x0F) << 4));
-    const OctetView rest(qd, index + 10, mtp.sifLastOctet + 1);
+    ctx.Buffer().SetOctetDecimal(o1, pc.dpc & 0xFF);
+    ctx.Buffer().SetOctetDecimal(o1 + 1, ((pc.dpc >> 8) & 0x3F) | ((pc.opc & 0x03) << 6));
+    ctx.Buffer().SetOctetDecimal(o1 + 2, (pc.opc >> 2) & 0xFF);
+    ctx.Buffer().SetOctetDecimal(o1 + 3, ((pc.opc >> 10) & 0x0F) | ((pc.sls & 0x0F) << 4));
+    const OctetView rest(ctx.Buffer(), index + 10, mtp.sifLastOctet + 1);
     for (int k = index + 10; k <= mtp.sifLastOctet; ++k) {
-        qd.SetOctetDecimal(k - 3, rest.Peek(k - index - 10).value_or(0));
+        ctx.Buffer().SetOctetDecimal(k - 3, rest.Peek(k - index - 10).value_or(0));
     }
     mtp.ituDpc = pc.dpc;
     mtp.ituOpc = pc.opc;
@@ -204,15 +206,15 @@ int DecodeSs7trace24BitLabel(QuorvanDecoder& qd, int index, MTPData& mtp) {
 
 }  // namespace
 
-int DecodeRoutingLabel(QuorvanDecoder& qd, int index, MTPData& mtp) {
-    qd.SetProtocolName("MTPL3");
+int DecodeRoutingLabel(DecodeContext& ctx, int index, MTPData& mtp) {
+    ctx.Printer().SetProtocolName("MTPL3");
     int last = index;
-    if (qd.GetSs7trace24BitRoutingLabelStatus()) {
-        last = DecodeSs7trace24BitLabel(qd, index, mtp);
-        qd.SetProtocolName("");
+    if (ctx.Options().GetSs7trace24BitRoutingLabelStatus()) {
+        last = DecodeSs7trace24BitLabel(ctx, index, mtp);
+        ctx.Printer().SetProtocolName("");
         return last;
     }
-    const int standard = qd.Get_MTPSCCPType();
+    const int standard = ctx.Message().Get_MTPSCCPType();
     int labelOctets = kItuLabelOctets;
     std::string_view heading = "ITU-T - MTP Routing Label :";
     if (standard == kMtpChina) {
@@ -222,47 +224,49 @@ int DecodeRoutingLabel(QuorvanDecoder& qd, int index, MTPData& mtp) {
         labelOctets = kJapanLabelOctets;
         heading = "Japan - TTC Routing Label :";
     }
-    qd.PrintLine("", heading, "", 0);
-    const SioFields f = PrintSio(qd, index, standard, mtp);
+    ctx.Printer().PrintLine("", heading, "", 0);
+    const SioFields f = PrintSio(ctx, index, standard, mtp);
     StoreItuFamilySio(mtp, f);
-    if (!LabelFits(qd, mtp, labelOctets)) {
+    if (!LabelFits(ctx, mtp, labelOctets)) {
         last = mtp.sifLastOctet;
     } else if (standard == kMtpChina) {
-        DecodeChinaLabel(qd, index, mtp, f);
+        DecodeChinaLabel(ctx, index, mtp, f);
         last = index + 9;
     } else if (standard == kMtpJapan) {
-        DecodeJapanLabel(qd, index, mtp, f);
+        DecodeJapanLabel(ctx, index, mtp, f);
         last = index + 7;
     } else {
-        DecodeItuLabel(qd, index, mtp, f);
+        DecodeItuLabel(ctx, index, mtp, f);
         last = index + 6;
     }
-    qd.SetProtocolName("");
+    ctx.Printer().SetProtocolName("");
     return last;
 }
 
-int DecodeAnsiRoutingLabel(QuorvanDecoder& qd, int index, MTPData& mtp) {
-    qd.SetProtocolName("MTPL3");
-    qd.PrintLine("", "ANSI - MTP Routing Label :", "", 0);
-    const SioFields f = PrintSio(qd, index, kMtpAnsi, mtp);
+int DecodeAnsiRoutingLabel(DecodeContext& ctx, int index, MTPData& mtp) {
+    ctx.Printer().SetProtocolName("MTPL3");
+    ctx.Printer().PrintLine("", "ANSI - MTP Routing Label :", "", 0);
+    const SioFields f = PrintSio(ctx, index, kMtpAnsi, mtp);
     mtp.si = static_cast<std::int16_t>(f.si);
     mtp.ansiNi = static_cast<std::int16_t>(f.ni);
     mtp.ansiMp = static_cast<std::int16_t>(f.priority);
-    if (!LabelFits(qd, mtp, kAnsiLabelOctets)) {
-        qd.SetProtocolName("");
+    if (!LabelFits(ctx, mtp, kAnsiLabelOctets)) {
+        ctx.Printer().SetProtocolName("");
         return mtp.sifLastOctet;
     }
-    const OctetView label = LabelOctets(qd, index, mtp);
+    const OctetView label = LabelOctets(ctx, index, mtp);
     int d[7];
     for (int k = 0; k < 7; ++k) d[k] = label.ReadAt(k).value_or(0);
     // member, cluster, network: printed network-cluster-member.
-    qd.PrintLine(kIndent1, "DPC, Destination Point Code", ThreeOctetPointCode(d[0], d[1], d[2]));
-    qd.PrintLine(kIndent1, "OPC, Origination Point Code", ThreeOctetPointCode(d[3], d[4], d[5]));
-    qd.PrintLine(kIndent1, "SLS", Dec(d[6]));
+    ctx.Printer().PrintLine(kIndent1, "DPC, Destination Point Code",
+                            ThreeOctetPointCode(d[0], d[1], d[2]));
+    ctx.Printer().PrintLine(kIndent1, "OPC, Origination Point Code",
+                            ThreeOctetPointCode(d[3], d[4], d[5]));
+    ctx.Printer().PrintLine(kIndent1, "SLS", Dec(d[6]));
     mtp.dpc24 = d[0] + 256 * d[1] + 65536 * d[2];
     mtp.opc24 = d[3] + 256 * d[4] + 65536 * d[5];
     mtp.sls = static_cast<std::int16_t>(d[6]);
-    qd.SetProtocolName("");
+    ctx.Printer().SetProtocolName("");
     return index + 9;
 }
 

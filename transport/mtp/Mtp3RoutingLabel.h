@@ -8,6 +8,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // index: the low-order SIF length octet; the high-order one, the SIO and the
@@ -16,9 +17,9 @@ class QuorvanDecoder;
 // Returns the index of the last routing-label octet as the buffer holds it on
 // return; when the SIF is too short for the label, an error line is printed
 // and the last SIF octet is returned, so that no user part follows.
-int DecodeRoutingLabel(QuorvanDecoder& qd, int index, MTPData& mtp);
+int DecodeRoutingLabel(DecodeContext& ctx, int index, MTPData& mtp);
 
 // ANSI. Returns index + 9 (or the last SIF octet when the SIF is too short).
-int DecodeAnsiRoutingLabel(QuorvanDecoder& qd, int index, MTPData& mtp);
+int DecodeAnsiRoutingLabel(DecodeContext& ctx, int index, MTPData& mtp);
 
 }  // namespace quorvan

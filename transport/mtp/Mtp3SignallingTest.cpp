@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/DecodeContext.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -24,69 +25,69 @@ constexpr ValueText kTestMessageNames[] = {
 constexpr ValueText kTestMessageValues[] = {{1, "SLTM : H1 = "}, {2, "SLTA : H1 = "}};
 
 // h: the H0/H1 octet. ansi: the first field octet carries the SLC.
-int DecodeSignallingTest(QuorvanDecoder& qd, int h, bool ansi, std::string_view heading) {
-    qd.SetProtocolName("MTPL3");
-    qd.PrintLine("", heading, "", 0);
+int DecodeSignallingTest(DecodeContext& ctx, int h, bool ansi, std::string_view heading) {
+    ctx.Printer().SetProtocolName("MTPL3");
+    ctx.Printer().PrintLine("", heading, "", 0);
     int next = h;
     auto finish = [&] {
-        qd.SetProtocolName("");
+        ctx.Printer().SetProtocolName("");
         return next;
     };
-    if (!SifHolds(qd, h, kIndent1)) return finish();
+    if (!SifHolds(ctx, h, kIndent1)) return finish();
     next = h + 1;
-    const OctetView message = MessageView(qd, h);
+    const OctetView message = MessageView(ctx, h);
     const int h0 = static_cast<int>(message.Bits(0, 0, 4));
     const int h1 = static_cast<int>(message.Bits(0, 4, 4));
     if (h0 != 1) {
-        qd.PrintLine(kIndent1, "Unknow message group", "H0 = " + std::to_string(h0));
+        ctx.Printer().PrintLine(kIndent1, "Unknow message group", "H0 = " + std::to_string(h0));
         return finish();
     }
-    qd.PrintLine(kIndent1, "Signalling Link Test Message Group",
-                 "SLT : H0 = " + std::to_string(h0));
+    ctx.Printer().PrintLine(kIndent1, "Signalling Link Test Message Group",
+                            "SLT : H0 = " + std::to_string(h0));
     const ValueText* name = FindValueText(kTestMessageNames, h1);
     if (name == nullptr) {
-        qd.PrintLine(kIndent3, "Unknow message type", "H1 = " + std::to_string(h1));
+        ctx.Printer().PrintLine(kIndent3, "Unknow message type", "H1 = " + std::to_string(h1));
         return finish();
     }
-    qd.PrintLine(kIndent2, name->text,
-                 std::string(LookupText(kTestMessageValues, h1)) + std::to_string(h1));
+    ctx.Printer().PrintLine(kIndent2, name->text,
+                            std::string(LookupText(kTestMessageValues, h1)) + std::to_string(h1));
 
     const int f = h + 1;
-    if (!SifHolds(qd, f, kIndent3)) return finish();
+    if (!SifHolds(ctx, f, kIndent3)) return finish();
     next = f + 1;
-    if (ansi) qd.PrintLine(kIndent3, "SLC", std::to_string(message.Bits(1, 0, 4)));
+    if (ansi) ctx.Printer().PrintLine(kIndent3, "SLC", std::to_string(message.Bits(1, 0, 4)));
     const int n = static_cast<int>(message.Bits(1, 4, 4));
-    qd.PrintLine(kIndent3, "Length Indicator", std::to_string(n));
-    if (n > 0 && !SifHolds(qd, f + n, kIndent3)) return finish();
+    ctx.Printer().PrintLine(kIndent3, "Length Indicator", std::to_string(n));
+    if (n > 0 && !SifHolds(ctx, f + n, kIndent3)) return finish();
     std::string pattern;
     for (int k = 1; k <= n; ++k) pattern += HexOctetText(message.ReadAt(1 + k).value_or(0));
-    qd.PrintLine(kIndent3, "Test pattern", pattern);
+    ctx.Printer().PrintLine(kIndent3, "Test pattern", pattern);
     next = f + n + 1;
     return finish();
 }
 
 }  // namespace
 
-int DecodeItuSignallingTest(QuorvanDecoder& qd, int lastLabelOctet) {
+int DecodeItuSignallingTest(DecodeContext& ctx, int lastLabelOctet) {
     const std::string_view heading =
-        qd.Get_MTPSCCPType() == kMtpChina
+        ctx.Message().Get_MTPSCCPType() == kMtpChina
             ? "DATA - China - Signalling Network Testing  and Manintenamnce Messages:"
             : "DATA - ITU-T - Signalling Network Testing and Manintenamnce Messages:";
-    return DecodeSignallingTest(qd, lastLabelOctet + 1, false, heading);
+    return DecodeSignallingTest(ctx, lastLabelOctet + 1, false, heading);
 }
 
-int DecodeAnsiSignallingTest(QuorvanDecoder& qd, int lastLabelOctet) {
+int DecodeAnsiSignallingTest(DecodeContext& ctx, int lastLabelOctet) {
     return DecodeSignallingTest(
-        qd, lastLabelOctet + 1, true,
+        ctx, lastLabelOctet + 1, true,
         "DATA - ANSI - Signalling Network Testing And Maintenance Messages:");
 }
 
-int DecodeTtcSignallingTest(QuorvanDecoder& qd, int lastLabelOctet) {
+int DecodeTtcSignallingTest(DecodeContext& ctx, int lastLabelOctet) {
     // A spare octet follows the label; H0/H1 come after it.
-    if (lastLabelOctet + 1 <= qd.Get_SIFLastOctet())
-        qd.Set_arrayOctetAccounting(lastLabelOctet + 1);
+    if (lastLabelOctet + 1 <= ctx.Message().Get_SIFLastOctet())
+        ctx.Buffer().Set_arrayOctetAccounting(lastLabelOctet + 1);
     return DecodeSignallingTest(
-        qd, lastLabelOctet + 2, false,
+        ctx, lastLabelOctet + 2, false,
         "DATA - TTC-T - Signalling Network Testing and Manintenamnce Messages:");
 }
 

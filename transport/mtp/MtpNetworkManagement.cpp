@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
@@ -212,7 +213,7 @@ enum class Destination : std::uint8_t {
 };
 
 struct Walk {
-    QuorvanDecoder& qd;
+    DecodeContext& ctx;
     bool ansi;
     Destination destination;
     int first;  // first field octet
@@ -235,12 +236,12 @@ int DestinationOctets(Destination d) {
 
 // Prints one field; false when the message ended before it.
 bool PrintField(Walk& w, Field field) {
-    QuorvanDecoder& qd = w.qd;
+    DecodeContext& ctx = w.ctx;
     const int f = w.first;
     const OctetView& v = w.fields;
     const int dOctets = DestinationOctets(w.destination);
     auto need = [&](int lastOctet) {
-        if (!SifHolds(qd, lastOctet, kIndent3)) return false;
+        if (!SifHolds(ctx, lastOctet, kIndent3)) return false;
         if (lastOctet + 1 > w.next) w.next = lastOctet + 1;
         return true;
     };
@@ -249,19 +250,19 @@ bool PrintField(Walk& w, Field field) {
             return true;
         case Field::kSlc:
             if (!need(f)) return false;
-            qd.PrintLine(kIndent3, "SLC", "SLC = " + Dec(Bits(v, 0, 0, 4)));
+            ctx.Printer().PrintLine(kIndent3, "SLC", "SLC = " + Dec(Bits(v, 0, 0, 4)));
             return true;
         case Field::kFsn7:
             if (!need(f)) return false;
-            quorvan::PrintField(qd, v, kIndent3,
+            quorvan::PrintField(ctx.Printer(), v, kIndent3,
                                 {0, 0, 6, "FSN, Forward sequence number ( for buffer retieval)"},
                                 {.lead = "FSN = ", .join = FieldJoin::kNone});
             return true;
         case Field::kFsn24: {
             if (!need(f + 2)) return false;
             const long long fsn = Octet(v, 0) + 256LL * Octet(v, 1) + 65536LL * Octet(v, 2);
-            qd.PrintLine(kIndent3, "FSN, Forward sequence number ( for buffer retieval)",
-                         "FSN = " + Dec(fsn));
+            ctx.Printer().PrintLine(kIndent3, "FSN, Forward sequence number ( for buffer retieval)",
+                                    "FSN = " + Dec(fsn));
             return true;
         }
         case Field::kAnsiFsn: {
@@ -269,8 +270,8 @@ bool PrintField(Walk& w, Field field) {
             // SLC octet and bits 0-2 of the next.
             if (!need(f + 1)) return false;
             const long long fsn = Bits(v, 0, 4, 4) + 16LL * Bits(v, 1, 0, 3);
-            qd.PrintLine(kIndent3, "FSN, Forward sequence number for last accepted MSU",
-                         "FSN = " + Dec(fsn));
+            ctx.Printer().PrintLine(kIndent3, "FSN, Forward sequence number for last accepted MSU",
+                                    "FSN = " + Dec(fsn));
             return true;
         }
         case Field::kAnsiFsnExtended: {
@@ -278,30 +279,32 @@ bool PrintField(Walk& w, Field field) {
             if (!need(f + 3)) return false;
             const long long fsn = Bits(v, 0, 4, 4) + 16LL * Octet(v, 1) + 4096LL * Octet(v, 2) +
                                   1048576LL * Bits(v, 3, 0, 4);
-            qd.PrintLine(kIndent3, "FSN, Forward sequence number for last accepted MSU",
-                         "FSN = " + Dec(fsn));
+            ctx.Printer().PrintLine(kIndent3, "FSN, Forward sequence number for last accepted MSU",
+                                    "FSN = " + Dec(fsn));
             return true;
         }
         case Field::kChangeback:
             if (!need(f)) return false;
-            qd.PrintLine(kIndent3, "Changeback code", Dec(Octet(v, 0)));
+            ctx.Printer().PrintLine(kIndent3, "Changeback code", Dec(Octet(v, 0)));
             return true;
         case Field::kAnsiChangeback: {
             if (!need(f + 1)) return false;
             const int code = Bits(v, 0, 4, 4) + 16 * Bits(v, 1, 0, 4);
-            qd.PrintLine(kIndent3, "Changeback code", Dec(code));
+            ctx.Printer().PrintLine(kIndent3, "Changeback code", Dec(code));
             return true;
         }
         case Field::kDataLink: {
             if (!need(f + 1)) return false;
             const int id = Octet(v, 0) + 256 * Bits(v, 1, 0, 4);
-            qd.PrintLine(kIndent3, "Signalling Data Link Identity ( CIC or BIC)", Dec(id));
+            ctx.Printer().PrintLine(kIndent3, "Signalling Data Link Identity ( CIC or BIC)",
+                                    Dec(id));
             return true;
         }
         case Field::kAnsiDataLink: {
             if (!need(f + 2)) return false;
             const int id = Bits(v, 0, 4, 4) + 16 * Octet(v, 1) + 4096 * Bits(v, 2, 0, 2);
-            qd.PrintLine(kIndent3, "Signalling Data Link Identity ( CIC or BIC)", Dec(id));
+            ctx.Printer().PrintLine(kIndent3, "Signalling Data Link Identity ( CIC or BIC)",
+                                    Dec(id));
             return true;
         }
         case Field::kDpc:
@@ -319,7 +322,7 @@ bool PrintField(Walk& w, Field field) {
                 text = field == Field::kDpcMemberFirst ? Dec(a) + "-" + Dec(b) + "-" + Dec(c)
                                                        : Dec(c) + "-" + Dec(b) + "-" + Dec(a);
             }
-            qd.PrintLine(kIndent3, "DPC", "DPC = " + text);
+            ctx.Printer().PrintLine(kIndent3, "DPC", "DPC = " + text);
             return true;
         }
         case Field::kCongestion: {
@@ -331,7 +334,7 @@ bool PrintField(Walk& w, Field field) {
                 if (!need(f + dOctets)) return false;
                 level = Bits(v, dOctets, 0, 2);
             }
-            qd.PrintLine(kIndent3, "Congestion level", Dec(level));
+            ctx.Printer().PrintLine(kIndent3, "Congestion level", Dec(level));
             return true;
         }
         case Field::kUserPart: {
@@ -340,7 +343,8 @@ bool PrintField(Walk& w, Field field) {
             const int userPart = Bits(v, dOctets, 0, 4);
             const std::string_view name =
                 w.ansi ? AnsiServiceIndicatorName(userPart) : ItuServiceIndicatorName(userPart);
-            qd.PrintLine(kIndent3, "User Part", Dec(userPart) + ", " + std::string(name));
+            ctx.Printer().PrintLine(kIndent3, "User Part",
+                                    Dec(userPart) + ", " + std::string(name));
             return true;
         }
         case Field::kUnavailability: {
@@ -348,8 +352,8 @@ bool PrintField(Walk& w, Field field) {
             if (!need(at)) return false;
             const int cause = Bits(v, dOctets, 4, 4);
             const std::size_t text = cause < 3 ? static_cast<std::size_t>(cause) : 3;
-            qd.PrintLine(kIndent3, "Unavailability cause",
-                         Dec(cause) + std::string(kUnavailabilityTexts[text]));
+            ctx.Printer().PrintLine(kIndent3, "Unavailability cause",
+                                    Dec(cause) + std::string(kUnavailabilityTexts[text]));
             return true;
         }
     }
@@ -357,17 +361,17 @@ bool PrintField(Walk& w, Field field) {
 }
 
 // h: the H0/H1 octet.
-int DecodeNetworkManagement(QuorvanDecoder& qd, int h, bool ansi, std::string_view heading,
+int DecodeNetworkManagement(DecodeContext& ctx, int h, bool ansi, std::string_view heading,
                             Destination destination) {
-    qd.SetProtocolName("MTPL3");
-    qd.PrintLine("", heading, "", 0);
-    Walk w{qd, ansi, destination, h + 1, h, MessageView(qd, h + 1)};
-    if (!SifHolds(qd, h, kIndent1)) {
-        qd.SetProtocolName("");
+    ctx.Printer().SetProtocolName("MTPL3");
+    ctx.Printer().PrintLine("", heading, "", 0);
+    Walk w{ctx, ansi, destination, h + 1, h, MessageView(ctx, h + 1)};
+    if (!SifHolds(ctx, h, kIndent1)) {
+        ctx.Printer().SetProtocolName("");
         return w.next;
     }
     w.next = h + 1;
-    const OctetView heads = MessageView(qd, h);
+    const OctetView heads = MessageView(ctx, h);
     const int h0 = Bits(heads, 0, 0, 4);
     const int h1 = Bits(heads, 0, 4, 4);
 
@@ -376,59 +380,59 @@ int DecodeNetworkManagement(QuorvanDecoder& qd, int h, bool ansi, std::string_vi
         if (g.h0 == h0) group = &g;
     }
     if (group == nullptr) {
-        qd.PrintLine(kIndent1, "Unknow message group", "H0 = " + Dec(h0));
-        qd.SetProtocolName("");
+        ctx.Printer().PrintLine(kIndent1, "Unknow message group", "H0 = " + Dec(h0));
+        ctx.Printer().SetProtocolName("");
         return w.next;
     }
-    qd.PrintLine(kIndent1, ansi ? group->ansiName : group->ituName,
-                 std::string(group->value) + Dec(h0));
+    ctx.Printer().PrintLine(kIndent1, ansi ? group->ansiName : group->ituName,
+                            std::string(group->value) + Dec(h0));
 
     const Message* message = nullptr;
     for (const Message& m : group->messages) {
         if (m.h1 == h1 && !(ansi ? m.ansiValue : m.ituValue).empty()) message = &m;
     }
     if (message == nullptr) {
-        qd.PrintLine(kIndent3, "Unknow message type", "H1 = " + Dec(h1));
-        qd.SetProtocolName("");
+        ctx.Printer().PrintLine(kIndent3, "Unknow message type", "H1 = " + Dec(h1));
+        ctx.Printer().SetProtocolName("");
         return w.next;
     }
-    qd.PrintLine(kIndent2, message->name,
-                 std::string(ansi ? message->ansiValue : message->ituValue) + Dec(h1));
+    ctx.Printer().PrintLine(kIndent2, message->name,
+                            std::string(ansi ? message->ansiValue : message->ituValue) + Dec(h1));
     for (Field field : ansi ? message->ansi : message->itu) {
         if (!PrintField(w, field)) break;
     }
-    qd.SetProtocolName("");
+    ctx.Printer().SetProtocolName("");
     return w.next;
 }
 
 }  // namespace
 
-int DecodeItuNetworkManagement(QuorvanDecoder& qd, int lastLabelOctet) {
+int DecodeItuNetworkManagement(DecodeContext& ctx, int lastLabelOctet) {
     const int h = lastLabelOctet + 1;
-    switch (qd.Get_MTPSCCPType()) {
+    switch (ctx.Message().Get_MTPSCCPType()) {
         case kMtpItu:
             return DecodeNetworkManagement(
-                qd, h, false,
+                ctx, h, false,
                 "DATA - ITU-T - Signalling Network Management Messages:", Destination::kItu14);
         case kMtpJapan:
             // As in the Japanese test messages, a spare octet precedes H0/H1;
             // Japanese point codes are 16 bits.
-            if (h <= qd.Get_SIFLastOctet()) qd.Set_arrayOctetAccounting(h);
+            if (h <= ctx.Message().Get_SIFLastOctet()) ctx.Buffer().Set_arrayOctetAccounting(h);
             return DecodeNetworkManagement(
-                qd, h + 1, false,
+                ctx, h + 1, false,
                 "DATA - Japan - Signalling Network Management Messages:", Destination::kJapan16);
         case kMtpChina:
             return DecodeNetworkManagement(
-                qd, h, false,
+                ctx, h, false,
                 "DATA - China - Signalling Network Management Messages:", Destination::kThreeOctet);
         default:
-            return DecodeNetworkManagement(qd, h, false, "", Destination::kThreeOctet);
+            return DecodeNetworkManagement(ctx, h, false, "", Destination::kThreeOctet);
     }
 }
 
-int DecodeAnsiNetworkManagement(QuorvanDecoder& qd, int lastLabelOctet) {
+int DecodeAnsiNetworkManagement(DecodeContext& ctx, int lastLabelOctet) {
     return DecodeNetworkManagement(
-        qd, lastLabelOctet + 1, true,
+        ctx, lastLabelOctet + 1, true,
         "DATA - ANSI - Signalling Network Management Messages:", Destination::kThreeOctet);
 }
 

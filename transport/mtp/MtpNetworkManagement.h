@@ -10,12 +10,13 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
-int DecodeItuNetworkManagement(QuorvanDecoder& qd, int lastLabelOctet);
-int DecodeAnsiNetworkManagement(QuorvanDecoder& qd, int lastLabelOctet);
-int DecodeItuSignallingTest(QuorvanDecoder& qd, int lastLabelOctet);
-int DecodeAnsiSignallingTest(QuorvanDecoder& qd, int lastLabelOctet);
-int DecodeTtcSignallingTest(QuorvanDecoder& qd, int lastLabelOctet);
+int DecodeItuNetworkManagement(DecodeContext& ctx, int lastLabelOctet);
+int DecodeAnsiNetworkManagement(DecodeContext& ctx, int lastLabelOctet);
+int DecodeItuSignallingTest(DecodeContext& ctx, int lastLabelOctet);
+int DecodeAnsiSignallingTest(DecodeContext& ctx, int lastLabelOctet);
+int DecodeTtcSignallingTest(DecodeContext& ctx, int lastLabelOctet);
 
 }  // namespace quorvan

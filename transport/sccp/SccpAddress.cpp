@@ -2,6 +2,7 @@
 // global title, in the ANSI layout or the ITU-T layout (14-, 24- or 16-bit
 // point code; global title indicators 1 to 4).
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
@@ -63,20 +64,20 @@ std::string_view EncodingText(int scheme) {
 
 class AddressDecoder {
   public:
-    AddressDecoder(QuorvanDecoder& qd, int index, int length, SccpAddressFields& a,
+    AddressDecoder(DecodeContext& ctx, int index, int length, SccpAddressFields& a,
                    const PartyTexts& texts)
-        : qd_(qd),
+        : ctx_(ctx),
           a_(a),
           texts_(texts),
           index_(index),
           last_(index + length - 1),
-          message_(MessageView(qd, index)) {}
+          message_(MessageView(ctx, index)) {}
 
     void Decode() {
         a_.length = static_cast<int16_t>(last_ - index_ + 1);
         a_.indexBefore = static_cast<int16_t>(index_ - 1);
         if (!Has(index_, 1)) return;
-        if (qd_.Get_MTPSCCPType() == kMtpAnsi) {
+        if (ctx_.Message().Get_MTPSCCPType() == kMtpAnsi) {
             Ansi();
         } else {
             Itu();
@@ -86,11 +87,11 @@ class AddressDecoder {
   private:
     // Fields may reach past the address, but never past the message.
     bool Has(int first, int count) {
-        return SccpOctetsInMessage(qd_, first, first + count - 1,
+        return SccpOctetsInMessage(ctx_, first, first + count - 1,
                                    std::string("SCCP ") + texts_.field + " field");
     }
     void Field(const std::string& label, const std::string& value) {
-        qd_.PrintLine("  ", label, value);
+        ctx_.Printer().PrintLine("  ", label, value);
     }
     // The octet at buffer cell `cell` (checked with Has), read and marked.
     int Octet(int cell) const { return message_.ReadAt(cell - index_).value_or(0); }
@@ -103,11 +104,11 @@ class AddressDecoder {
     // One field line of the octet at `cell`.
     void FieldLine(std::string_view indent, int cell, int start, int stop, std::string_view label,
                    FieldTexts texts, std::string_view fallback, const FieldForm& form) {
-        PrintField(qd_, message_, indent,
+        PrintField(ctx_.Printer(), message_, indent,
                    BitField{cell - index_, start, stop, label, texts, fallback}, form);
     }
     void Indicator(const std::string& label, int start, int stop, const std::string& text) {
-        qd_.PrintLine("   ", label, Map(index_, start, stop) + ", " + text);
+        ctx_.Printer().PrintLine("   ", label, Map(index_, start, stop) + ", " + text);
     }
 
     void Flags(int octet, int ssnBit, int pcBit) {
@@ -121,7 +122,7 @@ class AddressDecoder {
     void IndicatorLines(int octet, bool gtIncluded) {
         const std::string ssn = a_.ssnPresent ? "SSN included" : "SSN Not included";
         const std::string spc = a_.pointCodePresent ? "SPC included" : "SPC Not included";
-        if (qd_.Get_MTPSCCPType() == kMtpAnsi) {
+        if (ctx_.Message().Get_MTPSCCPType() == kMtpAnsi) {
             Indicator("SSN Indicator", 0, 0, ssn);
             Indicator("SPC Indicator", 1, 1, spc);
         } else {
@@ -135,7 +136,7 @@ class AddressDecoder {
     // Digits from the cursor to the end of the address (and of the message).
     std::string Digits(bool dropLast) {
         std::string digits;
-        const int end = std::min(last_, static_cast<int>(qd_.Get_SIFLastOctet()));
+        const int end = std::min(last_, static_cast<int>(ctx_.Message().Get_SIFLastOctet()));
         for (; cursor_ <= end; ++cursor_) {
             const int octet = Octet(cursor_);
             digits += kUpperHexDigits[octet & 0x0F];
@@ -204,7 +205,7 @@ class AddressDecoder {
         FieldLine("   ", index_, 7, 7, "National Ind", {}, {}, kValueOnly);
         cursor_ = index_ + 1;
         if (a_.pointCodePresent) {
-            const int type = qd_.Get_MTPSCCPType();
+            const int type = ctx_.Message().Get_MTPSCCPType();
             if (type == kMtpItu || type == kMtpJapan) {
                 if (!Has(cursor_, 2)) return;
                 const int low = Octet(cursor_);
@@ -222,7 +223,7 @@ class AddressDecoder {
                     std::to_string(o1) + "-" + std::to_string(o2) + "-" + std::to_string(o3);
                 Field("SPC", a_.pointCodeText);
             } else {
-                qd_.Ui().ShowMessage(
+                ctx_.Ui().ShowMessage(
                     platform::MessageBox{"Error : Unknown MTP Type (" + std::to_string(type) +
                                              ") while decoding SCCP " + texts_.field + " field.",
                                          "", platform::BoxButtons::Ok, platform::BoxIcon::Error,
@@ -297,7 +298,7 @@ class AddressDecoder {
         Field("Global title digits", a_.digits.empty() ? texts_.noDigits : a_.digits);
     }
 
-    QuorvanDecoder& qd_;
+    DecodeContext& ctx_;
     SccpAddressFields& a_;
     const PartyTexts& texts_;
     int index_;
@@ -309,15 +310,15 @@ class AddressDecoder {
 
 }  // namespace
 
-int16_t DecodeCalledPartyAddress(QuorvanDecoder& qd, int16_t index, int16_t length,
+int16_t DecodeCalledPartyAddress(DecodeContext& ctx, int16_t index, int16_t length,
                                  const std::string& indent, SccpMessageInfo& info) {
-    AddressDecoder(qd, index, length, info.called, kCalledTexts).Decode();
+    AddressDecoder(ctx, index, length, info.called, kCalledTexts).Decode();
     return static_cast<int16_t>(index + length);
 }
 
-int16_t DecodeCallingPartyAddress(QuorvanDecoder& qd, int16_t index, int16_t length,
+int16_t DecodeCallingPartyAddress(DecodeContext& ctx, int16_t index, int16_t length,
                                   const std::string& indent, SccpMessageInfo& info) {
-    AddressDecoder(qd, index, length, info.calling, kCallingTexts).Decode();
+    AddressDecoder(ctx, index, length, info.calling, kCallingTexts).Decode();
     return static_cast<int16_t>(index + length);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
@@ -45,24 +46,24 @@ void MarkLoaded(SccpState& st, std::string_view variant, std::int64_t time, std:
 
 }  // namespace
 
-SccpState& GetSccpState(QuorvanDecoder& qd) {
-    return qd.Module<SccpState>();
+SccpState& GetSccpState(DecodeContext& ctx) {
+    return ctx.Module<SccpState>();
 }
 
-void EnsureSccpConfigPath(QuorvanDecoder& qd) {
-    auto& st = GetSccpState(qd);
+void EnsureSccpConfigPath(DecodeContext& ctx) {
+    auto& st = GetSccpState(ctx);
     if (!st.pathInitialised) SetDefaultPath(st);
 }
 
-void InitSccpConfigPath(QuorvanDecoder& qd) {
-    auto& st = GetSccpState(qd);
+void InitSccpConfigPath(DecodeContext& ctx) {
+    auto& st = GetSccpState(ctx);
     SetDefaultPath(st);
     st.tables.underline = -1;
     st.reportErrors = -1;
 }
 
-void SetSccpConfigPath(QuorvanDecoder& qd, std::string_view path) {
-    auto& st = GetSccpState(qd);
+void SetSccpConfigPath(DecodeContext& ctx, std::string_view path) {
+    auto& st = GetSccpState(ctx);
     const auto sep = path.find_last_of("\\/");
     if (sep == std::string_view::npos) {
         SetDefaultPath(st);
@@ -73,14 +74,14 @@ void SetSccpConfigPath(QuorvanDecoder& qd, std::string_view path) {
     st.pathInitialised = true;
 }
 
-std::string GetSccpConfigPath(QuorvanDecoder& qd) {
-    EnsureSccpConfigPath(qd);
-    return GetSccpState(qd).tablePath;
+std::string GetSccpConfigPath(DecodeContext& ctx) {
+    EnsureSccpConfigPath(ctx);
+    return GetSccpState(ctx).tablePath;
 }
 
-void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
-    EnsureSccpConfigPath(qd);
-    auto& st = GetSccpState(qd);
+void LoadSccpVariantConfig(DecodeContext& ctx, std::string_view variant) {
+    EnsureSccpConfigPath(ctx);
+    auto& st = GetSccpState(ctx);
     // The modification time (to the nanosecond) and the size of the table
     // file, as this check round saw them. A regular file also proves that
     // its folder exists.
@@ -115,7 +116,7 @@ void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
     }
     std::string typeNameBefore = st.tables.messageTypeName;
     if (!ReadMessageTableBlock(st.tables, variant, NativePath(st.tablePath))) {
-        qd.Ui().ShowMessage(platform::MessageBox{
+        ctx.Ui().ShowMessage(platform::MessageBox{
             "Error : Can not find SCCP config file " + st.tablePath, "", platform::BoxButtons::Ok,
             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
         return;
@@ -131,41 +132,42 @@ void LoadSccpVariantConfig(QuorvanDecoder& qd, std::string_view variant) {
     block.tables = std::make_shared<const SccpTables>(st.tables);
 }
 
-bool LoadSccpTablesForStandard(QuorvanDecoder& qd) {
-    const int standard = qd.GetMtp3Standard();
+bool LoadSccpTablesForStandard(DecodeContext& ctx) {
+    const int standard = ctx.Message().GetMtp3Standard();
     if (standard < 1 || standard > 4) return false;
-    LoadSccpVariantConfig(qd, kVariantWords[standard]);
+    LoadSccpVariantConfig(ctx, kVariantWords[standard]);
     return true;
 }
 
-int16_t GetSccpReportErrors(QuorvanDecoder& qd) {
-    return GetSccpState(qd).reportErrors;
+int16_t GetSccpReportErrors(DecodeContext& ctx) {
+    return GetSccpState(ctx).reportErrors;
 }
 
-void SetSccpReportErrors(QuorvanDecoder& qd, int16_t on) {
-    GetSccpState(qd).reportErrors = on;
+void SetSccpReportErrors(DecodeContext& ctx, int16_t on) {
+    GetSccpState(ctx).reportErrors = on;
 }
 
-void ReportSccpError(QuorvanDecoder& qd, const std::string& text) {
-    auto& st = GetSccpState(qd);
-    if (!qd.GetReportError() || st.reportErrors != -1) return;
+void ReportSccpError(DecodeContext& ctx, const std::string& text) {
+    auto& st = GetSccpState(ctx);
+    if (!ctx.Session().GetReportError() || st.reportErrors != -1) return;
     std::string message = text;
-    if (qd.GetInputLineNumber() > 0) {
-        message += "\r\n\r\nInput Line Number : " + std::to_string(qd.GetInputLineNumber());
+    if (ctx.Session().GetInputLineNumber() > 0) {
+        message +=
+            "\r\n\r\nInput Line Number : " + std::to_string(ctx.Session().GetInputLineNumber());
     }
     message += "\r\n\r\nReport each error ?";
-    const auto answer = qd.Ui().ShowMessage(
+    const auto answer = ctx.Ui().ShowMessage(
         platform::MessageBox{message, "", platform::BoxButtons::YesNo, platform::BoxIcon::Error,
                              platform::BoxAnswer::No});
     if (answer == platform::BoxAnswer::No) st.reportErrors = 0;
 }
 
-bool SccpOctetsInMessage(QuorvanDecoder& qd, int first, int last, const std::string& what) {
-    const int end = qd.Get_SIFLastOctet();
+bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, const std::string& what) {
+    const int end = ctx.Message().Get_SIFLastOctet();
     if (first >= 0 && last <= end && last <= kOctetBufferLastIndex) return true;
-    qd.PrintLine("", "", "");
-    qd.PrintLine("", "", "Error : " + what + " outside message data.");
-    qd.PrintLine("", "", "");
+    ctx.Printer().PrintLine("", "", "");
+    ctx.Printer().PrintLine("", "", "Error : " + what + " outside message data.");
+    ctx.Printer().PrintLine("", "", "");
     return false;
 }
 

@@ -1,6 +1,7 @@
 // SCCP management (SCMG) messages carried in connectionless data.
 #include <span>
 
+#include "framework/DecodeContext.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -33,23 +34,23 @@ std::string ScmgTypeName(int layout, int code) {
 
 }  // namespace
 
-int16_t DecodeScmgMessage(QuorvanDecoder& qd, int16_t index) {
-    const int layout = qd.Get_MTPSCCPType();
+int16_t DecodeScmgMessage(DecodeContext& ctx, int16_t index) {
+    const int layout = ctx.Message().Get_MTPSCCPType();
     const bool threeOctetPc = layout == kMtpAnsi || layout == kMtpChina;
     const int multiplicity = index + (threeOctetPc ? 6 : 5);
-    qd.PrintLine("", "DATA - SCM - SCCP Management Message :", "", 0);
-    if (!SccpOctetsInMessage(qd, index, index, "SCCP management message")) return index;
+    ctx.Printer().PrintLine("", "DATA - SCM - SCCP Management Message :", "", 0);
+    if (!SccpOctetsInMessage(ctx, index, index, "SCCP management message")) return index;
     // The reads below lie in the message: checked just before.
-    const OctetView message = MessageView(qd, index);
+    const OctetView message = MessageView(ctx, index);
     auto octet = [&](int offset) { return message.ReadAt(offset).value_or(0); };
-    qd.PrintLine(" ", "Length indicator of parameter Data", std::to_string(octet(0)));
-    if (!SccpOctetsInMessage(qd, index + 1, multiplicity, "SCCP management message")) {
+    ctx.Printer().PrintLine(" ", "Length indicator of parameter Data", std::to_string(octet(0)));
+    if (!SccpOctetsInMessage(ctx, index + 1, multiplicity, "SCCP management message")) {
         return static_cast<int16_t>(multiplicity);
     }
     const int type = octet(1);
-    qd.PrintLine(" ", "SCM : SCCP Management Message Type",
-                 std::to_string(type) + ScmgTypeName(layout, type));
-    qd.PrintLine(" ", "Affected SSN", std::to_string(octet(2)));
+    ctx.Printer().PrintLine(" ", "SCM : SCCP Management Message Type",
+                            std::to_string(type) + ScmgTypeName(layout, type));
+    ctx.Printer().PrintLine(" ", "Affected SSN", std::to_string(octet(2)));
     std::string pc;
     if (threeOctetPc) {
         const int o1 = octet(3);
@@ -59,9 +60,9 @@ int16_t DecodeScmgMessage(QuorvanDecoder& qd, int16_t index) {
     } else {
         pc = std::to_string(octet(3) + 256 * octet(4));
     }
-    qd.PrintLine(" ", "Affected SPC", pc);
-    qd.PrintLine(" ", "Subsystem Multiplicity Indicator",
-                 std::to_string(octet(multiplicity - index)));
+    ctx.Printer().PrintLine(" ", "Affected SPC", pc);
+    ctx.Printer().PrintLine(" ", "Subsystem Multiplicity Indicator",
+                            std::to_string(octet(multiplicity - index)));
     return static_cast<int16_t>(multiplicity);
 }
 

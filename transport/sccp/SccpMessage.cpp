@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/MessageWalker.h"
 #include "framework/OctetView.h"
@@ -29,42 +30,43 @@ bool LongMessage(int messageDecodeNumber) {
     return messageDecodeNumber == 1019 || messageDecodeNumber == 1020;
 }
 
-void ErrorTriple(QuorvanDecoder& qd, const std::string& middle) {
-    qd.PrintLine("", "", "");
-    qd.PrintLine("", "", middle);
-    qd.PrintLine("", "", "");
+void ErrorTriple(DecodeContext& ctx, const std::string& middle) {
+    ctx.Printer().PrintLine("", "", "");
+    ctx.Printer().PrintLine("", "", middle);
+    ctx.Printer().PrintLine("", "", "");
 }
 
-void Box(QuorvanDecoder& qd, const std::string& text) {
-    qd.Ui().ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
-                                             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+void Box(DecodeContext& ctx, const std::string& text) {
+    ctx.Ui().ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
+                                              platform::BoxIcon::Error, platform::BoxAnswer::Ok});
 }
 
 // The message from buffer cell `cell` on; the reads below check first that
 // the octets lie in the message.
-int Octet(QuorvanDecoder& qd, int cell, int offset = 0) {
-    return MessageView(qd, cell).ReadAt(offset).value_or(0);
+int Octet(DecodeContext& ctx, int cell, int offset = 0) {
+    return MessageView(ctx, cell).ReadAt(offset).value_or(0);
 }
 
 // The octet, not marked.
-int PeekOctet(QuorvanDecoder& qd, int cell) {
-    return MessageView(qd, cell).Peek().value_or(0);
+int PeekOctet(DecodeContext& ctx, int cell) {
+    return MessageView(ctx, cell).Peek().value_or(0);
 }
 
 constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
-void UnderlineLine(QuorvanDecoder& qd, const SccpState& st, const std::string& name) {
-    if (st.tables.underline == -1) qd.PrintLine("", std::string(name.size(), '-'), "", 0);
+void UnderlineLine(DecodeContext& ctx, const SccpState& st, const std::string& name) {
+    if (st.tables.underline == -1)
+        ctx.Printer().PrintLine("", std::string(name.size(), '-'), "", 0);
 }
 
 // Decodes one parameter value with its script or the built-in decoder.
-void DecodeValue(QuorvanDecoder& qd, const SccpParameterRow& para, int position, int length,
+void DecodeValue(DecodeContext& ctx, const SccpParameterRow& para, int position, int length,
                  SccpMessageInfo& info, int messageDecodeNumber) {
     if (!para.script.empty()) {
-        RunSccpParameterScript(qd, static_cast<int16_t>(position), static_cast<int16_t>(length),
+        RunSccpParameterScript(ctx, static_cast<int16_t>(position), static_cast<int16_t>(length),
                                " ", para.script);
     } else {
-        DecodeSccpParameter(qd, para.decodeNumber, static_cast<int16_t>(position),
+        DecodeSccpParameter(ctx, para.decodeNumber, static_cast<int16_t>(position),
                             static_cast<int16_t>(length), " ", info,
                             static_cast<int16_t>(messageDecodeNumber));
     }
@@ -75,12 +77,12 @@ void DecodeValue(QuorvanDecoder& qd, const SccpParameterRow& para, int position,
 // the module state.
 class SccpWalkDecoder : public MessageLayoutDecoder {
   public:
-    SccpWalkDecoder(QuorvanDecoder& decoder, SccpState& state, SccpMessageInfo& messageInfo,
+    SccpWalkDecoder(DecodeContext& context, SccpState& state, SccpMessageInfo& messageInfo,
                     const SccpMessageRow& message)
-        : qd(decoder), st(state), info(messageInfo), msg(message) {}
+        : ctx(context), st(state), info(messageInfo), msg(message) {}
 
   private:
-    QuorvanDecoder& qd;
+    DecodeContext& ctx;
     SccpState& st;
     SccpMessageInfo& info;
     const SccpMessageRow& msg;
@@ -93,9 +95,9 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
     bool ReadPointer(const MessageWalk& walk, int& pointer) {
         const int position = walk.position;
         const int size = LongMessage(Number()) ? 2 : 1;
-        if (!SccpOctetsInMessage(qd, position, position + size - 1, "SCCP pointer")) return false;
-        pointer = Octet(qd, position);
-        if (size == 2) pointer += 256 * Octet(qd, position, 1);
+        if (!SccpOctetsInMessage(ctx, position, position + size - 1, "SCCP pointer")) return false;
+        pointer = Octet(ctx, position);
+        if (size == 2) pointer += 256 * Octet(ctx, position, 1);
         return true;
     }
     int PointerSize() const { return LongMessage(Number()) ? 2 : 1; }
@@ -120,11 +122,11 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         } else {
             value += " (stream octet # " + std::to_string(start) + ")";
         }
-        qd.PrintLine("", " Pointer to optional part.", value);
+        ctx.Printer().PrintLine("", " Pointer to optional part.", value);
     }
 
     void BeginFixedPart(MessageWalk&) override {
-        qd.PrintLine("", "MANDATORY FIXED LENGTH PARAMATERS(s)", "", 0);
+        ctx.Printer().PrintLine("", "MANDATORY FIXED LENGTH PARAMATERS(s)", "", 0);
     }
 
     bool Fixed(MessageWalk& walk, int i) override {
@@ -132,45 +134,47 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         const int length = row.length;
         int& position = walk.position;
         if (row.code == 0) {
-            if (!SccpOctetsInMessage(qd, position, position + std::max(length, 1) - 1,
+            if (!SccpOctetsInMessage(ctx, position, position + std::max(length, 1) - 1,
                                      "SCCP message type"))
                 return false;
-            const int type = Octet(qd, position);
+            const int type = Octet(ctx, position);
             const std::string value =
                 GetBitmapAndDecimalValue(type, 0, 7, 8) + ", " + msg.name + " - " + msg.longName;
-            qd.PrintLine(" ", st.tables.messageTypeName, value);
+            ctx.Printer().PrintLine(" ", st.tables.messageTypeName, value);
             if (st.tables.underline == -1) {
-                qd.PrintLine(" ", std::string(st.tables.messageTypeName.size(), '='),
-                             std::string(value.size(), '='));
+                ctx.Printer().PrintLine(" ", std::string(st.tables.messageTypeName.size(), '='),
+                                        std::string(value.size(), '='));
             }
             position += length;
             return true;
         }
         const SccpParameterRow* para = st.tables.FindParameterByCode(row.code, 1);
         if (para == nullptr) {
-            Box(qd, "Error : Mandatory fixed length parameter code not found.");
+            Box(ctx, "Error : Mandatory fixed length parameter code not found.");
             return false;
         }
-        qd.PrintLine(" ", Upper(para->name), "");
-        UnderlineLine(qd, st, para->name);
-        if (length > 0 && !SccpOctetsInMessage(qd, position, position + length - 1,
+        ctx.Printer().PrintLine(" ", Upper(para->name), "");
+        UnderlineLine(ctx, st, para->name);
+        if (length > 0 && !SccpOctetsInMessage(ctx, position, position + length - 1,
                                                "Parameter '" + para->longName + "'")) {
             return false;
         }
-        DecodeValue(qd, *para, position, length, info, 0);
-        SccpConnectionHook(qd, Number(), para->decodeNumber, info);
+        DecodeValue(ctx, *para, position, length, info, 0);
+        SccpConnectionHook(ctx, Number(), para->decodeNumber, info);
         position += length;
         return true;
     }
 
-    void UnknownPart(MessageWalk&, int) override { qd.PrintLine("", "Unknown parameter type", ""); }
+    void UnknownPart(MessageWalk&, int) override {
+        ctx.Printer().PrintLine("", "Unknown parameter type", "");
+    }
 
     void BeginPointers(MessageWalk&) override {
-        qd.PrintLine("", "POINTER(S) TO MANDATORY VARIABLE LENGTH PARAMETER(S)", "", 0);
+        ctx.Printer().PrintLine("", "POINTER(S) TO MANDATORY VARIABLE LENGTH PARAMETER(S)", "", 0);
     }
 
     void EndPointers(MessageWalk&) override {
-        qd.PrintLine("", "MANDATORY VARIABLE LENGTH PARAMATERS(s)", "", 0);
+        ctx.Printer().PrintLine("", "MANDATORY VARIABLE LENGTH PARAMATERS(s)", "", 0);
     }
 
     bool Pointer(MessageWalk& walk, int i) override {
@@ -182,33 +186,34 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         if (LongMessage(Number()) && start > 4095) {
             const std::string text = "Error : LUDT/LUDTS pointer to parameter > 4095, Pointer = " +
                                      std::to_string(start);
-            ReportSccpError(qd, text);
-            qd.PrintLine(" ", "Error : LUDT/LUDTS pointer to parameter > 4095.",
-                         "Pointer = " + std::to_string(start));
+            ReportSccpError(ctx, text);
+            ctx.Printer().PrintLine(" ", "Error : LUDT/LUDTS pointer to parameter > 4095.",
+                                    "Pointer = " + std::to_string(start));
             walk.position += PointerSize();
             return true;
         }
         walk.SetTarget(i, start);
-        qd.PrintLine("", " Pointer to parameter '" + para->longName + "'",
-                     std::to_string(pointer) + " (stream octet # " + std::to_string(start) + ")");
-        if (start > qd.Get_SIFLastOctet()) {
-            ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
+        ctx.Printer().PrintLine(
+            "", " Pointer to parameter '" + para->longName + "'",
+            std::to_string(pointer) + " (stream octet # " + std::to_string(start) + ")");
+        if (start > ctx.Message().Get_SIFLastOctet()) {
+            ErrorTriple(ctx, "ERROR : pointed octet is outside message data.");
         } else {
             // Only the length octet(s) are looked at here; the value is
             // decoded in phase 2.
-            const OctetView lengthOctets = MessageView(qd, start);
+            const OctetView lengthOctets = MessageView(ctx, start);
             int length = lengthOctets.Peek(0).value_or(0);
             int lengthSize = 1;
             if (LongMessage(Number()) && para->decodeNumber == 2019) {
                 lengthSize = 2;
                 length += 256 * lengthOctets.Peek(1).value_or(0);
             }
-            if (start + lengthSize - 1 + length > qd.Get_SIFLastOctet()) {
+            if (start + lengthSize - 1 + length > ctx.Message().Get_SIFLastOctet()) {
                 const std::string text = "ERROR : Octet(s) of parameter '" + para->longName +
                                          "' outside message data while decoding SCCP "
                                          "Protocol.";
-                ErrorTriple(qd, text);
-                ReportSccpError(qd, text);
+                ErrorTriple(ctx, text);
+                ReportSccpError(ctx, text);
             }
         }
         if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
@@ -222,37 +227,37 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         const int position = walk.position;
         if (!afterPointers) {
             // A message without variable part: a one-octet pointer.
-            qd.PrintLine("", "POINTER TO START OF OPTIONAL PART", "", 0);
-            if (!SccpOctetsInMessage(qd, position, position, "SCCP pointer")) return false;
-            const int pointer = Octet(qd, position);
+            ctx.Printer().PrintLine("", "POINTER TO START OF OPTIONAL PART", "", 0);
+            if (!SccpOctetsInMessage(ctx, position, position, "SCCP pointer")) return false;
+            const int pointer = Octet(ctx, position);
             SetOptional(walk, pointer, position + pointer);
             OptionalPointerLine(pointer, position + pointer);
-            if (pointer > 0 && position + pointer > qd.Get_SIFLastOctet()) {
-                ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
+            if (pointer > 0 && position + pointer > ctx.Message().Get_SIFLastOctet()) {
+                ErrorTriple(ctx, "ERROR : pointed octet is outside message data.");
                 ReportSccpError(
-                    qd, "ERROR : pointed octet is outside message data for optional parameter.");
+                    ctx, "ERROR : pointed octet is outside message data for optional parameter.");
                 DropOptional(walk);
             }
             return true;
         }
-        qd.PrintLine("", "POINTER TO START OF OPTIONAL PART", "");
+        ctx.Printer().PrintLine("", "POINTER TO START OF OPTIONAL PART", "");
         int pointer = 0;
         if (!ReadPointer(walk, pointer)) return false;
         if (LongMessage(Number()) && pointer > 4095) {
             const std::string text =
                 "Error : LUDT/LUDTS pointer to optional parameters > 4095, Pointer = " +
                 std::to_string(pointer);
-            ReportSccpError(qd, text);
-            qd.PrintLine("", text, "");
+            ReportSccpError(ctx, text);
+            ctx.Printer().PrintLine("", text, "");
             return true;
         }
         const int start = PointedStart(walk, pointer);
         SetOptional(walk, pointer, start);
         OptionalPointerLine(pointer, start);
-        if (pointer > 0 && start > qd.Get_SIFLastOctet()) {
-            ErrorTriple(qd, "ERROR : pointed octet is outside message data.");
+        if (pointer > 0 && start > ctx.Message().Get_SIFLastOctet()) {
+            ErrorTriple(ctx, "ERROR : pointed octet is outside message data.");
             ReportSccpError(
-                qd, "ERROR : pointed octet is outside message data for optional parameter.");
+                ctx, "ERROR : pointed octet is outside message data for optional parameter.");
             DropOptional(walk);
         }
         walk.position += PointerSize();
@@ -270,64 +275,64 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             optionalPrintSwitch = -1;
             Optional(walk, walk.optionalRow);
         }
-        qd.PrintLine(" ", Upper(para->name) + " :", "", 0);
-        UnderlineLine(qd, st, para->name);
+        ctx.Printer().PrintLine(" ", Upper(para->name) + " :", "", 0);
+        UnderlineLine(ctx, st, para->name);
         const int start = walk.Target(i);
         if (start <= 0) return;  // no valid pointer led here
-        if (!SccpOctetsInMessage(qd, start, start, "Length of parameter '" + para->longName + "'"))
+        if (!SccpOctetsInMessage(ctx, start, start, "Length of parameter '" + para->longName + "'"))
             return;
         int length = 0;
         int lengthSize = 1;
         std::string lengthText;
         if (LongMessage(number) && para->decodeNumber == 2019) {
             lengthSize = 2;
-            if (!SccpOctetsInMessage(qd, start, start + 1,
+            if (!SccpOctetsInMessage(ctx, start, start + 1,
                                      "Length of parameter '" + para->longName + "'"))
                 return;
-            length = Octet(qd, start) + 256 * Octet(qd, start, 1);
+            length = Octet(ctx, start) + 256 * Octet(ctx, start, 1);
             if (length > 4095) {
                 const std::string text =
                     "Error : LUDT/LUDTS variable length parameter > 4095, Length = " +
                     std::to_string(length);
-                Box(qd, text);
-                qd.PrintLine("", text, "");
+                Box(ctx, text);
+                ctx.Printer().PrintLine("", text, "");
                 return;
             }
-            qd.Binary_Bitmap(length, 0, 15, 16);
-            lengthText = qd.GetBitFieldMap() + ", " + std::to_string(length);
+            ctx.Buffer().Binary_Bitmap(length, 0, 15, 16);
+            lengthText = ctx.Buffer().GetBitFieldMap() + ", " + std::to_string(length);
         } else {
-            length = Octet(qd, start);
-            qd.Binary_Bitmap(length, 0, 7, 8);
-            lengthText = qd.GetBitFieldMap() + ", " + std::to_string(length);
+            length = Octet(ctx, start);
+            ctx.Buffer().Binary_Bitmap(length, 0, 7, 8);
+            lengthText = ctx.Buffer().GetBitFieldMap() + ", " + std::to_string(length);
         }
         info.lengthIndicatorSize = static_cast<int16_t>(lengthSize);
-        qd.PrintLine(" ", " Length", lengthText);
+        ctx.Printer().PrintLine(" ", " Length", lengthText);
         if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
             info.dataLengthIndex = static_cast<int16_t>(start);
             info.dataLength = static_cast<int16_t>(length);
             info.totalDataOctets = static_cast<int16_t>(length);
         }
         const int first = start + lengthSize;
-        if (length > 0 && !SccpOctetsInMessage(qd, first, first + length - 1,
+        if (length > 0 && !SccpOctetsInMessage(ctx, first, first + length - 1,
                                                "Parameter '" + para->longName + "'"))
             return;
-        DecodeValue(qd, *para, first, length, info, number);
+        DecodeValue(ctx, *para, first, length, info, number);
         if (number == 1001 && para->decodeNumber == 2003) {
-            SccpConnectionHook(qd, number, 2003, info);
+            SccpConnectionHook(ctx, number, 2003, info);
         }
-        if (first <= qd.Get_SIFLastOctet()) qd.Set_arrayOctetAccounting(first);
+        if (first <= ctx.Message().Get_SIFLastOctet()) ctx.Buffer().Set_arrayOctetAccounting(first);
     }
 
     void Optional(MessageWalk& walk, int firstRow) override {
-        qd.Set_DoNotPrint(optionalPrintSwitch);
-        qd.PrintLine("", "OPTIONAL PARAMATERS(s)", "", 0);
+        ctx.Printer().Set_DoNotPrint(optionalPrintSwitch);
+        ctx.Printer().PrintLine("", "OPTIONAL PARAMATERS(s)", "", 0);
         int current = walk.optionalStart;
         while (true) {
-            if (current > qd.Get_SIFLastOctet()) {
-                ErrorTriple(qd, "ERROR : some octet(s) outside message data.");
+            if (current > ctx.Message().Get_SIFLastOctet()) {
+                ErrorTriple(ctx, "ERROR : some octet(s) outside message data.");
                 break;
             }
-            const int code = PeekOctet(qd, current);
+            const int code = PeekOctet(ctx, current);
             bool found = false;
             bool nonOptional = false;
             for (int i = firstRow; i < walk.RowCount(); ++i) {
@@ -341,35 +346,35 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 }
             }
             if (nonOptional && !found) {
-                Box(qd, "Error : Non optional parameter in SCCP Setup");
+                Box(ctx, "Error : Non optional parameter in SCCP Setup");
                 break;
             }
             if (!found) {
                 const std::string text = "Error : Optional parameter '" + std::to_string(code) +
                                          "' in data stream not part of current SCCP message.";
-                ReportSccpError(qd, text);
-                qd.PrintLine("", "", "");
-                qd.PrintLine("", text, "", 0);
-                qd.PrintLine("", "", "");
+                ReportSccpError(ctx, text);
+                ctx.Printer().PrintLine("", "", "");
+                ctx.Printer().PrintLine("", text, "", 0);
+                ctx.Printer().PrintLine("", "", "");
                 break;
             }
             const SccpParameterRow* para = st.tables.FindParameterByCode(code, 1);
             if (para == nullptr) {
-                Box(qd, "Error : Mapped parameter not found");
+                Box(ctx, "Error : Mapped parameter not found");
                 break;
             }
-            PrintField(qd, MessageView(qd, current), " ", {0, 0, 7, Upper(para->name)},
+            PrintField(ctx.Printer(), MessageView(ctx, current), " ", {0, 0, 7, Upper(para->name)},
                        kHexValueOnly);
-            UnderlineLine(qd, st, para->name);
+            UnderlineLine(ctx, st, para->name);
             if (para->decodeNumber == 2000) break;
             const int lengthSize = para->decodeNumber == 2019 ? 2 : 1;
-            if (!SccpOctetsInMessage(qd, current + 1, current + lengthSize,
+            if (!SccpOctetsInMessage(ctx, current + 1, current + lengthSize,
                                      "Length of parameter '" + para->longName + "'"))
                 break;
-            int length = Octet(qd, current, 1);
+            int length = Octet(ctx, current, 1);
             int lengthIndex = current + 1;
             if (lengthSize == 2) {
-                length += 256 * Octet(qd, current, 2);
+                length += 256 * Octet(ctx, current, 2);
                 lengthIndex = current + 2;
             }
             if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
@@ -379,30 +384,31 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 info.totalDataOctets = static_cast<int16_t>(length);
                 info.lengthIndicatorSize = 1;
             }
-            qd.PrintLine(" ", " Length", std::to_string(length));
-            if (lengthIndex + length > qd.Get_SIFLastOctet()) {
-                ErrorTriple(qd, "ERROR : some octet(s) outside message data.");
-                qd.Ui().ShowMessage(platform::MessageBox{
+            ctx.Printer().PrintLine(" ", " Length", std::to_string(length));
+            if (lengthIndex + length > ctx.Message().Get_SIFLastOctet()) {
+                ErrorTriple(ctx, "ERROR : some octet(s) outside message data.");
+                ctx.Ui().ShowMessage(platform::MessageBox{
                     "ERROR : some octet(s) outside message data for parameter ' " + para->longName +
-                        "'.\r\n\r\nInput line number : " + std::to_string(qd.GetInputLineNumber()),
+                        "'.\r\n\r\nInput line number : " +
+                        std::to_string(ctx.Session().GetInputLineNumber()),
                     "", platform::BoxButtons::Ok, platform::BoxIcon::Error,
                     platform::BoxAnswer::Ok});
                 break;
             }
-            DecodeValue(qd, *para, lengthIndex + 1, length, info, 0);
+            DecodeValue(ctx, *para, lengthIndex + 1, length, info, 0);
             current = lengthIndex + 1 + length;
         }
-        qd.Set_DoNotPrint(0);
+        ctx.Printer().Set_DoNotPrint(0);
         optionalPrintSwitch = 0;
     }
 };
 
 }  // namespace
 
-void DecodeSccpMessage(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& info,
+void DecodeSccpMessage(DecodeContext& ctx, int16_t index, SccpMessageInfo& info,
                        int16_t directionFlag) {
-    auto& st = GetSccpState(qd);
-    qd.SetProtocolName("SCCP");
+    auto& st = GetSccpState(ctx);
+    ctx.Printer().SetProtocolName("SCCP");
     info.messageType = 0;
     info.protocolClass = 2;
     info.directionFlag = directionFlag;
@@ -417,28 +423,29 @@ void DecodeSccpMessage(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& info,
     st.segmentationPresent = 0;
 
     const int position = index + 1;
-    const int standard = qd.GetMtp3Standard();
-    const bool known = LoadSccpTablesForStandard(qd);
-    qd.PrintLine("", kHeadings[known ? standard : 0], "", 0);
-    if (!SccpOctetsInMessage(qd, position, position, "SCCP message type")) {
-        qd.SetProtocolName("");
+    const int standard = ctx.Message().GetMtp3Standard();
+    const bool known = LoadSccpTablesForStandard(ctx);
+    ctx.Printer().PrintLine("", kHeadings[known ? standard : 0], "", 0);
+    if (!SccpOctetsInMessage(ctx, position, position, "SCCP message type")) {
+        ctx.Printer().SetProtocolName("");
         return;
     }
-    info.messageType = static_cast<int16_t>(Octet(qd, position));
+    info.messageType = static_cast<int16_t>(Octet(ctx, position));
 
     const SccpMessageRow* msg = st.tables.FindMessageByCode(info.messageType);
     if (msg == nullptr) {
-        qd.PrintLine("", "", "");
-        qd.PrintLine("", "Error : Unknown Sccp message type", std::to_string(info.messageType));
-        qd.PrintLine("", "", "");
-        qd.SetProtocolName("");
+        ctx.Printer().PrintLine("", "", "");
+        ctx.Printer().PrintLine("", "Error : Unknown Sccp message type",
+                                std::to_string(info.messageType));
+        ctx.Printer().PrintLine("", "", "");
+        ctx.Printer().SetProtocolName("");
         return;
     }
     MessageWalk walk(st.tables.WalkRows(*msg), position);
-    SccpWalkDecoder decoder(qd, st, info, *msg);
+    SccpWalkDecoder decoder(ctx, st, info, *msg);
     WalkMessage(walk, decoder);
-    qd.Set_DoNotPrint(0);
-    qd.SetProtocolName("");
+    ctx.Printer().Set_DoNotPrint(0);
+    ctx.Printer().SetProtocolName("");
 }
 
 }  // namespace quorvan

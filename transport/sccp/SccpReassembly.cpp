@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/NestedBufferScope.h"
 #include "framework/OctetView.h"
@@ -23,9 +24,9 @@ bool Connectionless(int messageDecodeNumber) {
            (messageDecodeNumber >= 1017 && messageDecodeNumber <= 1020);
 }
 
-void Box(QuorvanDecoder& qd, const std::string& text) {
-    qd.Ui().ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
-                                             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+void Box(DecodeContext& ctx, const std::string& text) {
+    ctx.Ui().ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
+                                              platform::BoxIcon::Error, platform::BoxAnswer::Ok});
 }
 
 int32_t ReferenceValue(const std::string& hex) {
@@ -44,76 +45,78 @@ int32_t ReferenceValue(const std::string& hex) {
 
 // Appends octets p..p+length-1 of the message to a slot; never past the slot.
 template <class Slot>
-void Append(QuorvanDecoder& qd, Slot& slot, int p, int length) {
+void Append(DecodeContext& ctx, Slot& slot, int p, int length) {
     const int room = kSccpSegmentCells - slot.count;
     const int n = std::clamp(length, 0, std::max(room, 0));
-    const OctetView data = CellView(qd, p);
+    const OctetView data = CellView(ctx.Buffer(), p);
     for (int i = 0; i < n; ++i) {
         slot.octets[static_cast<size_t>(slot.count + i)] = data.Peek(i).value_or(0);
     }
     slot.count = static_cast<int16_t>(slot.count + n);
     if (n < length) {
-        qd.PrintLine("", "",
-                     "Error : SCCP : Segmented message longer than " +
-                         std::to_string(kSccpSegmentCells) +
-                         " octets. The octets beyond are not stored.");
+        ctx.Printer().PrintLine("", "",
+                                "Error : SCCP : Segmented message longer than " +
+                                    std::to_string(kSccpSegmentCells) +
+                                    " octets. The octets beyond are not stored.");
     }
 }
 
 // The message buffer while reassembled data stands in it.
 class SwappedBuffer {
   public:
-    SwappedBuffer(QuorvanDecoder& qd, const std::uint8_t* octets, int count) : scope_(qd) {
-        qd.ClearMessageBuffer();
-        qd.SaveArrayByte(std::span(octets, static_cast<std::size_t>(std::max(count, 0))), count);
+    SwappedBuffer(DecodeContext& ctx, const std::uint8_t* octets, int count) : scope_(ctx) {
+        ctx.Buffer().ClearMessageBuffer();
+        ctx.Buffer().SaveArrayByte(std::span(octets, static_cast<std::size_t>(std::max(count, 0))),
+                                   count);
         // The reassembled message is cells 0..count-1.
-        qd.Set_MTPData_SIFLastOctet(count - 1);
-        qd.Set_MTPData_TotalSIFOctets(count);
-        qd.Set_TotalSIFOctets(count);
-        qd.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
+        ctx.Message().Set_MTPData_SIFLastOctet(count - 1);
+        ctx.Message().Set_MTPData_TotalSIFOctets(count);
+        ctx.Message().Set_TotalSIFOctets(count);
+        ctx.Buffer().Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
     }
 
   private:
     NestedBufferScope scope_;
 };
 
-void PrintData(QuorvanDecoder& qd, int p, int length, const std::string& indent) {
-    qd.PrintLine(indent, " Data Octets", "", 0);
-    qd.HexDump(p, length - 1, "", 0, "   ", -1);
+void PrintData(DecodeContext& ctx, int p, int length, const std::string& indent) {
+    ctx.Printer().PrintLine(indent, " Data Octets", "", 0);
+    ctx.Printer().HexDump(p, length - 1, "", 0, "   ", -1);
 }
 
-void HandOn(QuorvanDecoder& qd, int p, SccpMessageInfo& info, int messageDecodeNumber) {
+void HandOn(DecodeContext& ctx, int p, SccpMessageInfo& info, int messageDecodeNumber) {
     if (Connectionless(messageDecodeNumber)) {
-        const int16_t user = ChooseSccpUser(qd, info);
-        if (user != 0) DecodeSccpUserData(qd, info, user);
+        const int16_t user = ChooseSccpUser(ctx, info);
+        if (user != 0) DecodeSccpUserData(ctx, info, user);
     } else {
-        DecodeSccpCoUserData(qd, static_cast<int16_t>(p - 1), info);
+        DecodeSccpCoUserData(ctx, static_cast<int16_t>(p - 1), info);
     }
-    qd.SetProtocolName("SCCP");
+    ctx.Printer().SetProtocolName("SCCP");
 }
 
 // Hands the reassembled octets of a slot to the user, then puts the message
 // back.
 template <class Slot>
-void HandOnReassembled(QuorvanDecoder& qd, Slot& slot, SccpMessageInfo& info,
+void HandOnReassembled(DecodeContext& ctx, Slot& slot, SccpMessageInfo& info,
                        int messageDecodeNumber, bool connectionless) {
     const int count = slot.count;
     const std::vector<std::uint8_t> octets(slot.octets.begin(), slot.octets.begin() + count);
     slot.inUse = 0;
     slot.count = 0;
     if (count == 0) return;  // nothing was collected: nothing to hand on
-    SwappedBuffer swap(qd, octets.data(), count);
+    SwappedBuffer swap(ctx, octets.data(), count);
     info.dataLengthIndex = 0;
     info.totalDataOctets = static_cast<int16_t>(count);
     info.dataLength = static_cast<int16_t>(count);
     info.lengthIndicatorSize = 0;
     if (!connectionless) {
-        qd.PrintLine("", "", "");
-        qd.PrintLine("", " Total number of octets in complete message", std::to_string(count));
-        qd.PrintLine("", "", "");
+        ctx.Printer().PrintLine("", "", "");
+        ctx.Printer().PrintLine("", " Total number of octets in complete message",
+                                std::to_string(count));
+        ctx.Printer().PrintLine("", "", "");
     }
-    qd.HexDump(0, count - 1, "DATA (in complete message)", 0, "", 0);
-    HandOn(qd, 0, info, messageDecodeNumber);
+    ctx.Printer().HexDump(0, count - 1, "DATA (in complete message)", 0, "", 0);
+    HandOn(ctx, 0, info, messageDecodeNumber);
 }
 
 SccpClSegmentSlot* FindClSlot(SccpState& st, const SccpMessageInfo& info) {
@@ -126,15 +129,16 @@ SccpClSegmentSlot* FindClSlot(SccpState& st, const SccpMessageInfo& info) {
     return nullptr;
 }
 
-void ConnectionlessSegment(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& info,
+void ConnectionlessSegment(DecodeContext& ctx, int p, int length, SccpMessageInfo& info,
                            int messageDecodeNumber) {
-    auto& st = GetSccpState(qd);
+    auto& st = GetSccpState(ctx);
     const int lengthSize = std::max<int>(info.lengthIndicatorSize, 1);
     const auto dumpSegment = [&] {
-        qd.HexDump(p - lengthSize, length + lengthSize - 1, "DATA (in this segment)", 0, "", 0);
+        ctx.Printer().HexDump(p - lengthSize, length + lengthSize - 1, "DATA (in this segment)", 0,
+                              "", 0);
     };
     const auto notFound = [&] {
-        Box(qd,
+        Box(ctx,
             "Error : SCCP : Can not find stored segments connected to the current segment, "
             "SegLocRef = " +
                 info.segmentationLocalReference);
@@ -145,16 +149,16 @@ void ConnectionlessSegment(QuorvanDecoder& qd, int p, int length, SccpMessageInf
             auto free = std::find_if(st.clSlots.begin(), st.clSlots.end(),
                                      [](const SccpClSegmentSlot& s) { return s.inUse == 0; });
             if (free == st.clSlots.end()) {
-                Box(qd, "Error : SCCP : Can not save new segmented message. All records in use.");
+                Box(ctx, "Error : SCCP : Can not save new segmented message. All records in use.");
                 return;
             }
             free->inUse = -1;
             free->localReference = info.segmentationLocalReference;
             free->signalBlockName = info.signalBlockName;
             free->count = 0;
-            Append(qd, *free, p, length);
+            Append(ctx, *free, p, length);
         } else if (auto* slot = FindClSlot(st, info)) {
-            Append(qd, *slot, p, length);
+            Append(ctx, *slot, p, length);
         } else {
             notFound();
         }
@@ -167,24 +171,24 @@ void ConnectionlessSegment(QuorvanDecoder& qd, int p, int length, SccpMessageInf
         dumpSegment();
         return;
     }
-    Append(qd, *slot, p, length);
+    Append(ctx, *slot, p, length);
     dumpSegment();
     slot->localReference.clear();
     slot->signalBlockName.clear();
-    HandOnReassembled(qd, *slot, info, messageDecodeNumber, true);
+    HandOnReassembled(ctx, *slot, info, messageDecodeNumber, true);
 }
 
-void ConnectionOrientedSegment(QuorvanDecoder& qd, int p, int length, const std::string& indent,
+void ConnectionOrientedSegment(DecodeContext& ctx, int p, int length, const std::string& indent,
                                SccpMessageInfo& info, int messageDecodeNumber) {
-    auto& st = GetSccpState(qd);
+    auto& st = GetSccpState(ctx);
     const auto matches = [&info](const SccpCoSegmentSlot& s) {
         return s.inUse != 0 && s.dlr == info.dlrHex && s.traceType == info.traceType;
     };
     if (st.coMoreData != 0) {
-        qd.PrintLine("", "", "");
-        qd.PrintLine("", "Decoding of message data pending.", "Message is segmented.");
-        qd.HexDump(p, length - 1, "DATA (in this segment)", 0, "", 0);
-        qd.PrintLine("", "", "");
+        ctx.Printer().PrintLine("", "", "");
+        ctx.Printer().PrintLine("", "Decoding of message data pending.", "Message is segmented.");
+        ctx.Printer().HexDump(p, length - 1, "DATA (in this segment)", 0, "", 0);
+        ctx.Printer().PrintLine("", "", "");
         SccpCoSegmentSlot* slot = nullptr;
         for (auto& s : st.coSlots) {
             if (s.inUse == 0) {
@@ -199,51 +203,51 @@ void ConnectionOrientedSegment(QuorvanDecoder& qd, int p, int length, const std:
             }
         }
         if (slot == nullptr) {
-            Box(qd, "Error : No more storage for saving CO SCCP Segmented message data.");
+            Box(ctx, "Error : No more storage for saving CO SCCP Segmented message data.");
             return;
         }
         if (slot->inUse == 0) slot->count = 0;
         slot->dlr = info.dlrHex;
         slot->traceType = info.traceType;
-        Append(qd, *slot, p, length);
+        Append(ctx, *slot, p, length);
         slot->inUse = -1;
         return;
     }
     for (int i = kSccpSegmentSlots - 1; i >= 0; --i) {
         auto& slot = st.coSlots[static_cast<size_t>(i)];
         if (!matches(slot)) continue;
-        Append(qd, slot, p, length);
-        qd.PrintLine("", "", "");
-        qd.HexDump(p, length - 1, "DATA (in this segment)", 0, "", 0);
-        qd.PrintLine("", "", "");
+        Append(ctx, slot, p, length);
+        ctx.Printer().PrintLine("", "", "");
+        ctx.Printer().HexDump(p, length - 1, "DATA (in this segment)", 0, "", 0);
+        ctx.Printer().PrintLine("", "", "");
         slot.dlr.clear();
         slot.traceType = 0;
         st.coMoreData = 0;
-        HandOnReassembled(qd, slot, info, messageDecodeNumber, false);
+        HandOnReassembled(ctx, slot, info, messageDecodeNumber, false);
         return;
     }
-    PrintData(qd, p, length, indent);
-    HandOn(qd, p, info, messageDecodeNumber);
+    PrintData(ctx, p, length, indent);
+    HandOn(ctx, p, info, messageDecodeNumber);
 }
 
 }  // namespace
 
-void HandleSccpData(QuorvanDecoder& qd, int position, int length, const std::string& indent,
+void HandleSccpData(DecodeContext& ctx, int position, int length, const std::string& indent,
                     SccpMessageInfo& info, int messageDecodeNumber) {
-    auto& st = GetSccpState(qd);
+    auto& st = GetSccpState(ctx);
     if (messageDecodeNumber >= 1017 && messageDecodeNumber <= 1020 && st.segmentationPresent != 0) {
-        ConnectionlessSegment(qd, position, length, info, messageDecodeNumber);
+        ConnectionlessSegment(ctx, position, length, info, messageDecodeNumber);
     } else if (Connectionless(messageDecodeNumber)) {
-        PrintData(qd, position, length, indent);
-        HandOn(qd, position, info, messageDecodeNumber);
+        PrintData(ctx, position, length, indent);
+        HandOn(ctx, position, info, messageDecodeNumber);
     } else {
-        ConnectionOrientedSegment(qd, position, length, indent, info, messageDecodeNumber);
+        ConnectionOrientedSegment(ctx, position, length, indent, info, messageDecodeNumber);
     }
 }
 
-void SccpConnectionHook(QuorvanDecoder& qd, int messageDecodeNumber, int parameterDecodeNumber,
+void SccpConnectionHook(DecodeContext& ctx, int messageDecodeNumber, int parameterDecodeNumber,
                         SccpMessageInfo& info) {
-    auto& connections = GetSccpState(qd).connections;
+    auto& connections = GetSccpState(ctx).connections;
     const int dir = info.directionFlag;
     const bool tracked = dir == -1 || dir == 0;
     const int own = dir == -1 ? 0 : 1;
@@ -340,23 +344,23 @@ bool ReassemblyClear(const SccpState& st) {
 
 }  // namespace
 
-void ResetSccpReassembly(QuorvanDecoder& qd) {
+void ResetSccpReassembly(DecodeContext& ctx) {
     // Every session start comes here: a state with nothing gathered is only
     // looked at, so that it is not counted as changed.
-    if (ReassemblyClear(qd.PeekModule<SccpState>())) return;
-    auto& st = GetSccpState(qd);
+    if (ReassemblyClear(ctx.PeekModule<SccpState>())) return;
+    auto& st = GetSccpState(ctx);
     st.clSlots = {};
     st.coSlots = {};
     st.connections = {};
     st.coMoreData = 0;
 }
 
-int16_t GetSccpCoMoreData(QuorvanDecoder& qd) {
-    return GetSccpState(qd).coMoreData;
+int16_t GetSccpCoMoreData(DecodeContext& ctx) {
+    return GetSccpState(ctx).coMoreData;
 }
 
-void SetSccpCoMoreData(QuorvanDecoder& qd, int16_t on) {
-    GetSccpState(qd).coMoreData = on;
+void SetSccpCoMoreData(DecodeContext& ctx, int16_t on) {
+    GetSccpState(ctx).coMoreData = on;
 }
 
 }  // namespace quorvan

@@ -1,4 +1,4 @@
-// Module state of the SCCP decoders (one per decoder, through qd.Module).
+// Module state of the SCCP decoders (one per decoder, through ctx.Module).
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 inline constexpr int kSccpSegmentSlots = 5;
@@ -100,23 +101,23 @@ struct SccpState {
     std::int16_t coMoreData = 0;
 };
 
-SccpState& GetSccpState(QuorvanDecoder& qd);
+SccpState& GetSccpState(DecodeContext& ctx);
 
 // Makes sure the table path is set (start-up normally does it).
-void EnsureSccpConfigPath(QuorvanDecoder& qd);
+void EnsureSccpConfigPath(DecodeContext& ctx);
 // Loads the block of the current MTP standard; returns false for a standard
 // outside 1..4.
-bool LoadSccpTablesForStandard(QuorvanDecoder& qd);
+bool LoadSccpTablesForStandard(DecodeContext& ctx);
 
 // Whether octets first..last lie inside the message (last index at most the
 // SIF last octet); otherwise prints "Error : " + what and returns false.
-bool SccpOctetsInMessage(QuorvanDecoder& qd, int first, int last, const std::string& what);
+bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, const std::string& what);
 
 // Connection tracking after a parameter was decoded.
-void SccpConnectionHook(QuorvanDecoder& qd, int messageDecodeNumber, int parameterDecodeNumber,
+void SccpConnectionHook(DecodeContext& ctx, int messageDecodeNumber, int parameterDecodeNumber,
                         SccpMessageInfo& info);
 // The data parameter: print, reassemble and hand it to the user.
-void HandleSccpData(QuorvanDecoder& qd, int position, int length, const std::string& indent,
+void HandleSccpData(DecodeContext& ctx, int position, int length, const std::string& indent,
                     SccpMessageInfo& info, int messageDecodeNumber);
 
 }  // namespace quorvan

@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 
+#include "framework/DecodeContext.h"
 #include "framework/DecodeProgress.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
@@ -90,9 +91,9 @@ void FillDefaults(SccpState& st) {
     set(st.co, {222}, kSccpUserBssap, {kMtpAnsi});
 }
 
-SccpState& Tables(QuorvanDecoder& qd) {
-    InitSccpSsnTables(qd);
-    return GetSccpState(qd);
+SccpState& Tables(DecodeContext& ctx) {
+    InitSccpSsnTables(ctx);
+    return GetSccpState(ctx);
 }
 
 int16_t Lookup(const SccpSsnTable& table, int ssn, int standard) {
@@ -100,58 +101,59 @@ int16_t Lookup(const SccpSsnTable& table, int ssn, int standard) {
     return table[ssn][standard];
 }
 
-void SsnLine(QuorvanDecoder& qd, const std::string& text, int ssn) {
-    qd.PrintLine("", text, "SSN = " + std::to_string(ssn));
+void SsnLine(DecodeContext& ctx, const std::string& text, int ssn) {
+    ctx.Printer().PrintLine("", text, "SSN = " + std::to_string(ssn));
 }
 
-int16_t Ask(QuorvanDecoder& qd, const std::string& text, int ssn) {
-    SsnLine(qd, text, ssn);
-    qd.Set_tmpSccpApp(0);
-    if (!qd.GetRequestUserInput()) {
-        qd.Set_tmpSccpApp(kSccpUserTcap);
-        return qd.Get_tmpSccpApp();
+int16_t Ask(DecodeContext& ctx, const std::string& text, int ssn) {
+    SsnLine(ctx, text, ssn);
+    ctx.Options().Set_tmpSccpApp(0);
+    if (!ctx.Options().GetRequestUserInput()) {
+        ctx.Options().Set_tmpSccpApp(kSccpUserTcap);
+        return ctx.Options().Get_tmpSccpApp();
     }
     // A subsystem that the configuration gives a TCAP user (":TCAP_SSN")
     // carries TCAP: nothing to ask.
     if (ssn >= 0 && ssn <= 255 &&
-        GetSccpState(qd).tcapSubsystems.test(static_cast<std::size_t>(ssn))) {
-        qd.Set_tmpSccpApp(kSccpUserTcap);
-        return qd.Get_tmpSccpApp();
+        GetSccpState(ctx).tcapSubsystems.test(static_cast<std::size_t>(ssn))) {
+        ctx.Options().Set_tmpSccpApp(kSccpUserTcap);
+        return ctx.Options().Get_tmpSccpApp();
     }
     // Asked already in this session (for this subsystem or for all).
-    SessionAnswers& asked = GetSccpState(qd).asked;
-    const std::uint64_t session = ProgressOf(qd).sessionNumber.load();
+    SessionAnswers& asked = GetSccpState(ctx).asked;
+    const std::uint64_t session = ctx.Progress().sessionNumber.load();
     if (const auto answered = asked.Find(session, ssn)) {
-        qd.Set_tmpSccpApp(*answered);
-        return qd.Get_tmpSccpApp();
+        ctx.Options().Set_tmpSccpApp(*answered);
+        return ctx.Options().Get_tmpSccpApp();
     }
     platform::SccpUserRequest request;
     request.ssnLine = "Can not find SCCP-User for SSN = " + std::to_string(ssn);
-    request.mtpLine = "MTP : " + qd.Get_MTPTypeName();
-    if (qd.GetInputLineNumber() > 0) {
-        request.inputLineLine = "Input Line Number : " + std::to_string(qd.GetInputLineNumber());
+    request.mtpLine = "MTP : " + ctx.Options().Get_MTPTypeName();
+    if (ctx.Session().GetInputLineNumber() > 0) {
+        request.inputLineLine =
+            "Input Line Number : " + std::to_string(ctx.Session().GetInputLineNumber());
     }
     request.users = {"SCCP-SCM", "TCAP", "BSSAP", "RANAP", "BSSAPPlus"};
     request.preselected = "TCAP";
-    const auto answer = qd.Ui().AskSccpUser(request);
+    const auto answer = ctx.Ui().AskSccpUser(request);
     if (answer) {
-        if (answer->applyToSession) SaveSccpUserChoice(qd, answer->user, ssn);
+        if (answer->applyToSession) SaveSccpUserChoice(ctx, answer->user, ssn);
         const int16_t code = CodeOf(kDialogUserWords, answer->user);
         // The dialog's own list offers neither RNSAP nor BTAP.
-        qd.Set_tmpSccpApp(code == kSccpUserRnsap || code == kSccpUserBtap ? 0 : code);
+        ctx.Options().Set_tmpSccpApp(code == kSccpUserRnsap || code == kSccpUserBtap ? 0 : code);
     }
-    asked.Remember(session, ssn, qd.Get_tmpSccpApp());
-    return qd.Get_tmpSccpApp();
+    asked.Remember(session, ssn, ctx.Options().Get_tmpSccpApp());
+    return ctx.Options().Get_tmpSccpApp();
 }
 
-int16_t Choose(QuorvanDecoder& qd, const SccpMessageInfo& info, int ssn, bool calling) {
+int16_t Choose(DecodeContext& ctx, const SccpMessageInfo& info, int ssn, bool calling) {
     const int type = info.messageType;
     const bool unitdata = type == 9 || type == 17 || type == 19;
     const bool service = type == 10 || type == 18 || type == 20;
     if (!unitdata && !service) return 0;
     if (ssn < 0 || ssn > 255) {
         if (unitdata) {
-            SsnLine(qd,
+            SsnLine(ctx,
                     calling ? "Can not decode data. CGPA does not have valid SSN"
                             : "Can not decode data. CDPA does not have valid SSN",
                     ssn);
@@ -160,49 +162,50 @@ int16_t Choose(QuorvanDecoder& qd, const SccpMessageInfo& info, int ssn, bool ca
     }
     if (unitdata && info.protocolClass != 0 && info.protocolClass != 1) {
         if (calling) {
-            SsnLine(qd, "Can decode data. Connection oriented protocol in UDT/XUDT", ssn);
+            SsnLine(ctx, "Can decode data. Connection oriented protocol in UDT/XUDT", ssn);
         } else {
-            qd.PrintLine("", "", "", 0);
-            qd.PrintLine("",
-                         "Error: Can not decode data. UDT/XUDT message does not have 'connection "
-                         "less' 'Protocol Class'.",
-                         "", 0);
-            qd.PrintLine("", "", "", 0);
+            ctx.Printer().PrintLine("", "", "", 0);
+            ctx.Printer().PrintLine(
+                "",
+                "Error: Can not decode data. UDT/XUDT message does not have 'connection "
+                "less' 'Protocol Class'.",
+                "", 0);
+            ctx.Printer().PrintLine("", "", "", 0);
         }
         return 0;
     }
-    const int16_t user = Lookup(Tables(qd).cl, ssn, qd.Get_MTPSCCPType());
+    const int16_t user = Lookup(Tables(ctx).cl, ssn, ctx.Message().Get_MTPSCCPType());
     if (user >= 1 && user <= 7) return user;
     if (user == 0) {
-        return Ask(qd,
+        return Ask(ctx,
                    calling ? "No application linked to this CGPA SSN"
                            : "No application linked to this CDPA SSN",
                    ssn);
     }
-    return Ask(qd, "Can decode data. Unknown application", ssn);
+    return Ask(ctx, "Can decode data. Unknown application", ssn);
 }
 
 }  // namespace
 
-void InitSccpSsnTables(QuorvanDecoder& qd) {
+void InitSccpSsnTables(DecodeContext& ctx) {
     // Filled once; looking does not count as a change of the state.
-    if (qd.PeekModule<SccpState>().ssnTablesFilled) return;
-    auto& st = GetSccpState(qd);
+    if (ctx.PeekModule<SccpState>().ssnTablesFilled) return;
+    auto& st = GetSccpState(ctx);
     FillDefaults(st);
     st.ssnTablesFilled = true;
 }
 
-int16_t GetSccpClUser(QuorvanDecoder& qd, int ssn, int standard) {
-    return Lookup(Tables(qd).cl, ssn, standard);
+int16_t GetSccpClUser(DecodeContext& ctx, int ssn, int standard) {
+    return Lookup(Tables(ctx).cl, ssn, standard);
 }
 
-int16_t GetSccpCoUser(QuorvanDecoder& qd, int ssn, int standard) {
-    return Lookup(Tables(qd).co, ssn, standard);
+int16_t GetSccpCoUser(DecodeContext& ctx, int ssn, int standard) {
+    return Lookup(Tables(ctx).co, ssn, standard);
 }
 
-void ApplySccpSsnSetup(QuorvanDecoder& qd, std::string_view keyword, std::string_view variant,
+void ApplySccpSsnSetup(DecodeContext& ctx, std::string_view keyword, std::string_view variant,
                        std::string_view ssnText, std::string_view userWord) {
-    auto& st = Tables(qd);
+    auto& st = Tables(ctx);
     SccpSsnTable* table = keyword == ":SCCP_CO_SSN"   ? &st.co
                           : keyword == ":SCCP_CL_SSN" ? &st.cl
                                                       : nullptr;
@@ -218,15 +221,15 @@ void ApplySccpSsnSetup(QuorvanDecoder& qd, std::string_view keyword, std::string
     (*table)[ssn][standard] = user;
 }
 
-void SetCdmaBssapSsn(QuorvanDecoder& qd, std::string_view text) {
-    auto& st = GetSccpState(qd);
+void SetCdmaBssapSsn(DecodeContext& ctx, std::string_view text) {
+    auto& st = GetSccpState(ctx);
     const int ssn = SsnNumber(text);
     st.cdmaSsnValid = ssn >= 0;
     st.cdmaSsn = static_cast<int16_t>(ssn >= 0 ? ssn : 0);
 }
 
-void ApplyCdmaBssapSsn(QuorvanDecoder& qd, int16_t enabled) {
-    auto& st = Tables(qd);
+void ApplyCdmaBssapSsn(DecodeContext& ctx, int16_t enabled) {
+    auto& st = Tables(ctx);
     if (!st.cdmaSsnValid) return;
     const int ssn = st.cdmaSsn;
     if (enabled == -1) {
@@ -244,57 +247,56 @@ void ApplyCdmaBssapSsn(QuorvanDecoder& qd, int16_t enabled) {
     }
 }
 
-void SaveSccpUserChoice(QuorvanDecoder& qd, std::string_view text, int ssn) {
-    if (!qd.MTP_Valid() || ssn < 0 || ssn > 255) return;
+void SaveSccpUserChoice(DecodeContext& ctx, std::string_view text, int ssn) {
+    if (!ctx.Message().MTP_Valid() || ssn < 0 || ssn > 255) return;
     const int16_t code = CodeOf(kDialogUserWords, Trim(text));
     if (code == kSccpUserNone) return;
-    Tables(qd).cl[ssn][qd.GetMtp3Standard()] = code;
+    Tables(ctx).cl[ssn][ctx.Message().GetMtp3Standard()] = code;
 }
 
-int16_t ChooseSccpUser(QuorvanDecoder& qd, SccpMessageInfo& info) {
+int16_t ChooseSccpUser(DecodeContext& ctx, SccpMessageInfo& info) {
     if (info.dataPointer <= 0) return 0;
-    if (info.called.ssnPresent != 0) return Choose(qd, info, info.called.ssn, false);
-    qd.PrintLine("", "CDPA does not contain SSN. Can not find application", "");
-    if (!qd.GetUseSccpCgpaSsn()) return 0;
-    if (info.calling.ssnPresent != 0) return Choose(qd, info, info.calling.ssn, true);
-    qd.PrintLine("", "CDPA and CGPA do not contain SSN. Can not find application", "");
+    if (info.called.ssnPresent != 0) return Choose(ctx, info, info.called.ssn, false);
+    ctx.Printer().PrintLine("", "CDPA does not contain SSN. Can not find application", "");
+    if (!ctx.Options().GetUseSccpCgpaSsn()) return 0;
+    if (info.calling.ssnPresent != 0) return Choose(ctx, info, info.calling.ssn, true);
+    ctx.Printer().PrintLine("", "CDPA and CGPA do not contain SSN. Can not find application", "");
     return 0;
 }
 
-void DecodeSccpUserData(QuorvanDecoder& qd, SccpMessageInfo& info, int16_t userCode) {
+void DecodeSccpUserData(DecodeContext& ctx, SccpMessageInfo& info, int16_t userCode) {
     // The registered user of the code's configuration word.
     if (const SccpUserDecoder user = FindSccpUser(LookupText(kConfigUserWords, userCode, ""))) {
-        DecodeContext ctx(qd);
         user(ctx, info);
     }
 }
 
-void DecodeSccpCoUserData(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& info) {
+void DecodeSccpCoUserData(DecodeContext& ctx, int16_t index, SccpMessageInfo& info) {
     (void)index;
-    qd.SetProtocolName("");
+    ctx.Printer().SetProtocolName("");
     if (info.called.ssnPresent != 0) {
         const int ssn = info.called.ssn;
         if (ssn >= 0 && ssn <= 255 && info.protocolClass == 2) {
             // Connection-oriented data goes to BSSAP, RANAP or BTAP only.
-            const int16_t user = Lookup(Tables(qd).co, ssn, qd.Get_MTPSCCPType());
+            const int16_t user = Lookup(Tables(ctx).co, ssn, ctx.Message().Get_MTPSCCPType());
             if (user == kSccpUserBssap || user == kSccpUserRanap || user == kSccpUserBtap) {
-                DecodeSccpUserData(qd, info, user);
+                DecodeSccpUserData(ctx, info, user);
             }
         }
     } else {
-        const auto label = [&qd](const char* text) { qd.PrintLine("", text, "", 0); };
-        switch (qd.Get_SccpCoDefaultProtocol()) {
+        const auto label = [&ctx](const char* text) { ctx.Printer().PrintLine("", text, "", 0); };
+        switch (ctx.Options().Get_SccpCoDefaultProtocol()) {
             case 1:
                 label("");
                 label("WARNING : Can not find application, assuming BSSAP.");
                 label("");
-                DecodeSccpUserData(qd, info, kSccpUserBssap);
+                DecodeSccpUserData(ctx, info, kSccpUserBssap);
                 break;
             case 2:
                 label("");
                 label("WARNING : Can not find application, assuming RANAP.");
                 label("");
-                DecodeSccpUserData(qd, info, kSccpUserRanap);
+                DecodeSccpUserData(ctx, info, kSccpUserRanap);
                 break;
             default:
                 label("");
@@ -309,33 +311,33 @@ void DecodeSccpCoUserData(QuorvanDecoder& qd, int16_t index, SccpMessageInfo& in
                 break;
         }
     }
-    qd.SetProtocolName("SCCP");
+    ctx.Printer().SetProtocolName("SCCP");
 }
 
-void DecodeSccpParameterById(QuorvanDecoder& qd, int16_t code, int16_t index, int16_t length,
+void DecodeSccpParameterById(DecodeContext& ctx, int16_t code, int16_t index, int16_t length,
                              const std::string& indent) {
-    LoadSccpTablesForStandard(qd);
+    LoadSccpTablesForStandard(ctx);
     SccpMessageInfo fresh;
     if (code == 3) fresh.called.length = length;
     if (code == 4) fresh.calling.length = length;
-    const SccpParameterRow* para = GetSccpState(qd).tables.FindParameterByCode(code, 0);
+    const SccpParameterRow* para = GetSccpState(ctx).tables.FindParameterByCode(code, 0);
     if (para == nullptr) {
-        qd.Ui().ShowMessage(platform::MessageBox{
+        ctx.Ui().ShowMessage(platform::MessageBox{
             "Error : Unknown SCCP parameter, parameter Id = " + std::to_string(code), "",
             platform::BoxButtons::Ok, platform::BoxIcon::Error, platform::BoxAnswer::Ok});
         return;
     }
     if (!para->script.empty()) {
-        RunSccpParameterScript(qd, index, length, indent, para->script);
+        RunSccpParameterScript(ctx, index, length, indent, para->script);
         return;
     }
     // Nothing done here (reassembly included) changes the buffer, the read
     // marks or the lengths of the message being decoded.
-    const NestedBufferScope scope(qd);
-    DecodeSccpParameter(qd, para->decodeNumber, index, length, indent, fresh, 0);
+    const NestedBufferScope scope(ctx);
+    DecodeSccpParameter(ctx, para->decodeNumber, index, length, indent, fresh, 0);
 }
 
-std::string ResolveSccpScriptPath(QuorvanDecoder& qd, const std::string& name) {
+std::string ResolveSccpScriptPath(DecodeContext& ctx, const std::string& name) {
     const std::string trimmed(Trim(name));
     std::string upper = trimmed;
     std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -346,22 +348,22 @@ std::string ResolveSccpScriptPath(QuorvanDecoder& qd, const std::string& name) {
     }
     // Beside the table file, found in any letter case.
     if (trimmed.find_first_of("\\/:") == std::string::npos) {
-        EnsureSccpConfigPath(qd);
-        return ResolvePath(GetSccpState(qd).tableFolder + "/" + trimmed).generic_string();
+        EnsureSccpConfigPath(ctx);
+        return ResolvePath(GetSccpState(ctx).tableFolder + "/" + trimmed).generic_string();
     }
     return trimmed;
 }
 
-void RunSccpParameterScript(QuorvanDecoder& qd, int16_t index, int16_t length,
+void RunSccpParameterScript(DecodeContext& ctx, int16_t index, int16_t length,
                             const std::string& indent, const std::string& name) {
-    const std::string path = ResolveSccpScriptPath(qd, name);
+    const std::string path = ResolveSccpScriptPath(ctx, name);
     if (!FileExists(path)) return;
     const std::array<ScriptParameter, 3> parameters = {{
         {"intIndex", std::to_string(index), "NUMBER"},
         {"intLenInd", std::to_string(length), "NUMBER"},
         {"strTab", indent, "STRING"},
     }};
-    Seams().script->RunDecodeScript(qd, path, parameters);
+    Seams().script->RunDecodeScript(ctx, path, parameters);
 }
 
 }  // namespace quorvan

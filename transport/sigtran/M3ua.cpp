@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/OctetView.h"
@@ -50,49 +51,50 @@ std::string Hex(const OctetView& view, int offset) {
 
 // The exchange-signal header of test-system SIGTRAN traces. Returns the
 // first octet of the M3UA message, or -1 when the data ends too early.
-int DecodeExchangeHeader(QuorvanDecoder& qd, int first, int end) {
+int DecodeExchangeHeader(DecodeContext& ctx, int first, int end) {
     const int m = first + kExchangeHeaderOctets;
     if (m + kCommonHeaderOctets > end) {
-        PrintMessageEndError(qd, "", "Exchange signal header and M3UA header exceed the data");
+        PrintMessageEndError(ctx, "", "Exchange signal header and M3UA header exceed the data");
         return -1;
     }
-    const long long n = OctetView(qd, m, end).PeekNumber(4, 4).value_or(0);
+    const long long n = OctetView(ctx.Buffer(), m, end).PeekNumber(4, 4).value_or(0);
     // The header and the message, as far as the data goes.
     const long long dumped = std::min<long long>(kExchangeHeaderOctets + n, end - first);
-    qd.HexDump(first, static_cast<int>(dumped) - 1, "DATA", 0, "", -1);
+    ctx.Printer().HexDump(first, static_cast<int>(dumped) - 1, "DATA", 0, "", -1);
 
-    const OctetView exchange(qd, first, end);
+    const OctetView exchange(ctx.Buffer(), first, end);
     auto pair = [&](int at) { return Hex(exchange, at) + " " + Hex(exchange, at + 1); };
-    qd.PrintLine("", "Last Received Sequence number", Dec(exchange.ReadAt(0).value_or(0)));
-    qd.PrintLine("", "Association individual", pair(1));
-    qd.PrintLine("", "Protocol Payload ID 1", pair(3));
-    qd.PrintLine("", "Protocol Payload ID 2", pair(5));
-    qd.PrintLine("", "Stream ID", pair(7));
-    qd.PrintLine("", "Stream Sequence Number", pair(9));
-    qd.PrintLine("", "Unordered Flag", Dec(exchange.ReadAt(11).value_or(0)));
-    qd.PrintLine("", "Number of Message Octets", pair(12));
+    ctx.Printer().PrintLine("", "Last Received Sequence number",
+                            Dec(exchange.ReadAt(0).value_or(0)));
+    ctx.Printer().PrintLine("", "Association individual", pair(1));
+    ctx.Printer().PrintLine("", "Protocol Payload ID 1", pair(3));
+    ctx.Printer().PrintLine("", "Protocol Payload ID 2", pair(5));
+    ctx.Printer().PrintLine("", "Stream ID", pair(7));
+    ctx.Printer().PrintLine("", "Stream Sequence Number", pair(9));
+    ctx.Printer().PrintLine("", "Unordered Flag", Dec(exchange.ReadAt(11).value_or(0)));
+    ctx.Printer().PrintLine("", "Number of Message Octets", pair(12));
 
     const long long last = std::min<long long>(m + n, end) - 1;
-    qd.Set_MTPData_TotalSIFOctets(static_cast<int>(n));
-    qd.Set_MTPData_SIFLastOctet(static_cast<int>(last));
-    qd.SetOctetAuditRange(m + 2, static_cast<int>(last));
+    ctx.Message().Set_MTPData_TotalSIFOctets(static_cast<int>(n));
+    ctx.Message().Set_MTPData_SIFLastOctet(static_cast<int>(last));
+    ctx.Buffer().SetOctetAuditRange(m + 2, static_cast<int>(last));
     return m;
 }
 
 // Octets from..to (both included) listed from the last backwards.
-void PrintPadding(QuorvanDecoder& qd, int from, int to) {
+void PrintPadding(DecodeContext& ctx, int from, int to) {
     std::string text;
-    const OctetView padding(qd, from, to + 1);
+    const OctetView padding(ctx.Buffer(), from, to + 1);
     for (int k = padding.Remaining() - 1; k >= 0; --k) text += Hex(padding, k) + " ";
-    qd.PrintLine(kIndent1, " Padding", text);
+    ctx.Printer().PrintLine(kIndent1, " Padding", text);
 }
 
 // A four-octet point code from the cursor: the number, and for ANSI its
 // three low octets as network-cluster-member.
-std::string PointCodeText(QuorvanDecoder& qd, OctetView& view, std::uint32_t& pointCode) {
+std::string PointCodeText(DecodeContext& ctx, OctetView& view, std::uint32_t& pointCode) {
     pointCode = view.U32();
     std::string text = Dec(pointCode);
-    if (qd.GetMtp3Standard() == kMtpAnsi) {
+    if (ctx.Message().GetMtp3Standard() == kMtpAnsi) {
         text += " (" + Dec(pointCode >> 16 & 0xFF) + "-" + Dec(pointCode >> 8 & 0xFF) + "-" +
                 Dec(pointCode & 0xFF) + ")";
     }
@@ -101,28 +103,30 @@ std::string PointCodeText(QuorvanDecoder& qd, OctetView& view, std::uint32_t& po
 
 // The Protocol Data parameter at p of length octets (at least its fixed
 // fields, all inside the message).
-void DecodeProtocolData(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& sccp,
+void DecodeProtocolData(DecodeContext& ctx, int p, int length, SccpMessageInfo& sccp,
                         std::string& userProtocolName) {
-    M3uaState& state = qd.Module<M3uaState>();
-    OctetView fields(qd, p + 4, p + kProtocolDataFixedOctets);
+    M3uaState& state = ctx.Module<M3uaState>();
+    OctetView fields(ctx.Buffer(), p + 4, p + kProtocolDataFixedOctets);
     std::uint32_t opc = 0;
     std::uint32_t dpc = 0;
-    qd.PrintLine(kIndent1, " Originating Point Code (OPC)", PointCodeText(qd, fields, opc));
-    qd.PrintLine(kIndent1, " Destination Point Code (DPC)", PointCodeText(qd, fields, dpc));
+    ctx.Printer().PrintLine(kIndent1, " Originating Point Code (OPC)",
+                            PointCodeText(ctx, fields, opc));
+    ctx.Printer().PrintLine(kIndent1, " Destination Point Code (DPC)",
+                            PointCodeText(ctx, fields, dpc));
     const int si = fields.Peek().value_or(0);
-    PrintField(qd, fields, kIndent1,
+    PrintField(ctx.Printer(), fields, kIndent1,
                {0, 0, 7, " Service Indicator (SI)", ItuServiceIndicatorTexts(), kUnknownUserPart});
     fields.Skip(1);
     const int ni = fields.U8();
     const int mp = fields.U8();
     const int sls = fields.U8();
-    qd.PrintLine(kIndent1, " Network Indicator (NI)", Dec(ni));
-    qd.PrintLine(kIndent1, " Message Priority (MP)", Dec(mp));
-    qd.PrintLine(kIndent1, " Signalling Link Selection (SLS)", Dec(sls));
+    ctx.Printer().PrintLine(kIndent1, " Network Indicator (NI)", Dec(ni));
+    ctx.Printer().PrintLine(kIndent1, " Message Priority (MP)", Dec(mp));
+    ctx.Printer().PrintLine(kIndent1, " Signalling Link Selection (SLS)", Dec(sls));
     const int userLength = length - kProtocolDataFixedOctets;
     if (userLength > 0) {
-        qd.HexDump(p + kProtocolDataFixedOctets, userLength - 1, "M3UA User Protocol Data", 0,
-                   kIndent3, -1);
+        ctx.Printer().HexDump(p + kProtocolDataFixedOctets, userLength - 1,
+                              "M3UA User Protocol Data", 0, kIndent3, -1);
     }
 
     state.si = static_cast<int16_t>(si);
@@ -134,21 +138,21 @@ void DecodeProtocolData(QuorvanDecoder& qd, int p, int length, SccpMessageInfo& 
     state.dataStart = static_cast<int16_t>(p + kProtocolDataFixedOctets);
     state.dataLength = static_cast<int16_t>(userLength);
 
-    if (HandOffM3uaUserData(qd, si, p + 15, p + length - 1, sccp)) {
-        userProtocolName = qd.SetProtocolName("M3UA");
+    if (HandOffM3uaUserData(ctx, si, p + 15, p + length - 1, sccp)) {
+        userProtocolName = ctx.Printer().SetProtocolName("M3UA");
     }
 }
 
 // The parameters of a transfer message, from m + 8 up to msgEnd (exclusive).
-void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& sccp) {
+void WalkDataParameters(DecodeContext& ctx, int m, int msgEnd, SccpMessageInfo& sccp) {
     std::string userProtocolName;
     bool paddingPrinted = false;
-    TlvWalker walker(OctetView(qd, m + kCommonHeaderOctets, msgEnd), kParameterLayout);
+    TlvWalker walker(OctetView(ctx.Buffer(), m + kCommonHeaderOctets, msgEnd), kParameterLayout);
     for (;;) {
         const std::optional<TlvItem> item = walker.Next();
         if (!item) {
             if (walker.Leftover() > 0) {
-                PrintPadding(qd, walker.Position(), msgEnd - 1);
+                PrintPadding(ctx, walker.Position(), msgEnd - 1);
                 paddingPrinted = true;
             }
             break;
@@ -159,42 +163,42 @@ void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& 
         const std::string tagHex = Hex(header, 0) + Hex(header, 1);
         const std::string_view tagText = M3uaParameterTagText(tag);
         if (tag != kProtocolDataTag && tagText.empty()) {
-            qd.PrintLine(kIndent1, "Error : Unknown Tag", tagHex);
+            ctx.Printer().PrintLine(kIndent1, "Error : Unknown Tag", tagHex);
             break;
         }
         header.Skip(2);
         const int length = header.U16();
         if (tag == kProtocolDataTag) {
-            qd.PrintLine(kIndent1, "Protocol Data (Tag)", tagHex);
-            qd.PrintLine(kIndent1, " Length", Dec(length));
+            ctx.Printer().PrintLine(kIndent1, "Protocol Data (Tag)", tagHex);
+            ctx.Printer().PrintLine(kIndent1, " Length", Dec(length));
         } else {
-            qd.PrintLine(kIndent1, tagText, tagHex);
-            qd.PrintLine(kIndent1, " Length",
-                         Dec(length) + " (0x" + HexOctetText(length >> 8) +
-                             HexOctetText(length & 0xFF) + ")");
+            ctx.Printer().PrintLine(kIndent1, tagText, tagHex);
+            ctx.Printer().PrintLine(kIndent1, " Length",
+                                    Dec(length) + " (0x" + HexOctetText(length >> 8) +
+                                        HexOctetText(length & 0xFF) + ")");
         }
         if (item->status == TlvStatus::kLengthBelowHeader) {
-            qd.Ui().ShowMessage(platform::MessageBox{
+            ctx.Ui().ShowMessage(platform::MessageBox{
                 " Error : Paramter length < 4 while decoding M3UA", "", platform::BoxButtons::Ok,
                 platform::BoxIcon::Error, platform::BoxAnswer::Ok});
             break;
         }
         if (item->status == TlvStatus::kOverlong) {
-            PrintMessageEndError(qd, kIndent1, "Parameter length exceeds the message");
+            PrintMessageEndError(ctx, kIndent1, "Parameter length exceeds the message");
             break;
         }
         if (tag == kProtocolDataTag) {
             if (length < kProtocolDataFixedOctets) {
-                PrintMessageEndError(qd, kIndent1, "Protocol Data shorter than its fixed fields");
+                PrintMessageEndError(ctx, kIndent1, "Protocol Data shorter than its fixed fields");
                 break;
             }
-            DecodeProtocolData(qd, pos, length, sccp, userProtocolName);
+            DecodeProtocolData(ctx, pos, length, sccp, userProtocolName);
         } else {
             std::string value = "0x";
             for (OctetView data = walker.Value(*item); !data.AtEnd();) {
                 value += HexOctetText(data.U8());
             }
-            qd.PrintLine(kIndent1, "  Parameter Data", value);
+            ctx.Printer().PrintLine(kIndent1, "  Parameter Data", value);
         }
         // Parameters are padded to a multiple of four octets; the padding of
         // the last one closes the message.
@@ -202,21 +206,21 @@ void WalkDataParameters(QuorvanDecoder& qd, int m, int msgEnd, SccpMessageInfo& 
         const int next = item->next;
         if (next >= msgEnd) {
             if (paramEnd < msgEnd) {
-                PrintPadding(qd, paramEnd, msgEnd - 1);
+                PrintPadding(ctx, paramEnd, msgEnd - 1);
                 paddingPrinted = true;
             }
             break;
         }
-        for (int k = paramEnd; k < next; ++k) qd.Set_arrayOctetAccounting(k);
+        for (int k = paramEnd; k < next; ++k) ctx.Buffer().Set_arrayOctetAccounting(k);
     }
-    if (!paddingPrinted) qd.PrintLine(kIndent1, " Padding", "No padding.");
-    qd.SetProtocolName(userProtocolName);
+    if (!paddingPrinted) ctx.Printer().PrintLine(kIndent1, " Padding", "No padding.");
+    ctx.Printer().SetProtocolName(userProtocolName);
 }
 
 }  // namespace
 
-void DecodeM3ua(QuorvanDecoder& qd, int first, int end, SccpMessageInfo& sccp, int exchangeHeader) {
-    M3uaState& state = qd.Module<M3uaState>();
+void DecodeM3ua(DecodeContext& ctx, int first, int end, SccpMessageInfo& sccp, int exchangeHeader) {
+    M3uaState& state = ctx.Module<M3uaState>();
     state.si = 0;
     state.ni = 2;
     state.mp = 0;
@@ -229,59 +233,59 @@ void DecodeM3ua(QuorvanDecoder& qd, int first, int end, SccpMessageInfo& sccp, i
 
     int m = first;
     if (exchangeHeader == -1) {
-        m = DecodeExchangeHeader(qd, first, end);
+        m = DecodeExchangeHeader(ctx, first, end);
         if (m < 0) return;
     }
     if (m + kCommonHeaderOctets > end) {
-        PrintMessageEndError(qd, "", "Message shorter than the M3UA common header");
-        qd.SetProtocolName("");
+        PrintMessageEndError(ctx, "", "Message shorter than the M3UA common header");
+        ctx.Printer().SetProtocolName("");
         return;
     }
 
-    const OctetView common(qd, m, end);
+    const OctetView common(ctx.Buffer(), m, end);
     const int version = common.Peek(0).value_or(0);
     const int messageClass = common.Peek(2).value_or(0);
     const int messageType = common.Peek(3).value_or(0);
     state.className = std::string(M3uaClassName(messageClass));
-    qd.PrintLine("", "Common Message Header", "");
-    PrintField(qd, common, kIndent1,
+    ctx.Printer().PrintLine("", "Common Message Header", "");
+    PrintField(ctx.Printer(), common, kIndent1,
                {0, 0, 7, "M3UA Protocol Version", {}, version == 1 ? "Release 1.0" : "Unknown"},
                kHexValue);
-    PrintField(qd, common, kIndent1, {1, 0, 7, "Reserved"}, kHexValueOnly);
-    PrintField(qd, common, kIndent1,
+    PrintField(ctx.Printer(), common, kIndent1, {1, 0, 7, "Reserved"}, kHexValueOnly);
+    PrintField(ctx.Printer(), common, kIndent1,
                {2, 0, 7, "Message Class", M3uaClassTexts(), kM3uaUnknownClassText}, kHexValue);
-    PrintField(qd, common, kIndent1,
+    PrintField(ctx.Printer(), common, kIndent1,
                {3, 0, 7, "Message Type", {}, M3uaMessageTypeText(messageClass, messageType)},
                kHexValue);
-    OctetView header(qd, m + 4, end);
+    OctetView header(ctx.Buffer(), m + 4, end);
     const long long length = header.U32();
-    qd.PrintLine(kIndent1, "Message Length", Dec(length) + " octets");
+    ctx.Printer().PrintLine(kIndent1, "Message Length", Dec(length) + " octets");
     for (int k = 0; k < 4; ++k) {
         const std::string label = " Octet-" + Dec(k + 1);
-        PrintField(qd, common, kIndent1, {4 + k, 0, 7, label}, kHexValueOnly);
+        PrintField(ctx.Printer(), common, kIndent1, {4 + k, 0, 7, label}, kHexValueOnly);
     }
 
     if (messageClass != 1 || messageType != 1) {
-        qd.SetProtocolName("");
+        ctx.Printer().SetProtocolName("");
         return;
     }
     state.dataMessageCode = 272;
     long long msgEnd = m + length;
     if (length < kCommonHeaderOctets) {
-        PrintMessageEndError(qd, kIndent1, "Message length shorter than the common header");
-        qd.SetProtocolName("");
+        PrintMessageEndError(ctx, kIndent1, "Message length shorter than the common header");
+        ctx.Printer().SetProtocolName("");
         return;
     }
     if (msgEnd > end) {
-        PrintMessageEndError(qd, kIndent1, "Message length exceeds the octets present");
+        PrintMessageEndError(ctx, kIndent1, "Message length exceeds the octets present");
         msgEnd = end;
     }
-    WalkDataParameters(qd, m, static_cast<int>(msgEnd), sccp);
+    WalkDataParameters(ctx, m, static_cast<int>(msgEnd), sccp);
 }
 
-void GetM3uaProtocolData(QuorvanDecoder& qd, int16_t& si, int16_t& ni, int16_t& mp, int16_t& sls,
+void GetM3uaProtocolData(DecodeContext& ctx, int16_t& si, int16_t& ni, int16_t& mp, int16_t& sls,
                          int32_t& opc, int32_t& dpc) {
-    const auto& s = qd.Module<M3uaState>();
+    const auto& s = ctx.Module<M3uaState>();
     si = s.si;
     ni = s.ni;
     mp = s.mp;
@@ -289,20 +293,20 @@ void GetM3uaProtocolData(QuorvanDecoder& qd, int16_t& si, int16_t& ni, int16_t& 
     opc = s.opc;
     dpc = s.dpc;
 }
-int16_t GetM3uaDataMessageCode(QuorvanDecoder& qd) {
-    return qd.Module<M3uaState>().dataMessageCode;
+int16_t GetM3uaDataMessageCode(DecodeContext& ctx) {
+    return ctx.Module<M3uaState>().dataMessageCode;
 }
-void ResetM3uaDataMessageCode(QuorvanDecoder& qd) {
-    qd.Module<M3uaState>().dataMessageCode = -1;
+void ResetM3uaDataMessageCode(DecodeContext& ctx) {
+    ctx.Module<M3uaState>().dataMessageCode = -1;
 }
-int16_t GetM3uaProtocolDataStart(QuorvanDecoder& qd) {
-    return qd.Module<M3uaState>().dataStart;
+int16_t GetM3uaProtocolDataStart(DecodeContext& ctx) {
+    return ctx.Module<M3uaState>().dataStart;
 }
-int16_t GetM3uaProtocolDataLength(QuorvanDecoder& qd) {
-    return qd.Module<M3uaState>().dataLength;
+int16_t GetM3uaProtocolDataLength(DecodeContext& ctx) {
+    return ctx.Module<M3uaState>().dataLength;
 }
-std::string GetM3uaMessageClassName(QuorvanDecoder& qd) {
-    return qd.Module<M3uaState>().className;
+std::string GetM3uaMessageClassName(DecodeContext& ctx) {
+    return ctx.Module<M3uaState>().className;
 }
 
 }  // namespace quorvan

@@ -10,25 +10,26 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Decodes the M3UA message whose first octet is at index first. end is the
 // index just past the last octet the caller holds for it; nothing at or beyond
 // it is read. exchangeHeader -1: a 14-octet exchange-signal header (test-system
 // SIGTRAN traces) comes first, and first is the index of that header.
-void DecodeM3ua(QuorvanDecoder& qd, int first, int end, SccpMessageInfo& sccp, int exchangeHeader);
+void DecodeM3ua(DecodeContext& ctx, int first, int end, SccpMessageInfo& sccp, int exchangeHeader);
 
 // Values of the last Protocol Data parameter (SI, NI, MP, SLS, OPC, DPC).
-void GetM3uaProtocolData(QuorvanDecoder& qd, int16_t& si, int16_t& ni, int16_t& mp, int16_t& sls,
+void GetM3uaProtocolData(DecodeContext& ctx, int16_t& si, int16_t& ni, int16_t& mp, int16_t& sls,
                          int32_t& opc, int32_t& dpc);
 // 272 after a transfer (DATA) message, 0 after any other, -1 after the reset.
-int16_t GetM3uaDataMessageCode(QuorvanDecoder& qd);
-void ResetM3uaDataMessageCode(QuorvanDecoder& qd);
+int16_t GetM3uaDataMessageCode(DecodeContext& ctx);
+void ResetM3uaDataMessageCode(DecodeContext& ctx);
 // Index of the first user-data octet of the last Protocol Data parameter.
-int16_t GetM3uaProtocolDataStart(QuorvanDecoder& qd);
+int16_t GetM3uaProtocolDataStart(DecodeContext& ctx);
 // That parameter's user-data length (its length less 16).
-int16_t GetM3uaProtocolDataLength(QuorvanDecoder& qd);
+int16_t GetM3uaProtocolDataLength(DecodeContext& ctx);
 // "MGMT", "TransferMSG", "SSNM", "ASPSM", "ASPTM", "RKM" or "UNKNOWN".
-std::string GetM3uaMessageClassName(QuorvanDecoder& qd);
+std::string GetM3uaMessageClassName(DecodeContext& ctx);
 
 }  // namespace quorvan

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -24,17 +25,17 @@ int LabelOctets(int standard) {
 
 }  // namespace
 
-bool HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet,
+bool HandOffM3uaUserData(DecodeContext& ctx, int si, int slsIndex, int lastOctet,
                          SccpMessageInfo& sccp) {
-    const int standard = qd.GetMtp3Standard();
-    const std::string word = qd.GetMtp3SiUser(standard, si);
+    const int standard = ctx.Message().GetMtp3Standard();
+    const std::string word = ctx.Message().GetMtp3SiUser(standard, si);
     if (word.empty()) return false;
 
-    MTPData& mtp = qd.GetMTPData();
+    MTPData& mtp = ctx.Message().GetMTPData();
     const MTPData saved = mtp;
     const int userOctets = lastOctet - slsIndex;
-    qd.Set_MTPData_TotalSIFOctets(LabelOctets(standard) + userOctets);
-    qd.Set_MTPData_SIFLastOctet(lastOctet);
+    ctx.Message().Set_MTPData_TotalSIFOctets(LabelOctets(standard) + userOctets);
+    ctx.Message().Set_MTPData_SIFLastOctet(lastOctet);
     mtp.dataOctetIndex = static_cast<std::int16_t>(slsIndex + 1);
 
     Mtp3UserCall call;
@@ -42,10 +43,9 @@ bool HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet
     call.standard = standard;
     call.userIndex = slsIndex;
     call.lastOctet = lastOctet;
-    const int dir = qd.Get_MsgDir();
+    const int dir = ctx.Message().Get_MsgDir();
     call.directionFlag = dir == 1 || dir == 5 ? 0 : -1;
     call.sccp = &sccp;
-    DecodeContext ctx(qd);
     const bool handedOn = HandOffMtp3User(ctx, si, call);
 
     // Back to the SIF of the M3UA message itself.

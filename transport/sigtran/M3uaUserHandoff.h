@@ -4,6 +4,7 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 struct SccpMessageInfo;
 
@@ -12,7 +13,7 @@ struct SccpMessageInfo;
 // describes the user data as the SIF of an MTP3 message would, so that no
 // user reads beyond the parameter; the record is restored afterwards.
 // Returns true when a user was called.
-bool HandOffM3uaUserData(QuorvanDecoder& qd, int si, int slsIndex, int lastOctet,
+bool HandOffM3uaUserData(DecodeContext& ctx, int si, int slsIndex, int lastOctet,
                          SccpMessageInfo& sccp);
 
 }  // namespace quorvan

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/OctetView.h"
@@ -64,8 +65,8 @@ constexpr PayloadProtocol kPayloadProtocols[] = {
 
 enum PayloadCode : std::int16_t { kUnknown = 0, kM3ua = 3, kSua = 4, kGcp = 7, kBicc = 8 };
 
-void PrintHeading(QuorvanDecoder& qd, std::string_view text) {
-    qd.PrintLine("", text, "", 0);
+void PrintHeading(DecodeContext& ctx, std::string_view text) {
+    ctx.Printer().PrintLine("", text, "", 0);
 }
 
 // Every octet of the view, read, a blank between.
@@ -81,21 +82,20 @@ std::string HexOctets(OctetView octets) {
 constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
 void DecodeSuaHeader(DecodeContext& ctx, const SctpPayload& p) {
-    QuorvanDecoder& qd = ctx.Decoder();
     const int payload = p.payload;
     const int chunkEnd = p.chunkEnd;
-    qd.SetProtocolName("SUA");
+    ctx.Printer().SetProtocolName("SUA");
     if (chunkEnd - payload < kSuaHeaderLength) {
-        PrintHeading(qd, "Error : SUA header cut short by the end of the chunk");
+        PrintHeading(ctx, "Error : SUA header cut short by the end of the chunk");
     } else {
-        OctetView header(qd, payload, chunkEnd);
-        qd.PrintLine("", "Version", HexOctetText(header.U8()));
-        qd.PrintLine("", "Reserved", HexOctetText(header.U8()));
-        qd.PrintLine("", "Message Class", HexOctetText(header.U8()));
-        qd.PrintLine("", "Message Type", HexOctetText(header.U8()));
-        qd.PrintLine("", "Message Length", std::to_string(header.U32()));
+        OctetView header(ctx.Buffer(), payload, chunkEnd);
+        ctx.Printer().PrintLine("", "Version", HexOctetText(header.U8()));
+        ctx.Printer().PrintLine("", "Reserved", HexOctetText(header.U8()));
+        ctx.Printer().PrintLine("", "Message Class", HexOctetText(header.U8()));
+        ctx.Printer().PrintLine("", "Message Type", HexOctetText(header.U8()));
+        ctx.Printer().PrintLine("", "Message Length", std::to_string(header.U32()));
     }
-    qd.SetProtocolName("SCTP");
+    ctx.Printer().SetProtocolName("SCTP");
 }
 
 // M2PA (RFC 4165): the common header; a User Data message then carries its
@@ -103,101 +103,100 @@ void DecodeSuaHeader(DecodeContext& ctx, const SctpPayload& p) {
 // the hub as an MTP3 message: its SIF length is written over the last FSN
 // octet and the priority octet, as the MTP2 decoder does with its header.
 void DecodeM2paPayload(DecodeContext& ctx, const SctpPayload& p) {
-    QuorvanDecoder& qd = ctx.Decoder();
     constexpr int kHeader = 8;
     constexpr int kUserDataFixed = kHeader + 8 + 1;  // header, BSN, FSN, priority
     const int payload = p.payload;
-    qd.SetProtocolName("M2PA");
+    ctx.Printer().SetProtocolName("M2PA");
     if (p.chunkEnd - payload < kHeader) {
-        PrintHeading(qd, "Error : M2PA header cut short by the end of the chunk");
-        qd.SetProtocolName("SCTP");
+        PrintHeading(ctx, "Error : M2PA header cut short by the end of the chunk");
+        ctx.Printer().SetProtocolName("SCTP");
         return;
     }
-    OctetView header(qd, payload, p.chunkEnd);
+    OctetView header(ctx.Buffer(), payload, p.chunkEnd);
     const int version = header.U8();
     header.Skip(1);
     const int messageClass = header.U8();
     const int type = header.U8();
     const std::uint32_t length = header.U32();
-    qd.PrintLine("", "Version", std::to_string(version));
-    qd.PrintLine("", "Message Class", std::to_string(messageClass));
-    qd.PrintLine("", "Message Type",
-                 std::to_string(type) + (type == 1   ? ", User Data"
-                                         : type == 2 ? ", Link Status"
-                                                     : ", Unknown"));
-    qd.PrintLine("", "Message Length", std::to_string(length));
+    ctx.Printer().PrintLine("", "Version", std::to_string(version));
+    ctx.Printer().PrintLine("", "Message Class", std::to_string(messageClass));
+    ctx.Printer().PrintLine("", "Message Type",
+                            std::to_string(type) + (type == 1   ? ", User Data"
+                                                    : type == 2 ? ", Link Status"
+                                                                : ", Unknown"));
+    ctx.Printer().PrintLine("", "Message Length", std::to_string(length));
     const int end = length >= kHeader && length <= static_cast<std::uint32_t>(p.chunkEnd - payload)
                         ? payload + static_cast<int>(length)
                         : p.chunkEnd;
     if (type == 2 && end - payload >= kHeader + 4) {
-        qd.PrintLine("", "Link Status", std::to_string(OctetView(qd, payload + 8, end).U32()));
+        ctx.Printer().PrintLine("", "Link Status",
+                                std::to_string(OctetView(ctx.Buffer(), payload + 8, end).U32()));
     } else if (type == 1 && end - payload >= kHeader + 8) {
-        OctetView numbers(qd, payload + 8, end);
-        qd.PrintLine("", "BSN", std::to_string(numbers.U32() & 0xFFFFFF));
-        qd.PrintLine("", "FSN", std::to_string(numbers.U32() & 0xFFFFFF));
+        OctetView numbers(ctx.Buffer(), payload + 8, end);
+        ctx.Printer().PrintLine("", "BSN", std::to_string(numbers.U32() & 0xFFFFFF));
+        ctx.Printer().PrintLine("", "FSN", std::to_string(numbers.U32() & 0xFFFFFF));
         if (end - payload > kUserDataFixed) {
             const int priorityOctet = payload + kUserDataFixed - 1;
-            qd.PrintLine("", "Priority", std::to_string(numbers.U8() >> 6));
+            ctx.Printer().PrintLine("", "Priority", std::to_string(numbers.U8() >> 6));
             const int sio = priorityOctet + 1;
             const int sifOctets = end - sio - 1;
-            qd.SetOctetDecimal(sio - 2, sifOctets % 256);
-            qd.SetOctetDecimal(sio - 1, sifOctets / 256);
-            qd.DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
+            ctx.Buffer().SetOctetDecimal(sio - 2, sifOctets % 256);
+            ctx.Buffer().SetOctetDecimal(sio - 1, sifOctets / 256);
+            ctx.Hub().DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
         }
     }
-    qd.SetProtocolName("SCTP");
+    ctx.Printer().SetProtocolName("SCTP");
 }
 
 // BICC goes through the hub's code for BICC without MTP3 header, which takes
 // a two-octet length (low-order octet first) before the message: the last
 // two identifier octets are borrowed for it and restored afterwards.
-void HandOnBicc(QuorvanDecoder& qd, int chunk, int payloadLength) {
+void HandOnBicc(DecodeContext& ctx, int chunk, int payloadLength) {
     const int lengthLow = chunk + 14;
     const int lengthHigh = chunk + 15;
-    qd.SetProtocolName("BICC");
-    qd.SetOctetDecimal(lengthLow, payloadLength & 0xFF);
-    qd.SetOctetDecimal(lengthHigh, (payloadLength >> 8) & 0xFF);
-    qd.DecodeMessageOctets(lengthHigh, 0, ToInt(DataType::BiccWithoutMtp3), 0, 0);
-    qd.SetOctetDecimal(lengthLow, 0);
-    qd.SetOctetDecimal(lengthHigh, 8);
-    PrintHeading(qd, "BICC Decoding not implemented yet.");
-    qd.SetProtocolName("SCTP");
+    ctx.Printer().SetProtocolName("BICC");
+    ctx.Buffer().SetOctetDecimal(lengthLow, payloadLength & 0xFF);
+    ctx.Buffer().SetOctetDecimal(lengthHigh, (payloadLength >> 8) & 0xFF);
+    ctx.Hub().DecodeMessageOctets(lengthHigh, 0, ToInt(DataType::BiccWithoutMtp3), 0, 0);
+    ctx.Buffer().SetOctetDecimal(lengthLow, 0);
+    ctx.Buffer().SetOctetDecimal(lengthHigh, 8);
+    PrintHeading(ctx, "BICC Decoding not implemented yet.");
+    ctx.Printer().SetProtocolName("SCTP");
 }
 
 void DecodeBiccPayload(DecodeContext& ctx, const SctpPayload& p) {
     const int payloadLength = p.chunkEnd - p.payload;
-    if (payloadLength > 0) HandOnBicc(ctx.Decoder(), p.chunk, payloadLength);
+    if (payloadLength > 0) HandOnBicc(ctx, p.chunk, payloadLength);
 }
 
 void DecodeM3uaPayload(DecodeContext& ctx, const SctpPayload& p) {
     if (p.chunkEnd - p.payload <= 0) return;
-    QuorvanDecoder& qd = ctx.Decoder();
-    qd.SetProtocolName("M3UA");
-    DecodeM3ua(qd, static_cast<std::int16_t>(p.payload), static_cast<std::int16_t>(p.chunkEnd),
+    ctx.Printer().SetProtocolName("M3UA");
+    DecodeM3ua(ctx, static_cast<std::int16_t>(p.payload), static_cast<std::int16_t>(p.chunkEnd),
                *p.sccp, 0);
-    qd.SetProtocolName("SCTP");
+    ctx.Printer().SetProtocolName("SCTP");
 }
 
 // H.248 (GCP): the message runs from the payload to the chunk's last octet.
 void DecodeGcpPayload(DecodeContext& ctx, const SctpPayload& p) {
     if (p.chunkEnd - p.payload <= 0) return;
-    QuorvanDecoder& qd = ctx.Decoder();
-    qd.SetProtocolName("H.248");
-    HandOffTo(DataType::GcpWithoutMtp3, ctx, {.octets = OctetView(qd, p.payload, p.chunkEnd)});
-    qd.SetProtocolName("SCTP");
+    ctx.Printer().SetProtocolName("H.248");
+    HandOffTo(DataType::GcpWithoutMtp3, ctx,
+              {.octets = OctetView(ctx.Buffer(), p.payload, p.chunkEnd)});
+    ctx.Printer().SetProtocolName("SCTP");
 }
 
-void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInfo& sccp) {
+void DecodeDataChunk(DecodeContext& ctx, int chunk, int chunkEnd, SccpMessageInfo& sccp) {
     if (chunkEnd - chunk < kDataHeaderLength) {
-        PrintHeading(qd, "Error : DATA chunk too short for its header");
+        PrintHeading(ctx, "Error : DATA chunk too short for its header");
         return;
     }
-    OctetView header(qd, chunk + kChunkHeaderLength, chunk + kDataHeaderLength);
+    OctetView header(ctx.Buffer(), chunk + kChunkHeaderLength, chunk + kDataHeaderLength);
     // The payload protocol identifier, looked at before it is read.
     const std::uint32_t identifier = header.PeekNumber(8, 4).value_or(0);
-    qd.PrintLine("", "TSN", HexOctets(header.Sub(4)));
-    qd.PrintLine("", "Stream Identifier", HexOctets(header.Sub(2)));
-    qd.PrintLine("", "Stream Sequence Number", HexOctets(header.Sub(2)));
+    ctx.Printer().PrintLine("", "TSN", HexOctets(header.Sub(4)));
+    ctx.Printer().PrintLine("", "Stream Identifier", HexOctets(header.Sub(2)));
+    ctx.Printer().PrintLine("", "Stream Sequence Number", HexOctets(header.Sub(2)));
 
     const std::string ppid = HexOctets(header.Sub(4));
     std::int16_t code = kUnknown;
@@ -211,14 +210,13 @@ void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInf
             }
         }
     }
-    qd.PrintLine("", "Payload Protocol Identifier", ppid + std::string(ppidText));
-    qd.Module<SctpState>().payloadProtocolCode = code;
+    ctx.Printer().PrintLine("", "Payload Protocol Identifier", ppid + std::string(ppidText));
+    ctx.Module<SctpState>().payloadProtocolCode = code;
 
     // The payload goes to the decoder registered for its identifier;
     // IUA, M2UA and unknown identifiers are not decoded and the walk
     // goes on with the next chunk.
     if (const SctpPayloadDecoder decoder = FindSctpPayload(identifier)) {
-        DecodeContext ctx(qd);
         decoder(ctx, {.chunk = chunk,
                       .payload = chunk + kDataHeaderLength,
                       .chunkEnd = chunkEnd,
@@ -228,46 +226,47 @@ void DecodeDataChunk(QuorvanDecoder& qd, int chunk, int chunkEnd, SccpMessageInf
 
 // True when every octet from first to end is zero: fill after the last
 // chunk, which no chunk can be (a chunk is at least four octets long).
-bool OnlyZeroFill(QuorvanDecoder& qd, int first, int end) {
-    const OctetView fill(qd, first, end);
+bool OnlyZeroFill(DecodeContext& ctx, int first, int end) {
+    const OctetView fill(ctx.Buffer(), first, end);
     for (int i = 0; i < fill.Remaining(); ++i) {
         if (fill.Peek(i) != 0) return false;
     }
     return true;
 }
 
-void PrintRawChunkOctets(QuorvanDecoder& qd, int chunk, int chunkEnd) {
-    PrintHeading(qd, "Decoding not implemented. Raw octets printed below.");
-    const int previousAlign = qd.SetPrintAlignLeft(0);
+void PrintRawChunkOctets(DecodeContext& ctx, int chunk, int chunkEnd) {
+    PrintHeading(ctx, "Decoding not implemented. Raw octets printed below.");
+    const int previousAlign = ctx.Printer().SetPrintAlignLeft(0);
     int number = 1;
-    for (OctetView octets(qd, chunk + kChunkHeaderLength, chunkEnd); !octets.AtEnd(); ++number) {
-        qd.PrintLine("", "Octet-" + std::to_string(number), HexOctetText(octets.U8()));
+    for (OctetView octets(ctx.Buffer(), chunk + kChunkHeaderLength, chunkEnd); !octets.AtEnd();
+         ++number) {
+        ctx.Printer().PrintLine("", "Octet-" + std::to_string(number), HexOctetText(octets.U8()));
     }
-    qd.SetPrintAlignLeft(previousAlign);
+    ctx.Printer().SetPrintAlignLeft(previousAlign);
 }
 
 }  // namespace
 
-std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t count,
+std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t count,
                         SccpMessageInfo& sccp) {
     const int end = std::min<int>(first + std::max<int>(count, 0), kOctetBufferCells);
     if (first < 0 || end - first < kCommonHeaderLength) {
-        PrintHeading(qd, "Error : SCTP common header cut short by the end of the packet");
+        PrintHeading(ctx, "Error : SCTP common header cut short by the end of the packet");
         return static_cast<std::int16_t>(std::max<int>(end, first));
     }
-    OctetView ports(qd, first, end);
-    qd.PrintLine("", "Source Port", std::to_string(ports.U16()));
-    qd.PrintLine("", "Destination Port", std::to_string(ports.U16()));
-    qd.PrintLine("", "Verification Tag", HexOctets(ports.Sub(4)));
-    qd.PrintLine("", "Checksum", HexOctets(ports.Sub(4)));
+    OctetView ports(ctx.Buffer(), first, end);
+    ctx.Printer().PrintLine("", "Source Port", std::to_string(ports.U16()));
+    ctx.Printer().PrintLine("", "Destination Port", std::to_string(ports.U16()));
+    ctx.Printer().PrintLine("", "Verification Tag", HexOctets(ports.Sub(4)));
+    ctx.Printer().PrintLine("", "Checksum", HexOctets(ports.Sub(4)));
 
-    auto& state = qd.Module<SctpState>();
-    TlvWalker walker(OctetView(qd, first + kCommonHeaderLength, end), kChunkLayout);
+    auto& state = ctx.Module<SctpState>();
+    TlvWalker walker(OctetView(ctx.Buffer(), first + kCommonHeaderLength, end), kChunkLayout);
     int walkedEnd = walker.Position();
     // Each chunk is padded to a multiple of four octets; 1 to 3 octets left
     // after the last chunk, and zero fill up to the end of the packet, are no
     // chunk and are left to the caller.
-    while (!OnlyZeroFill(qd, walker.Position(), end)) {
+    while (!OnlyZeroFill(ctx, walker.Position(), end)) {
         const std::optional<TlvItem> item = walker.Next();
         if (!item) break;
         const int chunk = item->start;
@@ -276,32 +275,32 @@ std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t cou
         const ValueText* known = FindValueText(kChunkTypes, type);
         const std::string_view typeText = known ? known->text : std::string_view("Unknown");
         state.chunkTypeName = std::string(typeText);
-        qd.PrintLine("", kChunkTypeLabel, typeText);
-        qd.PrintLine("", std::string(kChunkTypeLabel.size(), '='),
-                     std::string(typeText.size(), '='));
-        PrintField(qd, header, "", {0, 0, 7, "Chunck Flags"}, kHexValueOnly);
+        ctx.Printer().PrintLine("", kChunkTypeLabel, typeText);
+        ctx.Printer().PrintLine("", std::string(kChunkTypeLabel.size(), '='),
+                                std::string(typeText.size(), '='));
+        PrintField(ctx.Printer(), header, "", {0, 0, 7, "Chunck Flags"}, kHexValueOnly);
         header.Skip(1);
         const int length = header.U16();
-        qd.PrintLine("", "Chunck Length", std::to_string(length));
+        ctx.Printer().PrintLine("", "Chunck Length", std::to_string(length));
         if (item->status == TlvStatus::kLengthBelowHeader) {
-            PrintHeading(qd, "Error : Chunck Length below 4, the chunk walk ends here");
+            PrintHeading(ctx, "Error : Chunck Length below 4, the chunk walk ends here");
             walkedEnd = chunk + kChunkHeaderLength;
             break;
         }
         const int chunkEnd = item->valueEnd;
         const bool cutShort = item->status == TlvStatus::kOverlong;
         if (cutShort) {
-            PrintHeading(qd, "Error : Chunck Length reaches beyond the end of the packet");
+            PrintHeading(ctx, "Error : Chunck Length reaches beyond the end of the packet");
         }
 
         if (type == 0) {
-            DecodeDataChunk(qd, chunk, chunkEnd, sccp);
+            DecodeDataChunk(ctx, chunk, chunkEnd, sccp);
         } else if (known) {
-            PrintRawChunkOctets(qd, chunk, chunkEnd);
+            PrintRawChunkOctets(ctx, chunk, chunkEnd);
         } else {
-            PrintHeading(qd, "");
-            PrintHeading(qd, "Decoding not implemented.");
-            PrintHeading(qd, "");
+            PrintHeading(ctx, "");
+            PrintHeading(ctx, "Decoding not implemented.");
+            PrintHeading(ctx, "");
         }
         walkedEnd = chunkEnd;
         if (cutShort) break;
@@ -309,16 +308,16 @@ std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t cou
     return static_cast<std::int16_t>(walkedEnd);
 }
 
-std::string GetSctpChunkTypeName(QuorvanDecoder& qd) {
-    return qd.Module<SctpState>().chunkTypeName;
+std::string GetSctpChunkTypeName(DecodeContext& ctx) {
+    return ctx.Module<SctpState>().chunkTypeName;
 }
 
-std::int16_t GetSctpPayloadProtocolCode(QuorvanDecoder& qd) {
-    return qd.Module<SctpState>().payloadProtocolCode;
+std::int16_t GetSctpPayloadProtocolCode(DecodeContext& ctx) {
+    return ctx.Module<SctpState>().payloadProtocolCode;
 }
 
-void ResetSctpPayloadProtocolCode(QuorvanDecoder& qd) {
-    qd.Module<SctpState>().payloadProtocolCode = -1;
+void ResetSctpPayloadProtocolCode(DecodeContext& ctx) {
+    ctx.Module<SctpState>().payloadProtocolCode = -1;
 }
 
 void RegisterSctpPayloadDecoders() {

@@ -11,21 +11,22 @@
 
 namespace quorvan {
 
+class DecodeContext;
 class QuorvanDecoder;
 
 // Decodes the SCTP packet of count octets from first; nothing beyond them is
 // read. Returns the index just past the last chunk walked (its padding not
 // included), so that the caller can list what follows it.
-std::int16_t DecodeSctp(QuorvanDecoder& qd, std::int16_t first, std::int16_t count,
+std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t count,
                         SccpMessageInfo& sccp);
 
 // The type text of the last chunk walked.
-std::string GetSctpChunkTypeName(QuorvanDecoder& qd);
+std::string GetSctpChunkTypeName(DecodeContext& ctx);
 // The payload protocol of the last DATA chunk: 1 IUA, 2 M2UA, 3 M3UA, 4 SUA,
 // 5 M2PA, 7 H.248, 8 BICC, 0 any other identifier; -1 after the reset (and
 // before any DATA chunk).
-std::int16_t GetSctpPayloadProtocolCode(QuorvanDecoder& qd);
-void ResetSctpPayloadProtocolCode(QuorvanDecoder& qd);
+std::int16_t GetSctpPayloadProtocolCode(DecodeContext& ctx);
+void ResetSctpPayloadProtocolCode(DecodeContext& ctx);
 
 // Registers the payload decoders of the DATA chunk (M3UA, SUA, H.248, BICC)
 // by payload protocol identifier.

@@ -213,7 +213,7 @@ Seen g_seen;
 template <const char* Dispatcher>
 int Record(DecodeContext& ctx, const ParameterCall& call) {
     g_seen = {Dispatcher, call.index, call.length, std::string(call.indent),
-              GetCurrentBssmapMessageType(ctx.Decoder())};
+              GetCurrentBssmapMessageType(ctx)};
     return call.index + call.length;
 }
 constexpr char kBssmap[] = "BSSMAP";

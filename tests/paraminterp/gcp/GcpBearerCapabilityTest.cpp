@@ -17,7 +17,7 @@ namespace {
 
 class GcpElements : public GcpFixture {
   protected:
-    using ValueDecoder = void (*)(quorvan::QuorvanDecoder&, std::string_view);
+    using ValueDecoder = void (*)(quorvan::DecodeContext&, std::string_view);
     GcpLines Lines(ValueDecoder decode, const std::string& value) {
         sink.Clear();
         decode(qd, value);

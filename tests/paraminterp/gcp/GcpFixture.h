@@ -15,7 +15,7 @@ using GcpLines = std::vector<std::string>;
 
 class GcpFixture : public ParamInterpFixture {
   protected:
-    using Decoder = void (*)(quorvan::QuorvanDecoder&, const quorvan::GcpValue&);
+    using Decoder = void (*)(quorvan::DecodeContext&, const quorvan::GcpValue&);
     GcpLines Run(Decoder decode, const quorvan::GcpValue& v) {
         sink.Clear();
         decode(qd, v);

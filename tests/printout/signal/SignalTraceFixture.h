@@ -51,7 +51,7 @@ class SignalTraceFixture : public ::testing::Test {
         qd.SetOutputSink(&sink);
         qd.SetSendSignalValid(true);
         qd.SetSendSignalOctetsPerDataWord(1);
-        quorvan::GetSignalTraceState(qd).saveTimeStamp = [this](quorvan::QuorvanDecoder&, int kind,
+        quorvan::GetSignalTraceState(qd).saveTimeStamp = [this](quorvan::DecodeContext&, int kind,
                                                                 std::string_view text) {
             stamps.emplace_back(kind, std::string(text));
         };
