@@ -265,6 +265,8 @@ class CASN1 : public BerPrintObject {
     std::vector<SavedParaMatch> savedParas_;
     int32_t savedParaRoom_ = 5;
     std::string paraFilePath_;
+    // A value line of PrintValueLines, built in place line after line.
+    std::string valueLine_;
 };
 
 }  // namespace quorvan

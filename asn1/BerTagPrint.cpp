@@ -405,13 +405,23 @@ void CASN1::DecodeInterpretedValue(int32_t k) {
 // The value lines the decoders added to an entry, in brackets.
 void CASN1::PrintValueLines(const BerTagEntry& e, bool tt, const std::string& cont) {
     if (e.blnHasValueLines == 0) return;
-    const std::string d = Blanks(2 * e.intLevel);
-    const std::string wide = Blanks(55);
-    host_.PrintLine(cont, tt ? wide + " [" : d + "  [", {}, 0);
-    for (const std::string& line : e.strValueLines) {
-        host_.PrintLine(cont, tt ? wide + "  " + line : d + "    " + line, {}, 0);
+    // The lines start with 55 blanks in the TT layout, else with the
+    // entry's indent and two more.
+    const std::size_t indent = tt ? 55 : static_cast<std::size_t>(std::max(2 * e.intLevel, 0)) + 2;
+    std::string& line = valueLine_;
+    const auto start = [&](std::string_view text) {
+        line.assign(indent, ' ');
+        line += text;
+    };
+    start(tt ? " [" : "[");
+    host_.PrintLine(cont, line, {}, 0);
+    for (const std::string& value : e.strValueLines) {
+        start("  ");
+        line += value;
+        host_.PrintLine(cont, line, {}, 0);
     }
-    host_.PrintLine(cont, tt ? wide + " ]" : d + "  ]", {}, 0);
+    start(tt ? " ]" : "]");
+    host_.PrintLine(cont, line, {}, 0);
 }
 
 int16_t CASN1::PrintInterpretedBER() {

@@ -10,6 +10,7 @@
 #include "asn1/TagData.h"
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScratchText.h"
 #include "platform/UserInterface.h"
 #include "tcap/TcapDecode.h"
 #include "tcap/TcapOidFile.h"
@@ -98,7 +99,14 @@ void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& t
                               std::string_view paraName, std::string_view typeLabel,
                               std::string_view contentsHex, std::string_view asn1Type) {
     QuorvanDecoder* qd = ActiveTcapDecoder();
-    std::string folder;
+    // Called for every interpreted value: the name and the folder are built
+    // in storage kept for the thread.
+    thread_local ScratchSlot nameSlot;
+    thread_local ScratchSlot folderSlot;
+    ScratchText nameText(nameSlot);
+    ScratchText folderText(folderSlot);
+    std::string& name = nameText.Text();
+    std::string& folder = folderText.Text();
     if (qd != nullptr) {
         TcapState& st = GetTcapState(*qd);
         if (userApp == "MAP" || userApp == "CAP" || userApp == "INAP" || userApp == "SS" ||
@@ -110,14 +118,16 @@ void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& t
                     host, TcapResolvedPath("\\" + t.GetBaseDirName() + t.GetBaseFileName() +
                                            ".ASN1.txt"));
             }
-            folder = TcapResolvedPath("\\" + t.GetBaseDirName());
+            name += '\\';
+            name += t.GetBaseDirName();
+            folder.assign(TcapResolvedPathRef(name));
         } else if (userApp == "IS41") {
             if (st.paraFilePending) {
                 st.paraFilePending = false;
                 LoadParaFileForAsn1Module(host,
                                           TcapResolvedPath("\\ASN1\\IS41\\ANSITCAP_IS41.ASN1.txt"));
             }
-            folder = TcapResolvedPath("\\ASN1\\IS41");
+            folder.assign(TcapResolvedPathRef("\\ASN1\\IS41"));
         }
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
