@@ -305,39 +305,44 @@ void CASN1::PrintNamedBits(const BerTagEntry& e, std::string_view bits, std::siz
     const auto length = static_cast<int64_t>(bits.size());
     // More unused bits than bits present are clamped.
     const int64_t unused = std::min<int64_t>(HexToInt32(e.strContentHex.substr(0, 2)), length - 8);
-    const std::string p = Blanks(static_cast<int64_t>(column) - 1);
-    host_.PrintLine(cont,
-                    p + std::string(bits.substr(0, 8)) + std::string(bits.size() - 8, '.') +
-                        "   = # of unused bits = " + std::to_string(unused),
-                    {}, 0);
+    const auto indent = static_cast<std::size_t>(std::max<int64_t>(static_cast<int64_t>(column) - 1, 0));
+    std::string& line = valueLine_;
+    line.assign(indent, ' ');
+    line += bits.substr(0, 8);
+    line.append(bits.size() - 8, '.');
+    line += "   = # of unused bits = ";
+    line += std::to_string(unused);
+    host_.PrintLine(cont, line, {}, 0);
     const int64_t used = length - unused - 8;
     std::size_t width = 7;
     for (int64_t i = 1; i <= used && i <= e.intBitLabelCount; ++i) {
         width = std::max(width, e.strBitLabels[static_cast<std::size_t>(i)].size());
     }
     for (int64_t bit = 1; bit <= used; ++bit) {
-        std::string name = "???????";
+        std::string_view name = "???????";
         for (int16_t i = 1; i <= e.intBitLabelCount; ++i) {
             if (e.intBitPositions[static_cast<std::size_t>(i)] == bit - 1) {
                 name = e.strBitLabels[static_cast<std::size_t>(i)];
                 break;
             }
         }
-        if (name.size() < width) name.resize(width, ' ');
         const char b = bits[static_cast<std::size_t>(bit + 7)];
-        host_.PrintLine(cont,
-                        p + std::string(static_cast<std::size_t>(bit + 7), '.') + b +
-                            std::string(static_cast<std::size_t>(length - bit - 8), '.') + "   = " +
-                            name +
-                            (b == '1' ? " - supported/active." : " - not-supported/passive."),
-                        {}, 0);
+        line.assign(indent, ' ');
+        line.append(static_cast<std::size_t>(bit + 7), '.');
+        line += b;
+        line.append(static_cast<std::size_t>(length - bit - 8), '.');
+        line += "   = ";
+        line += name;
+        if (name.size() < width) line.append(width - name.size(), ' ');
+        line += b == '1' ? " - supported/active." : " - not-supported/passive.";
+        host_.PrintLine(cont, line, {}, 0);
     }
     if (unused > 0) {
-        host_.PrintLine(cont,
-                        p + std::string(static_cast<std::size_t>(length - unused), '.') +
-                            std::string(bits.substr(static_cast<std::size_t>(length - unused))) +
-                            "   = filler (unused bits)",
-                        {}, 0);
+        line.assign(indent, ' ');
+        line.append(static_cast<std::size_t>(length - unused), '.');
+        line += bits.substr(static_cast<std::size_t>(length - unused));
+        line += "   = filler (unused bits)";
+        host_.PrintLine(cont, line, {}, 0);
     }
 }
 
