@@ -266,8 +266,8 @@ class CASN1 : public BerPrintObject {
     std::vector<SavedParaMatch> savedParas_;
     int32_t savedParaRoom_ = 5;
     std::string paraFilePath_;
-    // A line of PrintValueLines or PrintNamedBits, built in place line
-    // after line.
+    // A line of PrintValueLines, PrintNamedBits or PrintClosingBraces,
+    // built in place line after line.
     std::string valueLine_;
     // The lists of VerifyBER's passes, kept from message to message.
     struct VerifyLists {

@@ -13,6 +13,7 @@
 #include "asn1/TcapUserServices.h"
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
+#include "framework/ScratchText.h"
 #include "framework/Token.h"
 
 namespace quorvan {
@@ -110,8 +111,10 @@ void CASN1::PrintClosingBraces(const BerTagEntry& e, int32_t k, bool labelLines,
     const bool selfClosing =
         e.blnConstructed != 0 && e.blnIndefiniteLength == 0 && e.lngLenValue == 0;
     const int from = selfClosing ? 0 : 1;
+    std::string& brace = valueLine_;
     for (int i = from; i < from + e.intBlocksClosedHere; ++i) {
-        const std::string brace = Blanks(2 * (e.intLevel - i)) + "}";
+        brace.assign(static_cast<std::size_t>(std::max(2 * (e.intLevel - i), 0)), ' ');
+        brace += '}';
         if (labelLines) {
             host_.PrintLine(indent, brace, {}, 0);
         } else {
@@ -380,7 +383,12 @@ void CASN1::PrimitiveValueText(const BerTagEntry& e, std::string& v, std::string
 // parameter type), which adds value lines to the entry.
 void CASN1::DecodeInterpretedValue(int32_t k) {
     const BerTagEntry& e = At(k);
-    std::string para = e.strInterpretedLabel;
+    // Every primitive value comes here: the label is copied into storage
+    // kept for the thread.
+    thread_local ScratchSlot paraSlot;
+    ScratchText paraText(paraSlot);
+    std::string& para = paraText.Text();
+    para.assign(e.strInterpretedLabel);
     if (para.empty() && e.blnInterpretedLabelSet != 0) {
         for (int32_t j = k - 1; j >= 0; --j) {
             const std::string& earlier = At(j).strInterpretedLabel;
