@@ -308,7 +308,8 @@ void CASN1::PrintNamedBits(const BerTagEntry& e, std::string_view bits, std::siz
     const auto length = static_cast<int64_t>(bits.size());
     // More unused bits than bits present are clamped.
     const int64_t unused = std::min<int64_t>(HexToInt32(e.strContentHex.substr(0, 2)), length - 8);
-    const auto indent = static_cast<std::size_t>(std::max<int64_t>(static_cast<int64_t>(column) - 1, 0));
+    const auto indent =
+        static_cast<std::size_t>(std::max<int64_t>(static_cast<int64_t>(column) - 1, 0));
     std::string& line = valueLine_;
     line.assign(indent, ' ');
     line += bits.substr(0, 8);

@@ -15,7 +15,7 @@ struct ScratchSlot {
 };
 
 class ScratchText {
-public:
+  public:
     explicit ScratchText(ScratchSlot& slot) : slot_(slot.busy ? nullptr : &slot) {
         if (slot_ != nullptr) {
             slot_->busy = true;
@@ -31,7 +31,7 @@ public:
     // Empty at the start of the call.
     std::string& Text() { return slot_ != nullptr ? slot_->text : own_; }
 
-private:
+  private:
     ScratchSlot* slot_;
     std::string own_;
 };

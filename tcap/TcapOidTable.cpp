@@ -36,8 +36,7 @@ constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
 class CurrentRowSearches {
   public:
     const CurrentRowSearch* Find(const std::shared_ptr<const std::vector<TcapOidLine>>& rows,
-                                 std::string_view oid, std::string_view user,
-                                 bool outFlag) const {
+                                 std::string_view oid, std::string_view user, bool outFlag) const {
         for (const CurrentRowSearch& s : kept_) {
             if (s.rows == rows && s.outFlag == outFlag && s.oid == oid &&
                 (outFlag || s.user == user))
