@@ -564,9 +564,12 @@ void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& act
 int16_t CASN1::VerifyBER() {
     const int32_t count = tagCount_;
     int16_t result = count == 0 ? 1 : 0;
-    std::vector<int32_t> pending(static_cast<std::size_t>(count), 0);
-    std::vector<int32_t> active;
-    std::vector<int32_t> openIndefinite;
+    std::vector<int32_t>& pending = verify_.pending;
+    std::vector<int32_t>& active = verify_.active;
+    std::vector<int32_t>& openIndefinite = verify_.openIndefinite;
+    pending.assign(static_cast<std::size_t>(count), 0);
+    active.clear();
+    openIndefinite.clear();
     int32_t level = 0;
     for (int32_t k = 0; k < count; ++k) {
         BerTagEntry& e = At(k);
@@ -596,7 +599,8 @@ int16_t CASN1::VerifyBER() {
     }
 
     // Direct sub-tags: a stack of the constructed entries still open by level.
-    std::vector<int32_t> stack;
+    std::vector<int32_t>& stack = verify_.stack;
+    stack.clear();
     for (int32_t x = 0; x < count; ++x) {
         const BerTagEntry& e = At(x);
         while (!stack.empty() && At(stack.back()).intLevel >= e.intLevel) {
@@ -609,7 +613,8 @@ int16_t CASN1::VerifyBER() {
     }
 
     // Constructor check, from the last entry back; one message at most.
-    std::vector<int64_t> prefix(static_cast<std::size_t>(count) + 1, 0);
+    std::vector<int64_t>& prefix = verify_.prefix;
+    prefix.assign(static_cast<std::size_t>(count) + 1, 0);
     for (int32_t x = 0; x < count; ++x) {
         const BerTagEntry& e = At(x);
         prefix[static_cast<std::size_t>(x) + 1] = prefix[static_cast<std::size_t>(x)] +

@@ -219,8 +219,9 @@ class CASN1 : public BerPrintObject {
         const auto i = static_cast<std::size_t>(k);
         return k >= 0 && k < made_ ? entries_[i] : kNotMade;
     }
-    // Makes the entries from made_ to k (none for a negative k).
-    void MakeEntries(int32_t k);
+    // Makes the entries from made_ to k (none for a negative k). Kept out of
+    // line, so that At stays small enough to be inlined at its many callers.
+    [[gnu::noinline]] void MakeEntries(int32_t k);
     // The entries from the interpretation cursor in the direction; a direction
     // other than -1 and 1 becomes -1.
     template <class Pred>
@@ -265,6 +266,18 @@ class CASN1 : public BerPrintObject {
     std::vector<SavedParaMatch> savedParas_;
     int32_t savedParaRoom_ = 5;
     std::string paraFilePath_;
+    // A line of PrintValueLines, PrintNamedBits or PrintClosingBraces,
+    // built in place line after line.
+    std::string valueLine_;
+    // The lists of VerifyBER's passes, kept from message to message.
+    struct VerifyLists {
+        std::vector<int32_t> pending;
+        std::vector<int32_t> active;
+        std::vector<int32_t> openIndefinite;
+        std::vector<int32_t> stack;
+        std::vector<int64_t> prefix;
+    };
+    VerifyLists verify_;
 };
 
 }  // namespace quorvan

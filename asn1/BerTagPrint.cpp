@@ -13,6 +13,7 @@
 #include "asn1/TcapUserServices.h"
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
+#include "framework/ScratchText.h"
 #include "framework/Token.h"
 
 namespace quorvan {
@@ -110,8 +111,10 @@ void CASN1::PrintClosingBraces(const BerTagEntry& e, int32_t k, bool labelLines,
     const bool selfClosing =
         e.blnConstructed != 0 && e.blnIndefiniteLength == 0 && e.lngLenValue == 0;
     const int from = selfClosing ? 0 : 1;
+    std::string& brace = valueLine_;
     for (int i = from; i < from + e.intBlocksClosedHere; ++i) {
-        const std::string brace = Blanks(2 * (e.intLevel - i)) + "}";
+        brace.assign(static_cast<std::size_t>(std::max(2 * (e.intLevel - i), 0)), ' ');
+        brace += '}';
         if (labelLines) {
             host_.PrintLine(indent, brace, {}, 0);
         } else {
@@ -305,39 +308,45 @@ void CASN1::PrintNamedBits(const BerTagEntry& e, std::string_view bits, std::siz
     const auto length = static_cast<int64_t>(bits.size());
     // More unused bits than bits present are clamped.
     const int64_t unused = std::min<int64_t>(HexToInt32(e.strContentHex.substr(0, 2)), length - 8);
-    const std::string p = Blanks(static_cast<int64_t>(column) - 1);
-    host_.PrintLine(cont,
-                    p + std::string(bits.substr(0, 8)) + std::string(bits.size() - 8, '.') +
-                        "   = # of unused bits = " + std::to_string(unused),
-                    {}, 0);
+    const auto indent =
+        static_cast<std::size_t>(std::max<int64_t>(static_cast<int64_t>(column) - 1, 0));
+    std::string& line = valueLine_;
+    line.assign(indent, ' ');
+    line += bits.substr(0, 8);
+    line.append(bits.size() - 8, '.');
+    line += "   = # of unused bits = ";
+    line += std::to_string(unused);
+    host_.PrintLine(cont, line, {}, 0);
     const int64_t used = length - unused - 8;
     std::size_t width = 7;
     for (int64_t i = 1; i <= used && i <= e.intBitLabelCount; ++i) {
         width = std::max(width, e.strBitLabels[static_cast<std::size_t>(i)].size());
     }
     for (int64_t bit = 1; bit <= used; ++bit) {
-        std::string name = "???????";
+        std::string_view name = "???????";
         for (int16_t i = 1; i <= e.intBitLabelCount; ++i) {
             if (e.intBitPositions[static_cast<std::size_t>(i)] == bit - 1) {
                 name = e.strBitLabels[static_cast<std::size_t>(i)];
                 break;
             }
         }
-        if (name.size() < width) name.resize(width, ' ');
         const char b = bits[static_cast<std::size_t>(bit + 7)];
-        host_.PrintLine(cont,
-                        p + std::string(static_cast<std::size_t>(bit + 7), '.') + b +
-                            std::string(static_cast<std::size_t>(length - bit - 8), '.') + "   = " +
-                            name +
-                            (b == '1' ? " - supported/active." : " - not-supported/passive."),
-                        {}, 0);
+        line.assign(indent, ' ');
+        line.append(static_cast<std::size_t>(bit + 7), '.');
+        line += b;
+        line.append(static_cast<std::size_t>(length - bit - 8), '.');
+        line += "   = ";
+        line += name;
+        if (name.size() < width) line.append(width - name.size(), ' ');
+        line += b == '1' ? " - supported/active." : " - not-supported/passive.";
+        host_.PrintLine(cont, line, {}, 0);
     }
     if (unused > 0) {
-        host_.PrintLine(cont,
-                        p + std::string(static_cast<std::size_t>(length - unused), '.') +
-                            std::string(bits.substr(static_cast<std::size_t>(length - unused))) +
-                            "   = filler (unused bits)",
-                        {}, 0);
+        line.assign(indent, ' ');
+        line.append(static_cast<std::size_t>(length - unused), '.');
+        line += bits.substr(static_cast<std::size_t>(length - unused));
+        line += "   = filler (unused bits)";
+        host_.PrintLine(cont, line, {}, 0);
     }
 }
 
@@ -375,7 +384,12 @@ void CASN1::PrimitiveValueText(const BerTagEntry& e, std::string& v, std::string
 // parameter type), which adds value lines to the entry.
 void CASN1::DecodeInterpretedValue(int32_t k) {
     const BerTagEntry& e = At(k);
-    std::string para = e.strInterpretedLabel;
+    // Every primitive value comes here: the label is copied into storage
+    // kept for the thread.
+    thread_local ScratchSlot paraSlot;
+    ScratchText paraText(paraSlot);
+    std::string& para = paraText.Text();
+    para.assign(e.strInterpretedLabel);
     if (para.empty() && e.blnInterpretedLabelSet != 0) {
         for (int32_t j = k - 1; j >= 0; --j) {
             const std::string& earlier = At(j).strInterpretedLabel;
@@ -405,13 +419,23 @@ void CASN1::DecodeInterpretedValue(int32_t k) {
 // The value lines the decoders added to an entry, in brackets.
 void CASN1::PrintValueLines(const BerTagEntry& e, bool tt, const std::string& cont) {
     if (e.blnHasValueLines == 0) return;
-    const std::string d = Blanks(2 * e.intLevel);
-    const std::string wide = Blanks(55);
-    host_.PrintLine(cont, tt ? wide + " [" : d + "  [", {}, 0);
-    for (const std::string& line : e.strValueLines) {
-        host_.PrintLine(cont, tt ? wide + "  " + line : d + "    " + line, {}, 0);
+    // The lines start with 55 blanks in the TT layout, else with the
+    // entry's indent and two more.
+    const std::size_t indent = tt ? 55 : static_cast<std::size_t>(std::max(2 * e.intLevel, 0)) + 2;
+    std::string& line = valueLine_;
+    const auto start = [&](std::string_view text) {
+        line.assign(indent, ' ');
+        line += text;
+    };
+    start(tt ? " [" : "[");
+    host_.PrintLine(cont, line, {}, 0);
+    for (const std::string& value : e.strValueLines) {
+        start("  ");
+        line += value;
+        host_.PrintLine(cont, line, {}, 0);
     }
-    host_.PrintLine(cont, tt ? wide + " ]" : d + "  ]", {}, 0);
+    start(tt ? " ]" : "]");
+    host_.PrintLine(cont, line, {}, 0);
 }
 
 int16_t CASN1::PrintInterpretedBER() {

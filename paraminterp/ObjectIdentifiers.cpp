@@ -4,6 +4,7 @@
 // under iso. The tree is data: each node names one arc and says how the arcs
 // below it are named.
 #include "paraminterp/ObjectIdentifiers.h"
+#include "framework/DecodeContext.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "asn1/Asn1Util.h"
-#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScratchText.h"
 #include "paraminterp/ValueDecoders.h"
 
 namespace quorvan {
@@ -442,18 +443,59 @@ std::string OidNameList(std::string_view dotted) {
     return list.Close();
 }
 
+namespace {
+
+// The texts of an identifier: a capture names the same few identifiers
+// (the application contexts) over and over, so the last few are kept.
+struct OidTexts {
+    std::string hex;
+    std::string dotted;
+    std::string list;
+};
+
+const OidTexts& TextsOf(std::string_view hex) {
+    constexpr std::size_t kKept = 16;
+    thread_local std::vector<OidTexts> kept;
+    thread_local std::size_t next = 0;
+    for (const OidTexts& t : kept) {
+        if (t.hex == hex) return t;
+    }
+    if (kept.size() < kKept) {
+        kept.emplace_back();
+        next = kept.size() - 1;
+    } else {
+        next = (next + 1) % kKept;
+    }
+    OidTexts& t = kept[next];
+    t.hex.assign(hex);
+    t.dotted = ConvertHexOIDToDec(hex);
+    t.list = OidNameList(t.dotted);
+    return t;
+}
+
+}  // namespace
+
 void DecodeHexOID(DecodeContext& ctx, std::string_view hex, std::string_view, std::string_view) {
-    const std::string dotted = ConvertHexOIDToDec(hex);
-    ctx.Printer().PrintPlain("Hex OID = " + std::string(hex));
-    ctx.Printer().PrintPlain("Dec OID = " + dotted);
-    const std::string list = OidNameList(dotted);
+    const OidTexts& texts = TextsOf(hex);
+    thread_local ScratchSlot lineSlot;
+    ScratchText lineText(lineSlot);
+    std::string& line = lineText.Text();
+    line.assign("Hex OID = ");
+    line += hex;
+    ctx.Printer().PrintPlain(line);
+    line.assign("Dec OID = ");
+    line += texts.dotted;
+    ctx.Printer().PrintPlain(line);
+    const std::string& list = texts.list;
     if (list.find(',') == std::string::npos) return;
     static constexpr std::string_view kIndent = "          ";
     std::size_t start = 0;
     while (start < list.size()) {
         const std::size_t comma = list.find(',', start);
         const std::size_t end = comma == std::string::npos ? list.size() : comma + 1;
-        ctx.Printer().PrintPlain(std::string(kIndent) + list.substr(start, end - start));
+        line.assign(kIndent);
+        line.append(list, start, end - start);
+        ctx.Printer().PrintPlain(line);
         start = end;
     }
 }

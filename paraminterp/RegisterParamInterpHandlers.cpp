@@ -3,6 +3,7 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/ParameterInterpretation.h"
 #include "framework/RawStarts.h"
+#include "framework/ScratchText.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "paraminterp/AddressStrings.h"
@@ -58,7 +59,12 @@ class Interpreter final : public ParameterInterpreter {
     void DecodeParameterByType(Asn1Host& host, CASN1& tagList, std::string_view label,
                                std::string_view typeLabel, std::string_view contentsHex,
                                std::string_view asn1Type, std::string_view folder) override {
-        std::string moduleFolder(folder);
+        // Every interpreted value comes here: the folder's copy reuses its
+        // storage.
+        thread_local ScratchSlot folderSlot;
+        ScratchText folderText(folderSlot);
+        std::string& moduleFolder = folderText.Text();
+        moduleFolder.assign(folder);
         ::quorvan::DecodeParameterByType(host, tagList, label, typeLabel, contentsHex, asn1Type,
                                          moduleFolder);
     }

@@ -1,4 +1,5 @@
 #include "tcap/TcapAsn1Seam.h"
+#include "framework/DecodeContext.h"
 
 #include <algorithm>
 #include <deque>
@@ -9,8 +10,8 @@
 #include "asn1/ParameterInterpretation.h"
 #include "asn1/TagData.h"
 #include "framework/Conversions.h"
-#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScratchText.h"
 #include "platform/UserInterface.h"
 #include "tcap/TcapDecode.h"
 #include "tcap/TcapOidFile.h"
@@ -99,7 +100,14 @@ void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& t
                               std::string_view paraName, std::string_view typeLabel,
                               std::string_view contentsHex, std::string_view asn1Type) {
     DecodeContext* ctx = ActiveTcapDecoder();
-    std::string folder;
+    // Called for every interpreted value: the name and the folder are built
+    // in storage kept for the thread.
+    thread_local ScratchSlot nameSlot;
+    thread_local ScratchSlot folderSlot;
+    ScratchText nameText(nameSlot);
+    ScratchText folderText(folderSlot);
+    std::string& name = nameText.Text();
+    std::string& folder = folderText.Text();
     if (ctx != nullptr) {
         TcapState& st = GetTcapState(*ctx);
         if (userApp == "MAP" || userApp == "CAP" || userApp == "INAP" || userApp == "SS" ||
@@ -111,14 +119,16 @@ void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& t
                     host, TcapResolvedPath("\\" + t.GetBaseDirName() + t.GetBaseFileName() +
                                            ".ASN1.txt"));
             }
-            folder = TcapResolvedPath("\\" + t.GetBaseDirName());
+            name += '\\';
+            name += t.GetBaseDirName();
+            folder.assign(TcapResolvedPathRef(name));
         } else if (userApp == "IS41") {
             if (st.paraFilePending) {
                 st.paraFilePending = false;
                 LoadParaFileForAsn1Module(host,
                                           TcapResolvedPath("\\ASN1\\IS41\\ANSITCAP_IS41.ASN1.txt"));
             }
-            folder = TcapResolvedPath("\\ASN1\\IS41");
+            folder.assign(TcapResolvedPathRef("\\ASN1\\IS41"));
         }
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -210,9 +220,9 @@ void ReportMissingModuleFolder(DecodeContext& ctx) {
     if (folder.empty()) return;
     if (AnyMatchingFileName("\\" + folder + t.GetBaseFileName() + "OP*.ASN1.txt")) return;
     ctx.Printer().PrintLine("",
-                            "Error : No ASN.1 operation modules in folder '" + folder + "' for " +
-                                t.ProtocolLabel() + ": the parameters are not interpreted.",
-                            "", 0);
+                 "Error : No ASN.1 operation modules in folder '" + folder + "' for " +
+                     t.ProtocolLabel() + ": the parameters are not interpreted.",
+                 "", 0);
 }
 
 // The SS tree lent by the decoder of a DTAP Facility, for the length of its

@@ -123,6 +123,10 @@ const TcapFileCounts& TcapFileCounters() {
 }
 
 std::string TcapResolvedPath(std::string_view name) {
+    return TcapResolvedPathRef(name);
+}
+
+const std::string& TcapResolvedPathRef(std::string_view name) {
     FileCache& c = Cache();
     // Read once per check round (the framework's, which a session starts).
     const std::string& folder = ProgramFolderInRound();

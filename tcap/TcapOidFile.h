@@ -35,6 +35,9 @@ const TcapFileCounts& TcapFileCounters();
 // A name as ResolvePathString gives it ("\ASN1\..." below the program
 // folder, any case), resolved once per round.
 std::string TcapResolvedPath(std::string_view name);
+// The same, without a copy: the text stays valid until the next name is
+// resolved.
+const std::string& TcapResolvedPathRef(std::string_view name);
 
 struct TcapFileStamp {
     bool regular = false;  // a regular file exists at the path

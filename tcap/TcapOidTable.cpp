@@ -2,6 +2,10 @@
 // memory and, when none was given, the table file, and the lookups of a
 // user's default row and of the current row of an application context.
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/Conversions.h"
 #include "framework/SubsystemSeams.h"
@@ -14,6 +18,81 @@ namespace {
 
 constexpr std::int32_t kFirstCapacity = 20;
 constexpr std::int32_t kCapacityStep = 10;
+
+// Which row of a table file's current rows an application context found:
+// a capture asks for the same few contexts over and over, so the last few
+// searches are kept, each with the rows it searched (a file read again has
+// new rows, and so searches anew).
+struct CurrentRowSearch {
+    std::shared_ptr<const std::vector<TcapOidLine>> rows;
+    std::string oid;
+    std::string user;  // the user the search was limited to (outFlag false)
+    bool outFlag = false;
+    std::size_t found = 0;  // index of the row in rows, or kNoRow
+};
+
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+class CurrentRowSearches {
+  public:
+    const CurrentRowSearch* Find(const std::shared_ptr<const std::vector<TcapOidLine>>& rows,
+                                 std::string_view oid, std::string_view user, bool outFlag) const {
+        for (const CurrentRowSearch& s : kept_) {
+            if (s.rows == rows && s.outFlag == outFlag && s.oid == oid &&
+                (outFlag || s.user == user))
+                return &s;
+        }
+        return nullptr;
+    }
+    void Keep(const std::shared_ptr<const std::vector<TcapOidLine>>& rows, std::string_view oid,
+              std::string_view user, bool outFlag, std::size_t found) {
+        CurrentRowSearch& s = kept_[next_];
+        next_ = (next_ + 1) % kept_.size();
+        s.rows = rows;
+        s.oid.assign(oid);
+        s.user.assign(outFlag ? std::string_view() : user);
+        s.outFlag = outFlag;
+        s.found = found;
+    }
+
+  private:
+    std::array<CurrentRowSearch, 16> kept_;
+    std::size_t next_ = 0;
+};
+
+CurrentRowSearches& KeptCurrentRowSearches() {
+    thread_local CurrentRowSearches searches;
+    return searches;
+}
+
+// The index of the first current row of the table that the context
+// matches (limited to the user's rows unless outFlag), or kNoRow.
+std::size_t SearchCurrentRow(const std::vector<TcapOidLine>& rows, std::string_view oid,
+                             std::string_view user, bool outFlag) {
+    bool begun = false;
+    bool current = false;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const TcapOidLine& row = rows[k];
+        const std::string_view line = row.text;
+        if (!line.empty() && line.front() == '#') continue;
+        if (line == ":END") break;
+        if (!begun) {
+            begun = line == ":BEGIN";
+            continue;
+        }
+        if (!current) {
+            current = line == ":CURRENT";
+            continue;
+        }
+        if (line.find(' ') == std::string_view::npos && line.find('\t') == std::string_view::npos)
+            continue;
+        const auto& words = row.words;
+        if (words.empty()) continue;
+        if (!outFlag && words[0] != user) continue;
+        if (words.size() == 6 && OidPatternMatches(words[1], oid)) return k;
+    }
+    return kNoRow;
+}
 
 bool IsOidUser(std::string_view word) {
     return word == "MAP" || word == "INAP" || word == "CAP" || word == "SS" || word == "MOVRIN";
@@ -117,35 +196,22 @@ bool CTcapOID::FileDefaultRow(std::string_view user) {
 bool CTcapOID::FileCurrentRow(std::string_view oid, bool outFlag) {
     const auto rows = TcapOidFileRows(oidFilePath_);
     if (!rows) return false;
-    bool begun = false;
-    bool current = false;
-    for (const TcapOidLine& row : *rows) {
-        const std::string_view line = row.text;
-        if (!line.empty() && line.front() == '#') continue;
-        if (line == ":END") break;
-        if (!begun) {
-            begun = line == ":BEGIN";
-            continue;
-        }
-        if (!current) {
-            current = line == ":CURRENT";
-            continue;
-        }
-        if (line.find(' ') == std::string_view::npos && line.find('\t') == std::string_view::npos)
-            continue;
-        const auto& words = row.words;
-        if (words.empty()) continue;
-        if (!outFlag && words[0] != defaultUser_) continue;
-        if (words.size() == 6 && OidPatternMatches(words[1], oid)) {
-            TakeRow({words[0], words[1], words[2], words[3], words[4], words[5], false});
-            if (outFlag) {
-                acUser_ = words[0];
-                acFound_ = true;
-            }
-            return true;
-        }
+    CurrentRowSearches& searches = KeptCurrentRowSearches();
+    std::size_t found = kNoRow;
+    if (const CurrentRowSearch* kept = searches.Find(rows, oid, defaultUser_, outFlag)) {
+        found = kept->found;
+    } else {
+        found = SearchCurrentRow(*rows, oid, defaultUser_, outFlag);
+        searches.Keep(rows, oid, defaultUser_, outFlag, found);
     }
-    return false;
+    if (found == kNoRow) return false;
+    const auto& words = (*rows)[found].words;
+    TakeRow({words[0], words[1], words[2], words[3], words[4], words[5], false});
+    if (outFlag) {
+        acUser_ = words[0];
+        acFound_ = true;
+    }
+    return true;
 }
 
 void CTcapOID::GetOidData(std::vector<std::string>& texts, std::int32_t& size) const {

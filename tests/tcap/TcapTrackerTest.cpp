@@ -11,6 +11,7 @@
 
 #include "framework/QuorvanDecoder.h"
 #include "platform/HeadlessUi.h"
+#include "tcap/TcapOidFile.h"
 #include "tcap/TcapTracker.h"
 
 namespace {
@@ -273,6 +274,47 @@ TEST(TcapOidTableTest, TheFileServesUntilASetupLineIsGiven) {
     t.GetOidData(texts, size);
     ASSERT_EQ(size, 1);
     EXPECT_EQ(texts[0], "0 INAP INAPCS1 default");
+    std::filesystem::remove_all(folder);
+}
+
+// The same context asked again of the table file: the row of the file as it
+// is now, and outside a dialogue message only the default user's rows.
+TEST(TcapOidTableTest, ARepeatedContextFollowsTheFileAndTheDefaultUser) {
+    const auto folder = std::filesystem::temp_directory_path() / "tcap_oid_repeat_test";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "TCAPUSEROID.ICF";
+    const auto write = [&file](const std::string& mapRow) {
+        std::ofstream(file) << ":BEGIN\r\n:DEFAULT\r\n"
+                               "MAP 0400000100XX02 ASN1\\MAP\\V2\\ MAP MAPV2 2\r\n"
+                               "CAP 04000001003201 ASN1\\CAP\\V2\\ CAP CAPV2 2\r\n"
+                               ":CURRENT\r\n"
+                            << mapRow << "\r\n:END\r\n";
+        quorvan::StartTcapFileCheckRound();
+    };
+    platform::HeadlessUi ui;
+    quorvan::QuorvanDecoder qd{ui};
+    CTcapOID t;
+    t.SetOidFilePath(file.string());
+    // The label of the row the context found, "none" when none.
+    const auto found = [&](const std::string& user, const std::string& type) {
+        t.Set_DefaultOID(user);
+        t.Save_MsgType(qd, type);
+        t.Save_OID("04000001000E03");
+        const std::string label = t.CurrentOidSet() ? t.ProtocolLabel() : "none";
+        t.DoCleanUp(qd);
+        return label;
+    };
+    write("MAP 0400000100XX03 ASN1\\MAP\\V3\\ MAP MAPV3 3");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(found("MAP", "Begin"), "MAPV3") << i;
+        EXPECT_EQ(found("CAP", "Unidirectional"), "none") << i;
+        EXPECT_EQ(found("MAP", "Unidirectional"), "MAPV3") << i;
+    }
+    write("MAP 0400000100XX03 ASN1\\MAP\\V3X\\ MAP MAPV3X 3");
+    EXPECT_EQ(found("MAP", "Begin"), "MAPV3X");
+    EXPECT_EQ(found("MAP", "Unidirectional"), "MAPV3X");
+    write("# no current MAP row");
+    EXPECT_EQ(found("MAP", "Begin"), "none");
     std::filesystem::remove_all(folder);
 }
 
