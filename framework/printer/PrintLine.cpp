@@ -1,5 +1,7 @@
 // Line layout of the printer: field lines in the default format and in
 // format 1, plain lines, protocol marker and parameter-type prefix.
+#include <cstring>
+
 #include "framework/OutputPrinter.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -24,6 +26,62 @@ bool IsBlank(std::string_view text) {
 // The parameter-type prefix as lines show it: three characters or blanks.
 std::string_view TypePrefixOf(const std::string& parameterType) {
     return parameterType.size() == 3 ? std::string_view(parameterType) : std::string_view("   ");
+}
+
+// Short pieces of a line are copied with a few fixed-size moves (two that
+// may overlap cover any length between the move's size and twice it)
+// instead of a call of the C library's copy per piece; longer ones go to it.
+template <std::size_t N>
+void MoveFixed(char* to, const char* from) {
+    char chunk[N];
+    std::memcpy(chunk, from, N);
+    std::memcpy(to, chunk, N);
+}
+
+char* Put(char* at, std::string_view text) {
+    const std::size_t n = text.size();
+    const char* const from = text.data();
+    if (n >= 16) {
+        if (n > 32) {
+            std::memcpy(at, from, n);
+        } else {
+            MoveFixed<16>(at, from);
+            MoveFixed<16>(at + n - 16, from + n - 16);
+        }
+    } else if (n >= 8) {
+        MoveFixed<8>(at, from);
+        MoveFixed<8>(at + n - 8, from + n - 8);
+    } else if (n >= 4) {
+        MoveFixed<4>(at, from);
+        MoveFixed<4>(at + n - 4, from + n - 4);
+    } else if (n > 0) {
+        at[0] = from[0];
+        at[n / 2] = from[n / 2];
+        at[n - 1] = from[n - 1];
+    }
+    return at + n;
+}
+
+// `n` blanks at `at`, the same way.
+char* PutBlanks(char* at, std::size_t n) {
+    static constexpr char kBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    char* const end = at + n;
+    if (n >= 16) {
+        for (char* to = at; end - to > 16; to += 16) MoveFixed<16>(to, kBlanks);
+        MoveFixed<16>(end - 16, kBlanks);
+    } else if (n >= 8) {
+        MoveFixed<8>(at, kBlanks);
+        MoveFixed<8>(end - 8, kBlanks);
+    } else if (n >= 4) {
+        MoveFixed<4>(at, kBlanks);
+        MoveFixed<4>(end - 4, kBlanks);
+    } else if (n > 0) {
+        at[0] = ' ';
+        at[n / 2] = ' ';
+        at[n - 1] = ' ';
+    }
+    return end;
 }
 
 }  // namespace
@@ -92,77 +150,96 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
         Emit(line_);
         return;
     }
-    // A line for the output is laid out in the output's own block where the
-    // output offers it; any other line is built apart and handed over.
-    std::string* const inPlace = CurrentTarget() == 0 ? Target0LineSpace() : nullptr;
-    std::string& out = inPlace != nullptr ? *inPlace : line_;
-    if (inPlace == nullptr) line_.clear();
     if (printoutFormat_ == 1) {
-        BuildFormat1(out, indent, label, value, hasValue);
-    } else {
-        BuildDefault(out, indent, label, value, hasValue, prefix);
-    }
-    if (inPlace != nullptr) {
-        EndTarget0Line();
-    } else {
+        line_.clear();
+        BuildFormat1(line_, indent, label, value, hasValue);
         Emit(line_);
+        return;
     }
+    // A line for the output is laid out in the output's own block where the
+    // output offers room; any other line is laid out apart and handed over.
+    const DefaultLine line = LayOutDefault(indent, label, value, hasValue, prefix);
+    const std::size_t size = line.Size();
+    if (CurrentTarget() == 0) {
+        if (char* const room = Target0LineRoom(size)) {
+            line.WriteTo(room);
+            EndTarget0Line(size);
+            return;
+        }
+    }
+    if (line_.size() < size) line_.resize(size);
+    line.WriteTo(line_.data());
+    Emit(std::string_view(line_.data(), size));
 }
 
-void OutputPrinter::BuildDefault(std::string& out, std::string_view indent, std::string_view label,
-                                 std::string_view value, bool hasValue,
-                                 std::string_view prefix) const {
+std::size_t OutputPrinter::DefaultLine::Size() const {
+    return lead.size() + indent.size() + blanksBefore + label.size() + blanksAfter +
+           separator.size() + prefix.size() + value.size();
+}
+
+void OutputPrinter::DefaultLine::WriteTo(char* at) const {
+    at = Put(at, lead);
+    at = Put(at, indent);
+    at = PutBlanks(at, blanksBefore);
+    at = Put(at, label);
+    at = PutBlanks(at, blanksAfter);
+    at = Put(at, separator);
+    at = Put(at, prefix);
+    Put(at, value);
+}
+
+OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(std::string_view indent,
+                                                        std::string_view label,
+                                                        std::string_view value, bool hasValue,
+                                                        std::string_view prefix) const {
+    DefaultLine line;
     const std::string_view typePrefix = TypePrefixOf(parameterType_);
     if (!hasValue) value = {};
     // The type prefix leads the line after the marker; without a marker,
     // only where the prefix is not blank or a value follows.
     if (markerOn_) {
-        out += markerLead_;
+        line.lead = markerLead_;
     } else if (!(IsBlank(typePrefix) && value.empty())) {
-        out += typePrefix;
+        line.lead = typePrefix;
     }
+    line.value = value;
 
     if (!hasValue) {
         if (alignLeft_ != 0) {
-            out += indent;
-            out += label;
+            line.indent = indent;
         } else if (!indent.empty()) {
-            out += indent.substr(1);
-            out += label;
-            out += ' ';
-        } else {
-            out += label;
+            line.indent = indent.substr(1);
+            line.separator = " ";
         }
-    } else {
-        const int column = printColumn_;
-        const int width = markerWidth_;
-        if (static_cast<int>(indent.size()) > column - width - 5) indent = {};
-        const int indentLength = static_cast<int>(indent.size());
-        if (indentLength + static_cast<int>(label.size()) > column + width - 1) {
-            label = label.substr(0, static_cast<std::size_t>(column - width - indentLength));
-        }
-        const int padding = column + width - indentLength - static_cast<int>(label.size());
-        if (alignLeft_ != 0) {
-            out += indent;
-            out += label;
-            out.append(static_cast<std::size_t>(padding), ' ');
-            out += ": ";
-        } else {
-            // The first blank of the indent (or of the padding) moves into
-            // the separator, so that it stays in its column.
-            if (!indent.empty()) {
-                out += indent.substr(1);
-                out.append(static_cast<std::size_t>(padding), ' ');
-            } else {
-                out.append(static_cast<std::size_t>(padding - 1), ' ');
-            }
-            out += label;
-            out += " : ";
-        }
-        out += prefix;
+        line.label = label;
+        return line;
     }
-
-    out += value;
+    const int column = printColumn_;
+    const int width = markerWidth_;
+    if (static_cast<int>(indent.size()) > column - width - 5) indent = {};
+    const int indentLength = static_cast<int>(indent.size());
+    if (indentLength + static_cast<int>(label.size()) > column + width - 1) {
+        label = label.substr(0, static_cast<std::size_t>(column - width - indentLength));
+    }
+    const int padding = column + width - indentLength - static_cast<int>(label.size());
+    line.label = label;
+    line.prefix = prefix;
+    if (alignLeft_ != 0) {
+        line.indent = indent;
+        line.blanksAfter = static_cast<std::size_t>(padding);
+        line.separator = ": ";
+    } else {
+        // The first blank of the indent (or of the padding) moves into the
+        // separator, so that it stays in its column.
+        if (!indent.empty()) {
+            line.indent = indent.substr(1);
+            line.blanksBefore = static_cast<std::size_t>(padding);
+        } else {
+            line.blanksBefore = static_cast<std::size_t>(padding - 1);
+        }
+        line.separator = " : ";
+    }
+    return line;
 }
 
 void OutputPrinter::BuildFormat1(std::string& out, std::string_view indent, std::string_view label,

@@ -37,15 +37,15 @@ void OutputPrinter::WriteTarget0(std::string_view line) {
     }
 }
 
-std::string* OutputPrinter::Target0LineSpace() {
-    return externalSink_ != nullptr ? externalSink_->LineSpace() : outputFile_.LineSpace();
+char* OutputPrinter::Target0LineRoom(std::size_t size) {
+    return externalSink_ != nullptr ? externalSink_->LineRoom(size) : outputFile_.LineRoom(size);
 }
 
-void OutputPrinter::EndTarget0Line() {
+void OutputPrinter::EndTarget0Line(std::size_t used) {
     if (externalSink_ != nullptr) {
-        externalSink_->EndLine();
+        externalSink_->EndLine(used);
     } else {
-        outputFile_.EndLine();
+        outputFile_.EndLine(used);
     }
 }
 
