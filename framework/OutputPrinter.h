@@ -206,11 +206,6 @@ class OutputPrinter : public Component<OutputPrinter> {
   private:
     void Emit(std::string_view line);  // to the current target
     void WriteTarget0(std::string_view line);
-    // Room for a target-0 line of up to `size` octets in the output's own
-    // block, or null; EndTarget0Line() ends such a line with the octets
-    // written.
-    char* Target0LineRoom(std::size_t size);
-    void EndTarget0Line(std::size_t used);
     // The pieces of one field line in the default layout, in their order.
     struct DefaultLine {
         std::string_view lead;  // the marker and the type prefix

@@ -1,5 +1,6 @@
 // Line layout of the printer: field lines in the default format and in
 // format 1, plain lines, protocol marker and parameter-type prefix.
+#include <algorithm>
 #include <cstring>
 
 #include "framework/OutputPrinter.h"
@@ -62,24 +63,19 @@ char* Put(char* at, std::string_view text) {
     return at + n;
 }
 
-// `n` blanks at `at`, the same way.
+// `n` blanks at `at`, the same way (the padding of a field line is at most
+// a few dozen).
 char* PutBlanks(char* at, std::size_t n) {
-    static constexpr char kBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    static constexpr std::string_view kBlanks = "                                ";
+    static_assert(kBlanks.size() == 32);
     char* const end = at + n;
-    if (n >= 16) {
-        for (char* to = at; end - to > 16; to += 16) MoveFixed<16>(to, kBlanks);
-        MoveFixed<16>(end - 16, kBlanks);
-    } else if (n >= 8) {
-        MoveFixed<8>(at, kBlanks);
-        MoveFixed<8>(end - 8, kBlanks);
-    } else if (n >= 4) {
-        MoveFixed<4>(at, kBlanks);
-        MoveFixed<4>(end - 4, kBlanks);
-    } else if (n > 0) {
-        at[0] = ' ';
-        at[n / 2] = ' ';
-        at[n - 1] = ' ';
+    if (n > 64) {
+        std::memset(at, ' ', n);
+    } else if (n >= 32) {
+        MoveFixed<32>(at, kBlanks.data());
+        MoveFixed<32>(end - 32, kBlanks.data());
+    } else {
+        Put(at, kBlanks.substr(0, n));
     }
     return end;
 }
@@ -97,6 +93,9 @@ bool OutputPrinter::SuppressOutput() const {
 }
 
 std::string OutputPrinter::SetProtocolName(std::string_view name) {
+    // Decoders set their name and put the previous one back around each
+    // part they print; the same name again leaves the marker as it is.
+    if (name == protocolName_) return protocolName_;
     std::string previous = std::move(protocolName_);
     protocolName_.assign(name);
     const std::string_view trimmed = Trimmed(name);
@@ -105,12 +104,12 @@ std::string OutputPrinter::SetProtocolName(std::string_view name) {
         protocolMarker_.clear();
         return previous;
     }
-    protocolMarker_.assign(1, '(');
-    protocolMarker_ += trimmed;
-    protocolMarker_ += ')';
-    if (static_cast<int>(trimmed.size()) < markerWidth_) {
-        protocolMarker_.resize(static_cast<std::size_t>(markerWidth_ + 2), ' ');
-    }
+    // "(NAME)", blank-padded to the marker's width.
+    const std::size_t width = static_cast<std::size_t>(std::max<int>(markerWidth_, 0));
+    protocolMarker_.assign(std::max(trimmed.size(), width) + 2, ' ');
+    protocolMarker_[0] = '(';
+    trimmed.copy(protocolMarker_.data() + 1, trimmed.size());
+    protocolMarker_[trimmed.size() + 1] = ')';
     markerOn_ = true;
     UpdateMarkerLead();
     return previous;
@@ -161,9 +160,14 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
     const DefaultLine line = LayOutDefault(indent, label, value, hasValue, prefix);
     const std::size_t size = line.Size();
     if (CurrentTarget() == 0) {
-        if (char* const room = Target0LineRoom(size)) {
+        OutputSink* const sink = externalSink_;
+        if (char* const room = sink != nullptr ? sink->LineRoom(size) : outputFile_.LineRoom(size)) {
             line.WriteTo(room);
-            EndTarget0Line(size);
+            if (sink != nullptr) {
+                sink->EndLine(size);
+            } else {
+                outputFile_.EndLine(size);
+            }
             return;
         }
     }

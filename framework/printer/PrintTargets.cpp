@@ -37,18 +37,6 @@ void OutputPrinter::WriteTarget0(std::string_view line) {
     }
 }
 
-char* OutputPrinter::Target0LineRoom(std::size_t size) {
-    return externalSink_ != nullptr ? externalSink_->LineRoom(size) : outputFile_.LineRoom(size);
-}
-
-void OutputPrinter::EndTarget0Line(std::size_t used) {
-    if (externalSink_ != nullptr) {
-        externalSink_->EndLine(used);
-    } else {
-        outputFile_.EndLine(used);
-    }
-}
-
 void OutputPrinter::SetOutputToFile(int on) {
     if (program_ != nullptr) {
         program_->SetOutputToFile(on);
