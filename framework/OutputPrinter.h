@@ -206,13 +206,23 @@ class OutputPrinter : public Component<OutputPrinter> {
   private:
     void Emit(std::string_view line);  // to the current target
     void WriteTarget0(std::string_view line);
-    // The string a target-0 line can be appended to in place (the output's
-    // gathering block), or null; EndTarget0Line() ends such a line.
-    std::string* Target0LineSpace();
-    void EndTarget0Line();
-    // Append one field line's text to `out`.
-    void BuildDefault(std::string& out, std::string_view indent, std::string_view label,
-                      std::string_view value, bool hasValue, std::string_view prefix) const;
+    // The pieces of one field line in the default layout, in their order.
+    struct DefaultLine {
+        std::string_view lead;  // the marker and the type prefix
+        std::string_view indent;
+        std::size_t blanksBefore = 0;
+        std::string_view label;
+        std::size_t blanksAfter = 0;
+        std::string_view separator;
+        std::string_view prefix;
+        std::string_view value;
+
+        std::size_t Size() const;
+        void WriteTo(char* at) const;
+    };
+    DefaultLine LayOutDefault(std::string_view indent, std::string_view label,
+                              std::string_view value, bool hasValue,
+                              std::string_view prefix) const;
     void BuildFormat1(std::string& out, std::string_view indent, std::string_view label,
                       std::string_view value, bool hasValue) const;
     void UpdateMarkerLead();

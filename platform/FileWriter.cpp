@@ -25,7 +25,7 @@ bool FileWriter::Open(const std::filesystem::path& path, bool append) {
         return false;
     }
     Unbuffered(file_);
-    buffer_.reserve(kFlushSize + 4096);
+    StartBlock();
     return true;
 }
 
@@ -59,7 +59,7 @@ bool FileWriter::Adopt(int fd) {
         return false;
     }
     Unbuffered(file_);
-    buffer_.reserve(kFlushSize + 4096);
+    StartBlock();
     return true;
 }
 
@@ -69,24 +69,40 @@ bool FileWriter::Close() {
     errno = 0;
     if (std::fclose(file_) != 0 && !Failed()) Fail();
     file_ = nullptr;
-    buffer_.clear();
+    used_ = 0;
     return !Failed();
 }
 
 bool FileWriter::Flush() {
     if (file_ == nullptr || Failed()) {
-        buffer_.clear();
+        used_ = 0;
         return !Failed();
     }
     errno = 0;
-    if (!buffer_.empty() &&
-        std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+    if (used_ != 0 && std::fwrite(block_.get(), 1, used_, file_) != used_) {
         Fail();
     } else if (std::fflush(file_) != 0) {
         Fail();
     }
-    buffer_.clear();
+    used_ = 0;
     return !Failed();
+}
+
+void FileWriter::StartBlock() {
+    if (blockSize_ < kBlockSize) {
+        block_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+        blockSize_ = kBlockSize;
+    }
+    used_ = 0;
+}
+
+char* FileWriter::RoomInNewBlock(std::size_t size) {
+    if (!Flush()) return nullptr;
+    if (size > blockSize_) {
+        block_ = std::make_unique_for_overwrite<char[]>(size);
+        blockSize_ = size;
+    }
+    return block_.get();
 }
 
 // A failure that leaves errno unset (a short write without a reason) counts

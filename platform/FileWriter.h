@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,15 +37,26 @@ class FileWriter {
     const std::filesystem::path& Path() const { return path_; }
 
     void Write(std::string_view octets) {
-        if (file_ == nullptr || Failed()) return;
-        buffer_.append(octets);
-        if (buffer_.size() >= kFlushSize) Flush();
+        if (octets.empty()) return;
+        char* const room = Room(octets.size());
+        if (room == nullptr) return;
+        std::memcpy(room, octets.data(), octets.size());
+        Commit(octets.size());
     }
-    // The block the octets are gathered in, for a caller that lays its text
-    // out in place: it appends to the block and ends with a Write() (which
-    // hands a full block to the system). Null while no file is open or after
-    // a failure (writes are dropped then).
-    std::string* Block() { return file_ != nullptr && !Failed() ? &buffer_ : nullptr; }
+    // Room for `size` octets at the end of the block the octets are
+    // gathered in, for a caller that lays its text out in place: it writes
+    // at most `size` octets there and then calls Commit() with the number it
+    // wrote (which hands a full block to the system). Null while no file is
+    // open or after a failure (writes are dropped then).
+    char* Room(std::size_t size) {
+        if (file_ == nullptr || Failed()) return nullptr;
+        if (size > blockSize_ - used_) return RoomInNewBlock(size);
+        return block_.get() + used_;
+    }
+    void Commit(std::size_t used) {
+        used_ += used;
+        if (used_ >= kFlushSize) Flush();
+    }
     // Hands the buffered octets to the system; false once anything failed.
     bool Flush();
 
@@ -58,13 +71,21 @@ class FileWriter {
     // this size; the stream itself keeps no buffer of its own, so each block
     // is one write.
     static constexpr std::size_t kFlushSize = 256 * 1024;
+    // The block holds a full block and the longest line usually laid out
+    // after it; a longer piece of text gets a larger block.
+    static constexpr std::size_t kBlockSize = kFlushSize + 4096;
 
+    void StartBlock();
+    // Hands the block to the system and makes room for `size` octets.
+    char* RoomInNewBlock(std::size_t size);
     void Fail();
     bool Adopt(int fd);
 
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
-    std::string buffer_;
+    std::unique_ptr<char[]> block_;
+    std::size_t blockSize_ = 0;
+    std::size_t used_ = 0;
     std::error_code error_;
 };
 

@@ -29,11 +29,19 @@ class TextFileWriter {
         file_.Write(text);
         file_.Write("\r\n");
     }
-    // In-place lines: the block the text is gathered in (null while nothing
-    // is open or after a failure); the caller appends a line's text to it,
-    // then calls EndLine() for the CR LF.
-    std::string* LineSpace() { return file_.Block(); }
-    void EndLine() { file_.Write("\r\n"); }
+    // In-place lines: room for a line of up to `size` octets (and its
+    // CR LF) in the block the text is gathered in, null while nothing is
+    // open or after a failure. The caller writes the line's text there, then
+    // calls EndLine() with the octets it wrote, which adds the CR LF.
+    char* LineRoom(std::size_t size) {
+        lineRoom_ = file_.Room(size + 2);
+        return lineRoom_;
+    }
+    void EndLine(std::size_t used) {
+        lineRoom_[used] = '\r';
+        lineRoom_[used + 1] = '\n';
+        file_.Commit(used + 2);
+    }
     bool Flush() { return file_.Flush(); }
 
     bool Failed() const { return file_.Failed(); }
@@ -43,6 +51,7 @@ class TextFileWriter {
 
   private:
     FileWriter file_;
+    char* lineRoom_ = nullptr;
 };
 
 }  // namespace platform

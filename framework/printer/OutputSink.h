@@ -21,12 +21,13 @@ class OutputSink {
     virtual ~OutputSink() = default;
     virtual void WriteLine(std::string_view line) = 0;
     virtual void Flush() {}
-    // Lines laid out in place: a sink that gathers its text in a string may
-    // return it here; the printer then appends a line's text to it directly
-    // and calls EndLine(), instead of building the line apart for
+    // Lines laid out in place: a sink that gathers its text in a buffer may
+    // offer room there for a line of up to `size` octets; the printer then
+    // writes the line's text at the returned place and calls EndLine() with
+    // the number of octets it wrote, instead of building the line apart for
     // WriteLine(). Null (the default): every line comes through WriteLine().
-    virtual std::string* LineSpace() { return nullptr; }
-    virtual void EndLine() {}
+    virtual char* LineRoom(std::size_t /*size*/) { return nullptr; }
+    virtual void EndLine(std::size_t /*used*/) {}
 };
 
 // Writes the lines to a file, buffered, each ended by CR LF.
@@ -43,8 +44,8 @@ class FileOutputSink : public OutputSink {
     std::error_code ErrorCode() const { return writer_.ErrorCode(); }
     void WriteLine(std::string_view line) override { writer_.WriteLine(line); }
     void Flush() override { writer_.Flush(); }
-    std::string* LineSpace() override { return writer_.LineSpace(); }
-    void EndLine() override { writer_.EndLine(); }
+    char* LineRoom(std::size_t size) override { return writer_.LineRoom(size); }
+    void EndLine(std::size_t used) override { writer_.EndLine(used); }
     // False when the file could not be written completely; Error() says why.
     bool Close() { return writer_.Close(); }
     std::string Error() const { return writer_.Error(); }
@@ -60,13 +61,21 @@ class StringOutputSink : public OutputSink {
         text_.append(line);
         text_.append("\r\n");
     }
-    std::string* LineSpace() override { return &text_; }
-    void EndLine() override { text_.append("\r\n"); }
+    char* LineRoom(std::size_t size) override {
+        lineStart_ = text_.size();
+        text_.resize(lineStart_ + size + 2);
+        return text_.data() + lineStart_;
+    }
+    void EndLine(std::size_t used) override {
+        text_.resize(lineStart_ + used);
+        text_.append("\r\n");
+    }
     const std::string& Text() const { return text_; }
     void Clear() { text_.clear(); }
 
   private:
     std::string text_;
+    std::size_t lineStart_ = 0;
 };
 
 }  // namespace quorvan

@@ -1,5 +1,8 @@
 // Line layout of the printer: field lines in the default format and in
 // format 1, plain lines, protocol marker and parameter-type prefix.
+#include <algorithm>
+#include <cstring>
+
 #include "framework/OutputPrinter.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -26,6 +29,57 @@ std::string_view TypePrefixOf(const std::string& parameterType) {
     return parameterType.size() == 3 ? std::string_view(parameterType) : std::string_view("   ");
 }
 
+// Short pieces of a line are copied with a few fixed-size moves (two that
+// may overlap cover any length between the move's size and twice it)
+// instead of a call of the C library's copy per piece; longer ones go to it.
+template <std::size_t N>
+void MoveFixed(char* to, const char* from) {
+    char chunk[N];
+    std::memcpy(chunk, from, N);
+    std::memcpy(to, chunk, N);
+}
+
+char* Put(char* at, std::string_view text) {
+    const std::size_t n = text.size();
+    const char* const from = text.data();
+    if (n >= 16) {
+        if (n > 32) {
+            std::memcpy(at, from, n);
+        } else {
+            MoveFixed<16>(at, from);
+            MoveFixed<16>(at + n - 16, from + n - 16);
+        }
+    } else if (n >= 8) {
+        MoveFixed<8>(at, from);
+        MoveFixed<8>(at + n - 8, from + n - 8);
+    } else if (n >= 4) {
+        MoveFixed<4>(at, from);
+        MoveFixed<4>(at + n - 4, from + n - 4);
+    } else if (n > 0) {
+        at[0] = from[0];
+        at[n / 2] = from[n / 2];
+        at[n - 1] = from[n - 1];
+    }
+    return at + n;
+}
+
+// `n` blanks at `at`, the same way (the padding of a field line is at most
+// a few dozen).
+char* PutBlanks(char* at, std::size_t n) {
+    static constexpr std::string_view kBlanks = "                                ";
+    static_assert(kBlanks.size() == 32);
+    char* const end = at + n;
+    if (n > 64) {
+        std::memset(at, ' ', n);
+    } else if (n >= 32) {
+        MoveFixed<32>(at, kBlanks.data());
+        MoveFixed<32>(end - 32, kBlanks.data());
+    } else {
+        Put(at, kBlanks.substr(0, n));
+    }
+    return end;
+}
+
 }  // namespace
 
 OutputPrinter::OutputPrinter() : printQueue_(6, 0), berQueue_(6, nullptr) {
@@ -39,6 +93,9 @@ bool OutputPrinter::SuppressOutput() const {
 }
 
 std::string OutputPrinter::SetProtocolName(std::string_view name) {
+    // Decoders set their name and put the previous one back around each
+    // part they print; the same name again leaves the marker as it is.
+    if (name == protocolName_) return protocolName_;
     std::string previous = std::move(protocolName_);
     protocolName_.assign(name);
     const std::string_view trimmed = Trimmed(name);
@@ -47,12 +104,12 @@ std::string OutputPrinter::SetProtocolName(std::string_view name) {
         protocolMarker_.clear();
         return previous;
     }
-    protocolMarker_.assign(1, '(');
-    protocolMarker_ += trimmed;
-    protocolMarker_ += ')';
-    if (static_cast<int>(trimmed.size()) < markerWidth_) {
-        protocolMarker_.resize(static_cast<std::size_t>(markerWidth_ + 2), ' ');
-    }
+    // "(NAME)", blank-padded to the marker's width.
+    const std::size_t width = static_cast<std::size_t>(std::max<int>(markerWidth_, 0));
+    protocolMarker_.assign(std::max(trimmed.size(), width) + 2, ' ');
+    protocolMarker_[0] = '(';
+    trimmed.copy(protocolMarker_.data() + 1, trimmed.size());
+    protocolMarker_[trimmed.size() + 1] = ')';
     markerOn_ = true;
     UpdateMarkerLead();
     return previous;
@@ -92,77 +149,101 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
         Emit(line_);
         return;
     }
-    // A line for the output is laid out in the output's own block where the
-    // output offers it; any other line is built apart and handed over.
-    std::string* const inPlace = CurrentTarget() == 0 ? Target0LineSpace() : nullptr;
-    std::string& out = inPlace != nullptr ? *inPlace : line_;
-    if (inPlace == nullptr) line_.clear();
     if (printoutFormat_ == 1) {
-        BuildFormat1(out, indent, label, value, hasValue);
-    } else {
-        BuildDefault(out, indent, label, value, hasValue, prefix);
-    }
-    if (inPlace != nullptr) {
-        EndTarget0Line();
-    } else {
+        line_.clear();
+        BuildFormat1(line_, indent, label, value, hasValue);
         Emit(line_);
+        return;
     }
+    // A line for the output is laid out in the output's own block where the
+    // output offers room; any other line is laid out apart and handed over.
+    const DefaultLine line = LayOutDefault(indent, label, value, hasValue, prefix);
+    const std::size_t size = line.Size();
+    if (CurrentTarget() == 0) {
+        OutputSink* const sink = externalSink_;
+        if (char* const room = sink != nullptr ? sink->LineRoom(size) : outputFile_.LineRoom(size)) {
+            line.WriteTo(room);
+            if (sink != nullptr) {
+                sink->EndLine(size);
+            } else {
+                outputFile_.EndLine(size);
+            }
+            return;
+        }
+    }
+    if (line_.size() < size) line_.resize(size);
+    line.WriteTo(line_.data());
+    Emit(std::string_view(line_.data(), size));
 }
 
-void OutputPrinter::BuildDefault(std::string& out, std::string_view indent, std::string_view label,
-                                 std::string_view value, bool hasValue,
-                                 std::string_view prefix) const {
+std::size_t OutputPrinter::DefaultLine::Size() const {
+    return lead.size() + indent.size() + blanksBefore + label.size() + blanksAfter +
+           separator.size() + prefix.size() + value.size();
+}
+
+void OutputPrinter::DefaultLine::WriteTo(char* at) const {
+    at = Put(at, lead);
+    at = Put(at, indent);
+    at = PutBlanks(at, blanksBefore);
+    at = Put(at, label);
+    at = PutBlanks(at, blanksAfter);
+    at = Put(at, separator);
+    at = Put(at, prefix);
+    Put(at, value);
+}
+
+OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(std::string_view indent,
+                                                        std::string_view label,
+                                                        std::string_view value, bool hasValue,
+                                                        std::string_view prefix) const {
+    DefaultLine line;
     const std::string_view typePrefix = TypePrefixOf(parameterType_);
     if (!hasValue) value = {};
     // The type prefix leads the line after the marker; without a marker,
     // only where the prefix is not blank or a value follows.
     if (markerOn_) {
-        out += markerLead_;
+        line.lead = markerLead_;
     } else if (!(IsBlank(typePrefix) && value.empty())) {
-        out += typePrefix;
+        line.lead = typePrefix;
     }
+    line.value = value;
 
     if (!hasValue) {
         if (alignLeft_ != 0) {
-            out += indent;
-            out += label;
+            line.indent = indent;
         } else if (!indent.empty()) {
-            out += indent.substr(1);
-            out += label;
-            out += ' ';
-        } else {
-            out += label;
+            line.indent = indent.substr(1);
+            line.separator = " ";
         }
-    } else {
-        const int column = printColumn_;
-        const int width = markerWidth_;
-        if (static_cast<int>(indent.size()) > column - width - 5) indent = {};
-        const int indentLength = static_cast<int>(indent.size());
-        if (indentLength + static_cast<int>(label.size()) > column + width - 1) {
-            label = label.substr(0, static_cast<std::size_t>(column - width - indentLength));
-        }
-        const int padding = column + width - indentLength - static_cast<int>(label.size());
-        if (alignLeft_ != 0) {
-            out += indent;
-            out += label;
-            out.append(static_cast<std::size_t>(padding), ' ');
-            out += ": ";
-        } else {
-            // The first blank of the indent (or of the padding) moves into
-            // the separator, so that it stays in its column.
-            if (!indent.empty()) {
-                out += indent.substr(1);
-                out.append(static_cast<std::size_t>(padding), ' ');
-            } else {
-                out.append(static_cast<std::size_t>(padding - 1), ' ');
-            }
-            out += label;
-            out += " : ";
-        }
-        out += prefix;
+        line.label = label;
+        return line;
     }
-
-    out += value;
+    const int column = printColumn_;
+    const int width = markerWidth_;
+    if (static_cast<int>(indent.size()) > column - width - 5) indent = {};
+    const int indentLength = static_cast<int>(indent.size());
+    if (indentLength + static_cast<int>(label.size()) > column + width - 1) {
+        label = label.substr(0, static_cast<std::size_t>(column - width - indentLength));
+    }
+    const int padding = column + width - indentLength - static_cast<int>(label.size());
+    line.label = label;
+    line.prefix = prefix;
+    if (alignLeft_ != 0) {
+        line.indent = indent;
+        line.blanksAfter = static_cast<std::size_t>(padding);
+        line.separator = ": ";
+    } else {
+        // The first blank of the indent (or of the padding) moves into the
+        // separator, so that it stays in its column.
+        if (!indent.empty()) {
+            line.indent = indent.substr(1);
+            line.blanksBefore = static_cast<std::size_t>(padding);
+        } else {
+            line.blanksBefore = static_cast<std::size_t>(padding - 1);
+        }
+        line.separator = " : ";
+    }
+    return line;
 }
 
 void OutputPrinter::BuildFormat1(std::string& out, std::string_view indent, std::string_view label,

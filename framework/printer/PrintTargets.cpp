@@ -37,18 +37,6 @@ void OutputPrinter::WriteTarget0(std::string_view line) {
     }
 }
 
-std::string* OutputPrinter::Target0LineSpace() {
-    return externalSink_ != nullptr ? externalSink_->LineSpace() : outputFile_.LineSpace();
-}
-
-void OutputPrinter::EndTarget0Line() {
-    if (externalSink_ != nullptr) {
-        externalSink_->EndLine();
-    } else {
-        outputFile_.EndLine();
-    }
-}
-
 void OutputPrinter::SetOutputToFile(int on) {
     if (program_ != nullptr) {
         program_->SetOutputToFile(on);

@@ -44,6 +44,36 @@ TEST_F(FileWriterTest, LinesEndInCrLfAndAppendKeepsTheContent) {
     EXPECT_EQ(ReadAll(path), "one\r\n\r\n" + wide + "\r\ntwo\r\n");
 }
 
+// Lines laid out in place: room is taken for a line's longest text, and
+// only what was written there is kept, with its CR LF; a line longer than
+// the block gets a larger block.
+TEST_F(FileWriterTest, LinesLaidOutInPlaceKeepWhatWasWritten) {
+    platform::TextFileWriter closed;
+    EXPECT_EQ(closed.LineRoom(10), nullptr);
+
+    const fs::path path = folder_ / "in-place.txt";
+    platform::TextFileWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    std::string expected;
+    const auto lay = [&](const std::string& text, std::size_t room) {
+        char* const at = writer.LineRoom(room);
+        ASSERT_NE(at, nullptr);
+        text.copy(at, text.size());
+        writer.EndLine(text.size());
+        expected += text + "\r\n";
+    };
+    lay("short", 40);
+    lay("", 10);
+    // About half a megabyte: blocks are handed over between lines.
+    for (int i = 0; i < 5000; ++i) lay(std::string(100, static_cast<char>('a' + i % 26)), 120);
+    lay(std::string(300000, 'w'), 300000);
+    writer.WriteLine("after");
+    expected += "after\r\n";
+    lay("last", 4);
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(ReadAll(path), expected);
+}
+
 // /dev/full takes the open and refuses every write with "no space".
 TEST_F(FileWriterTest, AFullDeviceFailsTheCloseWithTheSystemsReason) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full absent";
