@@ -425,8 +425,9 @@ class PemricWalk final : public MessageLayoutDecoder {
         octets_.clear();
         int written = 0;
         bool cut = false;
+        bool pastBound = false;
         for (int w = 1; w <= nw; ++w) {
-            const std::uint16_t bits = BoundedBits(q + w);
+            const std::uint16_t bits = BoundedBits(q + w, pastBound);
             std::uint8_t pair[2];
             const int n = PemricWordOctets(bits, info.octetsPerWord, info.lowOctetFirst, pair);
             for (int k = 0; k < n; ++k) {
@@ -461,12 +462,16 @@ class PemricWalk final : public MessageLayoutDecoder {
         DecodePemricParameterData(qd_, tag, 1, written, std::string(kIndent2));
     }
 
-    // A data word read with the word bound: past it the four error lines,
-    // and the value 0.
-    std::uint16_t BoundedBits(int index) {
+    // A data word read with the word bound: past it the value 0. The first
+    // word of an instance past the bound prints the four error lines, naming
+    // its index; the words after it are the same damage and print nothing
+    // more (a length word that reaches far past the bound would otherwise
+    // print four lines for every word it claims).
+    std::uint16_t BoundedBits(int index, bool& pastBound) {
         if (index >= 0 && index < s_.wordBound && index < static_cast<int>(s_.bits.size()))
             return s_.bits[static_cast<std::size_t>(index)];
-        WordView(qd_, s_, index, word_);
+        if (!pastBound) WordView(qd_, s_, index, word_);
+        pastBound = true;
         return 0;
     }
 

@@ -320,6 +320,41 @@ TEST_F(PemricMessageTest, CountsAndLengthsOutsideTheWordsReadAsZero) {
     }
 }
 
+TEST_F(PemricMessageTest, InstanceDataPastTheFirstFreePositionReportedOnce) {
+    // An instance of eight data words (21 to 28) in a message whose First
+    // Free Position says its words end earlier: the words from there on read
+    // as 0, and the damage is reported once, at the first such word.
+    struct Case {
+        const char* what;
+        unsigned firstFree;
+        const char* data;  // the instance's data line
+        const char* index;  // the one index line of the instance's data
+        const char* value;  // what the parameter's decoder is handed
+    };
+    const Case cases[] = {
+        {"from the first data word", 21,
+         "(PEMRIC) Parameter Data (Instance 1) (CB Ptr=0x0015 to 0x001C) : 00 00 00 00 00 00 00 00",
+         "(PEMRIC) CB Index = 21", "Hex=0x0000000000000000,"},
+        {"from the sixth data word", 26,
+         "(PEMRIC) Parameter Data (Instance 1) (CB Ptr=0x0015 to 0x001C) : 01 02 03 04 05 00 00 00",
+         "(PEMRIC) CB Index = 26", "Hex=0x0000000504030201,"},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        auto words = OneTag(1, {1, 2, 3, 4, 5, 6, 7, 8});
+        words[6] = Words({c.firstFree})[0];
+        Decode(words);
+        EXPECT_TRUE(HasLine(c.data)) << c.what << "\n" << sink.Text();
+        EXPECT_EQ(Count(c.index), 1) << c.what;
+        for (unsigned i = c.firstFree + 1; i <= 28; ++i) {
+            EXPECT_EQ(Count("(PEMRIC) CB Index = " + std::to_string(i)), 0) << c.what << " " << i;
+        }
+        // The data still goes to the parameter's decoder, and the walk ends.
+        EXPECT_NE(sink.Text().find(c.value), std::string::npos) << c.what << "\n" << sink.Text();
+        EXPECT_EQ(Lines().back(), "END - DATA.") << c.what;
+    }
+}
+
 TEST_F(PemricMessageTest, PointersOutsideTheWordsReadAsAbsent) {
     // A tag pointer whose block is not among the words: the tag is absent.
     auto words = OneTag(1, {0x1234});
