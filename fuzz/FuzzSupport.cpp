@@ -275,6 +275,13 @@ void StartedDecoder::EndInput(Reset reset) {
     restoredAtEnd_ = reset;
 }
 
+void StartedDecoder::EndInputAndOpenSession(Reset reset) {
+    EndInput(reset);
+    OpenSession();
+    ui.ClearBoxes();
+    sessionOpenedAtEnd_ = true;
+}
+
 void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
     CheckRepeatedOutput();
     ResetCheck& check = Check();
@@ -282,8 +289,16 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
         check.finished = check.current;
         check.haveCurrentOutput = true;
     }
-    if (!restoredAtEnd_ || *restoredAtEnd_ < reset) RestoreStart(reset);
+    const bool restore = !restoredAtEnd_ || *restoredAtEnd_ < reset;
+    if (restore) RestoreStart(reset);
+    if (restore || !sessionOpenedAtEnd_) OpenSession();
     restoredAtEnd_.reset();
+    sessionOpenedAtEnd_ = false;
+    ui.ClearBoxes();
+    sink.SetFormatting(formatOutput);
+}
+
+void StartedDecoder::OpenSession() {
     // The message clear covers cells 0 to 4095, as in the program; the last
     // cell keeps the octet and the read mark of an earlier message that
     // reached it, which would show in the unread-octet listing of the next
@@ -302,8 +317,6 @@ void StartedDecoder::BeginInput(Reset reset, bool formatOutput) {
     // to its bound, and each input then ends with more blocks allocated
     // than freed, which sends the fuzzer into a full leak scan.
     quorvan::TcapAsn1SeamLog().Clear();
-    ui.ClearBoxes();
-    sink.SetFormatting(formatOutput);
 }
 
 void StartedDecoder::WarmUpWithCommonMessages() {

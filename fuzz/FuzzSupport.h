@@ -114,6 +114,13 @@ class StartedDecoder {
     // (An input that ends with more blocks allocated than it began with is
     // run again by libFuzzer for its leak check.)
     void EndInput(Reset reset);
+    // The same, and a new decoding session opened already here (the next
+    // BeginInput with that reset or a smaller one opens none): what the
+    // input left in the session (the values, lines and records a decoder
+    // keeps until the next session) is then freed within the input too, so
+    // that an input of a target whose every input decodes a message ends
+    // with as many blocks allocated as it began with.
+    void EndInputAndOpenSession(Reset reset);
 
     // Takes the module states the reset goes back to again, after a new
     // session: a target that has decoded a few fixed messages first (which
@@ -137,9 +144,12 @@ class StartedDecoder {
     struct StartState;
     void CheckRepeatedOutput();
     void RestoreStart(Reset reset);
+    void OpenSession();
     std::unique_ptr<StartState> start_;
     // The reset EndInput did, if the input that ended last had one.
     std::optional<Reset> restoredAtEnd_;
+    // Whether EndInputAndOpenSession opened the next input's session.
+    bool sessionOpenedAtEnd_ = false;
 };
 
 // Puts a module state back as it was kept: a fresh copy of it takes the

@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quorvan::ReadCaptureFile(d.qd, path.string(), hex);
     // What the input left goes back already here, so that it is freed
     // within the input.
-    d.EndInput(quorvanfuzz::Reset::Settings);
+    d.EndInputAndOpenSession(quorvanfuzz::Reset::Settings);
     return 0;
 }

@@ -110,6 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd.ClearOctetArray();
     // What the input left (the options and the message context it set) goes
     // back already here, so that it is freed within the input.
-    d.EndInput(quorvanfuzz::Reset::Settings);
+    d.EndInputAndOpenSession(quorvanfuzz::Reset::Settings);
     return 0;
 }

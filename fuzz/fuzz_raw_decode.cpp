@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A raw-decode block left open ends as the next input's switch would
     // end it (the lines end with ":RAW_DECODE_OFF").
     quorvanfuzz::FeedLinesToRouter(d.qd, data, size);
-    d.EndInput(configured ? quorvanfuzz::Reset::Everything : quorvanfuzz::Reset::Settings);
+    d.EndInputAndOpenSession(configured ? quorvanfuzz::Reset::Everything
+                                        : quorvanfuzz::Reset::Settings);
     return 0;
 }

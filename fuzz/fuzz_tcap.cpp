@@ -58,10 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info.totalDataOctets = static_cast<std::int16_t>(n);
     qd.DecodeMessageOctets(2, direction, 514, 0, n);
     qd.ClearOctetArray();
-    // The boxes, the values handed to the TCAP hooks and the settings the
-    // input changed are dropped within the input: left for the next input to
-    // free, the input would end with more blocks allocated than it began
-    // with, and libFuzzer would run it again for its leak check.
-    d.EndInput(quorvanfuzz::Reset::Settings);
+    // The boxes, the values handed to the TCAP hooks, the settings the input
+    // changed and what the message left in the session are dropped within
+    // the input: left for the next input to free, the input would end with
+    // more blocks allocated than it began with, and libFuzzer would run it
+    // again for its leak check.
+    d.EndInputAndOpenSession(quorvanfuzz::Reset::Settings);
     return 0;
 }

@@ -26,6 +26,7 @@ struct ResolvedName {
 
 struct KeptFile {
     std::uint64_t round = 0;  // the round that looked at the file last
+    bool exists = false;      // something (a file, a folder) is at the path
     TcapFileStamp stamp;
     TcapFileStamp linesStamp;  // the file as its lines were read
     std::shared_ptr<const std::vector<std::string>> lines;
@@ -99,7 +100,8 @@ KeptFile& LookAt(const std::string& path) {
     // One look answers all: kind, size and times.
     f.stamp = {};
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    f.exists = ::stat(path.c_str(), &info) == 0;
+    if (f.exists && S_ISREG(info.st_mode)) {
         const auto ns = [](const timespec& t) {
             return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
         };
@@ -144,14 +146,12 @@ const std::string& TcapResolvedPathRef(std::string_view name) {
     ResolvedName& r = it->second;
     if (r.round != c.round) {
         r.round = c.round;
-        // A name that resolved to a regular file as spelled resolves there
-        // again while the file is there: the file's look of this round
-        // answers both (the search below looks at the disk again).
-        if (r.spelled) {
-            const auto kept = c.files.find(r.path);
-            if (kept != c.files.end() && kept->second.stamp.regular && LookAt(r.path).stamp.regular)
-                return r.path;
-        }
+        // A name that resolved as spelled (to a file or a folder) resolves
+        // there again while something is there, as the search below would
+        // find it first: the path's look of this round answers both (the
+        // search looks at the disk again, and a folder name such as a TCAP
+        // user's module folder is asked for at every message).
+        if (r.spelled && LookAt(r.path).exists) return r.path;
         r.path = ResolvePathString(name);
         r.spelled = r.path == SpelledPath(name).string();
     }
