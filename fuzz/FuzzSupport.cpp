@@ -1,5 +1,6 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -353,6 +354,17 @@ void WriteProgramFile(const std::filesystem::path& relative, std::string_view te
     const std::filesystem::path path = ProgramFolder() / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+void RewriteFile(const std::string& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return;
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
 }
 
 StartedDecoder& SharedDecoderWithUserConfig(const char* userConfig) {
