@@ -494,8 +494,7 @@ std::filesystem::path TableFile(std::string_view name, std::string_view table, b
 std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* data,
                                      std::size_t size) {
     const std::filesystem::path path = FuzzFilePath(name);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    RewriteFile(path.string(), std::string_view(reinterpret_cast<const char*>(data), size));
     return path;
 }
 
