@@ -18,13 +18,9 @@ namespace {
 
 struct Dorvant {
     Dorvant() {
-        // The input and output folder and the module folder a user has (the
-        // program creates neither), named in upper case as the settings
-        // reader reads them back: checking the folders the start corpus
-        // names then finds them at once, rather than searching the program
-        // folder for another spelling of a missing name in every input.
-        std::filesystem::create_directories(quorvanfuzz::ProgramFolder() / "WORKDIR");
-        std::filesystem::create_directories(quorvanfuzz::ProgramFolder() / "ASN1" / "TT");
+        // The input and output folder a user has (the program does not
+        // create it): checking the folders then finds them at once.
+        std::filesystem::create_directories(quorvanfuzz::ProgramFolder() / "WorkDir");
         dv.SetClock([] { return std::tm{}; });
         main.SetAsn1BerCommandRunner(
             [this](quorvan::QuorvanDecoder&, const std::string& a, const std::string& b,
@@ -32,16 +28,13 @@ struct Dorvant {
         main.StartUp();
         startOptions = main.Options();
         // The folders as spelled on disk: read back from the file they are
-        // upper-cased, which the folder names above and the path of the
-        // private program folder (lower-case letters in its name) would not
-        // match but by a search without regard to case in every input.
+        // upper-cased and found only by a search without regard to case,
+        // which every input would repeat.
         const auto folder = quorvanfuzz::ProgramFolder();
-        startOptions.strFileOpenDir = startOptions.strFileSaveDir = (folder / "WORKDIR").string();
+        startOptions.strFileOpenDir = startOptions.strFileSaveDir = (folder / "WorkDir").string();
         startOptions.strAsn1ModuleDir = (folder / "ASN1" / "TT").string();
         settingsFile = main.Options().strConfigFile;
         scriptFile = (quorvanfuzz::ProgramFolder() / "DORVANT" / "SCRIPT.TXT").string();
-        // Both files' folder (the settings file's is made by start-up).
-        std::filesystem::create_directories(std::filesystem::path(scriptFile).parent_path());
     }
     void Reset() {
         main.Options() = startOptions;
@@ -75,11 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const bool script = size > 0 && (data[0] & 1) != 0;
     const bool writeBack = size > 0 && (data[0] & 0x0E) == 0x0E;
+    const auto relative = [](const std::string& path) {
+        return std::filesystem::path(path).lexically_relative(quorvanfuzz::ProgramFolder());
+    };
     if (script) {
-        quorvanfuzz::RewriteFile(d.scriptFile, text);
+        quorvanfuzz::WriteProgramFile(relative(d.scriptFile), text);
         d.main.ReadDorvantSettingsFile(d.scriptFile);
     } else {
-        quorvanfuzz::RewriteFile(d.settingsFile, text);
+        quorvanfuzz::WriteProgramFile(relative(d.settingsFile), text);
         d.main.ReadDorvantSettingsFile("");
     }
     if (writeBack && d.main.UpdateConfigFile()) {
