@@ -5,9 +5,6 @@
 // handed straight to the record decoders with the settings it chose.
 #pragma once
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -74,16 +71,7 @@ class DravelFuzz {
 
   private:
     // The input file rewritten without a stream buffer of its own.
-    void WriteInput(std::string_view file) const {
-        const int fd = ::open(inputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0) return;
-        for (std::size_t done = 0; done < file.size();) {
-            const ssize_t n = ::write(fd, file.data() + done, file.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
-    }
+    void WriteInput(std::string_view file) const { RewriteFile(inputPath, file); }
 
     // With QUORVAN_FUZZ_CHECK_RESET=1 (every output formatted, see
     // FormatsOutput) an input run twice in a row must print the same text

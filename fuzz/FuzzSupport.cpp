@@ -1,5 +1,6 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -368,6 +369,17 @@ void WriteProgramFile(const std::filesystem::path& relative, std::string_view te
     std::ofstream(path, std::ios::binary) << text;
 }
 
+void RewriteFile(const std::string& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return;
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
 StartedDecoder& SharedDecoderWithUserConfig(const char* userConfig) {
     static StartedDecoder& decoder = [userConfig]() -> StartedDecoder& {
         WriteProgramFile(std::filesystem::path("QUORVAN") / "USER" / "QUORVANUSER.ICF", userConfig);
@@ -495,8 +507,7 @@ std::filesystem::path TableFile(std::string_view name, std::string_view table, b
 std::filesystem::path WriteInputFile(std::string_view name, const std::uint8_t* data,
                                      std::size_t size) {
     const std::filesystem::path path = FuzzFilePath(name);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    RewriteFile(path.string(), std::string_view(reinterpret_cast<const char*>(data), size));
     return path;
 }
 

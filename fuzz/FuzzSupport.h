@@ -204,6 +204,10 @@ StartedDecoder& SharedDecoderWithUserConfig(const char* userConfig);
 // Writes the text as a file of the program folder (folders created).
 void WriteProgramFile(const std::filesystem::path& relative, std::string_view text);
 
+// Writes the text as the file at the path (its folder must be there), through
+// no stream buffer of its own: for a file rewritten for every input.
+void RewriteFile(const std::string& path, std::string_view text);
+
 // Every line of the input through the line router, then the empty end-of-input
 // line and ":RAW_DECODE_OFF", which leaves no raw-decode block open.
 void FeedLinesToRouter(quorvan::QuorvanDecoder& qd, const std::uint8_t* data, std::size_t size);

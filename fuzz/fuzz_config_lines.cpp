@@ -1,16 +1,22 @@
 // Configuration-command lines, then a few raw-decode messages decoded with
 // the tables and options those lines set. The first input octet chooses the
 // source: odd applies the lines as a trusted configuration file would, even
-// as a configuration block inside decoded input. Trusted lines may name
-// files; lines that could name a folder outside the private program folder
-// ("/", a "\" not after "APP.PATH", "..", or a ":" after the keyword's, which
-// keeps a name as written) are left out of the trusted run. A bare file name
-// lands in the current folder, which run_fuzz.sh makes a scratch folder.
+// as a configuration block inside decoded input. The input's size and last
+// octet choose the messages (all of them, those behind an MTP3 header, the
+// SCCP message alone or the MTP2 unit alone), so that only an input in four
+// pays for every one (the first octet, which the fuzzer seldom changes,
+// would leave nearly every input with the choice of its seed). Trusted
+// lines may name files; lines that could name a folder outside the private
+// program folder ("/", a "\" not after "APP.PATH", "..", or a ":" after the
+// keyword's, which keeps a name as written) are left out of the trusted run.
+// A bare file name lands in the current folder, which run_fuzz.sh makes a
+// scratch folder.
 //
 // The lines may change any option, table or table-file name: before each
 // input the decoder built once goes back to its whole state after start-up.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +25,9 @@
 
 namespace {
 
-constexpr const char* kMessages[] = {
-    ":RAW_DECODE_ON",
+// The messages, by where they enter: behind an MTP3 header (ISUP, SCCP and
+// a signalling-network test message), as SCCP, and behind an MTP2 header.
+constexpr const char* kMtp3Messages[] = {
     ":START_MTP_SIO",
     "83 01 40 00 00 09 00 03 05 07 02 42 08 02 42 08 04 01 02 03 04",
     "",
@@ -28,18 +35,25 @@ constexpr const char* kMessages[] = {
     "",
     "81 01 40 00 00 11 10 AA BB",
     "",
+};
+constexpr const char* kSccpMessages[] = {
     ":START_SCCP",
     "09 00 03 05 07 02 42 08 02 42 08 03 01 02 03",
     "",
-    // The MTP2 unit carries the short test message: the SCCP message under
-    // the lines' standard and options is decoded whole above (twice, with
-    // and without MTP3), and a third decoding of it behind the MTP2 header
-    // cost as much again.
+};
+// The MTP2 unit carries the short test message: the SCCP message under the
+// lines' standard and options is decoded whole above (twice, with and
+// without MTP3), and a third decoding of it behind the MTP2 header cost as
+// much again.
+constexpr const char* kMtp2Messages[] = {
     ":START_MTP2",
     "01 80 09 81 01 40 00 00 11 10 AA BB",
     "",
-    ":RAW_DECODE_OFF",
 };
+
+void DecodeMessages(quorvan::QuorvanDecoder& qd, std::span<const char* const> messages) {
+    for (const char* line : messages) qd.WriteLineToDecoder(line, false);
+}
 
 bool ReachesOutside(const std::string& line) {
     if (line.find("..") != std::string::npos || line.find('/') != std::string::npos ||
@@ -93,7 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.qd.StartNewSession();
     d.ui.ClearBoxes();
     d.qd.SetConfigBlock(false);
-    for (const char* line : kMessages) d.qd.WriteLineToDecoder(line, false);
+    d.qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
+    // 0 all, 1 MTP3, 2 SCCP, 3 MTP2 (bits the output's formatting does not
+    // take, see FormatsOutput).
+    const unsigned choice = ((static_cast<unsigned>(size) + data[size - 1]) >> 3) & 3U;
+    if (choice == 0 || choice == 1) DecodeMessages(d.qd, kMtp3Messages);
+    if (choice == 0 || choice == 2) DecodeMessages(d.qd, kSccpMessages);
+    if (choice == 0 || choice == 3) DecodeMessages(d.qd, kMtp2Messages);
+    d.qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
     d.qd.WriteLineToDecoder(std::string(), true);
     d.EndInput(quorvanfuzz::Reset::Everything);
     return 0;

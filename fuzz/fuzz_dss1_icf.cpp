@@ -45,9 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
-    const auto path = quorvanfuzz::WriteInputFile(
-        "DSS1.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
-    quorvan::InitDss1Module(qd, path.parent_path().generic_string());
+    // The table file's path and folder made once; the file rewritten
+    // without a stream buffer of its own.
+    static const std::string path = quorvanfuzz::FuzzFilePath("DSS1.ICF").string();
+    static const std::string folder =
+        quorvanfuzz::FuzzFilePath("DSS1.ICF").parent_path().generic_string();
+    quorvanfuzz::RewriteFile(path, table);
+    quorvan::InitDss1Module(qd, folder);
     static std::string digits;
     for (const std::string& message : *messages) {
         qd.ClearMessageBuffer();

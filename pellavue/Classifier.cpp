@@ -21,10 +21,8 @@ namespace {
 struct MessageText {
     const std::string& t;
     std::string lower;
-    std::string upper;
 
-    explicit MessageText(const std::string& data)
-        : t(data), lower(text::Lower(data)), upper(text::Upper(data)) {}
+    explicit MessageText(const std::string& data) : t(data), lower(text::Lower(data)) {}
 
     bool Contains(std::string_view x) const { return InStr(t, x) > 0; }
     // Position of the first line (not the first) that begins with x: the
@@ -482,7 +480,8 @@ void ClassifyName(const MessageText& m, int searchPos, C7MessageRecord& r) {
         if (r.bC7TestMsg) r.C7ComponentType = "Test message";
     } else if (type == "ALCAP") {
         const int line = InStr(t, "\n(ALCAP)");
-        const int k = line > 0 ? InStr(line, m.upper, "MESSAGE IDENTIFIER") : 0;
+        // The upper-case text only for the one search that needs it.
+        const int k = line > 0 ? InStr(line, text::Upper(t), "MESSAGE IDENTIFIER") : 0;
         const int c1 = k > 0 ? InStr(k, t, ",") : 0;
         const int c2 = (c1 > 0 && c1 - k <= 50) ? InStr(c1 + 1, t, ",") : 0;
         if (c2 > 0 && c2 - c1 <= 20) {

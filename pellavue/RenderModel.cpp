@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "pellavue/TextOps.h"
 
@@ -91,11 +93,41 @@ int CaretNear(const std::string& t, int x) {
     return x;
 }
 
+// The 1-based position of each marker's first line in the text (of the
+// line break before it: "\r\n" for BICC, "\n" for the others), 0 for none,
+// in the order of kSectionColours: one walk over the line starts, rather
+// than a search of the whole text a marker.
+std::vector<int> FirstMarkerLines(std::string_view t) {
+    std::vector<int> first(kSectionColours.size(), 0);
+    std::size_t left = first.size();
+    for (std::size_t nl = t.find('\n'); nl != std::string_view::npos && left > 0;
+         nl = t.find('\n', nl + 1)) {
+        const std::string_view line = t.substr(nl + 1);
+        // Every marker starts with "(" but one, "value RANAP-PDU".
+        if (line.empty() || (line.front() != '(' && line.front() != 'v')) continue;
+        for (std::size_t k = 0; k < first.size(); ++k) {
+            const std::string_view marker = kSectionColours[k].marker;
+            if (first[k] != 0 || marker.front() != line.front() || !line.starts_with(marker)) {
+                continue;
+            }
+            if (marker == "(BICC)") {
+                if (nl == 0 || t[nl - 1] != '\r') continue;
+                first[k] = static_cast<int>(nl);
+            } else {
+                first[k] = static_cast<int>(nl) + 1;
+            }
+            --left;
+        }
+    }
+    return first;
+}
+
 void ColourSections(const std::string& t, Formatter& f) {
     const int len = Len(t);
-    for (const auto& row : kSectionColours) {
-        const std::string lead = row.marker == "(BICC)" ? "\r\n" : "\n";
-        const int p = InStr(t, lead + std::string(row.marker));
+    const std::vector<int> first = FirstMarkerLines(t);
+    for (std::size_t k = 0; k < kSectionColours.size(); ++k) {
+        const SectionColour& row = kSectionColours[k];
+        const int p = first[k];
         if (p > 0) {
             if (row.toEndOfText) {
                 f.Colour(p, len - 1, row.colour);

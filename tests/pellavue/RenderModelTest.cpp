@@ -16,6 +16,8 @@ constexpr Rgb kSccp{153, 0, 255};
 constexpr Rgb kMap{51, 153, 0};
 constexpr Rgb kInap{255, 102, 0};
 constexpr Rgb kBssap{25, 25, 112};
+constexpr Rgb kBicc{153, 0, 102};
+constexpr Rgb kRanap{0, 204, 153};
 
 // The look of the character at 1-based position `pos`.
 StyledRun LookAt(const RenderedMessage& m, int pos) {
@@ -125,6 +127,28 @@ TEST_F(RenderTest, SectionExtents) {
     const int l12 = static_cast<int>(t.find("(MAP)")) + 1;
     EXPECT_EQ(LookAt(m, l12 - 1).colour, kMap);  // from its line feed on
     EXPECT_EQ(LookAt(m, static_cast<int>(t.size()) - 1).colour, kMap);
+    EXPECT_EQ(LookAt(m, static_cast<int>(t.size())).colour, kBlack);  // the last LF
+}
+
+TEST_F(RenderTest, BiccFromTheCrBeforeItsLineAndRanapValueToTheEnd) {
+    // BICC is coloured from the CR of the line break before its first line
+    // (the other rows from the LF), to the CR ending its last line; a
+    // "value RANAP-PDU" line, the marker without a bracket, to the end.
+    Load(CrLfLines({"(MTPL3)      x", "(BICC)       b1", "(BICC)       b2", "plain",
+                    "value RANAP-PDU ::= x", "tail", "END - DATA."}));
+    options.filterTestMessages = false;
+    const RenderedMessage m = Render(1);
+    const std::string& t = m.text;
+    const int b1 = static_cast<int>(t.find("(BICC)       b1"));  // 1-based: the LF before it
+    EXPECT_EQ(LookAt(m, b1 - 1).colour, kBicc);                  // the CR
+    EXPECT_NE(LookAt(m, b1 - 2).colour, kBicc);
+    const int b2 = static_cast<int>(t.find(" b2")) + 4;  // 1-based: the CR ending line b2
+    EXPECT_EQ(LookAt(m, b2).colour, kBicc);
+    EXPECT_EQ(LookAt(m, b2 + 1).colour, kBlack);
+    const int v = static_cast<int>(t.find("value RANAP-PDU"));  // 1-based: the LF before it
+    EXPECT_EQ(LookAt(m, v - 1).colour, kBlack);
+    EXPECT_EQ(LookAt(m, v).colour, kRanap);
+    EXPECT_EQ(LookAt(m, static_cast<int>(t.size()) - 1).colour, kRanap);
     EXPECT_EQ(LookAt(m, static_cast<int>(t.size())).colour, kBlack);  // the last LF
 }
 
