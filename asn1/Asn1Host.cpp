@@ -1,6 +1,7 @@
 #include "asn1/Asn1Host.h"
 
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
 
@@ -117,7 +118,7 @@ bool DecoderAsn1Host::GetAsn1PerDebug() const {
     return ctx_.Options().GetAsn1PerDebug();
 }
 int DecoderAsn1Host::ReadMessageOctet(int index) {
-    return ctx_.Buffer().ReadOctetDecimal(index);
+    return CellView(ctx_.Buffer(), index).ReadAt(0).value_or(0);
 }
 int DecoderAsn1Host::SifLastOctet() const {
     return ctx_.Message().Get_SIFLastOctet();
