@@ -105,6 +105,8 @@ void CTcapOID::InitTransactionTable() {
     byOtid_.clear();
     byDtid_.clear();
     transactions_.resize(static_cast<std::size_t>(kTableStep) + 1);
+    free_.clear();
+    for (std::int32_t k = 1; k <= TransactionTableSize(); ++k) free_.insert(free_.end(), k);
     for (TcapTransaction& t : transactions_) {
         t.inUse = false;
         t.oid.clear();
@@ -155,17 +157,18 @@ void CTcapOID::Save_MsgType(DecodeContext& ctx, std::string_view type) {
 }
 
 bool CTcapOID::AllocateTransaction() {
-    for (std::int32_t k = 1; k <= TransactionTableSize(); ++k) {
-        if (!transactions_[static_cast<std::size_t>(k)].inUse) {
-            current_ = k;
-            transactionSelected_ = true;
-            transactions_[static_cast<std::size_t>(k)].inUse = true;
-            IndexTransaction(k);
-            return true;
-        }
+    if (!free_.empty()) {
+        const std::int32_t k = *free_.begin();
+        free_.erase(free_.begin());
+        current_ = k;
+        transactionSelected_ = true;
+        transactions_[static_cast<std::size_t>(k)].inUse = true;
+        IndexTransaction(k);
+        return true;
     }
     const std::int32_t first = TransactionTableSize() + 1;
     transactions_.resize(transactions_.size() + static_cast<std::size_t>(kTableStep));
+    for (std::int32_t k = first + 1; k <= TransactionTableSize(); ++k) free_.insert(free_.end(), k);
     current_ = first;
     transactionSelected_ = true;
     transactions_[static_cast<std::size_t>(first)].inUse = true;
@@ -255,30 +258,26 @@ bool CTcapOID::FindTransaction(std::string_view first, std::string_view second, 
 
 std::int32_t CTcapOID::FirstIndexed(const TransactionIndex& index, std::string_view id,
                                     std::int32_t none) const {
-    std::int32_t k = none;
-    const auto [from, to] = index.equal_range(id);
-    for (auto it = from; it != to; ++it) k = std::min(k, it->second);
-    return k;
+    const auto found = index.find(id);
+    if (found == index.end() || found->second.empty()) return none;
+    return std::min(none, *found->second.begin());
 }
 
 void CTcapOID::IndexTransaction(std::int32_t k) {
     if (k < 1) return;  // entry 0 is never looked for
     const TcapTransaction& t = transactions_[static_cast<std::size_t>(k)];
-    byOtid_.emplace(t.otid, k);
-    byDtid_.emplace(t.dtid, k);
+    byOtid_[t.otid].insert(k);
+    byDtid_[t.dtid].insert(k);
 }
 
 void CTcapOID::UnindexTransaction(std::int32_t k) {
     if (k < 1) return;
     const TcapTransaction& t = transactions_[static_cast<std::size_t>(k)];
-    const auto drop = [k](auto& index, const std::string& id) {
-        const auto [from, to] = index.equal_range(id);
-        for (auto it = from; it != to; ++it) {
-            if (it->second == k) {
-                index.erase(it);
-                return;
-            }
-        }
+    const auto drop = [k](TransactionIndex& index, const std::string& id) {
+        const auto found = index.find(id);
+        if (found == index.end()) return;
+        found->second.erase(k);
+        if (found->second.empty()) index.erase(found);
     };
     drop(byOtid_, t.otid);
     drop(byDtid_, t.dtid);
@@ -341,6 +340,7 @@ void CTcapOID::StoreTransaction() {
     TcapTransaction& t = transactions_[static_cast<std::size_t>(current_)];
     if (t.inUse) UnindexTransaction(current_);
     t.inUse = true;
+    free_.erase(current_);
     if (currentOidSet_) {
         t.oid = currentOid_;
     } else if (defaultSet_) {
@@ -357,6 +357,7 @@ void CTcapOID::ReleaseTransaction() {
     TcapTransaction& t = transactions_[static_cast<std::size_t>(current_)];
     if (t.inUse) UnindexTransaction(current_);
     t.inUse = false;
+    if (current_ >= 1) free_.insert(current_);
     t.oid.clear();
     t.otid = "xxxxxx";
     t.dtid = "yyyyyy";

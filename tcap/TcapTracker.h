@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,9 +65,11 @@ struct TransactionIdHash {
     std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
 };
 
-// Entries of the transaction table by one of their ids.
+// Entries of the transaction table by one of their ids, each id's entries
+// in ascending order: the lowest is found, and one is dropped, without a walk
+// over the others (a long trace holds thousands of Begins with no dtid yet).
 using TransactionIndex =
-    std::unordered_multimap<std::string, std::int32_t, TransactionIdHash, std::equal_to<>>;
+    std::unordered_map<std::string, std::set<std::int32_t>, TransactionIdHash, std::equal_to<>>;
 
 class CTcapOID {
   public:
@@ -239,6 +242,9 @@ class CTcapOID {
     // The entries in use by their otid and by their dtid.
     TransactionIndex byOtid_;
     TransactionIndex byDtid_;
+    // The entries not in use (entry 0 aside), lowest first: a Begin takes the
+    // lowest without walking the table.
+    std::set<std::int32_t> free_;
 
     // OID table.
     std::vector<TcapOidRow> oidRows_;

@@ -136,6 +136,13 @@ TEST_F(TcapTrackerTest, TablesGrowWhenFull) {
     Message(1, "Begin", "AA", "");
     EXPECT_EQ(t.TransactionTableSize(), 20);
     EXPECT_EQ(EntryWith("AA"), 11);
+    // An entry released below the grown part is the next Begin's.
+    Message(2, "End", "", "03");
+    EXPECT_FALSE(t.Transaction(4).inUse);
+    Message(1, "Begin", "CC", "");
+    EXPECT_EQ(EntryWith("CC"), 4);
+    Message(1, "Begin", "CD", "");
+    EXPECT_EQ(EntryWith("CD"), 12);
 
     std::vector<std::pair<std::string, std::string>> six;
     for (int i = 1; i <= 6; ++i) six.emplace_back("0" + std::to_string(i), "02");
