@@ -5,6 +5,7 @@
 
 #include "framework/OutputPrinter.h"
 #include "framework/QuorvanDecoder.h"
+#include "platform/Attributes.h"
 
 namespace quorvan {
 namespace {
@@ -33,13 +34,13 @@ std::string_view TypePrefixOf(const std::string& parameterType) {
 // may overlap cover any length between the move's size and twice it)
 // instead of a call of the C library's copy per piece; longer ones go to it.
 template <std::size_t N>
-void MoveFixed(char* to, const char* from) {
+QUORVAN_NO_COVERAGE_TRACE void MoveFixed(char* to, const char* from) {
     char chunk[N];
     std::memcpy(chunk, from, N);
     std::memcpy(to, chunk, N);
 }
 
-char* Put(char* at, std::string_view text) {
+QUORVAN_NO_COVERAGE_TRACE char* Put(char* at, std::string_view text) {
     const std::size_t n = text.size();
     const char* const from = text.data();
     if (n >= 16) {
@@ -65,7 +66,7 @@ char* Put(char* at, std::string_view text) {
 
 // `n` blanks at `at`, the same way (the padding of a field line is at most
 // a few dozen).
-char* PutBlanks(char* at, std::size_t n) {
+QUORVAN_NO_COVERAGE_TRACE char* PutBlanks(char* at, std::size_t n) {
     static constexpr std::string_view kBlanks = "                                ";
     static_assert(kBlanks.size() == 32);
     char* const end = at + n;
