@@ -67,6 +67,29 @@ struct TcapOidLine {
 };
 std::shared_ptr<const std::vector<TcapOidLine>> TcapOidFileRows(const std::string& path);
 
+// The walk over the OID table file's lines to its rows of application
+// contexts: those after ":BEGIN" and ":CURRENT", up to ":END".
+class TcapOidCurrentRows {
+  public:
+    enum class Step { kSkip, kRow, kEnd };
+    Step Next(std::string_view line) {
+        if (line == ":END") return Step::kEnd;
+        if (!begun_) {
+            begun_ = line == ":BEGIN";
+            return Step::kSkip;
+        }
+        if (!current_) {
+            current_ = line == ":CURRENT";
+            return Step::kSkip;
+        }
+        return Step::kRow;
+    }
+
+  private:
+    bool begun_ = false;
+    bool current_ = false;
+};
+
 // The names of the regular files of the (resolved) folder, sorted; empty
 // when the folder does not exist. Valid until the next call.
 const std::vector<std::string>& TcapFolderFileNames(const std::string& folder);

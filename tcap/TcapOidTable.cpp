@@ -69,21 +69,14 @@ CurrentRowSearches& KeptCurrentRowSearches() {
 // matches (limited to the user's rows unless outFlag), or kNoRow.
 std::size_t SearchCurrentRow(const std::vector<TcapOidLine>& rows, std::string_view oid,
                              std::string_view user, bool outFlag) {
-    bool begun = false;
-    bool current = false;
+    TcapOidCurrentRows walk;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const TcapOidLine& row = rows[k];
         const std::string_view line = row.text;
         if (!line.empty() && line.front() == '#') continue;
-        if (line == ":END") break;
-        if (!begun) {
-            begun = line == ":BEGIN";
-            continue;
-        }
-        if (!current) {
-            current = line == ":CURRENT";
-            continue;
-        }
+        const TcapOidCurrentRows::Step step = walk.Next(line);
+        if (step == TcapOidCurrentRows::Step::kEnd) break;
+        if (step == TcapOidCurrentRows::Step::kSkip) continue;
         if (line.find(' ') == std::string_view::npos && line.find('\t') == std::string_view::npos)
             continue;
         const auto& words = row.words;

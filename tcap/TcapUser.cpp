@@ -107,20 +107,12 @@ std::string GetTcapUserBySsn(DecodeContext& ctx, const SccpMessageInfo& info) {
 std::string LookupTcapUserInOidFile(DecodeContext& ctx, std::string_view oid) {
     const auto rows = TcapOidFileRows(GetTcapState(ctx).tracker.OidFilePath());
     if (!rows) return {};
-    bool begun = false;
-    bool current = false;
+    TcapOidCurrentRows walk;
     std::string wildcardUser;
     for (const TcapOidLine& row : *rows) {
-        const std::string_view line = row.text;
-        if (line == ":END") break;
-        if (!begun) {
-            begun = line == ":BEGIN";
-            continue;
-        }
-        if (!current) {
-            current = line == ":CURRENT";
-            continue;
-        }
+        const TcapOidCurrentRows::Step step = walk.Next(row.text);
+        if (step == TcapOidCurrentRows::Step::kEnd) break;
+        if (step == TcapOidCurrentRows::Step::kSkip) continue;
         const auto& words = row.words;
         if (words.size() < 2 || !OidPatternMatches(words[1], oid)) continue;
         if (words[1].find('X') == std::string::npos) return words[0];
