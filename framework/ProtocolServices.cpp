@@ -289,9 +289,8 @@ std::string ProtocolServices::GetGsm7bitDefaultAlphaFromHex(std::string_view hex
 void ProtocolServices::DecodeBSS(std::string_view hex) {
     auto& qd = Self();
     RunNestedDecode(qd, hex, true, [&] {
-        DecodeContext ctx(qd);
         // The length octet first.
-        HandOffTo(DataType::Bssap, ctx,
+        HandOffTo(DataType::Bssap, qd.Context(),
                   {.octets = OctetView(qd, 1, 1 + qd.GetArrayByte(0)),
                    .indent = " ",
                    .callerWord = "BSSAP"});
