@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <fstream>
 #include <unordered_map>
@@ -48,8 +49,30 @@ struct NameHash {
     }
 };
 
+// A name resolved this round, found again without hashing it: the same few
+// names (a user's module folder, its operation modules) come at every value.
+struct RecentName {
+    std::uint64_t round = 0;
+    std::uint64_t generation = 0;
+    std::string name;
+    const std::string* path = nullptr;  // into the names table
+};
+
+constexpr std::size_t kRecentNames = 16;
+
+std::size_t RecentSlot(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
+    return (name.size() * 7 + at(name.size() - 1) * 3 + at(name.size() / 2) +
+            at(name.size() * 3 / 4)) %
+           kRecentNames;
+}
+
 struct FileCache {
     std::uint64_t round = 1;
+    // Counts the emptyings of the names table, which the recent names point into.
+    std::uint64_t namesGeneration = 0;
+    std::array<RecentName, kRecentNames> recent;
     std::uint64_t frameworkRound = 0;
     std::string programFolder;
     bool programFolderSeen = false;
@@ -136,11 +159,19 @@ const std::string& TcapResolvedPathRef(std::string_view name) {
         c.programFolder = folder;
         c.programFolderSeen = true;
         c.names.clear();
+        ++c.namesGeneration;
         ++c.round;
     }
+    RecentName& recent = c.recent[RecentSlot(name)];
+    if (recent.round == c.round && recent.generation == c.namesGeneration &&
+        recent.name == name)
+        return *recent.path;
     auto it = c.names.find(name);
     if (it == c.names.end()) {
-        Bound(c.names);
+        if (c.names.size() >= kKeptEntries) {
+            c.names.clear();
+            ++c.namesGeneration;
+        }
         it = c.names.emplace(std::string(name), ResolvedName{}).first;
     }
     ResolvedName& r = it->second;
@@ -151,10 +182,15 @@ const std::string& TcapResolvedPathRef(std::string_view name) {
         // find it first: the path's look of this round answers both (the
         // search looks at the disk again, and a folder name such as a TCAP
         // user's module folder is asked for at every message).
-        if (r.spelled && LookAt(r.path).exists) return r.path;
-        r.path = ResolvePathString(name);
-        r.spelled = r.path == SpelledPath(name).string();
+        if (!(r.spelled && LookAt(r.path).exists)) {
+            r.path = ResolvePathString(name);
+            r.spelled = r.path == SpelledPath(name).string();
+        }
     }
+    recent.round = r.round;
+    recent.generation = c.namesGeneration;
+    recent.name.assign(name);
+    recent.path = &r.path;
     return r.path;
 }
 
