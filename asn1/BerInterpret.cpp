@@ -196,15 +196,14 @@ int16_t CAsn1Def::LabelAsn1TypeBER(CTagData& inTagdata, CASN1& asn1Tags) {
     return 1;
 }
 
+// Only the flags: every step of the BER walk reads the names and the type
+// from its definition, never from the tag data, and copying four strings at
+// every definition entered was a good part of the walk's cost.
 void CAsn1Def::CopyDefToTagData(CTagData& inTagdata) const {
-    inTagdata.Asn1Type = DefTag.Asn1Type;
     inTagdata.ValidAsn1Type = DefTag.ValidAsn1Type;
     inTagdata.ValidDefName = ValidDefName;
-    inTagdata.DefName = DefName;
     inTagdata.ValidVarTagType = blnValidVarTagType_;
-    inTagdata.VarTagType = strVarTagType_;
     inTagdata.ValidVarName = ValidVarName;
-    inTagdata.VarName = VarName;
 }
 
 // A nested definition is always interpreted through a new call with
