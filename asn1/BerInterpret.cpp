@@ -17,6 +17,10 @@
 
 namespace quorvan {
 
+// Words compare as views: a string against a literal would compare the
+// characters before the lengths.
+using namespace std::string_view_literals;
+
 // ---- Shared helpers ----
 
 namespace {
@@ -122,7 +126,8 @@ bool IsEocEntry(const CTagData& t) {
 namespace {
 
 bool IsTcapUserApp(std::string_view app) {
-    return app == "MAP" || app == "CAP" || app == "INAP" || app == "SS" || app == "MOVRIN";
+    return app == "MAP"sv || app == "CAP"sv || app == "INAP"sv || app == "SS"sv ||
+           app == "MOVRIN"sv;
 }
 
 // A CHOICE without a tag of its own, written inline or reached through
@@ -131,7 +136,7 @@ bool IsUntaggedChoice(const CAsn1Def& d) {
     const CAsn1Def* at = &d;
     for (int k = 0; at && k < BerNesting::kLimit; ++k) {
         if (at->Get_DefTag_TagCodeClassValid() == -1) return false;
-        if (at->DefTag.Asn1Type == "CHOICE") return true;
+        if (at->DefTag.Asn1Type == "CHOICE"sv) return true;
         if (!at->DefTag.Asn1Type.empty() || at->ValidDefRefPointer != -1) return false;
         at = at->defRefPointer;
     }
@@ -179,7 +184,7 @@ void CAsn1Def::PrintConstructedTagBER(CASN1& asn1Tags, int16_t blnStart) {
         if (ValidDefName == -1 && ValidVarName != -1) {
             LabelEntry(asn1Tags, DefName);
         } else if (ValidDefName == -1 && ValidVarName == -1 && refParentCAsn1Mod &&
-                   refParentCAsn1Mod->Get_User() == "XMAP") {
+                   refParentCAsn1Mod->Get_User() == "XMAP"sv) {
             LabelEntry(asn1Tags, DefName);
         }
         return;
@@ -234,13 +239,13 @@ int16_t CAsn1Def::InterpretStandardBody(CTagData& inTagdata, CASN1& asn1Tags, in
     CASN1MOD* store = refParentCAsn1Mod;
     const std::string& user = store ? store->Get_User() : EmptyText();
     const std::string& app = store ? store->Get_UserApp() : EmptyText();
-    if (blnStart == -1 && store && user == "ITUTCAP") {
+    if (blnStart == -1 && store && user == "ITUTCAP"sv) {
         if (IsTcapUserApp(app)) TcapUser().SaveTcapValue("DefaultOID", app);
-        if (app == "MAP")
+        if (app == "MAP"sv)
             store->Set_MapVer(1);
-        else if (app == "INAP")
+        else if (app == "INAP"sv)
             store->Set_InapVer(1);
-        else if (app == "CAP")
+        else if (app == "CAP"sv)
             store->Set_CapVer(0);
     }
     CopyDefToTagData(inTagdata);
@@ -330,10 +335,10 @@ CAsn1Def::TypeKind CAsn1Def::KindOfType() {
 int16_t CAsn1Def::InterpretSimpleType(CTagData& inTagdata, CASN1& asn1Tags, const std::string& type,
                                       int32_t universal) {
     CASN1MOD* store = refParentCAsn1Mod;
-    if (type == "OCTET STRING" && store && store->Get_User() == "ITUTCAP") {
-        if (DefName == "OrigTransactionID")
+    if (type == "OCTET STRING"sv && store && store->Get_User() == "ITUTCAP"sv) {
+        if (DefName == "OrigTransactionID"sv)
             TcapUser().SaveTcapValue("OtID", inTagdata.TagConString);
-        if (DefName == "DestTransactionID")
+        if (DefName == "DestTransactionID"sv)
             TcapUser().SaveTcapValue("DtID", inTagdata.TagConString);
     }
     if (DefTag.ImplicitFlag == -1 && inTagdata.ImplicitFlag == -1) {
@@ -412,15 +417,15 @@ int16_t CAsn1Def::InterpretInteger(CTagData& inTagdata, CASN1& asn1Tags, BerSeqS
 
     CASN1MOD* store = refParentCAsn1Mod;
     if (store && IsTcapUserApp(store->Get_UserApp())) {
-        if (VarName == "operationCode" && strVarTagType_ == "OPERATION") {
+        if (VarName == "operationCode"sv && strVarTagType_ == "OPERATION"sv) {
             TcapUser().SaveTcapValue("OpCode", inTagdata.TagConString);
             asn1Tags.Add_InterpretedValueLabel(TcapUser().GetTcapValue("OpCodeLabel", "", ""));
-        } else if (VarName == "errorCode" && strVarTagType_ == "ERROR") {
+        } else if (VarName == "errorCode"sv && strVarTagType_ == "ERROR"sv) {
             TcapUser().SaveTcapValue("ErrorCode", inTagdata.TagConString);
             asn1Tags.Add_InterpretedValueLabel(TcapUser().GetTcapValue("ErrorCodeLabel", "", ""));
         }
     }
-    if (store && store->Get_User() == "ITUTCAP" && DefName == "InvokeIdType")
+    if (store && store->Get_User() == "ITUTCAP"sv && DefName == "InvokeIdType"sv)
         TcapUser().SaveTcapValue("InvokeID", inTagdata.TagConString);
 
     if (st.blnUndefLen == -1 && !(DefTag.TagClass == 0 && DefTag.TagCode == 2)) {
@@ -487,25 +492,25 @@ int16_t CAsn1Def::InterpretReference(CTagData& inTagdata, CASN1& asn1Tags, BerSe
     CASN1MOD* store = refParentCAsn1Mod;
     const bool resolved = ValidDefRefPointer == -1 && defRefPointer != nullptr;
     const bool ownTag = Get_DefTag_TagCodeClassValid() == -1;
-    const bool external = strVarTagType_ == "EXTERNAL";
+    const bool external = strVarTagType_ == "EXTERNAL"sv;
     int32_t none = 0;
 
     if (ValidVarName == -1 && resolved && !external) {
-        if (store && store->Get_User() == "ITUTCAP") {
+        if (store && store->Get_User() == "ITUTCAP"sv) {
             const std::string& app = store->Get_UserApp();
             const std::string& ref = strVarTagType_;
-            const bool component =
-                ref == "Invoke" || ref == "ReturnResult" || ref == "ReturnError" || ref == "Reject";
-            if (app == "MAP" || app == "INAP" || app == "CAP" || app == "MOVRIN") {
-                if (ref == "Begin" || ref == "Continue" || ref == "End" || ref == "Abort" ||
-                    ref == "Unidirectional")
+            const bool component = ref == "Invoke"sv || ref == "ReturnResult"sv ||
+                                   ref == "ReturnError"sv || ref == "Reject"sv;
+            if (app == "MAP"sv || app == "INAP"sv || app == "CAP"sv || app == "MOVRIN"sv) {
+                if (ref == "Begin"sv || ref == "Continue"sv || ref == "End"sv || ref == "Abort"sv ||
+                    ref == "Unidirectional"sv)
                     TcapUser().SaveTcapValue("MsgType", ref);
                 if (component) {
                     TcapUser().SaveTcapValue("CompType", ref);
                     store->Set_UserComponent(ref);
                 }
-            } else if (app == "SS" && component) {
-                const char* word = ref == "Invoke" ? "Begin" : "End";
+            } else if (app == "SS"sv && component) {
+                const char* word = ref == "Invoke"sv ? "Begin" : "End";
                 TcapUser().SaveTcapValue("MsgType", word);
                 TcapUser().SaveSsProtocolSLRDLRAsOtidDtid(word);
                 TcapUser().SaveTcapValue("CompType", ref);
@@ -558,7 +563,7 @@ int16_t CAsn1Def::InterpretReference(CTagData& inTagdata, CASN1& asn1Tags, BerSe
         return InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
     }
     if (!external) {
-        if (blnValidVarTagType_ == -1 && strVarTagType_ == "...") return 1;
+        if (blnValidVarTagType_ == -1 && strVarTagType_ == "..."sv) return 1;
         if (blnValidVarTagType_ == -1 && resolved)
             return InterpretSubDef(*defRefPointer, inTagdata, asn1Tags, 0);
         if (store)
@@ -955,7 +960,7 @@ bool CAsn1Def::SequenceElementMatched(BerSeqWalk& walk, CTagData& inTagdata, CAS
     }
     int16_t choiceUndef = 0;
     int32_t choiceClosing = 0;
-    const bool isChoice = e->DefTag.Asn1Type == "CHOICE";
+    const bool isChoice = e->DefTag.Asn1Type == "CHOICE"sv;
     if (isChoice) {
         choiceUndef = inTagdata.blnUndefinedLength;
         choiceClosing = asn1Tags.Get_ClosingTagIndex();
@@ -1013,7 +1018,7 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
     int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
     int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
 
-    if (VarName == "extensionContainer") return HandleExtensionContainer(inTagdata, asn1Tags, st);
+    if (VarName == "extensionContainer"sv) return HandleExtensionContainer(inTagdata, asn1Tags, st);
 
     if (ValidDefRefPointer != 0 && defRefPointer) {
         PrintConstructedTagBER(asn1Tags, blnStart);
@@ -1047,13 +1052,13 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
         }
 
         // ANY DEFINED BY.
-        if (eType == "ANY" && !walk.e->Get_DefTag_DefinedByTagName().empty() &&
+        if (eType == "ANY"sv && !walk.e->Get_DefTag_DefinedByTagName().empty() &&
             !asn1Tags.Get_DefinedByValue(walk.e->Get_DefTag_DefinedByTagName()).empty()) {
             if (SequenceAnyDefinedBy(walk, inTagdata, asn1Tags, st)) break;
         }
 
         // Expected tag.
-        if (walk.e->Get_ValidVarTagType() == -1 && walk.e->Get_VarTagType() == "...") {
+        if (walk.e->Get_ValidVarTagType() == -1 && walk.e->Get_VarTagType() == "..."sv) {
             if (!SequenceEllipsis(walk, inTagdata, asn1Tags, st)) continue;
         } else {
             walk.expCode = walk.e->Get_DefTag_TagCode();
@@ -1102,7 +1107,7 @@ bool CAsn1Def::UnknownAdditionAt(std::size_t j, const CTagData& inTagdata, CASN1
 int16_t CAsn1Def::EnterExplicitSequence(const CAsn1Def& e, CTagData& inTagdata, CASN1& asn1Tags) {
     if (e.Get_DefTag_TagCodeClassValid() != -1 || e.DefTag.ImplicitFlag == -1 ||
         e.ValidDefRefPointer != -1 || !e.defRefPointer ||
-        e.defRefPointer->DefTag.Asn1Type != "SEQUENCE" ||
+        e.defRefPointer->DefTag.Asn1Type != "SEQUENCE"sv ||
         e.defRefPointer->DefTag.ImplicitFlag == -1)
         return 0;
     int16_t indefinite = 0;
@@ -1237,7 +1242,7 @@ int16_t CAsn1Def::FindChoiceTag(int32_t& intTagCode, int16_t& intTagClass, CAsn1
         if (ValidVarName == -1) nested = nested.empty() ? VarName : nested + " " + VarName;
         return defRefPointer->FindChoiceTag(intTagCode, intTagClass, found, nested, depth + 1);
     }
-    if (DefTag.Asn1Type != "CHOICE") {
+    if (DefTag.Asn1Type != "CHOICE"sv) {
         Report("Error : Can not find TagCode.");
         return 0;
     }
@@ -1263,7 +1268,7 @@ int16_t CAsn1Def::NewHandleChoiceBER(CTagData& inTagdata, CASN1& asn1Tags, int16
         ReadNextTagBER(asn1Tags, inTagdata, 0, none);
         if (st.intUndefLenNoOfTags > 0) --st.intUndefLenNoOfTags;
     }
-    if (strVarTagType_ != "CHOICE") {
+    if (strVarTagType_ != "CHOICE"sv) {
         st.blnUndefLen = inTagdata.blnUndefinedLength;
         st.intUndefLenNoOfTags =
             inTagdata.TagForm == 1 ? asn1Tags.GetNoOfSubTagsInSeqForCurrentTag() : 0;
@@ -1273,7 +1278,7 @@ int16_t CAsn1Def::NewHandleChoiceBER(CTagData& inTagdata, CASN1& asn1Tags, int16
     int16_t result = 0;
     const bool optional = Get_OptionalFlag() == -1;
     const auto untaggedChoice = [](const CAsn1Def& a) {
-        return a.DefTag.Asn1Type == "CHOICE" && a.Get_DefTag_TagCodeClassValid() != -1;
+        return a.DefTag.Asn1Type == "CHOICE"sv && a.Get_DefTag_TagCodeClassValid() != -1;
     };
     if (copiedSubTags < 1) {
         for (auto& a : arrSubDefs_) {
@@ -1330,11 +1335,11 @@ int16_t CAsn1Def::NewHandleChoiceBER(CTagData& inTagdata, CASN1& asn1Tags, int16
             if (inTagdata.blnNestedChoice == -1) inTagdata.blnFoundNestedChoiceTag = -1;
             if (found->ValidVarName == -1) asn1Tags.Set_ChoiceTagLabel(found->VarName);
             CASN1MOD* store = refParentCAsn1Mod;
-            if (store && store->Get_User() == "ITUTCAP" && DefName == "Component" &&
+            if (store && store->Get_User() == "ITUTCAP"sv && DefName == "Component"sv &&
                 found->Get_ValidVarTagType() == -1) {
                 const std::string& ref = found->Get_VarTagType();
-                store->Set_UserComponent(ref == "Invoke" || ref == "ReturnResult" ||
-                                                 ref == "ReturnError" || ref == "Reject"
+                store->Set_UserComponent(ref == "Invoke"sv || ref == "ReturnResult"sv ||
+                                                 ref == "ReturnError"sv || ref == "Reject"sv
                                              ? ref
                                              : std::string("UnknownComponent"));
             }
@@ -1396,7 +1401,7 @@ int16_t CASN1Module::StandardInterpretBER(CASN1& asn1Tags, int16_t blnStartFromF
     if (asn1Tags.Get_Tag(tag, -1) != -1) return 0;
     int16_t fromFirst = -1;
     first.StandardInterpretBER(tag, asn1Tags, -1, firstSeqOf, fromFirst);
-    if (refParentCAsn1Mod->Get_User() != "TT") return 0;
+    if (refParentCAsn1Mod->Get_User() != "TT"sv) return 0;
     int32_t previous = asn1Tags.InterpretationCursor();
     while (asn1Tags.NoMoreTags() == 0) {
         asn1Tags.Get_Tag(tag, 0);

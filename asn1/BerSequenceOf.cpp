@@ -14,6 +14,10 @@
 
 namespace quorvan {
 
+// Words compare as views: a string against a literal would compare the
+// characters before the lengths.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kSequenceOfPasses = 10000;
@@ -73,7 +77,7 @@ int16_t CAsn1Def::SequenceOfElements(CTagData& inTagdata, CASN1& asn1Tags, int16
             ShowBox("Error : While interpreting 'SEQUENCE OF SEQUENCE' definition : " + DefName);
             break;
         }
-        if (element == "SEQUENCE") {
+        if (element == "SEQUENCE"sv) {
             st.blnValidNoOfTagsLeftInCurrentSeq = 0;
             ReadNextTagBER(asn1Tags, inTagdata, 0, none);
             if (!Is(inTagdata, 1, 0, 16)) {
@@ -88,7 +92,7 @@ int16_t CAsn1Def::SequenceOfElements(CTagData& inTagdata, CASN1& asn1Tags, int16
             }
             int16_t start = 0;
             result = NewHandleSequenceBER(inTagdata, asn1Tags, start, st);
-        } else if (element == "CHOICE") {
+        } else if (element == "CHOICE"sv) {
             if (cursor() + 1 == st.intCurrentSeqOfEndTagIndex && asn1Tags.IsNextTagEOC() != 0) {
                 ReadNextTagBER(asn1Tags, inTagdata, 0, none);
                 break;
@@ -96,7 +100,7 @@ int16_t CAsn1Def::SequenceOfElements(CTagData& inTagdata, CASN1& asn1Tags, int16
             if (blnStart == -1) asn1Tags.Get_Tag(inTagdata, 0);
             int16_t start = blnStart;
             result = NewHandleChoiceBER(inTagdata, asn1Tags, start, st);
-        } else if (element == "OCTET STRING") {
+        } else if (element == "OCTET STRING"sv) {
             int inner = 0;
             while (WithinSequenceOf(asn1Tags, st)) {
                 if (inner++ >= kSequenceOfPasses + 1) {
@@ -146,11 +150,11 @@ int16_t CAsn1Def::SequenceOfUniversalElements(CTagData& inTagdata, CASN1& asn1Ta
         ShowBox(std::string("Error : While interpreting '") + what + "' definition : " + DefName);
         return true;
     };
-    if (element == "OCTET STRING" || element == "INTEGER" || element == "ENUMERATED") {
-        const int32_t code = element == "OCTET STRING" ? 4 : element == "INTEGER" ? 2 : 10;
+    if (element == "OCTET STRING"sv || element == "INTEGER"sv || element == "ENUMERATED"sv) {
+        const int32_t code = element == "OCTET STRING"sv ? 4 : element == "INTEGER"sv ? 2 : 10;
         const std::string what = "SEQUENCE OF " + element;
         const std::string missing =
-            element == "INTEGER"
+            element == "INTEGER"sv
                 ? std::string("Error : 'INTEGER' not found in 'SEQUENCE OF OCTET STRING'.")
                 : "Error : '" + element + "' not found in '" + what + "'.";
         while (WithinSequenceOf(asn1Tags, st)) {
@@ -160,7 +164,7 @@ int16_t CAsn1Def::SequenceOfUniversalElements(CTagData& inTagdata, CASN1& asn1Ta
                 ShowBox(missing);
                 continue;
             }
-            if (element == "ENUMERATED") {
+            if (element == "ENUMERATED"sv) {
                 LabelAsn1TypeBER(inTagdata, asn1Tags);
                 LabelEntry(asn1Tags, "");
                 const auto n = LabelNumber(inTagdata.TagConString, true);
@@ -173,7 +177,7 @@ int16_t CAsn1Def::SequenceOfUniversalElements(CTagData& inTagdata, CASN1& asn1Ta
         }
         return 1;
     }
-    if (element == "SEQUENCE") {
+    if (element == "SEQUENCE"sv) {
         while (WithinSequenceOf(asn1Tags, st)) {
             if (bound("SEQUENCE OF SEQUENCE")) break;
             st.blnValidNoOfTagsLeftInCurrentSeq = 0;
@@ -193,7 +197,7 @@ int16_t CAsn1Def::SequenceOfUniversalElements(CTagData& inTagdata, CASN1& asn1Ta
         }
         return result;
     }
-    if (element == "CHOICE") {
+    if (element == "CHOICE"sv) {
         while (WithinSequenceOf(asn1Tags, st)) {
             if (bound("SEQUENCE OF SEQUENCE")) break;
             int16_t start = 0;
@@ -221,8 +225,8 @@ int16_t CAsn1Def::HandleSequenceOfBER(CTagData& inTagdata, CASN1& asn1Tags, int1
     if (resolved && (!empty || undef)) {
         st.blnUndefinedLength = undef ? -1 : 0;
         st.intCurrentSeqOfEndTagIndex = asn1Tags.Get_ClosingTagIndex();
-        if (refParentCAsn1Mod && refParentCAsn1Mod->Get_User() == "ITUTCAP" &&
-            VarName == "user-information") {
+        if (refParentCAsn1Mod && refParentCAsn1Mod->Get_User() == "ITUTCAP"sv &&
+            VarName == "user-information"sv) {
             const int16_t r = HandleDialogueUserInformation(inTagdata, asn1Tags, blnStart, st);
             if (r != 2) return r;
             asn1Tags.Get_TagCopy(inTagdata);
@@ -296,7 +300,7 @@ int16_t CAsn1Def::SequenceOfPasses(CTagData& inTagdata, CASN1& asn1Tags, BerSeqS
                 Report("Error : 'SEQUENCE [UNIVERSAL 16]' tag not found.");
             }
         }
-        if (blnValidVarTagType_ == -1 && strVarTagType_ == "EXTERNAL") {
+        if (blnValidVarTagType_ == -1 && strVarTagType_ == "EXTERNAL"sv) {
             ReadNextTagBER(asn1Tags, inTagdata, 0, none);
             if (!Is(inTagdata, 1, 0, 8)) box("Error : 'EXTERNAL [UNIVERSAL 8]' tag not found.");
         }
@@ -335,7 +339,7 @@ int16_t CAsn1Def::HandleDialogueUserInformation(CTagData& inTagdata, CASN1& asn1
         asn1Tags.Get_SkipBlock("Skipping interpretation of DUI. Tag : ");
         return 1;
     }
-    if (!(blnValidVarTagType_ == -1 && strVarTagType_ == "EXTERNAL")) return 2;
+    if (!(blnValidVarTagType_ == -1 && strVarTagType_ == "EXTERNAL"sv)) return 2;
     const std::string& app = refParentCAsn1Mod->Get_UserApp();
     const auto skip = [&] {
         asn1Tags.Get_SkipBlock("Skipping interpretation of Tag : ");
@@ -343,7 +347,7 @@ int16_t CAsn1Def::HandleDialogueUserInformation(CTagData& inTagdata, CASN1& asn1
     };
     std::string file;
     bool mapLayout = false;
-    if (app == "MAP") {
+    if (app == "MAP"sv) {
         if (asn1Tags.NextTagsAre("28 06 A0") != -1) return skip();
         mapLayout = true;
         if (options->GetQmapAutoResolve()) {
@@ -364,11 +368,11 @@ int16_t CAsn1Def::HandleDialogueUserInformation(CTagData& inTagdata, CASN1& asn1
         } else {
             file = TcapUser().GetTcapValue("DuiAsn1Module", app, asn1Tags.GetTagContents(2));
         }
-    } else if (app == "CAP" || app == "MOVRIN") {
+    } else if (app == "CAP"sv || app == "MOVRIN"sv) {
         file = TcapUser().GetTcapValue(
             "DuiAsn1Module", app,
             asn1Tags.NextTagsAre("28 06") == -1 ? asn1Tags.GetTagContents(2) : std::string());
-    } else if (app == "INAP") {
+    } else if (app == "INAP"sv) {
         file = TcapUser().GetTcapValue("DuiAsn1Module", "INAP", "");
     } else {
         return skip();

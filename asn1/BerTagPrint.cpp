@@ -18,6 +18,10 @@
 
 namespace quorvan {
 
+// Words compare as views: a string against a literal would compare the
+// characters before the lengths.
+using namespace std::string_view_literals;
+
 namespace {
 
 std::string Blanks(int64_t n) {
@@ -354,25 +358,25 @@ void CASN1::PrintNamedBits(const BerTagEntry& e, std::string_view bits, std::siz
 // into bits, for its named-bit lines.
 void CASN1::PrimitiveValueText(const BerTagEntry& e, std::string& v, std::string& bits) const {
     const std::string& type = e.strAsn1Type;
-    const bool text = type == "IA5String" || type == "NumericString" || type == "UTF8String" ||
-                      type == "PrintableString";
+    const bool text = type == "IA5String"sv || type == "NumericString"sv ||
+                      type == "UTF8String"sv || type == "PrintableString"sv;
     v.clear();
     bits.clear();
     if (e.lngLenValue == 0) {
-        if (type == "NULL") v = " NULL";
+        if (type == "NULL"sv) v = " NULL";
         if (text) v = "\"\"";
     } else if (text) {
         v = " \"" + HexAsCharacters(e.strContentHex) + "\"";
-    } else if (type == "GeneralizedTime") {
+    } else if (type == "GeneralizedTime"sv) {
         std::string chars = HexAsCharacters(e.strContentHex);
         if (chars.size() == 13 && chars.find('Z') == 12) chars.replace(12, 1, "00.000Z");
         v = " \"" + chars + "\"";
-    } else if (type == "BOOLEAN") {
-        v = BigHexToDecimal(e.strContentHex) != "0" ? " TRUE" : " FALSE";
-    } else if (type == "BIT STRING") {
+    } else if (type == "BOOLEAN"sv) {
+        v = BigHexToDecimal(e.strContentHex) != "0"sv ? " TRUE" : " FALSE";
+    } else if (type == "BIT STRING"sv) {
         bits = HexAsBits(e.strContentHex);
         v = bits + "'B";
-    } else if (type == "INTEGER") {
+    } else if (type == "INTEGER"sv) {
         v = BerIntegerText(e.strContentHex);
     } else {
         v.assign(e.strContentHex);
@@ -400,15 +404,15 @@ void CASN1::DecodeInterpretedValue(int32_t k) {
         }
     }
     if (userSet_) {
-        if (user_ == "ITUTCAP" || user_ == "ANSITCAP") {
+        if (user_ == "ITUTCAP"sv || user_ == "ANSITCAP"sv) {
             if (userAppSet_) {
                 TcapUser().SelectTcapUserModuleFile(host_, userApp_, *this, para,
                                                     e.strInterpretedTypeLabel, e.strContentHex,
                                                     e.strAsn1Type);
             }
-        } else if (user_ == "TT" || user_ == "GCP" || user_ == "BER" || user_ == "SEQ-CON" ||
-                   user_ == "NONSEQ-CON" || user_ == "XTT") {
-            if (userAppSet_ && userApp_ != "UNKNOWN" && !e.strContentHex.empty()) {
+        } else if (user_ == "TT"sv || user_ == "GCP"sv || user_ == "BER"sv ||
+                   user_ == "SEQ-CON"sv || user_ == "NONSEQ-CON"sv || user_ == "XTT"sv) {
+            if (userAppSet_ && userApp_ != "UNKNOWN"sv && !e.strContentHex.empty()) {
                 DecodeParameterByType(host_, *this, para, e.strInterpretedTypeLabel,
                                       e.strContentHex, e.strAsn1Type, {});
             }
@@ -443,7 +447,7 @@ int16_t CASN1::PrintInterpretedBER() {
     for (int i = 0; i < 3; ++i) host_.PrintLine({}, {}, {}, 0);
     const std::string tab = TabText();
     const bool format = host_.FormatASN1();
-    const bool tt = userSet_ && user_ == "TT";
+    const bool tt = userSet_ && user_ == "TT"sv;
     if (tagCount_ > 0) {
         host_.NewSORRAP();
         host_.PrintSORRAPLine("");
@@ -511,7 +515,7 @@ int16_t CASN1::PrintInterpretedBER() {
             }
             const std::string& type = e.strAsn1Type;
             PrimitiveValueText(e, v, bits);
-            if (e.blnValueLabelSet != 0 && (type != "BIT STRING" || e.strContentHex.size() < 4)) {
+            if (e.blnValueLabelSet != 0 && (type != "BIT STRING"sv || e.strContentHex.size() < 4)) {
                 v += " = ";
                 v += e.strValueLabel;
             }
@@ -526,7 +530,7 @@ int16_t CASN1::PrintInterpretedBER() {
             const std::size_t column = n.size() + label.size() + 1;
             label += v;
             host_.PrintLine(n, label, {}, 0);
-            if (type == "BIT STRING" && e.strContentHex.size() >= 4) {
+            if (type == "BIT STRING"sv && e.strContentHex.size() >= 4) {
                 PrintNamedBits(e, bits, column - cont.size(), cont);
             }
             if (host_.printDecodedInterpretedValues() && e.blnHasValueLines == 0) {

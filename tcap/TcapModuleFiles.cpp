@@ -17,6 +17,10 @@
 
 namespace quorvan {
 
+// Words compare as views: a string against a literal would compare the
+// characters before the lengths.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Holds(std::string_view line, std::string_view part) {
@@ -193,7 +197,7 @@ bool CTcapOID::FindInvokeById() {
 std::string CTcapOID::GetASN1ModuleFile() {
     if (!opCodeSet_ || (!currentOidSet_ && !defaultSet_)) return {};
     const bool answers =
-        msgType_ != "Begin" && msgType_ != "Continue" && msgType_ != "Unidirectional";
+        msgType_ != "Begin"sv && msgType_ != "Continue"sv && msgType_ != "Unidirectional"sv;
     if (!(answers && FindInvokeByOpCode())) {
         if (!currentOidSet_ && !Holds(label_, "(default)")) label_ += "(default)";
     }
@@ -243,8 +247,8 @@ std::string CTcapOID::GetNewErrorCodeName() {
 }
 
 std::string CTcapOID::GetNewErrorASN1ModuleFile() {
-    if (msgType_ != "End" && msgType_ != "Abort" && msgType_ != "Continue") return {};
-    if (!errorCodeSet_ || compType_ != "ReturnError" || !dtidSet_ || !invokeIdSet_) return {};
+    if (msgType_ != "End"sv && msgType_ != "Abort"sv && msgType_ != "Continue"sv) return {};
+    if (!errorCodeSet_ || compType_ != "ReturnError"sv || !dtidSet_ || !invokeIdSet_) return {};
     if (!FindInvokeById() || !errorFound_) return {};
     const auto lines = TcapModuleFileLines(DirFile(baseFile_ + ".ERRORS.ASN1.txt"));
     if (!lines) return {};
@@ -298,15 +302,15 @@ std::string CTcapOID::GetASN1ComponentFile(DecodeContext& ctx) {
     std::string target;
     bool (*writer)(const std::vector<std::string>&, std::vector<std::string>&) = nullptr;
     const char* missing = kComponentMissing;
-    if (compType_ == "Invoke") {
+    if (compType_ == "Invoke"sv) {
         source = GetASN1ModuleFile();
         target = DirFile("Invoke.ASN1.txt");
         writer = &WriteInvokeComponentModule;
-    } else if (compType_ == "ReturnResult") {
+    } else if (compType_ == "ReturnResult"sv) {
         source = GetASN1ModuleFile();
         target = DirFile("ReturnResult.ASN1.txt");
         writer = &WriteReturnResultComponentModule;
-    } else if (compType_ == "ReturnError") {
+    } else if (compType_ == "ReturnError"sv) {
         source = GetNewErrorASN1ModuleFile();
         target = DirFile("ReturnError.ASN1.txt");
         writer = &WriteReturnErrorComponentModule;
@@ -381,7 +385,7 @@ bool CTcapOID::WriteInvokeComponentModule(const std::vector<std::string>& source
     bool written = false;
     for (const std::string& line : source) {
         const std::string_view t = TrimText(line);
-        if (IsLocalValueLine(line) || Holds(line, "ERRORS") || t == "LINKED" || t == "RESULT") {
+        if (IsLocalValueLine(line) || Holds(line, "ERRORS") || t == "LINKED"sv || t == "RESULT"sv) {
             AppendTrailer(target);
             return written;
         }
@@ -410,7 +414,7 @@ bool CTcapOID::WriteReturnResultComponentModule(const std::vector<std::string>& 
     for (const std::string& line : source) {
         const std::string_view t = TrimText(line);
         if (header) {
-            if (Holds(line, " OPERATION") || t == "ARGUMENT" || t == "PARAMETER") {
+            if (Holds(line, " OPERATION") || t == "ARGUMENT"sv || t == "PARAMETER"sv) {
                 header = false;
             } else {
                 target.push_back(line);
@@ -418,7 +422,7 @@ bool CTcapOID::WriteReturnResultComponentModule(const std::vector<std::string>& 
             }
         }
         if (!inResult) {
-            if (t == "RESULT") {
+            if (t == "RESULT"sv) {
                 inResult = true;
                 awaited = true;
             }

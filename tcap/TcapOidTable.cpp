@@ -14,6 +14,10 @@
 
 namespace quorvan {
 
+// Words compare as views: a string against a literal would compare the
+// characters before the lengths.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::int32_t kFirstCapacity = 20;
@@ -88,7 +92,8 @@ std::size_t SearchCurrentRow(const std::vector<TcapOidLine>& rows, std::string_v
 }
 
 bool IsOidUser(std::string_view word) {
-    return word == "MAP" || word == "INAP" || word == "CAP" || word == "SS" || word == "MOVRIN";
+    return word == "MAP"sv || word == "INAP"sv || word == "CAP"sv || word == "SS"sv ||
+           word == "MOVRIN"sv;
 }
 
 }  // namespace
@@ -104,15 +109,15 @@ void CTcapOID::SetupOidArraySize() {
 
 void CTcapOID::SaveAcnSetup(std::string_view line) {
     const std::vector<std::string> tokens = Seams().script->SplitLine(line);
-    if (tokens.size() == 2 && tokens[1] == "RESET") {
+    if (tokens.size() == 2 && tokens[1] == "RESET"sv) {
         oidRows_.clear();
         oidCapacity_ = 0;
         return;
     }
     if (tokens.size() != 8 || !IsOidUser(tokens[1])) return;
     SetupOidArraySize();
-    const bool isDefault = tokens[2] == "DEFAULT";
-    if (!isDefault && tokens[2] != "ACTIVE") return;
+    const bool isDefault = tokens[2] == "DEFAULT"sv;
+    if (!isDefault && tokens[2] != "ACTIVE"sv) return;
     oidRows_.push_back(
         {tokens[1], tokens[3], tokens[4], tokens[5], tokens[6], tokens[7], isDefault});
 }
@@ -139,7 +144,8 @@ bool CTcapOID::LookupDefaultOid(std::string_view user) {
 }
 
 bool CTcapOID::LookupCurrentOid(std::string_view oid, bool& outFlag) {
-    if (msgType_ == "Begin" || msgType_ == "Continue" || msgType_ == "End" || msgType_ == "Abort") {
+    if (msgType_ == "Begin"sv || msgType_ == "Continue"sv || msgType_ == "End"sv ||
+        msgType_ == "Abort"sv) {
         outFlag = true;
     }
     if (!oidRows_.empty()) {
@@ -165,17 +171,17 @@ bool CTcapOID::FileDefaultRow(std::string_view user) {
     bool defaults = false;
     for (const TcapOidLine& row : *rows) {
         const std::string_view line = row.text;
-        if (line == ":END") break;
+        if (line == ":END"sv) break;
         if (!begun) {
-            begun = line == ":BEGIN";
+            begun = line == ":BEGIN"sv;
             continue;
         }
-        if (line == ":DEFAULT") {
+        if (line == ":DEFAULT"sv) {
             defaults = true;
             continue;
         }
         if (!defaults) continue;
-        if (line == ":CURRENT") break;
+        if (line == ":CURRENT"sv) break;
         const auto& words = row.words;
         if (words.size() == 6 && words[0] == user) {
             defaultOid_ = words[1];

@@ -9,6 +9,10 @@
 
 namespace quorvan {
 
+// Words compare as views: a string against a literal would compare the
+// characters before the lengths.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::int32_t kTableStep = 10;
@@ -145,10 +149,10 @@ void CTcapOID::Save_MsgType(DecodeContext& ctx, std::string_view type) {
         OkBox(ctx, "Error : MsgType already set");
         return;
     }
-    if (type == "Continue" || type == "End" || type == "Abort") {
+    if (type == "Continue"sv || type == "End"sv || type == "Abort"sv) {
         msgType_ = std::string(type);
         msgTypeSet_ = true;
-    } else if (type == "Begin" || type == "Unidirectional") {
+    } else if (type == "Begin"sv || type == "Unidirectional"sv) {
         if (AllocateTransaction()) {
             msgType_ = std::string(type);
             msgTypeSet_ = true;
@@ -216,7 +220,7 @@ void CTcapOID::Save_Otid(DecodeContext& ctx, std::string_view otid) {
     }
     otid_ = std::string(otid);
     otidSet_ = true;
-    if (msgTypeSet_ && msgType_ != "Continue" && !transactionSelected_) SearchOnId(ctx, false);
+    if (msgTypeSet_ && msgType_ != "Continue"sv && !transactionSelected_) SearchOnId(ctx, false);
 }
 
 void CTcapOID::Save_Dtid(DecodeContext& ctx, std::string_view dtid) {
@@ -323,7 +327,7 @@ void CTcapOID::Save_OpCode(std::string_view hex) {
     if (opCodeSet_) CompleteInvokeSlot();
     opCode_ = TrackerHexValue(hex);
     opCodeSet_ = true;
-    if (msgType_ == "End" && compType_ == "Invoke") {
+    if (msgType_ == "End"sv && compType_ == "Invoke"sv) {
         StoreInvokeId();
         CompleteInvokeSlot();
     }
@@ -368,15 +372,15 @@ void CTcapOID::ReleaseTransaction() {
 void CTcapOID::DoCleanUp(DecodeContext& ctx) {
     const int direction = ctx.Message().Get_MsgDir();
     if (transactionSelected_ && msgTypeSet_) {
-        const bool ends = msgType_ == "End" || msgType_ == "Abort";
+        const bool ends = msgType_ == "End"sv || msgType_ == "Abort"sv;
         if (direction == 1) {
-            if (msgType_ == "Begin") {
+            if (msgType_ == "Begin"sv) {
                 dtid_ = otid_;
                 dtidSet_ = true;
                 otid_ = "cccccc";
                 otidSet_ = false;
                 StoreTransaction();
-            } else if (msgType_ == "Continue") {
+            } else if (msgType_ == "Continue"sv) {
                 std::swap(otid_, dtid_);
                 std::swap(otidSet_, dtidSet_);
                 StoreTransaction();
@@ -390,7 +394,7 @@ void CTcapOID::DoCleanUp(DecodeContext& ctx) {
                 StoreTransaction();
             }
         } else {
-            if (msgType_ == "Begin" || msgType_ == "Continue") {
+            if (msgType_ == "Begin"sv || msgType_ == "Continue"sv) {
                 StoreTransaction();
             } else if (ends) {
                 ReleaseTransaction();
