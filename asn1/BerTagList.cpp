@@ -104,7 +104,10 @@ std::string_view UniversalTypeName(int32_t tagNumber) {
     return kNames[tagNumber];
 }
 
-void AppendBerTagDescription(std::string& text, bool constructed, int tagClass, int32_t tagNumber) {
+namespace {
+
+void AppendBerTagDescriptionText(std::string& text, bool constructed, int tagClass,
+                                 int32_t tagNumber) {
     static constexpr std::string_view kClasses[] = {"[UNIVERSAL ", "[APPLICATION ", "[CONTEXT ",
                                                     "[PRIVATE "};
     text += constructed ? "CONSTRUCTOR : " : "PRIMITIVE : ";
@@ -120,6 +123,33 @@ void AppendBerTagDescription(std::string& text, bool constructed, int tagClass, 
             text += name;
         }
     }
+}
+
+}  // namespace
+
+void AppendBerTagDescription(std::string& text, bool constructed, int tagClass, int32_t tagNumber) {
+    // Every tag of every message is described: the descriptions of the
+    // small tag numbers are made once.
+    constexpr int32_t kKeptNumbers = 64;
+    if (tagNumber < 0 || tagNumber >= kKeptNumbers) {
+        AppendBerTagDescriptionText(text, constructed, tagClass, tagNumber);
+        return;
+    }
+    static const std::vector<std::string> kKept = [] {
+        std::vector<std::string> kept(2 * 4 * kKeptNumbers);
+        for (int c = 0; c < 2; ++c) {
+            for (int k = 0; k < 4; ++k) {
+                for (int32_t n = 0; n < kKeptNumbers; ++n) {
+                    AppendBerTagDescriptionText(
+                        kept[static_cast<std::size_t>((c * 4 + k) * kKeptNumbers + n)], c != 0, k,
+                        n);
+                }
+            }
+        }
+        return kept;
+    }();
+    text += kKept[static_cast<std::size_t>(((constructed ? 4 : 0) + (tagClass & 3)) * kKeptNumbers +
+                                           tagNumber)];
 }
 
 std::string BerTagDescription(bool constructed, int tagClass, int32_t tagNumber) {
