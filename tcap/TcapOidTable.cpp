@@ -129,6 +129,14 @@ void CTcapOID::TakeRow(const TcapOidRow& row) {
     version_ = row.version;
 }
 
+// A table file's row, its six words in the order of TcapOidRow's fields.
+void CTcapOID::TakeWords(const std::vector<std::string>& words) {
+    baseDir_ = words[2];
+    baseFile_ = words[3];
+    label_ = words[4];
+    version_ = words[5];
+}
+
 bool CTcapOID::LookupDefaultOid(std::string_view user) {
     if (!oidRows_.empty()) {
         for (const TcapOidRow& row : oidRows_) {
@@ -185,7 +193,7 @@ bool CTcapOID::FileDefaultRow(std::string_view user) {
         const auto& words = row.words;
         if (words.size() == 6 && words[0] == user) {
             defaultOid_ = words[1];
-            TakeRow({words[0], words[1], words[2], words[3], words[4], words[5], true});
+            TakeWords(words);
             return true;
         }
     }
@@ -205,7 +213,7 @@ bool CTcapOID::FileCurrentRow(std::string_view oid, bool outFlag) {
     }
     if (found == kNoRow) return false;
     const auto& words = (*rows)[found].words;
-    TakeRow({words[0], words[1], words[2], words[3], words[4], words[5], false});
+    TakeWords(words);
     if (outFlag) {
         acUser_ = words[0];
         acFound_ = true;

@@ -191,6 +191,7 @@ class CTcapOID {
     void ReportTrackerError(DecodeContext& ctx, std::string_view text);
     void SearchOnId(DecodeContext& ctx, bool fromDtid);
     void TakeRow(const TcapOidRow& row);
+    void TakeWords(const std::vector<std::string>& words);
     bool FileDefaultRow(std::string_view user);
     bool FileCurrentRow(std::string_view oid, bool outFlag);
     bool FindInvokeByOpCode();
