@@ -60,6 +60,13 @@ struct RecentName {
 
 constexpr std::size_t kRecentNames = 16;
 
+// A file looked up lately, found again without hashing its path.
+struct RecentFile {
+    std::uint64_t generation = 0;
+    std::string path;
+    KeptFile* file = nullptr;  // into the files table
+};
+
 std::size_t RecentSlot(std::string_view name) {
     if (name.empty()) return 0;
     const auto at = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
@@ -73,6 +80,9 @@ struct FileCache {
     // Counts the emptyings of the names table, which the recent names point into.
     std::uint64_t namesGeneration = 0;
     std::array<RecentName, kRecentNames> recent;
+    // Counts the emptyings of the files table, which the recent files point into.
+    std::uint64_t filesGeneration = 1;
+    std::array<RecentFile, kRecentNames> recentFiles;
     std::uint64_t frameworkRound = 0;
     std::string programFolder;
     bool programFolderSeen = false;
@@ -111,12 +121,21 @@ std::shared_ptr<std::vector<std::string>> ReadLines(const std::string& path) {
 
 KeptFile& LookAt(const std::string& path) {
     FileCache& c = Cache();
-    auto it = c.files.find(path);
-    if (it == c.files.end()) {
-        Bound(c.files);
-        it = c.files.emplace(path, KeptFile{}).first;
+    RecentFile& recent = c.recentFiles[RecentSlot(path)];
+    if (recent.generation != c.filesGeneration || recent.path != path) {
+        auto it = c.files.find(path);
+        if (it == c.files.end()) {
+            if (c.files.size() >= kKeptEntries) {
+                c.files.clear();
+                ++c.filesGeneration;
+            }
+            it = c.files.emplace(path, KeptFile{}).first;
+        }
+        recent.generation = c.filesGeneration;
+        recent.path = path;
+        recent.file = &it->second;
     }
-    KeptFile& f = it->second;
+    KeptFile& f = *recent.file;
     if (f.round == c.round) return f;
     f.round = c.round;
     ++c.counts.looks;
