@@ -93,7 +93,13 @@ int CASN1::AddValueLine(int32_t k, const std::string& line) {
     } else if (e.intValueLineCount >= e.intValueLineCapacity) {
         e.intValueLineCapacity += 10;
     }
-    e.strValueLines.push_back(line);
+    if (spareValueLines_.empty()) {
+        e.strValueLines.push_back(line);
+    } else {
+        e.strValueLines.push_back(std::move(spareValueLines_.back()));
+        spareValueLines_.pop_back();
+        e.strValueLines.back().assign(line);
+    }
     ++e.intValueLineCount;
     return e.intValueLineCount;
 }
