@@ -143,10 +143,29 @@ constexpr const char* kReturnErrorMissing =
 
 std::string CTcapOID::OperationModuleName(std::string_view baseDir, std::string_view baseFile,
                                           std::int64_t code) {
+    // A component asks for its operation module several times: the last
+    // answer holds while the names resolve in the same round.
+    struct Last {
+        std::uint64_t round = 0;
+        std::string baseDir;
+        std::string baseFile;
+        std::int64_t code = 0;
+        std::string path;
+    };
+    thread_local Last last;
+    const std::uint64_t round = TcapNameRound();
+    if (round == last.round && code == last.code && baseDir == last.baseDir &&
+        baseFile == last.baseFile)
+        return last.path;
     std::string number = std::to_string(code);
     if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-    return TcapResolvedPath("\\" + std::string(baseDir) + std::string(baseFile) + "OP" + number +
-                            ".ASN1.txt");
+    last.path = TcapResolvedPath("\\" + std::string(baseDir) + std::string(baseFile) + "OP" +
+                                 number + ".ASN1.txt");
+    last.round = round;
+    last.code = code;
+    last.baseDir.assign(baseDir);
+    last.baseFile.assign(baseFile);
+    return last.path;
 }
 
 std::string CTcapOID::DirFile(std::string_view name) const {

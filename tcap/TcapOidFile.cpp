@@ -170,7 +170,11 @@ std::string TcapResolvedPath(std::string_view name) {
     return TcapResolvedPathRef(name);
 }
 
-const std::string& TcapResolvedPathRef(std::string_view name) {
+namespace {
+
+// The cache, in the round of the current program folder: another folder
+// resolves every name anew.
+FileCache& NamesCache() {
     FileCache& c = Cache();
     // Read once per check round (the framework's, which a session starts).
     const std::string& folder = ProgramFolderInRound();
@@ -181,6 +185,17 @@ const std::string& TcapResolvedPathRef(std::string_view name) {
         ++c.namesGeneration;
         ++c.round;
     }
+    return c;
+}
+
+}  // namespace
+
+std::uint64_t TcapNameRound() {
+    return NamesCache().round;
+}
+
+const std::string& TcapResolvedPathRef(std::string_view name) {
+    FileCache& c = NamesCache();
     RecentName& recent = c.recent[RecentSlot(name)];
     if (recent.round == c.round && recent.generation == c.namesGeneration &&
         recent.name == name)

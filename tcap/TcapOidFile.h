@@ -38,6 +38,9 @@ std::string TcapResolvedPath(std::string_view name);
 // The same, without a copy: the text stays valid until the next name is
 // resolved.
 const std::string& TcapResolvedPathRef(std::string_view name);
+// The round the names resolve in: while it stays the same, a name resolves
+// to the same path.
+std::uint64_t TcapNameRound();
 
 struct TcapFileStamp {
     bool regular = false;  // a regular file exists at the path
