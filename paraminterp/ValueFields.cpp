@@ -1,5 +1,9 @@
 #include "paraminterp/ValueFields.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 #include "framework/Conversions.h"
 
 namespace quorvan {
@@ -31,7 +35,21 @@ std::string FieldLabel(std::string_view label, std::size_t width) {
 
 std::string BitFieldLine(std::string_view label, std::size_t width, std::uint8_t octet, int from,
                          int to, std::string_view meaning) {
-    std::string line = FieldLabel(label, width) + GetBitmapAndDecimalValue(octet, from, to, 8);
+    // FieldLabel and GetBitmapAndDecimalValue joined, built in one string:
+    // every bit field of every decoded value comes here.
+    thread_local std::string bits;
+    std::int32_t field = 0;
+    ConvertBitFieldInto(octet, from, to, 8, bits, field);
+    char number[16];
+    const auto end = std::to_chars(std::begin(number), std::end(number), field).ptr;
+    std::string line;
+    line.reserve(std::max(label.size(), width) + bits.size() + 20 + meaning.size());
+    line += label;
+    if (line.size() < width) line.append(width - line.size(), ' ');
+    line += ": ";
+    line += bits;
+    line += ", ";
+    line.append(std::begin(number), end);
     if (!meaning.empty()) {
         line += ", ";
         line += meaning;
