@@ -117,7 +117,7 @@ int CASN1::SaveInterpretedDecodedValue(const std::string& lineStr, int) {
 void CASN1::PrintClosingBraces(const BerTagEntry& e, int32_t k, bool labelLines,
                                std::string_view indent) {
     (void)k;
-    if (!host_.FormatASN1() || e.intBlocksClosedHere <= 0) return;
+    if (e.intBlocksClosedHere <= 0 || !host_.FormatASN1()) return;
     const bool selfClosing =
         e.blnConstructed != 0 && e.blnIndefiniteLength == 0 && e.lngLenValue == 0;
     const int from = selfClosing ? 0 : 1;
