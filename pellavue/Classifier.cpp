@@ -50,6 +50,8 @@ struct MessageText {
         if (!text::BracketMarker(x)) return InStr(t, std::string("\r\n") + std::string(x));
         const std::string_view text(t);
         for (const std::size_t cr : bracketLines) {
+            // The bracket's second character first: most lines differ there.
+            if (x.size() > 1 && (cr + 3 >= text.size() || text[cr + 3] != x[1])) continue;
             if (text.substr(cr + 2, x.size()) == x) return static_cast<int>(cr) + 1;
         }
         return 0;

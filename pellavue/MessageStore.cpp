@@ -17,10 +17,12 @@ using text::InStr;
 
 namespace {
 
-// The texts that start a message when a line holds them.
+// The texts that start a message when a line holds them; all but the RANAP
+// value's begin with "(".
+constexpr std::string_view kRanapValue = "value RANAP-PDU ";
 constexpr std::string_view kStartMarkers[] = {
-    "(DSS1)", "(MTP",    "(ABIS)", "(BSSAP)", "(BSSMAP)", "(M3UA)", "(BICC)",           "(ISUP)",
-    "(GCP)",  "(ALCAP)", "(DTAP)", "(MAP)",   "(INAP)",   "(CAP",   "value RANAP-PDU ", "(PEMRIC)",
+    "(DSS1)", "(MTP",    "(ABIS)", "(BSSAP)", "(BSSMAP)", "(M3UA)", "(BICC)",    "(ISUP)",
+    "(GCP)",  "(ALCAP)", "(DTAP)", "(MAP)",   "(INAP)",   "(CAP",   kRanapValue, "(PEMRIC)",
 };
 
 // Two decoders open a message of their own, without a lower layer: TCAP
@@ -36,6 +38,9 @@ bool StartsWith(std::string_view line, std::string_view prefix) {
 }
 
 bool ContainsStartMarker(std::string_view line) {
+    if (line.find('(') == std::string_view::npos) {
+        return line.find(kRanapValue) != std::string_view::npos;
+    }
     for (const std::string_view marker : kStartMarkers) {
         if (line.find(marker) != std::string_view::npos) return true;
     }

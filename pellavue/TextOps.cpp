@@ -34,16 +34,27 @@ int InStrRev(std::string_view s, std::string_view find) {
     return 0;
 }
 
+namespace {
+
+// The first ")", CR or LF of the text (the size of the text when none).
+std::size_t BracketEnd(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] != ')' && s[i] != '\r' && s[i] != '\n') ++i;
+    return i;
+}
+
+}  // namespace
+
 std::string_view LeadingBracket(std::string_view line) {
-    const std::size_t end = line.find_first_of(")\r\n");
-    if (end == std::string_view::npos) return line;
+    const std::size_t end = BracketEnd(line);
+    if (end == line.size()) return line;
     return line.substr(0, line[end] == ')' ? end + 1 : end);
 }
 
 bool BracketMarker(std::string_view marker) {
     if (marker.empty() || marker.front() != '(') return false;
-    const std::size_t other = marker.find_first_of(")\r\n");
-    return other == std::string_view::npos || (other + 1 == marker.size() && marker.back() == ')');
+    const std::size_t other = BracketEnd(marker);
+    return other == marker.size() || (other + 1 == marker.size() && marker.back() == ')');
 }
 
 std::string Mid(std::string_view s, int start, int length) {
