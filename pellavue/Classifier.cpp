@@ -4,8 +4,10 @@
 // message never counts).
 #include "pellavue/Classifier.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "pellavue/TextOps.h"
 
@@ -21,14 +23,38 @@ namespace {
 struct MessageText {
     const std::string& t;
     std::string lower;
+    // Where the lines (not the first) that begin with "(" begin, the 0-based
+    // position of the CR before each, leaving out a line whose leading
+    // bracket repeats the line before's (a marker that begins such a line
+    // begins the line before too): the markers asked for are found among
+    // these few, not by a search of every line.
+    std::vector<std::size_t> bracketLines;
 
-    explicit MessageText(const std::string& data) : t(data), lower(text::Lower(data)) {}
+    explicit MessageText(const std::string& data) : t(data), lower(text::Lower(data)) {
+        const std::string_view text(t);
+        std::string_view last;
+        for (std::size_t lf = text.find('\n', 1); lf != std::string_view::npos;
+             lf = text.find('\n', lf + 1)) {
+            if (text[lf - 1] != '\r' || lf + 1 >= text.size() || text[lf + 1] != '(') continue;
+            const std::string_view bracket = text::LeadingBracket(text.substr(lf + 1));
+            if (bracket == last) continue;
+            last = bracket;
+            bracketLines.push_back(lf - 1);
+        }
+    }
 
     bool Contains(std::string_view x) const { return InStr(t, x) > 0; }
     // Position of the first line (not the first) that begins with x: the
     // position of the CR before it, 0 when none.
     int LineBegins(std::string_view x) const {
-        return InStr(t, std::string("\r\n") + std::string(x));
+        if (!text::BracketMarker(x)) return InStr(t, std::string("\r\n") + std::string(x));
+        const std::string_view text(t);
+        for (const std::size_t cr : bracketLines) {
+            // The bracket's second character first: most lines differ there.
+            if (x.size() > 1 && (cr + 3 >= text.size() || text[cr + 3] != x[1])) continue;
+            if (text.substr(cr + 2, x.size()) == x) return static_cast<int>(cr) + 1;
+        }
+        return 0;
     }
 };
 

@@ -237,21 +237,16 @@ void WriteMessageRows(HtmlFile& f, clsC7Messages& store, const WrittenMessage& w
 std::string EscapeHtml(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text) {
-        switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += ch;
-        }
+    // The stretches between the characters to escape are copied whole.
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch != '&' && ch != '<' && ch != '>') continue;
+        out.append(text, copied, i - copied);
+        out += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : "&gt;";
+        copied = i + 1;
     }
+    out.append(text, copied, std::string::npos);
     return out;
 }
 

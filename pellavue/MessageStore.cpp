@@ -1,6 +1,7 @@
 #include "pellavue/MessageStore.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -16,10 +17,12 @@ using text::InStr;
 
 namespace {
 
-// The texts that start a message when a line holds them.
+// The texts that start a message when a line holds them; all but the RANAP
+// value's begin with "(".
+constexpr std::string_view kRanapValue = "value RANAP-PDU ";
 constexpr std::string_view kStartMarkers[] = {
-    "(DSS1)", "(MTP",    "(ABIS)", "(BSSAP)", "(BSSMAP)", "(M3UA)", "(BICC)",           "(ISUP)",
-    "(GCP)",  "(ALCAP)", "(DTAP)", "(MAP)",   "(INAP)",   "(CAP",   "value RANAP-PDU ", "(PEMRIC)",
+    "(DSS1)", "(MTP",    "(ABIS)", "(BSSAP)", "(BSSMAP)", "(M3UA)", "(BICC)",    "(ISUP)",
+    "(GCP)",  "(ALCAP)", "(DTAP)", "(MAP)",   "(INAP)",   "(CAP",   kRanapValue, "(PEMRIC)",
 };
 
 // Two decoders open a message of their own, without a lower layer: TCAP
@@ -35,6 +38,9 @@ bool StartsWith(std::string_view line, std::string_view prefix) {
 }
 
 bool ContainsStartMarker(std::string_view line) {
+    if (line.find('(') == std::string_view::npos) {
+        return line.find(kRanapValue) != std::string_view::npos;
+    }
     for (const std::string_view marker : kStartMarkers) {
         if (line.find(marker) != std::string_view::npos) return true;
     }
@@ -107,20 +113,31 @@ class LineReader {
 };
 
 // The text of a message from its octets in the file: every line end becomes
-// CR LF.
+// CR LF. In place, from the back: each stretch between line feeds moves once.
 void ToCrLfLines(std::string& octets) {
-    size_t lf = octets.find('\n');
-    while (lf != std::string::npos && lf > 0 && octets[lf - 1] == '\r') {
-        lf = octets.find('\n', lf + 1);
+    std::size_t missing = 0;
+    for (std::size_t lf = octets.find('\n'); lf != std::string::npos;
+         lf = octets.find('\n', lf + 1)) {
+        if (lf == 0 || octets[lf - 1] != '\r') ++missing;
     }
-    if (lf == std::string::npos) return;
-    std::string out;
-    out.reserve(octets.size() + octets.size() / 32);
-    for (size_t i = 0; i < octets.size(); ++i) {
-        if (octets[i] == '\n' && (i == 0 || octets[i - 1] != '\r')) out += '\r';
-        out += octets[i];
+    if (missing == 0) return;
+    std::size_t from = octets.size();
+    octets.resize(from + missing);
+    std::size_t to = octets.size();
+    while (missing > 0) {
+        // There is a line feed without a CR before `from`; what lies before
+        // `from` is still as read.
+        const auto* found = static_cast<const char*>(::memrchr(octets.data(), '\n', from));
+        const auto lf = static_cast<std::size_t>(found - octets.data());
+        const std::size_t length = from - lf;
+        to -= length;
+        std::memmove(octets.data() + to, octets.data() + lf, length);
+        from = lf;
+        if (lf == 0 || octets[lf - 1] != '\r') {
+            octets[--to] = '\r';
+            --missing;
+        }
     }
-    octets = std::move(out);
 }
 
 // Room kept for the text of the next message; a larger one is given back.
@@ -200,6 +217,14 @@ bool clsC7Messages::ReadMessageText(int32_t n, std::string& out, std::string& fa
         failure = "no such message";
         return false;
     }
+    if (n == lastRead_) {
+        if (file_->Changed()) {
+            failure = kTraceChanged;
+            return false;
+        }
+        out = lastText_;
+        return true;
+    }
     const StoredMessage& m = messages_[static_cast<size_t>(n)];
     if (!file_->ReadAt(m.offset, static_cast<size_t>(m.length), out, failure)) return false;
     if (out.size() != m.length) {
@@ -209,6 +234,8 @@ bool clsC7Messages::ReadMessageText(int32_t n, std::string& out, std::string& fa
         return false;
     }
     ToCrLfLines(out);
+    lastRead_ = out.size() <= kKeptRoom ? n : 0;
+    if (lastRead_ != 0) lastText_ = out;
     return true;
 }
 
@@ -299,6 +326,8 @@ void clsC7Messages::Reset() {
     messages_.shrink_to_fit();
     texts_.Clear();
     file_.reset();
+    lastRead_ = 0;
+    std::string().swap(lastText_);
     total_ = 0;
     current_ = 0;
     selectivePrint_ = false;

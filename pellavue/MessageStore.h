@@ -168,6 +168,11 @@ class clsC7Messages {
     std::vector<StoredMessage> messages_;
     TextPool texts_;
     std::shared_ptr<const TraceFile> file_;
+    // The text of the message read last (0: none), given again while the
+    // file is unchanged: a message shown is read once for its pane and
+    // again for its count of find hits.
+    mutable int32_t lastRead_ = 0;
+    mutable std::string lastText_;
     std::string readFailure_;
     int32_t total_ = 0;
     int32_t current_ = 0;

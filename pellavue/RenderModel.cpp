@@ -1,6 +1,7 @@
 #include "pellavue/RenderModel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,15 @@ struct Look {
     bool underline = false;
 };
 
-// Character looks of the pane, formatted by 1-based inclusive ranges.
+// Character looks of the pane, formatted by 1-based inclusive ranges. The
+// looks are kept as spans of equal look (where each begins), not one a
+// character: a message of thousands of characters takes a few dozen
+// ranges.
 class Formatter {
   public:
-    explicit Formatter(int length) : looks_(static_cast<size_t>(length)) {}
+    explicit Formatter(int length) : length_(std::max(length, 0)) {
+        if (length_ > 0) spans_.push_back({0, Look{}});
+    }
 
     void Colour(int from, int to, Rgb colour) {
         Apply(from, to, [&](Look& l) { l.colour = colour; });
@@ -61,29 +67,53 @@ class Formatter {
 
     std::vector<StyledRun> Runs() const {
         std::vector<StyledRun> runs;
-        for (size_t i = 0; i < looks_.size(); ++i) {
-            const Look& l = looks_[i];
+        for (size_t k = 0; k < spans_.size(); ++k) {
+            const Span& span = spans_[k];
+            const int end = k + 1 < spans_.size() ? spans_[k + 1].start : length_;
+            const Look& l = span.look;
             if (!runs.empty()) {
                 StyledRun& last = runs.back();
                 if (last.colour == l.colour && last.bold == l.bold &&
                     last.underline == l.underline) {
-                    ++last.length;
+                    last.length += end - span.start;
                     continue;
                 }
             }
-            runs.push_back({static_cast<int>(i), 1, l.colour, l.bold, l.underline});
+            runs.push_back({span.start, end - span.start, l.colour, l.bold, l.underline});
         }
         return runs;
     }
 
   private:
-    template <typename F>
-    void Apply(int from, int to, F f) {
-        const int last = std::min(to, static_cast<int>(looks_.size()));
-        for (int i = std::max(from, 1); i <= last; ++i) f(looks_[static_cast<size_t>(i - 1)]);
+    struct Span {
+        int start = 0;  // 0-based; the span runs to the next one's start
+        Look look;
+    };
+
+    // The index of the span that begins at the 0-based position `at` (made
+    // by splitting the span holding it); spans_.size() for the end.
+    size_t SplitAt(int at) {
+        if (at >= length_) return spans_.size();
+        auto next = std::upper_bound(spans_.begin(), spans_.end(), at,
+                                     [](int a, const Span& s) { return a < s.start; });
+        auto holder = std::prev(next);
+        if (holder->start == at) return static_cast<size_t>(holder - spans_.begin());
+        const Look look = holder->look;
+        return static_cast<size_t>(spans_.insert(next, Span{at, look}) - spans_.begin());
     }
 
-    std::vector<Look> looks_;
+    template <typename F>
+    void Apply(int from, int to, F f) {
+        const int first = std::max(from, 1) - 1;
+        const int end = std::min(to, length_);
+        if (first >= end) return;
+        const size_t k = SplitAt(first);
+        const size_t stop = SplitAt(end);
+        for (size_t i = k; i < stop; ++i) f(spans_[i].look);
+    }
+
+    int length_ = 0;
+    std::vector<Span> spans_;
 };
 
 // The caret near position x: at the first line feed at or after x - 300 when
@@ -100,14 +130,27 @@ int CaretNear(const std::string& t, int x) {
 std::vector<int> FirstMarkerLines(std::string_view t) {
     std::vector<int> first(kSectionColours.size(), 0);
     std::size_t left = first.size();
+    // The bracket of the last line looked at, and whether a CR came before
+    // it: a line that begins with the same bracket is passed over (its
+    // markers began that line), but for the BICC marker's CR.
+    std::string_view last;
+    bool lastAfterCr = false;
     for (std::size_t nl = t.find('\n'); nl != std::string_view::npos && left > 0;
          nl = t.find('\n', nl + 1)) {
         const std::string_view line = t.substr(nl + 1);
         // Every marker starts with "(" but one, "value RANAP-PDU".
         if (line.empty() || (line.front() != '(' && line.front() != 'v')) continue;
+        if (line.front() == '(') {
+            const bool afterCr = nl > 0 && t[nl - 1] == '\r';
+            const std::string_view bracket = text::LeadingBracket(line);
+            if (bracket == last && (lastAfterCr || !afterCr)) continue;
+            last = bracket;
+            lastAfterCr = afterCr;
+        }
         for (std::size_t k = 0; k < first.size(); ++k) {
             const std::string_view marker = kSectionColours[k].marker;
-            if (first[k] != 0 || marker.front() != line.front() || !line.starts_with(marker)) {
+            if (first[k] != 0 || marker.front() != line.front() ||
+                (line.size() > 1 && marker[1] != line[1]) || !line.starts_with(marker)) {
                 continue;
             }
             if (marker == "(BICC)") {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace pellavue::text {
 
@@ -10,14 +11,50 @@ int InStr(int start, std::string_view s, std::string_view find) {
     const int len = Len(s);
     if (find.empty()) return start <= len + 1 ? start : 0;
     if (start > len) return 0;
-    const auto pos = s.find(find, static_cast<size_t>(start - 1));
-    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
+    // One search of the text (rather than a comparison at every place of the
+    // first character: a text searched for "   CIC" has a blank in nearly
+    // every other place).
+    const auto from = static_cast<std::size_t>(start - 1);
+    const void* hit = ::memmem(s.data() + from, s.size() - from, find.data(), find.size());
+    return hit == nullptr ? 0 : static_cast<int>(static_cast<const char*>(hit) - s.data()) + 1;
 }
 
 int InStrRev(std::string_view s, std::string_view find) {
-    if (find.empty() || s.empty()) return 0;
-    const auto pos = s.rfind(find);
-    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
+    if (find.empty() || find.size() > s.size()) return 0;
+    // Backwards from one place of the first character to the one before,
+    // rather than a comparison of the whole text found at every place.
+    std::size_t places = s.size() - find.size() + 1;
+    while (places > 0) {
+        const void* hit = ::memrchr(s.data(), find.front(), places);
+        if (hit == nullptr) return 0;
+        const auto pos = static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
+        if (s.substr(pos, find.size()) == find) return static_cast<int>(pos) + 1;
+        places = pos;
+    }
+    return 0;
+}
+
+namespace {
+
+// The first ")", CR or LF of the text (the size of the text when none).
+std::size_t BracketEnd(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] != ')' && s[i] != '\r' && s[i] != '\n') ++i;
+    return i;
+}
+
+}  // namespace
+
+std::string_view LeadingBracket(std::string_view line) {
+    const std::size_t end = BracketEnd(line);
+    if (end == line.size()) return line;
+    return line.substr(0, line[end] == ')' ? end + 1 : end);
+}
+
+bool BracketMarker(std::string_view marker) {
+    if (marker.empty() || marker.front() != '(') return false;
+    const std::size_t other = BracketEnd(marker);
+    return other == marker.size() || (other + 1 == marker.size() && marker.back() == ')');
 }
 
 std::string Mid(std::string_view s, int start, int length) {

@@ -54,6 +54,15 @@ inline bool IsUpperAsciiLetter(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
+// The bracket a line begins with: from its start up to its first ")"
+// (included), else up to its line end (CR or LF) or the end of the text.
+// Two lines that begin with the same bracket begin with the same markers,
+// for every marker that holds no line end and no ")" but as its last
+// character (see BracketMarker).
+std::string_view LeadingBracket(std::string_view line);
+// A marker of that kind that begins with "(".
+bool BracketMarker(std::string_view marker);
+
 // Length of a text as a signed count.
 inline int Len(std::string_view s) {
     return static_cast<int>(s.size());

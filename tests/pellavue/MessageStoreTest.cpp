@@ -332,6 +332,27 @@ TEST_F(StoreTest, FileRewrittenInPlaceIsNoticedRemovedOneKeepsItsTexts) {
     EXPECT_EQ(store.C7MessageType(), "ISUP");  // what was classified stays
 }
 
+TEST_F(StoreTest, AMessageReadBeforeTheFileIsRewrittenIsRefusedAfter) {
+    const std::string path = dir.File("trace.txt");
+    ASSERT_TRUE(
+        Read(CrLfLines({"(ISUP)       one", "END - DATA.", "(ISUP)       two", "END - DATA."})));
+    Select(2);
+    EXPECT_EQ(store.C7MessageData(), CrLfLines({"(ISUP)       two"}));
+    EXPECT_EQ(store.C7MessageData(), CrLfLines({"(ISUP)       two"}));  // read again
+    WriteFile(
+        path,
+        CrLfLines({"(ISUP)       one", "END - DATA.", "(ISUP)       TWO", "END - DATA."}) + "x");
+    std::string text = "left over";
+    std::string failure;
+    EXPECT_FALSE(store.ReadMessageText(2, text, failure));
+    EXPECT_EQ(failure, kTraceChanged);
+    EXPECT_EQ(text, "");
+    // Read anew, the file's new text is given.
+    ASSERT_TRUE(store.ReadLogFile(path));
+    Select(2);
+    EXPECT_EQ(store.C7MessageData(), CrLfLines({"(ISUP)       TWO"}));
+}
+
 // Real Quorvan output of decoders that open a message without a lower
 // layer: TCAP from an analyzer log (its user unknown, marker "(???)"), IUP
 // from a telephony monitor printout (no end line), and a Pemric message

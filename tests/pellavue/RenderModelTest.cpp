@@ -204,6 +204,41 @@ TEST_F(RenderTest, FindHitsAreMarkedOutsideTheHeader) {
     EXPECT_FALSE(LookAt(m, run + 3).bold);
 }
 
+// The runs lay the looks out over the whole text once, in order, a run
+// for each stretch of one look: header, sections over one another (INAP to
+// the end over SCCP), find hits inside a section and next to each other.
+TEST_F(RenderTest, RunsCoverTheTextOnceEachALookOfItsOwn) {
+    Load(CrLfLines({"(MTPL3)      x", "(SCCP)       IAM IAMIAM", "(SCCP)       s2",
+                    "(INAP)       IAM", "(ISUP)       y", "END - DATA."}));
+    options.filterTestMessages = false;
+    ASSERT_EQ(store.ApplyFindFilter("IAM", true, false), 1);
+    const RenderedMessage m = Render(1);
+    ASSERT_FALSE(m.runs.empty());
+    int next = 0;
+    for (std::size_t k = 0; k < m.runs.size(); ++k) {
+        const StyledRun& r = m.runs[k];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(r.start, next);
+        EXPECT_GT(r.length, 0);
+        next = r.start + r.length;
+        if (k > 0) {
+            const StyledRun& p = m.runs[k - 1];
+            EXPECT_FALSE(p.colour == r.colour && p.bold == r.bold && p.underline == r.underline);
+        }
+    }
+    EXPECT_EQ(next, static_cast<int>(m.text.size()));
+    // A hit is a run of its own inside its section, which runs on after it;
+    // the INAP section too.
+    const int hit = static_cast<int>(m.text.find("IAM IAMIAM"));
+    EXPECT_EQ(LookAt(m, hit + 1).start, hit);
+    EXPECT_EQ(LookAt(m, hit + 1).length, 3);
+    EXPECT_EQ(LookAt(m, hit + 4).colour, kSccp);
+    const int inap = static_cast<int>(m.text.find("IAM\r\n(ISUP)"));
+    EXPECT_EQ(LookAt(m, inap + 3).colour, kFindHitRed);
+    EXPECT_EQ(LookAt(m, inap + 4).colour, kInap);
+    EXPECT_FALSE(LookAt(m, inap + 4).bold);
+}
+
 TEST_F(RenderTest, CaretPlacement) {
     const std::string filler(60, 'x');
     std::vector<std::string> lines = {"(ISUP)       head"};
