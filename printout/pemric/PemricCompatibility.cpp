@@ -122,8 +122,7 @@ void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, 
     nameEnd = PutText(nameEnd, kOctet1);
     PemricWordRoom room;
     const std::string_view word = FormatPemricWordView(ctx, pointer, room);
-    Pointer(ctx, s, indent, std::string_view(name, static_cast<std::size_t>(nameEnd - name)),
-            word);
+    Pointer(ctx, s, indent, std::string_view(name, static_cast<std::size_t>(nameEnd - name)), word);
     const int octet1 = BoundedValue(s, pointer);
     if (s.decodeCi) {
         Fields(ctx, s, field, octet1, kPciOctet1);
