@@ -1,8 +1,9 @@
 // One binary or hex-octet input file of a decoding run through the record
-// decoders. The first octet chooses the form: its low three bits all set,
-// fixed blocks (of 2048, or of 4096 when the last bit is set too; else
-// unknown: a fixed block is decoded whole, some thousand end-of-contents
-// items of zero filler, so only one binary input in eight pays for one),
+// decoders. The first octet chooses the form: its low three bits all set
+// and the file after it of even length, fixed blocks (of 2048, or of 4096
+// when the last bit is set too; else unknown: a fixed block is decoded
+// whole, some thousand end-of-contents items of zero filler, so only one
+// binary input in sixteen pays for one),
 // the next bit binary or hex-octet lines, the next interpretation against a
 // small tagged module, the next the raw printout, the next the hex printout;
 // the last, with hex-octet lines chosen, converts the file (as binary) to
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static quorvanfuzz::DravelFuzz d;
     quorvan::DravelSettings& s = d.BeginInput(
         data, size, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-    s.blockLength = (data[0] & 7) != 7 ? 0 : (data[0] & 0x80) != 0 ? 2 : 1;
+    s.blockLength = (data[0] & 7) != 7 || size % 2 == 0 ? 0 : (data[0] & 0x80) != 0 ? 2 : 1;
     s.inputFormat = (data[0] & 8) != 0 ? 3 : 2;
     s.interpretAsn1 = (data[0] & 16) != 0;
     s.printRawAsn1 = (data[0] & 32) != 0;

@@ -8,6 +8,7 @@
 
 #include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
+#include "framework/OptionSet.h"
 #include "framework/ValueText.h"
 #include "printout/pemric/Pemric.h"
 #include "printout/pemric/PemricState.h"
@@ -58,15 +59,14 @@ constexpr BitField kPciOctet2[] = {
     {0, 7, 7, "Extension indicator (ext)", kExtension, "?"},
 };
 
-void Pointer(DecodeContext& ctx, std::string_view indent, std::string_view label,
-             std::string_view value) {
-    if (Pemric(ctx).pointerLines) ctx.Printer().PrintLine(indent, label, value);
+void Pointer(DecodeContext& ctx, const PemricState& s, std::string_view indent,
+             std::string_view label, std::string_view value) {
+    if (s.pointerLines) ctx.Printer().PrintLine(indent, label, value);
 }
 
 // The value of a word read with the word bound: 0 past it (its error lines
 // were printed with the word's text).
-int BoundedValue(DecodeContext& ctx, int index) {
-    const PemricState& s = Pemric(ctx);
+int BoundedValue(const PemricState& s, int index) {
     if (index < 0 || index >= s.wordBound || index >= static_cast<int>(s.bits.size())) return 0;
     return s.bits[static_cast<std::size_t>(index)];
 }
@@ -75,9 +75,11 @@ char* PutText(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
 
-void Fields(DecodeContext& ctx, const std::string& indent, int value,
+// The field lines of one octet; not built while the result output is
+// suppressed, as nothing of them would be printed.
+void Fields(DecodeContext& ctx, const PemricState& s, const std::string& indent, int value,
             std::span<const BitField> fields) {
-    if (!Pemric(ctx).pointerLines) return;
+    if (!s.pointerLines || ctx.Options().GetSuppressResultFileOutput()) return;
     const std::uint8_t octet[] = {static_cast<std::uint8_t>(value)};
     for (const BitField& f : fields) PrintField(ctx.Printer(), ByteView(octet), indent, f);
 }
@@ -86,19 +88,21 @@ void Fields(DecodeContext& ctx, const std::string& indent, int value,
 
 void PrintPemricMci(DecodeContext& ctx, int wordIndex, const std::string& indent, int internal) {
     const bool isInternal = internal != 0;
+    const PemricState& s = Pemric(ctx);
     PemricWordRoom room;
-    Pointer(ctx, indent, isInternal ? "Internal MCI Pointer" : "External MCI Pointer",
+    Pointer(ctx, s, indent, isInternal ? "Internal MCI Pointer" : "External MCI Pointer",
             FormatPemricWordView(ctx, wordIndex, room));
-    const int target = PemricWordValue(Pemric(ctx), wordIndex);
-    Pointer(ctx, indent, isInternal ? " Internal MCI" : " External MCI",
+    const int target = PemricWordValue(s, wordIndex);
+    Pointer(ctx, s, indent, isInternal ? " Internal MCI" : " External MCI",
             FormatPemricWordView(ctx, target, room));
-    if (!Pemric(ctx).decodeCi) return;
-    Fields(ctx, indent + " ", BoundedValue(ctx, target), kMci);
+    if (!s.decodeCi) return;
+    Fields(ctx, s, indent + " ", BoundedValue(s, target), kMci);
 }
 
 void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, int internal,
                     int instance) {
     const bool isInternal = internal != 0;
+    const PemricState& s = Pemric(ctx);
     const std::string field = indent + " ";
     // "External PCI (Instance <n>)" and the same with " (Octet-1)"
     constexpr std::string_view kOctet1 = " (Octet-1)";
@@ -109,26 +113,26 @@ void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, 
         *nameEnd++ = ')';
     }
     const std::string_view shortName(name, static_cast<std::size_t>(nameEnd - name));
-    Pointer(ctx, indent, "", "");
+    Pointer(ctx, s, indent, "", "");
     if (pointer == 0) {
-        Pointer(ctx, indent, shortName, isInternal ? "No Internal PCI" : "No External PCI");
-        Pointer(ctx, indent, "", "");
+        Pointer(ctx, s, indent, shortName, isInternal ? "No Internal PCI" : "No External PCI");
+        Pointer(ctx, s, indent, "", "");
         return;
     }
     nameEnd = PutText(nameEnd, kOctet1);
     PemricWordRoom room;
     const std::string_view word = FormatPemricWordView(ctx, pointer, room);
-    Pointer(ctx, indent, std::string_view(name, static_cast<std::size_t>(nameEnd - name)), word);
-    const int octet1 = BoundedValue(ctx, pointer);
-    if (Pemric(ctx).decodeCi) {
-        Fields(ctx, field, octet1, kPciOctet1);
+    Pointer(ctx, s, indent, std::string_view(name, static_cast<std::size_t>(nameEnd - name)), word);
+    const int octet1 = BoundedValue(s, pointer);
+    if (s.decodeCi) {
+        Fields(ctx, s, field, octet1, kPciOctet1);
         if (isInternal && (octet1 & 0x80) == 0) {
-            Pointer(ctx, indent, "Internal PCI (Octet-2)",
+            Pointer(ctx, s, indent, "Internal PCI (Octet-2)",
                     FormatPemricWordView(ctx, pointer + 1, room));
-            Fields(ctx, field, BoundedValue(ctx, pointer + 1), kPciOctet2);
+            Fields(ctx, s, field, BoundedValue(s, pointer + 1), kPciOctet2);
         }
     }
-    Pointer(ctx, field, "", "");
+    Pointer(ctx, s, field, "", "");
 }
 
 }  // namespace quorvan

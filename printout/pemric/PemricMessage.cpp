@@ -13,6 +13,7 @@
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
 #include "framework/MessageWalker.h"
+#include "framework/OptionSet.h"
 #include "framework/PathResolver.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/config/ConfigText.h"
@@ -253,6 +254,15 @@ std::string_view WordView(DecodeContext& ctx, const PemricState& s, int index,
     return {room.data(), static_cast<std::size_t>(at - room.data())};
 }
 
+// The word text of a line about to be printed: while the result output is
+// suppressed nothing is printed, so neither the text nor the error lines of
+// a word past the bound are built.
+std::string_view PrintedWordView(DecodeContext& ctx, const PemricState& s, int index,
+                                 PemricWordRoom& room) {
+    if (ctx.Options().GetSuppressResultFileOutput()) return {};
+    return WordView(ctx, s, index, room);
+}
+
 // The Pemric side of the message walk. A message is laid out as a fixed
 // header of eight words (the last one the length of the pointer list) and
 // a list of pointers, one a tag, each to the tag's parameter block or 0 when
@@ -300,7 +310,7 @@ class PemricWalk final : public MessageLayoutDecoder {
         if (s_.pointerLines) ctx_.Printer().PrintLine(indent, label, value);
     }
     void PointerWord(std::string_view indent, std::string_view label, int word) {
-        Pointer(indent, label, WordView(ctx_, s_, word, word_));
+        Pointer(indent, label, PrintedWordView(ctx_, s_, word, word_));
     }
 
     // A count or length at word `at` whose words would reach `lastWord`:
@@ -310,7 +320,7 @@ class PemricWalk final : public MessageLayoutDecoder {
         const int value = PemricCountValue(s_, at, span);
         const int shown =
             value == 0 && PemricWordValue(s_, at) > 0 ? static_cast<int>(s_.words.size()) : at;
-        const std::string_view text = WordView(ctx_, s_, shown, word_);
+        const std::string_view text = PrintedWordView(ctx_, s_, shown, word_);
         if (pointerLine) {
             Pointer(indent, label, text);
         } else {
@@ -470,7 +480,7 @@ class PemricWalk final : public MessageLayoutDecoder {
     std::uint16_t BoundedBits(int index) {
         if (index >= 0 && index < s_.wordBound && index < static_cast<int>(s_.bits.size()))
             return s_.bits[static_cast<std::size_t>(index)];
-        WordView(ctx_, s_, index, word_);
+        PrintedWordView(ctx_, s_, index, word_);
         return 0;
     }
 
@@ -486,12 +496,12 @@ class PemricWalk final : public MessageLayoutDecoder {
 }  // namespace
 
 std::string_view FormatPemricWordView(DecodeContext& ctx, int index, PemricWordRoom& room) {
-    return WordView(ctx, Pemric(ctx), index, room);
+    return PrintedWordView(ctx, Pemric(ctx), index, room);
 }
 
 void FormatPemricWordInto(DecodeContext& ctx, int index, std::string& text) {
     PemricWordRoom room;
-    text.assign(FormatPemricWordView(ctx, index, room));
+    text.assign(WordView(ctx, Pemric(ctx), index, room));
 }
 
 std::string FormatPemricWord(DecodeContext& ctx, int index) {

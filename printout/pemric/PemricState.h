@@ -72,7 +72,8 @@ void FormatPemricWordInto(DecodeContext& ctx, int index, std::string& text);
 using PemricWordRoom = std::array<char, 64>;
 // The text shown for a word (FormatPemricWord), its error lines printed:
 // the word itself or its details written into the room. Valid while the
-// room and the message's words stay.
+// room and the message's words stay. For a line about to be printed: while
+// the result output is suppressed it builds nothing and is empty.
 std::string_view FormatPemricWordView(DecodeContext& ctx, int index, PemricWordRoom& room);
 
 inline PemricState& Pemric(DecodeContext& ctx) {

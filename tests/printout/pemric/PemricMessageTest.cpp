@@ -291,6 +291,34 @@ TEST_F(PemricMessageTest, CompatibilityInformation) {
     EXPECT_EQ(sink.Text().find("Octet-2"), std::string::npos);
 }
 
+TEST_F(PemricMessageTest, SuppressedOutputPrintsNothingAndDecodesTheSame) {
+    // Compatibility fields, and both instances (at word 25) with a data
+    // word (27) past the First Free Position (27): field lines and error
+    // lines that a suppressed output builds none of.
+    const std::vector<std::string> words = {
+        "0000", "000C", "0019", "001A", "0000", "0000", "001B", "0000",  // header
+        "0010", "0000", "0000", "0000", "0000", "0000", "0000", "0000",  // tag pointers
+        "0016", "0002", "0019", "0019", "0018", "0000",                  // block of tag 1
+        "0013", "0005", "0045", "0002", "0093", "ABCD"};
+    Decode(words);
+    const std::string shown = sink.Text();
+    ASSERT_NE(shown.find("CB Index = 27"), std::string::npos) << shown;
+    ASSERT_NE(shown.find("Discard Parameter Indicator"), std::string::npos) << shown;
+    const int firstOctet = qd.ReadOctetDecimal(1);
+
+    qd.SetSuppressResultFileOutput(true);
+    Clear();
+    qd.SetOctetDecimal(1, 0);
+    Decode(words);
+    EXPECT_TRUE(sink.Text().empty()) << sink.Text();
+    // The parameter octets still reach the message buffer for its decoder.
+    EXPECT_EQ(qd.ReadOctetDecimal(1), firstOctet);
+
+    qd.SetSuppressResultFileOutput(false);
+    Decode(words);
+    EXPECT_EQ(sink.Text(), shown);
+}
+
 TEST_F(PemricMessageTest, CountsAndLengthsOutsideTheWordsReadAsZero) {
     struct Case {
         const char* what;
