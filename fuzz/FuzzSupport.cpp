@@ -332,7 +332,7 @@ void StartedDecoder::OpenSession() {
     quorvan::TcapAsn1SeamLog().Clear();
 }
 
-void StartedDecoder::WarmUpWithCommonMessages(std::span<const char* const> more) {
+void StartedDecoder::WarmUpWithCommonMessages() {
     static constexpr const char* kMessages[] = {
         ":RAW_DECODE_ON",
         ":START_MTP_SIO",
@@ -358,9 +358,6 @@ void StartedDecoder::WarmUpWithCommonMessages(std::span<const char* const> more)
         if (standard == startStandard) continue;
         qd.StartNewSession();
         for (const char* line : kMessages) qd.WriteLineToDecoder(line, false);
-        if (standard == 5) {
-            for (const char* line : more) qd.WriteLineToDecoder(line, false);
-        }
         qd.WriteLineToDecoder(std::string(), true);
     }
     SnapshotAfterWarmUp();

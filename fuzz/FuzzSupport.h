@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -134,10 +133,8 @@ class StartedDecoder {
     // SnapshotAfterWarmUp. For targets that restore every module state
     // before each input and decode such messages: the call-control
     // configuration and the SCCP tables of every standard are then read
-    // once, not per input. The `more` lines (a raw-decode block of their
-    // own) are decoded after them, once, under the start-up standard: the
-    // tables of further decoders a target's inputs reach.
-    void WarmUpWithCommonMessages(std::span<const char* const> more = {});
+    // once, not per input.
+    void WarmUpWithCommonMessages();
 
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd{ui};

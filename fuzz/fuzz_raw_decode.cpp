@@ -14,42 +14,9 @@
 
 #include "fuzz/FuzzSupport.h"
 
-namespace {
-
-// Messages of the decoders that read a table or module file at their first
-// message (DTAP, BSSMAP, BSSAP+, RANAP, GCP, TCAP), decoded once before the
-// first input beside the common ones: the module states an input that
-// opened a configuration block goes back to then hold those tables, which
-// the next input to reach the decoder would otherwise read again.
-constexpr const char* kWarmUpMessages[] = {
-    ":RAW_DECODE_ON",
-    ":START_BSSAP",
-    "00 03 55 0C 07",
-    "",
-    "01 00 05 08 02 11 22 33",
-    "",
-    ":START_BSSAP_PLUS",
-    "01 01 05 08 49 06 11 22",
-    "",
-    ":START_RANAP",
-    "00 13 40 0B 00 00 01 00 03 40 04 00 00 01 02",
-    "",
-    ":START_GCP",
-    "30 0A 02 01 01 A1 05 30 03 02 01 01",
-    "",
-    ":START_TCAP",
-    "62 03 48 01 01",
-    "",
-    ":RAW_DECODE_OFF",
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 64 * 1024) return -1;
     auto& d = quorvanfuzz::SharedDecoder();
-    static const bool warm = (d.WarmUpWithCommonMessages(kWarmUpMessages), true);
-    (void)warm;
     d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
     const bool configured = quorvanfuzz::HoldsWordIgnoringCase(data, size, "CONFIG_ON");
     // A raw-decode block left open ends as the next input's switch would
