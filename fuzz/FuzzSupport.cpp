@@ -16,9 +16,7 @@
 #include "framework/OctetBuffer.h"
 #include "framework/Startup.h"
 #include "platform/ProgramFolder.h"
-#include "asn1/BerTagList.h"
 #include "tcap/TcapAsn1Seam.h"
-#include "tcap/TcapDecode.h"
 #include "transport/sccp/SccpState.h"
 
 namespace quorvanfuzz {
@@ -280,16 +278,6 @@ void StartedDecoder::EndInput(Reset reset) {
 
 void StartedDecoder::EndInputAndOpenSession(Reset reset) {
     EndInput(reset);
-    // The TCAP decoder keeps the tag list of the last message, whose entries
-    // (with their text buffers and decoded-value lines) serve the next
-    // message. An input whose message had more of them than the one before
-    // ended with more blocks allocated than it began with, and libFuzzer ran
-    // it again for its leak check (one TCAP input in six). They are given up
-    // here, so that each message makes and frees its own; the next message's
-    // entries are made anew as its stores reach them whether kept or not.
-    if (const quorvan::CASN1* tags = quorvan::LastTcapTagList(qd); tags != nullptr) {
-        (void)const_cast<quorvan::CASN1*>(tags)->TakeEntries();
-    }
     OpenSession();
     ui.ClearBoxes();
     sessionOpenedAtEnd_ = true;
