@@ -675,10 +675,11 @@ std::string CaptureTimeText(std::int64_t seconds, std::uint32_t microseconds) {
     const sys_days day = floor<days>(at);
     const year_month_day date{day};
     const std::int64_t inDay = (at - day).count();
-    // yyyy-mm-dd hh:mm:ss.uuuuuu
-    std::string text;
-    text.reserve(26);
-    const auto put = [&text](std::int64_t value, int width) {
+    // yyyy-mm-dd hh:mm:ss.uuuuuu, each number's digits put from its end
+    // (a year past 9999 takes the digits it needs).
+    char text[40];
+    std::size_t end = 0;
+    const auto put = [&text, &end](std::int64_t value, int width, char after) {
         char digits[24];
         int n = 0;
         do {
@@ -686,22 +687,17 @@ std::string CaptureTimeText(std::int64_t seconds, std::uint32_t microseconds) {
             value /= 10;
         } while (value != 0);
         while (n < width) digits[n++] = '0';
-        while (n > 0) text += digits[--n];
+        while (n > 0) text[end++] = digits[--n];
+        if (after != 0) text[end++] = after;
     };
-    put(static_cast<int>(date.year()), 4);
-    text += '-';
-    put(static_cast<unsigned>(date.month()), 2);
-    text += '-';
-    put(static_cast<unsigned>(date.day()), 2);
-    text += ' ';
-    put(inDay / 3600, 2);
-    text += ':';
-    put(inDay / 60 % 60, 2);
-    text += ':';
-    put(inDay % 60, 2);
-    text += '.';
-    put(fraction, 6);
-    return text;
+    put(static_cast<int>(date.year()), 4, '-');
+    put(static_cast<unsigned>(date.month()), 2, '-');
+    put(static_cast<unsigned>(date.day()), 2, ' ');
+    put(inDay / 3600, 2, ':');
+    put(inDay / 60 % 60, 2, ':');
+    put(inDay % 60, 2, '.');
+    put(fraction, 6, 0);
+    return std::string(text, end);
 }
 
 std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds) {

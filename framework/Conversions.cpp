@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -88,10 +90,14 @@ void ConvertBitFieldInto(std::uint32_t input, int startBit, int stopBit, int len
     map.clear();
     value = 0;
     if (!FieldValid(startBit, stopBit, length) || length > 32) return;
-    map.assign(static_cast<std::size_t>(length), '.');
+    // Laid out in a local row first (writes to it alias nothing), then
+    // copied into the caller's reused buffer.
+    char row[32];
+    std::memset(row, '.', static_cast<std::size_t>(length));
     for (int pos = startBit; pos <= stopBit; ++pos) {
-        map[static_cast<std::size_t>(length - 1 - pos)] = ((input >> pos) & 1U) ? '1' : '0';
+        row[length - 1 - pos] = static_cast<char>('0' + ((input >> pos) & 1U));
     }
+    map.assign(row, static_cast<std::size_t>(length));
     const int width = stopBit - startBit + 1;
     const std::uint64_t mask = (width >= 32) ? 0xFFFFFFFFULL : ((1ULL << width) - 1);
     value = static_cast<std::int32_t>((static_cast<std::uint64_t>(input) >> startBit) & mask);
@@ -108,8 +114,12 @@ std::string GetBitmapAndDecimalValue(std::int32_t value, int startBit, int stopB
     std::string out;
     std::int32_t field = 0;
     ConvertBitFieldInto(static_cast<std::uint32_t>(value), startBit, stopBit, length, out, field);
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, field).ptr;
+    const auto count = static_cast<std::size_t>(end - digits);
+    out.reserve(out.size() + 2 + count);
     out += ", ";
-    out += std::to_string(field);
+    out.append(digits, count);
     return out;
 }
 

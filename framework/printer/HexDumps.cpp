@@ -33,9 +33,20 @@ void OutputPrinter::HexDump(int start, int count, std::string_view label, int ta
         bool firstLine = true;
         int onLine = 0;
         // At most one index past the end of the buffer is visited (and reported).
+        const int first = std::max(start, -1);
         const int last = std::min(start + count, kOctetBufferLastIndex + 1);
-        for (int i = std::max(start, -1); i <= last; ++i) {
-            PutSpacedHex(collected + onLine * 3, qd.ReadOctetDecimal(i));
+        // The cells of the message array are read straight and marked read
+        // in one go, as reading each would; an index outside the array is
+        // read (and reported) in its turn.
+        const OctetArray& cells = qd.MessageOctets();
+        const int arrayFirst = std::max(first, 0);
+        const int arrayLast = std::min(last, kOctetBufferLastIndex);
+        if (arrayFirst <= arrayLast) qd.MarkOctetsRead(arrayFirst, arrayLast - arrayFirst + 1);
+        for (int i = first; i <= last; ++i) {
+            const int octet = i >= 0 && i <= kOctetBufferLastIndex
+                                  ? cells[static_cast<std::size_t>(i)]
+                                  : qd.ReadOctetDecimal(i);
+            PutSpacedHex(collected + onLine * 3, octet);
             if (++onLine == kPerLine) {
                 PrintLine(fullIndent, firstLine ? label : std::string_view(),
                           std::string_view(collected, sizeof collected), -1, prefix);

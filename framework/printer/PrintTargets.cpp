@@ -30,10 +30,12 @@ void OutputPrinter::Emit(std::string_view line) {
 }
 
 void OutputPrinter::WriteTarget0(std::string_view line) {
-    if (externalSink_ != nullptr) {
-        externalSink_->WriteLine(line);
+    // The output file (lines are dropped while it is not open) or the
+    // installed sink's writer; a sink without one takes the line itself.
+    if (lineWriter_ != nullptr) {
+        lineWriter_->WriteLine(line);
     } else {
-        outputFile_.WriteLine(line);  // dropped while no output file is open
+        externalSink_->WriteLine(line);
     }
 }
 

@@ -22,12 +22,15 @@ constexpr int kVlanTag = 0x8100;
 constexpr int kIpProtocolNumber = 8;  // type 08 00 read low-order octet first
 
 std::string MacAddress(const OctetView& frame, int offset) {
-    std::string text;
+    // Six "XX" groups, a colon between, laid out in place.
+    char text[kMacLength * 3];
     for (int i = 0; i < kMacLength; ++i) {
-        if (i > 0) text += ':';
-        text += Hex2(Octet(frame, offset + i));
+        const int octet = Octet(frame, offset + i);
+        text[i * 3] = kUpperHexDigits[(octet >> 4) & 0xF];
+        text[i * 3 + 1] = kUpperHexDigits[octet & 0xF];
+        text[i * 3 + 2] = ':';
     }
-    return text;
+    return std::string(text, sizeof text - 1);
 }
 
 // The two octets at offset as this system's protocol number: low-order octet

@@ -45,15 +45,21 @@ constexpr TosBit kTosBits[] = {
 };
 
 std::string DottedAddress(const OctetView& packet, int offset) {
-    std::string text;
+    // Four numbers, a dot between, laid out in place.
+    char text[16];
+    std::size_t used = 0;
     for (int i = 0; i < 4; ++i) {
-        if (i > 0) text += '.';
-        text += std::to_string(Octet(packet, offset + i));
+        if (i > 0) text[used++] = '.';
+        const int octet = Octet(packet, offset + i);
+        if (octet >= 100) text[used++] = static_cast<char>('0' + octet / 100);
+        if (octet >= 10) text[used++] = static_cast<char>('0' + octet / 10 % 10);
+        text[used++] = static_cast<char>('0' + octet % 10);
     }
-    return text;
+    return std::string(text, used);
 }
 
 std::string WithText(std::string field, std::string_view text) {
+    field.reserve(field.size() + 2 + text.size());
     field += ", ";
     field += text;
     return field;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string_view>
 
+#include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
@@ -72,9 +74,12 @@ void PrintHeading(DecodeContext& ctx, std::string_view text) {
 // Every octet of the view, read, a blank between.
 std::string HexOctets(OctetView octets) {
     std::string text;
+    text.reserve(static_cast<std::size_t>(std::max(octets.Remaining(), 0)) * 3);
     while (!octets.AtEnd()) {
         if (!text.empty()) text += ' ';
-        text += HexOctetText(octets.U8());
+        const int octet = octets.U8();
+        text += kUpperHexDigits[(octet >> 4) & 0xF];
+        text += kUpperHexDigits[octet & 0xF];
     }
     return text;
 }
@@ -198,7 +203,7 @@ void DecodeDataChunk(DecodeContext& ctx, int chunk, int chunkEnd, SccpMessageInf
     ctx.Printer().PrintLine("", "Stream Identifier", HexOctets(header.Sub(2)));
     ctx.Printer().PrintLine("", "Stream Sequence Number", HexOctets(header.Sub(2)));
 
-    const std::string ppid = HexOctets(header.Sub(4));
+    std::string ppid = HexOctets(header.Sub(4));
     std::int16_t code = kUnknown;
     std::string_view ppidText = ", Unknown";
     if (identifier <= 0xFF) {
@@ -210,7 +215,8 @@ void DecodeDataChunk(DecodeContext& ctx, int chunk, int chunkEnd, SccpMessageInf
             }
         }
     }
-    ctx.Printer().PrintLine("", "Payload Protocol Identifier", ppid + std::string(ppidText));
+    ppid += ppidText;
+    ctx.Printer().PrintLine("", "Payload Protocol Identifier", ppid);
     ctx.Module<SctpState>().payloadProtocolCode = code;
 
     // The payload goes to the decoder registered for its identifier;
@@ -237,10 +243,18 @@ bool OnlyZeroFill(DecodeContext& ctx, int first, int end) {
 void PrintRawChunkOctets(DecodeContext& ctx, int chunk, int chunkEnd) {
     PrintHeading(ctx, "Decoding not implemented. Raw octets printed below.");
     const int previousAlign = ctx.Printer().SetPrintAlignLeft(0);
+    // "Octet-n" and the octet's two hex digits, laid out in place (a chunk
+    // may have hundreds of octets).
+    char label[24] = {'O', 'c', 't', 'e', 't', '-'};
+    constexpr std::size_t kNumberAt = 6;
     int number = 1;
     for (OctetView octets(ctx.Buffer(), chunk + kChunkHeaderLength, chunkEnd); !octets.AtEnd();
          ++number) {
-        ctx.Printer().PrintLine("", "Octet-" + std::to_string(number), HexOctetText(octets.U8()));
+        const char* const end = std::to_chars(label + kNumberAt, label + sizeof label, number).ptr;
+        const int octet = octets.U8();
+        const char hex[2] = {kUpperHexDigits[(octet >> 4) & 0xF], kUpperHexDigits[octet & 0xF]};
+        ctx.Printer().PrintLine("", std::string_view(label, static_cast<std::size_t>(end - label)),
+                                std::string_view(hex, 2));
     }
     ctx.Printer().SetPrintAlignLeft(previousAlign);
 }
