@@ -21,16 +21,15 @@ constexpr int kLengthLimit = 1500;  // above: Ethernet II type; below: IEEE 802.
 constexpr int kVlanTag = 0x8100;
 constexpr int kIpProtocolNumber = 8;  // type 08 00 read low-order octet first
 
-std::string MacAddress(const OctetView& frame, int offset) {
-    // Six "XX" groups, a colon between, laid out in place.
-    char text[kMacLength * 3];
+// Six "XX" groups, a colon between, laid out in the caller's `text`.
+std::string_view MacAddress(const OctetView& frame, int offset, char (&text)[kMacLength * 3]) {
     for (int i = 0; i < kMacLength; ++i) {
         const int octet = Octet(frame, offset + i);
         text[i * 3] = kUpperHexDigits[(octet >> 4) & 0xF];
         text[i * 3 + 1] = kUpperHexDigits[octet & 0xF];
         text[i * 3 + 2] = ':';
     }
-    return std::string(text, sizeof text - 1);
+    return std::string_view(text, sizeof text - 1);
 }
 
 // The two octets at offset as this system's protocol number: low-order octet
@@ -54,8 +53,9 @@ void DecodeEthernetFrame(DecodeContext& ctx, int first, int count) {
         return;
     }
     const OctetView frame(ctx.Buffer(), first, end);
-    ctx.Printer().PrintLine("", "Destination MAC Address", MacAddress(frame, 0));
-    ctx.Printer().PrintLine("", "Source MAC Address", MacAddress(frame, kMacLength));
+    char address[kMacLength * 3];
+    ctx.Printer().PrintLine("", "Destination MAC Address", MacAddress(frame, 0, address));
+    ctx.Printer().PrintLine("", "Source MAC Address", MacAddress(frame, kMacLength, address));
 
     const int typeIndex = first + kTypeOffset;
     const int type = static_cast<int>(Number(frame, kTypeOffset, 2));

@@ -1,5 +1,6 @@
 #include "transport/ip/Ipv4.h"
 
+#include <charconv>
 #include <string>
 
 #include "framework/Conversions.h"
@@ -59,22 +60,35 @@ std::string DottedAddress(const OctetView& packet, int offset) {
 }
 
 std::string WithText(std::string field, std::string_view text) {
-    field.reserve(field.size() + 2 + text.size());
     field += ", ";
     field += text;
     return field;
 }
 
+// The map of bits start..stop of the octet, ", ", the field's value, ", "
+// and the text, laid out in `line` (reused from field to field).
+std::string_view FieldWithText(std::string& line, int octet, int start, int stop,
+                               std::string_view text) {
+    std::int32_t value = 0;
+    ConvertBitFieldInto(static_cast<std::uint32_t>(octet), start, stop, 8, line, value);
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line += ", ";
+    line.append(digits, static_cast<std::size_t>(end - digits));
+    line += ", ";
+    line += text;
+    return line;
+}
+
 void PrintTypeOfService(DecodeContext& ctx, int tos) {
     ctx.Printer().PrintLine("", "TOS, Type of Service", GetBitmapAndHexValue(Hex2(tos), 0, 7, 8));
-    ctx.Printer().PrintLine(
-        " ", "Precedence",
-        WithText(GetBitmapAndDecimalValue(tos, 5, 7, 8), kPrecedence[(tos >> 5) & 7]));
+    std::string line;
+    ctx.Printer().PrintLine(" ", "Precedence",
+                            FieldWithText(line, tos, 5, 7, kPrecedence[(tos >> 5) & 7]));
     for (const TosBit& b : kTosBits) {
         const bool set = ((tos >> b.bit) & 1) != 0;
-        ctx.Printer().PrintLine(
-            " ", b.label,
-            WithText(GetBitmapAndDecimalValue(tos, b.bit, b.bit, 8), set ? b.set : b.clear));
+        ctx.Printer().PrintLine(" ", b.label,
+                                FieldWithText(line, tos, b.bit, b.bit, set ? b.set : b.clear));
     }
     ctx.Printer().PrintLine(" ", "Spare", GetBitmapAndDecimalValue(tos, 0, 0, 8));
 }
@@ -82,13 +96,15 @@ void PrintTypeOfService(DecodeContext& ctx, int tos) {
 void PrintFlags(DecodeContext& ctx, int flags) {
     ctx.Printer().PrintLine("", "Flags", GetBitmapAndDecimalValue(flags, 0, 7, 8));
     ctx.Printer().PrintLine(" ", "R, Reserved", GetBitmapAndDecimalValue(flags, 7, 7, 8));
-    ctx.Printer().PrintLine(" ", "DF, Don't fragment",
-                            WithText(GetBitmapAndDecimalValue(flags, 6, 6, 8),
-                                     (flags & 0x40) ? "Do not fragment" : "Fragment if necessary"));
+    std::string line;
+    ctx.Printer().PrintLine(
+        " ", "DF, Don't fragment",
+        FieldWithText(line, flags, 6, 6,
+                      (flags & 0x40) ? "Do not fragment" : "Fragment if necessary"));
     ctx.Printer().PrintLine(" ", "MF, More fragments",
-                            WithText(GetBitmapAndDecimalValue(flags, 5, 5, 8),
-                                     (flags & 0x20) ? "More fragments follow this fragment"
-                                                    : "This is the last fragment"));
+                            FieldWithText(line, flags, 5, 5,
+                                          (flags & 0x20) ? "More fragments follow this fragment"
+                                                         : "This is the last fragment"));
     ctx.Printer().PrintLine(" ", "Fragment Offset", GetBitmapAndDecimalValue(flags, 0, 4, 8));
 }
 

@@ -107,12 +107,12 @@ class AddressDecoder {
         PrintField(ctx_.Printer(), message_, indent,
                    BitField{cell - index_, start, stop, label, texts, fallback}, form);
     }
+    // The line's value is laid out in a buffer kept for the address's lines.
     void Indicator(std::string_view label, int start, int stop, std::string_view text) {
-        std::string value = Map(index_, start, stop);
-        value.reserve(value.size() + 2 + text.size());
-        value += ", ";
-        value += text;
-        ctx_.Printer().PrintLine("   ", label, value);
+        line_ = Map(index_, start, stop);
+        line_ += ", ";
+        line_ += text;
+        ctx_.Printer().PrintLine("   ", label, line_);
     }
 
     void Flags(int octet, int ssnBit, int pcBit) {
@@ -310,6 +310,7 @@ class AddressDecoder {
     // The message from the address on: every read is checked with Has first.
     OctetView message_;
     int cursor_ = 0;
+    std::string line_;
 };
 
 }  // namespace
