@@ -85,22 +85,32 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 // ---- Bit fields ----
 
-void ConvertBitFieldInto(std::uint32_t input, int startBit, int stopBit, int length,
-                         std::string& map, std::int32_t& value) {
-    map.clear();
+namespace {
+
+// The map of the field (length characters, at most 32) at `row`, and the
+// field's value; 0 characters and the value 0 for a field that is not valid.
+std::size_t PutBitField(char* row, std::uint32_t input, int startBit, int stopBit, int length,
+                        std::int32_t& value) {
     value = 0;
-    if (!FieldValid(startBit, stopBit, length) || length > 32) return;
-    // Laid out in a local row first (writes to it alias nothing), then
-    // copied into the caller's reused buffer.
-    char row[32];
+    if (!FieldValid(startBit, stopBit, length) || length > 32) return 0;
     std::memset(row, '.', static_cast<std::size_t>(length));
     for (int pos = startBit; pos <= stopBit; ++pos) {
         row[length - 1 - pos] = static_cast<char>('0' + ((input >> pos) & 1U));
     }
-    map.assign(row, static_cast<std::size_t>(length));
     const int width = stopBit - startBit + 1;
     const std::uint64_t mask = (width >= 32) ? 0xFFFFFFFFULL : ((1ULL << width) - 1);
     value = static_cast<std::int32_t>((static_cast<std::uint64_t>(input) >> startBit) & mask);
+    return static_cast<std::size_t>(length);
+}
+
+}  // namespace
+
+void ConvertBitFieldInto(std::uint32_t input, int startBit, int stopBit, int length,
+                         std::string& map, std::int32_t& value) {
+    // Laid out in a local row first (writes to it alias nothing), then
+    // copied into the caller's reused buffer.
+    char row[32];
+    map.assign(row, PutBitField(row, input, startBit, stopBit, length, value));
 }
 
 std::string GetBitMapFromDecimal(std::int32_t value, int startBit, int stopBit, int length) {
@@ -111,16 +121,15 @@ std::string GetBitMapFromDecimal(std::int32_t value, int startBit, int stopBit, 
 }
 
 std::string GetBitmapAndDecimalValue(std::int32_t value, int startBit, int stopBit, int length) {
-    std::string out;
+    // The map, ", " and the value laid out in one row, made a string once.
+    char text[32 + 2 + 16];
     std::int32_t field = 0;
-    ConvertBitFieldInto(static_cast<std::uint32_t>(value), startBit, stopBit, length, out, field);
-    char digits[16];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, field).ptr;
-    const auto count = static_cast<std::size_t>(end - digits);
-    out.reserve(out.size() + 2 + count);
-    out += ", ";
-    out.append(digits, count);
-    return out;
+    std::size_t used =
+        PutBitField(text, static_cast<std::uint32_t>(value), startBit, stopBit, length, field);
+    text[used++] = ',';
+    text[used++] = ' ';
+    const char* const end = std::to_chars(text + used, text + sizeof text, field).ptr;
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::string GetBitmapAndHexValue(std::string_view hex, int startBit, int stopBit, int length) {
