@@ -1,6 +1,8 @@
 // Hex dumps of the message buffer and of binary files.
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "framework/Conversions.h"
 #include "framework/OctetBuffer.h"
@@ -10,11 +12,20 @@
 namespace quorvan {
 namespace {
 
+// The two upper-case hex digits of every octet value, in a row.
+constexpr std::array<char, 512> kHexPairs = [] {
+    std::array<char, 512> pairs{};
+    for (std::size_t octet = 0; octet < 256; ++octet) {
+        pairs[octet * 2] = kUpperHexDigits[octet >> 4];
+        pairs[octet * 2 + 1] = kUpperHexDigits[octet & 0xF];
+    }
+    return pairs;
+}();
+
 // A blank and the octet's two upper-case hex digits, at `place`.
 void PutSpacedHex(char* place, int octet) {
     place[0] = ' ';
-    place[1] = kUpperHexDigits[(octet >> 4) & 0xF];
-    place[2] = kUpperHexDigits[octet & 0xF];
+    std::memcpy(place + 1, kHexPairs.data() + static_cast<std::size_t>(octet & 0xFF) * 2, 2);
 }
 
 }  // namespace
