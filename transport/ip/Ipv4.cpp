@@ -65,6 +65,17 @@ std::string WithText(std::string field, std::string_view text) {
     return field;
 }
 
+// Two octets in upper-case hex, each without its leading zero ("A" for
+// 0x0A, "0" for 0), laid out in `hex`.
+std::string_view HexOctetsNoLeadingZero(char (&hex)[4], int first, int second) {
+    std::size_t used = 0;
+    for (const int octet : {first, second}) {
+        if ((octet >> 4) != 0) hex[used++] = kUpperHexDigits[(octet >> 4) & 0xF];
+        hex[used++] = kUpperHexDigits[octet & 0xF];
+    }
+    return std::string_view(hex, used);
+}
+
 // The map of bits start..stop of the octet, ", ", the field's value, ", "
 // and the text, laid out in `line` (reused from field to field).
 std::string_view FieldWithText(std::string& line, int octet, int start, int stop,
@@ -132,17 +143,20 @@ void DecodeIpv4Packet(DecodeContext& ctx, int first, int end) {
     PrintTypeOfService(ctx, Octet(packet, 1));
     const int totalLength = static_cast<int>(Number(packet, 2, 2));
     ctx.Printer().PrintLine(" ", "Total Length", std::to_string(totalLength));
-    ctx.Printer().PrintLine(
-        " ", "Identification",
-        HexNoLeadingZero(Octet(packet, 4)) + HexNoLeadingZero(Octet(packet, 5)));
+    char hex[4];
+    ctx.Printer().PrintLine(" ", "Identification",
+                            HexOctetsNoLeadingZero(hex, Octet(packet, 4), Octet(packet, 5)));
     PrintFlags(ctx, Octet(packet, 6));
     ctx.Printer().PrintLine("", "Fragment Offset", HexNoLeadingZero(Octet(packet, 7)));
     ctx.Printer().PrintLine("", "TTL, Time to Live", std::to_string(Octet(packet, 8)));
     const int protocol = Octet(packet, 9);
     ctx.Printer().PrintLine("", "Protocol",
                             WithText(std::to_string(protocol), Ipv4ProtocolName(protocol)));
-    ctx.Printer().PrintLine("", "Header Checksum",
-                            Hex2(Octet(packet, 10)) + Hex2(Octet(packet, 11)));
+    hex[0] = kUpperHexDigits[Octet(packet, 10) >> 4];
+    hex[1] = kUpperHexDigits[Octet(packet, 10) & 0xF];
+    hex[2] = kUpperHexDigits[Octet(packet, 11) >> 4];
+    hex[3] = kUpperHexDigits[Octet(packet, 11) & 0xF];
+    ctx.Printer().PrintLine("", "Header Checksum", std::string_view(hex, 4));
     ctx.Printer().PrintLine("", "Source IP Address", DottedAddress(packet, 12));
     ctx.Printer().PrintLine("", "Destination IP Address", DottedAddress(packet, 16));
 
