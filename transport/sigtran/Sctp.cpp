@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "framework/Conversions.h"
@@ -67,6 +68,21 @@ constexpr PayloadProtocol kPayloadProtocols[] = {
 
 enum PayloadCode : std::int16_t { kUnknown = 0, kM3ua = 3, kSua = 4, kGcp = 7, kBicc = 8 };
 
+// As many "=" as the text has characters (a chunk type's text or label).
+constexpr std::string_view kRule =
+    "================================================================";
+constexpr bool RuleCoversChunkTypes() {
+    for (const ValueText& row : kChunkTypes) {
+        if (row.text.size() > kRule.size()) return false;
+    }
+    return kChunkTypeLabel.size() <= kRule.size();
+}
+static_assert(RuleCoversChunkTypes());
+
+std::string_view Underline(std::string_view text) {
+    return kRule.substr(0, text.size());
+}
+
 void PrintHeading(DecodeContext& ctx, std::string_view text) {
     ctx.Printer().PrintLine("", text, "", 0);
 }
@@ -75,6 +91,18 @@ void PrintHeading(DecodeContext& ctx, std::string_view text) {
 std::string HexOctets(OctetView octets) {
     std::string text;
     text.reserve(static_cast<std::size_t>(std::max(octets.Remaining(), 0)) * 3);
+    // A field inside the message array is read at once and marked read
+    // together; one reaching past it octet by octet.
+    const std::span<const std::uint8_t> cells = octets.PeekOctets();
+    if (static_cast<int>(cells.size()) == octets.Remaining()) {
+        for (const std::uint8_t octet : cells) {
+            if (!text.empty()) text += ' ';
+            text += kUpperHexDigits[octet >> 4];
+            text += kUpperHexDigits[octet & 0xF];
+        }
+        octets.Buffer().MarkOctetsRead(octets.Position(), octets.Remaining());
+        return text;
+    }
     while (!octets.AtEnd()) {
         if (!text.empty()) text += ' ';
         const int octet = octets.U8();
@@ -288,10 +316,9 @@ std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t cou
         const int type = header.U8();
         const ValueText* known = FindValueText(kChunkTypes, type);
         const std::string_view typeText = known ? known->text : std::string_view("Unknown");
-        state.chunkTypeName = std::string(typeText);
+        state.chunkTypeName.assign(typeText);
         ctx.Printer().PrintLine("", kChunkTypeLabel, typeText);
-        ctx.Printer().PrintLine("", std::string(kChunkTypeLabel.size(), '='),
-                                std::string(typeText.size(), '='));
+        ctx.Printer().PrintLine("", Underline(kChunkTypeLabel), Underline(typeText));
         PrintField(ctx.Printer(), header, "", {0, 0, 7, "Chunck Flags"}, kHexValueOnly);
         header.Skip(1);
         const int length = header.U16();
