@@ -87,28 +87,29 @@ void PrintHeading(DecodeContext& ctx, std::string_view text) {
     ctx.Printer().PrintLine("", text, "", 0);
 }
 
+// Calls fn with every octet of the view, read: a view inside the message
+// array is read at once and its octets marked read together, one reaching
+// past it octet by octet.
+template <class Fn>
+void ForEachOctet(OctetView octets, Fn&& fn) {
+    const std::span<const std::uint8_t> cells = octets.PeekOctets();
+    if (static_cast<int>(cells.size()) == octets.Remaining()) {
+        for (const std::uint8_t octet : cells) fn(octet);
+        octets.Buffer().MarkOctetsRead(octets.Position(), octets.Remaining());
+        return;
+    }
+    while (!octets.AtEnd()) fn(octets.U8());
+}
+
 // Every octet of the view, read, a blank between.
 std::string HexOctets(OctetView octets) {
     std::string text;
     text.reserve(static_cast<std::size_t>(std::max(octets.Remaining(), 0)) * 3);
-    // A field inside the message array is read at once and marked read
-    // together; one reaching past it octet by octet.
-    const std::span<const std::uint8_t> cells = octets.PeekOctets();
-    if (static_cast<int>(cells.size()) == octets.Remaining()) {
-        for (const std::uint8_t octet : cells) {
-            if (!text.empty()) text += ' ';
-            text += kUpperHexDigits[octet >> 4];
-            text += kUpperHexDigits[octet & 0xF];
-        }
-        octets.Buffer().MarkOctetsRead(octets.Position(), octets.Remaining());
-        return text;
-    }
-    while (!octets.AtEnd()) {
+    ForEachOctet(octets, [&text](int octet) {
         if (!text.empty()) text += ' ';
-        const int octet = octets.U8();
         text += kUpperHexDigits[(octet >> 4) & 0xF];
         text += kUpperHexDigits[octet & 0xF];
-    }
+    });
     return text;
 }
 
@@ -276,14 +277,13 @@ void PrintRawChunkOctets(DecodeContext& ctx, int chunk, int chunkEnd) {
     char label[24] = {'O', 'c', 't', 'e', 't', '-'};
     constexpr std::size_t kNumberAt = 6;
     int number = 1;
-    for (OctetView octets(ctx.Buffer(), chunk + kChunkHeaderLength, chunkEnd); !octets.AtEnd();
-         ++number) {
-        const char* const end = std::to_chars(label + kNumberAt, label + sizeof label, number).ptr;
-        const int octet = octets.U8();
+    ForEachOctet(OctetView(ctx.Buffer(), chunk + kChunkHeaderLength, chunkEnd), [&](int octet) {
+        const char* const end =
+            std::to_chars(label + kNumberAt, label + sizeof label, number++).ptr;
         const char hex[2] = {kUpperHexDigits[(octet >> 4) & 0xF], kUpperHexDigits[octet & 0xF]};
         ctx.Printer().PrintLine("", std::string_view(label, static_cast<std::size_t>(end - label)),
                                 std::string_view(hex, 2));
-    }
+    });
     ctx.Printer().SetPrintAlignLeft(previousAlign);
 }
 
