@@ -23,8 +23,12 @@ constexpr int kIpProtocolNumber = 8;  // type 08 00 read low-order octet first
 
 // Six "XX" groups, a colon between, laid out in the caller's `text`.
 std::string_view MacAddress(const OctetView& frame, int offset, char (&text)[kMacLength * 3]) {
+    const std::span<const std::uint8_t> cells = frame.PeekOctets();
+    const bool inArray =
+        offset >= 0 && static_cast<std::size_t>(offset + kMacLength) <= cells.size();
     for (int i = 0; i < kMacLength; ++i) {
-        const int octet = Octet(frame, offset + i);
+        const int octet =
+            inArray ? cells[static_cast<std::size_t>(offset + i)] : Octet(frame, offset + i);
         text[i * 3] = kUpperHexDigits[(octet >> 4) & 0xF];
         text[i * 3 + 1] = kUpperHexDigits[octet & 0xF];
         text[i * 3 + 2] = ':';
