@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -103,12 +102,13 @@ void ForEachOctet(OctetView octets, Fn&& fn) {
 
 // Every octet of the view, read, a blank between.
 std::string HexOctets(OctetView octets) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(std::max(octets.Remaining(), 0)) * 3);
-    ForEachOctet(octets, [&text](int octet) {
-        if (!text.empty()) text += ' ';
-        text += kUpperHexDigits[(octet >> 4) & 0xF];
-        text += kUpperHexDigits[octet & 0xF];
+    const auto count = static_cast<std::size_t>(std::max(octets.Remaining(), 0));
+    std::string text(count > 0 ? count * 3 - 1 : 0, ' ');
+    std::size_t at = 0;
+    ForEachOctet(octets, [&text, &at](int octet) {
+        text[at] = kUpperHexDigits[(octet >> 4) & 0xF];
+        text[at + 1] = kUpperHexDigits[octet & 0xF];
+        at += 3;
     });
     return text;
 }
@@ -274,15 +274,21 @@ void PrintRawChunkOctets(DecodeContext& ctx, int chunk, int chunkEnd) {
     const int previousAlign = ctx.Printer().SetPrintAlignLeft(0);
     // "Octet-n" and the octet's two hex digits, laid out in place (a chunk
     // may have hundreds of octets).
-    char label[24] = {'O', 'c', 't', 'e', 't', '-'};
+    // The number is counted up in its digits.
+    char label[24] = {'O', 'c', 't', 'e', 't', '-', '1'};
     constexpr std::size_t kNumberAt = 6;
-    int number = 1;
+    std::size_t size = kNumberAt + 1;
     ForEachOctet(OctetView(ctx.Buffer(), chunk + kChunkHeaderLength, chunkEnd), [&](int octet) {
-        const char* const end =
-            std::to_chars(label + kNumberAt, label + sizeof label, number++).ptr;
         const char hex[2] = {kUpperHexDigits[(octet >> 4) & 0xF], kUpperHexDigits[octet & 0xF]};
-        ctx.Printer().PrintLine("", std::string_view(label, static_cast<std::size_t>(end - label)),
-                                std::string_view(hex, 2));
+        ctx.Printer().PrintLine("", std::string_view(label, size), std::string_view(hex, 2));
+        std::size_t digit = size;
+        while (digit > kNumberAt && label[digit - 1] == '9') label[--digit] = '0';
+        if (digit > kNumberAt) {
+            ++label[digit - 1];
+        } else {
+            label[kNumberAt] = '1';  // 9..9 becomes 10..0
+            label[size++] = '0';
+        }
     });
     ctx.Printer().SetPrintAlignLeft(previousAlign);
 }
