@@ -213,12 +213,16 @@ class CaptureReader {
         // The time goes to the time-stamp store to the millisecond (for the
         // capture export), and whole, to the microsecond, into the header
         // lines of the packet's messages with its frame number.
-        std::string packetText = "FRAME " + std::to_string(frame_);
+        std::string packetText;
+        packetText.reserve(48);
+        packetText = "FRAME ";
+        packetText += std::to_string(frame_);
         if (time.known) {
             const std::string text = CaptureTimeText(time.seconds, time.microseconds);
-            SetTimeStampString(ctx_, text.substr(0, kMillisecondStampLength));
+            SetTimeStampString(ctx_, std::string_view(text).substr(0, kMillisecondStampLength));
             SaveTimeStampPart(ctx_, 0, text);
-            packetText += ", " + text;
+            packetText += ", ";
+            packetText += text;
         }
         ctx_.Printer().SetCapturedPacketText(std::move(packetText));
         DecodePacket(link, n);
@@ -665,43 +669,57 @@ class CaptureReader {
 
 }  // namespace
 
+namespace {
+
+// The digits of value, at least `width` of them, at text[end] on; then
+// `after` unless it is 0.
+void PutDigits(char* text, std::size_t& end, std::int64_t value, int width, char after) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n < width) digits[n++] = '0';
+    while (n > 0) text[end++] = digits[--n];
+    if (after != 0) text[end++] = after;
+}
+
+}  // namespace
+
 std::string CaptureTimeText(std::int64_t seconds, std::uint32_t microseconds) {
     using namespace std::chrono;
     // A microsecond field of a million or more (a damaged record) carries
     // into the seconds.
     const std::int64_t total = seconds + microseconds / 1000000;
     const std::uint32_t fraction = microseconds % 1000000;
-    const sys_seconds at{std::chrono::seconds{total}};
-    const sys_days day = floor<days>(at);
-    const year_month_day date{day};
-    const std::int64_t inDay = (at - day).count();
-    // yyyy-mm-dd hh:mm:ss.uuuuuu
-    std::string text;
-    text.reserve(26);
-    const auto put = [&text](std::int64_t value, int width) {
-        char digits[24];
-        int n = 0;
-        do {
-            digits[n++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (n < width) digits[n++] = '0';
-        while (n > 0) text += digits[--n];
-    };
-    put(static_cast<int>(date.year()), 4);
-    text += '-';
-    put(static_cast<unsigned>(date.month()), 2);
-    text += '-';
-    put(static_cast<unsigned>(date.day()), 2);
-    text += ' ';
-    put(inDay / 3600, 2);
-    text += ':';
-    put(inDay / 60 % 60, 2);
-    text += ':';
-    put(inDay % 60, 2);
-    text += '.';
-    put(fraction, 6);
-    return text;
+    // yyyy-mm-dd hh:mm:ss.uuuuuu (a year past 9999 takes the digits it
+    // needs). The packets of one second share the text up to the fraction:
+    // it is kept from the last call and made again for another second.
+    thread_local bool haveSecond = false;
+    thread_local std::int64_t keptSecond = 0;
+    thread_local char head[40];
+    thread_local std::size_t headLength = 0;
+    if (!haveSecond || total != keptSecond) {
+        const sys_seconds at{std::chrono::seconds{total}};
+        const sys_days day = floor<days>(at);
+        const year_month_day date{day};
+        const std::int64_t inDay = (at - day).count();
+        headLength = 0;
+        PutDigits(head, headLength, static_cast<int>(date.year()), 4, '-');
+        PutDigits(head, headLength, static_cast<unsigned>(date.month()), 2, '-');
+        PutDigits(head, headLength, static_cast<unsigned>(date.day()), 2, ' ');
+        PutDigits(head, headLength, inDay / 3600, 2, ':');
+        PutDigits(head, headLength, inDay / 60 % 60, 2, ':');
+        PutDigits(head, headLength, inDay % 60, 2, '.');
+        keptSecond = total;
+        haveSecond = true;
+    }
+    char text[48];
+    std::copy_n(head, headLength, text);
+    std::size_t end = headLength;
+    PutDigits(text, end, fraction, 6, 0);
+    return std::string(text, end);
 }
 
 std::string PcapRecordTimeText(std::uint32_t seconds, std::uint32_t microseconds) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -83,18 +85,32 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 // ---- Bit fields ----
 
-void ConvertBitFieldInto(std::uint32_t input, int startBit, int stopBit, int length,
-                         std::string& map, std::int32_t& value) {
-    map.clear();
+namespace {
+
+// The map of the field (length characters, at most 32) at `row`, and the
+// field's value; 0 characters and the value 0 for a field that is not valid.
+std::size_t PutBitField(char* row, std::uint32_t input, int startBit, int stopBit, int length,
+                        std::int32_t& value) {
     value = 0;
-    if (!FieldValid(startBit, stopBit, length) || length > 32) return;
-    map.assign(static_cast<std::size_t>(length), '.');
+    if (!FieldValid(startBit, stopBit, length) || length > 32) return 0;
+    std::memset(row, '.', static_cast<std::size_t>(length));
     for (int pos = startBit; pos <= stopBit; ++pos) {
-        map[static_cast<std::size_t>(length - 1 - pos)] = ((input >> pos) & 1U) ? '1' : '0';
+        row[length - 1 - pos] = static_cast<char>('0' + ((input >> pos) & 1U));
     }
     const int width = stopBit - startBit + 1;
     const std::uint64_t mask = (width >= 32) ? 0xFFFFFFFFULL : ((1ULL << width) - 1);
     value = static_cast<std::int32_t>((static_cast<std::uint64_t>(input) >> startBit) & mask);
+    return static_cast<std::size_t>(length);
+}
+
+}  // namespace
+
+void ConvertBitFieldInto(std::uint32_t input, int startBit, int stopBit, int length,
+                         std::string& map, std::int32_t& value) {
+    // Laid out in a local row first (writes to it alias nothing), then
+    // copied into the caller's reused buffer.
+    char row[32];
+    map.assign(row, PutBitField(row, input, startBit, stopBit, length, value));
 }
 
 std::string GetBitMapFromDecimal(std::int32_t value, int startBit, int stopBit, int length) {
@@ -105,12 +121,15 @@ std::string GetBitMapFromDecimal(std::int32_t value, int startBit, int stopBit, 
 }
 
 std::string GetBitmapAndDecimalValue(std::int32_t value, int startBit, int stopBit, int length) {
-    std::string out;
+    // The map, ", " and the value laid out in one row, made a string once.
+    char text[32 + 2 + 16];
     std::int32_t field = 0;
-    ConvertBitFieldInto(static_cast<std::uint32_t>(value), startBit, stopBit, length, out, field);
-    out += ", ";
-    out += std::to_string(field);
-    return out;
+    std::size_t used =
+        PutBitField(text, static_cast<std::uint32_t>(value), startBit, stopBit, length, field);
+    text[used++] = ',';
+    text[used++] = ' ';
+    const char* const end = std::to_chars(text + used, text + sizeof text, field).ptr;
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::string GetBitmapAndHexValue(std::string_view hex, int startBit, int stopBit, int length) {

@@ -151,8 +151,12 @@ void OctetBuffer::Run_arrayOctetAccounting() {
                                .subspan(static_cast<std::size_t>(grownFirst - kOctetBufferCells),
                                         static_cast<std::size_t>(end - grownFirst))
                          : std::span<std::int16_t>();
+    // Nearly every message has all its octets read: the whole run is looked
+    // at without an early stop, which the compiler does many marks a step.
     const auto anyUnread = [](std::span<const std::int16_t> marks) {
-        return std::find(marks.begin(), marks.end(), std::int16_t{0}) != marks.end();
+        int unread = 0;
+        for (const std::int16_t mark : marks) unread |= static_cast<int>(mark == 0);
+        return unread != 0;
     };
     if (!anyUnread(arrayMarks) && !anyUnread(grownMarks)) return;
 

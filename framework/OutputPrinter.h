@@ -117,7 +117,10 @@ class OutputPrinter : public Component<OutputPrinter> {
     // Installs a sink that receives every target-0 line instead of the
     // output file (nullptr restores the output file). The sink must outlive
     // its installation.
-    void SetOutputSink(OutputSink* sink) { externalSink_ = sink; }
+    void SetOutputSink(OutputSink* sink) {
+        externalSink_ = sink;
+        lineWriter_ = sink != nullptr ? sink->LineWriter() : &outputFile_;
+    }
     // Installs a program's own line layout, output file and header (nullptr
     // restores the trace decoder's). It must outlive its installation.
     void SetProgramPrinter(ProgramPrinter* program) { program_ = program; }
@@ -208,21 +211,27 @@ class OutputPrinter : public Component<OutputPrinter> {
     void WriteTarget0(std::string_view line);
     // The pieces of one field line in the default layout, in their order.
     struct DefaultLine {
+        // The text between the label and the prefix.
+        enum class Separator : std::uint8_t { kNone, kBlank, kColon, kBlankColon };
         std::string_view lead;  // the marker and the type prefix
         std::string_view indent;
         std::size_t blanksBefore = 0;
         std::string_view label;
         std::size_t blanksAfter = 0;
-        std::string_view separator;
+        Separator separator = Separator::kNone;
         std::string_view prefix;
         std::string_view value;
 
         std::size_t Size() const;
         void WriteTo(char* at) const;
     };
+    // Room for a target-0 line of `size` octets in the output's own block,
+    // or null when the output offers none; EndTargetLine ends a line laid
+    // out there.
+    char* TargetLineRoom(std::size_t size);
+    void EndTargetLine(std::size_t size);
     DefaultLine LayOutDefault(std::string_view indent, std::string_view label,
-                              std::string_view value, bool hasValue,
-                              std::string_view prefix) const;
+                              std::string_view value, bool hasValue, std::string_view prefix) const;
     void BuildFormat1(std::string& out, std::string_view indent, std::string_view label,
                       std::string_view value, bool hasValue) const;
     void UpdateMarkerLead();
@@ -247,6 +256,9 @@ class OutputPrinter : public Component<OutputPrinter> {
     // Output
     platform::TextFileWriter outputFile_;
     OutputSink* externalSink_ = nullptr;
+    // Where target-0 lines are written straight: the output file, the
+    // installed sink's writer, or null (lines go through the sink).
+    platform::TextFileWriter* lineWriter_ = &outputFile_;
     ProgramPrinter* program_ = nullptr;
 
     // Print targets

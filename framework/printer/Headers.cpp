@@ -1,5 +1,6 @@
 // Message and session headers, the Sorrap command file and the printer's
 // session state.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -37,9 +38,16 @@ int OutputPrinter::SetPrintMsgDirAndTimestamp(int flag) {
 void OutputPrinter::PrintMessageNumber() {
     ++messageNumber_;
     if (messageNumberSwitch_ != 0) {
-        std::string line = "QUORVAN DECODED MESSAGE NUMBER : " + std::to_string(messageNumber_);
-        if (!capturedPacketText_.empty()) line += ", " + capturedPacketText_;
-        PrintPlain(line);
+        // Built in the printer's reused line buffer (a line a message).
+        char number[16];
+        const auto end = std::to_chars(number, number + sizeof number, messageNumber_).ptr;
+        line_.assign("QUORVAN DECODED MESSAGE NUMBER : ");
+        line_.append(number, end);
+        if (!capturedPacketText_.empty()) {
+            line_ += ", ";
+            line_ += capturedPacketText_;
+        }
+        PrintPlain(line_);
     }
 }
 

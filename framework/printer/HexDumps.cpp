@@ -1,6 +1,8 @@
 // Hex dumps of the message buffer and of binary files.
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "framework/Conversions.h"
 #include "framework/OctetBuffer.h"
@@ -10,11 +12,20 @@
 namespace quorvan {
 namespace {
 
+// The two upper-case hex digits of every octet value, in a row.
+constexpr std::array<char, 512> kHexPairs = [] {
+    std::array<char, 512> pairs{};
+    for (std::size_t octet = 0; octet < 256; ++octet) {
+        pairs[octet * 2] = kUpperHexDigits[octet >> 4];
+        pairs[octet * 2 + 1] = kUpperHexDigits[octet & 0xF];
+    }
+    return pairs;
+}();
+
 // A blank and the octet's two upper-case hex digits, at `place`.
 void PutSpacedHex(char* place, int octet) {
     place[0] = ' ';
-    place[1] = kUpperHexDigits[(octet >> 4) & 0xF];
-    place[2] = kUpperHexDigits[octet & 0xF];
+    std::memcpy(place + 1, kHexPairs.data() + static_cast<std::size_t>(octet & 0xFF) * 2, 2);
 }
 
 }  // namespace
@@ -33,9 +44,20 @@ void OutputPrinter::HexDump(int start, int count, std::string_view label, int ta
         bool firstLine = true;
         int onLine = 0;
         // At most one index past the end of the buffer is visited (and reported).
+        const int first = std::max(start, -1);
         const int last = std::min(start + count, kOctetBufferLastIndex + 1);
-        for (int i = std::max(start, -1); i <= last; ++i) {
-            PutSpacedHex(collected + onLine * 3, qd.ReadOctetDecimal(i));
+        // The cells of the message array are read straight and marked read
+        // in one go, as reading each would; an index outside the array is
+        // read (and reported) in its turn.
+        const OctetArray& cells = qd.MessageOctets();
+        const int arrayFirst = std::max(first, 0);
+        const int arrayLast = std::min(last, kOctetBufferLastIndex);
+        if (arrayFirst <= arrayLast) qd.MarkOctetsRead(arrayFirst, arrayLast - arrayFirst + 1);
+        for (int i = first; i <= last; ++i) {
+            const int octet = i >= 0 && i <= kOctetBufferLastIndex
+                                  ? cells[static_cast<std::size_t>(i)]
+                                  : qd.ReadOctetDecimal(i);
+            PutSpacedHex(collected + onLine * 3, octet);
             if (++onLine == kPerLine) {
                 PrintLine(fullIndent, firstLine ? label : std::string_view(),
                           std::string_view(collected, sizeof collected), -1, prefix);

@@ -28,10 +28,15 @@ class OutputSink {
     // WriteLine(). Null (the default): every line comes through WriteLine().
     virtual char* LineRoom(std::size_t /*size*/) { return nullptr; }
     virtual void EndLine(std::size_t /*used*/) {}
+    // A sink that only hands its lines to a text-file writer names it here:
+    // the printer then writes to that writer straight, without a call
+    // through the sink per line. Null (the default): lines go through the
+    // sink's own functions.
+    virtual platform::TextFileWriter* LineWriter() { return nullptr; }
 };
 
 // Writes the lines to a file, buffered, each ended by CR LF.
-class FileOutputSink : public OutputSink {
+class FileOutputSink final : public OutputSink {
   public:
     FileOutputSink() = default;
     explicit FileOutputSink(const std::filesystem::path& path) { writer_.Open(path); }
@@ -46,6 +51,7 @@ class FileOutputSink : public OutputSink {
     void Flush() override { writer_.Flush(); }
     char* LineRoom(std::size_t size) override { return writer_.LineRoom(size); }
     void EndLine(std::size_t used) override { writer_.EndLine(used); }
+    platform::TextFileWriter* LineWriter() override { return &writer_; }
     // False when the file could not be written completely; Error() says why.
     bool Close() { return writer_.Close(); }
     std::string Error() const { return writer_.Error(); }

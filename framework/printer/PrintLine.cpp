@@ -40,45 +40,44 @@ QUORVAN_NO_COVERAGE_TRACE void MoveFixed(char* to, const char* from) {
     std::memcpy(to, chunk, N);
 }
 
-QUORVAN_NO_COVERAGE_TRACE char* Put(char* at, std::string_view text) {
+QUORVAN_NO_COVERAGE_TRACE inline char* Put(char* at, std::string_view text) {
     const std::size_t n = text.size();
     const char* const from = text.data();
-    if (n >= 16) {
-        if (n > 32) {
-            std::memcpy(at, from, n);
-        } else {
-            MoveFixed<16>(at, from);
-            MoveFixed<16>(at + n - 16, from + n - 16);
+    if (n < 8) {
+        if (n >= 4) {
+            MoveFixed<4>(at, from);
+            MoveFixed<4>(at + n - 4, from + n - 4);
+        } else if (n > 0) {
+            at[0] = from[0];
+            at[n / 2] = from[n / 2];
+            at[n - 1] = from[n - 1];
         }
-    } else if (n >= 8) {
+    } else if (n < 16) {
         MoveFixed<8>(at, from);
         MoveFixed<8>(at + n - 8, from + n - 8);
-    } else if (n >= 4) {
-        MoveFixed<4>(at, from);
-        MoveFixed<4>(at + n - 4, from + n - 4);
-    } else if (n > 0) {
-        at[0] = from[0];
-        at[n / 2] = from[n / 2];
-        at[n - 1] = from[n - 1];
+    } else if (n <= 32) {
+        MoveFixed<16>(at, from);
+        MoveFixed<16>(at + n - 16, from + n - 16);
+    } else if (n <= 64) {
+        MoveFixed<32>(at, from);
+        MoveFixed<32>(at + n - 32, from + n - 32);
+    } else {
+        std::memcpy(at, from, n);
     }
     return at + n;
 }
 
 // `n` blanks at `at`, the same way (the padding of a field line is at most
 // a few dozen).
-QUORVAN_NO_COVERAGE_TRACE char* PutBlanks(char* at, std::size_t n) {
-    static constexpr std::string_view kBlanks = "                                ";
-    static_assert(kBlanks.size() == 32);
-    char* const end = at + n;
-    if (n > 64) {
+QUORVAN_NO_COVERAGE_TRACE inline char* PutBlanks(char* at, std::size_t n) {
+    static constexpr std::string_view kBlanks =
+        "                                                                ";
+    static_assert(kBlanks.size() == 64);
+    if (n > kBlanks.size()) {
         std::memset(at, ' ', n);
-    } else if (n >= 32) {
-        MoveFixed<32>(at, kBlanks.data());
-        MoveFixed<32>(end - 32, kBlanks.data());
-    } else {
-        Put(at, kBlanks.substr(0, n));
+        return at + n;
     }
-    return end;
+    return Put(at, kBlanks.substr(0, n));
 }
 
 }  // namespace
@@ -138,6 +137,50 @@ int OutputPrinter::SetPrintoutFormat(int format) {
     return previous;
 }
 
+[[gnu::always_inline]] inline char* OutputPrinter::TargetLineRoom(std::size_t size) {
+    if (lineWriter_ != nullptr) return lineWriter_->LineRoom(size);
+    return externalSink_ != nullptr ? externalSink_->LineRoom(size) : nullptr;
+}
+
+[[gnu::always_inline]] inline void OutputPrinter::EndTargetLine(std::size_t size) {
+    if (lineWriter_ != nullptr) {
+        lineWriter_->EndLine(size);
+    } else {
+        externalSink_->EndLine(size);
+    }
+}
+
+// Both are laid out inline in PrintLine, their only caller.
+[[gnu::always_inline]] inline std::size_t OutputPrinter::DefaultLine::Size() const {
+    static constexpr std::size_t kSeparatorSize[] = {0, 1, 2, 3};
+    return lead.size() + indent.size() + blanksBefore + label.size() + blanksAfter +
+           kSeparatorSize[static_cast<std::size_t>(separator)] + prefix.size() + value.size();
+}
+
+[[gnu::always_inline]] QUORVAN_NO_COVERAGE_TRACE inline void OutputPrinter::DefaultLine::WriteTo(
+    char* at) const {
+    at = Put(at, lead);
+    at = Put(at, indent);
+    if (blanksBefore != 0) at = PutBlanks(at, blanksBefore);
+    at = Put(at, label);
+    if (blanksAfter != 0) at = PutBlanks(at, blanksAfter);
+    switch (separator) {
+        case Separator::kNone:
+            break;
+        case Separator::kBlank:
+            *at++ = ' ';
+            break;
+        case Separator::kColon:
+            at = Put(at, ": ");
+            break;
+        case Separator::kBlankColon:
+            at = Put(at, " : ");
+            break;
+    }
+    if (!prefix.empty()) at = Put(at, prefix);
+    Put(at, value);
+}
+
 void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
                               std::string_view value, int spacing, std::string_view prefix) {
     if (doNotPrint_ != 0 || SuppressOutput()) return;
@@ -160,37 +203,18 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
     // output offers room; any other line is laid out apart and handed over.
     const DefaultLine line = LayOutDefault(indent, label, value, hasValue, prefix);
     const std::size_t size = line.Size();
-    if (CurrentTarget() == 0) {
-        OutputSink* const sink = externalSink_;
-        if (char* const room = sink != nullptr ? sink->LineRoom(size) : outputFile_.LineRoom(size)) {
-            line.WriteTo(room);
-            if (sink != nullptr) {
-                sink->EndLine(size);
-            } else {
-                outputFile_.EndLine(size);
-            }
-            return;
-        }
+    char* room = CurrentTarget() == 0 ? TargetLineRoom(size) : nullptr;
+    const bool inPlace = room != nullptr;
+    if (!inPlace) {
+        if (line_.size() < size) line_.resize(size);
+        room = line_.data();
     }
-    if (line_.size() < size) line_.resize(size);
-    line.WriteTo(line_.data());
-    Emit(std::string_view(line_.data(), size));
-}
-
-std::size_t OutputPrinter::DefaultLine::Size() const {
-    return lead.size() + indent.size() + blanksBefore + label.size() + blanksAfter +
-           separator.size() + prefix.size() + value.size();
-}
-
-void OutputPrinter::DefaultLine::WriteTo(char* at) const {
-    at = Put(at, lead);
-    at = Put(at, indent);
-    at = PutBlanks(at, blanksBefore);
-    at = Put(at, label);
-    at = PutBlanks(at, blanksAfter);
-    at = Put(at, separator);
-    at = Put(at, prefix);
-    Put(at, value);
+    line.WriteTo(room);
+    if (inPlace) {
+        EndTargetLine(size);
+    } else {
+        Emit(std::string_view(line_.data(), size));
+    }
 }
 
 OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(std::string_view indent,
@@ -214,7 +238,7 @@ OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(std::string_view indent,
             line.indent = indent;
         } else if (!indent.empty()) {
             line.indent = indent.substr(1);
-            line.separator = " ";
+            line.separator = DefaultLine::Separator::kBlank;
         }
         line.label = label;
         return line;
@@ -232,7 +256,7 @@ OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(std::string_view indent,
     if (alignLeft_ != 0) {
         line.indent = indent;
         line.blanksAfter = static_cast<std::size_t>(padding);
-        line.separator = ": ";
+        line.separator = DefaultLine::Separator::kColon;
     } else {
         // The first blank of the indent (or of the padding) moves into the
         // separator, so that it stays in its column.
@@ -242,7 +266,7 @@ OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(std::string_view indent,
         } else {
             line.blanksBefore = static_cast<std::size_t>(padding - 1);
         }
-        line.separator = " : ";
+        line.separator = DefaultLine::Separator::kBlankColon;
     }
     return line;
 }

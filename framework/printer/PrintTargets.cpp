@@ -1,5 +1,6 @@
 // Print targets: the output of the run, the ASN.1 BER and PER print objects,
 // and the print array.
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -30,10 +31,18 @@ void OutputPrinter::Emit(std::string_view line) {
 }
 
 void OutputPrinter::WriteTarget0(std::string_view line) {
-    if (externalSink_ != nullptr) {
-        externalSink_->WriteLine(line);
+    // The output file (lines are dropped while it is not open) or the
+    // installed sink's writer; a sink without one takes the line itself.
+    if (lineWriter_ != nullptr) {
+        // Copied into the writer's block with its line end in one step.
+        if (char* const room = lineWriter_->LineRoom(line.size())) {
+            if (!line.empty()) std::memcpy(room, line.data(), line.size());
+            lineWriter_->EndLine(line.size());
+        } else {
+            lineWriter_->WriteLine(line);
+        }
     } else {
-        outputFile_.WriteLine(line);  // dropped while no output file is open
+        externalSink_->WriteLine(line);
     }
 }
 

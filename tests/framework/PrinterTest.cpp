@@ -468,6 +468,42 @@ TEST_F(PrinterFileTest, InstalledSinkTakesTheOutput) {
     EXPECT_EQ(text, "line\r\n");
 }
 
+TEST_F(PrinterFileTest, LinesFollowTheSinkInstalledAtTheTime) {
+    // A file sink is written through its writer, a string sink through its
+    // own functions, and without a sink the output file takes the lines:
+    // each must get exactly the lines printed while it was the output.
+    const auto printLines = [this](std::string_view tag) {
+        qd.PrintLine("", "Label", tag);
+        qd.PrintPlain(tag);
+    };
+    const auto expectedFor = [&](std::string_view tag) {
+        quorvan::StringOutputSink reference;
+        qd.SetOutputSink(&reference);
+        printLines(tag);
+        qd.SetOutputSink(nullptr);
+        return reference.Text();
+    };
+    quorvan::FileOutputSink file(folder / "batch.txt");
+    quorvan::StringOutputSink collected;
+    qd.SetOutputSink(&file);
+    printLines("to file");
+    qd.SetOutputSink(&collected);
+    printLines("to string");
+    qd.SetOutputSink(nullptr);
+    qd.SetOutputToFile(-1);
+    printLines("to output");
+    qd.SetOutputToFile(0);
+    ASSERT_TRUE(file.Close());
+
+    std::ifstream in(folder / "batch.txt", std::ios::binary);
+    const std::string fileText((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    EXPECT_EQ(fileText, expectedFor("to file"));
+    EXPECT_EQ(collected.Text(), expectedFor("to string"));
+    EXPECT_EQ(ui.OutputText(), expectedFor("to output"));
+    EXPECT_NE(fileText.find("Label"), std::string::npos);
+}
+
 TEST_F(PrinterFileTest, SorrapCommandFile) {
     EXPECT_EQ(quorvan::OutputPrinter::SwapSORRAPOctetDigits("1234AB"), "2143BA");
     EXPECT_EQ(quorvan::OutputPrinter::SwapSORRAPOctetDigits("123"), "");

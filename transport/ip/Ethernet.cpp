@@ -21,13 +21,19 @@ constexpr int kLengthLimit = 1500;  // above: Ethernet II type; below: IEEE 802.
 constexpr int kVlanTag = 0x8100;
 constexpr int kIpProtocolNumber = 8;  // type 08 00 read low-order octet first
 
-std::string MacAddress(const OctetView& frame, int offset) {
-    std::string text;
+// Six "XX" groups, a colon between, laid out in the caller's `text`.
+std::string_view MacAddress(const OctetView& frame, int offset, char (&text)[kMacLength * 3]) {
+    const std::span<const std::uint8_t> cells = frame.PeekOctets();
+    const bool inArray =
+        offset >= 0 && static_cast<std::size_t>(offset + kMacLength) <= cells.size();
     for (int i = 0; i < kMacLength; ++i) {
-        if (i > 0) text += ':';
-        text += Hex2(Octet(frame, offset + i));
+        const int octet =
+            inArray ? cells[static_cast<std::size_t>(offset + i)] : Octet(frame, offset + i);
+        text[i * 3] = kUpperHexDigits[(octet >> 4) & 0xF];
+        text[i * 3 + 1] = kUpperHexDigits[octet & 0xF];
+        text[i * 3 + 2] = ':';
     }
-    return text;
+    return std::string_view(text, sizeof text - 1);
 }
 
 // The two octets at offset as this system's protocol number: low-order octet
@@ -51,8 +57,9 @@ void DecodeEthernetFrame(DecodeContext& ctx, int first, int count) {
         return;
     }
     const OctetView frame(ctx.Buffer(), first, end);
-    ctx.Printer().PrintLine("", "Destination MAC Address", MacAddress(frame, 0));
-    ctx.Printer().PrintLine("", "Source MAC Address", MacAddress(frame, kMacLength));
+    char address[kMacLength * 3];
+    ctx.Printer().PrintLine("", "Destination MAC Address", MacAddress(frame, 0, address));
+    ctx.Printer().PrintLine("", "Source MAC Address", MacAddress(frame, kMacLength, address));
 
     const int typeIndex = first + kTypeOffset;
     const int type = static_cast<int>(Number(frame, kTypeOffset, 2));

@@ -1,5 +1,6 @@
 #include "transport/ip/Ipv4.h"
 
+#include <charconv>
 #include <string>
 
 #include "framework/Conversions.h"
@@ -45,12 +46,17 @@ constexpr TosBit kTosBits[] = {
 };
 
 std::string DottedAddress(const OctetView& packet, int offset) {
-    std::string text;
+    // Four numbers, a dot between, laid out in place.
+    char text[16];
+    std::size_t used = 0;
     for (int i = 0; i < 4; ++i) {
-        if (i > 0) text += '.';
-        text += std::to_string(Octet(packet, offset + i));
+        if (i > 0) text[used++] = '.';
+        const int octet = Octet(packet, offset + i);
+        if (octet >= 100) text[used++] = static_cast<char>('0' + octet / 100);
+        if (octet >= 10) text[used++] = static_cast<char>('0' + octet / 10 % 10);
+        text[used++] = static_cast<char>('0' + octet % 10);
     }
-    return text;
+    return std::string(text, used);
 }
 
 std::string WithText(std::string field, std::string_view text) {
@@ -59,16 +65,41 @@ std::string WithText(std::string field, std::string_view text) {
     return field;
 }
 
+// Two octets in upper-case hex, each without its leading zero ("A" for
+// 0x0A, "0" for 0), laid out in `hex`.
+std::string_view HexOctetsNoLeadingZero(char (&hex)[4], int first, int second) {
+    std::size_t used = 0;
+    for (const int octet : {first, second}) {
+        if ((octet >> 4) != 0) hex[used++] = kUpperHexDigits[(octet >> 4) & 0xF];
+        hex[used++] = kUpperHexDigits[octet & 0xF];
+    }
+    return std::string_view(hex, used);
+}
+
+// The map of bits start..stop of the octet, ", ", the field's value, ", "
+// and the text, laid out in `line` (reused from field to field).
+std::string_view FieldWithText(std::string& line, int octet, int start, int stop,
+                               std::string_view text) {
+    std::int32_t value = 0;
+    ConvertBitFieldInto(static_cast<std::uint32_t>(octet), start, stop, 8, line, value);
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line += ", ";
+    line.append(digits, static_cast<std::size_t>(end - digits));
+    line += ", ";
+    line += text;
+    return line;
+}
+
 void PrintTypeOfService(DecodeContext& ctx, int tos) {
     ctx.Printer().PrintLine("", "TOS, Type of Service", GetBitmapAndHexValue(Hex2(tos), 0, 7, 8));
-    ctx.Printer().PrintLine(
-        " ", "Precedence",
-        WithText(GetBitmapAndDecimalValue(tos, 5, 7, 8), kPrecedence[(tos >> 5) & 7]));
+    std::string line;
+    ctx.Printer().PrintLine(" ", "Precedence",
+                            FieldWithText(line, tos, 5, 7, kPrecedence[(tos >> 5) & 7]));
     for (const TosBit& b : kTosBits) {
         const bool set = ((tos >> b.bit) & 1) != 0;
-        ctx.Printer().PrintLine(
-            " ", b.label,
-            WithText(GetBitmapAndDecimalValue(tos, b.bit, b.bit, 8), set ? b.set : b.clear));
+        ctx.Printer().PrintLine(" ", b.label,
+                                FieldWithText(line, tos, b.bit, b.bit, set ? b.set : b.clear));
     }
     ctx.Printer().PrintLine(" ", "Spare", GetBitmapAndDecimalValue(tos, 0, 0, 8));
 }
@@ -76,13 +107,15 @@ void PrintTypeOfService(DecodeContext& ctx, int tos) {
 void PrintFlags(DecodeContext& ctx, int flags) {
     ctx.Printer().PrintLine("", "Flags", GetBitmapAndDecimalValue(flags, 0, 7, 8));
     ctx.Printer().PrintLine(" ", "R, Reserved", GetBitmapAndDecimalValue(flags, 7, 7, 8));
-    ctx.Printer().PrintLine(" ", "DF, Don't fragment",
-                            WithText(GetBitmapAndDecimalValue(flags, 6, 6, 8),
-                                     (flags & 0x40) ? "Do not fragment" : "Fragment if necessary"));
+    std::string line;
+    ctx.Printer().PrintLine(
+        " ", "DF, Don't fragment",
+        FieldWithText(line, flags, 6, 6,
+                      (flags & 0x40) ? "Do not fragment" : "Fragment if necessary"));
     ctx.Printer().PrintLine(" ", "MF, More fragments",
-                            WithText(GetBitmapAndDecimalValue(flags, 5, 5, 8),
-                                     (flags & 0x20) ? "More fragments follow this fragment"
-                                                    : "This is the last fragment"));
+                            FieldWithText(line, flags, 5, 5,
+                                          (flags & 0x20) ? "More fragments follow this fragment"
+                                                         : "This is the last fragment"));
     ctx.Printer().PrintLine(" ", "Fragment Offset", GetBitmapAndDecimalValue(flags, 0, 4, 8));
 }
 
@@ -110,17 +143,20 @@ void DecodeIpv4Packet(DecodeContext& ctx, int first, int end) {
     PrintTypeOfService(ctx, Octet(packet, 1));
     const int totalLength = static_cast<int>(Number(packet, 2, 2));
     ctx.Printer().PrintLine(" ", "Total Length", std::to_string(totalLength));
-    ctx.Printer().PrintLine(
-        " ", "Identification",
-        HexNoLeadingZero(Octet(packet, 4)) + HexNoLeadingZero(Octet(packet, 5)));
+    char hex[4];
+    ctx.Printer().PrintLine(" ", "Identification",
+                            HexOctetsNoLeadingZero(hex, Octet(packet, 4), Octet(packet, 5)));
     PrintFlags(ctx, Octet(packet, 6));
     ctx.Printer().PrintLine("", "Fragment Offset", HexNoLeadingZero(Octet(packet, 7)));
     ctx.Printer().PrintLine("", "TTL, Time to Live", std::to_string(Octet(packet, 8)));
     const int protocol = Octet(packet, 9);
     ctx.Printer().PrintLine("", "Protocol",
                             WithText(std::to_string(protocol), Ipv4ProtocolName(protocol)));
-    ctx.Printer().PrintLine("", "Header Checksum",
-                            Hex2(Octet(packet, 10)) + Hex2(Octet(packet, 11)));
+    hex[0] = kUpperHexDigits[Octet(packet, 10) >> 4];
+    hex[1] = kUpperHexDigits[Octet(packet, 10) & 0xF];
+    hex[2] = kUpperHexDigits[Octet(packet, 11) >> 4];
+    hex[3] = kUpperHexDigits[Octet(packet, 11) & 0xF];
+    ctx.Printer().PrintLine("", "Header Checksum", std::string_view(hex, 4));
     ctx.Printer().PrintLine("", "Source IP Address", DottedAddress(packet, 12));
     ctx.Printer().PrintLine("", "Destination IP Address", DottedAddress(packet, 16));
 

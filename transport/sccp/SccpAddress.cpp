@@ -43,11 +43,12 @@ constexpr ValueText kNaturesOfAddress[] = {
 
 struct PartyTexts {
     const char* noDigits;
-    const char* field;  // CDPA / CGPA
+    const char* field;      // CDPA / CGPA
+    const char* fieldName;  // as errors name it
 };
 
-constexpr PartyTexts kCalledTexts{"No digits.", "CDPA"};
-constexpr PartyTexts kCallingTexts{"No digits", "CGPA"};
+constexpr PartyTexts kCalledTexts{"No digits.", "CDPA", "SCCP CDPA field"};
+constexpr PartyTexts kCallingTexts{"No digits", "CGPA", "SCCP CGPA field"};
 
 constexpr ValueText kEncodingSchemes[] = {{1, ", BCD, odd # of digits"},
                                           {2, ", BCD, even # of digits"}};
@@ -87,10 +88,9 @@ class AddressDecoder {
   private:
     // Fields may reach past the address, but never past the message.
     bool Has(int first, int count) {
-        return SccpOctetsInMessage(ctx_, first, first + count - 1,
-                                   std::string("SCCP ") + texts_.field + " field");
+        return SccpOctetsInMessage(ctx_, first, first + count - 1, texts_.fieldName);
     }
-    void Field(const std::string& label, const std::string& value) {
+    void Field(std::string_view label, std::string_view value) {
         ctx_.Printer().PrintLine("  ", label, value);
     }
     // The octet at buffer cell `cell` (checked with Has), read and marked.
@@ -107,8 +107,12 @@ class AddressDecoder {
         PrintField(ctx_.Printer(), message_, indent,
                    BitField{cell - index_, start, stop, label, texts, fallback}, form);
     }
-    void Indicator(const std::string& label, int start, int stop, const std::string& text) {
-        ctx_.Printer().PrintLine("   ", label, Map(index_, start, stop) + ", " + text);
+    // The line's value is laid out in a buffer kept for the address's lines.
+    void Indicator(std::string_view label, int start, int stop, std::string_view text) {
+        line_ = Map(index_, start, stop);
+        line_ += ", ";
+        line_ += text;
+        ctx_.Printer().PrintLine("   ", label, line_);
     }
 
     void Flags(int octet, int ssnBit, int pcBit) {
@@ -120,8 +124,8 @@ class AddressDecoder {
         a_.nationalIndicator = static_cast<int16_t>((octet >> 7) & 1);
     }
     void IndicatorLines(int octet, bool gtIncluded) {
-        const std::string ssn = a_.ssnPresent ? "SSN included" : "SSN Not included";
-        const std::string spc = a_.pointCodePresent ? "SPC included" : "SPC Not included";
+        const std::string_view ssn = a_.ssnPresent ? "SSN included" : "SSN Not included";
+        const std::string_view spc = a_.pointCodePresent ? "SPC included" : "SPC Not included";
         if (ctx_.Message().Get_MTPSCCPType() == kMtpAnsi) {
             Indicator("SSN Indicator", 0, 0, ssn);
             Indicator("SPC Indicator", 1, 1, spc);
@@ -306,6 +310,7 @@ class AddressDecoder {
     // The message from the address on: every read is checked with Has first.
     OctetView message_;
     int cursor_ = 0;
+    std::string line_;
 };
 
 }  // namespace

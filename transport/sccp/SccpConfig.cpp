@@ -162,12 +162,34 @@ void ReportSccpError(DecodeContext& ctx, const std::string& text) {
     if (answer == platform::BoxAnswer::No) st.reportErrors = 0;
 }
 
-bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, const std::string& what) {
+namespace {
+
+bool OctetsInMessage(DecodeContext& ctx, int first, int last) {
     const int end = ctx.Message().Get_SIFLastOctet();
-    if (first >= 0 && last <= end && last <= kOctetBufferLastIndex) return true;
+    return first >= 0 && last <= end && last <= kOctetBufferLastIndex;
+}
+
+void PrintOutsideMessage(DecodeContext& ctx, std::string_view what) {
     ctx.Printer().PrintLine("", "", "");
-    ctx.Printer().PrintLine("", "", "Error : " + what + " outside message data.");
+    ctx.Printer().PrintLine("", "", "Error : " + std::string(what) + " outside message data.");
     ctx.Printer().PrintLine("", "", "");
+}
+
+}  // namespace
+
+bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view what) {
+    if (OctetsInMessage(ctx, first, last)) return true;
+    PrintOutsideMessage(ctx, what);
+    return false;
+}
+
+bool SccpParameterOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view before,
+                                  std::string_view name) {
+    if (OctetsInMessage(ctx, first, last)) return true;
+    std::string what(before);
+    what += name;
+    what += '\'';
+    PrintOutsideMessage(ctx, what);
     return false;
 }
 

@@ -155,8 +155,8 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         }
         ctx.Printer().PrintLine(" ", Upper(para->name), "");
         UnderlineLine(ctx, st, para->name);
-        if (length > 0 && !SccpOctetsInMessage(ctx, position, position + length - 1,
-                                               "Parameter '" + para->longName + "'")) {
+        if (length > 0 && !SccpParameterOctetsInMessage(ctx, position, position + length - 1,
+                                                        "Parameter '", para->longName)) {
             return false;
         }
         DecodeValue(ctx, *para, position, length, info, 0);
@@ -279,15 +279,16 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         UnderlineLine(ctx, st, para->name);
         const int start = walk.Target(i);
         if (start <= 0) return;  // no valid pointer led here
-        if (!SccpOctetsInMessage(ctx, start, start, "Length of parameter '" + para->longName + "'"))
+        if (!SccpParameterOctetsInMessage(ctx, start, start, "Length of parameter '",
+                                          para->longName))
             return;
         int length = 0;
         int lengthSize = 1;
         std::string lengthText;
         if (LongMessage(number) && para->decodeNumber == 2019) {
             lengthSize = 2;
-            if (!SccpOctetsInMessage(ctx, start, start + 1,
-                                     "Length of parameter '" + para->longName + "'"))
+            if (!SccpParameterOctetsInMessage(ctx, start, start + 1, "Length of parameter '",
+                                              para->longName))
                 return;
             length = Octet(ctx, start) + 256 * Octet(ctx, start, 1);
             if (length > 4095) {
@@ -313,8 +314,8 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             info.totalDataOctets = static_cast<int16_t>(length);
         }
         const int first = start + lengthSize;
-        if (length > 0 && !SccpOctetsInMessage(ctx, first, first + length - 1,
-                                               "Parameter '" + para->longName + "'"))
+        if (length > 0 && !SccpParameterOctetsInMessage(ctx, first, first + length - 1,
+                                                        "Parameter '", para->longName))
             return;
         DecodeValue(ctx, *para, first, length, info, number);
         if (number == 1001 && para->decodeNumber == 2003) {
@@ -368,8 +369,8 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             UnderlineLine(ctx, st, para->name);
             if (para->decodeNumber == 2000) break;
             const int lengthSize = para->decodeNumber == 2019 ? 2 : 1;
-            if (!SccpOctetsInMessage(ctx, current + 1, current + lengthSize,
-                                     "Length of parameter '" + para->longName + "'"))
+            if (!SccpParameterOctetsInMessage(ctx, current + 1, current + lengthSize,
+                                              "Length of parameter '", para->longName))
                 break;
             int length = Octet(ctx, current, 1);
             int lengthIndex = current + 1;

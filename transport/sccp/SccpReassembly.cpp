@@ -49,7 +49,14 @@ void Append(DecodeContext& ctx, Slot& slot, int p, int length) {
     const int room = kSccpSegmentCells - slot.count;
     const int n = std::clamp(length, 0, std::max(room, 0));
     const OctetView data = CellView(ctx.Buffer(), p);
-    for (int i = 0; i < n; ++i) {
+    // The octets in the message array are copied at once; any past it (or
+    // past the buffer) octet by octet, 0 where there is none.
+    const std::span<const std::uint8_t> cells = data.PeekOctets();
+    const int direct = std::min(n, static_cast<int>(cells.size()));
+    if (direct > 0) {
+        std::copy_n(cells.begin(), direct, slot.octets.begin() + slot.count);
+    }
+    for (int i = std::max(direct, 0); i < n; ++i) {
         slot.octets[static_cast<size_t>(slot.count + i)] = data.Peek(i).value_or(0);
     }
     slot.count = static_cast<int16_t>(slot.count + n);

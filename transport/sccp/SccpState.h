@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/MessageRecords.h"
@@ -111,7 +112,11 @@ bool LoadSccpTablesForStandard(DecodeContext& ctx);
 
 // Whether octets first..last lie inside the message (last index at most the
 // SIF last octet); otherwise prints "Error : " + what and returns false.
-bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, const std::string& what);
+bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view what);
+// The same for a parameter: what is `before`, the parameter's name and "'"
+// (joined only when the octets are not there).
+bool SccpParameterOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view before,
+                                  std::string_view name);
 
 // Connection tracking after a parameter was decoded.
 void SccpConnectionHook(DecodeContext& ctx, int messageDecodeNumber, int parameterDecodeNumber,

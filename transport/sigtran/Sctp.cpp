@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
@@ -65,17 +67,49 @@ constexpr PayloadProtocol kPayloadProtocols[] = {
 
 enum PayloadCode : std::int16_t { kUnknown = 0, kM3ua = 3, kSua = 4, kGcp = 7, kBicc = 8 };
 
+// As many "=" as the text has characters (a chunk type's text or label).
+constexpr std::string_view kRule =
+    "================================================================";
+constexpr bool RuleCoversChunkTypes() {
+    for (const ValueText& row : kChunkTypes) {
+        if (row.text.size() > kRule.size()) return false;
+    }
+    return kChunkTypeLabel.size() <= kRule.size();
+}
+static_assert(RuleCoversChunkTypes());
+
+std::string_view Underline(std::string_view text) {
+    return kRule.substr(0, text.size());
+}
+
 void PrintHeading(DecodeContext& ctx, std::string_view text) {
     ctx.Printer().PrintLine("", text, "", 0);
 }
 
+// Calls fn with every octet of the view, read: a view inside the message
+// array is read at once and its octets marked read together, one reaching
+// past it octet by octet.
+template <class Fn>
+void ForEachOctet(OctetView octets, Fn&& fn) {
+    const std::span<const std::uint8_t> cells = octets.PeekOctets();
+    if (static_cast<int>(cells.size()) == octets.Remaining()) {
+        for (const std::uint8_t octet : cells) fn(octet);
+        octets.Buffer().MarkOctetsRead(octets.Position(), octets.Remaining());
+        return;
+    }
+    while (!octets.AtEnd()) fn(octets.U8());
+}
+
 // Every octet of the view, read, a blank between.
 std::string HexOctets(OctetView octets) {
-    std::string text;
-    while (!octets.AtEnd()) {
-        if (!text.empty()) text += ' ';
-        text += HexOctetText(octets.U8());
-    }
+    const auto count = static_cast<std::size_t>(std::max(octets.Remaining(), 0));
+    std::string text(count > 0 ? count * 3 - 1 : 0, ' ');
+    std::size_t at = 0;
+    ForEachOctet(octets, [&text, &at](int octet) {
+        text[at] = kUpperHexDigits[(octet >> 4) & 0xF];
+        text[at + 1] = kUpperHexDigits[octet & 0xF];
+        at += 3;
+    });
     return text;
 }
 
@@ -198,7 +232,7 @@ void DecodeDataChunk(DecodeContext& ctx, int chunk, int chunkEnd, SccpMessageInf
     ctx.Printer().PrintLine("", "Stream Identifier", HexOctets(header.Sub(2)));
     ctx.Printer().PrintLine("", "Stream Sequence Number", HexOctets(header.Sub(2)));
 
-    const std::string ppid = HexOctets(header.Sub(4));
+    std::string ppid = HexOctets(header.Sub(4));
     std::int16_t code = kUnknown;
     std::string_view ppidText = ", Unknown";
     if (identifier <= 0xFF) {
@@ -210,7 +244,8 @@ void DecodeDataChunk(DecodeContext& ctx, int chunk, int chunkEnd, SccpMessageInf
             }
         }
     }
-    ctx.Printer().PrintLine("", "Payload Protocol Identifier", ppid + std::string(ppidText));
+    ppid += ppidText;
+    ctx.Printer().PrintLine("", "Payload Protocol Identifier", ppid);
     ctx.Module<SctpState>().payloadProtocolCode = code;
 
     // The payload goes to the decoder registered for its identifier;
@@ -237,11 +272,24 @@ bool OnlyZeroFill(DecodeContext& ctx, int first, int end) {
 void PrintRawChunkOctets(DecodeContext& ctx, int chunk, int chunkEnd) {
     PrintHeading(ctx, "Decoding not implemented. Raw octets printed below.");
     const int previousAlign = ctx.Printer().SetPrintAlignLeft(0);
-    int number = 1;
-    for (OctetView octets(ctx.Buffer(), chunk + kChunkHeaderLength, chunkEnd); !octets.AtEnd();
-         ++number) {
-        ctx.Printer().PrintLine("", "Octet-" + std::to_string(number), HexOctetText(octets.U8()));
-    }
+    // "Octet-n" and the octet's two hex digits, laid out in place (a chunk
+    // may have hundreds of octets).
+    // The number is counted up in its digits.
+    char label[24] = {'O', 'c', 't', 'e', 't', '-', '1'};
+    constexpr std::size_t kNumberAt = 6;
+    std::size_t size = kNumberAt + 1;
+    ForEachOctet(OctetView(ctx.Buffer(), chunk + kChunkHeaderLength, chunkEnd), [&](int octet) {
+        const char hex[2] = {kUpperHexDigits[(octet >> 4) & 0xF], kUpperHexDigits[octet & 0xF]};
+        ctx.Printer().PrintLine("", std::string_view(label, size), std::string_view(hex, 2));
+        std::size_t digit = size;
+        while (digit > kNumberAt && label[digit - 1] == '9') label[--digit] = '0';
+        if (digit > kNumberAt) {
+            ++label[digit - 1];
+        } else {
+            label[kNumberAt] = '1';  // 9..9 becomes 10..0
+            label[size++] = '0';
+        }
+    });
     ctx.Printer().SetPrintAlignLeft(previousAlign);
 }
 
@@ -274,10 +322,9 @@ std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t cou
         const int type = header.U8();
         const ValueText* known = FindValueText(kChunkTypes, type);
         const std::string_view typeText = known ? known->text : std::string_view("Unknown");
-        state.chunkTypeName = std::string(typeText);
+        state.chunkTypeName.assign(typeText);
         ctx.Printer().PrintLine("", kChunkTypeLabel, typeText);
-        ctx.Printer().PrintLine("", std::string(kChunkTypeLabel.size(), '='),
-                                std::string(typeText.size(), '='));
+        ctx.Printer().PrintLine("", Underline(kChunkTypeLabel), Underline(typeText));
         PrintField(ctx.Printer(), header, "", {0, 0, 7, "Chunck Flags"}, kHexValueOnly);
         header.Skip(1);
         const int length = header.U16();
