@@ -23,7 +23,7 @@
 namespace quorvanfuzz {
 
 // The output of the run. By default it only touches the first and the last
-// character of each line (so that a dangling view is caught) and formats
+// character of each line (so that a dangling view is caught) and keeps
 // nothing; in formatting mode it lays the lines out as the output file has
 // them (CR LF after each) in a buffer that is reused from input to input.
 class NullSink : public quorvan::OutputSink {
@@ -41,6 +41,23 @@ class NullSink : public quorvan::OutputSink {
             checksum_ += static_cast<unsigned char>(line.back());
         }
     }
+    // The printer lays a line out straight in the sink's storage: after the
+    // text so far when formatting, otherwise over the last line.
+    char* LineRoom(std::size_t size) override {
+        std::string& to = formatting_ ? text_ : scratch_;
+        lineStart_ = formatting_ ? text_.size() : 0;
+        if (to.size() < lineStart_ + size + 2) to.resize(lineStart_ + size + 2);
+        return to.data() + lineStart_;
+    }
+    void EndLine(std::size_t used) override {
+        if (formatting_) {
+            text_.resize(lineStart_ + used);
+            text_.append("\r\n");
+        } else if (used > 0) {
+            checksum_ += static_cast<unsigned char>(scratch_[0]);
+            checksum_ += static_cast<unsigned char>(scratch_[used - 1]);
+        }
+    }
     unsigned Checksum() const { return checksum_; }
     const std::string& Text() const { return text_; }
 
@@ -48,6 +65,8 @@ class NullSink : public quorvan::OutputSink {
     bool formatting_ = false;
     unsigned checksum_ = 0;
     std::string text_;
+    std::string scratch_;
+    std::size_t lineStart_ = 0;
 };
 
 // Whether an input's output is formatted: one input in eight, chosen by the
