@@ -36,9 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
-    // A fresh pair of objects for each input: nothing carries over.
-    quorvan::CBssmap bssmap(qd);
-    quorvan::CDtap dtap(qd);
+    // One pair of objects, put back to the state of new ones for each input:
+    // nothing carries over, and their tables are not built again.
+    static quorvan::CBssmap bssmap(qd);
+    static quorvan::CDtap dtap(qd);
+    bssmap.Reset();
+    dtap.Reset();
     const auto path = quorvanfuzz::WriteInputFile(
         "OBJECT.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
     if (table.find(":DTAP") != std::string_view::npos) {
