@@ -5,7 +5,8 @@
 // octet choose the messages (those behind an MTP3 header, the SCCP message
 // alone or the MTP2 unit alone), so that no input pays for every one (the
 // first octet, which the fuzzer seldom changes, would leave nearly every
-// input with the choice of its seed). Trusted
+// input with the choice of its seed; the seeds block-* and trusted-* differ
+// only in the blank lines at their end, which give each group). Trusted
 // lines may name files; lines that could name a folder outside the private
 // program folder ("/", a "\" not after "APP.PATH", "..", or a ":" after the
 // keyword's, which keeps a name as written) are left out of the trusted run.
