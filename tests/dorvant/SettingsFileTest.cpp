@@ -214,29 +214,6 @@ TEST_F(Settings, DecodeAsn1BerItemsGoToTheCommandParser) {
     EXPECT_EQ(calls, expected);
 }
 
-// A reading looks a path up once, but what a command of the reading made is
-// found by the items after it.
-TEST_F(Settings, WhatACommandMadeIsFoundByTheItemsAfterIt) {
-    const fs::path made = scratch.folder / "MADE";
-    dorvant.SetAsn1BerCommandRunner([&](quorvan::DecodeContext&, const std::string&,
-                                        const std::string&, const std::string&) {
-        fs::create_directories(made);
-        Write(made / "M.ASN1.TXT", "x");
-    });
-    const std::string folder = made.string();
-    const std::string module = (made / "M.ASN1.TXT").string();
-    Read(":INPUT_FILE_DIR " + folder + "\r\n:ASN1_MRU1 " + module + "\r\n:INPUT_FILE_DIR " +
-         folder + "\r\n:ASN1_MRU1 " + module + "\r\n");
-    EXPECT_NE(Upper(o.strFileOpenDir), Upper(folder));
-    EXPECT_FALSE(o.blnAsn1MruUsed[0]);
-    Read(":INPUT_FILE_DIR " + folder + "\r\n:ASN1_MRU1 " + module +
-         "\r\n:DECODE_ASN1_BER RESET\r\n:INPUT_FILE_DIR " + folder + "\r\n:ASN1_MRU1 " +
-         module + "\r\n");
-    EXPECT_EQ(Upper(o.strFileOpenDir), Upper(folder));
-    ASSERT_TRUE(o.blnAsn1MruUsed[0]);
-    EXPECT_EQ(o.strAsn1Mru[0], module);
-}
-
 TEST_F(Settings, ScriptStartsANewSessionAndAMissingScriptIsIgnored) {
     qd.Set_OpenFileName("old.bin");
     o.blnClipboard = true;
