@@ -161,14 +161,11 @@ class DorvantMain {
   private:
     void AddSettingsMru(const std::string& itemAsRead);
     void ReadSettingsItems(const std::string& path);
-    // Whether the folder (the file) is there; during a reading of settings a
-    // path is looked up on disk once (the check of the folders after the
-    // reading, an item naming a folder or module again). A command the
-    // reading runs may make folders and files: those not found are then
-    // looked up again.
+    // Whether the folder is there; during a reading of settings a folder
+    // found once is not looked up on disk again (the check of the folders
+    // after the reading, an item naming a folder again). One not found is
+    // looked up again: an item of the reading may have made it.
     bool FolderThere(const std::string& folder);
-    bool FileFound(const std::string& file);
-    bool LookedUp(const std::string& path, bool folder);
 
     DorvantDecoder& dv_;
     DorvantView defaultView_;
@@ -176,13 +173,8 @@ class DorvantMain {
     DorvantOptions options_;
     DorvantToolbarState toolbar_;
     Asn1BerCommandRunner asn1BerCommand_;
-    // The paths looked up during the current reading; none outside a reading.
-    struct PathLookedUp {
-        std::string path;
-        bool folder = false;
-        bool there = false;
-    };
-    std::optional<std::vector<PathLookedUp>> pathsLookedUp_;
+    // The folders found during the current reading; none outside a reading.
+    std::optional<std::vector<std::string>> foldersFound_;
 };
 
 }  // namespace quorvan

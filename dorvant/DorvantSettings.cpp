@@ -171,35 +171,26 @@ void DorvantMain::ReadSettingsItems(const std::string& path) {
     });
 }
 
-bool DorvantMain::LookedUp(const std::string& path, bool folder) {
-    if (!pathsLookedUp_) return folder ? FolderExists(path) : FileThere(path);
-    for (const PathLookedUp& looked : *pathsLookedUp_) {
-        if (looked.folder == folder && looked.path == path) return looked.there;
+bool DorvantMain::FolderThere(const std::string& folder) {
+    if (foldersFound_ && std::ranges::find(*foldersFound_, folder) != foldersFound_->end()) {
+        return true;
     }
-    const bool there = folder ? FolderExists(path) : FileThere(path);
-    pathsLookedUp_->push_back({path, folder, there});
+    const bool there = FolderExists(folder);
+    if (there && foldersFound_) foldersFound_->push_back(folder);
     return there;
 }
 
-bool DorvantMain::FolderThere(const std::string& folder) {
-    return LookedUp(folder, true);
-}
-
-bool DorvantMain::FileFound(const std::string& file) {
-    return LookedUp(file, false);
-}
-
 void DorvantMain::ReadDorvantSettingsFile(const std::string& fileName) {
-    // The paths looked up in this reading are kept until it ends.
-    struct PathsOfReading {
-        std::optional<std::vector<PathLookedUp>>& looked;
-        explicit PathsOfReading(std::optional<std::vector<PathLookedUp>>& l) : looked(l) {
-            looked.emplace();
+    // The folders found in this reading are kept until it ends.
+    struct FoldersOfReading {
+        std::optional<std::vector<std::string>>& found;
+        explicit FoldersOfReading(std::optional<std::vector<std::string>>& f) : found(f) {
+            found.emplace();
         }
-        PathsOfReading(const PathsOfReading&) = delete;
-        PathsOfReading& operator=(const PathsOfReading&) = delete;
-        ~PathsOfReading() { looked.reset(); }
-    } const reading(pathsLookedUp_);
+        FoldersOfReading(const FoldersOfReading&) = delete;
+        FoldersOfReading& operator=(const FoldersOfReading&) = delete;
+        ~FoldersOfReading() { found.reset(); }
+    } const reading(foldersFound_);
     if (fileName.empty()) {
         const fs::path folder = fs::path(options_.strConfigFile).parent_path();
         std::error_code ec;
@@ -326,7 +317,7 @@ void DorvantMain::InterpretSettingsLine(const std::string& item, const std::stri
         }
         if (contains(kCurrentModuleKey)) {
             const std::string value = ValueAfter(item, kCurrentModuleKey);
-            const bool there = !value.empty() && FileFound(o.strAsn1ModuleDir + "/" + value);
+            const bool there = !value.empty() && FileThere(o.strAsn1ModuleDir + "/" + value);
             o.strAsn1ModuleName = session::UpperCase(there ? value : kDorvantDefaultModule);
             view_->UpdateASN1ModuleList();
         }
@@ -334,10 +325,6 @@ void DorvantMain::InterpretSettingsLine(const std::string& item, const std::stri
             const std::vector<std::string> t = config::StatementTokens(item);
             if (t.size() == 2) asn1BerCommand_(core, t[0], t[1], "");
             if (t.size() == 3) asn1BerCommand_(core, t[0], t[1], t[2]);
-            // The command may have made what was not found.
-            if (pathsLookedUp_ && (t.size() == 2 || t.size() == 3)) {
-                std::erase_if(*pathsLookedUp_, [](const PathLookedUp& l) { return !l.there; });
-            }
         }
         if (item == ":DECODE_ASN1_PER_DEBUG_ON") Set_DebugAsn1PER(true);
         if (item == ":DECODE_ASN1_PER_DEBUG_OFF") Set_DebugAsn1PER(false);
@@ -363,7 +350,7 @@ void DorvantMain::AddSettingsMru(const std::string& itemAsRead) {
     const std::vector<std::string> t = config::StatementTokens(itemAsRead);
     if (t.size() != 2 || t[0].size() < kMruKey.size()) return;
     const long long number = NumberOf(std::string_view(t[0]).substr(kMruKey.size()));
-    if (number < 1 || number > kDorvantMruMax || !FileFound(t[1])) return;
+    if (number < 1 || number > kDorvantMruMax || !FileThere(t[1])) return;
     const std::string& path = t[1];
     if (o.intAsn1MruNext >= 2) {
         for (int i = 1; i <= o.intAsn1MruNext - 1 && i <= kDorvantMruMax; ++i) {
