@@ -111,6 +111,16 @@ bool CBssmap::LoadConfig(const std::string& fileName) {
     return tables_->loaded;
 }
 
+void CBssmap::Reset() {
+    // Assigned from an empty set: the element names already held keep their
+    // storage, where a new set would allocate them again.
+    static const IeTables kEmpty;
+    *tables_ = kEmpty;
+    file_ = {};
+    failedRead_.reset();
+    messageType_ = 0;
+}
+
 int CBssmap::DecodeIe(const IeSetupEntry& entry, int index, const std::string& tab) {
     const IeEngine engine{tables_.get(), kScriptBssmapRoutes, false, file_.folder};
     return ::quorvan::DecodeIe(ctx_, engine, entry, index, tab);
@@ -203,6 +213,19 @@ void CDtap::DecodeSignalWithScript(int index, int length, const std::string& ind
 
 std::string CDtap::GetFullScriptFileName(const std::string& scriptFile) const {
     return GetIeScriptPath(file_.folder, scriptFile);
+}
+
+void CDtap::Reset() {
+    // As CBssmap::Reset: the element names keep their storage.
+    static const DtapTableSet kEmpty;
+    *tables_ = kEmpty;
+    reader_.reset();
+    file_ = {};
+    failedRead_.reset();
+    formatBitsSet_ = false;
+    loaded_ = false;
+    error_ = false;
+    halfOctet_ = false;
 }
 
 void CDtap::Clear_DTAP_Config() {

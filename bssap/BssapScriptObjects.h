@@ -55,6 +55,9 @@ class CBssmap {
     void SetMessageType(std::int16_t messageType);
     // Reads the named file unless it is the one loaded; true when loaded.
     bool LoadConfig(const std::string& fileName);
+    // Back to the state of a new object (no file, no tables), keeping the
+    // tables' storage.
+    void Reset();
 
     const IeTables& Tables() const { return *tables_; }
 
@@ -97,6 +100,9 @@ class CDtap {
     void DecodeSignalWithScript(int index, int length, const std::string& indent,
                                 const std::string& scriptFile);
     std::string GetFullScriptFileName(const std::string& scriptFile) const;
+    // Back to the state of a new object (no file, no tables), keeping the
+    // tables' storage.
+    void Reset();
 
     const DtapTableSet& Tables() const { return *tables_; }
     bool HalfOctet() const { return halfOctet_; }

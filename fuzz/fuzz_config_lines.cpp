@@ -2,10 +2,11 @@
 // the tables and options those lines set. The first input octet chooses the
 // source: odd applies the lines as a trusted configuration file would, even
 // as a configuration block inside decoded input. The input's size and last
-// octet choose the messages (all of them, those behind an MTP3 header, the
-// SCCP message alone or the MTP2 unit alone), so that only an input in four
-// pays for every one (the first octet, which the fuzzer seldom changes,
-// would leave nearly every input with the choice of its seed). Trusted
+// octet choose the messages (those behind an MTP3 header, the SCCP message
+// alone or the MTP2 unit alone), so that no input pays for every one (the
+// first octet, which the fuzzer seldom changes, would leave nearly every
+// input with the choice of its seed; the seeds block-* and trusted-* differ
+// only in the blank lines at their end, which give each group). Trusted
 // lines may name files; lines that could name a folder outside the private
 // program folder ("/", a "\" not after "APP.PATH", "..", or a ":" after the
 // keyword's, which keeps a name as written) are left out of the trusted run.
@@ -108,12 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.ui.ClearBoxes();
     d.qd.SetConfigBlock(false);
     d.qd.WriteLineToDecoder(":RAW_DECODE_ON", false);
-    // 0 all, 1 MTP3, 2 SCCP, 3 MTP2 (bits the output's formatting does not
-    // take, see FormatsOutput).
-    const unsigned choice = ((static_cast<unsigned>(size) + data[size - 1]) >> 3) & 3U;
-    if (choice == 0 || choice == 1) DecodeMessages(d.qd, kMtp3Messages);
-    if (choice == 0 || choice == 2) DecodeMessages(d.qd, kSccpMessages);
-    if (choice == 0 || choice == 3) DecodeMessages(d.qd, kMtp2Messages);
+    // 0 MTP3, 1 SCCP, 2 MTP2 (bits the output's formatting does not take,
+    // see FormatsOutput).
+    const unsigned choice = ((static_cast<unsigned>(size) + data[size - 1]) >> 3) % 3U;
+    if (choice == 0) DecodeMessages(d.qd, kMtp3Messages);
+    if (choice == 1) DecodeMessages(d.qd, kSccpMessages);
+    if (choice == 2) DecodeMessages(d.qd, kMtp2Messages);
     d.qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
     d.qd.WriteLineToDecoder(std::string(), true);
     d.EndInput(quorvanfuzz::Reset::Everything);

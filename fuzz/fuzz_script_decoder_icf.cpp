@@ -36,9 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> given;
     const auto [table, messages] =
         quorvanfuzz::SplitTableAndMessages(data, size, kSeparator, kDefaultMessages, given);
-    // A fresh pair of objects for each input: nothing carries over.
-    quorvan::CBssmap bssmap(qd);
-    quorvan::CDtap dtap(qd);
+    // One pair of objects, put back to the state of new ones at the end of
+    // each input: nothing carries over, their tables are not built again, and
+    // what the input's tables added is freed within the input (so that the
+    // leak check has no cause to run it again).
+    static quorvan::CBssmap bssmap(qd);
+    static quorvan::CDtap dtap(qd);
     const auto path = quorvanfuzz::WriteInputFile(
         "OBJECT.ICF", reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
     if (table.find(":DTAP") != std::string_view::npos) {
@@ -59,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dtap.Decode_DTAP(static_cast<std::int16_t>(pd), static_cast<std::int16_t>(type), 3,
                          static_cast<std::int16_t>(n - 2), " ");
     }
+    bssmap.Reset();
+    dtap.Reset();
     d.EndInput();
     return 0;
 }

@@ -7,6 +7,8 @@
 // contained on the upper-cased line, or prefix and exact on the line as
 // written (case matters).
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -667,6 +669,50 @@ const Keyword kWrittenKeywords[] = {
     {":PRINT_LAD_VAR_SETUP ", Match::SPrefix, PrintLadVarSetup},
 };
 
+// The keywords of a table that a line can match, in the table's order, by
+// the first two characters of the trimmed line they are compared with (as
+// upper-cased for E and P, as written for S): a keyword of three characters
+// or more matches only a line that begins as it does. Keywords looked for
+// anywhere in the line, shorter ones and those compared with the other form
+// of the line are in every list. Built once per table.
+class KeywordIndex {
+  public:
+    KeywordIndex(std::span<const Keyword> keywords, bool asWritten) : asWritten_(asWritten) {
+        const auto inEvery = [asWritten](const Keyword& k) {
+            const bool written = k.match == Match::SPrefix || k.match == Match::SExact;
+            return k.match == Match::Contains || k.keyword.size() < 3 || written != asWritten;
+        };
+        for (const Keyword& k : keywords) {
+            if (!inEvery(k)) lists_.try_emplace(Key(k.keyword));
+        }
+        for (const Keyword& k : keywords) {
+            if (inEvery(k)) {
+                every_.push_back(&k);
+                for (auto& [key, list] : lists_) list.push_back(&k);
+            } else {
+                lists_[Key(k.keyword)].push_back(&k);
+            }
+        }
+    }
+
+    const std::vector<const Keyword*>& For(const Command& c) const {
+        const std::string& text = asWritten_ ? c.lineTrimmed : c.upperTrimmed;
+        if (text.size() < 2) return every_;
+        const auto it = lists_.find(Key(text));
+        return it == lists_.end() ? every_ : it->second;
+    }
+
+  private:
+    static std::uint16_t Key(std::string_view text) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(text[0]) << 8 |
+                                          static_cast<unsigned char>(text[1]));
+    }
+
+    bool asWritten_;
+    std::vector<const Keyword*> every_;
+    std::unordered_map<std::uint16_t, std::vector<const Keyword*>> lists_;
+};
+
 }  // namespace
 
 void ConfigInterpreter::ApplyConfigCommand(std::string& upperLine, const std::string& line,
@@ -678,11 +724,13 @@ void ConfigInterpreter::ApplyConfigCommand(std::string& upperLine, const std::st
     if (const Keyword* exact = ExactChainKeyword(c)) {
         exact->handler(c);
     } else {
-        for (const Keyword& k : kUpperKeywords) {
-            if (Matches(k, c)) k.handler(c);
+        static const KeywordIndex kUpperIndex(kUpperKeywords, false);
+        static const KeywordIndex kWrittenIndex(kWrittenKeywords, true);
+        for (const Keyword* k : kUpperIndex.For(c)) {
+            if (Matches(*k, c)) k->handler(c);
         }
-        for (const Keyword& k : kWrittenKeywords) {
-            if (Matches(k, c)) k.handler(c);
+        for (const Keyword* k : kWrittenIndex.For(c)) {
+            if (Matches(*k, c)) k->handler(c);
         }
     }
     QUORVAN_IF_PRESENT(qd, ToolBarUpdate());

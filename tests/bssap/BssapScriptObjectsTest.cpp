@@ -108,6 +108,26 @@ TEST_F(ScriptBssmapObject, FailedReadLeavesTheObjectNotLoaded) {
     EXPECT_THAT(Pairs(), Contains("CAUSE = Tag = 0x04"));
 }
 
+// Reset leaves the object as a new one: no tables, no file, and a load of
+// the same name reads it again.
+TEST_F(ScriptBssmapObject, ResetLeavesTheObjectAsNew) {
+    const CBssmap fresh(qd);
+    const std::string path = WriteFile("sub/OBJ.ICF", BssmapTable("First", 1004));
+    ASSERT_TRUE(object.LoadConfig(path));
+    object.Reset();
+    EXPECT_FALSE(object.Tables().loaded);
+    EXPECT_EQ(object.Tables().messageName, fresh.Tables().messageName);
+    EXPECT_EQ(object.Tables().iei, fresh.Tables().iei);
+    EXPECT_EQ(object.Tables().entries, fresh.Tables().entries);
+    EXPECT_EQ(object.GetFullScriptFileName("S.QSC"), fresh.GetFullScriptFileName("S.QSC"));
+    Lay(10, "04 01 0A");
+    object.Decode_BSSMAP(7, 10, 3, " ");
+    EXPECT_TRUE(sink.Text().empty());
+    WriteFile("sub/OBJ.ICF", BssmapTable("Second", 1004));
+    EXPECT_TRUE(object.LoadConfig(path));
+    EXPECT_EQ(object.Tables().messageName[7], "Second");
+}
+
 TEST_F(ScriptBssmapObject, ScriptPathsUseTheObjectsFolder) {
     ASSERT_TRUE(object.LoadConfig(WriteFile("sub/OBJ.ICF", BssmapTable("X", 1004))));
     EXPECT_EQ(object.GetFullScriptFileName("x.sb"), Folder() + "/sub/x.sb");
@@ -193,6 +213,27 @@ TEST_F(ScriptDtapObject, LoadingRules) {
     WriteFile("D.ICF", kDtapTable);
     object.Decode_DTAP(5, 1, 10, 1, " ");
     EXPECT_THAT(Pairs(), Contains("CAUSE = "));
+}
+
+// Reset leaves the object as a new one, the tables a file keeps across
+// reads (element names per PD, decoder numbers) included.
+TEST_F(ScriptDtapObject, ResetLeavesTheObjectAsNew) {
+    CDtap object(qd);
+    const CDtap fresh(qd);
+    const std::string path = WriteFile("A.ICF", kDtapTable);
+    ASSERT_TRUE(object.LoadConfig(path));
+    object.Reset();
+    EXPECT_EQ(object.Tables().MessageName(1, 5), fresh.Tables().MessageName(1, 5));
+    EXPECT_EQ(object.Tables().DecodeNumber(40, 5), fresh.Tables().DecodeNumber(40, 5));
+    EXPECT_EQ(object.Tables().iei, fresh.Tables().iei);
+    EXPECT_EQ(object.Tables().pdIeis, fresh.Tables().pdIeis);
+    EXPECT_EQ(object.Tables().entries, fresh.Tables().entries);
+    Lay(10, "0A");
+    object.Decode_DTAP(5, 1, 10, 1, " ");
+    EXPECT_TRUE(sink.Text().empty());
+    WriteFile("A.ICF", ":DTAP\n:IE \n5 1 <Changed>\n");
+    EXPECT_TRUE(object.LoadConfig(path));
+    EXPECT_EQ(object.Tables().MessageName(1, 5), "Changed");
 }
 
 // A faulty file that stays as it was fails again without being read; written
