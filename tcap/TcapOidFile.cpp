@@ -229,29 +229,38 @@ bool PlainParts(std::string_view name) {
 }
 
 // Searches for the name without regard to case. When the name is missing as
-// spelled from a folder there as spelled (and settled), the search is kept
-// with that folder's look, taken before it.
+// spelled, the search starts in the nearest folder above it that is there as
+// spelled: the search is kept with that folder's look, taken before it, when
+// the folder is settled and either holds the name's last part or the search
+// found nothing (it then looked in that folder only).
 void SearchName(std::string_view name, ResolvedName& r) {
     const std::filesystem::path spelled = SpelledPath(name);
     const std::string spelledText = spelled.string();
     r.folder.clear();
     r.folderStamp = {};
+    bool direct = true;
     if (PlainParts(name) && !LookAt(spelledText).exists) {
-        std::string folder = spelled.parent_path().string();
-        if (!folder.empty() && folder != spelledText) {
-            const FolderStamp stamp = LookAt(folder).folderStamp;
+        std::filesystem::path folder = spelled.parent_path();
+        while (folder.has_relative_path() && !LookAt(folder.string()).exists) {
+            folder = folder.parent_path();
+            direct = false;
+        }
+        std::string folderText = folder.string();
+        if (!folderText.empty() && folderText != spelledText) {
+            const FolderStamp stamp = LookAt(folderText).folderStamp;
             timespec now{};
             ::clock_gettime(CLOCK_REALTIME, &now);
             const std::int64_t nowNs =
                 static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
             if (stamp.folder && nowNs - stamp.modified > kSettledNs) {
-                r.folder = std::move(folder);
+                r.folder = std::move(folderText);
                 r.folderStamp = stamp;
             }
         }
     }
     r.path = ResolvePathString(name);
     r.spelled = r.path == spelledText;
+    if (!direct && !r.spelled) r.folder.clear();
 }
 
 }  // namespace

@@ -212,6 +212,27 @@ TEST_F(TcapFileCacheTest, ASearchIsKeptOnlyWhileItsFolderIsUnchanged) {
     }
 }
 
+// The same for a name whose folder is missing as spelled: the search kept
+// with the folder above it sees that folder's change in the next round.
+TEST_F(TcapFileCacheTest, ASearchForAMissingFolderSeesTheFolderAdded) {
+    platform::SetProgramFolder(folder_);
+    const std::string name = "\\ICF\\TCAP\\V9\\MAP.ASN1.txt";
+    const fs::path dir = folder_ / "ICF" / "TCAP";
+    const std::string spelled = (dir / "V9" / "MAP.ASN1.txt").string();
+    Write("ICF/TCAP/OTHER.ASN1.txt", "x", 500);
+    for (int round = 0; round < 2; ++round) {
+        quorvan::StartTcapFileCheckRound();
+        EXPECT_EQ(quorvan::TcapResolvedPath(name), spelled) << round;
+    }
+    fs::create_directories(dir / "v9");
+    Write("ICF/TCAP/v9/map.asn1.txt", "m", 500);
+    fs::last_write_time(dir, SecondsAgo(900));
+    EXPECT_EQ(quorvan::TcapResolvedPath(name), spelled);  // within the round
+    quorvan::StartTcapFileCheckRound();
+    EXPECT_EQ(quorvan::TcapResolvedPath(name), (dir / "v9" / "map.asn1.txt").string());
+    EXPECT_TRUE(quorvan::TcapFileExists(quorvan::TcapResolvedPath(name)));
+}
+
 TEST_F(TcapFileCacheTest, TheOidTableFollowsTheProgramFolder) {
     platform::SetProgramFolder(folder_);
     Write("ICF/TCAP/TCAPUSEROID.ICF", ":BEGIN\r\n:END\r\n", 500);
