@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,18 @@ const std::filesystem::path& ProgramFolder() {
         std::filesystem::copy(std::filesystem::path(QUORVAN_SOURCE_DIR) / "data", made,
                               std::filesystem::copy_options::recursive, ec);
         std::filesystem::create_directories(made / "FUZZ", ec);
+        // The copy's folders are dated as an installed program's are, well
+        // before the first input: a folder changed a moment ago is listed
+        // again at every lookup until its time has settled, which would
+        // otherwise cost the first seconds of every run a listing per name
+        // looked up without regard to case.
+        const auto settled = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::filesystem::last_write_time(made, settled, ec);
+        for (std::filesystem::recursive_directory_iterator it(made, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            std::error_code ignored;
+            if (it->is_directory(ignored)) std::filesystem::last_write_time(it->path(), settled, ignored);
+        }
         platform::SetProgramFolder(made);
         // The folder goes when the process ends normally.
         static struct Remover {

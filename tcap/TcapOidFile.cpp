@@ -17,18 +17,35 @@ namespace quorvan {
 
 namespace {
 
+// A folder as one look saw it: a name is added to it, removed from it or
+// renamed in it only with a change of its times.
+struct FolderStamp {
+    bool folder = false;
+    std::int64_t modified = 0;  // nanoseconds
+    std::int64_t changed = 0;   // nanoseconds
+    std::uint64_t file = 0;
+    bool operator==(const FolderStamp&) const = default;
+};
+
 struct ResolvedName {
     std::uint64_t round = 0;
     std::string path;
     // The path is the name as spelled: while a regular file is there, the
     // name resolves to it without a search.
     bool spelled = false;
+    // A name missing as spelled from a folder that is there as spelled: the
+    // search for it looked in that folder only, and finds the same (another
+    // case of the name, or nothing) while the folder keeps its names, that
+    // is its times. Empty when the search cannot be kept.
+    std::string folder;
+    FolderStamp folderStamp;
 };
 
 struct KeptFile {
     std::uint64_t round = 0;  // the round that looked at the file last
     bool exists = false;      // something (a file, a folder) is at the path
     TcapFileStamp stamp;
+    FolderStamp folderStamp;   // when a folder is at the path
     TcapFileStamp linesStamp;  // the file as its lines were read
     std::shared_ptr<const std::vector<std::string>> lines;
 };
@@ -141,12 +158,19 @@ KeptFile& LookAt(const std::string& path) {
     ++c.counts.looks;
     // One look answers all: kind, size and times.
     f.stamp = {};
+    f.folderStamp = {};
     struct stat info {};
     f.exists = ::stat(path.c_str(), &info) == 0;
+    const auto ns = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    if (f.exists && S_ISDIR(info.st_mode)) {
+        f.folderStamp.folder = true;
+        f.folderStamp.modified = ns(info.st_mtim);
+        f.folderStamp.changed = ns(info.st_ctim);
+        f.folderStamp.file = static_cast<std::uint64_t>(info.st_ino);
+    }
     if (f.exists && S_ISREG(info.st_mode)) {
-        const auto ns = [](const timespec& t) {
-            return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-        };
         f.stamp.regular = true;
         f.stamp.size = static_cast<std::uintmax_t>(info.st_size);
         f.stamp.modified = ns(info.st_mtim);
@@ -188,6 +212,57 @@ FileCache& NamesCache() {
     return c;
 }
 
+// File times are coarser than the clock: a folder changed within this
+// moment before a look may change again with the same times.
+constexpr std::int64_t kSettledNs = 2'000'000'000;
+
+bool PlainParts(std::string_view name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = name.size();
+        const std::string_view part = name.substr(start, end - start);
+        if (part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Searches for the name without regard to case. When the name is missing as
+// spelled, the search starts in the nearest folder above it that is there as
+// spelled: the search is kept with that folder's look, taken before it, when
+// the folder is settled and either holds the name's last part or the search
+// found nothing (it then looked in that folder only).
+void SearchName(std::string_view name, ResolvedName& r) {
+    const std::filesystem::path spelled = SpelledPath(name);
+    const std::string spelledText = spelled.string();
+    r.folder.clear();
+    r.folderStamp = {};
+    bool direct = true;
+    if (PlainParts(name) && !LookAt(spelledText).exists) {
+        std::filesystem::path folder = spelled.parent_path();
+        while (folder.has_relative_path() && !LookAt(folder.string()).exists) {
+            folder = folder.parent_path();
+            direct = false;
+        }
+        std::string folderText = folder.string();
+        if (!folderText.empty() && folderText != spelledText) {
+            const FolderStamp stamp = LookAt(folderText).folderStamp;
+            timespec now{};
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            const std::int64_t nowNs =
+                static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+            if (stamp.folder && nowNs - stamp.modified > kSettledNs) {
+                r.folder = std::move(folderText);
+                r.folderStamp = stamp;
+            }
+        }
+    }
+    r.path = ResolvePathString(name);
+    r.spelled = r.path == spelledText;
+    if (!direct && !r.spelled) r.folder.clear();
+}
+
 }  // namespace
 
 std::uint64_t TcapNameRound() {
@@ -216,9 +291,11 @@ const std::string& TcapResolvedPathRef(std::string_view name) {
         // find it first: the path's look of this round answers both (the
         // search looks at the disk again, and a folder name such as a TCAP
         // user's module folder is asked for at every message).
-        if (!(r.spelled && LookAt(r.path).exists)) {
-            r.path = ResolvePathString(name);
-            r.spelled = r.path == SpelledPath(name).string();
+        // A search kept with its folder holds while the folder's look of
+        // this round matches the one taken before the search.
+        if (!(r.spelled && LookAt(r.path).exists) &&
+            !(!r.folder.empty() && LookAt(r.folder).folderStamp == r.folderStamp)) {
+            SearchName(name, r);
         }
     }
     recent.round = r.round;

@@ -4,7 +4,9 @@
 //
 // Each name is resolved, and each file and folder looked at on disk, at most
 // once per check round (a name found as spelled last round costs only its
-// file's look while the file is there). A file's lines are read again only
+// file's look while the file is there; a name missing as spelled from a
+// folder there as spelled keeps its search's answer while that folder's
+// look shows the same times). A file's lines are read again only
 // when its size, one of its times or its resolved path changed; a missing file is remembered as
 // missing, a folder's names are listed again only when the folder's time
 // changed. A round begins with every decoding session and whenever the

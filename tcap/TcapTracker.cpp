@@ -108,9 +108,15 @@ void CTcapOID::InitTransactionTable() {
     static const TcapTransaction empty;
     byOtid_.clear();
     byDtid_.clear();
-    transactions_.resize(static_cast<std::size_t>(kTableStep) + 1);
-    free_.clear();
-    for (std::int32_t k = 1; k <= TransactionTableSize(); ++k) free_.insert(free_.end(), k);
+    // The free list holds numbers of the table only, each once: at the
+    // table's first size with every row free it is whole already, and a
+    // session that used no more rows than that keeps it as it is.
+    const std::size_t rows = static_cast<std::size_t>(kTableStep) + 1;
+    if (transactions_.size() != rows || free_.size() != rows - 1) {
+        transactions_.resize(rows);
+        free_.clear();
+        for (std::int32_t k = 1; k <= TransactionTableSize(); ++k) free_.insert(free_.end(), k);
+    }
     for (TcapTransaction& t : transactions_) {
         t.inUse = false;
         t.oid.clear();

@@ -165,6 +165,74 @@ TEST_F(TcapFileCacheTest, ANameFoundAsSpelledIsSearchedForAgainWhenItsFileGoes) 
     EXPECT_EQ(lines->front(), ":LOWER");
 }
 
+// A name missing as spelled is searched for without regard to case; the
+// answer is kept from round to round while its folder keeps its times, and
+// any change of the folder's names (which changes its times) is seen in the
+// next round, never within one.
+TEST_F(TcapFileCacheTest, ASearchIsKeptOnlyWhileItsFolderIsUnchanged) {
+    platform::SetProgramFolder(folder_);
+    const std::string name = "\\ICF\\TCAP\\MAP.ASN1.txt";
+    const fs::path dir = folder_ / "ICF" / "TCAP";
+    const std::string spelled = (dir / "MAP.ASN1.txt").string();
+    const std::string lower = (dir / "map.asn1.txt").string();
+    Write("ICF/TCAP/OTHER.ASN1.txt", "x", 500);  // the folder dated long ago
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool newRound;
+        std::string resolved;
+    };
+    const Step steps[] = {
+        {"missing", [] {}, true, spelled},
+        {"still missing", [] {}, true, spelled},
+        {"another case added within the round", [&] { Write("ICF/TCAP/map.asn1.txt", "m", 500); },
+         false, spelled},
+        {"found in the next round", [] {}, true, lower},
+        {"kept", [] {}, true, lower},
+        {"removed",
+         [&] {
+             fs::remove(lower);
+             fs::last_write_time(dir, SecondsAgo(800));
+         },
+         true, spelled},
+        {"added again", [&] { Write("ICF/TCAP/map.asn1.txt", "m", 500); }, true, lower},
+        {"the spelled name added", [&] { Write("ICF/TCAP/MAP.ASN1.txt", "M", 500); }, true,
+         spelled},
+        {"the spelled name removed",
+         [&] {
+             fs::remove(spelled);
+             fs::last_write_time(dir, SecondsAgo(900));
+         },
+         true, lower},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        if (s.newRound) quorvan::StartTcapFileCheckRound();
+        EXPECT_EQ(quorvan::TcapResolvedPath(name), s.resolved) << s.what;
+    }
+}
+
+// The same for a name whose folder is missing as spelled: the search kept
+// with the folder above it sees that folder's change in the next round.
+TEST_F(TcapFileCacheTest, ASearchForAMissingFolderSeesTheFolderAdded) {
+    platform::SetProgramFolder(folder_);
+    const std::string name = "\\ICF\\TCAP\\V9\\MAP.ASN1.txt";
+    const fs::path dir = folder_ / "ICF" / "TCAP";
+    const std::string spelled = (dir / "V9" / "MAP.ASN1.txt").string();
+    Write("ICF/TCAP/OTHER.ASN1.txt", "x", 500);
+    for (int round = 0; round < 2; ++round) {
+        quorvan::StartTcapFileCheckRound();
+        EXPECT_EQ(quorvan::TcapResolvedPath(name), spelled) << round;
+    }
+    fs::create_directories(dir / "v9");
+    Write("ICF/TCAP/v9/map.asn1.txt", "m", 500);
+    fs::last_write_time(dir, SecondsAgo(900));
+    EXPECT_EQ(quorvan::TcapResolvedPath(name), spelled);  // within the round
+    quorvan::StartTcapFileCheckRound();
+    EXPECT_EQ(quorvan::TcapResolvedPath(name), (dir / "v9" / "map.asn1.txt").string());
+    EXPECT_TRUE(quorvan::TcapFileExists(quorvan::TcapResolvedPath(name)));
+}
+
 TEST_F(TcapFileCacheTest, TheOidTableFollowsTheProgramFolder) {
     platform::SetProgramFolder(folder_);
     Write("ICF/TCAP/TCAPUSEROID.ICF", ":BEGIN\r\n:END\r\n", 500);
