@@ -1,7 +1,10 @@
 #include "framework/FolderListing.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <system_error>
 
 namespace quorvan {
@@ -10,24 +13,35 @@ namespace {
 
 // Longer than the granularity of any file system's times (two seconds on
 // FAT).
-constexpr auto kSettled = std::chrono::seconds(2);
+constexpr std::int64_t kSettledNs = 2'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 }  // namespace
 
 bool FolderListing::Refresh(const std::filesystem::path& folder) {
-    std::error_code ec;
-    const bool exists = std::filesystem::is_directory(folder, ec);
-    const auto time =
-        exists ? std::filesystem::last_write_time(folder, ec) : std::filesystem::file_time_type{};
-    if (folder == folder_ && exists == exists_ && time == time_ && trusted_) return exists_;
+    struct stat info {};
+    const bool exists = ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    Stamp stamp{};
+    if (exists) {
+        stamp =
+            Stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                  Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    }
+    if (folder == folder_ && exists == exists_ && stamp == stamp_ && trusted_) return exists_;
     folder_ = folder;
     exists_ = exists;
-    time_ = time;
+    stamp_ = stamp;
     names_.clear();
     trusted_ = true;
     if (!exists) return false;
     ++listings_;
-    const auto listedAt = std::filesystem::file_time_type::clock::now();
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t listedAt = Nanoseconds(now);
+    std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code typeError;
@@ -35,7 +49,10 @@ bool FolderListing::Refresh(const std::filesystem::path& folder) {
             names_.push_back(it->path().filename().string());
     }
     std::sort(names_.begin(), names_.end());
-    trusted_ = !ec && listedAt - time > kSettled;
+    // An entry changed after the listing sets the modification time to that
+    // moment, so a listing is trusted once that time lies safely before it
+    // (a time set back is still told apart by the status-change time).
+    trusted_ = !ec && listedAt - stamp.modified > kSettledNs;
     return true;
 }
 

@@ -1,8 +1,9 @@
 // The names of a folder's regular files (or of all its entries), kept
-// between lookups: the folder is listed again only when its modification time
-// changed. Creating, removing or renaming a file changes its folder's time,
-// so a kept listing also says which files are absent without looking for
-// each one.
+// between lookups: the folder is listed again only when its modification or
+// status-change time (or the folder itself) changed. Creating, removing or
+// renaming a file changes its folder's times, so a kept listing also says
+// which files are absent without looking for each one; a modification time
+// set back afterwards still leaves a new status-change time.
 //
 // A listing taken within a moment of the folder's last change is not
 // trusted (file times are coarser than the clock): the next refresh lists
@@ -39,7 +40,14 @@ class FolderListing {
     std::filesystem::path folder_;
     bool exists_ = false;
     bool trusted_ = false;
-    std::filesystem::file_time_type time_{};
+    // The folder as last looked at: device, file number, modification and
+    // status-change times (nanoseconds).
+    struct Stamp {
+        std::uint64_t device = 0, inode = 0;
+        std::int64_t modified = 0, changed = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp_{};
     std::vector<std::string> names_;
     std::uint64_t listings_ = 0;
 };

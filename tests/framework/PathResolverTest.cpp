@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/FolderListing.h"
 #include "framework/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "tests/support/TestFolder.h"
@@ -110,6 +111,25 @@ TEST_F(PathResolverTest, KeptFolderListingsFollowFilesCreatedRemovedAndRenamed) 
     EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\mine.icf"), folder / "Mine.icf");
     std::ofstream(folder / "MINE.icf") << "x";
     EXPECT_EQ(quorvan::ResolvePath("\\icf\\isup\\mine.icf"), folder / "MINE.icf");
+}
+
+// A folder whose modification time is set back to what it was after an
+// entry went is still listed again: its status-change time moved.
+TEST_F(PathResolverTest, KeptFolderListingSeesAnEntryGoneBehindATimeSetBack) {
+    const fs::path folder = root_ / "ICF" / "Isup";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(folder, old);
+    quorvan::FolderListing listing;
+    ASSERT_TRUE(listing.Refresh(folder));
+    ASSERT_TRUE(listing.Holds("my.icf"));
+    EXPECT_TRUE(listing.Refresh(folder));
+    EXPECT_EQ(listing.Listings(), 1u);
+
+    fs::remove(folder / "my.icf");
+    fs::last_write_time(folder, old);
+    ASSERT_TRUE(listing.Refresh(folder));
+    EXPECT_FALSE(listing.Holds("my.icf"));
+    EXPECT_EQ(listing.Listings(), 2u);
 }
 
 }  // namespace
