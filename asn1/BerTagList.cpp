@@ -19,10 +19,7 @@ constexpr int32_t kMaxCopiedContents = 4095;
 // an empty entry, a text or list keeps its buffer.
 // An entry as made fresh, its text buffers kept: each member cleared in
 // place (a copy of a fresh entry assigned every member through a call).
-// Bounded, so that one message of many value lines keeps no more for later.
-constexpr std::size_t kSpareValueLines = 256;
-
-void ResetEntry(BerTagEntry& e, std::vector<std::string>& spareValueLines) {
+void ResetEntry(BerTagEntry& e) {
     // Ten strings, three lists and the numbers: a member added to the
     // entry is to be cleared here as well.
     static_assert(
@@ -56,10 +53,6 @@ void ResetEntry(BerTagEntry& e, std::vector<std::string>& spareValueLines) {
     e.blnHasValueLines = 0;
     e.intValueLineCapacity = 0;
     e.intValueLineCount = 0;
-    for (std::string& line : e.strValueLines) {
-        if (spareValueLines.size() >= kSpareValueLines) break;
-        spareValueLines.push_back(std::move(line));
-    }
     e.strValueLines.clear();
     e.blnInterpretedLabelSet = 0;
     e.strInterpretedLabel.clear();
@@ -201,7 +194,7 @@ void CASN1::MakeEntries(int32_t k) {
     if (k < 0) return;
     const auto kept = static_cast<int32_t>(std::min<std::size_t>(entries_.size(), INT32_MAX));
     for (int32_t j = made_; j <= k && j < kept; ++j)
-        ResetEntry(entries_[static_cast<std::size_t>(j)], spareValueLines_);
+        ResetEntry(entries_[static_cast<std::size_t>(j)]);
     if (static_cast<std::size_t>(k) >= entries_.size()) {
         entries_.resize(static_cast<std::size_t>(k) + 1);
     }
@@ -378,7 +371,7 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
     // An entry not made yet is made fresh by At.
     const bool made = entry < made_;
     BerTagEntry& e = At(entry);
-    if (made) ResetEntry(e, spareValueLines_);
+    if (made) ResetEntry(e);
     // Identifiers of more than three octets are refused.
     int32_t at = index;
     const BerIdentifier id = ReadBerIdentifier(

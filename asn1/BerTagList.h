@@ -246,9 +246,6 @@ class CASN1 : public BerPrintObject {
         int32_t length;
     };
     std::vector<HexHolder> hexHolders_;
-    // The strings of the value lines of entries made again, taken up by the
-    // value lines added later, so that message after message reuses them.
-    std::vector<std::string> spareValueLines_;
     int32_t startOffset_ = 0;
     int32_t lastIndex_ = 0;
     int32_t dataEnd_ = 0;  // octets of real data (the copy may hold one behind)

@@ -93,13 +93,7 @@ int CASN1::AddValueLine(int32_t k, const std::string& line) {
     } else if (e.intValueLineCount >= e.intValueLineCapacity) {
         e.intValueLineCapacity += 10;
     }
-    if (spareValueLines_.empty()) {
-        e.strValueLines.push_back(line);
-    } else {
-        e.strValueLines.push_back(std::move(spareValueLines_.back()));
-        spareValueLines_.pop_back();
-        e.strValueLines.back().assign(line);
-    }
+    e.strValueLines.push_back(line);
     ++e.intValueLineCount;
     return e.intValueLineCount;
 }
