@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "framework/FileCheckRounds.h"
+#include "framework/FileTimes.h"
 #include "framework/PathResolver.h"
 #include "platform/ProgramFolder.h"
 
@@ -75,13 +76,10 @@ FileStamp LookAtFile(const std::string& path) {
     ++Rounds().counts.looks;
     struct stat info {};
     if (::stat(NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
-    const auto ns = [](const timespec& t) {
-        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-    };
     stamp.regular = true;
     stamp.size = static_cast<std::int64_t>(info.st_size);
-    stamp.modified = ns(info.st_mtim);
-    stamp.changed = ns(info.st_ctim);
+    stamp.modified = FileTimeNanoseconds(info.st_mtim);
+    stamp.changed = FileTimeNanoseconds(info.st_ctim);
     stamp.file = static_cast<std::uint64_t>(info.st_ino);
     return stamp;
 }

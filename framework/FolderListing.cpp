@@ -3,23 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <system_error>
 
+#include "framework/FileTimes.h"
+
 namespace quorvan {
-
-namespace {
-
-// Longer than the granularity of any file system's times (two seconds on
-// FAT).
-constexpr std::int64_t kSettledNs = 2'000'000'000;
-
-std::int64_t Nanoseconds(const timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
-}  // namespace
 
 bool FolderListing::Refresh(const std::filesystem::path& folder) {
     struct stat info {};
@@ -28,7 +16,7 @@ bool FolderListing::Refresh(const std::filesystem::path& folder) {
     if (exists) {
         stamp =
             Stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                  Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+                  FileTimeNanoseconds(info.st_mtim), FileTimeNanoseconds(info.st_ctim)};
     }
     if (folder == folder_ && exists == exists_ && stamp == stamp_ && trusted_) return exists_;
     folder_ = folder;
@@ -38,9 +26,7 @@ bool FolderListing::Refresh(const std::filesystem::path& folder) {
     trusted_ = true;
     if (!exists) return false;
     ++listings_;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const std::int64_t listedAt = Nanoseconds(now);
+    const std::int64_t listedAt = FileTimeNow();
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
@@ -52,7 +38,7 @@ bool FolderListing::Refresh(const std::filesystem::path& folder) {
     // An entry changed after the listing sets the modification time to that
     // moment, so a listing is trusted once that time lies safely before it
     // (a time set back is still told apart by the status-change time).
-    trusted_ = !ec && listedAt - stamp.modified > kSettledNs;
+    trusted_ = !ec && listedAt - stamp.modified > kFileTimeSettledNs;
     return true;
 }
 

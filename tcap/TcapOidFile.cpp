@@ -10,6 +10,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/FileCheckRounds.h"
+#include "framework/FileTimes.h"
 #include "framework/FolderListing.h"
 #include "framework/PathResolver.h"
 
@@ -161,20 +162,17 @@ KeptFile& LookAt(const std::string& path) {
     f.folderStamp = {};
     struct stat info {};
     f.exists = ::stat(path.c_str(), &info) == 0;
-    const auto ns = [](const timespec& t) {
-        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-    };
     if (f.exists && S_ISDIR(info.st_mode)) {
         f.folderStamp.folder = true;
-        f.folderStamp.modified = ns(info.st_mtim);
-        f.folderStamp.changed = ns(info.st_ctim);
+        f.folderStamp.modified = FileTimeNanoseconds(info.st_mtim);
+        f.folderStamp.changed = FileTimeNanoseconds(info.st_ctim);
         f.folderStamp.file = static_cast<std::uint64_t>(info.st_ino);
     }
     if (f.exists && S_ISREG(info.st_mode)) {
         f.stamp.regular = true;
         f.stamp.size = static_cast<std::uintmax_t>(info.st_size);
-        f.stamp.modified = ns(info.st_mtim);
-        f.stamp.changed = ns(info.st_ctim);
+        f.stamp.modified = FileTimeNanoseconds(info.st_mtim);
+        f.stamp.changed = FileTimeNanoseconds(info.st_ctim);
         f.stamp.file = static_cast<std::uint64_t>(info.st_ino);
     }
     return f;
@@ -212,10 +210,6 @@ FileCache& NamesCache() {
     return c;
 }
 
-// File times are coarser than the clock: a folder changed within this
-// moment before a look may change again with the same times.
-constexpr std::int64_t kSettledNs = 2'000'000'000;
-
 bool PlainParts(std::string_view name) {
     std::size_t start = 0;
     while (start <= name.size()) {
@@ -248,11 +242,7 @@ void SearchName(std::string_view name, ResolvedName& r) {
         std::string folderText = folder.string();
         if (!folderText.empty() && folderText != spelledText) {
             const FolderStamp stamp = LookAt(folderText).folderStamp;
-            timespec now{};
-            ::clock_gettime(CLOCK_REALTIME, &now);
-            const std::int64_t nowNs =
-                static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-            if (stamp.folder && nowNs - stamp.modified > kSettledNs) {
+            if (stamp.folder && FileTimeNow() - stamp.modified > kFileTimeSettledNs) {
                 r.folder = std::move(folderText);
                 r.folderStamp = stamp;
             }
@@ -272,8 +262,7 @@ std::uint64_t TcapNameRound() {
 const std::string& TcapResolvedPathRef(std::string_view name) {
     FileCache& c = NamesCache();
     RecentName& recent = c.recent[RecentSlot(name)];
-    if (recent.round == c.round && recent.generation == c.namesGeneration &&
-        recent.name == name)
+    if (recent.round == c.round && recent.generation == c.namesGeneration && recent.name == name)
         return *recent.path;
     auto it = c.names.find(name);
     if (it == c.names.end()) {
