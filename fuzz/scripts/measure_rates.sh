@@ -14,8 +14,16 @@
 # whole run is listed beside it. A target meets its bar at 2,000 executions
 # a second for text input and 5,000 for octets.
 #
+# Other work on the machine only ever slows a run down (shared caches, memory
+# bandwidth, a neighbour's turbo), and on a shared machine one and the same
+# run moves by a third. With RATES_REPEAT above 1 the timed run is made that
+# many times, each with the same seed and so the same inputs, and the table
+# gives the fastest as the target's rate (the run least disturbed), with
+# every run's rate in its last column.
+#
 # usage: measure_rates.sh <build folder> <seconds> [target ...]
 #   RATES_PARALLEL  targets measured at the same time (default 2)
+#   RATES_REPEAT    timed runs of each target, the fastest counted (default 1)
 #   RATES_OUT       the table's file (default <build>/rates/rates.md)
 #   FUZZ_CAPTURES   as for run_fuzz.sh: capture packets join the corpora
 #   FUZZ_TIMEOUT    seconds one input may take (default 20)
@@ -38,6 +46,7 @@ shift 2
 . "$root/fuzz/scripts/targets.sh"
 built_targets "$build" "$@"
 parallel="${RATES_PARALLEL:-2}"
+repeat="${RATES_REPEAT:-1}"
 rates="$build/rates"
 out="${RATES_OUT:-$rates/rates.md}"
 rm -rf "$rates/logs" "$rates/work" "$rates/run" "$rates/seeds"
@@ -64,7 +73,7 @@ cpu_of() {
     awk 'NF == 2 && $1 ~ /^[0-9.]+$/ { c = $1 + $2 } END { print c + 0 }' "$1"
 }
 
-# One target: its start-up run, then the timed run; the row's figures go to
+# One target: its start-up run, then the timed run(s); the row's figures go to
 # <logs>/<target>.row (tab-separated).
 measure() {
     local t="$1" logs="$rates/logs"
@@ -76,28 +85,45 @@ measure() {
     local args=("$build/bin/fuzz_$t" "$work" "$rates/seeds/$t" "${dict[@]}" "${fuzz_common_flags[@]}" -seed=1
         -max_len="$(target_option "$t" max_len)" -timeout="${FUZZ_TIMEOUT:-20}" -rss_limit_mb=4096
         -print_final_stats=1 -artifact_prefix="$rates/findings/$t-")
-    local status=0 start wall
+    local status=0
     (cd "$cwd" && /usr/bin/time -f '%U %S' -o "$logs/$t.startcpu" "${args[@]}" -runs=0 \
         >"$logs/$t.start.log" 2>&1) || status=$?
-    rm -rf "$work" "$cwd"
-    mkdir -p "$work" "$cwd"
-    start=$(date +%s%N)
-    if [ "$status" -eq 0 ]; then
-        (cd "$cwd" && /usr/bin/time -f '%U %S' -o "$logs/$t.cpu" "${args[@]}" -max_total_time="$seconds" \
-            >"$logs/$t.log" 2>&1) || status=$?
-    fi
-    wall=$(awk -v a="$start" -v b="$(date +%s%N)" 'BEGIN { print (b - a) / 1e9 }')
-    local runs0 cpu0 runs cpu line
+    local runs0 cpu0
     runs0=$(stat_of number_of_executed_units "$logs/$t.start.log")
     cpu0=$(cpu_of "$logs/$t.startcpu")
+    # The timed runs; the fastest one's log and figures stand for the target.
+    local r best=-1 all="" start wall runs cpu steady
+    for ((r = 1; r <= repeat; r++)); do
+        [ "$status" -eq 0 ] || break
+        rm -rf "$work" "$cwd"
+        mkdir -p "$work" "$cwd"
+        start=$(date +%s%N)
+        (cd "$cwd" && /usr/bin/time -f '%U %S' -o "$logs/$t.run.cpu" "${args[@]}" -max_total_time="$seconds" \
+            >"$logs/$t.run.log" 2>&1) || status=$?
+        wall=$(awk -v a="$start" -v b="$(date +%s%N)" 'BEGIN { print (b - a) / 1e9 }')
+        runs=$(stat_of number_of_executed_units "$logs/$t.run.log")
+        cpu=$(cpu_of "$logs/$t.run.cpu")
+        steady=$(awk -v n="$runs" -v n0="$runs0" -v c="$cpu" -v c0="$cpu0" \
+            'BEGIN { printf "%d", (c > c0 ? (n - n0) / (c - c0) : 0) }')
+        all="${all:+$all }$steady"
+        if [ "$steady" -gt "$best" ] || [ "$status" -ne 0 ]; then
+            best="$steady"
+            mv "$logs/$t.run.log" "$logs/$t.log"
+            mv "$logs/$t.run.cpu" "$logs/$t.cpu"
+            echo "$wall" >"$logs/$t.wall"
+        fi
+    done
+    rm -rf "$work" "$cwd"
+    wall=$(cat "$logs/$t.wall" 2>/dev/null || echo 0)
+    local line
     runs=$(stat_of number_of_executed_units "$logs/$t.log" 2>/dev/null || echo 0)
     cpu=$(cpu_of "$logs/$t.cpu" 2>/dev/null || echo 0)
     line=$(grep -aE '#[0-9]+[[:space:]]+(DONE|pulse|NEW|REDUCE)' "$logs/$t.log" 2>/dev/null | tail -1 || true)
     local cov ft
     cov=$(echo "$line" | grep -oE 'cov: [0-9]+' | grep -oE '[0-9]+' || echo 0)
     ft=$(echo "$line" | grep -oE 'ft: [0-9]+' | grep -oE '[0-9]+' || echo 0)
-    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$t" "$runs0" "$cpu0" "$runs" "$cpu" "$wall" \
-        "$cov" "$ft" "$status" >"$logs/$t.row"
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$t" "$runs0" "$cpu0" "$runs" "$cpu" "$wall" \
+        "$cov" "$ft" "$status" "${all:-0}" >"$logs/$t.row"
     return "$status"
 }
 
@@ -122,16 +148,30 @@ while [ ${#running[@]} -gt 0 ]; do finish_oldest; done
 {
     echo "Commit $head (fuzzed sources $sources), $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo \
         | sed 's/.*: //')), load average $load_before before and $(cut -d' ' -f1-3 /proc/loadavg) after;"
-    echo "each target ${seconds} s in one process, $parallel at a time, from its start corpus"
+    if [ "$repeat" -gt 1 ]; then
+        echo "each target ${seconds} s in one process, $repeat times, $parallel at a time, from its start corpus"
+    else
+        echo "each target ${seconds} s in one process, $parallel at a time, from its start corpus"
+    fi
     echo "(\`-seed=1\`, \`-max_len\` of fuzz/targets.tsv, \`${fuzz_common_flags[*]:-}\`). exec/s: executions per processor second"
-    echo "after start-up; wall: executions per second of the whole run, start-up included."
+    if [ "$repeat" -gt 1 ]; then
+        echo "after start-up, of the fastest run (runs: every run's); wall: executions per second of that whole run,"
+        echo "start-up included."
+    else
+        echo "after start-up; wall: executions per second of the whole run, start-up included."
+    fi
     echo
-    echo "| target | input | max_len | exec/s | wall | bar | met | cov | ft |"
-    echo "|---|---|---|---|---|---|---|---|---|"
+    if [ "$repeat" -gt 1 ]; then
+        echo "| target | input | max_len | exec/s | wall | bar | met | cov | ft | runs |"
+        echo "|---|---|---|---|---|---|---|---|---|---|"
+    else
+        echo "| target | input | max_len | exec/s | wall | bar | met | cov | ft |"
+        echo "|---|---|---|---|---|---|---|---|---|"
+    fi
     for t in "${targets[@]}"; do
         kind="$(target_option "$t" input)"
         max="$(target_option "$t" max_len)"
-        awk -F'\t' -v kind="${kind:-?}" -v max="$max" '
+        awk -F'\t' -v kind="${kind:-?}" -v max="$max" -v repeat="$repeat" '
             function group(n,   s) { n = sprintf("%d", n); s = ""
                 while (length(n) > 3) { s = "," substr(n, length(n) - 2) s; n = substr(n, 1, length(n) - 3) }
                 return n s }
@@ -139,12 +179,18 @@ while [ ${#running[@]} -gt 0 ]; do finish_oldest; done
               wall = ($6 > 0 ? $4 / $6 : 0)
               bar = (kind == "text" ? 2000 : (kind == "octets" ? 5000 : 0))
               met = ($9 != 0 ? "finding" : (bar == 0 ? "?" : (steady >= bar ? "yes" : "no")))
-              printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", $1, kind, max,
-                  group(steady), group(wall), (bar ? group(bar) : "?"), met, $7, $8 }' \
+              printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s |", $1, kind, max,
+                  group(steady), group(wall), (bar ? group(bar) : "?"), met, $7, $8
+              if (repeat > 1) {
+                  n = split($10, r, " "); runs = ""
+                  for (i = 1; i <= n; i++) runs = runs (i > 1 ? ", " : "") group(r[i])
+                  printf " %s |", runs
+              }
+              printf "\n" }' \
             "$rates/logs/$t.row"
     done
 } >"$out"
-summary=$(awk -F'|' '$2 ~ /^ [a-z0-9_]+ $/ && $2 != " target " && NF == 11 { n++; if ($8 == " yes ") y++ }
+summary=$(awk -F'|' '$2 ~ /^ [a-z0-9_]+ $/ && $2 != " target " && NF >= 11 { n++; if ($8 == " yes ") y++ }
     END { printf "%d of %d targets meet their bar", y, n }' "$out")
 echo >>"$out"
 echo "$summary." >>"$out"
