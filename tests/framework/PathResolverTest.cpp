@@ -96,12 +96,22 @@ TEST_F(PathResolverTest, TypeGivenWithThePathIsWhatALookThereFinds) {
         return text;
     }();
     const std::string names[] = {
-        "ICF/Isup/my.icf",   "icf\isup\MY.ICF",        "ICF/Isup",
-        "icf/ISUP/",         "ICF/Isup/Sub",             "ICF/Nope/x.icf",
-        "NOPE",              "icf/nope/../Isup/my.icf",  "ICF/./Isup/./SUB",
-        "ICF/Isup/../..",    "APP.PATH\icf\app.path",  "/",
-        "/no/such/place",    root_.string() + "/ICF",    upperRoot + "/ICF/ISUP/MY.ICF",
-        "icf//isup\\my.icf",
+        "ICF/Isup/my.icf",
+        "icf\\isup\\MY.ICF",
+        "ICF/Isup",
+        "icf/ISUP/",
+        "ICF/Isup/Sub",
+        "ICF/Nope/x.icf",
+        "NOPE",
+        "icf/nope/../Isup/my.icf",
+        "ICF/./Isup/./SUB",
+        "ICF/Isup/../..",
+        "APP.PATH\\icf\\app.path",
+        "/",
+        "/no/such/place",
+        root_.string() + "/ICF",
+        upperRoot + "/ICF/ISUP/MY.ICF",
+        "icf//isup\\\\my.icf",
     };
     const fs::path bases[] = {root_, root_ / "", root_ / "ICF" / "..", root_ / "." / "ICF" / ".."};
     for (const fs::path& base : bases) {

@@ -304,8 +304,10 @@ TEST(Token, QuotedSplitOfWordsQuotesSeparatorsAndTabs) {
     } cases[] = {
         {"ab  cd", {{"ab", false}, {"cd", false}}, false, false},
         {"a\"b c\"d", {{"ab c", true}, {"d", false}}, false, false},
-        {"x,y(z)", {{"x", false}, {",", false}, {"y", false}, {"(", false}, {"z", false},
-                    {")", false}}, false, false},
+        {"x,y(z)",
+         {{"x", false}, {",", false}, {"y", false}, {"(", false}, {"z", false}, {")", false}},
+         false,
+         false},
         {"a\tb\t\tc", {{"a b  c", false}}, false, false},
         {"\ta b\t", {{"a", false}, {"b ", false}}, false, false},
         {"\"\" ''", {{"", true}, {"", true}}, false, false},
