@@ -5,6 +5,7 @@
 // draws what changes.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -160,7 +161,7 @@ class DorvantMain {
 
   private:
     void AddSettingsMru(const std::string& itemAsRead);
-    void ReadSettingsItems(const std::string& path);
+    void ReadSettingsItems(const std::filesystem::path& resolved);
     // Whether the folder is there; during a reading of settings a folder
     // found once is not looked up on disk again (the check of the folders
     // after the reading, an item naming a folder again). One not found is

@@ -27,15 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 
 bool FolderExists(const std::string& folder) {
-    if (folder.empty()) return false;
-    std::error_code ec;
-    return fs::is_directory(ResolvePath(folder), ec);
+    return !folder.empty() && ResolvePathAndType(folder).IsDirectory();
 }
 
 bool FileThere(const std::string& file) {
-    if (file.empty()) return false;
-    std::error_code ec;
-    return fs::is_regular_file(ResolvePath(file), ec);
+    return !file.empty() && ResolvePathAndType(file).IsRegularFile();
 }
 
 // The keyword's value: the item's text from the keyword's length on, trimmed.
@@ -160,14 +156,21 @@ void ForEachSettingsItem(std::istream& in, const std::function<void(const std::s
 
 // ---- Reading ----
 
-void DorvantMain::ReadSettingsItems(const std::string& path) {
-    std::ifstream in(ResolvePath(path), std::ios::binary);
+void DorvantMain::ReadSettingsItems(const fs::path& resolved) {
+    std::ifstream in(resolved, std::ios::binary);
     if (!in) return;
-    ForEachSettingsItem(in, [this](const std::string& asRead) {
+    // The item's texts, their room kept from item to item.
+    std::string asReadTrimmed;
+    std::string upper;
+    ForEachSettingsItem(in, [this, &asReadTrimmed, &upper](const std::string& asRead) {
         const std::string_view trimmed = TrimText(asRead, " \t");
         if (trimmed.empty() || trimmed.front() != ':') return;
-        const std::string asReadTrimmed(trimmed);
-        InterpretSettingsLine(session::UpperCase(trimmed), asReadTrimmed);
+        asReadTrimmed.assign(trimmed);
+        upper.assign(trimmed);
+        for (char& c : upper) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        InterpretSettingsLine(upper, asReadTrimmed);
     });
 }
 
@@ -199,17 +202,19 @@ void DorvantMain::ReadDorvantSettingsFile(const std::string& fileName) {
             SetDefaultSettings();
             UpdateConfigFile();
         }
-        ReadSettingsItems(options_.strConfigFile);
+        ReadSettingsItems(ResolvePath(options_.strConfigFile));
         VerifyConfig();
         return;
     }
-    if (!FileThere(fileName)) return;
+    // The script's name resolved once, for the check and the reading.
+    const ResolvedPath script = ResolvePathAndType(fileName);
+    if (!script.IsRegularFile()) return;
     dv_.StartNewSession();
     view_->Repaint();
     options_.blnClipboard = false;
     options_.strInputFileName = Core().Get_OpenFileName();
     options_.blnInputFileNameSet = true;
-    ReadSettingsItems(fileName);
+    ReadSettingsItems(script.path);
 }
 
 void DorvantMain::InterpretSettingsLine(const std::string& item, const std::string& itemAsRead) {

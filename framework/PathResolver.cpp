@@ -46,9 +46,20 @@ std::vector<std::string> SplitComponents(std::string_view text) {
     return parts;
 }
 
-bool Exists(const std::filesystem::path& path) {
+// What is at the path (following links): not_found, or none when it cannot
+// be told (as std::filesystem::exists, both count as nothing there).
+std::filesystem::file_type TypeAt(const std::filesystem::path& path) {
     std::error_code ec;
-    return std::filesystem::exists(path, ec);
+    return std::filesystem::status(path, ec).type();
+}
+
+bool IsThere(std::filesystem::file_type type) {
+    return type != std::filesystem::file_type::not_found &&
+           type != std::filesystem::file_type::none;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    return IsThere(TypeAt(path));
 }
 
 // The listings of the folders searched without regard to case, kept so that
@@ -107,18 +118,18 @@ std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::strin
 }  // namespace
 
 std::string ReplaceAppPath(std::string_view text) {
-    const std::string folder = platform::ProgramFolder().string();
     std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (StartsWithNoCase(text.substr(i), kAppPath)) {
-            out += folder;
-            i += kAppPath.size();
-        } else {
-            out.push_back(text[i]);
-            ++i;
-        }
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i + kAppPath.size() <= text.size(); ++i) {
+        if (Upper(text[i]) != kAppPath.front() || !StartsWithNoCase(text.substr(i), kAppPath))
+            continue;
+        if (out.empty()) out.reserve(text.size() + 64);
+        out.append(text.substr(copied, i - copied));
+        out += platform::ProgramFolder().native();
+        i += kAppPath.size() - 1;
+        copied = i + 1;
     }
+    out.append(text.substr(copied));
     return out;
 }
 
@@ -131,15 +142,57 @@ struct SpelledName {
     std::filesystem::path exact;  // base joined with the parts as spelled
 };
 
+bool IsDotPart(std::string_view part) {
+    return part == "." || part == "..";
+}
+
 SpelledName Spell(std::string_view name) {
     SpelledName s;
     const std::string text = ReplaceAppPath(name);
     s.base = text.front() == '/' ? std::filesystem::path("/") : platform::ProgramFolder();
     s.parts = SplitComponents(text);
-    s.exact = s.base;
-    for (const auto& part : s.parts) s.exact /= part;
+    // Joined as text and made a path once (as appending each part would
+    // join them: a separator unless the text is empty or ends with one).
+    std::string exact = s.base.native();
+    exact.reserve(exact.size() + text.size() + 1);
+    for (const auto& part : s.parts) {
+        if (!exact.empty() && exact.back() != '/') exact += '/';
+        exact += part;
+    }
+    s.exact = std::move(exact);
     return s;
 }
+
+// Whether the path is absolute and its own normal form, and stays so with
+// plain names (no "." or "..") appended: "/" and folders between single
+// separators, none "." or "..", no separator at the end.
+bool BaseStaysNormal(const std::filesystem::path& base) {
+    const std::string_view text = base.native();
+    if (text == "/") return true;
+    if (text.size() < 2 || text.front() != '/' || text.back() == '/') return false;
+    std::size_t start = 1;
+    while (start <= text.size()) {
+        std::size_t end = text.find('/', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view part = text.substr(start, end - start);
+        if (part.empty() || IsDotPart(part)) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Whether the spelled path is its own normal form, and so is every path the
+// lookup joins from its parts: a look at such a path is a look at its
+// normal form.
+bool PlainName(const SpelledName& spelled) {
+    return BaseStaysNormal(spelled.base) &&
+           std::none_of(spelled.parts.begin(), spelled.parts.end(),
+                        [](const std::string& p) { return IsDotPart(p); });
+}
+
+// The path on disk for the name, and what is there when `type` is given
+// (not_found or none when nothing is).
+std::filesystem::path Resolve(std::string_view name, std::filesystem::file_type* type);
 
 }  // namespace
 
@@ -148,13 +201,23 @@ std::filesystem::path SpelledPath(std::string_view name) {
     return Spell(name).exact.lexically_normal();
 }
 
-std::filesystem::path ResolvePath(std::string_view name) {
+namespace {
+
+std::filesystem::path Resolve(std::string_view name, std::filesystem::file_type* type) {
+    using std::filesystem::file_type;
+    if (type) *type = file_type::not_found;
     if (name.empty()) return {};
     const SpelledName spelled = Spell(name);
     const std::filesystem::path& base = spelled.base;
     const std::vector<std::string>& parts = spelled.parts;
     const std::filesystem::path& exact = spelled.exact;
-    if (Exists(exact)) return exact.lexically_normal();
+    const bool plain = PlainName(spelled);
+    const file_type exactType = TypeAt(exact);
+    if (IsThere(exactType)) {
+        std::filesystem::path normal = plain ? exact : exact.lexically_normal();
+        if (type) *type = plain ? exactType : TypeAt(normal);
+        return normal;
+    }
 
     // Without "." and ".." the longest leading part of the name that exists
     // as spelled is found from the end: the walk below starts under it, and
@@ -163,7 +226,7 @@ std::filesystem::path ResolvePath(std::string_view name) {
     std::size_t first = 0;
     bool firstMissing = false;
     if (std::none_of(parts.begin(), parts.end(),
-                     [](const std::string& part) { return part == "." || part == ".."; })) {
+                     [](const std::string& part) { return IsDotPart(part); })) {
         std::filesystem::path prefix = exact;
         first = parts.size();
         while (first > 0) {
@@ -175,16 +238,28 @@ std::filesystem::path ResolvePath(std::string_view name) {
         firstMissing = true;
     }
     bool found = true;
+    // What the last part's look saw, when it was the look of that path.
+    file_type lastType = file_type::none;
+    bool lastTypeKnown = false;
     for (std::size_t k = first; k < parts.size(); ++k) {
         const std::string& part = parts[k];
-        if (part == "." || part == "..") {
+        lastTypeKnown = false;
+        if (IsDotPart(part)) {
             path /= part;
             continue;
         }
         if (found) {
             std::filesystem::path next = path / part;
-            const bool missing = (k == first && firstMissing) || !Exists(next);
-            if (missing) next = FindNoCase(path, part);
+            bool missing = k == first && firstMissing;
+            if (!missing) {
+                lastType = TypeAt(next);
+                lastTypeKnown = true;
+                missing = !IsThere(lastType);
+            }
+            if (missing) {
+                next = FindNoCase(path, part);
+                lastTypeKnown = false;
+            }
             if (next.empty()) {
                 found = false;
                 next = path / part;
@@ -194,7 +269,29 @@ std::filesystem::path ResolvePath(std::string_view name) {
             path /= part;
         }
     }
-    return path.lexically_normal();
+    std::filesystem::path normal = plain ? std::move(path) : path.lexically_normal();
+    if (type) {
+        // A plain name with a part found neither as spelled nor without
+        // regard to case names nothing.
+        if (plain && !found) {
+            *type = file_type::not_found;
+        } else {
+            *type = plain && lastTypeKnown ? lastType : TypeAt(normal);
+        }
+    }
+    return normal;
+}
+
+}  // namespace
+
+std::filesystem::path ResolvePath(std::string_view name) {
+    return Resolve(name, nullptr);
+}
+
+ResolvedPath ResolvePathAndType(std::string_view name) {
+    ResolvedPath resolved;
+    resolved.path = Resolve(name, &resolved.type);
+    return resolved;
 }
 
 std::string ResolvePathString(std::string_view name) {

@@ -19,6 +19,17 @@ namespace quorvan {
 // joined as far as its folders exist and spelled as given after that.
 std::filesystem::path ResolvePath(std::string_view name);
 
+// ResolvePath's path with the type of what is there (following links;
+// not_found, or none when it cannot be told, where nothing is): one look at
+// the disk less than asking for the type of ResolvePath's path.
+struct ResolvedPath {
+    std::filesystem::path path;
+    std::filesystem::file_type type = std::filesystem::file_type::not_found;
+    bool IsDirectory() const { return type == std::filesystem::file_type::directory; }
+    bool IsRegularFile() const { return type == std::filesystem::file_type::regular; }
+};
+ResolvedPath ResolvePathAndType(std::string_view name);
+
 // The same as text.
 std::string ResolvePathString(std::string_view name);
 

@@ -294,13 +294,22 @@ QuotedSplit SplitQuotedLine(std::string_view line, QuotedTokenSink& sink) {
     std::string pending;
     bool inDouble = false;
     bool inSingle = false;
+    // The characters taken as they are since `run`, appended to `pending`
+    // as one piece before anything else is done with it.
+    std::size_t run = 0;
+    std::size_t at = 0;
+    const auto takeRun = [&] {
+        if (at > run) pending.append(line.substr(run, at - run));
+    };
     auto flushWord = [&] {
         if (HoldsNonBlank(pending)) sink.Token(std::move(pending), false);
         pending.clear();
     };
-    for (const char c : line) {
+    for (; at < line.size(); ++at) {
+        const char c = line[at];
         switch (ClassOf(c)) {
             case CharClass::DoubleQuote:
+                takeRun();
                 if (!inDouble) {
                     inDouble = true;
                 } else {
@@ -308,9 +317,11 @@ QuotedSplit SplitQuotedLine(std::string_view line, QuotedTokenSink& sink) {
                     sink.Token(std::move(pending), true);
                     pending.clear();
                 }
+                run = at + 1;
                 continue;
             case CharClass::SingleQuote:
-                if (inDouble) break;
+                if (inDouble) continue;
+                takeRun();
                 if (!inSingle) {
                     inSingle = true;
                 } else {
@@ -318,25 +329,32 @@ QuotedSplit SplitQuotedLine(std::string_view line, QuotedTokenSink& sink) {
                     sink.Token(std::move(pending), true);
                     pending.clear();
                 }
+                run = at + 1;
                 continue;
             case CharClass::Other:
-                break;
+                continue;
             case CharClass::Blank:
-                if (inDouble || inSingle) break;
+                if (inDouble || inSingle) continue;
+                takeRun();
                 flushWord();
+                run = at + 1;
                 continue;
             case CharClass::Separator:
-                if (inDouble || inSingle) break;
+                if (inDouble || inSingle) continue;
+                takeRun();
                 flushWord();
                 sink.Token(std::string(1, c), false);
+                run = at + 1;
                 continue;
             case CharClass::TabOrLineFeed:
-                if (inDouble || inSingle) break;
+                if (inDouble || inSingle) continue;
+                takeRun();
                 if (!pending.empty()) pending.push_back(' ');
+                run = at + 1;
                 continue;
         }
-        pending.push_back(c);
     }
+    takeRun();
     if (!inSingle) flushWord();
     return {inDouble, inSingle};
 }

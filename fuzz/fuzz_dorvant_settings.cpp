@@ -4,8 +4,10 @@
 // a decoder script. One input in eight is then written back and read again.
 // ":DECODE_ASN1_BER" items only have their tokens counted here: the command
 // language has a target of its own.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,19 @@ struct Dorvant {
         startOptions.strAsn1ModuleDir = (folder / "ASN1" / "TT").string();
         settingsFile = main.Options().strConfigFile;
         scriptFile = (quorvanfuzz::ProgramFolder() / "DORVANT" / "SCRIPT.TXT").string();
+        quorvanfuzz::WriteProgramFile(std::filesystem::path("DORVANT") / "SCRIPT.TXT", "");
+        settingsFolder = folder / "DORVANT";
+        for (const auto& made : {folder, folder / "WorkDir", settingsFolder}) Settle(made);
+    }
+    // Dates a folder as the rest of the copy is: a folder changed a moment
+    // ago is listed again at every lookup without regard to case until its
+    // time has settled (the first seconds of every run, and the seconds
+    // after each write-back, which replaces the settings file by a rename).
+    static void Settle(const std::filesystem::path& folder) {
+        static const auto settled =
+            std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::error_code ignored;
+        std::filesystem::last_write_time(folder, settled, ignored);
     }
     void Reset() {
         main.Options() = startOptions;
@@ -52,6 +67,7 @@ struct Dorvant {
     quorvan::DorvantOptions startOptions;
     std::string settingsFile;
     std::string scriptFile;
+    std::filesystem::path settingsFolder;
     std::size_t commandTokens = 0;
 };
 
@@ -79,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         d.main.ReadDorvantSettingsFile("");
     }
     if (writeBack && d.main.UpdateConfigFile()) {
+        Dorvant::Settle(d.settingsFolder);
         d.Reset();
         d.main.ReadDorvantSettingsFile("");
     }

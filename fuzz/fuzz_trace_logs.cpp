@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "framework/DataTypes.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -80,6 +81,35 @@ quorvanfuzz::StartedDecoder& Decoder() {
 
 constexpr std::int16_t kModes[] = {4, 1, 4, 3};
 
+// The decoders the trace kinds hand to beyond those of the common messages,
+// each given one message before the first input (through the hub, as a
+// trace's AAL2 and GCP messages go): the AAL2 table and the GCP module's
+// parameter file are then part of the state every input starts from, not
+// read again in every input that reaches them (and freed at its end, which
+// sent such inputs into libFuzzer's leak check).
+void WarmUpTraceDecoders(quorvanfuzz::StartedDecoder& d) {
+    constexpr int kIndex = 1;  // the length in octets 0 and 1, the message from 2 on
+    const struct {
+        const char* hex;
+        quorvan::DataType type;
+    } kMessages[] = {
+        {"00 00 00 02 07 00 01 00 02 80 90", quorvan::DataType::Aal2WithoutMtp3},
+        {"30 1E A1 1C 80 01 01 A1 08 A0 06 80 04 0A 00 00 01 A2 0D A1 0B A0 09 80 01 05 A1 04 30 "
+         "02 80 00",
+         quorvan::DataType::GcpWithoutMtp3},
+    };
+    d.BeginInput(quorvanfuzz::Reset::Everything, false);
+    for (const auto& message : kMessages) {
+        d.qd.ClearMessageBuffer();
+        const int count = quorvanfuzz::LoadHexOctets(d.qd, message.hex, kIndex + 1, 4000);
+        d.qd.SetOctetDecimal(kIndex - 1, count % 256);
+        d.qd.SetOctetDecimal(kIndex, count / 256);
+        d.qd.DecodeMessageOctets(kIndex, 0, quorvan::ToInt(message.type));
+    }
+    d.qd.ClearMessageBuffer();
+    d.SnapshotAfterWarmUp();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -87,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& d = Decoder();
     // The tables of the usual messages read once (every module state goes
     // back before each input).
-    static const bool warm = (d.WarmUpWithCommonMessages(), true);
+    static const bool warm = (d.WarmUpWithCommonMessages(), WarmUpTraceDecoders(d), true);
     (void)warm;
     d.BeginInput(quorvanfuzz::Reset::Everything, quorvanfuzz::FormatsOutput(data, size));
     // After the session start, which is the same for every mode but 3: the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,58 @@ TEST_F(PathResolverTest, CompletesConfigurationPaths) {
     };
     for (const auto& c : cases) EXPECT_EQ(quorvan::CompleteConfigPath(c.in), c.out) << c.in;
     EXPECT_EQ(quorvan::ReplaceAppPath("x App.Path\\y APP.PATH"), "x " + folder + "\\y " + folder);
+}
+
+// The path given with its type is ResolvePath's, character for character,
+// in normal form, and the type is what a look at that path finds: for names
+// found as spelled and without regard to case, missing ones, names with "."
+// and "..", and under program folders written in forms that are not their
+// normal ones.
+TEST_F(PathResolverTest, TypeGivenWithThePathIsWhatALookThereFinds) {
+    fs::create_directories(root_ / "ICF" / "Isup" / "Sub");
+    const std::string upperRoot = [&] {
+        std::string text = root_.string();
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }();
+    const std::string names[] = {
+        "ICF/Isup/my.icf",
+        "icf\\isup\\MY.ICF",
+        "ICF/Isup",
+        "icf/ISUP/",
+        "ICF/Isup/Sub",
+        "ICF/Nope/x.icf",
+        "NOPE",
+        "icf/nope/../Isup/my.icf",
+        "ICF/./Isup/./SUB",
+        "ICF/Isup/../..",
+        "APP.PATH\\icf\\app.path",
+        "/",
+        "/no/such/place",
+        root_.string() + "/ICF",
+        upperRoot + "/ICF/ISUP/MY.ICF",
+        "icf//isup\\\\my.icf",
+    };
+    const fs::path bases[] = {root_, root_ / "", root_ / "ICF" / "..", root_ / "." / "ICF" / ".."};
+    for (const fs::path& base : bases) {
+        platform::SetProgramFolder(base);
+        for (const std::string& name : names) {
+            const quorvan::ResolvedPath resolved = quorvan::ResolvePathAndType(name);
+            const fs::path path = quorvan::ResolvePath(name);
+            EXPECT_EQ(resolved.path.native(), path.native()) << base << " " << name;
+            EXPECT_EQ(path.native(), path.lexically_normal().native()) << base << " " << name;
+            std::error_code ec;
+            EXPECT_EQ(resolved.type, fs::status(path, ec).type()) << base << " " << name;
+        }
+    }
+    platform::SetProgramFolder(root_);
+    EXPECT_TRUE(quorvan::ResolvePathAndType("icf/isup/sub").IsDirectory());
+    EXPECT_TRUE(quorvan::ResolvePathAndType("icf/isup/my.icf").IsRegularFile());
+    EXPECT_EQ(quorvan::ResolvePathAndType("icf/isup/none.icf").type, fs::file_type::not_found);
+    EXPECT_EQ(quorvan::ResolvePath("ICF/Isup/../Isup/./my.icf").native(),
+              (root_ / "ICF" / "Isup" / "my.icf").native());
+    EXPECT_EQ(quorvan::ReplaceAppPath("app.pathAPP.PATH/x/APP.PAT"),
+              root_.string() + root_.string() + "/x/APP.PAT");
 }
 
 // Folder listings are kept between look-ups; a folder that changed is read

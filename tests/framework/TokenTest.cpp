@@ -283,3 +283,46 @@ TEST(Token, ParseLineNeverGrowsTheArray) {
 }
 
 }  // namespace
+
+// The quoting split: words, literal quoted tokens (empty ones too, and a
+// word's text before its quote), separators as tokens, tabs and line feeds
+// inside words, quotes of one kind inside the other, and unclosed quotes at
+// the end of the line.
+TEST(Token, QuotedSplitOfWordsQuotesSeparatorsAndTabs) {
+    struct Sink final : quorvan::QuotedTokenSink {
+        std::vector<std::pair<std::string, bool>> tokens;
+        void Token(std::string&& text, bool literal) override {
+            tokens.emplace_back(std::move(text), literal);
+        }
+    };
+    using Tokens = std::vector<std::pair<std::string, bool>>;
+    const struct {
+        const char* line;
+        Tokens tokens;
+        bool doubleOpen;
+        bool singleOpen;
+    } cases[] = {
+        {"ab  cd", {{"ab", false}, {"cd", false}}, false, false},
+        {"a\"b c\"d", {{"ab c", true}, {"d", false}}, false, false},
+        {"x,y(z)",
+         {{"x", false}, {",", false}, {"y", false}, {"(", false}, {"z", false}, {")", false}},
+         false,
+         false},
+        {"a\tb\t\tc", {{"a b  c", false}}, false, false},
+        {"\ta b\t", {{"a", false}, {"b ", false}}, false, false},
+        {"\"\" ''", {{"", true}, {"", true}}, false, false},
+        {"\"it's, (x)\"", {{"it's, (x)", true}}, false, false},
+        {"'a\"b' c\"", {{"ab' c", true}}, false, true},
+        {"'say \"hi\"'", {{"say hi", true}, {"", true}}, false, false},
+        {"w \"open tab\there", {{"w", false}, {"open tab\there", false}}, true, false},
+        {"w 'open", {{"w", false}}, false, true},
+        {"", {}, false, false},
+    };
+    for (const auto& c : cases) {
+        Sink sink;
+        const quorvan::QuotedSplit split = quorvan::SplitQuotedLine(c.line, sink);
+        EXPECT_EQ(sink.tokens, c.tokens) << c.line;
+        EXPECT_EQ(split.doubleOpen, c.doubleOpen) << c.line;
+        EXPECT_EQ(split.singleOpen, c.singleOpen) << c.line;
+    }
+}
