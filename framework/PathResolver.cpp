@@ -148,8 +148,32 @@ std::filesystem::path SpelledPath(std::string_view name) {
     return Spell(name).exact.lexically_normal();
 }
 
+namespace {
+
+// True when the name is already the path it stands for: from the root, with
+// "/" alone between its folders, no "." or ".." and no APP.PATH to replace.
+bool IsPlainAbsolute(std::string_view name) {
+    if (name.size() < 2 || name.front() != '/' || name.back() == '/') return false;
+    if (name.find('\\') != std::string_view::npos) return false;
+    if (name.find("//") != std::string_view::npos) return false;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (StartsWithNoCase(name.substr(at), kAppPath)) return false;
+        if (name[at] != '/') continue;
+        const std::string_view part = name.substr(at + 1, name.find('/', at + 1) - (at + 1));
+        if (part == "." || part == "..") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::filesystem::path ResolvePath(std::string_view name) {
     if (name.empty()) return {};
+    // The usual case, a full path that exists as written, costs one look.
+    if (IsPlainAbsolute(name)) {
+        std::filesystem::path plain(name);
+        if (Exists(plain)) return plain;
+    }
     const SpelledName spelled = Spell(name);
     const std::filesystem::path& base = spelled.base;
     const std::vector<std::string>& parts = spelled.parts;
