@@ -153,14 +153,18 @@ namespace {
 // True when the name is already the path it stands for: from the root, with
 // "/" alone between its folders, no "." or ".." and no APP.PATH to replace.
 bool IsPlainAbsolute(std::string_view name) {
+    constexpr auto npos = std::string_view::npos;
     if (name.size() < 2 || name.front() != '/' || name.back() == '/') return false;
-    if (name.find('\\') != std::string_view::npos) return false;
-    if (name.find("//") != std::string_view::npos) return false;
-    for (std::size_t at = 0; at < name.size(); ++at) {
+    if (name.find('\\') != npos || name.find("//") != npos) return false;
+    // A part "." or "..": "/." followed by the end, "/", "." at the end or "./".
+    for (std::size_t at = name.find("/."); at != npos; at = name.find("/.", at + 1)) {
+        const std::string_view rest = name.substr(at + 2);
+        if (rest.empty() || rest.front() == '/' || rest == "." || rest.starts_with("./"))
+            return false;
+    }
+    for (std::size_t at = name.find_first_of("Aa"); at != npos;
+         at = name.find_first_of("Aa", at + 1)) {
         if (StartsWithNoCase(name.substr(at), kAppPath)) return false;
-        if (name[at] != '/') continue;
-        const std::string_view part = name.substr(at + 1, name.find('/', at + 1) - (at + 1));
-        if (part == "." || part == "..") return false;
     }
     return true;
 }

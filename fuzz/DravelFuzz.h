@@ -5,6 +5,9 @@
 // handed straight to the record decoders with the settings it chose.
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,9 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "dorvant/DorvantDecoder.h"
 #include "dorvant/Dravel.h"
@@ -98,7 +98,11 @@ class DravelFuzz {
             if (n <= 0) break;
             done += static_cast<std::size_t>(n);
         }
-        if (done != file.size() || ::ftruncate(inputFile_, static_cast<off_t>(done)) != 0) {
+        // Cut only where the last input was longer.
+        const bool cut = done < inputSize_;
+        inputSize_ = done;
+        if (done != file.size() ||
+            (cut && ::ftruncate(inputFile_, static_cast<off_t>(done)) != 0)) {
             ::close(inputFile_);
             inputFile_ = -1;
             RewriteFile(inputPath, file);
@@ -109,6 +113,7 @@ class DravelFuzz {
     quorvan::DravelState fresh_;
     std::string loadedFile_;
     int inputFile_ = -1;
+    std::size_t inputSize_ = 0;  // of the input file as written last
 
     // With QUORVAN_FUZZ_CHECK_RESET=1 (every output formatted, see
     // FormatsOutput) an input run twice in a row must print the same text

@@ -67,8 +67,8 @@ TEST_F(PathResolverTest, AbsolutePathsAreUsedAsTheyAre) {
     const fs::path file = root_ / "ICF" / "Isup" / "my.icf";
     const std::string r = root_.string();
     for (const std::string& name :
-         {r + "/ICF/Isup/my.icf", r + "/ICF/./Isup//my.icf", r + "/ICF/Isup/../Isup/my.icf",
-          r + "/ICF/Isup\\my.icf", r + "/icf/isup/MY.ICF"}) {
+         {r + "/ICF/Isup/my.icf", r + "/ICF/./Isup/my.icf", r + "/ICF/Isup//my.icf",
+          r + "/ICF/Isup/../Isup/my.icf", r + "/ICF/Isup\\my.icf", r + "/icf/isup/MY.ICF"}) {
         EXPECT_EQ(quorvan::ResolvePath(name), file) << name;
     }
     EXPECT_EQ(quorvan::ResolvePath(outside.string() + "/"), outside);
