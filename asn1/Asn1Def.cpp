@@ -1084,18 +1084,21 @@ std::string CAsn1Def::Get_DefTagAsn1Type() const {
 
 void CAsn1Def::ReportAsn1Error(std::string_view message, std::string_view defName,
                                std::string_view identifier, std::string_view varTagType) {
-    std::string text(message);
-    if (!defName.empty())
-        text += std::string(kCrLf) + kCrLf + "Definition Name : " + std::string(defName);
-    if (!identifier.empty())
-        text += std::string(kCrLf) + kCrLf + "Identifier : " + std::string(identifier);
-    if (!varTagType.empty())
-        text += std::string(kCrLf) + kCrLf + "Tag Type : " + std::string(varTagType);
     if (!refParentCAsn1Mod) return;
+    // The text built in one string, part after part.
+    std::string text(message);
+    const auto add = [&text](std::string_view name, std::string_view value) {
+        text += kCrLf;
+        text += kCrLf;
+        text += name;
+        text += value;
+    };
+    if (!defName.empty()) add("Definition Name : ", defName);
+    if (!identifier.empty()) add("Identifier : ", identifier);
+    if (!varTagType.empty()) add("Tag Type : ", varTagType);
     Asn1Host& host = refParentCAsn1Mod->Host();
     if (host.GetInputLineNumber() > 0)
-        text += std::string(kCrLf) + kCrLf +
-                "Input Line Number : " + std::to_string(host.GetInputLineNumber());
+        add("Input Line Number : ", std::to_string(host.GetInputLineNumber()));
     host.LogError(text);
     if (host.GetReportError() && refParentCAsn1Mod->GetReportAsn1BerInterpreterError() == -1) {
         platform::MessageBox box;

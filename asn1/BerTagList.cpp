@@ -680,15 +680,60 @@ int16_t CASN1::GetBitValueFromDecimal(int32_t value, int first, int last, int wi
 
 // ---- Block length in a binary file ----
 
-int32_t CASN1::FindUnknownBlockLength(int32_t position, std::istream& file) {
-    file.clear();
-    file.seekg(std::max(position, 1) - 1);
-    const auto readOctet = [&file](int& octet) {
-        const int c = file.get();
+namespace {
+
+// A file stream read for block lengths.
+class StreamOctets {
+  public:
+    explicit StreamOctets(std::istream& file) : file_(file) {}
+    void Seek(int64_t offset) {
+        file_.clear();
+        file_.seekg(static_cast<std::streamoff>(offset));
+    }
+    bool Read(int& octet) {
+        const int c = file_.get();
         if (c == std::char_traits<char>::eof()) return false;
         octet = c;
         return true;
-    };
+    }
+
+  private:
+    std::istream& file_;
+};
+
+// The octets of a file in memory read for block lengths: a seek past the
+// end reads nothing, as on a file.
+class MemoryOctets {
+  public:
+    explicit MemoryOctets(std::span<const uint8_t> file) : file_(file) {}
+    void Seek(int64_t offset) { at_ = offset; }
+    bool Read(int& octet) {
+        if (at_ < 0 || static_cast<uint64_t>(at_) >= file_.size()) return false;
+        octet = file_[static_cast<std::size_t>(at_++)];
+        return true;
+    }
+
+  private:
+    std::span<const uint8_t> file_;
+    int64_t at_ = 0;
+};
+
+}  // namespace
+
+int32_t CASN1::FindUnknownBlockLength(int32_t position, std::istream& file) {
+    StreamOctets octets(file);
+    return FindBlockLength(position, octets);
+}
+
+int32_t CASN1::FindUnknownBlockLength(int32_t position, std::span<const uint8_t> file) {
+    MemoryOctets octets(file);
+    return FindBlockLength(position, octets);
+}
+
+template <class File>
+int32_t CASN1::FindBlockLength(int32_t position, File& file) {
+    file.Seek(std::max(position, 1) - 1);
+    const auto readOctet = [&file](int& octet) { return file.Read(octet); };
     const auto endInHeader = [this] {
         host_.PrintPlain("WARNING : File ends inside a tag header.");
         return 0;
@@ -761,10 +806,7 @@ int32_t CASN1::FindUnknownBlockLength(int32_t position, std::istream& file) {
         if (opened > 0) {
             if (e == 0 && l == 0) ++eocs;
             if (eocs < opened) {
-                if (length > 0) {
-                    file.clear();
-                    file.seekg(static_cast<std::streamoff>(position) - 1 + count);
-                }
+                if (length > 0) file.Seek(static_cast<int64_t>(position) - 1 + count);
                 continue;
             }
         }

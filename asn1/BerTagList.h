@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/OutputPrinter.h"
+#include "platform/Attributes.h"
 
 namespace quorvan {
 
@@ -96,6 +97,8 @@ class CASN1 : public BerPrintObject {
     // data when none does).
     int64_t EndOfIndefiniteContents(int64_t from) const;
     int32_t FindUnknownBlockLength(int32_t position, std::istream& file);
+    // The same over the octets of a file read whole.
+    int32_t FindUnknownBlockLength(int32_t position, std::span<const uint8_t> file);
     int16_t FindBERTLVLength(int32_t index, int32_t entry);
     int16_t FindBERTLVTag(int32_t index, int32_t entry);
     int16_t PrintBER();
@@ -187,6 +190,10 @@ class CASN1 : public BerPrintObject {
     };
 
     uint8_t FetchOctet(int32_t i);
+    // The block length from a file that reads an octet (false at its end)
+    // and seeks to an offset.
+    template <class File>
+    int32_t FindBlockLength(int32_t position, File& file);
     // The contents of the entry (within the stored octets) appended to its
     // contents hex.
     void CopyContentsHex(int32_t entry, BerTagEntry& e);
@@ -209,12 +216,14 @@ class CASN1 : public BerPrintObject {
     // all of them): an entry not made yet reads as an empty one. Entries of
     // earlier stores stay in the list with their text buffers, and are made
     // again by resetting them, so that message after message reuses them.
-    BerTagEntry& At(int32_t k) {
+    // The entry lookups leave the fuzzing build's coverage tracing out: an
+    // entry made yet or not is no branch of the walk.
+    QUORVAN_NO_COVERAGE_TRACE BerTagEntry& At(int32_t k) {
         const auto i = static_cast<std::size_t>(k);
         if (k >= made_) MakeEntries(k);
         return entries_[i];
     }
-    const BerTagEntry& At(int32_t k) const {
+    QUORVAN_NO_COVERAGE_TRACE const BerTagEntry& At(int32_t k) const {
         static const BerTagEntry kNotMade{};
         const auto i = static_cast<std::size_t>(k);
         return k >= 0 && k < made_ ? entries_[i] : kNotMade;

@@ -117,10 +117,55 @@ void DecodeAutoTagFile(DravelRun& run, CASN1MOD& modules, std::istream& file) {
     run.TagList().PrintInterpretedBER();
 }
 
-void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream& file) {
+// A binary file read record by record through its stream.
+class StreamRecords {
+  public:
+    explicit StreamRecords(std::istream& file) : file_(file) {
+        file_.clear();
+        file_.seekg(0, std::ios::end);
+        size_ = std::max<std::int64_t>(file_.tellg(), 0);
+    }
+    std::int64_t Size() const { return size_; }
+    std::int32_t Length(CASN1& tags, std::int32_t position) {
+        return tags.FindUnknownBlockLength(position, file_);
+    }
+    // The `count` octets from `offset` on (fewer at the end of the file).
+    std::span<const std::uint8_t> Record(std::int64_t offset, std::int64_t count) {
+        file_.clear();
+        file_.seekg(static_cast<std::streamoff>(offset));
+        record_.resize(static_cast<std::size_t>(count));
+        file_.read(reinterpret_cast<char*>(record_.data()), static_cast<std::streamsize>(count));
+        record_.resize(static_cast<std::size_t>(std::max<std::streamsize>(file_.gcount(), 0)));
+        return record_;
+    }
+
+  private:
+    std::istream& file_;
+    std::int64_t size_ = 0;
+    std::vector<std::uint8_t> record_;
+};
+
+// A binary file read whole: its records are looked at where they lie.
+class MemoryRecords {
+  public:
+    explicit MemoryRecords(std::span<const std::uint8_t> file) : file_(file) {}
+    std::int64_t Size() const { return static_cast<std::int64_t>(file_.size()); }
+    std::int32_t Length(CASN1& tags, std::int32_t position) {
+        return tags.FindUnknownBlockLength(position, file_);
+    }
+    std::span<const std::uint8_t> Record(std::int64_t offset, std::int64_t count) {
+        const auto from = static_cast<std::size_t>(std::clamp<std::int64_t>(offset, 0, Size()));
+        return file_.subspan(from, std::min(static_cast<std::size_t>(count), file_.size() - from));
+    }
+
+  private:
+    std::span<const std::uint8_t> file_;
+};
+
+template <class Records>
+void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, Records& file) {
     DecodeContext& ctx = run.ctx;
     CASN1& tags = run.TagList();
-    std::vector<std::uint8_t> record;
     std::int64_t nulls = 0;
     bool nullsPending = false;
     const auto reportNulls = [&] {
@@ -129,12 +174,10 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
         nulls = 0;
         nullsPending = false;
     };
-    file.clear();
-    file.seekg(0, std::ios::end);
-    const std::int64_t fileSize = std::max<std::int64_t>(file.tellg(), 0);
+    const std::int64_t fileSize = file.Size();
     std::int32_t position = 1;  // counted from 1, as the engine asks
     for (int k = 0;;) {
-        const std::int32_t length = tags.FindUnknownBlockLength(position, file);
+        const std::int32_t length = file.Length(tags, position);
         if (length == 1 || length == 2) {
             nulls += length;
             nullsPending = true;
@@ -147,11 +190,7 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
         // (and is the last); a length beyond the file takes no memory.
         const std::int64_t present = std::min<std::int64_t>(length, fileSize - (position - 1));
         if (present <= 0) break;
-        file.clear();
-        file.seekg(static_cast<std::streamoff>(position) - 1);
-        record.resize(static_cast<std::size_t>(present));
-        file.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(present));
-        record.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+        const std::span<const std::uint8_t> record = file.Record(position - 1, present);
         if (record.empty()) break;
         DecodeBinaryRecord(run, modules, record, k++);
         if (present < length) break;
@@ -160,20 +199,51 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, std::istream&
     reportNulls();
 }
 
+// How a binary file is cut into records.
+enum class BinaryForm { kFixedBlocks, kAutoTag, kUnknownLength };
+
+BinaryForm FormOf(CASN1MOD* modules, DravelBlockLength blockLength) {
+    if (blockLength == DravelBlockLength::k2048 || blockLength == DravelBlockLength::k4096)
+        return BinaryForm::kFixedBlocks;
+    if (modules != nullptr && modules->IsAutoTag() == -1) return BinaryForm::kAutoTag;
+    return BinaryForm::kUnknownLength;
+}
+
 void DecodeBinaryStream(DravelRun& run, CASN1MOD* modules, std::istream& file,
                         DravelBlockLength blockLength) {
-    if (blockLength == DravelBlockLength::k2048 || blockLength == DravelBlockLength::k4096) {
-        DecodeFixedBlocks(run, modules, file,
-                          blockLength == DravelBlockLength::k2048 ? 2048 : 4096);
-    } else if (modules != nullptr && modules->IsAutoTag() == -1) {
-        DecodeAutoTagFile(run, *modules, file);
-    } else {
-        DecodeUnknownLengthRecords(run, modules, file);
+    switch (FormOf(modules, blockLength)) {
+        case BinaryForm::kFixedBlocks:
+            DecodeFixedBlocks(run, modules, file,
+                              blockLength == DravelBlockLength::k2048 ? 2048 : 4096);
+            break;
+        case BinaryForm::kAutoTag:
+            DecodeAutoTagFile(run, *modules, file);
+            break;
+        case BinaryForm::kUnknownLength: {
+            StreamRecords records(file);
+            DecodeUnknownLengthRecords(run, modules, records);
+            break;
+        }
     }
 }
 
 // Files up to this size are read whole and walked in memory.
 constexpr std::size_t kBinaryFileInMemory = std::size_t{8} << 20;
+
+// A binary file read whole.
+void DecodeBinaryOctets(DravelRun& run, CASN1MOD* modules, std::vector<char> octets,
+                        DravelBlockLength blockLength) {
+    if (FormOf(modules, blockLength) == BinaryForm::kUnknownLength) {
+        // Records of unknown length: measured and handed on where they lie.
+        MemoryRecords records(std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size()));
+        DecodeUnknownLengthRecords(run, modules, records);
+        return;
+    }
+    FileInMemoryBuffer buffer(std::move(octets));
+    std::istream file(&buffer);
+    DecodeBinaryStream(run, modules, file, blockLength);
+}
 
 void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path,
                       DravelBlockLength blockLength) {
@@ -181,9 +251,7 @@ void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path
     // (and more within a record): a file of usual size is walked in memory.
     std::vector<char> octets;
     if (ReadSmallFile(path, kBinaryFileInMemory, octets)) {
-        FileInMemoryBuffer buffer(std::move(octets));
-        std::istream file(&buffer);
-        DecodeBinaryStream(run, modules, file, blockLength);
+        DecodeBinaryOctets(run, modules, std::move(octets), blockLength);
         return;
     }
     // A big one streams, through a small buffer that keeps every seek from
@@ -202,19 +270,25 @@ void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path
 // How much of a text input is looked at for octets that no printout holds.
 constexpr std::size_t kTextSniffLength = 8192;
 
-// True when the file holds, near its start, a control octet that neither a
-// hex printout nor a hex-octet file holds: anything below 0x20 but TAB, LF,
+// True when the octets hold, near their start, a control octet that neither
+// a hex printout nor a hex-octet file holds: anything below 0x20 but TAB, LF,
 // VT, FF, CR, SUB (a DOS end of file) and ESC.
+bool LooksBinary(std::span<const char> octets) {
+    const std::span<const char> head = octets.first(std::min(octets.size(), kTextSniffLength));
+    return std::any_of(head.begin(), head.end(), [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet < 0x20 && octet != '\t' && octet != '\n' && octet != 0x0B && octet != 0x0C &&
+               octet != '\r' && octet != 0x1A && octet != 0x1B;
+    });
+}
+
+// The same of a file.
 bool LooksBinary(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::array<char, kTextSniffLength> head{};
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     const auto got = static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0));
-    return std::any_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(got), [](char c) {
-        const auto octet = static_cast<unsigned char>(c);
-        return octet < 0x20 && octet != '\t' && octet != '\n' && octet != 0x0B && octet != 0x0C &&
-               octet != '\r' && octet != 0x1A && octet != 0x1B;
-    });
+    return LooksBinary(std::span<const char>(head.data(), got));
 }
 
 void DecodeTextFile(DravelRun& run, const std::string& path, TextLineReader reader) {
@@ -356,19 +430,36 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
     const auto blockLength = static_cast<DravelBlockLength>(s.blockLength);
     // A binary file read as a printout would give nothing: it is decoded as
     // binary records of unknown length, and the user is told.
-    if ((format == DravelInputFormat::kDrossetHex || format == DravelInputFormat::kHexOctets) &&
-        LooksBinary(path)) {
-        const std::string notice =
-            "Notice : " + s.inputPath +
-            " holds octets that no hex printout holds. It is decoded as a binary file of "
-            "unknown block length.";
-        PrintBlankAround(ctx, notice);
-        if (!run.binaryNoticeShown) {
-            run.binaryNoticeShown = true;
-            DravelBox(ctx, notice);
+    if (format == DravelInputFormat::kDrossetHex || format == DravelInputFormat::kHexOctets) {
+        // A text of usual size is read once, for the look at its start and
+        // for its lines.
+        std::vector<char> text;
+        const bool inMemory = ReadSmallFile(path, kBinaryFileInMemory, text);
+        if (inMemory ? LooksBinary(text) : LooksBinary(path)) {
+            const std::string notice =
+                "Notice : " + s.inputPath +
+                " holds octets that no hex printout holds. It is decoded as a binary file of "
+                "unknown block length.";
+            PrintBlankAround(ctx, notice);
+            if (!run.binaryNoticeShown) {
+                run.binaryNoticeShown = true;
+                DravelBox(ctx, notice);
+            }
+            if (inMemory) {
+                DecodeBinaryOctets(run, modules, std::move(text), DravelBlockLength::kUnknown);
+            } else {
+                DecodeBinaryFile(run, modules, path, DravelBlockLength::kUnknown);
+            }
+            return;
         }
-        DecodeBinaryFile(run, modules, path, DravelBlockLength::kUnknown);
-        return;
+        if (inMemory) {
+            FileInMemoryBuffer buffer(std::move(text));
+            std::istream in(&buffer);
+            DecodeTextLines(run, in,
+                            format == DravelInputFormat::kHexOctets ? ReadHexOctetLine
+                                                                    : ReadDrossetPrintoutLine);
+            return;
+        }
     }
     switch (format) {
         case DravelInputFormat::kBinary:

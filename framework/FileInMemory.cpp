@@ -1,6 +1,11 @@
 #include "framework/FileInMemory.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <utility>
 
 namespace quorvan {
@@ -49,14 +54,25 @@ std::streamsize FileInMemoryBuffer::showmanyc() {
 
 bool ReadSmallFile(const std::string& path, std::size_t maxOctets, std::vector<char>& octets) {
     octets.clear();
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > maxOctets) return false;
-    octets.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(octets.data(), static_cast<std::streamsize>(size));
-    if (in.gcount() != static_cast<std::streamsize>(size)) {
+    // Through the descriptor: no stream buffer is made for a read in one go.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    const bool small = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                       status.st_size >= 0 &&
+                       static_cast<std::uint64_t>(status.st_size) <= maxOctets;
+    std::size_t done = 0;
+    if (small) {
+        octets.resize(static_cast<std::size_t>(status.st_size));
+        while (done < octets.size()) {
+            const ssize_t n = ::read(fd, octets.data() + done, octets.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (!small || done != octets.size()) {
         octets.clear();
         return false;
     }

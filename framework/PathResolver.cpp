@@ -203,10 +203,38 @@ std::filesystem::path SpelledPath(std::string_view name) {
 
 namespace {
 
+// True when the name is already the path it stands for: from the root, with
+// "/" alone between its folders, no "." or ".." and no APP.PATH to replace.
+bool IsPlainAbsolute(std::string_view name) {
+    constexpr auto npos = std::string_view::npos;
+    if (name.size() < 2 || name.front() != '/' || name.back() == '/') return false;
+    if (name.find('\\') != npos || name.find("//") != npos) return false;
+    // A part "." or "..": "/." followed by the end, "/", "." at the end or "./".
+    for (std::size_t at = name.find("/."); at != npos; at = name.find("/.", at + 1)) {
+        const std::string_view rest = name.substr(at + 2);
+        if (rest.empty() || rest.front() == '/' || rest == "." || rest.starts_with("./"))
+            return false;
+    }
+    for (std::size_t at = name.find_first_of("Aa"); at != npos;
+         at = name.find_first_of("Aa", at + 1)) {
+        if (StartsWithNoCase(name.substr(at), kAppPath)) return false;
+    }
+    return true;
+}
+
 std::filesystem::path Resolve(std::string_view name, std::filesystem::file_type* type) {
     using std::filesystem::file_type;
     if (type) *type = file_type::not_found;
     if (name.empty()) return {};
+    // The usual case, a full path that exists as written, costs one look.
+    if (IsPlainAbsolute(name)) {
+        std::filesystem::path plain(name);
+        const file_type plainType = TypeAt(plain);
+        if (IsThere(plainType)) {
+            if (type) *type = plainType;
+            return plain;
+        }
+    }
     const SpelledName spelled = Spell(name);
     const std::filesystem::path& base = spelled.base;
     const std::vector<std::string>& parts = spelled.parts;

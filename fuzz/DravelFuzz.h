@@ -5,6 +5,9 @@
 // handed straight to the record decoders with the settings it chose.
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +27,11 @@ namespace quorvanfuzz {
 class DravelFuzzUi : public platform::HeadlessUi {
   public:
     std::optional<std::string> ClipboardText() override { return text; }
+    // A box takes its answer without being recorded: no input looks at the
+    // boxes of another, and a file of bad tags shows one a tag.
+    platform::BoxAnswer ShowMessage(const platform::MessageBox& box) override {
+        return box.unattendedAnswer.value_or(box.defaultAnswer);
+    }
     std::optional<std::string> text;
 };
 
@@ -40,8 +48,16 @@ class DravelFuzz {
         qd.SetOutputSink(&sink);
         inputPath = (ProgramFolder() / "IN.BIN").string();
         modulePath = (ProgramFolder() / "ASN1" / "TT" / "REC.ASN1.txt").string();
+        fresh_ = quorvan::DravelState();
+        fresh_.settings.inputPath = inputPath;
+        fresh_.settings.asn1ModuleFile = modulePath;
+        fresh_.settings.inputUser = "XTT";
+        inputFile_ = ::open(inputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
-    ~DravelFuzz() { qd.SetOutputSink(nullptr); }
+    ~DravelFuzz() {
+        qd.SetOutputSink(nullptr);
+        if (inputFile_ >= 0) ::close(inputFile_);
+    }
     DravelFuzz(const DravelFuzz&) = delete;
     DravelFuzz& operator=(const DravelFuzz&) = delete;
 
@@ -53,14 +69,12 @@ class DravelFuzz {
         quorvan::DravelState& state = quorvan::Dravel(qd);
         const bool loaded = state.moduleLoaded;
         const bool verified = state.moduleVerified;
-        std::string loadedFile = std::move(state.loadedModuleFile);
-        state = quorvan::DravelState();
+        loadedFile_.swap(state.loadedModuleFile);
+        // Copied over the state's own strings, which keep their room.
+        state = fresh_;
         state.moduleLoaded = loaded;
         state.moduleVerified = verified;
-        state.loadedModuleFile = std::move(loadedFile);
-        state.settings.inputPath = inputPath;
-        state.settings.asn1ModuleFile = modulePath;
-        state.settings.inputUser = "XTT";
+        state.loadedModuleFile.swap(loadedFile_);
         ui.ClearBoxes();
         ui.text.reset();
         sink.SetFormatting(FormatsOutput(data, size));
@@ -70,8 +84,36 @@ class DravelFuzz {
     }
 
   private:
-    // The input file rewritten without a stream buffer of its own.
-    void WriteInput(std::string_view file) const { RewriteFile(inputPath, file); }
+    // The input file rewritten in place through the descriptor kept open
+    // (opened again only should it fail), then cut to the input's length.
+    void WriteInput(std::string_view file) {
+        if (inputFile_ < 0) {
+            RewriteFile(inputPath, file);
+            return;
+        }
+        std::size_t done = 0;
+        while (done < file.size()) {
+            const ssize_t n = ::pwrite(inputFile_, file.data() + done, file.size() - done,
+                                       static_cast<off_t>(done));
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        // Cut only where the last input was longer.
+        const bool cut = done < inputSize_;
+        inputSize_ = done;
+        if (done != file.size() ||
+            (cut && ::ftruncate(inputFile_, static_cast<off_t>(done)) != 0)) {
+            ::close(inputFile_);
+            inputFile_ = -1;
+            RewriteFile(inputPath, file);
+        }
+    }
+    // A new run's state, made once; the module's file name while the state
+    // is copied over.
+    quorvan::DravelState fresh_;
+    std::string loadedFile_;
+    int inputFile_ = -1;
+    std::size_t inputSize_ = 0;  // of the input file as written last
 
     // With QUORVAN_FUZZ_CHECK_RESET=1 (every output formatted, see
     // FormatsOutput) an input run twice in a row must print the same text

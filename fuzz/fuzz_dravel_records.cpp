@@ -9,7 +9,10 @@
 // the last, with hex-octet lines chosen, converts the file (as binary) to
 // hex lines instead (a hex-octet file has no blocks: it takes the last bit
 // for that alone).
-// The rest is the file.
+// The rest is the file. Inputs are kept to 513 octets (fuzz/targets.tsv):
+// a fixed block is decoded at full length from a short file (zero-filled),
+// and the deepest nesting the walk takes (96 constructors) fits in 192
+// octets; an odd limit leaves the 2,049-octet seed, cut to it, its blocks.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -233,10 +234,17 @@ TEST_F(BerTagListTest, UnknownBlockLengthInFile) {
         {std::string("\x30\x03\x02\x01\x05\x04\x00", 7), 6, 2},
         {std::string("\x30\x82\x01", 3), 1, 0},
         {std::string("", 0), 1, 0},
+        // Contents inside an open constructor that run past the end.
+        {std::string("\x30\x80\x04\x05\x01", 5), 1, 0},
+        {std::string("\xFF\x00", 2), 1, 1},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.bytes);
         EXPECT_EQ(list.FindUnknownBlockLength(c.position, in), c.expected) << c.position;
+        // The same walk over the file's octets in memory.
+        const std::span<const uint8_t> octets(reinterpret_cast<const uint8_t*>(c.bytes.data()),
+                                              c.bytes.size());
+        EXPECT_EQ(list.FindUnknownBlockLength(c.position, octets), c.expected) << c.position;
     }
     EXPECT_NE(host.Text().find("WARNING : File ends inside a tag header."), std::string::npos);
 }

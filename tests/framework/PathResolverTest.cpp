@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "framework/FolderListing.h"
 #include "framework/PathResolver.h"
@@ -63,6 +64,15 @@ TEST_F(PathResolverTest, AbsolutePathsAreUsedAsTheyAre) {
     const fs::path outside = root_ / "ICF";
     EXPECT_EQ(quorvan::ResolvePath(outside.string()), outside);
     EXPECT_EQ(quorvan::ResolvePath("/no/such/place.txt"), fs::path("/no/such/place.txt"));
+    // Full names of a file that exists come back in their plain form.
+    const fs::path file = root_ / "ICF" / "Isup" / "my.icf";
+    const std::string r = root_.string();
+    for (const std::string& name :
+         {r + "/ICF/Isup/my.icf", r + "/ICF/./Isup/my.icf", r + "/ICF/Isup//my.icf",
+          r + "/ICF/Isup/../Isup/my.icf", r + "/ICF/Isup\\my.icf", r + "/icf/isup/MY.ICF"}) {
+        EXPECT_EQ(quorvan::ResolvePath(name), file) << name;
+    }
+    EXPECT_EQ(quorvan::ResolvePath(outside.string() + "/"), outside);
 }
 
 TEST_F(PathResolverTest, CompletesConfigurationPaths) {
