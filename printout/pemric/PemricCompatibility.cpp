@@ -101,6 +101,9 @@ void PrintPemricMci(DecodeContext& ctx, int wordIndex, const std::string& indent
 
 void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, int internal,
                     int instance) {
+    // Every line is a pointer line whose word is read without its error
+    // lines while the result output is suppressed: nothing to do then.
+    if (ctx.Options().GetSuppressResultFileOutput()) return;
     const bool isInternal = internal != 0;
     const PemricState& s = Pemric(ctx);
     const std::string field = indent + " ";
