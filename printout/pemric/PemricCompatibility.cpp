@@ -112,18 +112,10 @@ class FieldValueTexts {
     std::vector<std::vector<std::string>> texts_;  // by field, then by its value
 };
 
-const FieldValueTexts& MciTexts() {
-    static const FieldValueTexts texts(kMci);
-    return texts;
-}
-const FieldValueTexts& PciOctet1Texts() {
-    static const FieldValueTexts texts(kPciOctet1);
-    return texts;
-}
-const FieldValueTexts& PciOctet2Texts() {
-    static const FieldValueTexts texts(kPciOctet2);
-    return texts;
-}
+// Laid out when the program starts rather than at the first message.
+const FieldValueTexts kMciTexts(kMci);
+const FieldValueTexts kPciOctet1Texts(kPciOctet1);
+const FieldValueTexts kPciOctet2Texts(kPciOctet2);
 
 // The field lines of one octet; not built while the result output is
 // suppressed, as nothing of them would be printed.
@@ -145,7 +137,7 @@ void PrintPemricMci(DecodeContext& ctx, int wordIndex, const std::string& indent
     Pointer(ctx, s, indent, isInternal ? " Internal MCI" : " External MCI",
             FormatPemricWordView(ctx, target, room));
     if (!s.decodeCi) return;
-    Fields(ctx, s, indent + " ", BoundedValue(s, target), MciTexts());
+    Fields(ctx, s, indent + " ", BoundedValue(s, target), kMciTexts);
 }
 
 void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, int internal,
@@ -177,11 +169,11 @@ void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, 
     Pointer(ctx, s, indent, std::string_view(name, static_cast<std::size_t>(nameEnd - name)), word);
     const int octet1 = BoundedValue(s, pointer);
     if (s.decodeCi) {
-        Fields(ctx, s, field, octet1, PciOctet1Texts());
+        Fields(ctx, s, field, octet1, kPciOctet1Texts);
         if (isInternal && (octet1 & 0x80) == 0) {
             Pointer(ctx, s, indent, "Internal PCI (Octet-2)",
                     FormatPemricWordView(ctx, pointer + 1, room));
-            Fields(ctx, s, field, BoundedValue(s, pointer + 1), PciOctet2Texts());
+            Fields(ctx, s, field, BoundedValue(s, pointer + 1), kPciOctet2Texts);
         }
     }
     Pointer(ctx, s, field, "", "");

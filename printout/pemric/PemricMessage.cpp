@@ -401,8 +401,7 @@ class PemricWalk {
 
         PrintPemricPci(ctx_, PemricWordValue(s_, p), indent2_, -1, 0);
         for (int i = 1; i <= count; ++i) {
-            PrintPemricPci(ctx_, PemricWordValue(s_, p + 1 + count + i), indent2_, 0,
-                           i);
+            PrintPemricPci(ctx_, PemricWordValue(s_, p + 1 + count + i), indent2_, 0, i);
         }
     }
 
@@ -421,18 +420,20 @@ class PemricWalk {
 
     void InstanceData(int tag, const PemricTag& info, int i) {
         const Instance inst = instances_[static_cast<std::size_t>(i - 1)];
+        // The lines' texts (the octets' too) only for lines that are printed.
+        const bool printing = Printing();
         EmptyLine(ctx_, kIndent2);
         if (inst.pointer <= 0) {
             // No instance to read: its data line only, and no decoder.
-            ctx_.Printer().PrintLine(
-                kIndent2,
-                Numbered(label_, "Parameter Data (Instance ", i, ") (CB Ptr=0x0000 to 0x0000)"),
-                "No parameter data.");
+            if (printing) {
+                ctx_.Printer().PrintLine(
+                    kIndent2,
+                    Numbered(label_, "Parameter Data (Instance ", i, ") (CB Ptr=0x0000 to 0x0000)"),
+                    "No parameter data.");
+            }
             return;
         }
         const int q = inst.pointer;
-        // The octets' text only for a line that is printed.
-        const bool printing = Printing();
         if (printing) {
             Reach(kIndent2, Numbered(label_, "Parameter Length (Instance ", i, ")"), q, 1, false);
         }
@@ -459,9 +460,9 @@ class PemricWalk {
             }
         }
         if (nw < 1) {
-            ctx_.Printer().PrintLine(
-                kIndent2, Numbered(label_, "Parameter Data (Instance ", i, ")"),
-                "No parameter data.");
+            ctx_.Printer().PrintLine(kIndent2,
+                                     Numbered(label_, "Parameter Data (Instance ", i, ")"),
+                                     "No parameter data.");
             return;
         }
         if (printing) DataLine(i, q, nw, cut);
