@@ -209,7 +209,7 @@ StartedDecoder::StartedDecoder(bool runStartup) {
 void StartedDecoder::CheckRepeatedOutput() {
     ResetCheck& check = Check();
     if (!check.on || !check.haveCurrentOutput) return;
-    const std::string& text = sink.Text();
+    const std::string_view text = sink.Text();
     if (check.havePrevious && check.previous == check.finished && check.previousText != text) {
         std::size_t at = 0;
         while (at < text.size() && at < check.previousText.size() &&
@@ -217,12 +217,12 @@ void StartedDecoder::CheckRepeatedOutput() {
             ++at;
         }
         const std::size_t lineStart =
-            text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+            text.rfind('\n', at) == std::string_view::npos ? 0 : text.rfind('\n', at) + 1;
         std::fprintf(stderr,
                      "reset check: the same input gave another output the second time, from:\n"
                      "  first:  %s\n  second: %s\n",
                      check.previousText.substr(lineStart, 120).c_str(),
-                     text.substr(lineStart, 120).c_str());
+                     std::string(text.substr(lineStart, 120)).c_str());
         std::abort();
     }
     check.previous = check.finished;

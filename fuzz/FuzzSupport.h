@@ -3,6 +3,7 @@
 // between inputs, an output sink that keeps nothing, and input helpers.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,43 +31,45 @@ class NullSink : public quorvan::OutputSink {
   public:
     void SetFormatting(bool on) {
         formatting_ = on;
-        text_.clear();
+        length_ = 0;
     }
     void WriteLine(std::string_view line) override {
         if (formatting_) {
-            text_.append(line);
-            text_.append("\r\n");
+            line.copy(LineRoom(line.size()), line.size());
+            EndLine(line.size());
         } else if (!line.empty()) {
             checksum_ += static_cast<unsigned char>(line.front());
             checksum_ += static_cast<unsigned char>(line.back());
         }
     }
     // The printer lays a line out straight in the sink's storage: after the
-    // text so far when formatting, otherwise over the last line.
+    // text so far when formatting, otherwise over the last line. The
+    // storage only grows (doubling), so a line costs no filling of its room.
     char* LineRoom(std::size_t size) override {
         std::string& to = formatting_ ? text_ : scratch_;
-        lineStart_ = formatting_ ? text_.size() : 0;
-        if (to.size() < lineStart_ + size + 2) to.resize(lineStart_ + size + 2);
-        return to.data() + lineStart_;
+        const std::size_t start = formatting_ ? length_ : 0;
+        if (to.size() < start + size + 2) to.resize(std::max(2 * to.size(), start + size + 2));
+        return to.data() + start;
     }
     void EndLine(std::size_t used) override {
         if (formatting_) {
-            text_.resize(lineStart_ + used);
-            text_.append("\r\n");
+            text_[length_ + used] = '\r';
+            text_[length_ + used + 1] = '\n';
+            length_ += used + 2;
         } else if (used > 0) {
             checksum_ += static_cast<unsigned char>(scratch_[0]);
             checksum_ += static_cast<unsigned char>(scratch_[used - 1]);
         }
     }
     unsigned Checksum() const { return checksum_; }
-    const std::string& Text() const { return text_; }
+    std::string_view Text() const { return {text_.data(), length_}; }
 
   private:
     bool formatting_ = false;
     unsigned checksum_ = 0;
-    std::string text_;
+    std::string text_;  // the formatted lines: its first length_ octets
+    std::size_t length_ = 0;
     std::string scratch_;
-    std::size_t lineStart_ = 0;
 };
 
 // Whether an input's output is formatted: one input in eight, chosen by the

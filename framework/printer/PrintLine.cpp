@@ -1,7 +1,9 @@
 // Line layout of the printer: field lines in the default format and in
 // format 1, plain lines, protocol marker and parameter-type prefix.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "framework/OutputPrinter.h"
 #include "framework/QuorvanDecoder.h"
@@ -33,11 +35,17 @@ std::string_view TypePrefixOf(const std::string& parameterType) {
 // Short pieces of a line are copied with a few fixed-size moves (two that
 // may overlap cover any length between the move's size and twice it)
 // instead of a call of the C library's copy per piece; longer ones go to it.
+// A move is made of whole words (4 octets, or 8 at a time), which stay in
+// registers: no copy routine is called for them, in no build.
 template <std::size_t N>
-QUORVAN_NO_COVERAGE_TRACE void MoveFixed(char* to, const char* from) {
-    char chunk[N];
-    std::memcpy(chunk, from, N);
-    std::memcpy(to, chunk, N);
+QUORVAN_NO_COVERAGE_TRACE inline void MoveFixed(char* to, const char* from) {
+    using Word = std::conditional_t<N == 4, std::uint32_t, std::uint64_t>;
+    static_assert(N % sizeof(Word) == 0);
+    for (std::size_t i = 0; i < N; i += sizeof(Word)) {
+        Word word;
+        std::memcpy(&word, from + i, sizeof word);
+        std::memcpy(to + i, &word, sizeof word);
+    }
 }
 
 QUORVAN_NO_COVERAGE_TRACE inline char* Put(char* at, std::string_view text) {
@@ -181,46 +189,11 @@ int OutputPrinter::SetPrintoutFormat(int format) {
     Put(at, value);
 }
 
-void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
-                              std::string_view value, int spacing, std::string_view prefix) {
-    if (doNotPrint_ != 0 || SuppressOutput()) return;
-    const bool hasValue = spacing == -1;
-    if (program_ != nullptr) {
-        line_.clear();
-        const FieldLineLayout layout{printColumn_, markerWidth_,    alignLeft_ != 0,
-                                     markerOn_,    protocolMarker_, parameterType_};
-        program_->LayOutFieldLine(line_, layout, indent, label, value, hasValue, prefix);
-        Emit(line_);
-        return;
-    }
-    if (printoutFormat_ == 1) {
-        line_.clear();
-        BuildFormat1(line_, indent, label, value, hasValue);
-        Emit(line_);
-        return;
-    }
-    // A line for the output is laid out in the output's own block where the
-    // output offers room; any other line is laid out apart and handed over.
-    const DefaultLine line = LayOutDefault(indent, label, value, hasValue, prefix);
-    const std::size_t size = line.Size();
-    char* room = CurrentTarget() == 0 ? TargetLineRoom(size) : nullptr;
-    const bool inPlace = room != nullptr;
-    if (!inPlace) {
-        if (line_.size() < size) line_.resize(size);
-        room = line_.data();
-    }
-    line.WriteTo(room);
-    if (inPlace) {
-        EndTargetLine(size);
-    } else {
-        Emit(std::string_view(line_.data(), size));
-    }
-}
-
-OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(std::string_view indent,
-                                                        std::string_view label,
-                                                        std::string_view value, bool hasValue,
-                                                        std::string_view prefix) const {
+// Laid out inline in PrintLine, its only caller: the line's parts then stay
+// in registers rather than being copied into a returned block.
+[[gnu::always_inline]] inline OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(
+    std::string_view indent, std::string_view label, std::string_view value, bool hasValue,
+    std::string_view prefix) const {
     DefaultLine line;
     const std::string_view typePrefix = TypePrefixOf(parameterType_);
     if (!hasValue) value = {};
@@ -269,6 +242,42 @@ OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(std::string_view indent,
         line.separator = DefaultLine::Separator::kBlankColon;
     }
     return line;
+}
+
+void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
+                              std::string_view value, int spacing, std::string_view prefix) {
+    if (doNotPrint_ != 0 || SuppressOutput()) return;
+    const bool hasValue = spacing == -1;
+    if (program_ != nullptr) {
+        line_.clear();
+        const FieldLineLayout layout{printColumn_, markerWidth_,    alignLeft_ != 0,
+                                     markerOn_,    protocolMarker_, parameterType_};
+        program_->LayOutFieldLine(line_, layout, indent, label, value, hasValue, prefix);
+        Emit(line_);
+        return;
+    }
+    if (printoutFormat_ == 1) {
+        line_.clear();
+        BuildFormat1(line_, indent, label, value, hasValue);
+        Emit(line_);
+        return;
+    }
+    // A line for the output is laid out in the output's own block where the
+    // output offers room; any other line is laid out apart and handed over.
+    const DefaultLine line = LayOutDefault(indent, label, value, hasValue, prefix);
+    const std::size_t size = line.Size();
+    char* room = CurrentTarget() == 0 ? TargetLineRoom(size) : nullptr;
+    const bool inPlace = room != nullptr;
+    if (!inPlace) {
+        if (line_.size() < size) line_.resize(size);
+        room = line_.data();
+    }
+    line.WriteTo(room);
+    if (inPlace) {
+        EndTargetLine(size);
+    } else {
+        Emit(std::string_view(line_.data(), size));
+    }
 }
 
 void OutputPrinter::BuildFormat1(std::string& out, std::string_view indent, std::string_view label,

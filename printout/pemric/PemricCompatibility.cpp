@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <charconv>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/OptionSet.h"
+#include "framework/OutputPrinter.h"
 #include "framework/ValueText.h"
 #include "printout/pemric/Pemric.h"
 #include "printout/pemric/PemricState.h"
@@ -75,13 +78,51 @@ char* PutText(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
 
+// The value texts of a table's fields, by the field's value: a field's text
+// depends on its own bits only, so each is laid out once, and the lines of
+// the many MCIs and PCIs of a printout only look them up.
+class FieldValueTexts {
+  public:
+    explicit FieldValueTexts(std::span<const BitField> fields) : fields_(fields) {
+        texts_.reserve(fields.size());
+        for (const BitField& f : fields) {
+            std::vector<std::string>& texts = texts_.emplace_back();
+            for (unsigned v = 0; v <= Mask(f); ++v) {
+                const auto octet = static_cast<std::uint8_t>(v << f.lowBit);
+                FieldLineText line;
+                FormatField(line, &octet, f, FieldForm{});
+                texts.emplace_back(line.View());
+            }
+        }
+    }
+
+    // The field lines of the octet `value`.
+    void Print(OutputPrinter& printer, const std::string& indent, int value) const {
+        const unsigned octet = static_cast<unsigned>(value) & 0xFFU;
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            const BitField& f = fields_[i];
+            printer.PrintLine(indent, f.label, texts_[i][(octet >> f.lowBit) & Mask(f)]);
+        }
+    }
+
+  private:
+    static unsigned Mask(const BitField& f) { return (1U << (f.highBit - f.lowBit + 1)) - 1U; }
+
+    std::span<const BitField> fields_;
+    std::vector<std::vector<std::string>> texts_;  // by field, then by its value
+};
+
+// Laid out when the program starts rather than at the first message.
+const FieldValueTexts kMciTexts(kMci);
+const FieldValueTexts kPciOctet1Texts(kPciOctet1);
+const FieldValueTexts kPciOctet2Texts(kPciOctet2);
+
 // The field lines of one octet; not built while the result output is
 // suppressed, as nothing of them would be printed.
 void Fields(DecodeContext& ctx, const PemricState& s, const std::string& indent, int value,
-            std::span<const BitField> fields) {
+            const FieldValueTexts& fields) {
     if (!s.pointerLines || ctx.Options().GetSuppressResultFileOutput()) return;
-    const std::uint8_t octet[] = {static_cast<std::uint8_t>(value)};
-    for (const BitField& f : fields) PrintField(ctx.Printer(), ByteView(octet), indent, f);
+    fields.Print(ctx.Printer(), indent, value);
 }
 
 }  // namespace
@@ -96,11 +137,14 @@ void PrintPemricMci(DecodeContext& ctx, int wordIndex, const std::string& indent
     Pointer(ctx, s, indent, isInternal ? " Internal MCI" : " External MCI",
             FormatPemricWordView(ctx, target, room));
     if (!s.decodeCi) return;
-    Fields(ctx, s, indent + " ", BoundedValue(s, target), kMci);
+    Fields(ctx, s, indent + " ", BoundedValue(s, target), kMciTexts);
 }
 
 void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, int internal,
                     int instance) {
+    // Every line is a pointer line whose word is read without its error
+    // lines while the result output is suppressed: nothing to do then.
+    if (ctx.Options().GetSuppressResultFileOutput()) return;
     const bool isInternal = internal != 0;
     const PemricState& s = Pemric(ctx);
     const std::string field = indent + " ";
@@ -125,11 +169,11 @@ void PrintPemricPci(DecodeContext& ctx, int pointer, const std::string& indent, 
     Pointer(ctx, s, indent, std::string_view(name, static_cast<std::size_t>(nameEnd - name)), word);
     const int octet1 = BoundedValue(s, pointer);
     if (s.decodeCi) {
-        Fields(ctx, s, field, octet1, kPciOctet1);
+        Fields(ctx, s, field, octet1, kPciOctet1Texts);
         if (isInternal && (octet1 & 0x80) == 0) {
             Pointer(ctx, s, indent, "Internal PCI (Octet-2)",
                     FormatPemricWordView(ctx, pointer + 1, room));
-            Fields(ctx, s, field, BoundedValue(s, pointer + 1), kPciOctet2);
+            Fields(ctx, s, field, BoundedValue(s, pointer + 1), kPciOctet2Texts);
         }
     }
     Pointer(ctx, s, field, "", "");

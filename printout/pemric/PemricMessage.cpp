@@ -263,49 +263,42 @@ std::string_view PrintedWordView(DecodeContext& ctx, const PemricState& s, int i
     return WordView(ctx, s, index, room);
 }
 
-// The Pemric side of the message walk. A message is laid out as a fixed
-// header of eight words (the last one the length of the pointer list) and
-// a list of pointers, one a tag, each to the tag's parameter block or 0 when
-// the tag is absent: the header is the one fixed row, each tag a variable
-// row. Phase 1 prints the header and reads the pointers; phase 2 prints each
-// present tag's block where its pointer led.
-class PemricWalk final : public MessageLayoutDecoder {
+// The Pemric message as the message walk lays it out. A message is laid out
+// as a fixed header of eight words (the last one the length of the pointer
+// list) and a list of pointers, one a tag, each to the tag's parameter block
+// or 0 when the tag is absent: the header is the one fixed row, each tag a
+// variable row. Phase 1 prints the header and reads the pointers; phase 2
+// prints each present tag's block where its pointer led. The walk's calls
+// come through PemricRows (below); this class itself has no virtual
+// functions, so a call between its own parts is a plain call.
+class PemricWalk {
   public:
     static constexpr int kHeaderWords = 8;
 
     PemricWalk(DecodeContext& ctx, PemricState& s) : ctx_(ctx), s_(s) {}
 
-    void Run() {
-        // Tag pointers past the words handed in read as 0: nothing to walk.
-        const int lastPointer = PemricWordValue(s_, kHeaderWords - 1);
-        const int words = static_cast<int>(s_.words.size());
-        const int tags = std::max(0, std::min(lastPointer + 1, words - kHeaderWords));
-        rows_.reserve(static_cast<std::size_t>(tags) + 1);
-        rows_.push_back(LayoutRow{0, LayoutPart::kFixed, kHeaderWords});
-        for (int k = 0; k < tags; ++k) rows_.push_back(LayoutRow{k + 1, LayoutPart::kVariable, 0});
-        MessageWalk walk(rows_, 0);
-        WalkMessage(walk, *this);
-    }
+    void Run();
 
-    bool Fixed(MessageWalk& walk, int) override {
+    void Fixed(MessageWalk& walk) {
         Header();
         MessageName();
         walk.position += kHeaderWords;
-        return true;
     }
     // The tag's pointer: the first word of its block (0 or less: absent).
-    bool Pointer(MessageWalk& walk, int row) override {
+    void Pointer(MessageWalk& walk, int row) {
         walk.SetTarget(row, PemricPointerValue(s_, walk.position, 1));
         ++walk.position;
-        return true;
     }
-    bool OptionalPointer(MessageWalk&, int, bool) override { return true; }
-    void Variable(MessageWalk& walk, int row) override {
+    void Variable(MessageWalk& walk, int row) {
         Tag(walk.Row(row).code, kHeaderWords + row - 1, walk.Target(row));
     }
-    void Optional(MessageWalk&, int) override {}
 
   private:
+    // Whether lines reach the output: while the result output is suppressed
+    // no line is printed, so neither their texts nor the lines are built.
+    // (Asked each time: a parameter script may switch it.)
+    bool Printing() const { return !ctx_.Options().GetSuppressResultFileOutput(); }
+
     void Pointer(std::string_view indent, std::string_view label, std::string_view value) {
         if (s_.pointerLines) ctx_.Printer().PrintLine(indent, label, value);
     }
@@ -370,16 +363,7 @@ class PemricWalk final : public MessageLayoutDecoder {
         s_.currentTag = tag;
         if (p <= 0) return;
         const PemricTag& info = PemricTagEntry(s_, tag);
-
-        EmptyLine(ctx_, "");
-        const std::string tagText =
-            "Tag# " + std::to_string(tag) + ", 0x" + HexNoZeros(static_cast<unsigned>(tag));
-        ctx_.Printer().PrintLine(kIndent1, info.name, tagText);
-        ctx_.Printer().PrintLine(kIndent1, std::string(info.name.size(), '-'), "");
-
-        label_.assign("Pointer to ");
-        label_ += tagText;
-        PointerWord(kIndent2, label_, pointerWord);
+        if (Printing()) TagHeading(tag, info, pointerWord);
 
         // The block's extent, for the data block line printed before it.
         const int count = PemricCountValue(s_, p + 1, 2);
@@ -394,45 +378,65 @@ class PemricWalk final : public MessageLayoutDecoder {
             }
             instances_.push_back(inst);
         }
-        if (s_.dataBlockLine && end > p) {
+        if (s_.dataBlockLine && end > p && Printing()) {
             ctx_.Printer().PrintLine(kIndent2,
                                      "Parameter Data Block (CB Ptr=0x" + Hex4(p) + " to 0x" +
                                          Hex4(static_cast<int>(std::min(end, 0xFFFFLL))) + ")",
                                      "", 0);
         }
 
-        PointerWord(kIndent2, "Internal PCI Pointer", p);
-        Reach(kIndent2, "Instance List Length", p + 1, 2, true);
-        for (int i = 1; i <= count; ++i) {
-            PointerWord(kIndent2, Numbered(label_, "Pointer to Parameter (Instance ", i, ")"),
-                        p + 1 + i);
-        }
-        for (int i = 1; i <= count; ++i) {
-            PointerWord(kIndent2, Numbered(label_, "External PCI Pointer (Instance ", i, ")"),
-                        p + 1 + count + i);
+        if (Printing()) {
+            PointerWord(kIndent2, "Internal PCI Pointer", p);
+            Reach(kIndent2, "Instance List Length", p + 1, 2, true);
+            for (int i = 1; i <= count; ++i) {
+                PointerWord(kIndent2, Numbered(label_, "Pointer to Parameter (Instance ", i, ")"),
+                            p + 1 + i);
+            }
+            for (int i = 1; i <= count; ++i) {
+                PointerWord(kIndent2, Numbered(label_, "External PCI Pointer (Instance ", i, ")"),
+                            p + 1 + count + i);
+            }
         }
         for (int i = 1; i <= count; ++i) InstanceData(tag, info, i);
 
-        PrintPemricPci(ctx_, PemricWordValue(s_, p), std::string(kIndent2), -1, 0);
+        PrintPemricPci(ctx_, PemricWordValue(s_, p), indent2_, -1, 0);
         for (int i = 1; i <= count; ++i) {
-            PrintPemricPci(ctx_, PemricWordValue(s_, p + 1 + count + i), std::string(kIndent2), 0,
-                           i);
+            PrintPemricPci(ctx_, PemricWordValue(s_, p + 1 + count + i), indent2_, 0, i);
         }
+    }
+
+    // "Tag# <n>, 0x<hex>" under the tag's name, and the tag's pointer.
+    void TagHeading(int tag, const PemricTag& info, int pointerWord) {
+        EmptyLine(ctx_, "");
+        const std::string tagText =
+            "Tag# " + std::to_string(tag) + ", 0x" + HexNoZeros(static_cast<unsigned>(tag));
+        ctx_.Printer().PrintLine(kIndent1, info.name, tagText);
+        ctx_.Printer().PrintLine(kIndent1, std::string(info.name.size(), '-'), "");
+
+        label_.assign("Pointer to ");
+        label_ += tagText;
+        PointerWord(kIndent2, label_, pointerWord);
     }
 
     void InstanceData(int tag, const PemricTag& info, int i) {
         const Instance inst = instances_[static_cast<std::size_t>(i - 1)];
+        // The lines' texts (the octets' too) only for lines that are printed.
+        const bool printing = Printing();
         EmptyLine(ctx_, kIndent2);
         if (inst.pointer <= 0) {
             // No instance to read: its data line only, and no decoder.
-            ctx_.Printer().PrintLine(
-                kIndent2,
-                Numbered(label_, "Parameter Data (Instance ", i, ") (CB Ptr=0x0000 to 0x0000)"),
-                "No parameter data.");
+            if (printing) {
+                ctx_.Printer().PrintLine(
+                    kIndent2,
+                    Numbered(label_, "Parameter Data (Instance ", i, ") (CB Ptr=0x0000 to 0x0000)"),
+                    "No parameter data.");
+            }
             return;
         }
         const int q = inst.pointer;
-        Reach(kIndent2, Numbered(label_, "Parameter Length (Instance ", i, ")"), q, 1, false);
+        if (printing) {
+            Reach(kIndent2, Numbered(label_, "Parameter Length (Instance ", i, ")"), q, 1, false);
+        }
         const int nw = inst.words;
 
         octets_.clear();
@@ -449,15 +453,26 @@ class PemricWalk final : public MessageLayoutDecoder {
                 }
                 ++written;
                 ctx_.Buffer().SetOctetDecimal(written, pair[k]);
-                const char hex[] = {kHexDigits[pair[k] >> 4], kHexDigits[pair[k] & 0xF], ' '};
-                octets_.append(hex, sizeof hex);
+                if (printing) {
+                    const char hex[] = {kHexDigits[pair[k] >> 4], kHexDigits[pair[k] & 0xF], ' '};
+                    octets_.append(hex, sizeof hex);
+                }
             }
         }
-        Numbered(label_, "Parameter Data (Instance ", i, ")");
         if (nw < 1) {
-            ctx_.Printer().PrintLine(kIndent2, label_, "No parameter data.");
+            ctx_.Printer().PrintLine(kIndent2,
+                                     Numbered(label_, "Parameter Data (Instance ", i, ")"),
+                                     "No parameter data.");
             return;
         }
+        if (printing) DataLine(i, q, nw, cut);
+        DecodePemricParameterData(ctx_, tag, 1, written, indent2_);
+    }
+
+    // "Parameter Data (Instance <i>) (CB Ptr=0x<first> to 0x<last>)" with
+    // the octets, and the error line of octets cut off.
+    void DataLine(int i, int q, int nw, bool cut) {
+        Numbered(label_, "Parameter Data (Instance ", i, ")");
         if (!octets_.empty()) octets_.pop_back();
         label_ += " (CB Ptr=0x";
         AppendHex4(label_, static_cast<unsigned>(q + 1));
@@ -472,7 +487,6 @@ class PemricWalk final : public MessageLayoutDecoder {
                     std::to_string(kMaxInstanceOctets),
                 "", 0);
         }
-        DecodePemricParameterData(ctx_, tag, 1, written, std::string(kIndent2));
     }
 
     // A data word read with the word bound: past it the four error lines,
@@ -491,7 +505,42 @@ class PemricWalk final : public MessageLayoutDecoder {
     std::string octets_;
     PemricWordRoom word_;  // the word text of the line being printed
     std::string label_;    // a label with an instance number
+    const std::string indent2_{kIndent2};
 };
+
+// The message walk's calls, handed to the Pemric walk.
+class PemricRows final : public MessageLayoutDecoder {
+  public:
+    explicit PemricRows(PemricWalk& walk) : walk_(walk) {}
+
+    bool Fixed(MessageWalk& walk, int) override {
+        walk_.Fixed(walk);
+        return true;
+    }
+    bool Pointer(MessageWalk& walk, int row) override {
+        walk_.Pointer(walk, row);
+        return true;
+    }
+    bool OptionalPointer(MessageWalk&, int, bool) override { return true; }
+    void Variable(MessageWalk& walk, int row) override { walk_.Variable(walk, row); }
+    void Optional(MessageWalk&, int) override {}
+
+  private:
+    PemricWalk& walk_;
+};
+
+void PemricWalk::Run() {
+    // Tag pointers past the words handed in read as 0: nothing to walk.
+    const int lastPointer = PemricWordValue(s_, kHeaderWords - 1);
+    const int words = static_cast<int>(s_.words.size());
+    const int tags = std::max(0, std::min(lastPointer + 1, words - kHeaderWords));
+    rows_.reserve(static_cast<std::size_t>(tags) + 1);
+    rows_.push_back(LayoutRow{0, LayoutPart::kFixed, kHeaderWords});
+    for (int k = 0; k < tags; ++k) rows_.push_back(LayoutRow{k + 1, LayoutPart::kVariable, 0});
+    MessageWalk walk(rows_, 0);
+    PemricRows rows(*this);
+    WalkMessage(walk, rows);
+}
 
 }  // namespace
 
