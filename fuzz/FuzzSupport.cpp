@@ -411,9 +411,10 @@ void FeedLinesToRouter(quorvan::QuorvanDecoder& qd, const std::uint8_t* data, st
     std::size_t begin = 0;
     while (begin < size) {
         const void* newline = std::memchr(data + begin, '\n', size - begin);
-        std::size_t end = newline == nullptr
-                              ? size
-                              : static_cast<std::size_t>(static_cast<const std::uint8_t*>(newline) - data);
+        std::size_t end =
+            newline == nullptr
+                ? size
+                : static_cast<std::size_t>(static_cast<const std::uint8_t*>(newline) - data);
         const std::size_t next = newline == nullptr ? size : end + 1;
         if (end > begin && data[end - 1] == '\r' && end < size) --end;
         line.assign(reinterpret_cast<const char*>(data + begin), end - begin);
