@@ -398,8 +398,14 @@ std::string reverseOctets(std::string_view hex) {
 // looked for only where its second character stands in the line (a hex
 // data line mostly holds none of them).
 std::string RemoveDelimiters(std::string_view text) {
+    std::string out;
+    RemoveDelimitersInto(text, out);
+    return out;
+}
+
+void RemoveDelimitersInto(std::string_view text, std::string& out) {
     static constexpr std::array<std::string_view, 4> kPairs = {"0X", "H'", "H\x92", "'H"};
-    std::string out(text);
+    out.assign(text);
     for (char& c : out) {
         switch (c) {
             case ':':
@@ -418,12 +424,17 @@ std::string RemoveDelimiters(std::string_view text) {
     for (std::string_view pair : kPairs) {
         if (out.find(pair[1]) != std::string::npos) ReplaceAll(out, pair, " ");
     }
-    return out;
 }
 
 std::string RemoveSpacesMakeTwoCharOctets(std::string_view text) {
-    const std::string_view trimmed = TrimText(text);
     std::string out;
+    RemoveSpacesMakeTwoCharOctetsInto(text, out);
+    return out;
+}
+
+void RemoveSpacesMakeTwoCharOctetsInto(std::string_view text, std::string& out) {
+    const std::string_view trimmed = TrimText(text);
+    out.clear();
     out.reserve(trimmed.size() + 2);
     std::size_t pos = 0;
     while (pos <= trimmed.size()) {
@@ -435,7 +446,6 @@ std::string RemoveSpacesMakeTwoCharOctets(std::string_view text) {
         pos = blank + 1;
     }
     if (out.size() % 2 != 0) out.insert(out.begin(), '0');
-    return out;
 }
 
 std::string GetUTCDate(std::string_view hex) {

@@ -97,6 +97,9 @@ std::string reverseBits(std::string_view hex);
 std::string reverseOctets(std::string_view hex);
 std::string RemoveDelimiters(std::string_view text);
 std::string RemoveSpacesMakeTwoCharOctets(std::string_view text);
+// The same into `out` (its storage reused; `text` must not lie in it).
+void RemoveDelimitersInto(std::string_view text, std::string& out);
+void RemoveSpacesMakeTwoCharOctetsInto(std::string_view text, std::string& out);
 // Seconds since 1900-01-01 00:00 (hex text) as "YYYY-MM-DD HH:MM:SS".
 std::string GetUTCDate(std::string_view hex);
 

@@ -17,13 +17,17 @@ constexpr int kOctetBits = 8;
 // that does not lie inside the octet has an empty map and the value 0.
 int AppendMap(FieldLineText& line, unsigned octet, int lowBit, int highBit) {
     if (lowBit < 0 || highBit < lowBit || highBit >= kOctetBits) return 0;
+    const unsigned width = static_cast<unsigned>(highBit - lowBit + 1);
+    const unsigned fieldMask = ((1U << width) - 1U) << lowBit;
+    // Each position '.' outside the field, else '0' or '1' ('.' + 2 + bit),
+    // worked out without a branch (it is done for every field printed).
     char map[kOctetBits];
     for (int pos = 0; pos < kOctetBits; ++pos) {
-        const bool inField = pos >= lowBit && pos <= highBit;
-        map[kOctetBits - 1 - pos] = !inField ? '.' : ((octet >> pos) & 1U) != 0 ? '1' : '0';
+        const unsigned inField = (fieldMask >> pos) & 1U;
+        const unsigned bit = (octet >> pos) & 1U;
+        map[kOctetBits - 1 - pos] = static_cast<char>('.' + inField * (2U + bit));
     }
     line.Append(std::string_view(map, kOctetBits));
-    const unsigned width = static_cast<unsigned>(highBit - lowBit + 1);
     return static_cast<int>((octet >> lowBit) & ((1U << width) - 1U));
 }
 

@@ -75,7 +75,12 @@ FileStamp LookAtFile(const std::string& path) {
     FileStamp stamp;
     ++Rounds().counts.looks;
     struct stat info {};
-    if (::stat(NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
+    // A name written with "/" only (nearly every one) is looked at as it
+    // stands, without a converted copy.
+    const bool native = path.find('\\') == std::string::npos;
+    const int failed =
+        native ? ::stat(path.c_str(), &info) : ::stat(NativePath(path).c_str(), &info);
+    if (failed != 0 || !S_ISREG(info.st_mode)) return stamp;
     stamp.regular = true;
     stamp.size = static_cast<std::int64_t>(info.st_size);
     stamp.modified = FileTimeNanoseconds(info.st_mtim);

@@ -6,6 +6,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
+#include "platform/Attributes.h"
 
 namespace quorvan {
 namespace {
@@ -30,6 +31,47 @@ void ClampRange(int& first, int& last, int lastIndex) {
     first = std::max(first, -1);
     last = std::min(last, lastIndex + 1);
 }
+
+// Whether a run of read marks holds an unread octet. Nearly every message
+// has all its octets read: the whole run is looked at without an early stop,
+// which the compiler does many marks a step. (Left out of a fuzzing build's
+// coverage tracing: a comparison per octet of the message that tells nothing
+// the decoders' own branches have not told.)
+QUORVAN_NO_COVERAGE_TRACE bool AnyUnread(std::span<const std::int16_t> marks) {
+    int unread = 0;
+    for (const std::int16_t mark : marks) unread |= static_cast<int>(mark == 0);
+    return unread != 0;
+}
+
+// The listing of a range's octets after the unread-octet warning: sixteen
+// octets a line, each a blank, the unread sign or a blank and two hex
+// digits, laid out in place. The listing reads (and, while marking is on,
+// marks) each octet as ReadOctetHex does. Its per-octet layout is left out of
+// the coverage tracing, as the scan above.
+class UnreadListing {
+  public:
+    QUORVAN_NO_COVERAGE_TRACE void List(QuorvanDecoder& qd, std::span<std::int16_t> marks,
+                                        std::span<const std::uint8_t> octets, bool markRead) {
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            std::int16_t& mark = marks[k];
+            const int octet = octets[k];
+            line_[used_++] = ' ';
+            line_[used_++] = mark != 0 ? ' ' : '>';
+            line_[used_++] = kHex[(octet >> 4) & 0xF];
+            line_[used_++] = kHex[octet & 0xF];
+            if (markRead) mark = -1;
+            if (used_ == sizeof line_) Flush(qd);
+        }
+    }
+    void Flush(QuorvanDecoder& qd) {
+        if (used_ > 0) qd.PrintPlain(std::string_view(line_, used_));
+        used_ = 0;
+    }
+
+  private:
+    char line_[16 * 4] = {};
+    std::size_t used_ = 0;
+};
 
 std::string FormatDecimal(double value) {
     char buffer[400];
@@ -151,48 +193,26 @@ void OctetBuffer::Run_arrayOctetAccounting() {
                                .subspan(static_cast<std::size_t>(grownFirst - kOctetBufferCells),
                                         static_cast<std::size_t>(end - grownFirst))
                          : std::span<std::int16_t>();
-    // Nearly every message has all its octets read: the whole run is looked
-    // at without an early stop, which the compiler does many marks a step.
-    const auto anyUnread = [](std::span<const std::int16_t> marks) {
-        int unread = 0;
-        for (const std::int16_t mark : marks) unread |= static_cast<int>(mark == 0);
-        return unread != 0;
-    };
-    if (!anyUnread(arrayMarks) && !anyUnread(grownMarks)) return;
+    if (!AnyUnread(arrayMarks) && !AnyUnread(grownMarks)) return;
 
     QuorvanDecoder& qd = Self();
     qd.PrintPlain("");
     qd.PrintPlain("WARNING : Some octets not read by decoder. See printout below for details.");
     qd.PrintPlain("          Unread octets are marked with '>'");
     qd.PrintPlain("");
-    // Sixteen octets a line, each a blank, the unread sign or a blank and
-    // two hex digits, laid out in place. The listing reads and marks each
-    // octet as ReadOctetHex does.
-    char line[16 * 4];
-    std::size_t used = 0;
-    const auto list = [&](std::span<std::int16_t> marks, std::span<const std::uint8_t> octets) {
-        for (std::size_t k = 0; k < marks.size(); ++k) {
-            std::int16_t& mark = marks[k];
-            const int octet = octets[k];
-            line[used++] = ' ';
-            line[used++] = mark != 0 ? ' ' : '>';
-            line[used++] = kHex[(octet >> 4) & 0xF];
-            line[used++] = kHex[octet & 0xF];
-            if (doNotMark_ == 0) mark = -1;
-            if (used == sizeof line) {
-                qd.PrintPlain(std::string_view(line, used));
-                used = 0;
-            }
-        }
-    };
+    UnreadListing listing;
+    const bool markRead = doNotMark_ == 0;
     if (!arrayMarks.empty()) {
-        list(arrayMarks, std::span(octets_).subspan(static_cast<std::size_t>(first)));
+        listing.List(qd, arrayMarks, std::span(octets_).subspan(static_cast<std::size_t>(first)),
+                     markRead);
     }
     if (!grownMarks.empty()) {
-        list(grownMarks,
-             std::span(grown_).subspan(static_cast<std::size_t>(grownFirst - kOctetBufferCells)));
+        listing.List(
+            qd, grownMarks,
+            std::span(grown_).subspan(static_cast<std::size_t>(grownFirst - kOctetBufferCells)),
+            markRead);
     }
-    if (used > 0) qd.PrintPlain(std::string_view(line, used));
+    listing.Flush(qd);
     qd.PrintPlain("");
     qd.PrintPlain("");
 }

@@ -8,6 +8,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScratchText.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
@@ -20,11 +21,18 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
+void UpperInto(std::string_view text, std::string& out) {
+    out.assign(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
+
+// The texts made of each line (the line upper-cased, without delimiters, as
+// octet digits) in storage kept from line to line: a raw-decode block is
+// mostly data lines. A line that comes back in while an outer one still
+// holds them (a nested decode) gets strings of its own.
+thread_local ScratchSlot lineSlot;
+thread_local ScratchSlot dataSlot;
+thread_local ScratchSlot digitsSlot;
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
@@ -126,7 +134,9 @@ std::int16_t KnownDirectionFlag(QuorvanDecoder& qd) {
 }  // namespace
 
 void RawDecodeReader::RawDecode(std::string_view asRead) {
-    const std::string line = Upper(Trim(asRead));
+    ScratchText lineText(lineSlot);
+    const std::string& line = lineText.Text();
+    UpperInto(Trim(asRead), lineText.Text());
     if (!line.empty() && line.front() == '#') return;
     if (!line.empty() && line.front() == ':') {
         HandleKeyword(line);
@@ -231,14 +241,18 @@ void RawDecodeReader::StoreOctet(int value) {
 }
 
 void RawDecodeReader::HandleDataLine(const std::string& line, std::string_view asRead) {
-    std::string data = RemoveDelimiters(line);
+    ScratchText dataText(dataSlot);
+    std::string& data = dataText.Text();
+    RemoveDelimitersInto(line, data);
     for (const std::string& delimiter : delimiters_) ReplaceAll(data, delimiter, " ");
     const std::string_view trimmed = Trim(data);
     if (trimmed.empty()) return;
 
     switch (dataFormat_) {
         case RawDataFormat::Hex: {
-            const std::string octets = RemoveSpacesMakeTwoCharOctets(trimmed);
+            ScratchText digitsText(digitsSlot);
+            const std::string& octets = digitsText.Text();
+            RemoveSpacesMakeTwoCharOctetsInto(trimmed, digitsText.Text());
             if (!inProgress_) {
                 inProgress_ = true;
                 octetCount_ = 0;

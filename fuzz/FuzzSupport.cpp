@@ -402,11 +402,25 @@ StartedDecoder& SharedDecoderWithUserConfig(const char* userConfig) {
 }
 
 void FeedLinesToRouter(quorvan::QuorvanDecoder& qd, const std::uint8_t* data, std::size_t size) {
-    // Made and freed within the input: a vector kept from input to input
-    // would hold the lines of the longest input so far, and an input with
-    // more lines than the one before would end with more blocks allocated.
-    const std::vector<std::string> lines = SplitLines(data, size);
-    for (const std::string& line : lines) qd.WriteLineToDecoder(line, false);
+    // The lines as SplitLines cuts them, each in turn in one string, as the
+    // program reads a file: made and freed within the input (a string kept
+    // from input to input would grow with the longest line so far, and an
+    // input with a longer line than any before would end with more blocks
+    // allocated).
+    std::string line;
+    std::size_t begin = 0;
+    while (begin < size) {
+        const void* newline = std::memchr(data + begin, '\n', size - begin);
+        std::size_t end =
+            newline == nullptr
+                ? size
+                : static_cast<std::size_t>(static_cast<const std::uint8_t*>(newline) - data);
+        const std::size_t next = newline == nullptr ? size : end + 1;
+        if (end > begin && data[end - 1] == '\r' && end < size) --end;
+        line.assign(reinterpret_cast<const char*>(data + begin), end - begin);
+        qd.WriteLineToDecoder(line, false);
+        begin = next;
+    }
     qd.WriteLineToDecoder(std::string(), true);
     qd.WriteLineToDecoder(":RAW_DECODE_OFF", false);
 }

@@ -47,8 +47,9 @@ void DecodingSession::SetDecoderMode(std::int16_t mode) {
     modeLabelsFilled_ = true;
     if (runScriptForDecoding_) return;
     decoderMode_ = mode;
-    statusText_ = std::string(IsKnownMode(mode) ? kModes[static_cast<std::size_t>(mode)].statusText
-                                                : kOtherModeStatus);
+    // Assigned in place: the text's storage is kept from call to call.
+    statusText_.assign(IsKnownMode(mode) ? kModes[static_cast<std::size_t>(mode)].statusText
+                                         : kOtherModeStatus);
     if (Seams().capture->GetPcapExport(Self())) statusText_ += " (Export data to Wireshark )";
 }
 

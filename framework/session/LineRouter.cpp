@@ -6,8 +6,8 @@
 
 #include "framework/Conversions.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScratchText.h"
 #include "framework/SubsystemSeams.h"
-#include "framework/session/SessionText.h"
 
 namespace quorvan {
 namespace {
@@ -17,17 +17,32 @@ constexpr std::string_view kClipboardCopyOff = ":CLIPBOARD_COPY_OFF";
 constexpr std::string_view kRawDecodeOn = ":RAW_DECODE_ON";
 constexpr std::string_view kRawDecodeOff = ":RAW_DECODE_OFF";
 
-// Tabs become blanks, then leading and trailing blanks go.
-std::string TrimmedLine(const std::string& line) {
+// Tabs become blanks, then leading and trailing blanks go: the line so
+// trimmed into `out`.
+void TrimLineInto(std::string_view line, std::string& out) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t first = 0;
     std::size_t last = line.size();
     while (first < last && blank(line[first])) ++first;
     while (last > first && blank(line[last - 1])) --last;
-    std::string copy = line.substr(first, last - first);
-    std::replace(copy.begin(), copy.end(), '\t', ' ');
-    return copy;
+    out.assign(line.substr(first, last - first));
+    std::replace(out.begin(), out.end(), '\t', ' ');
 }
+
+// The line with its letters a-z upper-cased into `out` (as session::UpperCase).
+void UpperLineInto(std::string_view line, std::string& out) {
+    out.assign(line);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+}
+
+// The trimmed and the upper-cased form of each line are made in storage
+// kept from line to line (a line of a trace read from a file, or a routed
+// line of a printout, comes back in here while the outer line is routed:
+// that one gets strings of its own).
+thread_local ScratchSlot trimmedSlot;
+thread_local ScratchSlot upperSlot;
 
 char UpperLetter(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -71,8 +86,12 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool endOfFile
 void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFile,
                                          bool& callDecoding) {
     QuorvanDecoder& qd = Self();
-    const std::string trimmed = TrimmedLine(line);
-    std::string upper = session::UpperCase(line);
+    ScratchText trimmedText(trimmedSlot);
+    ScratchText upperText(upperSlot);
+    const std::string& trimmed = trimmedText.Text();
+    TrimLineInto(line, trimmedText.Text());
+    std::string& upper = upperText.Text();
+    UpperLineInto(line, upper);
 
     if (clipboardCopy_ && line != kClipboardCopyOff) CopyToClipboard(1, line);
 

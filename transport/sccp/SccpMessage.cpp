@@ -3,6 +3,7 @@
 // from the table file.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
@@ -10,6 +11,7 @@
 #include "framework/MessageWalker.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/ScratchText.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
 
@@ -20,11 +22,25 @@ namespace {
 constexpr const char* kHeadings[] = {"Unknown SCCP Type :", "ANSI - SCCP :", "ITU-T - SCCP :",
                                      "MPT (China) - SCCP :", "TTC (Japan) - SCCP :"};
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
+// A parameter's name upper-cased (and followed by `tail`), as its heading
+// line prints it: made in storage kept from parameter to parameter (a nested
+// use, while an outer heading is held, gets a string of its own).
+thread_local ScratchSlot headingSlot;
+
+class UpperName {
+  public:
+    explicit UpperName(std::string_view name, std::string_view tail = {}) : text_(headingSlot) {
+        std::string& out = text_.Text();
+        out.assign(name);
+        std::transform(out.begin(), out.end(), out.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        out.append(tail);
+    }
+    std::string_view View() { return text_.Text(); }
+
+  private:
+    ScratchText text_;
+};
 
 bool LongMessage(int messageDecodeNumber) {
     return messageDecodeNumber == 1019 || messageDecodeNumber == 1020;
@@ -55,8 +71,16 @@ int PeekOctet(DecodeContext& ctx, int cell) {
 constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
 void UnderlineLine(DecodeContext& ctx, const SccpState& st, const std::string& name) {
-    if (st.tables.underline == -1)
+    if (st.tables.underline != -1) return;
+    // The dashes of the usual names from one kept run of them.
+    static constexpr std::string_view kDashes =
+        "----------------------------------------------------------------"
+        "----------------------------------------------------------------";
+    if (name.size() <= kDashes.size()) {
+        ctx.Printer().PrintLine("", kDashes.substr(0, name.size()), "", 0);
+    } else {
         ctx.Printer().PrintLine("", std::string(name.size(), '-'), "", 0);
+    }
 }
 
 // Decodes one parameter value with its script or the built-in decoder.
@@ -116,13 +140,27 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
     }
 
     void OptionalPointerLine(int pointer, int start) {
-        std::string value = std::to_string(pointer);
-        if (pointer == 0) {
-            value += ", No optional parameters in this message";
-        } else {
-            value += " (stream octet # " + std::to_string(start) + ")";
-        }
-        ctx.Printer().PrintLine("", " Pointer to optional part.", value);
+        char value[80];
+        const int used =
+            pointer == 0
+                ? std::snprintf(value, sizeof value, "%d, No optional parameters in this message",
+                                pointer)
+                : std::snprintf(value, sizeof value, "%d (stream octet # %d)", pointer, start);
+        ctx.Printer().PrintLine("", " Pointer to optional part.",
+                                std::string_view(value, static_cast<std::size_t>(used)));
+    }
+
+    // The line of a pointer to a mandatory variable parameter, laid out
+    // without a heap block for its usual names.
+    void PointerLine(std::string_view longName, int pointer, int start) {
+        thread_local ScratchSlot labelSlot;
+        ScratchText label(labelSlot);
+        label.Text().append(" Pointer to parameter '").append(longName).append("'");
+        char value[48];
+        const int used =
+            std::snprintf(value, sizeof value, "%d (stream octet # %d)", pointer, start);
+        ctx.Printer().PrintLine("", label.Text(),
+                                std::string_view(value, static_cast<std::size_t>(used)));
     }
 
     void BeginFixedPart(MessageWalk&) override {
@@ -153,7 +191,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             Box(ctx, "Error : Mandatory fixed length parameter code not found.");
             return false;
         }
-        ctx.Printer().PrintLine(" ", Upper(para->name), "");
+        ctx.Printer().PrintLine(" ", UpperName(para->name).View(), "");
         UnderlineLine(ctx, st, para->name);
         if (length > 0 && !SccpParameterOctetsInMessage(ctx, position, position + length - 1,
                                                         "Parameter '", para->longName)) {
@@ -193,9 +231,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             return true;
         }
         walk.SetTarget(i, start);
-        ctx.Printer().PrintLine(
-            "", " Pointer to parameter '" + para->longName + "'",
-            std::to_string(pointer) + " (stream octet # " + std::to_string(start) + ")");
+        PointerLine(para->longName, pointer, start);
         if (start > ctx.Message().Get_SIFLastOctet()) {
             ErrorTriple(ctx, "ERROR : pointed octet is outside message data.");
         } else {
@@ -275,7 +311,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             optionalPrintSwitch = -1;
             Optional(walk, walk.optionalRow);
         }
-        ctx.Printer().PrintLine(" ", Upper(para->name) + " :", "", 0);
+        ctx.Printer().PrintLine(" ", UpperName(para->name, " :").View(), "", 0);
         UnderlineLine(ctx, st, para->name);
         const int start = walk.Target(i);
         if (start <= 0) return;  // no valid pointer led here
@@ -364,8 +400,8 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 Box(ctx, "Error : Mapped parameter not found");
                 break;
             }
-            PrintField(ctx.Printer(), MessageView(ctx, current), " ", {0, 0, 7, Upper(para->name)},
-                       kHexValueOnly);
+            PrintField(ctx.Printer(), MessageView(ctx, current), " ",
+                       {0, 0, 7, UpperName(para->name).View()}, kHexValueOnly);
             UnderlineLine(ctx, st, para->name);
             if (para->decodeNumber == 2000) break;
             const int lengthSize = para->decodeNumber == 2019 ? 2 : 1;
