@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -226,12 +227,15 @@ std::filesystem::path Resolve(std::string_view name, std::filesystem::file_type*
     using std::filesystem::file_type;
     if (type) *type = file_type::not_found;
     if (name.empty()) return {};
-    // The usual case, a full path that exists as written, costs one look.
+    // The usual case, a full path that exists as written, costs one look
+    // and no spelling out; such a name is its own spelled path, so a miss
+    // is not looked at again below.
+    std::optional<file_type> plainType;
     if (IsPlainAbsolute(name)) {
         std::filesystem::path plain(name);
-        const file_type plainType = TypeAt(plain);
-        if (IsThere(plainType)) {
-            if (type) *type = plainType;
+        plainType = TypeAt(plain);
+        if (IsThere(*plainType)) {
+            if (type) *type = *plainType;
             return plain;
         }
     }
@@ -240,7 +244,7 @@ std::filesystem::path Resolve(std::string_view name, std::filesystem::file_type*
     const std::vector<std::string>& parts = spelled.parts;
     const std::filesystem::path& exact = spelled.exact;
     const bool plain = PlainName(spelled);
-    const file_type exactType = TypeAt(exact);
+    const file_type exactType = plainType ? *plainType : TypeAt(exact);
     if (IsThere(exactType)) {
         std::filesystem::path normal = plain ? exact : exact.lexically_normal();
         if (type) *type = plain ? exactType : TypeAt(normal);

@@ -8,6 +8,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScratchText.h"
 #include "framework/SubsystemSeams.h"
+#include "framework/session/SessionText.h"
 
 namespace quorvan {
 namespace {
@@ -27,14 +28,6 @@ void TrimLineInto(std::string_view line, std::string& out) {
     while (last > first && blank(line[last - 1])) --last;
     out.assign(line.substr(first, last - first));
     std::replace(out.begin(), out.end(), '\t', ' ');
-}
-
-// The line with its letters a-z upper-cased into `out` (as session::UpperCase).
-void UpperLineInto(std::string_view line, std::string& out) {
-    out.assign(line);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
 }
 
 // The trimmed and the upper-cased form of each line are made in storage
@@ -91,7 +84,7 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFil
     const std::string& trimmed = trimmedText.Text();
     TrimLineInto(line, trimmedText.Text());
     std::string& upper = upperText.Text();
-    UpperLineInto(line, upper);
+    session::UpperCaseInto(line, upper);
 
     if (clipboardCopy_ && line != kClipboardCopyOff) CopyToClipboard(1, line);
 

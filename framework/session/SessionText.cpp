@@ -19,11 +19,16 @@ std::string Trim(std::string_view text) {
 // Letters a-z only, as in the "C" locale, whatever locale the process has
 // (the text is 8-bit text, not the locale's encoding).
 std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
+    std::string upper;
+    UpperCaseInto(text, upper);
+    return upper;
+}
+
+void UpperCaseInto(std::string_view text, std::string& out) {
+    out.assign(text);
+    for (char& c : out) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
-    return upper;
 }
 
 std::filesystem::path ProgramPath(std::string_view relative) {

@@ -11,6 +11,8 @@ namespace quorvan::session {
 std::string Trim(std::string_view text);
 // Upper-cased copy (ASCII letters only; other octets stay).
 std::string UpperCase(std::string_view text);
+// The same into `out` (its storage kept).
+void UpperCaseInto(std::string_view text, std::string& out);
 // A path below the program folder, written with "/" or "\" separators, such as
 // "TEMP/OUTPUT.TXT" or "\TEMP\OUTPUT.TXT".
 std::filesystem::path ProgramPath(std::string_view relative);
