@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/Handoff.h"
+#include "fuzz/PemricTagWindow.h"
 #include "printout/pemric/PemricFieldTable.h"
 #include "tests/printout/pemric/PemricFixture.h"
 
@@ -577,43 +578,68 @@ namespace pemrictest {
 namespace {
 
 // The fuzz seeds of the message target are messages of the shipped table
-// whose tags reach these decoders.
+// whose tags reach these decoders, each seen through the window of the
+// table that its SPARE word 4 chooses, as the target sees it. A group is
+// every seed whose name starts with its prefix.
 TEST_F(PemricParameterTest, FuzzSeedsReachTheDecodersThroughTheShippedTable) {
     struct Seed {
-        const char* file;
+        const char* prefix;
         std::vector<std::string> lines;  // folded
     };
     const Seed seeds[] = {
-        {"parameters_7002_7131.bin",
+        {"parameters_7002_7131_w",
          {"(PEMRIC) MSC Call type : 2, unknown", "(PEMRIC) Address Digits : 1234",
           "(PEMRIC) Cell ID : 240-08-4660-22136", "(PEMRIC) IMSI : 123456789012345",
           "(PEMRIC) Tele Service code : 17, telephony",
           "(PEMRIC) Delay Counter : Hex=0x01F4, Decimal=500 milliseconds."}},
-        {"parameters_7002_7131_lengths.bin",
+        {"parameters_7002_7131_lengths_w",
          {"(PEMRIC) Parameter Value : Hex=0x0102, Decimal=258",
           "(PEMRIC) Service code indicator : 2, Unkown Service Code",
           "(PEMRIC) Location Area ID : 240-08-4660"}},
-        {"parameters_7002_7131_branches.bin",
+        {"parameters_7002_7131_branches_w",
          {"(PEMRIC) Tele Service code : 217, plmn-specificTS-9",
           "(PEMRIC) Number of Basic Service Codes : 0"}},
+        // Tags 357 and 388: a buffer of over 700 octets without the windows.
+        {"decoders_w",
+         {"(PEMRIC) Network ID : 0x1234, 4660", "(PEMRIC) ORIG-IOI octets : 0x CC",
+          "(PEMRIC) TERM-IOI octets : 0x DD"}},
     };
+    quorvan::PemricState& s = quorvan::Pemric(qd);
+    s.loaded = quorvan::LoadPemricConfiguration(qd, quorvan::GetPemricConfigFilePath(qd), "") != 0;
+    ASSERT_TRUE(s.loaded);
+    const std::vector<quorvan::PemricTag> table = s.tags;
+    const std::filesystem::path folder =
+        std::filesystem::path(QUORVAN_SOURCE_DIR) / "fuzz" / "seeds" / "pemric_message";
     for (const Seed& seed : seeds) {
-        std::ifstream in(
-            std::string(QUORVAN_SOURCE_DIR) + "/fuzz/seeds/pemric_message/" + seed.file,
-            std::ios::binary);
-        ASSERT_TRUE(in) << seed.file;
-        std::vector<std::string> words;
-        char pair[2];
-        while (in.read(pair, 2)) {
-            char text[8];
-            std::snprintf(text, sizeof text, "%02X%02X", static_cast<unsigned char>(pair[0]),
-                          static_cast<unsigned char>(pair[1]));
-            words.emplace_back(text);
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(seed.prefix))
+                files.push_back(entry.path());
         }
+        std::sort(files.begin(), files.end());
+        ASSERT_FALSE(files.empty()) << seed.prefix;
         Clear();
-        Decode(words);
+        for (const std::filesystem::path& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            ASSERT_TRUE(in) << file;
+            std::vector<std::string> words;
+            std::vector<unsigned> values;
+            char pair[2];
+            while (in.read(pair, 2)) {
+                const unsigned value =
+                    static_cast<unsigned char>(pair[0]) << 8U | static_cast<unsigned char>(pair[1]);
+                char text[8];
+                std::snprintf(text, sizeof text, "%04X", value);
+                words.emplace_back(text);
+                values.push_back(value);
+            }
+            ASSERT_GT(values.size(), 4U) << file;
+            s.tags = quorvanfuzz::PemricWindowTags(table, quorvanfuzz::PemricWindow(values[4]));
+            Decode(words);
+        }
+        s.tags = table;
         for (const std::string& line : seed.lines)
-            EXPECT_TRUE(HasLine(line)) << seed.file << ": " << line;
+            EXPECT_TRUE(HasLine(line)) << seed.prefix << ": " << line;
     }
 }
 
