@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,14 @@ struct Registries {
     std::map<int, RoutingLabelDecoder> routingLabels;
     std::map<std::string, SccpUserDecoder, std::less<>> sccpUsers;
     std::map<std::uint32_t, SctpPayloadDecoder> sctpPayloads;
-    std::map<std::pair<std::string, int>, DecodeNumberDecoder, std::less<>> decodeNumbers;
+    // The decoders of each dispatcher's numbers. A handful of dispatchers,
+    // found by name; a parameter's number is then one hash look-up (every
+    // parameter of a message is decoded through here).
+    struct DecodeNumbers {
+        std::string dispatcher;
+        std::unordered_map<int, DecodeNumberDecoder> decoders;
+    };
+    std::vector<DecodeNumbers> decodeNumbers;
 };
 
 Registries& Tables() {
@@ -155,11 +164,20 @@ SctpPayloadDecoder FindSctpPayload(std::uint32_t ppid) {
 }
 
 void RegisterDecodeNumber(std::string_view dispatcher, int number, DecodeNumberDecoder decoder) {
-    Tables().decodeNumbers[{std::string(dispatcher), number}] = decoder;
+    auto& tables = Tables().decodeNumbers;
+    auto it = std::ranges::find(tables, dispatcher, &Registries::DecodeNumbers::dispatcher);
+    if (it == tables.end()) {
+        tables.push_back({std::string(dispatcher), {}});
+        it = std::prev(tables.end());
+    }
+    it->decoders[number] = decoder;
 }
 
 DecodeNumberDecoder FindDecodeNumber(std::string_view dispatcher, int number) {
-    return FindIn(Tables().decodeNumbers, std::pair{std::string(dispatcher), number});
+    for (const Registries::DecodeNumbers& table : Tables().decodeNumbers) {
+        if (table.dispatcher == dispatcher) return FindIn(table.decoders, number);
+    }
+    return nullptr;
 }
 
 void RegisterFrameworkDecoders() {
