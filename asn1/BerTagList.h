@@ -242,6 +242,7 @@ class CASN1 : public BerPrintObject {
     void PrimitiveValueText(const BerTagEntry& e, std::string& v, std::string& bits) const;
     void DecodeInterpretedValue(int32_t k);
     void PrintValueLines(const BerTagEntry& e, bool tt, const std::string& cont);
+    void PrintSorrapEntry(const BerTagEntry& e);
 
     Asn1Host& host_;
     std::vector<uint8_t> octets_;
