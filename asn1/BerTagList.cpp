@@ -265,6 +265,30 @@ uint8_t CASN1::FetchOctet(int32_t i) {
     return octets_[static_cast<std::size_t>(i)];
 }
 
+CASN1::HeaderOctets::HeaderOctets(CASN1& list, int32_t from)
+    : list_(list),
+      data_(std::span<const uint8_t>(list.octets_)
+                .first(static_cast<std::size_t>(std::clamp<int64_t>(
+                    int64_t{list.lastIndex_} + 1, 0, static_cast<int64_t>(list.octets_.size()))))),
+      at_(from) {}
+
+uint8_t CASN1::HeaderOctets::Next() {
+    if (at_ >= 0 && static_cast<std::size_t>(at_) < data_.size()) {
+        ++pending_;
+        return data_[static_cast<std::size_t>(at_++)];
+    }
+    Done();
+    return list_.FetchOctet(at_++);
+}
+
+void CASN1::HeaderOctets::Done(int32_t following) {
+    const int32_t count = pending_ + following;
+    if (count > 0 && list_.fromBuffer_) {
+        list_.host_.MarkOctetsRead(list_.startOffset_ + at_ - pending_, count);
+    }
+    pending_ = 0;
+}
+
 // ---- The walk ----
 
 int16_t CASN1::DecodeBER() {
@@ -345,7 +369,8 @@ int64_t CASN1::EndOfIndefiniteContents(int64_t from) const {
     // counted, definite ones stepped over whole.
     const int64_t end = dataEnd_;
     const std::span<const uint8_t> data(
-        octets_.data(), static_cast<std::size_t>(std::clamp<int64_t>(end, 0, static_cast<int64_t>(octets_.size()))));
+        octets_.data(), static_cast<std::size_t>(
+                            std::clamp<int64_t>(end, 0, static_cast<int64_t>(octets_.size()))));
     int64_t depth = 1;
     int64_t k = from;
     while (k < end) {
@@ -373,15 +398,18 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
     BerTagEntry& e = At(entry);
     if (made) ResetEntry(e);
     // Identifiers of more than three octets are refused.
-    int32_t at = index;
+    HeaderOctets octets(*this, index);
+    bool firstOctet = true;
     const BerIdentifier id = ReadBerIdentifier(
         [&](uint8_t& o) {
-            o = FetchOctet(at);
-            if (at++ != index) e.strTagHex += ' ';
+            o = octets.Next();
+            if (!firstOctet) e.strTagHex += ' ';
+            firstOctet = false;
             AppendHexByte(e.strTagHex, o);
             return true;
         },
         3);
+    octets.Done();
     e.intTagOctetCount = static_cast<int16_t>(id.octets);
     e.lngTagCode = static_cast<int32_t>(id.number);
     if (id.status != BerStatus::kOk) {
@@ -402,22 +430,24 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
     e.strLenHex.clear();
     e.blnIndefiniteLength = 0;
     // Long-form lengths of more than three octets are refused.
-    int32_t at = index;
+    HeaderOctets octets(*this, index);
+    bool firstOctet = true;
     uint8_t first = 0;
     const BerLength length = ReadBerLength(
         [&](uint8_t& o) {
-            o = FetchOctet(at);
-            if (at == index) {
+            o = octets.Next();
+            if (firstOctet) {
                 first = o;
             } else {
                 e.strLenHex += ' ';
             }
-            ++at;
+            firstOctet = false;
             AppendHexByte(e.strLenHex, o);
             return true;
         },
         3);
     if (length.status != BerStatus::kOk) {
+        octets.Done();
         DumpInvalidLength(entry, first);
         tagCount_ = 0;
         return 0;
@@ -440,9 +470,11 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
             const int32_t from = e.lngContentStartIndex;
             const int64_t end = static_cast<int64_t>(from) + e.lngContentLength;
             if (from >= 0 && end - 1 <= lastIndex_ && end <= static_cast<int64_t>(octets_.size())) {
-                if (fromBuffer_) host_.MarkOctetsRead(startOffset_ + from, e.lngContentLength);
+                // The contents follow the length octets: marked with them.
+                octets.Done(e.lngContentLength);
                 CopyContentsHex(entry, e);
             } else {
+                octets.Done();
                 e.strContentHex.reserve(static_cast<std::size_t>(e.lngContentLength) * 2);
                 for (int32_t k = 0; k < e.lngContentLength; ++k) {
                     AppendHexByte(e.strContentHex, FetchOctet(from + k));
@@ -450,6 +482,7 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
             }
         }
     }
+    octets.Done();
     return -1;
 }
 
@@ -551,19 +584,24 @@ void CASN1::DumpInvalidLength(int32_t entry, uint8_t lengthOctet) {
 
 // ---- Nesting pass ----
 
-void CASN1::CloseBlock(int32_t n, int32_t x, int32_t& level) {
-    BerTagEntry& block = At(n);
+namespace {
+
+// The nesting pass works on the entries of the list directly (all made):
+// it reads and sets each entry several times.
+void CloseBlock(std::span<BerTagEntry> list, int32_t n, int32_t x, int32_t& level) {
+    BerTagEntry& block = list[static_cast<std::size_t>(n)];
     --level;
     block.blnBlockClosed = -1;
     block.intClosingTagIndex = x;
-    ++At(x).intBlocksClosedHere;
+    ++list[static_cast<std::size_t>(x)].intBlocksClosedHere;
 }
 
 // The earlier entries whose pending length is above 0 are the open definite
 // constructors, kept in `active` in list order; only they can be reduced.
-void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& active,
-                            std::vector<int32_t>& openIndefinite, std::vector<int32_t>& pending) {
-    const BerTagEntry& ex = At(x);
+void ReduceTagLength(std::span<BerTagEntry> list, int32_t x, int32_t& level,
+                     std::vector<int32_t>& active, std::vector<int32_t>& openIndefinite,
+                     std::vector<int32_t>& pending) {
+    const BerTagEntry& ex = list[static_cast<std::size_t>(x)];
     const int64_t used = ex.intTagOctetCount + ex.intLenOctetCount +
                          (ex.blnConstructed == 0 ? static_cast<int64_t>(ex.lngLenValue) : 0);
     for (std::size_t a = active.size(); a-- > 0;) {
@@ -574,9 +612,9 @@ void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& act
         if (p > 0) continue;
         active.erase(active.begin() + static_cast<std::ptrdiff_t>(a));
         if (p < 0) continue;  // overrun: never closed
-        BerTagEntry& en = At(n);
+        BerTagEntry& en = list[static_cast<std::size_t>(n)];
         if (en.blnConstructed != 0 && en.blnBlockClosed == 0) {
-            CloseBlock(n, x, level);
+            CloseBlock(list, n, x, level);
             if (en.intLevel == 0) break;
         }
     }
@@ -584,16 +622,20 @@ void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& act
         ex.intTagOctetCount == 1 && ex.lngLenValue == 0 && !openIndefinite.empty()) {
         const int32_t n = openIndefinite.back();
         openIndefinite.pop_back();
-        CloseBlock(n, x, level);
+        CloseBlock(list, n, x, level);
     }
     if (ex.blnConstructed != 0 && ex.blnIndefiniteLength == 0 && ex.lngLenValue == 0) {
-        CloseBlock(x, x, level);
+        CloseBlock(list, x, x, level);
     }
 }
+
+}  // namespace
 
 int16_t CASN1::VerifyBER() {
     const int32_t count = tagCount_;
     int16_t result = count == 0 ? 1 : 0;
+    if (count > 0) At(count - 1);  // every entry of the list made
+    const std::span<BerTagEntry> list(entries_.data(), static_cast<std::size_t>(count));
     std::vector<int32_t>& pending = verify_.pending;
     std::vector<int32_t>& active = verify_.active;
     std::vector<int32_t>& openIndefinite = verify_.openIndefinite;
@@ -601,8 +643,7 @@ int16_t CASN1::VerifyBER() {
     active.clear();
     openIndefinite.clear();
     int32_t level = 0;
-    for (int32_t k = 0; k < count; ++k) {
-        BerTagEntry& e = At(k);
+    for (BerTagEntry& e : list) {
         e.intLevel = 0;
         e.intBlocksClosedHere = 0;
         e.blnBlockClosed = 0;
@@ -610,7 +651,7 @@ int16_t CASN1::VerifyBER() {
         e.intSubTagCount = 0;
     }
     for (int32_t x = 0; x < count; ++x) {
-        BerTagEntry& e = At(x);
+        BerTagEntry& e = list[static_cast<std::size_t>(x)];
         e.intLevel = static_cast<int16_t>(std::clamp(level, -32768, 32767));
         if (e.blnConstructed != 0) {
             ++level;
@@ -625,19 +666,22 @@ int16_t CASN1::VerifyBER() {
             result = 2;
             break;
         }
-        ReduceTagLength(x, level, active, openIndefinite, pending);
+        ReduceTagLength(list, x, level, active, openIndefinite, pending);
     }
 
     // Direct sub-tags: a stack of the constructed entries still open by level.
     std::vector<int32_t>& stack = verify_.stack;
     stack.clear();
+    const auto at = [&list](int32_t k) -> BerTagEntry& {
+        return list[static_cast<std::size_t>(k)];
+    };
     for (int32_t x = 0; x < count; ++x) {
-        const BerTagEntry& e = At(x);
-        while (!stack.empty() && At(stack.back()).intLevel >= e.intLevel) {
+        const BerTagEntry& e = at(x);
+        while (!stack.empty() && at(stack.back()).intLevel >= e.intLevel) {
             stack.pop_back();
         }
-        if (!stack.empty() && At(stack.back()).intLevel == e.intLevel - 1) {
-            ++At(stack.back()).intSubTagCount;
+        if (!stack.empty() && at(stack.back()).intLevel == e.intLevel - 1) {
+            ++at(stack.back()).intSubTagCount;
         }
         if (e.blnConstructed != 0) stack.push_back(x);
     }
@@ -646,13 +690,13 @@ int16_t CASN1::VerifyBER() {
     std::vector<int64_t>& prefix = verify_.prefix;
     prefix.assign(static_cast<std::size_t>(count) + 1, 0);
     for (int32_t x = 0; x < count; ++x) {
-        const BerTagEntry& e = At(x);
+        const BerTagEntry& e = at(x);
         prefix[static_cast<std::size_t>(x) + 1] = prefix[static_cast<std::size_t>(x)] +
                                                   e.intTagOctetCount + e.intLenOctetCount +
                                                   (e.blnConstructed == 0 ? e.lngContentLength : 0);
     }
     for (int32_t c = count - 1; c >= 0; --c) {
-        const BerTagEntry& e = At(c);
+        const BerTagEntry& e = at(c);
         if (e.blnConstructed == 0 || e.blnIndefiniteLength != 0 || e.lngContentLength == 0)
             continue;
         const int32_t end = e.blnBlockClosed != 0 ? e.intClosingTagIndex : count - 1;
