@@ -270,6 +270,8 @@ CASN1::HeaderOctets::HeaderOctets(CASN1& list, int32_t from)
       data_(std::span<const uint8_t>(list.octets_)
                 .first(static_cast<std::size_t>(std::clamp<int64_t>(
                     int64_t{list.lastIndex_} + 1, 0, static_cast<int64_t>(list.octets_.size()))))),
+      marker_(list.fromBuffer_ ? &list.host_ : nullptr),
+      offset_(list.startOffset_),
       at_(from) {}
 
 uint8_t CASN1::HeaderOctets::Next() {
@@ -283,9 +285,7 @@ uint8_t CASN1::HeaderOctets::Next() {
 
 void CASN1::HeaderOctets::Done(int32_t following) {
     const int32_t count = pending_ + following;
-    if (count > 0 && list_.fromBuffer_) {
-        list_.host_.MarkOctetsRead(list_.startOffset_ + at_ - pending_, count);
-    }
+    if (count > 0 && marker_ != nullptr) marker_->MarkOctetsRead(offset_ + at_ - pending_, count);
     pending_ = 0;
 }
 

@@ -205,6 +205,8 @@ class CASN1 : public BerPrintObject {
       private:
         CASN1& list_;
         std::span<const uint8_t> data_;  // the octets up to the last index
+        Asn1Host* marker_;               // none when the octets are not the buffer's
+        int32_t offset_;                 // of the octets in the buffer
         int32_t at_;
         int32_t pending_ = 0;  // fetched within the data, not marked yet
     };
