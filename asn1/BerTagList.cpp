@@ -301,22 +301,38 @@ int16_t CASN1::DecodeBER() {
     // index their contents end at, or -1 for an indefinite length (closed by
     // its end-of-contents).
     std::vector<int64_t> open;
+    // The least content end of the definite constructors among open[0..j],
+    // for each j (none for indefinite ones): the scan for constructors to
+    // close is made only once the walk reaches it.
+    std::vector<int64_t> leastEnd;
+    static constexpr int64_t kNoEnd = INT64_MAX;
+    const auto opened = [&open, &leastEnd](int64_t end) {
+        open.push_back(end);
+        leastEnd.push_back(
+            std::min(leastEnd.empty() ? kNoEnd : leastEnd.back(), end >= 0 ? end : kNoEnd));
+    };
     bool nestingReported = false;
     while (i < L) {
         // Definite constructors whose contents the walk has passed are closed
         // (and whatever was left open inside them).
-        for (std::size_t j = 0; j < open.size(); ++j) {
-            if (open[j] >= 0 && open[j] <= i) {
-                open.resize(j);
-                break;
+        if (!leastEnd.empty() && leastEnd.back() <= i) {
+            for (std::size_t j = 0; j < open.size(); ++j) {
+                if (open[j] >= 0 && open[j] <= i) {
+                    open.resize(j);
+                    leastEnd.resize(j);
+                    break;
+                }
             }
         }
-        if (FindBERTLVTag(static_cast<int32_t>(i), n) == 0) {
+        // The identifier and the length octets follow each other: one reader
+        // fetches (and marks) both.
+        HeaderOctets header(*this, static_cast<int32_t>(i));
+        if (ReadTag(header, static_cast<int32_t>(i), n) == 0) {
             tagCount_ = 0;
             return 0;
         }
         BerTagEntry& e = At(n);
-        if (FindBERTLVLength(static_cast<int32_t>(i) + e.intTagOctetCount, n) == 0) {
+        if (ReadLength(header, static_cast<int32_t>(i) + e.intTagOctetCount, n) == 0) {
             tagCount_ = 0;
             return 0;
         }
@@ -349,15 +365,17 @@ int16_t CASN1::DecodeBER() {
             // No octet is invented: contents must end within the data.
             if (e.lngLenValue > 0 && i > dataEnd_) break;
         } else {
-            open.push_back(e.blnIndefiniteLength != 0 ? -1 : i + e.lngLenValue);
+            opened(e.blnIndefiniteLength != 0 ? -1 : i + e.lngLenValue);
         }
         e.blnEOC = (e.intTagOctetCount == 1 && e.intTagClass == 0 && e.lngTagCode == 0 &&
                     e.intLenOctetCount == 1)
                        ? -1
                        : 0;
         // An end-of-contents closes the innermost indefinite constructor.
-        if (e.blnEOC == -1 && e.lngLenValue == 0 && !open.empty() && open.back() < 0)
+        if (e.blnEOC == -1 && e.lngLenValue == 0 && !open.empty() && open.back() < 0) {
             open.pop_back();
+            leastEnd.pop_back();
+        }
         ++n;
     }
     tagCount_ = n;
@@ -393,12 +411,25 @@ int64_t CASN1::EndOfIndefiniteContents(int64_t from) const {
 }
 
 int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
+    HeaderOctets octets(*this, index);
+    const int16_t found = ReadTag(octets, index, entry);
+    octets.Done();
+    return found;
+}
+
+int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
+    HeaderOctets octets(*this, index);
+    return ReadLength(octets, index, entry);
+}
+
+// The identifier's octets are left to be marked with the length octets
+// after them (by ReadLength), but before an error is shown.
+int16_t CASN1::ReadTag(HeaderOctets& octets, int32_t index, int32_t entry) {
     // An entry not made yet is made fresh by At.
     const bool made = entry < made_;
     BerTagEntry& e = At(entry);
     if (made) ResetEntry(e);
     // Identifiers of more than three octets are refused.
-    HeaderOctets octets(*this, index);
     bool firstOctet = true;
     const BerIdentifier id = ReadBerIdentifier(
         [&](uint8_t& o) {
@@ -409,10 +440,10 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
             return true;
         },
         3);
-    octets.Done();
     e.intTagOctetCount = static_cast<int16_t>(id.octets);
     e.lngTagCode = static_cast<int32_t>(id.number);
     if (id.status != BerStatus::kOk) {
+        octets.Done();
         DumpIdentifierError(index, entry);
         tagCount_ = 0;
         return 0;
@@ -425,12 +456,13 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
     return -1;
 }
 
-int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
+// Marks the header's octets read before it returns (with the contents, when
+// it copies them).
+int16_t CASN1::ReadLength(HeaderOctets& octets, int32_t index, int32_t entry) {
     BerTagEntry& e = At(entry);
     e.strLenHex.clear();
     e.blnIndefiniteLength = 0;
     // Long-form lengths of more than three octets are refused.
-    HeaderOctets octets(*this, index);
     bool firstOctet = true;
     uint8_t first = 0;
     const BerLength length = ReadBerLength(

@@ -210,6 +210,9 @@ class CASN1 : public BerPrintObject {
         int32_t at_;
         int32_t pending_ = 0;  // fetched within the data, not marked yet
     };
+    // FindBERTLVTag and FindBERTLVLength with the reader of the header.
+    int16_t ReadTag(HeaderOctets& octets, int32_t index, int32_t entry);
+    int16_t ReadLength(HeaderOctets& octets, int32_t index, int32_t entry);
     // The block length from a file that reads an octet (false at its end)
     // and seeks to an offset.
     template <class File>
