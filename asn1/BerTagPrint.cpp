@@ -472,9 +472,11 @@ int16_t CASN1::PrintInterpretedBER() {
         host_.NewSORRAP();
         host_.PrintSORRAPLine("");
         host_.PrintSORRAPLine("!------------------- ASN.1 -------------------!");
+        At(tagCount_ - 1);  // every entry made: looked at directly
         int maxLevel = 0;
-        for (int32_t k = 0; k < tagCount_; ++k) {
-            maxLevel = std::max<int>(maxLevel, At(k).intLevel);
+        for (const BerTagEntry& e :
+             std::span<const BerTagEntry>(entries_.data(), static_cast<std::size_t>(tagCount_))) {
+            maxLevel = std::max<int>(maxLevel, e.intLevel);
         }
         host_.SaveSORRAPTab(maxLevel);
     }
@@ -487,7 +489,7 @@ int16_t CASN1::PrintInterpretedBER() {
     std::string v;
     std::string bits;
     for (int32_t k = 0; k < tagCount_; ++k) {
-        MatchSavedPara(k);
+        if (savedParaRows_) MatchSavedPara(k);
         const BerTagEntry& e = At(k);
         if (lines && tt && e.blnEOC == 0 && e.intLevel == 0 && k > 0) {
             host_.PrintPlain("");
