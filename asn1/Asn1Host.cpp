@@ -88,6 +88,9 @@ OptionSet* DecoderAsn1Host::Options() {
     return &ctx_.Options();
 }
 
+bool DecoderAsn1Host::PrintsLines() const {
+    return !ctx_.Options().GetSuppressResultFileOutput();
+}
 bool DecoderAsn1Host::FormatASN1() const {
     return ctx_.Printer().FormatASN1();
 }

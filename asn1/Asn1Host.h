@@ -46,6 +46,9 @@ class Asn1Host {
     virtual void MarkOctetsRead(int32_t first, int32_t count) {
         for (int32_t k = 0; k < count; ++k) Set_arrayOctetAccounting(first + k);
     }
+    // False while the output is suppressed: PrintLine and PrintPlain then
+    // print nothing, and the printouts build no text for them.
+    virtual bool PrintsLines() const { return true; }
     virtual bool FormatASN1() const { return true; }
     virtual bool DecodeTagType() const { return true; }
     virtual bool printDecodedInterpretedValues() const { return false; }
@@ -138,6 +141,7 @@ class DecoderAsn1Host : public Asn1Host {
                    int spacing) override;
     void Set_arrayOctetAccounting(int32_t index) override;
     void MarkOctetsRead(int32_t first, int32_t count) override;
+    bool PrintsLines() const override;
     bool FormatASN1() const override;
     bool DecodeTagType() const override;
     bool printDecodedInterpretedValues() const override;

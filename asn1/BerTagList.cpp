@@ -265,6 +265,30 @@ uint8_t CASN1::FetchOctet(int32_t i) {
     return octets_[static_cast<std::size_t>(i)];
 }
 
+CASN1::HeaderOctets::HeaderOctets(CASN1& list, int32_t from)
+    : list_(list),
+      data_(std::span<const uint8_t>(list.octets_)
+                .first(static_cast<std::size_t>(std::clamp<int64_t>(
+                    int64_t{list.lastIndex_} + 1, 0, static_cast<int64_t>(list.octets_.size()))))),
+      marker_(list.fromBuffer_ ? &list.host_ : nullptr),
+      offset_(list.startOffset_),
+      at_(from) {}
+
+uint8_t CASN1::HeaderOctets::Next() {
+    if (at_ >= 0 && static_cast<std::size_t>(at_) < data_.size()) {
+        ++pending_;
+        return data_[static_cast<std::size_t>(at_++)];
+    }
+    Done();
+    return list_.FetchOctet(at_++);
+}
+
+void CASN1::HeaderOctets::Done(int32_t following) {
+    const int32_t count = pending_ + following;
+    if (count > 0 && marker_ != nullptr) marker_->MarkOctetsRead(offset_ + at_ - pending_, count);
+    pending_ = 0;
+}
+
 // ---- The walk ----
 
 int16_t CASN1::DecodeBER() {
@@ -277,22 +301,38 @@ int16_t CASN1::DecodeBER() {
     // index their contents end at, or -1 for an indefinite length (closed by
     // its end-of-contents).
     std::vector<int64_t> open;
+    // The least content end of the definite constructors among open[0..j],
+    // for each j (none for indefinite ones): the scan for constructors to
+    // close is made only once the walk reaches it.
+    std::vector<int64_t> leastEnd;
+    static constexpr int64_t kNoEnd = INT64_MAX;
+    const auto opened = [&open, &leastEnd](int64_t end) {
+        open.push_back(end);
+        leastEnd.push_back(
+            std::min(leastEnd.empty() ? kNoEnd : leastEnd.back(), end >= 0 ? end : kNoEnd));
+    };
     bool nestingReported = false;
     while (i < L) {
         // Definite constructors whose contents the walk has passed are closed
         // (and whatever was left open inside them).
-        for (std::size_t j = 0; j < open.size(); ++j) {
-            if (open[j] >= 0 && open[j] <= i) {
-                open.resize(j);
-                break;
+        if (!leastEnd.empty() && leastEnd.back() <= i) {
+            for (std::size_t j = 0; j < open.size(); ++j) {
+                if (open[j] >= 0 && open[j] <= i) {
+                    open.resize(j);
+                    leastEnd.resize(j);
+                    break;
+                }
             }
         }
-        if (FindBERTLVTag(static_cast<int32_t>(i), n) == 0) {
+        // The identifier and the length octets follow each other: one reader
+        // fetches (and marks) both.
+        HeaderOctets header(*this, static_cast<int32_t>(i));
+        if (ReadTag(header, static_cast<int32_t>(i), n) == 0) {
             tagCount_ = 0;
             return 0;
         }
         BerTagEntry& e = At(n);
-        if (FindBERTLVLength(static_cast<int32_t>(i) + e.intTagOctetCount, n) == 0) {
+        if (ReadLength(header, static_cast<int32_t>(i) + e.intTagOctetCount, n) == 0) {
             tagCount_ = 0;
             return 0;
         }
@@ -325,15 +365,17 @@ int16_t CASN1::DecodeBER() {
             // No octet is invented: contents must end within the data.
             if (e.lngLenValue > 0 && i > dataEnd_) break;
         } else {
-            open.push_back(e.blnIndefiniteLength != 0 ? -1 : i + e.lngLenValue);
+            opened(e.blnIndefiniteLength != 0 ? -1 : i + e.lngLenValue);
         }
         e.blnEOC = (e.intTagOctetCount == 1 && e.intTagClass == 0 && e.lngTagCode == 0 &&
                     e.intLenOctetCount == 1)
                        ? -1
                        : 0;
         // An end-of-contents closes the innermost indefinite constructor.
-        if (e.blnEOC == -1 && e.lngLenValue == 0 && !open.empty() && open.back() < 0)
+        if (e.blnEOC == -1 && e.lngLenValue == 0 && !open.empty() && open.back() < 0) {
             open.pop_back();
+            leastEnd.pop_back();
+        }
         ++n;
     }
     tagCount_ = n;
@@ -345,7 +387,8 @@ int64_t CASN1::EndOfIndefiniteContents(int64_t from) const {
     // counted, definite ones stepped over whole.
     const int64_t end = dataEnd_;
     const std::span<const uint8_t> data(
-        octets_.data(), static_cast<std::size_t>(std::clamp<int64_t>(end, 0, static_cast<int64_t>(octets_.size()))));
+        octets_.data(), static_cast<std::size_t>(
+                            std::clamp<int64_t>(end, 0, static_cast<int64_t>(octets_.size()))));
     int64_t depth = 1;
     int64_t k = from;
     while (k < end) {
@@ -368,16 +411,31 @@ int64_t CASN1::EndOfIndefiniteContents(int64_t from) const {
 }
 
 int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
+    HeaderOctets octets(*this, index);
+    const int16_t found = ReadTag(octets, index, entry);
+    octets.Done();
+    return found;
+}
+
+int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
+    HeaderOctets octets(*this, index);
+    return ReadLength(octets, index, entry);
+}
+
+// The identifier's octets are left to be marked with the length octets
+// after them (by ReadLength), but before an error is shown.
+int16_t CASN1::ReadTag(HeaderOctets& octets, int32_t index, int32_t entry) {
     // An entry not made yet is made fresh by At.
     const bool made = entry < made_;
     BerTagEntry& e = At(entry);
     if (made) ResetEntry(e);
     // Identifiers of more than three octets are refused.
-    int32_t at = index;
+    bool firstOctet = true;
     const BerIdentifier id = ReadBerIdentifier(
         [&](uint8_t& o) {
-            o = FetchOctet(at);
-            if (at++ != index) e.strTagHex += ' ';
+            o = octets.Next();
+            if (!firstOctet) e.strTagHex += ' ';
+            firstOctet = false;
             AppendHexByte(e.strTagHex, o);
             return true;
         },
@@ -385,6 +443,7 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
     e.intTagOctetCount = static_cast<int16_t>(id.octets);
     e.lngTagCode = static_cast<int32_t>(id.number);
     if (id.status != BerStatus::kOk) {
+        octets.Done();
         DumpIdentifierError(index, entry);
         tagCount_ = 0;
         return 0;
@@ -397,27 +456,30 @@ int16_t CASN1::FindBERTLVTag(int32_t index, int32_t entry) {
     return -1;
 }
 
-int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
+// Marks the header's octets read before it returns (with the contents, when
+// it copies them).
+int16_t CASN1::ReadLength(HeaderOctets& octets, int32_t index, int32_t entry) {
     BerTagEntry& e = At(entry);
     e.strLenHex.clear();
     e.blnIndefiniteLength = 0;
     // Long-form lengths of more than three octets are refused.
-    int32_t at = index;
+    bool firstOctet = true;
     uint8_t first = 0;
     const BerLength length = ReadBerLength(
         [&](uint8_t& o) {
-            o = FetchOctet(at);
-            if (at == index) {
+            o = octets.Next();
+            if (firstOctet) {
                 first = o;
             } else {
                 e.strLenHex += ' ';
             }
-            ++at;
+            firstOctet = false;
             AppendHexByte(e.strLenHex, o);
             return true;
         },
         3);
     if (length.status != BerStatus::kOk) {
+        octets.Done();
         DumpInvalidLength(entry, first);
         tagCount_ = 0;
         return 0;
@@ -440,9 +502,11 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
             const int32_t from = e.lngContentStartIndex;
             const int64_t end = static_cast<int64_t>(from) + e.lngContentLength;
             if (from >= 0 && end - 1 <= lastIndex_ && end <= static_cast<int64_t>(octets_.size())) {
-                if (fromBuffer_) host_.MarkOctetsRead(startOffset_ + from, e.lngContentLength);
+                // The contents follow the length octets: marked with them.
+                octets.Done(e.lngContentLength);
                 CopyContentsHex(entry, e);
             } else {
+                octets.Done();
                 e.strContentHex.reserve(static_cast<std::size_t>(e.lngContentLength) * 2);
                 for (int32_t k = 0; k < e.lngContentLength; ++k) {
                     AppendHexByte(e.strContentHex, FetchOctet(from + k));
@@ -450,6 +514,7 @@ int16_t CASN1::FindBERTLVLength(int32_t index, int32_t entry) {
             }
         }
     }
+    octets.Done();
     return -1;
 }
 
@@ -551,19 +616,24 @@ void CASN1::DumpInvalidLength(int32_t entry, uint8_t lengthOctet) {
 
 // ---- Nesting pass ----
 
-void CASN1::CloseBlock(int32_t n, int32_t x, int32_t& level) {
-    BerTagEntry& block = At(n);
+namespace {
+
+// The nesting pass works on the entries of the list directly (all made):
+// it reads and sets each entry several times.
+void CloseBlock(std::span<BerTagEntry> list, int32_t n, int32_t x, int32_t& level) {
+    BerTagEntry& block = list[static_cast<std::size_t>(n)];
     --level;
     block.blnBlockClosed = -1;
     block.intClosingTagIndex = x;
-    ++At(x).intBlocksClosedHere;
+    ++list[static_cast<std::size_t>(x)].intBlocksClosedHere;
 }
 
 // The earlier entries whose pending length is above 0 are the open definite
 // constructors, kept in `active` in list order; only they can be reduced.
-void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& active,
-                            std::vector<int32_t>& openIndefinite, std::vector<int32_t>& pending) {
-    const BerTagEntry& ex = At(x);
+void ReduceTagLength(std::span<BerTagEntry> list, int32_t x, int32_t& level,
+                     std::vector<int32_t>& active, std::vector<int32_t>& openIndefinite,
+                     std::vector<int32_t>& pending) {
+    const BerTagEntry& ex = list[static_cast<std::size_t>(x)];
     const int64_t used = ex.intTagOctetCount + ex.intLenOctetCount +
                          (ex.blnConstructed == 0 ? static_cast<int64_t>(ex.lngLenValue) : 0);
     for (std::size_t a = active.size(); a-- > 0;) {
@@ -574,9 +644,9 @@ void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& act
         if (p > 0) continue;
         active.erase(active.begin() + static_cast<std::ptrdiff_t>(a));
         if (p < 0) continue;  // overrun: never closed
-        BerTagEntry& en = At(n);
+        BerTagEntry& en = list[static_cast<std::size_t>(n)];
         if (en.blnConstructed != 0 && en.blnBlockClosed == 0) {
-            CloseBlock(n, x, level);
+            CloseBlock(list, n, x, level);
             if (en.intLevel == 0) break;
         }
     }
@@ -584,16 +654,20 @@ void CASN1::ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& act
         ex.intTagOctetCount == 1 && ex.lngLenValue == 0 && !openIndefinite.empty()) {
         const int32_t n = openIndefinite.back();
         openIndefinite.pop_back();
-        CloseBlock(n, x, level);
+        CloseBlock(list, n, x, level);
     }
     if (ex.blnConstructed != 0 && ex.blnIndefiniteLength == 0 && ex.lngLenValue == 0) {
-        CloseBlock(x, x, level);
+        CloseBlock(list, x, x, level);
     }
 }
+
+}  // namespace
 
 int16_t CASN1::VerifyBER() {
     const int32_t count = tagCount_;
     int16_t result = count == 0 ? 1 : 0;
+    if (count > 0) At(count - 1);  // every entry of the list made
+    const std::span<BerTagEntry> list(entries_.data(), static_cast<std::size_t>(count));
     std::vector<int32_t>& pending = verify_.pending;
     std::vector<int32_t>& active = verify_.active;
     std::vector<int32_t>& openIndefinite = verify_.openIndefinite;
@@ -601,8 +675,7 @@ int16_t CASN1::VerifyBER() {
     active.clear();
     openIndefinite.clear();
     int32_t level = 0;
-    for (int32_t k = 0; k < count; ++k) {
-        BerTagEntry& e = At(k);
+    for (BerTagEntry& e : list) {
         e.intLevel = 0;
         e.intBlocksClosedHere = 0;
         e.blnBlockClosed = 0;
@@ -610,7 +683,7 @@ int16_t CASN1::VerifyBER() {
         e.intSubTagCount = 0;
     }
     for (int32_t x = 0; x < count; ++x) {
-        BerTagEntry& e = At(x);
+        BerTagEntry& e = list[static_cast<std::size_t>(x)];
         e.intLevel = static_cast<int16_t>(std::clamp(level, -32768, 32767));
         if (e.blnConstructed != 0) {
             ++level;
@@ -625,19 +698,22 @@ int16_t CASN1::VerifyBER() {
             result = 2;
             break;
         }
-        ReduceTagLength(x, level, active, openIndefinite, pending);
+        ReduceTagLength(list, x, level, active, openIndefinite, pending);
     }
 
     // Direct sub-tags: a stack of the constructed entries still open by level.
     std::vector<int32_t>& stack = verify_.stack;
     stack.clear();
+    const auto at = [&list](int32_t k) -> BerTagEntry& {
+        return list[static_cast<std::size_t>(k)];
+    };
     for (int32_t x = 0; x < count; ++x) {
-        const BerTagEntry& e = At(x);
-        while (!stack.empty() && At(stack.back()).intLevel >= e.intLevel) {
+        const BerTagEntry& e = at(x);
+        while (!stack.empty() && at(stack.back()).intLevel >= e.intLevel) {
             stack.pop_back();
         }
-        if (!stack.empty() && At(stack.back()).intLevel == e.intLevel - 1) {
-            ++At(stack.back()).intSubTagCount;
+        if (!stack.empty() && at(stack.back()).intLevel == e.intLevel - 1) {
+            ++at(stack.back()).intSubTagCount;
         }
         if (e.blnConstructed != 0) stack.push_back(x);
     }
@@ -646,13 +722,13 @@ int16_t CASN1::VerifyBER() {
     std::vector<int64_t>& prefix = verify_.prefix;
     prefix.assign(static_cast<std::size_t>(count) + 1, 0);
     for (int32_t x = 0; x < count; ++x) {
-        const BerTagEntry& e = At(x);
+        const BerTagEntry& e = at(x);
         prefix[static_cast<std::size_t>(x) + 1] = prefix[static_cast<std::size_t>(x)] +
                                                   e.intTagOctetCount + e.intLenOctetCount +
                                                   (e.blnConstructed == 0 ? e.lngContentLength : 0);
     }
     for (int32_t c = count - 1; c >= 0; --c) {
-        const BerTagEntry& e = At(c);
+        const BerTagEntry& e = at(c);
         if (e.blnConstructed == 0 || e.blnIndefiniteLength != 0 || e.lngContentLength == 0)
             continue;
         const int32_t end = e.blnBlockClosed != 0 ? e.intClosingTagIndex : count - 1;

@@ -190,6 +190,29 @@ class CASN1 : public BerPrintObject {
     };
 
     uint8_t FetchOctet(int32_t i);
+    // The octets of one header fetched in turn as FetchOctet fetches them,
+    // but those within the data are marked read together: by Done, or before
+    // an octet past the data is fetched (whose warning then follows the
+    // marks), rather than by a call each.
+    class HeaderOctets {
+      public:
+        HeaderOctets(CASN1& list, int32_t from);
+        uint8_t Next();
+        // Marks the octets fetched and not marked yet, and the `following`
+        // octets after them (contents read straight after the header).
+        void Done(int32_t following = 0);
+
+      private:
+        CASN1& list_;
+        std::span<const uint8_t> data_;  // the octets up to the last index
+        Asn1Host* marker_;               // none when the octets are not the buffer's
+        int32_t offset_;                 // of the octets in the buffer
+        int32_t at_;
+        int32_t pending_ = 0;  // fetched within the data, not marked yet
+    };
+    // FindBERTLVTag and FindBERTLVLength with the reader of the header.
+    int16_t ReadTag(HeaderOctets& octets, int32_t index, int32_t entry);
+    int16_t ReadLength(HeaderOctets& octets, int32_t index, int32_t entry);
     // The block length from a file that reads an octet (false at its end)
     // and seeks to an offset.
     template <class File>
@@ -199,9 +222,6 @@ class CASN1 : public BerPrintObject {
     void CopyContentsHex(int32_t entry, BerTagEntry& e);
     void StoreParsedHex(std::string_view text);
     void ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, bool fromBuffer);
-    void ReduceTagLength(int32_t x, int32_t& level, std::vector<int32_t>& active,
-                         std::vector<int32_t>& openIndefinite, std::vector<int32_t>& pending);
-    void CloseBlock(int32_t n, int32_t x, int32_t& level);
     void DumpInvalidLength(int32_t entry, uint8_t lengthOctet);
     void DumpIdentifierError(int32_t index, int32_t entry);
     int AddValueLine(int32_t k, const std::string& line);
@@ -242,6 +262,7 @@ class CASN1 : public BerPrintObject {
     void PrimitiveValueText(const BerTagEntry& e, std::string& v, std::string& bits) const;
     void DecodeInterpretedValue(int32_t k);
     void PrintValueLines(const BerTagEntry& e, bool tt, const std::string& cont);
+    void PrintSorrapEntry(const BerTagEntry& e);
 
     Asn1Host& host_;
     std::vector<uint8_t> octets_;

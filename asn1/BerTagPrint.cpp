@@ -128,7 +128,9 @@ void CASN1::PrintClosingBraces(const BerTagEntry& e, int32_t k, bool labelLines,
 }
 
 int16_t CASN1::PrintBER() {
-    if (tagCount_ == 0) return 0;
+    // The printout only prints: with the output suppressed there is nothing
+    // to lay out.
+    if (tagCount_ == 0 || !host_.PrintsLines()) return 0;
     const std::string tab = TabText();
     const bool format = host_.FormatASN1();
     int32_t unused = 0;
@@ -442,8 +444,26 @@ void CASN1::PrintValueLines(const BerTagEntry& e, bool tt, const std::string& co
     host_.PrintLine(cont, line, {}, 0);
 }
 
+// The entry's lines of the Sorrap command file: its tag, its length and, of
+// a primitive, its value.
+void CASN1::PrintSorrapEntry(const BerTagEntry& e) {
+    host_.PrintSORRAP(
+        Blanks(2 * e.intLevel), e.strTagHex,
+        "TAG = " + (e.blnInterpretedLabelSet != 0 ? e.strInterpretedLabel : std::string("TAG")));
+    std::string len = e.strLenHex;
+    std::erase(len, ' ');
+    host_.PrintSORRAP(Blanks(2 * e.intLevel) + " ", len, "LENGTH");
+    if (e.blnConstructed == 0) {
+        host_.PrintSORRAP(Blanks(2 * e.intLevel) + " ", e.strContentHex, "VALUE");
+    }
+}
+
 int16_t CASN1::PrintInterpretedBER() {
     ReadSavedParaTable();
+    // With the output suppressed the walk still matches the saved parameters
+    // and decodes the values (their decoders save and look up values), and
+    // the Sorrap file is still written; only the lines are not built.
+    const bool lines = host_.PrintsLines();
     for (int i = 0; i < 3; ++i) host_.PrintLine({}, {}, {}, 0);
     const std::string tab = TabText();
     const bool format = host_.FormatASN1();
@@ -452,9 +472,11 @@ int16_t CASN1::PrintInterpretedBER() {
         host_.NewSORRAP();
         host_.PrintSORRAPLine("");
         host_.PrintSORRAPLine("!------------------- ASN.1 -------------------!");
+        At(tagCount_ - 1);  // every entry made: looked at directly
         int maxLevel = 0;
-        for (int32_t k = 0; k < tagCount_; ++k) {
-            maxLevel = std::max<int>(maxLevel, At(k).intLevel);
+        for (const BerTagEntry& e :
+             std::span<const BerTagEntry>(entries_.data(), static_cast<std::size_t>(tagCount_))) {
+            maxLevel = std::max<int>(maxLevel, e.intLevel);
         }
         host_.SaveSORRAPTab(maxLevel);
     }
@@ -467,9 +489,9 @@ int16_t CASN1::PrintInterpretedBER() {
     std::string v;
     std::string bits;
     for (int32_t k = 0; k < tagCount_; ++k) {
-        MatchSavedPara(k);
+        if (savedParaRows_) MatchSavedPara(k);
         const BerTagEntry& e = At(k);
-        if (tt && e.blnEOC == 0 && e.intLevel == 0 && k > 0) {
+        if (lines && tt && e.blnEOC == 0 && e.intLevel == 0 && k > 0) {
             host_.PrintPlain("");
             host_.PrintPlain("");
             host_.PrintPlain(std::string(80, '-'));
@@ -482,8 +504,19 @@ int16_t CASN1::PrintInterpretedBER() {
             continue;
         }
         if (unused > 0) {
-            host_.PrintLine({}, "Unused EOC Tags", std::to_string(unused) + " Tags discarded.", -1);
+            if (lines) {
+                host_.PrintLine({}, "Unused EOC Tags", std::to_string(unused) + " Tags discarded.",
+                                -1);
+            }
             unused = 0;
+        }
+        if (host_.GetSORRAP() != 0) PrintSorrapEntry(e);
+        if (!lines) {
+            if (e.blnConstructed == 0 && host_.printDecodedInterpretedValues() &&
+                e.blnHasValueLines == 0) {
+                DecodeInterpretedValue(k);
+            }
+            continue;
         }
         n.assign(1, '#');
         n += std::to_string(k);
@@ -492,14 +525,6 @@ int16_t CASN1::PrintInterpretedBER() {
         n += tab;
         const std::size_t levelWidth =
             format ? static_cast<std::size_t>(std::max<int64_t>(2 * int64_t{e.intLevel}, 0)) : 0;
-        if (host_.GetSORRAP() != 0) {
-            host_.PrintSORRAP(Blanks(2 * e.intLevel), e.strTagHex,
-                              "TAG = " + (e.blnInterpretedLabelSet != 0 ? e.strInterpretedLabel
-                                                                        : std::string("TAG")));
-            std::string len = e.strLenHex;
-            std::erase(len, ' ');
-            host_.PrintSORRAP(Blanks(2 * e.intLevel) + " ", len, "LENGTH");
-        }
         if (e.blnConstructed != 0) {
             label.assign(levelWidth, ' ');
             if (e.blnInterpretedLabelSet != 0) {
@@ -510,9 +535,6 @@ int16_t CASN1::PrintInterpretedBER() {
             if (!IsBlankText(label)) host_.PrintLine(n, label, {}, 0);
             if (host_.DecodeTagType()) host_.PrintLine(cont, Blanks(2 * e.intLevel) + "{", {}, 0);
         } else {
-            if (host_.GetSORRAP() != 0) {
-                host_.PrintSORRAP(Blanks(2 * e.intLevel) + " ", e.strContentHex, "VALUE");
-            }
             const std::string& type = e.strAsn1Type;
             PrimitiveValueText(e, v, bits);
             if (e.blnValueLabelSet != 0 && (type != "BIT STRING"sv || e.strContentHex.size() < 4)) {

@@ -123,15 +123,20 @@ void OctetBuffer::MarkOctetsRead(int first, int count) {
         for (int k = 0; k < count; ++k) Set_arrayOctetAccounting(first + k);
         return;
     }
+    // Block sets, as the clears: a read mark (-1) is all bits set, and the
+    // tag list marks every header and every value it reads.
+    static_assert(std::int16_t{-1} == static_cast<std::int16_t>(0xFFFF));
     const int last = first + (count - 1);
     const int lastInArray = std::min(last, kOctetBufferLastIndex);
     if (first <= lastInArray) {
-        std::fill(marks_.begin() + first, marks_.begin() + lastInArray + 1, std::int16_t{-1});
+        std::memset(marks_.data() + first, 0xFF,
+                    static_cast<std::size_t>(lastInArray - first + 1) * sizeof(marks_[0]));
     }
     if (last > kOctetBufferLastIndex) {
         const int from = std::max(first, kOctetBufferCells) - kOctetBufferCells;
-        std::fill(grownMarks_.begin() + from, grownMarks_.begin() + (last - kOctetBufferCells) + 1,
-                  std::int16_t{-1});
+        std::memset(
+            grownMarks_.data() + from, 0xFF,
+            static_cast<std::size_t>(last - kOctetBufferCells - from + 1) * sizeof(grownMarks_[0]));
     }
 }
 

@@ -77,11 +77,14 @@ class DravelFuzz {
         state.loadedModuleFile.swap(loadedFile_);
         ui.ClearBoxes();
         ui.text.reset();
-        sink.SetFormatting(FormatsOutput(data, size));
+        formats_ = FormatsOutput(data, size);
+        sink.SetFormatting(formats_);
         dv.StartNewSession();
         WriteInput(file);
         return state.settings;
     }
+    // Whether the current input's output is formatted (see FormatsOutput).
+    bool Formats() const { return formats_; }
 
   private:
     // The input file rewritten in place through the descriptor kept open
@@ -114,6 +117,7 @@ class DravelFuzz {
     std::string loadedFile_;
     int inputFile_ = -1;
     std::size_t inputSize_ = 0;  // of the input file as written last
+    bool formats_ = false;
 
     // With QUORVAN_FUZZ_CHECK_RESET=1 (every output formatted, see
     // FormatsOutput) an input run twice in a row must print the same text

@@ -13,6 +13,12 @@
 // a fixed block is decoded at full length from a short file (zero-filled),
 // and the deepest nesting the walk takes (96 constructors) fits in 192
 // octets; an odd limit leaves the 2,049-octet seed, cut to it, its blocks.
+// A record prints a line or more a tag, and a fixed block a thousand tags,
+// so an input whose output is not formatted (seven in eight, see
+// FormatsOutput) runs with the result output suppressed, as a user's option
+// does: the printer lays out none of its lines and the printouts build no
+// text for them. The walk, the checks and the interpretation with its value
+// decoders run for every input.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static quorvanfuzz::DravelFuzz d;
     quorvan::DravelSettings& s = d.BeginInput(
         data, size, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    d.qd.SetSuppressResultFileOutput(!d.Formats());
     s.blockLength = (data[0] & 7) != 7 || size % 2 == 0 ? 0 : (data[0] & 0x80) != 0 ? 2 : 1;
     s.inputFormat = (data[0] & 8) != 0 ? 3 : 2;
     s.interpretAsn1 = (data[0] & 16) != 0;

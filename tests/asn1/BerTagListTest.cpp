@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "asn1/Asn1Host.h"
@@ -802,5 +805,65 @@ TEST_F(BerTagListTest, NestingBeyondTheLimitIsPassedOver) {
             EXPECT_EQ(last.intLevel, 0);
             EXPECT_EQ(E(limit).intLevel, limit);
         }
+    }
+}
+
+// With the result output suppressed the printouts print nothing, yet the
+// interpreted walk still visits every entry (its cursor ends on the last, as
+// after a printed walk); with the output back the same list prints in full.
+TEST_F(BerPrintTest, SuppressedOutputPrintsNothingButWalksTheList) {
+    qd.SetSuppressResultFileOutput(true);
+    printed.StoreHexOctetString("3080300602010504010A00000000");
+    printed.DecodeBER();
+    printed.VerifyBER();
+    sink.Clear();
+    printed.PrintBER();
+    printed.PrintInterpretedBER();
+    EXPECT_EQ(sink.Text(), "");
+    EXPECT_EQ(printed.InterpretationCursor(), printed.TagCount() - 1);
+    qd.SetSuppressResultFileOutput(false);
+    const std::string text = printout(printed);
+    EXPECT_NE(text.find("Tag (#0)"), std::string::npos);
+    EXPECT_NE(text.find("Unused EOC Tags"), std::string::npos);
+}
+
+// The walk of a list stored from the message buffer marks the octets it
+// reads there (identifiers, lengths and contents, at the list's offset),
+// and no octet past the data.
+TEST_F(BerPrintTest, WalkMarksTheOctetsItReads) {
+    struct Case {
+        const char* hex;  // the message
+        int start;        // the list's octets: start to stop
+        int stop;
+        const char* marked;  // per octet of the message and two past it
+    };
+    const Case cases[] = {
+        // The list within the message (its last octet starts no entry).
+        {"A1300302010500B2", 1, 6, "01111100--"},
+        {"30800201050000", 0, 6, "1111111--"},  // an indefinite value and its end
+        {"3003020305", 0, 4, "11111--"},        // contents cut at the end
+        {"0283", 0, 1, "11--"},                 // length octets past the data
+        {"1F810100", 0, 3, "1111--"},           // a three-octet identifier
+        {"1F818102", 0, 3, "1110--"},           // an identifier too wide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hex);
+        std::vector<std::uint8_t> octets;
+        for (std::size_t i = 0; i + 1 < std::string_view(c.hex).size(); i += 2) {
+            octets.push_back(
+                static_cast<std::uint8_t>(std::stoi(std::string(c.hex + i, 2), nullptr, 16)));
+        }
+        const int size = static_cast<int>(octets.size());
+        qd.Reset_arrayOctetAccounting(0, size + 2);
+        qd.SaveArrayByte(octets, size);
+        printed.StoreOctets(c.start, c.stop, octets);
+        printed.DecodeBER();
+        std::string marked;
+        for (int k = 0; k < size + 2; ++k) {
+            marked += qd.Get_arrayOctetAccounting(k) != 0 ? '1' : '0';
+        }
+        std::string expected = c.marked;
+        std::replace(expected.begin(), expected.end(), '-', '0');
+        EXPECT_EQ(marked, expected);
     }
 }
