@@ -103,7 +103,8 @@ const std::filesystem::path& ProgramFolder() {
         for (std::filesystem::recursive_directory_iterator it(made, ec), end; !ec && it != end;
              it.increment(ec)) {
             std::error_code ignored;
-            if (it->is_directory(ignored)) std::filesystem::last_write_time(it->path(), settled, ignored);
+            if (it->is_directory(ignored))
+                std::filesystem::last_write_time(it->path(), settled, ignored);
         }
         platform::SetProgramFolder(made);
         // The folder goes when the process ends normally.
@@ -280,6 +281,10 @@ void StartedDecoder::RestoreStart(Reset reset) {
             quorvan::PcapState(qd).run = s.pcap;
         }
     }
+}
+
+quorvan::ModuleStore& StartedDecoder::StartModules() {
+    return start_->modules;
 }
 
 void StartedDecoder::EndInput(Reset reset) {
