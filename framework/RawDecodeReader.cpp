@@ -10,6 +10,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScratchText.h"
 #include "framework/SubsystemSeams.h"
+#include "platform/Attributes.h"
 
 namespace quorvan {
 namespace {
@@ -21,7 +22,9 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-void UpperInto(std::string_view text, std::string& out) {
+// Every line of a raw-decode block passes here: left out of a fuzzing
+// build's coverage tracing, as its branches tell nothing of the line.
+QUORVAN_NO_COVERAGE_TRACE void UpperInto(std::string_view text, std::string& out) {
     out.assign(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
