@@ -322,19 +322,17 @@ void SccpConnectionHook(DecodeContext& ctx, int messageDecodeNumber, int paramet
 
 namespace {
 
-// Every session start looks at each slot (ten of 2,049 octets): the octets
-// are or-ed together rather than compared with a clear slot's, and a fuzzing
-// build leaves these looks out of its coverage tracing (how much a state
-// holds is no branch of a decoder).
 template <class Slot>
-QUORVAN_NO_COVERAGE_TRACE bool SlotClear(const Slot& slot) {
-    if (slot.inUse != 0 || slot.count != 0) return false;
-    std::uint8_t any = 0;
-    for (const std::uint8_t octet : slot.octets) any |= octet;
-    return any == 0;
+bool SlotClear(const Slot& slot) {
+    static const Slot kClear{};
+    return slot.inUse == 0 && slot.count == 0 &&
+           std::memcmp(slot.octets.data(), kClear.octets.data(), slot.octets.size()) == 0;
 }
 
-// Whether the reassembly holds what ResetSccpReassembly leaves.
+// Whether the reassembly holds what ResetSccpReassembly leaves. Every session
+// start looks at each slot and connection: a fuzzing build leaves the look
+// out of its coverage tracing (how much a state holds is no branch of a
+// decoder).
 QUORVAN_NO_COVERAGE_TRACE bool ReassemblyClear(const SccpState& st) {
     if (st.coMoreData != 0) return false;
     for (const SccpClSegmentSlot& slot : st.clSlots) {
