@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Attributes.h"
 #include "platform/UserInterface.h"
 
 namespace quorvan {
@@ -403,7 +404,10 @@ std::string RemoveDelimiters(std::string_view text) {
     return out;
 }
 
-void RemoveDelimitersInto(std::string_view text, std::string& out) {
+// The character passes over each data line (here and below) are left out of
+// a fuzzing build's coverage tracing: their branches tell nothing of the
+// message.
+QUORVAN_NO_COVERAGE_TRACE void RemoveDelimitersInto(std::string_view text, std::string& out) {
     static constexpr std::array<std::string_view, 4> kPairs = {"0X", "H'", "H\x92", "'H"};
     out.assign(text);
     for (char& c : out) {
@@ -432,7 +436,8 @@ std::string RemoveSpacesMakeTwoCharOctets(std::string_view text) {
     return out;
 }
 
-void RemoveSpacesMakeTwoCharOctetsInto(std::string_view text, std::string& out) {
+QUORVAN_NO_COVERAGE_TRACE void RemoveSpacesMakeTwoCharOctetsInto(std::string_view text,
+                                                                 std::string& out) {
     const std::string_view trimmed = TrimText(text);
     out.clear();
     out.reserve(trimmed.size() + 2);

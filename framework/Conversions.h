@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Attributes.h"
+
 namespace platform {
 class UserInterface;
 }
@@ -30,7 +32,10 @@ constexpr std::string_view TrimText(std::string_view text, std::string_view char
 // line against many marks that begin with blanks, and a line has many
 // blanks, each a place to compare the whole mark: the rest of the mark is
 // looked for instead, and the blanks before it checked only where it stands.
-constexpr bool ContainsMark(std::string_view text, std::string_view part) {
+// (Left out of a fuzzing build's coverage tracing: the places tried along the
+// line are no branch of a reader; the readers branch on the answer.)
+QUORVAN_NO_COVERAGE_TRACE constexpr bool ContainsMark(std::string_view text,
+                                                      std::string_view part) {
     const std::size_t lead = part.find_first_not_of(' ');
     if (lead == 0 || lead == std::string_view::npos) {
         return text.find(part) != std::string_view::npos;

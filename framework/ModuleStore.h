@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Attributes.h"
+
 namespace quorvan {
 
 class ModuleStore {
@@ -16,8 +18,10 @@ class ModuleStore {
     // The module's state, default-constructed on first use. Decoders ask for
     // their state many times a message, so each state type gets a small
     // number of its own once, and the slot is found by that number.
+    // (A decoder asks many times a line: the look-up is left out of a fuzzing
+    // build's coverage tracing, as its branches tell nothing of the input.)
     template <class T>
-    T& Get() {
+    QUORVAN_NO_COVERAGE_TRACE T& Get() {
         Holder<T>& holder = Slot<T>();
         holder.used = true;
         return holder.value;
@@ -28,7 +32,7 @@ class ModuleStore {
     // that finds its state already clean. A state not made yet is made
     // (and counts as asked for, as every new state does).
     template <class T>
-    const T& Peek() {
+    QUORVAN_NO_COVERAGE_TRACE const T& Peek() {
         return Slot<T>().value;
     }
 
@@ -104,7 +108,7 @@ class ModuleStore {
     };
 
     template <class T>
-    Holder<T>& Slot() {
+    QUORVAN_NO_COVERAGE_TRACE Holder<T>& Slot() {
         const std::size_t id = TypeNumber<T>();
         if (id >= slots_.size()) slots_.resize(id + 1);
         auto& slot = slots_[id];

@@ -387,7 +387,9 @@ OctetArray OctetBuffer::Get_ArrayByteRef() const {
 
 // ---- Writers ----
 
-void OctetBuffer::SetOctetDecimal(int index, int value) {
+// Every stored octet passes here: its bound checks are left out of a fuzzing
+// build's coverage tracing.
+QUORVAN_NO_COVERAGE_TRACE void OctetBuffer::SetOctetDecimal(int index, int value) {
     if (!WritableIndex(index) || value < 0 || value > 255) return;
     octets_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
 }

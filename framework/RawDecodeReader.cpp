@@ -10,6 +10,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScratchText.h"
 #include "framework/SubsystemSeams.h"
+#include "platform/Attributes.h"
 
 namespace quorvan {
 namespace {
@@ -21,7 +22,9 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-void UpperInto(std::string_view text, std::string& out) {
+// Every line of a raw-decode block passes here: left out of a fuzzing
+// build's coverage tracing, as its branches tell nothing of the line.
+QUORVAN_NO_COVERAGE_TRACE void UpperInto(std::string_view text, std::string& out) {
     out.assign(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
@@ -57,11 +60,14 @@ std::vector<std::string_view> SplitBlanks(std::string_view text) {
     return parts;
 }
 
-bool IsHexDigit(char c) {
+// The per-character and per-octet steps of a data line are left out of a
+// fuzzing build's coverage tracing: their branches (digit ranges, the
+// octet count against its bound) tell nothing of the message.
+QUORVAN_NO_COVERAGE_TRACE bool IsHexDigit(char c) {
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-int HexValue(char c) {
+QUORVAN_NO_COVERAGE_TRACE int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     return std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
 }
@@ -228,7 +234,7 @@ void RawDecodeReader::AddDelimiters(std::string_view tokens) {
     }
 }
 
-void RawDecodeReader::StoreOctet(int value) {
+QUORVAN_NO_COVERAGE_TRACE void RawDecodeReader::StoreOctet(int value) {
     // Octets 2 to 4096: a message holds at most 4095 octets; the rest are
     // counted out and reported when the message ends.
     if (octetCount_ >= kMaxMessageOctets) {

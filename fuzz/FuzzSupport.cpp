@@ -103,7 +103,8 @@ const std::filesystem::path& ProgramFolder() {
         for (std::filesystem::recursive_directory_iterator it(made, ec), end; !ec && it != end;
              it.increment(ec)) {
             std::error_code ignored;
-            if (it->is_directory(ignored)) std::filesystem::last_write_time(it->path(), settled, ignored);
+            if (it->is_directory(ignored))
+                std::filesystem::last_write_time(it->path(), settled, ignored);
         }
         platform::SetProgramFolder(made);
         // The folder goes when the process ends normally.
@@ -184,12 +185,16 @@ StartedDecoder::StartedDecoder(bool runStartup) {
         // The SCCP tables are read once, here, rather than again after
         // every restore: the block of every standard (kept by the SCCP part
         // for when a message of that standard comes), the start-up
-        // standard's last.
+        // standard's last. A kept block holds for the message type name it
+        // was read after, and the first read of the run follows no block:
+        // a second round keeps each block as a later switch finds it.
         auto& mtp = qd.GetMTPData();
         const std::int16_t startStandard = mtp.mtp3Standard;
-        for (std::int16_t standard = 1; standard <= 4; ++standard) {
-            mtp.mtp3Standard = standard;
-            quorvan::LoadSccpTablesForStandard(qd);
+        for (int round = 0; round < 2; ++round) {
+            for (std::int16_t standard = 1; standard <= 4; ++standard) {
+                mtp.mtp3Standard = standard;
+                quorvan::LoadSccpTablesForStandard(qd);
+            }
         }
         mtp.mtp3Standard = startStandard;
         quorvan::LoadSccpTablesForStandard(qd);
@@ -280,6 +285,10 @@ void StartedDecoder::RestoreStart(Reset reset) {
             quorvan::PcapState(qd).run = s.pcap;
         }
     }
+}
+
+quorvan::ModuleStore& StartedDecoder::StartModules() {
+    return start_->modules;
 }
 
 void StartedDecoder::EndInput(Reset reset) {

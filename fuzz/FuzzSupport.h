@@ -158,12 +158,30 @@ class StartedDecoder {
     // once, not per input.
     void WarmUpWithCommonMessages();
 
+    // Once, before the first input: the module state T goes back, at a
+    // Reset::Everything, not to its start-up value (its tables not read) but
+    // to its value once `load` has read its tables under the start-up
+    // settings. Every input reads them at the first message that needs them;
+    // the state then stays so through the inputs that restore only settings,
+    // and an input with a configuration block, which restores every module
+    // state, no longer sends the next one to read the files again. (The state
+    // itself is back at its start-up value afterwards: the first input still
+    // reads the tables.)
+    template <class T, class Load>
+    void RestoreAsLoaded(Load load) {
+        load(qd);
+        T loaded = qd.Module<T>();
+        qd.RestoreUsedModuleStates(StartModules());
+        StartModules().Get<T>() = std::move(loaded);
+    }
+
     platform::HeadlessUi ui;
     quorvan::QuorvanDecoder qd{ui};
     NullSink sink;
 
   private:
     struct StartState;
+    quorvan::ModuleStore& StartModules();
     void CheckRepeatedOutput();
     void RestoreStart(Reset reset);
     void OpenSession();

@@ -4,6 +4,7 @@
 
 #include "framework/SubsystemSeams.h"
 #include "framework/Token.h"
+#include "platform/Attributes.h"
 
 namespace quorvan::config {
 namespace {
@@ -29,7 +30,9 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-std::string Upper(std::string_view text) {
+// A character loop over table and configuration lines: left out of a
+// fuzzing build's coverage tracing, as its branches tell nothing of the text.
+QUORVAN_NO_COVERAGE_TRACE std::string Upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

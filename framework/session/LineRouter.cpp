@@ -9,6 +9,7 @@
 #include "framework/ScratchText.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/session/SessionText.h"
+#include "platform/Attributes.h"
 
 namespace quorvan {
 namespace {
@@ -19,8 +20,10 @@ constexpr std::string_view kRawDecodeOn = ":RAW_DECODE_ON";
 constexpr std::string_view kRawDecodeOff = ":RAW_DECODE_OFF";
 
 // Tabs become blanks, then leading and trailing blanks go: the line so
-// trimmed into `out`.
-void TrimLineInto(std::string_view line, std::string& out) {
+// trimmed into `out`. (Every line passes here, character by character: a
+// fuzzing build leaves it out of its coverage tracing, as it tells nothing
+// of what the line means.)
+QUORVAN_NO_COVERAGE_TRACE void TrimLineInto(std::string_view line, std::string& out) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t first = 0;
     std::size_t last = line.size();

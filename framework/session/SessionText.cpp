@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/Attributes.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan::session {
@@ -24,7 +25,9 @@ std::string UpperCase(std::string_view text) {
     return upper;
 }
 
-void UpperCaseInto(std::string_view text, std::string& out) {
+// Every routed line passes here, character by character: left out of a
+// fuzzing build's coverage tracing (its branches tell nothing of the line).
+QUORVAN_NO_COVERAGE_TRACE void UpperCaseInto(std::string_view text, std::string& out) {
     out.assign(text);
     for (char& c : out) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

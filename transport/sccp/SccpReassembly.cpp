@@ -12,6 +12,7 @@
 #include "framework/NestedBufferScope.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "platform/Attributes.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
 
@@ -328,8 +329,11 @@ bool SlotClear(const Slot& slot) {
            std::memcmp(slot.octets.data(), kClear.octets.data(), slot.octets.size()) == 0;
 }
 
-// Whether the reassembly holds what ResetSccpReassembly leaves.
-bool ReassemblyClear(const SccpState& st) {
+// Whether the reassembly holds what ResetSccpReassembly leaves. Every session
+// start looks at each slot and connection: a fuzzing build leaves the look
+// out of its coverage tracing (how much a state holds is no branch of a
+// decoder).
+QUORVAN_NO_COVERAGE_TRACE bool ReassemblyClear(const SccpState& st) {
     if (st.coMoreData != 0) return false;
     for (const SccpClSegmentSlot& slot : st.clSlots) {
         if (!SlotClear(slot) || !slot.localReference.empty() || !slot.signalBlockName.empty()) {
