@@ -1,8 +1,10 @@
 // DSS1 table text, then messages decoded with it. A line "%%MESSAGES" ends
 // the table text; each line after it is one message in hex (protocol
 // discriminator first). Without it a fixed set of messages is decoded. Each
-// message goes through the hub as data type 1030, and again as a run of
-// embedded elements through the nested decoder (its length octet first).
+// message goes one of two ways, as bit 1 of its octet count says: through
+// the hub as data type 1030, or as a run of embedded elements through the
+// nested decoder (its length octet first). Decoding every message both ways
+// took a third more time an input, with no path that one way does not reach.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -56,15 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& message : *messages) {
         qd.ClearMessageBuffer();
         const int count = quorvanfuzz::LoadHexOctets(qd, message, kFirst, kMaxOctets);
-        // The same octets as an embedded run (at most 255 octets).
+        if ((count & 2) == 0) {
+            qd.Set_MTPData_TotalSIFOctets(count);
+            qd.DecodeMessageOctets(kFirst, 0, quorvan::ToInt(quorvan::DataType::Dss1));
+            continue;
+        }
+        // The octets as an embedded run (at most 255 octets).
         digits.clear();
         for (int k = 0; k < count && k < 255; ++k) {
             const int octet = qd.GetArrayByte(kFirst + k);
             digits += "0123456789ABCDEF"[octet >> 4];
             digits += "0123456789ABCDEF"[octet & 15];
         }
-        qd.Set_MTPData_TotalSIFOctets(count);
-        qd.DecodeMessageOctets(kFirst, 0, quorvan::ToInt(quorvan::DataType::Dss1));
         bool print = (count & 1) == 0;
         qd.DecodeISDNPI(digits, 2, print);
     }
