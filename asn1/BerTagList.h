@@ -104,8 +104,8 @@ class CASN1 : public BerPrintObject {
     int16_t PrintBER();
     void StoreOctets(int32_t start, int32_t stop, std::span<const uint8_t> octets);
     void StoreHexOctetString(std::string_view text);
-    int SaveDecodedValue(const std::string& lineStr, int intIndex);
-    int SaveInterpretedDecodedValue(const std::string& lineStr, int intIndex) override;
+    int SaveDecodedValue(std::string_view lineStr, int intIndex);
+    int SaveInterpretedDecodedValue(std::string_view lineStr, int intIndex) override;
     static int16_t GetBitValueFromDecimal(int32_t value, int first, int last, int width);
     void HexDump(int32_t intStart, int32_t intCount, std::string_view sSlogan, int16_t nOctPerLine,
                  bool blnNoSeperator);
@@ -204,7 +204,9 @@ class CASN1 : public BerPrintObject {
     void CloseBlock(int32_t n, int32_t x, int32_t& level);
     void DumpInvalidLength(int32_t entry, uint8_t lengthOctet);
     void DumpIdentifierError(int32_t index, int32_t entry);
-    int AddValueLine(int32_t k, const std::string& line);
+    int AddValueLine(int32_t k, std::string_view line);
+    // The entry as made fresh; its value lines go to the spare ones.
+    void ResetEntry(BerTagEntry& e);
     std::string TabText() const;
     void ReadSavedParaTable();
     void MatchSavedPara(int32_t k);
@@ -247,6 +249,9 @@ class CASN1 : public BerPrintObject {
     std::vector<uint8_t> octets_;
     std::vector<BerTagEntry> entries_;
     int32_t made_ = 0;  // entries made for the current store
+    // Value lines of entries made again, whose buffers hold the next value
+    // lines: a message with as many lines as one before allocates none.
+    std::vector<std::string> spareValueLines_;
     // Constructor entries of the walk whose contents hex is whole (nested
     // contents are copied from it), innermost last.
     struct HexHolder {
