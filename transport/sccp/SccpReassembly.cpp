@@ -12,6 +12,7 @@
 #include "framework/NestedBufferScope.h"
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
+#include "platform/Attributes.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
 
@@ -321,15 +322,18 @@ void SccpConnectionHook(DecodeContext& ctx, int messageDecodeNumber, int paramet
 
 namespace {
 
+// The session start's look at the reassembly (below) is left out of the
+// fuzzing build's coverage tracing: which slot or connection is not clear is
+// no branch of the decoding.
 template <class Slot>
-bool SlotClear(const Slot& slot) {
+QUORVAN_NO_COVERAGE_TRACE bool SlotClear(const Slot& slot) {
     static const Slot kClear{};
     return slot.inUse == 0 && slot.count == 0 &&
            std::memcmp(slot.octets.data(), kClear.octets.data(), slot.octets.size()) == 0;
 }
 
 // Whether the reassembly holds what ResetSccpReassembly leaves.
-bool ReassemblyClear(const SccpState& st) {
+QUORVAN_NO_COVERAGE_TRACE bool ReassemblyClear(const SccpState& st) {
     if (st.coMoreData != 0) return false;
     for (const SccpClSegmentSlot& slot : st.clSlots) {
         if (!SlotClear(slot) || !slot.localReference.empty() || !slot.signalBlockName.empty()) {
