@@ -205,8 +205,9 @@ class CASN1 : public BerPrintObject {
     void DumpInvalidLength(int32_t entry, uint8_t lengthOctet);
     void DumpIdentifierError(int32_t index, int32_t entry);
     int AddValueLine(int32_t k, std::string_view line);
-    // The entry as made fresh; its value lines go to the spare ones.
-    void ResetEntry(BerTagEntry& e);
+    // The entry as made fresh; its value lines go to the spare ones. Untraced
+    // as At is.
+    QUORVAN_NO_COVERAGE_TRACE void ResetEntry(BerTagEntry& e);
     std::string TabText() const;
     void ReadSavedParaTable();
     void MatchSavedPara(int32_t k);
@@ -232,7 +233,7 @@ class CASN1 : public BerPrintObject {
     }
     // Makes the entries from made_ to k (none for a negative k). Kept out of
     // line, so that At stays small enough to be inlined at its many callers.
-    [[gnu::noinline]] void MakeEntries(int32_t k);
+    [[gnu::noinline]] QUORVAN_NO_COVERAGE_TRACE void MakeEntries(int32_t k);
     // The entries from the interpretation cursor in the direction; a direction
     // other than -1 and 1 becomes -1.
     template <class Pred>
