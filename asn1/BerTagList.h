@@ -104,8 +104,8 @@ class CASN1 : public BerPrintObject {
     int16_t PrintBER();
     void StoreOctets(int32_t start, int32_t stop, std::span<const uint8_t> octets);
     void StoreHexOctetString(std::string_view text);
-    int SaveDecodedValue(const std::string& lineStr, int intIndex);
-    int SaveInterpretedDecodedValue(const std::string& lineStr, int intIndex) override;
+    int SaveDecodedValue(std::string_view lineStr, int intIndex);
+    int SaveInterpretedDecodedValue(std::string_view lineStr, int intIndex) override;
     static int16_t GetBitValueFromDecimal(int32_t value, int first, int last, int width);
     void HexDump(int32_t intStart, int32_t intCount, std::string_view sSlogan, int16_t nOctPerLine,
                  bool blnNoSeperator);
@@ -224,7 +224,10 @@ class CASN1 : public BerPrintObject {
     void ResetStore(int32_t lastIndex, int32_t dataEnd, int32_t startOffset, bool fromBuffer);
     void DumpInvalidLength(int32_t entry, uint8_t lengthOctet);
     void DumpIdentifierError(int32_t index, int32_t entry);
-    int AddValueLine(int32_t k, const std::string& line);
+    int AddValueLine(int32_t k, std::string_view line);
+    // The entry as made fresh; its value lines go to the spare ones. Untraced
+    // as At is.
+    QUORVAN_NO_COVERAGE_TRACE void ResetEntry(BerTagEntry& e);
     std::string TabText() const;
     void ReadSavedParaTable();
     void MatchSavedPara(int32_t k);
@@ -250,7 +253,7 @@ class CASN1 : public BerPrintObject {
     }
     // Makes the entries from made_ to k (none for a negative k). Kept out of
     // line, so that At stays small enough to be inlined at its many callers.
-    [[gnu::noinline]] void MakeEntries(int32_t k);
+    [[gnu::noinline]] QUORVAN_NO_COVERAGE_TRACE void MakeEntries(int32_t k);
     // The entries from the interpretation cursor in the direction; a direction
     // other than -1 and 1 becomes -1.
     template <class Pred>
@@ -268,6 +271,9 @@ class CASN1 : public BerPrintObject {
     std::vector<uint8_t> octets_;
     std::vector<BerTagEntry> entries_;
     int32_t made_ = 0;  // entries made for the current store
+    // Value lines of entries made again, whose buffers hold the next value
+    // lines: a message with as many lines as one before allocates none.
+    std::vector<std::string> spareValueLines_;
     // Constructor entries of the walk whose contents hex is whole (nested
     // contents are copied from it), innermost last.
     struct HexHolder {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
+#include <utility>
 
 #include "asn1/Asn1Host.h"
 #include "asn1/BerTagList.h"
@@ -83,7 +84,7 @@ void CASN1::Set_PrintTab(int16_t pTab) {
 
 // ---- Decoded-value lines ----
 
-int CASN1::AddValueLine(int32_t k, const std::string& line) {
+int CASN1::AddValueLine(int32_t k, std::string_view line) {
     if (!InList(k)) return 0;
     BerTagEntry& e = At(k);
     if (e.blnHasValueLines == 0) {
@@ -93,16 +94,22 @@ int CASN1::AddValueLine(int32_t k, const std::string& line) {
     } else if (e.intValueLineCount >= e.intValueLineCapacity) {
         e.intValueLineCapacity += 10;
     }
-    e.strValueLines.push_back(line);
+    if (spareValueLines_.empty()) {
+        e.strValueLines.emplace_back(line);
+    } else {
+        e.strValueLines.push_back(std::move(spareValueLines_.back()));
+        spareValueLines_.pop_back();
+        e.strValueLines.back().assign(line);
+    }
     ++e.intValueLineCount;
     return e.intValueLineCount;
 }
 
-int CASN1::SaveDecodedValue(const std::string& lineStr, int) {
+int CASN1::SaveDecodedValue(std::string_view lineStr, int) {
     return AddValueLine(walkCursor_, lineStr);
 }
 
-int CASN1::SaveInterpretedDecodedValue(const std::string& lineStr, int) {
+int CASN1::SaveInterpretedDecodedValue(std::string_view lineStr, int) {
     return AddValueLine(interpCursor_, lineStr);
 }
 

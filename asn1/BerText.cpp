@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Attributes.h"
+
 namespace quorvan {
 
 namespace {
@@ -80,7 +82,9 @@ void AppendHexByte(std::string& text, uint8_t octet) {
     text += kDigits[octet & 0xF];
 }
 
-void AppendHexOctets(std::string& text, std::span<const uint8_t> octets) {
+// Left out of the fuzzing build's coverage tracing: the loop's end test at
+// every octet is no branch of a decoder.
+QUORVAN_NO_COVERAGE_TRACE void AppendHexOctets(std::string& text, std::span<const uint8_t> octets) {
     const std::size_t at = text.size();
     text.resize(at + octets.size() * 2);
     char* out = text.data() + at;

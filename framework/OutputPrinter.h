@@ -26,7 +26,7 @@ class BerPrintObject {
   public:
     virtual ~BerPrintObject() = default;
     // Adds a decoded-value line; returns the new line count.
-    virtual int SaveInterpretedDecodedValue(const std::string& line, int index) = 0;
+    virtual int SaveInterpretedDecodedValue(std::string_view line, int index) = 0;
 
     // Queries of scripts and value decoders, answered from the list's
     // interpretation cursor; directions are -1 backward and 1 forward.

@@ -5,6 +5,8 @@
 // are found by application context and the message direction; the second is
 // the called-party subsystem number; the rest is the TCAP message, stored
 // from buffer index 2 as the raw-decode reader stores it.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -42,9 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int direction = (flags & 64) != 0 ? -1 : 0;
 
     qd.ClearOctetArray();
-    for (int i = 0; i < n; ++i) qd.SetOctetDecimal(2 + i, data[2 + i]);
-    qd.SetOctetDecimal(0, n & 0xFF);
-    qd.SetOctetDecimal(1, (n >> 8) & 0xFF);
+    // The length in cells 0 and 1, the message after it, stored in one copy.
+    static std::array<std::uint8_t, 2 + kMaxOctets> cells{};
+    cells[0] = static_cast<std::uint8_t>(n & 0xFF);
+    cells[1] = static_cast<std::uint8_t>((n >> 8) & 0xFF);
+    std::copy_n(data + 2, n, cells.begin() + 2);
+    qd.SaveArrayByte(cells, n + 2);
     qd.Set_MTPData_TotalSIFOctets(n);
     qd.Set_MTPData_SIFLastOctet(n + 1);
     auto& info = qd.GetSccpMessageInfo();

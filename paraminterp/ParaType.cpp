@@ -205,7 +205,7 @@ CParaType::DiskCounts CParaType::Counts() {
 bool CParaType::SaveFileName(std::string_view path, platform::UserInterface& ui) {
     if (!anyLoaded_ || path != lastPath_) {
         anyLoaded_ = true;
-        lastPath_ = std::string(path);
+        lastPath_.assign(path);
         table_ = KeptTable(path, ui);
     }
     return !Empty();
@@ -267,11 +267,12 @@ std::string LoadParaFileForAsn1Module(ParaFiles& files, std::string_view moduleF
     files.moduleFolder.clear();
     const std::size_t at = Upper(moduleFile).find(kModuleEnding);
     if (at == std::string::npos || at + kModuleEnding.size() != moduleFile.size()) return previous;
-    files.moduleFile = std::string(moduleFile);
+    files.moduleFile.assign(moduleFile);
     const std::size_t slash = LastSeparator(moduleFile);
     if (slash != std::string_view::npos && FileStampOf(files.moduleFile).regular)
-        files.moduleFolder = std::string(moduleFile.substr(0, slash + 1));
-    files.paraPath = std::string(moduleFile.substr(0, at)) + std::string(kParaEnding);
+        files.moduleFolder.assign(moduleFile.substr(0, slash + 1));
+    files.paraPath.assign(moduleFile.substr(0, at));
+    files.paraPath += kParaEnding;
     files.loaded = files.table.SaveFileName(files.paraPath, ui);
     return previous;
 }

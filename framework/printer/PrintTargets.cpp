@@ -17,7 +17,7 @@ void OutputPrinter::Emit(std::string_view line) {
             break;
         case 1:
             if (berActive_ && currentBer_ != nullptr) {
-                currentBer_->SaveInterpretedDecodedValue(std::string(line), 0);
+                currentBer_->SaveInterpretedDecodedValue(line, 0);
             }
             break;
         case 2:

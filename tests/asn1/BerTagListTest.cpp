@@ -425,6 +425,45 @@ TEST_F(BerPrintTest, ReusedListEntriesReadAsFreshOnes) {
     }
 }
 
+// The value lines of a reused list are exactly those of its new message, in
+// order, whether the lines of the message before were more, fewer, longer
+// or shorter (their buffers are taken again for the new lines).
+TEST_F(BerPrintTest, ReusedListValueLinesAreTheNewMessagesOnly) {
+    const auto decode = [](CASN1& list, const std::vector<std::string>& lines) {
+        list.StoreHexOctetString("300602010504010A");
+        list.DecodeBER();
+        list.VerifyBER();
+        for (int k = 0; k < list.TagCount(); ++k) {
+            list.SetInterpretationCursor(k);
+            for (const std::string& line : lines) {
+                list.SaveInterpretedDecodedValue(line + " of " + std::to_string(k), 0);
+            }
+        }
+    };
+    const std::string longLine(200, 'x');
+    const std::vector<std::string> cases[][2] = {
+        {{"a", "b", "c"}, {"d"}},
+        {{"a"}, {"d", "e", "f", "g"}},
+        {{longLine, longLine}, {"short"}},
+        {{"short", "s"}, {longLine, "t", longLine}},
+        {{"a", "b"}, {}},
+        {{}, {"a", longLine}},
+    };
+    for (const auto& [before, after] : cases) {
+        decode(printed, before);
+        decode(printed, after);
+        CASN1 fresh{qdHost};
+        decode(fresh, after);
+        ASSERT_EQ(printed.TagCount(), fresh.TagCount());
+        for (int32_t k = 0; k < printed.TagCount(); ++k) {
+            EXPECT_EQ(printed.Entry(k).strValueLines, fresh.Entry(k).strValueLines)
+                << before.size() << " then " << after.size() << " lines, entry " << k;
+            EXPECT_EQ(printed.Entry(k).intValueLineCount, fresh.Entry(k).intValueLineCount);
+        }
+        EXPECT_EQ(printout(printed), printout(fresh)) << before.size() << " then " << after.size();
+    }
+}
+
 // A list made from the entries another list gave up starts as a fresh one
 // (the entries are made again as it reaches them), and the giving list is
 // left empty.

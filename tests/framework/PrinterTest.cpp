@@ -263,8 +263,8 @@ TEST_F(PrinterTest, BinaryFileDump) {
 // A stand-in for the ASN.1 objects that collect printed lines.
 struct CollectingBer : quorvan::BerPrintObject {
     std::vector<std::string> lines;
-    int SaveInterpretedDecodedValue(const std::string& line, int) override {
-        lines.push_back(line);
+    int SaveInterpretedDecodedValue(std::string_view line, int) override {
+        lines.emplace_back(line);
         return static_cast<int>(lines.size());
     }
 };

@@ -322,8 +322,11 @@ void SccpConnectionHook(DecodeContext& ctx, int messageDecodeNumber, int paramet
 
 namespace {
 
+// The session start's look at the reassembly (below) is left out of the
+// fuzzing build's coverage tracing: which slot or connection is not clear is
+// no branch of the decoding.
 template <class Slot>
-bool SlotClear(const Slot& slot) {
+QUORVAN_NO_COVERAGE_TRACE bool SlotClear(const Slot& slot) {
     static const Slot kClear{};
     return slot.inUse == 0 && slot.count == 0 &&
            std::memcmp(slot.octets.data(), kClear.octets.data(), slot.octets.size()) == 0;
