@@ -124,8 +124,7 @@ std::vector<BerTagEntry> CASN1::TakeEntries() {
 }
 
 // An entry as made fresh, its text buffers kept: each member cleared in
-// place (a copy of a fresh entry assigned every member through a call). Its
-// value lines join the spare ones, buffers and all.
+// place (a copy of a fresh entry assigned every member through a call).
 void CASN1::ResetEntry(BerTagEntry& e) {
     // Ten strings, three lists and the numbers: a member added to the
     // entry is to be cleared here as well.
@@ -160,7 +159,6 @@ void CASN1::ResetEntry(BerTagEntry& e) {
     e.blnHasValueLines = 0;
     e.intValueLineCapacity = 0;
     e.intValueLineCount = 0;
-    for (std::string& line : e.strValueLines) spareValueLines_.push_back(std::move(line));
     e.strValueLines.clear();
     e.blnInterpretedLabelSet = 0;
     e.strInterpretedLabel.clear();

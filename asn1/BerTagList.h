@@ -225,8 +225,7 @@ class CASN1 : public BerPrintObject {
     void DumpInvalidLength(int32_t entry, uint8_t lengthOctet);
     void DumpIdentifierError(int32_t index, int32_t entry);
     int AddValueLine(int32_t k, std::string_view line);
-    // The entry as made fresh; its value lines go to the spare ones. Untraced
-    // as At is.
+    // The entry as made fresh. Untraced as At is.
     QUORVAN_NO_COVERAGE_TRACE void ResetEntry(BerTagEntry& e);
     std::string TabText() const;
     void ReadSavedParaTable();
@@ -271,9 +270,6 @@ class CASN1 : public BerPrintObject {
     std::vector<uint8_t> octets_;
     std::vector<BerTagEntry> entries_;
     int32_t made_ = 0;  // entries made for the current store
-    // Value lines of entries made again, whose buffers hold the next value
-    // lines: a message with as many lines as one before allocates none.
-    std::vector<std::string> spareValueLines_;
     // Constructor entries of the walk whose contents hex is whole (nested
     // contents are copied from it), innermost last.
     struct HexHolder {

@@ -94,13 +94,7 @@ int CASN1::AddValueLine(int32_t k, std::string_view line) {
     } else if (e.intValueLineCount >= e.intValueLineCapacity) {
         e.intValueLineCapacity += 10;
     }
-    if (spareValueLines_.empty()) {
-        e.strValueLines.emplace_back(line);
-    } else {
-        e.strValueLines.push_back(std::move(spareValueLines_.back()));
-        spareValueLines_.pop_back();
-        e.strValueLines.back().assign(line);
-    }
+    e.strValueLines.emplace_back(line);
     ++e.intValueLineCount;
     return e.intValueLineCount;
 }
