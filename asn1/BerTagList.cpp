@@ -15,6 +15,55 @@ namespace {
 
 constexpr int32_t kMaxCopiedContents = 4095;
 
+// An entry as made fresh, its text buffers kept: each member cleared in
+// place (a copy of a fresh entry assigned every member through a call).
+// Untraced as At is: clearing members is no branch of the walk.
+QUORVAN_NO_COVERAGE_TRACE void ResetEntry(BerTagEntry& e) {
+    // Ten strings, three lists and the numbers: a member added to the
+    // entry is to be cleared here as well.
+    static_assert(
+        sizeof(BerTagEntry) == 10 * sizeof(std::string) + 3 * sizeof(std::vector<int>) + 104,
+        "every member of BerTagEntry is cleared here");
+    e.intTagOctetCount = 0;
+    e.lngTagStartIndex = 0;
+    e.strTagHex.clear();
+    e.lngTagCode = 0;
+    e.intTagClass = 0;
+    e.blnConstructed = 0;
+    e.strTagType.clear();
+    e.intLenOctetCount = 0;
+    e.lngLenStartIndex = 0;
+    e.strLenHex.clear();
+    e.lngLenValue = 0;
+    e.blnIndefiniteLength = 0;
+    e.lngContentLength = 0;
+    e.lngContentStartIndex = 0;
+    e.strContentHex.clear();
+    e.strContentLabel.clear();
+    e.blnContentLabelSet = 0;
+    e.blnEOC = 0;
+    e.intLevel = 0;
+    e.intBlocksClosedHere = 0;
+    e.intClosingTagIndex = 0;
+    e.blnBlockClosed = 0;
+    e.intSubTagCount = 0;
+    e.strTagLabel.clear();
+    e.blnTagLabelSet = 0;
+    e.blnHasValueLines = 0;
+    e.intValueLineCapacity = 0;
+    e.intValueLineCount = 0;
+    e.strValueLines.clear();
+    e.blnInterpretedLabelSet = 0;
+    e.strInterpretedLabel.clear();
+    e.strInterpretedTypeLabel.clear();
+    e.blnValueLabelSet = 0;
+    e.strValueLabel.clear();
+    e.strAsn1Type.clear();
+    e.strBitLabels.clear();
+    e.intBitLabelCount = 0;
+    e.intBitPositions.clear();
+}
+
 }  // namespace
 
 std::string_view UniversalTypeName(int32_t tagNumber) {
@@ -121,54 +170,6 @@ std::vector<BerTagEntry> CASN1::TakeEntries() {
     std::vector<BerTagEntry> taken;
     taken.swap(entries_);
     return taken;
-}
-
-// An entry as made fresh, its text buffers kept: each member cleared in
-// place (a copy of a fresh entry assigned every member through a call).
-void CASN1::ResetEntry(BerTagEntry& e) {
-    // Ten strings, three lists and the numbers: a member added to the
-    // entry is to be cleared here as well.
-    static_assert(
-        sizeof(BerTagEntry) == 10 * sizeof(std::string) + 3 * sizeof(std::vector<int>) + 104,
-        "every member of BerTagEntry is cleared here");
-    e.intTagOctetCount = 0;
-    e.lngTagStartIndex = 0;
-    e.strTagHex.clear();
-    e.lngTagCode = 0;
-    e.intTagClass = 0;
-    e.blnConstructed = 0;
-    e.strTagType.clear();
-    e.intLenOctetCount = 0;
-    e.lngLenStartIndex = 0;
-    e.strLenHex.clear();
-    e.lngLenValue = 0;
-    e.blnIndefiniteLength = 0;
-    e.lngContentLength = 0;
-    e.lngContentStartIndex = 0;
-    e.strContentHex.clear();
-    e.strContentLabel.clear();
-    e.blnContentLabelSet = 0;
-    e.blnEOC = 0;
-    e.intLevel = 0;
-    e.intBlocksClosedHere = 0;
-    e.intClosingTagIndex = 0;
-    e.blnBlockClosed = 0;
-    e.intSubTagCount = 0;
-    e.strTagLabel.clear();
-    e.blnTagLabelSet = 0;
-    e.blnHasValueLines = 0;
-    e.intValueLineCapacity = 0;
-    e.intValueLineCount = 0;
-    e.strValueLines.clear();
-    e.blnInterpretedLabelSet = 0;
-    e.strInterpretedLabel.clear();
-    e.strInterpretedTypeLabel.clear();
-    e.blnValueLabelSet = 0;
-    e.strValueLabel.clear();
-    e.strAsn1Type.clear();
-    e.strBitLabels.clear();
-    e.intBitLabelCount = 0;
-    e.intBitPositions.clear();
 }
 
 // ---- Storing ----

@@ -225,8 +225,6 @@ class CASN1 : public BerPrintObject {
     void DumpInvalidLength(int32_t entry, uint8_t lengthOctet);
     void DumpIdentifierError(int32_t index, int32_t entry);
     int AddValueLine(int32_t k, std::string_view line);
-    // The entry as made fresh. Untraced as At is.
-    QUORVAN_NO_COVERAGE_TRACE void ResetEntry(BerTagEntry& e);
     std::string TabText() const;
     void ReadSavedParaTable();
     void MatchSavedPara(int32_t k);
