@@ -99,7 +99,10 @@ class Formatter {
         auto holder = std::prev(next);
         if (holder->start == at) return static_cast<size_t>(holder - spans_.begin());
         const Look look = holder->look;
-        return static_cast<size_t>(spans_.insert(next, Span{at, look}) - spans_.begin());
+        // The insert may move the spans: begin() is read only after it (the
+        // two operands of one subtraction would be evaluated in either order).
+        const auto made = spans_.insert(next, Span{at, look});
+        return static_cast<size_t>(made - spans_.begin());
     }
 
     template <typename F>

@@ -239,6 +239,32 @@ TEST_F(RenderTest, RunsCoverTheTextOnceEachALookOfItsOwn) {
     EXPECT_FALSE(LookAt(m, inap + 4).bold);
 }
 
+// Many hits in one message: the looks are split again and again, their
+// store grows many times over, and every hit still lands on its own word
+// with the text between them left as it was (the index of a newly split
+// look was once read from the store before it grew, with one compiler).
+TEST_F(RenderTest, ManyHitsEachMarkedOnItsWord) {
+    std::string line = "(SCCP)      ";
+    for (int k = 0; k < 70; ++k) line += " IAM x";
+    Load(CrLfLines({line, "(INAP)       IAM", "END - DATA."}));
+    options.filterTestMessages = false;
+    ASSERT_EQ(store.ApplyFindFilter("IAM", true, false), 1);
+    const RenderedMessage m = Render(1);
+    const std::string& t = m.text;
+    int hits = 0;
+    for (std::size_t at = t.find(" IAM x"); at != std::string::npos; at = t.find(" IAM x", at + 1)) {
+        const int word = static_cast<int>(at) + 2;  // 1-based, the "I"
+        SCOPED_TRACE(word);
+        EXPECT_EQ(LookAt(m, word).colour, kFindHitRed);
+        EXPECT_EQ(LookAt(m, word).start, word - 1);
+        EXPECT_EQ(LookAt(m, word).length, 3);
+        EXPECT_EQ(LookAt(m, word + 4).colour, kSccp);
+        EXPECT_FALSE(LookAt(m, word + 4).bold);
+        ++hits;
+    }
+    EXPECT_EQ(hits, 70);
+}
+
 TEST_F(RenderTest, CaretPlacement) {
     const std::string filler(60, 'x');
     std::vector<std::string> lines = {"(ISUP)       head"};
