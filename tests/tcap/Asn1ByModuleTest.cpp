@@ -128,7 +128,7 @@ TEST_F(Asn1ByModuleTest, ScriptFunctionsDecodeByModuleFile) {
         sink.Clear();
         const quorvan::ScriptServiceArg args[] = {
             {"0", 0}, {"0", 0}, {file}, {"BER"}, {"30 03 80 01 2A"}};
-        service(qd, args);
+        service(qd, std::span(args));
         EXPECT_NE(Output().find("42"), std::string::npos) << name << Output();
     }
 }

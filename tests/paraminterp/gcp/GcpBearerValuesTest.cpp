@@ -276,7 +276,7 @@ TEST_F(GcpValues, NsapAddresses) {
     sink.Clear();
     const std::string address = "350001C0A80001" + std::string(26, '0');
     const quorvan::ScriptServiceArg args[] = {{address}, {"label"}, {"type"}};
-    service(qd, args);
+    service(qd, std::span(args));
     EXPECT_EQ(LabelValue(PrintedLines(sink.Text()), "IP Version 4 Address"), "192.168.0.1");
 }
 
