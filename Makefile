@@ -21,7 +21,7 @@ CLANG_CONFIGURE = if [ -f $(1)/CMakeCache.txt ] && { ! grep -q '^CMAKE_CXX_COMPI
 	    rm -rf $(1); fi; \
 	CC=clang CXX=clang++ cmake -S . -B $(1)
 
-.PHONY: deps run build test fuzz bench clean
+.PHONY: deps run build test test-release test-sanitize fuzz bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,7 +35,23 @@ run: build
 	./$(BUILD)/bin/quorvan -i $(SAMPLE) -o $(BUILD)/sample-decoded.txt
 	@cat $(BUILD)/sample-decoded.txt
 
+# `make test` checks two builds side by side: the Release build of the
+# default compiler, the one `make run` makes and users run (in the same
+# folder, with the tests on), whose programs then run end to end under
+# valgrind; and the clang build under AddressSanitizer and UBSan, with the
+# fuzz targets. Each may use every core: when one side waits or ends, the
+# other takes the cores.
 test: deps
+	$(MAKE) --no-print-directory -j2 test-release test-sanitize
+	@echo "make test: every check passed"
+
+test-release:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORVAN_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	MEMCHECK_JOBS=$(JOBS) bash tests/end_to_end/memcheck.sh $(BUILD)/bin
+
+test-sanitize:
 	$(call CLANG_CONFIGURE,$(TEST_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_SANITIZE=ON -DQUORVAN_FUZZ=ON \
 	    -DCMAKE_CXX_FLAGS_DEBUG="$(TEST_DEBUG_FLAGS)"
 	cmake --build $(TEST_BUILD) -j $(JOBS)

@@ -10,8 +10,11 @@ program_folder=$(cd "$1" && pwd)
 readme=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/build"
-cp -a "$program_folder" "$work/build/bin"
+mkdir -p "$work/build/bin"
+# The programs and their data as a new user has them: no test programs, no
+# settings or temporaries of earlier runs.
+(cd "$program_folder" && tar cf - --exclude='./test_*' --exclude='./fuzz_*' \
+    --exclude=./TEMP --exclude=./Pellavue.ini .) | (cd "$work/build/bin" && tar xf -)
 
 # The quick start: from its heading to the next heading of the same level.
 quick=$(awk '/^## Quick start/{on=1; next} /^## /{on=0} on' "$readme")
