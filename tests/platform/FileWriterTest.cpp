@@ -152,7 +152,9 @@ TEST_F(FileWriterTest, ACompleteFileTakesItsNameOnlyWhenClosed) {
             if (c.target == "link") fs::create_symlink(folder_ / "old.txt", path);
         }
         if (c.target == "folder") fs::create_directory(path);
-        if (c.target == "fifo") ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        if (c.target == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
         const std::vector<fs::path> before(fs::directory_iterator(folder_), {});
 
         platform::FileWriter writer;
@@ -164,8 +166,11 @@ TEST_F(FileWriterTest, ACompleteFileTakesItsNameOnlyWhenClosed) {
             writer.Write("new");
             ASSERT_TRUE(writer.Flush());
             // Written but not closed: the name shows what it held before.
-            if (c.target == "file" || c.target == "link") EXPECT_EQ(ReadAll(path), "old");
-            if (c.target.empty()) EXPECT_FALSE(fs::exists(path));
+            const bool hadFile = c.target == "file" || c.target == "link";
+            EXPECT_EQ(fs::exists(path), hadFile);
+            if (hadFile) {
+                EXPECT_EQ(ReadAll(path), "old");
+            }
             if (c.close) {
                 EXPECT_TRUE(writer.Close()) << writer.Error();
             } else {
@@ -174,8 +179,8 @@ TEST_F(FileWriterTest, ACompleteFileTakesItsNameOnlyWhenClosed) {
         }
         const bool regular = fs::is_regular_file(path) || c.target == "link";
         EXPECT_EQ(regular ? ReadAll(path) : "", c.result);
-        if (c.target == "folder") EXPECT_TRUE(fs::is_directory(path));
-        if (c.target == "fifo") EXPECT_TRUE(fs::is_fifo(path));
+        EXPECT_EQ(fs::is_directory(path), c.target == "folder");
+        EXPECT_EQ(fs::is_fifo(path), c.target == "fifo");
         std::vector<fs::path> after(fs::directory_iterator(folder_), {});
         if (c.result == "new" && c.target.empty())
             after.erase(std::find(after.begin(), after.end(), path));
