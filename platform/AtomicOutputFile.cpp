@@ -66,12 +66,13 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-}  // namespace
-
-std::error_code TargetKindError(const fs::path& path, bool followLink) {
+// The reason given for a target that is no regular file (nor a link to one):
+// "Is a directory" for a folder, "a FIFO, not a regular file" and the like;
+// empty for a regular file or a name that does not exist.
+std::error_code TargetKindError(const fs::path& path) {
     struct stat info {};
-    if ((followLink ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0) return {};
-    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    if (S_ISREG(info.st_mode)) return {};
     if (S_ISDIR(info.st_mode)) return SystemError(EISDIR);
     if (S_ISFIFO(info.st_mode)) return std::error_code(static_cast<int>(Kind::Fifo), TargetKinds());
     if (S_ISSOCK(info.st_mode)) {
@@ -79,6 +80,8 @@ std::error_code TargetKindError(const fs::path& path, bool followLink) {
     }
     return std::error_code(static_cast<int>(Kind::Device), TargetKinds());
 }
+
+}  // namespace
 
 int AtomicOutputFile::Begin(const fs::path& target, OutputTarget kind, std::error_code& error) {
     Discard();
@@ -89,7 +92,7 @@ int AtomicOutputFile::Begin(const fs::path& target, OutputTarget kind, std::erro
             error = SystemError(EEXIST);
             return -1;
         }
-    } else if (const std::error_code wrong = TargetKindError(target, true)) {
+    } else if (const std::error_code wrong = TargetKindError(target)) {
         error = wrong;
         return -1;
     }
@@ -130,7 +133,7 @@ bool AtomicOutputFile::Commit(std::error_code& error) {
         int failure = 0;
         if (kind_ == OutputTarget::New) {
             failure = RenameNoReplace(temporary_, target_);
-        } else if (const std::error_code wrong = TargetKindError(target_, true)) {
+        } else if (const std::error_code wrong = TargetKindError(target_)) {
             error = wrong;
         } else if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
             failure = errno;

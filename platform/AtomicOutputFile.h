@@ -20,11 +20,6 @@ enum class OutputTarget {
     Replace,
 };
 
-// The reason given for a target that is no regular file: "Is a directory"
-// for a folder, else "a FIFO, not a regular file" (device, socket);
-// empty error for a regular file or a name that does not exist.
-std::error_code TargetKindError(const std::filesystem::path& path, bool followLink);
-
 class AtomicOutputFile {
   public:
     AtomicOutputFile() = default;
@@ -35,7 +30,8 @@ class AtomicOutputFile {
 
     // Creates the temporary beside `target`: its descriptor, to be written
     // and closed by the caller, or -1 with the reason in `error` (EEXIST when
-    // a new file's name is taken; see TargetKindError for what is no file).
+    // a new file's name is taken; "Is a directory", "a FIFO, not a regular
+    // file" and the like for a target to replace that is no regular file).
     int Begin(const std::filesystem::path& target, OutputTarget kind, std::error_code& error);
     // Gives the written and closed temporary the target's name; false with
     // the reason (EEXIST when a new file's name was taken meanwhile), the
