@@ -39,16 +39,12 @@ BatchOutcome ConvertBatch(const BatchCommand& batch, const ViewerSettings& setti
         return Failed("cannot read input file (" + problem + "): " + command->input);
     }
 
-    // Never delete the input: an output name that names the input file itself
-    // ends the run.
-    if (fs::exists(command->output, ec)) {
-        if (fs::equivalent(command->input, command->output, ec) || ec) {
-            return Failed("output file is the input file, not overwritten: " + command->output);
-        }
-        fs::remove(command->output, ec);
-        if (ec)
-            return Failed("cannot remove the old output file (" + ec.message() +
-                          "): " + command->output);
+    // Never replace the input: an output name that names the input file
+    // itself ends the run. Any other document of that name stays as it was
+    // until the new one is complete ("-" is standard output).
+    if (command->output != "-" && fs::exists(command->output, ec) &&
+        (fs::equivalent(command->input, command->output, ec) || ec)) {
+        return Failed("output file is the input file, not overwritten: " + command->output);
     }
 
     clsC7Messages store;
@@ -69,7 +65,8 @@ BatchOutcome ConvertBatch(const BatchCommand& batch, const ViewerSettings& setti
     }
     ctx.countPanel = MessageCountText(nonTest, total, ctx.filterTestMessages);
 
-    // Both writers leave nothing behind when they fail.
+    // Both writers leave nothing behind when they fail, and replace the
+    // document only when the new one is complete.
     std::string failure;
     const bool written =
         command->extension == "rtf"

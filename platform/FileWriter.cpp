@@ -5,14 +5,12 @@
 
 #include <cerrno>
 
-#include "platform/ExclusiveFile.h"
-
 namespace platform {
 namespace {
 void Unbuffered(std::FILE* file) {
     std::setvbuf(file, nullptr, _IONBF, 0);
 }
-}
+}  // namespace
 
 bool FileWriter::Open(const std::filesystem::path& path, bool append) {
     Close();
@@ -30,10 +28,20 @@ bool FileWriter::Open(const std::filesystem::path& path, bool append) {
 }
 
 bool FileWriter::OpenNew(const std::filesystem::path& path) {
+    return OpenComplete(path, OutputTarget::New);
+}
+
+bool FileWriter::OpenReplacing(const std::filesystem::path& path) {
+    return OpenComplete(path, OutputTarget::Replace);
+}
+
+bool FileWriter::OpenComplete(const std::filesystem::path& path, OutputTarget kind) {
     Close();
     error_.clear();
     path_ = path;
-    return Adopt(CreateExclusive(path, error_));
+    if (Adopt(complete_.Begin(path, kind, error_))) return true;
+    complete_.Discard();
+    return false;
 }
 
 bool FileWriter::OpenStandardOutput() {
@@ -42,7 +50,11 @@ bool FileWriter::OpenStandardOutput() {
     path_ = "-";
     std::fflush(stdout);
     errno = 0;
-    return Adopt(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
+    // A standard output that was closed when the program started is held
+    // for reading only (ProcessSetup.h): it cannot be written.
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    if (flags != -1 && (flags & O_ACCMODE) == O_RDONLY) errno = EBADF;
+    return Adopt(errno == EBADF ? -1 : ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
 }
 
 // Takes over an open descriptor; false (keeping the failure) when there is
@@ -70,7 +82,20 @@ bool FileWriter::Close() {
     if (std::fclose(file_) != 0 && !Failed()) Fail();
     file_ = nullptr;
     used_ = 0;
+    if (!complete_.Pending()) return !Failed();
+    if (Failed()) {
+        complete_.Discard();
+    } else {
+        complete_.Commit(error_);
+    }
     return !Failed();
+}
+
+void FileWriter::Discard() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    used_ = 0;
+    complete_.Discard();
 }
 
 bool FileWriter::Flush() {

@@ -12,27 +12,46 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/AtomicOutputFile.h"
+
 namespace platform {
 
 class FileWriter {
   public:
     FileWriter() = default;
-    ~FileWriter() { Close(); }
+    // Closes the file; a file begun by OpenNew or OpenReplacing that was
+    // not closed is discarded, never given its name half written.
+    ~FileWriter() {
+        if (complete_.Pending()) {
+            Discard();
+        } else {
+            Close();
+        }
+    }
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
     // Opens the file for writing, emptying it (append: keeps its content).
     // False when it cannot be opened; Error() then says why.
     bool Open(const std::filesystem::path& path, bool append = false);
-    // Creates the file only when no file of that name exists (see
-    // ExclusiveFile.h); false with Error() "File exists" when one does.
+    // A file that appears only complete (AtomicOutputFile.h): written under
+    // a temporary name and given its own by Close() when every write
+    // succeeded. OpenNew never replaces anything (false with Error() "File
+    // exists" when the name is taken, at the start or at Close()), and
+    // OpenReplacing replaces a regular file; neither replaces a folder, a
+    // FIFO or a device.
     bool OpenNew(const std::filesystem::path& path);
+    bool OpenReplacing(const std::filesystem::path& path);
     // Writes to standard output (a copy of its descriptor; Close() leaves
     // the program's own stdout open). Path() is "-".
     bool OpenStandardOutput();
     // Writes what is buffered and closes the file; false when any write,
-    // flush or the close itself failed since Open().
+    // flush or the close itself failed since Open(), or a complete file
+    // could not be given its name (the temporary is then removed).
     bool Close();
+    // Closes without finishing: a file begun by OpenNew or OpenReplacing is
+    // removed and the target stays as it was.
+    void Discard();
     bool IsOpen() const { return file_ != nullptr; }
     const std::filesystem::path& Path() const { return path_; }
 
@@ -80,6 +99,7 @@ class FileWriter {
     char* RoomInNewBlock(std::size_t size);
     void Fail();
     bool Adopt(int fd);
+    bool OpenComplete(const std::filesystem::path& path, OutputTarget kind);
 
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
@@ -87,6 +107,7 @@ class FileWriter {
     std::size_t blockSize_ = 0;
     std::size_t used_ = 0;
     std::error_code error_;
+    AtomicOutputFile complete_;
 };
 
 }  // namespace platform

@@ -16,11 +16,15 @@ class TextFileWriter {
     bool Open(const std::filesystem::path& path, bool append = false) {
         return file_.Open(path, append);
     }
-    // Creates the file only when the name is free (FileWriter::OpenNew).
+    // A file that appears only complete, the first only while the name is
+    // free (FileWriter::OpenNew, OpenReplacing).
     bool OpenNew(const std::filesystem::path& path) { return file_.OpenNew(path); }
+    bool OpenReplacing(const std::filesystem::path& path) { return file_.OpenReplacing(path); }
     bool OpenStandardOutput() { return file_.OpenStandardOutput(); }
     // False when the file could not be written completely.
     bool Close() { return file_.Close(); }
+    // Closes without finishing (FileWriter::Discard).
+    void Discard() { file_.Discard(); }
     bool IsOpen() const { return file_.IsOpen(); }
     const std::filesystem::path& Path() const { return file_.Path(); }
 

@@ -114,8 +114,9 @@ std::string InputProblem(const std::string& path) {
     return file.Problem();
 }
 
-// Copies the decoded text into the -o file, created only while the name is
-// free; the reason on failure (the cut file is removed), else empty.
+// Copies the decoded text into the -o file, which appears only complete and
+// only while the name is free; the reason on failure (nothing of the name is
+// left then), else empty.
 std::string CopyOutput(const fs::path& from, const fs::path& to) {
     platform::InputFile in;
     if (!in.Open(from)) return in.Problem();
@@ -125,13 +126,11 @@ std::string CopyOutput(const fs::path& from, const fs::path& to) {
     for (std::streamsize got = 0; (got = in.sgetn(block.data(), block.size())) > 0;) {
         out.Write(std::string_view(block.data(), static_cast<std::size_t>(got)));
     }
-    std::string problem = in.Problem();
-    if (!out.Close() && problem.empty()) problem = out.Error();
-    if (!problem.empty()) {
-        std::error_code ec;
-        fs::remove(to, ec);
+    if (std::string problem = in.Problem(); !problem.empty()) {
+        out.Discard();
+        return problem;
     }
-    return problem;
+    return out.Close() ? std::string() : out.Error();
 }
 
 fs::path DorvantProgramFolder() {

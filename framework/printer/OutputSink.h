@@ -40,10 +40,13 @@ class FileOutputSink final : public OutputSink {
   public:
     FileOutputSink() = default;
     explicit FileOutputSink(const std::filesystem::path& path) { writer_.Open(path); }
-    // Opens (emptying) a file; OpenNew creates one only while the name is
-    // free; OpenStandardOutput writes to stdout. False when not opened.
+    // Opens (emptying) a file; OpenNew and OpenReplacing write a file that
+    // appears only complete (platform/FileWriter.h), the first only while
+    // the name is free; OpenStandardOutput writes to stdout. False when not
+    // opened.
     bool Open(const std::filesystem::path& path) { return writer_.Open(path); }
     bool OpenNew(const std::filesystem::path& path) { return writer_.OpenNew(path); }
+    bool OpenReplacing(const std::filesystem::path& path) { return writer_.OpenReplacing(path); }
     bool OpenStandardOutput() { return writer_.OpenStandardOutput(); }
     bool IsOpen() const { return writer_.IsOpen(); }
     std::error_code ErrorCode() const { return writer_.ErrorCode(); }
@@ -54,6 +57,8 @@ class FileOutputSink final : public OutputSink {
     platform::TextFileWriter* LineWriter() override { return &writer_; }
     // False when the file could not be written completely; Error() says why.
     bool Close() { return writer_.Close(); }
+    // Closes without finishing: a file that appears only complete never does.
+    void Discard() { writer_.Discard(); }
     std::string Error() const { return writer_.Error(); }
 
   private:

@@ -246,31 +246,28 @@ bool DecodingSession::DecodeCommandLineFiles(const CommandLineFiles& files, bool
         return false;
     }
 
-    // The decoded text streams straight into the output file, whatever the
-    // options say about the window's temporary file. A batch run takes the
-    // name only while it is free, so that two runs on one name cannot both
-    // write it (the window asked before replacing it). The configuration is
-    // read with the file open: what its commands decode (":DECODE_ASN1_BER"
-    // runs) goes there too, ahead of the decoded input.
+    // The decoded text streams into the output file, whatever the options
+    // say about the window's temporary file. The file appears only complete
+    // (written under a temporary name beside it): a batch run takes the name
+    // only while it is free, so that of two runs on one name only one
+    // writes it; the window replaces the file it asked about. The
+    // configuration is read with the file open: what its commands decode
+    // (":DECODE_ASN1_BER" runs) goes there too, ahead of the decoded input.
     FileOutputSink sink;
     const bool opened = files.toStdout ? sink.OpenStandardOutput()
-                        : window       ? sink.Open(std::filesystem::path(files.output))
+                        : window       ? sink.OpenReplacing(std::filesystem::path(files.output))
                                        : sink.OpenNew(std::filesystem::path(files.output));
     if (!opened) {
-        const bool taken = !window && sink.ErrorCode() == std::errc::file_exists;
+        std::string what = "cannot create output file (" + sink.Error() + ")";
+        if (files.toStdout) what = "output not written (" + sink.Error() + ")";
+        if (!window && sink.ErrorCode() == std::errc::file_exists) {
+            what = "output file exists, not overwritten";
+        }
         return FailsOnCommandLine(window, CommandLineFailure::OutputNotWritten,
                                   "Error: Command line 'Output File' can not be written: " +
                                       sink.Error() + ".\n\nFile : " + files.output,
-                                  taken ? std::string("output file exists, not overwritten")
-                                        : "cannot create output file (" + sink.Error() + ")",
-                                  files.output);
+                                  what, files.output);
     }
-    // The cut or unfinished file goes; standard output cannot be taken back.
-    auto removeOutput = [&] {
-        if (files.toStdout) return;
-        std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(files.output), ec);
-    };
     OutputSink* const previousSink = qd.GetOutputSink();
     batchOutputFile_ = files.output;
     qd.SetOutputSink(&sink);
@@ -278,8 +275,7 @@ bool DecodingSession::DecodeCommandLineFiles(const CommandLineFiles& files, bool
         if (const std::string problem = qd.ReadConfigFile(files.config); !problem.empty()) {
             qd.SetOutputSink(previousSink);
             batchOutputFile_.clear();
-            sink.Close();
-            removeOutput();
+            sink.Discard();
             return FailsOnCommandLine(
                 window, CommandLineFailure::ConfigFileMissing,
                 "Error: Command line 'Config File' can not be read: " + problem +
@@ -291,23 +287,12 @@ bool DecodingSession::DecodeCommandLineFiles(const CommandLineFiles& files, bool
     DecodeLogFile({files.input});
     qd.SetOutputSink(previousSink);
     batchOutputFile_.clear();
-    // A file cut short (full disk, file size limit) is no result: it goes,
-    // and the run fails with the system's reason.
-    if (!sink.Close()) {
-        const std::string reason = sink.Error();
-        removeOutput();
-        return FailsOnCommandLine(
-            window, CommandLineFailure::OutputNotWritten,
-            "Error: Command line 'Output File' could not be written completely: " + reason +
-                ".\n\nFile : " + files.output,
-            "output file not written completely (" + reason + "), removed", files.output);
-    }
 
     // With the result output suppressed the file lacks the decoded text:
     // that is a failed run, not a result.
     const bool suppressedAfter = qd.GetSuppressResultFileOutput();
     if (suppressedBefore || suppressedAfter) {
-        removeOutput();
+        sink.Discard();
         return FailsOnCommandLine(
             window, CommandLineFailure::OutputNotWritten,
             "Error: Command line decoding result not written: 'Suppress Result File "
@@ -315,6 +300,24 @@ bool DecodingSession::DecodeCommandLineFiles(const CommandLineFiles& files, bool
                 files.output,
             "decoding result not written ('Suppress Result File Output' is on), "
             "output removed",
+            files.output);
+    }
+
+    // A file cut short (full disk, file size limit) is no result: it never
+    // takes the output's name, and the run fails with the system's reason.
+    // Standard output cannot be taken back: what went out is cut.
+    if (!sink.Close()) {
+        const std::string reason = sink.Error();
+        if (!window && sink.ErrorCode() == std::errc::file_exists) {
+            return FailsOnCommandLine(window, CommandLineFailure::OutputFileRefused, {},
+                                      "output file exists, not overwritten", files.output);
+        }
+        return FailsOnCommandLine(
+            window, CommandLineFailure::OutputNotWritten,
+            "Error: Command line 'Output File' could not be written completely: " + reason +
+                ".\n\nFile : " + files.output,
+            files.toStdout ? "output not written completely (" + reason + ")"
+                           : "output file not written completely (" + reason + "), removed",
             files.output);
     }
 

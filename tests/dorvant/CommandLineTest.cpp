@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -256,6 +257,77 @@ TEST_F(CommandLine, TheOutputOptionWritesTheDecodedTextThere) {
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(again.err, "dorvant: output file exists, not overwritten: " +
                              (scratch.folder / "decoded.txt").string() + "\n");
+}
+
+// Where "-o" writes: a folder or a FIFO of the name is left as it was, a
+// closed standard output changes nothing, and a run stopped by SIGTERM
+// (after its start, whichever step it is in) leaves no output and no
+// temporary, says so and ends with 143. A run that ends before the signal
+// is tried again on a larger input.
+TEST_F(CommandLine, OutputTargetsAndInterruptionsAreOneTable) {
+    using quorvan::testsupport::ProgramRunOptions;
+    using quorvan::testsupport::TemporariesOf;
+    const fs::path home = scratch.folder;
+    fs::create_directories(home / "folder");
+    ASSERT_EQ(::mkfifo((home / "fifo").c_str(), 0600), 0);
+    const std::string module = (home / "CallRecords.ASN1.txt").string();
+    const struct {
+        std::string output;
+        bool closedOutput;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"folder", false, 1,
+         "dorvant: output file exists, not overwritten: " + (home / "folder").string() + "\n"},
+        {"fifo", false, 1,
+         "dorvant: output file exists, not overwritten: " + (home / "fifo").string() + "\n"},
+        {"decoded.txt", true, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        ProgramRunOptions options;
+        options.folder = home;
+        options.environment = {"DORVANT_HOME=" + home.string()};
+        options.closedOutput = c.closedOutput;
+        const auto run = quorvan::testsupport::RunProgram(
+            DORVANT_PROGRAM, {"-A", module, "records.bin", "-o", c.output}, options, home);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(fs::is_directory(home / "folder"));
+        EXPECT_TRUE(fs::is_fifo(home / "fifo"));
+        EXPECT_EQ(TemporariesOf(home, "decoded.txt"), 0);
+    }
+    EXPECT_FALSE(ReadFile(home / "decoded.txt").empty());
+    fs::remove(home / "decoded.txt");
+
+    const std::string record = ReadFile(home / "records.bin");
+    std::string input;
+    for (int records = 2000, attempt = 0; attempt < 4; records *= 8, ++attempt) {
+        while (input.size() < record.size() * static_cast<std::size_t>(records)) input += record;
+        Write(home / "many.bin", input);
+        ProgramRunOptions options;
+        options.folder = home;
+        options.environment = {"DORVANT_HOME=" + home.string()};
+        const auto started = quorvan::testsupport::StartProgram(
+            DORVANT_PROGRAM, {"-A", module, "many.bin", "-o", "decoded.txt"}, options, home);
+        ASSERT_GT(started.pid, 0);
+        for (int wait = 0;
+             wait < 10000 && !quorvan::testsupport::CatchesSignal(started.pid, SIGTERM); ++wait) {
+            usleep(1000);
+        }
+        usleep(100000);
+        ::kill(started.pid, SIGTERM);
+        const auto run = quorvan::testsupport::FinishProgram(started);
+        if (run.status == 0) {
+            fs::remove(home / "decoded.txt");
+            continue;
+        }
+        EXPECT_EQ(run.status, 143) << run.err;
+        EXPECT_TRUE(run.err.starts_with("dorvant: interrupted by SIGTERM")) << run.err;
+        break;
+    }
+    EXPECT_FALSE(fs::exists(home / "decoded.txt"));
+    EXPECT_EQ(TemporariesOf(home, "decoded.txt"), 0);
 }
 
 // Help and version print and end without creating anything in the program

@@ -8,12 +8,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/ProgramRun.h"
@@ -25,6 +28,7 @@ namespace fs = std::filesystem;
 using quorvan::testsupport::ProgramRun;
 using quorvan::testsupport::ProgramRunOptions;
 using quorvan::testsupport::ReadWholeFile;
+using quorvan::testsupport::TemporariesOf;
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
@@ -450,6 +454,124 @@ TEST_F(QuorvanProgram, OutputIsNeverOverwrittenNorLeftCut) {
     EXPECT_EQ(run.err, "quorvan: output file not written completely (" + Reason(EFBIG) +
                            "), removed: " + Work("cut.txt") + "\n");
     EXPECT_FALSE(fs::exists(work_ / "cut.txt"));
+}
+
+// Where the output goes and what becomes of it: a target that is no file is
+// refused and left as it was, a failed run leaves no file and no temporary,
+// standard output that is closed or full fails with the truth, and nothing
+// meant for standard output lands in the program's log.
+TEST_F(QuorvanProgram, OutputTargetsAndStandardStreamsAreOneTable) {
+    Write("trace.txt", "hello\nworld\n");
+    fs::create_directory(work_ / "folder");
+    ASSERT_EQ(::mkfifo((work_ / "fifo").c_str(), 0600), 0);
+    const bool haveFull = fs::exists("/dev/full");
+    const struct {
+        std::string name;
+        std::vector<std::string> args;
+        fs::path output;    // standard output ("" caught)
+        bool closedOutput;  // standard output closed
+        int status;
+        std::string err;  // stderr ("" none)
+    } cases[] = {
+        {"a folder",
+         {"-i", "trace.txt", "-o", "folder"},
+         {},
+         false,
+         1,
+         "quorvan: output file exists, not overwritten: " + Work("folder") + "\n"},
+        {"a FIFO",
+         {"-i", "trace.txt", "-o", "fifo"},
+         {},
+         false,
+         1,
+         "quorvan: output file exists, not overwritten: " + Work("fifo") + "\n"},
+        {"a configuration that fails part-way",
+         {"-i", "trace.txt", "-o", "out.txt", "-c", "/proc/self/mem"},
+         {},
+         false,
+         1,
+         "quorvan: cannot read configuration file (" + Reason(EIO) + "): /proc/self/mem\n"},
+        {"standard output closed",
+         {"-i", "trace.txt", "-o", "-"},
+         {},
+         true,
+         1,
+         "quorvan: output not written (" + Reason(EBADF) + "): -\n"},
+        {"standard output full",
+         {"-i", "trace.txt", "-o", "-"},
+         "/dev/full",
+         false,
+         1,
+         "quorvan: output not written completely (" + Reason(ENOSPC) + "): -\n"},
+        {"a file with standard output closed",
+         {"-i", "trace.txt", "-o", "out.txt"},
+         {},
+         true,
+         0,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.output == "/dev/full" && !haveFull) continue;
+        fs::remove(work_ / "out.txt");
+        fs::remove(home_ / "TEMP" / "Errors.log");
+        ProgramRunOptions options;
+        options.folder = work_;
+        options.environment = {"QUORVAN_HOME=" + home_.string()};
+        options.output = c.output;
+        options.closedOutput = c.closedOutput;
+        const ProgramRun run = quorvan::testsupport::RunProgram(program_, c.args, options, root_);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(fs::exists(work_ / "out.txt"), c.status == 0);
+        if (c.status == 0) {
+            EXPECT_NE(ReadWholeFile(work_ / "out.txt").find("\r\nhello\r\nworld\r\n"),
+                      std::string::npos);
+        }
+        EXPECT_EQ(ReadWholeFile(home_ / "TEMP" / "Errors.log").find("hello"), std::string::npos);
+        EXPECT_EQ(TemporariesOf(work_, "out.txt"), 0);
+        EXPECT_TRUE(fs::is_directory(work_ / "folder"));
+        EXPECT_TRUE(fs::is_fifo(work_ / "fifo"));
+    }
+}
+
+// SIGINT or SIGTERM in the middle of a run (the input, a pipe, half sent):
+// the temporary goes, one line says so, the status is 128 + the signal, and
+// the next run on the name is not refused.
+TEST_F(QuorvanProgram, AnInterruptedRunLeavesNothing) {
+    const fs::path pipe = root_ / "input-pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& [signal, name] :
+         {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"}}) {
+        SCOPED_TRACE(name);
+        ProgramRunOptions options;
+        options.folder = work_;
+        options.environment = {"QUORVAN_HOME=" + home_.string()};
+        options.input = pipe;
+        const auto started = quorvan::testsupport::StartProgram(
+            program_, {"-i", "-", "-o", "out.txt"}, options, root_);
+        ASSERT_GT(started.pid, 0);
+        std::ofstream feed(pipe, std::ios::binary);
+        for (int i = 0; i < 1000; ++i) feed << "line " << i << "\n";
+        feed.flush();
+        // The run is under way once its temporary is there.
+        for (int wait = 0; wait < 10000 && TemporariesOf(work_, "out.txt") == 0; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(TemporariesOf(work_, "out.txt"), 1);
+        ::kill(started.pid, signal);
+        const ProgramRun run = quorvan::testsupport::FinishProgram(started);
+        feed.close();
+        EXPECT_EQ(run.status, 128 + signal);
+        EXPECT_EQ(run.err, "quorvan: interrupted by " + std::string(name) +
+                               ", output not written: " + Work("out.txt") + "\n");
+        EXPECT_FALSE(fs::exists(work_ / "out.txt"));
+        EXPECT_EQ(TemporariesOf(work_, "out.txt"), 0);
+    }
+    Write("trace.txt", "hello\n");
+    const ProgramRun again = Run({"-i", "trace.txt", "-o", "out.txt"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(fs::exists(work_ / "out.txt"));
 }
 
 }  // namespace

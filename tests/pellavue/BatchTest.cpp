@@ -14,10 +14,12 @@
 #include "pellavue/MessageStore.h"
 #include "tests/pellavue/TestSupport.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TestFolder.h"
 
 namespace pellavue {
 namespace {
 
+using quorvan::testsupport::TemporariesOf;
 using testing::CrLfLines;
 using testing::FixturePath;
 using testing::ReadFile;
@@ -71,11 +73,11 @@ TEST_F(BatchTest, FailuresAreSilent) {
     EXPECT_FALSE(ConvertSilently("-s -i " + dir.File("missing.txt"), settings));
     const std::string empty = dir.File("empty.quorvan.txt");
     WriteFile(empty, "no markers here\r\n");
-    // An older output is removed before the read.
+    // An older output stays as it was.
     const std::string old = dir.File("empty.quorvan.htm");
     WriteFile(old, "old");
     EXPECT_FALSE(ConvertSilently("-s -i " + empty, settings));
-    EXPECT_FALSE(fs::exists(old));
+    EXPECT_EQ(ReadFile(old), "old");
 }
 
 TEST_F(BatchTest, InputIsNeverDeleted) {
@@ -312,6 +314,154 @@ TEST_F(BatchTest, TheProgramsCommandLineIsOneTable) {
     }
     EXPECT_TRUE(fs::exists(htm));
     fs::remove_all(scratch);
+}
+
+// The viewer program run as a user would, with a folder of its own for
+// what it prints.
+class ViewerProgram : public BatchTest {
+  protected:
+    void SetUp() override {
+        program = std::string(QUORVAN_PROGRAM_DIR) + "/pellavue";
+        if (!fs::exists(program)) GTEST_SKIP() << "the viewer program is not built";
+        scratch = quorvan::testsupport::TestFolderPath("pellavue-run-");
+        fs::create_directories(scratch);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(scratch, ec);
+    }
+    std::string program;
+    fs::path scratch;
+};
+
+// Where the document goes and what becomes of an earlier one: it is
+// replaced only by a complete document, a target that is no file is refused
+// and left as it was, and "-" is standard output, whose failures are told
+// as they are.
+TEST_F(ViewerProgram, OutputTargetsAreOneTable) {
+    const std::string report = dir.File("report.htm");
+    const std::string garbage = dir.File("garbage.txt");
+    WriteFile(garbage, "no decoded trace\r\n");
+    const std::string folder = dir.File("folder");
+    fs::create_directories(folder);
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const bool haveFull = fs::exists("/dev/full");
+    const struct {
+        std::string name;
+        std::vector<std::string> args;
+        fs::path output;    // standard output ("" caught)
+        bool closedOutput;  // standard output closed
+        int status;
+        std::string err;
+        std::string report;  // the report's start afterwards
+    } cases[] = {
+        {"a failed conversion",
+         {"-s", "-i", garbage, "-o", report},
+         {},
+         false,
+         1,
+         "pellavue: File does not contain QUORVAN decoded data: " + garbage + "\n",
+         "earlier"},
+        {"a folder",
+         {"-s", "-i", input, "-o", folder},
+         {},
+         false,
+         1,
+         "pellavue: cannot write output file (Is a directory): " + folder + "\n",
+         "earlier"},
+        {"a FIFO",
+         {"-s", "-i", input, "-o", fifo},
+         {},
+         false,
+         1,
+         "pellavue: cannot write output file (a FIFO, not a regular file): " + fifo + "\n",
+         "earlier"},
+        {"standard output",
+         {"-s", "-i", input, "-o", "-"},
+         {},
+         false,
+         0,
+         "pellavue: HTML document written (5 messages): -\n",
+         "earlier"},
+        {"standard output closed",
+         {"-s", "-i", input, "-o", "-"},
+         {},
+         true,
+         1,
+         "pellavue: cannot write output file (Bad file descriptor): -\n",
+         "earlier"},
+        {"standard output full",
+         {"-s", "-i", input, "-o", "-"},
+         "/dev/full",
+         false,
+         1,
+         "pellavue: cannot write output file (No space left on device): -\n",
+         "earlier"},
+        {"replaced when complete",
+         {"-s", "-i", input, "-o", report},
+         {},
+         false,
+         0,
+         "pellavue: HTML document written (5 messages): " + report + "\n",
+         "<!DOCTYPE HTML"},
+    };
+    WriteFile(report, "earlier");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.output == "/dev/full" && !haveFull) continue;
+        quorvan::testsupport::ProgramRunOptions options;
+        options.folder = dir.Path();
+        options.output = c.output;
+        options.closedOutput = c.closedOutput;
+        const auto run = quorvan::testsupport::RunProgram(program, c.args, options, scratch);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err, c.err);
+        if (c.name == "standard output") {
+            EXPECT_TRUE(run.out.starts_with("<!DOCTYPE HTML")) << run.out.substr(0, 100);
+        }
+        EXPECT_TRUE(ReadFile(report).starts_with(c.report));
+        EXPECT_TRUE(fs::is_directory(folder));
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        EXPECT_FALSE(fs::exists(dir.File("-")));
+        EXPECT_EQ(testing::EntryCount(dir.Path()), 5);  // trace, garbage, report, folder, FIFO
+    }
+}
+
+// SIGTERM while the document is written: the earlier document stays, the
+// temporary goes, one line says so and the status is 143. A run that ends
+// before the signal comes is tried again on a larger trace.
+TEST_F(ViewerProgram, AnInterruptedConversionKeepsTheEarlierDocument) {
+    const std::string report = dir.File("report.htm");
+    WriteFile(report, "earlier");
+    const std::string one = ReadFile(input);
+    std::string content;
+    for (int messages = 20000, attempt = 0; attempt < 4; messages *= 4, ++attempt) {
+        while (static_cast<int>(content.size() / one.size()) * 5 < messages) content += one;
+        WriteFile(input, content);
+        quorvan::testsupport::ProgramRunOptions options;
+        options.folder = dir.Path();
+        const auto started = quorvan::testsupport::StartProgram(
+            program, {"-s", "-i", input, "-o", report}, options, scratch);
+        ASSERT_GT(started.pid, 0);
+        // Under way once the temporary is there.
+        bool ended = false;
+        while (TemporariesOf(dir.Path(), "report.htm") == 0 && !ended) {
+            siginfo_t info{};
+            ended = ::waitid(P_PID, static_cast<id_t>(started.pid), &info,
+                             WEXITED | WNOHANG | WNOWAIT) != 0 ||
+                    info.si_pid != 0;
+        }
+        ::kill(started.pid, SIGTERM);
+        const auto run = quorvan::testsupport::FinishProgram(started);
+        if (run.status == 0) continue;
+        EXPECT_EQ(run.status, 143) << run.err;
+        EXPECT_EQ(run.err,
+                  "pellavue: interrupted by SIGTERM, output not written: " + report + "\n");
+        break;
+    }
+    EXPECT_EQ(ReadFile(report), "earlier");
+    EXPECT_EQ(TemporariesOf(dir.Path(), "report.htm"), 0);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The checked writers: what they write, and that a failed write is kept and
 // reported by Close() with the system's reason instead of being lost.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "platform/ErrorLine.h"
 #include "platform/FileWriter.h"
 #include "platform/TextFileWriter.h"
 #include "tests/support/TestFolder.h"
@@ -105,6 +109,107 @@ TEST_F(FileWriterTest, AFileThatCannotBeOpenedSaysWhy) {
     writer.Write(std::string_view("\x00\x01", 2));
     EXPECT_TRUE(writer.Close());
     EXPECT_EQ(ReadAll(folder_ / "out.bin"), std::string("\x00\x01", 2));
+}
+
+// Files that appear only complete: what each kind of target comes to when
+// the file is begun, written and then closed or discarded. The old content
+// stays until the close, a target that is no regular file is never touched,
+// and no temporary is ever left in the folder.
+TEST_F(FileWriterTest, ACompleteFileTakesItsNameOnlyWhenClosed) {
+    using platform::OutputTarget;
+    const std::string exists = platform::SystemReason(EEXIST);
+    const std::string isFolder = platform::SystemReason(EISDIR);
+    const std::string fifo = "a FIFO, not a regular file";
+    const std::string device = "a device, not a regular file";
+    const struct {
+        std::string name;
+        std::string target;  // "file", "folder", "fifo", "link" (to the file), "" absent
+        OutputTarget kind;
+        bool close;  // Close(), else Discard()
+        std::string openError;
+        std::string result;  // the content at the end ("" when not a file)
+    } cases[] = {
+        {"new name", "", OutputTarget::New, true, "", "new"},
+        {"new name discarded", "", OutputTarget::New, false, "", ""},
+        {"new over a file", "file", OutputTarget::New, true, exists, "old"},
+        {"new over a folder", "folder", OutputTarget::New, true, exists, ""},
+        {"new over a link", "link", OutputTarget::New, true, exists, "old"},
+        {"replacing nothing", "", OutputTarget::Replace, true, "", "new"},
+        {"replacing a file", "file", OutputTarget::Replace, true, "", "new"},
+        {"replacing a file discarded", "file", OutputTarget::Replace, false, "", "old"},
+        {"replacing through a link", "link", OutputTarget::Replace, true, "", "new"},
+        {"replacing a folder", "folder", OutputTarget::Replace, true, isFolder, ""},
+        {"replacing a FIFO", "fifo", OutputTarget::Replace, true, fifo, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        const fs::path path = folder_ / "out.txt";
+        if (c.target == "file" || c.target == "link") {
+            std::ofstream(folder_ / "old.txt") << "old";
+            if (c.target == "file") fs::rename(folder_ / "old.txt", path);
+            if (c.target == "link") fs::create_symlink(folder_ / "old.txt", path);
+        }
+        if (c.target == "folder") fs::create_directory(path);
+        if (c.target == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+        const std::vector<fs::path> before(fs::directory_iterator(folder_), {});
+
+        platform::FileWriter writer;
+        const bool opened =
+            c.kind == OutputTarget::New ? writer.OpenNew(path) : writer.OpenReplacing(path);
+        EXPECT_EQ(opened, c.openError.empty());
+        EXPECT_EQ(writer.Error(), c.openError);
+        if (opened) {
+            writer.Write("new");
+            ASSERT_TRUE(writer.Flush());
+            // Written but not closed: the name shows what it held before.
+            const bool hadFile = c.target == "file" || c.target == "link";
+            EXPECT_EQ(fs::exists(path), hadFile);
+            if (hadFile) {
+                EXPECT_EQ(ReadAll(path), "old");
+            }
+            if (c.close) {
+                EXPECT_TRUE(writer.Close()) << writer.Error();
+            } else {
+                writer.Discard();
+            }
+        }
+        const bool regular = fs::is_regular_file(path) || c.target == "link";
+        EXPECT_EQ(regular ? ReadAll(path) : "", c.result);
+        EXPECT_EQ(fs::is_directory(path), c.target == "folder");
+        EXPECT_EQ(fs::is_fifo(path), c.target == "fifo");
+        std::vector<fs::path> after(fs::directory_iterator(folder_), {});
+        if (c.result == "new" && c.target.empty())
+            after.erase(std::find(after.begin(), after.end(), path));
+        EXPECT_EQ(after.size(), before.size());
+    }
+    // A device is never replaced; nothing is made beside it.
+    platform::FileWriter writer;
+    EXPECT_FALSE(writer.OpenReplacing("/dev/null"));
+    EXPECT_EQ(writer.Error(), device);
+}
+
+// A new file whose name is taken while it is written: the other file stays
+// and the close says so; a writer dropped without closing leaves nothing.
+TEST_F(FileWriterTest, ANewFileNeverReplacesOneMadeMeanwhile) {
+    const fs::path path = folder_ / "out.txt";
+    platform::FileWriter writer;
+    ASSERT_TRUE(writer.OpenNew(path));
+    writer.Write("mine");
+    std::ofstream(path) << "theirs";
+    EXPECT_FALSE(writer.Close());
+    EXPECT_EQ(writer.Error(), platform::SystemReason(EEXIST));
+    EXPECT_EQ(ReadAll(path), "theirs");
+    {
+        platform::FileWriter dropped;
+        ASSERT_TRUE(dropped.OpenNew(folder_ / "dropped.txt"));
+        dropped.Write("half");
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "dropped.txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 }  // namespace
