@@ -37,6 +37,14 @@ function(quorvan_add_test_shards target)
     endforeach()
 endfunction()
 
+# The test programs' own code is compiled without optimisation in every build
+# type: what they test (the libraries and programs) is built as the build type
+# says, the Release build users run included, and the tests of that build
+# compile in a fraction of the time.
+function(quorvan_unoptimised_test target)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
+endfunction()
+
 # One test program per tests/<folder>, from every .cpp in it.
 function(quorvan_test_folder folder)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -47,6 +55,7 @@ function(quorvan_test_folder folder)
     add_executable(test_${folder} ${srcs})
     set_target_properties(test_${folder} PROPERTIES AUTOMOC OFF)
     quorvan_precompile(test_${folder} <gtest/gtest.h> <gmock/gmock.h>)
+    quorvan_unoptimised_test(test_${folder})
     target_link_libraries(test_${folder} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${folder} PRIVATE
         QUORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -77,6 +86,7 @@ function(quorvan_ui_test_folder folder)
     endif()
     add_executable(test_${folder}_ui ${srcs})
     target_link_libraries(test_${folder}_ui PRIVATE ${ARGN} Qt6::Test GTest::gtest GTest::gmock)
+    quorvan_unoptimised_test(test_${folder}_ui)
     target_compile_definitions(test_${folder}_ui PRIVATE
         QUORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         QUORVAN_PROGRAM_DIR="${QUORVAN_PROGRAM_DIR}")
