@@ -6,6 +6,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,9 @@ struct ProgramRunOptions {
     std::vector<std::string> unset;        // names removed in the child
     std::filesystem::path input;           // standard input (empty: /dev/null)
     rlim_t fileSizeLimit = 0;              // 0: no limit
+    // Run by root, the program runs as user and group "nobody" (65534), so
+    // that file permissions hold for it as for a user.
+    bool unprivileged = false;
 };
 
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
@@ -73,6 +77,10 @@ inline ProgramRun RunProgram(const std::filesystem::path& program,
         if (options.fileSizeLimit != 0) {
             const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (options.unprivileged && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(126);
         }
         for (const std::string& name : options.unset) unsetenv(name.c_str());
         for (const std::string& entry : options.environment) {
