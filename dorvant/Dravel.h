@@ -120,6 +120,9 @@ struct DravelRunSummary {
     // Records not decoded whole, each reported in a box: a record longer
     // than its block, a file read no further.
     int recordsCut = 0;
+    // The errors met in the module text (CASN1MOD::ReadErrors) of a module
+    // that was read all the same; empty when none.
+    std::string moduleErrors;
 };
 
 // The driver's module state of a central object.

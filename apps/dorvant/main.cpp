@@ -253,6 +253,13 @@ int main(int argc, char** argv) {
                 // Each was told in its line already.
                 status = 1;
             }
+            // A module read with errors decodes as far as it was read; the
+            // run is not taken for a sound one.
+            if (!run.moduleErrors.empty()) {
+                platform::PrintErrorLine("ASN.1 module has errors (" + run.moduleErrors + ")",
+                                         module);
+                status = 1;
+            }
             if (run.moduleReadFailed) {
                 std::fprintf(stderr, "dorvant: ASN.1 module could not be read: %s\n",
                              module.c_str());

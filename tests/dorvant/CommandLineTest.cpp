@@ -327,11 +327,18 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
           "Syntax DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n\nRec ::= SEQUENCE {\n"
           "    a [0] INTEGER,,\n    b [1] INTEGER\n}\n\nEND\n");
     Write(home / "SetOf.asn",
-          "SetOf DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n\nRecs ::= SET OF INTEGER\n\nEND\n");
-    Write(home / "set-of.bin", std::string("\x31\x06\x02\x01\x05\x02\x01\x07", 8));
+          "SetOf DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n\nRecs ::= SET OF Rec\n"
+          "Rec ::= SEQUENCE { a [0] INTEGER, b [1] INTEGER }\n\nEND\n");
+    Write(home / "SetOfAuto.asn",
+          "SetOfAuto DEFINITIONS AUTOMATIC TAGS ::=\nBEGIN\n\nRecs ::= SET OF Rec\n"
+          "Rec ::= SEQUENCE { a INTEGER, b INTEGER }\n\nEND\n");
+    // {5, 7} alone, and as the first of two elements of a SET OF.
+    const std::string rec("\x30\x06\x80\x01\x05\x81\x01\x07", 8);
+    Write(home / "rec.bin", rec);
+    Write(home / "set-of.bin",
+          "\x31\x10" + rec + std::string("\x30\x06\x80\x01\x06\x81\x01\x08", 8));
     fs::create_directories(home / "out");
     const std::string module = "CallRecords.ASN1.txt";
-    const std::string binary = ":INPUT_FORMAT_BINARY\r";
     const std::string blocks2048 = ":BLOCK_LENGTH_2048\r";
     const struct {
         const char* name;
@@ -374,6 +381,20 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
          "\r\nNull octets discarded. Number of octets = 16777216\r\n",
          false,
          5},
+        {"module with a syntax error",
+         {"-A", "Syntax.asn", "rec.bin"},
+         {},
+         1,
+         "dorvant: ASN.1 module has errors (lines 4 to 7: Error : extra comma ',' after "
+         "identifier 'a' In definition 'Rec'.): " +
+             folder + "/Syntax.asn",
+         "\r\nBlock #0\r\n"},
+        {"SET OF at the top",
+         {"-A", "SetOf.asn", "set-of.bin"},
+         {},
+         0,
+         "",
+         "#6     :     b                                                  8\r\n"},
         {"binary file as a configuration",
          {"-A", module, "records.bin", "-c", "noise.cfg"},
          {},
