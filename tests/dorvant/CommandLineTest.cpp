@@ -395,6 +395,13 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
          0,
          "",
          "#6     :     b                                                  8\r\n"},
+        {"SET OF at the top of a module of AUTOMATIC TAGS",
+         {"-A", "SetOfAuto.asn", "set-of.bin"},
+         {},
+         0,
+         "",
+         "#0         : value Recs ::= \r\n           : {\r\n           :   {\r\n"
+         "#2         :     a 5\r\n"},
         {"binary file as a configuration",
          {"-A", module, "records.bin", "-c", "noise.cfg"},
          {},
