@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <limits>
@@ -177,6 +178,19 @@ void DecodeAutoTagFile(DravelRun& run, CASN1MOD& modules, std::istream& file) {
     run.TagList().PrintInterpretedBER();
 }
 
+// The number of zero octets at the start of the octets, compared a page at
+// a time while they last.
+std::size_t LeadingZeros(std::span<const char> octets) {
+    static constexpr std::size_t kPage = 4096;
+    static constexpr std::array<char, kPage> kZeros{};
+    std::size_t at = 0;
+    while (octets.size() - at >= kPage &&
+           std::memcmp(octets.data() + at, kZeros.data(), kPage) == 0)
+        at += kPage;
+    while (at < octets.size() && octets[at] == 0) ++at;
+    return at;
+}
+
 // A binary file read record by record through its stream.
 class StreamRecords {
   public:
@@ -200,10 +214,9 @@ class StreamRecords {
             zeros_.resize(size);
             file_.read(zeros_.data(), static_cast<std::streamsize>(size));
             const auto got = static_cast<std::size_t>(std::max<std::streamsize>(file_.gcount(), 0));
-            const auto end = zeros_.begin() + static_cast<std::ptrdiff_t>(got);
-            const auto other = std::find_if(zeros_.begin(), end, [](char c) { return c != 0; });
-            count += other - zeros_.begin();
-            if (other != end || got < size) return count;
+            const std::size_t zeros = LeadingZeros(std::span<const char>(zeros_.data(), got));
+            count += static_cast<std::int64_t>(zeros);
+            if (zeros < got || got < size) return count;
         }
     }
     // The `count` octets from `offset` on (fewer at the end of the file).
@@ -234,8 +247,8 @@ class MemoryRecords {
     }
     std::int64_t Zeros(std::int64_t offset) {
         const std::span<const std::uint8_t> rest = Record(offset, Size());
-        return std::find_if(rest.begin(), rest.end(), [](std::uint8_t o) { return o != 0; }) -
-               rest.begin();
+        return static_cast<std::int64_t>(LeadingZeros(
+            std::span<const char>(reinterpret_cast<const char*>(rest.data()), rest.size())));
     }
     std::span<const std::uint8_t> Record(std::int64_t offset, std::int64_t count) {
         const auto from = static_cast<std::size_t>(std::clamp<std::int64_t>(offset, 0, Size()));

@@ -246,7 +246,9 @@ TEST_F(CommandLine, FailuresAndOptionsAreRowsOfOneTable) {
         const auto run = quorvan::testsupport::RunProgram(DORVANT_PROGRAM, c.args, options, home);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << run.err;
-        if (c.status == 2) EXPECT_NE(run.err.find("usage: dorvant"), std::string::npos);
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("usage: dorvant"), std::string::npos);
+        }
         EXPECT_FALSE(fs::exists(Output()));
     }
     EXPECT_EQ(ReadFile(home / "exists.txt"), "old");
@@ -461,7 +463,9 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
         if (!c.decoded.empty()) {
             EXPECT_NE(ReadFile(decoded).find(c.decoded), std::string::npos);
         }
-        if (c.readOnly) EXPECT_FALSE(fs::exists(Output()));
+        if (c.readOnly) {
+            EXPECT_FALSE(fs::exists(Output()));
+        }
         EXPECT_EQ(HiddenNames(home), std::vector<std::string>{});
     }
     Write(Settings(), settings);
