@@ -217,6 +217,9 @@ class CAsn1Def {
                                        int16_t unused);
     // The steps of InterpretAutoTagBERBinFile, by the definition's type.
     int16_t BinFileSequenceOf(CTagData& tag, CAsn1Bin& asn1Bin);
+    // The tag of a SEQUENCE OF (SET OF) that is the file's top type, read
+    // before its elements; false (reported) when the data has none.
+    bool BinFileStartOf(CTagData& tag, CAsn1Bin& asn1Bin);
     int16_t BinFileSequenceOfValues(CTagData& tag, CAsn1Bin& asn1Bin);
     int16_t BinFileChoice(CTagData& tag, CAsn1Bin& asn1Bin);
     int16_t BinFileSequence(CTagData& tag, CAsn1Bin& asn1Bin, int16_t blnStart);

@@ -12,6 +12,8 @@ std::filesystem::path Asn1Host::ProgramFolder() const {
 }
 
 void Asn1Host::ShowOk(std::string text) {
+    ++boxesShown_;
+    lastBox_ = text;
     platform::MessageBox box;
     box.text = std::move(text);
     box.buttons = platform::BoxButtons::Ok;

@@ -95,9 +95,14 @@ class Asn1Host {
 
     // An OK box with the text.
     void ShowOk(std::string text);
+    // The boxes ShowOk has shown, and the text of the last one.
+    std::uint64_t BoxesShown() const { return boxesShown_; }
+    const std::string& LastBoxText() const { return lastBox_; }
 
   private:
     bool reportAsn1Error_ = true;
+    std::uint64_t boxesShown_ = 0;
+    std::string lastBox_;
     PerPrintObject* perObject_ = nullptr;
     int perActive_ = 0;
 };

@@ -70,8 +70,8 @@ std::string OidValueHex(CTOKEN& t, int from) {
         return {};
     };
     const auto isNumber = [](const std::string& text) {
-        return !text.empty() && std::all_of(text.begin(), text.end(),
-                                            [](char c) { return c >= '0' && c <= '9'; });
+        return !text.empty() &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     for (int i = from + 1; i < count - 1; ++i) {
         const std::string& word = t.TokenAt(i);
@@ -387,6 +387,28 @@ int16_t CASN1MOD::ReadModuleStream(std::istream& in, std::string_view name) {
     readName_ = std::string(name);
     readFileFound_ = true;
     lineNumber_ = 0;
+    readErrors_ = 0;
+    firstReadError_.clear();
+    // Every box shown while a line is read is an error of the module text,
+    // kept with the line.
+    std::uint64_t hostBoxes = host_.BoxesShown();
+    std::uint64_t tokenBoxes = clsToken_.BoxesShown();
+    const auto noteBoxes = [&] {
+        const std::uint64_t hostNow = host_.BoxesShown();
+        const std::uint64_t tokenNow = clsToken_.BoxesShown();
+        if (hostNow == hostBoxes && tokenNow == tokenBoxes) return;
+        if (readErrors_ == 0) {
+            const bool statement = statementLine_ > 0 && statementLine_ < lineNumber_;
+            firstReadError_ =
+                (statement ? "lines " + std::to_string(statementLine_) + " to "
+                           : std::string("line ")) +
+                std::to_string(lineNumber_) + ": " +
+                (tokenNow != tokenBoxes ? clsToken_.LastBoxText() : host_.LastBoxText());
+        }
+        readErrors_ += static_cast<int32_t>(hostNow - hostBoxes + tokenNow - tokenBoxes);
+        hostBoxes = hostNow;
+        tokenBoxes = tokenNow;
+    };
     std::string line;
     while (ReadTextLine(in, line)) {
         ++lineNumber_;
@@ -405,12 +427,26 @@ int16_t CASN1MOD::ReadModuleStream(std::istream& in, std::string_view name) {
             again = false;
             ProcessModuleLine(line, again);
         }
+        noteBoxes();
     }
     if (clsToken_.Get_NoOfTokens() > 0) {
         std::string error = "Not blank";
         if (clsToken_.BracketsClosed(error) == 0) host_.ShowOk(error);
+        noteBoxes();
     }
     return intModuleCount_ > 0 ? -1 : 0;
+}
+
+std::string CASN1MOD::ReadErrors() const {
+    if (readErrors_ == 0) return {};
+    std::string text = firstReadError_;
+    for (std::size_t at = text.find_first_of("\r\n"); at != std::string::npos;
+         at = text.find_first_of("\r\n", at)) {
+        const std::size_t end = text.find_first_not_of("\r\n", at);
+        text.replace(at, (end == std::string::npos ? text.size() : end) - at, " ");
+    }
+    if (readErrors_ > 1) text += " (and " + std::to_string(readErrors_ - 1) + " more)";
+    return text;
 }
 
 namespace {
@@ -547,13 +583,16 @@ std::string CASN1MOD::ReadProblem() {
                   "the module holds no definition. Expected 'Name ::= Type' statements between "
                   "'BEGIN' and 'END' (line " +
                       std::to_string(firstEndLine_) + ").");
-    const std::string header = "'Name DEFINITIONS ::=' (tagging words such as IMPLICIT TAGS "
-                               "may stand before '::=')";
+    const std::string header =
+        "'Name DEFINITIONS ::=' (tagging words such as IMPLICIT TAGS "
+        "may stand before '::=')";
     switch (intReadState_) {
         case 0:
             if (intResetCount_ == 0 && clsToken_.Get_NoOfTokens() > 0)
-                return at(headerLine_, "the module's object identifier is not closed. Expected "
-                                       "'}' and then " + header + ".");
+                return at(headerLine_,
+                          "the module's object identifier is not closed. Expected "
+                          "'}' and then " +
+                              header + ".");
             return at(lineNumber_, "end of the file, and no module header was found. Expected " +
                                        header + " and then 'BEGIN'.");
         case 2:

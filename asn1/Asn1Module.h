@@ -88,6 +88,11 @@ class CASN1MOD {
     // file, the line and what was expected there), or empty when module 0
     // holds at least one definition.
     std::string ReadProblem();
+    // After a read: the errors its boxes reported (a syntax error, a type
+    // that could not be stored), as the line of the first one, what it said
+    // and how many more there were; empty when there were none. Such a
+    // module is read as far as it could be.
+    std::string ReadErrors() const;
     int16_t GetReportAsn1BerInterpreterError() const;
     void SetReportAsn1BerInterpreterError(int16_t blnState);
 
@@ -209,6 +214,9 @@ class CASN1MOD {
     int32_t beginLine_ = 0;
     int32_t macroLine_ = 0;
     int32_t firstEndLine_ = 0;
+    // The boxes of the reading: their count, and the first one with its line.
+    int32_t readErrors_ = 0;
+    std::string firstReadError_;
 };
 
 // Formats a line's "::=" with blanks around it, as the module reader does

@@ -476,6 +476,25 @@ int16_t CAsn1Def::BinFileSequenceOf(CTagData& tag, CAsn1Bin& asn1Bin) {
     return 1;
 }
 
+bool CAsn1Def::BinFileStartOf(CTagData& tag, CAsn1Bin& asn1Bin) {
+    const std::string& type = DefTag.Asn1Type;
+    const int code = type == "SET OF" ? 17 : 16;
+    if (AutoTagBERBinFileReadNextTag(tag, asn1Bin) != 1) {
+        Report("Error : Starting " + type + " has no tags.");
+        return false;
+    }
+    if (!(tag.TagForm == 1 && tag.TagClass == 0 && tag.TagCode == code)) {
+        Report("Error : Definition type " + type + " has no [UNIVERSAL " + std::to_string(code) +
+               "] tag in data stream.");
+        return false;
+    }
+    tag.blnPrintTag = -1;
+    tag.strInterpretedTagType = type;
+    tag.strInterpretedTagLabel = "value " + DefName + " ::= ";
+    tag.strInterpretedValueLabel.clear();
+    return true;
+}
+
 // A SEQUENCE OF (SET OF) without a resolved type: OCTET STRINGs, or a named type.
 int16_t CAsn1Def::BinFileSequenceOfValues(CTagData& tag, CAsn1Bin& asn1Bin) {
     const std::string& type = DefTag.Asn1Type;
@@ -651,7 +670,11 @@ int16_t CAsn1Def::InterpretAutoTagBERBinFile(CTagData& tag, CAsn1Bin& asn1Bin, i
     };
 
     const bool sequenceOf = type == "SEQUENCE OF" || type == "SET OF";
-    if (sequenceOf && resolved) return BinFileSequenceOf(tag, asn1Bin);
+    if (sequenceOf && resolved) {
+        // The file's top type: its own tag opens the data.
+        if (blnStart == -1 && !BinFileStartOf(tag, asn1Bin)) return 1;
+        return BinFileSequenceOf(tag, asn1Bin);
+    }
     if (sequenceOf) return BinFileSequenceOfValues(tag, asn1Bin);
     if (IsAutoPrimitiveWord(type)) {
         tag.blnPrintTag = -1;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "dorvant/DorvantScriptHost.h"
 #include "framework/SubsystemSeams.h"
+#include "platform/ExclusiveFile.h"
 #include "platform/ProgramFolder.h"
 #include "script/CScriptVar.h"
 
@@ -39,6 +41,7 @@ DorvantDecoder::DorvantDecoder(platform::UserInterface& ui) : core_(ui), clock_(
 }
 
 DorvantDecoder::~DorvantDecoder() {
+    DropOutput();
     core_.SetOutputSink(nullptr);
     core_.SetProgramPrinter(nullptr);
 }
@@ -107,14 +110,53 @@ void DorvantDecoder::LayOutFieldLine(std::string& line, const FieldLineLayout& l
     line += value;
 }
 
+std::filesystem::path DorvantDecoder::OutputTarget() const {
+    return commandLineRun_ && !resultFile_.empty() ? resultFile_ : TempFolder() / "OUTPUT.TXT";
+}
+
+void DorvantDecoder::OutputFails(std::string what) {
+    if (outputFailure_.empty()) outputFailure_ = std::move(what);
+}
+
+void DorvantDecoder::DropOutput() {
+    if (output_ == nullptr) return;
+    core_.SetOutputSink(nullptr);
+    output_->Close();
+    output_.reset();
+    std::error_code ec;
+    if (!outputPath_.empty()) std::filesystem::remove(outputPath_, ec);
+    outputHeld_.Release();
+    outputPath_.clear();
+}
+
 void DorvantDecoder::SetOutputToFile(int on) {
+    namespace fs = std::filesystem;
     if (on == -1) {
-        std::error_code ec;
-        std::filesystem::create_directories(TempFolder(), ec);
-        outputPath_ = TempFolder() / "OUTPUT.TXT";
+        DropOutput();
         outputFailure_.clear();
-        core_.SetOutputSink(nullptr);
-        output_ = std::make_unique<FileOutputSink>(outputPath_);
+        outputTarget_ = OutputTarget();
+        if (outputTarget_.parent_path() == TempFolder()) {
+            std::error_code ec;
+            fs::create_directories(TempFolder(), ec);
+        }
+        // A file of this process's own beside the target; a name another
+        // process holds asks for another. A file that cannot be made takes
+        // the run's lines without keeping them, and the run fails.
+        // Made and held with interruptions held back: an interruption removes it.
+        output_ = std::make_unique<FileOutputSink>();
+        const platform::InterruptionsHeld held;
+        for (int attempt = 0; attempt < 64; ++attempt) {
+            outputPath_ = platform::TemporaryNameBeside(outputTarget_);
+            if (output_->OpenNew(outputPath_) || output_->ErrorCode() != std::errc::file_exists) {
+                break;
+            }
+        }
+        if (output_->IsOpen()) {
+            outputHeld_.Hold(outputPath_, commandLineRun_ ? outputTarget_.string() : "");
+        } else {
+            OutputFails("cannot create output file (" + output_->Error() + ")");
+            outputPath_.clear();
+        }
         core_.SetOutputSink(output_.get());
         Ui().ShowOutputText("\r\nProcessing ...\r\n\r\nPlease wait ...\r\n");
     } else if (on == 0) {
@@ -122,18 +164,36 @@ void DorvantDecoder::SetOutputToFile(int on) {
         core_.SetOutputSink(nullptr);
         // A text cut short (file size limit, full disk) is no result.
         if (!output_->Close()) {
-            outputFailure_ = output_->Error();
-            output_.reset();
-            std::error_code ec;
-            std::filesystem::remove(outputPath_, ec);
+            if (outputPath_.empty()) {
+                output_.reset();
+                return;
+            }
+            OutputFails("output file not written completely (" + output_->Error() + "), removed");
+            DropOutput();
             return;
         }
         output_.reset();
         Ui().LoadOutputFile(outputPath_.string());
+        const platform::InterruptionsHeld held;
+        const fs::path written = std::exchange(outputPath_, {});
+        outputHeld_.Release();
+        std::error_code ec;
         if (!commandLineRun_) {
-            std::error_code ec;
-            std::filesystem::remove(outputPath_, ec);
+            fs::remove(written, ec);
+            return;
         }
+        if (outputTarget_ == resultFile_) {
+            ec = platform::RenameNoReplace(written, outputTarget_);
+            if (ec) {
+                OutputFails(ec == std::errc::file_exists
+                                ? std::string("output file exists, not overwritten")
+                                : "output file not written (" + ec.message() + ")");
+            }
+        } else {
+            fs::rename(written, outputTarget_, ec);
+            if (ec) OutputFails("output file not written (" + ec.message() + ")");
+        }
+        if (ec) fs::remove(written, ec);
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include "framework/OutputPrinter.h"
 #include "framework/QuorvanDecoder.h"
+#include "platform/Interruption.h"
 #include "platform/UserInterface.h"
 
 namespace quorvan {
@@ -53,10 +54,17 @@ class DorvantDecoder final : private ProgramPrinter {
         core_.PrintLine(indent, label, value, spacing, spacingText);
     }
     void PrintPlain(std::string_view text) { core_.PrintPlain(text); }
-    // -1: TEMP/OUTPUT.TXT under the program folder becomes the output;
-    // 0: it is closed, loaded into the output pane and deleted unless a
-    // command-line run is in progress.
+    // -1: a file of this process's own becomes the output (created
+    // exclusively, in TEMP under the program folder, or beside the result
+    // file of a command-line run); 0: it is closed and loaded into the
+    // output pane. A window run then deletes it; a command-line run gives it
+    // its name: TEMP/OUTPUT.TXT (replaced), or the result file (only while
+    // no file has that name). Two runs at once thus never share a file, and
+    // a reader never sees a text half written.
     void SetOutputToFile(int on) override;
+    // Where a command-line run's text goes instead of TEMP/OUTPUT.TXT (a new
+    // file; empty: TEMP/OUTPUT.TXT).
+    void SetResultFile(std::filesystem::path path) { resultFile_ = std::move(path); }
     void DateAndTimeStamp() override;
     void SetClock(Clock clock) { clock_ = std::move(clock); }
     // On while a run started from the command line is in progress.
@@ -82,9 +90,11 @@ class DorvantDecoder final : private ProgramPrinter {
     static int FileExists(const std::string& path);
 
     std::filesystem::path TempFolder() const;
-    // Why the last output file could not be written completely (it is then
-    // removed); empty when it was.
+    // Why the last output could not be made, written completely or named
+    // (what it left is removed), as a failure line says it; empty when it
+    // was. OutputFailurePath() names the file it was meant for.
     const std::string& OutputFailure() const { return outputFailure_; }
+    const std::filesystem::path& OutputFailurePath() const { return outputTarget_; }
 
   private:
     void LayOutFieldLine(std::string& line, const FieldLineLayout& layout, std::string_view indent,
@@ -93,8 +103,17 @@ class DorvantDecoder final : private ProgramPrinter {
 
     QuorvanDecoder core_;
     Clock clock_;
+    // The name the text gets when complete.
+    std::filesystem::path OutputTarget() const;
+    void OutputFails(std::string what);
+    // Removes the output file being written (a run that ends without it).
+    void DropOutput();
+
     std::unique_ptr<FileOutputSink> output_;
-    std::filesystem::path outputPath_;
+    std::filesystem::path outputPath_;         // the file being written
+    platform::RemovedOnInterrupt outputHeld_;  // outputPath_, removed when interrupted
+    std::filesystem::path outputTarget_;
+    std::filesystem::path resultFile_;
     std::string outputFailure_;
     std::ofstream errorLog_;
     bool commandLineRun_ = false;

@@ -19,6 +19,8 @@
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
 #include "framework/session/SessionText.h"
+#include "platform/ExclusiveFile.h"
+#include "platform/FileWriter.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
@@ -57,24 +59,36 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && session::UpperCase(a) == session::UpperCase(b);
 }
 
-// Writes the lines to a temporary file and renames it over the target, so
-// that the target holds either its old or its new text.
+// Writes the lines to a temporary file of this process's own (named after
+// the settings' temporary) and renames it over the target, so that the
+// target holds either its old or its new text, and two runs at once never
+// write into one temporary. A target that holds the text already is left
+// as it is (a read-only program folder then serves as well).
 bool ReplaceFile(const std::string& target, const std::string& temporary, const std::string& text) {
     std::error_code ec;
-    fs::create_directories(fs::path(target).parent_path(), ec);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.is_open()) return false;
-        out << text;
-        out.close();
-        if (!out) {
-            fs::remove(temporary, ec);
-            return false;
+    if (fs::file_size(target, ec) == text.size() && !ec) {
+        std::ifstream in(target, std::ios::binary);
+        std::string old(text.size(), '\0');
+        if (in.read(old.data(), static_cast<std::streamsize>(old.size())) && old == text) {
+            return true;
         }
     }
-    fs::rename(temporary, target, ec);
+    fs::create_directories(fs::path(target).parent_path(), ec);
+    platform::FileWriter out;
+    fs::path written;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        written = platform::TemporaryNameBeside(temporary);
+        if (out.OpenNew(written) || out.ErrorCode() != std::errc::file_exists) break;
+    }
+    if (!out.IsOpen()) return false;
+    out.Write(text);
+    if (!out.Close()) {
+        fs::remove(written, ec);
+        return false;
+    }
+    fs::rename(written, target, ec);
     if (ec) {
-        fs::remove(temporary, ec);
+        fs::remove(written, ec);
         return false;
     }
     return true;

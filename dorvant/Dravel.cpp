@@ -100,6 +100,7 @@ CASN1MOD* DravelRun::ModuleSet() {
         // A file that gives no module with a definition has nothing to
         // decode against; the reason names its line.
         readProblem = modules->ReadProblem();
+        state.lastRun.moduleErrors = modules->ReadErrors();
         state.moduleLoaded = readProblem.empty();
         state.loadedModuleFile = state.moduleLoaded ? file : std::string();
         state.moduleVerified = false;

@@ -71,7 +71,7 @@ struct DravelRun {
     std::unique_ptr<DecoderAsn1Host> host;
     std::unique_ptr<CASN1MOD> modules;
     std::unique_ptr<CASN1> tags;
-    int moduleReads = 0;  // read attempts of this run
+    int moduleReads = 0;      // read attempts of this run
     std::string readProblem;  // of the last read (CASN1MOD::ReadProblem)
     // Records handed to the BER or PER decoder in this run and in the input
     // being decoded.
@@ -117,6 +117,12 @@ struct DravelRunSummary {
     int inputsMissing = 0;
     int records = 0;  // records decoded
     bool moduleReadFailed = false;
+    // Records not decoded whole, each reported in a box: a record longer
+    // than its block, a file read no further.
+    int recordsCut = 0;
+    // The errors met in the module text (CASN1MOD::ReadErrors) of a module
+    // that was read all the same; empty when none.
+    std::string moduleErrors;
 };
 
 // The driver's module state of a central object.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <istream>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -70,6 +73,54 @@ void DecodeBinaryRecord(DravelRun& run, CASN1MOD* modules, std::span<const std::
     InterpretRecord(run, tags, modules);
 }
 
+// A record that the input does not hold whole: the text goes to the output
+// and into a box, and the run counts it.
+void ReportCut(DravelRun& run, const std::string& text) {
+    PrintBlankAround(run.ctx, text);
+    DravelBox(run.ctx, text);
+    ++Dravel(run.ctx).lastRun.recordsCut;
+}
+
+// Where the block's elements end, element after element from its start
+// (pairs of zero octets are filler): the first one that runs past the
+// block's end, as its offset and whole length (identifier, length and
+// contents octets; a header itself cut counts one octet past the end).
+// Nothing when each ends within the block or an indefinite length or a
+// length of more than eight octets stops the walk.
+struct ElementPastEnd {
+    std::size_t offset = 0;
+    std::uint64_t length = 0;
+};
+std::optional<ElementPastEnd> FindElementPastEnd(std::span<const std::uint8_t> block) {
+    const std::size_t size = block.size();
+    std::size_t at = 0;
+    while (at + 1 < size) {
+        if (block[at] == 0 && block[at + 1] == 0) {
+            at += 2;
+            continue;
+        }
+        std::size_t p = at + 1;
+        if ((block[at] & 0x1F) == 0x1F) {
+            while (p < size && (block[p] & 0x80) != 0) ++p;
+            ++p;
+        }
+        if (p >= size) return ElementPastEnd{at, size - at + 1};
+        const std::uint8_t first = block[p++];
+        if (first == 0x80) return std::nullopt;
+        std::uint64_t length = first;
+        if ((first & 0x80) != 0) {
+            const std::size_t count = first & 0x7F;
+            if (count > 8) return std::nullopt;
+            if (p + count > size) return ElementPastEnd{at, size - at + 1};
+            length = 0;
+            for (std::size_t n = 0; n < count; ++n) length = length << 8 | block[p++];
+        }
+        if (length > size - p) return ElementPastEnd{at, p - at + length};
+        at = p + static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
+}
+
 void DecodeFixedBlocks(DravelRun& run, CASN1MOD* modules, std::istream& file, int blockLength) {
     std::vector<std::uint8_t> block(static_cast<std::size_t>(blockLength));
     for (int k = 0;; ++k) {
@@ -79,6 +130,16 @@ void DecodeFixedBlocks(DravelRun& run, CASN1MOD* modules, std::istream& file, in
         // A short last block is handed on at full length, zero-filled.
         std::fill(block.begin() + static_cast<std::ptrdiff_t>(got), block.end(), 0);
         DecodeBinaryRecord(run, modules, block, k);
+        // A record longer than its block is cut at the block's end (its rest
+        // opens the next block): the user hears of it.
+        if (const auto cut = FindElementPastEnd(block)) {
+            ReportCut(run, "Error : Record at octet " + std::to_string(cut->offset) +
+                               " of block #" + std::to_string(k) + " is " +
+                               std::to_string(cut->length) + " octets long, longer than the " +
+                               std::to_string(blockLength) +
+                               " octets of its block: cut at the block's end. File " +
+                               Dravel(run.ctx).settings.inputPath);
+        }
         if (got < block.size()) return;
     }
 }
@@ -117,6 +178,19 @@ void DecodeAutoTagFile(DravelRun& run, CASN1MOD& modules, std::istream& file) {
     run.TagList().PrintInterpretedBER();
 }
 
+// The number of zero octets at the start of the octets, compared a page at
+// a time while they last.
+std::size_t LeadingZeros(std::span<const char> octets) {
+    static constexpr std::size_t kPage = 4096;
+    static constexpr std::array<char, kPage> kZeros{};
+    std::size_t at = 0;
+    while (octets.size() - at >= kPage &&
+           std::memcmp(octets.data() + at, kZeros.data(), kPage) == 0)
+        at += kPage;
+    while (at < octets.size() && octets[at] == 0) ++at;
+    return at;
+}
+
 // A binary file read record by record through its stream.
 class StreamRecords {
   public:
@@ -128,6 +202,22 @@ class StreamRecords {
     std::int64_t Size() const { return size_; }
     std::int32_t Length(CASN1& tags, std::int32_t position) {
         return tags.FindUnknownBlockLength(position, file_);
+    }
+    // The number of zero octets from `offset` on, counted up to the first
+    // other octet (or the end of the file), read in pieces that grow while
+    // the zeros go on (a record's first octet costs one small read).
+    std::int64_t Zeros(std::int64_t offset) {
+        file_.clear();
+        file_.seekg(static_cast<std::streamoff>(offset));
+        std::int64_t count = 0;
+        for (std::size_t size = 16;; size = std::min(size * 2, kLargestPiece)) {
+            zeros_.resize(size);
+            file_.read(zeros_.data(), static_cast<std::streamsize>(size));
+            const auto got = static_cast<std::size_t>(std::max<std::streamsize>(file_.gcount(), 0));
+            const std::size_t zeros = LeadingZeros(std::span<const char>(zeros_.data(), got));
+            count += static_cast<std::int64_t>(zeros);
+            if (zeros < got || got < size) return count;
+        }
     }
     // The `count` octets from `offset` on (fewer at the end of the file).
     std::span<const std::uint8_t> Record(std::int64_t offset, std::int64_t count) {
@@ -142,7 +232,9 @@ class StreamRecords {
   private:
     std::istream& file_;
     std::int64_t size_ = 0;
+    static constexpr std::size_t kLargestPiece = std::size_t{256} << 10;
     std::vector<std::uint8_t> record_;
+    std::vector<char> zeros_;
 };
 
 // A binary file read whole: its records are looked at where they lie.
@@ -152,6 +244,11 @@ class MemoryRecords {
     std::int64_t Size() const { return static_cast<std::int64_t>(file_.size()); }
     std::int32_t Length(CASN1& tags, std::int32_t position) {
         return tags.FindUnknownBlockLength(position, file_);
+    }
+    std::int64_t Zeros(std::int64_t offset) {
+        const std::span<const std::uint8_t> rest = Record(offset, Size());
+        return static_cast<std::int64_t>(LeadingZeros(
+            std::span<const char>(reinterpret_cast<const char*>(rest.data()), rest.size())));
     }
     std::span<const std::uint8_t> Record(std::int64_t offset, std::int64_t count) {
         const auto from = static_cast<std::size_t>(std::clamp<std::int64_t>(offset, 0, Size()));
@@ -175,9 +272,28 @@ void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, Records& file
         nullsPending = false;
     };
     const std::int64_t fileSize = file.Size();
-    std::int32_t position = 1;  // counted from 1, as the engine asks
+    std::int64_t position = 1;  // counted from 1, as the engine asks
     for (int k = 0;;) {
-        const std::int32_t length = file.Length(tags, position);
+        // Filler is passed over at the speed of reading: the engine would
+        // answer 2 for each pair of zero octets (and is asked for a single
+        // one left over).
+        if (const std::int64_t zeros = file.Zeros(position - 1); zeros >= 2) {
+            nulls += zeros / 2 * 2;
+            nullsPending = true;
+            position += zeros / 2 * 2;
+        }
+        if (position - 1 >= fileSize) break;
+        // The engine counts positions in 32 bits: a file is decoded up to
+        // 2 GB, and a longer one says where it stopped.
+        if (position > std::numeric_limits<std::int32_t>::max()) {
+            reportNulls();
+            ReportCut(run, "Error : Octets from " + std::to_string(position - 1) +
+                               " on are not decoded: records are decoded in the first 2 GB of "
+                               "a file only. File " +
+                               Dravel(ctx).settings.inputPath);
+            break;
+        }
+        const std::int32_t length = file.Length(tags, static_cast<std::int32_t>(position));
         if (length == 1 || length == 2) {
             nulls += length;
             nullsPending = true;

@@ -440,6 +440,8 @@ std::string CTOKEN::FirstToken() const {
 
 void CTOKEN::ShowBox(const std::string& text) {
     if (ui_ == nullptr) return;
+    ++boxesShown_;
+    lastBox_ = text;
     ui_->ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
                                           platform::BoxIcon::Error, platform::BoxAnswer::Ok});
 }

@@ -53,6 +53,9 @@ class CTOKEN {
     // `ui` receives the bracket and comma boxes of BracketsClosed; without one
     // they are not shown.
     explicit CTOKEN(platform::UserInterface* ui = nullptr) : ui_(ui) {}
+    // The boxes shown, and the text of the last one.
+    std::uint64_t BoxesShown() const { return boxesShown_; }
+    const std::string& LastBoxText() const { return lastBox_; }
 
     // Tokenises the text; resetCount -1 starts a new list, 0 appends to the
     // tokens held. Returns the token count.
@@ -124,6 +127,8 @@ class CTOKEN {
     void AddToCounts(std::string_view token, int step);
 
     platform::UserInterface* ui_;
+    std::uint64_t boxesShown_ = 0;
+    std::string lastBox_;
     std::vector<std::string> strTokens_;
     int16_t intNoOfTokens_ = 0;
     int32_t lngArraySize_ = 0;

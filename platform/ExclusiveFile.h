@@ -13,4 +13,14 @@ namespace platform {
 // the name is taken).
 int CreateExclusive(const std::filesystem::path& path, std::error_code& error);
 
+// A name for a temporary beside `target`, in its folder: "." and the
+// target's file name, "." and eight random hex digits. Created with
+// CreateExclusive (or FileWriter::OpenNew), it belongs to one process only;
+// a name taken already asks for another.
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target);
+
+// Gives the file `from` the name `to` only while no file has that name
+// (EEXIST otherwise); both in one file system. Empty on success.
+std::error_code RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace platform

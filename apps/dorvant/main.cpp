@@ -5,8 +5,8 @@
 //
 // ("-A" in any case; three arguments are taken as they stand, a single one
 // holding the whole line is split into its tokens). The decoded text stays
-// in TEMP/OUTPUT.TXT under the program folder, and with "-o" goes into FILE
-// as well (a new file: an existing one is never replaced); every message
+// in TEMP/OUTPUT.TXT under the program folder, or with "-o" goes into FILE
+// instead (a new file: an existing one is never replaced); every message
 // box goes to stderr and takes its default answer, and the settings file is
 // rewritten as at closing. Without arguments the window opens. "--help"
 // and "--version" print and end without touching the program folder.
@@ -16,10 +16,10 @@
 //
 // Exit status: 0 the input was decoded (or the usage or version asked for),
 // 1 the decode failed (a module or input file that cannot be read, an
-// unreadable module, an output or the settings not written), 2 a wrong
+// unreadable module, a record not decoded whole, an output or the settings
+// not written), 2 a wrong
 // command line.
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +35,6 @@
 #include "platform/BatchUi.h"
 #include "platform/Display.h"
 #include "platform/ErrorLine.h"
-#include "platform/FileWriter.h"
 #include "platform/InputFile.h"
 #include "platform/ProcessSetup.h"
 #include "platform/ProgramFolder.h"
@@ -57,7 +56,7 @@ void PrintUsage(std::FILE* out) {
                  "Decodes the input file against the ASN.1 module with the options of the\n"
                  "settings file DORVANT/DORVANT.ICF, without a window, and leaves the decoded\n"
                  "text in TEMP/OUTPUT.TXT under the program folder; -o FILE writes it into\n"
-                 "FILE as well (FILE must not exist yet). \"-A\" and \"-o\" may be written in\n"
+                 "FILE instead (FILE must not exist yet). \"-A\" and \"-o\" may be written in\n"
                  "any case; relative file names are taken in the current folder.\n"
                  "\n"
                  "Failures are one line on stderr, \"dorvant: what happened: NAME\"; the exit\n"
@@ -112,25 +111,6 @@ std::string InputProblem(const std::string& path) {
     while (file.sgetn(block.data(), block.size()) > 0) {
     }
     return file.Problem();
-}
-
-// Copies the decoded text into the -o file, which appears only complete and
-// only while the name is free; the reason on failure (nothing of the name is
-// left then), else empty.
-std::string CopyOutput(const fs::path& from, const fs::path& to) {
-    platform::InputFile in;
-    if (!in.Open(from)) return in.Problem();
-    platform::FileWriter out;
-    if (!out.OpenNew(to)) return out.Error();
-    std::array<char, 64 * 1024> block{};
-    for (std::streamsize got = 0; (got = in.sgetn(block.data(), block.size())) > 0;) {
-        out.Write(std::string_view(block.data(), static_cast<std::size_t>(got)));
-    }
-    if (std::string problem = in.Problem(); !problem.empty()) {
-        out.Discard();
-        return problem;
-    }
-    return out.Close() ? std::string() : out.Error();
 }
 
 fs::path DorvantProgramFolder() {
@@ -241,6 +221,7 @@ int main(int argc, char** argv) {
     quorvan::RegisterSubsystems();
     platform::BatchUi ui;
     quorvan::DorvantDecoder dorvant(ui);
+    dorvant.SetResultFile(output);
     quorvan::DorvantMain window(dorvant);
     window.StartUp();
 
@@ -268,7 +249,15 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "dorvant: no input file found: %s\n",
                              window.Options().strInputFileName.c_str());
                 status = 1;
-            } else if (run.inputsMissing > 0) {
+            } else if (run.inputsMissing > 0 || run.recordsCut > 0) {
+                // Each was told in its line already.
+                status = 1;
+            }
+            // A module read with errors decodes as far as it was read; the
+            // run is not taken for a sound one.
+            if (!run.moduleErrors.empty()) {
+                platform::PrintErrorLine("ASN.1 module has errors (" + run.moduleErrors + ")",
+                                         module);
                 status = 1;
             }
             if (run.moduleReadFailed) {
@@ -276,24 +265,12 @@ int main(int argc, char** argv) {
                              module.c_str());
                 status = 1;
             }
-            // A decoded text cut short (file size limit, full disk) is removed.
+            // A decoded text that could not be made, written whole (file
+            // size limit, full disk) or named is no result; nothing of it
+            // stays.
             if (const std::string& failure = dorvant.OutputFailure(); !failure.empty()) {
-                platform::PrintErrorLine(
-                    "output file not written completely (" + failure + "), removed",
-                    dorvant.TempFolder().string() + "/OUTPUT.TXT");
+                platform::PrintErrorLine(failure, dorvant.OutputFailurePath().string());
                 return 1;
-            }
-            if (!output.empty()) {
-                if (const std::string problem =
-                        CopyOutput(dorvant.TempFolder() / "OUTPUT.TXT", output);
-                    !problem.empty()) {
-                    platform::PrintErrorLine(
-                        problem == platform::SystemReason(EEXIST)
-                            ? std::string("output file exists, not overwritten")
-                            : "output file not written (" + problem + ")",
-                        output);
-                    status = 1;
-                }
             }
             break;
         }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -19,9 +20,9 @@
 #include "dorvant/DorvantReadme.h"
 #include "dorvant/Dravel.h"
 #include "tests/dorvant/DorvantFixture.h"
+#include "tests/support/CorpusFolder.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestFolder.h"
-#include "tests/support/CorpusFolder.h"
 
 extern char** environ;
 
@@ -35,12 +36,11 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the staged program with the arguments in the folder, DORVANT_HOME
+// Starts the staged program with the arguments in the folder, DORVANT_HOME
 // naming the program folder (and QUORVAN_HOME another, which must not
-// matter).
-ProgramRun RunDorvant(const std::vector<std::string>& args, const fs::path& home,
-                      const fs::path& cwd) {
-    const fs::path errFile = home / "stderr.txt";
+// matter), its stderr into the file; its process, or -1.
+pid_t StartDorvant(const std::vector<std::string>& args, const fs::path& home, const fs::path& cwd,
+                   const fs::path& errFile) {
     std::vector<std::string> env{"DORVANT_HOME=" + home.string(),
                                  "QUORVAN_HOME=" + (home / "quorvan").string()};
     for (char** e = environ; *e != nullptr; ++e) {
@@ -64,13 +64,26 @@ ProgramRun RunDorvant(const std::vector<std::string>& args, const fs::path& home
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    ProgramRun run;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+        pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// The exit status of a started program; -1 when it did not end by itself.
+int WaitFor(pid_t pid) {
+    int status = 0;
+    if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the staged program (as StartDorvant) to its end.
+ProgramRun RunDorvant(const std::vector<std::string>& args, const fs::path& home,
+                      const fs::path& cwd) {
+    const fs::path errFile = home / "stderr.txt";
+    ProgramRun run;
+    run.status = WaitFor(StartDorvant(args, home, cwd, errFile));
     run.err = ReadFile(errFile);
     fs::remove(errFile);
     return run;
@@ -234,22 +247,24 @@ TEST_F(CommandLine, FailuresAndOptionsAreRowsOfOneTable) {
         const auto run = quorvan::testsupport::RunProgram(DORVANT_PROGRAM, c.args, options, home);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << run.err;
-        if (c.status == 2) EXPECT_NE(run.err.find("usage: dorvant"), std::string::npos);
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("usage: dorvant"), std::string::npos);
+        }
         EXPECT_FALSE(fs::exists(Output()));
     }
     EXPECT_EQ(ReadFile(home / "exists.txt"), "old");
 }
 
-// "-o FILE" keeps the decoded text in a file of the user's choosing as well.
+// "-o FILE" puts the decoded text in a file of the user's choosing instead.
 TEST_F(CommandLine, TheOutputOptionWritesTheDecodedTextThere) {
     const ProgramRun run =
         RunDorvant({"-A", "CallRecords.ASN1.txt", "records.bin", "-o", "decoded.txt"},
                    scratch.folder, scratch.folder);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const std::string text = ReadFile(Output());
-    EXPECT_FALSE(text.empty());
-    EXPECT_EQ(ReadFile(scratch.folder / "decoded.txt"), text);
+    EXPECT_EQ(WithoutClock(ReadFile(scratch.folder / "decoded.txt")),
+              WithoutClock(Golden("command_line_records.txt")));
+    EXPECT_FALSE(fs::exists(Output()));
     // The name is taken now: a second run keeps the file.
     const ProgramRun again =
         RunDorvant({"-A", "CallRecords.ASN1.txt", "records.bin", "-O", "decoded.txt"},
@@ -330,6 +345,234 @@ TEST_F(CommandLine, OutputTargetsAndInterruptionsAreOneTable) {
     EXPECT_EQ(TemporariesOf(home, "decoded.txt"), 0);
 }
 
+// The permissions of the program folder, its folders and files: read-only
+// (every folder but `writable`) or as they were made.
+void MakeReadOnly(const fs::path& home, const fs::path& writable, bool readOnly) {
+    using fs::perms;
+    const auto set = [readOnly](const fs::path& path, bool folder) {
+        const perms mode = folder ? (readOnly ? perms(0555) : perms(0755))
+                                  : (readOnly ? perms(0444) : perms(0644));
+        fs::permissions(path, mode, fs::perm_options::replace);
+    };
+    set(home, true);
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+        if (entry.path() == writable) continue;
+        if (entry.path().parent_path() == writable) continue;
+        set(entry.path(), entry.is_directory());
+    }
+}
+
+// The names in a folder that start with ".": temporaries left behind.
+std::vector<std::string> HiddenNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".")) names.push_back(name);
+    }
+    return names;
+}
+
+// Clumsy and hostile runs, a row each: the settings they start from, the
+// real program's status, what it says on stderr (the line that holds the
+// text), what its decoded text holds and how long it may take; two runs at
+// once come after the table.
+TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
+    using quorvan::testsupport::ProgramRunOptions;
+    const fs::path home = scratch.folder;
+    const std::string folder = home.string();
+    const std::string records = ReadFile(home / "records.bin");
+    const std::string settings = ReadFile(Settings());
+    const auto block = [](std::string octets) {
+        octets.resize(2048, '\0');
+        return octets;
+    };
+    // A record that claims 2,500 octets in a block of 2,048, then a block
+    // of whole records; and two blocks of whole records.
+    Write(home / "cut.bin", block("\x61\x82\x09\xC4" + records.substr(2, 0x16)) + block(records));
+    Write(home / "blocks.bin", block(records) + block(records));
+    // Records and then 16 MB of zero octets (read through a stream, not in
+    // memory); and a file of 16 MB of zero octets without a record.
+    Write(home / "zeros.bin", records + std::string(std::size_t{16} << 20, '\0'));
+    Write(home / "only-zeros.bin", std::string(std::size_t{16} << 20, '\0'));
+    std::string noise;
+    for (int k = 0; k < 4096; ++k) noise.push_back(static_cast<char>((k * 7919) >> 3));
+    Write(home / "noise.cfg", noise);
+    Write(home / "Syntax.asn",
+          "Syntax DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n\nRec ::= SEQUENCE {\n"
+          "    a [0] INTEGER,,\n    b [1] INTEGER\n}\n\nEND\n");
+    Write(home / "SetOf.asn",
+          "SetOf DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n\nRecs ::= SET OF Rec\n"
+          "Rec ::= SEQUENCE { a [0] INTEGER, b [1] INTEGER }\n\nEND\n");
+    Write(home / "SetOfAuto.asn",
+          "SetOfAuto DEFINITIONS AUTOMATIC TAGS ::=\nBEGIN\n\nRecs ::= SET OF Rec\n"
+          "Rec ::= SEQUENCE { a INTEGER, b INTEGER }\n\nEND\n");
+    // {5, 7} alone, and as the first of two elements of a SET OF.
+    const std::string rec("\x30\x06\x80\x01\x05\x81\x01\x07", 8);
+    Write(home / "rec.bin", rec);
+    Write(home / "set-of.bin",
+          "\x31\x10" + rec + std::string("\x30\x06\x80\x01\x06\x81\x01\x08", 8));
+    fs::create_directories(home / "out");
+    const std::string module = "CallRecords.ASN1.txt";
+    const std::string blocks2048 = ":BLOCK_LENGTH_2048\r";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> settings;  // lines put in place of their kind
+        int status;
+        std::string err;      // a line of stderr holds it; empty: stderr empty
+        std::string decoded;  // the decoded text (TEMP/OUTPUT.TXT or -o) holds it
+        bool readOnly = false;
+        double seconds = 30;
+    } cases[] = {
+        {"record longer than its block",
+         {"-A", module, "cut.bin"},
+         {blocks2048},
+         1,
+         "Error : Record at octet 0 of block #0 is 2504 octets long, longer than the 2048 "
+         "octets of its block: cut at the block's end. File " +
+             folder + "/cut.bin",
+         "\r\nBlock #1\r\n"},
+        {"whole records in blocks",
+         {"-A", module, "blocks.bin"},
+         {blocks2048},
+         0,
+         "",
+         "\r\nBlock #1\r\n"},
+        {"zero octets after records",
+         {"-A", module, "zeros.bin"},
+         {},
+         0,
+         "",
+         "\r\nNull octets discarded. Number of octets = 16777216\r\n",
+         false,
+         5},
+        {"zero octets alone",
+         {"-A", module, "only-zeros.bin"},
+         {},
+         1,
+         "Error : No record decoded from " + folder +
+             "/only-zeros.bin. Check the input format and the ASN.1 module.",
+         "\r\nNull octets discarded. Number of octets = 16777216\r\n",
+         false,
+         5},
+        {"module with a syntax error",
+         {"-A", "Syntax.asn", "rec.bin"},
+         {},
+         1,
+         "dorvant: ASN.1 module has errors (lines 4 to 7: Error : extra comma ',' after "
+         "identifier 'a' In definition 'Rec'.): " +
+             folder + "/Syntax.asn",
+         "\r\nBlock #0\r\n"},
+        {"SET OF at the top",
+         {"-A", "SetOf.asn", "set-of.bin"},
+         {},
+         0,
+         "",
+         "#6     :     b                                                  8\r\n"},
+        {"SET OF at the top of a module of AUTOMATIC TAGS",
+         {"-A", "SetOfAuto.asn", "set-of.bin"},
+         {},
+         0,
+         "",
+         "#0         : value Recs ::= \r\n           : {\r\n           :   {\r\n"
+         "#2         :     a 5\r\n"},
+        {"binary file as a configuration",
+         {"-A", module, "records.bin", "-c", "noise.cfg"},
+         {},
+         2,
+         "dorvant: unknown option: -c",
+         ""},
+        {"read-only program folder, output elsewhere",
+         {"-A", module, "records.bin", "-o", "out/ro.txt"},
+         {},
+         0,
+         "",
+         "\r\nBlock #2\r\n",
+         true},
+        {"read-only program folder, output in it",
+         {"-A", module, "records.bin"},
+         {},
+         1,
+         "dorvant: cannot create output file (Permission denied): " + folder + "/TEMP/OUTPUT.TXT",
+         "",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string edited = settings;
+        for (std::string line : c.settings) {
+            const std::string kind = line.substr(0, line.rfind('_') + 1);
+            const std::size_t at = edited.find("\n" + kind);
+            ASSERT_NE(at, std::string::npos) << kind;
+            edited.replace(at + 1, edited.find('\r', at) - at, line);
+        }
+        Write(Settings(), edited);
+        fs::remove(Output());
+        std::error_code ec;
+        fs::remove(home / "out" / "ro.txt", ec);
+        ProgramRunOptions options;
+        options.folder = home;
+        options.environment = {"DORVANT_HOME=" + folder};
+        options.unprivileged = c.readOnly;
+        if (c.readOnly) {
+            fs::permissions(home / "out", fs::perms(0777), fs::perm_options::replace);
+            MakeReadOnly(home, home / "out", true);
+        }
+        const auto started = std::chrono::steady_clock::now();
+        const auto run =
+            quorvan::testsupport::RunProgram(DORVANT_PROGRAM, c.args, options, home / "out");
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        if (c.readOnly) MakeReadOnly(home, home / "out", false);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.err.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(("\n" + run.err).find("\n" + c.err + "\n"), std::string::npos) << run.err;
+        }
+        EXPECT_LT(took.count(), c.seconds);
+        const fs::path decoded =
+            c.args.size() > 3 && c.args[3] == "-o" ? home / c.args[4] : Output();
+        if (!c.decoded.empty()) {
+            EXPECT_NE(ReadFile(decoded).find(c.decoded), std::string::npos);
+        }
+        if (c.readOnly) {
+            EXPECT_FALSE(fs::exists(Output()));
+        }
+        EXPECT_EQ(HiddenNames(home), std::vector<std::string>{});
+    }
+    Write(Settings(), settings);
+
+    // Two runs at once, each into a file of its own, and each into
+    // TEMP/OUTPUT.TXT: every text is whole and of its own run.
+    std::string many;
+    for (int k = 0; k < 300; ++k) many += records;
+    Write(home / "many.bin", many);
+    const auto atOnce = [&](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+        const pid_t first = StartDorvant(a, home, home, home / "out" / "a.err");
+        const pid_t second = StartDorvant(b, home, home, home / "out" / "b.err");
+        EXPECT_EQ(WaitFor(first), 0) << ReadFile(home / "out" / "a.err");
+        EXPECT_EQ(WaitFor(second), 0) << ReadFile(home / "out" / "b.err");
+    };
+    atOnce({"-A", module, "many.bin", "-o", "out/many-alone.txt"},
+           {"-A", module, "records.bin", "-o", "out/records-alone.txt"});
+    const std::string manyText = WithoutClock(ReadFile(home / "out" / "many-alone.txt"));
+    const std::string recordsText = WithoutClock(ReadFile(home / "out" / "records-alone.txt"));
+    EXPECT_EQ(recordsText, WithoutClock(Golden("command_line_records.txt")));
+    EXPECT_NE(manyText.find("\r\nBlock #899\r\n"), std::string::npos);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        for (const char* name : {"many.txt", "records.txt"}) fs::remove(home / "out" / name);
+        atOnce({"-A", module, "many.bin", "-o", "out/many.txt"},
+               {"-A", module, "records.bin", "-o", "out/records.txt"});
+        EXPECT_EQ(WithoutClock(ReadFile(home / "out" / "many.txt")), manyText);
+        EXPECT_EQ(WithoutClock(ReadFile(home / "out" / "records.txt")), recordsText);
+        atOnce({"-A", module, "many.bin"}, {"-A", module, "records.bin"});
+        const std::string kept = WithoutClock(ReadFile(Output()));
+        EXPECT_TRUE(kept == manyText || kept == recordsText) << kept.size();
+    }
+    EXPECT_EQ(HiddenNames(home), std::vector<std::string>{});
+}
+
 // Help and version print and end without creating anything in the program
 // folder.
 TEST(DorvantProgram, HelpAndVersionTouchNothing) {
@@ -384,8 +627,8 @@ TEST_F(DefaultSettings, OneLineHeaderModuleDecodesABinaryFile) {
           "END\n");
     // Two records: {5, "abc", TRUE} and {300, "xy"}.
     Write(scratch.folder / "rec.ber",
-          Binary({0x30, 0x0B, 0x80, 0x01, 0x05, 0x81, 0x03, 'a', 'b', 'c', 0x82, 0x01, 0xFF,
-                  0x30, 0x08, 0x80, 0x02, 0x01, 0x2C, 0x81, 0x02, 'x', 'y'}));
+          Binary({0x30, 0x0B, 0x80, 0x01, 0x05, 0x81, 0x03, 'a',  'b',  'c', 0x82, 0x01,
+                  0xFF, 0x30, 0x08, 0x80, 0x02, 0x01, 0x2C, 0x81, 0x02, 'x', 'y'}));
     const ProgramRun run = RunDorvant({"-A", "Rec.asn", "rec.ber"}, scratch.folder, scratch.folder);
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string notice = "Notice : " + (scratch.folder / "rec.ber").string() +
@@ -502,9 +745,9 @@ TEST_F(DefaultSettings, MergedPublishedTcapModulesDecodeACorpusMessage) {
     const fs::path merged = scratch.folder / "TCAP.asn";
     std::string command = "python3 '" + std::string(QUORVAN_SOURCE_DIR) +
                           "/scripts/merge_asn1_modules.py' -o '" + merged.string() + "'";
-    for (const char* file : {"TCAPMessages.asn", "DialoguePDUs.asn", "UnidialoguePDUs.asn",
-                             "Remote-Operations-Generic-ROS-PDUs.asn",
-                             "Remote-Operations-Information-Objects.asn"})
+    for (const char* file :
+         {"TCAPMessages.asn", "DialoguePDUs.asn", "UnidialoguePDUs.asn",
+          "Remote-Operations-Generic-ROS-PDUs.asn", "Remote-Operations-Information-Objects.asn"})
         command += " '" + modules + "/" + file + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     // A TC-BEGIN: a dialogue request and an invoke of updateLocation.
@@ -512,7 +755,8 @@ TEST_F(DefaultSettings, MergedPublishedTcapModulesDecodeACorpusMessage) {
     ASSERT_EQ(message.substr(0, 1), "\x62");
     Write(scratch.folder / "begin.ber", message);
 
-    const ProgramRun run = RunDorvant({"-A", "TCAP.asn", "begin.ber"}, scratch.folder, scratch.folder);
+    const ProgramRun run =
+        RunDorvant({"-A", "TCAP.asn", "begin.ber"}, scratch.folder, scratch.folder);
     EXPECT_EQ(run.status, 0) << run.err;
     // The module read whole: no warning, no box of the reader.
     for (const char* said : {"WARNING", "module not read", "verification failed", "Unknown token",

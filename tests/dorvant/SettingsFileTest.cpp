@@ -1,7 +1,10 @@
 // The settings file: its item reader, every keyword, the file written for a
 // new program folder, read back, and rewritten at closing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +19,15 @@ namespace {
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The names in the settings folder: the settings file alone, no temporary
+// left behind.
+std::vector<std::string> SettingsFolderNames(const fs::path& home) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(home / "DORVANT"))
+        names.push_back(entry.path().filename().string());
+    return names;
 }
 
 std::vector<std::string> Items(const std::string& text) {
@@ -228,7 +240,7 @@ TEST_F(Settings, ScriptStartsANewSessionAndAMissingScriptIsIgnored) {
 
 TEST_F(Settings, NewSettingsFileEqualsItsGoldenForm) {
     EXPECT_EQ(ReadFile(scratch.folder / "DORVANT" / "DORVANT.ICF"), Golden("DORVANT.ICF"));
-    EXPECT_FALSE(fs::exists(scratch.folder / "DORVANT" / "DORVANT.TMP"));
+    EXPECT_EQ(SettingsFolderNames(scratch.folder), std::vector<std::string>{"DORVANT.ICF"});
     EXPECT_FALSE(fs::exists(scratch.folder / "WorkDir"));  // never created
     // The options of the new file, read back.
     EXPECT_EQ(o.intFileFormat, 1);
@@ -315,20 +327,36 @@ TEST_F(Settings, ClosingWithSaveOnExitOffKeepsTheFileAsItWas) {
         before.replace(before.find(l), l.size(), "\r\n:SAVE_SETTINGS_ON_EXIT_OFF\r\n");
     }
     EXPECT_EQ(after, before);
-    EXPECT_FALSE(fs::exists(scratch.folder / "DORVANT" / "DORVANT.TMP"));
+    EXPECT_EQ(SettingsFolderNames(scratch.folder), std::vector<std::string>{"DORVANT.ICF"});
 }
 
 TEST_F(Settings, AFailedWriteLeavesTheOldSettingsInPlace) {
     const fs::path file = scratch.folder / "DORVANT" / "DORVANT.ICF";
     const std::string before = ReadFile(file);
-    // The temporary file cannot be created: a folder holds its name.
-    fs::create_directories(scratch.folder / "DORVANT" / "DORVANT.TMP");
+    // The temporary file cannot be written whole: a file size limit far
+    // below the settings' size (its signal ignored, so the write fails).
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{256, old.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     o.intFileFormat = 3;
-    EXPECT_FALSE(dorvant.UpdateConfigFile());
-    EXPECT_EQ(ReadFile(file), before);
+    const bool updated = dorvant.UpdateConfigFile();
     o.blnSaveSettingsOnExit = false;
-    EXPECT_FALSE(dorvant.Close());
+    const bool closed = dorvant.Close();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(updated);
+    EXPECT_FALSE(closed);
     EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(SettingsFolderNames(scratch.folder), std::vector<std::string>{"DORVANT.ICF"});
+    // Settings that the file holds already are not written again: a
+    // program folder that cannot be written serves them as well.
+    ASSERT_TRUE(dorvant.UpdateConfigFile());
+    const auto earlier = fs::last_write_time(file) - std::chrono::hours(1);
+    fs::last_write_time(file, earlier);
+    ASSERT_TRUE(dorvant.UpdateConfigFile());
+    EXPECT_EQ(fs::last_write_time(file), earlier);
 }
 
 }  // namespace

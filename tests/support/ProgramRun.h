@@ -8,6 +8,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,9 @@ struct ProgramRunOptions {
     rlim_t fileSizeLimit = 0;              // 0: no limit
     std::filesystem::path output;          // standard output (empty: caught)
     bool closedOutput = false;             // standard output closed
+    // Run by root, the program runs as user and group "nobody" (65534), so
+    // that file permissions hold for it as for a user.
+    bool unprivileged = false;
 };
 
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
@@ -87,6 +91,10 @@ inline StartedProgram StartProgram(const std::filesystem::path& program,
         if (options.fileSizeLimit != 0) {
             const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (options.unprivileged && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(126);
         }
         for (const std::string& name : options.unset) unsetenv(name.c_str());
         for (const std::string& entry : options.environment) {
