@@ -37,13 +37,14 @@ constexpr ValueText kInstructions[] = {{0, "Pass on message or parameter"},
                                        {2, "Discard message"},
                                        {3, "Release connection"}};
 constexpr ValueText kNotifications[] = {{0, "Do not send notification"}, {1, "Send notification"}};
+constexpr RangeText kSpare[] = {{0, 1, "Spare"}};
 constexpr BitField kCompatibility[] = {
     {0, 0, 1, "Instruction indicator for general action", kInstructions, ""},
     {0, 2, 2, "Send notification indicator for general action", kNotifications, ""},
-    {0, 3, 3, "Spare"},
+    {0, 3, 3, "Spare", kSpare, ""},
     {0, 4, 5, "Instruction indicator for pass-on not possible", kInstructions, ""},
     {0, 6, 6, "Send notification indicator for pass-on not possible", kNotifications, ""},
-    {0, 7, 7, "Spare"},
+    {0, 7, 7, "Spare", kSpare, ""},
 };
 
 // The compatibility line and, for an octet of the message, its fields.
