@@ -160,27 +160,29 @@ void DecodeLayout7(DecodeContext& ctx, HubMessage& msg) {
     msg.exportType = ToInt(DataType::ExchangeDtapDlci);
 }
 
-// 10 and 11: GCP after a big-endian length.
-void DecodeGcpLayout(DecodeContext& ctx, HubMessage& msg, int length, int lastOctet,
-                     bool clearedEndLines) {
-    RecordExport(ctx, msg.index + 2, length);
+// 10 and 11: GCP after a big-endian length; the message is the length's
+// octets from index + 2 on, its last octet index + length + 1.
+void DecodeGcpLayout(DecodeContext& ctx, HubMessage& msg, int length, bool clearedEndLines) {
+    const int first = msg.index + 2;
+    const int lastOctet = first + length - 1;
+    RecordExport(ctx, first, length);
     SetSif(ctx, length, lastOctet);
     HandOffTo(DataType::GcpWithoutMtp3, ctx,
-              {.octets = OctetView(ctx.Buffer(), msg.index + 2, lastOctet + 1), .dumpFirst = true});
+              {.octets = OctetView(ctx.Buffer(), first, lastOctet + 1), .dumpFirst = true});
     PrintEndLines(ctx, clearedEndLines);
     msg.length = length;
     msg.exportType = ToInt(DataType::GcpWithoutMtp3);
 }
 
 void DecodeLayout10(DecodeContext& ctx, HubMessage& msg) {
-    const int length = FitLength(ctx, msg.index + 2, Be16(ctx, msg.index, msg.index + 1));
-    DecodeGcpLayout(ctx, msg, length, msg.index + length + 2, false);
+    DecodeGcpLayout(ctx, msg, FitLength(ctx, msg.index + 2, Be16(ctx, msg.index, msg.index + 1)),
+                    false);
 }
 
 void DecodeLayout11(DecodeContext& ctx, HubMessage& msg) {
     const int length = Be16(ctx, 0, 1);
     if (length + 2 > 4094) return;
-    DecodeGcpLayout(ctx, msg, FitLength(ctx, msg.index + 2, length), length + 2, true);
+    DecodeGcpLayout(ctx, msg, FitLength(ctx, msg.index + 2, length), true);
 }
 
 // 12: M3UA with a 32-bit length at 20 to 23 and its message from 16 on.

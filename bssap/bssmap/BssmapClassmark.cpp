@@ -45,35 +45,69 @@ void PrintClassmarkOctet1(DecodeContext& ctx, const std::string& in1, int at) {
     PrintIeField(ctx, in1, " Spare Bit", at, 7, 7);
 }
 
-void PrintClassmarkOctet2(DecodeContext& ctx, const std::string& in1, int at) {
-    PrintIeOctet(ctx, in1, "Octet 2", at);
-    PrintIeFlag(ctx, in1, " Frequency capability", at, 0,
-                ", The mobile station does support the E-GSM or R-GSM.",
-                ", The mobile station does not support the E-GSM or R-GSM.");
-    PrintIeField(ctx, in1, " Spare", at, 1, 2);
-    PrintIeFlag(ctx, in1, " Short Message capability", at, 3, ", SM capability present",
-                ", SM capability not present");
-    PrintIeField(ctx, in1, " SS screening indicator", at, 4, 5, kSsScreening, "");
-    PrintIeFlag(ctx, in1, " Pseudo-synchronisation capability", at, 6, ", PS capability present",
-                ", PS capability not present");
-    PrintIeField(ctx, in1, " Spare", at, 7, 7);
+// The UCS2 treatment of classmarks 2 and 3.
+constexpr ValueText kUcs2[] = {
+    {1, ", has no preference between the use of the default alphabet and the use of UCS2"},
+    {0,
+     ", ME has a preference for the default alphabet (defined in 3GPP TS 23.038 [8b]) over "
+     "UCS2"},
+};
+
+// A one-bit field's texts, for 0 and for 1.
+struct FlagTexts {
+    ValueText rows[2];
+};
+constexpr FlagTexts Flag(std::string_view whenClear, std::string_view whenSet) {
+    return {{{0, whenClear}, {1, whenSet}}};
 }
 
-void PrintClassmarkOctet3(DecodeContext& ctx, const std::string& in1, int at) {
-    PrintIeOctet(ctx, in1, "Octet 3", at);
-    PrintIeFlag(ctx, in1, " A5/2 algorithm support", at, 0, ", encryption algorithm A5/2 available",
-                ", encryption algorithm A5/2 not available");
-    PrintIeFlag(ctx, in1, " A5/3 algorithm support", at, 1, ", encryption algorithm A5/3 available",
-                ", encryption algorithm A5/3 not available");
-    PrintIeField(ctx, in1, " Spare", at, 2, 4);
-    PrintIeFlag(ctx, in1, " LCS VA capability support", at, 5,
-                ", LCS value added location request notification capability supported",
-                ", LCS value added location request notification capability not supported");
-    PrintIeField(ctx, in1, " Spare", at, 6, 6);
-    PrintIeFlag(ctx, in1, " ClassMark 3 Indicator", at, 7,
-                ", Additional MS capabilities are described in the classmark 3 information "
-                "element",
-                ", No additional MS capability information available");
+constexpr FlagTexts kFrequency = Flag(", The mobile station does not support the E-GSM or R-GSM.",
+                                      ", The mobile station does support the E-GSM or R-GSM.");
+constexpr FlagTexts kVgcs = Flag(", no VGCS capability or no notifications wanted",
+                                 ", VGCS capability and notifications wanted");
+constexpr FlagTexts kVbs = Flag(", no VBS capability or no notifications wanted",
+                                ", VBS capability and notifications wanted");
+constexpr FlagTexts kSms = Flag(", SM capability not present", ", SM capability present");
+constexpr FlagTexts kPs = Flag(", PS capability not present", ", PS capability present");
+constexpr BitField kClassmarkOctet2[] = {
+    {0, 0, 0, " Frequency capability", kFrequency.rows},
+    {0, 1, 1, " VGCS notification reception", kVgcs.rows},
+    {0, 2, 2, " VBS notification reception", kVbs.rows},
+    {0, 3, 3, " Short Message capability", kSms.rows},
+    {0, 4, 5, " SS screening indicator", kSsScreening},
+    {0, 6, 6, " Pseudo-synchronisation capability", kPs.rows},
+    {0, 7, 7, " Spare"},
+};
+
+constexpr FlagTexts kA52 =
+    Flag(", encryption algorithm A5/2 not available", ", encryption algorithm A5/2 available");
+constexpr FlagTexts kA53 =
+    Flag(", encryption algorithm A5/3 not available", ", encryption algorithm A5/3 available");
+constexpr FlagTexts kCmsp =
+    Flag(", Network initiated MO CM connection request not supported",
+         ", Network initiated MO CM connection request supported for at least one CM protocol");
+constexpr FlagTexts kSolsa = Flag(", The ME does not support SoLSA", ", The ME supports SoLSA");
+constexpr FlagTexts kLcsVa =
+    Flag(", LCS value added location request notification capability not supported",
+         ", LCS value added location request notification capability supported");
+constexpr FlagTexts kClassmark3 =
+    Flag(", No additional MS capability information available",
+         ", Additional MS capabilities are described in the classmark 3 information element");
+constexpr BitField kClassmarkOctet3[] = {
+    {0, 0, 0, " A5/2 algorithm support", kA52.rows},
+    {0, 1, 1, " A5/3 algorithm support", kA53.rows},
+    {0, 2, 2, " CM Service Prompt", kCmsp.rows},
+    {0, 3, 3, " SoLSA", kSolsa.rows},
+    {0, 4, 4, " UCS2 treatment", kUcs2},
+    {0, 5, 5, " LCS VA capability support", kLcsVa.rows},
+    {0, 6, 6, " Spare"},
+    {0, 7, 7, " ClassMark 3 Indicator", kClassmark3.rows},
+};
+
+void PrintClassmarkOctet(DecodeContext& ctx, const std::string& in1, std::string_view name, int at,
+                         std::span<const BitField> fields) {
+    PrintIeOctet(ctx, in1, name, at);
+    PrintIeFields(ctx, in1, at, fields);
 }
 
 // ---- Classmark 3 ----
@@ -109,12 +143,6 @@ constexpr ValueText kBand3[] = {{1, ", DCS 1800 supported"}, {0, ", DCS 1800 not
 constexpr ValueText kBand2[] = {{1, ", E-GSM or R-GSM supported"},
                                 {0, ", E-GSM or R-GSM not supported"}};
 constexpr ValueText kBand1[] = {{1, ", P-GSM supported"}, {0, ", P-GSM not supported"}};
-constexpr ValueText kUcs2[] = {
-    {1, ", has no preference between the use of the default alphabet and the use of UCS2"},
-    {0,
-     ", ME has a preference for the default alphabet (defined in 3GPP TS 23.038 [8b]) over "
-     "UCS2"},
-};
 constexpr ValueText k8PskModulation[] = {
     {1, ", 8-PSK supported for uplink transmission and downlink reception"},
     {0, ", 8-PSK supported for downlink reception only"},
@@ -390,8 +418,8 @@ int DecodeClassmark(DecodeContext& ctx, int index, int length, std::string_view 
     if (kind == 2) PrintIeOctet(ctx, in1, "Octet 1", index);
     PrintClassmarkOctet1(ctx, in1, index);
     if (kind != 2) return index + length;
-    if (length >= 2) PrintClassmarkOctet2(ctx, in1, index + 1);
-    if (length >= 3) PrintClassmarkOctet3(ctx, in1, index + 2);
+    if (length >= 2) PrintClassmarkOctet(ctx, in1, "Octet 2", index + 1, kClassmarkOctet2);
+    if (length >= 3) PrintClassmarkOctet(ctx, in1, "Octet 3", index + 2, kClassmarkOctet3);
     return index + length;
 }
 

@@ -643,6 +643,19 @@ constexpr BitField kPriorityFields[] = {
     {0, 0, 2, "Call priority", kCallPriorities, ""},
     {0, 3, 3, "Spare"},
 };
+// Additional update parameters: the kind of call (CS fallback, DRVCC) the
+// mobile asks the connection for, in the low half of its tag octet.
+constexpr ValueText kCsmtTexts[] = {{0, "No additional information"},
+                                    {1, "CS fallback mobile terminating call"}};
+constexpr ValueText kCsmoTexts[] = {{0, "No additional information"},
+                                    {1, "CS fallback mobile originating call"}};
+constexpr ValueText kDrvccTexts[] = {{0, "No additional information"}, {1, "DRVCC call"}};
+constexpr BitField kAdditionalUpdateFields[] = {
+    {0, 0, 0, "CSMT", kCsmtTexts, ""},
+    {0, 1, 1, "CSMO", kCsmoTexts, ""},
+    {0, 2, 2, "DRVCC", kDrvccTexts, ""},
+    {0, 3, 3, "Spare"},
+};
 
 constexpr IeNumberRow kElements[] = {
     {2025, IeByNumber<IeFieldTableDecoder<kAlertingPatternFields>>},
@@ -712,6 +725,7 @@ constexpr IeNumberRow kElements[] = {
     {2341, IeByNumber<IeHexStringDecoder<kPtmsiSignature>>},
     {2342, IeByNumber<IeFieldTableDecoder<kSignalFields>>},
     {2128, IeByNumber<IeFieldTableDecoder<kPriorityFields>>},
+    {2192, IeByNumber<IeFieldTableDecoder<kAdditionalUpdateFields>>},
     {2209, IeByNumber<IeFieldTableDecoder<kRepeatIndicatorFields>>},
 };
 

@@ -9,6 +9,7 @@
 #include "callcontrol/isup/IsupLines.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
@@ -27,6 +28,33 @@ constexpr std::size_t kAfterMessages = 2;    // rows after ":MSG"
 constexpr std::size_t kAfterParameters = 3;  // rows after ":PARA"
 constexpr std::size_t kAfterDecode = 7;      // rows after ":PARA_DECODE"
 constexpr std::size_t kDone = 8;
+
+// The compatibility octet of a message or a parameter: what a node that does
+// not understand it does, in general and where it cannot pass it on, and
+// whether it tells the sender.
+constexpr ValueText kInstructions[] = {{0, "Pass on message or parameter"},
+                                       {1, "Discard parameter"},
+                                       {2, "Discard message"},
+                                       {3, "Release connection"}};
+constexpr ValueText kNotifications[] = {{0, "Do not send notification"}, {1, "Send notification"}};
+constexpr RangeText kSpare[] = {{0, 1, "Spare"}};
+constexpr BitField kCompatibility[] = {
+    {0, 0, 1, "Instruction indicator for general action", kInstructions, ""},
+    {0, 2, 2, "Send notification indicator for general action", kNotifications, ""},
+    {0, 3, 3, "Spare", kSpare, ""},
+    {0, 4, 5, "Instruction indicator for pass-on not possible", kInstructions, ""},
+    {0, 6, 6, "Send notification indicator for pass-on not possible", kNotifications, ""},
+    {0, 7, 7, "Spare", kSpare, ""},
+};
+
+// The compatibility line and, for an octet of the message, its fields.
+void PrintCompatibility(DecodeContext& ctx, std::string_view label, const OctetView& message,
+                        int at) {
+    const OctetView octet(ctx.Buffer(), at, message.End());
+    ctx.Printer().PrintLine("", label, HexFieldText(octet, 0));
+    if (octet.Remaining() > 0)
+        PrintFields(ctx.Printer(), octet, "", kCompatibility, kIsupFieldForm);
+}
 
 std::string NameText(const Aal2Name& name, std::string_view unknown) {
     if (!name.defined) return std::string(unknown);
@@ -130,14 +158,14 @@ void DecodeAal2Signalling(DecodeContext& ctx, int index, int lastOctet) {
         "", "MESSAGE IDENTIFIER",
         HexFieldText(m, 4) +
             NameText(s.messages[static_cast<std::size_t>(message)], " Unrecognized Message"));
-    ctx.Printer().PrintLine("", "Message compatibility", HexFieldText(m, 5));
+    PrintCompatibility(ctx, "Message compatibility", m, index + 6);
     for (int p = index + 7; p < lastOctet;) {
         const OctetView header(ctx.Buffer(), p, m.End());
         const Aal2Name& parameter = s.parameters[header.ReadAt(0).value_or(0)];
         ctx.Printer().PrintLine(
             "", "Parameter identifier",
             HexFieldText(header, 0) + NameText(parameter, " Unrecognized Parameter"));
-        ctx.Printer().PrintLine("", "Parameter compatibility", HexFieldText(header, 1));
+        PrintCompatibility(ctx, "Parameter compatibility", m, p + 1);
         const int length = header.ReadAt(2).value_or(0);
         ctx.Printer().PrintLine("", "Parameter length", HexFieldText(header, 2));
         // Octets past the message's last octet belong to no parameter.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/Conversions.h"
+#include "framework/DataTypes.h"
 #include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "paraminterp/time/TimeStamp.h"
@@ -91,8 +92,17 @@ HandOnRow RowForHandOn(const SignalTableRow& row) {
     return h;
 }
 
+// The length the hub takes with the row's data type: an MTP2 signal unit is
+// framed by the index of its last octet (the signal's octets lie from index 0
+// on, so that is their count less one); the other data types take their
+// lengths from the octets themselves.
+int HubLengthArgument(const HandOnRow& h, int octetCount) {
+    if (h.dataType != ToInt(DataType::Mtp2)) return 0;
+    return std::clamp(octetCount, 1, kBufferOctets) - 1;
+}
+
 void HandOn(DecodeContext& ctx, const HandOnRow& h, const std::string& signalName,
-            bool storedSignal) {
+            bool storedSignal, int octetCount) {
     const int outgoing = h.outgoing ? -1 : 0;
     ctx.Message().Set_MessageDirOutgoing(outgoing);
     ctx.Message().Set_MsgDir(-1, h.direction);
@@ -105,7 +115,8 @@ void HandOn(DecodeContext& ctx, const HandOnRow& h, const std::string& signalNam
         ctx.Session().DecodeSignalWithScript(0, static_cast<std::int16_t>(outgoing), h.dataType,
                                              h.traceType, signalName, h.script);
     } else {
-        ctx.Hub().DecodeMessageOctets(0, outgoing, h.dataType, h.traceType, 0);
+        ctx.Hub().DecodeMessageOctets(0, outgoing, h.dataType, h.traceType,
+                                      HubLengthArgument(h, octetCount));
     }
     RestoreMtp3ForSignalBlockName(ctx);
 }
@@ -137,7 +148,7 @@ void DecodeSingleSignals(DecodeContext& ctx) {
         }
         const HandOnRow h = RowForHandOn(*row);
         const std::string name = row->names[kSingle];
-        HandOn(ctx, h, name, false);
+        HandOn(ctx, h, name, false, offset + count);
         row = RowAt(ctx, r);
         if (row == nullptr) break;
         row->partFlags[kSingle] = false;
@@ -183,7 +194,7 @@ void DecodeStoredSignals(DecodeContext& ctx) {
         row->sigTraceType = st.store.GetSigTraceType();
         const HandOnRow h = RowForHandOn(*row);
         const std::string name = row->names[kInitial];
-        HandOn(ctx, h, name, true);
+        HandOn(ctx, h, name, true, static_cast<int>(placed));
         if (SignalTableRow* after = RowAt(ctx, r)) after->octets.clear();
         st.store.ClearSignal();
     }

@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/BssapFixture.h"
-#include "tests/bssap/BssapOracle.h"
 #include "bssap/bssapplus/BssapPlus.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapTables.h"
+#include "tests/bssap/BssapFixture.h"
+#include "tests/bssap/BssapOracle.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {
@@ -232,9 +232,10 @@ const std::vector<Case> kBssapPlusCases = {
       {"bssap.cn_id", "CN-Id"}}},
     // tshark reads the cell global identity as a routing area: only its PLMN
     // and LAC are compared.
-    {"location update request: SGSN number, update type, seven-octet CGI, TMSI status, IMEISV",
+    {"location update request: SGSN number, update type, seven-octet CGI, MS classmark 1, old "
+     "LAI",
      "09 01 08 29 47 80 00 00 00 00 01 09 05 91 21 43 65 87 0A 01 01 18 07 42 F0 70 04 D2 16 2E "
-     "04 05 42 F0 70 04 D2",
+     "0D 01 57 04 05 42 F0 70 04 D2",
      {{"bssap.sgsn_number", "BCD Digits", Take::kWhole},
       {"bssap.gprs_loc_upd_type", "Location update type"},
       {"e212.rai.mcc", "CGI", Take::kDash0},
@@ -292,7 +293,7 @@ TEST_F(ElementFieldsTsharkTest, BssapPlusElementsTsharkLeavesAsOctets) {
           "CGI = 240-07-1234-5678", "Age of location information = 45 minutes",
           "SAI = 240-07-1234-9"}},
         {"09 01 08 29 47 80 00 00 00 00 01 09 04 91 21 43 65 0A 01 02 18 07 42 F0 70 04 D2 16 2E "
-         "04 05 42 F0 70 04 D2 07 01 01 1F 02 12 40",
+         "0D 01 57 04 05 42 F0 70 04 D2 07 01 01 1F 02 12 40",
          {"TMSI status = .......1, 1, Valid TMSI available",
           "NRI container value (bits 10-3) = 00010010, 18", "NRI container value = 73"}},
         {"1D 01 08 29 47 80 00 00 00 00 01 08 01 0C 1B 06 0F 01 02 29 47 80",

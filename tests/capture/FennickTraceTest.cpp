@@ -268,8 +268,9 @@ TEST_F(FennickTest, AnUnfinishedMessageIsDroppedAtTheNextSession) {
     EXPECT_NE(out.find("Destination signalling association identifier : 00 00 00 01"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("Message compatibility : 00000000, 0x00\r\nEND - DATA."), std::string::npos)
-        << out;
+    EXPECT_NE(out.find("Message compatibility : 00000000, 0x00\r\n"), std::string::npos) << out;
+    // The message ends with the fields of its compatibility octet.
+    EXPECT_NE(out.find("Spare :  0......., 0, Spare\r\nEND - DATA."), std::string::npos) << out;
     EXPECT_EQ(out.find("00 00 00 09"), std::string::npos) << out;
 }
 

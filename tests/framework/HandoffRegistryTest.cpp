@@ -171,6 +171,7 @@ TEST_F(HandoffRegistryTest, CallersNameTheirSettings) {
         qd.DecodeMessageOctets(0, 0, quorvan::ToInt(DataType::ExchangeGcp));
         EXPECT_EQ(handOffCount, 1);
         EXPECT_EQ(lastHandOff.first, 2);
+        EXPECT_EQ(lastHandOff.end, 5);  // the three octets, not one more
         EXPECT_TRUE(lastHandOff.dumpFirst);
         Feed({":RAW_DECODE_ON", ":START_GCP", "30 00", "", ":RAW_DECODE_OFF"});
         EXPECT_EQ(handOffCount, 2);

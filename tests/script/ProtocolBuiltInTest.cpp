@@ -18,8 +18,8 @@
 #include "bssap/dtap/DtapTables.h"
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
-#include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
@@ -164,6 +164,38 @@ TEST_F(ProtocolBuiltIns, UnknownSccpParameterShowsTheBox) {
     ASSERT_EQ(d.ui.boxes.size(), 1u);
     EXPECT_EQ(d.ui.boxes[0].text, "Error : Unknown SCCP parameter, parameter Id = 99");
     EXPECT_EQ(d.sink.Text(), "");
+}
+
+// A script decodes an SCCP address it stored itself, no message decoded
+// around it: the parameter is bounded by the octets the script gives (as the
+// BSSMAP and ISUP built-ins are), and the decoder's message keeps its bounds.
+TEST_F(ProtocolBuiltIns, SccpParameterOfOctetsTheScriptStored) {
+    struct Case {
+        const char* call;
+        const char* shows;
+        bool outside;  // the address runs past the octets given
+    };
+    const Case cases[] = {
+        {"Call SCCP.DECODEPARAMETER(3, 10, 4, \" \")", "Route on SPC+SSN", false},
+        {"Call SCCP.DECODEPARAMETER(4, 10, 4, \" \")", "Route on SPC+SSN", false},
+        {"Call SCCP.DECODEPARAMETER(3, 10, 2, \" \")", "SPC Indicator", true},
+    };
+    for (const Case& c : cases) {
+        Decoder d("");
+        RunStatement(d.qd, "Call QUORVANDECODER.SETOCTETHEXSTRING(10, \"43010008\")\n  " +
+                               std::string(c.call));
+        const std::string text = d.sink.Text();
+        EXPECT_NE(text.find(c.shows), std::string::npos) << c.call << "\n" << text;
+        EXPECT_EQ(text.find("outside message data") != std::string::npos, c.outside)
+            << c.call << "\n"
+            << text;
+        // The subsystem number, the address's last octet.
+        const bool ssn =
+            text.find(": 8\n") != std::string::npos || text.find(": 8\r\n") != std::string::npos;
+        EXPECT_EQ(ssn, !c.outside) << c.call << "\n" << text;
+        EXPECT_EQ(d.qd.Get_SIFLastOctet(), 0) << c.call;
+        for (const auto& box : d.ui.boxes) ADD_FAILURE() << c.call << ": " << box.text;
+    }
 }
 
 TEST(BuiltInOperations, EveryRowReachesAnOperation) {

@@ -332,8 +332,11 @@ void DecodeSccpParameterById(DecodeContext& ctx, int16_t code, int16_t index, in
         return;
     }
     // Nothing done here (reassembly included) changes the buffer, the read
-    // marks or the lengths of the message being decoded.
+    // marks or the lengths of the message being decoded. The parameter is
+    // bounded by the octets the caller gives, whether a message is being
+    // decoded around them or a script stored them itself.
     const NestedBufferScope scope(ctx);
+    ctx.Message().Set_MTPData_SIFLastOctet(index + length - 1);
     DecodeSccpParameter(ctx, para->decodeNumber, index, length, indent, fresh, 0);
 }
 

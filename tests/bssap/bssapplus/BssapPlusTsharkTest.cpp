@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "bssap/bssapplus/BssapPlus.h"
 #include "tests/bssap/BssapFixture.h"
 #include "tests/bssap/BssapOracle.h"
-#include "bssap/bssapplus/BssapPlus.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {
@@ -30,6 +30,7 @@ const std::map<int, std::vector<std::uint8_t>> kValues = {
     {2, {0x91, 0x21, 0x43, 0x65}},                                 // VLR number
     {3, {0x01, 0x02, 0x03, 0x04}},                                 // TMSI
     {4, {0x42, 0xF0, 0x70, 0x04, 0xD2}},                           // LAI
+    {13, {0x57}},                                                  // MS classmark 1
     {9, {0x91, 0x21, 0x43, 0x65}},                                 // SGSN number
     {11, {0x42, 0xF0, 0x70, 0x00, 0x01}},                          // Global CN-Id
     {14, {0xF4, 0x01, 0x02, 0x03, 0x04}},                          // Mobile identity: TMSI
@@ -47,7 +48,7 @@ const std::map<int, std::vector<std::uint8_t>> kValues = {
 // Message types whose element list tshark (4.0) gives only in part; for
 // these its list must be the start of ours.
 const std::map<int, const char*> kTsharkPartial = {
-    {9, "tshark stops at the new location area identifier"},
+    {9, "tshark has no TMSI based NRI container in the request"},
     {11, "tshark lists no location area identifier in the reject"},
     {16, "tshark stops at the location information age"},
     {17, "tshark stops at the location information age"},
@@ -72,6 +73,17 @@ std::vector<std::uint8_t> PlusMsu(const std::vector<std::uint8_t>& message) {
     msu.push_back(static_cast<std::uint8_t>(message.size()));
     msu.insert(msu.end(), message.begin(), message.end());
     return msu;
+}
+
+// The element with its identifier and length octets, its value from kValues
+// (one octet 01 for the others).
+void AppendElement(std::vector<std::uint8_t>& message, int iei) {
+    const auto known = kValues.find(iei);
+    const std::vector<std::uint8_t> value =
+        known != kValues.end() ? known->second : std::vector<std::uint8_t>{0x01};
+    message.push_back(static_cast<std::uint8_t>(iei));
+    message.push_back(static_cast<std::uint8_t>(value.size()));
+    message.insert(message.end(), value.begin(), value.end());
 }
 
 std::string Lower(std::string text) {
@@ -108,12 +120,7 @@ class BssapPlusTsharkTest : public BssapTest {
                 // Of conditional elements in a row (one or the other) the first.
                 if (e.presence == "C" && conditional) continue;
                 conditional = e.presence == "C";
-                m.push_back(static_cast<std::uint8_t>(e.iei));
-                const auto known = kValues.find(e.iei);
-                const std::vector<std::uint8_t> value =
-                    known != kValues.end() ? known->second : std::vector<std::uint8_t>{0x01};
-                m.push_back(static_cast<std::uint8_t>(value.size()));
-                m.insert(m.end(), value.begin(), value.end());
+                AppendElement(m, e.iei);
             }
             out.push_back(PlusMsu(m));
             types.push_back(type);
@@ -143,6 +150,14 @@ class BssapPlusTsharkTest : public BssapTest {
         return f;
     }
 
+    // tshark's fields of the messages, written to a capture of that name.
+    std::vector<Fields> OracleOf(const std::vector<std::vector<std::uint8_t>>& msus,
+                                 const std::string& name) {
+        const std::string capture = Folder() + "/" + name;
+        EXPECT_TRUE(ts::WriteWithText2pcap(msus, 141, capture));
+        return Oracle(capture);
+    }
+
     std::vector<Fields> Oracle(const std::string& capture) {
         const auto rows = ts::TsharkFields(
             capture, {"bssap_plus.msg_type", "bssap_plus.iei", "e212.imsi", "bssap.tmsi"});
@@ -166,9 +181,7 @@ TEST_F(BssapPlusTsharkTest, EveryMessageTypeOfTheTable) {
     std::vector<int> types;
     const auto msus = MessagesOfTable(types);
     ASSERT_EQ(msus.size(), 23U);
-    const std::string capture = Folder() + "/bssap_plus.pcap";
-    ASSERT_TRUE(ts::WriteWithText2pcap(msus, 141, capture));
-    const auto oracle = Oracle(capture);
+    const auto oracle = OracleOf(msus, "bssap_plus.pcap");
     ASSERT_EQ(oracle.size(), msus.size());
     for (std::size_t k = 0; k < msus.size(); ++k) {
         const Fields ours = Decode(msus[k]);
@@ -184,6 +197,36 @@ TEST_F(BssapPlusTsharkTest, EveryMessageTypeOfTheTable) {
         }
         EXPECT_EQ(ours.messageType, std::to_string(types[k]));
         EXPECT_EQ(sink.Text().find("Madatory"), std::string::npos) << sink.Text();
+    }
+}
+
+// Location update requests as an SGSN sends them: after the new cell global
+// identity come the mandatory MS classmark 1 and then the optional elements
+// (old location area, TMSI status, new service area, IMEISV), each of them
+// decoded under its own name.
+TEST_F(BssapPlusTsharkTest, LocationUpdateRequestsDecodeEveryElement) {
+    const std::vector<std::vector<int>> layouts = {
+        {1, 9, 10, 24, 13, 4, 7, 21},  // a combined update with the IMEISV
+        {1, 9, 10, 24, 13},            // the mandatory elements alone
+        {1, 9, 10, 24, 13, 7, 30},     // TMSI status and service area, no old area
+    };
+    std::vector<std::vector<std::uint8_t>> msus;
+    for (const auto& layout : layouts) {
+        std::vector<std::uint8_t> m = {9};
+        for (const int iei : layout) AppendElement(m, iei);
+        msus.push_back(PlusMsu(m));
+    }
+    const auto oracle = OracleOf(msus, "bssap_plus_lu.pcap");
+    ASSERT_EQ(oracle.size(), msus.size());
+    for (std::size_t k = 0; k < msus.size(); ++k) {
+        const Fields ours = Decode(msus[k]);
+        EXPECT_EQ(ours, oracle[k]) << sink.Text();
+        std::string expected;
+        for (const int iei : layouts[k])
+            expected += (expected.empty() ? "" : ",") + std::to_string(iei);
+        EXPECT_EQ(ours.elements, expected);
+        EXPECT_EQ(sink.Text().find("Madatory"), std::string::npos) << sink.Text();
+        EXPECT_NE(sink.Text().find("MOBILE STATION CLASSMARK 1"), std::string::npos) << sink.Text();
     }
 }
 

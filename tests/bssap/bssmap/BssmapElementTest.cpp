@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/bssmap/BssmapElementFixture.h"
 #include "bssap/bssmap/BssmapElements.h"
+#include "tests/bssap/bssmap/BssmapElementFixture.h"
 
 namespace quorvan::bssaptest {
 namespace {
@@ -150,7 +150,7 @@ TEST_F(BssmapElementTest, Classmarks) {
           "Revision Level = .10....., 2, MS supporting R99 or later versions of the protocol",
           "Spare Bit = 0......., 0"}},
         {1018,
-         "57 20 03 FF",
+         "57 26 13 FF",
          -1,
          kMtpItu,
          {"Octet 1 = 01010111, 0x57",
@@ -159,18 +159,23 @@ TEST_F(BssmapElementTest, Classmarks) {
           "ES IND = ...1...., 1, Controlled Early Classmark Sending option is implemented",
           "Revision Level = .10....., 2, MS supporting R99 or later versions of the protocol",
           "Spare Bit = 0......., 0",
-          "Octet 2 = 00100000, 0x20",
+          "Octet 2 = 00100110, 0x26",
           "Frequency capability = .......0, 0, The mobile station does not support the E-GSM or "
           "R-GSM.",
-          "Spare = .....00., 0",
+          "VGCS notification reception = ......1., 1, VGCS capability and notifications wanted",
+          "VBS notification reception = .....1.., 1, VBS capability and notifications wanted",
           "Short Message capability = ....0..., 0, SM capability not present",
           "SS screening indicator = ..10...., 2, for future use, interpreted as 1",
           "Pseudo-synchronisation capability = .0......, 0, PS capability not present",
           "Spare = 0......., 0",
-          "Octet 3 = 00000011, 0x03",
+          "Octet 3 = 00010011, 0x13",
           "A5/2 algorithm support = .......1, 1, encryption algorithm A5/2 available",
           "A5/3 algorithm support = ......1., 1, encryption algorithm A5/3 available",
-          "Spare = ...000.., 0",
+          "CM Service Prompt = .....0.., 0, Network initiated MO CM connection request not "
+          "supported",
+          "SoLSA = ....0..., 0, The ME does not support SoLSA",
+          "UCS2 treatment = ...1...., 1, has no preference between the use of the default "
+          "alphabet and the use of UCS2",
           "LCS VA capability support = ..0....., 0, LCS value added location request notification "
           "capability not supported",
           "Spare = .0......, 0",
@@ -225,7 +230,9 @@ TEST_F(BssmapElementTest, Classmarks) {
           "Spare Bit = 0......., 0", "Octet 2 = 00100000, 0x20",
           "Frequency capability = .......0, 0, The mobile station does not support the E-GSM or "
           "R-GSM.",
-          "Spare = .....00., 0",
+          "VGCS notification reception = ......0., 0, no VGCS capability or no notifications "
+          "wanted",
+          "VBS notification reception = .....0.., 0, no VBS capability or no notifications wanted",
           "Short Message capability = ....0..., 0, SM capability not present",
           "SS screening indicator = ..10...., 2, for future use, interpreted as 1",
           "Pseudo-synchronisation capability = .0......, 0, PS capability not present",

@@ -1,17 +1,18 @@
 // The DTAP element decoders inside whole messages (shipped DTAP table file)
 // compared with tshark (user link type with the gsm_a_dtap dissector) on the
 // element fields: bearer capabilities of speech and data, cause, progress
-// indicator, called and calling numbers, the mobility-management fields and
-// the keypad. Values are compared, not wording.
+// indicator, called and calling numbers, the mobility-management fields
+// (mobile station classmark 2 and additional update parameters among them)
+// and the keypad. Values are compared, not wording.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tests/bssap/bssmap/BssmapElementFixture.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapTables.h"
+#include "tests/bssap/bssmap/BssmapElementFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {
@@ -59,6 +60,17 @@ const FieldMap kFields[] = {
     {"gsm_a.key_seq", "Ciphering Key Sequence Number", ""},
     {"gsm_a.dtap.service_type", "CM Service Type", ""},
     {"gsm_a.dtap.keypad_information", "Digit", ""},
+    // Mobile station classmark 2, the bits of R99 and later included.
+    {"gsm_a.SM_cap", "Short Message capability", ""},
+    {"gsm_a.VBS_notification_rec", "VBS notification reception", ""},
+    {"gsm_a.VGCS_notification_rec", "VGCS notification reception", ""},
+    {"gsm_a.A5_2_algorithm_sup", "A5/2 algorithm support", ""},
+    {"gsm_a.A5_3_algorithm_sup", "A5/3 algorithm support", ""},
+    {"gsm_a.CMSP", "CM Service Prompt", ""},
+    {"gsm_a.SoLSA", "SoLSA", ""},
+    {"gsm_a.UCS2_treatment", "UCS2 treatment", ""},
+    {"gsm_a.dtap.csmt", "CSMT", ""},
+    {"gsm_a.dtap.csmo", "CSMO", ""},
 };
 
 struct Message {
@@ -99,6 +111,14 @@ const Message kMessages[] = {
     {"LOCATION UPDATING REJECT", "05 04 0B", 2, {}},
     {"IDENTITY REQUEST", "05 18 03", 2, {}},
     {"CM SERVICE REQUEST", "05 24 24 03 33 19 A2 05 F4 01 02 03 04", 1, {}},
+    {"CM SERVICE REQUEST, R99 classmark bits set, additional update parameters",
+     "05 24 01 03 57 26 1C 05 F4 01 02 03 04 C1",
+     1,
+     {}},
+    {"CM SERVICE REQUEST, priority, then additional update parameters",
+     "05 24 24 03 33 19 A2 05 F4 01 02 03 04 82 C2",
+     1,
+     {}},
 };
 
 // A value as tshark gives it: hex, decimal or a quoted character.
@@ -145,9 +165,11 @@ class DtapElementTsharkTest : public BssmapElementTest {
         std::map<std::string, std::string> out;
         std::string element;
         for (const auto& [label, value] : LabelValues()) {
-            // Element headings: the element's name in capitals.
+            // Element headings: the element's name in capitals, with no
+            // field value (fields such as CSMT have capital labels too).
             if (!label.empty() &&
-                label.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) {
+                label.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos &&
+                value.find(", ") == std::string::npos) {
                 element = label;
                 continue;
             }

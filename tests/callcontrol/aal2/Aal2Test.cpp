@@ -106,27 +106,39 @@ TEST_F(Aal2Test, RowsWithMismatchedQuotesShowTheTokenizerBox) {
 TEST_F(Aal2Test, HeaderAndParameters) {
     UseTable(kTable);
     Decode("00 00 12 34 05 10 06 00 04 01 02 03 04 02 40 00 2A 00 01 33");
-    const std::vector<std::string> expected = {"DATA - AAL2 :",
-                                               "Destination signalling association identifier",
-                                               "MESSAGE IDENTIFIER",
-                                               "Message compatibility",
-                                               "Parameter identifier",
-                                               "Parameter compatibility",
-                                               "Parameter length",
-                                               "Parameter Data",
-                                               "Octet-1",
-                                               "Octet-2",
-                                               "Octet-3",
-                                               "Octet-4",
-                                               "Parameter identifier",
-                                               "Parameter compatibility",
-                                               "Parameter length",
-                                               "Parameter Data",
-                                               "Parameter identifier",
-                                               "Parameter compatibility",
-                                               "Parameter length",
-                                               "Parameter Data",
-                                               "Octet-1"};
+    // Each compatibility line is followed by the fields of its octet.
+    const std::vector<std::string> fields = {"Instruction indicator for general action",
+                                             "Send notification indicator for general action",
+                                             "Spare",
+                                             "Instruction indicator for pass-on not possible",
+                                             "Send notification indicator for pass-on not possible",
+                                             "Spare"};
+    std::vector<std::string> expected;
+    for (const char* label : {"DATA - AAL2 :",
+                              "Destination signalling association identifier",
+                              "MESSAGE IDENTIFIER",
+                              "Message compatibility",
+                              "Parameter identifier",
+                              "Parameter compatibility",
+                              "Parameter length",
+                              "Parameter Data",
+                              "Octet-1",
+                              "Octet-2",
+                              "Octet-3",
+                              "Octet-4",
+                              "Parameter identifier",
+                              "Parameter compatibility",
+                              "Parameter length",
+                              "Parameter Data",
+                              "Parameter identifier",
+                              "Parameter compatibility",
+                              "Parameter length",
+                              "Parameter Data",
+                              "Octet-1"}) {
+        expected.emplace_back(label);
+        if (std::string_view(label).ends_with("compatibility"))
+            expected.insert(expected.end(), fields.begin(), fields.end());
+    }
     std::vector<std::string> labels;
     for (const PrintedLine& p : Printed()) {
         if (p.marker == "(ALCAP)") labels.push_back(p.label);
@@ -138,6 +150,14 @@ TEST_F(Aal2Test, HeaderAndParameters) {
     EXPECT_EQ(Value("Parameter identifier"),
               "00000110, 0x06, OSAID - Originating signalling association identifier");
     EXPECT_EQ(Value("Parameter compatibility", 1), "01000000, 0x40");
+    // 0x10: discard the parameter where it cannot be passed on; 0x40: pass
+    // it on, and notify where it cannot be.
+    EXPECT_EQ(Value("Instruction indicator for pass-on not possible"),
+              " ..01...., 1, Discard parameter");
+    EXPECT_EQ(Value("Send notification indicator for pass-on not possible", 2),
+              " .1......, 1, Send notification");
+    EXPECT_EQ(Value("Instruction indicator for general action", 2),
+              " ......00, 0, Pass on message or parameter");
     EXPECT_EQ(Value("Parameter identifier", 2), "00101010, 0x2A Unrecognized Parameter");
     EXPECT_EQ(Value("Octet-1", 1), "00110011, 0x33");
     EXPECT_FALSE(HasLine("WARNING")) << sink.Text();

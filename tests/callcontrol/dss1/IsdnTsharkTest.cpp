@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/aal2/Aal2Decoder.h"
 #include "callcontrol/dss1/Dss1Decoder.h"
-#include "callcontrol/ParameterDispatch.h"
 #include "framework/DataTypes.h"
 #include "framework/Handoff.h"
 #include "tests/callcontrol/CallControlFixture.h"
@@ -487,6 +487,11 @@ TEST_F(IsdnTsharkTest, Dss1ElementsAgreeFieldByField) {
         "8D 42 0E 8F 43 03 01 02 83 44 01 87 45 02 82 83 46 02 88 89 47 03 81 31 32 4A 01 81",
         // SETUP with a channel identified on an explicit interface.
         "08 01 05 05 04 03 80 90 A2 18 04 E9 81 83 85",
+        // SETUP with repeated elements, each list after its repeat indicator:
+        // two bearer capabilities (speech, then unrestricted digital), and
+        // two low layer compatibilities before the high layer compatibility.
+        "08 01 05 05 D2 04 03 80 90 A3 04 02 88 90 18 03 A9 83 81 70 04 81 33 34 35 D2 7C 03 88 "
+        "90 A2 7C 02 88 90 7D 02 91 81",
     };
     std::vector<std::string> fields;
     for (const ElementField& f : kDss1Fields) fields.emplace_back(f.tshark);
@@ -564,6 +569,11 @@ constexpr ElementField kAlcapFields[] = {
     {"alcap.pt.codepoint", "PT - AAL type 2 path type", "AAL type 2 path QoS codepoint"},
     {"alcap.ssia.profile.type", "SSIA - Service specific information (audio)", "Profile type"},
     {"alcap.sut.sut_len", "SUT - Served user transport", "Served user transport length"},
+    // The compatibility octets of the message and of each parameter.
+    {"alcap.compat.general.ii", "", "Instruction indicator for general action"},
+    {"alcap.compat.general.sni", "", "Send notification indicator for general action"},
+    {"alcap.compat.pass.ii", "", "Instruction indicator for pass-on not possible"},
+    {"alcap.compat.pass.sni", "", "Send notification indicator for pass-on not possible"},
 };
 
 TEST_F(IsdnTsharkTest, AlcapParametersAgreeFieldByField) {
@@ -587,6 +597,11 @@ TEST_F(IsdnTsharkTest, AlcapParametersAgreeFieldByField) {
         "00 00 12 34 07 00 01 00 06 00 EE 03 05 06 07",
         // REL with cause 31 and no diagnostics.
         "00 00 12 34 07 00 01 00 02 80 1F",
+        // REL whose message and cause say what a node that does not know
+        // them does (discard the message or the parameter, and notify).
+        "00 00 12 34 07 2A 01 59 02 80 1F",
+        // RLC with only its header: release the connection, notify.
+        "00 00 AB CD 06 77",
     };
     std::vector<std::string> msus;
     std::vector<const char*> pointers;

@@ -17,7 +17,24 @@ using Octets = std::vector<std::string>;
 constexpr const char* kMsuLine = "  H'06,H'00,H'8A,H'01,H'40,H'00,H'00,H'AA,H'BB";
 constexpr const char* kMsu = "06 00 8A 01 40 00 00 AA BB";
 
-class SignalTraceTest : public SignalTraceFixture {};
+class SignalTraceTest : public SignalTraceFixture {
+  protected:
+    // The value of the first line with the label (the text after its last
+    // " : ").
+    std::string ValueOf(std::string_view label) const {
+        for (const std::string& line : SplitLines(sink.Text())) {
+            const auto colon = line.rfind(" : ");
+            if (colon == std::string::npos) continue;
+            const std::string_view before =
+                quorvan::TrimBlanks(std::string_view(line).substr(0, colon));
+            if (!before.ends_with(label) ||
+                (before.size() > label.size() && before[before.size() - label.size() - 1] != ' '))
+                continue;
+            return std::string(quorvan::TrimBlanks(std::string_view(line).substr(colon + 3)));
+        }
+        return {};
+    }
+};
 
 // The marks a line is tried against, most of them led by blanks: found as a
 // plain search finds them, blanks before the rest of the mark included.
@@ -303,6 +320,54 @@ TEST_F(SignalTraceTest, SignalBlockStandardIsRestored) {
     EXPECT_EQ(sink.Text().find("ANSI - MTP Routing Label"), std::string::npos) << sink.Text();
     EXPECT_EQ(qd.GetSccpMessageInfo().signalBlockName, "BLKB");
     EXPECT_EQ(qd.GetMtp3Standard(), 2);
+}
+
+// A row of data type 30 hands the hub an MTP2 signal unit framed by its own
+// octets: the unit's header, then the MSU it carries, decoded as MTP3 (single
+// signals and signals of segments alike).
+TEST_F(SignalTraceTest, Mtp2SignalRows) {
+    RowSpec single;
+    single.dataType = "30";
+    AddRow(single);
+    RowSpec segmented;
+    segmented.names = "- SIGI - SIGE";
+    segmented.dataType = "30";
+    AddRow(segmented);
+    qd.SetSendSignalValid(false);
+    // BSN 1, FSN 2, LI 7: SIO 8A, the routing label and two octets.
+    const std::string unit = "  H'81,H'82,H'07,H'8A,H'01,H'40,H'00,H'00,H'AA,H'BB";
+    const std::vector<std::vector<std::string>> traces = {
+        {"BLKA  SIGA  H'0001", unit, ""},
+        {"BLKA  SIGI  H'0001", "  H'81,H'82,H'07,H'8A,H'01,", "", "BLKA  SIGE  H'0001",
+         "  H'40,H'00,H'00,H'AA,H'BB", ""},
+    };
+    for (const auto& trace : traces) {
+        sink.Clear();
+        for (const std::string& line : trace) qd.WriteLineToDecoder(line);
+        const std::string text = sink.Text();
+        EXPECT_NE(text.find("ITU MTP2"), std::string::npos) << trace[0] << "\n" << text;
+        EXPECT_EQ(text.find("shorter than its MTP2 header"), std::string::npos) << text;
+        EXPECT_NE(text.find("MTP Routing Label"), std::string::npos) << trace[0] << "\n" << text;
+    }
+}
+
+// Rows of data types 10 and 11 hand GCP exactly the octets their length
+// gives; the octet after them belongs to no message.
+TEST_F(SignalTraceTest, GcpSignalRowsTakeTheirLength) {
+    for (const char* dataType : {"10", "11"}) {
+        Config(":SIGNAL_SETUP_RESET");
+        RowSpec spec;
+        spec.dataType = dataType;
+        AddRow(spec);
+        qd.SetSendSignalValid(false);
+        sink.Clear();
+        // Length 5: the SEQUENCE { INTEGER 1 }; then an octet FF.
+        Feed({"BLKA  SIGA  H'0001", "  H'00,H'05,H'30,H'03,H'02,H'01,H'01,H'FF", ""});
+        const std::string text = sink.Text();
+        EXPECT_EQ(ValueOf("Length indicator for parameter DATA :"), "5") << dataType << "\n"
+                                                                         << text;
+        EXPECT_EQ(ValueOf("DATA"), "30 03 02 01 01") << dataType << "\n" << text;
+    }
 }
 
 }  // namespace
