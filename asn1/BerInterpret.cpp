@@ -180,7 +180,8 @@ bool IsUntaggedOpenType(const CAsn1Def& d) {
 }
 
 // Labels an open type's value: the component's name on its tag, the tags
-// inside it left without names (no definition says what they are). A
+// inside it left without names (no definition says what they are) but for
+// the end-of-contents of an indefinite length. A
 // universal tag still says its type, and INTEGER, BOOLEAN and NULL values
 // are shown as such. The cursor ends on the value's last entry.
 void LabelOpenTypeValue(CASN1& asn1Tags, std::string_view name) {
@@ -190,7 +191,13 @@ void LabelOpenTypeValue(CASN1& asn1Tags, std::string_view name) {
     const int32_t last = asn1Tags.InterpretationCursor();
     for (int32_t k = first; k <= last && k < asn1Tags.TagCount(); ++k) {
         const BerTagEntry& t = asn1Tags.Entry(k);
-        if (t.intTagClass != 0 || t.blnConstructed != 0 || t.blnEOC != 0) continue;
+        if (t.blnEOC != 0) {
+            asn1Tags.SetInterpretationCursor(k);
+            asn1Tags.Reset_InterpretedTagLabel();
+            LabelEntry(asn1Tags, "EOC Tag");
+            continue;
+        }
+        if (t.intTagClass != 0 || t.blnConstructed != 0) continue;
         static constexpr std::string_view kTypes[] = {{}, "BOOLEAN", "INTEGER", {}, {}, "NULL"};
         if (t.lngTagCode < 1 || t.lngTagCode > 5 || kTypes[t.lngTagCode].empty()) continue;
         asn1Tags.SetInterpretationCursor(k);

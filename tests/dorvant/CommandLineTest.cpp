@@ -236,7 +236,9 @@ TEST_F(CommandLine, FailuresAndOptionsAreRowsOfOneTable) {
         const auto run = quorvan::testsupport::RunProgram(DORVANT_PROGRAM, c.args, options, home);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << run.err;
-        if (c.status == 2) EXPECT_NE(run.err.find("usage: dorvant"), std::string::npos);
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("usage: dorvant"), std::string::npos);
+        }
         EXPECT_FALSE(fs::exists(Output()));
     }
     EXPECT_EQ(ReadFile(home / "exists.txt"), "old");
@@ -512,18 +514,21 @@ TEST_F(DefaultSettings, OpenTypesTakeTheirObjectsTypeOrStayUnnamed) {
         "END\n";
     Write(scratch.folder / "Ops.asn", operations);
     // An invoke of opcode N with the argument
-    // SEQUENCE { [0] 2143658709214 3F5, INTEGER 1 }, in a TC-BEGIN.
-    const auto begin = [](int opcode, bool dialogue) {
-        const std::string argument = Binary({0x30, 0x0D, 0x80, 0x08, 0x21, 0x43, 0x65, 0x87, 0x09,
-                                             0x21, 0x43, 0xF5, 0x02, 0x01, 0x01});
-        const std::string invoke =
-            Binary({0xA1, 0x15, 0x02, 0x01, 0x01, 0x02, 0x01, opcode}) + argument;
+    // SEQUENCE { [0] 2143658709214 3F5, INTEGER 1 } (of indefinite length
+    // when asked), in a TC-BEGIN.
+    const auto begin = [](int opcode, bool dialogue, bool indefinite = false) {
+        std::string argument = Binary({0x30, 0x0D, 0x80, 0x08, 0x21, 0x43, 0x65, 0x87, 0x09, 0x21,
+                                       0x43, 0xF5, 0x02, 0x01, 0x01});
+        if (indefinite) argument = Binary({0x30, 0x80}) + argument.substr(2) + Binary({0, 0});
+        const std::string invoke = Binary({0xA1, 6 + static_cast<int>(argument.size()), 0x02, 0x01,
+                                           0x01, 0x02, 0x01, opcode}) +
+                                   argument;
         std::string body = Binary({0x48, 0x04, 0x00, 0x00, 0x01, 0x01});
         if (dialogue)
             body += Binary({0x6B, 0x1E, 0x28, 0x1C, 0x06, 0x07, 0x00, 0x11, 0x86, 0x05, 0x01,
                             0x01, 0x01, 0xA0, 0x11, 0x60, 0x0F, 0x80, 0x02, 0x07, 0x80, 0xA1,
                             0x09, 0x06, 0x07, 0x04, 0x00, 0x00, 0x01, 0x00, 0x0E, 0x03});
-        body += Binary({0x6C, 0x17}) + invoke;
+        body += Binary({0x6C, static_cast<int>(invoke.size())}) + invoke;
         return Binary({0x62, static_cast<int>(body.size())}) + body;
     };
     const std::string shipped =
@@ -547,6 +552,13 @@ TEST_F(DefaultSettings, OpenTypesTakeTheirObjectsTypeOrStayUnnamed) {
          begin(56, true),
          {"#12 : invokeID 1\n#13 : operationCode 56\n#14 : parameter \n : {\n"
           "#15 : 21436587092143F5'H \n#16 : 1\n"}},
+        {shipped,
+         begin(56, false, true),
+         {"#6 : parameter \n : {\n#7 : 21436587092143F5'H \n#8 : 1\n#9 : EOC Tag \n : }"}},
+        {"Ops.asn",
+         begin(56, false, true),
+         {"#5 : opcode 56 = sendAuthenticationInfo\n",
+          "#8 : numberOfRequestedVectors 1\n#9 : EOC Tag \n : }"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown.front());
