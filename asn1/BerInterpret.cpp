@@ -181,9 +181,9 @@ bool IsUntaggedOpenType(const CAsn1Def& d) {
 
 // Labels an open type's value: the component's name on its tag, the tags
 // inside it left without names (no definition says what they are) but for
-// the end-of-contents of an indefinite length. A
-// universal tag still says its type, and INTEGER, BOOLEAN and NULL values
-// are shown as such. The cursor ends on the value's last entry.
+// the end-of-contents of an indefinite length. A universal tag still says
+// its type: INTEGER, BOOLEAN and NULL values are shown as such. The cursor
+// ends on the value's last entry.
 void LabelOpenTypeValue(CASN1& asn1Tags, std::string_view name) {
     const int32_t first = asn1Tags.InterpretationCursor();
     LabelEntry(asn1Tags, name);
@@ -1048,7 +1048,13 @@ bool CAsn1Def::SequenceElementMatched(BerSeqWalk& walk, CTagData& inTagdata, CAS
 // ends.
 bool CAsn1Def::SequenceOpenType(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
                                 BerSeqState& st) {
-    if (IsEocEntry(inTagdata)) return false;
+    if (IsEocEntry(inTagdata)) {
+        if (walk.e->Get_OptionalFlag() == 0) {
+            Report("Error : Mandatory tag in a SEQUENCE not fond in data stream");
+            walk.result = 0;
+        }
+        return false;
+    }
     if (walk.e->Get_OptionalFlag() == -1) {
         for (std::size_t k = walk.j + 1; k < arrSubDefs_.size(); ++k) {
             int32_t code = 0;

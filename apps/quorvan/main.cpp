@@ -77,8 +77,8 @@ bool IsHelp(std::string_view token) {
 enum class Request { Decode, Help, Version, Wrong };
 
 // Checks the options: each of -i, -o, -c (any case) at most once and with
-// its value ("-" included), -i with -o; help and version anywhere. A wrong command line
-// is named on stderr with the usage.
+// its value ("-" included), -i with -o; help and version anywhere. A wrong
+// command line is named on stderr with the usage.
 Request CheckArguments(const std::vector<std::string>& args, bool& namesOutput) {
     namesOutput = false;
     for (const std::string& arg : args) {
