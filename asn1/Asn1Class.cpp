@@ -1,6 +1,7 @@
 #include "asn1/Asn1Class.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "asn1/Asn1Def.h"
 #include "asn1/Asn1Host.h"
@@ -334,6 +335,32 @@ std::string CAsn1Class::FieldOf(const Slot& slot) const {
 bool CAsn1Class::IsUnique(int16_t field) const {
     return field >= 1 && static_cast<std::size_t>(field) <= fields_.size() &&
            fields_[static_cast<std::size_t>(field - 1)].attr == "UNIQUE";
+}
+
+std::string CAsn1Class::ObjectWithId(int32_t value, std::string_view field, CASN1MOD& store,
+                                     CAsn1Def*& type) const {
+    type = nullptr;
+    const int16_t fieldNumber = FieldNumber(field);
+    for (const ObjectRecord& record : objects_) {
+        if (record.name.empty() || record.id.empty()) continue;
+        // "local:56" names the alternative of the code's CHOICE.
+        std::string id = record.id.substr(record.id.rfind(':') + 1);
+        if (StartsLower(id)) {
+            CAsn1Def* named = nullptr;
+            if (store.FindDefinitionByVarName(id, named, 0) != -1 || !named) continue;
+            id = named->DefTag.strDefValue;
+        }
+        char* end = nullptr;
+        const long number = std::strtol(id.c_str(), &end, 10);
+        if (id.empty() || *end != '\0' || number != value) continue;
+        for (const Slot& slot : record.slots) {
+            if (fieldNumber == 0 || slot.intSlotField != fieldNumber) continue;
+            CAsn1Def* found = nullptr;
+            if (store.FindDefinitionByDefName(slot.strSlotValue, found, 0) == -1) type = found;
+        }
+        return record.name;
+    }
+    return {};
 }
 
 std::string CAsn1Class::LinkBracedId(const std::string& id) {

@@ -86,6 +86,14 @@ class CAsn1Class {
     // The number (from 1) of the field named so, 0 when none.
     int16_t FieldNumber(std::string_view name) const;
 
+    // The information object whose UNIQUE field holds the number `value`
+    // (written as a number, "local:N", or the name of an INTEGER value of
+    // the store): its name, and the definition of the type it gives the
+    // type field `field` (null when it gives none or the store has no such
+    // type). Empty when no object of the class holds the value.
+    std::string ObjectWithId(int32_t value, std::string_view field, CASN1MOD& store,
+                             CAsn1Def*& type) const;
+
     // ---- Linking and PER decoding ----
     // Links fields, slots and object ids to the module's definitions. A
     // type field whose value is a built-in type (EXTENSION NULL, TYPE OCTET

@@ -185,6 +185,10 @@ class CAsn1Def {
     bool SequenceEllipsis(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st);
     bool SequenceElementMatched(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
                                 BerSeqState& st);
+    bool SequenceOpenType(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags, BerSeqState& st);
+    bool SequenceElementDone(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                             BerSeqState& st);
+    CAsn1Def* OpenTypeOfObject(const CAsn1Def& element, CASN1& asn1Tags);
     int16_t NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
                             int16_t blnValidNoOfTagsLeftInCurrentSeq,
                             int32_t& intNoOfTagsLeftInCurrentSeq);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "asn1/Asn1Class.h"
 #include "asn1/Asn1Def.h"
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
@@ -141,6 +142,68 @@ bool IsUntaggedChoice(const CAsn1Def& d) {
         at = at->defRefPointer;
     }
     return false;
+}
+
+// The tag a definition is encoded with, through untagged references;
+// false when it has none of its own (an untagged CHOICE, an open type).
+bool OwnTag(const CAsn1Def& d, int32_t& code, int16_t& cls) {
+    const CAsn1Def* at = &d;
+    for (int k = 0; at && k < BerNesting::kLimit; ++k) {
+        if (at->Get_DefTag_TagCodeClassValid() == -1) {
+            code = at->DefTag.TagCode;
+            cls = at->DefTag.TagClass;
+            return true;
+        }
+        if (at->ValidDefRefPointer != -1) return false;
+        at = at->defRefPointer;
+    }
+    return false;
+}
+
+// A component without a tag of its own whose type says nothing of its
+// encoding: ANY (DEFINED BY or not, what an information-object class's type
+// field becomes), or a type the module does not define (OPERATION and ERROR
+// codes in a module without their class). It holds whatever value stands at
+// its place.
+bool IsUntaggedOpenType(const CAsn1Def& d) {
+    if (d.Get_ValidVarTagType() == -1 && d.Get_VarTagType() == "..."sv) return false;
+    const CAsn1Def* at = &d;
+    for (int k = 0; at && k < BerNesting::kLimit; ++k) {
+        if (at->Get_DefTag_TagCodeClassValid() == -1) return false;
+        const std::string& type = at->DefTag.Asn1Type;
+        if (type == "ANY"sv) return true;
+        if (!type.empty()) return false;
+        if (at->ValidDefRefPointer != -1 || !at->defRefPointer) return at->HasSubDefs() != -1;
+        at = at->defRefPointer;
+    }
+    return false;
+}
+
+// Labels an open type's value: the component's name on its tag, the tags
+// inside it left without names (no definition says what they are) but for
+// the end-of-contents of an indefinite length. A universal tag still says
+// its type: INTEGER, BOOLEAN and NULL values are shown as such. The cursor
+// ends on the value's last entry.
+void LabelOpenTypeValue(CASN1& asn1Tags, std::string_view name) {
+    const int32_t first = asn1Tags.InterpretationCursor();
+    LabelEntry(asn1Tags, name);
+    asn1Tags.Get_SkipBlock(" ");
+    const int32_t last = asn1Tags.InterpretationCursor();
+    for (int32_t k = first; k <= last && k < asn1Tags.TagCount(); ++k) {
+        const BerTagEntry& t = asn1Tags.Entry(k);
+        if (t.blnEOC != 0) {
+            asn1Tags.SetInterpretationCursor(k);
+            asn1Tags.Reset_InterpretedTagLabel();
+            LabelEntry(asn1Tags, "EOC Tag");
+            continue;
+        }
+        if (t.intTagClass != 0 || t.blnConstructed != 0) continue;
+        static constexpr std::string_view kTypes[] = {{}, "BOOLEAN", "INTEGER", {}, {}, "NULL"};
+        if (t.lngTagCode < 1 || t.lngTagCode > 5 || kTypes[t.lngTagCode].empty()) continue;
+        asn1Tags.SetInterpretationCursor(k);
+        asn1Tags.Set_InterpretedAsn1Type(kTypes[t.lngTagCode]);
+    }
+    asn1Tags.SetInterpretationCursor(last);
 }
 
 const std::string& EmptyText() {
@@ -944,13 +1007,9 @@ bool CAsn1Def::SequenceEllipsis(BerSeqWalk& walk, CTagData& inTagdata, CASN1& as
 // The element whose tag is the one read; true when the walk ends.
 bool CAsn1Def::SequenceElementMatched(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
                                       BerSeqState& st) {
-    std::size_t& j = walk.j;
     CAsn1Def*& e = walk.e;
     int16_t& result = walk.result;
-    bool& anyMatched = walk.anyMatched;
-    int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
-    int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
-    anyMatched = true;
+    walk.anyMatched = true;
     inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
     st.blnUnknownDefNameHasIndefiniteLength = 0;
     if (e->Get_DefTag_TagCodeClassValid() == -1 && inTagdata.TagForm == 1 &&
@@ -981,6 +1040,90 @@ bool CAsn1Def::SequenceElementMatched(BerSeqWalk& walk, CTagData& inTagdata, CAS
                 "Error : EOC encoded CHOICE in SEQUENCE has EOC tag as its last tag but "
                 "index is mismatched.");
     }
+    return SequenceElementDone(walk, inTagdata, asn1Tags, st);
+}
+
+// An untagged open type: it takes the value at its place, unless the
+// component is optional and a later one is tagged so; true when the walk
+// ends.
+bool CAsn1Def::SequenceOpenType(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                BerSeqState& st) {
+    if (IsEocEntry(inTagdata)) {
+        if (walk.e->Get_OptionalFlag() == 0) {
+            Report("Error : Mandatory tag in a SEQUENCE not fond in data stream");
+            walk.result = 0;
+        }
+        return false;
+    }
+    if (walk.e->Get_OptionalFlag() == -1) {
+        for (std::size_t k = walk.j + 1; k < arrSubDefs_.size(); ++k) {
+            int32_t code = 0;
+            int16_t cls = 0;
+            if (OwnTag(*arrSubDefs_[k], code, cls) && code == inTagdata.TagCode &&
+                cls == inTagdata.TagClass)
+                return false;
+        }
+    }
+    walk.anyMatched = true;
+    const std::string& name = walk.e->ValidVarName == -1 ? walk.e->VarName : walk.e->DefName;
+    if (CAsn1Def* type = OpenTypeOfObject(*walk.e, asn1Tags)) {
+        LabelEntry(asn1Tags, name);
+        inTagdata.ImplicitFlag = DefTag.ImplicitFlag;
+        walk.result = InterpretSubDef(*type, inTagdata, asn1Tags, 0);
+    } else {
+        LabelOpenTypeValue(asn1Tags, name);
+        asn1Tags.Get_TagCopy(inTagdata);
+    }
+    return SequenceElementDone(walk, inTagdata, asn1Tags, st);
+}
+
+// The type of an open type that the module's information objects give:
+// for a type field of a class (OPERATION.&ArgumentType) constrained by the
+// component before it ({@opcode}), the object of the class whose UNIQUE
+// field holds that component's value; the component's value gets the
+// object's name. Null when the module does not resolve it.
+CAsn1Def* CAsn1Def::OpenTypeOfObject(const CAsn1Def& element, CASN1& asn1Tags) {
+    const std::string& ref = element.Get_VarTagType();
+    const std::string& at = element.TableConstraintAt();
+    const std::size_t dot = ref.find(".&");
+    if (!refParentCAsn1Mod || at.empty() || dot == std::string::npos || dot == 0) return nullptr;
+    CAsn1Def* classDef = nullptr;
+    if (refParentCAsn1Mod->FindDefinitionByDefName(ref.substr(0, dot), classDef, 0) != -1 ||
+        !classDef || classDef->blnClassValid != -1 || !classDef->ptrCAsn1Class)
+        return nullptr;
+    // The selecting component: the nearest earlier entry of this SEQUENCE
+    // labelled with its name (a CHOICE adds its alternative's).
+    const int32_t here = asn1Tags.InterpretationCursor();
+    if (here <= 0 || here >= asn1Tags.TagCount()) return nullptr;
+    const int16_t level = asn1Tags.Entry(here).intLevel;
+    int32_t k = here - 1;
+    for (; k >= 0 && asn1Tags.Entry(k).intLevel >= level; --k) {
+        const std::string& label = asn1Tags.Entry(k).strInterpretedLabel;
+        if (label == at ||
+            (label.starts_with(at) && label.size() > at.size() && label[at.size()] == ' '))
+            break;
+    }
+    if (k < 0 || asn1Tags.Entry(k).intLevel < level || asn1Tags.Entry(k).blnConstructed != 0)
+        return nullptr;
+    const auto value = LabelNumber(asn1Tags.Entry(k).strContentHex, true);
+    if (!value) return nullptr;
+    CAsn1Def* type = nullptr;
+    const std::string object = classDef->ptrCAsn1Class->ObjectWithId(
+        *value, std::string_view(ref).substr(dot + 2), *refParentCAsn1Mod, type);
+    if (object.empty()) return nullptr;
+    asn1Tags.SetInterpretationCursor(k);
+    asn1Tags.Set_InterpretedValueLabel(object);
+    asn1Tags.SetInterpretationCursor(here);
+    return type;
+}
+
+// After a component matched: the next tag of the SEQUENCE is read; true when
+// the walk ends.
+bool CAsn1Def::SequenceElementDone(BerSeqWalk& walk, CTagData& inTagdata, CASN1& asn1Tags,
+                                   BerSeqState& st) {
+    const std::size_t j = walk.j;
+    int16_t& counting = st.blnValidNoOfTagsLeftInCurrentSeq;
+    int32_t& count = st.intNoOfTagsLeftInCurrentSeq;
     if (count < 1) {
         RemainingElementsCheck(j,
                                "Error : No more tags in SEQUENCE but mandatory tag "
@@ -1048,6 +1191,13 @@ int16_t CAsn1Def::NewHandleSequenceBER(CTagData& inTagdata, CASN1& asn1Tags, int
         // Untagged CHOICE.
         if (IsUntaggedChoice(*walk.e)) {
             if (SequenceUntaggedChoice(walk, inTagdata, asn1Tags, st)) break;
+            continue;
+        }
+
+        // An untagged open type (the TCAP user route has its own).
+        if (!IsTcapUserApp(refParentCAsn1Mod ? refParentCAsn1Mod->Get_UserApp() : EmptyText()) &&
+            IsUntaggedOpenType(*walk.e)) {
+            if (SequenceOpenType(walk, inTagdata, asn1Tags, st)) break;
             continue;
         }
 

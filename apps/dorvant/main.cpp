@@ -180,7 +180,12 @@ int main(int argc, char** argv) {
         PrintUsage(stderr);
         return 2;
     }
-    for (const std::string& token : tokens) {
+    // A single argument of one word is looked at as given as well: the
+    // tokenizer drops "--name" as a comment.
+    std::vector<std::string> words = tokens;
+    if (args.size() == 1 && args[0].find_first_of(" \t") == std::string::npos)
+        words.push_back(args[0]);
+    for (const std::string& token : words) {
         if (token.size() > 1 && token.starts_with('-') && token != "-A" && token != "-a") {
             platform::PrintErrorLine("unknown option", token);
             std::fputs("\n", stderr);

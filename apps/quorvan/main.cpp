@@ -77,8 +77,8 @@ bool IsHelp(std::string_view token) {
 enum class Request { Decode, Help, Version, Wrong };
 
 // Checks the options: each of -i, -o, -c (any case) at most once and with
-// its value ("-" included); help and version anywhere. A wrong command line
-// is named on stderr with the usage.
+// its value ("-" included), -i with -o; help and version anywhere. A wrong
+// command line is named on stderr with the usage.
 Request CheckArguments(const std::vector<std::string>& args, bool& namesOutput) {
     namesOutput = false;
     for (const std::string& arg : args) {
@@ -107,6 +107,10 @@ Request CheckArguments(const std::vector<std::string>& args, bool& namesOutput) 
         if (!hasValue) return wrong("option without its value", arg);
         if (letter == 'o') namesOutput = true;
     }
+    // A batch run decodes the -i file: without one the command line is
+    // wrong, like any other missing part of it.
+    if (namesOutput && seen.find('i') == std::string::npos)
+        return wrong("no input file given (-i FILE)", {});
     return Request::Decode;
 }
 

@@ -231,6 +231,9 @@ TEST_F(CommandLine, FailuresAndOptionsAreRowsOfOneTable) {
          "dorvant: output file exists, not overwritten: " + folder + "/exists.txt"},
         {{"-A", module, "records.bin", "-o"}, 2, "dorvant: option without its value: -o"},
         {{"-A", module, "records.bin", "-x"}, 2, "dorvant: unknown option: -x"},
+        {{"--no-such-option"}, 2, "dorvant: unknown option: --no-such-option"},
+        {{"-A", module, "records.bin", "--verbose"}, 2, "dorvant: unknown option: --verbose"},
+        {{"-A " + module + " records.bin -x"}, 2, "dorvant: unknown option: -x"},
         {{"-A", module, "records.bin"},
          1,
          "dorvant: output file not written completely (File too large), removed: " + folder +
@@ -768,8 +771,120 @@ TEST_F(DefaultSettings, MergedPublishedTcapModulesDecodeACorpusMessage) {
           "DialoguePDU dialogueRequest", "protocol-version", "application-context-name",
           "#10    :   components", "#11    :     basicROS invoke",
           "#12    :       invokeId present                                 0",
-          "#13    :       opcode local                                     2"})
+          "#13    :       opcode local                                     2",
+          "#14    :       argument \r\n",
+          "#15    :                                                        21431559116230F7'H"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    // The argument's type is a parameter of the published modules, so no
+    // definition says what is inside it: no name of the enclosing CHOICE
+    // is put on its tags, and nothing is reported.
+    EXPECT_EQ(out.find("Tag is not labeled"), std::string::npos) << out;
+    EXPECT_EQ(out.find("basicROS"), out.rfind("basicROS")) << out;
+    EXPECT_EQ(out.find("returnResult"), std::string::npos) << out;
+    EXPECT_EQ(run.err.find("Error"), std::string::npos) << run.err;
+}
+
+// The text with every run of blanks made one blank and without CRs.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\r') continue;
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// An open type (an untagged ANY, an argument of an information-object
+// class, a type the module does not define) holds the value at its place:
+// it is decoded as the type that the module's information object for the
+// selecting code gives, whose name the code then shows, and otherwise shown
+// under the component's name with the tags inside it left unnamed, never
+// under a name of another component and never with an error.
+TEST_F(DefaultSettings, OpenTypesTakeTheirObjectsTypeOrStayUnnamed) {
+    const std::string operations =
+        "MapOps DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n"
+        "TCMessage ::= CHOICE { begin [APPLICATION 2] Begin }\n"
+        "Begin ::= SEQUENCE { otid [APPLICATION 8] OCTET STRING,\n"
+        "    components [APPLICATION 12] SEQUENCE OF Component }\n"
+        "Component ::= CHOICE { invoke [1] Invoke }\n"
+        "Invoke ::= SEQUENCE { invokeId INTEGER,\n"
+        "    opcode OPERATION.&operationCode ({MapOperations}),\n"
+        "    argument OPERATION.&ArgumentType ({MapOperations}{@opcode}) OPTIONAL }\n"
+        "OPERATION ::= CLASS { &ArgumentType OPTIONAL, &ResultType OPTIONAL,\n"
+        "    &operationCode Code UNIQUE OPTIONAL }\n"
+        "WITH SYNTAX { [ARGUMENT &ArgumentType] [RESULT &ResultType] [CODE &operationCode] }\n"
+        "Code ::= CHOICE { local INTEGER, global OBJECT IDENTIFIER }\n"
+        "MapOperations OPERATION ::= { sendAuthenticationInfo | updateLocation | purgeMS }\n"
+        "sendAuthenticationInfo OPERATION ::= { ARGUMENT SendAuthenticationInfoArg\n"
+        "    CODE local:56 }\n"
+        "updateLocation OPERATION ::= { ARGUMENT UpdateLocationArg CODE local:2 }\n"
+        "purgeMS OPERATION ::= { RESULT UpdateLocationArg CODE local:id-purgeMS }\n"
+        "id-purgeMS INTEGER ::= 67\n"
+        "SendAuthenticationInfoArg ::= SEQUENCE { imsi [0] OCTET STRING,\n"
+        "    numberOfRequestedVectors INTEGER }\n"
+        "UpdateLocationArg ::= SEQUENCE { imsi OCTET STRING }\n"
+        "END\n";
+    Write(scratch.folder / "Ops.asn", operations);
+    // An invoke of opcode N with the argument
+    // SEQUENCE { [0] 2143658709214 3F5, INTEGER 1 } (of indefinite length
+    // when asked), in a TC-BEGIN.
+    const auto begin = [](int opcode, bool dialogue, bool indefinite = false) {
+        std::string argument = Binary({0x30, 0x0D, 0x80, 0x08, 0x21, 0x43, 0x65, 0x87, 0x09, 0x21,
+                                       0x43, 0xF5, 0x02, 0x01, 0x01});
+        if (indefinite) argument = Binary({0x30, 0x80}) + argument.substr(2) + Binary({0, 0});
+        const std::string invoke = Binary({0xA1, 6 + static_cast<int>(argument.size()), 0x02, 0x01,
+                                           0x01, 0x02, 0x01, opcode}) +
+                                   argument;
+        std::string body = Binary({0x48, 0x04, 0x00, 0x00, 0x01, 0x01});
+        if (dialogue)
+            body += Binary({0x6B, 0x1E, 0x28, 0x1C, 0x06, 0x07, 0x00, 0x11, 0x86, 0x05, 0x01,
+                            0x01, 0x01, 0xA0, 0x11, 0x60, 0x0F, 0x80, 0x02, 0x07, 0x80, 0xA1,
+                            0x09, 0x06, 0x07, 0x04, 0x00, 0x00, 0x01, 0x00, 0x0E, 0x03});
+        body += Binary({0x6C, static_cast<int>(invoke.size())}) + invoke;
+        return Binary({0x62, static_cast<int>(body.size())}) + body;
+    };
+    const std::string shipped =
+        std::string(QUORVAN_SOURCE_DIR) + "/data/ASN1/TCAP/Q773/ITUTCAP.ASN1.txt";
+    const std::string resolved =
+        "#6 : argument \n : {\n#7 : imsi 21436587092143F5'H \n"
+        "#8 : numberOfRequestedVectors 1\n : }";
+    const std::string unnamed = "argument \n : {\n#7 : 21436587092143F5'H \n#8 : 1\n : }";
+    const struct {
+        std::string module;
+        std::string input;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"Ops.asn", begin(56, false), {"#5 : opcode 56 = sendAuthenticationInfo\n", resolved}},
+        // An object without the type field, and a code no object holds.
+        {"Ops.asn", begin(67, false), {"#5 : opcode 67 = purgeMS\n", "#6 : " + unnamed}},
+        {"Ops.asn", begin(57, false), {"#5 : opcode 57\n", "#6 : " + unnamed}},
+        // The shipped module, whose operation code is a type it does not
+        // define: the code is shown as the INTEGER its tag says.
+        {shipped,
+         begin(56, true),
+         {"#12 : invokeID 1\n#13 : operationCode 56\n#14 : parameter \n : {\n"
+          "#15 : 21436587092143F5'H \n#16 : 1\n"}},
+        {shipped,
+         begin(56, false, true),
+         {"#6 : parameter \n : {\n#7 : 21436587092143F5'H \n#8 : 1\n#9 : EOC Tag \n : }"}},
+        {"Ops.asn",
+         begin(56, false, true),
+         {"#5 : opcode 56 = sendAuthenticationInfo\n",
+          "#8 : numberOfRequestedVectors 1\n#9 : EOC Tag \n : }"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.front());
+        Write(scratch.folder / "begin.ber", c.input);
+        const ProgramRun run =
+            RunDorvant({"-A", c.module, "begin.ber"}, scratch.folder, scratch.folder);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("Error"), std::string::npos) << run.err;
+        const std::string out = Squeezed(ReadFile(scratch.folder / "TEMP" / "OUTPUT.TXT"));
+        EXPECT_EQ(out.find("Error"), std::string::npos) << out;
+        for (const std::string& part : c.shown)
+            EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
+    }
 }
 
 // ---- In process ----
