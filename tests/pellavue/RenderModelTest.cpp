@@ -246,7 +246,7 @@ TEST_F(RenderTest, RunsCoverTheTextOnceEachALookOfItsOwn) {
 TEST_F(RenderTest, ManyHitsEachMarkedOnItsWord) {
     std::string line = "(SCCP)      ";
     for (int k = 0; k < 70; ++k) line += " IAM x";
-    Load(CrLfLines({line, "(INAP)       IAM", "END - DATA."}));
+    Load(CrLfLines({"(MTPL3)      x", line, "(INAP)       IAM", "END - DATA."}));
     options.filterTestMessages = false;
     ASSERT_EQ(store.ApplyFindFilter("IAM", true, false), 1);
     const RenderedMessage m = Render(1);
