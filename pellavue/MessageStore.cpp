@@ -10,6 +10,7 @@
 #include "pellavue/Classifier.h"
 #include "pellavue/TextOps.h"
 #include "pellavue/TraceFile.h"
+#include "platform/LineReader.h"
 
 namespace pellavue {
 
@@ -60,7 +61,9 @@ class LineReader {
 
     explicit LineReader(const TraceFile& file) : file_(file) {}
 
-    // The next line; false at the end of the file or when a read failed.
+    // The next line; false at the end of the file, when a read failed, and
+    // at a line that no trace holds (longer than the bound, binary octets),
+    // with Failure() saying why.
     bool Next(Line& line) {
         for (;;) {
             const size_t lf = buffer_.find('\n', std::max(pos_, searched_));
@@ -72,12 +75,19 @@ class LineReader {
                 if (lf != std::string::npos && textEnd > pos_ && buffer_[textEnd - 1] == '\r') {
                     --textEnd;
                 }
+                ++lineNumber_;
+                if (textEnd - pos_ > platform::kMaxLineOctets) return TooLong();
                 line.text = std::string_view(buffer_).substr(pos_, textEnd - pos_);
                 line.start = bufferOffset_ + pos_;
                 line.end = bufferOffset_ + next;
                 pos_ = next;
                 searched_ = 0;
                 return true;
+            }
+            // A line longer than the bound (and its CR) is not read on.
+            if (buffer_.size() - pos_ > platform::kMaxLineOctets + 1) {
+                ++lineNumber_;
+                return TooLong();
             }
             if (!Fill()) return false;
         }
@@ -97,8 +107,18 @@ class LineReader {
         // A short block is the end of the file (a read gives fewer octets
         // only there): no further read to find that out.
         if (block_.size() < kBlock) atEnd_ = true;
+        if (const auto nul = block_.find('\0'); nul != std::string::npos) {
+            failure_ = "binary data, not text: a NUL octet at offset " +
+                       std::to_string(bufferOffset_ + buffer_.size() + nul);
+            return false;
+        }
         buffer_ += block_;
         return true;
+    }
+
+    bool TooLong() {
+        failure_ = platform::LineTooLongText(lineNumber_);
+        return false;
     }
 
     static constexpr size_t kBlock = 1 << 20;
@@ -108,6 +128,7 @@ class LineReader {
     size_t pos_ = 0;
     size_t searched_ = 0;
     uint64_t bufferOffset_ = 0;
+    uint64_t lineNumber_ = 0;
     bool atEnd_ = false;
     std::string failure_;
 };
