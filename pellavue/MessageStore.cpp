@@ -62,8 +62,10 @@ class LineReader {
     explicit LineReader(const TraceFile& file) : file_(file) {}
 
     // The next line; false at the end of the file, when a read failed, and
-    // at a line that no trace holds (longer than the bound, binary octets),
-    // with Failure() saying why.
+    // at binary octets (a NUL, which no trace holds), with Failure() saying
+    // why. A line longer than the bound is handed on cut to it (what marks
+    // a message lies at a line's start), its offsets still the whole line's:
+    // memory stays flat however long the line is.
     bool Next(Line& line) {
         for (;;) {
             const size_t lf = buffer_.find('\n', std::max(pos_, searched_));
@@ -75,20 +77,15 @@ class LineReader {
                 if (lf != std::string::npos && textEnd > pos_ && buffer_[textEnd - 1] == '\r') {
                     --textEnd;
                 }
-                ++lineNumber_;
-                if (textEnd - pos_ > platform::kMaxLineOctets) return TooLong();
-                line.text = std::string_view(buffer_).substr(pos_, textEnd - pos_);
+                line.text = std::string_view(buffer_).substr(
+                    pos_, std::min(textEnd - pos_, platform::kMaxLineOctets));
                 line.start = bufferOffset_ + pos_;
                 line.end = bufferOffset_ + next;
                 pos_ = next;
                 searched_ = 0;
                 return true;
             }
-            // A line longer than the bound (and its CR) is not read on.
-            if (buffer_.size() - pos_ > platform::kMaxLineOctets + 1) {
-                ++lineNumber_;
-                return TooLong();
-            }
+            if (buffer_.size() - pos_ > platform::kMaxLineOctets + 1) return LongLine(line);
             if (!Fill()) return false;
         }
     }
@@ -116,9 +113,25 @@ class LineReader {
         return true;
     }
 
-    bool TooLong() {
-        failure_ = platform::LineTooLongText(lineNumber_);
-        return false;
+    // The line at pos_ runs past the bound: its first octets are kept, the
+    // rest is read over block by block up to its line feed (or the end).
+    bool LongLine(Line& line) {
+        head_.assign(buffer_, pos_, platform::kMaxLineOctets);
+        line.start = bufferOffset_ + pos_;
+        for (;;) {
+            bufferOffset_ += buffer_.size();
+            buffer_.clear();
+            pos_ = 0;
+            if (!Fill()) return false;
+            const size_t lf = buffer_.find('\n');
+            if (lf != std::string::npos || atEnd_) {
+                pos_ = lf == std::string::npos ? buffer_.size() : lf + 1;
+                searched_ = 0;
+                line.text = head_;
+                line.end = bufferOffset_ + pos_;
+                return true;
+            }
+        }
     }
 
     static constexpr size_t kBlock = 1 << 20;
@@ -128,7 +141,7 @@ class LineReader {
     size_t pos_ = 0;
     size_t searched_ = 0;
     uint64_t bufferOffset_ = 0;
-    uint64_t lineNumber_ = 0;
+    std::string head_;  // the kept start of a line longer than the bound
     bool atEnd_ = false;
     std::string failure_;
 };

@@ -18,9 +18,9 @@
 #include "dorvant/DorvantReadme.h"
 #include "dorvant/Dravel.h"
 #include "tests/dorvant/DorvantFixture.h"
+#include "tests/support/CorpusFolder.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestFolder.h"
-#include "tests/support/CorpusFolder.h"
 
 extern char** environ;
 
@@ -162,7 +162,7 @@ TEST_F(CommandLine, BadCommandLinesSayWhyAndFail) {
              (scratch.folder / "none.bin").string()},
         {{"-A", "bad.asn1.txt", "records.bin"},
          1,
-         "Error : Opening braces '{' more than closing braces '}'. Definition = Bad"},
+         "dorvant: Error : Opening braces '{' more than closing braces '}'. Definition = Bad"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstLine);
@@ -312,14 +312,14 @@ TEST_F(DefaultSettings, OneLineHeaderModuleDecodesABinaryFile) {
           "END\n");
     // Two records: {5, "abc", TRUE} and {300, "xy"}.
     Write(scratch.folder / "rec.ber",
-          Binary({0x30, 0x0B, 0x80, 0x01, 0x05, 0x81, 0x03, 'a', 'b', 'c', 0x82, 0x01, 0xFF,
-                  0x30, 0x08, 0x80, 0x02, 0x01, 0x2C, 0x81, 0x02, 'x', 'y'}));
+          Binary({0x30, 0x0B, 0x80, 0x01, 0x05, 0x81, 0x03, 'a',  'b',  'c', 0x82, 0x01,
+                  0xFF, 0x30, 0x08, 0x80, 0x02, 0x01, 0x2C, 0x81, 0x02, 'x', 'y'}));
     const ProgramRun run = RunDorvant({"-A", "Rec.asn", "rec.ber"}, scratch.folder, scratch.folder);
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string notice = "Notice : " + (scratch.folder / "rec.ber").string() +
                                " holds octets that no hex printout holds. It is decoded as a "
                                "binary file of unknown block length.";
-    EXPECT_EQ(run.err, notice + "\n");
+    EXPECT_EQ(run.err, "dorvant: " + notice + "\n");
     const std::string out = ReadFile(Output());
     EXPECT_NE(out.find("\r\n" + notice + "\r\n"), std::string::npos) << out;
     for (const char* label : {"id", "name", "flag"}) {
@@ -345,10 +345,11 @@ TEST_F(DefaultSettings, NothingDecodedAndUnreadableModulesFail) {
         std::string err;
     } cases[] = {
         {{"-A", "Rec.asn", "notes.txt"},
-         "Error : No record decoded from " + (scratch.folder / "notes.txt").string() +
+         "dorvant: Error : No record decoded from " + (scratch.folder / "notes.txt").string() +
              ". Check the input format and the ASN.1 module.\n"},
         {{"-A", "Empty.asn", "rec.ber"},
-         "Error : ASN1 Module verification failed. Error : ASN.1 module not read. File " +
+         "dorvant: Error : ASN1 Module verification failed. Error : ASN.1 module not read. "
+         "File " +
              (scratch.folder / "Empty.asn").string() +
              ", line 2: the module holds no definition. Expected 'Name ::= Type' statements "
              "between 'BEGIN' and 'END' (line 3).\n"},
@@ -430,9 +431,9 @@ TEST_F(DefaultSettings, MergedPublishedTcapModulesDecodeACorpusMessage) {
     const fs::path merged = scratch.folder / "TCAP.asn";
     std::string command = "python3 '" + std::string(QUORVAN_SOURCE_DIR) +
                           "/scripts/merge_asn1_modules.py' -o '" + merged.string() + "'";
-    for (const char* file : {"TCAPMessages.asn", "DialoguePDUs.asn", "UnidialoguePDUs.asn",
-                             "Remote-Operations-Generic-ROS-PDUs.asn",
-                             "Remote-Operations-Information-Objects.asn"})
+    for (const char* file :
+         {"TCAPMessages.asn", "DialoguePDUs.asn", "UnidialoguePDUs.asn",
+          "Remote-Operations-Generic-ROS-PDUs.asn", "Remote-Operations-Information-Objects.asn"})
         command += " '" + modules + "/" + file + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     // A TC-BEGIN: a dialogue request and an invoke of updateLocation.
@@ -440,7 +441,8 @@ TEST_F(DefaultSettings, MergedPublishedTcapModulesDecodeACorpusMessage) {
     ASSERT_EQ(message.substr(0, 1), "\x62");
     Write(scratch.folder / "begin.ber", message);
 
-    const ProgramRun run = RunDorvant({"-A", "TCAP.asn", "begin.ber"}, scratch.folder, scratch.folder);
+    const ProgramRun run =
+        RunDorvant({"-A", "TCAP.asn", "begin.ber"}, scratch.folder, scratch.folder);
     EXPECT_EQ(run.status, 0) << run.err;
     // The module read whole: no warning, no box of the reader.
     for (const char* said : {"WARNING", "module not read", "verification failed", "Unknown token",

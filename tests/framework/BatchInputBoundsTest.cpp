@@ -4,7 +4,6 @@
 // (one line a kind, "quorvan: ..."), and a run that decoded less than its
 // input held ends with status 1. Memory stays flat however long a line is.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -38,8 +37,8 @@ const std::string kRoutingLabel = "\r\n(MTPL3)        ITU-T - MTP Routing Label 
 
 // A classic pcap header of the link type, then the packets.
 std::string PcapFile(std::uint32_t link, int packets) {
-    std::string file = Le(0xA1B2C3D4, 4) + Le(2, 2) + Le(4, 2) + Le(0, 8) + Le(65535, 4) +
-                       Le(link, 4);
+    std::string file =
+        Le(0xA1B2C3D4, 4) + Le(2, 2) + Le(4, 2) + Le(0, 8) + Le(65535, 4) + Le(link, 4);
     for (int i = 0; i < packets; ++i) {
         file += Le(1700000000, 4) + Le(0, 4) + Le(kSccpMessage.size(), 4) +
                 Le(kSccpMessage.size(), 4) + kSccpMessage;
@@ -55,8 +54,8 @@ std::string Block(std::uint32_t type, std::string body, std::int64_t trailing = 
            Le(trailing < 0 ? total : static_cast<std::uint64_t>(trailing), 4);
 }
 
-const std::string kSection = Block(0x0A0D0D0A, Le(0x1A2B3C4D, 4) + Le(1, 2) + Le(0, 2) +
-                                                   Le(~0ull, 8));
+const std::string kSection =
+    Block(0x0A0D0D0A, Le(0x1A2B3C4D, 4) + Le(1, 2) + Le(0, 2) + Le(~0ull, 8));
 
 std::string Interface(std::uint32_t link) {
     return Block(1, Le(link, 2) + Le(0, 2) + Le(65535, 4));
@@ -86,14 +85,16 @@ class QuorvanInputBounds : public ::testing::Test {
         std::error_code ec;
         if (!root_.empty()) fs::remove_all(root_, ec);
     }
-    ProgramRun Run(const std::vector<std::string>& args) {
+    // `program`: another program to run (empty: quorvan).
+    ProgramRun Run(const std::vector<std::string>& args, const fs::path& program = {}) {
         std::error_code ec;
         fs::remove(root_ / "work" / "out.txt", ec);
         quorvan::testsupport::ProgramRunOptions options;
         options.folder = root_ / "work";
         options.environment = {"QUORVAN_HOME=" + (root_ / "home").string()};
         options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-        return quorvan::testsupport::RunProgram(program_, args, options, root_);
+        return quorvan::testsupport::RunProgram(program.empty() ? program_ : program, args, options,
+                                                root_);
     }
     std::string Write(const std::string& name, const std::string& octets) {
         const fs::path path = root_ / "work" / name;
@@ -115,7 +116,8 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 // output holds and must not hold.
 TEST_F(QuorvanInputBounds, InputThatCannotBeDecodedWholeFailsTheRun) {
     std::string text;
-    for (int i = 1; i <= 300; ++i) text += "text line " + std::to_string(i) + "\n";
+    // Past the first 4 KB, which are looked at before the decode starts.
+    for (int i = 1; i <= 1000; ++i) text += "text line " + std::to_string(i) + "\n";
     const std::string longLine =
         Write("long.txt", "line 1\r\n" + std::string(3 << 20, 'x') + "\r\nline 3\r\n");
     const std::string exact =
@@ -147,14 +149,15 @@ TEST_F(QuorvanInputBounds, InputThatCannotBeDecodedWholeFailsTheRun) {
          "quorvan: line 2 longer than 1048576 octets, skipped: " + exact + "\n",
          {std::string(1 << 20, 'y') + "\r\n"},
          "zzzz"},
-        {"binary octets after 300 text lines",
+        {"binary octets after 1000 text lines",
          {"-i", binary, "-o", "out.txt"},
          1,
          "quorvan: input holds binary data, not text: a NUL octet at offset " +
              std::to_string(text.size()) + " (no trace text, no capture file): " + binary + "\n",
-         {"\r\ntext line 300\r\n", "\r\nError : Can not read the file further: binary data, not "
-                                   "text: a NUL octet at offset " +
-                                       std::to_string(text.size()) + ".\r\n"},
+         {"\r\ntext line 1000\r\n",
+          "\r\nError : Can not read the file further: binary data, not "
+          "text: a NUL octet at offset " +
+              std::to_string(text.size()) + ".\r\n"},
          std::string(1, '\0')},
         {"binary octets in the configuration",
          {"-i", trace, "-o", "out.txt", "-c", binaryConfig},
@@ -190,19 +193,32 @@ TEST_F(QuorvanInputBounds, InputThatCannotBeDecodedWholeFailsTheRun) {
 }
 
 // A line of 64 MB without a line end takes no more memory than a short
-// trace (the run before it sets the mark: the children's peak only grows).
+// trace: the peak of each run as /usr/bin/time measures it.
 TEST_F(QuorvanInputBounds, MemoryStaysFlatOnALongLine) {
+    const fs::path time = "/usr/bin/time";
+    if (!fs::exists(time)) GTEST_SKIP() << "no /usr/bin/time to measure with";
     const std::string small = Write("small.txt", "short\n");
-    ASSERT_EQ(Run({"-i", small, "-o", "out.txt"}).status, 0);
-    rusage before{};
-    ::getrusage(RUSAGE_CHILDREN, &before);
-    const std::string huge = Write("huge.txt", "first\n" + std::string(64 << 20, 'q'));
-    const ProgramRun run = Run({"-i", huge, "-o", "out.txt"});
-    EXPECT_EQ(run.status, 1) << run.err;
-    rusage after{};
-    ::getrusage(RUSAGE_CHILDREN, &after);
-    // ru_maxrss in kilobytes: well below the line's 64 MB.
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 24 * 1024) << after.ru_maxrss;
+    const std::string huge = (root_ / "work" / "huge.txt").string();
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << "first\n";
+        const std::string block(1 << 20, 'q');
+        for (int i = 0; i < 64; ++i) out << block;
+    }
+    // The peak in kilobytes, the last line on stderr (0 when there is none).
+    const auto peak = [&](const std::string& input) {
+        const ProgramRun run =
+            Run({"-f", "%M", program_.string(), "-i", input, "-o", "out.txt"}, time);
+        std::string err = run.err;
+        while (!err.empty() && err.back() == '\n') err.pop_back();
+        const std::string last = err.substr(err.find_last_of('\n') + 1);
+        return last.find_first_not_of("0123456789") == std::string::npos && !last.empty()
+                   ? std::stol(last)
+                   : 0L;
+    };
+    const long base = peak(small);
+    ASSERT_GT(base, 0);
+    EXPECT_LT(peak(huge), base + 16 * 1024) << base;
 }
 
 // Captures that hold packets the program does not decode, and their
@@ -217,7 +233,8 @@ TEST_F(QuorvanInputBounds, CapturePacketsNotDecodedFailTheRun) {
     std::string unknownBlocks = kSection + Interface(141) + Packet(0);
     for (int i = 0; i < 1000; ++i) unknownBlocks += Block(0x99, "abcd");
     const std::string unknown = Write("unknown.pcapng", unknownBlocks);
-    const std::string user = Write("user.pcapng", kSection + Interface(147) + Packet(0) + Packet(0));
+    const std::string user =
+        Write("user.pcapng", kSection + Interface(147) + Packet(0) + Packet(0));
     const std::string odd = Write("odd.pcap", PcapFile(48879, 1));
     const std::string all = Write("all.pcap", PcapFile(0xFFFFFFFF, 1));
     const std::string mtp3 = Write("mtp3.pcap", PcapFile(141, 1));

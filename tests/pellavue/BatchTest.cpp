@@ -251,9 +251,8 @@ TEST_F(BatchTest, TheProgramsCommandLineIsOneTable) {
     const std::string fifo = dir.File("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string htm = dir.File("trace.quorvan.htm");
-    // A trace that holds binary octets after its text, a sparse file of
-    // 2 GB of zeros, and a line longer than any trace holds: refused as
-    // soon as they are met, in flat memory.
+    // A trace that holds binary octets after its text and a sparse file of
+    // 2 GB of zeros: refused as soon as they are met, in flat memory.
     const std::string trace = ReadFile(input);
     const std::string binary = dir.File("binary.txt");
     WriteFile(binary, trace + std::string(70000, '\0'));
@@ -278,10 +277,8 @@ TEST_F(BatchTest, TheProgramsCommandLineIsOneTable) {
          "",
          "pellavue: cannot read input file (binary data, not text: a NUL octet at offset 0): " +
              sparse},
-        {{"-s", longLine},
-         1,
-         "",
-         "pellavue: cannot read input file (line 2 longer than 1048576 octets): " + longLine},
+        // A line past the bound is read over, not kept.
+        {{"-s", longLine}, 0, "", "pellavue: HTML document written (5 messages): "},
         {{"--help"}, 0, "usage: pellavue [-i] <decodedTrace>", ""},
         {{"-?"}, 0, "usage: pellavue [-i] <decodedTrace>", ""},
         {{"--version"}, 0, "pellavue 5.1\n", ""},

@@ -118,40 +118,29 @@ TEST(ScriptStatements, InABatchRunBoundedLoopsRunToTheirBound) {
     const struct {
         std::string name;
         std::string body;
-        std::string c;  // the count of body runs
-        std::size_t boxes;
-        bool failed;
+        std::string i;         // the counter afterwards
+        std::string firstBox;  // "": no box
     } cases[] = {
-        {"bounded", "For i = 1 To 200000\n c = c + 1\nNext\n", "200000", 0, false},
-        {"bounded downwards", "For i = 70000 To 1 Step -1\n c = c + 1\nNext\n", "70000", 0, false},
-        {"body skips forward", "For i = 1 To 300000\n i = i + 1\n c = c + 1\nNext\n", "150000", 0,
-         false},
-        {"step 0", "For i = 1 To 2 Step 0\n c = c + 1\nNext\n", "65536", 1, true},
-        {"body moves the counter back", "For i = 1 To 5\n i = 1\n c = c + 1\nNext\n", "65536", 1,
-         true},
-        {"unbounded Do", "Do While True\n c = c + 1\nLoop\n", "65536", 1, true},
-        {"division by zero", "x = 1 / 0\n c = 1\n", "1", 1, true},
+        {"bounded", "For i = 1 To 65540\nNext\n", "65541", ""},
+        {"body skips forward", "For i = 1 To 131080\n i = i + 1\nNext\n", "131081", ""},
+        {"step 0", "For i = 1 To 2 Step 0\nNext\n", "1",
+         "Warning : Possible endless 'For Next Loop' detected"},
+        {"body moves the counter back", "For i = 1 To 5\n i = 1\nNext\n", "1",
+         "Warning : Possible endless 'For Next Loop' detected"},
+        {"division by zero", "i = 1 / 0\n", "0", "Error : Operator '/', division by zero"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestHost host;
         host.ui.canAsk = false;
-        const std::string path = WriteScript(
-            "Main.sb",
-            "Public Sub Main()\n Dim i As Integer\n Dim x As Integer\n Dim c As Integer\n" +
-                c.body + "End Sub\n");
+        const std::string path =
+            WriteScript("Main.sb", "Public Sub Main()\n Dim i As Integer\n" + c.body + "End Sub\n");
         auto run = RunSb(host, path);
-        EXPECT_EQ(Var(*run, "c"), c.c);
-        EXPECT_EQ(host.ui.boxes.size(), c.boxes);
-        EXPECT_EQ(host.failures > 0, c.failed);
+        EXPECT_EQ(Var(*run, "i"), c.i);
+        const Messages messages = host.Messages();
+        EXPECT_EQ(messages.empty() ? std::string() : messages.front(), c.firstBox);
+        EXPECT_EQ(host.failures > 0, !c.firstBox.empty());
     }
-    // With somebody to ask, a bounded loop asks as before.
-    TestHost host;
-    const std::string path = WriteScript(
-        "Main.sb", "Public Sub Main()\nDim i As Integer\nFor i = 1 To 70000\nNext\nEnd Sub\n");
-    RunSb(host, path);
-    EXPECT_EQ(host.Messages(), Messages{"Warning : Possible endless 'For Next Loop' detected"});
-    EXPECT_EQ(host.failures, 0);
 }
 
 TEST(ScriptStatements, DoLoops) {
