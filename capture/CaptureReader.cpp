@@ -204,10 +204,9 @@ class CaptureReader {
             }
             if (!w.skipsPacket) continue;
             const std::uint64_t times = w.repeats + 1;
-            ctx_.Session().ReportFileFailure(
-                FailureText(w.text) + " (" + std::to_string(times) + " packet" +
-                    (times == 1 ? "" : "s") + ")",
-                path_);
+            ctx_.Session().ReportFileFailure(FailureText(w.text) + " (" + std::to_string(times) +
+                                                 " packet" + (times == 1 ? "" : "s") + ")",
+                                             path_);
         }
         warnings_.clear();
     }
@@ -373,19 +372,18 @@ class CaptureReader {
         // The magic 0xA1B23C4D gives the fraction of the time stamps in
         // nanoseconds instead of microseconds.
         nanoseconds_ = magic == 0xA1B23C4D;
-        if (!header.Failed() && (magic == 0xA1B2C3D4 || nanoseconds_) && major == 2 && minor == 4 &&
-            (linkField & 0xFFFFFF00u) == 0) {
-            code = static_cast<int>(linkField);
-        }
+        const bool versionHolds =
+            !header.Failed() && (magic == 0xA1B2C3D4 || nanoseconds_) && major == 2 && minor == 4;
+        if (versionHolds && (linkField & 0xFFFFFF00u) == 0) code = static_cast<int>(linkField);
         const CaptureLinkType* link = code != 0 ? FindCaptureLinkType(code) : nullptr;
         if (link == nullptr) {
-            // The number the file holds, also one no link type can have.
+            // The number the file holds, also one no link type can have; 0
+            // when the header is no version 2.4 header.
             Stop(
                 "Error : Can not decode Wireshark packet capture file. Decoding of Network Link "
                 "Layer "
                 "Protocol " +
-                std::to_string(linkField) +
-                " not implemented yet.");
+                std::to_string(versionHolds ? linkField : 0) + " not implemented yet.");
             return;
         }
         if (hex_ && !link->name.empty()) Lines("Link Layer : " + std::string(link->name));

@@ -346,7 +346,7 @@ void Kind1Line(DecodeContext& ctx, FennickReader& r, const std::string& line, st
     if (t.empty()) {
         if (r.part == r.partCount) {
             // The data ended before the octets its Size line gives.
-            if (r.count > 0) ReportCutMessage(ctx);
+            if (r.count > 0 && r.count < r.size) ReportCutMessage(ctx);
             r.count = 0;
             r.nextIndex = 0;
             r.routeKey = 0;
@@ -603,9 +603,9 @@ void ResetFennickTraceSession(DecodeContext& ctx) {
 void FinishFennickTraceInput(DecodeContext& ctx) {
     FennickReader& r = Reader(ctx);
     // A message still waiting for octets or for its last part.
-    const bool cut = r.currentKind == 1 ? r.count > 0
+    const bool cut = r.currentKind == 1                         ? r.count > 0 && r.count < r.size
                      : r.currentKind == 3 || r.currentKind == 4 ? r.nextIndex > 2
-                                                                 : false;
+                                                                : false;
     if (cut) {
         ReportCutMessage(ctx);
         r.currentKind = 0;
