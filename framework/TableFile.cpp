@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <set>
 #include <system_error>
 
 #include "framework/DecodeContext.h"
@@ -27,8 +28,21 @@ bool NextTableLine(std::istream& in, const TableGrammar& grammar, std::string& l
     return false;
 }
 
+namespace {
+
+// The table files that configuration lines have named.
+struct ConfiguredTableFiles {
+    std::set<std::string> names;
+};
+
+}  // namespace
+
+void NoteConfiguredTableFile(DecodeContext& ctx, const std::string& file) {
+    ctx.Module<ConfiguredTableFiles>().names.insert(file);
+}
+
 void ReportTableFileFailure(DecodeContext& ctx, const std::string& what, const std::string& file) {
-    if (ctx.Ui().CanAsk()) return;
+    if (ctx.Ui().CanAsk() || !ctx.Module<ConfiguredTableFiles>().names.contains(file)) return;
     ctx.Session().ReportFileFailure(what, file);
 }
 

@@ -53,10 +53,14 @@ inline constexpr TableGrammar kAal2TableGrammar{" \t", false, true, false,
 bool NextTableLine(std::istream& in, const TableGrammar& grammar, std::string& line,
                    std::uint64_t* lineNumber = nullptr);
 
+// A table file named by a configuration line, as the table takes the name.
+void NoteConfiguredTableFile(DecodeContext& ctx, const std::string& file);
+
 // A table file that a configuration names and that cannot be used (missing,
 // no regular file, a faulty row): the reader has shown its own box; a batch
 // run adds the one line "program: WHAT: FILE", with the file as the
-// configuration names it, and fails.
+// configuration names it, and fails. A table the program looks for by
+// itself (no configuration named it) only has its reader's box, as before.
 void ReportTableFileFailure(DecodeContext& ctx, const std::string& what, const std::string& file);
 
 // Why a table file cannot be read as one: the system's reason ("No such

@@ -18,6 +18,7 @@
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 #include "framework/config/IfPresent.h"
 #include "framework/config/SignalSetup.h"
@@ -434,6 +435,7 @@ void ConfigFile(Command& c) {
         std::string path = ReplaceAppPath(config::RestAfterFirstBlank(c.lineTrimmed));
         if (path.find_first_of("\\/") != std::string::npos && path.find(':') == std::string::npos)
             path = ResolvePathString(path);
+        NoteConfiguredTableFile(c.qd, path);
         target.apply(c.qd, path);
         return;
     }
