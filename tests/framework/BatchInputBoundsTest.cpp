@@ -188,7 +188,9 @@ TEST_F(QuorvanInputBounds, InputThatCannotBeDecodedWholeFailsTheRun) {
         EXPECT_EQ(run.err, c.err);
         const std::string out = Output();
         for (const std::string& part : c.holds) EXPECT_NE(out.find(part), std::string::npos);
-        if (!c.never.empty()) EXPECT_EQ(out.find(c.never), std::string::npos);
+        if (!c.never.empty()) {
+            EXPECT_EQ(out.find(c.never), std::string::npos);
+        }
     }
 }
 
