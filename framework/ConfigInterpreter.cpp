@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/InputSniff.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
@@ -55,6 +56,14 @@ void ConfigInterpreter::ApplyConfigCommand(std::string& upperLine, const std::st
 std::string ConfigInterpreter::ReadConfigFile(const std::string& path) {
     platform::InputFile file;
     if (!file.Open(ResolvePath(path))) return file.Problem();
+    // Binary octets are no configuration, at the start (control codes a
+    // text does not hold, a capture) as anywhere after it (a NUL).
+    const std::span<const char> head = file.Peek(kSniffSize);
+    if (const InputSniff sniff =
+            SniffInput(std::span(reinterpret_cast<const std::uint8_t*>(head.data()), head.size()));
+        sniff.kind == InputKind::Binary) {
+        return sniff.looksLike;
+    }
     std::istream in(&file);
     platform::LineReader lines(in);
     std::string line;

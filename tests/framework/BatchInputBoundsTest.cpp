@@ -125,6 +125,8 @@ TEST_F(QuorvanInputBounds, InputThatCannotBeDecodedWholeFailsTheRun) {
     const std::string binary = Write("binary.txt", text + std::string(100000, '\0'));
     const std::string config = Write("config.icf", ":PRINT_MESSAGE_DIR_AND_TIMESTAMP_ON\n");
     const std::string binaryConfig = Write("binary.icf", "# set-up\n" + std::string(64, '\0'));
+    const std::string controlConfig =
+        Write("control.icf", std::string(30, 'x') + std::string(10, '\x02'));
     const std::string longConfig = Write("long.icf", std::string(2 << 20, '#') + "\n");
     const std::string trace = Write("trace.txt", "hello\n");
 
@@ -165,6 +167,14 @@ TEST_F(QuorvanInputBounds, InputThatCannotBeDecodedWholeFailsTheRun) {
          "quorvan: cannot read configuration file (binary data, not text: a NUL octet at "
          "offset 9): " +
              binaryConfig + "\n",
+         {},
+         ""},
+        {"control codes as the configuration",
+         {"-i", trace, "-o", "out.txt", "-c", controlConfig},
+         1,
+         "quorvan: cannot read configuration file (binary data, not text: 10 of the first 40 "
+         "octets are control codes): " +
+             controlConfig + "\n",
          {},
          ""},
         {"a configuration line past the bound",
