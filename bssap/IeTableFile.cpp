@@ -286,7 +286,8 @@ bool ReadResolvedIeTableFile(IeTables& tables, const IeDialect& dialect,
                              const std::filesystem::path& resolved, bool& underline) {
     std::ifstream in(resolved, std::ios::binary);
     std::string problem = TableFileProblem(resolved);
-    if (problem.empty() && !in) problem = std::make_error_code(std::errc::permission_denied).message();
+    if (problem.empty() && !in)
+        problem = std::make_error_code(std::errc::permission_denied).message();
     if (!problem.empty()) {
         ClearIeTables(tables, dialect);
         tables.problem = "cannot read table file (" + problem + ")";

@@ -5,8 +5,8 @@
 namespace platform {
 
 std::string LineTooLongText(std::uint64_t lineNumber) {
-    return "line " + std::to_string(lineNumber) + " longer than " +
-           std::to_string(kMaxLineOctets) + " octets";
+    return "line " + std::to_string(lineNumber) + " longer than " + std::to_string(kMaxLineOctets) +
+           " octets";
 }
 
 // Room for the bound, a CR before the line feed, and the NUL that getline
@@ -29,8 +29,8 @@ bool LineReader::Take(std::size_t& length, bool& cut) {
     length = got - (lineFeed ? 1 : 0);
     if (const void* nul = std::memchr(buffer_.data(), '\0', length); nul != nullptr) {
         binary_ = true;
-        binaryOffset_ = octets_ + static_cast<std::uint64_t>(static_cast<const char*>(nul) -
-                                                             buffer_.data());
+        binaryOffset_ =
+            octets_ + static_cast<std::uint64_t>(static_cast<const char*>(nul) - buffer_.data());
         return false;
     }
     octets_ += got;

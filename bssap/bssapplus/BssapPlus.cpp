@@ -4,12 +4,12 @@
 
 #include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
-#include "framework/TableFile.h"
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan {

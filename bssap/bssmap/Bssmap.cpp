@@ -1,13 +1,13 @@
 #include "bssap/bssmap/Bssmap.h"
 
 #include "bssap/dtap/Dtap.h"
-#include "framework/TableFile.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan {

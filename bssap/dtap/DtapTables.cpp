@@ -5,13 +5,13 @@
 #include <limits>
 #include <string_view>
 
-#include "framework/TableFile.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan {

@@ -66,8 +66,9 @@ TEST(BatchUi, TextsBeyondTheCountedOnesArePrintedEachTime) {
     ui.ShowMessage(Box("box 0"));
     ui.ReportRepeats();
     const std::string text = Contents(out.get());
-    EXPECT_TRUE(text.ends_with("quorvan: box 63\nquorvan: late\nquorvan: late\nquorvan: repeated 1 "
-                               "more time: box 0\n"))
+    EXPECT_TRUE(
+        text.ends_with("quorvan: box 63\nquorvan: late\nquorvan: late\nquorvan: repeated 1 "
+                       "more time: box 0\n"))
         << text;
 }
 

@@ -185,7 +185,8 @@ class BlockReader {
         const std::string* code = nullptr;
         if (section_ == Section::Messages && tok.size() == 4) code = &tok[3];
         if (section_ == Section::Parameters && tok.size() == 3) code = &tok[2];
-        if (code != nullptr && CodeTooLong(*code)) fault_ = "code " + *code + " longer than 16 bits";
+        if (code != nullptr && CodeTooLong(*code))
+            fault_ = "code " + *code + " longer than 16 bits";
     }
 
     void LayoutRow(const std::vector<std::string>& tok) {
