@@ -48,12 +48,17 @@ LineReader::Result LineReader::Next(std::string& line) {
     if (cut) {
         // The rest of the line is read past, block by block.
         while (cut) {
-            if (!Take(length, cut)) return binary_ ? Result::Binary : Result::TooLong;
+            if (!Take(length, cut)) break;
         }
+        if (binary_) return Result::Binary;
+        ++tooLong_;
         return Result::TooLong;
     }
     if (length > 0 && buffer_[length - 1] == '\r') --length;
-    if (length > limit_) return Result::TooLong;
+    if (length > limit_) {
+        ++tooLong_;
+        return Result::TooLong;
+    }
     line.assign(buffer_.data(), length);
     return Result::Line;
 }

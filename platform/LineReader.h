@@ -35,6 +35,8 @@ class LineReader {
     std::uint64_t LineNumber() const { return lineNumber_; }
     // Octets consumed so far, line ends included.
     std::uint64_t OctetsRead() const { return octets_; }
+    // The lines passed over as longer than the bound.
+    std::uint64_t LinesTooLong() const { return tooLong_; }
     // The offset of the NUL octet that made the input binary.
     std::uint64_t BinaryOffset() const { return binaryOffset_; }
     // "binary data, not text: a NUL octet at offset N".
@@ -52,6 +54,7 @@ class LineReader {
     std::uint64_t lineNumber_ = 0;
     std::uint64_t octets_ = 0;
     std::uint64_t binaryOffset_ = 0;
+    std::uint64_t tooLong_ = 0;
     bool binary_ = false;
 };
 

@@ -102,13 +102,15 @@ bool DecodingSession::ReadBoundedLine(std::string& line) {
                 return true;
             case platform::LineReader::Result::TooLong: {
                 // The line is passed over; its number keeps the count true.
+                // The output names each one; the user is told of the first,
+                // and of how many more at the end of the input.
                 ++inputLineNumber_;
                 const std::string what =
                     platform::LineTooLongText(currentLines_->LineNumber()) + ", skipped";
                 qd.PrintPlain({});
                 qd.PrintPlain("Error : Input " + what + ".");
                 qd.PrintPlain({});
-                ReportFileFailure(what, currentInputName_);
+                if (currentLines_->LinesTooLong() == 1) ReportFileFailure(what, currentInputName_);
                 break;
             }
             case platform::LineReader::Result::Binary: {
@@ -151,6 +153,12 @@ void DecodingSession::DecodeTextStream(std::istream& stream, const std::string& 
             bool callDecoding = true;
             WriteLineToDecoder(line, endOfFile, callDecoding);
         }
+    }
+    if (const std::uint64_t skipped = lines.LinesTooLong(); skipped > 1) {
+        ReportFileFailure(std::to_string(skipped - 1) + " more line" + (skipped == 2 ? "" : "s") +
+                              " longer than " + std::to_string(platform::kMaxLineOctets) +
+                              " octets, skipped",
+                          name);
     }
     currentInput_ = outerInput;
     currentLines_ = outerLines;

@@ -119,7 +119,8 @@ TEST_F(QuorvanInputBounds, InputThatCannotBeDecodedWholeFailsTheRun) {
     // Past the first 4 KB, which are looked at before the decode starts.
     for (int i = 1; i <= 1000; ++i) text += "text line " + std::to_string(i) + "\n";
     const std::string longLine =
-        Write("long.txt", "line 1\r\n" + std::string(3 << 20, 'x') + "\r\nline 3\r\n");
+        Write("long.txt", "line 1\r\n" + std::string(3 << 20, 'x') + "\r\nline 3\r\n" +
+                              std::string(2 << 20, 'w') + "\nline 5\n" + std::string(2 << 20, 'v'));
     const std::string exact =
         Write("exact.txt", std::string(1 << 20, 'y') + "\r\n" + std::string((1 << 20) + 1, 'z'));
     const std::string binary = Write("binary.txt", text + std::string(100000, '\0'));
@@ -138,12 +139,14 @@ TEST_F(QuorvanInputBounds, InputThatCannotBeDecodedWholeFailsTheRun) {
         std::vector<std::string> holds;
         std::string never;  // a text the output must not hold ("": none)
     } cases[] = {
-        {"a line past the bound is skipped",
+        {"lines past the bound are skipped: the first said, the others counted",
          {"-i", longLine, "-o", "out.txt"},
          1,
-         "quorvan: line 2 longer than 1048576 octets, skipped: " + longLine + "\n",
+         "quorvan: line 2 longer than 1048576 octets, skipped: " + longLine +
+             "\nquorvan: 2 more lines longer than 1048576 octets, skipped: " + longLine + "\n",
          {"\r\nline 1\r\n", "\r\nError : Input line 2 longer than 1048576 octets, skipped.\r\n",
-          "\r\nline 3\r\n"},
+          "\r\nline 3\r\n", "\r\nError : Input line 4 longer than 1048576 octets, skipped.\r\n",
+          "\r\nline 5\r\n", "\r\nError : Input line 6 longer than 1048576 octets, skipped.\r\n"},
          "xxxx"},
         {"a line of the bound is taken, one octet more is not",
          {"-i", exact, "-o", "out.txt"},

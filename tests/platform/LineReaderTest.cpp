@@ -68,6 +68,7 @@ TEST(LineReader, CountsLinesAndOctetsAndNamesTheBound) {
     EXPECT_EQ(reader.Next(line), Result::Line);
     EXPECT_EQ(line, "b");
     EXPECT_EQ(reader.OctetsRead(), 3u + 9u + 1u);
+    EXPECT_EQ(reader.LinesTooLong(), 1u);
     EXPECT_EQ(reader.Next(line), Result::End);
     EXPECT_EQ(platform::LineTooLongText(7), "line 7 longer than 1048576 octets");
 }
