@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <system_error>
 
 #include "framework/ConfigLineSplitter.h"
 #include "framework/Conversions.h"
 #include "framework/FileCheckRounds.h"
 #include "framework/PathResolver.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan {
@@ -271,7 +273,9 @@ bool ReadIeTableText(IeTables& tables, const IeDialect& dialect, std::istream& t
                      bool& underline) {
     ClearIeTables(tables, dialect);
     Reader reader(tables, dialect, underline);
-    return reader.ReadAll(text);
+    const bool read = reader.ReadAll(text);
+    tables.problem = IeTableReadProblem(reader, read);
+    return read;
 }
 
 namespace {
@@ -281,8 +285,12 @@ namespace {
 bool ReadResolvedIeTableFile(IeTables& tables, const IeDialect& dialect,
                              const std::filesystem::path& resolved, bool& underline) {
     std::ifstream in(resolved, std::ios::binary);
-    if (!in) {
+    std::string problem = TableFileProblem(resolved);
+    if (problem.empty() && !in)
+        problem = std::make_error_code(std::errc::permission_denied).message();
+    if (!problem.empty()) {
         ClearIeTables(tables, dialect);
+        tables.problem = "cannot read table file (" + problem + ")";
         return false;
     }
     return ReadIeTableText(tables, dialect, in, underline);
@@ -298,6 +306,7 @@ bool ReadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::stri
 bool ReadIeTableFileUnlessFailed(IeTables& tables, const IeDialect& dialect,
                                  const std::string& resolved, const FileStamp& stamp,
                                  std::optional<FailedTableRead>& failed, bool& underline) {
+    // The same faulty file is not read again; its problem stays as found.
     if (failed && failed->Same(resolved, stamp)) return false;
     failed.reset();
     const bool loaded = ReadResolvedIeTableFile(tables, dialect, resolved, underline);
@@ -311,8 +320,11 @@ bool LoadIeTableFile(IeTables& tables, const IeDialect& dialect, const std::stri
     // The file is found and looked at once: its stamp says whether it exists.
     const std::string resolved = ResolvePathInRound(path);
     const FileStamp stamp = FileStampOf(resolved);
-    return stamp.regular &&
-           ReadIeTableFileUnlessFailed(tables, dialect, resolved, stamp, failed, underline);
+    if (!stamp.regular) {
+        tables.problem = "cannot read table file (" + TableFileProblem(resolved) + ")";
+        return false;
+    }
+    return ReadIeTableFileUnlessFailed(tables, dialect, resolved, stamp, failed, underline);
 }
 
 bool IeTableFrame::Line(std::string_view line) {
@@ -341,9 +353,15 @@ bool IeTableFrame::Line(std::string_view line) {
     return Data(current_, tok, n);
 }
 
+std::string IeTableReadProblem(const IeTableFrame& frame, bool read) {
+    if (read) return {};
+    return "faulty table: faulty row at line " + std::to_string(frame.LinesRead());
+}
+
 bool IeTableFrame::ReadAll(std::istream& text) {
     std::string line;
     while (std::getline(text, line)) {
+        ++linesRead_;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!Line(line)) return false;
     }

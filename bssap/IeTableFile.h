@@ -82,6 +82,8 @@ struct IeTables {
     std::vector<IeSetupEntry> entries;
     std::array<IeMap, kIeCodes> map{};
     bool loaded = false;
+    // Why the last read did not load the tables; empty after a whole read.
+    std::string problem;
 
     IeTables() { messageName.fill("Unknown BSS IE"); }
 
@@ -128,6 +130,8 @@ class IeTableFrame {
     bool Line(std::string_view line);
     // Every line of the text up to the first faulty one; false after one.
     bool ReadAll(std::istream& text);
+    // The lines ReadAll has read: after a faulty one, that line's number.
+    std::uint64_t LinesRead() const { return linesRead_; }
 
   protected:
     // A section header was entered (also the same section again).
@@ -144,7 +148,12 @@ class IeTableFrame {
     bool ended_ = false;
     bool headerSeen_ = false;
     bool listSectionSince_ = false;
+    std::uint64_t linesRead_ = 0;
 };
+
+// What a failed table read reports: the faulty line ("faulty row at line
+// 12"), or why the file could not be read; empty when it read whole.
+std::string IeTableReadProblem(const IeTableFrame& frame, bool read);
 
 // Reads table text into the tables (cleared first). True when the whole
 // text read without error; the first faulty line ends the read and leaves

@@ -11,6 +11,7 @@
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan {
@@ -481,11 +482,16 @@ void EnsureCallControlConfiguration(DecodeContext& ctx, std::string_view protoco
     if (!stamp.regular) {
         ctx.Printer().PrintPlain("Can not read/create " + s.protocolWord +
                                  " configuration file : " + path);
+        ReportTableFileFailure(
+            ctx, "cannot read table file (" + TableFileProblem(NativePath(s.tablePath)) + ")",
+            std::string(TrimBlanks(path)));
         return;
     }
     if (ReadConfigurationList(ctx, s.tablePath, stamp) < 1) {
         ctx.Printer().PrintPlain("Can not find configuration data in " + s.protocolWord +
                                  " config file : " + path);
+        ReportTableFileFailure(ctx, "faulty table: no configuration data",
+                               std::string(TrimBlanks(path)));
         return;
     }
     SelectConfigurationForMtp(ctx, s.tablePath, standard);

@@ -100,10 +100,11 @@ std::uint64_t RegularFileSize(std::FILE* file) {
     return static_cast<std::uint64_t>(info.st_size);
 }
 
-// An output error line as the start of a failure line: without its
-// "Error : " and its closing full stop.
+// An output error or warning line as the start of a failure line: without
+// its "Error : " or "Warning : " and its closing full stop.
 std::string FailureText(std::string text) {
     if (text.starts_with("Error : ")) text.erase(0, 8);
+    if (text.starts_with("Warning : ")) text.erase(0, 10);
     while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
     return text;
 }
@@ -134,6 +135,7 @@ class CaptureReader {
                 "Error : Can not decode Wireshark packet capture file. File format not supported "
                 "yet.");
         }
+        ReportWarnings();
     }
 
   private:
@@ -175,6 +177,38 @@ class CaptureReader {
         ctx_.Printer().PrintPlain({});
         ctx_.Printer().PrintPlain(text);
         ctx_.Printer().PrintPlain({});
+    }
+
+    // A warning line that may come for every block of a large file: printed
+    // the first time, counted after that, and the counts printed once at the
+    // end (ReportWarnings). `skipsPacket`: the warning drops a packet, so
+    // the run decoded less than the file holds and fails.
+    void Warn(const std::string& text, bool skipsPacket) {
+        const auto seen = std::find_if(warnings_.begin(), warnings_.end(),
+                                       [&text](const Warning& w) { return w.text == text; });
+        if (seen != warnings_.end()) {
+            ++seen->repeats;
+            return;
+        }
+        Lines(text);
+        if (warnings_.size() < kCountedWarnings) warnings_.push_back({text, 0, skipsPacket});
+    }
+
+    // The counts of the warnings that came again, and one failure line for
+    // each kind of packet skipped.
+    void ReportWarnings() {
+        for (const Warning& w : warnings_) {
+            if (w.repeats > 0) {
+                Lines(w.text + " Repeated " + std::to_string(w.repeats) + " more time" +
+                      (w.repeats == 1 ? "" : "s") + ".");
+            }
+            if (!w.skipsPacket) continue;
+            const std::uint64_t times = w.repeats + 1;
+            ctx_.Session().ReportFileFailure(FailureText(w.text) + " (" + std::to_string(times) +
+                                                 " packet" + (times == 1 ? "" : "s") + ")",
+                                             path_);
+        }
+        warnings_.clear();
     }
 
     // The line of an error that ends the reading, and the run's failure: what
@@ -338,17 +372,18 @@ class CaptureReader {
         // The magic 0xA1B23C4D gives the fraction of the time stamps in
         // nanoseconds instead of microseconds.
         nanoseconds_ = magic == 0xA1B23C4D;
-        if (!header.Failed() && (magic == 0xA1B2C3D4 || nanoseconds_) && major == 2 && minor == 4 &&
-            (linkField & 0xFFFFFF00u) == 0) {
-            code = static_cast<int>(linkField);
-        }
+        const bool versionHolds =
+            !header.Failed() && (magic == 0xA1B2C3D4 || nanoseconds_) && major == 2 && minor == 4;
+        if (versionHolds && (linkField & 0xFFFFFF00u) == 0) code = static_cast<int>(linkField);
         const CaptureLinkType* link = code != 0 ? FindCaptureLinkType(code) : nullptr;
         if (link == nullptr) {
+            // The number the file holds, also one no link type can have; 0
+            // when the header is no version 2.4 header.
             Stop(
                 "Error : Can not decode Wireshark packet capture file. Decoding of Network Link "
                 "Layer "
                 "Protocol " +
-                std::to_string(code) + " not implemented yet.");
+                std::to_string(versionHolds ? linkField : 0) + " not implemented yet.");
             return;
         }
         if (hex_ && !link->name.empty()) Lines("Link Layer : " + std::string(link->name));
@@ -446,8 +481,9 @@ class CaptureReader {
                     // Packet blocks this reader does not decode still count
                     // as frames, as other tools number them.
                     ++frame_;
-                    Lines("Warning : Decoding of block type " + std::to_string(type) +
-                          " not implemented. Skiping this block.");
+                    Warn("Warning : Decoding of block type " + std::to_string(type) +
+                             " not implemented. Skiping this block.",
+                         true);
                     break;
                 case 6:
                     if (interfaces.empty()) {
@@ -458,12 +494,30 @@ class CaptureReader {
                     EnhancedPacket(interfaces, total);
                     break;
                 default:
-                    Lines("Warning : Decoding of block type " + std::to_string(type) +
-                          " not implemented. Skiping this block.");
+                    Warn("Warning : Decoding of block type " + std::to_string(type) +
+                             " not implemented. Skiping this block.",
+                         false);
                     break;
             }
+            if (!TrailingLengthHolds(blockEnd, type, total)) return;
             Seek(blockEnd);
         }
+    }
+
+    // A block repeats its total length at its end; another number there
+    // means that the blocks are not where the lengths say.
+    bool TrailingLengthHolds(std::uint64_t blockEnd, std::uint32_t type, std::uint32_t total) {
+        if (position_ > blockEnd - 4) return true;
+        Seek(blockEnd - 4);
+        std::array<std::uint8_t, 4> trailing{};
+        if (Read(trailing.data(), trailing.size()) != trailing.size()) return true;
+        const std::uint32_t repeated = ByteView(trailing).U32(kLittle);
+        if (repeated == total) return true;
+        stopAt_ = blockEnd - total;
+        Stop("Error : Can not decode pcapng file, block of type " + std::to_string(type) +
+             " ends with the length " + std::to_string(repeated) + " instead of " +
+             std::to_string(total) + ".");
+        return false;
     }
 
     void Box(const std::string& text) {
@@ -525,7 +579,12 @@ class CaptureReader {
                 "Skipping this block.");
             return;
         }
-        if (iface >= interfaces.size()) return;
+        if (iface >= interfaces.size()) {
+            Warn("Warning : Can not decode packet of interface " + std::to_string(iface) +
+                     ", no interface description block for it. Skipping this block.",
+                 true);
+            return;
+        }
         const int code = interfaces[iface].link;
         const PacketTime time = PcapngPacketTime(interfaces[iface], stamp);
         const CaptureLinkType* link = FindCaptureLinkType(code);
@@ -539,8 +598,9 @@ class CaptureReader {
         const int direction = OptionDirection(total - 32 - padded);
         ctx_.Message().Set_MsgDir(-1, direction == 1 ? 5 : direction == 2 ? 6 : 0);
         if (!known) {
-            Lines("Warning : Can not decode packet with link type " + std::to_string(code) +
-                  ". Skipping this block.");
+            Warn("Warning : Can not decode packet with link type " + std::to_string(code) +
+                     ". Skipping this block.",
+                 true);
             return;
         }
         if (hex_ && captured <= static_cast<std::uint32_t>(kPacketLimit) && !link->name.empty()) {
@@ -665,6 +725,14 @@ class CaptureReader {
     std::uint64_t stopAt_ = 0;  // where the record or block being read starts
     std::uint64_t packets_ = 0;
     bool nanoseconds_ = false;
+    struct Warning {
+        std::string text;
+        std::uint64_t repeats = 0;
+        bool skipsPacket = false;
+    };
+    // The distinct warnings counted; later ones are printed every time.
+    static constexpr std::size_t kCountedWarnings = 64;
+    std::vector<Warning> warnings_;
 };
 
 }  // namespace

@@ -54,6 +54,7 @@ struct FennickReader {
     // row took one.
     bool headSeen = false;
     bool headTaken = false;
+    bool rawSeen = false;  // lines read in raw decode mode
 };
 
 FennickReader& Reader(DecodeContext& ctx) {
@@ -62,6 +63,17 @@ FennickReader& Reader(DecodeContext& ctx) {
 
 bool Holds(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+// A message whose data ends before it is complete: it is not decoded, and
+// the run has decoded less than its input holds.
+void ReportCutMessage(DecodeContext& ctx) {
+    ctx.Printer().PrintPlain({});
+    ctx.Printer().PrintPlain(
+        "Error : Message data ends before the message is complete. Message not decoded.");
+    ctx.Printer().PrintPlain({});
+    ctx.Session().ReportFileFailure("log ends inside a message, message not decoded",
+                                    ctx.Session().Get_OpenFileName());
 }
 
 // A head line of one of the four kinds, whether or not a row names it.
@@ -333,6 +345,8 @@ void Kind1Line(DecodeContext& ctx, FennickReader& r, const std::string& line, st
     }
     if (t.empty()) {
         if (r.part == r.partCount) {
+            // The data ended before the octets its Size line gives.
+            if (r.count > 0 && r.count < r.size) ReportCutMessage(ctx);
             r.count = 0;
             r.nextIndex = 0;
             r.routeKey = 0;
@@ -588,12 +602,26 @@ void ResetFennickTraceSession(DecodeContext& ctx) {
 
 void FinishFennickTraceInput(DecodeContext& ctx) {
     FennickReader& r = Reader(ctx);
+    // A message still waiting for octets or for its last part.
+    const bool cut = r.currentKind == 1                         ? r.count > 0 && r.count < r.size
+                     : r.currentKind == 3 || r.currentKind == 4 ? r.nextIndex > 2
+                                                                : false;
+    if (cut) {
+        ReportCutMessage(ctx);
+        r.currentKind = 0;
+        r.count = 0;
+        r.nextIndex = 0;
+    }
     if (r.headSeen && !r.headTaken) {
         ctx.Session().ReportNothingDecoded(
             "no :FENNICK_TRACE_SETUP row matches this log: nothing decoded");
+    } else if (!r.headSeen && !r.rawSeen) {
+        ctx.Session().ReportNothingDecoded(
+            "no head line of a Fennick trace log in this input: nothing decoded");
     }
     r.headSeen = false;
     r.headTaken = false;
+    r.rawSeen = false;
 }
 
 void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) {
@@ -606,6 +634,7 @@ void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) {
     }
     const auto& kinds = ctx.Module<FennickTables>().kinds;
     const std::string upper = config::Upper(line);
+    if (ctx.Reader().GetRawDecodeMode()) r.rawSeen = true;
     if (!ctx.Reader().GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
     for (const FennickKindRow& row : kinds) {
         if (Fits(row, line, upper)) {

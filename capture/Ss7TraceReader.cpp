@@ -22,10 +22,12 @@ struct Ss7TraceSetup {
     std::vector<Ss7TraceSetupRow> rows;
 };
 
-// What the current input gave: head lines met, messages passed on.
+// What the current input gave: head lines met, messages passed on, lines
+// read in raw decode mode (which decodes them without head lines).
 struct Ss7TraceInput {
     bool headSeen = false;
     bool passedOn = false;
+    bool rawSeen = false;
 };
 
 struct Ss7TraceMessage {
@@ -131,6 +133,11 @@ void FinishSs7TraceInput(DecodeContext& ctx) {
     if (input.headSeen && !input.passedOn) {
         ctx.Session().ReportNothingDecoded(
             "no :SS7TRACE_SETUP row matches this log: nothing decoded");
+    } else if (!input.headSeen && !input.rawSeen) {
+        // The text was only echoed: no message of this decoder mode in it.
+        ctx.Session().ReportNothingDecoded(
+            "no RECEIVED: or SENT: head line of an SS7 trace log in this input: nothing "
+            "decoded");
     }
     input = {};
 }
@@ -189,6 +196,7 @@ void ParseSs7TraceTimeStamp(DecodeContext& ctx, std::string_view line) {
 void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line) {
     Ss7TraceMessage& m = ctx.Module<Ss7TraceMessage>();
     const std::string t = config::Trim(line);
+    if (ctx.Reader().GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().rawSeen = true;
     if (t.starts_with("RECEIVED: ") || t.starts_with("SENT: ")) {
         m = Ss7TraceMessage{};
         m.inMessage = true;

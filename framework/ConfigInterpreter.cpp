@@ -2,10 +2,12 @@
 
 #include <fstream>
 
+#include "framework/InputSniff.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
 #include "platform/InputFile.h"
+#include "platform/LineReader.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
@@ -26,10 +28,23 @@ class RoutedSourceScope {
     ConfigSource saved_;
 };
 
-bool ReadLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+// The next line of a configuration file; false at its end, and at a line
+// that no configuration holds (longer than the bound, binary octets), with
+// `problem` saying so.
+bool ReadLine(platform::LineReader& in, std::string& line, std::string& problem) {
+    switch (in.Next(line)) {
+        case platform::LineReader::Result::Line:
+            return true;
+        case platform::LineReader::Result::TooLong:
+            problem = platform::LineTooLongText(in.LineNumber());
+            return false;
+        case platform::LineReader::Result::Binary:
+            problem = in.BinaryText();
+            return false;
+        case platform::LineReader::Result::End:
+            break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -41,14 +56,24 @@ void ConfigInterpreter::ApplyConfigCommand(std::string& upperLine, const std::st
 std::string ConfigInterpreter::ReadConfigFile(const std::string& path) {
     platform::InputFile file;
     if (!file.Open(ResolvePath(path))) return file.Problem();
+    // Binary octets are no configuration, at the start (control codes a
+    // text does not hold, a capture) as anywhere after it (a NUL).
+    const std::span<const char> head = file.Peek(kSniffSize);
+    if (const InputSniff sniff =
+            SniffInput(std::span(reinterpret_cast<const std::uint8_t*>(head.data()), head.size()));
+        sniff.kind == InputKind::Binary) {
+        return sniff.looksLike;
+    }
     std::istream in(&file);
+    platform::LineReader lines(in);
     std::string line;
-    while (ReadLine(in, line)) {
+    std::string problem;
+    while (ReadLine(lines, line, problem)) {
         std::string upper = config::Upper(config::Trim(line));
         if (!upper.starts_with(':')) continue;
         ApplyConfigCommand(upper, line, ConfigSource::Trusted);
     }
-    return file.Problem();
+    return problem.empty() ? file.Problem() : problem;
 }
 
 std::string ConfigInterpreter::ApplyConfigFileDialogFolder() {
@@ -71,8 +96,10 @@ void ConfigInterpreter::ApplyConfigurationFileSettings(const std::string& path) 
         // The user chose this file: its configuration blocks are trusted.
         RoutedSourceScope trusted(routedInputSource_, ConfigSource::Trusted);
         std::ifstream in(ResolvePath(file), std::ios::binary);
+        platform::LineReader lines(in);
         std::string line;
-        while (ReadLine(in, line)) {
+        std::string problem;
+        while (ReadLine(lines, line, problem)) {
             qd.CountInputLine();
             bool endOfFile = false;
             bool callDecoding = true;
@@ -81,6 +108,10 @@ void ConfigInterpreter::ApplyConfigurationFileSettings(const std::string& path) 
         bool endOfFile = true;
         bool callDecoding = true;
         qd.WriteLineToDecoder(std::string(), endOfFile, callDecoding);
+        if (!problem.empty()) {
+            qd.PrintPlain("");
+            qd.PrintPlain("Error : Can not read the file further: " + problem + ".");
+        }
     }
     qd.PrintPlain("");
     qd.PrintPlain("Close File : " + file);

@@ -18,6 +18,10 @@
 
 #include "framework/Component.h"
 
+namespace platform {
+class LineReader;
+}
+
 namespace quorvan {
 
 // The reader of non-raw input lines.
@@ -106,7 +110,8 @@ class DecodingSession : public Component<DecodingSession> {
     std::vector<std::string> ClipboardGetFiles();
     // Decodes one opened input text: the reader of the decoder mode is told
     // of it, every line goes to the line router, then the empty end line.
-    void DecodeTextStream(std::istream& stream);
+    // `name` is what a failure names (empty: the clipboard).
+    void DecodeTextStream(std::istream& stream, const std::string& name = {});
 
     // Runs the command line of the program; true when a decode with an output
     // file was done and the program is to close.
@@ -125,6 +130,8 @@ class DecodingSession : public Component<DecodingSession> {
     // "program: what: NAME" on stderr, in the window a box naming the file.
     void ReportFileFailure(const std::string& what, const std::string& name);
     bool GetRunFailed() const { return runFailed_; }
+    // The same for a failure whose box was shown already.
+    void MarkRunFailed() { runFailed_ = true; }
     // A reader decoded nothing of its input (no setup row matches it): the
     // text goes into the output and to the user, once per session, and the
     // run fails, so that an empty result is never taken for a decode.
@@ -162,6 +169,9 @@ class DecodingSession : public Component<DecodingSession> {
     // as the router's loop does. False at the end of the input or when no
     // input is being decoded.
     bool ReadNextInputLine(std::string& line);
+    // The same for every reader of the input: a line longer than the bound
+    // is reported and passed over; binary octets end the input, reported.
+    bool ReadBoundedLine(std::string& line);
 
     void Set_OpenFileName(std::string name) { openFileName_ = std::move(name); }
     const std::string& Get_OpenFileName() const { return openFileName_; }
@@ -282,8 +292,11 @@ class DecodingSession : public Component<DecodingSession> {
 
     // Script input stream of the current input.
     std::istream* scriptInput_ = nullptr;
-    // The input text being decoded (DecodeTextStream).
+    // The input text being decoded (DecodeTextStream), its bounded line
+    // reader and the name its failures give (empty for the clipboard).
     std::istream* currentInput_ = nullptr;
+    platform::LineReader* currentLines_ = nullptr;
+    std::string currentInputName_;
 
     // Decoding timer.
     std::int64_t timerStart_ = 0;

@@ -288,6 +288,8 @@ class PrintoutSeam {
     // Session start: the signal-trace reader's time-stamp word back to ".??????".
     virtual void StartSignalTraceSession(DecodeContext& ctx) = 0;
     virtual void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) = 0;
+    // One input of the communication-buffer log mode ended.
+    virtual void FinishPemricCbTraceInput(DecodeContext& ctx) = 0;
     // One input of the default mode ended: the printout readers that need
     // setup rows say so when they met their printout and decoded nothing.
     virtual void FinishPrintoutInput(DecodeContext& ctx) = 0;

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <istream>
+#include <set>
+#include <system_error>
 
+#include "framework/DecodeContext.h"
+#include "framework/DecodingSession.h"
 #include "framework/Token.h"
+#include "platform/UserInterface.h"
 
 namespace quorvan {
 
-bool NextTableLine(std::istream& in, const TableGrammar& grammar, std::string& line) {
+bool NextTableLine(std::istream& in, const TableGrammar& grammar, std::string& line,
+                   std::uint64_t* lineNumber) {
     while (std::getline(in, line)) {
+        if (lineNumber != nullptr) ++*lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (grammar.tabsAsBlanks) std::ranges::replace(line, '\t', ' ');
         const std::size_t first = line.find_first_not_of(grammar.trimmed);
@@ -19,6 +26,35 @@ bool NextTableLine(std::istream& in, const TableGrammar& grammar, std::string& l
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The table files that configuration lines have named.
+struct ConfiguredTableFiles {
+    std::set<std::string> names;
+};
+
+}  // namespace
+
+void NoteConfiguredTableFile(DecodeContext& ctx, const std::string& file) {
+    ctx.Module<ConfiguredTableFiles>().names.insert(file);
+}
+
+void ReportTableFileFailure(DecodeContext& ctx, const std::string& what, const std::string& file) {
+    if (ctx.Ui().CanAsk() || !ctx.Module<ConfiguredTableFiles>().names.contains(file)) return;
+    ctx.Session().ReportFileFailure(what, file);
+}
+
+std::string TableFileProblem(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) return ec.message();
+    if (std::filesystem::is_regular_file(status)) return {};
+    if (std::filesystem::is_directory(status)) {
+        return std::make_error_code(std::errc::is_a_directory).message();
+    }
+    return "not a regular file";
 }
 
 bool IsTableKeywordLine(std::string_view line, const TableGrammar& grammar) {

@@ -5,6 +5,8 @@
 // grammar rules where the three files differ are the TableGrammar's.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -46,8 +48,25 @@ inline constexpr TableGrammar kAal2TableGrammar{" \t", false, true, false,
                                                 TableRowQuoting::kQuotes};
 
 // The next line of the table text that is neither empty nor a comment, as
-// the grammar cleans it; false at the end of the text.
-bool NextTableLine(std::istream& in, const TableGrammar& grammar, std::string& line);
+// the grammar cleans it; false at the end of the text. `lineNumber`, when
+// given, counts the lines read (the number of the line returned).
+bool NextTableLine(std::istream& in, const TableGrammar& grammar, std::string& line,
+                   std::uint64_t* lineNumber = nullptr);
+
+// A table file named by a configuration line, as the table takes the name.
+void NoteConfiguredTableFile(DecodeContext& ctx, const std::string& file);
+
+// A table file that a configuration names and that cannot be used (missing,
+// no regular file, a faulty row): the reader has shown its own box; a batch
+// run adds the one line "program: WHAT: FILE", with the file as the
+// configuration names it, and fails. A table the program looks for by
+// itself (no configuration named it) only has its reader's box, as before.
+void ReportTableFileFailure(DecodeContext& ctx, const std::string& what, const std::string& file);
+
+// Why a table file cannot be read as one: the system's reason ("No such
+// file or directory", "Is a directory") or "not a regular file"; empty for
+// a regular file.
+std::string TableFileProblem(const std::filesystem::path& path);
 
 // Whether a cleaned line is a keyword line rather than a row.
 bool IsTableKeywordLine(std::string_view line, const TableGrammar& grammar);

@@ -10,6 +10,7 @@
 #include "pellavue/Classifier.h"
 #include "pellavue/TextOps.h"
 #include "pellavue/TraceFile.h"
+#include "platform/LineReader.h"
 
 namespace pellavue {
 
@@ -60,7 +61,11 @@ class LineReader {
 
     explicit LineReader(const TraceFile& file) : file_(file) {}
 
-    // The next line; false at the end of the file or when a read failed.
+    // The next line; false at the end of the file, when a read failed, and
+    // at binary octets (a NUL, which no trace holds), with Failure() saying
+    // why. A line longer than the bound is handed on cut to it (what marks
+    // a message lies at a line's start), its offsets still the whole line's:
+    // memory stays flat however long the line is.
     bool Next(Line& line) {
         for (;;) {
             const size_t lf = buffer_.find('\n', std::max(pos_, searched_));
@@ -72,13 +77,15 @@ class LineReader {
                 if (lf != std::string::npos && textEnd > pos_ && buffer_[textEnd - 1] == '\r') {
                     --textEnd;
                 }
-                line.text = std::string_view(buffer_).substr(pos_, textEnd - pos_);
+                line.text = std::string_view(buffer_).substr(
+                    pos_, std::min(textEnd - pos_, platform::kMaxLineOctets));
                 line.start = bufferOffset_ + pos_;
                 line.end = bufferOffset_ + next;
                 pos_ = next;
                 searched_ = 0;
                 return true;
             }
+            if (buffer_.size() - pos_ > platform::kMaxLineOctets + 1) return LongLine(line);
             if (!Fill()) return false;
         }
     }
@@ -97,8 +104,34 @@ class LineReader {
         // A short block is the end of the file (a read gives fewer octets
         // only there): no further read to find that out.
         if (block_.size() < kBlock) atEnd_ = true;
+        if (const auto nul = block_.find('\0'); nul != std::string::npos) {
+            failure_ = "binary data, not text: a NUL octet at offset " +
+                       std::to_string(bufferOffset_ + buffer_.size() + nul);
+            return false;
+        }
         buffer_ += block_;
         return true;
+    }
+
+    // The line at pos_ runs past the bound: its first octets are kept, the
+    // rest is read over block by block up to its line feed (or the end).
+    bool LongLine(Line& line) {
+        head_.assign(buffer_, pos_, platform::kMaxLineOctets);
+        line.start = bufferOffset_ + pos_;
+        for (;;) {
+            bufferOffset_ += buffer_.size();
+            buffer_.clear();
+            pos_ = 0;
+            if (!Fill()) return false;
+            const size_t lf = buffer_.find('\n');
+            if (lf != std::string::npos || atEnd_) {
+                pos_ = lf == std::string::npos ? buffer_.size() : lf + 1;
+                searched_ = 0;
+                line.text = head_;
+                line.end = bufferOffset_ + pos_;
+                return true;
+            }
+        }
     }
 
     static constexpr size_t kBlock = 1 << 20;
@@ -108,6 +141,7 @@ class LineReader {
     size_t pos_ = 0;
     size_t searched_ = 0;
     uint64_t bufferOffset_ = 0;
+    std::string head_;  // the kept start of a line longer than the bound
     bool atEnd_ = false;
     std::string failure_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ErrorLine.h"
+
 namespace platform {
 
 std::string BatchUi::OneLine(std::string_view text) {
@@ -47,6 +49,13 @@ BoxAnswer BatchUi::ShowMessage(const MessageBox& box) {
     // drops the question ("Report each error ?").
     std::string line = OneLine(box.buttons == BoxButtons::Ok ? std::string_view(box.text)
                                                              : WithoutQuestion(box.text));
+    // Every line is the program's ("program: what happened"); a failure line
+    // made as one already keeps its single name.
+    const std::string prefix = ProgramName() + ": ";
+    if (!line.starts_with(prefix)) {
+        line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
+        line.insert(0, prefix);
+    }
     const auto seen = std::find_if(counted_.begin(), counted_.end(),
                                    [&line](const Counted& c) { return c.text == line; });
     if (seen != counted_.end()) {
@@ -62,9 +71,12 @@ BoxAnswer BatchUi::ShowMessage(const MessageBox& box) {
 void BatchUi::ReportRepeats() {
     for (const Counted& c : counted_) {
         if (c.repeats == 0) continue;
-        std::fprintf(out_, "repeated %llu more time%s: %s\n",
+        // "program: repeated N more times: what happened".
+        const std::string prefix = ProgramName() + ": ";
+        const std::string_view what = std::string_view(c.text).substr(prefix.size());
+        std::fprintf(out_, "%srepeated %llu more time%s: %.*s\n", prefix.c_str(),
                      static_cast<unsigned long long>(c.repeats), c.repeats == 1 ? "" : "s",
-                     c.text.c_str());
+                     static_cast<int>(what.size()), what.data());
     }
     std::fflush(out_);
     counted_.clear();

@@ -57,6 +57,9 @@ class Seam final : public PrintoutSeam {
     void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) override {
         ::quorvan::ReadPemricCbTraceLine(ctx, line);
     }
+    void FinishPemricCbTraceInput(DecodeContext& ctx) override {
+        ::quorvan::FinishPemricCbTraceInput(ctx);
+    }
     void FinishPrintoutInput(DecodeContext& ctx) override {
         ::quorvan::FinishVastrelInput(ctx);
         ::quorvan::FinishSignalTraceInput(ctx);

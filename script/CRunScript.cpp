@@ -93,6 +93,8 @@ void CRunScript::PlainBox(const std::string& message) {
 
 int CRunScript::DisplayScriptError(int statementNumber, const std::string& message, int showYesNo) {
     const bool stopStyle = showYesNo == -1;
+    // Shown or not, the error leaves the script's work undone.
+    host_.ScriptFailed();
     if (!stopStyle && !host_.ReportingOn()) return 0;
     platform::MessageBox box;
     // Built in place: scripts under test can raise many of these.

@@ -9,6 +9,11 @@
 
 namespace quorvan {
 
+void QuorvanScriptHost::ScriptFailed() {
+    // A batch run ends with a failure; the window has shown the box.
+    if (!Ui().CanAsk()) ctx_.Session().MarkRunFailed();
+}
+
 bool QuorvanScriptHost::GetReportError() {
     return ctx_.Session().GetReportError();
 }

@@ -32,6 +32,7 @@ class QuorvanScriptHost : public ScriptHost {
     CScriptVar& ScriptVars() override;
     ScriptRunState& RunState() override;
     DecodeContext* Context() override { return &ctx_; }
+    void ScriptFailed() override;
 
     // The trace decoder's answers: its nested decoders, the TCAP and BSSAP
     // seams and the RANAP entry.

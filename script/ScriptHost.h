@@ -130,6 +130,10 @@ class ScriptHost {
     std::string VarRead(const std::string& user, const std::string& name);
     void VarDelete(const std::string& user, const std::string& name);
 
+    // A script error or a loop cut short in a run without anybody to ask:
+    // the run's result is incomplete. Nothing for a host without a run.
+    virtual void ScriptFailed() {}
+
     // Shows a box; true when both report flags are on (for report-style
     // boxes).
     bool ReportingOn() { return GetReportError() && GetReportScriptError(); }

@@ -337,7 +337,10 @@ bool CRunScript::AskExitLoop(const char* loopName) {
     box.icon = platform::BoxIcon::Warning;
     box.defaultAnswer = platform::BoxAnswer::No;
     box.unattendedAnswer = platform::BoxAnswer::Yes;
-    return host_.Ui().ShowMessage(box) == platform::BoxAnswer::Yes;
+    if (host_.Ui().ShowMessage(box) != platform::BoxAnswer::Yes) return false;
+    // Nobody asked: the loop is cut, and the script's work with it.
+    if (!host_.Ui().CanAsk()) host_.ScriptFailed();
+    return true;
 }
 
 int CRunScript::RunFor(const CRunToken& tokens, int& n, int stop, int callerType) {
@@ -401,6 +404,10 @@ int CRunScript::RunFor(const CRunToken& tokens, int& n, int stop, int callerType
     std::int64_t iterations = 0;
     int code = 0;
     bool keepBodyValue = false;
+    // A loop whose variable moves towards its bound with every step ends
+    // there: without anybody to ask it runs to it. One that does not step,
+    // or whose body moves the variable back, may be endless.
+    bool bounded = s != 0;
     while (s >= 0 ? t <= e : t >= e) {
         if (Stopped() || !CountStatement()) break;
         current_ = forLine;
@@ -415,12 +422,15 @@ int CRunScript::RunFor(const CRunToken& tokens, int& n, int stop, int callerType
                 keepBodyValue = true;
                 break;
             }
+            // Moved back against the step, the counter may never reach the bound.
+            if (s > 0 ? *read < t : *read > t) bounded = false;
             t = *read;
         }
         if (++iterations == kLoopGuard) {
             iterations = 0;
             current_ = forLine;
-            if (AskExitLoop("For Next Loop")) {
+            const bool ask = !bounded || host_.Ui().CanAsk();
+            if (ask && AskExitLoop("For Next Loop")) {
                 keepBodyValue = true;
                 break;
             }

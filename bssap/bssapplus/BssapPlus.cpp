@@ -9,6 +9,7 @@
 #include "framework/Handoff.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan {
@@ -167,6 +168,7 @@ void LoadBssapPlusConfig(DecodeContext& ctx) {
     s.tableFolder = cdma ? s.cdmaFolder : s.gsmFolder;
     bool underline = false;  // not a keyword of this file
     s.tables.loaded = LoadIeTableFile(s.tables, kBssapPlusDialect, path, s.failedRead, underline);
+    if (!s.tables.loaded && !path.empty()) ReportTableFileFailure(ctx, s.tables.problem, path);
 }
 
 void SetBssapPlusConfigPath(DecodeContext& ctx, int kind, const std::string& value) {

@@ -7,6 +7,7 @@
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan {
@@ -177,6 +178,7 @@ void LoadBssmapConfig(DecodeContext& ctx) {
     const std::string& path = cdma ? s.cdmaPath : s.gsmPath;
     s.tableFolder = cdma ? s.cdmaFolder : s.gsmFolder;
     s.tables.loaded = LoadIeTableFile(s.tables, kBssmapDialect, path, s.failedRead, s.underline);
+    if (!s.tables.loaded && !path.empty()) ReportTableFileFailure(ctx, s.tables.problem, path);
 }
 
 void SetBssmapConfigPath(DecodeContext& ctx, int kind, const std::string& value) {

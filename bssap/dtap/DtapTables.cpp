@@ -11,6 +11,7 @@
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan {
@@ -333,11 +334,16 @@ void LoadDtapConfig(DecodeContext& ctx) {
     TakeCurrentFile(ctx, t);
     if (t.currentPath.empty()) return;
     const std::string path = ResolvePathInRound(t.currentPath);
-    if (!FileExists(path)) return;
+    if (const std::string problem = TableFileProblem(path); !problem.empty()) {
+        ReportTableFileFailure(ctx, "cannot read table file (" + problem + ")", t.currentPath);
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return;
     ClearDtapTables(t);
-    t.loaded = ReadDtapTableText(t, in);
+    DtapReader reader(t);
+    t.loaded = reader.ReadAll(in);
+    if (!t.loaded) ReportTableFileFailure(ctx, IeTableReadProblem(reader, false), t.currentPath);
 }
 
 void InitDtapTables(DecodeContext& ctx) {

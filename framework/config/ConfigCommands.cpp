@@ -18,6 +18,7 @@
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 #include "framework/config/IfPresent.h"
 #include "framework/config/SignalSetup.h"
@@ -427,12 +428,14 @@ void ConfigFile(Command& c) {
     for (const auto& target : kTableFileTargets) {
         if (t[0] != target.keyword) continue;
         if (RefusedFromInput(c, target.keyword, kNamesFile)) return;
-        // The line arrives upper-cased: a path is found in any letter case
-        // through the path resolver. A value without a folder keeps its
-        // meaning for the table (its default file).
-        std::string path = ReplaceAppPath(config::RestAfterFirstBlank(c.upperTrimmed));
+        // The name as written: a path is found in any letter case through
+        // the path resolver, and a failure names the file as the user gave
+        // it. A value without a folder keeps its meaning for the table (its
+        // default file).
+        std::string path = ReplaceAppPath(config::RestAfterFirstBlank(c.lineTrimmed));
         if (path.find_first_of("\\/") != std::string::npos && path.find(':') == std::string::npos)
             path = ResolvePathString(path);
+        NoteConfiguredTableFile(c.qd, path);
         target.apply(c.qd, path);
         return;
     }

@@ -47,9 +47,7 @@ void DecodingSession::DisplayDecodingDelay() {
 std::string DecodingSession::GetInputLine() {
     if (!runScriptForDecoding_ || scriptInput_ == nullptr) return {};
     std::string line;
-    if (!std::getline(*scriptInput_, line)) return {};
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    ++inputLineNumber_;
+    if (!ReadBoundedLine(line)) return {};
     return line;
 }
 

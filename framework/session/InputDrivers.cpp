@@ -15,6 +15,7 @@
 #include "framework/session/SessionText.h"
 #include "platform/ErrorLine.h"
 #include "platform/InputFile.h"
+#include "platform/LineReader.h"
 
 namespace quorvan {
 namespace {
@@ -88,16 +89,53 @@ class SpooledInput {
 }  // namespace
 
 bool DecodingSession::ReadNextInputLine(std::string& line) {
-    if (currentInput_ == nullptr || !std::getline(*currentInput_, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    ++inputLineNumber_;
-    return true;
+    return ReadBoundedLine(line);
 }
 
-void DecodingSession::DecodeTextStream(std::istream& stream) {
+bool DecodingSession::ReadBoundedLine(std::string& line) {
+    if (currentLines_ == nullptr) return false;
+    QuorvanDecoder& qd = Self();
+    for (;;) {
+        switch (currentLines_->Next(line)) {
+            case platform::LineReader::Result::Line:
+                ++inputLineNumber_;
+                return true;
+            case platform::LineReader::Result::TooLong: {
+                // The line is passed over; its number keeps the count true.
+                // The output names each one; the user is told of the first,
+                // and of how many more at the end of the input.
+                ++inputLineNumber_;
+                const std::string what =
+                    platform::LineTooLongText(currentLines_->LineNumber()) + ", skipped";
+                qd.PrintPlain({});
+                qd.PrintPlain("Error : Input " + what + ".");
+                qd.PrintPlain({});
+                if (currentLines_->LinesTooLong() == 1) ReportFileFailure(what, currentInputName_);
+                break;
+            }
+            case platform::LineReader::Result::Binary: {
+                const std::string what = currentLines_->BinaryText();
+                qd.PrintPlain({});
+                qd.PrintPlain("Error : Can not read the file further: " + what + ".");
+                ReportFileFailure("input holds " + what + " (no trace text, no capture file)",
+                                  currentInputName_);
+                return false;
+            }
+            case platform::LineReader::Result::End:
+                return false;
+        }
+    }
+}
+
+void DecodingSession::DecodeTextStream(std::istream& stream, const std::string& name) {
     QuorvanDecoder& qd = Self();
     std::istream* const outerInput = currentInput_;
+    platform::LineReader* const outerLines = currentLines_;
+    const std::string outerName = currentInputName_;
+    platform::LineReader lines(stream);
     currentInput_ = &stream;
+    currentLines_ = &lines;
+    currentInputName_ = name;
     if (decoderMode_ == static_cast<std::int16_t>(DecoderMode::AnalyzerTraceLog) &&
         Seams().capture->AnalyzerTraceReaderExists(qd)) {
         Seams().capture->StartAnalyzerTraceSession(qd, stream);
@@ -108,17 +146,23 @@ void DecodingSession::DecodeTextStream(std::istream& stream) {
         scriptInput_ = nullptr;
     } else {
         std::string line;
-        std::uint64_t octets = 0;
         DecodeProgress& progress = ProgressOf(qd);
         while (!progress.StopRequested() && ReadNextInputLine(line)) {
-            octets += line.size() + 1;
-            progress.NoteRead(octets);
+            progress.NoteRead(lines.OctetsRead());
             bool endOfFile = false;
             bool callDecoding = true;
             WriteLineToDecoder(line, endOfFile, callDecoding);
         }
     }
+    if (const std::uint64_t skipped = lines.LinesTooLong(); skipped > 1) {
+        ReportFileFailure(std::to_string(skipped - 1) + " more line" + (skipped == 2 ? "" : "s") +
+                              " longer than " + std::to_string(platform::kMaxLineOctets) +
+                              " octets, skipped",
+                          name);
+    }
     currentInput_ = outerInput;
+    currentLines_ = outerLines;
+    currentInputName_ = outerName;
     bool endOfFile = true;
     bool callDecoding = true;
     WriteLineToDecoder(std::string(), endOfFile, callDecoding);
@@ -226,7 +270,7 @@ void DecodingSession::DecodeInputFile(const std::string& path, std::size_t numbe
         }
     } else {
         std::istream stream(&file);
-        DecodeTextStream(stream);
+        DecodeTextStream(stream, path);
         if (file.Failed()) {
             print({});
             print("Error : Can not read the file further: " + file.Problem() + ".");

@@ -142,6 +142,7 @@ void DecodingSession::WriteLineToDecoder(const std::string& line, bool& endOfFil
                 Seams().capture->FinishTraceInput(qd, decoderMode_);
                 break;
             case static_cast<std::int16_t>(DecoderMode::PemricCbTraceLog):
+                Seams().printout->FinishPemricCbTraceInput(qd);
                 break;
             default:
                 Seams().printout->FinishPrintoutInput(qd);

@@ -128,5 +128,8 @@ std::string ReadPemricLocationText(DecodeContext& ctx, int first, bool withCell)
 // ---- Communication-buffer trace log (decoder mode 5) -------------------------------------------
 
 void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line);
+// The input ended: a buffer cut short is reported, and an input without any
+// buffer printout decoded nothing.
+void FinishPemricCbTraceInput(DecodeContext& ctx);
 
 }  // namespace quorvan

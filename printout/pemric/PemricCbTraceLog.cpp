@@ -65,19 +65,46 @@ void DropBuffer(DecodeContext& ctx, PemricState& s, std::string_view address) {
                             "", 0);
 }
 
+// A buffer whose printout ends before its last word: it is not decoded, and
+// the run has decoded less than its input holds.
+void ReportCutBuffer(DecodeContext& ctx) {
+    ctx.Printer().PrintLine(
+        "", "Error: communication buffer ends before its First Free Position, not decoded", "",
+        0);
+    ctx.Session().ReportFileFailure("log ends inside a communication buffer, buffer not decoded",
+                                    ctx.Session().Get_OpenFileName());
+}
+
 }  // namespace
+
+void FinishPemricCbTraceInput(DecodeContext& ctx) {
+    PemricState& s = Pemric(ctx);
+    if (s.collecting && s.wordsTaken) ReportCutBuffer(ctx);
+    if (!s.pointerSeen) {
+        // The text was only echoed: no buffer printout in it.
+        ctx.Session().ReportNothingDecoded(
+            "no CB POINTER line of a communication buffer log in this input: nothing decoded");
+    }
+    s.collecting = false;
+    s.pointerSeen = false;
+}
 
 void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) {
     PemricState& s = Pemric(ctx);
     if (!s.collecting) {
         if (line.find(" CB POINTER ") != std::string::npos &&
-            line.find(" IN ") != std::string::npos)
+            line.find(" IN ") != std::string::npos) {
             s.collecting = true;
+            s.pointerSeen = true;
+            s.wordsTaken = false;
+        }
         return;
     }
     if (line.find(" BUFFER ") != std::string::npos) return;
     if (config::Trim(line).empty()) {
         s.collecting = false;
+        // Words gathered, but fewer than the buffer's First Free Position.
+        if (s.wordsTaken) ReportCutBuffer(ctx);
         return;
     }
 
@@ -103,6 +130,7 @@ void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) {
             s.store.resize(s.store.size() + kStoreStep);
         }
         s.store[static_cast<std::size_t>(s.wordIndex)] = word;
+        s.wordsTaken = true;
         if (s.wordIndex == 6) s.stopPosition = PemricWordBits(word);
         ++s.wordIndex;
         if (s.wordIndex >= 7 && s.wordIndex >= s.stopPosition) {

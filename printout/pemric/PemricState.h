@@ -57,8 +57,12 @@ struct PemricState {
     std::vector<PemricIndexEntry> index;
     bool indexBuilt = false;
 
-    // Communication-buffer trace-log reader
+    // Communication-buffer trace-log reader: whether the buffer being
+    // collected has words yet, and per input whether a CB POINTER line was
+    // met.
     bool collecting = false;
+    bool wordsTaken = false;
+    bool pointerSeen = false;
     std::vector<std::string> store;
     int wordIndex = 0;
     int stopPosition = 0;

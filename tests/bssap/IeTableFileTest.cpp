@@ -110,6 +110,8 @@ TEST(IeTableFile, FirstErrorKeepsWhatWasRead) {
     EXPECT_FALSE(r.loaded);
     EXPECT_EQ(r.tables.messageName[1], "A");
     EXPECT_EQ(r.tables.messageName[3], "Unknown BSS IE");
+    // The failure names the faulty line.
+    EXPECT_EQ(r.tables.problem, "faulty table: faulty row at line 3");
 }
 
 TEST(IeTableFile, UnderlineKeyword) {
@@ -243,6 +245,9 @@ TEST(IeTableFile, LoadKeepsAFailedReadUntilTheFileChanges) {
     EXPECT_FALSE(load(""));
     EXPECT_FALSE(load(path));
     EXPECT_FALSE(failed.has_value());
+    EXPECT_EQ(tables.problem, "cannot read table file (No such file or directory)");
+    EXPECT_FALSE(load(folder.string()));
+    EXPECT_EQ(tables.problem, "cannot read table file (Is a directory)");
 
     const std::string faulty = ":IE \n1 <One>\n300 <XYZ>\n";
     const std::string mended = ":IE \n1 <One>\n3 <Three>\n";
@@ -251,6 +256,7 @@ TEST(IeTableFile, LoadKeepsAFailedReadUntilTheFileChanges) {
     EXPECT_FALSE(load(path));
     ASSERT_TRUE(failed.has_value());
     EXPECT_EQ(tables.messageName[1], "One");
+    EXPECT_EQ(tables.problem, "faulty table: faulty row at line 3");
     ClearIeTables(tables, IeDialect{});
     EXPECT_FALSE(load(path));
     EXPECT_EQ(tables.messageName[1], "Unknown BSS IE");
@@ -261,6 +267,7 @@ TEST(IeTableFile, LoadKeepsAFailedReadUntilTheFileChanges) {
     EXPECT_TRUE(load(path));
     EXPECT_FALSE(failed.has_value());
     EXPECT_EQ(tables.messageName[3], "Three");
+    EXPECT_EQ(tables.problem, "");
 
     std::filesystem::remove_all(folder);
 }

@@ -212,10 +212,19 @@ TEST_F(CaptureReaderTest, PcapngInterfacesSectionsOptionsAndUnknownBlocks) {
         " 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F", " 10 11 12 13", "",
         "Warning : Decoding of block type 5 not implemented. Skiping this block.", "", "",
         "# Link Layer : MTPL3", "", "", "", "# Msg No. 2", "", " 83 01 02 03 04 05",
-        // After the second section header only interface 0 exists.
-        "", "# Link Layer : MTPL3", "", "", "", "# Msg No. 3", "", " 00 01 02"};
+        // After the second section header only interface 0 exists: the
+        // packet of interface 1 is skipped, said once, and fails the run.
+        "",
+        "Warning : Can not decode packet of interface 1, no interface description block for "
+        "it. Skipping this block.",
+        "", "", "# Link Layer : MTPL3", "", "", "", "# Msg No. 3", "", " 00 01 02"};
     EXPECT_EQ(Lines(), expected);
-    EXPECT_TRUE(ui.Boxes().empty());
+    ASSERT_EQ(ui.Boxes().size(), 1u);
+    EXPECT_TRUE(ui.Boxes()[0].text.starts_with(
+        "Can not decode packet of interface 1, no interface description block for it. Skipping "
+        "this block (1 packet)\n\nFile : "))
+        << ui.Boxes()[0].text;
+    EXPECT_TRUE(qd.GetRunFailed());
 }
 
 TEST_F(CaptureReaderTest, PcapngFlagsOptionGivesTheDirection) {
@@ -241,10 +250,14 @@ TEST_F(CaptureReaderTest, PcapngFlagsOptionGivesTheDirection) {
 TEST_F(CaptureReaderTest, PcapngOrderErrorsAreBoxesAndReadingGoesOn) {
     Read(Cat({SectionHeader(), Enhanced(0, Counting(2)), Interface(1), Enhanced(0, Counting(2))}),
          true);
-    ASSERT_EQ(ui.Boxes().size(), 1u);
+    // The order box, then the run's failure: the packet before any
+    // interface was not decoded.
+    ASSERT_EQ(ui.Boxes().size(), 2u);
     EXPECT_EQ(ui.Boxes()[0].text,
               "Error while decoding pcapng file. No interface description block before enhanced "
               "data block");
+    EXPECT_TRUE(ui.Boxes()[1].text.starts_with("Can not decode packet of interface 0"))
+        << ui.Boxes()[1].text;
 }
 
 TEST_F(CaptureReaderTest, FaultyLengthsStopOrSkipWithAnErrorLine) {

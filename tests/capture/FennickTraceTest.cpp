@@ -155,28 +155,52 @@ TEST_F(FennickTest, PartElevenOfTwelveKeepsTheEarlierParts) {
                 ": 1, Subsystem-allowed (SSA)"));
 }
 
+// A message whose data ends before its Size is reached is reported, and
+// the run fails: the log held more than was decoded.
 TEST_F(FennickTest, KindOneMessagesDecodeOnlyWhenComplete) {
     const struct {
         const char* name;
         Kind1 message;
         int decoded;
+        bool cut;
     } cases[] = {
-        {"24 octets", Kind1{}, 1},
-        {"6 octets", Kind1{.size = 6, .data = {"06 00 83 23 81 15"}}, 0},
-        {"7 octets", Kind1{.size = 7, .data = {"07 00 83 23 81 15 51"}}, 1},
-        {"direction line with more text", Kind1{.direction = "SENT: now"}, 0},
-        {"no direction line", Kind1{.direction = "Direction unknown"}, 0},
-        {"size never reached", Kind1{.size = 25}, 0},
+        {"24 octets", Kind1{}, 1, false},
+        {"6 octets", Kind1{.size = 6, .data = {"06 00 83 23 81 15"}}, 0, false},
+        {"7 octets", Kind1{.size = 7, .data = {"07 00 83 23 81 15 51"}}, 1, false},
+        {"direction line with more text", Kind1{.direction = "SENT: now"}, 0, false},
+        {"no direction line", Kind1{.direction = "Direction unknown"}, 0, false},
         {"unknown route key",
          Kind1{.head = "ANSI_SERVER [2007-01-09 10:23:45.123] TRACE3: x", .sender = "m3ua_link_2"},
-         0},
+         0, false},
+        // Last: the failure stays with the run.
+        {"size never reached", Kind1{.size = 25}, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StartWith("fennick_kind1.icf");
         Feed(c.message.Lines());
         EXPECT_EQ(CountLines("END - DATA."), c.decoded);
+        EXPECT_EQ(CountLines("Error : Message data ends before the message is complete. Message "
+                             "not decoded."),
+                  c.cut ? 1 : 0);
+        EXPECT_EQ(qd.GetRunFailed(), c.cut);
     }
+}
+
+// Part lines of a message whose last part never comes: reported when the
+// input ends.
+TEST_F(FennickTest, AMessageCutBeforeItsLastPartIsReported) {
+    StartWith("fennick_kinds234.icf");
+    qd.Set_OpenFileName("cut.log");
+    Feed({"GCP_BUF [2007-01-09 12:00:00.000] TRACE5: buffer",
+          "PART[1/2]=30 32 A1 30 80 01 01 A1 08 A0 06 80 04 0A 00 00 01"});
+    qd.WriteLineToDecoder(std::string(), true);
+    EXPECT_EQ(CountLines("END - DATA."), 0);
+    EXPECT_EQ(CountLines("Error : Message data ends before the message is complete. Message not "
+                         "decoded."),
+              1)
+        << sink.Text();
+    EXPECT_TRUE(qd.GetRunFailed());
 }
 
 // The trace's length of a type-0 message counts the SIO: the decode sees it

@@ -53,6 +53,8 @@ const std::vector<std::string> kVastrelPrintout = {
     "",
 };
 
+const std::vector<std::string> kPlainText = {"nothing but words", "and more words", ""};
+
 const std::vector<std::string> kSignalTrace = {
     "ON OUTSIG",
     "BLKA  SIGA  DATA H'0001",
@@ -111,6 +113,22 @@ TEST_F(NothingDecodedTest, ReadersWithoutMatchingRowsSaySoOnce) {
          {":SIGNAL_SETUP_RESET"},
          &kSignalTrace,
          "no :SIGNAL_SETUP row matches this trace: nothing decoded"},
+        // Text without a single head line of the mode is only echoed.
+        {"plain text in the link-layer mode",
+         1,
+         {},
+         &kPlainText,
+         "no RECEIVED: or SENT: head line of an SS7 trace log in this input: nothing decoded"},
+        {"plain text in the Fennick mode",
+         4,
+         {},
+         &kPlainText,
+         "no head line of a Fennick trace log in this input: nothing decoded"},
+        {"plain text in the communication buffer mode",
+         5,
+         {},
+         &kPlainText,
+         "no CB POINTER line of a communication buffer log in this input: nothing decoded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

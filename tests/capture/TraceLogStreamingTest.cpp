@@ -74,7 +74,9 @@ class TraceLogStreamingTest : public ::testing::Test {
         if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return -1;
         std::error_code ec;
         fs::remove(output, ec);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+        // Status 1: the run ended and said what it could not decode (an
+        // endless message is cut by the end of the log).
+        return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? usage.ru_maxrss : -1;
     }
 
     fs::path program_, root_;

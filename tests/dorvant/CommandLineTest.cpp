@@ -176,7 +176,7 @@ TEST_F(CommandLine, BadCommandLinesSayWhyAndFail) {
              (scratch.folder / "none.bin").string()},
         {{"-A", "bad.asn1.txt", "records.bin"},
          1,
-         "Error : Opening braces '{' more than closing braces '}'. Definition = Bad"},
+         "dorvant: Error : Opening braces '{' more than closing braces '}'. Definition = Bad"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstLine);
@@ -637,7 +637,7 @@ TEST_F(DefaultSettings, OneLineHeaderModuleDecodesABinaryFile) {
     const std::string notice = "Notice : " + (scratch.folder / "rec.ber").string() +
                                " holds octets that no hex printout holds. It is decoded as a "
                                "binary file of unknown block length.";
-    EXPECT_EQ(run.err, notice + "\n");
+    EXPECT_EQ(run.err, "dorvant: " + notice + "\n");
     const std::string out = ReadFile(Output());
     EXPECT_NE(out.find("\r\n" + notice + "\r\n"), std::string::npos) << out;
     for (const char* label : {"id", "name", "flag"}) {
@@ -663,10 +663,11 @@ TEST_F(DefaultSettings, NothingDecodedAndUnreadableModulesFail) {
         std::string err;
     } cases[] = {
         {{"-A", "Rec.asn", "notes.txt"},
-         "Error : No record decoded from " + (scratch.folder / "notes.txt").string() +
+         "dorvant: Error : No record decoded from " + (scratch.folder / "notes.txt").string() +
              ". Check the input format and the ASN.1 module.\n"},
         {{"-A", "Empty.asn", "rec.ber"},
-         "Error : ASN1 Module verification failed. Error : ASN.1 module not read. File " +
+         "dorvant: Error : ASN1 Module verification failed. Error : ASN.1 module not read. "
+         "File " +
              (scratch.folder / "Empty.asn").string() +
              ", line 2: the module holds no definition. Expected 'Name ::= Type' statements "
              "between 'BEGIN' and 'END' (line 3).\n"},

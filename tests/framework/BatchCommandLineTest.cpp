@@ -424,8 +424,8 @@ TEST_F(BatchTest, ManyDamagedMessagesKeepStderrShortAndMemoryFlat) {
     ASSERT_EQ(RunLimited({"-i", "many.txt", "-o", "many-out.txt"}, 0, &manyKb), 0) << Stderr();
     const std::string err = Stderr();
     EXPECT_TRUE(err.ends_with(
-        "\n Error : Paramter length < 4 while decoding M3UA\n"
-        "repeated 29999 more times:  Error : Paramter length < 4 while decoding M3UA\n"))
+        "\nquorvan: Error : Paramter length < 4 while decoding M3UA\n"
+        "quorvan: repeated 29999 more times: Error : Paramter length < 4 while decoding M3UA\n"))
         << err;
     EXPECT_LT(err.size(), 400u) << err;
     EXPECT_LT(manyKb - fewKb, 2048)

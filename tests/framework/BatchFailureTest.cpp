@@ -365,7 +365,13 @@ TEST_F(QuorvanProgram, CommandLineFormsAreOneTable) {
          "quorvan: output file exists, not overwritten: " + Work("exists.txt"),
          false},
         {{"-i", "trace.txt", "-o", "-"}, 0, "\r\n--------", "", false},
-        {{"-i", "nonhex.txt", "-o", "-"}, 0, "\r\n--------", "", false},
+        // A message line on stderr carries the program's name too.
+        {{"-i", "nonhex.txt", "-o", "-"},
+         0,
+         "\r\n--------",
+         "quorvan: Error : Non hex characters. Discarding this line. Input Line Number : 3 Input "
+         "Line : ZZ QQ",
+         false},
     };
     for (const auto& c : cases) {
         std::string shown;

@@ -216,14 +216,14 @@ TEST_F(ConfigInterpreterTest, DecoderModeWords) {
 
 TEST_F(ConfigInterpreterTest, TableFileNamesWithAppPath) {
     // Names of files that do not exist: below the program folder, as
-    // spelled on the (upper-cased) line.
+    // spelled on the line (a failure names the file as the user wrote it).
     Apply(":CONFIG_FILE_ISUP APP.PATH\\ICF\\ISUP\\my.icf");
-    EXPECT_EQ(qd().GetIsupConfigFileName(), Folder() + "/ICF/ISUP/MY.ICF");
+    EXPECT_EQ(qd().GetIsupConfigFileName(), Folder() + "/ICF/ISUP/my.icf");
     Apply(":config_file_bicc   \\ICF\\BICC\\other.icf  ");
-    EXPECT_EQ(qd().GetBiccConfigFileName(), Folder() + "/ICF/BICC/OTHER.ICF");
+    EXPECT_EQ(qd().GetBiccConfigFileName(), Folder() + "/ICF/BICC/other.icf");
     Apply(":CONFIG_FILE_UNKNOWN X.ICF");
     Apply(":CONFIG_FILE_ISUP");
-    EXPECT_EQ(qd().GetIsupConfigFileName(), Folder() + "/ICF/ISUP/MY.ICF");
+    EXPECT_EQ(qd().GetIsupConfigFileName(), Folder() + "/ICF/ISUP/my.icf");
 }
 
 // Every configuration keyword that names a script or table file finds the
@@ -324,7 +324,7 @@ TEST_F(ConfigInterpreterTest, FileAndProgramCommandsAreRefusedFromDecodedInputOn
         {":STARTUP_SCRIPT_USER a.txt", ":STARTUP_SCRIPT_USER",
          [](QuorvanDecoder& q) { return !q.GetStartupScriptUser().empty(); }},
         {":CONFIG_FILE_ISUP /tmp/x.icf", ":CONFIG_FILE_ISUP",
-         [](QuorvanDecoder& q) { return q.GetIsupConfigFileName() == "/tmp/X.ICF"; }},
+         [](QuorvanDecoder& q) { return q.GetIsupConfigFileName() == "/tmp/x.icf"; }},
         {":MTP3_USER ITU 5 \\SCRIPT\\SI5.TXT", ":MTP3_USER",
          [](QuorvanDecoder& q) { return q.GetMtp3SiUser(2, 5) == "\\SCRIPT\\SI5.TXT"; }},
         {SignalLine("SIGS - - -", "0", "-", "DECODE.TXT"), ":SIGNAL_SETUP",

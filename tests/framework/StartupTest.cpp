@@ -83,7 +83,7 @@ TEST_F(StartupTest, ConfigurationFilesAreReadMainFirstThenUser) {
     EXPECT_FALSE(HasBox("Error : Can not find configuration file '" +
                         (home_ / "QUORVAN" / "QUORVANAPP.ICF").string() + "'"));
     EXPECT_EQ(qd_.GetMtp3Standard(), 4);
-    EXPECT_NE(qd_.GetIsupConfigFileName().find("MY.ICF"), std::string::npos)
+    EXPECT_NE(qd_.GetIsupConfigFileName().find("my.icf"), std::string::npos)
         << qd_.GetIsupConfigFileName();
 }
 

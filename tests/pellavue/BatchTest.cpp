@@ -253,12 +253,34 @@ TEST_F(BatchTest, TheProgramsCommandLineIsOneTable) {
     const std::string fifo = dir.File("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string htm = dir.File("trace.quorvan.htm");
+    // A trace that holds binary octets after its text and a sparse file of
+    // 2 GB of zeros: refused as soon as they are met, in flat memory.
+    const std::string trace = ReadFile(input);
+    const std::string binary = dir.File("binary.txt");
+    WriteFile(binary, trace + std::string(70000, '\0'));
+    const std::string sparse = dir.File("sparse.txt");
+    WriteFile(sparse, "");
+    fs::resize_file(sparse, std::uintmax_t{2} << 30);
+    const std::string longLine = dir.File("long.txt");
+    WriteFile(longLine, "line 1\n" + std::string(3 << 20, 'x') + "\n" + trace);
     const struct {
         std::vector<std::string> args;
         int status;
         std::string out;  // the start of stdout
         std::string err;  // the first line of stderr
     } cases[] = {
+        {{"-s", binary},
+         1,
+         "",
+         "pellavue: cannot read input file (binary data, not text: a NUL octet at offset " +
+             std::to_string(trace.size()) + "): " + binary},
+        {{"-s", sparse},
+         1,
+         "",
+         "pellavue: cannot read input file (binary data, not text: a NUL octet at offset 0): " +
+             sparse},
+        // A line past the bound is read over, not kept.
+        {{"-s", longLine}, 0, "", "pellavue: HTML document written (5 messages): "},
         {{"--help"}, 0, "usage: pellavue [-i] <decodedTrace>", ""},
         {{"-?"}, 0, "usage: pellavue [-i] <decodedTrace>", ""},
         {{"--version"}, 0, "pellavue 5.1\n", ""},

@@ -47,11 +47,12 @@ TEST(BatchUi, EachBoxIsOneLineAndRepeatsAreSummarised) {
         }
     }
     EXPECT_EQ(Contents(out.get()),
-              "Error: Command line 'Input File' not found. File : x\n"
-              " Error : Paramter length < 4 while decoding M3UA\n"
-              "other box\n"
-              "repeated 9999 more times:  Error : Paramter length < 4 while decoding M3UA\n"
-              "repeated 9 more times: other box\n");
+              "quorvan: Error: Command line 'Input File' not found. File : x\n"
+              "quorvan: Error : Paramter length < 4 while decoding M3UA\n"
+              "quorvan: other box\n"
+              "quorvan: repeated 9999 more times: Error : Paramter length < 4 while decoding "
+              "M3UA\n"
+              "quorvan: repeated 9 more times: other box\n");
 }
 
 // Past the texts it counts, a new text is printed every time it comes.
@@ -65,7 +66,10 @@ TEST(BatchUi, TextsBeyondTheCountedOnesArePrintedEachTime) {
     ui.ShowMessage(Box("box 0"));
     ui.ReportRepeats();
     const std::string text = Contents(out.get());
-    EXPECT_TRUE(text.ends_with("box 63\nlate\nlate\nrepeated 1 more time: box 0\n")) << text;
+    EXPECT_TRUE(
+        text.ends_with("quorvan: box 63\nquorvan: late\nquorvan: late\nquorvan: repeated 1 "
+                       "more time: box 0\n"))
+        << text;
 }
 
 TEST(BatchUi, OneLineJoinsLineBreaksWithOneBlank) {
@@ -120,7 +124,7 @@ TEST(BatchUi, ABoxThatAsksLosesItsQuestion) {
         platform::MessageBox box = Box(c.text, platform::BoxAnswer::No);
         box.buttons = c.buttons;
         EXPECT_EQ(ui.ShowMessage(box), platform::BoxAnswer::No);
-        EXPECT_EQ(Contents(out.get()), c.line);
+        EXPECT_EQ(Contents(out.get()), "quorvan: " + c.line);
     }
 }
 

@@ -73,6 +73,7 @@ class RecordingSeam final : public quorvan::PrintoutSeam {
     void ReadPemricCbTraceLine(QD& qd, const std::string& l) override {
         real_.ReadPemricCbTraceLine(qd, l);
     }
+    void FinishPemricCbTraceInput(QD& qd) override { real_.FinishPemricCbTraceInput(qd); }
     void VastrelSetupSave(QD& qd, std::int16_t a, std::int16_t b, std::int16_t c,
                           const std::string& d, const std::string& e,
                           const std::string& f) override {

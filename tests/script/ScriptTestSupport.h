@@ -34,8 +34,10 @@ class ScriptedUi : public platform::HeadlessUi {
         }
         return box.unattendedAnswer.value_or(box.defaultAnswer);
     }
+    bool CanAsk() const override { return canAsk; }
     std::vector<platform::MessageBox> boxes;
     std::deque<platform::BoxAnswer> answers;
+    bool canAsk = true;  // false: a batch run, nobody answers
 };
 
 class TestHost : public quorvan::ScriptHost {
@@ -48,6 +50,7 @@ class TestHost : public quorvan::ScriptHost {
     platform::UserInterface& Ui() override { return ui; }
     quorvan::CScriptVar& ScriptVars() override { return vars; }
     quorvan::ScriptRunState& RunState() override { return state; }
+    void ScriptFailed() override { ++failures; }
 
     // The first line of each box shown (the message).
     std::vector<std::string> Messages() const {
@@ -62,6 +65,7 @@ class TestHost : public quorvan::ScriptHost {
     ScriptedUi ui;
     quorvan::CScriptVar vars;
     quorvan::ScriptRunState state;
+    int failures = 0;  // script errors and loops cut short
 };
 
 // A private folder for the scripts of one test.

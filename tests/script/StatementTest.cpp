@@ -111,6 +111,38 @@ TEST(ScriptStatements, ForLoopGuardAsksEvery65536Iterations) {
     EXPECT_EQ(box.unattendedAnswer, platform::BoxAnswer::Yes);
 }
 
+// Without anybody to ask, a loop whose step moves it towards its bound runs
+// to it; a loop that may be endless is cut by the guard, and that, like a
+// script error, leaves the run's work undone: the host is told.
+TEST(ScriptStatements, InABatchRunBoundedLoopsRunToTheirBound) {
+    const struct {
+        std::string name;
+        std::string body;
+        std::string i;         // the counter afterwards
+        std::string firstBox;  // "": no box
+    } cases[] = {
+        {"bounded", "For i = 1 To 65540\nNext\n", "65541", ""},
+        {"body skips forward", "For i = 1 To 131080\n i = i + 1\nNext\n", "131081", ""},
+        {"step 0", "For i = 1 To 2 Step 0\nNext\n", "1",
+         "Warning : Possible endless 'For Next Loop' detected"},
+        {"body moves the counter back", "For i = 1 To 5\n i = 1\nNext\n", "1",
+         "Warning : Possible endless 'For Next Loop' detected"},
+        {"division by zero", "i = 1 / 0\n", "0", "Error : Operator '/', division by zero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost host;
+        host.ui.canAsk = false;
+        const std::string path =
+            WriteScript("Main.sb", "Public Sub Main()\n Dim i As Integer\n" + c.body + "End Sub\n");
+        auto run = RunSb(host, path);
+        EXPECT_EQ(Var(*run, "i"), c.i);
+        const Messages messages = host.Messages();
+        EXPECT_EQ(messages.empty() ? std::string() : messages.front(), c.firstBox);
+        EXPECT_EQ(host.failures > 0, !c.firstBox.empty());
+    }
+}
+
 TEST(ScriptStatements, DoLoops) {
     RunCases({
         {"while", "Do While x < 3\n x = x + 1\nLoop\n", {{"x", "3"}}, {}},

@@ -80,9 +80,18 @@ int FixedLength(std::string_view text) {
     return value;
 }
 
+// A code of the table: more than 16 binary digits is no code any message
+// holds.
+bool CodeTooLong(std::string_view text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; }) > 16;
+}
+
 class BlockReader {
   public:
     explicit BlockReader(SccpTables& tables) : t_(tables) {}
+
+    // The first code too long for 16 bits, "" when none.
+    const std::string& Fault() const { return fault_; }
 
     // Handles one trimmed, non-empty line of the block.
     void Line(std::string_view line) {
@@ -109,6 +118,7 @@ class BlockReader {
 
   private:
     void Row(const std::vector<std::string>& tok) {
+        if (fault_.empty()) CheckCodes(tok);
         switch (section_) {
             case Section::None:
                 break;
@@ -170,6 +180,15 @@ class BlockReader {
         }
     }
 
+    // The binary code columns of a row that the section reads.
+    void CheckCodes(const std::vector<std::string>& tok) {
+        const std::string* code = nullptr;
+        if (section_ == Section::Messages && tok.size() == 4) code = &tok[3];
+        if (section_ == Section::Parameters && tok.size() == 3) code = &tok[2];
+        if (code != nullptr && CodeTooLong(*code))
+            fault_ = "code " + *code + " longer than 16 bits";
+    }
+
     void LayoutRow(const std::vector<std::string>& tok) {
         if (tok.size() == 2 && tok[0] == "MSG") {
             current_ = -1;
@@ -209,6 +228,7 @@ class BlockReader {
     Section section_ = Section::None;
     int cause_ = 0;
     int current_ = 0;  // rows before the first "MSG" line go to message 0
+    std::string fault_;
 };
 
 }  // namespace
@@ -254,28 +274,49 @@ int BinaryTextValue(std::string_view text) {
 }
 
 bool ReadMessageTableBlock(SccpTables& tables, std::string_view variant,
-                           const std::filesystem::path& file) {
+                           const std::filesystem::path& file, std::string* problem) {
     tables.messages.clear();
     tables.parameters.assign(1, SccpParameterRow{});
     tables.layout.clear();
     tables.walkLayout.clear();
     for (auto& c : tables.causes) c.clear();
+    std::string ignored;
+    std::string& why = problem != nullptr ? *problem : ignored;
+    why.clear();
 
+    // A folder opens as a stream too, and reads as an empty table.
+    why = TableFileProblem(file);
+    if (!why.empty()) return false;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        why = std::make_error_code(std::errc::permission_denied).message();
+        return false;
+    }
 
     const std::string begin = ":" + std::string(variant) + " BEGIN";
     const std::string end = ":" + std::string(variant) + " END";
     std::string line;
     bool inBlock = false;
+    bool ended = false;
+    std::uint64_t lineNumber = 0;
     BlockReader reader(tables);
-    while (NextTableLine(in, kSccpTableGrammar, line)) {
+    while (NextTableLine(in, kSccpTableGrammar, line, &lineNumber)) {
         if (!inBlock) {
             inBlock = line == begin;
             continue;
         }
-        if (line == end) break;
+        if (line == end) {
+            ended = true;
+            break;
+        }
+        const bool faultBefore = !reader.Fault().empty();
         reader.Line(line);
+        if (!faultBefore && !reader.Fault().empty()) {
+            why = reader.Fault() + " at line " + std::to_string(lineNumber);
+        }
+    }
+    if (inBlock && !ended && why.empty()) {
+        why = "block " + begin + " without its END line (the file is cut short)";
     }
     return true;
 }

@@ -69,8 +69,11 @@ struct SccpTables {
 int BinaryTextValue(std::string_view text);
 
 // Empties the tables and reads the block ":<variant> BEGIN" .. ":<variant> END"
-// of the file. Returns false when the file cannot be opened (tables empty).
+// of the file. Returns false when the file cannot be opened or is no
+// regular file (tables empty). `problem`, when given, says why, or what is
+// faulty in a block that was read: a code of more than 16 bits, or a block
+// that ends without its END line (the file cut short); empty when nothing.
 bool ReadMessageTableBlock(SccpTables& tables, std::string_view variant,
-                           const std::filesystem::path& file);
+                           const std::filesystem::path& file, std::string* problem = nullptr);
 
 }  // namespace quorvan

@@ -9,6 +9,7 @@
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/TableFile.h"
 #include "platform/ProgramFolder.h"
 #include "transport/sccp/Sccp.h"
 #include "transport/sccp/SccpState.h"
@@ -115,12 +116,16 @@ void LoadSccpVariantConfig(DecodeContext& ctx, std::string_view variant) {
         return;
     }
     std::string typeNameBefore = st.tables.messageTypeName;
-    if (!ReadMessageTableBlock(st.tables, variant, NativePath(st.tablePath))) {
+    std::string problem;
+    if (!ReadMessageTableBlock(st.tables, variant, NativePath(st.tablePath), &problem)) {
         ctx.Ui().ShowMessage(platform::MessageBox{
             "Error : Can not find SCCP config file " + st.tablePath, "", platform::BoxButtons::Ok,
             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+        ReportTableFileFailure(ctx, "cannot read table file (" + problem + ")", st.tablePath);
         return;
     }
+    // A faulty block is used as read, and the run says so.
+    if (!problem.empty()) ReportTableFileFailure(ctx, "faulty table: " + problem, st.tablePath);
     MarkLoaded(st, variant, time, size);
     if (!exists) return;
     SccpReadBlock& block = kept != st.readBlocks.end() ? *kept : st.readBlocks.emplace_back();

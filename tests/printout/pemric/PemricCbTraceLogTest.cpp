@@ -48,11 +48,23 @@ TEST_F(PemricCbTraceLogTest, BufferIsDecodedAtItsFirstFreePosition) {
     EXPECT_FALSE(State().collecting);
 }
 
+// A buffer cut short (an empty line, or the end of the input, before its
+// First Free Position) is not decoded: said in the output, and the run
+// fails.
 TEST_F(PemricCbTraceLogTest, EmptyLineDropsTheBuffer) {
     UseTable(kTable);
     Feed({kAnnounce, kWords0, "   ", kWords8});
     EXPECT_EQ(Messages(), 0);
     EXPECT_FALSE(State().collecting);
+    // The input ends inside the next buffer.
+    Feed({kAnnounce, kWords0});
+    qd.WriteLineToDecoder(std::string(), true);
+    EXPECT_EQ(Messages(), 0);
+    EXPECT_EQ(Count("Error: communication buffer ends before its First Free Position, not "
+                    "decoded"),
+              2)
+        << sink.Text();
+    EXPECT_TRUE(qd.GetRunFailed());
 }
 
 TEST_F(PemricCbTraceLogTest, WordsAndAddressesAsLinesWriteThem) {
