@@ -189,9 +189,12 @@ TEST_F(MainWindowTest, DecodeOctetsDialogOpensWithTheRememberedChoices) {
     EXPECT_TRUE(dialog.Keyboard().isEnabled());
     EXPECT_TRUE(dialog.OkButton().isEnabled());
     EXPECT_FALSE(dialog.TcapUnknown().isEnabled());
-    EXPECT_EQ(dialog.Keyboard().toPlainText(), "Type Hex octets here");
+    // The prompt is a grey hint: the box holds only what is typed.
+    EXPECT_EQ(dialog.Keyboard().toPlainText(), "");
+    EXPECT_EQ(dialog.Keyboard().placeholderText(), "Type Hex octets here");
     dialog.FormatOption(quorvan::ui::OctetsFormat::Decimal).click();
-    EXPECT_EQ(dialog.Keyboard().toPlainText(), "Type Decimal octets here");
+    EXPECT_EQ(dialog.Keyboard().placeholderText(), "Type Decimal octets here");
+    EXPECT_EQ(dialog.Keyboard().toPlainText(), "");
 
     // File input without an existing file: OK is disabled.
     dialog.InputOption(quorvan::ui::OctetsInput::File).click();
@@ -205,6 +208,28 @@ TEST_F(MainWindowTest, DecodeOctetsDialogOpensWithTheRememberedChoices) {
     EXPECT_EQ(window->Decoder().GetDUOFirstOctetIs(), "MTP3-SIO");
     EXPECT_EQ(window->Decoder().GetDUOOctetFormat(), "Decimal");
     EXPECT_EQ(window->Decoder().GetDUOInputType(), "File");
+}
+
+TEST_F(MainWindowTest, TypedOctetsAreDecodedAsTypedAndNamedAsKeyboardInput) {
+    window->Decoder().SetDUOInputType("Keyboard");
+    window->Decoder().SetDUOOctetFormat("Hex");
+    window->Decoder().SetDUOFirstOctetIs("SCCP-Msg-Type");
+    // The dialog is modal: typed into and accepted once it shows.
+    uitest::DialogHandler typing("frmDecodeOctets", [](QDialog& shown) {
+        auto& dialog = static_cast<quorvan::ui::DecodeOctetsDialog&>(shown);
+        dialog.Keyboard().setFocus();
+        QTest::keyClicks(&dialog.Keyboard(), "09 81 03");
+        dialog.OkButton().click();
+    });
+    window->ShowDecodeOctetsDialog();
+    EXPECT_EQ(typing.seen, 1);
+    for (const std::string& box : boxes.texts) ADD_FAILURE() << "box: " << box;
+    const std::string text = PaneText();
+    EXPECT_NE(text.find("Start reading data from KEYBOARD"), std::string::npos) << text;
+    EXPECT_NE(text.find("Finish reading data from KEYBOARD"), std::string::npos) << text;
+    EXPECT_EQ(text.find("CLIPBOARD"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Non hex"), std::string::npos) << text;
+    EXPECT_NE(text.find("09 81 03"), std::string::npos) << text;
 }
 
 TEST_F(MainWindowTest, AboutBoxWithoutASystemInformationTool) {

@@ -103,6 +103,8 @@ TEST_F(ViewerTest, FindFiltersTheTreeAndFindNextMovesTheCaret) {
     EXPECT_TRUE(window->Action("Undo selection")->isEnabled());
     EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
     EXPECT_EQ(Panel(4), " 1 occurences found in message (1)");
+    // The count says what the tree lists: the found messages.
+    EXPECT_EQ(Panel(3), " 2 messages displayed,   1 test messages excluded");
 
     const int caret = window->PaneCaret();
     window->FindNext();
@@ -112,6 +114,7 @@ TEST_F(ViewerTest, FindFiltersTheTreeAndFindNextMovesTheCaret) {
     window->UndoSelection();
     EXPECT_FALSE(window->Store().FindFilterActive());
     EXPECT_TRUE(HasNode("Message_4"));
+    EXPECT_EQ(Panel(3), " 4 messages displayed,   1 test messages excluded");
 }
 
 TEST_F(ViewerTest, QuickGuideWithoutHelpFile) {
