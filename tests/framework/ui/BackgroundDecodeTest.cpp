@@ -108,12 +108,28 @@ TEST_F(BackgroundDecodeTest, ProgressThenAPagedOutputSearchedWhole) {
     window->ShowFindDialog();
     auto* find = window->findChild<quorvan::ui::FindDialog*>();
     ASSERT_NE(find, nullptr);
+    auto& view = window->PagedView();
     find->SearchText().setText("quorvan decoded message number : 300,");
     find->FindNext();
-    auto& view = window->PagedView();
     EXPECT_EQ(view.SelectedText(), "QUORVAN DECODED MESSAGE NUMBER : 300,");
     const auto first = view.SelectionStart();
     EXPECT_GT(first.line, 1000);
+    // With the dialog over the match, the same search again puts the match
+    // beside it, clear of the view's edges too.
+    const QRect before = view.RectOf(first, first);
+    find->move(view.viewport()->mapToGlobal(before.topLeft()) - QPoint(10, find->height() / 2));
+    QApplication::processEvents();
+    view.Select({0, 0}, {0, 0});
+    find->FindNext();
+    ASSERT_EQ(view.SelectionStart(), first);
+    {
+        const QRect match = view.RectOf(first, first);
+        const int line = match.height();
+        EXPECT_GE(match.top(), line);
+        EXPECT_LE(match.bottom(), view.viewport()->height() - line);
+        const QRect global(view.viewport()->mapToGlobal(match.topLeft()), match.size());
+        EXPECT_FALSE(global.intersects(find->frameGeometry()));
+    }
     find->SearchText().setText("END - DATA.");
     find->Up().setChecked(true);
     find->FindNext();

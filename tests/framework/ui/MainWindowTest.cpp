@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
@@ -169,6 +170,51 @@ TEST_F(MainWindowTest, DroppedRawDecodeFileIsDecodedFoundAndSaved) {
     EXPECT_EQ(quorvan::ui::ProposedSaveAsName(window->Decoder()), saved.string());
     ASSERT_TRUE(quorvan::ui::SavePaneText(saved, PaneText()));
     EXPECT_NE(ReadAll(saved).find("END - DATA.\r\n"), std::string::npos);
+}
+
+// The match stands clear: inside the pane by a line or more (not on the last
+// line, under the horizontal scroll bar) and not under the Find dialog.
+void ExpectInClearView(const QWidget& viewport, const QRect& match, const QWidget& dialog) {
+    const int line = match.height();
+    EXPECT_GE(match.top(), line) << match.top();
+    EXPECT_LE(match.bottom(), viewport.height() - line) << match.bottom();
+    EXPECT_GE(match.left(), 0);
+    EXPECT_LE(match.right(), viewport.width());
+    const QRect global(viewport.mapToGlobal(match.topLeft()), match.size());
+    EXPECT_FALSE(global.intersects(dialog.frameGeometry()));
+}
+
+TEST_F(MainWindowTest, FindBringsTheMatchIntoClearView) {
+    // Long lines (a horizontal scroll bar) and the match far down.
+    std::string text;
+    for (int i = 0; i < 400; ++i) {
+        text += "line " + std::to_string(i) + std::string(300, '.');
+        if (i == 320) text += " NEEDLE";
+        text += "\n";
+    }
+    window->resize(900, 600);
+    window->Ui().ShowOutputText(text);
+    QApplication::processEvents();
+    auto& pane = window->Pane();
+    ASSERT_TRUE(pane.horizontalScrollBar()->isVisible());
+    window->ShowFindDialog();
+    auto* find = window->findChild<quorvan::ui::FindDialog*>();
+    ASSERT_NE(find, nullptr);
+    find->move(window->geometry().topRight() + QPoint(50, 0));  // beside the window
+    find->SearchText().setText("NEEDLE");
+    find->FindNext();
+    ASSERT_EQ(pane.SelectedText(), "NEEDLE");
+    ExpectInClearView(*pane.viewport(), pane.SelectionRect(), *find);
+
+    // The dialog moved over the match: the next search from the top puts the
+    // match beside it.
+    const QPoint over = pane.viewport()->mapToGlobal(pane.SelectionRect().center());
+    find->move(over - QPoint(find->width() / 2, find->height() / 2));
+    QApplication::processEvents();
+    pane.SelectRange(0, 0);
+    find->FindNext();
+    ASSERT_EQ(pane.SelectedText(), "NEEDLE");
+    ExpectInClearView(*pane.viewport(), pane.SelectionRect(), *find);
 }
 
 TEST_F(MainWindowTest, PaneBecomesEditableAfterLosingTheFocus) {
