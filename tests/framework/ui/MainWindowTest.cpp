@@ -398,6 +398,45 @@ TEST_F(MainWindowTest, OpenSaveViewAndHandToTheViewer) {
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
+// A viewer that cannot start, or that ends with a failure, is reported in a
+// box; one that ends well says nothing.
+TEST_F(MainWindowTest, HandOverSaysWhenTheViewerCannotStartOrFails) {
+    const fs::path viewer = home.Path() / "pellavue";
+    struct Case {
+        const char* script;
+        fs::perms permissions;
+        const char* box;  // empty: none
+    } const cases[] = {
+        {"exit 0", fs::perms::owner_all, ""},
+        {"exit 3", fs::perms::owner_all, "The viewer ended with a failure: exit status 3."},
+        {"kill -SEGV $$", fs::perms::owner_all,
+         "The viewer ended with a failure: killed by signal 11 (SIGSEGV)."},
+        {"exit 0", fs::perms::owner_read | fs::perms::owner_write,
+         "Can not start program : "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove(viewer);
+        std::ofstream(viewer) << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(viewer, c.permissions);
+        boxes.texts.clear();
+        window->Refresh();
+        ASSERT_TRUE(window->ToolbarAction("READ_QUORVAN")->isEnabled());
+        window->ToolbarAction("READ_QUORVAN")->trigger();
+        const std::string expected = c.box;
+        QTest::qWaitFor([&] { return !boxes.texts.empty(); }, expected.empty() ? 1500 : 10000);
+        if (expected.empty()) {
+            EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+            continue;
+        }
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_TRUE(boxes.texts.front().starts_with(expected)) << boxes.texts.front();
+        EXPECT_NE(boxes.texts.front().find(viewer.string()), std::string::npos);
+    }
+    EXPECT_NE(boxes.texts.front().find("Permission denied"), std::string::npos)
+        << boxes.texts.front();
+}
+
 }  // namespace
 
 namespace {
