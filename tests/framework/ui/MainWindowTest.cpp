@@ -411,8 +411,7 @@ TEST_F(MainWindowTest, HandOverSaysWhenTheViewerCannotStartOrFails) {
         {"exit 3", fs::perms::owner_all, "The viewer ended with a failure: exit status 3."},
         {"kill -SEGV $$", fs::perms::owner_all,
          "The viewer ended with a failure: killed by signal 11 (SIGSEGV)."},
-        {"exit 0", fs::perms::owner_read | fs::perms::owner_write,
-         "Can not start program : "},
+        {"exit 0", fs::perms::owner_read | fs::perms::owner_write, "Can not start program : "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -424,7 +423,10 @@ TEST_F(MainWindowTest, HandOverSaysWhenTheViewerCannotStartOrFails) {
         ASSERT_TRUE(window->ToolbarAction("READ_QUORVAN")->isEnabled());
         window->ToolbarAction("READ_QUORVAN")->trigger();
         const std::string expected = c.box;
-        QTest::qWaitFor([&] { return !boxes.texts.empty(); }, expected.empty() ? 1500 : 10000);
+        // A program that ends well is given time to show that nothing comes.
+        const bool boxShown =
+            QTest::qWaitFor([&] { return !boxes.texts.empty(); }, expected.empty() ? 1500 : 10000);
+        EXPECT_EQ(boxShown, !expected.empty());
         if (expected.empty()) {
             EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
             continue;
