@@ -108,6 +108,15 @@ TEST_F(ViewerTest, FindFiltersTheTreeAndFindNextMovesTheCaret) {
     // The count says what the tree lists: the found messages.
     EXPECT_EQ(Panel(3), " 2 messages displayed,   1 test messages excluded");
 
+    // A document saved meanwhile holds the found messages: its count and
+    // the status bar's agree.
+    const std::string report = dir.File("filtered");
+    ui.QueueFileAnswer(report);
+    window->FileSave();
+    const std::string html = ReadFile(report + ".htm");
+    EXPECT_NE(html.find("Displayed messages:  </B></TD><TD> 2 </TD>"), std::string::npos);
+    EXPECT_NE(html.find("Test messages:</B></TD><TD> 1 </TD>"), std::string::npos);
+
     const int caret = window->PaneCaret();
     window->FindNext();
     EXPECT_EQ(window->PaneText().substr(static_cast<size_t>(window->PaneCaret()) - 1, 3), "CIC");
