@@ -127,7 +127,10 @@ void RunPcapViewer(DecodeContext& ctx) {
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
         return;
     }
-    ctx.Ui().StartProgram(platform::ProgramStart{PcapViewerArguments(ctx), true});
+    platform::ProgramStart start;
+    start.argv = PcapViewerArguments(ctx);
+    start.minimized = true;
+    ctx.Ui().StartProgram(start);
 }
 
 bool IsPcapViewerRunnable(DecodeContext& ctx) {

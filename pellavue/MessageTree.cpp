@@ -60,7 +60,9 @@ MessageTree BuildMessageTree(const clsC7Messages& store, const TreeOptions& opti
         tree.rows.push_back({i, shown, !record.SecInformation.empty()});
     }
     tree.expanded = !hitsOnly && options.showAdditionalInformation;
-    tree.countPanel = MessageCountText(shown, total, options.filterTestMessages);
+    tree.countPanel = MessageCountText(
+        shown, total, options.filterTestMessages,
+        hitsOnly ? std::optional<int>(static_cast<int>(tree.rows.size())) : std::nullopt);
     return tree;
 }
 

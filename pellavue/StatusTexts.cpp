@@ -5,14 +5,14 @@
 
 namespace pellavue {
 
-std::string MessageCountText(int displayed, int total, bool filterTestMessages) {
+std::string MessageCountText(int displayed, int total, bool filterTestMessages,
+                             std::optional<int> found) {
     if (!filterTestMessages)
-        return text::Str(total) + " messages displayed (test messages included)";
+        return text::Str(found.value_or(total)) + " messages displayed (test messages included)";
     const int excluded = total - displayed;
-    if (excluded < 1)
-        return text::Str(displayed) + " messages displayed, no test messages excluded";
-    return text::Str(displayed) + " messages displayed,  " + text::Str(excluded) +
-           " test messages excluded";
+    const std::string listed = text::Str(found.value_or(displayed));
+    if (excluded < 1) return listed + " messages displayed, no test messages excluded";
+    return listed + " messages displayed,  " + text::Str(excluded) + " test messages excluded";
 }
 
 std::string FilePanelText(const std::string& path) {

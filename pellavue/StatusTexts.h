@@ -1,13 +1,17 @@
 // Texts the viewer writes into its status bar and reads back from it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace pellavue {
 
 // The message-count text of status panel 3: `displayed` messages shown out
-// of `total`, with or without the test-message filter.
-std::string MessageCountText(int displayed, int total, bool filterTestMessages);
+// of `total`, with or without the test-message filter. While a find filter
+// is on, the tree lists only the `found` messages of those displayed: they
+// are the count.
+std::string MessageCountText(int displayed, int total, bool filterTestMessages,
+                             std::optional<int> found = std::nullopt);
 
 // Status panel 2 for a loaded file: "File: " and the name without its folder.
 std::string FilePanelText(const std::string& path);

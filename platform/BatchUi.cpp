@@ -45,6 +45,9 @@ std::string_view BatchUi::WithoutQuestion(std::string_view text) {
 }
 
 BoxAnswer BatchUi::ShowMessage(const MessageBox& box) {
+    if (boxFilter_) {
+        if (const std::optional<BoxAnswer> answer = boxFilter_(box)) return *answer;
+    }
     // Nobody answers in a batch run: a box that asks keeps its statement and
     // drops the question ("Report each error ?").
     std::string line = OneLine(box.buttons == BoxButtons::Ok ? std::string_view(box.text)

@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/UserInterface.h"
@@ -21,6 +24,12 @@ class BatchUi : public UserInterface {
     ~BatchUi() override { ReportRepeats(); }
     BatchUi(const BatchUi&) = delete;
     BatchUi& operator=(const BatchUi&) = delete;
+
+    // Offered every box first: an answer given here is the box's answer and
+    // nothing is printed (the decoder writes a message's errors into its
+    // output this way).
+    using BoxFilter = std::function<std::optional<BoxAnswer>(const MessageBox& box)>;
+    void SetBoxFilter(BoxFilter filter) { boxFilter_ = std::move(filter); }
 
     BoxAnswer ShowMessage(const MessageBox& box) override;
     bool CanAsk() const override { return false; }
@@ -47,6 +56,7 @@ class BatchUi : public UserInterface {
     };
 
     std::FILE* out_;
+    BoxFilter boxFilter_;
     std::vector<Counted> counted_;
 };
 

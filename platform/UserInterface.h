@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,13 @@ struct ProgramStart {
     std::vector<std::string> argv;
     bool minimized = false;  // start with its window minimized and focused
     bool maximized = false;  // start with its window maximized and focused
+    // When set, receives the system's reason when the program cannot start.
+    std::string* startError = nullptr;
+    // Called on the interface thread when the started program ends with a
+    // failure (an exit status other than 0, or a signal), with how it ended
+    // ("exit status 1", "killed by signal 11 (SIGSEGV)"). A run without a
+    // desktop starts nothing and never calls it.
+    std::function<void(const std::string& how)> onFailure;
 };
 
 // An open or save file dialog. The filter is written as pairs of a shown name

@@ -1,16 +1,20 @@
 // Quorvan. With an output file on the command line it decodes without a
-// window: the decoded text goes to the output file, every message box to
-// stderr (taking its default answer), and the exit status tells success.
+// window: the decoded text goes to the output file, a message's error boxes
+// into that text at the message (as in the window) with one counted line a
+// kind on stderr, every other message box to stderr (taking its default
+// answer), and the exit status tells success.
 // Otherwise, in a build with the windows, it opens its main window.
 //
 // Exit status: 0 done (or the usage or version asked for), 1 the decode
 // failed, 2 the command line was wrong or no window could be opened.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "apps/common/RegisterSubsystems.h"
+#include "framework/ErrorLines.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/Startup.h"
 #include "platform/BatchUi.h"
@@ -163,7 +167,16 @@ int main(int argc, char** argv) {
 
     platform::BatchUi ui;
     quorvan::QuorvanDecoder decoder(ui);
-    if (quorvan::RunStartup(decoder, args)) return 0;
+    // While the output file is open, a message's errors go into it.
+    quorvan::ErrorLinesInOutput errorLines;
+    ui.SetBoxFilter([&](const platform::MessageBox& box) -> std::optional<platform::BoxAnswer> {
+        if (decoder.GetBatchOutputFile().empty()) return std::nullopt;
+        return errorLines.Take(decoder, box);
+    });
+    const bool done = quorvan::RunStartup(decoder, args);
+    ui.SetBoxFilter({});
+    for (const std::string& line : errorLines.SummaryLines()) platform::PrintErrorLine(line);
+    if (done) return 0;
 
     ui.ReportRepeats();
     if (decoder.GetCommandLineFailure() == quorvan::CommandLineFailure::FaultyParameters) {

@@ -717,7 +717,7 @@ void DorvantWindow::UpdateFindSettings(const std::string& text, std::int16_t dir
 }
 
 void DorvantWindow::FindText() {
-    SearchPane(*pane_, find_, ui_);
+    SearchPane(*pane_, find_, ui_, findDialog_.data());
     UpdateMainMenu();
 }
 

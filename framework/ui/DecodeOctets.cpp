@@ -172,17 +172,17 @@ void DecodeUnformattedOctets(QuorvanDecoder& qd, const OctetsChoice& choice) {
             break;
         case OctetsInput::Keyboard:
             // Decoded as clipboard text would be, without touching the
-            // user's clipboard.
+            // user's clipboard; the output names the keyboard as its source.
             qd.StartNewSession();
             SendHeader(qd, choice);
             qd.SetClipBoard(true);
             qd.PrintPlain("");
-            qd.PrintPlain("Start reading data from CLIPBOARD");
+            qd.PrintPlain("Start reading data from KEYBOARD");
             qd.PrintPlain("");
             qd.SetInputLineNumber(0);
             FeedText(qd, choice.keyboardText);
             qd.PrintPlain("");
-            qd.PrintPlain("Finish reading data from CLIPBOARD");
+            qd.PrintPlain("Finish reading data from KEYBOARD");
             qd.PrintPlain("");
             qd.WriteLineToDecoder(":RAW_DECODE_OFF");
             break;

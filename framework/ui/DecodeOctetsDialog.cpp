@@ -102,8 +102,9 @@ DecodeOctetsDialog::DecodeOctetsDialog(QuorvanDecoder& qd, QWidget* parent)
     layout->addLayout(left, 1);
     layout->addLayout(right);
 
-    // Opening: the remembered choices.
-    keyboard_->setPlainText("Type Hex octets here");
+    // Opening: the remembered choices. The prompt is a grey hint, not text:
+    // what the user types is all the box holds.
+    keyboard_->setPlaceholderText("Type Hex octets here");
     const OctetsChoice remembered = RememberedOctetsChoice(qd_);
     InputOption(remembered.input).setChecked(true);
     FormatOption(remembered.format).setChecked(true);
@@ -117,10 +118,12 @@ DecodeOctetsDialog::DecodeOctetsDialog(QuorvanDecoder& qd, QWidget* parent)
     connect(firstGroup, &QButtonGroup::idClicked, this, &DecodeOctetsDialog::UpdateEnabling);
     connect(annexA_, &QCheckBox::clicked, this, &DecodeOctetsDialog::UpdateEnabling);
     connect(hex_, &QRadioButton::clicked, this, [this] {
-        keyboard_->setPlainText(QString::fromLatin1(KeyboardPrompt(OctetsFormat::Hex).data()));
+        keyboard_->setPlaceholderText(
+            QString::fromLatin1(KeyboardPrompt(OctetsFormat::Hex).data()));
     });
     connect(decimal_, &QRadioButton::clicked, this, [this] {
-        keyboard_->setPlainText(QString::fromLatin1(KeyboardPrompt(OctetsFormat::Decimal).data()));
+        keyboard_->setPlaceholderText(
+            QString::fromLatin1(KeyboardPrompt(OctetsFormat::Decimal).data()));
     });
     connect(fileButton_, &QPushButton::clicked, this, &DecodeOctetsDialog::ChooseFile);
     UpdateEnabling();

@@ -143,6 +143,10 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     errors_->setObjectName("lblErrorCount");
     errors_->setVisible(false);
     statusBar()->addPermanentWidget(errors_);
+    cancelNote_ = new QLabel(this);
+    cancelNote_->setObjectName("lblDecodeCancelled");
+    cancelNote_->setVisible(false);
+    statusBar()->addPermanentWidget(cancelNote_);
     reportEach_ = new QCheckBox("Report each error", this);
     reportEach_->setObjectName("chkReportEachError");
     reportEach_->setToolTip("Show a box for each error a decoder reports");
@@ -715,6 +719,11 @@ OctetDialogHost MainWindow::OctetDialogs() {
 
 void MainWindow::RunDecode(const std::function<void()>& decode) {
     ui_.ForgetAnswersForAll();
+    if (lastDecodeCancelled_) {
+        lastDecodeCancelled_ = false;
+        cancelNote_->setVisible(false);
+        ShowFileInTitle(titleFile_);
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     decode();
     QApplication::restoreOverrideCursor();
@@ -735,8 +744,10 @@ void MainWindow::RunDecodeInBackground(std::function<void()> decode, std::functi
     progress.messages = 0;
     progress.octetsRead = 0;
     progress.octetsTotal = 0;
-    errorCount_ = 0;
+    errorLines_.Clear();
     errors_->setVisible(false);
+    lastDecodeCancelled_ = false;
+    cancelNote_->setVisible(false);
     menuBar()->setEnabled(false);
     toolbar_->setEnabled(false);
     progress_->setRange(0, 0);
@@ -765,10 +776,7 @@ void MainWindow::PollDecode() {
     }
     progress_->setFormat(
         QString("%1 messages, %2 of %3 octets").arg(progress.messages.load()).arg(read).arg(total));
-    if (const std::uint64_t errors = errorCount_.load(); errors > 0) {
-        errors_->setText(QString("Errors : %1").arg(errors));
-        errors_->setVisible(true);
-    }
+    ShowErrorCount();
     if (worker_->Idle()) FinishDecode();
 }
 
@@ -780,10 +788,16 @@ void MainWindow::FinishDecode() {
     cancel_->setVisible(false);
     menuBar()->setEnabled(true);
     toolbar_->setEnabled(true);
-    if (const std::uint64_t errors = errorCount_.load(); errors > 0) {
-        errors_->setText(QString("Errors : %1").arg(errors));
-        errors_->setVisible(true);
+    ShowErrorCount();
+    // A cancelled decode shows a part of its input: the status bar and the
+    // title say so.
+    lastDecodeCancelled_ = ProgressOf(*decoder_).StopRequested();
+    if (lastDecodeCancelled_) {
+        cancelNote_->setText(QString("Decoding cancelled by the user: %1 messages decoded.")
+                                 .arg(ProgressOf(*decoder_).messages.load()));
+        cancelNote_->setVisible(true);
     }
+    ShowFileInTitle(titleFile_);
     ResetFindAtSessionEnd(state_);
     Refresh();
     UpdateMainMenu();
@@ -794,17 +808,17 @@ void MainWindow::FinishDecode() {
 
 std::optional<platform::BoxAnswer> MainWindow::FilterBox(const platform::MessageBox& box) {
     // Only the decode's own boxes, on its thread, while no box for each is wanted.
-    if (!inBackground_ || reportEachError_ || QThread::currentThread() == thread() ||
-        !IsPerMessageErrorBox(box)) {
+    if (!inBackground_ || reportEachError_ || QThread::currentThread() == thread()) {
         return std::nullopt;
     }
-    ++errorCount_;
-    decoder_->PrintPlain({});
-    for (const std::string& line : ErrorBoxOutputLines(box.text)) decoder_->PrintPlain(line);
-    decoder_->PrintPlain({});
-    // Yes: go on reporting, so that the next error is written and counted too.
-    return box.buttons == platform::BoxButtons::Ok ? platform::BoxAnswer::Ok
-                                                   : platform::BoxAnswer::Yes;
+    return errorLines_.Take(*decoder_, box);
+}
+
+void MainWindow::ShowErrorCount() {
+    if (const std::uint64_t errors = errorLines_.Total(); errors > 0) {
+        errors_->setText(QString("Errors : %1").arg(errors));
+        errors_->setVisible(true);
+    }
 }
 
 bool MainWindow::TakeOutputFile(const std::string& path) {
@@ -889,6 +903,7 @@ void MainWindow::DecodeFiles(const std::vector<std::string>& files) {
 
 // The caption, with the name of the file last decoded when there is one.
 void MainWindow::ShowFileInTitle(const std::string& file) {
+    titleFile_ = file;
     QString title = QString("Quorvan Decoder - ") +
                     platform::QtUserInterface::FromText(decoder_->Get_LastUpdateDate());
     if (!file.empty()) {
@@ -896,6 +911,7 @@ void MainWindow::ShowFileInTitle(const std::string& file) {
             platform::QtUserInterface::FromText(std::filesystem::path(file).filename().string()) +
             " - " + title;
     }
+    if (lastDecodeCancelled_) title = "Cancelled: " + title;
     setWindowTitle(title);
 }
 
@@ -945,9 +961,9 @@ void MainWindow::GetFindSettings(std::string& text, std::int16_t& direction,
 
 void MainWindow::FindText() {
     if (PagedViewShown()) {
-        SearchPagedView(*paged_, state_.find, ui_);
+        SearchPagedView(*paged_, state_.find, ui_, findDialog_.data());
     } else {
-        SearchPane(*pane_, state_.find, ui_);
+        SearchPane(*pane_, state_.find, ui_, findDialog_.data());
     }
     UpdateMainMenu();
 }

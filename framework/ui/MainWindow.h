@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ErrorLines.h"
 #include "framework/ui/FindDialog.h"
 #include "framework/ui/NamedActions.h"
 #include "framework/ui/TextFileIndex.h"
@@ -94,6 +95,10 @@ class MainWindow : public QMainWindow, public FindHost {
     // The errors of the last decode that went into the output instead of a
     // box each, and the choice to have a box for each ("Report each error").
     QLabel& ErrorCount() { return *errors_; }
+    // Shown after a decode the user cancelled (until the next decode), as
+    // the title then begins with "Cancelled: ".
+    QLabel& CancelNote() { return *cancelNote_; }
+    bool LastDecodeCancelled() const { return lastDecodeCancelled_; }
     QCheckBox& ReportEachError() { return *reportEach_; }
 
     // The toolbar button with this tag, and a menu or pop-up item by its
@@ -158,6 +163,8 @@ class MainWindow : public QMainWindow, public FindHost {
     void ShowPaged(std::shared_ptr<TextFileIndex> file);
     void ShowTextPane();
     std::optional<platform::BoxAnswer> FilterBox(const platform::MessageBox& box);
+    // "Errors : N" once the decode has written an error into the output.
+    void ShowErrorCount();
     // The pane's commands on whichever view shows the output.
     bool HasSelection() const;
     std::string SelectedText() const;
@@ -191,11 +198,14 @@ class MainWindow : public QMainWindow, public FindHost {
     QProgressBar* progress_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QLabel* errors_ = nullptr;
+    QLabel* cancelNote_ = nullptr;
+    bool lastDecodeCancelled_ = false;
+    std::string titleFile_;
     QCheckBox* reportEach_ = nullptr;
     // Shared with the worker thread.
     std::atomic<bool> inBackground_{false};
     std::atomic<bool> reportEachError_{false};
-    std::atomic<std::uint64_t> errorCount_{0};
+    ErrorLinesInOutput errorLines_;
 };
 
 // Twips to pixels at 15 twips a pixel.

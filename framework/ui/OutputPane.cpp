@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include "platform/qt/ClearView.h"
 #include "platform/qt/QtUserInterface.h"
 
 namespace quorvan::ui {
@@ -66,6 +67,20 @@ void OutputPane::SelectRange(int start, int length) {
     cursor.setPosition(start + length, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+QRect OutputPane::SelectionRect() const {
+    QTextCursor from = textCursor();
+    QTextCursor to = from;
+    from.setPosition(from.selectionStart());
+    to.setPosition(to.selectionEnd());
+    return cursorRect(from).united(cursorRect(to));
+}
+
+void OutputPane::ShowSelectionInClearView(QWidget* cover) {
+    // The pane scrolls by lines.
+    platform::ScrollIntoClearView(
+        *this, [this] { return SelectionRect(); }, fontMetrics().lineSpacing(), cover);
 }
 
 bool OutputPane::event(QEvent* event) {

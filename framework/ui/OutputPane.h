@@ -20,6 +20,11 @@ class OutputPane : public QPlainTextEdit {
     int SelectionStart() const;
     int SelectionLength() const;
     void SelectRange(int start, int length);
+    // Scrolls the selection away from the pane's edges and out from under
+    // `cover` (platform/qt/ClearView.h).
+    void ShowSelectionInClearView(QWidget* cover);
+    // The selection's rectangle in viewport coordinates.
+    QRect SelectionRect() const;
 
   signals:
     void filesDropped(const QStringList& files);

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/qt/ClearView.h"
+
 namespace quorvan::ui {
 namespace {
 
@@ -139,6 +141,22 @@ void PagedTextView::EnsureVisible(TextPosition at) {
     if (x < h->value() || x > h->value() + viewport()->width() - 2 * kMargin - CharWidth()) {
         h->setValue(std::max(0, x - viewport()->width() / 2));
     }
+}
+
+QRect PagedTextView::RectOf(TextPosition from, TextPosition to) const {
+    const int width = CharWidth();
+    const std::int64_t last = to.line == from.line ? to.column : from.column + 1;
+    return {kMargin - horizontalScrollBar()->value() + static_cast<int>(from.column) * width,
+            static_cast<int>(from.line - TopLine()) * LineHeight(),
+            static_cast<int>(std::max<std::int64_t>(1, last - from.column)) * width, LineHeight()};
+}
+
+void PagedTextView::ShowSelectionInClearView(QWidget* cover) {
+    // The view scrolls by lines.
+    platform::ScrollIntoClearView(
+        *this, [this] { return RectOf(std::min(anchor_, caret_), std::max(anchor_, caret_)); },
+        LineHeight(), cover);
+    viewport()->update();
 }
 
 void PagedTextView::MoveCaret(TextPosition to, bool extend) {

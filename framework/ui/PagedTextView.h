@@ -32,6 +32,11 @@ class PagedTextView : public QAbstractScrollArea {
     void Select(TextPosition from, TextPosition to);
     // The first line in sight.
     std::int64_t TopLine() const;
+    // Scrolls the selection away from the view's edges and out from under
+    // `cover` (platform/qt/ClearView.h).
+    void ShowSelectionInClearView(QWidget* cover);
+    // The rectangle of a stretch of one line in viewport coordinates.
+    QRect RectOf(TextPosition from, TextPosition to) const;
 
   signals:
     void filesDropped(const QStringList& files);

@@ -29,12 +29,13 @@ void StoreFindSettings(FindSettings& find, const std::string& text, std::int16_t
     find.matchCase = matchCase;
 }
 
-void SearchPane(OutputPane& pane, FindSettings& find, platform::UserInterface& ui) {
+void SearchPane(OutputPane& pane, FindSettings& find, platform::UserInterface& ui, QWidget* cover) {
     find.searchMade = true;
     const std::optional<int> at =
         FindInPane(pane.PaneText(), pane.SelectionStart(), pane.SelectionLength(), find);
     if (at) {
         pane.SelectRange(*at, static_cast<int>(find.text.size()));
+        pane.ShowSelectionInClearView(cover);
     } else {
         platform::MessageBox box;
         box.text = FindFailureText(find);
@@ -44,7 +45,8 @@ void SearchPane(OutputPane& pane, FindSettings& find, platform::UserInterface& u
     pane.viewport()->update();
 }
 
-void SearchPagedView(PagedTextView& view, FindSettings& find, platform::UserInterface& ui) {
+void SearchPagedView(PagedTextView& view, FindSettings& find, platform::UserInterface& ui,
+                     QWidget* cover) {
     find.searchMade = true;
     TextFileIndex* file = view.File();
     const std::optional<TextPosition> at =
@@ -53,6 +55,7 @@ void SearchPagedView(PagedTextView& view, FindSettings& find, platform::UserInte
                                      view.SelectionStart(), view.HasSelection());
     if (at) {
         view.Select(*at, {at->line, at->column + static_cast<std::int64_t>(find.text.size())});
+        view.ShowSelectionInClearView(cover);
     } else {
         platform::MessageBox box;
         box.text = FindFailureText(find);

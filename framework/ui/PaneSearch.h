@@ -27,11 +27,14 @@ void PaneFindSettings(const OutputPane& pane, const FindSettings& find, std::str
                       std::int16_t& direction, bool& matchCase);
 void StoreFindSettings(FindSettings& find, const std::string& text, std::int16_t direction,
                        bool matchCase);
-// Searches from the selection: the match is selected, or a box tells that
+// Searches from the selection: the match is selected and scrolled into
+// clear view, out from under `cover` (the Find dialog), or a box tells that
 // there is none.
-void SearchPane(OutputPane& pane, FindSettings& find, platform::UserInterface& ui);
+void SearchPane(OutputPane& pane, FindSettings& find, platform::UserInterface& ui,
+                QWidget* cover = nullptr);
 // The same search through the whole of a long output shown paged.
-void SearchPagedView(PagedTextView& view, FindSettings& find, platform::UserInterface& ui);
+void SearchPagedView(PagedTextView& view, FindSettings& find, platform::UserInterface& ui,
+                     QWidget* cover = nullptr);
 
 // The menu-state update: Copy with a selection, Paste while the clipboard
 // holds text or files, Find Next as FindNextEnabled says; `item` gives the

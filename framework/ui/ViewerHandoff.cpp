@@ -90,9 +90,22 @@ bool RunPellavue(QuorvanDecoder& qd,
     start.argv = plan.argv;
     start.maximized = qd.GetRunPellavueMax();
     start.minimized = !start.maximized;
+    std::string startError;
+    start.startError = &startError;
+    // The viewer may fail once started (no display, a damaged installation):
+    // the user is told rather than left waiting for its window.
+    start.onFailure = [&ui = qd.Ui(), program = plan.argv.front(),
+                       file = plan.handedFile](const std::string& how) {
+        platform::MessageBox box;
+        box.text = "The viewer ended with a failure: " + how + ".\n\nProgram : " + program +
+                   "\nFile : " + file;
+        box.icon = platform::BoxIcon::Error;
+        ui.ShowMessage(box);
+    };
     if (qd.Ui().StartProgram(start)) return true;
     platform::MessageBox box;
     box.text = "Can not start program : " + plan.argv.front();
+    if (!startError.empty()) box.text += "\n\n" + startError;
     box.icon = platform::BoxIcon::Error;
     qd.Ui().ShowMessage(box);
     return false;

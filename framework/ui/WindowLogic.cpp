@@ -358,57 +358,6 @@ void ViewInTextEditor(QuorvanDecoder& qd, const PaneWriter& writePane) {
     }
 }
 
-// ---- Error boxes during a decode in the background ------------------------------
-
-namespace {
-
-constexpr std::string_view kReportQuestion = "Report each error";
-
-// The text without its trailing blanks and line ends, and without the
-// question and a "?" after it.
-std::string_view WithoutQuestion(std::string_view text) {
-    const auto trimEnd = [](std::string_view t) {
-        while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r'))
-            t.remove_suffix(1);
-        return t;
-    };
-    text = trimEnd(text);
-    if (!text.empty() && text.back() == '?') text = trimEnd(text.substr(0, text.size() - 1));
-    if (!text.ends_with(kReportQuestion)) return {};
-    return trimEnd(text.substr(0, text.size() - kReportQuestion.size()));
-}
-
-}  // namespace
-
-bool IsPerMessageErrorBox(const platform::MessageBox& box) {
-    if (!WithoutQuestion(box.text).empty()) return true;
-    if (box.buttons != platform::BoxButtons::Ok) return false;
-    if (box.icon != platform::BoxIcon::Error && box.icon != platform::BoxIcon::Warning)
-        return false;
-    const std::string_view text = box.text;
-    return text.starts_with("Error : ") || text.starts_with("ERROR : ") ||
-           text.starts_with("WARNING : ");
-}
-
-std::vector<std::string> ErrorBoxOutputLines(std::string_view boxText) {
-    std::vector<std::string> lines;
-    std::string_view rest = WithoutQuestion(boxText);
-    if (rest.empty()) {
-        rest = boxText;
-        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\n' || rest.back() == '\r'))
-            rest.remove_suffix(1);
-    }
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
 // ---- Help --------------------------------------------------------------------
 
 void HelpReadMe(QuorvanDecoder& qd) {

@@ -135,16 +135,6 @@ std::filesystem::path TextEditorCopyPath();
 void ViewInTextEditor(QuorvanDecoder& qd, std::string_view paneText);
 void ViewInTextEditor(QuorvanDecoder& qd, const PaneWriter& writePane);
 
-// ---- Error boxes during a decode in the background ------------------------------
-
-// A box that a decoder shows for one message's error: one that asks "Report
-// each error ?", or an error or warning box with only OK whose text starts
-// as the output's error lines do ("Error : ", "ERROR : ", "WARNING : ").
-// The window writes it into the output and counts it instead.
-bool IsPerMessageErrorBox(const platform::MessageBox& box);
-// The box's lines as they go into the output: its text without the question.
-std::vector<std::string> ErrorBoxOutputLines(std::string_view boxText);
-
 // ---- Help --------------------------------------------------------------------
 
 void HelpReadMe(QuorvanDecoder& qd);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "pellavue/ui/AboutBox.h"
@@ -277,6 +278,30 @@ bool MainWindow::PanelHasPicture(int panel) const {
 
 void MainWindow::SetPanel(int panel, const std::string& text) {
     panels_[panel - 1]->setText(FromText(text));
+    if (panel == 1) FitStatusPanels();
+}
+
+int MainWindow::FirstPanelWidth() const {
+    const QWidget* first = panels_[0]->parentWidget();
+    const QMargins margins = first->layout()->contentsMargins();
+    const int needed = margins.left() + panelPicture_->width() + first->layout()->spacing() +
+                       panels_[0]->fontMetrics().horizontalAdvance(panels_[0]->text()) +
+                       2 * panels_[0]->margin() + panels_[0]->frameWidth() * 2 + margins.right() +
+                       4;
+    return std::max(ToPixels(3300, Dpi(this)), needed);
+}
+
+void MainWindow::FitStatusPanels() {
+    const double dpi = Dpi(this);
+    const int first = FirstPanelWidth();
+    panels_[0]->parentWidget()->setFixedWidth(first);
+    panels_[3]->setFixedWidth(ToPixels(3300, dpi));
+    const double w = ToTwips(width(), dpi);
+    if (w > 10000) {
+        const double rest = std::max(0.0, (w - ToTwips(first, dpi) - 3300 - 50) / 2);
+        panels_[1]->setFixedWidth(ToPixels(rest, dpi));
+        panels_[2]->setFixedWidth(ToPixels(rest, dpi));
+    }
 }
 
 void MainWindow::SetPanelPicture(bool clock) {
@@ -324,15 +349,7 @@ void MainWindow::LayoutWindow() {
     const double h = ToTwips(height(), dpi);
     if (h < 3000 || w < 3000) return;
 
-    // Status bar.
-    QWidget* first = panels_[0]->parentWidget();
-    first->setFixedWidth(ToPixels(3300, dpi));
-    panels_[3]->setFixedWidth(ToPixels(3300, dpi));
-    if (w > 10000) {
-        const double rest = (w - 3300 - 3300 - 50) / 2;
-        panels_[1]->setFixedWidth(ToPixels(rest, dpi));
-        panels_[2]->setFixedWidth(ToPixels(rest, dpi));
-    }
+    FitStatusPanels();
 
     // Tab strip and the two page frames. The frames start below the tabs so
     // that the tab captions stay visible.

@@ -155,6 +155,13 @@ class MainWindow : public QMainWindow {
     void ShowFileInTitle(const std::string& name);
     void ShowPage(int tab);
     void SetPanel(int panel, const std::string& text);
+    // Panel 1's width: its layout width, or wider when its text (a whole
+    // time stamp) needs it; panels 2 and 3 share what is left.
+    int FirstPanelWidth() const;
+    void FitStatusPanels();
+    // A find hit at the caret: away from the pane's edges and out from
+    // under the Find dialog.
+    void ShowCaretInClearView();
     void SetPanelPicture(bool clock);
     void ApplyTitle();
     void OnOptionChanged(ViewerOption option);

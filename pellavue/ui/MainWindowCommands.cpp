@@ -17,10 +17,12 @@
 #include "pellavue/TextOps.h"
 #include "pellavue/TimeDifference.h"
 #include "pellavue/ui/ChartWidgets.h"
+#include "pellavue/ui/FindDialog.h"
 #include "pellavue/ui/MainWindow.h"
 #include "pellavue/ui/MessageTreeModel.h"
 #include "pellavue/ui/UiSupport.h"
 #include "platform/ProgramFolder.h"
+#include "platform/qt/ClearView.h"
 
 namespace pellavue::ui {
 
@@ -96,6 +98,7 @@ void MainWindow::RtbDisplayMessage(int32_t n) {
     caret.setPosition(ToPaneOffset(message.caret));
     pane_->setTextCursor(caret);
     pane_->ensureCursorVisible();
+    if (store_.FindFilterActive()) ShowCaretInClearView();
 
     SetPanel(1, message.timePanel);
     SetPanel(4, message.findPanel);
@@ -249,6 +252,13 @@ void MainWindow::FindNext() {
     caret.setPosition(ToPaneOffset(p));
     pane_->setTextCursor(caret);
     pane_->ensureCursorVisible();
+    ShowCaretInClearView();
+}
+
+void MainWindow::ShowCaretInClearView() {
+    // The pane scrolls by pixels.
+    platform::ScrollIntoClearView(
+        *pane_, [this] { return pane_->cursorRect(); }, 1, findDialog_);
 }
 
 // ---------------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QThread>
 #include <QUrl>
@@ -24,6 +23,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/ChildProgram.h"
 #include "platform/StartWindowState.h"
 #include "platform/qt/FileDialogFilter.h"
 
@@ -222,21 +222,42 @@ void QtUserInterface::SetClipboardText(std::string_view text) {
 
 bool QtUserInterface::StartProgram(const ProgramStart& request) {
     if (Elsewhere()) return Marshalled([&] { return StartProgram(request); });
-    if (request.argv.empty() || request.argv.front().empty()) return false;
-    QStringList arguments;
-    for (std::size_t i = 1; i < request.argv.size(); ++i) arguments << FromPath(request.argv[i]);
-    QProcess process;
-    process.setProgram(FromPath(request.argv.front()));
-    process.setArguments(arguments);
     // The started program shows its window in the state asked for.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(kStartWindowStateVariable);
-    if (request.maximized)
-        environment.insert(kStartWindowStateVariable, "maximized");
-    else if (request.minimized)
-        environment.insert(kStartWindowStateVariable, "minimized");
-    process.setProcessEnvironment(environment);
-    return process.startDetached();
+    std::vector<std::string> set;
+    if (request.maximized) {
+        set.push_back(std::string(kStartWindowStateVariable) + "=maximized");
+    } else if (request.minimized) {
+        set.push_back(std::string(kStartWindowStateVariable) + "=minimized");
+    }
+    const ChildStart started = StartChild(request.argv, set, {kStartWindowStateVariable});
+    if (started.pid < 0) {
+        if (request.startError != nullptr) *request.startError = started.error;
+        return false;
+    }
+    children_.push_back({started.pid, request.onFailure});
+    if (!childWatch_) {
+        childWatch_ = std::make_unique<QTimer>();
+        childWatch_->setInterval(200);
+        QObject::connect(childWatch_.get(), &QTimer::timeout, [this] { WatchChildren(); });
+    }
+    childWatch_->start();
+    return true;
+}
+
+void QtUserInterface::WatchChildren() {
+    // The ended ones leave the list before anyone is told (a box waits).
+    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> failures;
+    for (auto child = children_.begin(); child != children_.end();) {
+        const std::optional<std::string> how = ChildEnded(static_cast<pid_t>(child->pid));
+        if (!how) {
+            ++child;
+            continue;
+        }
+        if (!how->empty() && child->onFailure) failures.emplace_back(*how, child->onFailure);
+        child = children_.erase(child);
+    }
+    if (children_.empty()) childWatch_->stop();
+    for (const auto& [how, tell] : failures) tell(how);
 }
 
 namespace {

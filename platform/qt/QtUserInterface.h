@@ -8,8 +8,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +49,11 @@ class QtUserInterface : public UserInterface {
     std::vector<std::string> ClipboardFiles() override;
     void SetClipboardText(std::string_view text) override;
 
-    // Starts argv[0] with the other elements as its arguments, detached and
-    // without a shell. The window state reaches the program through its
-    // environment (StartWindowState.h); showing it is the program's affair.
+    // Starts argv[0] with the other elements as its arguments, without a
+    // shell and without waiting for it. The window state reaches the program
+    // through its environment (StartWindowState.h); showing it is the
+    // program's affair. Its end is looked for while this object lives: a
+    // failure goes to the request's onFailure.
     bool StartProgram(const ProgramStart& request) override;
 
     std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override;
@@ -82,6 +86,15 @@ class QtUserInterface : public UserInterface {
     static void OnInterfaceThread(const std::function<void()>& call);
 
   private:
+    // The programs started and not yet ended.
+    struct Child {
+        long pid = -1;
+        std::function<void(const std::string& how)> onFailure;
+    };
+    void WatchChildren();
+
+    std::vector<Child> children_;
+    std::unique_ptr<QTimer> childWatch_;
     QPointer<QWidget> parent_;
     OutputSink sink_;
     OutputFileSink fileSink_;

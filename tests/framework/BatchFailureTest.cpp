@@ -365,12 +365,11 @@ TEST_F(QuorvanProgram, CommandLineFormsAreOneTable) {
          "quorvan: output file exists, not overwritten: " + Work("exists.txt"),
          false},
         {{"-i", "trace.txt", "-o", "-"}, 0, "\r\n--------", "", false},
-        // A message line on stderr carries the program's name too.
+        // The error goes into the output at its message, and stderr counts it.
         {{"-i", "nonhex.txt", "-o", "-"},
          0,
          "\r\n--------",
-         "quorvan: Error : Non hex characters. Discarding this line. Input Line Number : 3 Input "
-         "Line : ZZ QQ",
+         "quorvan: 1 x Error : Non hex characters.",
          false},
     };
     for (const auto& c : cases) {
@@ -389,6 +388,7 @@ TEST_F(QuorvanProgram, CommandLineFormsAreOneTable) {
         EXPECT_EQ(run.err.find("usage: quorvan") != std::string::npos, c.usage) << run.err;
         // Nobody answers a batch run: no question is put.
         EXPECT_EQ(run.err.find("Report each error"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("Report each error"), std::string::npos) << run.out;
         EXPECT_EQ(run.err.find("File : "), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(work_ / "out.txt"));
         EXPECT_FALSE(fs::exists(work_ / "-"));

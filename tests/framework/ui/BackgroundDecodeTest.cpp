@@ -14,6 +14,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <sstream>
+#include <string_view>
 
 #include "UiTestSupport.h"
 #include "framework/DecodeProgress.h"
@@ -23,6 +25,7 @@
 #include "framework/ui/OutputPane.h"
 #include "framework/ui/PagedTextView.h"
 #include "tests/support/CorpusFolder.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -105,12 +108,28 @@ TEST_F(BackgroundDecodeTest, ProgressThenAPagedOutputSearchedWhole) {
     window->ShowFindDialog();
     auto* find = window->findChild<quorvan::ui::FindDialog*>();
     ASSERT_NE(find, nullptr);
+    auto& view = window->PagedView();
     find->SearchText().setText("quorvan decoded message number : 300,");
     find->FindNext();
-    auto& view = window->PagedView();
     EXPECT_EQ(view.SelectedText(), "QUORVAN DECODED MESSAGE NUMBER : 300,");
     const auto first = view.SelectionStart();
     EXPECT_GT(first.line, 1000);
+    // With the dialog over the match, the same search again puts the match
+    // beside it, clear of the view's edges too.
+    const QRect before = view.RectOf(first, first);
+    find->move(view.viewport()->mapToGlobal(before.topLeft()) - QPoint(10, find->height() / 2));
+    QApplication::processEvents();
+    view.Select({0, 0}, {0, 0});
+    find->FindNext();
+    ASSERT_EQ(view.SelectionStart(), first);
+    {
+        const QRect match = view.RectOf(first, first);
+        const int line = match.height();
+        EXPECT_GE(match.top(), line);
+        EXPECT_LE(match.bottom(), view.viewport()->height() - line);
+        const QRect global(view.viewport()->mapToGlobal(match.topLeft()), match.size());
+        EXPECT_FALSE(global.intersects(find->frameGeometry()));
+    }
     find->SearchText().setText("END - DATA.");
     find->Up().setChecked(true);
     find->FindNext();
@@ -160,6 +179,21 @@ TEST_F(BackgroundDecodeTest, CancelStopsTheDecodeAndSaysSo) {
     EXPECT_NE(text.find("Decoding cancelled by the user: "), std::string::npos);
     EXPECT_NE(text.find("Close File : " + big.string()), std::string::npos);
     EXPECT_TRUE(window->menuBar()->isEnabled());
+    // The title and the status bar do not look as after a whole decode.
+    EXPECT_TRUE(window->windowTitle().startsWith("Cancelled: big.pcap - "))
+        << window->windowTitle().toStdString();
+    ASSERT_TRUE(window->CancelNote().isVisible());
+    EXPECT_EQ(window->CancelNote().text().toStdString(),
+              "Decoding cancelled by the user: " + std::to_string(progress.messages.load()) +
+                  " messages decoded.");
+    EXPECT_NE(text.find(window->CancelNote().text().toStdString()), std::string::npos);
+
+    // The next whole decode takes the note back.
+    window->DecodeFiles({capture});
+    ASSERT_TRUE(WaitForDecode());
+    EXPECT_FALSE(window->CancelNote().isVisible());
+    EXPECT_TRUE(window->windowTitle().startsWith("pcapr_sigtran_map_sms_m2pa_m3ua.pcap - "))
+        << window->windowTitle().toStdString();
 }
 
 TEST_F(BackgroundDecodeTest, QuestionsComeToTheWindowOnceASession) {
@@ -234,6 +268,69 @@ TEST_F(BackgroundDecodeTest, ConfiguredSubsystemsAskNothingAndErrorsAreCounted) 
     ASSERT_FALSE(boxes.texts.empty());
     EXPECT_NE(boxes.texts.front().find("Report each error"), std::string::npos);
     EXPECT_FALSE(window->ErrorCount().isVisible());
+}
+
+// The text without the lines that differ from one decode to the next: the
+// date and time of the run in its header.
+std::string WithoutRunTimes(const std::string& text) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string_view line(text.data() + at, end - at);
+        if (!line.starts_with("Date : ") && !line.starts_with("Time : ")) kept.append(line);
+        at = end;
+    }
+    return kept;
+}
+
+TEST_F(BackgroundDecodeTest, BatchFileIsTheWindowsTextErrorsIncluded) {
+    const fs::path program = fs::path(QUORVAN_PROGRAM_DIR) / "quorvan";
+    if (!fs::exists(program)) GTEST_SKIP() << "quorvan is not built";
+    window->DecodeFiles({capture});
+    ASSERT_TRUE(WaitForDecode());
+    for (const std::string& box : boxes.texts) ADD_FAILURE() << "box: " << box;
+    ASSERT_TRUE(window->ErrorCount().isVisible());
+    const fs::path saved = home.Path() / "window.quorvan.txt";
+    uitest::FileDialogAnswerer files;
+    files.answers.push_back(saved.string());
+    window->MenuAction("mnuFileSave")->trigger();
+    const std::string fromWindow = ReadAll(saved);
+    ASSERT_NE(fromWindow.find("QUORVAN DECODED MESSAGE NUMBER : 367"), std::string::npos);
+
+    // The same capture in a batch run on the same program folder.
+    const fs::path output = home.Path() / "batch.quorvan.txt";
+    quorvan::testsupport::ProgramRunOptions options;
+    options.folder = home.Path();
+    options.environment = {"QUORVAN_HOME=" + home.Path().string()};
+    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    const auto run = quorvan::testsupport::RunProgram(
+        program, {"-i", capture, "-o", output.string()}, options, home.Path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string fromBatch = ReadAll(output);
+    EXPECT_EQ(WithoutRunTimes(fromBatch), WithoutRunTimes(fromWindow));
+
+    // Each error stands at its message in both, and stderr counts them by
+    // kind: one line a kind, the counts adding up to the window's.
+    const std::string segment =
+        "\r\nError : SCCP : Can not find stored segments connected to the current segment, "
+        "SegLocRef = 020000\r\n";
+    EXPECT_NE(fromBatch.find(segment), std::string::npos);
+    EXPECT_NE(run.err.find("quorvan: 1 x Error : SCCP : Can not find stored segments connected "
+                           "to the current segment, SegLocRef = 020000\n"),
+              std::string::npos)
+        << run.err;
+    std::uint64_t counted = 0;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string prefix = "quorvan: ";
+        ASSERT_TRUE(line.starts_with(prefix)) << line;
+        const std::size_t times = line.find(" x ");
+        ASSERT_NE(times, std::string::npos) << line;
+        counted += std::stoull(line.substr(prefix.size(), times - prefix.size()));
+    }
+    EXPECT_EQ(window->ErrorCount().text(), QString("Errors : %1").arg(counted));
 }
 
 TEST_F(BackgroundDecodeTest, ClosingDuringADecodeCancelsItFirst) {

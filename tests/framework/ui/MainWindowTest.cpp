@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
@@ -171,6 +172,51 @@ TEST_F(MainWindowTest, DroppedRawDecodeFileIsDecodedFoundAndSaved) {
     EXPECT_NE(ReadAll(saved).find("END - DATA.\r\n"), std::string::npos);
 }
 
+// The match stands clear: inside the pane by a line or more (not on the last
+// line, under the horizontal scroll bar) and not under the Find dialog.
+void ExpectInClearView(const QWidget& viewport, const QRect& match, const QWidget& dialog) {
+    const int line = match.height();
+    EXPECT_GE(match.top(), line) << match.top();
+    EXPECT_LE(match.bottom(), viewport.height() - line) << match.bottom();
+    EXPECT_GE(match.left(), 0);
+    EXPECT_LE(match.right(), viewport.width());
+    const QRect global(viewport.mapToGlobal(match.topLeft()), match.size());
+    EXPECT_FALSE(global.intersects(dialog.frameGeometry()));
+}
+
+TEST_F(MainWindowTest, FindBringsTheMatchIntoClearView) {
+    // Long lines (a horizontal scroll bar) and the match far down.
+    std::string text;
+    for (int i = 0; i < 400; ++i) {
+        text += "line " + std::to_string(i) + std::string(300, '.');
+        if (i == 320) text += " NEEDLE";
+        text += "\n";
+    }
+    window->resize(900, 600);
+    window->Ui().ShowOutputText(text);
+    QApplication::processEvents();
+    auto& pane = window->Pane();
+    ASSERT_TRUE(pane.horizontalScrollBar()->isVisible());
+    window->ShowFindDialog();
+    auto* find = window->findChild<quorvan::ui::FindDialog*>();
+    ASSERT_NE(find, nullptr);
+    find->move(window->geometry().topRight() + QPoint(50, 0));  // beside the window
+    find->SearchText().setText("NEEDLE");
+    find->FindNext();
+    ASSERT_EQ(pane.SelectedText(), "NEEDLE");
+    ExpectInClearView(*pane.viewport(), pane.SelectionRect(), *find);
+
+    // The dialog moved over the match: the next search from the top puts the
+    // match beside it.
+    const QPoint over = pane.viewport()->mapToGlobal(pane.SelectionRect().center());
+    find->move(over - QPoint(find->width() / 2, find->height() / 2));
+    QApplication::processEvents();
+    pane.SelectRange(0, 0);
+    find->FindNext();
+    ASSERT_EQ(pane.SelectedText(), "NEEDLE");
+    ExpectInClearView(*pane.viewport(), pane.SelectionRect(), *find);
+}
+
 TEST_F(MainWindowTest, PaneBecomesEditableAfterLosingTheFocus) {
     window->activateWindow();
     window->Pane().setFocus();
@@ -189,9 +235,12 @@ TEST_F(MainWindowTest, DecodeOctetsDialogOpensWithTheRememberedChoices) {
     EXPECT_TRUE(dialog.Keyboard().isEnabled());
     EXPECT_TRUE(dialog.OkButton().isEnabled());
     EXPECT_FALSE(dialog.TcapUnknown().isEnabled());
-    EXPECT_EQ(dialog.Keyboard().toPlainText(), "Type Hex octets here");
+    // The prompt is a grey hint: the box holds only what is typed.
+    EXPECT_EQ(dialog.Keyboard().toPlainText(), "");
+    EXPECT_EQ(dialog.Keyboard().placeholderText(), "Type Hex octets here");
     dialog.FormatOption(quorvan::ui::OctetsFormat::Decimal).click();
-    EXPECT_EQ(dialog.Keyboard().toPlainText(), "Type Decimal octets here");
+    EXPECT_EQ(dialog.Keyboard().placeholderText(), "Type Decimal octets here");
+    EXPECT_EQ(dialog.Keyboard().toPlainText(), "");
 
     // File input without an existing file: OK is disabled.
     dialog.InputOption(quorvan::ui::OctetsInput::File).click();
@@ -205,6 +254,28 @@ TEST_F(MainWindowTest, DecodeOctetsDialogOpensWithTheRememberedChoices) {
     EXPECT_EQ(window->Decoder().GetDUOFirstOctetIs(), "MTP3-SIO");
     EXPECT_EQ(window->Decoder().GetDUOOctetFormat(), "Decimal");
     EXPECT_EQ(window->Decoder().GetDUOInputType(), "File");
+}
+
+TEST_F(MainWindowTest, TypedOctetsAreDecodedAsTypedAndNamedAsKeyboardInput) {
+    window->Decoder().SetDUOInputType("Keyboard");
+    window->Decoder().SetDUOOctetFormat("Hex");
+    window->Decoder().SetDUOFirstOctetIs("SCCP-Msg-Type");
+    // The dialog is modal: typed into and accepted once it shows.
+    uitest::DialogHandler typing("frmDecodeOctets", [](QDialog& shown) {
+        auto& dialog = static_cast<quorvan::ui::DecodeOctetsDialog&>(shown);
+        dialog.Keyboard().setFocus();
+        QTest::keyClicks(&dialog.Keyboard(), "09 81 03");
+        dialog.OkButton().click();
+    });
+    window->ShowDecodeOctetsDialog();
+    EXPECT_EQ(typing.seen, 1);
+    for (const std::string& box : boxes.texts) ADD_FAILURE() << "box: " << box;
+    const std::string text = PaneText();
+    EXPECT_NE(text.find("Start reading data from KEYBOARD"), std::string::npos) << text;
+    EXPECT_NE(text.find("Finish reading data from KEYBOARD"), std::string::npos) << text;
+    EXPECT_EQ(text.find("CLIPBOARD"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Non hex"), std::string::npos) << text;
+    EXPECT_NE(text.find("09 81 03"), std::string::npos) << text;
 }
 
 TEST_F(MainWindowTest, AboutBoxWithoutASystemInformationTool) {
@@ -325,6 +396,47 @@ TEST_F(MainWindowTest, OpenSaveViewAndHandToTheViewer) {
     window->MenuAction("mnuFileView")->trigger();
     EXPECT_EQ(PaneText(), "just text\n:RAW_DECODE_ON\n");
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+// A viewer that cannot start, or that ends with a failure, is reported in a
+// box; one that ends well says nothing.
+TEST_F(MainWindowTest, HandOverSaysWhenTheViewerCannotStartOrFails) {
+    const fs::path viewer = home.Path() / "pellavue";
+    struct Case {
+        const char* script;
+        fs::perms permissions;
+        const char* box;  // empty: none
+    } const cases[] = {
+        {"exit 0", fs::perms::owner_all, ""},
+        {"exit 3", fs::perms::owner_all, "The viewer ended with a failure: exit status 3."},
+        {"kill -SEGV $$", fs::perms::owner_all,
+         "The viewer ended with a failure: killed by signal 11 (SIGSEGV)."},
+        {"exit 0", fs::perms::owner_read | fs::perms::owner_write, "Can not start program : "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove(viewer);
+        std::ofstream(viewer) << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(viewer, c.permissions);
+        boxes.texts.clear();
+        window->Refresh();
+        ASSERT_TRUE(window->ToolbarAction("READ_QUORVAN")->isEnabled());
+        window->ToolbarAction("READ_QUORVAN")->trigger();
+        const std::string expected = c.box;
+        // A program that ends well is given time to show that nothing comes.
+        const bool boxShown =
+            QTest::qWaitFor([&] { return !boxes.texts.empty(); }, expected.empty() ? 1500 : 10000);
+        EXPECT_EQ(boxShown, !expected.empty());
+        if (expected.empty()) {
+            EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+            continue;
+        }
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_TRUE(boxes.texts.front().starts_with(expected)) << boxes.texts.front();
+        EXPECT_NE(boxes.texts.front().find(viewer.string()), std::string::npos);
+    }
+    EXPECT_NE(boxes.texts.front().find("Permission denied"), std::string::npos)
+        << boxes.texts.front();
 }
 
 }  // namespace

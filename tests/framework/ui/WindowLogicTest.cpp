@@ -12,6 +12,7 @@
 
 #include "UiTestSupport.h"
 #include "capture/CaptureConfigSeam.h"
+#include "framework/ErrorLines.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ui/DecodeOctets.h"
 #include "framework/ui/ViewerHandoff.h"
@@ -228,8 +229,8 @@ TEST(FindInPane, FailureTextAndFindNextEnabling) {
 TEST(ErrorBoxesInTheBackground, PerMessageBoxesAndTheirOutputLines) {
     using platform::BoxButtons;
     using platform::BoxIcon;
-    using quorvan::ui::ErrorBoxOutputLines;
-    using quorvan::ui::IsPerMessageErrorBox;
+    using quorvan::ErrorBoxOutputLines;
+    using quorvan::IsPerMessageErrorBox;
     struct Case {
         std::string text;
         BoxButtons buttons;
@@ -405,6 +406,7 @@ TEST(DecodeOctetsChoices, KeyboardOctetsDecodeWithoutTouchingTheClipboard) {
     EXPECT_EQ(ui.clipboard, "the user's own text");
     EXPECT_NE(ui.OutputText().find("09 81 03"), std::string::npos) << ui.OutputText();
     EXPECT_NE(ui.OutputText().find("SCCP"), std::string::npos) << ui.OutputText();
+    EXPECT_NE(ui.OutputText().find("Start reading data from KEYBOARD"), std::string::npos);
 }
 
 // ---- Viewer hand-off -----------------------------------------------------------

@@ -1,7 +1,9 @@
 // The main window with a trace: tree, counts, text colours, status panels,
 // loading by File Open, drop and paste, clicks on nodes and chart rows.
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QUrl>
 #include <filesystem>
@@ -76,6 +78,39 @@ TEST_F(ViewerTest, OpenedTraceFillsTreeCountsAndPanels) {
     ASSERT_NE(window->ChartWindow(), nullptr);
     EXPECT_TRUE(window->ChartWindow()->isVisible());
     EXPECT_FALSE(window->Tabs()->isVisible());
+}
+
+TEST_F(ViewerTest, TimePanelShowsTheWholeTimeStamp) {
+    // Capture times carry microseconds: the panel grows to show them whole.
+    std::string text = ReadFile(trace);
+    const std::string stamp = "2010-05-01 10:00:00.250";
+    ASSERT_NE(text.find(stamp), std::string::npos);
+    text.replace(text.find(stamp), stamp.size(), "2010-05-01 10:00:00.250123");
+    const std::string micro = dir.File("micro_trace.txt");
+    WriteFile(micro, text);
+    for (const int width : {1200, 700}) {
+        SCOPED_TRACE(width);
+        Start();
+        window->resize(width, 800);
+        OpenTrace(micro);
+        QApplication::processEvents();
+        ASSERT_EQ(Panel(1), "Time: 2010-05-01 10:00:00.250123");
+        QLabel* panel = nullptr;
+        for (QLabel* label : window->statusBar()->findChildren<QLabel*>()) {
+            if (label->text().startsWith("Time: ")) panel = label;
+        }
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GE(panel->contentsRect().width(),
+                  panel->fontMetrics().horizontalAdvance(panel->text()));
+        // The other panels stay in the window.
+        for (QLabel* label : window->statusBar()->findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            EXPECT_LE(label->mapTo(window.get(), QPoint(label->width(), 0)).x(),
+                      window->width() + 1)
+                << label->text().toStdString();
+        }
+        window.reset();
+    }
 }
 
 TEST_F(ViewerTest, TextPaneColoursHeaderAndSections) {

@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <filesystem>
 
+#include "pellavue/ui/FindDialog.h"
 #include "tests/pellavue/ui/ViewerFixture.h"
 #include "tests/support/CorpusFolder.h"
 
@@ -103,6 +105,17 @@ TEST_F(ViewerTest, FindFiltersTheTreeAndFindNextMovesTheCaret) {
     EXPECT_TRUE(window->Action("Undo selection")->isEnabled());
     EXPECT_EQ(Panel(2), "File: mixed_trace.txt");
     EXPECT_EQ(Panel(4), " 1 occurences found in message (1)");
+    // The count says what the tree lists: the found messages.
+    EXPECT_EQ(Panel(3), " 2 messages displayed,   1 test messages excluded");
+
+    // A document saved meanwhile holds the found messages: its count and
+    // the status bar's agree.
+    const std::string report = dir.File("filtered");
+    ui.QueueFileAnswer(report);
+    window->FileSave();
+    const std::string html = ReadFile(report + ".htm");
+    EXPECT_NE(html.find("Displayed messages:  </B></TD><TD> 2 </TD>"), std::string::npos);
+    EXPECT_NE(html.find("Test messages:</B></TD><TD> 1 </TD>"), std::string::npos);
 
     const int caret = window->PaneCaret();
     window->FindNext();
@@ -112,6 +125,51 @@ TEST_F(ViewerTest, FindFiltersTheTreeAndFindNextMovesTheCaret) {
     window->UndoSelection();
     EXPECT_FALSE(window->Store().FindFilterActive());
     EXPECT_TRUE(HasNode("Message_4"));
+    EXPECT_EQ(Panel(3), " 4 messages displayed,   1 test messages excluded");
+}
+
+TEST_F(ViewerTest, FindHitsStandClearOfTheFindDialog) {
+    // A long first message with two hits far down.
+    std::string text = ReadFile(trace);
+    std::string filler;
+    for (int i = 0; i < 200; ++i) {
+        filler += "(ISUP)       Filler parameter " + std::to_string(i) + std::string(150, '.') +
+                  (i == 120 || i == 190 ? " NEEDLE" : "") + "\r\n";
+    }
+    text.insert(text.find("END - DATA."), filler);
+    const std::string longTrace = dir.File("long_trace.txt");
+    WriteFile(longTrace, text);
+    Start();
+    OpenTrace(longTrace);
+    QTextEdit& pane = *window->Pane();
+    QWidget& viewport = *pane.viewport();
+    ui::FindDialog& finder = *window->Finder();
+    finder.show();
+    const QPoint middle = viewport.mapToGlobal(viewport.rect().center());
+    finder.move(middle - QPoint(viewport.width() / 4, finder.height() / 2));
+    QApplication::processEvents();
+    const auto expectClear = [&] {
+        const QRect caret = pane.cursorRect();
+        const int line = caret.height();
+        EXPECT_GE(caret.top(), line);
+        EXPECT_LE(caret.bottom(), viewport.height() - line);
+        const QRect global(viewport.mapToGlobal(caret.topLeft()), caret.size());
+        EXPECT_FALSE(global.intersects(finder.frameGeometry()));
+    };
+    window->ExecuteFindFilter("NEEDLE", false, false);
+    QApplication::processEvents();
+    // The caret stands on the first hit's line.
+    const std::string& shown = window->PaneText();
+    const auto caretAt = static_cast<size_t>(window->PaneCaret());
+    const size_t lineStart = shown.rfind('\n', caretAt == 0 ? 0 : caretAt - 1);
+    ASSERT_NE(shown.substr(lineStart, shown.find('\n', caretAt) - lineStart).find("NEEDLE"),
+              std::string::npos);
+    expectClear();
+    const int first = window->PaneCaret();
+    window->FindNext();
+    QApplication::processEvents();
+    ASSERT_GT(window->PaneCaret(), first);
+    expectClear();
 }
 
 TEST_F(ViewerTest, QuickGuideWithoutHelpFile) {
