@@ -431,7 +431,7 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
          {"-A", module, "cut.bin"},
          {blocks2048},
          1,
-         "Error : Record at octet 0 of block #0 is 2504 octets long, longer than the 2048 "
+         "dorvant: Error : Record at octet 0 of block #0 is 2504 octets long, longer than the 2048 "
          "octets of its block: cut at the block's end. File " +
              folder + "/cut.bin",
          "\r\nBlock #1\r\n"},
@@ -453,7 +453,7 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
          {"-A", module, "only-zeros.bin"},
          {},
          1,
-         "Error : No record decoded from " + folder +
+         "dorvant: Error : No record decoded from " + folder +
              "/only-zeros.bin. Check the input format and the ASN.1 module.",
          "\r\nNull octets discarded. Number of octets = 16777216\r\n",
          false,

@@ -344,23 +344,28 @@ TEST_F(QuorvanInputBounds, FaultyTableFilesFailTheRun) {
         std::string name;
         std::string table;
         std::vector<std::string> err;
+        // The messages' error line, written at each message in the output
+        // and counted on stderr (empty: none).
+        std::string counted;
     } cases[] = {
         {"missing",
          missing,
-         {"quorvan: Error : Can not find SCCP config file " + missing,
-          "quorvan: cannot read table file (No such file or directory): " + missing}},
+         {"quorvan: cannot read table file (No such file or directory): " + missing},
+         "quorvan: 2 x Error : Can not find SCCP config file " + missing + "\n"},
         {"a folder",
          folder,
-         {"quorvan: Error : Can not find SCCP config file " + folder,
-          "quorvan: cannot read table file (Is a directory): " + folder}},
+         {"quorvan: cannot read table file (Is a directory): " + folder},
+         "quorvan: 2 x Error : Can not find SCCP config file " + folder + "\n"},
         {"cut short",
          cut,
          {"quorvan: faulty table: block :ITU BEGIN without its END line (the file is cut "
           "short): " +
-          cut}},
+          cut},
+         ""},
         {"a code past 16 bits",
          wide,
-         {"quorvan: faulty table: code 10000000000001001 longer than 16 bits at line 3: " + wide}},
+         {"quorvan: faulty table: code 10000000000001001 longer than 16 bits at line 3: " + wide},
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,6 +378,7 @@ TEST_F(QuorvanInputBounds, FaultyTableFilesFailTheRun) {
         std::string expected;
         for (const std::string& line : c.err) expected += line + "\n";
         EXPECT_TRUE(run.err.starts_with(expected)) << run.err;
+        if (!c.counted.empty()) EXPECT_NE(run.err.find(c.counted), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("SCCP.ICF"), std::string::npos) << run.err;
     }
 }

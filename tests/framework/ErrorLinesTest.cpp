@@ -108,7 +108,7 @@ TEST(ErrorLinesInOutput, BatchBoxFilterAnswersBeforeStderr) {
     std::string written;
     while (std::fgets(line, sizeof line, err) != nullptr) written += line;
     std::fclose(err);
-    EXPECT_EQ(written, "left to stderr\n");
+    EXPECT_EQ(written, "quorvan: left to stderr\n");
 }
 
 }  // namespace
