@@ -150,7 +150,9 @@ TEST_P(ByKeyword, KeywordsBuiltHere) {
     for (const auto& c : cases) {
         const Lines got = Interpret(c.label, c.value, c.asn1Type, "ExtType");
         const Lines& want = Expected(c);
-        if (want != Lines{"?"}) EXPECT_EQ(got, want) << c.what;
+        if (want != Lines{"?"}) {
+            EXPECT_EQ(got, want) << c.what;
+        }
     }
     for (const auto& b : BoxTexts()) ADD_FAILURE() << b;
 }
@@ -277,13 +279,15 @@ TEST_F(SignalInfo, TheProtocolChoosesTheDecoder) {
         const std::string text = Print(Message(c.protocols, c.value));
         for (const char* word : {"BSS", "ISDNPI", "RANAP"}) {
             const bool expected = c.line != nullptr && std::string(c.line).starts_with(word);
-            if (!expected)
+            if (!expected) {
                 EXPECT_EQ(text.find(std::string("    ") + word + " "), std::string::npos)
                     << c.what << "\n"
                     << text;
+            }
         }
-        if (c.line != nullptr)
+        if (c.line != nullptr) {
             EXPECT_NE(text.find(c.line), std::string::npos) << c.what << "\n" << text;
+        }
     }
 }
 
