@@ -159,7 +159,7 @@ TEST_P(ByKeyword, KeywordsBuiltHere) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, ByKeyword,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 // ---- Hand-overs ----
 
@@ -395,7 +395,7 @@ TEST_P(Nested, NothingWithoutAModuleFolder) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Nested,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 // ---- The registry ----
 
@@ -537,7 +537,7 @@ TEST_P(PerByKeyword, DtapValuesLeaveTheMessageBufferAsTheyFoundIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, PerByKeyword,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 TEST(PerParameterName, LabelRule) {
     const struct {

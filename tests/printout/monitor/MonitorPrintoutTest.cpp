@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         HexCase{"Position0", false, 0, {0x85, 0x01, 0x40, 0x00, 0x00}, "04 00 85 01 40 00 00", 0},
         // Only the SIO: nothing after it, nothing decoded.
         HexCase{"SioOnly", false, 0, {0x85}, "", 0}),
-    [](const ::testing::TestParamInfo<HexCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<HexCase>& test) { return test.param.name; });
 
 TEST_F(MonitorPrintoutTest, HexTableRowsAndCells) {
     qd.SetTektronixHexMtpSioAuto(false);
