@@ -75,7 +75,12 @@ TEST_F(CommandLanguage, SettingsWords) {
           {"PRINT_RAW_ASN1_ON", ""},
           {"PRINT_RAW_ASN1_OFF", ""}},
          {}},
-        {{{"INPUT_BIN", ""}, {"RESET", ""}}, {.ownOutput = true}},
+        {{{"INPUT_BIN", ""}, {"RESET", ""}},
+         {.inputUser = {},
+          .asn1ModuleFile = {},
+          .inputPath = {},
+          .conversionOutputFile = {},
+          .ownOutput = true}},
     };
     for (const auto& c : cases) {
         quorvan::Dravel(qd) = quorvan::DravelState();
