@@ -75,12 +75,7 @@ TEST_F(CommandLanguage, SettingsWords) {
           {"PRINT_RAW_ASN1_ON", ""},
           {"PRINT_RAW_ASN1_OFF", ""}},
          {}},
-        {{{"INPUT_BIN", ""}, {"RESET", ""}},
-         {.inputUser = {},
-          .asn1ModuleFile = {},
-          .inputPath = {},
-          .conversionOutputFile = {},
-          .ownOutput = true}},
+        {{{"INPUT_BIN", ""}, {"RESET", ""}}, {.ownOutput = true}},
     };
     for (const auto& c : cases) {
         quorvan::Dravel(qd) = quorvan::DravelState();
