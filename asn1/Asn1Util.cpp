@@ -193,7 +193,7 @@ void ListAsn1BerEncodedTags(Asn1Host& host) {
             for (unsigned cls = 0; cls < 4; ++cls) {
                 std::string line = form == 0 ? "PRIMITIVE   " : "CONSTRUCTOR ";
                 line += kClass[cls] + std::to_string(n) + "]";
-                line = PadRight(std::move(line), 40);
+                if (line.size() < 40) line.resize(40, ' ');
                 const unsigned lead = (cls << 6) | (form << 5);
                 if (n <= 30) {
                     line += " 0x" + Hex2(lead | n);

@@ -62,7 +62,7 @@ void BM_PemricCbTraceLog(benchmark::State& state) {
     f.qd.SetDecoderMode(static_cast<std::int16_t>(quorvan::DecoderMode::PemricCbTraceLog));
     std::vector<std::string> lines = {" CB POINTER H'0100 IN BLOCK CALLH", " BUFFER CONTENTS"};
     for (std::size_t a = 0; a < f.words.size(); a += 8) {
-        char address[16];
+        char address[20];  // up to 16 hex digits
         std::snprintf(address, sizeof address, "H'%04zX:", a);
         std::string line = address;
         for (std::size_t i = a; i < a + 8 && i < f.words.size(); ++i) line += " H'" + f.words[i];

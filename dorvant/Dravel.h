@@ -41,11 +41,11 @@ struct DravelSettings {
     bool printHex = false;
     bool printRawAsn1 = false;
     bool perDecoding = false;
-    std::string inputUser;  // "TT" or "XTT"; empty counts as "XTT"
-    std::string asn1ModuleFile;
-    std::string inputPath;  // a file, or a path whose file name holds wildcards
+    std::string inputUser = {};  // "TT" or "XTT"; empty counts as "XTT"
+    std::string asn1ModuleFile = {};
+    std::string inputPath = {};  // a file, or a path whose file name holds wildcards
     bool clipboardInput = false;
-    std::string conversionOutputFile;
+    std::string conversionOutputFile = {};
     bool ownOutput = false;  // a run opens and closes the output itself
 };
 

@@ -52,7 +52,7 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-const BuiltIn kHost[] = {
+constexpr BuiltIn kHost[] = {
     // Message octets.
     {"QUORVANDECODER.READOCTETDECIMAL",
      1,
@@ -454,7 +454,7 @@ const BuiltIn kHost[] = {
 // script service that its subsystem registers under the row's name at
 // start-up. A program whose decoder does not carry a protocol
 // (ScriptHost::CarriesProtocolBuiltIn) gets the row's fallback value.
-const BuiltIn kProtocol[] = {
+constexpr BuiltIn kProtocol[] = {
     {"TIMESTAMP.SETTIMESTAMPSTRING", 1, 1, {K::Text}, {}, nullptr},
     {"QUORVANUTIL.CONVERTHEXOIDTODEC", 1, 1, {K::Text}, {}, nullptr},
     {"QUORVANUTIL.CONVERTDECOIDTOHEX", 1, 1, {K::Text}, {}, nullptr},

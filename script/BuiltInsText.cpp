@@ -58,7 +58,7 @@ std::size_t Find(const std::string& text, const std::string& find, std::size_t f
 
 // ---- Files ---------------------------------------------------------------------------------
 
-const BuiltIn kFiles[] = {
+constexpr BuiltIn kFiles[] = {
     {"FILE.SETDIALOGFLAGS",
      1,
      1,
@@ -352,7 +352,7 @@ void MsgBox(BuiltInCall& c) {
     }
 }
 
-const BuiltIn kStrings[] = {
+constexpr BuiltIn kStrings[] = {
     {"STR", 1, 1, {K::Long}, {}, Str},
     {"STRING", 2, 2, {K::Long, K::Text}, {}, StringOf},
     {"HEX", 1, 1, {K::Long}, {}, Hex},

@@ -123,8 +123,9 @@ std::string ParameterName(DecodeContext& ctx, int identifier) {
 void PrintIdentifier(OutputPrinter& printer, std::string_view label, const OctetView& octets,
                      int offset, std::string_view name) {
     constexpr FieldForm kDecimal{.join = FieldJoin::kNone};
-    printer.PrintLine(
-        "", label, " " + FieldText(octets, {.octet = offset}, kDecimal) + ", " + std::string(name));
+    printer.PrintLine("", label,
+                      " " + FieldText(octets, {.octet = offset, .label = {}}, kDecimal) + ", " +
+                          std::string(name));
 }
 
 // The diagnostics of the cause: the identifiers of the message (and its

@@ -89,7 +89,8 @@ inline constexpr FieldForm kHexValueForm{.value = BitValueStyle::kHex, .join = F
 // counts as 0.
 inline std::string HexFieldText(const OctetView& view, int offset, int lowBit = 0,
                                 int highBit = 7) {
-    return FieldText(view, {.octet = offset, .lowBit = lowBit, .highBit = highBit}, kHexValueForm);
+    return FieldText(view, {.octet = offset, .lowBit = lowBit, .highBit = highBit, .label = {}},
+                     kHexValueForm);
 }
 
 // The field lines of the octet at index (each row's octet counted from it),

@@ -144,7 +144,9 @@ TEST_F(BerInterpretTest, ExplicitTagsAroundASequenceInSetsAndSequences) {
         std::string labels;
         for (int k = 0; k < list_->TagCount(); ++k) {
             if (E(k).blnEOC == 0 && !Label(k).empty()) labels += Label(k) + " ";
-            if (E(k).blnEOC != 0) EXPECT_EQ(Label(k), "EOC Tag") << k;
+            if (E(k).blnEOC != 0) {
+                EXPECT_EQ(Label(k), "EOC Tag") << k;
+            }
         }
         EXPECT_NE(labels.find("loc c m n y "), std::string::npos) << labels;
         EXPECT_NE(labels.find("a "), std::string::npos) << labels;

@@ -267,10 +267,10 @@ class BerPrintTest : public BerTagListTest {
     CASN1 printed{qdHost};
 
     // The raw and the interpreted printout of a list, alone in the sink.
-    std::string printout(CASN1& list) {
+    std::string printout(CASN1& target) {
         sink.Clear();
-        list.PrintBER();
-        list.PrintInterpretedBER();
+        target.PrintBER();
+        target.PrintInterpretedBER();
         return sink.Text();
     }
 
@@ -360,20 +360,20 @@ TEST_F(BerPrintTest, InterpretedTreeGolden) {
 // The list keeps its entries from record to record: a record after a longer
 // one, labelled and with value lines, prints as it does in a fresh list.
 TEST_F(BerPrintTest, ReusedListPrintsAsAFreshOne) {
-    const auto decodeAndLabel = [](CASN1& list, const std::string& hex) {
-        list.StoreHexOctetString(hex);
-        list.DecodeBER();
-        list.VerifyBER();
+    const auto decodeAndLabel = [](CASN1& target, const std::string& hex) {
+        target.StoreHexOctetString(hex);
+        target.DecodeBER();
+        target.VerifyBER();
         std::string type;
         int16_t keep = 0;
-        for (int k = 0; k < list.TagCount(); k += 2) {
-            list.SetInterpretationCursor(k);
-            list.Set_InterpretedTagLabel("label" + std::to_string(k), type, keep);
-            list.Set_InterpretedAsn1Type(k == 0 ? "SEQUENCE" : "BIT STRING");
-            list.Set_InterpretedValueLabel("v");
+        for (int k = 0; k < target.TagCount(); k += 2) {
+            target.SetInterpretationCursor(k);
+            target.Set_InterpretedTagLabel("label" + std::to_string(k), type, keep);
+            target.Set_InterpretedAsn1Type(k == 0 ? "SEQUENCE" : "BIT STRING");
+            target.Set_InterpretedValueLabel("v");
         }
-        list.Get_FirstTag(-1);
-        list.SaveDecodedValue("line", 0);
+        target.Get_FirstTag(-1);
+        target.SaveDecodedValue("line", 0);
     };
     const std::string longer = "3080300602010504010A0303068000800000000000";
     const std::string shorter[] = {"30060201FF0401AA", "0500", "3003020105", "9F1F0101"};
@@ -392,16 +392,16 @@ TEST_F(BerPrintTest, ReusedListPrintsAsAFreshOne) {
 // one: the entries of the new walk hold only what it found, and an entry the
 // new walk did not reach reads as empty, whatever the longer message left.
 TEST_F(BerPrintTest, ReusedListEntriesReadAsFreshOnes) {
-    const auto walk = [](CASN1& list, const std::string& hex) {
-        list.StoreHexOctetString(hex);
-        list.DecodeBER();
-        list.VerifyBER();
+    const auto walkOver = [](CASN1& target, const std::string& hex) {
+        target.StoreHexOctetString(hex);
+        target.DecodeBER();
+        target.VerifyBER();
         std::string type;
         int16_t keep = 0;
-        for (int k = 0; k < list.TagCount(); ++k) {
-            list.SetInterpretationCursor(k);
-            list.Set_InterpretedTagLabel("label" + std::to_string(k), type, keep);
-            list.Set_InterpretedValueLabel("value" + std::to_string(k));
+        for (int k = 0; k < target.TagCount(); ++k) {
+            target.SetInterpretationCursor(k);
+            target.Set_InterpretedTagLabel("label" + std::to_string(k), type, keep);
+            target.Set_InterpretedValueLabel("value" + std::to_string(k));
         }
     };
     const auto fields = [](const BerTagEntry& e) {
@@ -412,12 +412,12 @@ TEST_F(BerPrintTest, ReusedListEntriesReadAsFreshOnes) {
     const std::string longer = "3080300602010504010A0303068000800000000000";
     const std::string shorter[] = {"0500", "3003020105", "9F1F0101", "30060201FF0401AA"};
     for (const std::string& hex : shorter) {
-        walk(printed, longer);
+        walkOver(printed, longer);
         printed.SaveDecodedValue("line", 0);
         const int32_t longCount = printed.TagCount();
-        walk(printed, hex);
+        walkOver(printed, hex);
         CASN1 fresh{qdHost};
-        walk(fresh, hex);
+        walkOver(fresh, hex);
         ASSERT_EQ(printed.TagCount(), fresh.TagCount()) << hex;
         for (int32_t k = 0; k < longCount + 2; ++k) {
             EXPECT_EQ(fields(printed.Entry(k)), fields(fresh.Entry(k))) << hex << " entry " << k;
@@ -429,14 +429,14 @@ TEST_F(BerPrintTest, ReusedListEntriesReadAsFreshOnes) {
 // order, whether the lines of the message before were more, fewer, longer
 // or shorter (their buffers are taken again for the new lines).
 TEST_F(BerPrintTest, ReusedListValueLinesAreTheNewMessagesOnly) {
-    const auto decode = [](CASN1& list, const std::vector<std::string>& lines) {
-        list.StoreHexOctetString("300602010504010A");
-        list.DecodeBER();
-        list.VerifyBER();
-        for (int k = 0; k < list.TagCount(); ++k) {
-            list.SetInterpretationCursor(k);
+    const auto decode = [](CASN1& target, const std::vector<std::string>& lines) {
+        target.StoreHexOctetString("300602010504010A");
+        target.DecodeBER();
+        target.VerifyBER();
+        for (int k = 0; k < target.TagCount(); ++k) {
+            target.SetInterpretationCursor(k);
             for (const std::string& line : lines) {
-                list.SaveInterpretedDecodedValue(line + " of " + std::to_string(k), 0);
+                target.SaveInterpretedDecodedValue(line + " of " + std::to_string(k), 0);
             }
         }
     };
@@ -468,17 +468,17 @@ TEST_F(BerPrintTest, ReusedListValueLinesAreTheNewMessagesOnly) {
 // (the entries are made again as it reaches them), and the giving list is
 // left empty.
 TEST_F(BerPrintTest, ListFromTakenEntriesIsAFreshOne) {
-    const auto decode = [](CASN1& list, const std::string& hex) {
-        list.StoreHexOctetString(hex);
-        list.DecodeBER();
-        list.VerifyBER();
+    const auto decode = [](CASN1& target, const std::string& hex) {
+        target.StoreHexOctetString(hex);
+        target.DecodeBER();
+        target.VerifyBER();
         std::string type;
         int16_t keep = 0;
-        list.SetInterpretationCursor(0);
-        list.Set_InterpretedTagLabel("top", type, keep);
-        list.Set_InterpretedValueLabel("v");
-        list.Get_FirstTag(-1);
-        list.SaveDecodedValue("line", 0);
+        target.SetInterpretationCursor(0);
+        target.Set_InterpretedTagLabel("top", type, keep);
+        target.Set_InterpretedValueLabel("v");
+        target.Get_FirstTag(-1);
+        target.SaveDecodedValue("line", 0);
     };
     const std::string longer = "3080300602010504010A0303068000800000000000";
     for (const std::string hex : {"0500", "3003020105", "30060201FF0401AA"}) {
@@ -802,7 +802,7 @@ std::string DeepValue(int depth, bool indefinite) {
             continue;
         }
         const std::size_t n = inner.size() / 2;
-        char length[16];
+        char length[20];  // "82" and up to 16 hex digits
         if (n < 0x80)
             std::snprintf(length, sizeof length, "%02zX", n);
         else if (n < 0x100)

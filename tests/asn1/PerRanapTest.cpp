@@ -201,7 +201,7 @@ TEST_F(RanapModule, ErlangEncodedProceduresAgreeWithTshark) {
         std::string dump;
         for (const auto& [name, hex] : messages) {
             for (std::size_t at = 0; at < hex.size(); at += 32) {
-                char offset[16];
+                char offset[17];  // up to 16 hex digits
                 std::snprintf(offset, sizeof offset, "%06zx", at / 2);
                 dump += offset;
                 for (std::size_t k = at; k < std::min(hex.size(), at + 32); k += 2)

@@ -173,7 +173,9 @@ TEST_F(FacilityIeTest, ReturnResultAndReturnError) {
     for (const auto& c : cases) {
         Facility(c.hex);
         EXPECT_THAT(TagLabels(), ElementsAreArray(c.labels)) << c.hex;
-        if (c.tag >= 0) EXPECT_EQ(Tags()[static_cast<std::size_t>(c.tag)].value, c.value) << c.hex;
+        if (c.tag >= 0) {
+            EXPECT_EQ(Tags()[static_cast<std::size_t>(c.tag)].value, c.value) << c.hex;
+        }
     }
 }
 

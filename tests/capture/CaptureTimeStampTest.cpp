@@ -150,14 +150,18 @@ TEST_F(CaptureTimeStampTest, CorpusPacketTimesAgreeWithTsharkOnDecodeAndExport) 
         // Every header names its frame; packets of link types this reader
         // does not decode give none (pcapng files of other link types).
         ASSERT_EQ(stamps.headers.size(), stamps.numberLines.size()) << name;
-        if (classic) ASSERT_EQ(stamps.headers.size(), expected.size()) << name;
+        if (classic) {
+            ASSERT_EQ(stamps.headers.size(), expected.size()) << name;
+        }
         for (std::size_t k = 0; k < stamps.headers.size(); ++k) {
             const std::string& number = stamps.numberLines[k];
             ASSERT_TRUE(number.starts_with("FRAME ")) << name << " " << number;
             const std::size_t frame = std::stoul(number.substr(6));
             ASSERT_GE(frame, 1u) << name;
             ASSERT_LE(frame, expected.size()) << name;
-            if (classic) EXPECT_EQ(frame, k + 1) << name;
+            if (classic) {
+                EXPECT_EQ(frame, k + 1) << name;
+            }
             const EpochTime& time = expected[frame - 1];
             const std::string stamp = StampText(time);
             EXPECT_EQ(number, "FRAME " + std::to_string(frame) + ", " + stamp) << name;

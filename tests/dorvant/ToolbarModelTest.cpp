@@ -22,9 +22,10 @@ TEST(DorvantToolbar, ButtonTableKeysAndSeparators) {
         const bool separator =
             std::find(separators.begin(), separators.end(), i) != separators.end();
         EXPECT_EQ(buttons[static_cast<std::size_t>(i - 1)].separator, separator) << i;
-        if (!separator)
+        if (!separator) {
             EXPECT_EQ(quorvan::DorvantToolbarIndex(buttons[static_cast<std::size_t>(i - 1)].key),
                       i);
+        }
     }
     EXPECT_EQ(quorvan::DorvantToolbarIndex("ASN1PER"), 21);
     EXPECT_EQ(buttons[18].tooltip, "Dafault Application is DRAVEL");

@@ -71,7 +71,9 @@ TEST_F(ToyDecoderTest, ShortMessagesStopAtTheirLastOctet) {
         DecodeToy(c.octets);
         EXPECT_TRUE(Has("Error : TOY message shorter than its fields")) << c.octets << Output();
         EXPECT_EQ(CountLines(c.absentField), 0) << c.octets << Output();
-        if (!c.lastField.empty()) EXPECT_TRUE(Has(c.lastField)) << c.octets << Output();
+        if (!c.lastField.empty()) {
+            EXPECT_TRUE(Has(c.lastField)) << c.octets << Output();
+        }
     }
     // An unknown message type and a spare priority take the tables'
     // fallback; a control character prints as a blank.

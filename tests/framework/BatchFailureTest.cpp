@@ -319,8 +319,12 @@ TEST_F(QuorvanProgram, InputIsRecognisedByItsContents) {
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_EQ(run.err, c.err);
         const std::string text = ReadWholeFile(work_ / "out.txt");
-        if (!c.output.empty()) EXPECT_NE(text.find(c.output), std::string::npos) << text;
-        if (c.status != 0) EXPECT_EQ(text.find("abc"), std::string::npos);
+        if (!c.output.empty()) {
+            EXPECT_NE(text.find(c.output), std::string::npos) << text;
+        }
+        if (c.status != 0) {
+            EXPECT_EQ(text.find("abc"), std::string::npos);
+        }
     }
 }
 

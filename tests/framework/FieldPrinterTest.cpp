@@ -122,10 +122,10 @@ TEST_F(FieldPrinterTest, FieldTextIsTheLinesValueAndMarksOnlyWhatTheViewHolds) {
         std::string_view text;
     };
     const Case cases[] = {
-        {{.octet = 0}, kHexBare, "10100111, 0xA7"},
-        {{.octet = 0, .lowBit = 4}, kHexBare, "1010...., 0x0A"},
-        {{.octet = 0, .highBit = 0, .texts = kFlag}, kLeadBlank, " .......1, 1, on"},
-        {{.octet = 1}, kHexBare, "00000000, 0x00"},  // past the view: 0, not read
+        {{.octet = 0, .label = {}}, kHexBare, "10100111, 0xA7"},
+        {{.octet = 0, .lowBit = 4, .label = {}}, kHexBare, "1010...., 0x0A"},
+        {{.octet = 0, .highBit = 0, .label = {}, .texts = kFlag}, kLeadBlank, " .......1, 1, on"},
+        {{.octet = 1, .label = {}}, kHexBare, "00000000, 0x00"},  // past the view: 0, not read
     };
     for (const Case& c : cases) {
         EXPECT_EQ(quorvan::FieldText(view, c.row, c.form), c.text);

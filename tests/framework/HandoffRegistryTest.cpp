@@ -91,7 +91,8 @@ class RouteOverride {
 };
 
 void RecordRoute(DecodeContext&, quorvan::hub::HubMessage& msg) {
-    lastHandOff = {.first = msg.index, .end = msg.index + msg.length};
+    lastHandOff = {
+        .first = msg.index, .end = msg.index + msg.length, .indent = {}, .callerWord = {}};
     ++handOffCount;
 }
 

@@ -273,7 +273,9 @@ TEST_F(OctetBufferTest, AuditListsUnreadOctetsAcrossTheGrownPart) {
         sink.Clear();
         qd.Run_arrayOctetAccounting();
         EXPECT_EQ(sink.Text().empty(), !c.listedAgain) << c.doNotMark;
-        if (c.listedAgain) EXPECT_EQ(Printed(), expected);
+        if (c.listedAgain) {
+            EXPECT_EQ(Printed(), expected);
+        }
         // The unmarked listing left the marks; the second listing set them,
         // so the marked case starts from the reads above again.
         qd.SetOctetAuditRange(4088, 4105);

@@ -211,7 +211,9 @@ TEST_F(OctetViewTest, FieldAndNumberTextsAreThoseOfTheBufferReaders) {
                       qd.ReadHex2DecimalString(60, count, order))
                 << count << " " << reversed;
             EXPECT_EQ(Marked(60 + count), false);
-            if (count > 0) EXPECT_TRUE(Marked(60 + count - 1));
+            if (count > 0) {
+                EXPECT_TRUE(Marked(60 + count - 1));
+            }
         }
     }
 

@@ -98,7 +98,9 @@ TEST(TableFileTest, RowSplitsAndTheirBoxes) {
         const std::string box = c.box;
         EXPECT_EQ(split.mismatched, !box.empty()) << c.row;
         ASSERT_EQ(ui.Boxes().size(), box.empty() ? 0U : 1U) << c.row;
-        if (!box.empty()) EXPECT_TRUE(ui.Boxes()[0].text.starts_with(box)) << ui.Boxes()[0].text;
+        if (!box.empty()) {
+            EXPECT_TRUE(ui.Boxes()[0].text.starts_with(box)) << ui.Boxes()[0].text;
+        }
         // Without a decoder (keyword lines) the same tokens and no box.
         ui.ClearBoxes();
         EXPECT_EQ(SplitTableRow(nullptr, c.row, c.grammar).tokens, c.tokens) << c.row;

@@ -133,7 +133,7 @@ TEST_P(DatesAndIdentities, IdentitiesAndRates) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, DatesAndIdentities,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return ProgramName(info.param); });
+                         [](const auto& test) { return ProgramName(test.param); });
 
 class CellLayout : public ParamInterpFixture {
   protected:

@@ -76,7 +76,7 @@ TEST_P(InterpretedPrintout, PerLinesStandAtTheirEntries) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, InterpretedPrintout,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 }  // namespace
 }  // namespace paraminterptest

@@ -245,7 +245,7 @@ TEST_P(NumberKeywords, IndicatorOctets) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, NumberKeywords,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return ProgramName(info.param); });
+                         [](const auto& test) { return ProgramName(test.param); });
 
 // The script function prints through the printer, whatever the third
 // argument says.

@@ -66,7 +66,7 @@ TEST_P(OidKeyword, PrintsHexDottedAndNamedArcs) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, OidKeyword,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return ProgramName(info.param); });
+                         [](const auto& test) { return ProgramName(test.param); });
 
 TEST(OidNameList, NamesTheTreesBranches) {
     const std::string itu = "{ itu-t(0) | ccitt(0) | itu-r(0), ";

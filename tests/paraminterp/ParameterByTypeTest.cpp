@@ -150,14 +150,16 @@ TEST_P(ByKeyword, KeywordsBuiltHere) {
     for (const auto& c : cases) {
         const Lines got = Interpret(c.label, c.value, c.asn1Type, "ExtType");
         const Lines& want = Expected(c);
-        if (want != Lines{"?"}) EXPECT_EQ(got, want) << c.what;
+        if (want != Lines{"?"}) {
+            EXPECT_EQ(got, want) << c.what;
+        }
     }
     for (const auto& b : BoxTexts()) ADD_FAILURE() << b;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, ByKeyword,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 // ---- Hand-overs ----
 
@@ -277,13 +279,15 @@ TEST_F(SignalInfo, TheProtocolChoosesTheDecoder) {
         const std::string text = Print(Message(c.protocols, c.value));
         for (const char* word : {"BSS", "ISDNPI", "RANAP"}) {
             const bool expected = c.line != nullptr && std::string(c.line).starts_with(word);
-            if (!expected)
+            if (!expected) {
                 EXPECT_EQ(text.find(std::string("    ") + word + " "), std::string::npos)
                     << c.what << "\n"
                     << text;
+            }
         }
-        if (c.line != nullptr)
+        if (c.line != nullptr) {
             EXPECT_NE(text.find(c.line), std::string::npos) << c.what << "\n" << text;
+        }
     }
 }
 
@@ -391,7 +395,7 @@ TEST_P(Nested, NothingWithoutAModuleFolder) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Nested,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 // ---- The registry ----
 
@@ -533,7 +537,7 @@ TEST_P(PerByKeyword, DtapValuesLeaveTheMessageBufferAsTheyFoundIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, PerByKeyword,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 TEST(PerParameterName, LabelRule) {
     const struct {

@@ -235,7 +235,9 @@ TEST_F(ValueOracle, CamelNumbersAndRedirectionGiveTsharksFields) {
                     digitsSeen = true;
                 }
             }
-            if (p.digits != nullptr) EXPECT_TRUE(digitsSeen) << at;
+            if (p.digits != nullptr) {
+                EXPECT_TRUE(digitsSeen) << at;
+            }
         }
     }
     EXPECT_GT(compared["gsm_map.ext_Teleservice"], 0);
@@ -317,7 +319,7 @@ TEST_F(ValueOracle, CalledPartyNumbersEndingInStopSendingGiveTsharksDigits) {
         values.push_back(value);
         // IAM: circuit code, message type, nature of connection, forward call
         // indicators, category, medium, the pointers, the called number.
-        char length[4];
+        char length[17];  // up to 16 hex digits
         std::snprintf(length, sizeof length, "%02zX", value.size() / 2);
         iams.push_back("0100010000000A000200" + std::string(length) + value);
     }

@@ -148,8 +148,9 @@ TEST_F(TcapOracleTest, CamelSamplesAgreeWithTshark) {
             EXPECT_EQ(events, row[7]) << where;
             // The components take the context of their dialogue.
             EXPECT_EQ(text.find("(default)"), std::string::npos) << where;
-            if (frame.number == "3")
+            if (frame.number == "3") {
                 EXPECT_NE(text.find("eventReportBCSM(" + label + ")"), std::string::npos);
+            }
             EXPECT_EQ(text.find("Skipping interpretation"), std::string::npos) << where;
             EXPECT_EQ(text.find("Error : "), std::string::npos) << where;
         }
@@ -212,9 +213,12 @@ TEST_F(TcapOracleTest, ContextWithoutModulesNamesTheMissingFolder) {
         } else {
             const auto at = text.find(c.line);
             EXPECT_NE(at, std::string::npos) << text;
-            if (at != std::string::npos)
+            if (at != std::string::npos) {
                 EXPECT_EQ(text.find(missing, at + 1), std::string::npos) << "more than one line";
+            }
         }
-        if (c.interpreted != nullptr) EXPECT_NE(text.find(c.interpreted), std::string::npos) << text;
+        if (c.interpreted != nullptr) {
+            EXPECT_NE(text.find(c.interpreted), std::string::npos) << text;
+        }
     }
 }

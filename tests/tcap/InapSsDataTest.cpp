@@ -136,8 +136,8 @@ TEST_P(InapSsDataTest, DefaultRowOfTheOidTableNamesTheShippedFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, InapSsDataTest, ::testing::ValuesIn(kUsers),
-                         [](const ::testing::TestParamInfo<UserData>& info) {
-                             return std::string(info.param.stem);
+                         [](const ::testing::TestParamInfo<UserData>& test) {
+                             return std::string(test.param.stem);
                          });
 
 }  // namespace

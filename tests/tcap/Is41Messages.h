@@ -15,7 +15,7 @@ inline std::string Tlv(std::string tag, const std::string& contents) {
         if (c != ' ') hex += c;
     std::erase(tag, ' ');
     const std::size_t n = hex.size() / 2;
-    char length[8];
+    char length[20];  // "81" and up to 16 hex digits
     if (n < 128) {
         std::snprintf(length, sizeof length, "%02zX", n);
     } else {

@@ -219,7 +219,9 @@ TEST_F(Is41ParameterTest, CountsDurationsAndServices) {
     };
     for (const auto& c : kCases) {
         const auto got = Decode(c.type, c.hex);
-        if (c.lines.empty()) EXPECT_EQ(got, kNothing) << c.type << " " << c.hex;
+        if (c.lines.empty()) {
+            EXPECT_EQ(got, kNothing) << c.type << " " << c.hex;
+        }
         ExpectLines(got, c.lines, std::string(c.type) + " " + c.hex);
     }
 }

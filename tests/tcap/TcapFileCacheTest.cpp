@@ -113,7 +113,9 @@ TEST_F(TcapFileCacheTest, AFileIsReadAgainOnlyWhenItChanged) {
         for (std::size_t i = 0; i < lines->size(); ++i) joined += (i ? "|" : "") + (*lines)[i];
         EXPECT_EQ(joined, s.lines) << s.what;
         // The same object while the file stays the same.
-        if (s.grown[1] == 0 && previous) EXPECT_EQ(lines, previous) << s.what;
+        if (s.grown[1] == 0 && previous) {
+            EXPECT_EQ(lines, previous) << s.what;
+        }
         previous = lines;
     }
 }

@@ -244,7 +244,9 @@ TEST_F(BssapPlusEngine, NotLoaded) {
         DecodePlus("01 01");
         EXPECT_TRUE(sink.Text().empty());
         ASSERT_EQ(ui.Boxes().size(), report ? 1U : 0U);
-        if (report) EXPECT_EQ(ui.Boxes()[0].text, "Error : BSSAP+ COnfiguration not loaded.");
+        if (report) {
+            EXPECT_EQ(ui.Boxes()[0].text, "Error : BSSAP+ COnfiguration not loaded.");
+        }
     }
     // A faulty file is not loaded either; once mended it is read at the next message.
     UsePlusTable(":IE \n256 <X>\n");

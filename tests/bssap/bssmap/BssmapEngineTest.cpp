@@ -347,7 +347,9 @@ TEST_F(BssmapEngine, NotLoaded) {
         // The BSSAP header stays; nothing of the BSSMAP message.
         EXPECT_EQ(Pairs().size(), 5U);
         ASSERT_EQ(ui.Boxes().size(), report ? 1U : 0U);
-        if (report) EXPECT_EQ(ui.Boxes()[0].text, "Error : BSSAP COnfiguration not loaded.");
+        if (report) {
+            EXPECT_EQ(ui.Boxes()[0].text, "Error : BSSAP COnfiguration not loaded.");
+        }
     }
     // The script entry says nothing.
     qd.SetReportError(true);

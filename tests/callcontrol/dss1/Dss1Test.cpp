@@ -613,9 +613,13 @@ TEST_F(Dss1Test, KeptReadingsShowTheBoxesOfTheRowsTheyRead) {
             EXPECT_EQ(LoadDss1Table(qd, r.headerMode, r.discriminator), r.result)
                 << round << " " << r.discriminator;
             ASSERT_EQ(ui.Boxes().size(), r.boxes) << round << " " << r.discriminator;
-            if (r.boxes != 0) EXPECT_EQ(ui.Boxes()[0].text, box);
+            if (r.boxes != 0) {
+                EXPECT_EQ(ui.Boxes()[0].text, box);
+            }
             if (r.discriminator == 9 && round == 0) nine = s.elements;
-            if (r.discriminator == 9) EXPECT_EQ(s.elements, nine) << round;
+            if (r.discriminator == 9) {
+                EXPECT_EQ(s.elements, nine) << round;
+            }
         }
     }
     EXPECT_EQ(nine.back().fullName, "Broadband bearer");

@@ -221,7 +221,9 @@ TEST_F(IsupItuTest, IndicatorOctetsDecoded) {
     for (const Case& c : cases) {
         Decode(c.number, c.octets);
         EXPECT_EQ(static_cast<int>(Printed().size()), c.lines) << c.number << " " << c.octets;
-        if (c.unreadOctet != 0) EXPECT_FALSE(OctetRead(c.unreadOctet)) << c.number;
+        if (c.unreadOctet != 0) {
+            EXPECT_FALSE(OctetRead(c.unreadOctet)) << c.number;
+        }
         EXPECT_TRUE(OctetRead(1)) << c.number;
     }
 }
@@ -296,7 +298,9 @@ TEST_F(RangeAndStatusTest, TextsByMessageTypeAndCircuitCount) {
         } else {
             EXPECT_EQ(circuits, c.circuitValues) << c.type << " " << c.octets;
         }
-        if (!labels.empty()) EXPECT_EQ(labels.front(), "CIC-" + std::to_string(c.cic));
+        if (!labels.empty()) {
+            EXPECT_EQ(labels.front(), "CIC-" + std::to_string(c.cic));
+        }
     }
     // The circuit lines of a range of 2 come after the first status line only.
     Message(24, 5);

@@ -279,7 +279,9 @@ TEST(ErrorBoxesInTheBackground, PerMessageBoxesAndTheirOutputLines) {
         box.buttons = c.buttons;
         box.icon = c.icon;
         EXPECT_EQ(IsPerMessageErrorBox(box), !c.lines.empty()) << c.text;
-        if (!c.lines.empty()) EXPECT_EQ(ErrorBoxOutputLines(c.text), c.lines) << c.text;
+        if (!c.lines.empty()) {
+            EXPECT_EQ(ErrorBoxOutputLines(c.text), c.lines) << c.text;
+        }
     }
 }
 

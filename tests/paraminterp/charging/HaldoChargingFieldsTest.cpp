@@ -374,7 +374,7 @@ TEST_P(HaldoRecord, FieldsPrintUnderTheirTags) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, HaldoRecord,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 }  // namespace
 }  // namespace paraminterptest

@@ -275,7 +275,7 @@ TEST_P(MovrinRecord, TypedValuesPrintUnderTheirTags) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, MovrinRecord,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 }  // namespace
 }  // namespace paraminterptest

@@ -275,7 +275,7 @@ TEST_P(SabrelMessages, TheTransactionMemoryLastsOneSession) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, SabrelMessages,
                          ::testing::Values(Program::kQuorvan, Program::kDorvant),
-                         [](const auto& info) { return std::string(ProgramName(info.param)); });
+                         [](const auto& test) { return std::string(ProgramName(test.param)); });
 
 }  // namespace
 }  // namespace paraminterptest

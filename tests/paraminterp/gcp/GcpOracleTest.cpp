@@ -67,7 +67,7 @@ class GcpOracleTest : public hubtest::HubFixture {
         std::string dump;
         for (std::size_t k = 0; k < hex.size(); k += 2) {
             if (k % 32 == 0) {
-                char offset[16];
+                char offset[18];  // a line break and up to 16 hex digits
                 std::snprintf(offset, sizeof offset, "%s%06zx", k == 0 ? "" : "\n", k / 2);
                 dump += offset;
             }

@@ -46,7 +46,7 @@ std::string Lower(std::string text) {
 // A BER TLV of definite length around the contents (hex).
 std::string Tlv(const std::string& tag, const std::string& contents) {
     const std::size_t n = contents.size() / 2;
-    char length[8];
+    char length[20];  // "82" and up to 16 hex digits
     if (n < 128)
         std::snprintf(length, sizeof length, "%02zX", n);
     else if (n < 256)
@@ -148,7 +148,7 @@ class GcpValueOracle : public hubtest::HubFixture {
         for (const std::string& hex : messages) {
             for (std::size_t k = 0; k < hex.size(); k += 2) {
                 if (k % 32 == 0) {
-                    char offset[16];
+                    char offset[18];  // a line break and up to 16 hex digits
                     std::snprintf(offset, sizeof offset, "%s%06zx", k == 0 ? "" : "\n", k / 2);
                     dump += offset;
                 }

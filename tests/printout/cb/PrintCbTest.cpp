@@ -126,7 +126,9 @@ TEST_F(PrintCbTest, SetupExpressions) {
           Case{"\"DR1\"+2", -1, 18}}) {
         std::int64_t value = 0;
         EXPECT_EQ(quorvan::EvaluateSetupExpression(qd, c.text, value), c.evaluated) << c.text;
-        if (c.evaluated == -1) EXPECT_EQ(value, c.value) << c.text;
+        if (c.evaluated == -1) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 

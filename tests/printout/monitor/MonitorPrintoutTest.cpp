@@ -31,7 +31,7 @@ class MonitorPrintoutTest : public SignalTraceFixture {
     static std::vector<std::string> HexTable(const std::vector<int>& octets) {
         std::vector<std::string> lines = {kHexHeader, "+----+--+--+--+--+--+--+--+--+"};
         for (std::size_t row = 0; row < octets.size(); row += 16) {
-            char cell[16];
+            char cell[20];  // up to 16 hex digits between the bars
             std::snprintf(cell, sizeof cell, "|%04zX|", row);
             std::string line = cell;
             for (std::size_t k = row; k < octets.size() && k < row + 16; ++k) {
@@ -110,7 +110,9 @@ TEST_F(VastrelTest, HeaderRowsAndTheirCase) {
         qd.SetVastrelBlock(false, 0);
         Feed({c.header});
         EXPECT_EQ(qd.GetVastrelBlockOpen(), c.opens) << c.header;
-        if (c.opens) EXPECT_EQ(qd.GetVastrelBlockRow(), c.row) << c.header;
+        if (c.opens) {
+            EXPECT_EQ(qd.GetVastrelBlockRow(), c.row) << c.header;
+        }
     }
     qd.SetVastrelBlock(false, 0);
 }
@@ -240,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         HexCase{"Position0", false, 0, {0x85, 0x01, 0x40, 0x00, 0x00}, "04 00 85 01 40 00 00", 0},
         // Only the SIO: nothing after it, nothing decoded.
         HexCase{"SioOnly", false, 0, {0x85}, "", 0}),
-    [](const ::testing::TestParamInfo<HexCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<HexCase>& test) { return test.param.name; });
 
 TEST_F(MonitorPrintoutTest, HexTableRowsAndCells) {
     qd.SetTektronixHexMtpSioAuto(false);
