@@ -343,6 +343,7 @@ TEST_F(QuorvanInputBounds, FaultyTableFilesFailTheRun) {
     fs::create_directories(root_ / "home" / "ICF" / "SCCP");
     fs::copy_file(program_.parent_path() / "ICF" / "SCCP" / "SCCP.ICF",
                   root_ / "home" / "ICF" / "SCCP" / "SCCP.ICF");
+    const std::string sccpLine = ":CONFIG_FILE_SCCP ";
     const std::string oidLine = ":TCAP_SSN 8 MAP\n:CONFIG_FILE_ITU_TCAP_USER_OID ";
     const std::string oidHead =
         "# users\n:BEGIN\n:DEFAULT\nMAP 0400000100XX02 ASN1\\MAP\\V2\\ MAP MAPV2 2\n";
@@ -366,27 +367,35 @@ TEST_F(QuorvanInputBounds, FaultyTableFilesFailTheRun) {
         // and counted on stderr (empty: none).
         std::string counted;
         // The configuration line that names the table, and the input.
-        std::string keyword = ":CONFIG_FILE_SCCP ";
+        std::string keyword;
         std::string input;
     } cases[] = {
         {"missing",
          missing,
          {"quorvan: cannot read table file (No such file or directory): " + missing},
-         "quorvan: 2 x Error : Can not find SCCP config file " + missing + "\n"},
+         "quorvan: 2 x Error : Can not find SCCP config file " + missing + "\n",
+         sccpLine,
+         capture},
         {"a folder",
          folder,
          {"quorvan: cannot read table file (Is a directory): " + folder},
-         "quorvan: 2 x Error : Can not find SCCP config file " + folder + "\n"},
+         "quorvan: 2 x Error : Can not find SCCP config file " + folder + "\n",
+         sccpLine,
+         capture},
         {"cut short",
          cut,
          {"quorvan: faulty table: block :ITU BEGIN without its END line (the file is cut "
           "short): " +
           cut},
-         ""},
+         "",
+         sccpLine,
+         capture},
         {"a code past 16 bits",
          wide,
          {"quorvan: faulty table: code 10000000000001001 longer than 16 bits at line 3: " + wide},
-         ""},
+         "",
+         sccpLine,
+         capture},
         {"OID table missing",
          missing,
          {"quorvan: cannot read table file (No such file or directory): " + missing},
@@ -422,8 +431,7 @@ TEST_F(QuorvanInputBounds, FaultyTableFilesFailTheRun) {
         SCOPED_TRACE(c.name);
         const std::string config =
             Write("table.icf", ":MTP3_USER ITU 3 SCCP\n" + c.keyword + c.table + "\n");
-        const ProgramRun run =
-            Run({"-i", c.input.empty() ? capture : c.input, "-o", "out.txt", "-c", config});
+        const ProgramRun run = Run({"-i", c.input, "-o", "out.txt", "-c", config});
         EXPECT_EQ(run.status, 1) << run.err;
         // Each line once: a second message that meets the same table is
         // counted, not said again.
