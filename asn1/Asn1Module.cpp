@@ -12,6 +12,9 @@
 #include "asn1/Asn1Per.h"
 #include "asn1/Asn1Util.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
+#include "framework/DecodingSession.h"
+#include "platform/LineReader.h"
 
 namespace quorvan {
 
@@ -410,8 +413,26 @@ int16_t CASN1MOD::ReadModuleStream(std::istream& in, std::string_view name) {
         tokenBoxes = tokenNow;
     };
     std::string line;
-    while (ReadTextLine(in, line)) {
-        ++lineNumber_;
+    platform::LineReader lines(in);
+    for (;;) {
+        const platform::LineReader::Result result = lines.Next(line);
+        if (result == platform::LineReader::Result::End) break;
+        lineNumber_ = static_cast<std::int32_t>(lines.LineNumber());
+        if (result != platform::LineReader::Result::Line) {
+            // A line past the bound is passed over; binary data ends the
+            // reading. Either is an error of the module, and fails a run.
+            const bool binary = result == platform::LineReader::Result::Binary;
+            const std::string what =
+                binary ? lines.BinaryText()
+                       : platform::LineTooLongText(lines.LineNumber()) + ", skipped";
+            if (readErrors_ == 0) firstReadError_ = what;
+            ++readErrors_;
+            if (DecodeContext* ctx = host_.Context()) {
+                ctx->Session().ReportFileFailure("ASN.1 module " + what, readName_);
+            }
+            if (binary) break;
+            continue;
+        }
         std::replace(line.begin(), line.end(), '\t', ' ');
         // Trimmed in place: the line's buffer serves every line.
         const std::string_view trimmed = TrimText(line, " ");

@@ -114,6 +114,10 @@ std::filesystem::path DorvantDecoder::OutputTarget() const {
     return commandLineRun_ && !resultFile_.empty() ? resultFile_ : TempFolder() / "OUTPUT.TXT";
 }
 
+bool DorvantDecoder::ToStandardOutput() const {
+    return commandLineRun_ && resultFile_ == "-";
+}
+
 void DorvantDecoder::OutputFails(std::string what) {
     if (outputFailure_.empty()) outputFailure_ = std::move(what);
 }
@@ -144,6 +148,15 @@ void DorvantDecoder::SetOutputToFile(int on) {
         // the run's lines without keeping them, and the run fails.
         // Made and held with interruptions held back: an interruption removes it.
         output_ = std::make_unique<FileOutputSink>();
+        if (ToStandardOutput()) {
+            // "-o -": the text goes to standard output as it is decoded.
+            if (!output_->OpenStandardOutput()) {
+                OutputFails("output not written (" + output_->Error() + ")");
+            }
+            core_.SetOutputSink(output_.get());
+            Ui().ShowOutputText("\r\nProcessing ...\r\n\r\nPlease wait ...\r\n");
+            return;
+        }
         const platform::InterruptionsHeld held;
         for (int attempt = 0; attempt < 64; ++attempt) {
             outputPath_ = platform::TemporaryNameBeside(outputTarget_);
@@ -164,6 +177,11 @@ void DorvantDecoder::SetOutputToFile(int on) {
         core_.SetOutputSink(nullptr);
         // A text cut short (file size limit, full disk) is no result.
         if (!output_->Close()) {
+            if (ToStandardOutput()) {
+                OutputFails("output not written completely (" + output_->Error() + ")");
+                output_.reset();
+                return;
+            }
             if (outputPath_.empty()) {
                 output_.reset();
                 return;
@@ -173,6 +191,7 @@ void DorvantDecoder::SetOutputToFile(int on) {
             return;
         }
         output_.reset();
+        if (ToStandardOutput()) return;
         Ui().LoadOutputFile(outputPath_.string());
         const platform::InterruptionsHeld held;
         const fs::path written = std::exchange(outputPath_, {});

@@ -63,7 +63,7 @@ class DorvantDecoder final : private ProgramPrinter {
     // a reader never sees a text half written.
     void SetOutputToFile(int on) override;
     // Where a command-line run's text goes instead of TEMP/OUTPUT.TXT (a new
-    // file; empty: TEMP/OUTPUT.TXT).
+    // file; "-": standard output; empty: TEMP/OUTPUT.TXT).
     void SetResultFile(std::filesystem::path path) { resultFile_ = std::move(path); }
     void DateAndTimeStamp() override;
     void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -105,6 +105,9 @@ class DorvantDecoder final : private ProgramPrinter {
     Clock clock_;
     // The name the text gets when complete.
     std::filesystem::path OutputTarget() const;
+    // A command-line run whose result file is "-": the text goes to
+    // standard output.
+    bool ToStandardOutput() const;
     void OutputFails(std::string what);
     // Removes the output file being written (a run that ends without it).
     void DropOutput();

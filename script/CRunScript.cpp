@@ -257,6 +257,11 @@ bool CRunScript::LoadRoutine(const std::string& name, int kind, std::string& fir
 
     const std::shared_ptr<const ScriptSource> source = host_.ReadScript(scriptFile_);
     if (!source) return false;
+    if (!source->problem.empty() && !source->problemSaid) {
+        source->problemSaid = true;
+        host_.ScriptFailed();
+        PlainBox("Error : Script file " + source->problem + ". File = '" + scriptFile_ + "'");
+    }
     std::string cacheKey = upperName;
     cacheKey += static_cast<char>('0' + kind);
     auto& cached = source->routines[cacheKey];

@@ -8,6 +8,7 @@
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
+#include "platform/LineReader.h"
 #include "script/CScriptVar.h"
 #include "script/ScriptValue.h"
 
@@ -45,10 +46,28 @@ std::shared_ptr<const ScriptSource> ScriptFileCache::Load(const std::string& pat
     std::ifstream in(native, std::ios::binary);
     if (!in) return nullptr;
     auto source = std::make_shared<ScriptSource>();
+    platform::LineReader reader(in);
     std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        source->lines.push_back(std::move(line));
+    for (bool more = true; more;) {
+        switch (reader.Next(line)) {
+            case platform::LineReader::Result::Line:
+                source->lines.push_back(std::move(line));
+                break;
+            case platform::LineReader::Result::TooLong:
+                // Kept as an empty line, so that the lines keep their numbers.
+                source->lines.emplace_back();
+                if (source->problem.empty()) {
+                    source->problem = platform::LineTooLongText(reader.LineNumber()) + ", skipped";
+                }
+                break;
+            case platform::LineReader::Result::Binary:
+                source->problem = reader.BinaryText();
+                more = false;
+                break;
+            case platform::LineReader::Result::End:
+                more = false;
+                break;
+        }
     }
     PrepareScriptSource(*source);
     if (entries_.size() >= kMaxCachedFiles) entries_.clear();

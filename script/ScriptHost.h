@@ -53,6 +53,10 @@ struct ScriptSource {
     // Routines loaded from these lines, by kind and upper-case name: a
     // routine called in a loop is loaded once while the file stays as it is.
     mutable std::unordered_map<std::string, std::shared_ptr<const LoadedRoutine>> routines;
+    // A line past the bound (skipped) or binary data (nothing read after
+    // it), as a failure line says it; empty for a sound file. Said once.
+    std::string problem;
+    mutable bool problemSaid = false;
 };
 
 // Fills the compared forms from the lines.

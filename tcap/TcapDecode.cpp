@@ -208,6 +208,7 @@ void DecodeTcap(DecodeContext& ctx, std::int16_t index, SccpMessageInfo& info) {
     TcapWork& w = Work(ctx);
     CASN1& tags = *w.tags;
     const ActiveTcapScope active(ctx);
+    CheckTcapOidTable(ctx);
 
     // 1-3: the octets of the user data, cut at the message's last octet.
     st.userFoundByAc = false;

@@ -364,6 +364,49 @@ std::shared_ptr<const std::vector<TcapOidLine>> TcapOidFileRows(const std::strin
     return kept.rows;
 }
 
+namespace {
+
+bool IsOidTableUser(std::string_view word) {
+    return word == "MAP" || word == "INAP" || word == "CAP" || word == "SS" || word == "MOVRIN";
+}
+
+// Why a row of the default or current rows is faulty; empty when it is sound.
+std::string OidRowProblem(const std::vector<std::string>& words) {
+    if (words.size() != 6) return "row of " + std::to_string(words.size()) + " words, not 6,";
+    if (!IsOidTableUser(words[0])) return "unknown user " + words[0];
+    if (words[1].find_first_not_of("0123456789ABCDEFX") != std::string::npos)
+        return "OID pattern " + words[1] + " not upper-case hex";
+    const std::string& version = words[5];
+    if (version.find_first_not_of("0123456789") != std::string::npos)
+        return "version " + version + " not a number";
+    if (version.size() > 3 || std::stoi(version) > 255)
+        return "version " + version + " out of range";
+    return {};
+}
+
+}  // namespace
+
+std::string TcapOidTableProblem(const std::vector<std::string>& lines) {
+    bool begun = false;
+    bool rows = false;  // in the default or current rows
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string_view text = TrimText(lines[k]);
+        if (!begun) {
+            begun = text == ":BEGIN";
+            continue;
+        }
+        if (text == ":END") return {};
+        if (text == ":DEFAULT" || text == ":CURRENT") {
+            rows = true;
+            continue;
+        }
+        if (!rows || text.empty() || text.front() == '#') continue;
+        if (const std::string problem = OidRowProblem(SplitTcapOidWords(text)); !problem.empty())
+            return problem + " at line " + std::to_string(k + 1);
+    }
+    return begun ? ":BEGIN without its :END line (the file is cut short)" : "no :BEGIN line";
+}
+
 std::string ModuleFileDate() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

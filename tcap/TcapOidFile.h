@@ -72,6 +72,13 @@ struct TcapOidLine {
 };
 std::shared_ptr<const std::vector<TcapOidLine>> TcapOidFileRows(const std::string& path);
 
+// The first fault of the OID table file's lines, as a failure line says it
+// ("row of 4 words, not 6, at line 12"): a row of another number of words,
+// a user word not known, an OID pattern that is not upper-case hex, a
+// version that is not a number up to 255, no ":BEGIN" line or no ":END"
+// after it. Empty for a sound table.
+std::string TcapOidTableProblem(const std::vector<std::string>& lines);
+
 // The walk over the OID table file's lines to its rows of application
 // contexts: those after ":BEGIN" and ":CURRENT", up to ":END".
 class TcapOidCurrentRows {

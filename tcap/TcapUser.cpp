@@ -3,6 +3,7 @@
 // defaults; the configuration commands that feed them and the session resets.
 #include "tcap/TcapUser.h"
 
+#include <memory>
 #include <optional>
 
 #include "asn1/BerTagList.h"
@@ -10,6 +11,7 @@
 #include "framework/DecodeContext.h"
 #include "framework/DecodeProgress.h"
 #include "framework/QuorvanDecoder.h"
+#include "framework/TableFile.h"
 #include "tcap/TcapConfigSeam.h"
 #include "tcap/TcapOidFile.h"
 #include "tcap/TcapSessionSeam.h"
@@ -209,6 +211,34 @@ void ApplyTcapUserSetup(DecodeContext& ctx, const std::string& keyword, const st
             st.ituUsers.push_back(token2);
         }
     }
+}
+
+namespace {
+
+// The OID table file as it was last checked, and what was said of it.
+struct TcapOidTableCheck {
+    std::string name;
+    std::shared_ptr<const std::vector<std::string>> lines;
+    std::string what;
+};
+
+}  // namespace
+
+void CheckTcapOidTable(DecodeContext& ctx) {
+    const std::string& name = GetTcapState(ctx).tracker.OidFilePath();
+    if (name.empty()) return;
+    const auto lines = TcapOidFileLines(name);
+    std::string what;
+    if (!lines) {
+        std::string reason = TableFileProblem(TcapResolvedPath(name));
+        what = "cannot read table file (" + (reason.empty() ? "not readable" : reason) + ")";
+    } else if (const std::string problem = TcapOidTableProblem(*lines); !problem.empty()) {
+        what = "faulty table: " + problem;
+    }
+    TcapOidTableCheck& checked = ctx.Module<TcapOidTableCheck>();
+    if (checked.name == name && checked.lines == lines && checked.what == what) return;
+    checked = {name, lines, what};
+    if (!what.empty()) ReportTableFileFailure(ctx, what, name);
 }
 
 void SetTcapUserOidConfigFile(DecodeContext& ctx, const std::string& path) {

@@ -24,6 +24,10 @@ std::string ChooseTcapUser(DecodeContext& ctx, const SccpMessageInfo& info, CASN
 // match wins, else the last match with wildcards; "" when none.
 std::string LookupTcapUserInOidFile(DecodeContext& ctx, std::string_view oid);
 std::string GetTcapUserOidConfigFile(DecodeContext& ctx);
+// Checks the OID table file that a configuration named, each time it
+// changed: one that is missing, no regular file or faulty fails a batch run
+// with one line naming it (framework/TableFile.h).
+void CheckTcapOidTable(DecodeContext& ctx);
 
 // The MAP version of the message being interpreted: 1 unless the TCAP user
 // is MAP; then the version of the matched OID-table row (0 when it is not a

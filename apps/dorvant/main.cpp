@@ -6,7 +6,8 @@
 // ("-A" in any case; three arguments are taken as they stand, a single one
 // holding the whole line is split into its tokens). The decoded text stays
 // in TEMP/OUTPUT.TXT under the program folder, or with "-o" goes into FILE
-// instead (a new file: an existing one is never replaced); every message
+// instead (a new file: an existing one is never replaced; "-o -" writes it
+// to standard output); every message
 // box goes to stderr and takes its default answer, and the settings file is
 // rewritten as at closing. Without arguments the window opens. "--help"
 // and "--version" print and end without touching the program folder.
@@ -56,8 +57,9 @@ void PrintUsage(std::FILE* out) {
                  "Decodes the input file against the ASN.1 module with the options of the\n"
                  "settings file DORVANT/DORVANT.ICF, without a window, and leaves the decoded\n"
                  "text in TEMP/OUTPUT.TXT under the program folder; -o FILE writes it into\n"
-                 "FILE instead (FILE must not exist yet). \"-A\" and \"-o\" may be written in\n"
-                 "any case; relative file names are taken in the current folder.\n"
+                 "FILE instead (FILE must not exist yet); -o - writes it to standard output.\n"
+                 "\"-A\" and \"-o\" may be written in any case; relative file names are taken\n"
+                 "in the current folder.\n"
                  "\n"
                  "Failures are one line on stderr, \"dorvant: what happened: NAME\"; the exit\n"
                  "status is 0 when the input was decoded, 1 when the decode failed, 2 for a\n"
@@ -212,7 +214,7 @@ int main(int argc, char** argv) {
             platform::PrintErrorLine("cannot read input file (" + problem + ")", parts.input);
             return 1;
         }
-        if (!output.empty()) {
+        if (!output.empty() && output != "-") {
             output = FromCurrentFolder(output);
             std::error_code ec;
             if (fs::exists(fs::symlink_status(output, ec))) {

@@ -36,11 +36,14 @@ void SavePemricConfigFileName(DecodeContext& ctx, const std::string& path);
 std::string GetPemricConfigFilePath(DecodeContext& ctx);
 // Reads the table file: -1 when the active (or requested) configuration was
 // found and both its :TAGS and :MESSAGES sections are valid, else 0.
+// `problem`, when given, receives the first fault met, as a failure line
+// says it ("cannot read table file (REASON)", "faulty table: message number
+// 70000 not in 0 to 65535 at line 9"); empty when there was none.
 int LoadPemricConfiguration(DecodeContext& ctx, const std::string& path,
-                            const std::string& requested);
+                            const std::string& requested, std::string* problem = nullptr);
 // The same from text already open (the file reader and the fuzz target).
 int LoadPemricConfigurationText(DecodeContext& ctx, std::istream& text,
-                                const std::string& requested);
+                                const std::string& requested, std::string* problem = nullptr);
 // Whether the tables hold a usable configuration, and its name.
 bool PemricConfigurationLoaded(DecodeContext& ctx);
 std::string PemricActiveConfiguration(DecodeContext& ctx);

@@ -16,6 +16,7 @@
 #include "framework/OptionSet.h"
 #include "framework/PathResolver.h"
 #include "framework/SubsystemSeams.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
 #include "platform/ProgramFolder.h"
 #include "printout/pemric/Pemric.h"
@@ -570,7 +571,14 @@ void DecodePemricMessage(DecodeContext& ctx, std::span<const std::string> words,
 
     if (!s.loaded ||
         (!requested.empty() && config::Upper(requested) != config::Upper(s.activeConfig))) {
-        s.loaded = LoadPemricConfiguration(ctx, GetPemricConfigFilePath(ctx), requested) != 0;
+        std::string problem;
+        s.loaded =
+            LoadPemricConfiguration(ctx, GetPemricConfigFilePath(ctx), requested, &problem) != 0;
+        // Said once for each fault, though every message reads the file again.
+        if (!problem.empty() && problem != s.reportedProblem && !s.configuredPath.empty()) {
+            s.reportedProblem = problem;
+            ReportTableFileFailure(ctx, problem, s.configuredPath);
+        }
     }
     if (!s.loaded) return;
 

@@ -41,6 +41,10 @@ struct PemricState {
     bool loaded = false;
     std::string folder = "\\ICF\\PEMRIC";
     std::string fileName = "PEMRIC.ICF";
+    // The table file as a configuration line named it (empty: the default
+    // file), and the last failure said of it.
+    std::string configuredPath;
+    std::string reportedProblem;
     std::string activeConfig;
     bool pointerLines = true;   // :PRINT_CI_AND_POINTERS_ON/OFF
     bool wordDetails = true;    // :PRINT_POINTERS_ON/OFF

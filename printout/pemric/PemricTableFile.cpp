@@ -4,7 +4,9 @@
 
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
+#include "framework/TableFile.h"
 #include "framework/config/ConfigText.h"
+#include "platform/LineReader.h"
 #include "printout/pemric/Pemric.h"
 #include "printout/pemric/PemricState.h"
 
@@ -17,6 +19,7 @@ constexpr int kFirstTagRoom = 501;         // tags 0 to 500
 constexpr int kFirstMessageRoom = 256;     // messages 0 to 255
 constexpr long long kLastTag = 32767;      // beyond it a tag line is ignored
 constexpr long long kLastMessage = 65535;  // beyond it a message line is ignored
+constexpr long long kLastDecodeNumber = 0x7FFFFFFF;
 
 // A number as the table file writes it: an optional sign and decimal digits;
 // anything else reads as 0. Large values stay large enough to be refused.
@@ -38,6 +41,12 @@ bool Begins(std::string_view text, std::string_view keyword) {
     return text.starts_with(keyword);
 }
 
+// Whether a token is a decimal number from 0 to `last`.
+bool NumberUpTo(std::string_view token, long long last) {
+    return !token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos &&
+           TableNumber(token) <= last;
+}
+
 enum class Stage { Head, Options, Searching, Configuration };
 enum class Section { None, Tags, Messages, TagData, TagMap };
 
@@ -47,6 +56,7 @@ class TableReader {
 
     // False once the configuration has ended.
     bool Line(std::string_view raw) {
+        ++lineNumber_;
         const std::string line = config::Trim(raw);
         if (line.empty() || line.front() == '#') return true;
         const std::string upper = config::Upper(line);
@@ -72,7 +82,35 @@ class TableReader {
 
     int Result() const { return found_ && tagsValid_ && messagesValid_ ? -1 : 0; }
 
+    // The first fault of the text read: a faulty row, or a configuration
+    // not found, cut short or without its rows. Empty for a sound table.
+    std::string Problem() const {
+        if (!problem_.empty()) return problem_;
+        switch (stage_) {
+            case Stage::Head:
+                return "no :BEGIN line";
+            case Stage::Options:
+                return "no :ACTIVE_CONFIG line";
+            case Stage::Searching:
+                return "configuration " + s_.activeConfig + " not found";
+            case Stage::Configuration:
+                if (!ended_) {
+                    return "configuration " + s_.activeConfig +
+                           " without its :CONFIG_END line (the file is cut short)";
+                }
+                break;
+        }
+        if (!tagsValid_) return "configuration " + s_.activeConfig + " without valid :TAGS rows";
+        if (!messagesValid_)
+            return "configuration " + s_.activeConfig + " without valid :MESSAGES rows";
+        return {};
+    }
+
   private:
+    void Fault(const std::string& what) {
+        if (problem_.empty()) problem_ = what + " at line " + std::to_string(lineNumber_);
+    }
+
     void Option(const std::string& line, const std::string& upper) {
         if (Begins(upper, ":PRINT_POINTERS_ON")) {
             s_.wordDetails = true;
@@ -99,7 +137,10 @@ class TableReader {
     }
 
     bool InConfiguration(const std::string& line, const std::string& upper) {
-        if (Begins(upper, ":CONFIG_END")) return false;
+        if (Begins(upper, ":CONFIG_END")) {
+            ended_ = true;
+            return false;
+        }
         if (Begins(upper, ":TAGS")) {
             section_ = Section::Tags;
         } else if (Begins(upper, ":MESSAGES")) {
@@ -126,7 +167,11 @@ class TableReader {
                 return;
             case Section::TagData: {
                 const auto tokens = config::ScriptTokens(line);
-                if (tokens.size() != 2) return;
+                if (tokens.size() != 2) {
+                    Fault("tag data row of " + std::to_string(tokens.size()) + " fields, not 2,");
+                    return;
+                }
+                TagReference(tokens[0]);
                 if (PemricTag* tag = StoredTag(tokens[0])) {
                     tag->hasScript = true;
                     tag->script = tokens[1];
@@ -135,7 +180,14 @@ class TableReader {
             }
             case Section::TagMap: {
                 const auto tokens = config::ScriptTokens(line);
-                if (tokens.size() != 3) return;
+                if (tokens.size() != 3) {
+                    Fault("tag map row of " + std::to_string(tokens.size()) + " fields, not 3,");
+                    return;
+                }
+                TagReference(tokens[0]);
+                if (!NumberUpTo(tokens[1], kLastDecodeNumber))
+                    Fault("decode number " + tokens[1] + " not in 0 to " +
+                          std::to_string(kLastDecodeNumber));
                 if (PemricTag* tag = StoredTag(tokens[0])) {
                     tag->decodeNumber = static_cast<std::int32_t>(TableNumber(tokens[1]));
                 }
@@ -146,10 +198,13 @@ class TableReader {
 
     void TagLine(const std::vector<std::string>& tokens) {
         if (tokens.size() != 2 && tokens.size() != 4) {
+            Fault("tag row of " + std::to_string(tokens.size()) + " fields, not 2 or 4,");
             tagsValid_ = false;
             return;
         }
         tagsValid_ = true;
+        if (!NumberUpTo(tokens[0], kLastTag))
+            Fault("tag number " + tokens[0] + " not in 0 to " + std::to_string(kLastTag));
         const long long number = TableNumber(tokens[0]);
         if (number < 0 || number > kLastTag) return;
         const auto n = static_cast<std::size_t>(number);
@@ -167,16 +222,24 @@ class TableReader {
 
     void MessageLine(const std::vector<std::string>& tokens) {
         if (tokens.size() != 2) {
+            Fault("message row of " + std::to_string(tokens.size()) + " fields, not 2,");
             messagesValid_ = false;
             return;
         }
         messagesValid_ = true;
+        if (!NumberUpTo(tokens[0], kLastMessage))
+            Fault("message number " + tokens[0] + " not in 0 to " + std::to_string(kLastMessage));
         const long long number = TableNumber(tokens[0]);
         if (number < 0 || number > kLastMessage) return;
         const auto n = static_cast<std::size_t>(number);
         if (n >= s_.messages.size())
             s_.messages.resize(std::max<std::size_t>(n + 1, kFirstMessageRoom));
         s_.messages[n] = {tokens[1], true};
+    }
+
+    // A tag data or tag map row names a tag of the :TAGS rows.
+    void TagReference(const std::string& token) {
+        if (StoredTag(token) == nullptr) Fault("tag " + token + " not in the :TAGS rows");
     }
 
     PemricTag* StoredTag(const std::string& token) {
@@ -191,8 +254,11 @@ class TableReader {
     Stage stage_ = Stage::Head;
     Section section_ = Section::None;
     bool found_ = false;
+    bool ended_ = false;
     bool tagsValid_ = false;
     bool messagesValid_ = false;
+    std::uint64_t lineNumber_ = 0;
+    std::string problem_;
 };
 
 // The folder of a path: the text before its last separator.
@@ -213,10 +279,13 @@ void SavePemricConfigFileName(DecodeContext& ctx, const std::string& path) {
     if (at == std::string::npos) {
         s.folder = kDefaultFolder;
         s.fileName = kDefaultFile;
+        s.configuredPath.clear();
     } else {
         s.folder = trimmed.substr(0, at);
         s.fileName = trimmed.substr(at + 1);
+        s.configuredPath = path;
     }
+    s.reportedProblem.clear();
     s.loaded = false;
 }
 
@@ -226,28 +295,56 @@ std::string GetPemricConfigFilePath(DecodeContext& ctx) {
 }
 
 int LoadPemricConfigurationText(DecodeContext& ctx, std::istream& text,
-                                const std::string& requested) {
+                                const std::string& requested, std::string* problem) {
     PemricState& s = Pemric(ctx);
     s.messages.clear();
     s.tags.clear();
     TableReader reader(s, requested);
+    platform::LineReader lines(text);
     std::string line;
-    while (std::getline(text, line)) {
-        if (!reader.Line(line)) break;
+    std::string bound;  // a line past the bound, or binary data
+    for (bool more = true; more;) {
+        switch (lines.Next(line)) {
+            case platform::LineReader::Result::Line:
+                more = reader.Line(line);
+                break;
+            case platform::LineReader::Result::TooLong:
+                reader.Line("");
+                if (bound.empty()) bound = platform::LineTooLongText(lines.LineNumber());
+                break;
+            case platform::LineReader::Result::Binary:
+                if (bound.empty()) bound = lines.BinaryText();
+                more = false;
+                break;
+            case platform::LineReader::Result::End:
+                more = false;
+                break;
+        }
+    }
+    if (problem != nullptr) {
+        *problem = bound.empty() ? reader.Problem() : bound;
+        if (!problem->empty()) *problem = "faulty table: " + *problem;
     }
     return reader.Result();
 }
 
 int LoadPemricConfiguration(DecodeContext& ctx, const std::string& path,
-                            const std::string& requested) {
+                            const std::string& requested, std::string* problem) {
     PemricState& s = Pemric(ctx);
     s.messages.clear();
     s.tags.clear();
     const std::string resolved = ResolvePathString(path);
-    if (!FileExists(resolved)) return 0;
-    std::ifstream file(resolved, std::ios::binary);
-    if (!file) return 0;
-    return LoadPemricConfigurationText(ctx, file, requested);
+    std::ifstream file;
+    if (FileExists(resolved)) file.open(resolved, std::ios::binary);
+    if (!file.is_open()) {
+        if (problem != nullptr) {
+            const std::string reason = TableFileProblem(resolved);
+            *problem =
+                "cannot read table file (" + (reason.empty() ? "not readable" : reason) + ")";
+        }
+        return 0;
+    }
+    return LoadPemricConfigurationText(ctx, file, requested, problem);
 }
 
 bool PemricConfigurationLoaded(DecodeContext& ctx) {

@@ -19,6 +19,7 @@
 #include "dorvant/DorvantMain.h"
 #include "dorvant/DorvantReadme.h"
 #include "dorvant/Dravel.h"
+#include "platform/LineReader.h"
 #include "tests/dorvant/DorvantFixture.h"
 #include "tests/support/CorpusFolder.h"
 #include "tests/support/ProgramRun.h"
@@ -278,7 +279,8 @@ TEST_F(CommandLine, TheOutputOptionWritesTheDecodedTextThere) {
 }
 
 // Where "-o" writes: a folder or a FIFO of the name is left as it was, a
-// closed standard output changes nothing, and a run stopped by SIGTERM
+// closed standard output changes nothing, "-o -" writes to standard output
+// (a closed or full one fails the run), and a run stopped by SIGTERM
 // (after its start, whichever step it is in) leaves no output and no
 // temporary, says so and ends with 143. A run that ends before the signal
 // is tried again on a larger input.
@@ -292,27 +294,48 @@ TEST_F(CommandLine, OutputTargetsAndInterruptionsAreOneTable) {
     const struct {
         std::string output;
         bool closedOutput;
+        fs::path standardOutput;  // empty: caught
         int status;
         std::string err;
+        std::string out;  // what standard output holds (empty: nothing)
     } cases[] = {
-        {"folder", false, 1,
-         "dorvant: output file exists, not overwritten: " + (home / "folder").string() + "\n"},
-        {"fifo", false, 1,
-         "dorvant: output file exists, not overwritten: " + (home / "fifo").string() + "\n"},
-        {"decoded.txt", true, 0, ""},
+        {"folder",
+         false,
+         {},
+         1,
+         "dorvant: output file exists, not overwritten: " + (home / "folder").string() + "\n",
+         ""},
+        {"fifo",
+         false,
+         {},
+         1,
+         "dorvant: output file exists, not overwritten: " + (home / "fifo").string() + "\n",
+         ""},
+        {"decoded.txt", true, {}, 0, "", ""},
+        {"-", false, {}, 0, "", "\r\nBlock #2\r\n"},
+        {"-", true, {}, 1, "dorvant: output not written (Bad file descriptor): -\n", ""},
+        {"-", false, "/dev/full", 1,
+         "dorvant: output not written completely (No space left on device): -\n", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.output);
+        SCOPED_TRACE(c.output + (c.closedOutput ? " closed" : "") + c.standardOutput.string());
         ProgramRunOptions options;
         options.folder = home;
         options.environment = {"DORVANT_HOME=" + home.string()};
         options.closedOutput = c.closedOutput;
+        options.output = c.standardOutput;
         const auto run = quorvan::testsupport::RunProgram(
             DORVANT_PROGRAM, {"-A", module, "records.bin", "-o", c.output}, options, home);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_EQ(run.err, c.err);
+        if (c.out.empty()) {
+            EXPECT_EQ(run.out, "");
+        } else {
+            EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out.substr(0, 2000);
+        }
         EXPECT_TRUE(fs::is_directory(home / "folder"));
         EXPECT_TRUE(fs::is_fifo(home / "fifo"));
+        EXPECT_FALSE(fs::exists(home / "-"));
         EXPECT_EQ(TemporariesOf(home, "decoded.txt"), 0);
     }
     EXPECT_FALSE(ReadFile(home / "decoded.txt").empty());
@@ -403,6 +426,13 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
     Write(home / "Syntax.asn",
           "Syntax DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n\nRec ::= SEQUENCE {\n"
           "    a [0] INTEGER,,\n    b [1] INTEGER\n}\n\nEND\n");
+    // A comment line past the bound at line 5, and a NUL octet at line 5.
+    const std::string recHead =
+        "DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n\nRec ::= SEQUENCE { a [0] INTEGER, b [1] "
+        "INTEGER }\n";
+    Write(home / "Long.asn",
+          "Long " + recHead + "-- " + std::string(platform::kMaxLineOctets, 'x') + "\n\nEND\n");
+    Write(home / "Nul.asn", "Nul " + recHead + std::string("\0\n\nEND\n", 7));
     Write(home / "SetOf.asn",
           "SetOf DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n\nRecs ::= SET OF Rec\n"
           "Rec ::= SEQUENCE { a [0] INTEGER, b [1] INTEGER }\n\nEND\n");
@@ -466,6 +496,20 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
          "identifier 'a' In definition 'Rec'.): " +
              folder + "/Syntax.asn",
          "\r\nBlock #0\r\n"},
+        {"module with a line past the bound",
+         {"-A", "Long.asn", "rec.bin"},
+         {},
+         1,
+         "dorvant: ASN.1 module has errors (line 5 longer than 1048576 octets, skipped): " +
+             folder + "/Long.asn",
+         "\r\nBlock #0\r\n"},
+        {"module with binary data",
+         {"-A", "Nul.asn", "rec.bin"},
+         {},
+         1,
+         "dorvant: ASN.1 module has errors (binary data, not text: a NUL octet at offset " +
+             std::to_string(4 + recHead.size()) + "): " + folder + "/Nul.asn",
+         ""},
         {"SET OF at the top",
          {"-A", "SetOf.asn", "set-of.bin"},
          {},

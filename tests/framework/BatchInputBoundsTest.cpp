@@ -32,16 +32,20 @@ std::string Le(std::uint64_t value, int octets) {
 const std::string kSccpMessage("\x83\x01\x80\x00\x00\x09\x00\x03\x05\x07\x02\x42\x08\x02\x42\x08",
                                16);
 
+// The same message carrying a TCAP Begin (transaction 1) to subsystem 8.
+const std::string kTcapMessage =
+    kSccpMessage + std::string("\x08\x62\x06\x48\x04\x00\x00\x00\x01", 9);
+
 // The line of the message's decode that each decode prints once.
 const std::string kRoutingLabel = "\r\n(MTPL3)        ITU-T - MTP Routing Label :\r\n";
 
 // A classic pcap header of the link type, then the packets.
-std::string PcapFile(std::uint32_t link, int packets) {
+std::string PcapFile(std::uint32_t link, int packets, const std::string& message = kSccpMessage) {
     std::string file =
         Le(0xA1B2C3D4, 4) + Le(2, 2) + Le(4, 2) + Le(0, 8) + Le(65535, 4) + Le(link, 4);
     for (int i = 0; i < packets; ++i) {
-        file += Le(1700000000, 4) + Le(0, 4) + Le(kSccpMessage.size(), 4) +
-                Le(kSccpMessage.size(), 4) + kSccpMessage;
+        file +=
+            Le(1700000000, 4) + Le(0, 4) + Le(message.size(), 4) + Le(message.size(), 4) + message;
     }
     return file;
 }
@@ -330,10 +334,25 @@ TEST_F(QuorvanInputBounds, CapturePacketsNotDecodedFailTheRun) {
 }
 
 // Table files that a configuration names: one missing (named as written,
-// in its letter case), a folder, and a table cut short are said on stderr
-// and fail the run.
+// in its letter case), a folder, a table cut short and faulty rows are said
+// on stderr and fail the run.
 TEST_F(QuorvanInputBounds, FaultyTableFilesFailTheRun) {
     const std::string capture = Write("sccp.pcap", PcapFile(141, 2));
+    // The TCAP messages reach TCAP through the shipped SCCP table.
+    const std::string tcap = Write("tcap.pcap", PcapFile(141, 2, kTcapMessage));
+    fs::create_directories(root_ / "home" / "ICF" / "SCCP");
+    fs::copy_file(program_.parent_path() / "ICF" / "SCCP" / "SCCP.ICF",
+                  root_ / "home" / "ICF" / "SCCP" / "SCCP.ICF");
+    const std::string sccpLine = ":CONFIG_FILE_SCCP ";
+    const std::string oidLine = ":TCAP_SSN 8 MAP\n:CONFIG_FILE_ITU_TCAP_USER_OID ";
+    const std::string oidHead =
+        "# users\n:BEGIN\n:DEFAULT\nMAP 0400000100XX02 ASN1\\MAP\\V2\\ MAP MAPV2 2\n";
+    const std::string oidFew =
+        Write("FewOid.icf", oidHead + ":CURRENT\nMAP 0400000100XX02 MAP\n:END\n");
+    const std::string oidVersion =
+        Write("VersionOid.icf",
+              oidHead + ":CURRENT\nMAP 0400000100XX03 ASN1\\MAP\\V3\\ MAP MAPV3 300\n:END\n");
+    const std::string oidCut = Write("CutOid.icf", oidHead + ":CURRENT\n");
     const std::string missing = (root_ / "work" / "Tables" / "MySccp.icf").string();
     const std::string folder = (root_ / "work" / "Folder").string();
     fs::create_directories(folder);
@@ -347,31 +366,72 @@ TEST_F(QuorvanInputBounds, FaultyTableFilesFailTheRun) {
         // The messages' error line, written at each message in the output
         // and counted on stderr (empty: none).
         std::string counted;
+        // The configuration line that names the table, and the input.
+        std::string keyword;
+        std::string input;
     } cases[] = {
         {"missing",
          missing,
          {"quorvan: cannot read table file (No such file or directory): " + missing},
-         "quorvan: 2 x Error : Can not find SCCP config file " + missing + "\n"},
+         "quorvan: 2 x Error : Can not find SCCP config file " + missing + "\n",
+         sccpLine,
+         capture},
         {"a folder",
          folder,
          {"quorvan: cannot read table file (Is a directory): " + folder},
-         "quorvan: 2 x Error : Can not find SCCP config file " + folder + "\n"},
+         "quorvan: 2 x Error : Can not find SCCP config file " + folder + "\n",
+         sccpLine,
+         capture},
         {"cut short",
          cut,
          {"quorvan: faulty table: block :ITU BEGIN without its END line (the file is cut "
           "short): " +
           cut},
-         ""},
+         "",
+         sccpLine,
+         capture},
         {"a code past 16 bits",
          wide,
          {"quorvan: faulty table: code 10000000000001001 longer than 16 bits at line 3: " + wide},
-         ""},
+         "",
+         sccpLine,
+         capture},
+        {"OID table missing",
+         missing,
+         {"quorvan: cannot read table file (No such file or directory): " + missing},
+         "",
+         oidLine,
+         tcap},
+        {"OID table a folder",
+         folder,
+         {"quorvan: cannot read table file (Is a directory): " + folder},
+         "",
+         oidLine,
+         tcap},
+        {"OID row with missing fields",
+         oidFew,
+         {"quorvan: faulty table: row of 3 words, not 6, at line 6: " + oidFew},
+         "",
+         oidLine,
+         tcap},
+        {"OID row with a version out of range",
+         oidVersion,
+         {"quorvan: faulty table: version 300 out of range at line 6: " + oidVersion},
+         "",
+         oidLine,
+         tcap},
+        {"OID table cut short",
+         oidCut,
+         {"quorvan: faulty table: :BEGIN without its :END line (the file is cut short): " + oidCut},
+         "",
+         oidLine,
+         tcap},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string config =
-            Write("table.icf", ":MTP3_USER ITU 3 SCCP\n:CONFIG_FILE_SCCP " + c.table + "\n");
-        const ProgramRun run = Run({"-i", capture, "-o", "out.txt", "-c", config});
+            Write("table.icf", ":MTP3_USER ITU 3 SCCP\n" + c.keyword + c.table + "\n");
+        const ProgramRun run = Run({"-i", c.input, "-o", "out.txt", "-c", config});
         EXPECT_EQ(run.status, 1) << run.err;
         // Each line once: a second message that meets the same table is
         // counted, not said again.

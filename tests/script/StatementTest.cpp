@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/LineReader.h"
 #include "tests/script/ScriptTestSupport.h"
 
 namespace {
@@ -113,8 +114,10 @@ TEST(ScriptStatements, ForLoopGuardAsksEvery65536Iterations) {
 
 // Without anybody to ask, a loop whose step moves it towards its bound runs
 // to it; a loop that may be endless is cut by the guard, and that, like a
-// script error, leaves the run's work undone: the host is told.
+// script error or a script file line past the bound, leaves the run's work
+// undone: the host is told.
 TEST(ScriptStatements, InABatchRunBoundedLoopsRunToTheirBound) {
+    const std::string file = WriteScript("Main.sb", "");
     const struct {
         std::string name;
         std::string body;
@@ -128,6 +131,10 @@ TEST(ScriptStatements, InABatchRunBoundedLoopsRunToTheirBound) {
         {"body moves the counter back", "For i = 1 To 5\n i = 1\nNext\n", "1",
          "Warning : Possible endless 'For Next Loop' detected"},
         {"division by zero", "i = 1 / 0\n", "0", "Error : Operator '/', division by zero"},
+        // The line is passed over; the lines around it run.
+        {"a line past the bound",
+         "i = 5\n' " + std::string(platform::kMaxLineOctets, 'x') + "\ni = i + 1\n", "6",
+         "Error : Script file line 4 longer than 1048576 octets, skipped. File = '" + file + "'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

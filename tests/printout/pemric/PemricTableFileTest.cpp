@@ -1,5 +1,6 @@
 // The Pemric table file: path, options, configuration choice, sections and
 // the lines each accepts.
+#include "platform/LineReader.h"
 #include "tests/printout/pemric/PemricFixture.h"
 
 namespace pemrictest {
@@ -112,29 +113,78 @@ TEST_F(PemricTableFileTest, TagLinesOfTheRequestedConfiguration) {
     EXPECT_EQ(GetPemricMessageName(qd, 2), "UNKNOWN MESSAGE");
 }
 
+// Each case: the result, and the fault said of the table (its first; the
+// configuration starts at line 4).
 TEST_F(PemricTableFileTest, SectionValidity) {
     struct Case {
         const char* what;
         const char* body;
         int result;
+        std::string problem;
     };
     const Case cases[] = {
-        {"both sections", ":TAGS\n1 A\n:MESSAGES\n1 M\n", -1},
-        {"no :MESSAGES", ":TAGS\n1 A\n", 0},
-        {"no :TAGS", ":MESSAGES\n1 M\n", 0},
-        {"malformed last tag line", ":TAGS\n1 A\n2 B C\n:MESSAGES\n1 M\n", 0},
-        {"malformed tag line, then a valid one", ":TAGS\n2 B C\n1 A\n:MESSAGES\n1 M\n", -1},
-        {"malformed last message line", ":TAGS\n1 A\n:MESSAGES\n1 M\n2\n", 0},
+        {"both sections", ":TAGS\n1 A\n:MESSAGES\n1 M\n", -1, ""},
+        {"no :MESSAGES", ":TAGS\n1 A\n", 0, "configuration C without valid :MESSAGES rows"},
+        {"no :TAGS", ":MESSAGES\n1 M\n", 0, "configuration C without valid :TAGS rows"},
+        {"malformed last tag line", ":TAGS\n1 A\n2 B C\n:MESSAGES\n1 M\n", 0,
+         "tag row of 3 fields, not 2 or 4, at line 6"},
+        {"malformed tag line, then a valid one", ":TAGS\n2 B C\n1 A\n:MESSAGES\n1 M\n", -1,
+         "tag row of 3 fields, not 2 or 4, at line 5"},
+        {"malformed last message line", ":TAGS\n1 A\n:MESSAGES\n1 M\n2\n", 0,
+         "message row of 1 fields, not 2, at line 8"},
         {":DECODE_TAG_DATA as the first section is not a section",
-         ":DECODE_TAG_DATA\n:TAGS\n1 A\n:MESSAGES\n1 M\n", -1},
-        {"messages beyond 65535 are ignored", ":TAGS\n1 A\n:MESSAGES\n70000 M\n", -1},
+         ":DECODE_TAG_DATA\n:TAGS\n1 A\n:MESSAGES\n1 M\n", -1, ""},
+        {"messages beyond 65535 are ignored", ":TAGS\n1 A\n:MESSAGES\n70000 M\n", -1,
+         "message number 70000 not in 0 to 65535 at line 7"},
+        {"a tag number that is no number", ":TAGS\nX A\n:MESSAGES\n1 M\n", -1,
+         "tag number X not in 0 to 32767 at line 5"},
+        {"a tag map row of two fields", ":TAGS\n1 A\n:MESSAGES\n1 M\n:DECODE_TAG_MAP\n1 7\n", -1,
+         "tag map row of 2 fields, not 3, at line 9"},
+        {"a tag map row of a tag not listed",
+         ":TAGS\n1 A\n:MESSAGES\n1 M\n:DECODE_TAG_MAP\n2 7 x\n", -1,
+         "tag 2 not in the :TAGS rows at line 9"},
+        {"a huge decode number", ":TAGS\n1 A\n:MESSAGES\n1 M\n:DECODE_TAG_MAP\n1 99999999999 x\n",
+         -1, "decode number 99999999999 not in 0 to 2147483647 at line 9"},
     };
     for (const Case& c : cases) {
         const std::string text =
             std::string(":BEGIN\n:ACTIVE_CONFIG C\n:CONFIG_START C\n") + c.body + ":CONFIG_END\n";
-        EXPECT_EQ(LoadPemricConfiguration(qd, Write("T.ICF", text), ""), c.result) << c.what;
+        std::string problem;
+        EXPECT_EQ(LoadPemricConfiguration(qd, Write("T.ICF", text), "", &problem), c.result)
+            << c.what;
+        EXPECT_EQ(problem, c.problem.empty() ? "" : "faulty table: " + c.problem) << c.what;
     }
     EXPECT_LE(qd.Module<quorvan::PemricState>().messages.size(), 256u);
+}
+
+// A table whose configuration is not found, not ended, or that holds a
+// line past the bound or binary data says so.
+TEST_F(PemricTableFileTest, FaultsOfTheWholeFile) {
+    const std::string longLine(platform::kMaxLineOctets + 1, 'x');
+    const struct {
+        const char* what;
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {"no :BEGIN", ":ACTIVE_CONFIG C\n", "no :BEGIN line"},
+        {"no :ACTIVE_CONFIG", ":BEGIN\n", "no :ACTIVE_CONFIG line"},
+        {"configuration not found", ":BEGIN\n:ACTIVE_CONFIG C\n:CONFIG_START D\n",
+         "configuration C not found"},
+        {"cut short", ":BEGIN\n:ACTIVE_CONFIG C\n:CONFIG_START C\n:TAGS\n1 A\n",
+         "configuration C without its :CONFIG_END line (the file is cut short)"},
+        {"a line past the bound",
+         ":BEGIN\n" + longLine +
+             "\n:ACTIVE_CONFIG C\n:CONFIG_START C\n:TAGS\n1 A\n:MESSAGES\n1 "
+             "M\n:CONFIG_END\n",
+         "line 2 longer than 1048576 octets"},
+        {"binary data", std::string(":BEGIN\n\0\n", 9),
+         "binary data, not text: a NUL octet at offset 7"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        LoadPemricConfiguration(qd, Write("T.ICF", c.text), "", &problem);
+        EXPECT_EQ(problem, "faulty table: " + c.problem) << c.what;
+    }
 }
 
 TEST_F(PemricTableFileTest, ConfigEndAfterTheMapEndsTheReading) {
@@ -148,12 +198,18 @@ TEST_F(PemricTableFileTest, ConfigEndAfterTheMapEndsTheReading) {
 }
 
 TEST_F(PemricTableFileTest, MissingFile) {
-    EXPECT_EQ(LoadPemricConfiguration(qd, (dir_ / "NONE.ICF").string(), ""), 0);
+    std::string problem;
+    EXPECT_EQ(LoadPemricConfiguration(qd, (dir_ / "NONE.ICF").string(), "", &problem), 0);
+    EXPECT_EQ(problem, "cannot read table file (No such file or directory)");
+    EXPECT_EQ(LoadPemricConfiguration(qd, dir_.string(), "", &problem), 0);
+    EXPECT_EQ(problem, "cannot read table file (Is a directory)");
 }
 
 TEST_F(PemricTableFileTest, ShippedTableGivesEveryDecodeNumberATag) {
     const std::string shipped = std::string(QUORVAN_SOURCE_DIR) + "/data/ICF/PEMRIC/PEMRIC.ICF";
-    ASSERT_EQ(LoadPemricConfiguration(qd, shipped, ""), -1);
+    std::string problem;
+    ASSERT_EQ(LoadPemricConfiguration(qd, shipped, "", &problem), -1);
+    EXPECT_EQ(problem, "");
     std::vector<int> mapped;
     for (const auto& tag : qd.Module<quorvan::PemricState>().tags) {
         if (tag.known) mapped.push_back(tag.decodeNumber);
