@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pellavue/CommandLine.h"
+#include "pellavue/DisplayedText.h"
 #include "pellavue/MessageStore.h"
 #include "pellavue/MessageTree.h"
 #include "pellavue/RenderModel.h"
@@ -185,8 +186,8 @@ class MainWindow : public QMainWindow {
     platform::MessageBox Box(std::string text, platform::BoxIcon icon,
                              platform::BoxButtons buttons = platform::BoxButtons::Ok,
                              platform::BoxAnswer answer = platform::BoxAnswer::Ok) const;
-    int FromPaneOffset(int offset) const;
-    int ToPaneOffset(int offset) const;
+    // Empties the text pane and what it shows.
+    void ClearPane();
 
     ViewerSettings& settings_;
     platform::UserInterface& ui_;
@@ -197,7 +198,7 @@ class MainWindow : public QMainWindow {
     int32_t shownMessage_ = 0;
     bool ctrlKeyDown_ = false;
     std::string paneText_;
-    std::vector<int> crBefore_;  // CRs removed before each pane offset
+    DisplayedText displayed_;  // paneText_ as the pane shows it
 
     QWidget* central_ = nullptr;
     QTabBar* tabs_ = nullptr;

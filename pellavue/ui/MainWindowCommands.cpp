@@ -34,57 +34,31 @@ using platform::BoxIcon;
 // ---------------------------------------------------------------------------
 // The text pane
 
-int MainWindow::ToPaneOffset(int offset) const {
-    if (crBefore_.empty()) return 0;
-    offset = std::clamp(offset, 0, static_cast<int>(crBefore_.size()) - 1);
-    return offset - crBefore_[static_cast<size_t>(offset)];
-}
-
-int MainWindow::FromPaneOffset(int offset) const {
-    // The first text offset that shows at this pane offset.
-    for (size_t o = 0; o < crBefore_.size(); ++o) {
-        if (static_cast<int>(o) - crBefore_[o] >= offset) {
-            // Stand after a CR that the pane does not show.
-            return static_cast<int>(o);
-        }
-    }
-    return static_cast<int>(paneText_.size());
+void MainWindow::ClearPane() {
+    pane_->clear();
+    paneText_.clear();
+    displayed_ = DisplayedText();
 }
 
 int MainWindow::PaneCaret() const {
-    return FromPaneOffset(pane_->textCursor().position());
+    return displayed_.FromShown(pane_->textCursor().position());
 }
 
 void MainWindow::RtbDisplayMessage(int32_t n) {
-    pane_->clear();
-    paneText_.clear();
-    crBefore_.clear();
+    ClearPane();
     if (TraceChangedOnDisk()) return;
-    const RenderedMessage message = RenderMessage(
+    RenderedMessage message = RenderMessage(
         store_, n, RenderOptions{settings_.FilterTestMessages(), settings_.AutoFocus()});
     if (!message.shown) return;
 
-    paneText_ = message.text;
-    // The pane shows CR LF as one line break.
-    std::string shown;
-    shown.reserve(paneText_.size());
-    crBefore_.assign(paneText_.size() + 1, 0);
-    int removed = 0;
-    for (size_t i = 0; i < paneText_.size(); ++i) {
-        crBefore_[i] = removed;
-        if (paneText_[i] == '\r' && i + 1 < paneText_.size() && paneText_[i + 1] == '\n') {
-            ++removed;
-            continue;
-        }
-        shown += paneText_[i];
-    }
-    crBefore_[paneText_.size()] = removed;
-    pane_->setPlainText(FromText(shown));
+    paneText_ = std::move(message.text);
+    displayed_ = DisplayedText(paneText_);
+    pane_->setPlainText(FromText(displayed_.Shown()));
 
     QTextCursor cursor(pane_->document());
     for (const StyledRun& run : message.runs) {
-        const int from = ToPaneOffset(run.start);
-        const int to = ToPaneOffset(run.start + run.length);
+        const int from = displayed_.ToShown(run.start);
+        const int to = displayed_.ToShown(run.start + run.length);
         if (to <= from) continue;
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
@@ -95,7 +69,7 @@ void MainWindow::RtbDisplayMessage(int32_t n) {
         cursor.setCharFormat(format);
     }
     QTextCursor caret(pane_->document());
-    caret.setPosition(ToPaneOffset(message.caret));
+    caret.setPosition(displayed_.ToShown(message.caret));
     pane_->setTextCursor(caret);
     pane_->ensureCursorVisible();
     if (store_.FindFilterActive()) ShowCaretInClearView();
@@ -178,8 +152,8 @@ void MainWindow::EditCopy() {
     ui_.SetClipboardText("");
     const QTextCursor cursor = pane_->textCursor();
     if (cursor.hasSelection()) {
-        const int from = FromPaneOffset(cursor.selectionStart());
-        const int to = FromPaneOffset(cursor.selectionEnd());
+        const int from = displayed_.FromShown(cursor.selectionStart());
+        const int to = displayed_.FromShown(cursor.selectionEnd());
         ui_.SetClipboardText(std::string_view(paneText_).substr(
             static_cast<size_t>(from), static_cast<size_t>(std::max(0, to - from))));
     } else {
@@ -249,7 +223,7 @@ void MainWindow::FindNext() {
     if (p == 0) p = text::InStr(1, pane, find);
     if (p == 0) return;
     QTextCursor caret(pane_->document());
-    caret.setPosition(ToPaneOffset(p));
+    caret.setPosition(displayed_.ToShown(p));
     pane_->setTextCursor(caret);
     pane_->ensureCursorVisible();
     ShowCaretInClearView();

@@ -106,9 +106,7 @@ bool MainWindow::OpenFromCommandLine(const std::string& commandLine) {
 
 void MainWindow::EmptyTreeAndText() {
     treeModel_->Clear();
-    pane_->clear();
-    paneText_.clear();
-    crBefore_.clear();
+    ClearPane();
 }
 
 void MainWindow::ResetAfterUserLoad(bool dropReset) {
@@ -119,9 +117,7 @@ void MainWindow::ResetAfterUserLoad(bool dropReset) {
     SetPanel(3, "");
     SetPanel(1, "");
     SetPanelPicture(false);
-    pane_->clear();
-    paneText_.clear();
-    crBefore_.clear();
+    ClearPane();
     title_.OpenedByUser();
     ApplyTitle();
     ShowFileInTitle("");
@@ -391,8 +387,7 @@ void MainWindow::UpdateViewChbTstMsg() {
     undo_->setEnabled(false);
     BuildMessageTree();
     if (!treeModel_->FirstMessageNode().isValid()) {
-        pane_->clear();
-        paneText_.clear();
+        ClearPane();
         return;
     }
     const QModelIndex keep = remembered.empty() ? QModelIndex() : NodeByKey(remembered);

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QUrl>
+#include <chrono>
 #include <filesystem>
 
 #include "pellavue/ui/ChartWidgets.h"
@@ -555,6 +556,48 @@ TEST_F(ViewerTest, MessageTextsComeFromTheFileUntilItIsRewritten) {
     // Opened again, it shows its new content.
     OpenTrace(copy);
     EXPECT_NE(window->PaneText().find("rewritten in place"), std::string::npos);
+}
+
+TEST_F(ViewerTest, AHugeLineShowsItsStartQuicklyAndCopiesWhole) {
+    // A 10 MB line (longer than a trace line may be: it is read over while
+    // loading) in the first message.
+    std::string text = ReadFile(trace);
+    const std::string after = "(ISUP)       Nature of connection indicators";
+    const size_t at = text.find(after);
+    const std::string line = "(ISUP)       Data : " + std::string(10'000'000, 'A');
+    text.insert(at, line + "\r\n");
+    const std::string huge = dir.File("huge_trace.txt");
+    WriteFile(huge, text);
+    Start();
+    const auto begin = std::chrono::steady_clock::now();
+    OpenTrace(huge);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+    EXPECT_LT(took.count(), 5.0);  // generous: the sanitizer builds are slow
+    ASSERT_EQ(PaneHeader(), "Message  1: ISUP , IAM (R)");
+
+    // The pane shows the line's first 64 KB and what follows it.
+    const std::string shown = ui::ToText(window->Pane()->toPlainText());
+    const std::string note =
+        " ... (" + std::to_string(line.size() - 65536) + " more octets not shown)\n" + after;
+    EXPECT_NE(shown.find(line.substr(0, 65536) + note), std::string::npos);
+    EXPECT_LT(shown.size(), 70'000u);
+    const size_t lineAt = window->PaneText().find(line);
+    ASSERT_NE(lineAt, std::string::npos);
+    EXPECT_EQ(FormatAt(*window, lineAt + 30).foreground().color(), QColor(204, 0, 0));
+
+    // Copy takes the message's text whole, selected or not.
+    window->EditCopy();
+    EXPECT_TRUE(ui.clipboard == window->PaneText());
+    window->Pane()->selectAll();
+    window->EditCopy();
+    EXPECT_TRUE(ui.clipboard == window->PaneText());
+    // A selection of the note stands for the octets not shown.
+    QTextCursor cursor(window->Pane()->document());
+    cursor.setPosition(static_cast<int>(shown.find(" ... (")) - 3);
+    cursor.setPosition(static_cast<int>(shown.find("\n" + after)), QTextCursor::KeepAnchor);
+    window->Pane()->setTextCursor(cursor);
+    window->EditCopy();
+    EXPECT_TRUE(ui.clipboard == line.substr(65533));
 }
 
 }  // namespace
