@@ -133,6 +133,32 @@ DefWord DefWordOf(std::string_view token) {
 CAsn1Def::CAsn1Def() = default;
 CAsn1Def::~CAsn1Def() = default;
 
+CAsn1Def::Rare& CAsn1Def::Rarely() {
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
+namespace {
+const std::vector<std::string> kNoStrings;
+const std::string kNoString;
+}  // namespace
+
+const std::vector<std::string>& CAsn1Def::ParaGovernors() const {
+    return rare_ ? rare_->arrParaGovernor : kNoStrings;
+}
+const std::vector<std::string>& CAsn1Def::ParaNames() const {
+    return rare_ ? rare_->arrParaName : kNoStrings;
+}
+const std::vector<std::string>& CAsn1Def::InOutParas() const {
+    return rare_ ? rare_->arrInOutPara : kNoStrings;
+}
+const std::string& CAsn1Def::TableConstraintSet() const {
+    return rare_ ? rare_->strTableConstraintSet : kNoString;
+}
+const std::string& CAsn1Def::TableConstraintAt() const {
+    return rare_ ? rare_->strTableConstraintAt : kNoString;
+}
+
 void CAsn1Def::ShowBox(std::string text) {
     if (refParentCAsn1Mod) refParentCAsn1Mod->Host().ShowOk(std::move(text));
 }
@@ -150,8 +176,6 @@ bool CAsn1Def::ElementOf(bool alsoSetOf) const {
 void CAsn1Def::SetVarTagType(std::string_view type) {
     strVarTagType_ = std::string(type);
     blnValidVarTagType_ = -1;
-    DefTag.VarTagType = strVarTagType_;
-    DefTag.ValidVarTagType = -1;
 }
 
 void CAsn1Def::SetUniversalTag(int32_t code) {
@@ -195,7 +219,7 @@ int16_t CAsn1Def::SaveDef(CTOKEN& tokens, int16_t& blnRecycle, int16_t xStart) {
                 tokens.ReadOneToken();
                 const std::string param = tokens.ReadOneToken();
                 if (!param.empty() && param != "}") {
-                    arrInOutPara_.push_back(param);
+                    Rarely().arrInOutPara.push_back(param);
                     blnHasInOutParas_ = -1;
                     if (tokens.Peek_NextToken() == "}") tokens.ReadOneToken();
                 }
@@ -254,7 +278,7 @@ void CAsn1Def::ReadParameterisedHeader(CTOKEN& tokens) {
             ShowBox("Error : ':' not found in parameterized definition");
             // A parameter without governor: the word is the name.
             name = governor;
-            arrParaGovernor_.emplace_back();
+            Rarely().arrParaGovernor.emplace_back();
         } else {
             tokens.ReadOneToken();
             name = tokens.ReadOneToken();
@@ -262,9 +286,9 @@ void CAsn1Def::ReadParameterisedHeader(CTOKEN& tokens) {
                 ShowBox("Error : no more tokens to read in parameterized form");
                 return;
             }
-            arrParaGovernor_.push_back(governor);
+            Rarely().arrParaGovernor.push_back(governor);
         }
-        arrParaName_.push_back(name);
+        Rarely().arrParaName.push_back(name);
         if (name == "}") return;
     }
 }
@@ -278,11 +302,11 @@ void CAsn1Def::ReadActualParameters(CTOKEN& tokens) {
             // {output}: an item in braces.
             item = tokens.ReadOneToken();
             if (item.empty()) return;
-            arrInOutPara_.push_back(item);
+            Rarely().arrInOutPara.push_back(item);
             if (tokens.ReadOneToken() != "}")
                 ShowBox("Error : Closing '}' missing in output parameters");
         } else {
-            arrInOutPara_.push_back(item);
+            Rarely().arrInOutPara.push_back(item);
         }
         const std::string next = tokens.Peek_NextToken();
         if (next == "}") {
@@ -364,7 +388,6 @@ bool CAsn1Def::SaveAssignmentDef(CTOKEN& tokens, int16_t& blnRecycle) {
     if (count == 2) {
         DefName = tokens.GetPreviousToken();
         ValidDefName = -1;
-        DefTag.Set_DefName(DefName);
     } else if (count == 3) {
         const std::string type = tokens.GetToken(1);
         if (IsAsn1UniversalTypeName(type) == -1) {
@@ -384,7 +407,7 @@ bool CAsn1Def::SaveAssignmentDef(CTOKEN& tokens, int16_t& blnRecycle) {
                         tokens.GetToken(0));
             } else if (IsAsn1UniversalTypeName(found->DefTag.Asn1Type) == -1 ||
                        found->DefTag.Asn1Type == "INTEGER") {
-                const CTagData& f = found->DefTag;
+                const CTagDefinition& f = found->DefTag;
                 DefTag.AnyFlag = f.AnyFlag;
                 DefTag.Asn1Type = f.Asn1Type;
                 DefTag.ValidAsn1Type = f.ValidAsn1Type;
@@ -407,7 +430,6 @@ bool CAsn1Def::SaveAssignmentDef(CTOKEN& tokens, int16_t& blnRecycle) {
     } else if (ValidDefName != -1) {
         DefName = tokens.GetToken(0);
         ValidDefName = -1;
-        DefTag.Set_DefName(DefName);
     }
     return tokens.GetCurrentToken() == ",";
 }
@@ -645,8 +667,6 @@ bool CAsn1Def::SaveNameDef(CTOKEN& tokens, const std::string& tokenText) {
         } else {
             VarName = token;
             ValidVarName = -1;
-            DefTag.VarName = token;
-            DefTag.ValidVarName = -1;
         }
     } else if (IsUpper(token)) {
         // The statement's first token is the name being defined.
@@ -814,11 +834,11 @@ std::string CAsn1Def::FindSizeSaveDef(CTOKEN& tokens) {
         } else if (token == "...") {
             DefTag.blnSizeExtended = -1;
         } else {
-            if (objectSet && strTableConstraintSet_.empty()) {
-                strTableConstraintSet_ = token;
-            } else if (relational && strTableConstraintAt_.empty()) {
+            if (objectSet && TableConstraintSet().empty()) {
+                Rarely().strTableConstraintSet = token;
+            } else if (relational && TableConstraintAt().empty()) {
                 if (token[0] == '@')
-                    strTableConstraintAt_ = token.substr(1);
+                    Rarely().strTableConstraintAt = token.substr(1);
                 else
                     ShowBox("Error : '@' not found at Class reference Id");
             }
@@ -1019,7 +1039,7 @@ std::string CAsn1Def::HandleFromSaveDef(CTOKEN& tokens) {
     return token;
 }
 
-int16_t CAsn1Def::Get_UniversalTagCode(CTagData& t) {
+int16_t CAsn1Def::Get_UniversalTagCode(CTagDefinition& t) {
     if (t.Asn1Type == "SEQUENCE" && t.ImplicitFlag != -1) t.TagCode = 16;
     if (t.ValidTagCode != -1) {
         if (t.Asn1Type == "INTEGER")
@@ -1143,10 +1163,12 @@ void CAsn1Def::UpdateDefinitions(CAsn1Def& a, int16_t blnConstant) {
 
 void CAsn1Def::UpdateDefLinks(CAsn1Def& c) {
     if (!c.VarName.empty() && IsLower(c.VarName)) {
-        for (auto& para : arrInOutPara_) {
-            if (para == c.VarName) {
-                para = c.DefTag.strDefValue;
-                blnReferenced = c.blnReferenced = -1;
+        if (rare_) {
+            for (auto& para : rare_->arrInOutPara) {
+                if (para == c.VarName) {
+                    para = c.DefTag.strDefValue;
+                    blnReferenced = c.blnReferenced = -1;
+                }
             }
         }
         if (c.DefTag.blnDefValue == -1 && (DefTag.SizeFlag == -1 || DefTag.SizeVarFlag == -1)) {
@@ -1233,7 +1255,8 @@ void CAsn1Def::LinkThroughIndex(const Asn1LinkIndex& index, bool per) {
                 blnReferenced = c.blnReferenced = -1;
             }
         };
-        for (auto& para : arrInOutPara_) take(index.parameters, para);
+        if (rare_)
+            for (auto& para : rare_->arrInOutPara) take(index.parameters, para);
         if (DefTag.SizeFlag == -1 || DefTag.SizeVarFlag == -1) {
             take(index.valued, DefTag.SizeMin);
             take(index.valued, DefTag.SizeMax);

@@ -72,7 +72,7 @@ class CAsn1Def {
     int16_t ValidVarName = 0;
     CAsn1Def* defRefPointer = nullptr;  // refers; never owns
     int16_t ValidDefRefPointer = 0;
-    CTagData DefTag;
+    CTagDefinition DefTag;
     CASN1MOD* refParentCAsn1Mod = nullptr;
     int16_t blnReferenced = 0;
 
@@ -97,7 +97,7 @@ class CAsn1Def {
     std::string ReadEnumeratedSaveDef(CTOKEN& tokens);
     std::string ReadBitStringSaveDef(CTOKEN& tokens);
     std::string HandleFromSaveDef(CTOKEN& tokens);
-    int16_t Get_UniversalTagCode(CTagData& myDefTag);
+    int16_t Get_UniversalTagCode(CTagDefinition& myDefTag);
 
     // ---- Queries ----
     int16_t Get_ValidVarTagType() const { return blnValidVarTagType_; }
@@ -122,12 +122,12 @@ class CAsn1Def {
     CAsn1Def& SubDef(std::size_t i) { return *arrSubDefs_[i]; }
     const CAsn1Def& SubDef(std::size_t i) const { return *arrSubDefs_[i]; }
     int16_t IsParameterised() const { return blnParameterised_; }
-    const std::vector<std::string>& ParaGovernors() const { return arrParaGovernor_; }
-    const std::vector<std::string>& ParaNames() const { return arrParaName_; }
+    const std::vector<std::string>& ParaGovernors() const;
+    const std::vector<std::string>& ParaNames() const;
     int16_t HasInOutParas() const { return blnHasInOutParas_; }
-    const std::vector<std::string>& InOutParas() const { return arrInOutPara_; }
-    const std::string& TableConstraintSet() const { return strTableConstraintSet_; }
-    const std::string& TableConstraintAt() const { return strTableConstraintAt_; }
+    const std::vector<std::string>& InOutParas() const;
+    const std::string& TableConstraintSet() const;
+    const std::string& TableConstraintAt() const;
 
     // ---- Linking, verification and expansion ----
     void UpdateDefinitions(CAsn1Def& myASN1Def, int16_t blnConstant);
@@ -258,7 +258,6 @@ class CAsn1Def {
     void Report(std::string_view message);
     void BinPrintPending(CTagData& tag, CAsn1Bin& asn1Bin);
 
-    std::vector<std::string> arrSetElementByTag_;
     int16_t intSetElementByTagSize_ = 0;
 
     // The kind of DefTag.Asn1Type, found from its text once and again only
@@ -305,12 +304,20 @@ class CAsn1Def {
     std::vector<std::unique_ptr<CAsn1Def>> arrSubDefs_;
     int16_t blnHasSubDefs_ = 0;
     int16_t blnParameterised_ = 0;
-    std::vector<std::string> arrParaGovernor_;
-    std::vector<std::string> arrParaName_;
     int16_t blnHasInOutParas_ = 0;
-    std::vector<std::string> arrInOutPara_;
-    std::string strTableConstraintSet_;
-    std::string strTableConstraintAt_;
+    // What few definitions carry: parameters, table constraints and the
+    // element index of a SET. A module holds a definition for each type and
+    // component, so these are made only when first written.
+    struct Rare {
+        std::vector<std::string> arrParaGovernor;
+        std::vector<std::string> arrParaName;
+        std::vector<std::string> arrInOutPara;
+        std::string strTableConstraintSet;
+        std::string strTableConstraintAt;
+        std::vector<std::string> arrSetElementByTag;
+    };
+    Rare& Rarely();
+    std::unique_ptr<Rare> rare_;
     int depth_ = 0;        // nesting depth of this definition in its statement
     bool onPath_ = false;  // set while a walk passes through this definition
     bool marked_ = false;  // the reference marking has walked this tree

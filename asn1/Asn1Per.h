@@ -20,6 +20,7 @@ namespace quorvan {
 class Asn1Host;
 class CAsn1Def;
 class CTagData;
+class CTagDefinition;
 
 // A size or value constraint as the walk applies it: the definition's own
 // bounds with parameter names replaced for this decoding only, or the bounds
@@ -134,7 +135,7 @@ class CAsn1PER : public PerPrintObject {
         std::string value;
         int level = 0;
         bool namedBits = false;
-        const CTagData* tag = nullptr;
+        const CTagDefinition* tag = nullptr;
     };
     // Entries numbered from 1.
     int EntryCount() const { return static_cast<int>(entries_.size()) - 1; }

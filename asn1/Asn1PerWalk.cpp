@@ -29,7 +29,7 @@ std::string StripBraces(std::string_view text) {
 // The bounds written on the definition itself, parameter names replaced by
 // their actual values for this decoding.
 PerBounds OwnBounds(const CAsn1Def& d, const PerFrame& f) {
-    const CTagData& t = d.DefTag;
+    const CTagDefinition& t = d.DefTag;
     PerBounds b;
     if (t.SizeMin.empty() && t.SizeMax.empty() && t.SizeFlag != -1 && t.SizeVarFlag != -1) return b;
     b.given = true;
@@ -412,7 +412,7 @@ int16_t Walk::SequenceOf() {
 int16_t Walk::Enumerated() {
     r_.SetTagType(d_);
     OpenSpan span = Open("ENUMERATED");
-    const CTagData& t = d_.DefTag;
+    const CTagDefinition& t = d_.DefTag;
     const int items = t.intEnumeratedArrIndex;
     int marker = items;
     for (int k = 0; k < items; ++k)

@@ -1300,14 +1300,15 @@ int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
     }
     if (intSetElementByTagSize_ == 0) {
         intSetElementByTagSize_ = 1024;
-        arrSetElementByTag_.assign(1025, std::string());
+        Rarely().arrSetElementByTag.assign(1025, std::string());
         for (std::size_t i = 0; i < arrSubDefs_.size(); ++i) {
             CAsn1Def& el = *arrSubDefs_[i];
             if (el.Get_DefTag_TagCodeClassValid() != -1) continue;
             const int32_t code = el.DefTag.TagCode;
             const int16_t cls = el.DefTag.TagClass;
             if (code < 0 || code >= 256 || cls < 0 || cls > 3) continue;
-            std::string& slot = arrSetElementByTag_[static_cast<std::size_t>(code + cls * 256)];
+            std::string& slot =
+                Rarely().arrSetElementByTag[static_cast<std::size_t>(code + cls * 256)];
             if (slot.empty()) slot = std::to_string(i);
         }
     }
@@ -1328,7 +1329,7 @@ int16_t CAsn1Def::NewHandleSetBER(CASN1& asn1Tags, CTagData& inTagdata,
         CAsn1Def* el = nullptr;
         if (inTagdata.TagCode >= 0 && inTagdata.TagCode < 256 && inTagdata.TagClass >= 0 &&
             inTagdata.TagClass <= 3) {
-            const std::string& slot = arrSetElementByTag_[static_cast<std::size_t>(
+            const std::string& slot = Rarely().arrSetElementByTag[static_cast<std::size_t>(
                 inTagdata.TagCode + inTagdata.TagClass * 256)];
             if (!slot.empty())
                 el = arrSubDefs_[static_cast<std::size_t>(std::atoi(slot.c_str()))].get();

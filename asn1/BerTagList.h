@@ -22,6 +22,7 @@ namespace quorvan {
 
 class Asn1Host;
 class CTagData;
+class CTagDefinition;
 
 // Deepest nesting of BER values that is decoded, in the tag list, the
 // streamed reader and the interpretation alike. A value nested deeper is
@@ -156,7 +157,7 @@ class CASN1 : public BerPrintObject {
     std::string Get_OID(int32_t intStartTag, int32_t intEndTag) const;
     int16_t FindOID(std::string& strOID);
     void StoreStringOctets(std::string_view text);
-    void Save_BitStringDefinitionLabels(const CTagData& tagDefinition);
+    void Save_BitStringDefinitionLabels(const CTagDefinition& tagDefinition);
     std::string Get_TagClassAndCode() const;
     int16_t NextTagsAre(std::string_view strTagsHexString) const;
     std::string GetTagContents(int16_t intTagIndexPlus) const;

@@ -603,7 +603,7 @@ void CASN1::HexDump(int32_t intStart, int32_t intCount, std::string_view sSlogan
     if (!line.empty()) host_.PrintLine({}, line, {}, 0);
 }
 
-void CASN1::Save_BitStringDefinitionLabels(const CTagData& tagDefinition) {
+void CASN1::Save_BitStringDefinitionLabels(const CTagDefinition& tagDefinition) {
     if (!InList(interpCursor_)) return;
     BerTagEntry& e = At(interpCursor_);
     const int16_t count = tagDefinition.Get_BitStringDefinitionLabelCount();

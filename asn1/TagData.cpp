@@ -8,7 +8,7 @@
 
 namespace quorvan {
 
-void CTagData::Copy(const CTagData& x) {
+void CTagData::Copy(const CTagDefinition& x) {
     Asn1Type = x.Asn1Type;
     ValidAsn1Type = x.ValidAsn1Type;
     TagValid = x.TagValid;
@@ -32,12 +32,16 @@ void CTagData::Copy(const CTagData& x) {
     ValidNullFlag = x.ValidNullFlag;
     DefaultFlag = x.DefaultFlag;
     ValidDefaultFlag = x.ValidDefaultFlag;
-    OIDString = x.OIDString;
-    ValidOIDString = x.ValidOIDString;
-    TagVarName = x.TagVarName;
-    ValidTagVarName = x.ValidTagVarName;
-    TagDefName = x.TagDefName;
-    ValidTagDefName = x.ValidTagDefName;
+    ClearDescriptiveNames();
+}
+
+void CTagData::ClearDescriptiveNames() {
+    OIDString.clear();
+    ValidOIDString = 0;
+    TagVarName.clear();
+    ValidTagVarName = 0;
+    TagDefName.clear();
+    ValidTagDefName = 0;
 }
 
 void CTagData::Set_DefName(std::string_view name) {
@@ -45,16 +49,13 @@ void CTagData::Set_DefName(std::string_view name) {
     ValidDefName = -1;
 }
 
-void CTagData::Reset() {
+void CTagDefinition::ResetDefinition() {
     Asn1Type.clear();
     ValidAsn1Type = 0;
     TagValid = 0;
     TagValueValid = 0;
-    TagForm = 0;
     TagClass = 0;
     TagCode = 0;
-    TagConString.clear();
-    ValidTagConString = 0;
     ImplicitFlag = ValidImplicitFlag = 0;
     OptionalFlag = ValidOptionalFlag = 0;
     SequenceSetOfFlag = ValidSequenceSetOfFlag = 0;
@@ -68,20 +69,22 @@ void CTagData::Reset() {
     AnyFlag = ValidAnyFlag = 0;
     NullFlag = ValidNullFlag = 0;
     DefaultFlag = ValidDefaultFlag = 0;
-    OIDString.clear();
-    ValidOIDString = 0;
-    TagVarName.clear();
-    ValidTagVarName = 0;
-    TagDefName.clear();
-    ValidTagDefName = 0;
     TagDefIndex = 0;
     ValidTagDefIndex = 0;
-    DefName.clear();
-    ValidDefName = 0;
-    enumerated_ = {};
+    if (labels_.p) labels_.p->enumerated = {};
     intEnumeratedCurrArrSize = 0;
     intEnumeratedArrIndex = 0;
     blnValidEnumerated = 0;
+}
+
+void CTagData::Reset() {
+    ResetDefinition();
+    TagForm = 0;
+    TagConString.clear();
+    ValidTagConString = 0;
+    DefName.clear();
+    ValidDefName = 0;
+    ClearDescriptiveNames();
     printLabels_.clear();
     lngTagNumber = 0;
     lngContructorLevel = 0;
@@ -102,9 +105,19 @@ void CTagData::Set_PrintLabel(int16_t blnFirstTag) {
     printLabels_ = {DefName, VarName, VarTagType, Asn1Type};
 }
 
+const CTagDefinition::Labels& CTagDefinition::Read() const {
+    static const Labels kNone;
+    return labels_.p ? *labels_.p : kNone;
+}
+
+CTagDefinition::Labels& CTagDefinition::Write() {
+    if (!labels_.p) labels_.p = std::make_unique<Labels>();
+    return *labels_.p;
+}
+
 template <class V>
-void CTagData::Append(LabelList<V>& list, int16_t& size, int16_t& count, std::string_view label,
-                      V value) {
+void CTagDefinition::Append(LabelList<V>& list, int16_t& size, int16_t& count,
+                            std::string_view label, V value) {
     if (count >= std::numeric_limits<int16_t>::max() - 5) return;
     if (count >= size) size = static_cast<int16_t>(size + 5);
     list.labels.emplace_back(label);
@@ -112,38 +125,41 @@ void CTagData::Append(LabelList<V>& list, int16_t& size, int16_t& count, std::st
     ++count;
 }
 
-void CTagData::SaveEnumeratedLabelAndValue(std::string_view strLabel, int32_t value,
-                                           int16_t blnValueValid) {
-    Append(enumerated_, intEnumeratedCurrArrSize, intEnumeratedArrIndex, strLabel, value);
+void CTagDefinition::SaveEnumeratedLabelAndValue(std::string_view strLabel, int32_t value,
+                                                 int16_t blnValueValid) {
+    Append(Write().enumerated, intEnumeratedCurrArrSize, intEnumeratedArrIndex, strLabel, value);
     blnValidEnumerated = -1;
     blnValueValid_ = blnValueValid;
 }
 
-void CTagData::SaveIntegerLabelAndValue(std::string_view strLabel, int32_t value) {
-    Append(integer_, intIntegerCurrArrSize, intIntegerArrIndex, strLabel, value);
+void CTagDefinition::SaveIntegerLabelAndValue(std::string_view strLabel, int32_t value) {
+    Append(Write().integer, intIntegerCurrArrSize, intIntegerArrIndex, strLabel, value);
     blnValidInteger = -1;
 }
 
-void CTagData::SaveBitStringLabelAndValue(std::string_view strLabel, int16_t bitNumber) {
-    Append(bitString_, intBitStringCurrArrSize, intBitStringArrIndex, strLabel, bitNumber);
+void CTagDefinition::SaveBitStringLabelAndValue(std::string_view strLabel, int16_t bitNumber) {
+    Append(Write().bitString, intBitStringCurrArrSize, intBitStringArrIndex, strLabel, bitNumber);
     blnValidBitString = -1;
 }
 
-std::string CTagData::Get_EnumeratedLabel(int32_t value) const {
+std::string CTagDefinition::Get_EnumeratedLabel(int32_t value) const {
+    const auto& enumerated = Read().enumerated;
     if (blnValueValid_ == -1 && blnValidEnumerated != -1) return {};
-    for (std::size_t i = 0; i < enumerated_.values.size(); ++i)
-        if (enumerated_.values[i] == value) return enumerated_.labels[i];
+    for (std::size_t i = 0; i < enumerated.values.size(); ++i)
+        if (enumerated.values[i] == value) return enumerated.labels[i];
     return {};
 }
 
-std::string CTagData::Get_IntegerLabel(int32_t value) const {
-    for (std::size_t i = 0; i < integer_.values.size(); ++i)
-        if (integer_.values[i] == value) return integer_.labels[i];
+std::string CTagDefinition::Get_IntegerLabel(int32_t value) const {
+    const auto& integer = Read().integer;
+    for (std::size_t i = 0; i < integer.values.size(); ++i)
+        if (integer.values[i] == value) return integer.labels[i];
     return {};
 }
 
-std::string CTagData::Get_BitStringLabel(std::string_view hexContents) const {
-    if (bitString_.labels.empty()) return {};
+std::string CTagDefinition::Get_BitStringLabel(std::string_view hexContents) const {
+    const auto& bitString = Read().bitString;
+    if (bitString.labels.empty()) return {};
     std::string hex;
     for (const char c : hexContents)
         if (std::isxdigit(static_cast<unsigned char>(c))) hex.push_back(c);
@@ -152,10 +168,10 @@ std::string CTagData::Get_BitStringLabel(std::string_view hexContents) const {
     for (std::size_t i = 2; i + 1 < hex.size(); i += 2)
         data.push_back(static_cast<unsigned>(Hex2Decimal(hex.substr(i, 2))));
     std::string out;
-    for (std::size_t i = 0; i < bitString_.labels.size(); ++i) {
-        const std::string& label = bitString_.labels[i];
+    for (std::size_t i = 0; i < bitString.labels.size(); ++i) {
+        const std::string& label = bitString.labels[i];
         if (label.find_first_not_of(' ') == std::string::npos) continue;
-        const int bit = bitString_.values[i];
+        const int bit = bitString.values[i];
         if (bit < 0) continue;
         const auto octet = static_cast<std::size_t>(bit / 8);
         if (octet >= data.size()) continue;
@@ -166,59 +182,68 @@ std::string CTagData::Get_BitStringLabel(std::string_view hexContents) const {
     return out;
 }
 
-int16_t CTagData::Get_BitStringLabelMaxlength() const {
+int16_t CTagDefinition::Get_BitStringLabelMaxlength() const {
+    const auto& bitString = Read().bitString;
     std::size_t longest = 0;
-    for (const auto& l : bitString_.labels) longest = std::max(longest, l.size());
+    for (const auto& l : bitString.labels) longest = std::max(longest, l.size());
     return static_cast<int16_t>(std::min<std::size_t>(longest, 32767));
 }
 
-std::string CTagData::GetBitStringLabelOfBitNumber(int32_t n) const {
-    for (std::size_t i = 0; i < bitString_.values.size(); ++i)
-        if (bitString_.values[i] == n - 1) return bitString_.labels[i];
+std::string CTagDefinition::GetBitStringLabelOfBitNumber(int32_t n) const {
+    const auto& bitString = Read().bitString;
+    for (std::size_t i = 0; i < bitString.values.size(); ++i)
+        if (bitString.values[i] == n - 1) return bitString.labels[i];
     return {};
 }
 
-std::string CTagData::Get_BitStringDefinitionLabelString(int k) const {
-    if (k < 1 || static_cast<std::size_t>(k) > bitString_.labels.size()) return {};
-    return bitString_.labels[static_cast<std::size_t>(k - 1)];
+std::string CTagDefinition::Get_BitStringDefinitionLabelString(int k) const {
+    const auto& bitString = Read().bitString;
+    if (k < 1 || static_cast<std::size_t>(k) > bitString.labels.size()) return {};
+    return bitString.labels[static_cast<std::size_t>(k - 1)];
 }
 
-int16_t CTagData::Get_BitStringBitPosition(int k) const {
-    if (k < 1 || static_cast<std::size_t>(k) > bitString_.values.size()) return -1;
-    return bitString_.values[static_cast<std::size_t>(k - 1)];
+int16_t CTagDefinition::Get_BitStringBitPosition(int k) const {
+    const auto& bitString = Read().bitString;
+    if (k < 1 || static_cast<std::size_t>(k) > bitString.values.size()) return -1;
+    return bitString.values[static_cast<std::size_t>(k - 1)];
 }
 
-std::string CTagData::GetEnumerationIndexLabel(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= enumerated_.labels.size()) return {};
-    return enumerated_.labels[static_cast<std::size_t>(index)];
+std::string CTagDefinition::GetEnumerationIndexLabel(int index) const {
+    const auto& enumerated = Read().enumerated;
+    if (index < 0 || static_cast<std::size_t>(index) >= enumerated.labels.size()) return {};
+    return enumerated.labels[static_cast<std::size_t>(index)];
 }
 
-std::string CTagData::Get_EnumValueForValueLabel(std::string_view label) const {
+std::string CTagDefinition::Get_EnumValueForValueLabel(std::string_view label) const {
+    const auto& enumerated = Read().enumerated;
     if (blnValueValid_ != 0) return {};
-    for (std::size_t i = 0; i < enumerated_.labels.size(); ++i)
-        if (enumerated_.labels[i] == label) return std::to_string(i);
+    for (std::size_t i = 0; i < enumerated.labels.size(); ++i)
+        if (enumerated.labels[i] == label) return std::to_string(i);
     return {};
 }
 
-void CTagData::EnumeratedLabelValueAuto() {
-    if (blnValueValid_ != 0) return;
-    for (std::size_t i = 0; i < enumerated_.values.size(); ++i)
-        enumerated_.values[i] = static_cast<int32_t>(i);
+void CTagDefinition::EnumeratedLabelValueAuto() {
+    if (blnValueValid_ != 0 || !labels_.p) return;
+    for (std::size_t i = 0; i < labels_.p->enumerated.values.size(); ++i)
+        labels_.p->enumerated.values[i] = static_cast<int32_t>(i);
 }
 
-int32_t CTagData::Get_EnumeratedValue(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= enumerated_.values.size()) return 0;
-    return enumerated_.values[static_cast<std::size_t>(index)];
+int32_t CTagDefinition::Get_EnumeratedValue(int index) const {
+    const auto& enumerated = Read().enumerated;
+    if (index < 0 || static_cast<std::size_t>(index) >= enumerated.values.size()) return 0;
+    return enumerated.values[static_cast<std::size_t>(index)];
 }
 
-int32_t CTagData::Get_IntegerValue(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= integer_.values.size()) return 0;
-    return integer_.values[static_cast<std::size_t>(index)];
+int32_t CTagDefinition::Get_IntegerValue(int index) const {
+    const auto& integer = Read().integer;
+    if (index < 0 || static_cast<std::size_t>(index) >= integer.values.size()) return 0;
+    return integer.values[static_cast<std::size_t>(index)];
 }
 
-std::string CTagData::Get_IntegerLabelAt(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= integer_.labels.size()) return {};
-    return integer_.labels[static_cast<std::size_t>(index)];
+std::string CTagDefinition::Get_IntegerLabelAt(int index) const {
+    const auto& integer = Read().integer;
+    if (index < 0 || static_cast<std::size_t>(index) >= integer.labels.size()) return {};
+    return integer.labels[static_cast<std::size_t>(index)];
 }
 
 }  // namespace quorvan

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dorvant/DorvantMain.h"
@@ -756,6 +758,56 @@ TEST_F(DefaultSettings, DeepNestingKeepsTheOutputInProportion) {
         EXPECT_EQ(out.find(error), out.rfind(error));
         EXPECT_LT(out.size(), 8 * value.size() + 100000) << value.size();
     }
+}
+
+// A module of `bytes` octets or more: a record type first, then SEQUENCE
+// types of five components each, every one naming the next.
+std::string LargeModule(std::size_t bytes) {
+    std::string text =
+        "Big DEFINITIONS IMPLICIT TAGS ::=\nBEGIN\n\n"
+        "Rec ::= SEQUENCE { id [0] INTEGER, name [1] IA5String OPTIONAL }\n\n";
+    int n = 0;
+    for (; text.size() < bytes; ++n) {
+        const std::string k = std::to_string(n);
+        text += "Type" + k + " ::= SEQUENCE {\n    recordType" + k +
+                " [0] INTEGER,\n    servedIMSI [1] OCTET STRING,\n"
+                "    duration [2] INTEGER OPTIONAL,\n"
+                "    cause [3] ENUMERATED { normal(0), abnormal(4) } OPTIONAL,\n"
+                "    next [4] Type" +
+                std::to_string(n + 1) + " OPTIONAL\n}\n\n";
+    }
+    return text + "Type" + std::to_string(n) + " ::= INTEGER\n\nEND\n";
+}
+
+// The peak memory (kB) of a run of the staged program, and its status.
+std::pair<long, int> PeakOfRun(const std::vector<std::string>& args, const fs::path& home) {
+    const pid_t pid = StartDorvant(args, home, home, home / "stderr.txt");
+    int status = 0;
+    rusage usage{};
+    if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid) return {0, -1};
+    return {usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// A large module's memory grows in proportion to its size: what a run with
+// a module of 4 MB takes beyond a run with a small one stays under 40 times
+// the module (about 25 times in a build that checks memory accesses, which
+// keeps more per allocation; a definition record holding the whole
+// decoded-tag state took 55 to 66 times).
+TEST_F(DefaultSettings, ALargeModuleTakesMemoryInProportionToItsSize) {
+    constexpr long kTimes = 40;
+    const std::string large = LargeModule(4u << 20);
+    Write(scratch.folder / "Large.asn", large);
+    Write(scratch.folder / "Small.asn", LargeModule(0));
+    // {5, "abc"}.
+    Write(scratch.folder / "rec.ber",
+          Binary({0x30, 0x08, 0x80, 0x01, 0x05, 0x81, 0x03, 'a', 'b', 'c'}));
+    const auto [small, smallStatus] = PeakOfRun({"-A", "Small.asn", "rec.ber"}, scratch.folder);
+    const auto [peak, status] = PeakOfRun({"-A", "Large.asn", "rec.ber"}, scratch.folder);
+    EXPECT_EQ(smallStatus, 0) << ReadFile(scratch.folder / "stderr.txt");
+    EXPECT_EQ(status, 0) << ReadFile(scratch.folder / "stderr.txt");
+    const long sizeKb = static_cast<long>(large.size() / 1024);
+    EXPECT_LT(peak - small, kTimes * sizeKb)
+        << "module " << sizeKb << " kB, small run " << small << " kB, large run " << peak << " kB";
 }
 
 // Packet `index` (from 0) of a pcapng file: the data of that enhanced
