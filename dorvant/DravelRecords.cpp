@@ -24,6 +24,7 @@
 #include "framework/OctetView.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
+#include "platform/MappedFile.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
@@ -259,6 +260,43 @@ class MemoryRecords {
     std::span<const std::uint8_t> file_;
 };
 
+// A big binary file mapped into memory: its records are looked at where
+// they lie, as in a file read whole, and the pages behind the record being
+// decoded are given back as the walk moves on, so memory stays flat however
+// long the file is.
+class MappedRecords : public MemoryRecords {
+  public:
+    explicit MappedRecords(platform::MappedFile& file)
+        : MemoryRecords(file.Octets()), file_(file) {}
+    std::span<const std::uint8_t> Record(std::int64_t offset, std::int64_t count) {
+        const auto at = static_cast<std::size_t>(std::max<std::int64_t>(offset, 0));
+        if (at >= released_ + kReleaseStep) {
+            file_.ReleaseBefore(at);
+            released_ = at;
+        }
+        return MemoryRecords::Record(offset, count);
+    }
+    // Zero filler is counted a stretch at a time, each stretch given back
+    // once counted.
+    std::int64_t Zeros(std::int64_t offset) {
+        std::int64_t count = 0;
+        for (;;) {
+            const std::span<const std::uint8_t> stretch =
+                MemoryRecords::Record(offset + count, static_cast<std::int64_t>(kReleaseStep));
+            const std::size_t zeros = LeadingZeros(std::span<const char>(
+                reinterpret_cast<const char*>(stretch.data()), stretch.size()));
+            count += static_cast<std::int64_t>(zeros);
+            if (zeros < stretch.size() || stretch.empty()) return count;
+            file_.ReleaseBefore(static_cast<std::size_t>(offset + count));
+        }
+    }
+
+  private:
+    static constexpr std::size_t kReleaseStep = std::size_t{16} << 20;
+    platform::MappedFile& file_;
+    std::size_t released_ = 0;
+};
+
 template <class Records>
 void DecodeUnknownLengthRecords(DravelRun& run, CASN1MOD* modules, Records& file) {
     DecodeContext& ctx = run.ctx;
@@ -370,7 +408,18 @@ void DecodeBinaryFile(DravelRun& run, CASN1MOD* modules, const std::string& path
         DecodeBinaryOctets(run, modules, std::move(octets), blockLength);
         return;
     }
-    // A big one streams, through a small buffer that keeps every seek from
+    // A big one of records of unknown length is mapped and walked in place
+    // (a record's length is found by reading ahead and back again, which
+    // costs a seek and a read each time a stream does it).
+    if (FormOf(modules, blockLength) == BinaryForm::kUnknownLength) {
+        platform::MappedFile mapped;
+        if (mapped.Open(path)) {
+            MappedRecords records(mapped);
+            DecodeUnknownLengthRecords(run, modules, records);
+            return;
+        }
+    }
+    // Otherwise it streams, through a small buffer that keeps every seek from
     // reading far ahead again.
     std::array<char, 1024> streamBuffer{};
     std::ifstream file;

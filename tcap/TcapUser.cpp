@@ -228,6 +228,10 @@ void CheckTcapOidTable(DecodeContext& ctx) {
     const std::string& name = GetTcapState(ctx).tracker.OidFilePath();
     if (name.empty()) return;
     const auto lines = TcapOidFileLines(name);
+    // The file read is the one checked last: nothing new to say (every TCAP
+    // message asks).
+    TcapOidTableCheck& checked = ctx.Module<TcapOidTableCheck>();
+    if (lines && checked.lines == lines && checked.name == name) return;
     std::string what;
     if (!lines) {
         std::string reason = TableFileProblem(TcapResolvedPath(name));
@@ -235,7 +239,6 @@ void CheckTcapOidTable(DecodeContext& ctx) {
     } else if (const std::string problem = TcapOidTableProblem(*lines); !problem.empty()) {
         what = "faulty table: " + problem;
     }
-    TcapOidTableCheck& checked = ctx.Module<TcapOidTableCheck>();
     if (checked.name == name && checked.lines == lines && checked.what == what) return;
     checked = {name, lines, what};
     if (!what.empty()) ReportTableFileFailure(ctx, what, name);

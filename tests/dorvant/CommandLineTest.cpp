@@ -623,6 +623,35 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
         EXPECT_TRUE(kept == manyText || kept == recordsText) << kept.size();
     }
     EXPECT_EQ(HiddenNames(home), std::vector<std::string>{});
+
+    // A file too big to be read whole is walked where it lies: every record
+    // decodes as in a small file, the last one too.
+    std::string big;
+    int copies = 0;
+    while (big.size() <= (std::size_t{9} << 20)) {
+        big += many;
+        copies += 300;
+    }
+    Write(home / "big.bin", big);
+    ProgramRunOptions bigOptions;
+    bigOptions.folder = home;
+    bigOptions.environment = {"DORVANT_HOME=" + folder};
+    const auto bigRun = quorvan::testsupport::RunProgram(
+        DORVANT_PROGRAM, {"-A", module, "big.bin", "-o", "out/big.txt"}, bigOptions, home);
+    EXPECT_EQ(bigRun.status, 0) << bigRun.err;
+    EXPECT_EQ(bigRun.err, "");
+    // The text of a record: from its block line to the file's closing line.
+    const auto lastRecord = [](const std::string& text, int block) {
+        const std::string line = "\r\nBlock #" + std::to_string(block) + "\r\n";
+        const std::size_t from = text.find(line);
+        if (from == std::string::npos)
+            return std::string("(no block " + std::to_string(block) + ")");
+        const std::size_t to = text.find("Close File : ", from);
+        return text.substr(from + line.size(), to - from - line.size());
+    };
+    const std::string bigText = ReadFile(home / "out" / "big.txt");
+    EXPECT_EQ(lastRecord(bigText, 3 * copies - 1), lastRecord(recordsText, 2));
+    EXPECT_EQ(bigText.find("Error"), std::string::npos);
 }
 
 // Help and version print and end without creating anything in the program
