@@ -624,14 +624,9 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
     }
     EXPECT_EQ(HiddenNames(home), std::vector<std::string>{});
 
-    // A file too big to be read whole is walked where it lies: every record
-    // decodes as in a small file, the last one too.
-    std::string big;
-    int copies = 0;
-    while (big.size() <= (std::size_t{9} << 20)) {
-        big += many;
-        copies += 300;
-    }
+    // A file too big to be read whole is walked where it lies: records, 9 MB
+    // of filler, and the records again, which decode as in a small file.
+    const std::string big = records + std::string(std::size_t{9} << 20, '\0') + records;
     Write(home / "big.bin", big);
     ProgramRunOptions bigOptions;
     bigOptions.folder = home;
@@ -650,7 +645,9 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
         return text.substr(from + line.size(), to - from - line.size());
     };
     const std::string bigText = ReadFile(home / "out" / "big.txt");
-    EXPECT_EQ(lastRecord(bigText, 3 * copies - 1), lastRecord(recordsText, 2));
+    EXPECT_EQ(lastRecord(bigText, 5), lastRecord(recordsText, 2));
+    EXPECT_NE(bigText.find("\r\nNull octets discarded. Number of octets = 9437184\r\n"),
+              std::string::npos);
     EXPECT_EQ(bigText.find("Error"), std::string::npos);
 }
 
