@@ -32,8 +32,10 @@
 # file out, DD=0 to leave the write limit out, OFF=1 to time quorvan with
 # interpretation off as well (the configuration with every interpretation
 # line turned off), OUTDIR (the folder the files are written to: a
-# temporary folder by default), MEMORY_SIZES (sizes of extra quorvan runs
-# that only report peak RSS, "" by default: the timed runs report it).
+# temporary folder by default), MEMORY_SIZES (sizes of one more quorvan
+# run each, to /dev/null, that reports only its peak RSS, for every mix:
+# "200000 2000000" by default, so that a long trace shows its memory flat;
+# "" leaves them out).
 #
 # The figures are a measurement, not a test: nothing here fails on a number.
 set -eu
@@ -45,7 +47,7 @@ SOURCE=${2:-}
 CONFIG=${3:-$ROOT/data/QUORVAN/PCAP_MODE.ICF}
 SIZES=${MESSAGES:-${SIZES:-20000 200000}}
 MIXES=${MIXES:-map heavy}
-MEMORY_SIZES=${MEMORY_SIZES-}
+MEMORY_SIZES=${MEMORY_SIZES-200000 2000000}
 TSHARK=${TSHARK:-1}
 FILES=${FILES:-1}
 DD=${DD:-1}
@@ -286,13 +288,16 @@ for mix in $MIXES; do
         echo "  load average after: $(load)"
         rm -f "$WORK/timed.pcap"
     done
-done
-
-for size in $MEMORY_SIZES; do
-    build_capture "$size" "$WORK/memory.pcap"
-    rm -f "$WORK/runs.mem"
-    quorvan_run mem "$WORK/memory.pcap" "$CONFIG" -
-    printf 'peak RSS, all interpreted, %7d messages of the last mix: %7d kB (%.2f s, CPU %.2f s)\n' \
-        "$size" "$(largest mem 3)" "$(median mem 1)" "$(median mem 2)"
-    rm -f "$WORK/memory.pcap"
+    if [ -n "$MEMORY_SIZES" ]; then
+        echo
+        echo "mix $base_name: quorvan's peak RSS, all interpreted, to /dev/null, one run a size"
+    fi
+    for size in $MEMORY_SIZES; do
+        build_capture "$size" "$WORK/memory.pcap"
+        rm -f "$WORK/runs.mem"
+        quorvan_run mem "$WORK/memory.pcap" "$CONFIG" -
+        printf '  %9d messages: peak RSS %7d kB (%.2f s, CPU %.2f s)\n' \
+            "$size" "$(largest mem 3)" "$(median mem 1)" "$(median mem 2)"
+        rm -f "$WORK/memory.pcap"
+    done
 done

@@ -142,6 +142,8 @@ class TcapSeam {
   public:
     virtual ~TcapSeam() = default;
     virtual void SetFindTcapUserByAcName(DecodeContext& ctx, bool on) = 0;
+    // The most TCAP transactions kept open at once (at least 1).
+    virtual void SetOpenTransactionLimit(DecodeContext& ctx, std::int32_t limit) = 0;
     virtual void ApplyTcapUserSetup(DecodeContext& ctx, const std::string& keyword,
                                     const std::string& token2, const std::string& token3,
                                     const std::string& token4) = 0;

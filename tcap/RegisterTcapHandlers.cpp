@@ -60,6 +60,9 @@ class Seam final : public TcapSeam {
     void SetFindTcapUserByAcName(DecodeContext& ctx, bool on) override {
         ::quorvan::SetFindTcapUserByAcName(ctx, on);
     }
+    void SetOpenTransactionLimit(DecodeContext& ctx, std::int32_t limit) override {
+        ::quorvan::SetOpenTransactionLimit(ctx, limit);
+    }
     void ApplyTcapUserSetup(DecodeContext& ctx, const std::string& keyword,
                             const std::string& token2, const std::string& token3,
                             const std::string& token4) override {

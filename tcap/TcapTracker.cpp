@@ -117,6 +117,8 @@ void CTcapOID::InitTransactionTable() {
         free_.clear();
         for (std::int32_t k = 1; k <= TransactionTableSize(); ++k) free_.insert(free_.end(), k);
     }
+    activity_.assign(rows, ActivityLink{});
+    activity_[0] = ActivityLink{0, 0};
     for (TcapTransaction& t : transactions_) {
         t.inUse = false;
         t.oid.clear();
@@ -167,23 +169,43 @@ void CTcapOID::Save_MsgType(DecodeContext& ctx, std::string_view type) {
 }
 
 bool CTcapOID::AllocateTransaction() {
-    if (!free_.empty()) {
-        const std::int32_t k = *free_.begin();
-        free_.erase(free_.begin());
-        current_ = k;
-        transactionSelected_ = true;
-        transactions_[static_cast<std::size_t>(k)].inUse = true;
-        IndexTransaction(k);
-        return true;
+    // The least recently active transactions make room for this one.
+    while (OpenTransactionCount() >= openLimit_ && activity_[0].newer > 0) {
+        FreeEntry(activity_[0].newer);
     }
-    const std::int32_t first = TransactionTableSize() + 1;
-    transactions_.resize(transactions_.size() + static_cast<std::size_t>(kTableStep));
-    for (std::int32_t k = first + 1; k <= TransactionTableSize(); ++k) free_.insert(free_.end(), k);
-    current_ = first;
+    std::int32_t k = 0;
+    if (!free_.empty()) {
+        k = *free_.begin();
+        free_.erase(free_.begin());
+    } else {
+        k = TransactionTableSize() + 1;
+        transactions_.resize(transactions_.size() + static_cast<std::size_t>(kTableStep));
+        activity_.resize(transactions_.size());
+        for (std::int32_t n = k + 1; n <= TransactionTableSize(); ++n) free_.insert(free_.end(), n);
+    }
+    current_ = k;
     transactionSelected_ = true;
-    transactions_[static_cast<std::size_t>(first)].inUse = true;
-    IndexTransaction(first);
+    transactions_[static_cast<std::size_t>(k)].inUse = true;
+    IndexTransaction(k);
+    MarkActive(k);
     return true;
+}
+
+void CTcapOID::MarkActive(std::int32_t k) {
+    if (k < 1) return;
+    LeaveActivityOrder(k);
+    ActivityLink& ring = activity_[0];
+    activity_[static_cast<std::size_t>(k)] = ActivityLink{ring.older, 0};
+    activity_[static_cast<std::size_t>(ring.older)].newer = k;
+    ring.older = k;
+}
+
+void CTcapOID::LeaveActivityOrder(std::int32_t k) {
+    ActivityLink& link = activity_[static_cast<std::size_t>(k)];
+    if (link.older < 0) return;
+    activity_[static_cast<std::size_t>(link.older)].newer = link.newer;
+    activity_[static_cast<std::size_t>(link.newer)].older = link.older;
+    link = ActivityLink{};
 }
 
 void CTcapOID::Set_DefaultOID(std::string_view user) {
@@ -263,6 +285,7 @@ bool CTcapOID::FindTransaction(std::string_view first, std::string_view second, 
     currentOidSet_ = true;
     current_ = k;
     transactionSelected_ = true;
+    MarkActive(k);
     return true;
 }
 
@@ -315,8 +338,21 @@ void CTcapOID::StoreInvokeId() {
 
 void CTcapOID::CompleteInvokeSlot() {
     if (!transactionSelected_) return;
-    for (auto& slot : transactions_[static_cast<std::size_t>(current_)].slots) {
+    auto& slots = transactions_[static_cast<std::size_t>(current_)].slots;
+    for (auto it = slots.begin(); it != slots.end(); ++it) {
+        TcapInvokeSlot& slot = *it;
         if (slot.state == -1 && slot.invokeId < kTrackerNone) {
+            // A complete slot with this id and code already answers every
+            // look-up that this one would: it stays free, so that a long
+            // transaction (every message without an invoke stores id 0)
+            // keeps one slot a pair rather than one a message.
+            const bool answered = std::any_of(slots.begin(), it, [&](const TcapInvokeSlot& s) {
+                return s.state == 0 && s.invokeId == slot.invokeId && s.opCode == opCode_;
+            });
+            if (answered) {
+                slot = TcapInvokeSlot{};
+                return;
+            }
             slot.opCode = opCode_;
             slot.state = 0;
             if (currentOidSet_) {
@@ -359,20 +395,28 @@ void CTcapOID::StoreTransaction() {
     t.otid = otid_;
     t.dtid = dtid_;
     IndexTransaction(current_);
+    MarkActive(current_);
     StoreInvokeId();
     CompleteInvokeSlot();
 }
 
 void CTcapOID::ReleaseTransaction() {
-    TcapTransaction& t = transactions_[static_cast<std::size_t>(current_)];
-    if (t.inUse) UnindexTransaction(current_);
+    FreeEntry(current_);
+    transactionSelected_ = false;
+}
+
+void CTcapOID::FreeEntry(std::int32_t k) {
+    TcapTransaction& t = transactions_[static_cast<std::size_t>(k)];
+    if (t.inUse) UnindexTransaction(k);
     t.inUse = false;
-    if (current_ >= 1) free_.insert(current_);
+    if (k >= 1) {
+        free_.insert(k);
+        LeaveActivityOrder(k);
+    }
     t.oid.clear();
     t.otid = "xxxxxx";
     t.dtid = "yyyyyy";
     for (auto& slot : t.slots) slot = TcapInvokeSlot{};
-    transactionSelected_ = false;
 }
 
 void CTcapOID::DoCleanUp(DecodeContext& ctx) {

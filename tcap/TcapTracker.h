@@ -7,6 +7,7 @@
 // decoder can be returned to its state after start-up.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -73,6 +74,15 @@ using TransactionIndex =
 
 class CTcapOID {
   public:
+    // Transactions kept open at once (":TCAP_OPEN_TRANSACTIONS_MAX"). Traces
+    // lose Ends (a capture that dropped frames, dialogues closed without an
+    // End, Unidirectional messages that take an entry for good), so a Begin
+    // past the limit drops the transaction that has been quiet longest and
+    // the table keeps its size on any length of trace; a later message of
+    // the dropped transaction finds no Begin. Far above the dialogues that a
+    // link keeps open at one time.
+    static constexpr std::int32_t kDefaultOpenTransactionLimit = 20000;
+
     CTcapOID();
 
     // ---- Commands (SaveTcapValue) ----
@@ -149,6 +159,13 @@ class CTcapOID {
     std::int32_t TransactionTableSize() const {
         return static_cast<std::int32_t>(transactions_.size()) - 1;
     }
+    std::int32_t OpenTransactionCount() const {
+        return TransactionTableSize() - static_cast<std::int32_t>(free_.size());
+    }
+    // At least 1; a lowered limit drops the transactions above it at the
+    // next Begin.
+    void SetOpenTransactionLimit(std::int32_t limit) { openLimit_ = std::max(limit, 1); }
+    std::int32_t OpenTransactionLimit() const { return openLimit_; }
     const TcapTransaction& Transaction(std::int32_t k) const {
         return transactions_[static_cast<std::size_t>(k)];
     }
@@ -179,6 +196,13 @@ class CTcapOID {
     void CompleteInvokeSlot();
     void StoreTransaction();
     void ReleaseTransaction();
+    // Entry k free again: out of the index and the activity order, its ids
+    // the placeholders, its slots free.
+    void FreeEntry(std::int32_t k);
+    // Entry k in use becomes the most recently active (taken into the order
+    // when it is not there yet); entry k leaves the order.
+    void MarkActive(std::int32_t k);
+    void LeaveActivityOrder(std::int32_t k);
     // The index of the transactions in use by their ids: entry k enters it
     // when it is taken into use and leaves it before its ids change or it
     // is released.
@@ -246,6 +270,16 @@ class CTcapOID {
     // The entries not in use (entry 0 aside), lowest first: a Begin takes the
     // lowest without walking the table.
     std::set<std::int32_t> free_;
+    // The entries in use from the least to the most recently active (taken,
+    // found or stored), a ring through entry 0: entry 0's newer link is the
+    // least recently active, its older link the most. An entry out of the
+    // ring has both links -1.
+    struct ActivityLink {
+        std::int32_t older = -1;
+        std::int32_t newer = -1;
+    };
+    std::vector<ActivityLink> activity_;
+    std::int32_t openLimit_ = kDefaultOpenTransactionLimit;
 
     // OID table.
     std::vector<TcapOidRow> oidRows_;

@@ -451,6 +451,14 @@ void VastrelSetup(Command& c) {
     }
 }
 
+// A number of 1 or more; any other value changes nothing.
+void TcapOpenTransactionsMax(Command& c) {
+    const auto t = config::Words(c.upperTrimmed);
+    if (t.size() != 2 || !config::IsNumeric(t[1])) return;
+    const std::int32_t limit = NumericValue(t[1]);
+    if (limit >= 1) Seams().tcap->SetOpenTransactionLimit(c.qd, limit);
+}
+
 void PellavueOutputFileFormat(Command& c) {
     c.qd.SetPellavueOutputFileFormat(config::RestAfterFirstBlank(c.upperTrimmed) == "RTF" ? 1 : 0);
 }
@@ -545,6 +553,7 @@ const Keyword kUpperKeywords[] = {
              Seams().tcap->ApplyTcapAcnSetup(c.qd, c.line);
      }},
     {":DECODE_INPUT_WITH_SCRIPT ", Match::Prefix, DecodeInputWithScript},
+    {":TCAP_OPEN_TRANSACTIONS_MAX ", Match::Prefix, TcapOpenTransactionsMax},
 };
 
 // ---- Independent keywords on the line as written --------------------------

@@ -11,6 +11,7 @@
 #include "framework/PathResolver.h"
 #include "framework/config/ConfigText.h"
 #include "printout/pemric/Pemric.h"
+#include "tcap/TcapState.h"
 #include "tcap/TcapUser.h"
 #include "transport/sccp/Sccp.h"
 
@@ -92,6 +93,25 @@ TEST_F(ConfigInterpreterTest, ConfigurationTextSetsOptions) {
     EXPECT_EQ(qd().GetQmapAutoResolveUiOid(), "0.4.0.1");
     EXPECT_EQ(qd().GetAutoHaldoMapV3ExtConResolveAtiResTypeAcnOid(), "1.2.3");
     EXPECT_EQ(qd().GetSettingsFileName(), Folder() + "\\QUORVAN\\Mine.txt");
+}
+
+// The limit of open TCAP transactions takes a number of 1 or more, in any
+// letter case; any other value leaves the limit as it was.
+TEST_F(ConfigInterpreterTest, TheOpenTransactionLimitTakesANumberOfOneOrMore) {
+    const auto& tracker = quorvan::GetTcapState(qd()).tracker;
+    EXPECT_EQ(tracker.OpenTransactionLimit(), quorvan::CTcapOID::kDefaultOpenTransactionLimit);
+    const struct {
+        const char* line;
+        std::int32_t limit;
+    } kCases[] = {
+        {":TCAP_OPEN_TRANSACTIONS_MAX 500", 500}, {"  :tcap_open_transactions_max 7  ", 7},
+        {":TCAP_OPEN_TRANSACTIONS_MAX 0", 7},     {":TCAP_OPEN_TRANSACTIONS_MAX -3", 7},
+        {":TCAP_OPEN_TRANSACTIONS_MAX MANY", 7},  {":TCAP_OPEN_TRANSACTIONS_MAX 9 10", 7},
+        {":TCAP_OPEN_TRANSACTIONS_MAX &H10", 16}, {":TCAP_OPEN_TRANSACTIONS_MAX 1", 1}};
+    for (const auto& c : kCases) {
+        ApplyLines({c.line});
+        EXPECT_EQ(tracker.OpenTransactionLimit(), c.limit) << c.line;
+    }
 }
 
 TEST_F(ConfigInterpreterTest, CaseSensitiveKeywordsIgnoreOtherCase) {

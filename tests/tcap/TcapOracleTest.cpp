@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tcap/TcapTracker.h"
 #include "tests/tcap/TcapOracleFixture.h"
 
 using namespace tcaporacle;
@@ -74,6 +75,52 @@ TEST_F(TcapOracleTest, TransactionsFoundAcrossMessages) {
         for (const auto& id : c.missedIds)
             EXPECT_NE(boxes.find("= " + id), std::string::npos) << c.file << "\n" << boxes;
     }
+}
+
+// A dialogue dropped past the open-transaction limit: its Continue decodes
+// to the octet as one whose Begin the trace never had, where with the
+// default limit it finds its Begin.
+TEST_F(TcapOracleTest, ADroppedTransactionDecodesAsOneWhoseBeginWasNeverSeen) {
+    const auto frames = Frames("pcapr_sigtran_map_sms_m2pa_m3ua.pcap");
+    const auto find = [&frames](const std::string& otid, const std::string& dtid) {
+        const auto it = std::find_if(frames.begin(), frames.end(), [&](const Frame& f) {
+            return f.fields.otid == otid && f.fields.dtid == dtid;
+        });
+        return it == frames.end() ? nullptr : &*it;
+    };
+    const Frame* begin = find("a5050001", "");
+    const Frame* other = find("c5050001", "");
+    const Frame* continued = find("840001ff", "a5050001");
+    ASSERT_TRUE(begin != nullptr && other != nullptr && continued != nullptr);
+
+    // The Continue's text and the boxes, after the messages before it in a
+    // new session.
+    struct Seen {
+        std::string text;
+        std::string boxes;
+        bool operator==(const Seen&) const = default;
+    };
+    auto& tcap = *quorvan::Seams().tcap;
+    const auto continueAfter = [&](const std::vector<const Frame*>& before, std::int32_t limit) {
+        tcap.ResetTcapValues(qd);
+        tcap.SetOpenTransactionLimit(qd, limit);
+        ui.ClearBoxes();
+        for (const Frame* f : before) Decode(f->hex);
+        Decode(continued->hex);
+        Seen seen{sink.Text(), ""};
+        for (const auto& b : ui.Boxes()) seen.boxes += b.text + "\n";
+        return seen;
+    };
+    const Seen kept =
+        continueAfter({begin, other}, quorvan::CTcapOID::kDefaultOpenTransactionLimit);
+    const Seen dropped = continueAfter({begin, other}, 1);
+    const Seen never = continueAfter({other, other}, 1);
+    EXPECT_EQ(kept.boxes.find("Can not find 'Begin Msg'"), std::string::npos) << kept.boxes;
+    EXPECT_NE(dropped.boxes.find("Can not find 'Begin Msg' for otid = 840001FF, dtid = A5050001"),
+              std::string::npos)
+        << dropped.boxes;
+    EXPECT_TRUE(dropped == never) << dropped.boxes << "\n----\n" << never.boxes;
+    EXPECT_NE(dropped.text.find("::="), std::string::npos) << dropped.text;
 }
 
 // The MAP components of version 3 dialogues interpreted with the shipped

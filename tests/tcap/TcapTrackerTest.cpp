@@ -4,6 +4,7 @@
 // forms of the OID table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -155,6 +156,134 @@ TEST_F(TcapTrackerTest, TablesGrowWhenFull) {
     const int k7 = EntryWith("B7");
     EXPECT_EQ(t.Transaction(k7).SlotCount(), 10);
     EXPECT_EQ(t.Transaction(k7).slots[6].invokeId, 7);
+}
+
+// A trace that loses its Ends keeps no more open transactions than the
+// limit: a Begin past it drops the least recently active one, whose later
+// messages then decode as those of a transaction whose Begin was never seen.
+TEST_F(TcapTrackerTest, TransactionsPastTheOpenLimitAgeOutLeastRecentlyActiveFirst) {
+    t.SetOpenTransactionLimit(3);
+    Message(1, "Begin", "0A", "", "04000001003201", {{"01", "17"}});
+    Message(1, "Begin", "0B", "", "04000001003201", {{"01", "17"}});
+    Message(1, "Begin", "0C", "");
+    // The oldest Begin is active again: the next oldest makes room.
+    Message(2, "Continue", "1A", "0A");
+    Message(1, "Begin", "0D", "");
+    EXPECT_EQ(t.OpenTransactionCount(), 3);
+    EXPECT_EQ(EntryWith("0B"), 0);
+    EXPECT_GT(EntryWith("0A"), 0);
+    EXPECT_GT(EntryWith("0C"), 0);
+    EXPECT_GT(EntryWith("0D"), 0);
+
+    // What the tracker holds while a Continue is interpreted, the box it
+    // shows, and the tracker after it.
+    struct Seen {
+        int transaction;
+        bool oidSet;
+        std::string acname;
+        std::string box;
+        int open;
+    };
+    const auto continueTo = [](CTcapOID& tracker, quorvan::QuorvanDecoder& decoder,
+                               platform::HeadlessUi& boxes, const std::string& dtid) {
+        decoder.Set_MsgDir(-1, 2);
+        tracker.Set_DefaultOID("MAP");
+        tracker.Save_MsgType(decoder, "Continue");
+        tracker.Save_Otid(decoder, "2B");
+        tracker.Save_Dtid(decoder, dtid);
+        Seen seen{tracker.CurrentTransaction(), tracker.CurrentOidSet(), tracker.GetAcnameApp(),
+                  boxes.Boxes().empty() ? "" : boxes.Boxes().back().text, 0};
+        tracker.DoCleanUp(decoder);
+        seen.open = tracker.OpenTransactionCount();
+        return seen;
+    };
+    // The aged-out transaction against one whose Begin this tracker never saw.
+    platform::HeadlessUi freshUi;
+    quorvan::QuorvanDecoder fresh{freshUi};
+    CTcapOID never;
+    never.SaveAcnSetup(":TCAP_ACN_SETUP MAP DEFAULT 0400000100XX02 ASN1\\MAP\\V2\\ MAP MAPV2 2");
+    never.SaveAcnSetup(":TCAP_ACN_SETUP CAP ACTIVE 04000001003201 ASN1\\CAP\\V2\\ CAP CAPV2 2");
+    const Seen aged = continueTo(t, qd, ui, "0B");
+    const Seen missing = continueTo(never, fresh, freshUi, "0B");
+    EXPECT_EQ(aged.transaction, 0);
+    EXPECT_FALSE(aged.oidSet);
+    EXPECT_EQ(aged.acname, "MAP");
+    EXPECT_EQ(aged.box.rfind("Error : Can not find 'Begin Msg' for otid = 2B, dtid = 0B\n", 0), 0u)
+        << aged.box;
+    EXPECT_EQ(aged.acname, missing.acname);
+    EXPECT_EQ(aged.oidSet, missing.oidSet);
+    EXPECT_EQ(aged.box, missing.box);
+    EXPECT_EQ(aged.open, 3);
+
+    // A transaction kept still finds its Begin's context.
+    const Seen kept = continueTo(t, qd, ui, "0A");
+    EXPECT_EQ(kept.transaction, EntryWith("0A"));
+    EXPECT_TRUE(kept.oidSet);
+    EXPECT_EQ(kept.acname, "CAP");
+}
+
+// The table keeps its size on any number of Begins and Unidirectional
+// messages that are never ended, at a lowered limit and at the default one.
+TEST_F(TcapTrackerTest, TheOpenLimitHoldsOnAnyNumberOfUnendedTransactions) {
+    EXPECT_EQ(t.OpenTransactionLimit(), CTcapOID::kDefaultOpenTransactionLimit);
+    const struct {
+        std::int32_t limit;
+        int begins;
+    } kCases[] = {
+        {1, 50},
+        {7, 500},
+        {CTcapOID::kDefaultOpenTransactionLimit, CTcapOID::kDefaultOpenTransactionLimit + 25}};
+    for (const auto& c : kCases) {
+        t.ClearAllData();
+        t.SetOpenTransactionLimit(c.limit);
+        for (int i = 0; i < c.begins; ++i) {
+            char id[16];
+            std::snprintf(id, sizeof id, "%06X", i);
+            Message(1 + i % 2, i % 5 == 3 ? "Unidirectional" : "Begin", id, "", "", {{"01", "02"}});
+        }
+        EXPECT_EQ(t.OpenTransactionCount(), c.limit) << c.limit;
+        EXPECT_LE(t.TransactionTableSize(), c.limit + 9) << c.limit;
+        // The most recent Begin is kept with its invoke.
+        char last[16];
+        std::snprintf(last, sizeof last, "%06X", c.begins - 1);
+        const int k = EntryWith(last);
+        ASSERT_GT(k, 0) << c.limit;
+        EXPECT_EQ(t.Transaction(k).slots[0].state, 0) << c.limit;
+    }
+    // A lowered limit takes effect at the next Begin.
+    t.SetOpenTransactionLimit(2);
+    Message(1, "Begin", "FFFFFF", "");
+    EXPECT_EQ(t.OpenTransactionCount(), 2);
+    EXPECT_GT(EntryWith("FFFFFF"), 0);
+    t.SetOpenTransactionLimit(0);
+    EXPECT_EQ(t.OpenTransactionLimit(), 1);
+}
+
+// Every message of a transaction stores an invoke (id 0 without one): a
+// long transaction keeps one slot an id and code, the first, which is the
+// one every look-up finds.
+TEST_F(TcapTrackerTest, ALongTransactionKeepsOneSlotAnIdAndCode) {
+    Message(1, "Begin", "5A", "", "04000001003201", {{"01", "17"}});
+    const int k = EntryWith("5A");
+    ASSERT_GT(k, 0);
+    for (int i = 0; i < 200; ++i) {
+        Message(2, "Continue", "6B", "5A", "", {{"01", "17"}, {"02", "2D"}});
+        Message(1, "Continue", "5A", "6B");
+    }
+    const auto& slots = t.Transaction(k).slots;
+    EXPECT_EQ(t.Transaction(k).SlotCount(), 5);
+    const struct {
+        std::int64_t invokeId;
+        std::int64_t opCode;
+        std::int16_t state;
+    } kExpected[] = {
+        {1, 0x17, 0}, {2, 0x2D, 0}, {0, 0, 0}, {quorvan::kTrackerNone, quorvan::kTrackerNone, -1}};
+    for (std::size_t s = 0; s < std::size(kExpected); ++s) {
+        EXPECT_EQ(slots[s].invokeId, kExpected[s].invokeId) << s;
+        EXPECT_EQ(slots[s].opCode, kExpected[s].opCode) << s;
+        EXPECT_EQ(slots[s].state, kExpected[s].state) << s;
+    }
+    EXPECT_EQ(slots[0].oid, "04000001003201");
 }
 
 TEST_F(TcapTrackerTest, ItemsSentTwiceKeepTheFirst) {
