@@ -33,12 +33,12 @@ int AppendMap(FieldLineText& line, unsigned octet, int lowBit, int highBit) {
 
 // ", " and the value, or ", 0x" and at least two upper-case hex digits;
 // appended at once (the line is built for every field printed).
-void AppendValue(FieldLineText& line, int value, BitValueStyle style) {
+void AppendValue(FieldLineText& line, std::int64_t value, BitValueStyle style) {
     char text[24] = {',', ' ', '0', 'x'};
     if (style == BitValueStyle::kHex) {
-        char reversed[8];
+        char reversed[16];
         int count = 0;
-        auto rest = static_cast<unsigned>(value);
+        auto rest = static_cast<std::uint64_t>(value);
         do {
             reversed[count++] = kUpperHexDigits[rest & 0xFU];
             rest >>= 4;
@@ -67,6 +67,14 @@ void AppendText(FieldLineText& line, std::string_view text, FieldJoin join) {
             return;
     }
     line.Append(text);
+}
+
+// ", <value>" and the row's text as the form joins it.
+void AppendValueAndText(FieldLineText& line, std::int64_t value, const BitField& row,
+                        const FieldForm& form) {
+    AppendValue(line, value, form.value);
+    const bool bare = form.bareWithoutTexts && row.texts.empty() && row.fallback.empty();
+    if (!bare) AppendText(line, row.texts.Lookup(value, row.fallback), form.join);
 }
 
 std::optional<std::uint8_t> Read(const OctetView& view, int offset) {
@@ -117,9 +125,7 @@ int FormatField(FieldLineText& line, const std::uint8_t* octet, const BitField& 
                 const FieldForm& form) {
     if (!form.lead.empty()) line.Append(form.lead);
     const int value = AppendMap(line, octet != nullptr ? *octet : 0U, row.lowBit, row.highBit);
-    AppendValue(line, value, form.value);
-    const bool bare = form.bareWithoutTexts && row.texts.empty() && row.fallback.empty();
-    if (!bare) AppendText(line, row.texts.Lookup(value, row.fallback), form.join);
+    AppendValueAndText(line, value, row, form);
     return value;
 }
 
@@ -159,11 +165,11 @@ OctetView CellView(OctetBuffer& buffer, int index) {
     return OctetView(buffer, index, buffer.ReadableLastIndex() + 1);
 }
 
-std::string BitStream::Read(OutputPrinter& printer, std::string_view indent, int bitCount,
-                            std::int64_t& value) {
-    std::string result;
+std::int64_t BitStream::ReadField(OutputPrinter& printer, std::string_view indent,
+                                  const BitField& row, const FieldForm& form, FieldLineText& line) {
+    if (!form.lead.empty()) line.Append(form.lead);
     std::uint64_t bits = 0;
-    int remaining = bitCount;
+    int remaining = row.highBit - row.lowBit + 1;
     while (remaining > 0 && octet_ < view_.Remaining()) {
         if (bitsLeft_ == 8) {
             printer.SetPrintAlignLeft(0);
@@ -173,8 +179,8 @@ std::string BitStream::Read(OutputPrinter& printer, std::string_view indent, int
         const int taken = std::min(bitsLeft_, remaining);
         const OctetView::BitMapValue field =
             view_.BitMapAndValue(octet_, bitsLeft_ - taken, bitsLeft_ - 1);
-        result += ' ';
-        result += field.map;
+        line.Append(' ');
+        line.Append(field.map);
         bits = bits << taken | static_cast<std::uint64_t>(field.value);
         remaining -= taken;
         bitsLeft_ -= taken;
@@ -183,8 +189,17 @@ std::string BitStream::Read(OutputPrinter& printer, std::string_view indent, int
             ++octet_;
         }
     }
-    value = static_cast<std::int64_t>(bits);
-    return result;
+    const auto value = static_cast<std::int64_t>(bits);
+    AppendValueAndText(line, value, row, form);
+    return value;
+}
+
+std::int64_t BitStream::PrintField(OutputPrinter& printer, std::string_view indent,
+                                   const BitField& row, const FieldForm& form) {
+    FieldLineText line;
+    const std::int64_t value = ReadField(printer, indent, row, form, line);
+    printer.PrintLine(indent, row.label, line.View());
+    return value;
 }
 
 }  // namespace quorvan
