@@ -165,11 +165,11 @@ OctetView CellView(OctetBuffer& buffer, int index) {
     return OctetView(buffer, index, buffer.ReadableLastIndex() + 1);
 }
 
-std::int64_t BitStream::ReadField(OutputPrinter& printer, std::string_view indent,
-                                  const BitField& row, const FieldForm& form, FieldLineText& line) {
-    if (!form.lead.empty()) line.Append(form.lead);
+std::string BitStream::Read(OutputPrinter& printer, std::string_view indent, int bitCount,
+                            std::int64_t& value) {
+    std::string result;
     std::uint64_t bits = 0;
-    int remaining = row.highBit - row.lowBit + 1;
+    int remaining = bitCount;
     while (remaining > 0 && octet_ < view_.Remaining()) {
         if (bitsLeft_ == 8) {
             printer.SetPrintAlignLeft(0);
@@ -179,8 +179,8 @@ std::int64_t BitStream::ReadField(OutputPrinter& printer, std::string_view inden
         const int taken = std::min(bitsLeft_, remaining);
         const OctetView::BitMapValue field =
             view_.BitMapAndValue(octet_, bitsLeft_ - taken, bitsLeft_ - 1);
-        line.Append(' ');
-        line.Append(field.map);
+        result += ' ';
+        result += field.map;
         bits = bits << taken | static_cast<std::uint64_t>(field.value);
         remaining -= taken;
         bitsLeft_ -= taken;
@@ -189,7 +189,15 @@ std::int64_t BitStream::ReadField(OutputPrinter& printer, std::string_view inden
             ++octet_;
         }
     }
-    const auto value = static_cast<std::int64_t>(bits);
+    value = static_cast<std::int64_t>(bits);
+    return result;
+}
+
+std::int64_t BitStream::ReadField(OutputPrinter& printer, std::string_view indent,
+                                  const BitField& row, const FieldForm& form, FieldLineText& line) {
+    if (!form.lead.empty()) line.Append(form.lead);
+    std::int64_t value = 0;
+    line.Append(Read(printer, indent, row.highBit - row.lowBit + 1, value));
     AppendValueAndText(line, value, row, form);
     return value;
 }

@@ -166,12 +166,15 @@ class BitStream {
     int Octet() const { return octet_; }
     int BitsLeft() const { return bitsLeft_; }
 
-    // Reads the row's bits, printing the "Octet " line of each octet
-    // entered, and appends the row's value text to `line` as FormatField
+    // Reads bitCount bits, printing the "Octet " line of each octet entered;
+    // returns the maps of the bits read, each after a blank, and sets `value`
+    // to the bits as an unsigned number (exact up to 63 bits, longer strings
+    // keep the low 64 bits). The stream stops at the end of the view.
+    std::string Read(OutputPrinter& printer, std::string_view indent, int bitCount,
+                     std::int64_t& value);
+    // Reads the row's bits as Read does and appends the row's value text to `line` as FormatField
     // gives it, with the maps of the bits read (each after a blank) in place
-    // of the one octet's map. Returns the bits as an unsigned number (exact
-    // up to 63 bits, longer fields keep the low 64 bits). The stream stops
-    // at the end of the view.
+    // of the one octet's map. Returns the bits' value.
     std::int64_t ReadField(OutputPrinter& printer, std::string_view indent, const BitField& row,
                            const FieldForm& form, FieldLineText& line);
     // The same, printed as the row's line.
