@@ -29,7 +29,9 @@ class PemricFields;
 
 // A field's meanings: rows of single values or ranges, then (for tables whose
 // names are built from the value) a naming function, then the text for every
-// other value. An empty other text leaves the value ending in ", ".
+// other value. An empty other text leaves the value ending in ", ". A table
+// row takes the rows and the other text (its field's texts are data); a
+// naming function serves decoders that look the text up themselves.
 struct PemricMeaning {
     std::span<const RangeText> rows{};
     std::string_view other{};
