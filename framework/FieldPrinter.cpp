@@ -33,12 +33,12 @@ int AppendMap(FieldLineText& line, unsigned octet, int lowBit, int highBit) {
 
 // ", " and the value, or ", 0x" and at least two upper-case hex digits;
 // appended at once (the line is built for every field printed).
-void AppendValue(FieldLineText& line, int value, BitValueStyle style) {
+void AppendValue(FieldLineText& line, std::int64_t value, BitValueStyle style) {
     char text[24] = {',', ' ', '0', 'x'};
     if (style == BitValueStyle::kHex) {
-        char reversed[8];
+        char reversed[16];
         int count = 0;
-        auto rest = static_cast<unsigned>(value);
+        auto rest = static_cast<std::uint64_t>(value);
         do {
             reversed[count++] = kUpperHexDigits[rest & 0xFU];
             rest >>= 4;
@@ -67,6 +67,14 @@ void AppendText(FieldLineText& line, std::string_view text, FieldJoin join) {
             return;
     }
     line.Append(text);
+}
+
+// ", <value>" and the row's text as the form joins it.
+void AppendValueAndText(FieldLineText& line, std::int64_t value, const BitField& row,
+                        const FieldForm& form) {
+    AppendValue(line, value, form.value);
+    const bool bare = form.bareWithoutTexts && row.texts.empty() && row.fallback.empty();
+    if (!bare) AppendText(line, row.texts.Lookup(value, row.fallback), form.join);
 }
 
 std::optional<std::uint8_t> Read(const OctetView& view, int offset) {
@@ -117,9 +125,7 @@ int FormatField(FieldLineText& line, const std::uint8_t* octet, const BitField& 
                 const FieldForm& form) {
     if (!form.lead.empty()) line.Append(form.lead);
     const int value = AppendMap(line, octet != nullptr ? *octet : 0U, row.lowBit, row.highBit);
-    AppendValue(line, value, form.value);
-    const bool bare = form.bareWithoutTexts && row.texts.empty() && row.fallback.empty();
-    if (!bare) AppendText(line, row.texts.Lookup(value, row.fallback), form.join);
+    AppendValueAndText(line, value, row, form);
     return value;
 }
 
@@ -185,6 +191,23 @@ std::string BitStream::Read(OutputPrinter& printer, std::string_view indent, int
     }
     value = static_cast<std::int64_t>(bits);
     return result;
+}
+
+std::int64_t BitStream::ReadField(OutputPrinter& printer, std::string_view indent,
+                                  const BitField& row, const FieldForm& form, FieldLineText& line) {
+    if (!form.lead.empty()) line.Append(form.lead);
+    std::int64_t value = 0;
+    line.Append(Read(printer, indent, row.highBit - row.lowBit + 1, value));
+    AppendValueAndText(line, value, row, form);
+    return value;
+}
+
+std::int64_t BitStream::PrintField(OutputPrinter& printer, std::string_view indent,
+                                   const BitField& row, const FieldForm& form) {
+    FieldLineText line;
+    const std::int64_t value = ReadField(printer, indent, row, form, line);
+    printer.PrintLine(indent, row.label, line.View());
+    return value;
 }
 
 }  // namespace quorvan

@@ -5,7 +5,7 @@
 //       {0, 7, 7, "Extension indicator", kExtension},
 //       {0, 0, 6, "Nature of address indicator", kNatures, "spare"},
 //   };
-//   for (const BitField& f : kOctet1) PrintField(qd, view, indent, f, kMyForm);
+//   for (const BitField& f : kOctet1) PrintField(ctx.Printer(), view, indent, f, kMyForm);
 //
 // A field line is the label and "<lead><bit map>, <value>" followed by the
 // text of the value as the form says; the bit map has eight positions, most
@@ -149,6 +149,9 @@ OctetView CellView(OctetBuffer& buffer, int index);
 // stream enters is printed first as an "Octet " line: its map and its value
 // in hex, the label at the left margin. The octets are read (and marked)
 // through the view.
+//
+// A row read from the stream is as wide as its field (highBit - lowBit + 1);
+// where it lies is the stream's own: the row's octet is not used.
 class BitStream {
   public:
     explicit BitStream(const OctetView& view) : view_(view) {}
@@ -169,6 +172,14 @@ class BitStream {
     // keep the low 64 bits). The stream stops at the end of the view.
     std::string Read(OutputPrinter& printer, std::string_view indent, int bitCount,
                      std::int64_t& value);
+    // Reads the row's bits as Read does and appends the row's value text to `line` as FormatField
+    // gives it, with the maps of the bits read (each after a blank) in place
+    // of the one octet's map. Returns the bits' value.
+    std::int64_t ReadField(OutputPrinter& printer, std::string_view indent, const BitField& row,
+                           const FieldForm& form, FieldLineText& line);
+    // The same, printed as the row's line.
+    std::int64_t PrintField(OutputPrinter& printer, std::string_view indent, const BitField& row,
+                            const FieldForm& form);
 
   private:
     OctetView view_;

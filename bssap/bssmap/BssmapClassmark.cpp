@@ -121,17 +121,24 @@ enum class Cm3Kind : std::uint8_t {
     kSlotTime,   // a measurement value in quarter time slots
 };
 
-struct Cm3Field {
-    std::string_view label;
-    int bits;
+// One step of the walk: the field it reads, and what the value does.
+struct Cm3Step {
     Cm3Kind kind = Cm3Kind::kField;
-    std::span<const ValueText> meanings = {};
-    std::string_view fallback = {};
+    BitField field = {};
     int skip = 0;
 };
 
+// A field `width` bits wide; where it lies is the bit stream's.
+constexpr BitField Bits(int width, std::string_view label, FieldTexts texts = {},
+                        std::string_view fallback = {}) {
+    return {0, 0, width - 1, label, texts, fallback};
+}
+
+// The value follows the maps; the text follows the value as it stands.
+constexpr FieldForm kCm3Form{.join = FieldJoin::kDirect};
+
 struct Cm3Group {
-    std::span<const Cm3Field> fields;
+    std::span<const Cm3Step> steps;
     bool endTest;  // the walk stops before the group when no bit is left
 };
 
@@ -149,131 +156,134 @@ constexpr ValueText k8PskModulation[] = {
 };
 constexpr ValueText kAdvancedReceiver[] = {{0, ", not supported"}};
 
-constexpr Cm3Field kGroup1[] = {
-    {" Spare", 1},
-    {" Band 3", 1, Cm3Kind::kBand, kBand3},
-    {" Band 2", 1, Cm3Kind::kBand, kBand2},
-    {" Band 1", 1, Cm3Kind::kBand, kBand1},
-    {" GSM A5/7 algorithm", 1, Cm3Kind::kField, kSupported},
-    {" GSM A5/6 algorithm", 1, Cm3Kind::kField, kSupported},
-    {" GSM A5/5 algorithm", 1, Cm3Kind::kField, kSupported},
-    {" GSM A5/4 algorithm", 1, Cm3Kind::kField, kSupported},
-    {"", 0, Cm3Kind::kMultiband},
+constexpr Cm3Step kGroup1[] = {
+    {Cm3Kind::kField, Bits(1, " Spare")},
+    {Cm3Kind::kBand, Bits(1, " Band 3", kBand3)},
+    {Cm3Kind::kBand, Bits(1, " Band 2", kBand2)},
+    {Cm3Kind::kBand, Bits(1, " Band 1", kBand1)},
+    {Cm3Kind::kField, Bits(1, " GSM A5/7 algorithm", kSupported)},
+    {Cm3Kind::kField, Bits(1, " GSM A5/6 algorithm", kSupported)},
+    {Cm3Kind::kField, Bits(1, " GSM A5/5 algorithm", kSupported)},
+    {Cm3Kind::kField, Bits(1, " GSM A5/4 algorithm", kSupported)},
+    {Cm3Kind::kMultiband},
 };
-constexpr Cm3Field kRgsm[] = {
-    {" R-GSM band Support", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
-    {" R-GSM band Associated Radio Capability", 3},
+constexpr Cm3Step kRgsm[] = {
+    {Cm3Kind::kFlag, Bits(1, " R-GSM band Support", kSupportedBlank), 1},
+    {Cm3Kind::kField, Bits(3, " R-GSM band Associated Radio Capability")},
 };
-constexpr Cm3Field kHscsd[] = {
-    {" HSCSD Multi Slot Support", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
-    {" HSCSD Multi Slot Capability", 5},
+constexpr Cm3Step kHscsd[] = {
+    {Cm3Kind::kFlag, Bits(1, " HSCSD Multi Slot Support", kSupportedBlank), 1},
+    {Cm3Kind::kField, Bits(5, " HSCSD Multi Slot Capability")},
 };
-constexpr Cm3Field kUcs2Treatment[] = {{" UCS2 Treatment", 1, Cm3Kind::kField, kUcs2}};
-constexpr Cm3Field kExtendedMeasurement[] = {
-    {" Extended Measurement Capability", 1, Cm3Kind::kField, kSupported}};
-constexpr Cm3Field kMeasurement[] = {
-    {" MS measurement capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 2},
-    {"  SMS_VALUE (Switch-Measure-Switch)", 4, Cm3Kind::kSlotTime},
-    {"  SM_VALUE (Switch-Measure)", 4, Cm3Kind::kSlotTime},
+constexpr Cm3Step kUcs2Treatment[] = {{Cm3Kind::kField, Bits(1, " UCS2 Treatment", kUcs2)}};
+constexpr Cm3Step kExtendedMeasurement[] = {
+    {Cm3Kind::kField, Bits(1, " Extended Measurement Capability", kSupported)}};
+constexpr Cm3Step kMeasurement[] = {
+    {Cm3Kind::kFlag, Bits(1, " MS measurement capability", kSupportedBlank), 2},
+    {Cm3Kind::kSlotTime, Bits(4, "  SMS_VALUE (Switch-Measure-Switch)")},
+    {Cm3Kind::kSlotTime, Bits(4, "  SM_VALUE (Switch-Measure)")},
 };
-constexpr Cm3Field kPositioning[] = {
-    {" MS Positioning Method Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 5},
-    {"  MS assisted E-OTD", 1, Cm3Kind::kField, kSupported},
-    {"  MS based E-OTD", 1, Cm3Kind::kField, kSupported},
-    {"  MS assisted GPS", 1, Cm3Kind::kField, kSupported},
-    {"  MS based GPS", 1, Cm3Kind::kField, kSupported},
-    {"  MS Conventional GPS", 1, Cm3Kind::kField, kSupported},
+constexpr Cm3Step kPositioning[] = {
+    {Cm3Kind::kFlag, Bits(1, " MS Positioning Method Capability", kSupportedBlank), 5},
+    {Cm3Kind::kField, Bits(1, "  MS assisted E-OTD", kSupported)},
+    {Cm3Kind::kField, Bits(1, "  MS based E-OTD", kSupported)},
+    {Cm3Kind::kField, Bits(1, "  MS assisted GPS", kSupported)},
+    {Cm3Kind::kField, Bits(1, "  MS based GPS", kSupported)},
+    {Cm3Kind::kField, Bits(1, "  MS Conventional GPS", kSupported)},
 };
-constexpr Cm3Field kEcsd[] = {
-    {" ECSD Multi Slot Capability ", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
-    {"  ECSD Multi Slot class ", 5},
+constexpr Cm3Step kEcsd[] = {
+    {Cm3Kind::kFlag, Bits(1, " ECSD Multi Slot Capability ", kSupportedBlank), 1},
+    {Cm3Kind::kField, Bits(5, "  ECSD Multi Slot class ")},
 };
-constexpr Cm3Field k8Psk[] = {
-    {" 8-PSK Modulation Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 5},
-    {" 8-PSK Modulation Capability", 1, Cm3Kind::kField, k8PskModulation},
-    {"  8-PSK RF Power Capability 1", 1, Cm3Kind::kFlag, kIncluded, {}, 1},
-    {"  8-PSK RF Power Capability 1", 2},
-    {"  8-PSK RF Power Capability 2", 1, Cm3Kind::kFlag, kIncluded, {}, 1},
-    {"  8-PSK RF Power Capability 2", 2},
+constexpr Cm3Step k8Psk[] = {
+    {Cm3Kind::kFlag, Bits(1, " 8-PSK Modulation Capability", kSupportedBlank), 5},
+    {Cm3Kind::kField, Bits(1, " 8-PSK Modulation Capability", k8PskModulation)},
+    {Cm3Kind::kFlag, Bits(1, "  8-PSK RF Power Capability 1", kIncluded), 1},
+    {Cm3Kind::kField, Bits(2, "  8-PSK RF Power Capability 1")},
+    {Cm3Kind::kFlag, Bits(1, "  8-PSK RF Power Capability 2", kIncluded), 1},
+    {Cm3Kind::kField, Bits(2, "  8-PSK RF Power Capability 2")},
 };
-constexpr Cm3Field kGsm400[] = {
-    {" GSM 400 Bands Supported", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 2},
-    {"  GSM 400 Band", 2, Cm3Kind::kBandValue},
-    {"  GSM 400 Associated Radio Capability", 4},
+constexpr Cm3Step kGsm400[] = {
+    {Cm3Kind::kFlag, Bits(1, " GSM 400 Bands Supported", kSupportedBlank), 2},
+    {Cm3Kind::kBandValue, Bits(2, "  GSM 400 Band")},
+    {Cm3Kind::kField, Bits(4, "  GSM 400 Associated Radio Capability")},
 };
-constexpr Cm3Field kGsm850[] = {
-    {" GSM 850 Associated Radio Capability", 1, Cm3Kind::kFlag, kPresent, {}, 1},
-    {"  GSM 850 Associated Radio Capability", 4},
+constexpr Cm3Step kGsm850[] = {
+    {Cm3Kind::kFlag, Bits(1, " GSM 850 Associated Radio Capability", kPresent), 1},
+    {Cm3Kind::kField, Bits(4, "  GSM 850 Associated Radio Capability")},
 };
-constexpr Cm3Field kGsm1900[] = {
-    {" GSM 1900 Associated Radio Capability", 1, Cm3Kind::kFlag, kPresent, {}, 1},
-    {"  GSM 1900 Associated Radio Capability", 4},
+constexpr Cm3Step kGsm1900[] = {
+    {Cm3Kind::kFlag, Bits(1, " GSM 1900 Associated Radio Capability", kPresent), 1},
+    {Cm3Kind::kField, Bits(4, "  GSM 1900 Associated Radio Capability")},
 };
-constexpr Cm3Field kUmtsFdd[] = {
-    {" UMTS FDD Radio Access Technology Capability", 1, Cm3Kind::kField, kSupported}};
-constexpr Cm3Field kTdd384[] = {
-    {" 3.84 Mcps TDD Radio Access Technology Capability", 1, Cm3Kind::kField, kSupported}};
-constexpr Cm3Field kCdma2000[] = {
-    {" CDMA 2000 Radio Access Technology Capability", 1, Cm3Kind::kField, kSupported}};
-constexpr Cm3Field kDtmGprs[] = {
-    {" DTM GPRS Multi Slot Class", 1, Cm3Kind::kFlag, kSupported, {}, 4},
-    {" DTM GPRS Multi Slot Class", 2},
-    {" Single Slot DTM", 1},
-    {" DTM EGPRS Multi Slot Class", 1, Cm3Kind::kFlag, kSupported, {}, 1},
-    {" DTM EGPRS Multi Slot Class", 2},
+constexpr Cm3Step kUmtsFdd[] = {
+    {Cm3Kind::kField, Bits(1, " UMTS FDD Radio Access Technology Capability", kSupported)}};
+constexpr Cm3Step kTdd384[] = {
+    {Cm3Kind::kField, Bits(1, " 3.84 Mcps TDD Radio Access Technology Capability", kSupported)}};
+constexpr Cm3Step kCdma2000[] = {
+    {Cm3Kind::kField, Bits(1, " CDMA 2000 Radio Access Technology Capability", kSupported)}};
+constexpr Cm3Step kDtmGprs[] = {
+    {Cm3Kind::kFlag, Bits(1, " DTM GPRS Multi Slot Class", kSupported), 4},
+    {Cm3Kind::kField, Bits(2, " DTM GPRS Multi Slot Class")},
+    {Cm3Kind::kField, Bits(1, " Single Slot DTM")},
+    {Cm3Kind::kFlag, Bits(1, " DTM EGPRS Multi Slot Class", kSupported), 1},
+    {Cm3Kind::kField, Bits(2, " DTM EGPRS Multi Slot Class")},
 };
-constexpr Cm3Field kSingleBand[] = {{" Single Band Support", 1, Cm3Kind::kField, kSupported}};
-constexpr Cm3Field kGsm750[] = {
-    {" GSM 750 Associated Radio Capability", 1, Cm3Kind::kFlag, kSupported, {}, 1},
-    {" GSM 750 Associated Radio Capability", 4},
+constexpr Cm3Step kSingleBand[] = {{Cm3Kind::kField, Bits(1, " Single Band Support", kSupported)}};
+constexpr Cm3Step kGsm750[] = {
+    {Cm3Kind::kFlag, Bits(1, " GSM 750 Associated Radio Capability", kSupported), 1},
+    {Cm3Kind::kField, Bits(4, " GSM 750 Associated Radio Capability")},
 };
-constexpr Cm3Field kTdd128[] = {
-    {" UMTS 1.28 Mcps TDD Radio Access Technology Capability", 1, Cm3Kind::kField, kSupported}};
-constexpr Cm3Field kGeranFp1[] = {{" GERAN Feature Package 1", 1, Cm3Kind::kField, kSupported}};
-constexpr Cm3Field kExtendedDtm[] = {
-    {" Extended DTM GPRS Multi Slot Class", 1, Cm3Kind::kFlag, kSupported, {}, 2},
-    {" Extended DTM GPRS Multi Slot Class", 2},
-    {" Extended DTM EGPRS Multi Slot Class", 2},
+constexpr Cm3Step kTdd128[] = {
+    {Cm3Kind::kField,
+     Bits(1, " UMTS 1.28 Mcps TDD Radio Access Technology Capability", kSupported)}};
+constexpr Cm3Step kGeranFp1[] = {
+    {Cm3Kind::kField, Bits(1, " GERAN Feature Package 1", kSupported)}};
+constexpr Cm3Step kExtendedDtm[] = {
+    {Cm3Kind::kFlag, Bits(1, " Extended DTM GPRS Multi Slot Class", kSupported), 2},
+    {Cm3Kind::kField, Bits(2, " Extended DTM GPRS Multi Slot Class")},
+    {Cm3Kind::kField, Bits(2, " Extended DTM EGPRS Multi Slot Class")},
 };
-constexpr Cm3Field kHighMultislot[] = {
-    {" High Multislot Capability", 1, Cm3Kind::kFlag, kSupported, {}, 1},
-    {" High Multislot Capability", 2},
+constexpr Cm3Step kHighMultislot[] = {
+    {Cm3Kind::kFlag, Bits(1, " High Multislot Capability", kSupported), 1},
+    {Cm3Kind::kField, Bits(2, " High Multislot Capability")},
 };
-constexpr Cm3Field kGeranIu[] = {
-    {" GERAN Iu Mode Capabilities", 1, Cm3Kind::kFlag, kSupported, {}, 1},
-    {" GERAN Iu Mode Capabilities", 2},
+constexpr Cm3Step kGeranIu[] = {
+    {Cm3Kind::kFlag, Bits(1, " GERAN Iu Mode Capabilities", kSupported), 1},
+    {Cm3Kind::kField, Bits(2, " GERAN Iu Mode Capabilities")},
 };
-constexpr Cm3Field kGmskPower[] = {{" GMSK Multislot Power Profile", 2}};
-constexpr Cm3Field k8PskPower[] = {{" 8-PSK Multislot Power Profile ", 2}};
-constexpr Cm3Field kTgsm400[] = {
-    {" T-GSM 400 Bands Supported", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 2},
-    {"  T-GSM 400 Bands Supported", 2, Cm3Kind::kBandValue},
-    {"  T-GSM 400 Bands Supported", 4},
+constexpr Cm3Step kGmskPower[] = {{Cm3Kind::kField, Bits(2, " GMSK Multislot Power Profile")}};
+constexpr Cm3Step k8PskPower[] = {{Cm3Kind::kField, Bits(2, " 8-PSK Multislot Power Profile ")}};
+constexpr Cm3Step kTgsm400[] = {
+    {Cm3Kind::kFlag, Bits(1, " T-GSM 400 Bands Supported", kSupportedBlank), 2},
+    {Cm3Kind::kBandValue, Bits(2, "  T-GSM 400 Bands Supported")},
+    {Cm3Kind::kField, Bits(4, "  T-GSM 400 Bands Supported")},
 };
-constexpr Cm3Field kTgsm900[] = {
-    {" T-GSM 900 Associated Radio Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
-    {" T-GSM 900 Associated Radio Capability", 4},
+constexpr Cm3Step kTgsm900[] = {
+    {Cm3Kind::kFlag, Bits(1, " T-GSM 900 Associated Radio Capability", kSupportedBlank), 1},
+    {Cm3Kind::kField, Bits(4, " T-GSM 900 Associated Radio Capability")},
 };
-constexpr Cm3Field kAdvancedReceiverRow[] = {{" Downlink Advanced Receiver Performance ", 2,
-                                              Cm3Kind::kField, kAdvancedReceiver, ", supported"}};
-constexpr Cm3Field kDtmEnhancements[] = {
-    {" DTM Enhancements Capability", 1, Cm3Kind::kField, kSupported}};
-constexpr Cm3Field kDtmGprsHigh[] = {
-    {" DTM GPRS High Multi Slot Class", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 4},
-    {"  DTM GPRS High Multi Slot Class", 3},
-    {"  Offset required", 1},
-    {" DTM EGPRS High Multi Slot Class ", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
-    {"  DTM EGPRS High Multi Slot Class", 3},
+constexpr Cm3Step kAdvancedReceiverRow[] = {
+    {Cm3Kind::kField,
+     Bits(2, " Downlink Advanced Receiver Performance ", kAdvancedReceiver, ", supported")}};
+constexpr Cm3Step kDtmEnhancements[] = {
+    {Cm3Kind::kField, Bits(1, " DTM Enhancements Capability", kSupported)}};
+constexpr Cm3Step kDtmGprsHigh[] = {
+    {Cm3Kind::kFlag, Bits(1, " DTM GPRS High Multi Slot Class", kSupportedBlank), 4},
+    {Cm3Kind::kField, Bits(3, "  DTM GPRS High Multi Slot Class")},
+    {Cm3Kind::kField, Bits(1, "  Offset required")},
+    {Cm3Kind::kFlag, Bits(1, " DTM EGPRS High Multi Slot Class ", kSupportedBlank), 1},
+    {Cm3Kind::kField, Bits(3, "  DTM EGPRS High Multi Slot Class")},
 };
-constexpr Cm3Field kRepeatedAcch[] = {
-    {" Repeated ACCH Capability", 1, Cm3Kind::kField, kSupported}};
-constexpr Cm3Field kGsm710[] = {
-    {" GSM 710 Associated Radio Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
-    {"  GSM 710 Associated Radio Capability", 4},
+constexpr Cm3Step kRepeatedAcch[] = {
+    {Cm3Kind::kField, Bits(1, " Repeated ACCH Capability", kSupported)}};
+constexpr Cm3Step kGsm710[] = {
+    {Cm3Kind::kFlag, Bits(1, " GSM 710 Associated Radio Capability", kSupportedBlank), 1},
+    {Cm3Kind::kField, Bits(4, "  GSM 710 Associated Radio Capability")},
 };
-constexpr Cm3Field kTgsm810[] = {
-    {" T-GSM 810 Associated Radio Capability", 1, Cm3Kind::kFlag, kSupportedBlank, {}, 1},
-    {"  T-GSM 810 Associated Radio Capability", 4},
+constexpr Cm3Step kTgsm810[] = {
+    {Cm3Kind::kFlag, Bits(1, " T-GSM 810 Associated Radio Capability", kSupportedBlank), 1},
+    {Cm3Kind::kField, Bits(4, "  T-GSM 810 Associated Radio Capability")},
 };
 
 constexpr Cm3Group kClassmark3Groups[] = {
@@ -323,34 +333,35 @@ class Classmark3Walk {
     void Run() {
         for (const Cm3Group& group : kClassmark3Groups) {
             if (group.endTest && NoBitLeft()) return;
-            if (!RunGroup(group.fields)) return;
+            if (!RunGroup(group.steps)) return;
         }
     }
 
   private:
     bool NoBitLeft() const { return bits_.Octet() >= length_; }
 
-    // Reads the bits and prints the line; false when they do not lie in the
-    // buffer (the walk ends there).
-    bool Read(std::string_view label, int bits, std::int64_t& value) {
-        if (!bits_.Has(bits)) return false;
-        std::string text = bits_.Read(ctx_.Printer(), indent_, bits, value);
-        ctx_.Printer().PrintLine(indent_, label, text + ", " + std::to_string(value));
+    // Reads the field and prints its line; false when its bits do not lie
+    // in the buffer (the walk ends there).
+    bool Print(const BitField& field, std::int64_t& value) {
+        if (!bits_.Has(Width(field))) return false;
+        value = bits_.PrintField(ctx_.Printer(), indent_, field, kCm3Form);
         return true;
     }
 
-    bool RunGroup(std::span<const Cm3Field> fields) {
-        for (std::size_t k = 0; k < fields.size(); ++k) {
-            const Cm3Field& f = fields[k];
+    static int Width(const BitField& field) { return field.highBit - field.lowBit + 1; }
+
+    bool RunGroup(std::span<const Cm3Step> steps) {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const Cm3Step& step = steps[k];
             std::int64_t value = 0;
-            switch (f.kind) {
+            switch (step.kind) {
                 case Cm3Kind::kField:
                 case Cm3Kind::kBand:
                 case Cm3Kind::kFlag: {
-                    if (!ReadWithTable(f, value)) return false;
-                    if (f.kind == Cm3Kind::kBand) multiband_ = multiband_ * 2 + (value & 1);
-                    if (f.kind == Cm3Kind::kFlag && value == 0)
-                        k += static_cast<std::size_t>(f.skip);
+                    if (!Print(step.field, value)) return false;
+                    if (step.kind == Cm3Kind::kBand) multiband_ = multiband_ * 2 + (value & 1);
+                    if (step.kind == Cm3Kind::kFlag && value == 0)
+                        k += static_cast<std::size_t>(step.skip);
                     break;
                 }
                 case Cm3Kind::kMultiband:
@@ -358,19 +369,21 @@ class Classmark3Walk {
                     break;
                 case Cm3Kind::kBandValue: {
                     // The line is printed only for a band value above 0; 0 ends the group.
-                    if (!bits_.Has(f.bits)) return false;
-                    std::string text = bits_.Read(ctx_.Printer(), indent_, f.bits, value);
+                    if (!bits_.Has(Width(step.field))) return false;
+                    FieldLineText line;
+                    value = bits_.ReadField(ctx_.Printer(), indent_, step.field, kCm3Form, line);
                     if (value == 0) return true;
-                    ctx_.Printer().PrintLine(indent_, f.label, text + ", " + std::to_string(value));
+                    ctx_.Printer().PrintLine(indent_, step.field.label, line.View());
                     break;
                 }
                 case Cm3Kind::kSlotTime: {
-                    if (!bits_.Has(f.bits)) return false;
-                    std::string text = bits_.Read(ctx_.Printer(), indent_, f.bits, value);
+                    if (!bits_.Has(Width(step.field))) return false;
+                    FieldLineText line;
+                    value = bits_.ReadField(ctx_.Printer(), indent_, step.field, kCm3Form, line);
                     const std::int64_t quarters = value + 1;
-                    text += ", " + std::to_string(value) + ", " + std::to_string(quarters) +
-                            "/4 timeslot (~" + std::to_string(144 * quarters) + " microseconds)";
-                    ctx_.Printer().PrintLine(indent_, f.label, text);
+                    line.Append(", " + std::to_string(quarters) + "/4 timeslot (~" +
+                                std::to_string(144 * quarters) + " microseconds)");
+                    ctx_.Printer().PrintLine(indent_, step.field.label, line.View());
                     break;
                 }
             }
@@ -378,26 +391,19 @@ class Classmark3Walk {
         return true;
     }
 
-    bool ReadWithTable(const Cm3Field& f, std::int64_t& value) {
-        if (!bits_.Has(f.bits)) return false;
-        std::string text = bits_.Read(ctx_.Printer(), indent_, f.bits, value);
-        text += ", " + std::to_string(value);
-        if (!f.meanings.empty()) text += LookupText(f.meanings, value, f.fallback);
-        ctx_.Printer().PrintLine(indent_, f.label, text);
-        return true;
-    }
-
     bool RunMultiband() {
+        static constexpr BitField kSpare = Bits(4, " Spare");
+        static constexpr BitField kRadio1 = Bits(4, " Associated Radio Capability 1");
+        static constexpr BitField kRadio2 = Bits(4, " Associated Radio Capability 2");
         std::int64_t value = 0;
         switch (multiband_) {
             case 1:
             case 2:
             case 4:
-                return Read(" Spare", 4, value) && Read(" Associated Radio Capability 1", 4, value);
+                return Print(kSpare, value) && Print(kRadio1, value);
             case 5:
             case 6:
-                return Read(" Associated Radio Capability 2", 4, value) &&
-                       Read(" Associated Radio Capability 1", 4, value);
+                return Print(kRadio2, value) && Print(kRadio1, value);
             default:
                 return true;
         }

@@ -246,36 +246,18 @@ constexpr ValueText kEmergencyFlags[] = {
     {1, "requested"},
 };
 
-// A half-octet field: the low half when the element walk has just opened a
-// half octet (the first of a pair), the high half otherwise.
-struct HalfField {
-    std::string_view label;
-    std::span<const ValueText> meanings;
-    int bits;  // the field's bits from the half's lowest
-    std::string_view fallback = "Reserved";
-    // The bits above it: a second field, or spare when it has no label.
-    std::string_view nextLabel = {};
-    std::span<const ValueText> nextMeanings = {};
-};
-
-template <const HalfField& kField>
+// A half-octet element: its fields as they lie in the low half, moved to
+// the high half unless the element walk has just opened a half octet (the
+// first of a pair lies in the low half).
+template <const auto& kFields>
 int HalfOctet(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
-    const int low = GetDtapHalfOctet(ctx) ? 0 : 4;
-    const int split = low + kField.bits;
+    const int shift = GetDtapHalfOctet(ctx) ? 0 : 4;
     const std::string in1 = IeIndent(indent, 1);
-    if (kField.meanings.empty()) {
-        PrintIeField(ctx, in1, kField.label, index, low, split - 1);
-    } else {
-        PrintIeField(ctx, in1, kField.label, index, low, split - 1, kField.meanings,
-                     kField.fallback);
-    }
-    if (kField.bits >= 4) return index;
-    if (kField.nextLabel.empty()) {
-        PrintIeField(ctx, in1, "Spare", index, split, low + 3);
-    } else if (kField.nextMeanings.empty()) {
-        PrintIeField(ctx, in1, kField.nextLabel, index, split, low + 3);
-    } else {
-        PrintIeField(ctx, in1, kField.nextLabel, index, split, low + 3, kField.nextMeanings, "");
+    const OctetView view = CellView(ctx.Buffer(), index);
+    for (BitField field : kFields) {
+        field.lowBit += shift;
+        field.highBit += shift;
+        PrintField(ctx.Printer(), view, in1, field, kIeFieldForm);
     }
     return index;
 }
@@ -304,30 +286,62 @@ constexpr ValueText kCipherResponses[] = {
 };
 
 constexpr std::string_view kLowestPriority = "priority level 4 (lowest)";
-constexpr HalfField kCongestionLevel{"Congestion level", {}, 4};
-constexpr HalfField kAttachType{"Attach type", kAttachTypes, 3};
-constexpr HalfField kAttachResult{"Attach result", kAttachResults,      3,
-                                  "Reserved",      "Follow-on proceed", kFollowOnProceed};
-constexpr HalfField kForceToStandbyField{"Force to standby", kForceToStandby, 3};
-constexpr HalfField kSmsRadioPriority{"Radio priority for SMS", kRadioPriorities, 3,
-                                      kLowestPriority};
-constexpr HalfField kTom8RadioPriority{"Radio priority for TOM8", kRadioPriorities, 3,
-                                       kLowestPriority};
-constexpr HalfField kCipherModeSetting{"Start ciphering (SC)", kCipherStart,     1, "",
-                                       "Algorithm identifier", kCipherAlgorithms};
-constexpr HalfField kCipherResponse{"Cipher response (CR)", kCipherResponses, 1};
-constexpr HalfField kApduId{"APDU ID", {}, 4};
-constexpr HalfField kApduFlags{"APDU flags", {}, 4};
-constexpr HalfField kDetachType{"Detach type", kDetachTypesToNetwork, 3,
-                                "Reserved",    "Power off",           kPowerOff};
-constexpr HalfField kUpdateType{"Update type", kUpdateTypes,        3,
-                                "Reserved",    "Follow-on request", kFollowOn};
-constexpr HalfField kUpdateResult{"Update result", kUpdateResults,      3,
-                                  "Reserved",      "Follow-on proceed", kFollowOnProceed};
-constexpr HalfField kServiceType{"Service type", kServiceTypes, 3};
-constexpr HalfField kAcReference{"A&C reference number", {}, 4};
-constexpr HalfField kImeisvRequest{"IMEISV request", kImeisvRequests, 3};
-constexpr HalfField kCipheringAlgorithm{"Type of ciphering algorithm", kCipheringAlgorithms, 3};
+constexpr BitField kCongestionLevel[] = {{0, 0, 3, "Congestion level"}};
+constexpr BitField kAttachType[] = {
+    {0, 0, 2, "Attach type", kAttachTypes, "Reserved"},
+    {0, 3, 3, "Spare"},
+};
+constexpr BitField kAttachResult[] = {
+    {0, 0, 2, "Attach result", kAttachResults, "Reserved"},
+    {0, 3, 3, "Follow-on proceed", kFollowOnProceed, ""},
+};
+constexpr BitField kForceToStandbyField[] = {
+    {0, 0, 2, "Force to standby", kForceToStandby, "Reserved"},
+    {0, 3, 3, "Spare"},
+};
+constexpr BitField kSmsRadioPriority[] = {
+    {0, 0, 2, "Radio priority for SMS", kRadioPriorities, kLowestPriority},
+    {0, 3, 3, "Spare"},
+};
+constexpr BitField kTom8RadioPriority[] = {
+    {0, 0, 2, "Radio priority for TOM8", kRadioPriorities, kLowestPriority},
+    {0, 3, 3, "Spare"},
+};
+constexpr BitField kCipherModeSetting[] = {
+    {0, 0, 0, "Start ciphering (SC)", kCipherStart, ""},
+    {0, 1, 3, "Algorithm identifier", kCipherAlgorithms, ""},
+};
+constexpr BitField kCipherResponse[] = {
+    {0, 0, 0, "Cipher response (CR)", kCipherResponses, "Reserved"},
+    {0, 1, 3, "Spare"},
+};
+constexpr BitField kApduId[] = {{0, 0, 3, "APDU ID"}};
+constexpr BitField kApduFlags[] = {{0, 0, 3, "APDU flags"}};
+constexpr BitField kDetachType[] = {
+    {0, 0, 2, "Detach type", kDetachTypesToNetwork, "Reserved"},
+    {0, 3, 3, "Power off", kPowerOff, ""},
+};
+constexpr BitField kUpdateType[] = {
+    {0, 0, 2, "Update type", kUpdateTypes, "Reserved"},
+    {0, 3, 3, "Follow-on request", kFollowOn, ""},
+};
+constexpr BitField kUpdateResult[] = {
+    {0, 0, 2, "Update result", kUpdateResults, "Reserved"},
+    {0, 3, 3, "Follow-on proceed", kFollowOnProceed, ""},
+};
+constexpr BitField kServiceType[] = {
+    {0, 0, 2, "Service type", kServiceTypes, "Reserved"},
+    {0, 3, 3, "Spare"},
+};
+constexpr BitField kAcReference[] = {{0, 0, 3, "A&C reference number"}};
+constexpr BitField kImeisvRequest[] = {
+    {0, 0, 2, "IMEISV request", kImeisvRequests, "Reserved"},
+    {0, 3, 3, "Spare"},
+};
+constexpr BitField kCipheringAlgorithm[] = {
+    {0, 0, 2, "Type of ciphering algorithm", kCipheringAlgorithms, "Reserved"},
+    {0, 3, 3, "Spare"},
+};
 
 constexpr BitField kDaylightSavingFields[] = {
     {0, 0, 1, "Daylight Saving Time", kDaylightSaving, "Reserved"},

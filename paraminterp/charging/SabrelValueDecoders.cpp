@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "paraminterp/HexOctets.h"
@@ -639,46 +642,51 @@ void DecodeFinalReportResult(DecodeContext& ctx, std::string_view value, std::st
     FieldLine(ctx, " Final Report Result Code", o.At(2), 0, 7, FaultText(o.At(2), kReportFaults));
 }
 
+// The fields of the announcement logic, each octet's after its octet line.
+constexpr BitField kAnnouncementOctet1[] = {
+    {0, 0, 1, " ImmediateAnnouncement1", kPlay, kNotUsed},
+    {0, 2, 3, " ImmediateAnnouncement2", kPlay, kNotUsed},
+    {0, 4, 5, " ImmediateAnnouncement3", kPlay, kNotUsed},
+    {0, 6, 7, " MidAnnouncement", kPlay, kNotUsed},
+};
+constexpr BitField kAnnouncementOctet2[] = {
+    {1, 0, 1, " EndAnnouncement", kPlay, kNotUsed},
+    {1, 2, 3, " Variable Part Number", kPlayNumber, kNotUsed},
+    {1, 4, 5, " Variable Part Integer", kPlayInteger, kNotUsed},
+    {1, 6, 7, " ImmediateAnnouncement4", kPlay, kNotUsed},
+};
+constexpr BitField kAnnouncementOctet3[] = {
+    {2, 0, 1, " Variable Part Number", kPlayNumber, kNotUsed},
+    {2, 2, 7, " Variable Part Integer", {}, kNotUsed},
+};
+
+// Field lines of the octets, each label filled to `width` with its ": ".
+void FieldLines(DecodeContext& ctx, const ByteView& view, std::span<const BitField> rows,
+                std::size_t width) {
+    for (BitField row : rows) {
+        const std::string label = Label(row.label, width);
+        row.label = label;
+        PrintField(ctx.Printer(), view, "", row, FieldForm{.plain = true});
+    }
+}
+
 void DecodeAnnouncementLogic(DecodeContext& ctx, std::string_view value, std::string_view,
                              std::string_view) {
     const HexOctets o(value);
     if (o.Count() != 4) return;
     constexpr std::size_t kShort = kWidth - 1;
-    struct Field {
-        std::string_view label;
-        int first;
-        int last;
-        std::span<const ValueText> meanings;
-        std::size_t width;
-    };
-    const std::array<Field, 4> first{{
-        {" ImmediateAnnouncement1", 0, 1, kPlay, kWidth},
-        {" ImmediateAnnouncement2", 2, 3, kPlay, kWidth},
-        {" ImmediateAnnouncement3", 4, 5, kPlay, kWidth},
-        {" MidAnnouncement", 6, 7, kPlay, kWidth},
-    }};
-    const std::array<Field, 4> second{{
-        {" EndAnnouncement", 0, 1, kPlay, kWidth},
-        {" Variable Part Number", 2, 3, kPlayNumber, kShort},
-        {" Variable Part Integer", 4, 5, kPlayInteger, kShort},
-        {" ImmediateAnnouncement4", 6, 7, kPlay, kShort},
-    }};
-    const auto print = [&](int octet, std::span<const Field> fields) {
-        for (const Field& f : fields) {
-            FieldLine(ctx, f.label, octet, f.first, f.last,
-                      LookupText(f.meanings, FieldValue(octet, f.first, f.last), kNotUsed),
-                      f.width);
-        }
-    };
+    std::array<std::uint8_t, 4> octets{};
+    for (std::size_t n = 1; n <= octets.size(); ++n) {
+        octets[n - 1] = static_cast<std::uint8_t>(o.At(n));
+    }
+    const ByteView view(octets);
     OctetLine(ctx, "Octet-1", o.At(1));
-    print(o.At(1), first);
+    FieldLines(ctx, view, kAnnouncementOctet1, kWidth);
     OctetLine(ctx, "Octet-2", o.At(2));
-    print(o.At(2), second);
-    const int third = o.At(3);
-    OctetLine(ctx, "Octet-3", third);
-    FieldLine(ctx, " Variable Part Number", third, 0, 1,
-              LookupText(kPlayNumber, FieldValue(third, 0, 1), kNotUsed), kShort);
-    FieldLine(ctx, " Variable Part Integer", third, 2, 7, kNotUsed, kShort);
+    FieldLines(ctx, view, std::span(kAnnouncementOctet2).first(1), kWidth);
+    FieldLines(ctx, view, std::span(kAnnouncementOctet2).subspan(1), kShort);
+    OctetLine(ctx, "Octet-3", o.At(3));
+    FieldLines(ctx, view, kAnnouncementOctet3, kShort);
     OctetLine(ctx, "Octet-4 (Not used)", o.At(4), kShort);
 }
 

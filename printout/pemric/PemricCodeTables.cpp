@@ -70,13 +70,29 @@ constexpr RangeText kBearerServiceRows[] = {
     {208, 208, "allPLMN-specificBS"},
 };
 
-constexpr RangeText kPlanARows[] = {
+// "<prefix><hex digit of value - 208>" for the values 209 to 223.
+std::string PlmnSpecificName(std::int64_t value, std::string_view prefix) {
+    if (value < 209 || value > 223) return {};
+    std::string name(prefix);
+    name += "0123456789ABCDEF"[value - 208];
+    return name;
+}
+std::string PlmnSpecificTeleservice(std::int64_t value) {
+    return PlmnSpecificName(value, "plmn-specificTS-");
+}
+std::string PlmnSpecificBearerService(std::int64_t value) {
+    return PlmnSpecificName(value, "plmn-specificBS-");
+}
+
+}  // namespace
+
+const RangeText kPemricPlanARows[3] = {
     {1, 1, "ISDN/telephony (E.163/E.164)"},
     {2, 2, "Data (Rec. ITU X.121)"},
     {3, 3, "Private Numbering Plan"},
 };
 
-constexpr RangeText kPlanBRows[] = {
+const RangeText kPemricPlanBRows[7] = {
     {0, 0, "Unknown"},
     {1, 1, "ISDN/telephony (E.163/E.164)"},
     {2, 2, "Data (Rec. ITU X.121)"},
@@ -86,7 +102,7 @@ constexpr RangeText kPlanBRows[] = {
     {6, 6, "National Numbering Plan"},
 };
 
-constexpr RangeText kCauseRows[] = {
+const RangeText kPemricCauseRows[127] = {
     {1, 1, "Unassigned (unallocated) number  "},
     {2, 2, "Channel unacceptable  "},
     {3, 3, "Normal clearing  "},
@@ -219,63 +235,31 @@ constexpr RangeText kCauseRows[] = {
      "defined. "},
 };
 
-// "<prefix><hex digit of value - 208>" for the values 209 to 223.
-std::string PlmnSpecificName(std::int64_t value, std::string_view prefix) {
-    if (value < 209 || value > 223) return {};
-    std::string name(prefix);
-    name += "0123456789ABCDEF"[value - 208];
-    return name;
-}
-std::string PlmnSpecificTeleservice(std::int64_t value) {
-    return PlmnSpecificName(value, "plmn-specificTS-");
-}
-std::string PlmnSpecificBearerService(std::int64_t value) {
-    return PlmnSpecificName(value, "plmn-specificBS-");
-}
-
-constexpr RangeText kEndToEndMethodRows[] = {
+const RangeText kPemricEndToEndMethodRows[4] = {
     {0, 0, "no end-to-end method available (only link-by-link method available)"},
     {1, 1, "pass-along method available (national use)"},
     {2, 2, "SCCP method available"},
     {3, 3, "pass-along and SCCP methods available (national use)"},
 };
-constexpr RangeText kEndToEndInformationRows[] = {
+
+const RangeText kPemricEndToEndInformationRows[2] = {
     {0, 0, "no end-to-end information available"},
     {1, 1, "end-to-end information available"},
 };
-constexpr RangeText kIsdnUserPartRows[] = {
+
+const RangeText kPemricIsdnUserPartRows[2] = {
     {0, 0, "ISDN user part not used all the way"},
     {1, 1, "ISDN user part used all the way"},
 };
-constexpr RangeText kSccpMethodRows[] = {
+
+const RangeText kPemricSccpMethodRows[4] = {
     {0, 0, "no indication"},
     {1, 1, "connectionless method available (national use)"},
     {2, 2, "connection oriented method available"},
     {3, 3, "connectionless and connection oriented methods available (national use)"},
 };
 
-}  // namespace
-
-const RangeText kPemricOriginatingCodeRows[10] = {
-    {0, 0, "Originating call, own A-subscriber in SSN"},
-    {1, 1, "Originating call, own A-subscriber in GSN"},
-    {2, 2, "Call from incoming trunk"},
-    {3, 3, "Originating call from SUS-block"},
-    {4, 4, "Originating call from OMS-block except testcall with individual selection"},
-    {5, 5, "Testcall towards IL/OL/BL"},
-    {6, 6, "Testcall with individual selection of BJ"},
-    {7, 7, "Testcall with individual selection except BJ"},
-    {8, 8, "Testcall with selection in specified route"},
-    {9, 9, "Operator"},
-};
-const PemricMeaning kPemricPlanA{kPlanARows, "Reserved"};
-const PemricMeaning kPemricPlanB{kPlanBRows, "Spare (reserved/market use)"};
-const PemricMeaning kPemricCause{kCauseRows};
 const PemricMeaning kPemricTeleservice{kTeleserviceRows, "unknown", PlmnSpecificTeleservice};
 const PemricMeaning kPemricBearerService{kBearerServiceRows, {}, PlmnSpecificBearerService};
-const PemricMeaning kPemricEndToEndMethod{kEndToEndMethodRows};
-const PemricMeaning kPemricEndToEndInformation{kEndToEndInformationRows};
-const PemricMeaning kPemricIsdnUserPart{kIsdnUserPartRows};
-const PemricMeaning kPemricSccpMethod{kSccpMethodRows};
 
 }  // namespace quorvan

@@ -65,100 +65,107 @@ std::string HexOctetsText(PemricFields& f, int octet, int count) {
     return text;
 }
 
+// The text of the field's value: its meaning's row, or the text for every
+// other value.
+std::string_view MeaningText(const BitField& field, std::int64_t value) {
+    return field.texts.Lookup(value, field.fallback);
+}
+
+// Whether the row was given a meaning.
+bool HasMeaning(const BitField& field) {
+    return !field.texts.empty() || !field.fallback.empty();
+}
+
 void PrintRow(PemricFields& f, const PemricRow& row, int length) {
-    static constexpr PemricMeaning kEmpty{};
-    const PemricMeaning& meaning = row.meaning != nullptr ? *row.meaning : kEmpty;
+    const BitField& field = row.field;
+    const int octet = field.octet + 1;  // as PemricFields counts
     switch (row.form) {
         case PemricLineForm::kOctet:
-            f.OctetLine(row.octet);
+            f.OctetLine(octet);
             return;
         case PemricLineForm::kBits:
-            f.BitField(row.label, row.octet, row.low, row.high,
-                       PemricMeaningText(meaning, f.FieldValue(row.octet, row.low, row.high)));
+            f.Field(field);
             return;
         case PemricLineForm::kBitsValue:
-            f.BitFieldValue(row.label, row.octet, row.low, row.high);
+            f.Field(field, kPemricValueForm);
             return;
         case PemricLineForm::kNumber:
-            f.Number(row.label, row.octet,
-                     PemricMeaningText(meaning, f.FieldValue(row.octet, 0, 7)));
+            f.Number(field.label, octet, MeaningText(field, f.FieldValue(octet, 0, 7)));
             return;
         case PemricLineForm::kOctetValue:
-            f.Plain(row.label, std::to_string(f.Octet(row.octet)));
+            f.Plain(field.label, std::to_string(f.Octet(octet)));
             return;
         case PemricLineForm::kText:
-            f.Plain(row.label, row.text);
+            f.Plain(field.label, row.text);
             return;
         case PemricLineForm::kBlank:
             f.Blank();
             return;
         case PemricLineForm::kHex:
-            if (row.meaning == nullptr) {
-                f.HexNumber(row.label, row.octet, row.low, row.leastFirst);
+            if (!HasMeaning(field)) {
+                f.HexNumber(field.label, octet, row.count, row.leastFirst);
             } else {
-                f.HexNumber(
-                    row.label, row.octet, row.low, row.leastFirst,
-                    PemricMeaningText(meaning, f.NumberValue(row.octet, row.low, row.leastFirst)));
+                f.HexNumber(field.label, octet, row.count, row.leastFirst,
+                            MeaningText(field, f.NumberValue(octet, row.count, row.leastFirst)));
             }
             return;
         case PemricLineForm::kDecimal: {
-            std::string value = f.DecimalNumber(row.octet, row.low, row.leastFirst);
-            if (row.meaning != nullptr) {
+            std::string value = f.DecimalNumber(octet, row.count, row.leastFirst);
+            if (HasMeaning(field)) {
                 value += ", ";
-                value +=
-                    PemricMeaningText(meaning, f.NumberValue(row.octet, row.low, row.leastFirst));
+                value += MeaningText(field, f.NumberValue(octet, row.count, row.leastFirst));
             }
-            f.Plain(row.label, value);
+            f.Plain(field.label, value);
             return;
         }
         case PemricLineForm::kWordBits:
         case PemricLineForm::kWordBitsValue: {
-            const int number = f.Octet(row.octet) + 256 * f.Octet(row.octet + 1);
-            std::string value = GetBitmapAndDecimalValue(number, row.low, row.high, 16);
+            const int number = f.Octet(octet) + 256 * f.Octet(octet + 1);
+            std::string value = GetBitmapAndDecimalValue(number, field.lowBit, field.highBit, 16);
             if (row.form == PemricLineForm::kWordBits) {
-                const int field = (number >> row.low) & ((1 << (row.high - row.low + 1)) - 1);
+                const int width = field.highBit - field.lowBit + 1;
                 value += ", ";
-                value += PemricMeaningText(meaning, field);
+                value += MeaningText(field, (number >> field.lowBit) & ((1 << width) - 1));
             }
-            f.Plain(row.label, value);
+            f.Plain(field.label, value);
             return;
         }
         case PemricLineForm::kMeaning:
-            f.Plain(row.label, PemricMeaningText(meaning, f.Octet(row.octet)));
+            f.Plain(field.label, MeaningText(field, f.Octet(octet)));
             return;
         case PemricLineForm::kHexOctet: {
-            std::string value = "0x" + f.OctetHex(row.octet);
+            std::string value = "0x" + f.OctetHex(octet);
             value += ", ";
-            value += PemricMeaningText(meaning, f.FieldValue(row.octet, 0, 7));
-            f.Plain(row.label, value);
+            value += MeaningText(field, f.FieldValue(octet, 0, 7));
+            f.Plain(field.label, value);
             return;
         }
         case PemricLineForm::kHexOctets:
-            f.Plain(row.label, std::string(row.text) + HexOctetsText(f, row.octet, row.low));
+            f.Plain(field.label, std::string(row.text) + HexOctetsText(f, octet, row.count));
             return;
         case PemricLineForm::kHexOctetsDecimal: {
-            std::string value = "0x" + HexOctetsText(f, row.octet, row.low);
+            std::string value = "0x" + HexOctetsText(f, octet, row.count);
             value += ", ";
-            value += f.DecimalNumber(row.octet, row.low, row.leastFirst);
-            f.Plain(row.label, value);
+            value += f.DecimalNumber(octet, row.count, row.leastFirst);
+            f.Plain(field.label, value);
             return;
         }
         case PemricLineForm::kPackedDigits:
-            f.Plain(row.label, PemricDigitText(f, row.octet, row.low, true));
+            f.Plain(field.label, PemricDigitText(f, octet, row.count, true));
             return;
         case PemricLineForm::kHeader:
-            f.OctetHeader(row.label, row.octet);
+            f.OctetHeader(field.label, octet);
             return;
         case PemricLineForm::kBitsPlusOne: {
-            const int value = f.FieldValue(row.octet, row.low, row.high);
-            std::string text = f.BitMap(row.octet, row.low, row.high);
+            const int value = f.FieldValue(octet, field.lowBit, field.highBit);
+            std::string text = f.BitMap(octet, field.lowBit, field.highBit);
             text += row.text;
             text += std::to_string(value + 1);
-            f.Plain(row.label, text);
+            f.Plain(field.label, text);
             return;
         }
         case PemricLineForm::kDigits:
-            f.Plain(row.label, DigitsValue(f, *row.digits, length));
+            f.Plain(field.label, DigitsValue(f, *row.digits, length));
             return;
     }
 }

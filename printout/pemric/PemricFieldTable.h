@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/FieldPrinter.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
@@ -28,7 +29,9 @@ class PemricFields;
 
 // A field's meanings: rows of single values or ranges, then (for tables whose
 // names are built from the value) a naming function, then the text for every
-// other value. An empty other text leaves the value ending in ", ".
+// other value. An empty other text leaves the value ending in ", ". A table
+// row takes the rows and the other text (its field's texts are data); a
+// naming function serves decoders that look the text up themselves.
 struct PemricMeaning {
     std::span<const RangeText> rows{};
     std::string_view other{};
@@ -94,112 +97,132 @@ enum class PemricLineForm : std::uint8_t {
     kBitsPlusOne,       // the field's bit map, the row's text and the field's value plus 1
 };
 
+// One line of a parameter table. Its field is the shared bit-field row:
+// the octet (0 the parameter's first; the factories take octet n counted
+// from 1), the bits, the label and the meaning's rows and text for every
+// other value. Lines of a whole octet or of a number use the field's octet,
+// label and texts alone.
 struct PemricRow {
     PemricLineForm form = PemricLineForm::kBlank;
-    std::string_view label{};
-    int octet = 0;
-    int low = 0;   // first bit; octet count of a hex number
-    int high = 7;  // last bit
+    BitField field{};
+    int count = 0;  // octets of a number
     bool leastFirst = false;
-    const PemricMeaning* meaning = nullptr;
     const PemricDigits* digits = nullptr;
     std::string_view text{};
     // The row is printed only for lengths from minLength to maxLength.
     int minLength = 0;
     int maxLength = std::numeric_limits<int>::max();
 
+    // Bits `low` to `high` of octet n.
+    static constexpr BitField Field(std::string_view label, int octet, int low = 0, int high = 7) {
+        return {octet - 1, low, high, label};
+    }
+    static constexpr BitField Field(std::string_view label, int octet, int low, int high,
+                                    const PemricMeaning& meaning) {
+        return {octet - 1, low, high, label, meaning.rows, meaning.other};
+    }
+
     static constexpr PemricRow Octet(int octet) {
-        return {.form = PemricLineForm::kOctet, .octet = octet};
+        return {.form = PemricLineForm::kOctet, .field = Field({}, octet)};
     }
     static constexpr PemricRow Bits(std::string_view label, int octet, int low, int high,
                                     const PemricMeaning& meaning) {
-        return {PemricLineForm::kBits, label, octet, low, high, false, &meaning};
+        return {.form = PemricLineForm::kBits, .field = Field(label, octet, low, high, meaning)};
     }
     // A bit-field line whose meaning is empty.
     static constexpr PemricRow Bits(std::string_view label, int octet, int low, int high) {
-        return {PemricLineForm::kBits, label, octet, low, high};
+        return {.form = PemricLineForm::kBits, .field = Field(label, octet, low, high)};
     }
     static constexpr PemricRow BitsValue(std::string_view label, int octet, int low, int high) {
-        return {PemricLineForm::kBitsValue, label, octet, low, high};
+        return {.form = PemricLineForm::kBitsValue, .field = Field(label, octet, low, high)};
     }
     static constexpr PemricRow Number(std::string_view label, int octet,
                                       const PemricMeaning& meaning) {
-        return {PemricLineForm::kNumber, label, octet, 0, 7, false, &meaning};
+        return {.form = PemricLineForm::kNumber, .field = Field(label, octet, 0, 7, meaning)};
     }
     static constexpr PemricRow OctetValue(std::string_view label, int octet) {
-        return {PemricLineForm::kOctetValue, label, octet};
+        return {.form = PemricLineForm::kOctetValue, .field = Field(label, octet)};
     }
     static constexpr PemricRow Text(std::string_view label, std::string_view text) {
-        return {.form = PemricLineForm::kText, .label = label, .text = text};
+        return {.form = PemricLineForm::kText, .field = Field(label, 1), .text = text};
     }
     static constexpr PemricRow Blank() { return {}; }
     // Hex number line of `count` octets from octet n.
     static constexpr PemricRow Hex(std::string_view label, int octet, int count, bool leastFirst,
                                    const PemricMeaning* meaning = nullptr) {
-        return {PemricLineForm::kHex, label, octet, count, 7, leastFirst, meaning};
+        return {
+            .form = PemricLineForm::kHex,
+            .field = meaning != nullptr ? Field(label, octet, 0, 7, *meaning) : Field(label, octet),
+            .count = count,
+            .leastFirst = leastFirst};
     }
     // Plain line: the number of `count` octets from octet n in decimal,
     // followed by ", " and its meaning when one is given.
     static constexpr PemricRow Decimal(std::string_view label, int octet, int count,
                                        bool leastFirst, const PemricMeaning* meaning = nullptr) {
-        return {PemricLineForm::kDecimal, label, octet, count, 7, leastFirst, meaning};
+        return {
+            .form = PemricLineForm::kDecimal,
+            .field = meaning != nullptr ? Field(label, octet, 0, 7, *meaning) : Field(label, octet),
+            .count = count,
+            .leastFirst = leastFirst};
     }
     // Bits `low` to `high` (0 to 15) of the two-octet number whose octet n
     // is the least significant, with a 16-position bit map.
     static constexpr PemricRow WordBits(std::string_view label, int octet, int low, int high,
                                         const PemricMeaning& meaning) {
-        return {PemricLineForm::kWordBits, label, octet, low, high, true, &meaning};
+        return {.form = PemricLineForm::kWordBits,
+                .field = Field(label, octet, low, high, meaning)};
     }
     static constexpr PemricRow WordBitsValue(std::string_view label, int octet, int low, int high) {
-        return {PemricLineForm::kWordBitsValue, label, octet, low, high, true};
+        return {.form = PemricLineForm::kWordBitsValue, .field = Field(label, octet, low, high)};
     }
     // Plain line: the meaning of the whole octet, without its value.
     static constexpr PemricRow Meaning(std::string_view label, int octet,
                                        const PemricMeaning& meaning) {
-        return {PemricLineForm::kMeaning, label, octet, 0, 7, false, &meaning};
+        return {.form = PemricLineForm::kMeaning, .field = Field(label, octet, 0, 7, meaning)};
     }
     // "0x", the octet in hex, ", " and its meaning.
     static constexpr PemricRow HexOctet(std::string_view label, int octet,
                                         const PemricMeaning& meaning) {
-        return {PemricLineForm::kHexOctet, label, octet, 0, 7, false, &meaning};
+        return {.form = PemricLineForm::kHexOctet, .field = Field(label, octet, 0, 7, meaning)};
     }
     // Plain line: `prefix` and `count` octets from octet n in hex, in their
     // order whatever the number's order.
     static constexpr PemricRow HexOctets(std::string_view label, int octet, int count,
                                          std::string_view prefix = {}) {
         return {.form = PemricLineForm::kHexOctets,
-                .label = label,
-                .octet = octet,
-                .low = count,
+                .field = Field(label, octet),
+                .count = count,
                 .text = prefix};
     }
     // "0x", `count` octets in hex in their order, ", " and their number,
     // least significant octet first, in decimal.
     static constexpr PemricRow HexOctetsDecimal(std::string_view label, int octet, int count) {
-        return {PemricLineForm::kHexOctetsDecimal, label, octet, count, 7, true};
+        return {.form = PemricLineForm::kHexOctetsDecimal,
+                .field = Field(label, octet),
+                .count = count,
+                .leastFirst = true};
     }
     // Plain line: the hex digits of `count` octets from octet n, each
     // octet's low half first.
     static constexpr PemricRow PackedDigits(std::string_view label, int octet, int count) {
-        return {PemricLineForm::kPackedDigits, label, octet, count};
+        return {
+            .form = PemricLineForm::kPackedDigits, .field = Field(label, octet), .count = count};
     }
     // An octet's header line: its bit map and hex under a label, without
     // the octet line's ", Octet-" ending.
     static constexpr PemricRow Header(std::string_view label, int octet) {
-        return {.form = PemricLineForm::kHeader, .label = label, .octet = octet};
+        return {.form = PemricLineForm::kHeader, .field = Field(label, octet)};
     }
     // The field's bit map, `text` and the field's value plus 1 ("..., Class 4").
     static constexpr PemricRow BitsPlusOne(std::string_view label, int octet, int low, int high,
                                            std::string_view text) {
         return {.form = PemricLineForm::kBitsPlusOne,
-                .label = label,
-                .octet = octet,
-                .low = low,
-                .high = high,
+                .field = Field(label, octet, low, high),
                 .text = text};
     }
     static constexpr PemricRow Digits(std::string_view label, const PemricDigits& digits) {
-        return {.form = PemricLineForm::kDigits, .label = label, .digits = &digits};
+        return {.form = PemricLineForm::kDigits, .field = Field(label, 1), .digits = &digits};
     }
     // The same row, printed only for lengths from `shortest` to `longest`.
     constexpr PemricRow When(int shortest, int longest = std::numeric_limits<int>::max()) const {

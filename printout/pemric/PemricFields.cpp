@@ -51,19 +51,21 @@ std::string PemricFields::BitMap(int octet, int startBit, int stopBit) {
     return CellView(ctx_.Buffer(), IndexOf(octet)).BitMap(0, startBit, stopBit);
 }
 
+OctetView PemricFields::View() const {
+    return CellView(ctx_.Buffer(), IndexOf(1));
+}
+
+int PemricFields::Field(const quorvan::BitField& row, const FieldForm& form) {
+    return PrintField(ctx_.Printer(), View(), field_, row, form);
+}
+
 void PemricFields::BitField(std::string_view label, int octet, int startBit, int stopBit,
                             std::string_view meaning) {
-    std::string value =
-        CellView(ctx_.Buffer(), IndexOf(octet)).BitmapAndDecimal(0, startBit, stopBit);
-    value += ", ";
-    value += meaning;
-    ctx_.Printer().PrintLine(field_, label, value);
+    Field({octet - 1, startBit, stopBit, label, {}, meaning});
 }
 
 void PemricFields::BitFieldValue(std::string_view label, int octet, int startBit, int stopBit) {
-    ctx_.Printer().PrintLine(
-        field_, label,
-        CellView(ctx_.Buffer(), IndexOf(octet)).BitmapAndDecimal(0, startBit, stopBit));
+    Field({octet - 1, startBit, stopBit, label}, kPemricValueForm);
 }
 
 int PemricFields::FieldValue(int octet, int startBit, int stopBit) const {

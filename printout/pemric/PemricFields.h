@@ -12,10 +12,15 @@
 #include <string>
 #include <string_view>
 
+#include "framework/FieldPrinter.h"
+
 namespace quorvan {
 
 class DecodeContext;
 class QuorvanDecoder;
+
+// A field line that ends after the value: "<bit map>, <value>".
+inline constexpr FieldForm kPemricValueForm{.join = FieldJoin::kNone};
 
 class PemricFields {
   public:
@@ -45,8 +50,14 @@ class PemricFields {
     void OctetHeader(std::string_view label, int octet);
     // The bit map of a field alone, read and marked.
     std::string BitMap(int octet, int startBit, int stopBit);
-    // "<bit map>, <value>, <meaning>"; an empty meaning leaves the value
-    // ending in ", ".
+    // The parameter's octets from octet 1 on, for the shared field rows
+    // (whose octet 0 is octet 1 here).
+    OctetView View() const;
+    // The field line of a row: "<bit map>, <value>" and, with the default
+    // form, ", " and the text of the value (an empty text leaves the line
+    // ending in ", "). Returns the field's value.
+    int Field(const quorvan::BitField& row, const FieldForm& form = {});
+    // "<bit map>, <value>, <meaning>" of bits startBit..stopBit of octet n.
     void BitField(std::string_view label, int octet, int startBit, int stopBit,
                   std::string_view meaning);
     // "<bit map>, <value>".

@@ -166,10 +166,8 @@ constexpr PemricRow k7252Rows[] = {
 constexpr PemricParameter k7252{PemricLength::Exactly(1), k7252Rows};
 
 // 7253 Originating code of operation and maintenance calls.
-std::string OmsOriginatingCode10(std::int64_t value) {
-    return value == 10 ? "Call from special services" : "";
-}
-constexpr PemricMeaning k7253Code{kPemricOriginatingCodeRows, "Unknown", OmsOriginatingCode10};
+constexpr auto k7253CodeRows = PemricOriginatingCodes("Call from special services");
+constexpr PemricMeaning k7253Code{k7253CodeRows, "Unknown"};
 constexpr PemricRow k7253Rows[] = {
     PemricRow::Octet(1),
     PemricRow::Bits("OMS Originating Code", 1, 0, 3, k7253Code),

@@ -15,10 +15,9 @@ namespace quorvan {
 namespace {
 
 // 7175 Originating code.
-std::string OriginatingCode10(std::int64_t value) {
-    return value == 10 ? "Call from integrated special service module/node" : "";
-}
-constexpr PemricMeaning k7175Code{kPemricOriginatingCodeRows, {}, OriginatingCode10};
+constexpr auto k7175CodeRows =
+    PemricOriginatingCodes("Call from integrated special service module/node");
+constexpr PemricMeaning k7175Code{k7175CodeRows};
 constexpr PemricRow k7175Rows[] = {
     PemricRow::Octet(1),
     PemricRow::Bits("Originating Code", 1, 0, 3, k7175Code),

@@ -205,4 +205,49 @@ TEST_F(FieldPrinterTest, BitStreamReadsAsTheBufferReaderAcrossOctets) {
     EXPECT_EQ(qd_.Get_arrayOctetAccounting(12), 0) << "nothing read past the view";
 }
 
+// A row read from the bit stream is as wide as its field, wherever its bits
+// say it lies; its line is the one the form gives, with the maps of every
+// octet it spans in place of the one octet's map, after the "Octet " line of
+// each octet it enters.
+TEST_F(FieldPrinterTest, BitStreamRowsGiveTheFormsLineWithTheirMaps) {
+    qd_.SetOctetHexString(10, "B5FF");
+    struct Case {
+        BitField row;
+        FieldForm form;
+        std::string_view value;
+        std::int64_t field;
+        int octetLines;
+    };
+    const Case cases[] = {
+        {{0, 0, 2, "Three bits", kRanges}, kLed, " 101....., 5, led by a comma", 5, 1},
+        // Bits 5 to 11 of a row: seven bits, here across the two octets.
+        {{3, 5, 11, "Across", kFlag, "?"}, kDirect, " ...10101 11......, 87?", 87, 1},
+        {{0, 0, 0, "Flag", kFlag}, kLeadBlank, "  ..1....., 1, on", 1, 0},
+        {{0, 0, 1, "Spare"}, kLed, " ...11..., 3", 3, 0},
+        // Four bits asked for, three left: the stream stops at the view's end.
+        {{0, 0, 3, "Past the end", {}, "x"}, kHexBare, " .....111, 0x07", 7, 0},
+    };
+    quorvan::BitStream stream(quorvan::OctetView(qd_, 10, 12));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.label);
+        EXPECT_EQ(stream.PrintField(qd_, "  ", c.row, c.form), c.field);
+        const std::string printed = Printed();
+        const std::string line = LineOf(c.row.label, c.value);
+        ASSERT_GE(printed.size(), line.size());
+        EXPECT_EQ(printed.substr(printed.size() - line.size()), line);
+        std::size_t octetLines = 0;
+        for (std::size_t at = printed.find("Octet "); at != std::string::npos;
+             at = printed.find("Octet ", at + 1)) {
+            ++octetLines;
+        }
+        EXPECT_EQ(octetLines, static_cast<std::size_t>(c.octetLines));
+    }
+
+    // ReadField gives the same text for a decoder that prints the line itself.
+    quorvan::BitStream again(quorvan::CellView(qd_, 10));
+    quorvan::FieldLineText text;
+    EXPECT_EQ(again.ReadField(qd_, "  ", {0, 0, 9, "Ten bits"}, kComma, text), 0x2D7);
+    EXPECT_EQ(text.View(), " 10110101 11......, 727, ");
+}
+
 }  // namespace

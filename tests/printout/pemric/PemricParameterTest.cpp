@@ -835,6 +835,13 @@ TEST_F(PemricParameterTest, TrafficParameters) {
          {{"", "00101001, 0x29, Octet-1"},
           {"Originating Code", "....1001, 9, Operator"},
           {"Spare", "0010...., 2, "}}},
+        // Code 10 is this parameter's own (the maintenance code names it otherwise).
+        {7175,
+         "0A",
+         -1,
+         {{"", "00001010, 0x0A, Octet-1"},
+          {"Originating Code", "....1010, 10, Call from integrated special service module/node"},
+          {"Spare", "0000...., 0, "}}},
         // A code the table does not list has no meaning.
         {7175,
          "0B",
