@@ -56,6 +56,10 @@ void MainWindow::RtbDisplayMessage(int32_t n) {
     pane_->setPlainText(FromText(displayed_.Shown()));
 
     QTextCursor cursor(pane_->document());
+    // The runs' looks in one edit: the pane lays its text out once at the
+    // end, not once a run (each time the whole line: a long line full of
+    // find hits took minutes).
+    cursor.beginEditBlock();
     message.ForEachRun([&](const StyledRun& run) {
         const int from = displayed_.ToShown(run.start);
         const int to = displayed_.ToShown(run.start + run.length);
@@ -68,6 +72,7 @@ void MainWindow::RtbDisplayMessage(int32_t n) {
         format.setFontUnderline(run.underline);
         cursor.setCharFormat(format);
     });
+    cursor.endEditBlock();
     QTextCursor caret(pane_->document());
     caret.setPosition(displayed_.ToShown(message.caret));
     pane_->setTextCursor(caret);
