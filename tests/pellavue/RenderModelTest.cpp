@@ -240,6 +240,18 @@ TEST_F(RenderTest, RunsCoverTheTextOnceEachALookOfItsOwn) {
     EXPECT_EQ(LookAt(m, inap + 3).colour, kFindHitRed);
     EXPECT_EQ(LookAt(m, inap + 4).colour, kInap);
     EXPECT_FALSE(LookAt(m, inap + 4).bold);
+
+    // A hit across the end of one section and the start of the next is one
+    // run, and the section after it keeps its look.
+    store.ResetFindFilteredMsg();
+    ASSERT_EQ(store.ApplyFindFilter("s2\r\n(INAP)", true, false), 1);
+    const RenderedMessage across = Render(1);
+    const int s2 = static_cast<int>(across.text.find("s2\r\n"));
+    EXPECT_EQ(LookAt(across, s2 + 1).start, s2);
+    EXPECT_EQ(LookAt(across, s2 + 1).length, 10);
+    EXPECT_EQ(LookAt(across, s2 + 1).colour, kFindHitRed);
+    EXPECT_EQ(LookAt(across, s2 + 11).colour, kInap);
+    EXPECT_FALSE(LookAt(across, s2 + 11).bold);
 }
 
 // Many hits in one message: the looks are split again and again, their
