@@ -1,4 +1,6 @@
 // The find filter of the message store.
+#include <string_view>
+
 #include "pellavue/MessageStore.h"
 #include "pellavue/TextOps.h"
 
@@ -59,9 +61,12 @@ int32_t clsC7Messages::ApplyFindFilter(const std::string& findText, bool caseSen
 int32_t clsC7Messages::CountFindFilterItems() const {
     if (findStringData_.empty()) return 0;
     const std::string data = C7MessageData();
-    const std::string haystack = findCaseSensitive_ ? data : Upper(data);
+    // One upper-cased copy serves the search (unless it heeds the case) and
+    // the word test: a message may hold a line of megabytes.
+    const std::string upperText =
+        !findCaseSensitive_ || findWholeWordOnly_ ? Upper(data) : std::string();
+    const std::string_view haystack = findCaseSensitive_ ? data : upperText;
     const std::string needle = findCaseSensitive_ ? findStringData_ : Upper(findStringData_);
-    const std::string upperText = Upper(data);
     int count = 0;
     int start = 1;
     for (;;) {

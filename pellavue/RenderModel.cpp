@@ -1,6 +1,7 @@
 #include "pellavue/RenderModel.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -41,7 +42,7 @@ struct Look {
 // Character looks of the pane, formatted by 1-based inclusive ranges. The
 // looks are kept as spans of equal look (where each begins), not one a
 // character: a message of thousands of characters takes a few dozen
-// ranges.
+// ranges. The find hits are not among them (RenderedMessage::hitStarts).
 class Formatter {
   public:
     explicit Formatter(int length) : length_(std::max(length, 0)) {
@@ -56,12 +57,6 @@ class Formatter {
             l.colour = kBlack;
             l.bold = true;
             l.underline = true;
-        });
-    }
-    void Hit(int from, int to) {
-        Apply(from, to, [](Look& l) {
-            l.colour = kFindHitRed;
-            l.bold = true;
         });
     }
 
@@ -204,31 +199,84 @@ int AutoFocusCaret(const std::string& t, const std::string& type, const std::str
     return q;
 }
 
-int MarkFindHits(const clsC7Messages& store, const std::string& t, Formatter& f) {
+// The find hits of the text into the message's hit starts; the caret.
+int MarkFindHits(const clsC7Messages& store, const std::string& t, RenderedMessage& out) {
     const std::string find = store.FindStringData();
     const int length = Len(find);
     const bool exact = store.FindCaseSensitive();
-    const std::string haystack = exact ? t : text::Upper(t);
+    const bool wholeWord = store.FindWholeWordOnly();
+    // One upper-cased copy of the text serves both the search (unless it
+    // heeds the case) and the word test.
+    const std::string upperText = !exact || wholeWord ? text::Upper(t) : std::string();
+    const std::string_view haystack = exact ? std::string_view(t) : std::string_view(upperText);
     const std::string needle = exact ? find : text::Upper(find);
-    const std::string upperText = text::Upper(t);
     const int b = InStr(t, "\r");
     if (length == 0 || b == 0) return 0;
+    out.hitLength = length;
     int start = b;
     for (;;) {
         const int x = InStr(start, haystack, needle);
         if (x == 0) break;
         bool mark = true;
-        if (store.FindWholeWordOnly()) {
+        if (wholeWord) {
             mark = !text::IsUpperAsciiLetter(text::CharAt(upperText, x - 1)) &&
                    !text::IsUpperAsciiLetter(text::CharAt(upperText, x + length));
         }
-        if (mark) f.Hit(x, x + length - 1);
+        if (mark) out.hitStarts.push_back(x - 1);
         start = x + length + 1;
     }
     return CaretNear(t, InStr(b, haystack, needle));
 }
 
+bool SameLook(const StyledRun& a, const StyledRun& b) {
+    return a.colour == b.colour && a.bold == b.bold && a.underline == b.underline;
+}
+
 }  // namespace
+
+void RenderedMessage::ForEachRun(const std::function<void(const StyledRun&)>& f) const {
+    // The run being made: it goes out when a stretch of another look follows.
+    StyledRun made;
+    bool any = false;
+    const auto add = [&](int start, int end, const StyledRun& look) {
+        if (end <= start) return;
+        if (any && SameLook(made, look)) {
+            made.length += end - start;
+            return;
+        }
+        if (any) f(made);
+        made = {start, end - start, look.colour, look.bold, look.underline};
+        any = true;
+    };
+    std::size_t h = 0;  // the first hit not yet drawn to its end
+    for (const StyledRun& look : looks) {
+        StyledRun hitLook = look;
+        hitLook.colour = kFindHitRed;
+        hitLook.bold = true;
+        const int end = look.start + look.length;
+        int at = look.start;
+        while (at < end) {
+            if (h == hitStarts.size() || hitStarts[h] >= end) {
+                add(at, end, look);
+                break;
+            }
+            const int hitEnd = hitStarts[h] + hitLength;
+            const int from = std::max(hitStarts[h], at);
+            const int to = std::min(hitEnd, end);
+            add(at, from, look);
+            add(from, to, hitLook);
+            at = std::max(from, to);
+            if (to == hitEnd) ++h;  // else it goes on into the next look
+        }
+    }
+    if (any) f(made);
+}
+
+std::vector<StyledRun> RenderedMessage::Runs() const {
+    std::vector<StyledRun> runs;
+    ForEachRun([&runs](const StyledRun& run) { runs.push_back(run); });
+    return runs;
+}
 
 int LastMarkerLineEnd(std::string_view text, std::string_view marker) {
     const int p = text::InStrRev(text, marker);
@@ -293,7 +341,7 @@ RenderedMessage RenderMessageNumbered(clsC7Messages& store, int32_t n, int k,
     f.Header(1, h);
     ColourSections(t, f);
     if (store.FindFilterActive() && store.FoundString()) {
-        out.caret = MarkFindHits(store, t, f);
+        out.caret = MarkFindHits(store, t, out);
     } else {
         out.caret = AutoFocusCaret(t, type, name, options.autoFocus);
     }
@@ -303,7 +351,7 @@ RenderedMessage RenderMessageNumbered(clsC7Messages& store, int32_t n, int k,
         out.findNextEnabled = count.findNextEnabled;
     }
     out.shown = true;
-    out.runs = f.Runs();
+    out.looks = f.Runs();
     out.text = std::move(t);
     return out;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,14 +55,27 @@ struct RenderedMessage {
     bool shown = false;
     // The pane's text; lines end with CR LF.
     std::string text;
-    // Runs covering the whole text, in order.
-    std::vector<StyledRun> runs;
+    // The looks of the text without the find hits: runs covering the whole
+    // text, in order.
+    std::vector<StyledRun> looks;
+    // The find hits, drawn in bold red over the looks: their starts
+    // (0-based), in increasing order and apart, each hitLength characters.
+    // A long line may hold millions: they are kept as their starts, and
+    // the runs with them are made as they are used.
+    std::vector<int> hitStarts;
+    int hitLength = 0;
     // Caret offset (0-based): the caret stands before character caret + 1.
     int caret = 0;
     // Status panel 1 (time stamp) and panel 4 (find count), Find Next state.
     std::string timePanel;
     std::string findPanel;
     bool findNextEnabled = false;
+
+    // Calls f for each run of one look, covering the whole text in order:
+    // the looks with the hits drawn over them.
+    void ForEachRun(const std::function<void(const StyledRun&)>& f) const;
+    // The same runs in one vector.
+    std::vector<StyledRun> Runs() const;
 };
 
 // Renders message n of the store (it moves the store's current message).

@@ -85,14 +85,15 @@ std::string RtfHeader() {
 std::string RtfBody(const RenderedMessage& message) {
     std::string out = "\\pard\\plain\\f0\\fs17 ";
     size_t i = 0;
-    for (const auto& run : message.runs) {
-        out += "{\\cf" + std::to_string(ColourIndex(run.colour));
+    message.ForEachRun([&](const StyledRun& run) {
+        out += "{\\cf";
+        out += std::to_string(ColourIndex(run.colour));
         if (run.bold) out += "\\b";
         if (run.underline) out += "\\ul";
         out += " ";
         AppendEscaped(out, message.text, i, static_cast<size_t>(run.start + run.length));
         out += "}";
-    }
+    });
     return out;
 }
 

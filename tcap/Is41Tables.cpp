@@ -10,6 +10,7 @@
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/Token.h"
+#include "platform/LineReader.h"
 #include "platform/UserInterface.h"
 #include "tcap/TcapSessionSeam.h"
 
@@ -80,7 +81,22 @@ void ReadIs41Config(DecodeContext& ctx, const std::string& path) {
     bool begun = false;
     CTOKEN tokens;
     std::string raw;
-    while (std::getline(in, raw)) {
+    // Lines are read with the input bound, so that a file of one endless
+    // line (or none) takes no more memory than a megabyte: a longer line is
+    // passed over and binary data ends the reading, each with its box.
+    platform::LineReader lines(in);
+    for (;;) {
+        const platform::LineReader::Result result = lines.Next(raw);
+        if (result == platform::LineReader::Result::End) break;
+        if (result == platform::LineReader::Result::Binary) {
+            Box(ctx, "Error : " + lines.BinaryText() + ": " + path);
+            break;
+        }
+        if (result == platform::LineReader::Result::TooLong) {
+            Box(ctx,
+                "Error : " + platform::LineTooLongText(lines.LineNumber()) + ", skipped: " + path);
+            continue;
+        }
         const std::string line(TrimText(raw));
         if (!begun) {
             begun = line == ":BEGIN";

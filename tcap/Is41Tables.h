@@ -51,7 +51,10 @@ std::span<const Is41LabelRowView> BuiltInIs41OpcodeRows();
 std::span<const Is41LabelRowView> BuiltInIs41TagRows();
 
 // Reads an IS41.ICF file into the tables (appending to what they hold);
-// faults are shown in boxes through the platform layer.
+// faults are shown in boxes through the platform layer. A line longer than
+// the input bound (platform/LineReader.h) is passed over, and a NUL octet
+// ends the reading, each said in a box with the line or offset and the
+// file.
 void ReadIs41Config(DecodeContext& ctx, const std::string& path);
 // Rows read from the file, with the uniqueness boxes.
 void AddIs41Tag(DecodeContext& ctx, const std::string& tag, const std::string& label);

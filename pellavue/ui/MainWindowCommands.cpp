@@ -56,10 +56,14 @@ void MainWindow::RtbDisplayMessage(int32_t n) {
     pane_->setPlainText(FromText(displayed_.Shown()));
 
     QTextCursor cursor(pane_->document());
-    for (const StyledRun& run : message.runs) {
+    // The runs' looks in one edit: the pane lays its text out once at the
+    // end, not once a run (each time the whole line: a long line full of
+    // find hits took minutes).
+    cursor.beginEditBlock();
+    message.ForEachRun([&](const StyledRun& run) {
         const int from = displayed_.ToShown(run.start);
         const int to = displayed_.ToShown(run.start + run.length);
-        if (to <= from) continue;
+        if (to <= from) return;
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         QTextCharFormat format;
@@ -67,7 +71,8 @@ void MainWindow::RtbDisplayMessage(int32_t n) {
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setFontUnderline(run.underline);
         cursor.setCharFormat(format);
-    }
+    });
+    cursor.endEditBlock();
     QTextCursor caret(pane_->document());
     caret.setPosition(displayed_.ToShown(message.caret));
     pane_->setTextCursor(caret);

@@ -1,6 +1,8 @@
 // Rendering one message as styled text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pellavue/RenderModel.h"
 #include "tests/pellavue/TestSupport.h"
 
@@ -21,7 +23,7 @@ constexpr Rgb kRanap{0, 204, 153};
 
 // The look of the character at 1-based position `pos`.
 StyledRun LookAt(const RenderedMessage& m, int pos) {
-    for (const auto& r : m.runs) {
+    for (const auto& r : m.Runs()) {
         if (pos - 1 >= r.start && pos - 1 < r.start + r.length) return r;
     }
     ADD_FAILURE() << "no run at " << pos;
@@ -213,16 +215,17 @@ TEST_F(RenderTest, RunsCoverTheTextOnceEachALookOfItsOwn) {
     options.filterTestMessages = false;
     ASSERT_EQ(store.ApplyFindFilter("IAM", true, false), 1);
     const RenderedMessage m = Render(1);
-    ASSERT_FALSE(m.runs.empty());
+    const std::vector<StyledRun> runs = m.Runs();
+    ASSERT_FALSE(runs.empty());
     int next = 0;
-    for (std::size_t k = 0; k < m.runs.size(); ++k) {
-        const StyledRun& r = m.runs[k];
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const StyledRun& r = runs[k];
         SCOPED_TRACE(k);
         EXPECT_EQ(r.start, next);
         EXPECT_GT(r.length, 0);
         next = r.start + r.length;
         if (k > 0) {
-            const StyledRun& p = m.runs[k - 1];
+            const StyledRun& p = runs[k - 1];
             EXPECT_FALSE(p.colour == r.colour && p.bold == r.bold && p.underline == r.underline);
         }
     }
@@ -237,6 +240,18 @@ TEST_F(RenderTest, RunsCoverTheTextOnceEachALookOfItsOwn) {
     EXPECT_EQ(LookAt(m, inap + 3).colour, kFindHitRed);
     EXPECT_EQ(LookAt(m, inap + 4).colour, kInap);
     EXPECT_FALSE(LookAt(m, inap + 4).bold);
+
+    // A hit across the end of one section and the start of the next is one
+    // run, and the section after it keeps its look.
+    store.ResetFindFilteredMsg();
+    ASSERT_EQ(store.ApplyFindFilter("s2\r\n(INAP)", true, false), 1);
+    const RenderedMessage across = Render(1);
+    const int s2 = static_cast<int>(across.text.find("s2\r\n"));
+    EXPECT_EQ(LookAt(across, s2 + 1).start, s2);
+    EXPECT_EQ(LookAt(across, s2 + 1).length, 10);
+    EXPECT_EQ(LookAt(across, s2 + 1).colour, kFindHitRed);
+    EXPECT_EQ(LookAt(across, s2 + 11).colour, kInap);
+    EXPECT_FALSE(LookAt(across, s2 + 11).bold);
 }
 
 // Many hits in one message: the looks are split again and again, their
@@ -252,7 +267,8 @@ TEST_F(RenderTest, ManyHitsEachMarkedOnItsWord) {
     const RenderedMessage m = Render(1);
     const std::string& t = m.text;
     int hits = 0;
-    for (std::size_t at = t.find(" IAM x"); at != std::string::npos; at = t.find(" IAM x", at + 1)) {
+    for (std::size_t at = t.find(" IAM x"); at != std::string::npos;
+         at = t.find(" IAM x", at + 1)) {
         const int word = static_cast<int>(at) + 2;  // 1-based, the "I"
         SCOPED_TRACE(word);
         EXPECT_EQ(LookAt(m, word).colour, kFindHitRed);
@@ -263,6 +279,63 @@ TEST_F(RenderTest, ManyHitsEachMarkedOnItsWord) {
         ++hits;
     }
     EXPECT_EQ(hits, 70);
+}
+
+// A line of close to a megabyte full of hits: each of its hundreds of
+// thousands of hits is a run of its own between runs of the section's look,
+// with either letter case and with whole words only. The hits are kept as
+// their starts, not split into the looks one by one (which took hundreds of
+// megabytes for a line of ten).
+TEST_F(RenderTest, LongLineFullOfHitsEachMarked) {
+    constexpr int kHits = 200'000;
+    std::string line = "(SCCP)      ";
+    line.reserve(line.size() + 5 * kHits);
+    for (int k = 0; k < kHits; ++k) line += " IAM ";
+    Load(CrLfLines({"(MTPL3)      x", line, "(INAP)       IAM", "END - DATA."}));
+    options.filterTestMessages = false;
+    struct Find {
+        const char* text;
+        bool caseSensitive;
+        bool wholeWord;
+    };
+    for (const Find find : {Find{"IAM", true, false}, Find{"iam", false, false},
+                            Find{"IAM", true, true}, Find{"Iam", false, true}}) {
+        SCOPED_TRACE(find.text);
+        store.ResetFindFilteredMsg();
+        ASSERT_EQ(store.ApplyFindFilter(find.text, find.caseSensitive, find.wholeWord), 1);
+        const RenderedMessage m = Render(1);
+        EXPECT_EQ(m.hitStarts.size(), kHits + 1u);
+        EXPECT_LT(m.looks.size(), 10u);
+        const std::string& t = m.text;
+        const std::vector<StyledRun> runs = m.Runs();
+        const std::size_t first = t.find(" IAM ");
+        ASSERT_NE(first, std::string::npos);
+        // The runs from the first hit on: hit, the blanks in the section's
+        // colour, hit, and so on; then the INAP line's hit.
+        auto run = std::find_if(runs.begin(), runs.end(), [&](const StyledRun& r) {
+            return r.start == static_cast<int>(first) + 1;
+        });
+        int hits = 0;
+        std::size_t at = first;
+        for (; at != std::string::npos && run + 1 < runs.end();
+             at = t.find(" IAM ", at + 5), run += 2) {
+            const StyledRun& hit = run[0];
+            const StyledRun& gap = run[1];
+            if (hit.start != static_cast<int>(at) + 1 || hit.length != 3 ||
+                hit.colour != kFindHitRed || !hit.bold || gap.start != hit.start + 3 ||
+                gap.colour != kSccp || gap.bold) {
+                break;
+            }
+            ++hits;
+        }
+        EXPECT_EQ(hits, kHits) << "the hit at " << at << " is not marked on its word alone";
+        const int last = static_cast<int>(t.rfind("IAM"));
+        run = std::find_if(run, runs.end(), [&](const StyledRun& r) { return r.start == last; });
+        ASSERT_LT(run, runs.end());
+        EXPECT_EQ(run->colour, kFindHitRed);
+        EXPECT_EQ(run->length, 3);
+        EXPECT_EQ(m.caret, static_cast<int>(first) + 2);  // on the first hit
+    }
 }
 
 TEST_F(RenderTest, CaretPlacement) {
@@ -302,7 +375,7 @@ TEST_F(RenderTest, ActiveFilterOnAMessageThatIsNoHit) {
     ASSERT_TRUE(store.ReadLogFile(FixturePath("mixed_trace.txt")));
     ASSERT_EQ(store.ApplyFindFilter("SETUP", true, false), 1);
     const RenderedMessage m = Render(1);
-    for (const auto& r : m.runs) EXPECT_NE(r.colour, kFindHitRed);
+    for (const auto& r : m.Runs()) EXPECT_NE(r.colour, kFindHitRed);
     EXPECT_EQ(m.findPanel, "");
     EXPECT_FALSE(m.findNextEnabled);
 }

@@ -13,6 +13,7 @@
 #include "asn1/BerTagList.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/HeadlessUi.h"
+#include "platform/LineReader.h"
 #include "platform/ProgramFolder.h"
 #include "tcap/Is41Package.h"
 #include "tcap/Is41Tables.h"
@@ -319,6 +320,69 @@ TEST_F(Is41ConfigFileTest, OneEmptyTableBringsBackBothBuiltIns) {
     EXPECT_EQ(quorvan::GetIs41State(qd).tags.size(), 216u);
     EXPECT_EQ(quorvan::GetIs41State(qd).opcodes.size(), 84u);
     EXPECT_EQ(quorvan::GetIs41TagLabel(qd, "84"), "Digits");
+}
+
+// Files no site writes, read with memory bounded: a line past the input
+// bound is passed over and binary data ends the reading, each with a box
+// naming the line or offset and the file; a file cut short keeps its rows;
+// a folder in the file's place is no file (the built-in rows serve, as
+// without one). Each is read by a decoder of its own: the file is read
+// once a run.
+TEST_F(Is41ConfigFileTest, BadFilesKeepWhatTheyHold) {
+    const std::string rows =
+        ":BEGIN\n:IS41_OPCODES\n0901 <Site Operation>\n:IS41_TAGS\n<84> x <Site Digits>\n";
+    const std::string huge(platform::kMaxLineOctets + 1, 'x');
+    const std::string file = (folder / "ICF" / "IS41" / "IS41.ICF").string();
+    const std::string beforeNul = rows + "<85> x <Af";
+    struct Case {
+        const char* what;
+        std::string text;  // the folder case writes none
+        const char* tag84;
+        const char* tag85;
+        const char* opcode0901;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"a line past the bound",
+         rows + huge + "\r\n<85> x <After>\n:END\n",
+         "Site Digits",
+         "After",
+         "Site Operation",
+         {"Error : line 6 longer than 1048576 octets, skipped: " + file}},
+        {"an endless last line",
+         rows + "<85> x <Before>\n" + huge,
+         "Site Digits",
+         "Before",
+         "Site Operation",
+         {"Error : line 7 longer than 1048576 octets, skipped: " + file}},
+        {"binary data",
+         beforeNul + std::string(1, '\0') + "ter>\n<86> x <Never>\n:END\n",
+         "Site Digits",
+         "Unknown",
+         "Site Operation",
+         {"Error : binary data, not text: a NUL octet at offset " +
+          std::to_string(beforeNul.size()) + ": " + file}},
+        {"cut short", rows + "<85> x <Last>", "Site Digits", "Last", "Site Operation", {}},
+        {"a folder", "", "Digits", "Channel Data", "IS41_HandoffMeasurementRequest", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        if (c.text.empty()) {
+            std::filesystem::create_directory(file);
+        } else {
+            std::ofstream(file, std::ios::binary) << c.text;
+        }
+        platform::HeadlessUi caseUi;
+        quorvan::QuorvanDecoder decoder{caseUi};
+        quorvan::InitIs41Tables(decoder);
+        EXPECT_EQ(quorvan::GetIs41TagLabel(decoder, "84"), c.tag84);
+        EXPECT_EQ(quorvan::GetIs41TagLabel(decoder, "85"), c.tag85);
+        EXPECT_EQ(quorvan::GetIs41OperationName(decoder, "0901"), c.opcode0901);
+        std::vector<std::string> boxes;
+        for (const auto& b : caseUi.Boxes()) boxes.push_back(b.text);
+        EXPECT_EQ(boxes, c.boxes);
+    }
 }
 
 TEST_F(Is41ConfigFileTest, NoFileGivesTheBuiltIns) {

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <chrono>
 #include <filesystem>
@@ -598,6 +600,53 @@ TEST_F(ViewerTest, AHugeLineShowsItsStartQuicklyAndCopiesWhole) {
     window->Pane()->setTextCursor(cursor);
     window->EditCopy();
     EXPECT_TRUE(ui.clipboard == line.substr(65533));
+}
+
+// A line full of find hits, longer than the pane shows: every hit the pane
+// shows is bold red on its word alone, the text between them in the
+// section's colour. (The pane once laid the whole line out again for each
+// of its thousands of hits.)
+TEST_F(ViewerTest, ALineFullOfFindHitsMarksEachShownHit) {
+    std::string text = ReadFile(trace);
+    const size_t at = text.find("(ISUP)       Nature of connection indicators");
+    std::string line = "(ISUP)       Data :";
+    for (int k = 0; k < 40'000; ++k) line += " IAMX";
+    text.insert(at, line + "\r\n");
+    const std::string huge = dir.File("hits_trace.txt");
+    WriteFile(huge, text);
+    Start();
+    OpenTrace(huge);
+    window->ExecuteFindFilter("IAMX", true, false);
+    ASSERT_EQ(PaneHeader(), "Message  1: ISUP , IAM (R)");
+
+    const std::string shown = ui::ToText(window->Pane()->toPlainText());
+    const size_t lineAt = shown.find("(ISUP)       Data :");
+    const size_t cut = shown.find(" ... (", lineAt);
+    ASSERT_NE(cut, std::string::npos);
+    int words = 0;
+    for (size_t w = shown.find("IAMX", lineAt); w != std::string::npos && w + 4 <= cut;
+         w = shown.find("IAMX", w + 4)) {
+        ++words;
+    }
+    // The line's stretches of one look, as the pane keeps them: a hit is a
+    // stretch of its own, red and bold; the blanks between are not bold.
+    int hits = 0;
+    const QTextBlock block = window->Pane()->document()->findBlock(static_cast<int>(lineAt));
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment piece = it.fragment();
+        if (static_cast<size_t>(piece.position() + piece.length()) > cut) break;
+        const QTextCharFormat look = piece.charFormat();
+        const bool red = look.foreground().color() == QColor(255, 0, 0);
+        if (red != (look.fontWeight() == QFont::Bold) ||
+            (red && ui::ToText(piece.text()) != "IAMX")) {
+            ADD_FAILURE() << "at " << piece.position() << ": \"" << ui::ToText(piece.text())
+                          << "\" marked as a hit: " << red;
+            break;
+        }
+        hits += red ? 1 : 0;
+    }
+    EXPECT_GT(words, 13'000);
+    EXPECT_EQ(hits, words);
 }
 
 }  // namespace
