@@ -228,6 +228,10 @@ void CheckTcapOidTable(DecodeContext& ctx) {
     const std::string& name = GetTcapState(ctx).tracker.OidFilePath();
     if (name.empty()) return;
     const auto lines = TcapOidFileLines(name);
+    TcapOidTableCheck& checked = ctx.Module<TcapOidTableCheck>();
+    // Every TCAP message comes here: the same lines of the same file were
+    // checked already, and what was said of them stands.
+    if (lines && checked.name == name && checked.lines == lines) return;
     std::string what;
     if (!lines) {
         std::string reason = TableFileProblem(TcapResolvedPath(name));
@@ -235,7 +239,6 @@ void CheckTcapOidTable(DecodeContext& ctx) {
     } else if (const std::string problem = TcapOidTableProblem(*lines); !problem.empty()) {
         what = "faulty table: " + problem;
     }
-    TcapOidTableCheck& checked = ctx.Module<TcapOidTableCheck>();
     if (checked.name == name && checked.lines == lines && checked.what == what) return;
     checked = {name, lines, what};
     if (!what.empty()) ReportTableFileFailure(ctx, what, name);
