@@ -34,6 +34,14 @@ void Asn1Host::PrintLine(std::string_view indent, std::string_view label, std::s
     PrintPlain(line);
 }
 
+void Asn1Host::PrintLineParts(std::string_view indent, std::string_view label,
+                              std::size_t valueBlanks,
+                              std::span<const std::string_view> valueParts) {
+    std::string value(valueBlanks, ' ');
+    for (const std::string_view part : valueParts) value += part;
+    PrintLine(indent, label, value, -1);
+}
+
 void BasicAsn1Host::PrintPlain(std::string_view text) {
     if (discard_) return;
     text_.append(text);
@@ -79,6 +87,11 @@ void DecoderAsn1Host::SetOpenFileName(const std::string& path) {
 void DecoderAsn1Host::PrintLine(std::string_view indent, std::string_view label,
                                 std::string_view value, int spacing) {
     ctx_.Printer().PrintLine(indent, label, value, spacing);
+}
+void DecoderAsn1Host::PrintLineParts(std::string_view indent, std::string_view label,
+                                     std::size_t valueBlanks,
+                                     std::span<const std::string_view> valueParts) {
+    ctx_.Printer().PrintLineParts(indent, label, valueBlanks, valueParts);
 }
 void DecoderAsn1Host::Set_arrayOctetAccounting(int32_t index) {
     ctx_.Buffer().Set_arrayOctetAccounting(index);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ class Asn1Host {
     // prints the indent and the label only.
     virtual void PrintLine(std::string_view indent, std::string_view label, std::string_view value,
                            int spacing);
+    // A field line whose value is `valueBlanks` blanks and the parts in
+    // their order; a host that lays lines out itself takes the pieces as
+    // they are, any other gets the joined value through PrintLine.
+    virtual void PrintLineParts(std::string_view indent, std::string_view label,
+                                std::size_t valueBlanks,
+                                std::span<const std::string_view> valueParts);
     // Marks the message-buffer octet as read (the unread-octet audit).
     virtual void Set_arrayOctetAccounting(int32_t index) { (void)index; }
     // Marks `count` octets from `first` on as read, in order.
@@ -144,6 +151,8 @@ class DecoderAsn1Host : public Asn1Host {
     void SetOpenFileName(const std::string& path) override;
     void PrintLine(std::string_view indent, std::string_view label, std::string_view value,
                    int spacing) override;
+    void PrintLineParts(std::string_view indent, std::string_view label, std::size_t valueBlanks,
+                        std::span<const std::string_view> valueParts) override;
     void Set_arrayOctetAccounting(int32_t index) override;
     void MarkOctetsRead(int32_t first, int32_t count) override;
     bool PrintsLines() const override;

@@ -2,6 +2,7 @@
 #include "asn1/BerTagList.h"
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <utility>
 
@@ -298,27 +299,29 @@ int16_t CASN1::DecodeBER() {
     int32_t n = 0;
     // The constructors open around the walk, outermost first: the octet
     // index their contents end at, or -1 for an indefinite length (closed by
-    // its end-of-contents).
-    std::vector<int64_t> open;
+    // its end-of-contents). No more than the nesting limit are ever open
+    // (a deeper constructor is not opened), so they are kept in place.
+    std::array<int64_t, kBerNestingLimit> open;
     // The least content end of the definite constructors among open[0..j],
     // for each j (none for indefinite ones): the scan for constructors to
     // close is made only once the walk reaches it.
-    std::vector<int64_t> leastEnd;
+    std::array<int64_t, kBerNestingLimit> leastEnd;
+    std::size_t depth = 0;  // how many are open
     static constexpr int64_t kNoEnd = INT64_MAX;
-    const auto opened = [&open, &leastEnd](int64_t end) {
-        open.push_back(end);
-        leastEnd.push_back(
-            std::min(leastEnd.empty() ? kNoEnd : leastEnd.back(), end >= 0 ? end : kNoEnd));
+    const auto opened = [&open, &leastEnd, &depth](int64_t end) {
+        open[depth] = end;
+        leastEnd[depth] =
+            std::min(depth == 0 ? kNoEnd : leastEnd[depth - 1], end >= 0 ? end : kNoEnd);
+        ++depth;
     };
     bool nestingReported = false;
     while (i < L) {
         // Definite constructors whose contents the walk has passed are closed
         // (and whatever was left open inside them).
-        if (!leastEnd.empty() && leastEnd.back() <= i) {
-            for (std::size_t j = 0; j < open.size(); ++j) {
+        if (depth != 0 && leastEnd[depth - 1] <= i) {
+            for (std::size_t j = 0; j < depth; ++j) {
                 if (open[j] >= 0 && open[j] <= i) {
-                    open.resize(j);
-                    leastEnd.resize(j);
+                    depth = j;
                     break;
                 }
             }
@@ -337,7 +340,7 @@ int16_t CASN1::DecodeBER() {
         }
         i += e.intTagOctetCount + e.intLenOctetCount;
         if (i > static_cast<int64_t>(L) + 1) break;
-        if (e.blnConstructed != 0 && open.size() >= static_cast<std::size_t>(kBerNestingLimit)) {
+        if (e.blnConstructed != 0 && depth >= static_cast<std::size_t>(kBerNestingLimit)) {
             // Too deep: the constructor is kept as one entry and its
             // contents are passed over, so the printouts stay in proportion
             // to the octets.
@@ -371,10 +374,7 @@ int16_t CASN1::DecodeBER() {
                        ? -1
                        : 0;
         // An end-of-contents closes the innermost indefinite constructor.
-        if (e.blnEOC == -1 && e.lngLenValue == 0 && !open.empty() && open.back() < 0) {
-            open.pop_back();
-            leastEnd.pop_back();
-        }
+        if (e.blnEOC == -1 && e.lngLenValue == 0 && depth != 0 && open[depth - 1] < 0) --depth;
         ++n;
     }
     tagCount_ = n;

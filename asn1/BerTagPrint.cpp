@@ -1,8 +1,11 @@
 // The raw and interpreted printouts of a BER tag list, the decoded-value
 // lines and the hex dump.
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -24,6 +27,18 @@ namespace quorvan {
 using namespace std::string_view_literals;
 
 namespace {
+
+// A number's decimal digits, in a buffer of its own.
+class DecimalText {
+  public:
+    explicit DecimalText(int64_t n)
+        : end_(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr) {}
+    std::string_view View() const { return {digits_, static_cast<std::size_t>(end_ - digits_)}; }
+
+  private:
+    char digits_[24];
+    char* end_;
+};
 
 std::string Blanks(int64_t n) {
     return std::string(static_cast<std::size_t>(std::max<int64_t>(n, 0)), ' ');
@@ -118,12 +133,14 @@ void CASN1::PrintClosingBraces(const BerTagEntry& e, int32_t k, bool labelLines,
     const int from = selfClosing ? 0 : 1;
     std::string& brace = valueLine_;
     for (int i = from; i < from + e.intBlocksClosedHere; ++i) {
-        brace.assign(static_cast<std::size_t>(std::max(2 * (e.intLevel - i), 0)), ' ');
-        brace += '}';
+        const auto blanks = static_cast<std::size_t>(std::max(2 * (e.intLevel - i), 0));
         if (labelLines) {
+            brace.assign(blanks, ' ');
+            brace += '}';
             host_.PrintLine(indent, brace, {}, 0);
         } else {
-            host_.PrintLine({}, {}, brace, -1);
+            static constexpr std::string_view kBrace[] = {"}"};
+            host_.PrintLineParts({}, {}, blanks, kBrace);
         }
     }
 }
@@ -134,12 +151,16 @@ int16_t CASN1::PrintBER() {
     if (tagCount_ == 0 || !host_.PrintsLines()) return 0;
     const std::string tab = TabText();
     const bool format = host_.FormatASN1();
+    const bool tagType = host_.DecodeTagType();
     int32_t unused = 0;
-    // Each label and value is built in these, entry after entry.
+    // Each label is built in this, entry after entry; the values go to the
+    // host in pieces, after their indent.
     std::string label;
-    std::string value;
-    const auto blanks = [&value](int64_t n) {
-        value.assign(static_cast<std::size_t>(std::max<int64_t>(n, 0)), ' ');
+    const auto blanks = [](int64_t n) { return static_cast<std::size_t>(std::max<int64_t>(n, 0)); };
+    const auto print = [&](std::string_view lineLabel, int64_t indent,
+                           std::initializer_list<std::string_view> parts) {
+        host_.PrintLineParts(tab, lineLabel, blanks(indent),
+                             std::span<const std::string_view>(parts.begin(), parts.size()));
     };
     for (int32_t k = 0; k < tagCount_; ++k) {
         const BerTagEntry& e = At(k);
@@ -154,53 +175,36 @@ int16_t CASN1::PrintBER() {
         label.clear();
         if (e.blnTagLabelSet != 0) {
             label += e.strTagLabel;
-            label += " - Tag";
+            label += " - Tag"sv;
         } else {
-            label += "Tag";
+            label += "Tag"sv;
         }
-        label += " (#";
-        label += std::to_string(k);
+        label += " (#"sv;
+        label += DecimalText(k).View();
         label += ')';
-        blanks(format ? 2 * e.intLevel : 0);
-        value += e.strTagHex;
-        if (host_.DecodeTagType()) {
-            value += e.blnConstructed != 0 ? ", { " : ", ";
-            value += e.strTagType;
-        }
-        host_.PrintLine(tab, label, value, -1);
-        const int inner = format ? 2 * e.intLevel + 2 : 0;
-        blanks(inner);
-        if (e.blnConstructed != 0 && e.blnIndefiniteLength != 0) {
-            value += "UNDEF";
+        const int64_t level = format ? 2 * int64_t{e.intLevel} : 0;
+        if (tagType) {
+            print(label, level,
+                  {e.strTagHex, e.blnConstructed != 0 ? ", { "sv : ", "sv, e.strTagType});
         } else {
-            value += std::to_string(e.lngLenValue);
+            print(label, level, {e.strTagHex});
         }
-        value += " (";
-        value += e.strLenHex;
-        value += ')';
-        host_.PrintLine(tab, " Length", value, -1);
+        const int64_t inner = format ? 2 * int64_t{e.intLevel} + 2 : 0;
+        const DecimalText length(e.lngLenValue);
+        const std::string_view lengthText =
+            e.blnConstructed != 0 && e.blnIndefiniteLength != 0 ? "UNDEF"sv : length.View();
+        print(" Length"sv, inner, {lengthText, " ("sv, e.strLenHex, ")"sv});
         if (e.blnConstructed == 0 && e.lngLenValue > 0) {
-            blanks(inner);
-            value += e.strContentHex;
             if (format && e.blnContentLabelSet != 0) {
-                value += ", ";
-                value += e.strContentLabel;
+                print("  Value"sv, inner, {e.strContentHex, ", "sv, e.strContentLabel});
+            } else {
+                print("  Value"sv, inner, {e.strContentHex});
             }
-            host_.PrintLine(tab, "  Value", value, -1);
             if (e.blnHasValueLines != 0) {
-                const int b = 2 * e.intLevel + 2;
-                blanks(b);
-                value += "  [";
-                host_.PrintLine(tab, {}, value, -1);
-                for (const std::string& line : e.strValueLines) {
-                    blanks(b);
-                    value += "    ";
-                    value += line;
-                    host_.PrintLine(tab, {}, value, -1);
-                }
-                blanks(b);
-                value += "  ]";
-                host_.PrintLine(tab, {}, value, -1);
+                const int64_t b = 2 * int64_t{e.intLevel} + 2;
+                print({}, b, {"  ["sv});
+                for (const std::string& line : e.strValueLines) print({}, b, {"    "sv, line});
+                print({}, b, {"  ]"sv});
             }
         }
         PrintClosingBraces(e, k, false, tab);

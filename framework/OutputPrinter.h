@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,11 @@ class OutputPrinter : public Component<OutputPrinter> {
     // prefix is put after the ": " separator, before the value.
     void PrintLine(std::string_view indent, std::string_view label, std::string_view value = {},
                    int spacing = -1, std::string_view prefix = {});
+    // A field line (spacing -1) whose value is `valueBlanks` blanks and then
+    // the parts in their order: the same line as PrintLine with the joined
+    // value, laid out without joining the value first.
+    void PrintLineParts(std::string_view indent, std::string_view label, std::size_t valueBlanks,
+                        std::span<const std::string_view> valueParts);
     void PrintPlain(std::string_view text, int flag1 = 0, int flag2 = 0);
     std::string SetProtocolName(std::string_view name);  // returns the previous name
     const std::string& GetProtocolName() const { return protocolName_; }
@@ -223,15 +229,19 @@ class OutputPrinter : public Component<OutputPrinter> {
         std::string_view value;
 
         std::size_t Size() const;
-        void WriteTo(char* at) const;
+        // Returns the end of what it wrote.
+        char* WriteTo(char* at) const;
     };
     // Room for a target-0 line of `size` octets in the output's own block,
     // or null when the output offers none; EndTargetLine ends a line laid
     // out there.
     char* TargetLineRoom(std::size_t size);
     void EndTargetLine(std::size_t size);
+    // valueEmpty tells whether the line's value is empty, where the value
+    // is laid out apart (value empty then).
     DefaultLine LayOutDefault(std::string_view indent, std::string_view label,
-                              std::string_view value, bool hasValue, std::string_view prefix) const;
+                              std::string_view value, bool hasValue, std::string_view prefix,
+                              bool valueEmpty) const;
     void BuildFormat1(std::string& out, std::string_view indent, std::string_view label,
                       std::string_view value, bool hasValue) const;
     void UpdateMarkerLead();
@@ -252,6 +262,7 @@ class OutputPrinter : public Component<OutputPrinter> {
     std::string parameterType_ = "   ";
     std::string markerLead_;  // the marker and the type prefix, as field lines start
     std::string line_;        // reused line buffer (lines not laid out in place)
+    std::string joined_;      // a value of parts joined, where the line is not laid out in place
 
     // Output
     platform::TextFileWriter outputFile_;

@@ -324,7 +324,7 @@ std::shared_ptr<const std::vector<std::string>> TcapModuleFileLines(const std::s
 
 std::shared_ptr<const std::vector<std::string>> TcapOidFileLines(const std::string& path) {
     if (path.empty()) return nullptr;
-    return TcapModuleFileLines(TcapResolvedPath(path));
+    return TcapModuleFileLines(TcapResolvedPathRef(path));
 }
 
 const std::vector<std::string>& TcapFolderFileNames(const std::string& folder) {

@@ -228,10 +228,10 @@ void CheckTcapOidTable(DecodeContext& ctx) {
     const std::string& name = GetTcapState(ctx).tracker.OidFilePath();
     if (name.empty()) return;
     const auto lines = TcapOidFileLines(name);
-    // The file read is the one checked last: nothing new to say (every TCAP
-    // message asks).
     TcapOidTableCheck& checked = ctx.Module<TcapOidTableCheck>();
-    if (lines && checked.lines == lines && checked.name == name) return;
+    // Every TCAP message comes here: the same lines of the same file were
+    // checked already, and what was said of them stands.
+    if (lines && checked.name == name && checked.lines == lines) return;
     std::string what;
     if (!lines) {
         std::string reason = TableFileProblem(TcapResolvedPath(name));
@@ -258,10 +258,6 @@ void ApplyTcapAcnSetup(DecodeContext& ctx, const std::string& line) {
 
 void SetFindTcapUserByAcName(DecodeContext& ctx, bool on) {
     GetTcapState(ctx).findUserByAcName = on;
-}
-
-void SetOpenTransactionLimit(DecodeContext& ctx, std::int32_t limit) {
-    GetTcapState(ctx).tracker.SetOpenTransactionLimit(limit);
 }
 
 // ---- Session ----

@@ -165,7 +165,7 @@ int OutputPrinter::SetPrintoutFormat(int format) {
            kSeparatorSize[static_cast<std::size_t>(separator)] + prefix.size() + value.size();
 }
 
-[[gnu::always_inline]] QUORVAN_NO_COVERAGE_TRACE inline void OutputPrinter::DefaultLine::WriteTo(
+[[gnu::always_inline]] QUORVAN_NO_COVERAGE_TRACE inline char* OutputPrinter::DefaultLine::WriteTo(
     char* at) const {
     at = Put(at, lead);
     at = Put(at, indent);
@@ -186,22 +186,25 @@ int OutputPrinter::SetPrintoutFormat(int format) {
             break;
     }
     if (!prefix.empty()) at = Put(at, prefix);
-    Put(at, value);
+    return Put(at, value);
 }
 
 // Laid out inline in PrintLine, its only caller: the line's parts then stay
 // in registers rather than being copied into a returned block.
 [[gnu::always_inline]] inline OutputPrinter::DefaultLine OutputPrinter::LayOutDefault(
     std::string_view indent, std::string_view label, std::string_view value, bool hasValue,
-    std::string_view prefix) const {
+    std::string_view prefix, bool valueEmpty) const {
     DefaultLine line;
     const std::string_view typePrefix = TypePrefixOf(parameterType_);
-    if (!hasValue) value = {};
+    if (!hasValue) {
+        value = {};
+        valueEmpty = true;
+    }
     // The type prefix leads the line after the marker; without a marker,
     // only where the prefix is not blank or a value follows.
     if (markerOn_) {
         line.lead = markerLead_;
-    } else if (!(IsBlank(typePrefix) && value.empty())) {
+    } else if (!(IsBlank(typePrefix) && valueEmpty)) {
         line.lead = typePrefix;
     }
     line.value = value;
@@ -264,7 +267,7 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
     }
     // A line for the output is laid out in the output's own block where the
     // output offers room; any other line is laid out apart and handed over.
-    const DefaultLine line = LayOutDefault(indent, label, value, hasValue, prefix);
+    const DefaultLine line = LayOutDefault(indent, label, value, hasValue, prefix, value.empty());
     const std::size_t size = line.Size();
     char* room = CurrentTarget() == 0 ? TargetLineRoom(size) : nullptr;
     const bool inPlace = room != nullptr;
@@ -278,6 +281,30 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
     } else {
         Emit(std::string_view(line_.data(), size));
     }
+}
+
+void OutputPrinter::PrintLineParts(std::string_view indent, std::string_view label,
+                                   std::size_t valueBlanks,
+                                   std::span<const std::string_view> valueParts) {
+    if (doNotPrint_ != 0 || SuppressOutput()) return;
+    std::size_t valueSize = valueBlanks;
+    for (const std::string_view part : valueParts) valueSize += part.size();
+    // A line for the output in the default layout is laid out in the
+    // output's own block, its value piece by piece.
+    if (program_ == nullptr && printoutFormat_ != 1 && CurrentTarget() == 0) {
+        const DefaultLine line = LayOutDefault(indent, label, {}, true, {}, valueSize == 0);
+        const std::size_t size = line.Size() + valueSize;
+        if (char* const room = TargetLineRoom(size)) {
+            char* at = line.WriteTo(room);
+            if (valueBlanks != 0) at = PutBlanks(at, valueBlanks);
+            for (const std::string_view part : valueParts) at = Put(at, part);
+            EndTargetLine(size);
+            return;
+        }
+    }
+    joined_.assign(valueBlanks, ' ');
+    for (const std::string_view part : valueParts) joined_ += part;
+    PrintLine(indent, label, joined_, -1);
 }
 
 void OutputPrinter::BuildFormat1(std::string& out, std::string_view indent, std::string_view label,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -117,6 +118,11 @@ TEST_F(PrinterTest, FieldLineLayouts) {
         {"format 1 moves blanks", "", -1, 1, "", " ", "  N", "  abc", -1, "", "     N : abc"},
         {"format 1 label-only", "", -1, 1, "", " ", "Head", "dropped", 0, "", " Head"},
         {"format 1 blank label", "", -1, 1, "", "", "", "value", -1, "", "value"},
+        {"empty value", "", -1, 0, "", "", "A", "", -1, "", "A" + Blanks(59) + ": "},
+        {"blank value", "", -1, 0, "", "", "A", "   ", -1, "",
+         Blanks(3) + "A" + Blanks(59) + ":    "},
+        {"empty value after a parameter type", "", -1, 0, "INT", "", "A", "", -1, "",
+         "INTA" + Blanks(59) + ": "},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +139,22 @@ TEST_F(PrinterTest, FieldLineLayouts) {
         qd.PrintLine(c.indent, c.label, c.value, c.spacing, c.prefix);
         qd.SetOutputSink(&sink);
         EXPECT_EQ(whole.text, c.expected + "\r\n");
+        if (c.spacing != -1 || !c.prefix.empty()) continue;
+        // A field line whose value comes as leading blanks and pieces (an
+        // empty one among them) is the same line, in both sinks.
+        const std::string_view value = c.value;
+        const std::size_t blanks = std::min(value.find_first_not_of(' '), value.size());
+        const std::string_view rest = value.substr(blanks);
+        const std::string_view parts[] = {
+            rest.substr(0, rest.size() / 2), {}, rest.substr(rest.size() / 2)};
+        sink.Clear();
+        qd.PrintLineParts(c.indent, c.label, blanks, parts);
+        EXPECT_EQ(Only(), c.expected);
+        WholeLineSink wholeParts;
+        qd.SetOutputSink(&wholeParts);
+        qd.PrintLineParts(c.indent, c.label, blanks, parts);
+        qd.SetOutputSink(&sink);
+        EXPECT_EQ(wholeParts.text, c.expected + "\r\n");
     }
 }
 
@@ -326,6 +348,23 @@ TEST_F(PrinterTest, PrintTargetsNestAndUnwind) {
     qd.SetAsn1PerPrintObjectState(0, &per);
     qd.GetAsn1PerPrintObjectState(active);
     EXPECT_EQ(active, 0);
+}
+
+TEST_F(PrinterTest, LinePartsFollowTheTargetAndTheSwitches) {
+    const std::string_view parts[] = {"81", " (", "01", ")"};
+    CollectingBer ber;
+    qd.SetPrintToAsn1(&ber, -1);
+    qd.PrintLineParts("", " Length", 2, parts);
+    qd.SetPrintToAsn1(&ber, 0);
+    EXPECT_EQ(ber.lines,
+              std::vector<std::string>{Blanks(3) + " Length" + Blanks(53) + ":   81 (01)"});
+    EXPECT_TRUE(sink.Text().empty());
+    qd.Set_DoNotPrint(-1);
+    qd.PrintLineParts("", "A", 0, parts);
+    qd.Set_DoNotPrint(0);
+    qd.SetSuppressResultFileOutput(true);
+    qd.PrintLineParts("", "A", 0, parts);
+    EXPECT_TRUE(sink.Text().empty());
 }
 
 TEST_F(PrinterTest, PrintArray) {
