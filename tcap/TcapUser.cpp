@@ -260,6 +260,10 @@ void SetFindTcapUserByAcName(DecodeContext& ctx, bool on) {
     GetTcapState(ctx).findUserByAcName = on;
 }
 
+void SetOpenTransactionLimit(DecodeContext& ctx, std::int32_t limit) {
+    GetTcapState(ctx).tracker.SetOpenTransactionLimit(limit);
+}
+
 // ---- Session ----
 
 void ResetTcapSessionState(DecodeContext&) {
