@@ -153,10 +153,10 @@ const std::vector<std::string>& CAsn1Def::InOutParas() const {
     return rare_ ? rare_->arrInOutPara : kNoStrings;
 }
 const std::string& CAsn1Def::TableConstraintSet() const {
-    return rare_ ? rare_->strTableConstraintSet : kNoString;
+    return rare_ ? rare_->strTableConstraintSet.str() : kNoString;
 }
 const std::string& CAsn1Def::TableConstraintAt() const {
-    return rare_ ? rare_->strTableConstraintAt : kNoString;
+    return rare_ ? rare_->strTableConstraintAt.str() : kNoString;
 }
 
 void CAsn1Def::ShowBox(std::string text) {

@@ -301,8 +301,8 @@ class CAsn1Def {
         std::vector<std::string> arrParaGovernor;
         std::vector<std::string> arrParaName;
         std::vector<std::string> arrInOutPara;
-        std::string strTableConstraintSet;
-        std::string strTableConstraintAt;
+        Asn1Name strTableConstraintSet;
+        Asn1Name strTableConstraintAt;
         std::vector<std::string> arrSetElementByTag;
     };
     Rare& Rarely();

@@ -70,6 +70,9 @@ class Asn1Name {
     std::size_t rfind(char c, std::size_t pos = std::string::npos) const {
         return str().rfind(c, pos);
     }
+    std::size_t find_first_not_of(std::string_view s, std::size_t pos = 0) const {
+        return str().find_first_not_of(s, pos);
+    }
     std::string substr(std::size_t pos = 0, std::size_t n = std::string::npos) const {
         return str().substr(pos, n);
     }
