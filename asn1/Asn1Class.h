@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "asn1/Asn1Name.h"
 #include "framework/Token.h"
 
 namespace quorvan {
@@ -46,17 +47,19 @@ class CAsn1Class {
         std::string field;   // the field the "&" reference names
         std::string phrase;  // the words written before it
     };
+    // An object's slots and names are module text, shared with the
+    // definitions that name the same (a module may hold tens of thousands).
     struct Slot {
-        int16_t intSlotField = 0;  // field number, from 1
-        std::string strSlotValue;
-        std::string strSlotIdValue;
+        Asn1Name strSlotValue;
+        Asn1Name strSlotIdValue;
         CAsn1Def* cSlotDef = nullptr;
+        int16_t intSlotField = 0;  // field number, from 1
         int16_t blnSlotDefValid = 0;
     };
     struct ObjectRecord {
-        std::string name;  // empty for a record that holds an object set
-        std::string id;
-        std::string idValue;
+        Asn1Name name;  // empty for a record that holds an object set
+        Asn1Name id;
+        Asn1Name idValue;
         std::vector<Slot> slots;
     };
     struct ObjectSet {

@@ -153,10 +153,10 @@ const std::vector<std::string>& CAsn1Def::InOutParas() const {
     return rare_ ? rare_->arrInOutPara : kNoStrings;
 }
 const std::string& CAsn1Def::TableConstraintSet() const {
-    return rare_ ? rare_->strTableConstraintSet : kNoString;
+    return rare_ ? rare_->strTableConstraintSet.str() : kNoString;
 }
 const std::string& CAsn1Def::TableConstraintAt() const {
-    return rare_ ? rare_->strTableConstraintAt : kNoString;
+    return rare_ ? rare_->strTableConstraintAt.str() : kNoString;
 }
 
 void CAsn1Def::ShowBox(std::string text) {
@@ -339,6 +339,7 @@ void CAsn1Def::ReadComponents(CTOKEN& tokens) {
         arrSubDefs_.push_back(std::move(sub));
         if (more != -1) break;
     }
+    arrSubDefs_.shrink_to_fit();
 }
 
 int32_t CAsn1Def::ReadItemValue(const std::string& token, const char* what) {
@@ -1247,7 +1248,7 @@ void CAsn1Def::LinkThroughIndex(const Asn1LinkIndex& index, bool per) {
         }
     }
     if (per) {
-        const auto take = [this](const Asn1LinkIndex::Values& values, std::string& text) {
+        const auto take = [this](const Asn1LinkIndex::Values& values, auto& text) {
             for (std::size_t at = values.Next(text, {}, -1); at < values.order.size();
                  at = values.Next(text, {}, static_cast<std::ptrdiff_t>(at))) {
                 CAsn1Def& c = const_cast<CAsn1Def&>(*values.order[at]);
@@ -1353,7 +1354,7 @@ void CAsn1Def::MarkReferencedASN1Defs() {
     CASN1MOD& store = *refParentCAsn1Mod;
     marked_ = true;
     blnReferenced = -1;
-    for (const std::string* bound : {&DefTag.SizeMax, &DefTag.SizeMin}) {
+    for (const Asn1Name* bound : {&DefTag.SizeMax, &DefTag.SizeMin}) {
         if (!IsLower(*bound)) continue;
         CAsn1Def* found = nullptr;
         if (store.FindDefinitionByVarName(*bound, found, -1) != -1)

@@ -64,17 +64,15 @@ class CAsn1Def {
     CAsn1Def(const CAsn1Def&) = delete;
     CAsn1Def& operator=(const CAsn1Def&) = delete;
 
-    int16_t blnClassValid = 0;
     std::unique_ptr<CAsn1Class> ptrCAsn1Class;
-    std::string DefName;
-    int16_t ValidDefName = 0;
-    std::string VarName;
-    int16_t ValidVarName = 0;
+    Asn1Name DefName;
+    Asn1Name VarName;
     CAsn1Def* defRefPointer = nullptr;  // refers; never owns
-    int16_t ValidDefRefPointer = 0;
     CTagDefinition DefTag;
     CASN1MOD* refParentCAsn1Mod = nullptr;
-    int16_t blnReferenced = 0;
+    // The flags blnClassValid, ValidDefName, ValidVarName,
+    // ValidDefRefPointer and blnReferenced close the class, packed with the
+    // other small members.
 
     // ---- Reading ----
     // Reads one definition from the tokenizer's read position: -1 when it
@@ -101,12 +99,12 @@ class CAsn1Def {
 
     // ---- Queries ----
     int16_t Get_ValidVarTagType() const { return blnValidVarTagType_; }
-    const std::string& Get_VarTagType() const { return strVarTagType_; }
+    const std::string& Get_VarTagType() const { return strVarTagType_.str(); }
     int16_t Get_ValidVarName() const { return ValidVarName; }
-    const std::string& Get_VarName() const { return VarName; }
+    const std::string& Get_VarName() const { return VarName.str(); }
     int16_t Get_Definition(CTagData& myTagData, int16_t firstDef) const;
     int16_t Get_OptionalFlag() const { return DefTag.OptionalFlag; }
-    const std::string& Get_DefTag_Asn1Type() const { return DefTag.Asn1Type; }
+    const std::string& Get_DefTag_Asn1Type() const { return DefTag.Asn1Type.str(); }
     std::string Get_DefTag_DefinedByTagName() const;
     int32_t Get_DefTag_TagCode();
     int16_t Get_DefTag_TagCodeClassValid() const;
@@ -258,8 +256,6 @@ class CAsn1Def {
     void Report(std::string_view message);
     void BinPrintPending(CTagData& tag, CAsn1Bin& asn1Bin);
 
-    int16_t intSetElementByTagSize_ = 0;
-
     // The kind of DefTag.Asn1Type, found from its text once and again only
     // when the text changes (one comparison per value instead of a walk
     // through every type name).
@@ -278,10 +274,7 @@ class CAsn1Def {
         kReference
     };
     TypeKind KindOfType();
-    std::string kindText_;
-    TypeKind kind_ = TypeKind::kReference;
-    int32_t kindUniversal_ = -1;  // the universal tag number of a simple type
-    bool kindKnown_ = false;
+    Asn1Name kindText_;
 
   private:
     void ShowBox(std::string text);
@@ -299,12 +292,8 @@ class CAsn1Def {
     std::string ReadConstructedAlternative(CTOKEN& tokens, const std::string& token);
     int32_t ReadItemValue(const std::string& token, const char* what);
 
-    std::string strVarTagType_;
-    int16_t blnValidVarTagType_ = 0;
+    Asn1Name strVarTagType_;
     std::vector<std::unique_ptr<CAsn1Def>> arrSubDefs_;
-    int16_t blnHasSubDefs_ = 0;
-    int16_t blnParameterised_ = 0;
-    int16_t blnHasInOutParas_ = 0;
     // What few definitions carry: parameters, table constraints and the
     // element index of a SET. A module holds a definition for each type and
     // component, so these are made only when first written.
@@ -312,15 +301,30 @@ class CAsn1Def {
         std::vector<std::string> arrParaGovernor;
         std::vector<std::string> arrParaName;
         std::vector<std::string> arrInOutPara;
-        std::string strTableConstraintSet;
-        std::string strTableConstraintAt;
+        Asn1Name strTableConstraintSet;
+        Asn1Name strTableConstraintAt;
         std::vector<std::string> arrSetElementByTag;
     };
     Rare& Rarely();
     std::unique_ptr<Rare> rare_;
-    int depth_ = 0;        // nesting depth of this definition in its statement
+    int32_t kindUniversal_ = -1;  // the universal tag number of a simple type
+    int16_t intSetElementByTagSize_ = 0;
+    int16_t depth_ = 0;  // nesting depth of this definition in its statement
+    TypeKind kind_ = TypeKind::kReference;
+    bool kindKnown_ = false;
     bool onPath_ = false;  // set while a walk passes through this definition
     bool marked_ = false;  // the reference marking has walked this tree
+    int16_t blnValidVarTagType_ : 2 = 0;
+    int16_t blnHasSubDefs_ : 2 = 0;
+    int16_t blnParameterised_ : 2 = 0;
+    int16_t blnHasInOutParas_ : 2 = 0;
+
+  public:
+    int16_t blnClassValid : 2 = 0;
+    int16_t ValidDefName : 2 = 0;
+    int16_t ValidVarName : 2 = 0;
+    int16_t ValidDefRefPointer : 2 = 0;
+    int16_t blnReferenced : 2 = 0;
 };
 
 }  // namespace quorvan

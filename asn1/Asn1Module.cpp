@@ -191,12 +191,12 @@ int16_t CASN1Module::FindClassObject(std::string_view strClassAndPara, CAsn1Clas
 }
 
 CAsn1Def* CASN1Module::FindDefinitionByDefName(std::string_view name) {
-    const auto it = byDefName_.find(std::string(name));
+    const auto it = byDefName_.find(name);
     return it == byDefName_.end() ? nullptr : it->second;
 }
 
 CAsn1Def* CASN1Module::FindDefinitionByVarName(std::string_view name) {
-    const auto it = byVarName_.find(std::string(name));
+    const auto it = byVarName_.find(name);
     return it == byVarName_.end() ? nullptr : it->second;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -63,9 +64,17 @@ class CASN1Module {
 
   private:
     std::vector<std::unique_ptr<CAsn1Def>> arrDefinitions_;
-    // The last definition of each name and of each identifier.
-    std::unordered_map<std::string, CAsn1Def*> byDefName_;
-    std::unordered_map<std::string, CAsn1Def*> byVarName_;
+    // The last definition of each name and of each identifier, found by
+    // any text of the name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using ByName = std::unordered_map<Asn1Name, CAsn1Def*, NameHash, std::equal_to<>>;
+    ByName byDefName_;
+    ByName byVarName_;
     std::vector<OIDRecord> arrInternalOID_;
     std::vector<std::string> arrMissingDefs_;
 };

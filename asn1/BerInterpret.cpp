@@ -358,9 +358,9 @@ int16_t CAsn1Def::InterpretStandardBody(CTagData& inTagdata, CASN1& asn1Tags, in
 }
 
 CAsn1Def::TypeKind CAsn1Def::KindOfType() {
-    const std::string& type = DefTag.Asn1Type;
-    if (kindKnown_ && type == kindText_) return kind_;
-    kindText_ = type;
+    if (kindKnown_ && DefTag.Asn1Type == kindText_) return kind_;
+    kindText_ = DefTag.Asn1Type;
+    const std::string& type = kindText_;
     kindKnown_ = true;
     kindUniversal_ = -1;
     // SET OF is matched as SEQUENCE OF: the elements' order aside, the two

@@ -120,8 +120,7 @@ void CTagDefinition::Append(LabelList<V>& list, int16_t& size, int16_t& count,
                             std::string_view label, V value) {
     if (count >= std::numeric_limits<int16_t>::max() - 5) return;
     if (count >= size) size = static_cast<int16_t>(size + 5);
-    list.labels.emplace_back(label);
-    list.values.push_back(value);
+    list.push_back({Asn1Name(label), value});
     ++count;
 }
 
@@ -143,23 +142,21 @@ void CTagDefinition::SaveBitStringLabelAndValue(std::string_view strLabel, int16
 }
 
 std::string CTagDefinition::Get_EnumeratedLabel(int32_t value) const {
-    const auto& enumerated = Read().enumerated;
     if (blnValueValid_ == -1 && blnValidEnumerated != -1) return {};
-    for (std::size_t i = 0; i < enumerated.values.size(); ++i)
-        if (enumerated.values[i] == value) return enumerated.labels[i];
+    for (const auto& e : Read().enumerated)
+        if (e.value == value) return e.label;
     return {};
 }
 
 std::string CTagDefinition::Get_IntegerLabel(int32_t value) const {
-    const auto& integer = Read().integer;
-    for (std::size_t i = 0; i < integer.values.size(); ++i)
-        if (integer.values[i] == value) return integer.labels[i];
+    for (const auto& e : Read().integer)
+        if (e.value == value) return e.label;
     return {};
 }
 
 std::string CTagDefinition::Get_BitStringLabel(std::string_view hexContents) const {
     const auto& bitString = Read().bitString;
-    if (bitString.labels.empty()) return {};
+    if (bitString.empty()) return {};
     std::string hex;
     for (const char c : hexContents)
         if (std::isxdigit(static_cast<unsigned char>(c))) hex.push_back(c);
@@ -168,10 +165,10 @@ std::string CTagDefinition::Get_BitStringLabel(std::string_view hexContents) con
     for (std::size_t i = 2; i + 1 < hex.size(); i += 2)
         data.push_back(static_cast<unsigned>(Hex2Decimal(hex.substr(i, 2))));
     std::string out;
-    for (std::size_t i = 0; i < bitString.labels.size(); ++i) {
-        const std::string& label = bitString.labels[i];
+    for (const auto& e : bitString) {
+        const std::string& label = e.label;
         if (label.find_first_not_of(' ') == std::string::npos) continue;
-        const int bit = bitString.values[i];
+        const int bit = e.value;
         if (bit < 0) continue;
         const auto octet = static_cast<std::size_t>(bit / 8);
         if (octet >= data.size()) continue;
@@ -183,67 +180,66 @@ std::string CTagDefinition::Get_BitStringLabel(std::string_view hexContents) con
 }
 
 int16_t CTagDefinition::Get_BitStringLabelMaxlength() const {
-    const auto& bitString = Read().bitString;
     std::size_t longest = 0;
-    for (const auto& l : bitString.labels) longest = std::max(longest, l.size());
+    for (const auto& e : Read().bitString) longest = std::max(longest, e.label.size());
     return static_cast<int16_t>(std::min<std::size_t>(longest, 32767));
 }
 
 std::string CTagDefinition::GetBitStringLabelOfBitNumber(int32_t n) const {
-    const auto& bitString = Read().bitString;
-    for (std::size_t i = 0; i < bitString.values.size(); ++i)
-        if (bitString.values[i] == n - 1) return bitString.labels[i];
+    for (const auto& e : Read().bitString)
+        if (e.value == n - 1) return e.label;
     return {};
 }
 
 std::string CTagDefinition::Get_BitStringDefinitionLabelString(int k) const {
     const auto& bitString = Read().bitString;
-    if (k < 1 || static_cast<std::size_t>(k) > bitString.labels.size()) return {};
-    return bitString.labels[static_cast<std::size_t>(k - 1)];
+    if (k < 1 || static_cast<std::size_t>(k) > bitString.size()) return {};
+    return bitString[static_cast<std::size_t>(k - 1)].label;
 }
 
 int16_t CTagDefinition::Get_BitStringBitPosition(int k) const {
     const auto& bitString = Read().bitString;
-    if (k < 1 || static_cast<std::size_t>(k) > bitString.values.size()) return -1;
-    return bitString.values[static_cast<std::size_t>(k - 1)];
+    if (k < 1 || static_cast<std::size_t>(k) > bitString.size()) return -1;
+    return bitString[static_cast<std::size_t>(k - 1)].value;
 }
 
 std::string CTagDefinition::GetEnumerationIndexLabel(int index) const {
     const auto& enumerated = Read().enumerated;
-    if (index < 0 || static_cast<std::size_t>(index) >= enumerated.labels.size()) return {};
-    return enumerated.labels[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= enumerated.size()) return {};
+    return enumerated[static_cast<std::size_t>(index)].label;
 }
 
 std::string CTagDefinition::Get_EnumValueForValueLabel(std::string_view label) const {
     const auto& enumerated = Read().enumerated;
     if (blnValueValid_ != 0) return {};
-    for (std::size_t i = 0; i < enumerated.labels.size(); ++i)
-        if (enumerated.labels[i] == label) return std::to_string(i);
+    for (std::size_t i = 0; i < enumerated.size(); ++i)
+        if (enumerated[i].label == label) return std::to_string(i);
     return {};
 }
 
 void CTagDefinition::EnumeratedLabelValueAuto() {
     if (blnValueValid_ != 0 || !labels_.p) return;
-    for (std::size_t i = 0; i < labels_.p->enumerated.values.size(); ++i)
-        labels_.p->enumerated.values[i] = static_cast<int32_t>(i);
+    auto& enumerated = labels_.p->enumerated;
+    for (std::size_t i = 0; i < enumerated.size(); ++i)
+        enumerated[i].value = static_cast<int32_t>(i);
 }
 
 int32_t CTagDefinition::Get_EnumeratedValue(int index) const {
     const auto& enumerated = Read().enumerated;
-    if (index < 0 || static_cast<std::size_t>(index) >= enumerated.values.size()) return 0;
-    return enumerated.values[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= enumerated.size()) return 0;
+    return enumerated[static_cast<std::size_t>(index)].value;
 }
 
 int32_t CTagDefinition::Get_IntegerValue(int index) const {
     const auto& integer = Read().integer;
-    if (index < 0 || static_cast<std::size_t>(index) >= integer.values.size()) return 0;
-    return integer.values[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= integer.size()) return 0;
+    return integer[static_cast<std::size_t>(index)].value;
 }
 
 std::string CTagDefinition::Get_IntegerLabelAt(int index) const {
     const auto& integer = Read().integer;
-    if (index < 0 || static_cast<std::size_t>(index) >= integer.labels.size()) return {};
-    return integer.labels[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= integer.size()) return {};
+    return integer[static_cast<std::size_t>(index)].label;
 }
 
 }  // namespace quorvan

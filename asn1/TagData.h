@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "asn1/Asn1Name.h"
+
 namespace quorvan {
 
 // The definition side of a tag: what a definition of a module states about
@@ -19,53 +21,63 @@ namespace quorvan {
 // definition and component, so it carries nothing of decoded data.
 class CTagDefinition {
   public:
-    std::string Asn1Type;
-    int16_t ValidAsn1Type = 0;
-    int16_t TagClass = 0;
-    int16_t ValidTagClass = 0;
+    // Names and short values read from module text, shared between the
+    // records that name them.
+    Asn1Name Asn1Type;
+    Asn1Name strDefaultValue;
+    Asn1Name strDefValue;
+    Asn1Name SizeMin;
+    Asn1Name SizeMax;
+    Asn1Name strDefinedByTagName;
     int32_t TagCode = 0;
-    int16_t ValidTagCode = 0;
-    int16_t TagValueValid = 0;
-    int16_t TagValid = 0;
-    int16_t ImplicitFlag = 0;
-    int16_t ValidImplicitFlag = 0;
-    int16_t blnExplicitFlag = 0;
-    int16_t OptionalFlag = 0;
-    int16_t ValidOptionalFlag = 0;
-    int16_t DefaultFlag = 0;
-    int16_t ValidDefaultFlag = 0;
-    std::string strDefaultValue;
-    int16_t blnDefValue = 0;
-    std::string strDefValue;
-    int16_t SequenceSetOfFlag = 0;
-    int16_t ValidSequenceSetOfFlag = 0;
-    int16_t SizeFlag = 0;
-    int16_t ValidSizeFlag = 0;
-    int16_t SizeVarFlag = 0;
-    int16_t ValidSizeVarFlag = 0;
-    std::string SizeMin;
-    int16_t ValidSizeMinFlag = 0;
-    std::string SizeMax;
-    int16_t ValidSizeMax = 0;
-    int16_t blnSizeExtended = 0;
-    int16_t AnyFlag = 0;
-    int16_t ValidAnyFlag = 0;
-    int16_t NullFlag = 0;
-    int16_t ValidNullFlag = 0;
-    std::string strDefinedByTagName;
-    int16_t blnValidDefinedBy = 0;
+    int16_t TagClass = 0;
     int16_t TagDefIndex = 0;
-    int16_t ValidTagDefIndex = 0;
-    int16_t blnValidEnumerated = 0;
     int16_t intEnumeratedCurrArrSize = 0;
     int16_t intEnumeratedArrIndex = 0;
-    int16_t blnValidBitString = 0;
     int16_t intBitStringCurrArrSize = 0;
     int16_t intBitStringArrIndex = 0;
-    int16_t blnValidInteger = 0;
     int16_t intIntegerCurrArrSize = 0;
     int16_t intIntegerArrIndex = 0;
+    // Flags (-1 or 0), two bits each: a module holds a record for each
+    // definition and component.
+    int16_t ValidAsn1Type : 2 = 0;
+    int16_t ValidTagClass : 2 = 0;
+    int16_t ValidTagCode : 2 = 0;
+    int16_t TagValueValid : 2 = 0;
+    int16_t TagValid : 2 = 0;
+    int16_t ImplicitFlag : 2 = 0;
+    int16_t ValidImplicitFlag : 2 = 0;
+    int16_t blnExplicitFlag : 2 = 0;
+    int16_t OptionalFlag : 2 = 0;
+    int16_t ValidOptionalFlag : 2 = 0;
+    int16_t DefaultFlag : 2 = 0;
+    int16_t ValidDefaultFlag : 2 = 0;
+    int16_t blnDefValue : 2 = 0;
+    int16_t SequenceSetOfFlag : 2 = 0;
+    int16_t ValidSequenceSetOfFlag : 2 = 0;
+    int16_t SizeFlag : 2 = 0;
+    int16_t ValidSizeFlag : 2 = 0;
+    int16_t SizeVarFlag : 2 = 0;
+    int16_t ValidSizeVarFlag : 2 = 0;
+    int16_t ValidSizeMinFlag : 2 = 0;
+    int16_t ValidSizeMax : 2 = 0;
+    int16_t blnSizeExtended : 2 = 0;
+    int16_t AnyFlag : 2 = 0;
+    int16_t ValidAnyFlag : 2 = 0;
+    int16_t NullFlag : 2 = 0;
+    int16_t ValidNullFlag : 2 = 0;
+    int16_t blnValidDefinedBy : 2 = 0;
+    int16_t ValidTagDefIndex : 2 = 0;
+    int16_t blnValidEnumerated : 2 = 0;
+    int16_t blnValidBitString : 2 = 0;
+    int16_t blnValidInteger : 2 = 0;
 
+  private:
+    // Whether the ENUMERATED items were given their values (-1) or are
+    // numbered in order (0); packed with the flags above.
+    int16_t blnValueValid_ : 2 = 0;
+
+  public:
     void SaveEnumeratedLabelAndValue(std::string_view strLabel, int32_t value,
                                      int16_t blnValueValid);
     void SaveIntegerLabelAndValue(std::string_view strLabel, int32_t value);
@@ -98,10 +110,12 @@ class CTagDefinition {
 
   private:
     template <class V>
-    struct LabelList {
-        std::vector<std::string> labels;
-        std::vector<V> values;
+    struct Label {
+        Asn1Name label;
+        V value;
     };
+    template <class V>
+    using LabelList = std::vector<Label<V>>;
     template <class V>
     static void Append(LabelList<V>& list, int16_t& size, int16_t& count, std::string_view label,
                        V value);
@@ -129,7 +143,6 @@ class CTagDefinition {
     Labels& Write();
 
     LabelsPtr labels_;
-    int16_t blnValueValid_ = 0;
 };
 
 // CTagData: the one record through which the ASN.1 engine describes a tag

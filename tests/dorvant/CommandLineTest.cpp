@@ -818,12 +818,14 @@ std::pair<long, int> PeakOfRun(const std::vector<std::string>& args, const fs::p
 }
 
 // A large module's memory grows in proportion to its size: what a run with
-// a module of 4 MB takes beyond a run with a small one stays under 40 times
-// the module (about 25 times in a build that checks memory accesses, which
-// keeps more per allocation; a definition record holding the whole
-// decoded-tag state took 55 to 66 times).
+// a module of 4 MB takes beyond a run with a small one stays under 20 times
+// the module. This module is dense (a definition for every 36 octets); it
+// takes about 14 times in a build that checks memory accesses, which keeps
+// more per allocation, and 8 times in a release build. Definition records
+// with names of their own took about 25 times (release: 18), and records
+// holding the whole decoded-tag state 55 to 66 times.
 TEST_F(DefaultSettings, ALargeModuleTakesMemoryInProportionToItsSize) {
-    constexpr long kTimes = 40;
+    constexpr long kTimes = 20;
     const std::string large = LargeModule(4u << 20);
     Write(scratch.folder / "Large.asn", large);
     Write(scratch.folder / "Small.asn", LargeModule(0));
