@@ -24,9 +24,8 @@ std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t cou
 // The type text of the last chunk walked.
 std::string GetSctpChunkTypeName(DecodeContext& ctx);
 // The payload protocol of the last DATA chunk: its identifier when a
-// protocol registered it (1 IUA, 2 M2UA, 3 M3UA, 4 SUA, 5 M2PA, 7 H.248,
-// 8 BICC), 0 for any other identifier; -1 after the reset (and before any
-// DATA chunk).
+// protocol registered it, 0 for any other identifier; -1 after the reset
+// (and before any DATA chunk).
 std::int16_t GetSctpPayloadProtocolCode(DecodeContext& ctx);
 void ResetSctpPayloadProtocolCode(DecodeContext& ctx);
 
