@@ -7,10 +7,6 @@
 
 namespace quorvan {
 
-std::filesystem::path Asn1Host::ProgramFolder() const {
-    return platform::ProgramFolder();
-}
-
 void Asn1Host::ShowOk(std::string text) {
     ++boxesShown_;
     lastBox_ = text;
@@ -22,8 +18,8 @@ void Asn1Host::ShowOk(std::string text) {
 
 // A headless host lays a field line out as the label padded to 60
 // characters, ": " and the value.
-void Asn1Host::PrintLine(std::string_view indent, std::string_view label, std::string_view value,
-                         int spacing) {
+void BasicAsn1Host::PrintLine(std::string_view indent, std::string_view label,
+                              std::string_view value, int spacing) {
     std::string line(indent);
     line += label;
     if (spacing == -1) {
@@ -49,7 +45,21 @@ void BasicAsn1Host::PrintPlain(std::string_view text) {
 }
 
 std::filesystem::path BasicAsn1Host::ProgramFolder() const {
-    return programFolder_.empty() ? Asn1Host::ProgramFolder() : programFolder_;
+    return programFolder_.empty() ? platform::ProgramFolder() : programFolder_;
+}
+
+PerPrintObject* BasicAsn1Host::GetAsn1PerPrintObjectState(int& state) const {
+    state = perActive_;
+    return perObject_;
+}
+
+void BasicAsn1Host::SetAsn1PerPrintObjectState(int state, PerPrintObject* object) {
+    if (state == -1) perObject_ = object;
+    perActive_ = state == -1 ? -1 : 0;
+}
+
+std::filesystem::path DecoderAsn1Host::ProgramFolder() const {
+    return platform::ProgramFolder();
 }
 
 void DecoderAsn1Host::PrintPlain(std::string_view text) {

@@ -16,30 +16,19 @@ class ParameterInterpreter {
   public:
     virtual ~ParameterInterpreter() = default;
     // The parameter-type file that belongs to the ASN.1 module in use; empty for none.
-    virtual std::string GetParaFilePath(Asn1Host& host) {
-        (void)host;
-        return {};
-    }
+    virtual std::string GetParaFilePath(Asn1Host& host) = 0;
     // Prints the interpretation of one value of the tag list's current tag
     // under that tag. `folder` is the folder of nested module files (with
     // its closing separator), empty to take the current module's.
     virtual void DecodeParameterByType(Asn1Host& host, CASN1& tagList, std::string_view label,
                                        std::string_view typeLabel, std::string_view contentsHex,
-                                       std::string_view asn1Type, std::string_view folder) {
-        (void)host, (void)tagList, (void)label, (void)typeLabel, (void)contentsHex, (void)asn1Type,
-            (void)folder;
-    }
+                                       std::string_view asn1Type, std::string_view folder) = 0;
     // Makes the parameter-type file of the ASN.1 module file current and
     // returns the module file whose parameter-type file was current before.
-    virtual std::string LoadParaFileForAsn1Module(Asn1Host& host, std::string_view moduleFile) {
-        (void)host, (void)moduleFile;
-        return {};
-    }
+    virtual std::string LoadParaFileForAsn1Module(Asn1Host& host, std::string_view moduleFile) = 0;
     // Prints the interpretation of one PER-decoded value into the PER printout.
     virtual void DecodePerParameterByType(Asn1Host& host, std::string_view indent,
-                                          std::string_view label, std::string_view value) {
-        (void)host, (void)indent, (void)label, (void)value;
-    }
+                                          std::string_view label, std::string_view value) = 0;
 };
 
 // The installed interpreter (one that interprets nothing until then).

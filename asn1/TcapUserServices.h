@@ -19,29 +19,17 @@ class TcapUserServices {
     virtual ~TcapUserServices() = default;
     virtual void SelectTcapUserModuleFile(Asn1Host& host, std::string_view userApp, CASN1& tagList,
                                           std::string_view paraName, std::string_view typeLabel,
-                                          std::string_view contentsHex, std::string_view asn1Type) {
-        (void)host, (void)userApp, (void)tagList, (void)paraName, (void)typeLabel,
-            (void)contentsHex, (void)asn1Type;
-    }
-    virtual void SaveTcapValue(std::string_view item, std::string_view value) {
-        (void)item, (void)value;
-    }
+                                          std::string_view contentsHex,
+                                          std::string_view asn1Type) = 0;
+    virtual void SaveTcapValue(std::string_view item, std::string_view value) = 0;
     virtual std::string GetTcapValue(std::string_view item, std::string_view second,
-                                     std::string_view third) {
-        (void)item, (void)second, (void)third;
-        return {};
-    }
-    virtual void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
-        (void)inTagdata, (void)asn1Tags;
-    }
-    virtual std::string Get_ExtensionContainerModuleFile(std::string_view oidHex) {
-        (void)oidHex;
-        return {};
-    }
-    virtual void SaveSsProtocolSLRDLRAsOtidDtid(std::string_view messageType) { (void)messageType; }
+                                     std::string_view third) = 0;
+    virtual void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) = 0;
+    virtual std::string Get_ExtensionContainerModuleFile(std::string_view oidHex) = 0;
+    virtual void SaveSsProtocolSLRDLRAsOtidDtid(std::string_view messageType) = 0;
 };
 
-// The installed services (ones that answer nothing until then).
+// The installed services (until then, ones that answer nothing).
 TcapUserServices& TcapUser();
 void SetTcapUserServices(TcapUserServices* services);
 

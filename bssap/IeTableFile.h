@@ -135,7 +135,7 @@ class IeTableFrame {
 
   protected:
     // A section header was entered (also the same section again).
-    virtual void Entered(IeSection) {}
+    virtual void Entered(IeSection section) = 0;
     // A data line of the section, `count` tokens (at most kLineSlots).
     virtual bool Data(IeSection section, std::span<const std::string> tokens, int count) = 0;
 

@@ -69,6 +69,25 @@ void LapdPayload(DecodeContext& ctx, hub::HubMessage& msg) {
     HandOffTo(DataType::Lapd, ctx, {.octets = hub::PayloadView(ctx, msg)});
 }
 
+// BICC carried in SCTP goes through the hub's code for BICC without MTP3
+// header, which takes a two-octet length (low-order octet first) before the
+// message: the last two identifier octets of the DATA chunk are borrowed for
+// it and restored afterwards.
+void SctpPayloadBicc(DecodeContext& ctx, const SctpPayload& p) {
+    const int payloadLength = p.chunkEnd - p.payload;
+    if (payloadLength <= 0) return;
+    const int lengthLow = p.chunk + 14;
+    const int lengthHigh = p.chunk + 15;
+    ctx.Printer().SetProtocolName("BICC");
+    ctx.Buffer().SetOctetDecimal(lengthLow, payloadLength & 0xFF);
+    ctx.Buffer().SetOctetDecimal(lengthHigh, (payloadLength >> 8) & 0xFF);
+    ctx.Hub().DecodeMessageOctets(lengthHigh, 0, ToInt(DataType::BiccWithoutMtp3), 0, 0);
+    ctx.Buffer().SetOctetDecimal(lengthLow, 0);
+    ctx.Buffer().SetOctetDecimal(lengthHigh, 8);
+    ctx.Printer().PrintLine("", "BICC Decoding not implemented yet.", "", 0);
+    ctx.Printer().SetProtocolName("SCTP");
+}
+
 void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
     DecodeCallControlMessage(ctx, Narrow(call.userIndex), ctx.Options().GetIsupConfigFileName(),
                              "ISUP", -1, 0);
@@ -200,6 +219,7 @@ void RegisterCallControlHandlers() {
                            .mtp3Refusal = "Can not save DSS1 message data with MTP3 Link Layer"});
     RegisterCaptureExport({.type = DataType::Lapd});
     RegisterSctpEndpoint({.protocol = DataType::BiccWithoutMtp3, .ppid = 8});
+    RegisterSctpPayload({.ppid = 8, .name = "BICC", .decode = SctpPayloadBicc});
     RegisterMtp3User({.word = "ISUP", .decode = Mtp3UserIsup, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "AAL2", .decode = Mtp3UserAal2, .mtp3MarksDataStart = true});
     RegisterMtp3User({.word = "BICC", .decode = Mtp3UserBicc});

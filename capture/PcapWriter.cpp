@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -315,93 +316,158 @@ class RecordBuilder {
         return std::nullopt;
     }
 
-    std::optional<Assembled> Frame(const CaptureExportRoute& route, ExportFrame frame) {
-        const auto data = [this] { return GetM3uaDataMessageCode(ctx_) == kM3uaDataCode; };
-        switch (frame) {
-            case ExportFrame::kNotWritten:
-                return std::nullopt;
-            case ExportFrame::kAsIs:
-                return Assembled{Slice(first_, count_), 1};
-            case ExportFrame::kMtp3Message: {
-                const int si = ServiceIndicator();
-                if (si < 0 || si > 15) return std::nullopt;
-                return Assembled{Slice(first_, count_ + 1), 1};
-            }
-            case ExportFrame::kMtp3InM3ua: {
-                if (!st_.run.interconvert) {
-                    BoxB(ctx_);
-                    return Discard(true);
-                }
-                const int si = ctx_.Message().GetSI();
-                if (si < 3 || si > 15) {
-                    BoxA(ctx_, si);
-                    return Discard(true);
-                }
-                const int from = ctx_.Message().GetDataOctetIndex();
-                return Assembled{
-                    FrameM3uaData(DecodedMtp3Label(ctx_), Slice(from, first_ + count_ - from + 1)),
-                    2};
-            }
-            case ExportFrame::kM3uaInSctp:
-                return Assembled{FrameSctp(DataType::M3ua, Slice(first_, count_)), 1};
-            case ExportFrame::kSccpInM3ua:
-                return Assembled{FrameM3uaData(SyntheticLabel(ctx_, 3), SccpUserData(route)), 4};
-            case ExportFrame::kInIpv4:
-                return Assembled{capture::EthernetIpv4(Slice(first_, count_), 132, Sent()), 1};
-            case ExportFrame::kInSctp:
-                return Assembled{FrameSctp(route.sctpProtocol, Slice(Start(route), recorded_)), 4};
-            case ExportFrame::kIuaDataRequest:
-                return Assembled{FrameSctp(route.sctpProtocol,
-                                           capture::IuaDataRequest(Slice(Start(route), recorded_))),
-                                 4};
-            case ExportFrame::kInUdp:
-                return Assembled{
-                    capture::EthernetIpv4(capture::Udp(Slice(Start(route), recorded_)), 17, Sent()),
-                    4};
-            case ExportFrame::kUserInM3ua:
-                return Assembled{
-                    FrameM3uaData(SyntheticLabel(ctx_, UserSi()), Slice(first_, recorded_)), 3};
-            case ExportFrame::kM3uaAsMtp3:
-                if (!st_.run.interconvert) {
-                    BoxD(ctx_);
-                    return Discard(true);
-                }
-                if (!data()) {
-                    BoxC(ctx_);
-                    return Discard(true);
-                }
-                return M3uaAsMtp3(Timing::Counted);
-            case ExportFrame::kSccpAsMtp3:
-                return SyntheticMtp3(3, SccpUserData(route), 4);
-            case ExportFrame::kSctpAsMtp3: {
-                if (!st_.run.interconvert) {
-                    BoxF(ctx_);
-                    return Discard(true);
-                }
-                if (data()) return M3uaAsMtp3(Timing::Fennick);
-                // An MTP3 user carried straight in SCTP (its endpoint's
-                // protocol is an MTP3 user without header).
-                const SctpEndpoint* user = route.sctpUsersAsMtp3
-                                               ? FindSctpEndpointByPpid(static_cast<std::uint32_t>(
-                                                     GetSctpPayloadProtocolCode(ctx_)))
-                                               : nullptr;
-                if (user != nullptr && IsWithoutMtp3Header(user->protocol)) {
-                    return SyntheticMtp3(ToInt(user->protocol) - ToInt(DataType::Mtp3UserBase),
-                                         Slice(first_ + 62, recorded_ - 62), 3);
-                }
-                BoxE(ctx_);
-                return Discard(true);
-            }
-            case ExportFrame::kUserAsMtp3:
-                return SyntheticMtp3(UserSi(), Slice(first_, recorded_), 3);
-            case ExportFrame::kRefusedWithLink:
-                BoxG(ctx_, route.mtp3Refusal);
-                return std::nullopt;
-            case ExportFrame::kRefused:
-                BoxH(ctx_, route.mtp3Refusal);
-                return std::nullopt;
+    // ---- The framings, one function each (kFramings lists them) ----
+
+    bool M3uaData() const { return GetM3uaDataMessageCode(ctx_) == kM3uaDataCode; }
+
+    std::optional<Assembled> NotWritten(const CaptureExportRoute&) { return std::nullopt; }
+
+    std::optional<Assembled> AsIs(const CaptureExportRoute&) {
+        return Assembled{Slice(first_, count_), 1};
+    }
+
+    std::optional<Assembled> Mtp3Message(const CaptureExportRoute&) {
+        const int si = ServiceIndicator();
+        if (si < 0 || si > 15) return std::nullopt;
+        return Assembled{Slice(first_, count_ + 1), 1};
+    }
+
+    std::optional<Assembled> Mtp3InM3ua(const CaptureExportRoute&) {
+        if (!st_.run.interconvert) {
+            BoxB(ctx_);
+            return Discard(true);
         }
+        const int si = ctx_.Message().GetSI();
+        if (si < 3 || si > 15) {
+            BoxA(ctx_, si);
+            return Discard(true);
+        }
+        const int from = ctx_.Message().GetDataOctetIndex();
+        return Assembled{
+            FrameM3uaData(DecodedMtp3Label(ctx_), Slice(from, first_ + count_ - from + 1)), 2};
+    }
+
+    std::optional<Assembled> M3uaInSctp(const CaptureExportRoute&) {
+        return Assembled{FrameSctp(DataType::M3ua, Slice(first_, count_)), 1};
+    }
+
+    std::optional<Assembled> SccpInM3ua(const CaptureExportRoute& route) {
+        return Assembled{FrameM3uaData(SyntheticLabel(ctx_, 3), SccpUserData(route)), 4};
+    }
+
+    std::optional<Assembled> InIpv4(const CaptureExportRoute&) {
+        return Assembled{capture::EthernetIpv4(Slice(first_, count_), 132, Sent()), 1};
+    }
+
+    std::optional<Assembled> InSctp(const CaptureExportRoute& route) {
+        return Assembled{FrameSctp(route.sctpProtocol, Slice(Start(route), recorded_)), 4};
+    }
+
+    std::optional<Assembled> IuaDataRequest(const CaptureExportRoute& route) {
+        return Assembled{
+            FrameSctp(route.sctpProtocol, capture::IuaDataRequest(Slice(Start(route), recorded_))),
+            4};
+    }
+
+    std::optional<Assembled> InUdp(const CaptureExportRoute& route) {
+        return Assembled{
+            capture::EthernetIpv4(capture::Udp(Slice(Start(route), recorded_)), 17, Sent()), 4};
+    }
+
+    std::optional<Assembled> UserInM3ua(const CaptureExportRoute&) {
+        return Assembled{FrameM3uaData(SyntheticLabel(ctx_, UserSi()), Slice(first_, recorded_)),
+                         3};
+    }
+
+    std::optional<Assembled> M3uaAsMtp3Frame(const CaptureExportRoute&) {
+        if (!st_.run.interconvert) {
+            BoxD(ctx_);
+            return Discard(true);
+        }
+        if (!M3uaData()) {
+            BoxC(ctx_);
+            return Discard(true);
+        }
+        return M3uaAsMtp3(Timing::Counted);
+    }
+
+    std::optional<Assembled> SccpAsMtp3(const CaptureExportRoute& route) {
+        return SyntheticMtp3(3, SccpUserData(route), 4);
+    }
+
+    std::optional<Assembled> SctpAsMtp3(const CaptureExportRoute& route) {
+        if (!st_.run.interconvert) {
+            BoxF(ctx_);
+            return Discard(true);
+        }
+        if (M3uaData()) return M3uaAsMtp3(Timing::Fennick);
+        // An MTP3 user carried straight in SCTP (its endpoint's protocol is
+        // an MTP3 user without header).
+        const SctpEndpoint* user = route.sctpUsersAsMtp3
+                                       ? FindSctpEndpointByPpid(static_cast<std::uint32_t>(
+                                             GetSctpPayloadProtocolCode(ctx_)))
+                                       : nullptr;
+        if (user != nullptr && IsWithoutMtp3Header(user->protocol)) {
+            return SyntheticMtp3(ToInt(user->protocol) - ToInt(DataType::Mtp3UserBase),
+                                 Slice(first_ + 62, recorded_ - 62), 3);
+        }
+        BoxE(ctx_);
+        return Discard(true);
+    }
+
+    std::optional<Assembled> UserAsMtp3(const CaptureExportRoute&) {
+        return SyntheticMtp3(UserSi(), Slice(first_, recorded_), 3);
+    }
+
+    std::optional<Assembled> RefusedWithLink(const CaptureExportRoute& route) {
+        BoxG(ctx_, route.mtp3Refusal);
         return std::nullopt;
+    }
+
+    std::optional<Assembled> RefusedOnMtp3(const CaptureExportRoute& route) {
+        BoxH(ctx_, route.mtp3Refusal);
+        return std::nullopt;
+    }
+
+    using Framing = std::optional<Assembled> (RecordBuilder::*)(const CaptureExportRoute&);
+    struct FramingRow {
+        ExportFrame frame;
+        Framing build;
+    };
+
+    // Every framing's function, in the order of ExportFrame.
+    static constexpr FramingRow kFramings[] = {
+        {ExportFrame::kNotWritten, &RecordBuilder::NotWritten},
+        {ExportFrame::kAsIs, &RecordBuilder::AsIs},
+        {ExportFrame::kMtp3Message, &RecordBuilder::Mtp3Message},
+        {ExportFrame::kMtp3InM3ua, &RecordBuilder::Mtp3InM3ua},
+        {ExportFrame::kM3uaInSctp, &RecordBuilder::M3uaInSctp},
+        {ExportFrame::kSccpInM3ua, &RecordBuilder::SccpInM3ua},
+        {ExportFrame::kInIpv4, &RecordBuilder::InIpv4},
+        {ExportFrame::kInSctp, &RecordBuilder::InSctp},
+        {ExportFrame::kIuaDataRequest, &RecordBuilder::IuaDataRequest},
+        {ExportFrame::kInUdp, &RecordBuilder::InUdp},
+        {ExportFrame::kUserInM3ua, &RecordBuilder::UserInM3ua},
+        {ExportFrame::kM3uaAsMtp3, &RecordBuilder::M3uaAsMtp3Frame},
+        {ExportFrame::kSccpAsMtp3, &RecordBuilder::SccpAsMtp3},
+        {ExportFrame::kSctpAsMtp3, &RecordBuilder::SctpAsMtp3},
+        {ExportFrame::kUserAsMtp3, &RecordBuilder::UserAsMtp3},
+        {ExportFrame::kRefusedWithLink, &RecordBuilder::RefusedWithLink},
+        {ExportFrame::kRefused, &RecordBuilder::RefusedOnMtp3},
+    };
+
+    static constexpr bool FramingsInOrder() {
+        for (std::size_t k = 0; k < std::size(kFramings); ++k) {
+            if (static_cast<std::size_t>(kFramings[k].frame) != k) return false;
+        }
+        return static_cast<std::size_t>(ExportFrame::kRefused) + 1 == std::size(kFramings);
+    }
+
+    std::optional<Assembled> Frame(const CaptureExportRoute& route, ExportFrame frame) {
+        static_assert(FramingsInOrder(), "every framing has its row, in the order of ExportFrame");
+        const auto k = static_cast<std::size_t>(frame);
+        if (k >= std::size(kFramings)) return std::nullopt;
+        return (this->*kFramings[k].build)(route);
     }
 
     DecodeContext& ctx_;

@@ -21,26 +21,36 @@ class DorvantDecoder;
 class DecodeContext;
 class QuorvanDecoder;
 
-// What the window does when the model changes; a run without a window keeps
-// the defaults, which do nothing.
+// What the window does when the model changes.
 class DorvantView {
   public:
     virtual ~DorvantView() = default;
     // Draw the toolbar, the Paste item and the save-on-exit check mark from
     // DorvantMain::Toolbar() (called at the end of every ToolBarUpdate).
-    virtual void ToolbarUpdated() {}
+    virtual void ToolbarUpdated() = 0;
     // Fill the module list from the module folder and select the current
     // module name in it (the settings reader and VerifyConfig ask for it).
-    virtual void UpdateASN1ModuleList() {}
+    virtual void UpdateASN1ModuleList() = 0;
     // Show the recently used modules from the options.
-    virtual void MruChanged() {}
+    virtual void MruChanged() = 0;
     // The check mark of "Preserve Input File Name Extension".
-    virtual void PreserveExtensionChanged(bool on) { (void)on; }
+    virtual void PreserveExtensionChanged(bool on) = 0;
     // Repaint the window (a decoder script is about to run).
-    virtual void Repaint() {}
+    virtual void Repaint() = 0;
     // Find settings of the output pane: direction down, search text empty,
     // match case off.
-    virtual void ResetFindSettings() {}
+    virtual void ResetFindSettings() = 0;
+};
+
+// The view of a run without a window: there is nothing to draw.
+class WindowlessView : public DorvantView {
+  public:
+    void ToolbarUpdated() override {}
+    void UpdateASN1ModuleList() override {}
+    void MruChanged() override {}
+    void PreserveExtensionChanged(bool) override {}
+    void Repaint() override {}
+    void ResetFindSettings() override {}
 };
 
 // The outcome of a command line.
@@ -169,7 +179,7 @@ class DorvantMain {
     bool FolderThere(const std::string& folder);
 
     DorvantDecoder& dv_;
-    DorvantView defaultView_;
+    WindowlessView defaultView_;
     DorvantView* view_;
     DorvantOptions options_;
     DorvantToolbarState toolbar_;

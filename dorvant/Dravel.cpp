@@ -64,7 +64,7 @@ void SetDravelRecordDecoders(DravelRecordDecoders* decoders) {
 }
 
 DravelRecordDecoders& GetDravelRecordDecoders() {
-    static DravelRecordDecoders none;
+    static NoRecordDecoders none;
     return installedDecoders != nullptr ? *installedDecoders : none;
 }
 

@@ -93,17 +93,25 @@ class DravelRecordDecoders {
     virtual ~DravelRecordDecoders() = default;
     // Input formats 1, 2 and 3 (an input file, or the saved clipboard text
     // in clipboard mode).
-    virtual void DecodeInputFile(DravelRun& run) { (void)run; }
+    virtual void DecodeInputFile(DravelRun& run) = 0;
     // Input format 4.
-    virtual void DecodeOrrinDrossetHexDump(DravelRun& run) { (void)run; }
+    virtual void DecodeOrrinDrossetHexDump(DravelRun& run) = 0;
     // True when the decoders count the records they decode in the run
     // (DravelRun::records), so that an input that gave none is reported.
-    virtual bool CountsRecords() const { return false; }
+    virtual bool CountsRecords() const = 0;
     // ":DECODE_ASN1_BER RAW_BINARY_ASN1": every BER tag of a binary file.
-    virtual void PrintRawBinaryAsn1File(DecodeContext& ctx, const std::string& path) {
-        (void)ctx, (void)path;
-    }
+    virtual void PrintRawBinaryAsn1File(DecodeContext& ctx, const std::string& path) = 0;
 };
+// The record decoders before they are installed: no format decodes
+// anything, and no record is counted.
+class NoRecordDecoders : public DravelRecordDecoders {
+  public:
+    void DecodeInputFile(DravelRun&) override {}
+    void DecodeOrrinDrossetHexDump(DravelRun&) override {}
+    bool CountsRecords() const override { return false; }
+    void PrintRawBinaryAsn1File(DecodeContext&, const std::string&) override {}
+};
+
 // Installs the record decoders (process-wide; nullptr restores the ones
 // that decode nothing). They must outlive their installation.
 void SetDravelRecordDecoders(DravelRecordDecoders* decoders);

@@ -24,7 +24,7 @@ struct Registries {
     std::vector<Mtp3UserEntry> mtp3Users;
     std::map<int, RoutingLabelDecoder> routingLabels;
     std::map<std::string, SccpUserDecoder, std::less<>> sccpUsers;
-    std::map<std::uint32_t, SctpPayloadDecoder> sctpPayloads;
+    std::map<std::uint32_t, SctpPayloadEntry> sctpPayloads;
     // The decoders of each dispatcher's numbers. A handful of dispatchers,
     // found by name; a parameter's number is then one hash look-up (every
     // parameter of a message is decoded through here).
@@ -155,12 +155,19 @@ SccpUserDecoder FindSccpUser(std::string_view word) {
     return FindIn(Tables().sccpUsers, word);
 }
 
-void RegisterSctpPayload(std::uint32_t ppid, SctpPayloadDecoder decoder) {
-    Tables().sctpPayloads[ppid] = decoder;
+void RegisterSctpPayload(const SctpPayloadEntry& entry) {
+    auto& payloads = Tables().sctpPayloads;
+    if (entry.name.empty() && entry.decode == nullptr) {
+        payloads.erase(entry.ppid);
+    } else {
+        payloads.insert_or_assign(entry.ppid, entry);
+    }
 }
 
-SctpPayloadDecoder FindSctpPayload(std::uint32_t ppid) {
-    return FindIn(Tables().sctpPayloads, ppid);
+const SctpPayloadEntry* FindSctpPayload(std::uint32_t ppid) {
+    const auto& payloads = Tables().sctpPayloads;
+    const auto it = payloads.find(ppid);
+    return it == payloads.end() ? nullptr : &it->second;
 }
 
 void RegisterDecodeNumber(std::string_view dispatcher, int number, DecodeNumberDecoder decoder) {

@@ -142,8 +142,19 @@ struct SctpPayload {
 
 using SctpPayloadDecoder = void (*)(DecodeContext&, const SctpPayload&);
 
-void RegisterSctpPayload(std::uint32_t ppid, SctpPayloadDecoder decoder);
-SctpPayloadDecoder FindSctpPayload(std::uint32_t ppid);
+// One payload protocol identifier, registered by the protocol it names.
+struct SctpPayloadEntry {
+    std::uint32_t ppid = 0;
+    // The protocol's name on the identifier's line ("M3UA").
+    std::string_view name{};
+    // nullptr: the protocol is named, its payload is not decoded.
+    SctpPayloadDecoder decode = nullptr;
+};
+
+// A later registration of an identifier replaces the earlier one; an entry
+// without name and decoder takes the identifier out.
+void RegisterSctpPayload(const SctpPayloadEntry& entry);
+const SctpPayloadEntry* FindSctpPayload(std::uint32_t ppid);
 
 // ---- By decode number --------------------------------------------------------------------
 

@@ -85,7 +85,9 @@ class MessageWalk {
 };
 
 // What a protocol supplies to the walk. The functions returning bool end the
-// walk with false.
+// walk with false. The Begin/End hooks and UnknownPart are the points where
+// a protocol may print a heading or a notice: they do nothing unless the
+// protocol overrides them.
 class MessageLayoutDecoder {
   public:
     virtual ~MessageLayoutDecoder() = default;

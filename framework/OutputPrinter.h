@@ -32,23 +32,13 @@ class BerPrintObject {
     // Queries of scripts and value decoders, answered from the list's
     // interpretation cursor; directions are -1 backward and 1 forward.
     virtual std::string GetAsn1TagContents(const std::string& label, std::int16_t& dir,
-                                           std::int16_t& labelType) {
-        return {};
-    }
-    virtual std::string Get_TagValueLabel(const std::string& label, std::int16_t& dir) {
-        return {};
-    }
+                                           std::int16_t& labelType) = 0;
+    virtual std::string Get_TagValueLabel(const std::string& label, std::int16_t& dir) = 0;
     virtual std::string GetAsn1EnclosingTagData(std::int16_t dataType, std::int16_t enclLevel,
-                                                std::int16_t& step, std::int16_t& dir) {
-        return {};
-    }
-    virtual std::string GetAsn1ListSearch(std::int16_t dataType, const std::string& labels) {
-        return {};
-    }
-    virtual std::string GetAsn1SavedParaData(std::int16_t paraNumber, std::int16_t dataType) {
-        return {};
-    }
-    virtual bool Asn1BerTagExists(const std::string& label, std::int16_t& dir) { return false; }
+                                                std::int16_t& step, std::int16_t& dir) = 0;
+    virtual std::string GetAsn1ListSearch(std::int16_t dataType, const std::string& labels) = 0;
+    virtual std::string GetAsn1SavedParaData(std::int16_t paraNumber, std::int16_t dataType) = 0;
+    virtual bool Asn1BerTagExists(const std::string& label, std::int16_t& dir) = 0;
 };
 
 // An ASN.1 PER reader that collects the lines printed while it is the print target.
@@ -57,11 +47,9 @@ class PerPrintObject {
     virtual ~PerPrintObject() = default;
     virtual void SaveNewPrint(const std::string& line) = 0;
     // Queries of scripts on the tree being printed.
-    virtual std::string GetCurrentTagContructorLabel() const { return {}; }
+    virtual std::string GetCurrentTagContructorLabel() const = 0;
     virtual std::string GetTagContentsForTagLabel(std::string_view label, std::int16_t direction,
-                                                  std::int16_t choice) const {
-        return {};
-    }
+                                                  std::int16_t choice) const = 0;
 };
 
 // The printer's layout state that a field line is built from.

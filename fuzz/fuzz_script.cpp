@@ -57,7 +57,7 @@ class FuzzUi : public platform::UserInterface {
     unsigned checksum_ = 0;
 };
 
-class FuzzHost : public quorvan::ScriptHost {
+class FuzzHost : public quorvan::DecoderlessScriptHost {
   public:
     bool GetReportError() override { return true; }
     bool GetReportScriptError() override { return reportScriptError_; }

@@ -181,6 +181,51 @@ void DecodeChargingSignalInfoValue(const ParameterValue& v) {
 
 void Nothing(const ParameterValue&) {}
 
+// ---- The built-in PER decoders ----
+
+void PrintNamed(const PerParameterValue& v, std::string_view text) {
+    PrintText(v.ctx, std::string(v.name) + " : " + std::string(text));
+}
+
+void PerTbcdString(const PerParameterValue& v) {
+    PrintNamed(v, TbcdDigits(v.value));
+}
+
+void PerPlmnId(const PerParameterValue& v) {
+    std::string digits = SwappedDigits(v.value);
+    for (char& c : digits)
+        if (c == 'F' || c == 'f') c = '-';
+    PrintNamed(v, digits);
+}
+
+void PerDecimal(const PerParameterValue& v) {
+    bool hex = true;
+    for (const char c : v.value) hex = hex && IsHexDigit(c);
+    std::string digits(v.value);
+    if (digits.size() % 2 != 0) digits.insert(0, 1, '0');
+    PrintNamed(v, hex ? GetHex2DecimalString(digits) : std::string("-1"));
+}
+
+// Only whole octets are a message: the other values of a label
+// (enumerations, numbers) print nothing rather than an error.
+void PerDtap(const PerParameterValue& v) {
+    const std::string_view value = v.value;
+    if (value.empty() || value.size() % 2 != 0 ||
+        !std::all_of(value.begin(), value.end(), IsHexDigit))
+        return;
+    DecodeContext& ctx = v.ctx;
+    ScriptHost& host = ProgramHost(ctx);
+    ctx.Services().DecodeLaidOctets(value, [&] {
+        ctx.Printer().SetProtocolName("DTAP");
+        host.DecodeDtap(0, static_cast<std::int16_t>(value.size() / 2), "", 0, "RANAP");
+        ctx.Printer().SetProtocolName("");
+    });
+}
+
+void PerScript(const PerParameterValue& v) {
+    RunParameterScript(v.ctx, nullptr, v.value, v.name, "Unknown");
+}
+
 struct KeywordHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view keyword) const {
@@ -193,6 +238,14 @@ using KeywordRegistry =
 
 KeywordRegistry& Registry() {
     static KeywordRegistry registry;
+    return registry;
+}
+
+using PerKeywordRegistry =
+    std::unordered_map<std::string, PerValueDecoder, KeywordHash, std::equal_to<>>;
+
+PerKeywordRegistry& PerRegistry() {
+    static PerKeywordRegistry registry;
     return registry;
 }
 
@@ -215,6 +268,16 @@ const ParameterDecoderEntry* FindParameterDecoder(std::string_view keyword) {
     const auto& registry = Registry();
     const auto it = registry.find(keyword);
     return it == registry.end() ? nullptr : &it->second;
+}
+
+void RegisterPerParameterDecoder(std::string_view keyword, PerValueDecoder decoder) {
+    PerRegistry()[std::string(keyword)] = decoder;
+}
+
+PerValueDecoder FindPerParameterDecoder(std::string_view keyword) {
+    const auto& registry = PerRegistry();
+    const auto it = registry.find(keyword);
+    return it == registry.end() ? nullptr : it->second;
 }
 
 void RegisterBuiltInParameterDecoders() {
@@ -289,6 +352,19 @@ void RegisterBuiltInParameterDecoders() {
         {"DECODE", RunScriptOfValue, R::kTagList},
     };
     for (const Row& row : kRows) RegisterParameterDecoder(row.keyword, row.decode, row.route);
+
+    struct PerRow {
+        std::string_view keyword;
+        PerValueDecoder decode;
+    };
+    static constexpr PerRow kPerRows[] = {
+        {"TBCD-String", PerTbcdString},
+        {"PLMN-ID", PerPlmnId},
+        {"DEC", PerDecimal},
+        {"DTAP", PerDtap},
+        {"DECODE", PerScript},
+    };
+    for (const PerRow& row : kPerRows) RegisterPerParameterDecoder(row.keyword, row.decode);
 }
 
 // ---- Names and digits ----
@@ -383,33 +459,8 @@ void DecodePerParameterByType(DecodeContext& ctx, std::string_view label, std::s
     const ParaFiles& files = ParaFilesOf(ctx);
     const std::string& keyword = files.table.GetParameterType(name);
     if (keyword.empty()) return;
-    if (keyword == "TBCD-String") {
-        PrintText(ctx, name + " : " + TbcdDigits(value));
-    } else if (keyword == "PLMN-ID") {
-        std::string digits = SwappedDigits(value);
-        for (char& c : digits)
-            if (c == 'F' || c == 'f') c = '-';
-        PrintText(ctx, name + " : " + digits);
-    } else if (keyword == "DEC") {
-        bool hex = true;
-        for (const char c : value) hex = hex && IsHexDigit(c);
-        std::string digits(value);
-        if (digits.size() % 2 != 0) digits.insert(0, 1, '0');
-        PrintText(ctx, name + " : " + (hex ? GetHex2DecimalString(digits) : std::string("-1")));
-    } else if (keyword == "DTAP") {
-        // Only whole octets are a message: the other values of a label
-        // (enumerations, numbers) print nothing rather than an error.
-        if (value.empty() || value.size() % 2 != 0 ||
-            !std::all_of(value.begin(), value.end(), IsHexDigit))
-            return;
-        ScriptHost& host = ProgramHost(ctx);
-        ctx.Services().DecodeLaidOctets(value, [&] {
-            ctx.Printer().SetProtocolName("DTAP");
-            host.DecodeDtap(0, static_cast<std::int16_t>(value.size() / 2), "", 0, "RANAP");
-            ctx.Printer().SetProtocolName("");
-        });
-    } else if (keyword == "DECODE") {
-        RunParameterScript(ctx, nullptr, value, name, "Unknown");
+    if (const PerValueDecoder decode = FindPerParameterDecoder(keyword)) {
+        decode({.ctx = ctx, .value = value, .name = name});
     }
 }
 

@@ -57,9 +57,30 @@ void RegisterParameterDecoder(std::string_view keyword, ParameterValueDecoder de
 // The decoder of the keyword (exact, with case); nullptr when none.
 const ParameterDecoderEntry* FindParameterDecoder(std::string_view keyword);
 
+// ---- PER values ----
+//
+// The PER printout interprets a value by the keyword of its parameter name
+// in the current parameter-type file alone; its decoders are registered
+// apart from the BER ones (the same keyword may print otherwise there).
+
+// One PER value to interpret.
+struct PerParameterValue {
+    DecodeContext& ctx;
+    std::string_view value;  // as printed, without its quotes and 'H or 'B
+    std::string_view name;   // the parameter name of the label
+};
+
+using PerValueDecoder = void (*)(const PerParameterValue&);
+
+// A later registration of a keyword replaces the earlier one.
+void RegisterPerParameterDecoder(std::string_view keyword, PerValueDecoder decoder);
+// The decoder of the keyword (exact, with case); nullptr when none.
+PerValueDecoder FindPerParameterDecoder(std::string_view keyword);
+
 // The keywords and decoders built in: the digit, number, text and cause
 // decoders, the nested messages and protocol hand-overs, the parameter
-// scripts, and the entries of the decoders still to come.
+// scripts, and the entries of the decoders still to come; for PER values
+// the digits, the decimal number, DTAP messages and the parameter scripts.
 void RegisterBuiltInParameterDecoders();
 
 }  // namespace quorvan

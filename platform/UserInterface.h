@@ -114,6 +114,9 @@ struct SccpUserAnswer {
     bool applyToSession = true;  // "Apply to this session"
 };
 
+// The answers given below "without a window" or "without a desktop" are the
+// ones every run without them shares (batch runs, headless tools, tests):
+// a windowed interface overrides each.
 class UserInterface {
   public:
     virtual ~UserInterface() = default;
@@ -159,7 +162,7 @@ class UserInterface {
 
     // Opens a file with the application the desktop associates with it, or a
     // web address ("http://...", "https://...") with the browser; false when
-    // nothing could be opened.
+    // nothing could be opened. A run without a desktop opens nothing.
     virtual bool OpenWithDefaultApplication(const std::string& pathOrAddress) {
         (void)pathOrAddress;
         return false;

@@ -49,6 +49,11 @@ class QuorvanScriptHost : public ScriptHost {
     int GetMapVersion() override;
     int GetMtp3Standard() override;
     std::string SeptetHexToText(std::string_view hex) override;
+    // General charging data items up to 21; the buffer index is a short;
+    // every protocol decoder of the built-ins is carried.
+    int LastChargingDataItem() override { return 21; }
+    bool LongOctetIndex() const override { return false; }
+    bool CarriesProtocolBuiltIn(std::string_view) override { return true; }
 
   protected:
     DecodeContext& ctx_;

@@ -114,7 +114,8 @@ class ScriptHost {
     virtual CScriptVar& ScriptVars() = 0;
     virtual ScriptRunState& RunState() = 0;
 
-    // The lines of a script file; nothing when it cannot be opened.
+    // The lines of a script file; nothing when it cannot be opened. Read
+    // through the run state's file cache unless the host keeps its own.
     virtual std::shared_ptr<const ScriptSource> ReadScript(const std::string& path) {
         return RunState().files.Load(path);
     }
@@ -124,9 +125,9 @@ class ScriptHost {
     virtual std::string ResolveFilePath(const std::string& path);
     // The file dialog's settings, kept across runs.
     ScriptDialogSettings& DialogSettings() { return RunState().dialog; }
-    // The central object whose operations the host built-ins call; nothing
+    // The central object whose operations the host built-ins call; nullptr
     // for a host without one (those built-ins then give no value).
-    virtual DecodeContext* Context() { return nullptr; }
+    virtual DecodeContext* Context() = 0;
 
     // The store's members as the built-in functions reach them.
     void VarSave(const std::string& user, const std::string& name, const std::string& value,
@@ -135,8 +136,8 @@ class ScriptHost {
     void VarDelete(const std::string& user, const std::string& name);
 
     // A script error or a loop cut short in a run without anybody to ask:
-    // the run's result is incomplete. Nothing for a host without a run.
-    virtual void ScriptFailed() {}
+    // the run's result is incomplete.
+    virtual void ScriptFailed() = 0;
 
     // Shows a box; true when both report flags are on (for report-style
     // boxes).
@@ -144,51 +145,35 @@ class ScriptHost {
 
     // ---- Answers that differ between the decoder programs ----------------------------
     // The trace decoder's host hands these to its protocol decoders; the file
-    // decoder's host answers with placeholders. This base answers as a host
-    // without protocol decoders: nothing is printed, the MAP version is 1,
-    // the MTP standard 2 (ITU-T), 7-bit text is empty and Hex2Decimal
-    // follows the trace decoder's rule.
+    // decoder's host answers with placeholders; DecoderlessScriptHost
+    // answers as a host without protocol decoders. Hex2Decimal follows the
+    // trace decoder's rule unless a host says otherwise.
     // A BSSAP message (discrimination octet first) as hex.
-    virtual void DecodeBSS(std::string_view hex) { (void)hex; }
+    virtual void DecodeBSS(std::string_view hex) = 0;
     // One DTAP information element as hex, for the protocol word.
-    virtual void DecodeBSSIEI(std::string_view hex, const std::string& protocolWord) {
-        (void)hex, (void)protocolWord;
-    }
+    virtual void DecodeBSSIEI(std::string_view hex, const std::string& protocolWord) = 0;
     // A run of ISUP parameters (protocol 1) or Q.931 elements (protocol 2) as
     // hex; their name and length lines only with printNameAndLength.
-    virtual void DecodeISDNPI(std::string_view hex, int protocol, bool printNameAndLength) {
-        (void)hex, (void)protocol, (void)printNameAndLength;
-    }
+    virtual void DecodeISDNPI(std::string_view hex, int protocol, bool printNameAndLength) = 0;
     // A RANAP PDU: from the message buffer at the index, or the hex text.
-    virtual void DecodeRanap(std::int16_t index, std::int16_t flag, const std::string& hex) {
-        (void)index, (void)flag, (void)hex;
-    }
+    virtual void DecodeRanap(std::int16_t index, std::int16_t flag, const std::string& hex) = 0;
     // An IS-41 parameter by its "IS41_" keyword.
     virtual void DecodeIs41Parameter(const std::string& keyword, const std::string& hex,
-                                     const std::string& name, const std::string& labelType) {
-        (void)keyword, (void)hex, (void)name, (void)labelType;
-    }
+                                     const std::string& name, const std::string& labelType) = 0;
     // A DTAP message of the message buffer (its length octet at the index).
     virtual void DecodeDtap(std::int16_t index, std::int16_t length, const std::string& indent,
-                            std::int16_t flag, const std::string& callerWord) {
-        (void)index, (void)length, (void)indent, (void)flag, (void)callerWord;
-    }
+                            std::int16_t flag, const std::string& callerWord) = 0;
     // One DTAP information element of the message buffer.
     virtual void DecodeDtapIei(std::int16_t index, const std::string& indent,
-                               const std::string& protocolWord) {
-        (void)index, (void)indent, (void)protocolWord;
-    }
-    virtual int GetMapVersion() { return 1; }
-    virtual int GetMtp3Standard() { return 2; }
+                               const std::string& protocolWord) = 0;
+    virtual int GetMapVersion() = 0;
+    virtual int GetMtp3Standard() = 0;
     // GSM 7-bit packed text of the octets.
-    virtual std::string SeptetHexToText(std::string_view hex) {
-        (void)hex;
-        return {};
-    }
+    virtual std::string SeptetHexToText(std::string_view hex) = 0;
     // The value of a hex text; what a non-hex character gives differs.
     virtual std::int32_t Hex2Decimal(std::string_view hex);
     // The last general-charging-data item the charging decoder knows.
-    virtual int LastChargingDataItem() { return 21; }
+    virtual int LastChargingDataItem() = 0;
 
     // Central-object operations of the built-ins whose answers differ
     // between the programs. This base hands each to the central object
@@ -209,13 +194,37 @@ class ScriptHost {
                                          int length);
     // Whether the octet index of the buffer readers is read as a 32-bit
     // number (a buffer that grows past the short range) or as a short.
-    virtual bool LongOctetIndex() const { return false; }
+    virtual bool LongOctetIndex() const = 0;
     // False for a protocol built-in (by its upper-case name) whose decoder
     // the program does not carry: the call then gives the row's fixed value.
-    virtual bool CarriesProtocolBuiltIn(std::string_view name) {
-        (void)name;
-        return true;
-    }
+    virtual bool CarriesProtocolBuiltIn(std::string_view name) = 0;
+};
+
+// A host without protocol decoders and without a decoding context (the
+// script tests, the script fuzz target): the protocol decoders print
+// nothing, the MAP version is 1, the MTP standard 2 (ITU-T), 7-bit text is
+// empty, the last general-charging-data item 21, the octet index a short,
+// and every protocol built-in counts as carried. A failed run is not
+// reported anywhere.
+class DecoderlessScriptHost : public ScriptHost {
+  public:
+    DecodeContext* Context() override { return nullptr; }
+    void ScriptFailed() override {}
+    void DecodeBSS(std::string_view) override {}
+    void DecodeBSSIEI(std::string_view, const std::string&) override {}
+    void DecodeISDNPI(std::string_view, int, bool) override {}
+    void DecodeRanap(std::int16_t, std::int16_t, const std::string&) override {}
+    void DecodeIs41Parameter(const std::string&, const std::string&, const std::string&,
+                             const std::string&) override {}
+    void DecodeDtap(std::int16_t, std::int16_t, const std::string&, std::int16_t,
+                    const std::string&) override {}
+    void DecodeDtapIei(std::int16_t, const std::string&, const std::string&) override {}
+    int GetMapVersion() override { return 1; }
+    int GetMtp3Standard() override { return 2; }
+    std::string SeptetHexToText(std::string_view) override { return {}; }
+    int LastChargingDataItem() override { return 21; }
+    bool LongOctetIndex() const override { return false; }
+    bool CarriesProtocolBuiltIn(std::string_view) override { return true; }
 };
 
 }  // namespace quorvan

@@ -45,6 +45,16 @@ void GcpWithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
     HandOffTo(DataType::GcpWithoutMtp3, ctx, {.octets = MessageView(ctx, msg.index + 1)});
 }
 
+// H.248 (GCP) carried in SCTP: the message runs from the payload to the
+// chunk's last octet.
+void SctpPayloadGcp(DecodeContext& ctx, const SctpPayload& p) {
+    if (p.chunkEnd - p.payload <= 0) return;
+    ctx.Printer().SetProtocolName("H.248");
+    HandOffTo(DataType::GcpWithoutMtp3, ctx,
+              {.octets = OctetView(ctx.Buffer(), p.payload, p.chunkEnd)});
+    ctx.Printer().SetProtocolName("SCTP");
+}
+
 void Mtp3UserGcp(DecodeContext& ctx, const Mtp3UserCall& call) {
     DecodeGCP(ctx, static_cast<std::int16_t>(call.userIndex),
               static_cast<std::int16_t>(call.lastOctet), 0);
@@ -165,6 +175,7 @@ void RegisterTcapHandlers() {
     // (payload protocol 7) is saved as its MTP3 user message.
     RegisterCaptureExport({.type = DataType::Tcap});
     RegisterSctpEndpoint({.protocol = DataType::GcpWithoutMtp3, .ppid = 7});
+    RegisterSctpPayload({.ppid = 7, .name = "H.248 (GCP)", .decode = SctpPayloadGcp});
     RegisterMtp3User({.word = "GCP", .decode = Mtp3UserGcp, .mtp3MarksDataStart = true});
     RegisterSccpUser({.word = "TCAP", .decode = SccpTcap});
     // The scripts' decoding of octets against a module by protocol word or

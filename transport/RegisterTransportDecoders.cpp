@@ -16,8 +16,10 @@
 #include "transport/mtp/Mtp3RoutingLabel.h"
 #include "transport/mtp/MtpNetworkManagement.h"
 #include "transport/sccp/Sccp.h"
+#include "transport/sigtran/M2pa.h"
 #include "transport/sigtran/M3ua.h"
 #include "transport/sigtran/Sctp.h"
+#include "transport/sigtran/Sua.h"
 
 namespace quorvan {
 namespace {
@@ -65,6 +67,16 @@ int HandOffEthernet(DecodeContext& ctx, const HandOff& a) {
 int HandOffIpv4(DecodeContext& ctx, const HandOff& a) {
     DecodeIpv4(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
     return 0;
+}
+
+// ---- SCTP payloads -----------------------------------------------------------------------
+
+// M3UA from the payload's first octet to the chunk's end.
+void M3uaPayload(DecodeContext& ctx, const SctpPayload& p) {
+    if (p.chunkEnd - p.payload <= 0) return;
+    ctx.Printer().SetProtocolName("M3UA");
+    DecodeM3ua(ctx, p.payload, p.chunkEnd, *p.sccp, 0);
+    ctx.Printer().SetProtocolName("SCTP");
 }
 
 // ---- Routing labels ----------------------------------------------------------------------
@@ -162,7 +174,13 @@ void RegisterTransportDecoders() {
 
     RegisterSccpUser({.word = "SCCPSCM", .decode = Scmg});
 
-    RegisterSctpPayloadDecoders();
+    // The adaptation layers carried in SCTP; IUA and M2UA are named, not
+    // decoded.
+    RegisterSctpPayload({.ppid = 1, .name = "IUA"});
+    RegisterSctpPayload({.ppid = 2, .name = "M2UA"});
+    RegisterSctpPayload({.ppid = 3, .name = "M3UA", .decode = M3uaPayload});
+    RegisterSctpPayload({.ppid = 4, .name = "SUA", .decode = DecodeSuaHeader});
+    RegisterSctpPayload({.ppid = 5, .name = "M2PA", .decode = DecodeM2paPayload});
 
     // The scripts' decoding of one SCCP parameter: identifier, index,
     // length, indent.

@@ -20,6 +20,8 @@ class OutputSink {
   public:
     virtual ~OutputSink() = default;
     virtual void WriteLine(std::string_view line) = 0;
+    // Writes out what the sink holds back; a sink that holds nothing back
+    // has nothing to do.
     virtual void Flush() {}
     // Lines laid out in place: a sink that gathers its text in a buffer may
     // offer room there for a line of up to `size` octets; the printer then

@@ -120,7 +120,7 @@ TEST_F(CommandLanguage, UnknownTokensGetTheBoxAndChangeNothing) {
 }
 
 TEST_F(CommandLanguage, RawListingEndsWithReset) {
-    class Listing : public quorvan::DravelRecordDecoders {
+    class Listing : public quorvan::NoRecordDecoders {
       public:
         void PrintRawBinaryAsn1File(quorvan::DecodeContext&, const std::string& path) override {
             paths.push_back(path);

@@ -226,7 +226,7 @@ TEST_F(PrintoutReading, ClipboardTextIsDecodedByItsFormat) {
 TEST_F(PrintoutReading, ModuleIsReadOncePerRunAndAgainAfterAFailedRead) {
     // Records the run's module reads after each input, and writes the
     // module file once the first input has failed to read it.
-    class Counting : public quorvan::DravelRecordDecoders {
+    class Counting : public quorvan::NoRecordDecoders {
       public:
         explicit Counting(std::function<void()> afterFirst) : afterFirst_(std::move(afterFirst)) {}
         void DecodeInputFile(quorvan::DravelRun& run) override {
@@ -271,8 +271,7 @@ TEST_F(PrintoutReading, ModuleIsReadOncePerRunAndAgainAfterAFailedRead) {
                                             scratch.folder.string() + "\\ASN1\\TT\\Late.asn1.txt",
                                         "Error : ASN1 Module verification failed.\r\n"
                                         "Error : ASN.1 module not read. File not found : " +
-                                            scratch.folder.string() +
-                                            "/ASN1/TT/Late.asn1.txt"}));
+                                            scratch.folder.string() + "/ASN1/TT/Late.asn1.txt"}));
 }
 
 // ---- Conversions ----

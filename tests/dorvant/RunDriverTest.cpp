@@ -14,7 +14,7 @@ namespace {
 
 // Stands in for the record decoders: prints what it was handed and, with
 // interpretation on, asks the run for its module set.
-class RecordingDecoders : public quorvan::DravelRecordDecoders {
+class RecordingDecoders : public quorvan::NoRecordDecoders {
   public:
     void DecodeInputFile(quorvan::DravelRun& run) override {
         const auto& s = quorvan::Dravel(run.ctx).settings;

@@ -172,7 +172,7 @@ TEST_F(Settings, FoldersAreUpperCasedCutAtCommasAndFoundWithoutCase) {
 }
 
 TEST_F(Settings, CurrentModuleNamesAFileOfTheModuleFolder) {
-    struct View : quorvan::DorvantView {
+    struct View : quorvan::WindowlessView {
         void UpdateASN1ModuleList() override { ++listUpdates; }
         int listUpdates = 0;
     } view;

@@ -185,16 +185,19 @@ TEST_F(HandoffRegistryTest, CallersNameTheirSettings) {
 TEST_F(HandoffRegistryTest, SctpPayloadFoundByItsIdentifier) {
     constexpr std::uint32_t kIdentifier = 46;
     ASSERT_EQ(quorvan::FindSctpPayload(kIdentifier), nullptr);
-    quorvan::RegisterSctpPayload(kIdentifier, RecordPayload);
+    quorvan::RegisterSctpPayload({.ppid = kIdentifier, .name = "Test", .decode = RecordPayload});
     handOffCount = 0;
     // Common header, then a DATA chunk of 20 octets with identifier 46.
     Feed({":RAW_DECODE_ON", ":START_SCTP", "0B 59 0B 59 00 00 00 01 00 00 00 00",
           "00 03 00 14 00 00 00 04 00 02 00 02 00 00 00 2E", "AA BB CC DD", "", ":RAW_DECODE_OFF"});
-    quorvan::RegisterSctpPayload(kIdentifier, nullptr);
+    quorvan::RegisterSctpPayload({.ppid = kIdentifier});
+    EXPECT_EQ(quorvan::FindSctpPayload(kIdentifier), nullptr);
     EXPECT_EQ(handOffCount, 1);
     EXPECT_EQ(lastPayload.chunk, 14);
     EXPECT_EQ(lastPayload.payload, 30);
     EXPECT_EQ(lastPayload.chunkEnd, 34);
+    // The identifier's line names the protocol that registered it.
+    EXPECT_NE(Output().find("00 00 00 2E, Test"), std::string::npos);
 }
 
 // Every protocol registers its start keywords; each is a ":START_" keyword

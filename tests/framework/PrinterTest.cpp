@@ -283,16 +283,33 @@ TEST_F(PrinterTest, BinaryFileDump) {
 }
 
 // A stand-in for the ASN.1 objects that collect printed lines.
+// Print targets that only collect their lines: no tag is found by a query.
 struct CollectingBer : quorvan::BerPrintObject {
     std::vector<std::string> lines;
     int SaveInterpretedDecodedValue(std::string_view line, int) override {
         lines.emplace_back(line);
         return static_cast<int>(lines.size());
     }
+    std::string GetAsn1TagContents(const std::string&, std::int16_t&, std::int16_t&) override {
+        return {};
+    }
+    std::string Get_TagValueLabel(const std::string&, std::int16_t&) override { return {}; }
+    std::string GetAsn1EnclosingTagData(std::int16_t, std::int16_t, std::int16_t&,
+                                        std::int16_t&) override {
+        return {};
+    }
+    std::string GetAsn1ListSearch(std::int16_t, const std::string&) override { return {}; }
+    std::string GetAsn1SavedParaData(std::int16_t, std::int16_t) override { return {}; }
+    bool Asn1BerTagExists(const std::string&, std::int16_t&) override { return false; }
 };
 struct CollectingPer : quorvan::PerPrintObject {
     std::vector<std::string> lines;
     void SaveNewPrint(const std::string& line) override { lines.push_back(line); }
+    std::string GetCurrentTagContructorLabel() const override { return {}; }
+    std::string GetTagContentsForTagLabel(std::string_view, std::int16_t,
+                                          std::int16_t) const override {
+        return {};
+    }
 };
 
 TEST_F(PrinterTest, PrintTargetsNestAndUnwind) {

@@ -478,7 +478,7 @@ class PerByKeyword : public ParamInterpFixture, public ::testing::WithParamInter
         Use(GetParam());
         Write("P.PARA.txt",
               ":PLMN-ID\nplmn\n:TBCD-String\ndigits\n:DEC\ncount\n:DECODE\next ShowHex.txt\n"
-              ":DTAP\nnas\n");
+              ":DTAP\nnas\n:APN\napn\n");
         Write("ShowHex.txt", kScript);
         Load(Write("P.ASN1.txt", ""));
     }
@@ -508,6 +508,8 @@ TEST_P(PerByKeyword, ValuesAsThePerPrinterShowsThem) {
         {"ext", "'0A0B'H", "ext = 0A0B / Unknown\r\n"},
         {"unlisted", "'0A0B'H", ""},
         {"Plmn", "'62F210'H", ""},
+        // A keyword that only BER values know.
+        {"apn", "'03616263'H", ""},
         // The printer's label layouts.
         {"plmn PLMNidentity : '62F210'H", "'62F210'H", "plmn : 262-01\r\n"},
         {"value Top ::= plmn", "'62F210'H", "plmn : 262-01\r\n"},

@@ -40,7 +40,7 @@ class ScriptedUi : public platform::HeadlessUi {
     bool canAsk = true;  // false: a batch run, nobody answers
 };
 
-class TestHost : public quorvan::ScriptHost {
+class TestHost : public quorvan::DecoderlessScriptHost {
   public:
     bool GetReportError() override { return reportError; }
     bool GetReportScriptError() override { return reportScriptError; }

@@ -13,8 +13,6 @@
 #include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
-#include "transport/mtp/Mtp3Common.h"
-#include "transport/sigtran/M3ua.h"
 
 namespace quorvan {
 
@@ -23,7 +21,8 @@ namespace {
 constexpr int kCommonHeaderLength = 12;
 constexpr int kChunkHeaderLength = 4;
 constexpr int kDataHeaderLength = 16;  // chunk header, TSN, stream, sequence, PPID
-constexpr int kSuaHeaderLength = 8;
+// The largest identifier kept as the payload protocol code.
+constexpr std::uint32_t kMaxPayloadProtocolCode = 0x7FFF;
 constexpr std::string_view kChunkTypeLabel = "Chunck Type";
 // Chunks: type, flags, two-octet length (the header counted), padded to four octets.
 constexpr TlvLayout kChunkLayout{1, 2, 2, true, 4, ByteOrder::kBigEndian};
@@ -51,21 +50,6 @@ constexpr ValueText kChunkTypes[] = {
     {14, "SHUTDOWN COMPLETE, Shutdown Complete"},
     {192, "Forward TSN."},
 };
-
-// Payload protocol identifiers known by their last octet (the first three
-// octets zero) and the code kept for the capture export.
-struct PayloadProtocol {
-    int identifier;
-    std::int16_t code;
-    std::string_view text;
-};
-
-constexpr PayloadProtocol kPayloadProtocols[] = {
-    {1, 1, ", IUA"},  {2, 2, ", M2UA"},        {3, 3, ", M3UA"}, {4, 4, ", SUA"},
-    {5, 5, ", M2PA"}, {7, 7, ", H.248 (GCP)"}, {8, 8, ", BICC"},
-};
-
-enum PayloadCode : std::int16_t { kUnknown = 0, kM3ua = 3, kSua = 4, kGcp = 7, kBicc = 8 };
 
 // As many "=" as the text has characters (a chunk type's text or label).
 constexpr std::string_view kRule =
@@ -115,111 +99,6 @@ std::string HexOctets(OctetView octets) {
 
 constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
-void DecodeSuaHeader(DecodeContext& ctx, const SctpPayload& p) {
-    const int payload = p.payload;
-    const int chunkEnd = p.chunkEnd;
-    ctx.Printer().SetProtocolName("SUA");
-    if (chunkEnd - payload < kSuaHeaderLength) {
-        PrintHeading(ctx, "Error : SUA header cut short by the end of the chunk");
-    } else {
-        OctetView header(ctx.Buffer(), payload, chunkEnd);
-        ctx.Printer().PrintLine("", "Version", HexOctetText(header.U8()));
-        ctx.Printer().PrintLine("", "Reserved", HexOctetText(header.U8()));
-        ctx.Printer().PrintLine("", "Message Class", HexOctetText(header.U8()));
-        ctx.Printer().PrintLine("", "Message Type", HexOctetText(header.U8()));
-        ctx.Printer().PrintLine("", "Message Length", std::to_string(header.U32()));
-    }
-    ctx.Printer().SetProtocolName("SCTP");
-}
-
-// M2PA (RFC 4165): the common header; a User Data message then carries its
-// BSN and FSN and the MTP3 message behind one priority octet, which goes to
-// the hub as an MTP3 message: its SIF length is written over the last FSN
-// octet and the priority octet, as the MTP2 decoder does with its header.
-void DecodeM2paPayload(DecodeContext& ctx, const SctpPayload& p) {
-    constexpr int kHeader = 8;
-    constexpr int kUserDataFixed = kHeader + 8 + 1;  // header, BSN, FSN, priority
-    const int payload = p.payload;
-    ctx.Printer().SetProtocolName("M2PA");
-    if (p.chunkEnd - payload < kHeader) {
-        PrintHeading(ctx, "Error : M2PA header cut short by the end of the chunk");
-        ctx.Printer().SetProtocolName("SCTP");
-        return;
-    }
-    OctetView header(ctx.Buffer(), payload, p.chunkEnd);
-    const int version = header.U8();
-    header.Skip(1);
-    const int messageClass = header.U8();
-    const int type = header.U8();
-    const std::uint32_t length = header.U32();
-    ctx.Printer().PrintLine("", "Version", std::to_string(version));
-    ctx.Printer().PrintLine("", "Message Class", std::to_string(messageClass));
-    ctx.Printer().PrintLine("", "Message Type",
-                            std::to_string(type) + (type == 1   ? ", User Data"
-                                                    : type == 2 ? ", Link Status"
-                                                                : ", Unknown"));
-    ctx.Printer().PrintLine("", "Message Length", std::to_string(length));
-    const int end = length >= kHeader && length <= static_cast<std::uint32_t>(p.chunkEnd - payload)
-                        ? payload + static_cast<int>(length)
-                        : p.chunkEnd;
-    if (type == 2 && end - payload >= kHeader + 4) {
-        ctx.Printer().PrintLine("", "Link Status",
-                                std::to_string(OctetView(ctx.Buffer(), payload + 8, end).U32()));
-    } else if (type == 1 && end - payload >= kHeader + 8) {
-        OctetView numbers(ctx.Buffer(), payload + 8, end);
-        ctx.Printer().PrintLine("", "BSN", std::to_string(numbers.U32() & 0xFFFFFF));
-        ctx.Printer().PrintLine("", "FSN", std::to_string(numbers.U32() & 0xFFFFFF));
-        if (end - payload > kUserDataFixed) {
-            const int priorityOctet = payload + kUserDataFixed - 1;
-            ctx.Printer().PrintLine("", "Priority", std::to_string(numbers.U8() >> 6));
-            const int sio = priorityOctet + 1;
-            const int sifOctets = end - sio - 1;
-            ctx.Buffer().SetOctetDecimal(sio - 2, sifOctets % 256);
-            ctx.Buffer().SetOctetDecimal(sio - 1, sifOctets / 256);
-            ctx.Hub().DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
-        }
-    }
-    ctx.Printer().SetProtocolName("SCTP");
-}
-
-// BICC goes through the hub's code for BICC without MTP3 header, which takes
-// a two-octet length (low-order octet first) before the message: the last
-// two identifier octets are borrowed for it and restored afterwards.
-void HandOnBicc(DecodeContext& ctx, int chunk, int payloadLength) {
-    const int lengthLow = chunk + 14;
-    const int lengthHigh = chunk + 15;
-    ctx.Printer().SetProtocolName("BICC");
-    ctx.Buffer().SetOctetDecimal(lengthLow, payloadLength & 0xFF);
-    ctx.Buffer().SetOctetDecimal(lengthHigh, (payloadLength >> 8) & 0xFF);
-    ctx.Hub().DecodeMessageOctets(lengthHigh, 0, ToInt(DataType::BiccWithoutMtp3), 0, 0);
-    ctx.Buffer().SetOctetDecimal(lengthLow, 0);
-    ctx.Buffer().SetOctetDecimal(lengthHigh, 8);
-    PrintHeading(ctx, "BICC Decoding not implemented yet.");
-    ctx.Printer().SetProtocolName("SCTP");
-}
-
-void DecodeBiccPayload(DecodeContext& ctx, const SctpPayload& p) {
-    const int payloadLength = p.chunkEnd - p.payload;
-    if (payloadLength > 0) HandOnBicc(ctx, p.chunk, payloadLength);
-}
-
-void DecodeM3uaPayload(DecodeContext& ctx, const SctpPayload& p) {
-    if (p.chunkEnd - p.payload <= 0) return;
-    ctx.Printer().SetProtocolName("M3UA");
-    DecodeM3ua(ctx, static_cast<std::int16_t>(p.payload), static_cast<std::int16_t>(p.chunkEnd),
-               *p.sccp, 0);
-    ctx.Printer().SetProtocolName("SCTP");
-}
-
-// H.248 (GCP): the message runs from the payload to the chunk's last octet.
-void DecodeGcpPayload(DecodeContext& ctx, const SctpPayload& p) {
-    if (p.chunkEnd - p.payload <= 0) return;
-    ctx.Printer().SetProtocolName("H.248");
-    HandOffTo(DataType::GcpWithoutMtp3, ctx,
-              {.octets = OctetView(ctx.Buffer(), p.payload, p.chunkEnd)});
-    ctx.Printer().SetProtocolName("SCTP");
-}
-
 void DecodeDataChunk(DecodeContext& ctx, int chunk, int chunkEnd, SccpMessageInfo& sccp) {
     if (chunkEnd - chunk < kDataHeaderLength) {
         PrintHeading(ctx, "Error : DATA chunk too short for its header");
@@ -232,30 +111,24 @@ void DecodeDataChunk(DecodeContext& ctx, int chunk, int chunkEnd, SccpMessageInf
     ctx.Printer().PrintLine("", "Stream Identifier", HexOctets(header.Sub(2)));
     ctx.Printer().PrintLine("", "Stream Sequence Number", HexOctets(header.Sub(2)));
 
+    // The payload goes to the protocol registered for its identifier; an
+    // identifier nobody registered, or a protocol registered by name only,
+    // is not decoded and the walk goes on with the next chunk.
+    const SctpPayloadEntry* const entry = FindSctpPayload(identifier);
     std::string ppid = HexOctets(header.Sub(4));
-    std::int16_t code = kUnknown;
-    std::string_view ppidText = ", Unknown";
-    if (identifier <= 0xFF) {
-        const auto last = static_cast<int>(identifier);
-        for (const PayloadProtocol& p : kPayloadProtocols) {
-            if (p.identifier == last) {
-                code = p.code;
-                ppidText = p.text;
-            }
-        }
-    }
-    ppid += ppidText;
+    ppid += ", ";
+    ppid += entry != nullptr ? entry->name : std::string_view("Unknown");
     ctx.Printer().PrintLine("", "Payload Protocol Identifier", ppid);
-    ctx.Module<SctpState>().payloadProtocolCode = code;
+    ctx.Module<SctpState>().payloadProtocolCode =
+        entry != nullptr && identifier <= kMaxPayloadProtocolCode
+            ? static_cast<std::int16_t>(identifier)
+            : std::int16_t{0};
 
-    // The payload goes to the decoder registered for its identifier;
-    // IUA, M2UA and unknown identifiers are not decoded and the walk
-    // goes on with the next chunk.
-    if (const SctpPayloadDecoder decoder = FindSctpPayload(identifier)) {
-        decoder(ctx, {.chunk = chunk,
-                      .payload = chunk + kDataHeaderLength,
-                      .chunkEnd = chunkEnd,
-                      .sccp = &sccp});
+    if (entry != nullptr && entry->decode != nullptr) {
+        entry->decode(ctx, {.chunk = chunk,
+                            .payload = chunk + kDataHeaderLength,
+                            .chunkEnd = chunkEnd,
+                            .sccp = &sccp});
     }
 }
 
@@ -365,14 +238,6 @@ std::int16_t GetSctpPayloadProtocolCode(DecodeContext& ctx) {
 
 void ResetSctpPayloadProtocolCode(DecodeContext& ctx) {
     ctx.Module<SctpState>().payloadProtocolCode = -1;
-}
-
-void RegisterSctpPayloadDecoders() {
-    RegisterSctpPayload(3, DecodeM3uaPayload);
-    RegisterSctpPayload(4, DecodeSuaHeader);
-    RegisterSctpPayload(5, DecodeM2paPayload);
-    RegisterSctpPayload(7, DecodeGcpPayload);
-    RegisterSctpPayload(8, DecodeBiccPayload);
 }
 
 }  // namespace quorvan

@@ -1,6 +1,7 @@
 // SCTP packets (RFC 4960): the common header and a walk over the chunks, with
-// the DATA chunk's payload handed on by payload protocol identifier (M3UA,
-// SUA header, H.248, BICC). The last chunk type and payload protocol stay
+// the DATA chunk's payload handed on to the protocol registered for its
+// payload protocol identifier (framework/Handoff.h; each protocol registers
+// its own identifiers). The last chunk type and payload protocol stay
 // available for the capture-file export.
 #pragma once
 
@@ -22,14 +23,10 @@ std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t cou
 
 // The type text of the last chunk walked.
 std::string GetSctpChunkTypeName(DecodeContext& ctx);
-// The payload protocol of the last DATA chunk: 1 IUA, 2 M2UA, 3 M3UA, 4 SUA,
-// 5 M2PA, 7 H.248, 8 BICC, 0 any other identifier; -1 after the reset (and
-// before any DATA chunk).
+// The payload protocol of the last DATA chunk: its identifier when a
+// protocol registered it, 0 for any other identifier; -1 after the reset
+// (and before any DATA chunk).
 std::int16_t GetSctpPayloadProtocolCode(DecodeContext& ctx);
 void ResetSctpPayloadProtocolCode(DecodeContext& ctx);
-
-// Registers the payload decoders of the DATA chunk (M3UA, SUA, H.248, BICC)
-// by payload protocol identifier.
-void RegisterSctpPayloadDecoders();
 
 }  // namespace quorvan

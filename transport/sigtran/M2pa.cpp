@@ -1,0 +1,62 @@
+#include "transport/sigtran/M2pa.h"
+
+#include <cstdint>
+#include <string>
+
+#include "framework/DataTypes.h"
+#include "framework/OctetView.h"
+#include "framework/QuorvanDecoder.h"
+
+namespace quorvan {
+
+// A User Data message carries its BSN and FSN and the MTP3 message behind
+// one priority octet, which goes to the hub as an MTP3 message: its SIF
+// length is written over the last FSN octet and the priority octet, as the
+// MTP2 decoder does with its header.
+void DecodeM2paPayload(DecodeContext& ctx, const SctpPayload& p) {
+    constexpr int kHeader = 8;
+    constexpr int kUserDataFixed = kHeader + 8 + 1;  // header, BSN, FSN, priority
+    const int payload = p.payload;
+    ctx.Printer().SetProtocolName("M2PA");
+    if (p.chunkEnd - payload < kHeader) {
+        ctx.Printer().PrintLine("", "Error : M2PA header cut short by the end of the chunk", "", 0);
+        ctx.Printer().SetProtocolName("SCTP");
+        return;
+    }
+    OctetView header(ctx.Buffer(), payload, p.chunkEnd);
+    const int version = header.U8();
+    header.Skip(1);
+    const int messageClass = header.U8();
+    const int type = header.U8();
+    const std::uint32_t length = header.U32();
+    ctx.Printer().PrintLine("", "Version", std::to_string(version));
+    ctx.Printer().PrintLine("", "Message Class", std::to_string(messageClass));
+    ctx.Printer().PrintLine("", "Message Type",
+                            std::to_string(type) + (type == 1   ? ", User Data"
+                                                    : type == 2 ? ", Link Status"
+                                                                : ", Unknown"));
+    ctx.Printer().PrintLine("", "Message Length", std::to_string(length));
+    const int end = length >= kHeader && length <= static_cast<std::uint32_t>(p.chunkEnd - payload)
+                        ? payload + static_cast<int>(length)
+                        : p.chunkEnd;
+    if (type == 2 && end - payload >= kHeader + 4) {
+        ctx.Printer().PrintLine("", "Link Status",
+                                std::to_string(OctetView(ctx.Buffer(), payload + 8, end).U32()));
+    } else if (type == 1 && end - payload >= kHeader + 8) {
+        OctetView numbers(ctx.Buffer(), payload + 8, end);
+        ctx.Printer().PrintLine("", "BSN", std::to_string(numbers.U32() & 0xFFFFFF));
+        ctx.Printer().PrintLine("", "FSN", std::to_string(numbers.U32() & 0xFFFFFF));
+        if (end - payload > kUserDataFixed) {
+            const int priorityOctet = payload + kUserDataFixed - 1;
+            ctx.Printer().PrintLine("", "Priority", std::to_string(numbers.U8() >> 6));
+            const int sio = priorityOctet + 1;
+            const int sifOctets = end - sio - 1;
+            ctx.Buffer().SetOctetDecimal(sio - 2, sifOctets % 256);
+            ctx.Buffer().SetOctetDecimal(sio - 1, sifOctets / 256);
+            ctx.Hub().DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
+        }
+    }
+    ctx.Printer().SetProtocolName("SCTP");
+}
+
+}  // namespace quorvan
