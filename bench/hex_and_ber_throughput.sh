@@ -17,8 +17,9 @@
 #              none).
 #
 # The programs run in turn (A B A B), REPEAT times each (5 by default),
-# writing to /dev/null; the script prints the median elapsed time of each,
-# the ratio, the octets of text written, the core count and the load.
+# writing to /dev/null; the script prints the median elapsed and CPU (user
+# + system) time of each, the ratios, the octets of text written, the core
+# count and the load.
 #
 #   bench/hex_and_ber_throughput.sh [path/to/program/folder]
 #
@@ -39,7 +40,7 @@ QUORVAN=$BIN/quorvan
 DORVANT=$BIN/Dorvant/dorvant
 MODULE=$BIN/ASN1/TCAP/Q773/ITUTCAP.ASN1.txt
 
-for tool in tshark python3 /usr/bin/time; do
+for tool in tshark python3 bc /usr/bin/time; do
     command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool" >&2; exit 2; }
 done
 [ -x "$QUORVAN" ] || { echo "quorvan not found: $QUORVAN (give the program folder as the first argument)" >&2; exit 2; }
@@ -51,19 +52,20 @@ SOURCE=$CORPUS/captures/pcapr_sigtran_map_sms_m2pa_m3ua.pcap
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT INT TERM
 load() { cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown; }
-now() { date +%s.%N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# elapsed FILE COMMAND...: runs the command with its output to /dev/null and
-# appends its elapsed seconds to FILE.
-elapsed() {
+# timed FILE COMMAND...: runs the command with its output to /dev/null and
+# appends its elapsed seconds and its CPU seconds (user + system) to FILE.
+timed() {
     into=$1
     shift
-    start=$(now)
-    "$@" >/dev/null 2>&1 || true
-    end=$(now)
-    echo "$end - $start" | bc -l >>"$into"
+    /usr/bin/time -f "%e %U %S" -o "$WORK/time" "$@" >/dev/null 2>&1 || true
+    tail -n 1 "$WORK/time" | awk '{ printf "%s %.2f\n", $1, $2 + $3 }' >>"$into"
 }
+# wall FILE / cpu FILE: the median of each column.
+wall() { cut -d' ' -f1 <"$1" | median; }
+cpu() { cut -d' ' -f2 <"$1" | median; }
+ratio() { echo "$1 / $2" | bc -l | cut -c1-4; }
 
 echo "cores: $(nproc), load before: $(load)"
 
@@ -124,24 +126,24 @@ dump_octets=$(dumpasn1 -e "$WORK/wrapped.ber" 2>/dev/null | wc -c || true)
 : >"$WORK/q" ; : >"$WORK/t" ; : >"$WORK/d" ; : >"$WORK/a"
 i=0
 while [ "$i" -lt "$REPEAT" ]; do
-    elapsed "$WORK/q" "$QUORVAN" -c "$WORK/typed.icf" -i "$WORK/typed.txt" -o -
-    elapsed "$WORK/t" tshark -o "$USER_DLT" -V -r "$WORK/typed.pcap"
-    elapsed "$WORK/d" "$DORVANT" -A "$MODULE" "$WORK/records.ber" -o -
+    timed "$WORK/q" "$QUORVAN" -c "$WORK/typed.icf" -i "$WORK/typed.txt" -o -
+    timed "$WORK/t" tshark -o "$USER_DLT" -V -r "$WORK/typed.pcap"
+    timed "$WORK/d" "$DORVANT" -A "$MODULE" "$WORK/records.ber" -o -
     if command -v dumpasn1 >/dev/null 2>&1; then
-        elapsed "$WORK/a" dumpasn1 -e "$WORK/wrapped.ber"
+        timed "$WORK/a" dumpasn1 -e "$WORK/wrapped.ber"
     fi
     i=$((i + 1))
 done
-q=$(median <"$WORK/q")
-t=$(median <"$WORK/t")
-d=$(median <"$WORK/d")
 echo "typed hex, $MESSAGES SCCP messages of the heavy MAP mix, everything interpreted, to /dev/null:"
-echo "  quorvan ${q} s ($typed_octets octets of text), tshark -V ${t} s: $(echo "$t / $q" | bc -l | cut -c1-4)x tshark"
+echo "  quorvan $(wall "$WORK/q") s elapsed, $(cpu "$WORK/q") s CPU ($typed_octets octets of text);" \
+    "tshark -V $(wall "$WORK/t") s, $(cpu "$WORK/t") s CPU:" \
+    "$(ratio "$(wall "$WORK/t")" "$(wall "$WORK/q")")x tshark elapsed, $(ratio "$(cpu "$WORK/t")" "$(cpu "$WORK/q")")x CPU"
 echo "BER file, $(wc -c <"$WORK/records.ber") octets of TCAP messages, TCAP module, to /dev/null:"
 if [ -s "$WORK/a" ]; then
-    a=$(median <"$WORK/a")
-    echo "  dorvant ${d} s ($ber_octets octets of text), dumpasn1 ${a} s ($dump_octets octets): $(echo "$a / $d" | bc -l | cut -c1-4)x dumpasn1"
+    echo "  dorvant $(wall "$WORK/d") s elapsed, $(cpu "$WORK/d") s CPU ($ber_octets octets of text);" \
+        "dumpasn1 -e $(wall "$WORK/a") s, $(cpu "$WORK/a") s CPU ($dump_octets octets):" \
+        "$(ratio "$(wall "$WORK/a")" "$(wall "$WORK/d")")x dumpasn1 elapsed, $(ratio "$(cpu "$WORK/a")" "$(cpu "$WORK/d")")x CPU"
 else
-    echo "  dorvant ${d} s ($ber_octets octets of text); dumpasn1 not installed: no comparison"
+    echo "  dorvant $(wall "$WORK/d") s elapsed, $(cpu "$WORK/d") s CPU ($ber_octets octets of text); dumpasn1 not installed: no comparison"
 fi
 echo "runs: $REPEAT each, in turn; medians. load after: $(load)"
