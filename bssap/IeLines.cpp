@@ -24,7 +24,7 @@ OctetView IeCells(DecodeContext& ctx, int index, int count) {
 
 int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitField& row,
              const FieldForm& form) {
-    return PrintField(ctx.Printer(), CellView(ctx.Buffer(), index), indent, row, form);
+    return PrintField(ctx.Printer(), IeOctets(ctx, index, 1), indent, row, form);
 }
 
 }  // namespace
@@ -39,8 +39,12 @@ bool IeInBuffer(int index) {
     return index >= 0 && index <= kOctetBufferLastIndex;
 }
 
+OctetView IeOctets(DecodeContext& ctx, int index, int count) {
+    return CellRange(ctx.Buffer(), index, count);
+}
+
 int IeOctet(DecodeContext& ctx, int index) {
-    return IeInBuffer(index) ? CellView(ctx.Buffer(), index).ReadAt(0).value_or(0) : 0;
+    return IeInBuffer(index) ? IeOctets(ctx, index, 1).ReadAt(0).value_or(0) : 0;
 }
 
 int IeOctets16(DecodeContext& ctx, int index) {
@@ -53,12 +57,12 @@ std::string IeOctetHex(DecodeContext& ctx, int index) {
 }
 
 std::string IeOctetValue(DecodeContext& ctx, int index) {
-    return IeInBuffer(index) ? CellView(ctx.Buffer(), index).BitmapAndHex(0, 0, 7)
+    return IeInBuffer(index) ? IeOctets(ctx, index, 1).BitmapAndHex(0, 0, 7)
                              : GetBitmapAndHexValue("00", 0, 7, kOctetBits);
 }
 
 std::string IeFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
-    const auto octet = CellView(ctx.Buffer(), index).ReadAt(0);
+    const auto octet = IeOctets(ctx, index, 1).ReadAt(0);
     FieldLineText text;
     const int field = FormatField(text, octet ? &*octet : nullptr,
                                   BitField{0, firstBit, lastBit, {}}, kIeBareForm);
@@ -71,8 +75,7 @@ std::string IeBitMap(DecodeContext& ctx, int index, int firstBit, int lastBit, i
         if (value != nullptr) *value = 0;
         return GetBitMapFromDecimal(0, firstBit, lastBit, kOctetBits);
     }
-    OctetView::BitMapValue field =
-        CellView(ctx.Buffer(), index).BitMapAndValue(0, firstBit, lastBit);
+    OctetView::BitMapValue field = IeOctets(ctx, index, 1).BitMapAndValue(0, firstBit, lastBit);
     if (value != nullptr) *value = field.value;
     return std::move(field.map);
 }
@@ -121,7 +124,7 @@ int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view la
 
 void PrintIeFields(DecodeContext& ctx, std::string_view indent, int index,
                    std::span<const BitField> fields) {
-    PrintFields(ctx.Printer(), CellView(ctx.Buffer(), index), indent, fields, kIeFieldForm);
+    PrintFields(ctx.Printer(), IeOctets(ctx, index, kToBufferEnd), indent, fields, kIeFieldForm);
 }
 
 void PrintIeLengthError(DecodeContext& ctx, std::string_view indent) {
@@ -144,7 +147,7 @@ int PrintIeFieldTable(DecodeContext& ctx, int index, int length, std::string_vie
                       std::span<const BitField> fields, int minimum) {
     if (IeLengthBelow(ctx, indent, length, minimum)) return index + length;
     const std::string in1 = IeIndent(indent, 1);
-    const OctetView view = CellView(ctx.Buffer(), index);
+    const OctetView view = IeOctets(ctx, index, length);
     for (const BitField& f : fields) {
         if (f.octet < length) PrintField(ctx.Printer(), view, in1, f, kIeFieldForm);
     }

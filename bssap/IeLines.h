@@ -32,6 +32,10 @@ std::string IeIndent(std::string_view indent, int more);
 // Whether the cell lies in the message buffer.
 bool IeInBuffer(int index);
 
+// The view of cells index..index+count-1, cut to the end of the buffer;
+// empty when index lies outside it or count is not positive.
+OctetView IeOctets(DecodeContext& ctx, int index, int count);
+
 // The octet (marked read), 0 for a cell outside the buffer.
 int IeOctet(DecodeContext& ctx, int index);
 // Two octets as one 16-bit value, the first high.

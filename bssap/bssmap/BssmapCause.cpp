@@ -86,9 +86,9 @@ int DecodeCircuitIdentityCode(DecodeContext& ctx, int index, int length, std::st
     const std::string in1 = IeIndent(indent, 1);
     PrintIeOctet(ctx, in1, "Octet 1", index);
     PrintIeOctet(ctx, in1, "Octet 2", index + 1);
-    const int first = IeInBuffer(index) ? CellView(ctx.Buffer(), index).Peek().value_or(0) : 0;
-    const int second =
-        IeInBuffer(index + 1) ? CellView(ctx.Buffer(), index + 1).Peek().value_or(0) : 0;
+    const OctetView code = IeOctets(ctx, index, 2);
+    const int first = code.Peek(0).value_or(0);
+    const int second = code.Peek(1).value_or(0);
     if (ctx.Message().GetMtp3Standard() == kMtpAnsi) {
         ctx.Printer().PrintLine(in1, " CIC",
                                 std::to_string(first * 256 + second) + ", 24-Channel PCM(ANSI)");

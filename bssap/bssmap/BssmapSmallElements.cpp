@@ -189,7 +189,7 @@ int DecodeCipherResponseMode(DecodeContext& ctx, int index, int length, std::str
 int DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, int index, int length,
                                     std::string_view indent) {
     if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    const int octet = IeInBuffer(index) ? CellView(ctx.Buffer(), index).Peek().value_or(0) : 0;
+    const int octet = IeOctets(ctx, index, length).Peek().value_or(0);
     ctx.Printer().PrintLine(IeIndent(indent, 2), "Algorithm identifier",
                             IeWithMeaning(IeOctetValue(ctx, index),
                                           LookupText(kEncryptionAlgorithms, octet, "Reserved")));

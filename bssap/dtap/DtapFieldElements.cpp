@@ -253,7 +253,7 @@ template <const auto& kFields>
 int HalfOctet(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
     const int shift = GetDtapHalfOctet(ctx) ? 0 : 4;
     const std::string in1 = IeIndent(indent, 1);
-    const OctetView view = CellView(ctx.Buffer(), index);
+    const OctetView view = IeOctets(ctx, index, 1);
     for (BitField field : kFields) {
         field.lowBit += shift;
         field.highBit += shift;
