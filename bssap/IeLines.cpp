@@ -22,10 +22,19 @@ OctetView IeCells(DecodeContext& ctx, int index, int count) {
     return OctetView(ctx.Buffer(), first, std::max(first, last + 1));
 }
 
-int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitField& row,
-             const FieldForm& form) {
-    return PrintField(ctx.Printer(), IeOctets(ctx, index, 1), indent, row, form);
+// The cell as a view, empty for a cell past 4096 (a grown buffer's cells
+// count as outside for the octet printers).
+OctetView CellInBuffer(DecodeContext& ctx, int index) {
+    return IeOctets(ctx, IeInBuffer(index) ? index : -1, 1);
 }
+
+int PrintOne(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
+             BitField row, const FieldForm& form) {
+    row.octet = at;
+    return PrintField(ctx.Printer(), octets, indent, row, form);
+}
+
+constexpr FieldForm kIeMeaningForm{.join = FieldJoin::kCommaOrLed};
 
 }  // namespace
 
@@ -44,7 +53,7 @@ OctetView IeOctets(DecodeContext& ctx, int index, int count) {
 }
 
 int IeOctet(DecodeContext& ctx, int index) {
-    return IeInBuffer(index) ? IeOctets(ctx, index, 1).ReadAt(0).value_or(0) : 0;
+    return CellInBuffer(ctx, index).ReadAt(0).value_or(0);
 }
 
 int IeOctets16(DecodeContext& ctx, int index) {
@@ -57,12 +66,20 @@ std::string IeOctetHex(DecodeContext& ctx, int index) {
 }
 
 std::string IeOctetValue(DecodeContext& ctx, int index) {
-    return IeInBuffer(index) ? IeOctets(ctx, index, 1).BitmapAndHex(0, 0, 7)
-                             : GetBitmapAndHexValue("00", 0, 7, kOctetBits);
+    return IeOctetValue(CellInBuffer(ctx, index), 0);
+}
+
+std::string IeOctetValue(const OctetView& octets, int at) {
+    return octets.Has(at + 1) && at >= 0 ? octets.BitmapAndHex(at, 0, 7)
+                                         : GetBitmapAndHexValue("00", 0, 7, kOctetBits);
 }
 
 std::string IeFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
-    const auto octet = IeOctets(ctx, index, 1).ReadAt(0);
+    return IeFieldValue(IeOctets(ctx, index, 1), 0, firstBit, lastBit, value);
+}
+
+std::string IeFieldValue(const OctetView& octets, int at, int firstBit, int lastBit, int* value) {
+    const auto octet = octets.ReadAt(at);
     FieldLineText text;
     const int field = FormatField(text, octet ? &*octet : nullptr,
                                   BitField{0, firstBit, lastBit, {}}, kIeBareForm);
@@ -71,11 +88,15 @@ std::string IeFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBi
 }
 
 std::string IeBitMap(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
-    if (!IeInBuffer(index)) {
+    return IeBitMap(CellInBuffer(ctx, index), 0, firstBit, lastBit, value);
+}
+
+std::string IeBitMap(const OctetView& octets, int at, int firstBit, int lastBit, int* value) {
+    if (at < 0 || !octets.Has(at + 1)) {
         if (value != nullptr) *value = 0;
         return GetBitMapFromDecimal(0, firstBit, lastBit, kOctetBits);
     }
-    OctetView::BitMapValue field = IeOctets(ctx, index, 1).BitMapAndValue(0, firstBit, lastBit);
+    OctetView::BitMapValue field = octets.BitMapAndValue(at, firstBit, lastBit);
     if (value != nullptr) *value = field.value;
     return std::move(field.map);
 }
@@ -90,36 +111,71 @@ void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view 
     ctx.Printer().PrintLine(indent, label, IeOctetValue(ctx, index));
 }
 
+void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                  const OctetView& octets, int at) {
+    ctx.Printer().PrintLine(indent, label, IeOctetValue(octets, at));
+}
+
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIeBareForm);
+    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit);
 }
 
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::string_view meaning) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, {}, meaning},
-                    FieldForm{.join = FieldJoin::kCommaOrLed});
+    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit, meaning);
 }
 
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const ValueText> meanings,
                  std::string_view fallback) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
-                    FieldForm{.join = FieldJoin::kCommaOrLed});
+    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit, meanings,
+                        fallback);
 }
 
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const RangeText> meanings,
                  std::string_view fallback) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
-                    FieldForm{.join = FieldJoin::kCommaOrLed});
+    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit, meanings,
+                        fallback);
 }
 
 int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                 int bit, std::string_view whenSet, std::string_view whenClear) {
+    return PrintIeFlag(ctx, indent, label, IeOctets(ctx, index, 1), 0, bit, whenSet, whenClear);
+}
+
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit) {
+    return PrintOne(ctx, indent, octets, at, BitField{0, firstBit, lastBit, label}, kIeBareForm);
+}
+
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::string_view meaning) {
+    return PrintOne(ctx, indent, octets, at, BitField{0, firstBit, lastBit, label, {}, meaning},
+                    kIeMeaningForm);
+}
+
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::span<const ValueText> meanings, std::string_view fallback) {
+    return PrintOne(ctx, indent, octets, at,
+                    BitField{0, firstBit, lastBit, label, meanings, fallback}, kIeMeaningForm);
+}
+
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::span<const RangeText> meanings, std::string_view fallback) {
+    return PrintOne(ctx, indent, octets, at,
+                    BitField{0, firstBit, lastBit, label, meanings, fallback}, kIeMeaningForm);
+}
+
+int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                const OctetView& octets, int at, int bit, std::string_view whenSet,
+                std::string_view whenClear) {
     const ValueText texts[] = {{1, whenSet}, {0, whenClear}};
-    return PrintOne(ctx, indent, index, BitField{0, bit, bit, label, texts},
-                    FieldForm{.join = FieldJoin::kCommaOrLed});
+    return PrintOne(ctx, indent, octets, at, BitField{0, bit, bit, label, texts}, kIeMeaningForm);
 }
 
 void PrintIeFields(DecodeContext& ctx, std::string_view indent, int index,
@@ -183,12 +239,16 @@ char IeHexDigit(int value) {
 
 std::string IeHexRun(DecodeContext& ctx, int index, int count, std::string_view before,
                      std::string_view between) {
+    return IeHexRun(IeCells(ctx, index, count), 0, count, before, between);
+}
+
+std::string IeHexRun(const OctetView& octets, int at, int count, std::string_view before,
+                     std::string_view between) {
     std::string out;
-    OctetView cells = IeCells(ctx, index, count);
-    for (const int first = cells.Position(); !cells.AtEnd();) {
-        if (cells.Position() > first) out += between;
+    for (int k = std::max(at, 0); k < at + count && octets.Has(k + 1); ++k) {
+        if (k > std::max(at, 0)) out += between;
         out += before;
-        out += TwoHexDigits(cells.U8());
+        out += TwoHexDigits(octets.ReadAt(k).value_or(0));
     }
     return out;
 }

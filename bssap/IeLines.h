@@ -57,6 +57,14 @@ std::string IeBitMap(DecodeContext& ctx, int index, int firstBit, int lastBit,
 // itself when it begins with ", " or " = ".
 std::string IeWithMeaning(std::string value, std::string_view meaning);
 
+// The same of the octet `at` places after the view's cursor; an octet the
+// view does not hold counts as 0 ("00" for the octet value and the bit map).
+std::string IeOctetValue(const OctetView& octets, int at);
+std::string IeFieldValue(const OctetView& octets, int at, int firstBit, int lastBit,
+                         int* value = nullptr);
+std::string IeBitMap(const OctetView& octets, int at, int firstBit, int lastBit,
+                     int* value = nullptr);
+
 // One line each; the field printers return the field's value.
 void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label, int index);
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
@@ -72,6 +80,24 @@ int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view l
 // A one-bit field whose meaning is `whenSet` for 1 and `whenClear` for 0.
 int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                 int bit, std::string_view whenSet, std::string_view whenClear);
+
+// The same lines of the octet `at` places after the view's cursor.
+void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                  const OctetView& octets, int at);
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit);
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::string_view meaning);
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::span<const ValueText> meanings, std::string_view fallback);
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::span<const RangeText> meanings, std::string_view fallback);
+int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                const OctetView& octets, int at, int bit, std::string_view whenSet,
+                std::string_view whenClear);
 
 // The field lines of this family: a text that begins with ", " or " = "
 // follows the value directly, any other after ", "; a row without texts and
@@ -110,6 +136,10 @@ char IeHexDigit(int value);
 // Octets index..index+count-1 inside the buffer, each as `before` followed by
 // two hex digits, joined by `between`.
 std::string IeHexRun(DecodeContext& ctx, int index, int count, std::string_view before,
+                     std::string_view between);
+// The same of the octets at..at+count-1 after the view's cursor that the
+// view holds.
+std::string IeHexRun(const OctetView& octets, int at, int count, std::string_view before,
                      std::string_view between);
 
 }  // namespace quorvan

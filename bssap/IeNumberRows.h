@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 
@@ -19,6 +19,15 @@ template <BssElementDecoder Decoder, bool kResultZero = false>
 int IeByNumber(DecodeContext& ctx, const ParameterCall& call) {
     const int result = Decoder(ctx, call.index, call.length, call.indent);
     return kResultZero ? 0 : result;
+}
+
+// A decoder of the view shape under a decode number: the view runs from the
+// element's first octet to the end of the buffer; the result is the index
+// after the element.
+template <BssElementViewDecoder Decoder, bool kResultZero = false>
+int IeByView(DecodeContext& ctx, const ParameterCall& call) {
+    Decoder(ctx, IeOctets(ctx, call.index, kToBufferEnd), call.length, call.indent);
+    return kResultZero ? 0 : call.index + call.length;
 }
 
 struct IeNumberRow {

@@ -492,7 +492,7 @@ constexpr IeNumberRow kElements[] = {
     {1046, IeByNumber<DecodeCircuitPoolList>},
     {1047, IeByNumber<IeFieldTableDecoder<kTimeIndication>>},
     {1048, IeByNumber<DecodeResourceSituation>},
-    {1049, IeByNumber<DecodeChosenChannel>},
+    {1049, IeByView<DecodeChosenChannel>},
     {1050, IeByNumber<IeFieldTableDecoder<kQueueingIndicator>>},
     {1051, IeByNumber<IeFieldTableDecoder<kAssignmentRequirement>>},
     {1055, IeByNumber<DecodeGroupCallReference>},
