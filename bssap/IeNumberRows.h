@@ -23,11 +23,12 @@ int IeByNumber(DecodeContext& ctx, const ParameterCall& call) {
 
 // A decoder of the view shape under a decode number: the view runs from the
 // element's first octet to the end of the buffer; the result is the index
-// after the element.
+// after the octets the decoder took.
 template <BssElementViewDecoder Decoder, bool kResultZero = false>
 int IeByView(DecodeContext& ctx, const ParameterCall& call) {
-    Decoder(ctx, IeOctets(ctx, call.index, kToBufferEnd), call.length, call.indent);
-    return kResultZero ? 0 : call.index + call.length;
+    const int taken =
+        Decoder(ctx, IeOctets(ctx, call.index, kToBufferEnd), call.length, call.indent);
+    return kResultZero ? 0 : call.index + taken;
 }
 
 struct IeNumberRow {

@@ -81,9 +81,9 @@ constexpr ValueText kRrCauses[] = {
 
 }  // namespace
 
-void DecodeCircuitIdentityCode(DecodeContext& ctx, const OctetView& octets, int length,
-                               std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 2)) return;
+int DecodeCircuitIdentityCode(DecodeContext& ctx, const OctetView& octets, int length,
+                              std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 2)) return length;
     const std::string in1 = IeIndent(indent, 1);
     PrintIeOctet(ctx, in1, "Octet 1", octets, 0);
     PrintIeOctet(ctx, in1, "Octet 2", octets, 1);
@@ -92,7 +92,7 @@ void DecodeCircuitIdentityCode(DecodeContext& ctx, const OctetView& octets, int 
     if (ctx.Message().GetMtp3Standard() == kMtpAnsi) {
         ctx.Printer().PrintLine(in1, " CIC",
                                 std::to_string(first * 256 + second) + ", 24-Channel PCM(ANSI)");
-        return;
+        return length;
     }
     const int slot = second & 0x1F;
     const int pcm = first * 8 + (second >> 5);
@@ -100,11 +100,12 @@ void DecodeCircuitIdentityCode(DecodeContext& ctx, const OctetView& octets, int 
     ctx.Printer().PrintLine(
         in1, " PCM",
         std::to_string(pcm) + " (A-Interface CIC = " + std::to_string(pcm * 32 + slot) + ")");
+    return length;
 }
 
-void DecodeBssmapCause(DecodeContext& ctx, const OctetView& octets, int length,
-                       std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return;
+int DecodeBssmapCause(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
     const std::string in2 = IeIndent(indent, 2);
     PrintIeField(ctx, in1, "Octet-1", octets, 0, 0, 7);
@@ -112,13 +113,14 @@ void DecodeBssmapCause(DecodeContext& ctx, const OctetView& octets, int length,
     const int extended = PrintIeFlag(ctx, in2, "Extension", octets, 0, 7, "Extension octet present",
                                      "Extension octet not present");
     if (extended != 0) PrintIeField(ctx, in1, "Extension Octet", octets, 1, 0, 7);
+    return length;
 }
 
-void DecodeRrCause(DecodeContext& ctx, const OctetView& octets, int length,
-                   std::string_view indent) {
+int DecodeRrCause(DecodeContext& ctx, const OctetView& octets, int length,
+                  std::string_view indent) {
     if (length != 1 && length != 2) {
         PrintIeLengthError(ctx, indent);
-        return;
+        return length;
     }
     const int last = length - 1;
     const int high = octets.ReadAt(0).value_or(0);
@@ -128,6 +130,7 @@ void DecodeRrCause(DecodeContext& ctx, const OctetView& octets, int length,
     ctx.Printer().PrintLine(
         IeIndent(indent, 2), "RR-Cause",
         IeWithMeaning(value, LookupText(kRrCauses, cause, "Treat as 'Normal event'")));
+    return length;
 }
 
 }  // namespace quorvan

@@ -27,33 +27,33 @@ inline constexpr ValueText kCallPriorities[] = {
 using BssElementDecoder = int (*)(DecodeContext& ctx, int index, int length,
                                   std::string_view indent);
 // A decoder that reads its element through a view: the element's octets
-// from its first on, and its length. The view runs on to the end of the
-// buffer, as some elements read a fixed count of octets whatever their
-// length says.
-using BssElementViewDecoder = void (*)(DecodeContext& ctx, const OctetView& octets, int length,
-                                       std::string_view indent);
+// from its first on, and its length; returns the count of octets it took.
+// The view runs on to the end of the buffer, as some elements read a fixed
+// count of octets whatever their length says.
+using BssElementViewDecoder = int (*)(DecodeContext& ctx, const OctetView& octets, int length,
+                                      std::string_view indent);
 
 // Small fixed-layout elements.
-void DecodeBssmapNotImplemented(DecodeContext& ctx, const OctetView& octets, int length,
-                                std::string_view indent);
-void DecodeBssmapPriority(DecodeContext& ctx, const OctetView& octets, int length,
-                          std::string_view indent);
-void DecodeLayer3HeaderInformation(DecodeContext& ctx, const OctetView& octets, int length,
-                                   std::string_view indent);
-void DecodeBssmapTmsi(DecodeContext& ctx, const OctetView& octets, int length,
-                      std::string_view indent);
-void DecodeEncryptionInformation(DecodeContext& ctx, const OctetView& octets, int length,
-                                 std::string_view indent);
-void DecodeDownlinkDtxFlag(DecodeContext& ctx, const OctetView& octets, int length,
-                           std::string_view indent);
-void DecodeChosenChannel(DecodeContext& ctx, const OctetView& octets, int length,
+int DecodeBssmapNotImplemented(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent);
+int DecodeBssmapPriority(DecodeContext& ctx, const OctetView& octets, int length,
                          std::string_view indent);
-void DecodeCipherResponseMode(DecodeContext& ctx, const OctetView& octets, int length,
-                              std::string_view indent);
-void DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, const OctetView& octets, int length,
-                                     std::string_view indent);
-void DecodeServiceHandover(DecodeContext& ctx, const OctetView& octets, int length,
-                           std::string_view indent);
+int DecodeLayer3HeaderInformation(DecodeContext& ctx, const OctetView& octets, int length,
+                                  std::string_view indent);
+int DecodeBssmapTmsi(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent);
+int DecodeEncryptionInformation(DecodeContext& ctx, const OctetView& octets, int length,
+                                std::string_view indent);
+int DecodeDownlinkDtxFlag(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent);
+int DecodeChosenChannel(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent);
+int DecodeCipherResponseMode(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent);
+int DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, const OctetView& octets, int length,
+                                    std::string_view indent);
+int DecodeServiceHandover(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent);
 
 // Classmarks. Kind 1 decodes the first octet only, kind 2 up to three octets.
 int DecodeClassmark(DecodeContext& ctx, int index, int length, std::string_view indent, int kind);
@@ -86,12 +86,11 @@ void PrintCgi(DecodeContext& ctx, std::string_view indent, std::string_view labe
 int DecodePlmnLacRncId(DecodeContext& ctx, int index, int available, std::string_view indent);
 
 // Circuit identity code and causes.
-void DecodeCircuitIdentityCode(DecodeContext& ctx, const OctetView& octets, int length,
-                               std::string_view indent);
-void DecodeBssmapCause(DecodeContext& ctx, const OctetView& octets, int length,
-                       std::string_view indent);
-void DecodeRrCause(DecodeContext& ctx, const OctetView& octets, int length,
-                   std::string_view indent);
+int DecodeCircuitIdentityCode(DecodeContext& ctx, const OctetView& octets, int length,
+                              std::string_view indent);
+int DecodeBssmapCause(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent);
+int DecodeRrCause(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent);
 
 // Identities, location services, transport address, containers.
 int DecodeMobileIdentity(DecodeContext& ctx, int index, int length, std::string_view indent);

@@ -80,15 +80,16 @@ constexpr std::string_view kNotSupported = ", not supported";
 
 }  // namespace
 
-void DecodeBssmapNotImplemented(DecodeContext& ctx, const OctetView& octets, int length,
-                                std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return;
+int DecodeBssmapNotImplemented(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     ctx.Printer().PrintLine(IeIndent(indent, 1), "Decoding not implemented", "");
+    return length;
 }
 
-void DecodeBssmapPriority(DecodeContext& ctx, const OctetView& octets, int length,
-                          std::string_view indent) {
-    if (length <= 0) return;
+int DecodeBssmapPriority(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent) {
+    if (length <= 0) return length;
     PrintIeOctet(ctx, indent, "Octet 1", octets, 0);
     const std::string in1 = IeIndent(indent, 1);
     PrintIeFlag(ctx, in1, "Pre-emption Vulnerability Indicator ( PVI)", octets, 0, 0,
@@ -106,17 +107,19 @@ void DecodeBssmapPriority(DecodeContext& ctx, const OctetView& octets, int lengt
                 ", this allocation request can pre-empt an existing connection",
                 ", this allocation request will not pre-empt an existing connection");
     PrintIeField(ctx, in1, "Spare", octets, 0, 7, 7);
+    return length;
 }
 
-void DecodeBssmapTmsi(DecodeContext& ctx, const OctetView& octets, int /*length*/,
-                      std::string_view indent) {
+int DecodeBssmapTmsi(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent) {
     // Four octets whatever the length (within the buffer).
     ctx.Printer().PrintLine(indent, " TMSI", IeHexRun(octets, 0, 4, "", ""));
+    return length;
 }
 
-void DecodeLayer3HeaderInformation(DecodeContext& ctx, const OctetView& octets, int length,
-                                   std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return;
+int DecodeLayer3HeaderInformation(DecodeContext& ctx, const OctetView& octets, int length,
+                                  std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in2 = IeIndent(indent, 2);
     PrintIeOctet(ctx, in2, "Octet-1", octets, 0);
     const int discriminator =
@@ -139,11 +142,12 @@ void DecodeLayer3HeaderInformation(DecodeContext& ctx, const OctetView& octets, 
         case SecondOctet::kNothing:
             break;
     }
+    return length;
 }
 
-void DecodeEncryptionInformation(DecodeContext& ctx, const OctetView& octets, int length,
-                                 std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return;
+int DecodeEncryptionInformation(DecodeContext& ctx, const OctetView& octets, int length,
+                                std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in2 = IeIndent(indent, 2);
     PrintIeOctet(ctx, in2, "Permitted Algorithms", octets, 0);
     PrintIeFlag(ctx, in2, " No encryption", octets, 0, 0, kSupported, kNotSupported);
@@ -154,51 +158,57 @@ void DecodeEncryptionInformation(DecodeContext& ctx, const OctetView& octets, in
     for (int k = 1; k < length && octets.Has(k + 1); ++k) {
         PrintIeOctet(ctx, in2, "Key " + std::to_string(k), octets, k);
     }
+    return length;
 }
 
-void DecodeDownlinkDtxFlag(DecodeContext& ctx, const OctetView& octets, int length,
-                           std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return;
+int DecodeDownlinkDtxFlag(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     PrintIeOctet(ctx, IeIndent(indent, 1), "Octet 1", octets, 0);
     const std::string in2 = IeIndent(indent, 2);
     PrintIeFlag(ctx, in2, "Downlink DTX Flag", octets, 0, 0,
                 ", DTX is disabled in the downlink direction",
                 ", DTX is enabled in the downlink direction");
     ctx.Printer().PrintLine(in2, "Spare", IeBitMap(octets, 0, 1, 7));
+    return length;
 }
 
-void DecodeChosenChannel(DecodeContext& ctx, const OctetView& octets, int length,
-                         std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return;
+int DecodeChosenChannel(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
     PrintIeField(ctx, in1, "Channel", octets, 0, 0, 3, kChannels, "Reserved");
     PrintIeField(ctx, in1, "Channel Mode", octets, 0, 4, 7, kChannelModes, "Reserved");
+    return length;
 }
 
-void DecodeCipherResponseMode(DecodeContext& ctx, const OctetView& octets, int length,
-                              std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return;
+int DecodeCipherResponseMode(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     PrintIeOctet(ctx, indent, " Octet-1", octets, 0);
     PrintIeFlag(ctx, indent, "  Cipher response mode", octets, 0, 0,
                 ", IMEISV must be included by the MS", ", IMEISV must not be included by the MS");
     PrintIeField(ctx, indent, "  Spare", octets, 0, 1, 7);
+    return length;
 }
 
-void DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, const OctetView& octets, int length,
-                                     std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return;
+int DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, const OctetView& octets, int length,
+                                    std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const int octet = octets.Peek().value_or(0);
     ctx.Printer().PrintLine(IeIndent(indent, 2), "Algorithm identifier",
                             IeWithMeaning(IeOctetValue(octets, 0),
                                           LookupText(kEncryptionAlgorithms, octet, "Reserved")));
+    return length;
 }
 
-void DecodeServiceHandover(DecodeContext& ctx, const OctetView& octets, int length,
-                           std::string_view indent) {
-    if (IeLengthOtherThan(ctx, indent, length, 1)) return;
+int DecodeServiceHandover(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
+    if (IeLengthOtherThan(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
     PrintIeField(ctx, in1, "Service Handover", octets, 0, 0, 2, kServiceHandover, "Reserved");
     PrintIeField(ctx, in1, "Spare", octets, 0, 3, 7);
+    return length;
 }
 
 }  // namespace quorvan
