@@ -65,6 +65,16 @@ std::string IeOctetHex(DecodeContext& ctx, int index) {
     return TwoHexDigits(IeOctet(ctx, index));
 }
 
+int IeOctet(const OctetView& octets, int at) {
+    return octets.ReadAt(at).value_or(0);
+}
+
+OctetView IeAfter(const OctetView& octets, int at) {
+    OctetView after = octets;
+    after.Skip(std::max(at, 0));
+    return after.Rest();
+}
+
 std::string IeOctetValue(DecodeContext& ctx, int index) {
     return IeOctetValue(CellInBuffer(ctx, index), 0);
 }
@@ -201,13 +211,18 @@ bool IeLengthOtherThan(DecodeContext& ctx, std::string_view indent, int length, 
 
 int PrintIeFieldTable(DecodeContext& ctx, int index, int length, std::string_view indent,
                       std::span<const BitField> fields, int minimum) {
-    if (IeLengthBelow(ctx, indent, length, minimum)) return index + length;
+    return index +
+           PrintIeFieldTable(ctx, IeOctets(ctx, index, length), length, indent, fields, minimum);
+}
+
+int PrintIeFieldTable(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent, std::span<const BitField> fields, int minimum) {
+    if (IeLengthBelow(ctx, indent, length, minimum)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    const OctetView view = IeOctets(ctx, index, length);
     for (const BitField& f : fields) {
-        if (f.octet < length) PrintField(ctx.Printer(), view, in1, f, kIeFieldForm);
+        if (f.octet < length) PrintField(ctx.Printer(), octets, in1, f, kIeFieldForm);
     }
-    return index + length;
+    return length;
 }
 
 int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
@@ -218,9 +233,22 @@ int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view 
     return static_cast<int>(value);
 }
 
+int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                  const OctetView& octets, int at, int count) {
+    long long value = 0;
+    for (int k = 0; k < count; ++k) value = value * 256 + IeOctet(octets, at + k);
+    ctx.Printer().PrintLine(indent, label, std::to_string(value));
+    return static_cast<int>(value);
+}
+
 void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int count) {
     ctx.Printer().PrintLine(indent, label, IeHexRun(ctx, index, count, "", ""));
+}
+
+void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                      const OctetView& octets, int at, int count) {
+    ctx.Printer().PrintLine(indent, label, IeHexRun(octets, at, count, "", ""));
 }
 
 std::string IeTbcdDigits(DecodeContext& ctx, int index, int count) {

@@ -42,6 +42,11 @@ int IeOctet(DecodeContext& ctx, int index);
 int IeOctets16(DecodeContext& ctx, int index);
 // The octet as two upper-case hex digits, "00" outside the buffer.
 std::string IeOctetHex(DecodeContext& ctx, int index);
+// The octet `at` places after the view's cursor (marked read), 0 for one the
+// view does not hold.
+int IeOctet(const OctetView& octets, int at);
+// The view from `at` places after the cursor on (empty past its end).
+OctetView IeAfter(const OctetView& octets, int at);
 
 // "<bit map>, 0x<hex>" of the whole octet.
 std::string IeOctetValue(DecodeContext& ctx, int index);
@@ -120,6 +125,9 @@ bool IeLengthOtherThan(DecodeContext& ctx, std::string_view indent, int length, 
 // length; below `minimum` octets the length error alone. Returns index + length.
 int PrintIeFieldTable(DecodeContext& ctx, int index, int length, std::string_view indent,
                       std::span<const BitField> fields, int minimum = 1);
+// The same for the element's octets from the view's cursor on; returns length.
+int PrintIeFieldTable(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent, std::span<const BitField> fields, int minimum = 1);
 
 // A number of `count` octets (first high) as one decimal value line.
 int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
@@ -127,6 +135,11 @@ int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view 
 // The octets as one run of upper-case hex digits.
 void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int count);
+// The same two of the octets `at` places after the view's cursor on.
+int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                  const OctetView& octets, int at, int count);
+void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                      const OctetView& octets, int at, int count);
 // BCD digits two to an octet, the low half first; a filler (F) is left out.
 std::string IeTbcdDigits(DecodeContext& ctx, int index, int count);
 

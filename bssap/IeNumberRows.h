@@ -42,16 +42,18 @@ inline void RegisterIeNumberRows(std::string_view dispatcher, std::span<const Ie
 
 // An element of the fields of one table (PrintIeFieldTable).
 template <const auto& kFields>
-int IeFieldTableDecoder(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    return PrintIeFieldTable(ctx, index, length, indent, kFields);
+int IeFieldTableDecoder(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
+    return PrintIeFieldTable(ctx, octets, length, indent, kFields);
 }
 
 // An element shown as one run of hex digits under its label.
 template <const char* kLabel>
-int IeHexStringDecoder(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    PrintIeHexString(ctx, IeIndent(indent, 1), kLabel, index, length);
-    return index + length;
+int IeHexStringDecoder(DecodeContext& ctx, const OctetView& octets, int length,
+                       std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    PrintIeHexString(ctx, IeIndent(indent, 1), kLabel, octets, 0, length);
+    return length;
 }
 
 }  // namespace quorvan

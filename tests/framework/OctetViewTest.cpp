@@ -119,8 +119,11 @@ TEST_F(OctetViewTest, CellRangeHoldsTheCellsAskedForInsideTheBuffer) {
     for (const Case& c : cases) {
         const OctetView view = quorvan::CellRange(qd, c.first, c.count);
         EXPECT_EQ(view.Remaining(), c.remaining) << c.first << " +" << c.count;
-        if (c.remaining > 0) EXPECT_EQ(view.Position(), c.position) << c.first;
-        if (c.remaining == 0) EXPECT_FALSE(view.Peek().has_value()) << c.first;
+        if (c.remaining > 0) {
+            EXPECT_EQ(view.Position(), c.position) << c.first;
+        } else {
+            EXPECT_FALSE(view.Peek().has_value()) << c.first;
+        }
     }
 
     qd.SetGrowsForLongRecords(true);
