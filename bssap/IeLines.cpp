@@ -252,9 +252,13 @@ void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_v
 }
 
 std::string IeTbcdDigits(DecodeContext& ctx, int index, int count) {
+    return IeTbcdDigits(IeCells(ctx, index, count), 0, count);
+}
+
+std::string IeTbcdDigits(const OctetView& octets, int at, int count) {
     std::string digits;
-    for (OctetView cells = IeCells(ctx, index, count); !cells.AtEnd();) {
-        const int octet = cells.U8();
+    for (int k = std::max(at, 0); k < at + count && octets.Has(k + 1); ++k) {
+        const int octet = IeOctet(octets, k);
         if ((octet & 0x0F) != 0x0F) digits += IeHexDigit(octet);
         if ((octet >> 4) != 0x0F) digits += IeHexDigit(octet >> 4);
     }

@@ -142,6 +142,9 @@ void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_v
                       const OctetView& octets, int at, int count);
 // BCD digits two to an octet, the low half first; a filler (F) is left out.
 std::string IeTbcdDigits(DecodeContext& ctx, int index, int count);
+// The same of the octets at..at+count-1 after the view's cursor that the
+// view holds.
+std::string IeTbcdDigits(const OctetView& octets, int at, int count);
 
 // One hex digit (upper case) of the low four bits.
 char IeHexDigit(int value);
