@@ -69,6 +69,15 @@ int IeOctet(const OctetView& octets, int at) {
     return octets.ReadAt(at).value_or(0);
 }
 
+int IeOctets16(const OctetView& octets, int at) {
+    const int high = IeOctet(octets, at);
+    return high * 256 + IeOctet(octets, at + 1);
+}
+
+std::string IeOctetHex(const OctetView& octets, int at) {
+    return TwoHexDigits(IeOctet(octets, at));
+}
+
 OctetView IeAfter(const OctetView& octets, int at) {
     OctetView after = octets;
     after.Skip(std::max(at, 0));

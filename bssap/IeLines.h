@@ -45,6 +45,9 @@ std::string IeOctetHex(DecodeContext& ctx, int index);
 // The octet `at` places after the view's cursor (marked read), 0 for one the
 // view does not hold.
 int IeOctet(const OctetView& octets, int at);
+// Two octets from `at` as one 16-bit value, the first high; its two hex digits.
+int IeOctets16(const OctetView& octets, int at);
+std::string IeOctetHex(const OctetView& octets, int at);
 // The view from `at` places after the cursor on (empty past its end).
 OctetView IeAfter(const OctetView& octets, int at);
 

@@ -126,12 +126,13 @@ constexpr BitField kMobileStationStateFields[] = {
 };
 
 // Global CN-Id: PLMN-Id and CN-Id.
-int DecodeGlobalCnId(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 5)) return index + length;
+int DecodeGlobalCnId(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 5)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    ctx.Printer().PrintLine(in1, "PLMN-ID", PlmnText(ctx, index));
-    PrintIeNumber(ctx, in1, "CN-Id", index + 3, 2);
-    return index + length;
+    ctx.Printer().PrintLine(in1, "PLMN-ID", PlmnText(octets, 0));
+    PrintIeNumber(ctx, in1, "CN-Id", octets, 3, 2);
+    return length;
 }
 
 int DecodePtmsi(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent) {
@@ -175,11 +176,11 @@ int DecodeTunnelPayload(DecodeContext& ctx, const OctetView& octets, int length,
     return length;
 }
 
-int DecodeServiceAreaIdentification(DecodeContext& ctx, int index, int length,
+int DecodeServiceAreaIdentification(DecodeContext& ctx, const OctetView& octets, int length,
                                     std::string_view indent) {
-    if (IeLengthOtherThan(ctx, indent, length, 7)) return index + length;
-    PrintCgi(ctx, IeIndent(indent, 1), "SAI", index);
-    return index + length;
+    if (IeLengthOtherThan(ctx, indent, length, 7)) return length;
+    PrintCgi(ctx, IeIndent(indent, 1), "SAI", octets, 0);
+    return length;
 }
 
 // The NRI container value: ten bits, octet 1 its high eight.
@@ -245,7 +246,7 @@ constexpr IeNumberRow kElements[] = {
     {3007, IeByView<IeFieldTableDecoder<kTmsiStatusFields>, true>},
     {3008, IeByView<IeFieldTableDecoder<kGsCauseFields>, true>},
     {3010, IeByView<IeFieldTableDecoder<kLocationUpdateTypeFields>, true>},
-    {3011, IeByNumber<DecodeGlobalCnId, true>},
+    {3011, IeByView<DecodeGlobalCnId, true>},
     {3016, IeByView<IeFieldTableDecoder<kGprsDetachFields>, true>},
     {3017, IeByView<IeFieldTableDecoder<kNonGprsDetachFields>, true>},
     {3018, IeByView<IeFieldTableDecoder<kInformationRequestedFields>, true>},
@@ -257,7 +258,7 @@ constexpr IeNumberRow kElements[] = {
     {3026, IeByView<IeFieldTableDecoder<kMobileStationStateFields>, true>},
     {3028, IeByView<DecodeTunnelPayload<kDownlinkCipherRequest>, true>},
     {3029, IeByView<DecodeTunnelPayload<kUplinkCipherRequest>, true>},
-    {3030, IeByNumber<DecodeServiceAreaIdentification, true>},
+    {3030, IeByView<DecodeServiceAreaIdentification, true>},
     {3031, IeByView<DecodeNriContainer, true>},
 };
 

@@ -1,8 +1,8 @@
 // The BSSMAP element decoders by number (1000 plus the element identifier);
 // every number without a row is dumped octet by octet by the engine.
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeEngine.h"
 #include "bssap/IeNumberRows.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 
@@ -23,7 +23,7 @@ constexpr ElementRow kElements[] = {
     {1001, IeByView<DecodeCircuitIdentityCode>},
     {1002, IeByView<DecodeBssmapNotImplemented>},
     {1004, IeByView<DecodeBssmapCause>},
-    {1005, ByNumber<DecodeCellIdentifier>},
+    {1005, IeByView<DecodeCellIdentifier>},
     {1006, IeByView<DecodeBssmapPriority>},
     {1007, IeByView<DecodeLayer3HeaderInformation>},
     {1008, ByNumber<DecodeMobileIdentity>},
@@ -34,7 +34,7 @@ constexpr ElementRow kElements[] = {
     {1019, ByNumber<DecodeClassmark3>},
     {1021, IeByView<DecodeRrCause>},
     {1025, IeByView<DecodeDownlinkDtxFlag>},
-    {1026, ByNumber<DecodeCellIdentifierList>},
+    {1026, IeByView<DecodeCellIdentifierList>},
     {1029, ByNumber<DecodeClassmark1>},
     {1032, ByNumber<DecodeLayer3MessageContents>},
     {1033, IeByView<DecodeChosenChannel>},

@@ -67,23 +67,27 @@ int DecodeSpeechVersion(DecodeContext& ctx, int index, int length, std::string_v
 int DecodeSpeechCodecList(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // Cell identification.
-int DecodeCellIdentifier(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeCellIdentifierList(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeLocationAreaIdentification(DecodeContext& ctx, int index, int length,
+int DecodeCellIdentifier(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent);
+int DecodeCellIdentifierList(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent);
+int DecodeLocationAreaIdentification(DecodeContext& ctx, const OctetView& octets, int length,
                                      std::string_view indent);
-int DecodeCellDescription(DecodeContext& ctx, int index, int length, std::string_view indent);
-// The three PLMN octets after `index`: on return index stands on the third of
-// them and count has grown by 3. MCC digits 1-3; MNC digits 1, 2 and 3
-// unless 3 is the filler.
-void ReadPlmnDigits(DecodeContext& ctx, int& index, int& count, std::string& mcc, std::string& mnc);
-// "MCC-MNC" of the three PLMN octets from first (ReadPlmnDigits' reading).
-std::string PlmnText(DecodeContext& ctx, int first);
+int DecodeCellDescription(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent);
+// The three PLMN octets `at` places after the view's cursor: MCC digits 1-3;
+// MNC digits 1, 2 and 3 unless 3 is the filler.
+void ReadPlmnDigits(const OctetView& octets, int at, std::string& mcc, std::string& mnc);
+// "MCC-MNC" of the three PLMN octets from `at` (ReadPlmnDigits' reading).
+std::string PlmnText(const OctetView& octets, int at);
 // "MCC-MNC-LAC-CI" (CGI) or "MCC-MNC-LAC-SAC" (SAI) of the seven octets from
 // `at`, as one line.
-void PrintCgi(DecodeContext& ctx, std::string_view indent, std::string_view label, int at);
-// PLMN-ID, LAC and RNC-ID of seven octets from index; nothing with fewer
-// than seven available. Returns the index after them (index when nothing).
-int DecodePlmnLacRncId(DecodeContext& ctx, int index, int available, std::string_view indent);
+void PrintCgi(DecodeContext& ctx, std::string_view indent, std::string_view label,
+              const OctetView& octets, int at);
+// PLMN-ID, LAC and RNC-ID of seven octets from `at`; nothing with fewer
+// than seven available. Returns the count of octets read (0 when nothing).
+int DecodePlmnLacRncId(DecodeContext& ctx, const OctetView& octets, int at, int available,
+                       std::string_view indent);
 
 // Circuit identity code and causes.
 int DecodeCircuitIdentityCode(DecodeContext& ctx, const OctetView& octets, int length,

@@ -477,10 +477,10 @@ int DecodeCallIdentifierList(DecodeContext& ctx, const OctetView& octets, int le
 }
 
 // A PLMN identity of three octets.
-int DecodePlmnId(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 3)) return index + length;
-    ctx.Printer().PrintLine(IeIndent(indent, 1), "PLMN-ID", PlmnText(ctx, index));
-    return index + length;
+int DecodePlmnId(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 3)) return length;
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "PLMN-ID", PlmnText(octets, 0));
+    return length;
 }
 
 constexpr IeNumberRow kElements[] = {
@@ -521,7 +521,7 @@ constexpr IeNumberRow kElements[] = {
     {1069, IeByView<DecodeLocationEstimate>},
     {1070, IeByView<DecodePositioningData>},
     {1071, IeByView<IeFieldTableDecoder<kLcsCause>>},
-    {1074, IeByNumber<DecodeCellIdentifier>},
+    {1074, IeByView<DecodeCellIdentifier>},
     {1075, IeByView<IeHexStringDecoder<kGpsAssistanceData>>},
     {1076, IeByView<FieldsThenHex<kDecipheringKeyFlag, kDecipheringKeys>>},
     {1077, IeByView<IeFieldTableDecoder<kReturnErrorRequest>>},
@@ -572,12 +572,12 @@ constexpr IeNumberRow kElements[] = {
     {1138, IeByView<IeFieldTableDecoder<kLclsConfiguration>>},
     {1139, IeByView<IeFieldTableDecoder<kLclsConnectionStatusControl>>},
     {1141, IeByView<IeFieldTableDecoder<kLclsBssStatus>>},
-    {1148, IeByNumber<DecodePlmnId>},
-    {1149, IeByNumber<DecodePlmnId>},
-    {1150, IeByNumber<DecodeLocationAreaIdentification>},
-    {1152, IeByNumber<DecodePlmnId>},
-    {1153, IeByNumber<DecodePlmnId>},
-    {1154, IeByNumber<DecodePlmnId>},
+    {1148, IeByView<DecodePlmnId>},
+    {1149, IeByView<DecodePlmnId>},
+    {1150, IeByView<DecodeLocationAreaIdentification>},
+    {1152, IeByView<DecodePlmnId>},
+    {1153, IeByView<DecodePlmnId>},
+    {1154, IeByView<DecodePlmnId>},
 };
 
 }  // namespace

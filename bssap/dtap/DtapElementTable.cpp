@@ -50,7 +50,7 @@ constexpr ElementRow kElements[] = {
     {2127, IeByView<PrintDecodingNotImplemented>},
     {2258, IeByView<DecodeRejectCause>},
     {2259, IeByView<DecodeIdentityType>},
-    {2260, ByNumber<DecodeLocationAreaIdentification>},
+    {2260, IeByView<DecodeLocationAreaIdentification>},
     {2261, IeByView<DecodeLocationUpdatingType>},
     {2262, CipheringKeyHalf<false>},
     {2263, CipheringKeyHalf<true>},
@@ -60,7 +60,7 @@ constexpr ElementRow kElements[] = {
     {2269, IeByView<SkipDtapField>},
     {2271, IeByView<DecodeCmServiceType>},
     {2272, ByNumber<DecodeClassmark1>},
-    {2273, ByNumber<DecodeCellDescription>},
+    {2273, IeByView<DecodeCellDescription>},
 };
 
 }  // namespace

@@ -607,22 +607,22 @@ int DecodeUserUser(DecodeContext& ctx, const OctetView& octets, int length,
 }
 
 // Equivalent PLMNs: three octets a PLMN.
-int DecodeEquivalentPlmns(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeEquivalentPlmns(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 0; k + 3 <= length; k += 3)
-        ctx.Printer().PrintLine(in1, "PLMN", PlmnText(ctx, index + k));
-    return index + length;
+        ctx.Printer().PrintLine(in1, "PLMN", PlmnText(octets, k));
+    return length;
 }
 
 // Routing area identification: PLMN, LAC and RAC.
-int DecodeRoutingAreaIdentification(DecodeContext& ctx, int index, int length,
+int DecodeRoutingAreaIdentification(DecodeContext& ctx, const OctetView& octets, int length,
                                     std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 6)) return index + length;
+    if (IeLengthBelow(ctx, indent, length, 6)) return length;
     ctx.Printer().PrintLine(IeIndent(indent, 1), "RAI",
-                            PlmnText(ctx, index) + "-" +
-                                std::to_string(IeOctets16(ctx, index + 3)) + "-" +
-                                std::to_string(IeOctet(ctx, index + 5)));
-    return index + length;
+                            PlmnText(octets, 0) + "-" + std::to_string(IeOctets16(octets, 3)) +
+                                "-" + std::to_string(IeOctet(octets, 5)));
+    return length;
 }
 
 // Supported codec list: per system its identification, the bitmap length
@@ -698,7 +698,7 @@ constexpr IeNumberRow kElements[] = {
     {2071, IeByView<DecodeUniversalTime>},
     {2072, IeByView<IeHexStringDecoder<kLsaId>>},
     {2073, IeByView<IeFieldTableDecoder<kDaylightSavingFields>>},
-    {2074, IeByNumber<DecodeEquivalentPlmns>},
+    {2074, IeByView<DecodeEquivalentPlmns>},
     {2077, IeByView<DecodeSubaddress>},
     {2099, IeByView<IeFieldTableDecoder<kChannelModeFields>>},
     {2119, IeByView<DecodeMobileObservedTimeDifference>},
@@ -715,7 +715,7 @@ constexpr IeNumberRow kElements[] = {
     {2306, IeByView<IeFieldTableDecoder<kPdAndSapiFields>>},
     {2311, IeByView<HalfOctet<kAttachType>>},
     {2312, IeByView<IeFieldTableDecoder<kDrxParameterFields>>},
-    {2313, IeByNumber<DecodeRoutingAreaIdentification>},
+    {2313, IeByView<DecodeRoutingAreaIdentification>},
     {2315, IeByView<HalfOctet<kAttachResult>>},
     {2316, IeByView<HalfOctet<kForceToStandbyField>>},
     {2317, IeByView<IeFieldTableDecoder<kGprsTimerFields>>},
