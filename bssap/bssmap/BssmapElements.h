@@ -97,11 +97,15 @@ int DecodeBssmapCause(DecodeContext& ctx, const OctetView& octets, int length,
 int DecodeRrCause(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent);
 
 // Identities, location services, transport address, containers.
-int DecodeMobileIdentity(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeLayer3MessageContents(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeLcsClientType(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeApdu(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeAoipTransportAddress(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeMobileIdentity(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent);
+int DecodeLayer3MessageContents(DecodeContext& ctx, const OctetView& octets, int length,
+                                std::string_view indent);
+int DecodeLcsClientType(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent);
+int DecodeApdu(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent);
+int DecodeAoipTransportAddress(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent);
 int DecodeOldToNewBssInformation(DecodeContext& ctx, int index, int length,
                                  std::string_view indent);
 

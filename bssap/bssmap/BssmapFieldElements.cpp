@@ -559,7 +559,7 @@ constexpr IeNumberRow kElements[] = {
     {1136, IeByView<IeFieldTableDecoder<kRerouteCompleteOutcome>>},
     {1145, IeByView<IeHexStringDecoder<kContainer>>},
     {1147, IeByView<IeHexStringDecoder<kContainer>>},
-    {1104, IeByNumber<DecodeMobileIdentity>},
+    {1104, IeByView<DecodeMobileIdentity>},
     {1123, IeByNumber<DecodeCalledPartyBcdNumber>},
     {1126, IeByNumber<DecodeSpeechCodecList>},
     {1127, IeByView<DecodeCallIdentifier>},
