@@ -1,6 +1,7 @@
 // What the element decoder tables of the BSSAP family share: a decoder of
-// the (index, length, indent) shape under a decode number, the rows that
-// register them, and the decoders made from a field table or a label alone.
+// the (view, length, indent) shape, or of the older (index, length, indent)
+// one, under a decode number, the rows that register them, and the decoders
+// made from a field table or a label alone.
 #pragma once
 
 #include <span>

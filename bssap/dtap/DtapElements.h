@@ -1,12 +1,13 @@
 // The built-in decoders of DTAP element contents (3GPP TS 24.008): call
 // control capabilities, keypad, the mobility-management fields, bearer
 // capability, cause, progress indicator and the called and calling numbers.
-// Each takes the buffer index of the first contents octet (the octet after
-// the length octet, or the field's own octet for an untagged field), the
-// contents' length and the print indent, prints the element's lines
-// (IeLines.h) and returns an index (by convention the one after the element;
-// no caller relies on it). The half-octet fields read only their half and
-// leave the step past the octet to the element walk.
+// Each takes its first contents octet (the octet after the length octet, or
+// the field's own octet for an untagged field) as a view from that octet on,
+// or as a buffer index where not converted yet, the contents' length and the
+// print indent, prints the element's lines (IeLines.h) and returns the octets
+// it took (an index decoder: the index after the element; no caller relies
+// on either). The half-octet fields read only their half and leave the step
+// past the octet to the element walk.
 #pragma once
 
 #include <string_view>
