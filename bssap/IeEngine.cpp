@@ -79,7 +79,7 @@ void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageTyp
             p = DecodeIe(ctx, engine, e, p, indent);
             continue;
         }
-        if (CellView(ctx.Buffer(), p).Peek() == e.iei) {
+        if (IeOctets(ctx, p, 1).Peek() == e.iei) {
             p = DecodeIe(ctx, engine, e, p, indent);
         } else if (e.presence == "M" && !e.alternative) {
             ctx.Printer().PrintLine(indent, "ERROR : Madatory IEI not found.",

@@ -22,10 +22,19 @@ OctetView IeCells(DecodeContext& ctx, int index, int count) {
     return OctetView(ctx.Buffer(), first, std::max(first, last + 1));
 }
 
-int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitField& row,
-             const FieldForm& form) {
-    return PrintField(ctx.Printer(), CellView(ctx.Buffer(), index), indent, row, form);
+// The cell as a view, empty for a cell past 4096 (a grown buffer's cells
+// count as outside for the octet printers).
+OctetView CellInBuffer(DecodeContext& ctx, int index) {
+    return IeOctets(ctx, IeInBuffer(index) ? index : -1, 1);
 }
+
+int PrintOne(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
+             BitField row, const FieldForm& form) {
+    row.octet = at;
+    return PrintField(ctx.Printer(), octets, indent, row, form);
+}
+
+constexpr FieldForm kIeMeaningForm{.join = FieldJoin::kCommaOrLed};
 
 }  // namespace
 
@@ -39,8 +48,12 @@ bool IeInBuffer(int index) {
     return index >= 0 && index <= kOctetBufferLastIndex;
 }
 
+OctetView IeOctets(DecodeContext& ctx, int index, int count) {
+    return CellRange(ctx.Buffer(), index, count);
+}
+
 int IeOctet(DecodeContext& ctx, int index) {
-    return IeInBuffer(index) ? CellView(ctx.Buffer(), index).ReadAt(0).value_or(0) : 0;
+    return CellInBuffer(ctx, index).ReadAt(0).value_or(0);
 }
 
 int IeOctets16(DecodeContext& ctx, int index) {
@@ -52,13 +65,40 @@ std::string IeOctetHex(DecodeContext& ctx, int index) {
     return TwoHexDigits(IeOctet(ctx, index));
 }
 
+int IeOctet(const OctetView& octets, int at) {
+    return octets.ReadAt(at).value_or(0);
+}
+
+int IeOctets16(const OctetView& octets, int at) {
+    const int high = IeOctet(octets, at);
+    return high * 256 + IeOctet(octets, at + 1);
+}
+
+std::string IeOctetHex(const OctetView& octets, int at) {
+    return TwoHexDigits(IeOctet(octets, at));
+}
+
+OctetView IeAfter(const OctetView& octets, int at) {
+    OctetView after = octets;
+    after.Skip(std::max(at, 0));
+    return after.Rest();
+}
+
 std::string IeOctetValue(DecodeContext& ctx, int index) {
-    return IeInBuffer(index) ? CellView(ctx.Buffer(), index).BitmapAndHex(0, 0, 7)
-                             : GetBitmapAndHexValue("00", 0, 7, kOctetBits);
+    return IeOctetValue(CellInBuffer(ctx, index), 0);
+}
+
+std::string IeOctetValue(const OctetView& octets, int at) {
+    return octets.Has(at + 1) && at >= 0 ? octets.BitmapAndHex(at, 0, 7)
+                                         : GetBitmapAndHexValue("00", 0, 7, kOctetBits);
 }
 
 std::string IeFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
-    const auto octet = CellView(ctx.Buffer(), index).ReadAt(0);
+    return IeFieldValue(IeOctets(ctx, index, 1), 0, firstBit, lastBit, value);
+}
+
+std::string IeFieldValue(const OctetView& octets, int at, int firstBit, int lastBit, int* value) {
+    const auto octet = octets.ReadAt(at);
     FieldLineText text;
     const int field = FormatField(text, octet ? &*octet : nullptr,
                                   BitField{0, firstBit, lastBit, {}}, kIeBareForm);
@@ -67,12 +107,15 @@ std::string IeFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBi
 }
 
 std::string IeBitMap(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
-    if (!IeInBuffer(index)) {
+    return IeBitMap(CellInBuffer(ctx, index), 0, firstBit, lastBit, value);
+}
+
+std::string IeBitMap(const OctetView& octets, int at, int firstBit, int lastBit, int* value) {
+    if (at < 0 || !octets.Has(at + 1)) {
         if (value != nullptr) *value = 0;
         return GetBitMapFromDecimal(0, firstBit, lastBit, kOctetBits);
     }
-    OctetView::BitMapValue field =
-        CellView(ctx.Buffer(), index).BitMapAndValue(0, firstBit, lastBit);
+    OctetView::BitMapValue field = octets.BitMapAndValue(at, firstBit, lastBit);
     if (value != nullptr) *value = field.value;
     return std::move(field.map);
 }
@@ -87,41 +130,76 @@ void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view 
     ctx.Printer().PrintLine(indent, label, IeOctetValue(ctx, index));
 }
 
+void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                  const OctetView& octets, int at) {
+    ctx.Printer().PrintLine(indent, label, IeOctetValue(octets, at));
+}
+
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIeBareForm);
+    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit);
 }
 
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::string_view meaning) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, {}, meaning},
-                    FieldForm{.join = FieldJoin::kCommaOrLed});
+    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit, meaning);
 }
 
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const ValueText> meanings,
                  std::string_view fallback) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
-                    FieldForm{.join = FieldJoin::kCommaOrLed});
+    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit, meanings,
+                        fallback);
 }
 
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                  int firstBit, int lastBit, std::span<const RangeText> meanings,
                  std::string_view fallback) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
-                    FieldForm{.join = FieldJoin::kCommaOrLed});
+    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit, meanings,
+                        fallback);
 }
 
 int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                 int bit, std::string_view whenSet, std::string_view whenClear) {
+    return PrintIeFlag(ctx, indent, label, IeOctets(ctx, index, 1), 0, bit, whenSet, whenClear);
+}
+
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit) {
+    return PrintOne(ctx, indent, octets, at, BitField{0, firstBit, lastBit, label}, kIeBareForm);
+}
+
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::string_view meaning) {
+    return PrintOne(ctx, indent, octets, at, BitField{0, firstBit, lastBit, label, {}, meaning},
+                    kIeMeaningForm);
+}
+
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::span<const ValueText> meanings, std::string_view fallback) {
+    return PrintOne(ctx, indent, octets, at,
+                    BitField{0, firstBit, lastBit, label, meanings, fallback}, kIeMeaningForm);
+}
+
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::span<const RangeText> meanings, std::string_view fallback) {
+    return PrintOne(ctx, indent, octets, at,
+                    BitField{0, firstBit, lastBit, label, meanings, fallback}, kIeMeaningForm);
+}
+
+int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                const OctetView& octets, int at, int bit, std::string_view whenSet,
+                std::string_view whenClear) {
     const ValueText texts[] = {{1, whenSet}, {0, whenClear}};
-    return PrintOne(ctx, indent, index, BitField{0, bit, bit, label, texts},
-                    FieldForm{.join = FieldJoin::kCommaOrLed});
+    return PrintOne(ctx, indent, octets, at, BitField{0, bit, bit, label, texts}, kIeMeaningForm);
 }
 
 void PrintIeFields(DecodeContext& ctx, std::string_view indent, int index,
                    std::span<const BitField> fields) {
-    PrintFields(ctx.Printer(), CellView(ctx.Buffer(), index), indent, fields, kIeFieldForm);
+    PrintFields(ctx.Printer(), IeOctets(ctx, index, kToBufferEnd), indent, fields, kIeFieldForm);
 }
 
 void PrintIeLengthError(DecodeContext& ctx, std::string_view indent) {
@@ -142,13 +220,18 @@ bool IeLengthOtherThan(DecodeContext& ctx, std::string_view indent, int length, 
 
 int PrintIeFieldTable(DecodeContext& ctx, int index, int length, std::string_view indent,
                       std::span<const BitField> fields, int minimum) {
-    if (IeLengthBelow(ctx, indent, length, minimum)) return index + length;
+    return index +
+           PrintIeFieldTable(ctx, IeOctets(ctx, index, length), length, indent, fields, minimum);
+}
+
+int PrintIeFieldTable(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent, std::span<const BitField> fields, int minimum) {
+    if (IeLengthBelow(ctx, indent, length, minimum)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    const OctetView view = CellView(ctx.Buffer(), index);
     for (const BitField& f : fields) {
-        if (f.octet < length) PrintField(ctx.Printer(), view, in1, f, kIeFieldForm);
+        if (f.octet < length) PrintField(ctx.Printer(), octets, in1, f, kIeFieldForm);
     }
-    return index + length;
+    return length;
 }
 
 int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
@@ -159,15 +242,32 @@ int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view 
     return static_cast<int>(value);
 }
 
+int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                  const OctetView& octets, int at, int count) {
+    long long value = 0;
+    for (int k = 0; k < count; ++k) value = value * 256 + IeOctet(octets, at + k);
+    ctx.Printer().PrintLine(indent, label, std::to_string(value));
+    return static_cast<int>(value);
+}
+
 void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int count) {
     ctx.Printer().PrintLine(indent, label, IeHexRun(ctx, index, count, "", ""));
 }
 
+void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                      const OctetView& octets, int at, int count) {
+    ctx.Printer().PrintLine(indent, label, IeHexRun(octets, at, count, "", ""));
+}
+
 std::string IeTbcdDigits(DecodeContext& ctx, int index, int count) {
+    return IeTbcdDigits(IeCells(ctx, index, count), 0, count);
+}
+
+std::string IeTbcdDigits(const OctetView& octets, int at, int count) {
     std::string digits;
-    for (OctetView cells = IeCells(ctx, index, count); !cells.AtEnd();) {
-        const int octet = cells.U8();
+    for (int k = std::max(at, 0); k < at + count && octets.Has(k + 1); ++k) {
+        const int octet = IeOctet(octets, k);
         if ((octet & 0x0F) != 0x0F) digits += IeHexDigit(octet);
         if ((octet >> 4) != 0x0F) digits += IeHexDigit(octet >> 4);
     }
@@ -180,12 +280,16 @@ char IeHexDigit(int value) {
 
 std::string IeHexRun(DecodeContext& ctx, int index, int count, std::string_view before,
                      std::string_view between) {
+    return IeHexRun(IeCells(ctx, index, count), 0, count, before, between);
+}
+
+std::string IeHexRun(const OctetView& octets, int at, int count, std::string_view before,
+                     std::string_view between) {
     std::string out;
-    OctetView cells = IeCells(ctx, index, count);
-    for (const int first = cells.Position(); !cells.AtEnd();) {
-        if (cells.Position() > first) out += between;
+    for (int k = std::max(at, 0); k < at + count && octets.Has(k + 1); ++k) {
+        if (k > std::max(at, 0)) out += between;
         out += before;
-        out += TwoHexDigits(cells.U8());
+        out += TwoHexDigits(octets.ReadAt(k).value_or(0));
     }
     return out;
 }

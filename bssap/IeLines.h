@@ -32,12 +32,24 @@ std::string IeIndent(std::string_view indent, int more);
 // Whether the cell lies in the message buffer.
 bool IeInBuffer(int index);
 
+// The view of cells index..index+count-1, cut to the end of the buffer;
+// empty when index lies outside it or count is not positive.
+OctetView IeOctets(DecodeContext& ctx, int index, int count);
+
 // The octet (marked read), 0 for a cell outside the buffer.
 int IeOctet(DecodeContext& ctx, int index);
 // Two octets as one 16-bit value, the first high.
 int IeOctets16(DecodeContext& ctx, int index);
 // The octet as two upper-case hex digits, "00" outside the buffer.
 std::string IeOctetHex(DecodeContext& ctx, int index);
+// The octet `at` places after the view's cursor (marked read), 0 for one the
+// view does not hold.
+int IeOctet(const OctetView& octets, int at);
+// Two octets from `at` as one 16-bit value, the first high; its two hex digits.
+int IeOctets16(const OctetView& octets, int at);
+std::string IeOctetHex(const OctetView& octets, int at);
+// The view from `at` places after the cursor on (empty past its end).
+OctetView IeAfter(const OctetView& octets, int at);
 
 // "<bit map>, 0x<hex>" of the whole octet.
 std::string IeOctetValue(DecodeContext& ctx, int index);
@@ -52,6 +64,14 @@ std::string IeBitMap(DecodeContext& ctx, int index, int firstBit, int lastBit,
 // A field value with its meaning: ", " and the meaning, or the meaning
 // itself when it begins with ", " or " = ".
 std::string IeWithMeaning(std::string value, std::string_view meaning);
+
+// The same of the octet `at` places after the view's cursor; an octet the
+// view does not hold counts as 0 ("00" for the octet value and the bit map).
+std::string IeOctetValue(const OctetView& octets, int at);
+std::string IeFieldValue(const OctetView& octets, int at, int firstBit, int lastBit,
+                         int* value = nullptr);
+std::string IeBitMap(const OctetView& octets, int at, int firstBit, int lastBit,
+                     int* value = nullptr);
 
 // One line each; the field printers return the field's value.
 void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label, int index);
@@ -68,6 +88,24 @@ int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view l
 // A one-bit field whose meaning is `whenSet` for 1 and `whenClear` for 0.
 int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
                 int bit, std::string_view whenSet, std::string_view whenClear);
+
+// The same lines of the octet `at` places after the view's cursor.
+void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                  const OctetView& octets, int at);
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit);
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::string_view meaning);
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::span<const ValueText> meanings, std::string_view fallback);
+int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                 const OctetView& octets, int at, int firstBit, int lastBit,
+                 std::span<const RangeText> meanings, std::string_view fallback);
+int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                const OctetView& octets, int at, int bit, std::string_view whenSet,
+                std::string_view whenClear);
 
 // The field lines of this family: a text that begins with ", " or " = "
 // follows the value directly, any other after ", "; a row without texts and
@@ -90,6 +128,9 @@ bool IeLengthOtherThan(DecodeContext& ctx, std::string_view indent, int length, 
 // length; below `minimum` octets the length error alone. Returns index + length.
 int PrintIeFieldTable(DecodeContext& ctx, int index, int length, std::string_view indent,
                       std::span<const BitField> fields, int minimum = 1);
+// The same for the element's octets from the view's cursor on; returns length.
+int PrintIeFieldTable(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent, std::span<const BitField> fields, int minimum = 1);
 
 // A number of `count` octets (first high) as one decimal value line.
 int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
@@ -97,8 +138,16 @@ int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view 
 // The octets as one run of upper-case hex digits.
 void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int count);
+// The same two of the octets `at` places after the view's cursor on.
+int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                  const OctetView& octets, int at, int count);
+void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
+                      const OctetView& octets, int at, int count);
 // BCD digits two to an octet, the low half first; a filler (F) is left out.
 std::string IeTbcdDigits(DecodeContext& ctx, int index, int count);
+// The same of the octets at..at+count-1 after the view's cursor that the
+// view holds.
+std::string IeTbcdDigits(const OctetView& octets, int at, int count);
 
 // One hex digit (upper case) of the low four bits.
 char IeHexDigit(int value);
@@ -106,6 +155,10 @@ char IeHexDigit(int value);
 // Octets index..index+count-1 inside the buffer, each as `before` followed by
 // two hex digits, joined by `between`.
 std::string IeHexRun(DecodeContext& ctx, int index, int count, std::string_view before,
+                     std::string_view between);
+// The same of the octets at..at+count-1 after the view's cursor that the
+// view holds.
+std::string IeHexRun(const OctetView& octets, int at, int count, std::string_view before,
                      std::string_view between);
 
 }  // namespace quorvan

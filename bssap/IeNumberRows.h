@@ -1,13 +1,14 @@
 // What the element decoder tables of the BSSAP family share: a decoder of
-// the (index, length, indent) shape under a decode number, the rows that
-// register them, and the decoders made from a field table or a label alone.
+// the (view, length, indent) shape, or of the older (index, length, indent)
+// one, under a decode number, the rows that register them, and the decoders
+// made from a field table or a label alone.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 
@@ -21,6 +22,16 @@ int IeByNumber(DecodeContext& ctx, const ParameterCall& call) {
     return kResultZero ? 0 : result;
 }
 
+// A decoder of the view shape under a decode number: the view runs from the
+// element's first octet to the end of the buffer; the result is the index
+// after the octets the decoder took.
+template <BssElementViewDecoder Decoder, bool kResultZero = false>
+int IeByView(DecodeContext& ctx, const ParameterCall& call) {
+    const int taken =
+        Decoder(ctx, IeOctets(ctx, call.index, kToBufferEnd), call.length, call.indent);
+    return kResultZero ? 0 : call.index + taken;
+}
+
 struct IeNumberRow {
     int number;
     DecodeNumberDecoder decoder;
@@ -32,16 +43,18 @@ inline void RegisterIeNumberRows(std::string_view dispatcher, std::span<const Ie
 
 // An element of the fields of one table (PrintIeFieldTable).
 template <const auto& kFields>
-int IeFieldTableDecoder(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    return PrintIeFieldTable(ctx, index, length, indent, kFields);
+int IeFieldTableDecoder(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
+    return PrintIeFieldTable(ctx, octets, length, indent, kFields);
 }
 
 // An element shown as one run of hex digits under its label.
 template <const char* kLabel>
-int IeHexStringDecoder(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    PrintIeHexString(ctx, IeIndent(indent, 1), kLabel, index, length);
-    return index + length;
+int IeHexStringDecoder(DecodeContext& ctx, const OctetView& octets, int length,
+                       std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    PrintIeHexString(ctx, IeIndent(indent, 1), kLabel, octets, 0, length);
+    return length;
 }
 
 }  // namespace quorvan

@@ -133,6 +133,12 @@ OctetView MessageView(DecodeContext& ctx, int first) {
     return OctetView(ctx.Buffer(), first, ctx.Message().Get_SIFLastOctet() + 1);
 }
 
+OctetView CellRange(OctetBuffer& buffer, int first, int count) {
+    const int cells = buffer.ReadableLastIndex() + 1;
+    if (first < 0 || first >= cells || count <= 0) return OctetView(buffer, 0, 0);
+    return OctetView(buffer, first, std::min(first, cells - count) + count);
+}
+
 // ---- Tag-length-value items ----
 
 std::optional<TlvItem> TlvWalker::Next() {

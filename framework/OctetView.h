@@ -154,6 +154,12 @@ class QuorvanDecoder;
 // octet included), never past the buffer.
 OctetView MessageView(DecodeContext& ctx, int first);
 
+// The view of `count` cells from `first` on, cut to the end of the buffer;
+// empty when `first` lies outside the buffer or count is not positive.
+OctetView CellRange(OctetBuffer& buffer, int first, int count);
+// A count of CellRange that reaches the end of the buffer, grown or not.
+inline constexpr int kToBufferEnd = 0x7FFFFFFF;
+
 // A view of an octet span (file headers, captured packets).
 class ByteView : public BoundedCursor {
   public:

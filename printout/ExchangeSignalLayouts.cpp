@@ -89,7 +89,7 @@ void DecodeLayout3(DecodeContext& ctx, HubMessage& msg) {
                       std::to_string(ctx.Session().GetInputLineNumber()));
         return;
     }
-    CellView(ctx.Buffer(), index + 2 + pointer).ReadAt(0);  // the length octet counts as read
+    CellRange(ctx.Buffer(), index + 2 + pointer, 1).ReadAt(0);  // the length octet counts as read
     const int length =
         FitLength(ctx, index + 2 + pointer,
                   Seams().capture->GetTobrastBssapLength(ctx, static_cast<std::int16_t>(index)));
@@ -248,7 +248,7 @@ void DecodeLayout17(DecodeContext& ctx, HubMessage& msg) {
 // SIO (SCCP) in place and decodes the message under that type's standard.
 void DecodeLayout18(DecodeContext& ctx, HubMessage& msg) {
     const int index = msg.index;
-    CellView(ctx.Buffer(), 0).ReadAt(0);  // the first octet counts as read
+    CellRange(ctx.Buffer(), 0, 1).ReadAt(0);  // the first octet counts as read
     const int kept = ctx.Message().GetMtp3Standard();
     const int mtpType = (Octet(ctx, index + 1) >> 1) & 0x03;
     switch (mtpType) {

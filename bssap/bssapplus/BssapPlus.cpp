@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeLines.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
@@ -123,7 +123,7 @@ std::string GetBssapPlusScriptPath(DecodeContext& ctx, const std::string& script
 
 int DecodeBssapPlusCgi(DecodeContext& ctx, int index, int length, const std::string& indent) {
     if (length == kGsCgiLength) {
-        PrintCgi(ctx, indent + " ", "CGI", index);
+        PrintCgi(ctx, indent + " ", "CGI", IeOctets(ctx, index, kToBufferEnd), 0);
         return index + length;
     }
     if (length != kCgiLength) return index + length;

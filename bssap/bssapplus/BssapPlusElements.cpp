@@ -126,70 +126,73 @@ constexpr BitField kMobileStationStateFields[] = {
 };
 
 // Global CN-Id: PLMN-Id and CN-Id.
-int DecodeGlobalCnId(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 5)) return index + length;
+int DecodeGlobalCnId(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 5)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    ctx.Printer().PrintLine(in1, "PLMN-ID", PlmnText(ctx, index));
-    PrintIeNumber(ctx, in1, "CN-Id", index + 3, 2);
-    return index + length;
+    ctx.Printer().PrintLine(in1, "PLMN-ID", PlmnText(octets, 0));
+    PrintIeNumber(ctx, in1, "CN-Id", octets, 3, 2);
+    return length;
 }
 
-int DecodePtmsi(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    PrintIeHexString(ctx, IeIndent(indent, 1), "PTMSI", index, length);
-    return index + length;
+int DecodePtmsi(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    PrintIeHexString(ctx, IeIndent(indent, 1), "PTMSI", octets, 0, length);
+    return length;
 }
 
 template <const char* kLabel>
-int Digits(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    ctx.Printer().PrintLine(IeIndent(indent, 1), kLabel, IeTbcdDigits(ctx, index, length));
-    return index + length;
+int Digits(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    ctx.Printer().PrintLine(IeIndent(indent, 1), kLabel, IeTbcdDigits(octets, 0, length));
+    return length;
 }
 constexpr char kImei[] = "IMEI";
 constexpr char kImeisv[] = "IMEISV";
 
-int DecodeLocationInformationAge(DecodeContext& ctx, int index, int length,
+int DecodeLocationInformationAge(DecodeContext& ctx, const OctetView& octets, int length,
                                  std::string_view indent) {
-    if (IeLengthOtherThan(ctx, indent, length, 2)) return index + length;
-    const int minutes = IeOctets16(ctx, index);
+    if (IeLengthOtherThan(ctx, indent, length, 2)) return length;
+    const int minutes = IeOctet(octets, 0) * 256 + IeOctet(octets, 1);
     ctx.Printer().PrintLine(IeIndent(indent, 1), "Age of location information",
                             std::to_string(minutes) + " minutes");
-    return index + length;
+    return length;
 }
 
 // Downlink and uplink tunnel payload control and info: the control octet,
 // then the payload the TOM protocol carries.
 template <const auto& kCipher>
-int DecodeTunnelPayload(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeTunnelPayload(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
     static constexpr BitField kFields[] = {
         {0, 0, 1, "Tunnel priority"},
         {0, 2, 2, "E: Cipher request", kCipher, ""},
         {0, 3, 6, "TOM protocol discriminator", kTomProtocols, "Unassigned"},
         {0, 7, 7, "Spare"},
     };
-    PrintIeFieldTable(ctx, index, length, indent, kFields);
+    PrintIeFieldTable(ctx, octets, length, indent, kFields);
     if (length > 1)
-        PrintIeHexString(ctx, IeIndent(indent, 1), "Tunnel payload", index + 1, length - 1);
-    return index + length;
+        PrintIeHexString(ctx, IeIndent(indent, 1), "Tunnel payload", octets, 1, length - 1);
+    return length;
 }
 
-int DecodeServiceAreaIdentification(DecodeContext& ctx, int index, int length,
+int DecodeServiceAreaIdentification(DecodeContext& ctx, const OctetView& octets, int length,
                                     std::string_view indent) {
-    if (IeLengthOtherThan(ctx, indent, length, 7)) return index + length;
-    PrintCgi(ctx, IeIndent(indent, 1), "SAI", index);
-    return index + length;
+    if (IeLengthOtherThan(ctx, indent, length, 7)) return length;
+    PrintCgi(ctx, IeIndent(indent, 1), "SAI", octets, 0);
+    return length;
 }
 
 // The NRI container value: ten bits, octet 1 its high eight.
-int DecodeNriContainer(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthOtherThan(ctx, indent, length, 2)) return index + length;
+int DecodeNriContainer(DecodeContext& ctx, const OctetView& octets, int length,
+                       std::string_view indent) {
+    if (IeLengthOtherThan(ctx, indent, length, 2)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    const int high = PrintIeField(ctx, in1, "NRI container value (bits 10-3)", index, 0, 7);
-    const int low = PrintIeField(ctx, in1, "NRI container value (bits 2-1)", index + 1, 6, 7);
-    PrintIeField(ctx, in1, "Spare", index + 1, 0, 5);
+    const int high = PrintIeField(ctx, in1, "NRI container value (bits 10-3)", octets, 0, 0, 7);
+    const int low = PrintIeField(ctx, in1, "NRI container value (bits 2-1)", octets, 1, 6, 7);
+    PrintIeField(ctx, in1, "Spare", octets, 1, 0, 5);
     ctx.Printer().PrintLine(in1, "NRI container value", std::to_string(high * 4 + low));
-    return index + length;
+    return length;
 }
 
 // Dynamic-table elements of the MM information element (24.008 MM
@@ -240,23 +243,23 @@ int DecodeMmInformation(DecodeContext& ctx, int index, int length, std::string_v
 }
 
 constexpr IeNumberRow kElements[] = {
-    {3007, IeByNumber<IeFieldTableDecoder<kTmsiStatusFields>, true>},
-    {3008, IeByNumber<IeFieldTableDecoder<kGsCauseFields>, true>},
-    {3010, IeByNumber<IeFieldTableDecoder<kLocationUpdateTypeFields>, true>},
-    {3011, IeByNumber<DecodeGlobalCnId, true>},
-    {3016, IeByNumber<IeFieldTableDecoder<kGprsDetachFields>, true>},
-    {3017, IeByNumber<IeFieldTableDecoder<kNonGprsDetachFields>, true>},
-    {3018, IeByNumber<IeFieldTableDecoder<kInformationRequestedFields>, true>},
-    {3019, IeByNumber<DecodePtmsi, true>},
-    {3020, IeByNumber<Digits<kImei>, true>},
-    {3021, IeByNumber<Digits<kImeisv>, true>},
+    {3007, IeByView<IeFieldTableDecoder<kTmsiStatusFields>, true>},
+    {3008, IeByView<IeFieldTableDecoder<kGsCauseFields>, true>},
+    {3010, IeByView<IeFieldTableDecoder<kLocationUpdateTypeFields>, true>},
+    {3011, IeByView<DecodeGlobalCnId, true>},
+    {3016, IeByView<IeFieldTableDecoder<kGprsDetachFields>, true>},
+    {3017, IeByView<IeFieldTableDecoder<kNonGprsDetachFields>, true>},
+    {3018, IeByView<IeFieldTableDecoder<kInformationRequestedFields>, true>},
+    {3019, IeByView<DecodePtmsi, true>},
+    {3020, IeByView<Digits<kImei>, true>},
+    {3021, IeByView<Digits<kImeisv>, true>},
     {3023, IeByNumber<DecodeMmInformation, true>},
-    {3025, IeByNumber<DecodeLocationInformationAge, true>},
-    {3026, IeByNumber<IeFieldTableDecoder<kMobileStationStateFields>, true>},
-    {3028, IeByNumber<DecodeTunnelPayload<kDownlinkCipherRequest>, true>},
-    {3029, IeByNumber<DecodeTunnelPayload<kUplinkCipherRequest>, true>},
-    {3030, IeByNumber<DecodeServiceAreaIdentification, true>},
-    {3031, IeByNumber<DecodeNriContainer, true>},
+    {3025, IeByView<DecodeLocationInformationAge, true>},
+    {3026, IeByView<IeFieldTableDecoder<kMobileStationStateFields>, true>},
+    {3028, IeByView<DecodeTunnelPayload<kDownlinkCipherRequest>, true>},
+    {3029, IeByView<DecodeTunnelPayload<kUplinkCipherRequest>, true>},
+    {3030, IeByView<DecodeServiceAreaIdentification, true>},
+    {3031, IeByView<DecodeNriContainer, true>},
 };
 
 }  // namespace

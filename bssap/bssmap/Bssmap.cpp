@@ -1,5 +1,6 @@
 #include "bssap/bssmap/Bssmap.h"
 
+#include "bssap/IeLines.h"
 #include "bssap/dtap/Dtap.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
@@ -58,20 +59,23 @@ BssmapState& GetBssmapState(DecodeContext& ctx) {
 void DecodeBssap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                  const std::string& indent, const std::string& callerWord) {
     const int i = index;
-    const OctetView header = CellView(ctx.Buffer(), i);
-    const bool dtap = CellView(ctx.Buffer(), i + 1).Bits(0, 0, 1) == 1;
+    // The length octet, the discrimination octet and the DLCI of DTAP.
+    const OctetView header = IeOctets(ctx, i, 3);
+    const bool dtap = header.Bits(1, 0, 1) == 1;
     ctx.Printer().SetProtocolName(dtap ? "DTAP" : "BSSMAP");
     ctx.Printer().PrintLine(indent, "BSSAP Protocol : ", "", 0);
     const std::string inner = indent + " ";
     ctx.Printer().PrintLine(inner, "Length indicator",
                             std::to_string(header.ReadAt(0).value_or(0)));
-    ctx.Printer().PrintLine(inner, "Discrimination parameter",
-                            CellView(ctx.Buffer(), i + 1).BitmapAndDecimal(0, 0, 0) +
-                                (dtap ? ", Transparent" : ", Not transparent"));
-    ctx.Printer().PrintLine(inner, "Spare", CellView(ctx.Buffer(), i + 1).BitMap(0, 1, 7));
+    ctx.Printer().PrintLine(
+        inner, "Discrimination parameter",
+        header.BitmapAndDecimal(1, 0, 0) + (dtap ? ", Transparent" : ", Not transparent"));
+    ctx.Printer().PrintLine(inner, "Spare", header.BitMap(1, 1, 7));
     ctx.Printer().PrintLine(inner, "BSSAP", dtap ? "DTAP" : "BSSMAP");
     if (dtap) {
-        PrintDlciLines(ctx, i + 2, inner);
+        OctetView dlci = header;
+        dlci.Skip(2);
+        PrintDlciLines(ctx, dlci, inner);
         DecodeDtap(ctx, static_cast<std::int16_t>(i + 3), static_cast<std::int16_t>(length - 3),
                    " ", 0, callerWord);
     } else {
@@ -80,17 +84,14 @@ void DecodeBssap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
     ctx.Printer().SetProtocolName("");
 }
 
-void PrintDlciLines(DecodeContext& ctx, int index, const std::string& indent) {
+void PrintDlciLines(DecodeContext& ctx, const OctetView& dlci, const std::string& indent) {
     ctx.Printer().PrintLine(indent, "DLCI - Data Link Connection Identification",
-                            CellView(ctx.Buffer(), index).BitmapAndHex(0, 0, 7));
-    const bool sapiZero = CellView(ctx.Buffer(), index).Bits(0, 0, 3) == 0;
+                            dlci.BitmapAndHex(0, 0, 7));
+    const bool sapiZero = dlci.Bits(0, 0, 3) == 0;
     ctx.Printer().PrintLine(indent, " SAPI - Service Access Point Identifier ",
-                            CellView(ctx.Buffer(), index).BitmapAndDecimal(0, 0, 2) +
-                                (sapiZero ? " = CC, MM, RR" : ""));
-    ctx.Printer().PrintLine(indent, " Spare",
-                            CellView(ctx.Buffer(), index).BitmapAndDecimal(0, 3, 5));
-    ctx.Printer().PrintLine(indent, " C-Bits",
-                            CellView(ctx.Buffer(), index).BitmapAndDecimal(0, 6, 7));
+                            dlci.BitmapAndDecimal(0, 0, 2) + (sapiZero ? " = CC, MM, RR" : ""));
+    ctx.Printer().PrintLine(indent, " Spare", dlci.BitmapAndDecimal(0, 3, 5));
+    ctx.Printer().PrintLine(indent, " C-Bits", dlci.BitmapAndDecimal(0, 6, 7));
 }
 
 void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index, const std::string& indent) {
@@ -99,10 +100,12 @@ void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index, const std::stri
         return;
     }
     const int i = index;
-    const int length = CellView(ctx.Buffer(), i).ReadAt(0).value_or(0);
+    // The length octet and the message type.
+    const OctetView head = IeOctets(ctx, i, 2);
+    const int length = head.ReadAt(0).value_or(0);
     ctx.Printer().PrintLine(indent + " ", "Length Indicator",
                             "0x" + TwoHexDigits(length) + ", " + std::to_string(length));
-    const int type = CellView(ctx.Buffer(), i + 1).ReadAt(0).value_or(0);
+    const int type = head.ReadAt(1).value_or(0);
     PrintMessageType(ctx, type);
     BssmapState& s = GetBssmapState(ctx);
     s.currentMessageType = static_cast<std::int16_t>(type);
@@ -115,7 +118,7 @@ void DecodeBssmapMessageForScript(DecodeContext& ctx, std::int16_t index, std::i
                                   const std::string& indent) {
     if (!TablesReady(ctx)) return;
     const std::string previous = ctx.Printer().SetProtocolName("BSSMAP");
-    const int type = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
+    const int type = IeOctets(ctx, index, 1).ReadAt(0).value_or(0);
     PrintMessageType(ctx, type);
     DecodeBssmapIeSequence(ctx, type, index + 1, index + length, indent + " ", 0);
     ctx.Printer().SetProtocolName(previous);

@@ -14,6 +14,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // The BSSMAP engine's state, kept for the life of the decoder.
@@ -35,8 +36,8 @@ BssmapState& GetBssmapState(DecodeContext& ctx);
 // BSSAP data whose length octet is at index; callerWord goes to DTAP.
 void DecodeBssap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                  const std::string& indent, const std::string& callerWord);
-// The DLCI octet at index: its octet, SAPI, spare and C-bits lines.
-void PrintDlciLines(DecodeContext& ctx, int index, const std::string& indent);
+// The DLCI octet (the first of the view): its octet, SAPI, spare and C-bits lines.
+void PrintDlciLines(DecodeContext& ctx, const OctetView& dlci, const std::string& indent);
 // BSSMAP message whose length octet is at index.
 void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index, const std::string& indent);
 // The elements after the message-type octet at index, length octets of them.

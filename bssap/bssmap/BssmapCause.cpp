@@ -81,18 +81,18 @@ constexpr ValueText kRrCauses[] = {
 
 }  // namespace
 
-int DecodeCircuitIdentityCode(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 2)) return index + length;
+int DecodeCircuitIdentityCode(DecodeContext& ctx, const OctetView& octets, int length,
+                              std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 2)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeOctet(ctx, in1, "Octet 1", index);
-    PrintIeOctet(ctx, in1, "Octet 2", index + 1);
-    const int first = IeInBuffer(index) ? CellView(ctx.Buffer(), index).Peek().value_or(0) : 0;
-    const int second =
-        IeInBuffer(index + 1) ? CellView(ctx.Buffer(), index + 1).Peek().value_or(0) : 0;
+    PrintIeOctet(ctx, in1, "Octet 1", octets, 0);
+    PrintIeOctet(ctx, in1, "Octet 2", octets, 1);
+    const int first = octets.Peek(0).value_or(0);
+    const int second = octets.Peek(1).value_or(0);
     if (ctx.Message().GetMtp3Standard() == kMtpAnsi) {
         ctx.Printer().PrintLine(in1, " CIC",
                                 std::to_string(first * 256 + second) + ", 24-Channel PCM(ANSI)");
-        return index + length;
+        return length;
     }
     const int slot = second & 0x1F;
     const int pcm = first * 8 + (second >> 5);
@@ -100,34 +100,37 @@ int DecodeCircuitIdentityCode(DecodeContext& ctx, int index, int length, std::st
     ctx.Printer().PrintLine(
         in1, " PCM",
         std::to_string(pcm) + " (A-Interface CIC = " + std::to_string(pcm * 32 + slot) + ")");
-    return index + length;
+    return length;
 }
 
-int DecodeBssmapCause(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeBssmapCause(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeField(ctx, in1, "Octet-1", index, 0, 7);
-    PrintIeField(ctx, in2, "Cause value", index, 0, 6, kCauses, "Error : Unknown cause code");
-    const int extended = PrintIeFlag(ctx, in2, "Extension", index, 7, "Extension octet present",
+    PrintIeField(ctx, in1, "Octet-1", octets, 0, 0, 7);
+    PrintIeField(ctx, in2, "Cause value", octets, 0, 0, 6, kCauses, "Error : Unknown cause code");
+    const int extended = PrintIeFlag(ctx, in2, "Extension", octets, 0, 7, "Extension octet present",
                                      "Extension octet not present");
-    if (extended != 0) PrintIeField(ctx, in1, "Extension Octet", index + 1, 0, 7);
-    return index + length;
+    if (extended != 0) PrintIeField(ctx, in1, "Extension Octet", octets, 1, 0, 7);
+    return length;
 }
 
-int DecodeRrCause(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeRrCause(DecodeContext& ctx, const OctetView& octets, int length,
+                  std::string_view indent) {
     if (length != 1 && length != 2) {
         PrintIeLengthError(ctx, indent);
-        return index + length;
+        return length;
     }
-    const int last = index + length - 1;
-    const int cause = length == 2 ? IeOctets16(ctx, index) : IeOctet(ctx, index);
-    const std::string value = IeFieldValue(ctx, last, 0, 7);
+    const int last = length - 1;
+    const int high = octets.ReadAt(0).value_or(0);
+    const int cause = length == 2 ? high * 256 + octets.ReadAt(1).value_or(0) : high;
+    const std::string value = IeFieldValue(octets, last, 0, 7);
     ctx.Printer().PrintLine(IeIndent(indent, 1), "Octet-1", value);
     ctx.Printer().PrintLine(
         IeIndent(indent, 2), "RR-Cause",
         IeWithMeaning(value, LookupText(kRrCauses, cause, "Treat as 'Normal event'")));
-    return index + length;
+    return length;
 }
 
 }  // namespace quorvan

@@ -45,10 +45,10 @@ struct PlmnOctets {
     std::array<char, 3> mnc;
 };
 
-PlmnOctets ReadPlmnOctets(DecodeContext& ctx, int first) {
-    const int o1 = IeOctet(ctx, first);
-    const int o2 = IeOctet(ctx, first + 1);
-    const int o3 = IeOctet(ctx, first + 2);
+PlmnOctets ReadPlmnOctets(const OctetView& octets, int at) {
+    const int o1 = IeOctet(octets, at);
+    const int o2 = IeOctet(octets, at + 1);
+    const int o3 = IeOctet(octets, at + 2);
     return {{IeHexDigit(o1), IeHexDigit(o1 >> 4), IeHexDigit(o2)},
             {IeHexDigit(o3), IeHexDigit(o3 >> 4), IeHexDigit(o2 >> 4)}};
 }
@@ -70,43 +70,40 @@ bool AnsiStandard(DecodeContext& ctx) {
     return ctx.Message().GetMtp3Standard() == kMtpAnsi;
 }
 
-void PrintLacCi(DecodeContext& ctx, std::string_view indent, int at) {
-    const int lac = IeOctets16(ctx, at);
-    const int ci = IeOctets16(ctx, at + 2);
+void PrintLacCi(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at) {
+    const int lac = IeOctets16(octets, at);
+    const int ci = IeOctets16(octets, at + 2);
     ctx.Printer().PrintLine(indent, "LAC", std::to_string(lac) + "-" + std::to_string(ci));
 }
 
 }  // namespace
 
-std::string PlmnText(DecodeContext& ctx, int first) {
-    int at = first - 1;
-    int count = 0;
+std::string PlmnText(const OctetView& octets, int at) {
     std::string mcc, mnc;
-    ReadPlmnDigits(ctx, at, count, mcc, mnc);
+    ReadPlmnDigits(octets, at, mcc, mnc);
     return mcc + "-" + mnc;
 }
 
-void PrintCgi(DecodeContext& ctx, std::string_view indent, std::string_view label, int at) {
-    const std::string plmn = PlmnText(ctx, at);
-    const int lac = IeOctets16(ctx, at + 3);
-    const int second = IeOctets16(ctx, at + 5);
+void PrintCgi(DecodeContext& ctx, std::string_view indent, std::string_view label,
+              const OctetView& octets, int at) {
+    const std::string plmn = PlmnText(octets, at);
+    const int lac = IeOctets16(octets, at + 3);
+    const int second = IeOctets16(octets, at + 5);
     ctx.Printer().PrintLine(indent, label,
                             plmn + "-" + std::to_string(lac) + "-" + std::to_string(second));
 }
 
-void ReadPlmnDigits(DecodeContext& ctx, int& index, int& count, std::string& mcc,
-                    std::string& mnc) {
-    const PlmnOctets plmn = ReadPlmnOctets(ctx, index + 1);
+void ReadPlmnDigits(const OctetView& octets, int at, std::string& mcc, std::string& mnc) {
+    const PlmnOctets plmn = ReadPlmnOctets(octets, at);
     mcc = AsIs(plmn.mcc);
     mnc = AsIs(std::span(plmn.mnc).first(2));
     if (plmn.mnc[2] != kFiller) mnc += plmn.mnc[2];
-    index += 3;
-    count += 3;
 }
 
-int DecodePlmnLacRncId(DecodeContext& ctx, int index, int available, std::string_view indent) {
-    if (available < 7) return index;
-    const PlmnOctets plmn = ReadPlmnOctets(ctx, index);
+int DecodePlmnLacRncId(DecodeContext& ctx, const OctetView& octets, int at, int available,
+                       std::string_view indent) {
+    if (available < 7) return 0;
+    const PlmnOctets plmn = ReadPlmnOctets(octets, at);
     std::string mcc = AsIs(std::span(plmn.mcc).first(2));
     if (plmn.mcc[2] != kFiller) mcc += plmn.mcc[2];
     std::string mnc;
@@ -117,42 +114,43 @@ int DecodePlmnLacRncId(DecodeContext& ctx, int index, int available, std::string
         if (plmn.mnc[2] != kFiller) mnc += plmn.mnc[2];
     }
     ctx.Printer().PrintLine(indent, "PLMN-ID", mcc + "-" + mnc);
-    ctx.Printer().PrintLine(indent, "LAC", std::to_string(IeOctets16(ctx, index + 3)));
-    ctx.Printer().PrintLine(indent, "RNC-ID", std::to_string(IeOctets16(ctx, index + 5)));
-    return index + 7;
+    ctx.Printer().PrintLine(indent, "LAC", std::to_string(IeOctets16(octets, at + 3)));
+    ctx.Printer().PrintLine(indent, "RNC-ID", std::to_string(IeOctets16(octets, at + 5)));
+    return 7;
 }
 
-int DecodeCellIdentifier(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeCellIdentifier(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeOctet(ctx, in1, "Octet 1", index);
-    const int discriminator = PrintIeField(ctx, in1, " Cell Identification discrimination", index,
-                                           0, 3, kCellDiscriminators, kUnknownCellType);
+    PrintIeOctet(ctx, in1, "Octet 1", octets, 0);
+    const int discriminator = PrintIeField(ctx, in1, " Cell Identification discrimination", octets,
+                                           0, 0, 3, kCellDiscriminators, kUnknownCellType);
     std::string lastLabel = " Spare";
-    std::string lastValue = IeFieldValue(ctx, index, 4, 7);
+    std::string lastValue = IeFieldValue(octets, 0, 4, 7);
     ctx.Printer().PrintLine(in1, lastLabel, lastValue);
     if (length > 1) {
         lastLabel = "Octet 2 - Octet " + std::to_string(length);
-        lastValue = IeHexRun(ctx, index + 1, length - 1, "0x", " ");
+        lastValue = IeHexRun(octets, 1, length - 1, "0x", " ");
         ctx.Printer().PrintLine(in1, lastLabel, lastValue);
     }
-    const int octet2 = index + 1;
+    constexpr int octet2 = 1;
     switch (discriminator) {
         case 0:
-            PrintCgi(ctx, in2, "CGI", octet2);
+            PrintCgi(ctx, in2, "CGI", octets, octet2);
             break;
         case 1:
-            PrintLacCi(ctx, in2, octet2);
+            PrintLacCi(ctx, in2, octets, octet2);
             break;
         case 2:
-            ctx.Printer().PrintLine(in2, "CI", std::to_string(IeOctets16(ctx, octet2)));
+            ctx.Printer().PrintLine(in2, "CI", std::to_string(IeOctets16(octets, octet2)));
             break;
         case 11:
-            PrintCgi(ctx, in2, "SAI", octet2);
+            PrintCgi(ctx, in2, "SAI", octets, octet2);
             break;
         case 8:
-            DecodePlmnLacRncId(ctx, octet2, length - 1, in2);
+            DecodePlmnLacRncId(ctx, octets, octet2, length - 1, in2);
             break;
         case 3:
         case 9:
@@ -162,85 +160,88 @@ int DecodeCellIdentifier(DecodeContext& ctx, int index, int length, std::string_
             ctx.Printer().PrintLine(in1, lastLabel, lastValue + std::string(kUnknownCellType));
             break;
     }
-    return index + length;
+    return length;
 }
 
-int DecodeCellIdentifierList(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeCellIdentifierList(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
     const std::string in2 = IeIndent(indent, 2);
-    const int discriminator = PrintIeField(ctx, in1, "Cell Identification discrimination", index, 0,
-                                           3, kCellListDiscriminators, kUnknownCellType);
-    PrintIeField(ctx, in1, "Spare", index, 4, 7);
-    if (FindValueText(kCellListDiscriminators, discriminator) == nullptr) return index + length;
+    const int discriminator = PrintIeField(ctx, in1, "Cell Identification discrimination", octets,
+                                           0, 0, 3, kCellListDiscriminators, kUnknownCellType);
+    PrintIeField(ctx, in1, "Spare", octets, 0, 4, 7);
+    if (FindValueText(kCellListDiscriminators, discriminator) == nullptr) return length;
     int count = 1;
-    while (count < length && IeInBuffer(index + count)) {
-        const int at = index + count;
+    while (count < length && octets.Has(count + 1)) {
+        const int at = count;
         switch (discriminator) {
             case 0:
-                PrintCgi(ctx, in2, "CGI", at);
+                PrintCgi(ctx, in2, "CGI", octets, at);
                 count += 7;
                 break;
             case 1:
-                PrintLacCi(ctx, in2, at);
+                PrintLacCi(ctx, in2, octets, at);
                 count += 4;
                 break;
             case 2:
-                ctx.Printer().PrintLine(in2, "CI", std::to_string(IeOctets16(ctx, at)));
+                ctx.Printer().PrintLine(in2, "CI", std::to_string(IeOctets16(octets, at)));
                 count += 2;
                 break;
             case 4:
                 ctx.Printer().PrintLine(
-                    in2, "LAI", PlmnText(ctx, at) + "-" + std::to_string(IeOctets16(ctx, at + 3)));
+                    in2, "LAI",
+                    PlmnText(octets, at) + "-" + std::to_string(IeOctets16(octets, at + 3)));
                 count += 5;
                 break;
             case 5:
-                ctx.Printer().PrintLine(in2, "LAC", std::to_string(IeOctets16(ctx, at)));
+                ctx.Printer().PrintLine(in2, "LAC", std::to_string(IeOctets16(octets, at)));
                 count += 2;
                 break;
             case 11:
-                PrintCgi(ctx, in2, "SAI", at);
+                PrintCgi(ctx, in2, "SAI", octets, at);
                 count += 7;
                 break;
             case 8:
-                if (length - count < 7) return index + length;
-                DecodePlmnLacRncId(ctx, at, length - count, in2);
+                if (length - count < 7) return length;
+                DecodePlmnLacRncId(ctx, octets, at, length - count, in2);
                 count += 7;
                 break;
             default:  // 3, 6, 9, 10: no element lines
-                return index + length;
+                return length;
         }
     }
-    return index + length;
+    return length;
 }
 
-int DecodeLocationAreaIdentification(DecodeContext& ctx, int index, int length,
+int DecodeLocationAreaIdentification(DecodeContext& ctx, const OctetView& octets, int length,
                                      std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    const PlmnOctets plmn = ReadPlmnOctets(ctx, index);
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    const PlmnOctets plmn = ReadPlmnOctets(octets, 0);
     const std::string lai = AnsiStandard(ctx)
                                 ? AsIs(plmn.mcc) + "-" + AsIs(plmn.mnc)
                                 : WithoutFiller(plmn.mcc) + "-" + WithoutFiller(plmn.mnc);
     const std::string in1 = IeIndent(indent, 1);
     ctx.Printer().PrintLine(in1, "LAI", lai);
-    const std::string high = IeOctetHex(ctx, index + 3);
-    const std::string low = IeOctetHex(ctx, index + 4);
+    const std::string high = IeOctetHex(octets, 3);
+    const std::string low = IeOctetHex(octets, 4);
     const int lac = std::stoi(high + low, nullptr, 16);
     ctx.Printer().PrintLine(in1, "LAC", std::to_string(lac) + " (0x" + high + low + ")");
-    return index + length;
+    return length;
 }
 
-int DecodeCellDescription(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 2)) return index + length;
+int DecodeCellDescription(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 2)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeOctet(ctx, in1, "Cell Description (Oct-1)", index);
-    PrintIeField(ctx, in1, " NCC", index, 0, 2);
-    PrintIeField(ctx, in1, " BCC", index, 3, 5);
-    const int high = PrintIeField(ctx, in1, " BCCH ARFCN (high part)", index, 6, 7);
-    PrintIeOctet(ctx, in1, "Cell Description (Oct-2)", index + 1);
-    const int low = PrintIeField(ctx, in1, " BCCH ARFCN (low part)", index + 1, 0, 7);
+    PrintIeOctet(ctx, in1, "Cell Description (Oct-1)", octets, 0);
+    PrintIeField(ctx, in1, " NCC", octets, 0, 0, 2);
+    PrintIeField(ctx, in1, " BCC", octets, 0, 3, 5);
+    const int high = PrintIeField(ctx, in1, " BCCH ARFCN (high part)", octets, 0, 6, 7);
+    PrintIeOctet(ctx, in1, "Cell Description (Oct-2)", octets, 1);
+    const int low = PrintIeField(ctx, in1, " BCCH ARFCN (low part)", octets, 1, 0, 7);
     ctx.Printer().PrintLine(in1, "  BCCH ARFCN", std::to_string(high * 256 + low));
-    return index + length;
+    return length;
 }
 
 }  // namespace quorvan

@@ -265,11 +265,13 @@ int DecodeChannelType(DecodeContext& ctx, int index, int length, std::string_vie
 int DecodeSpeechCodecList(DecodeContext& ctx, int index, int length, std::string_view indent) {
     if (length <= 0) return index;
     const int end = index + length;
+    // A codec's further octets are read where they lie, also past the end.
+    const OctetView octets = IeOctets(ctx, index, kToBufferEnd);
     int p = index;
     while (p < end && IeInBuffer(p)) {
         const int number = 3 + (p - index);
         PrintIeOctet(ctx, indent, "Octet-" + std::to_string(number), p);
-        const int type = CellView(ctx.Buffer(), p).Peek().value_or(0) & 0x0F;
+        const int type = octets.Peek(p - index).value_or(0) & 0x0F;
         const CodecType& codec = kCodecTypes[static_cast<std::size_t>(type)];
         switch (codec.shape) {
             case kOneOctet:
@@ -297,7 +299,7 @@ int DecodeSpeechCodecList(DecodeContext& ctx, int index, int length, std::string
                 PrintIeFlag(ctx, indent, "  PCMoIP (PI)", p, 6, kSupported, kNotSupported);
                 PrintIeField(ctx, indent, "  Spare", p, 7, 7);
                 const int second = p + 1;
-                if (!IeInBuffer(second) || CellView(ctx.Buffer(), second).Peek() != kCsDataCodec)
+                if (!IeInBuffer(second) || octets.Peek(second - index) != kCsDataCodec)
                     return p + 1;
                 PrintIeOctet(ctx, indent, "  Octet-" + std::to_string(number + 1), second);
                 PrintIeField(ctx, indent, "   Codec Type", second, 0, 7, "CSData");

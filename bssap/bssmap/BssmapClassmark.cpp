@@ -328,7 +328,7 @@ class Classmark3Walk {
         : ctx_(ctx),
           length_(length),
           indent_(IeIndent(indent, 1)),
-          bits_(CellView(ctx.Buffer(), index)) {}
+          bits_(IeOctets(ctx, index, kToBufferEnd)) {}
 
     void Run() {
         for (const Cm3Group& group : kClassmark3Groups) {

@@ -1,7 +1,8 @@
 // The BSSMAP element decoders by number (1000 plus the element identifier);
 // every number without a row is dumped octet by octet by the engine.
-#include "bssap/bssmap/BssmapElements.h"
 #include "bssap/IeEngine.h"
+#include "bssap/IeNumberRows.h"
+#include "bssap/bssmap/BssmapElements.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 
@@ -19,33 +20,33 @@ struct ElementRow {
 };
 
 constexpr ElementRow kElements[] = {
-    {1001, ByNumber<DecodeCircuitIdentityCode>},
-    {1002, ByNumber<DecodeBssmapNotImplemented>},
-    {1004, ByNumber<DecodeBssmapCause>},
-    {1005, ByNumber<DecodeCellIdentifier>},
-    {1006, ByNumber<DecodeBssmapPriority>},
-    {1007, ByNumber<DecodeLayer3HeaderInformation>},
-    {1008, ByNumber<DecodeMobileIdentity>},
-    {1009, ByNumber<DecodeBssmapTmsi>},
-    {1010, ByNumber<DecodeEncryptionInformation>},
+    {1001, IeByView<DecodeCircuitIdentityCode>},
+    {1002, IeByView<DecodeBssmapNotImplemented>},
+    {1004, IeByView<DecodeBssmapCause>},
+    {1005, IeByView<DecodeCellIdentifier>},
+    {1006, IeByView<DecodeBssmapPriority>},
+    {1007, IeByView<DecodeLayer3HeaderInformation>},
+    {1008, IeByView<DecodeMobileIdentity>},
+    {1009, IeByView<DecodeBssmapTmsi>},
+    {1010, IeByView<DecodeEncryptionInformation>},
     {1011, ByNumber<DecodeChannelType>},
     {1018, ByNumber<DecodeClassmark2>},
     {1019, ByNumber<DecodeClassmark3>},
-    {1021, ByNumber<DecodeRrCause>},
-    {1025, ByNumber<DecodeDownlinkDtxFlag>},
-    {1026, ByNumber<DecodeCellIdentifierList>},
+    {1021, IeByView<DecodeRrCause>},
+    {1025, IeByView<DecodeDownlinkDtxFlag>},
+    {1026, IeByView<DecodeCellIdentifierList>},
     {1029, ByNumber<DecodeClassmark1>},
-    {1032, ByNumber<DecodeLayer3MessageContents>},
-    {1033, ByNumber<DecodeChosenChannel>},
-    {1035, ByNumber<DecodeCipherResponseMode>},
-    {1041, ByNumber<DecodeMobileIdentity>},
-    {1044, ByNumber<DecodeChosenEncryptionAlgorithm>},
+    {1032, IeByView<DecodeLayer3MessageContents>},
+    {1033, IeByView<DecodeChosenChannel>},
+    {1035, IeByView<DecodeCipherResponseMode>},
+    {1041, IeByView<DecodeMobileIdentity>},
+    {1044, IeByView<DecodeChosenEncryptionAlgorithm>},
     {1058, ByNumber<DecodeOldToNewBssInformation>},
     {1064, ByNumber<DecodeSpeechVersion>},
-    {1072, ByNumber<DecodeLcsClientType>},
-    {1073, ByNumber<DecodeApdu>},
-    {1080, ByNumber<DecodeServiceHandover>},
-    {1124, ByNumber<DecodeAoipTransportAddress>},
+    {1072, IeByView<DecodeLcsClientType>},
+    {1073, IeByView<DecodeApdu>},
+    {1080, IeByView<DecodeServiceHandover>},
+    {1124, IeByView<DecodeAoipTransportAddress>},
     {1125, ByNumber<DecodeSpeechCodecList>},
 };
 

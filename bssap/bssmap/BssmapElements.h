@@ -13,6 +13,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // The call priority levels of three bits: the eMLPP priority and group call
@@ -25,20 +26,34 @@ inline constexpr ValueText kCallPriorities[] = {
 
 using BssElementDecoder = int (*)(DecodeContext& ctx, int index, int length,
                                   std::string_view indent);
+// A decoder that reads its element through a view: the element's octets
+// from its first on, and its length; returns the count of octets it took.
+// The view runs on to the end of the buffer, as some elements read a fixed
+// count of octets whatever their length says.
+using BssElementViewDecoder = int (*)(DecodeContext& ctx, const OctetView& octets, int length,
+                                      std::string_view indent);
 
 // Small fixed-layout elements.
-int DecodeBssmapNotImplemented(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeBssmapPriority(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeLayer3HeaderInformation(DecodeContext& ctx, int index, int length,
+int DecodeBssmapNotImplemented(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent);
+int DecodeBssmapPriority(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent);
+int DecodeLayer3HeaderInformation(DecodeContext& ctx, const OctetView& octets, int length,
                                   std::string_view indent);
-int DecodeBssmapTmsi(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeEncryptionInformation(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeDownlinkDtxFlag(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeChosenChannel(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeCipherResponseMode(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, int index, int length,
+int DecodeBssmapTmsi(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent);
+int DecodeEncryptionInformation(DecodeContext& ctx, const OctetView& octets, int length,
+                                std::string_view indent);
+int DecodeDownlinkDtxFlag(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent);
+int DecodeChosenChannel(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent);
+int DecodeCipherResponseMode(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent);
+int DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, const OctetView& octets, int length,
                                     std::string_view indent);
-int DecodeServiceHandover(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeServiceHandover(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent);
 
 // Classmarks. Kind 1 decodes the first octet only, kind 2 up to three octets.
 int DecodeClassmark(DecodeContext& ctx, int index, int length, std::string_view indent, int kind);
@@ -52,35 +67,45 @@ int DecodeSpeechVersion(DecodeContext& ctx, int index, int length, std::string_v
 int DecodeSpeechCodecList(DecodeContext& ctx, int index, int length, std::string_view indent);
 
 // Cell identification.
-int DecodeCellIdentifier(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeCellIdentifierList(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeLocationAreaIdentification(DecodeContext& ctx, int index, int length,
+int DecodeCellIdentifier(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent);
+int DecodeCellIdentifierList(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent);
+int DecodeLocationAreaIdentification(DecodeContext& ctx, const OctetView& octets, int length,
                                      std::string_view indent);
-int DecodeCellDescription(DecodeContext& ctx, int index, int length, std::string_view indent);
-// The three PLMN octets after `index`: on return index stands on the third of
-// them and count has grown by 3. MCC digits 1-3; MNC digits 1, 2 and 3
-// unless 3 is the filler.
-void ReadPlmnDigits(DecodeContext& ctx, int& index, int& count, std::string& mcc, std::string& mnc);
-// "MCC-MNC" of the three PLMN octets from first (ReadPlmnDigits' reading).
-std::string PlmnText(DecodeContext& ctx, int first);
+int DecodeCellDescription(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent);
+// The three PLMN octets `at` places after the view's cursor: MCC digits 1-3;
+// MNC digits 1, 2 and 3 unless 3 is the filler.
+void ReadPlmnDigits(const OctetView& octets, int at, std::string& mcc, std::string& mnc);
+// "MCC-MNC" of the three PLMN octets from `at` (ReadPlmnDigits' reading).
+std::string PlmnText(const OctetView& octets, int at);
 // "MCC-MNC-LAC-CI" (CGI) or "MCC-MNC-LAC-SAC" (SAI) of the seven octets from
 // `at`, as one line.
-void PrintCgi(DecodeContext& ctx, std::string_view indent, std::string_view label, int at);
-// PLMN-ID, LAC and RNC-ID of seven octets from index; nothing with fewer
-// than seven available. Returns the index after them (index when nothing).
-int DecodePlmnLacRncId(DecodeContext& ctx, int index, int available, std::string_view indent);
+void PrintCgi(DecodeContext& ctx, std::string_view indent, std::string_view label,
+              const OctetView& octets, int at);
+// PLMN-ID, LAC and RNC-ID of seven octets from `at`; nothing with fewer
+// than seven available. Returns the count of octets read (0 when nothing).
+int DecodePlmnLacRncId(DecodeContext& ctx, const OctetView& octets, int at, int available,
+                       std::string_view indent);
 
 // Circuit identity code and causes.
-int DecodeCircuitIdentityCode(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeBssmapCause(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeRrCause(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeCircuitIdentityCode(DecodeContext& ctx, const OctetView& octets, int length,
+                              std::string_view indent);
+int DecodeBssmapCause(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent);
+int DecodeRrCause(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent);
 
 // Identities, location services, transport address, containers.
-int DecodeMobileIdentity(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeLayer3MessageContents(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeLcsClientType(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeApdu(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeAoipTransportAddress(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeMobileIdentity(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent);
+int DecodeLayer3MessageContents(DecodeContext& ctx, const OctetView& octets, int length,
+                                std::string_view indent);
+int DecodeLcsClientType(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent);
+int DecodeApdu(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent);
+int DecodeAoipTransportAddress(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent);
 int DecodeOldToNewBssInformation(DecodeContext& ctx, int index, int length,
                                  std::string_view indent);
 

@@ -221,16 +221,16 @@ struct NumberField {
 };
 
 template <const auto& kNumbers>
-int Numbers(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int Numbers(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
     for (const NumberField& f : kNumbers) {
         if (f.octet + f.count > length) {
             PrintIeLengthError(ctx, indent);
             break;
         }
-        PrintIeNumber(ctx, in1, f.label, index + f.octet, f.count);
+        PrintIeNumber(ctx, in1, f.label, octets, f.octet, f.count);
     }
-    return index + length;
+    return length;
 }
 
 constexpr NumberField kResourceAvailable[] = {
@@ -271,72 +271,78 @@ constexpr char kGeranClassmark[] = "GERAN classmark";
 
 // Fields of the first octet, then the rest of the value as one hex string.
 template <const auto& kFields, const char* kRestLabel>
-int FieldsThenHex(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    PrintIeFieldTable(ctx, index, length, indent, kFields);
-    if (length > 1) PrintIeHexString(ctx, IeIndent(indent, 1), kRestLabel, index + 1, length - 1);
-    return index + length;
+int FieldsThenHex(DecodeContext& ctx, const OctetView& octets, int length,
+                  std::string_view indent) {
+    PrintIeFieldTable(ctx, octets, length, indent, kFields);
+    if (length > 1) PrintIeHexString(ctx, IeIndent(indent, 1), kRestLabel, octets, 1, length - 1);
+    return length;
 }
 constexpr char kTalkerIdentityValue[] = "Talker identity";
 constexpr char kCellIdentification[] = "Cell identification";
 constexpr char kDecipheringKeys[] = "Current and next deciphering keys";
 
 // LSA identifier list: the escape PLMN flag, then three octets an LSA.
-int DecodeLsaIdentifierList(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeLsaIdentifierList(DecodeContext& ctx, const OctetView& octets, int length,
+                            std::string_view indent) {
     static constexpr BitField kFirst[] = {{0, 0, 0, "Escape PLMN (EP)"}, {0, 1, 7, "Spare"}};
-    PrintIeFieldTable(ctx, index, length, indent, kFirst);
+    PrintIeFieldTable(ctx, octets, length, indent, kFirst);
     for (int k = 1; k + 3 <= length; k += 3)
-        IeHexStringDecoder<kLsaIdentifier>(ctx, index + k, 3, indent);
-    return index + length;
+        IeHexStringDecoder<kLsaIdentifier>(ctx, IeAfter(octets, k), 3, indent);
+    return length;
 }
 
 // LSA information: the LSA-only flag, then per LSA its flags, priority and
 // identity.
-int DecodeLsaInformation(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeLsaInformation(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent) {
     static constexpr BitField kFirst[] = {{0, 0, 0, "LSA only"}, {0, 1, 7, "Spare"}};
-    PrintIeFieldTable(ctx, index, length, indent, kFirst);
+    PrintIeFieldTable(ctx, octets, length, indent, kFirst);
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 1; k + 4 <= length; k += 4) {
-        PrintIeField(ctx, in1, "Priority", index + k, 0, 3);
-        PrintIeField(ctx, in1, "Preferential access (pref)", index + k, 4, 4);
-        PrintIeField(ctx, in1, "Active mode support (act)", index + k, 5, 5);
-        PrintIeField(ctx, in1, "Spare", index + k, 6, 7);
-        IeHexStringDecoder<kLsaIdentifier>(ctx, index + k + 1, 3, indent);
+        PrintIeField(ctx, in1, "Priority", octets, k, 0, 3);
+        PrintIeField(ctx, in1, "Preferential access (pref)", octets, k, 4, 4);
+        PrintIeField(ctx, in1, "Active mode support (act)", octets, k, 5, 5);
+        PrintIeField(ctx, in1, "Spare", octets, k, 6, 7);
+        IeHexStringDecoder<kLsaIdentifier>(ctx, IeAfter(octets, k + 1), 3, indent);
     }
-    return index + length;
+    return length;
 }
 
 // CSG identifier: 27 bits, then the cell access mode.
-int DecodeCsgIdentifier(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 4)) return index + length;
+int DecodeCsgIdentifier(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 4)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    const long long id = (static_cast<long long>(IeOctet(ctx, index)) << 19) |
-                         (IeOctet(ctx, index + 1) << 11) | (IeOctet(ctx, index + 2) << 3) |
-                         (IeOctet(ctx, index + 3) >> 5);
+    const long long id = (static_cast<long long>(IeOctet(octets, 0)) << 19) |
+                         (IeOctet(octets, 1) << 11) | (IeOctet(octets, 2) << 3) |
+                         (IeOctet(octets, 3) >> 5);
     ctx.Printer().PrintLine(in1, "CSG Identity", std::to_string(id));
-    PrintIeField(ctx, in1, "Spare", index + 3, 0, 4);
+    PrintIeField(ctx, in1, "Spare", octets, 3, 0, 4);
     if (length > 4) {
-        PrintIeField(ctx, in1, "Cell Access Mode", index + 4, 0, 0);
-        PrintIeField(ctx, in1, "Spare", index + 4, 1, 7);
+        PrintIeField(ctx, in1, "Cell Access Mode", octets, 4, 0, 0);
+        PrintIeField(ctx, in1, "Spare", octets, 4, 1, 7);
     }
-    return index + length;
+    return length;
 }
 
 // Positioning data: the discriminator, then one octet a method with its
 // usage.
-int DecodePositioningData(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodePositioningData(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
     static constexpr BitField kFirst[] = {{0, 0, 3, "Positioning Data Discriminator"},
                                           {0, 4, 7, "Spare"}};
-    PrintIeFieldTable(ctx, index, length, indent, kFirst);
+    PrintIeFieldTable(ctx, octets, length, indent, kFirst);
     const std::string in1 = IeIndent(indent, 1);
-    for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
-        PrintIeField(ctx, in1, "Method", index + k, 3, 7);
-        PrintIeField(ctx, in1, "Usage", index + k, 0, 2);
+    for (int k = 1; k < length && octets.Has(k + 1); ++k) {
+        PrintIeField(ctx, in1, "Method", octets, k, 3, 7);
+        PrintIeField(ctx, in1, "Usage", octets, k, 0, 2);
     }
-    return index + length;
+    return length;
 }
 
 // Location estimate: the shape (23.032), then its octets.
-int DecodeLocationEstimate(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeLocationEstimate(DecodeContext& ctx, const OctetView& octets, int length,
+                           std::string_view indent) {
     static constexpr ValueText kShapes[] = {
         {0, "Ellipsoid Point"},
         {1, "Ellipsoid point with uncertainty Circle"},
@@ -348,223 +354,230 @@ int DecodeLocationEstimate(DecodeContext& ctx, int index, int length, std::strin
     };
     static constexpr BitField kFirst[] = {{0, 0, 3, "Spare"},
                                           {0, 4, 7, "Type of shape", kShapes, "Reserved"}};
-    PrintIeFieldTable(ctx, index, length, indent, kFirst);
+    PrintIeFieldTable(ctx, octets, length, indent, kFirst);
     if (length > 1)
-        PrintIeHexString(ctx, IeIndent(indent, 1), "Shape description", index + 1, length - 1);
-    return index + length;
+        PrintIeHexString(ctx, IeIndent(indent, 1), "Shape description", octets, 1, length - 1);
+    return length;
 }
 
 // Transaction ID: one or two octets.
-int DecodeTransactionId(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    PrintIeNumber(ctx, IeIndent(indent, 1), "Transaction ID", index, length > 1 ? 2 : 1);
-    return index + length;
+int DecodeTransactionId(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    PrintIeNumber(ctx, IeIndent(indent, 1), "Transaction ID", octets, 0, length > 1 ? 2 : 1);
+    return length;
 }
 
 // Resource situation: per channel type and interference band the number of
 // channels, in bits 7-1 of one octet or, with bit 8 set, in fifteen bits over
 // that octet and the next.
-int DecodeResourceSituation(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeResourceSituation(DecodeContext& ctx, const OctetView& octets, int length,
+                            std::string_view indent) {
     static constexpr ValueText kChannelTypes[] = {
         {1, "SDCCH"},
         {8, "Full Rate TCH"},
         {9, "Half Rate TCH"},
     };
-    if (IeLengthBelow(ctx, indent, length, 2)) return index + length;
+    if (IeLengthBelow(ctx, indent, length, 2)) return length;
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 0; k < length;) {
         if (k + 2 > length) {
             PrintIeLengthError(ctx, indent);
             break;
         }
-        PrintIeField(ctx, in1, "Interference band indicator", index + k, 4, 7);
-        PrintIeField(ctx, in1, "Channel type", index + k, 0, 3, kChannelTypes, "Reserved");
-        const bool twoOctets = (IeOctet(ctx, index + k + 1) & 0x80) != 0;
+        PrintIeField(ctx, in1, "Interference band indicator", octets, k, 4, 7);
+        PrintIeField(ctx, in1, "Channel type", octets, k, 0, 3, kChannelTypes, "Reserved");
+        const bool twoOctets = (IeOctet(octets, k + 1) & 0x80) != 0;
         if (twoOctets && k + 3 > length) {
             PrintIeLengthError(ctx, indent);
             break;
         }
-        PrintIeFlag(ctx, in1, "Extension", index + k + 1, 7, "Number continues in the next octet",
+        PrintIeFlag(ctx, in1, "Extension", octets, k + 1, 7, "Number continues in the next octet",
                     "Number in this octet");
         if (twoOctets) {
-            const int number =
-                (IeOctet(ctx, index + k + 1) & 0x7F) * 256 + IeOctet(ctx, index + k + 2);
+            const int number = (IeOctet(octets, k + 1) & 0x7F) * 256 + IeOctet(octets, k + 2);
             ctx.Printer().PrintLine(in1, "Number of channels", std::to_string(number));
             k += 3;
         } else {
-            PrintIeField(ctx, in1, "Number of channels", index + k + 1, 0, 6);
+            PrintIeField(ctx, in1, "Number of channels", octets, k + 1, 0, 6);
             k += 2;
         }
     }
-    return index + length;
+    return length;
 }
 
 // Circuit identity code list: the range, then one status bit a circuit.
-int DecodeCicList(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    PrintIeNumber(ctx, IeIndent(indent, 1), "Range", index, 1);
-    if (length > 1) IeHexStringDecoder<kCircuitStatus>(ctx, index + 1, length - 1, indent);
-    return index + length;
+int DecodeCicList(DecodeContext& ctx, const OctetView& octets, int length,
+                  std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    PrintIeNumber(ctx, IeIndent(indent, 1), "Range", octets, 0, 1);
+    if (length > 1) IeHexStringDecoder<kCircuitStatus>(ctx, IeAfter(octets, 1), length - 1, indent);
+    return length;
 }
 
-int DecodeCircuitPoolList(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeCircuitPoolList(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
-    for (int k = 0; k < length && IeInBuffer(index + k); ++k) {
-        PrintIeNumber(ctx, in1, "Circuit pool number", index + k, 1);
+    for (int k = 0; k < length && octets.Has(k + 1); ++k) {
+        PrintIeNumber(ctx, in1, "Circuit pool number", octets, k, 1);
     }
-    return index + length;
+    return length;
 }
 
 // Diagnostics: the error pointer (octet and bit) and the message received.
-int DecodeDiagnostics(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 2)) return index + length;
+int DecodeDiagnostics(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 2)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(ctx, in1, "Error pointer - octet", index, 0, 7);
-    PrintIeField(ctx, in1, "Error pointer - bit", index + 1, 0, 3);
-    PrintIeField(ctx, in1, "Spare", index + 1, 4, 7);
-    if (length > 2) PrintIeHexString(ctx, in1, "Message received", index + 2, length - 2);
-    return index + length;
+    PrintIeField(ctx, in1, "Error pointer - octet", octets, 0, 0, 7);
+    PrintIeField(ctx, in1, "Error pointer - bit", octets, 1, 0, 3);
+    PrintIeField(ctx, in1, "Spare", octets, 1, 4, 7);
+    if (length > 2) PrintIeHexString(ctx, in1, "Message received", octets, 2, length - 2);
+    return length;
 }
 
 // Group call reference (24.008 descriptive group or broadcast call
 // reference): the 27-bit reference, SF, AF, call priority, ciphering
 // information.
-int DecodeGroupCallReference(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 4)) return index + length;
+int DecodeGroupCallReference(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 4)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    const long long reference = (static_cast<long long>(IeOctet(ctx, index)) << 19) |
-                                (IeOctet(ctx, index + 1) << 11) | (IeOctet(ctx, index + 2) << 3) |
-                                (IeOctet(ctx, index + 3) >> 5);
+    const long long reference = (static_cast<long long>(IeOctet(octets, 0)) << 19) |
+                                (IeOctet(octets, 1) << 11) | (IeOctet(octets, 2) << 3) |
+                                (IeOctet(octets, 3) >> 5);
     ctx.Printer().PrintLine(in1, "Group or broadcast call reference", std::to_string(reference));
-    PrintIeFlag(ctx, in1, "SF", index + 3, 4, "VGCS (Voice group call service)",
+    PrintIeFlag(ctx, in1, "SF", octets, 3, 4, "VGCS (Voice group call service)",
                 "VBS (Voice broadcast service)");
-    PrintIeFlag(ctx, in1, "AF", index + 3, 3, "Acknowledgement required",
+    PrintIeFlag(ctx, in1, "AF", octets, 3, 3, "Acknowledgement required",
                 "Acknowledgement not required");
-    PrintIeField(ctx, in1, "Call priority", index + 3, 0, 2, kCallPriorities, "");
+    PrintIeField(ctx, in1, "Call priority", octets, 3, 0, 2, kCallPriorities, "");
     if (length > 4) {
-        PrintIeField(ctx, in1, "Ciphering information", index + 4, 4, 7);
-        PrintIeField(ctx, in1, "Spare", index + 4, 0, 3);
+        PrintIeField(ctx, in1, "Ciphering information", octets, 4, 4, 7);
+        PrintIeField(ctx, in1, "Spare", octets, 4, 0, 3);
     }
-    return index + length;
+    return length;
 }
 
 // Call identifier: 32 bits, the least significant octet first.
-int DecodeCallIdentifier(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthOtherThan(ctx, indent, length, 4)) return index + length;
+int DecodeCallIdentifier(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent) {
+    if (IeLengthOtherThan(ctx, indent, length, 4)) return length;
     unsigned long value = 0;
-    for (int k = 3; k >= 0; --k)
-        value = value * 256 + static_cast<unsigned>(IeOctet(ctx, index + k));
+    for (int k = 3; k >= 0; --k) value = value * 256 + static_cast<unsigned>(IeOctet(octets, k));
     ctx.Printer().PrintLine(IeIndent(indent, 1), "Call Identifier", std::to_string(value));
-    return index + length;
+    return length;
 }
 
-int DecodeCallIdentifierList(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    for (int k = 0; k + 4 <= length; k += 4) DecodeCallIdentifier(ctx, index + k, 4, indent);
-    return index + length;
+int DecodeCallIdentifierList(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent) {
+    for (int k = 0; k + 4 <= length; k += 4)
+        DecodeCallIdentifier(ctx, IeAfter(octets, k), 4, indent);
+    return length;
 }
 
 // A PLMN identity of three octets.
-int DecodePlmnId(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 3)) return index + length;
-    ctx.Printer().PrintLine(IeIndent(indent, 1), "PLMN-ID", PlmnText(ctx, index));
-    return index + length;
+int DecodePlmnId(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 3)) return length;
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "PLMN-ID", PlmnText(octets, 0));
+    return length;
 }
 
 constexpr IeNumberRow kElements[] = {
-    {1003, IeByNumber<Numbers<kResourceAvailable>>},
-    {1012, IeByNumber<IeFieldTableDecoder<kPeriodicity>>},
-    {1013, IeByNumber<IeFieldTableDecoder<kExtendedResourceIndicator>>},
-    {1014, IeByNumber<IeFieldTableDecoder<kNumberOfMss>>},
-    {1020, IeByNumber<IeFieldTableDecoder<kInterferenceBand>>},
-    {1024, IeByNumber<IeFieldTableDecoder<kDlci>>},
-    {1028, IeByNumber<IeFieldTableDecoder<kResourceIndicationMethod>>},
-    {1030, IeByNumber<DecodeCicList>},
-    {1031, IeByNumber<DecodeDiagnostics>},
-    {1034, IeByNumber<Numbers<kTotalResourceAccessible>>},
-    {1036, IeByNumber<IeFieldTableDecoder<kChannelNeeded>>},
-    {1037, IeByNumber<IeFieldTableDecoder<kTraceType>>},
-    {1038, IeByNumber<IeHexStringDecoder<kTriggerId>>},
-    {1039, IeByNumber<Numbers<kTraceReference>>},
-    {1040, IeByNumber<DecodeTransactionId>},
-    {1042, IeByNumber<IeHexStringDecoder<kOmcId>>},
-    {1043, IeByNumber<IeFieldTableDecoder<kForwardIndicator>>},
-    {1045, IeByNumber<IeFieldTableDecoder<kCircuitPool>>},
-    {1046, IeByNumber<DecodeCircuitPoolList>},
-    {1047, IeByNumber<IeFieldTableDecoder<kTimeIndication>>},
-    {1048, IeByNumber<DecodeResourceSituation>},
-    {1049, IeByNumber<DecodeChosenChannel>},
-    {1050, IeByNumber<IeFieldTableDecoder<kQueueingIndicator>>},
-    {1051, IeByNumber<IeFieldTableDecoder<kAssignmentRequirement>>},
-    {1055, IeByNumber<DecodeGroupCallReference>},
-    {1056, IeByNumber<IeFieldTableDecoder<kEmlppPriority>>},
-    {1057, IeByNumber<IeFieldTableDecoder<kConfigurationEvolution>>},
-    {1059, IeByNumber<IeHexStringDecoder<kLsaId>>},
-    {1063, IeByNumber<IeFieldTableDecoder<kLsaAccessControlSuppression>>},
-    {1067, IeByNumber<IeFieldTableDecoder<kLcsPriority>>},
-    {1060, IeByNumber<DecodeLsaIdentifierList>},
-    {1061, IeByNumber<DecodeLsaInformation>},
-    {1062, IeByNumber<IeFieldTableDecoder<kLcsQos>>},
-    {1068, IeByNumber<IeFieldTableDecoder<kLocationType>>},
-    {1069, IeByNumber<DecodeLocationEstimate>},
-    {1070, IeByNumber<DecodePositioningData>},
-    {1071, IeByNumber<IeFieldTableDecoder<kLcsCause>>},
-    {1074, IeByNumber<DecodeCellIdentifier>},
-    {1075, IeByNumber<IeHexStringDecoder<kGpsAssistanceData>>},
-    {1076, IeByNumber<FieldsThenHex<kDecipheringKeyFlag, kDecipheringKeys>>},
-    {1077, IeByNumber<IeFieldTableDecoder<kReturnErrorRequest>>},
-    {1078, IeByNumber<IeFieldTableDecoder<kReturnErrorCause>>},
-    {1079, IeByNumber<IeFieldTableDecoder<kSegmentation>>},
-    {1081, IeByNumber<IeHexStringDecoder<kContainer>>},
-    {1082, IeByNumber<IeHexStringDecoder<kContainer>>},
-    {1083, IeByNumber<IeHexStringDecoder<kGeranClassmark>>},
-    {1084, IeByNumber<IeHexStringDecoder<kContainer>>},
-    {1085, IeByNumber<DecodeLocationEstimate>},
-    {1097, IeByNumber<IeHexStringDecoder<kContainer>>},
-    {1099, IeByNumber<IeHexStringDecoder<kContainer>>},
-    {1100, IeByNumber<IeHexStringDecoder<kSnaAccessInformation>>},
-    {1101, IeByNumber<IeHexStringDecoder<kVstkRand>>},
-    {1102, IeByNumber<IeHexStringDecoder<kVstk>>},
-    {1103, IeByNumber<IeFieldTableDecoder<kPagingInformation>>},
-    {1105, IeByNumber<IeFieldTableDecoder<kVgcsFeatureFlags>>},
-    {1106, IeByNumber<IeFieldTableDecoder<kTalkerPriority>>},
-    {1108, IeByNumber<FieldsThenHex<kTalkerIdentity, kTalkerIdentityValue>>},
-    {1109, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
-    {1110, IeByNumber<IeHexStringDecoder<kSmsToVgcs>>},
-    {1111, IeByNumber<IeFieldTableDecoder<kVgcsTalkerMode>>},
-    {1112, IeByNumber<IeFieldTableDecoder<kVgcsVbsCellStatus>>},
-    {1113, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
-    {1114, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
-    {1115, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
-    {1116, IeByNumber<FieldsThenHex<kCellListSegment, kCellIdentification>>},
-    {1117, IeByNumber<IeHexStringDecoder<kGpsAssistanceData>>},
-    {1118, IeByNumber<DecodePositioningData>},
-    {1119, IeByNumber<IeFieldTableDecoder<kGanssLocationType>>},
-    {1120, IeByNumber<IeHexStringDecoder<kApplicationData>>},
-    {1121, IeByNumber<IeFieldTableDecoder<kDataIdentity>>},
-    {1122, IeByNumber<IeFieldTableDecoder<kApplicationDataInformation>>},
-    {1132, IeByNumber<DecodeCsgIdentifier>},
-    {1136, IeByNumber<IeFieldTableDecoder<kRerouteCompleteOutcome>>},
-    {1145, IeByNumber<IeHexStringDecoder<kContainer>>},
-    {1147, IeByNumber<IeHexStringDecoder<kContainer>>},
-    {1104, IeByNumber<DecodeMobileIdentity>},
+    {1003, IeByView<Numbers<kResourceAvailable>>},
+    {1012, IeByView<IeFieldTableDecoder<kPeriodicity>>},
+    {1013, IeByView<IeFieldTableDecoder<kExtendedResourceIndicator>>},
+    {1014, IeByView<IeFieldTableDecoder<kNumberOfMss>>},
+    {1020, IeByView<IeFieldTableDecoder<kInterferenceBand>>},
+    {1024, IeByView<IeFieldTableDecoder<kDlci>>},
+    {1028, IeByView<IeFieldTableDecoder<kResourceIndicationMethod>>},
+    {1030, IeByView<DecodeCicList>},
+    {1031, IeByView<DecodeDiagnostics>},
+    {1034, IeByView<Numbers<kTotalResourceAccessible>>},
+    {1036, IeByView<IeFieldTableDecoder<kChannelNeeded>>},
+    {1037, IeByView<IeFieldTableDecoder<kTraceType>>},
+    {1038, IeByView<IeHexStringDecoder<kTriggerId>>},
+    {1039, IeByView<Numbers<kTraceReference>>},
+    {1040, IeByView<DecodeTransactionId>},
+    {1042, IeByView<IeHexStringDecoder<kOmcId>>},
+    {1043, IeByView<IeFieldTableDecoder<kForwardIndicator>>},
+    {1045, IeByView<IeFieldTableDecoder<kCircuitPool>>},
+    {1046, IeByView<DecodeCircuitPoolList>},
+    {1047, IeByView<IeFieldTableDecoder<kTimeIndication>>},
+    {1048, IeByView<DecodeResourceSituation>},
+    {1049, IeByView<DecodeChosenChannel>},
+    {1050, IeByView<IeFieldTableDecoder<kQueueingIndicator>>},
+    {1051, IeByView<IeFieldTableDecoder<kAssignmentRequirement>>},
+    {1055, IeByView<DecodeGroupCallReference>},
+    {1056, IeByView<IeFieldTableDecoder<kEmlppPriority>>},
+    {1057, IeByView<IeFieldTableDecoder<kConfigurationEvolution>>},
+    {1059, IeByView<IeHexStringDecoder<kLsaId>>},
+    {1063, IeByView<IeFieldTableDecoder<kLsaAccessControlSuppression>>},
+    {1067, IeByView<IeFieldTableDecoder<kLcsPriority>>},
+    {1060, IeByView<DecodeLsaIdentifierList>},
+    {1061, IeByView<DecodeLsaInformation>},
+    {1062, IeByView<IeFieldTableDecoder<kLcsQos>>},
+    {1068, IeByView<IeFieldTableDecoder<kLocationType>>},
+    {1069, IeByView<DecodeLocationEstimate>},
+    {1070, IeByView<DecodePositioningData>},
+    {1071, IeByView<IeFieldTableDecoder<kLcsCause>>},
+    {1074, IeByView<DecodeCellIdentifier>},
+    {1075, IeByView<IeHexStringDecoder<kGpsAssistanceData>>},
+    {1076, IeByView<FieldsThenHex<kDecipheringKeyFlag, kDecipheringKeys>>},
+    {1077, IeByView<IeFieldTableDecoder<kReturnErrorRequest>>},
+    {1078, IeByView<IeFieldTableDecoder<kReturnErrorCause>>},
+    {1079, IeByView<IeFieldTableDecoder<kSegmentation>>},
+    {1081, IeByView<IeHexStringDecoder<kContainer>>},
+    {1082, IeByView<IeHexStringDecoder<kContainer>>},
+    {1083, IeByView<IeHexStringDecoder<kGeranClassmark>>},
+    {1084, IeByView<IeHexStringDecoder<kContainer>>},
+    {1085, IeByView<DecodeLocationEstimate>},
+    {1097, IeByView<IeHexStringDecoder<kContainer>>},
+    {1099, IeByView<IeHexStringDecoder<kContainer>>},
+    {1100, IeByView<IeHexStringDecoder<kSnaAccessInformation>>},
+    {1101, IeByView<IeHexStringDecoder<kVstkRand>>},
+    {1102, IeByView<IeHexStringDecoder<kVstk>>},
+    {1103, IeByView<IeFieldTableDecoder<kPagingInformation>>},
+    {1105, IeByView<IeFieldTableDecoder<kVgcsFeatureFlags>>},
+    {1106, IeByView<IeFieldTableDecoder<kTalkerPriority>>},
+    {1108, IeByView<FieldsThenHex<kTalkerIdentity, kTalkerIdentityValue>>},
+    {1109, IeByView<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1110, IeByView<IeHexStringDecoder<kSmsToVgcs>>},
+    {1111, IeByView<IeFieldTableDecoder<kVgcsTalkerMode>>},
+    {1112, IeByView<IeFieldTableDecoder<kVgcsVbsCellStatus>>},
+    {1113, IeByView<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1114, IeByView<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1115, IeByView<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1116, IeByView<FieldsThenHex<kCellListSegment, kCellIdentification>>},
+    {1117, IeByView<IeHexStringDecoder<kGpsAssistanceData>>},
+    {1118, IeByView<DecodePositioningData>},
+    {1119, IeByView<IeFieldTableDecoder<kGanssLocationType>>},
+    {1120, IeByView<IeHexStringDecoder<kApplicationData>>},
+    {1121, IeByView<IeFieldTableDecoder<kDataIdentity>>},
+    {1122, IeByView<IeFieldTableDecoder<kApplicationDataInformation>>},
+    {1132, IeByView<DecodeCsgIdentifier>},
+    {1136, IeByView<IeFieldTableDecoder<kRerouteCompleteOutcome>>},
+    {1145, IeByView<IeHexStringDecoder<kContainer>>},
+    {1147, IeByView<IeHexStringDecoder<kContainer>>},
+    {1104, IeByView<DecodeMobileIdentity>},
     {1123, IeByNumber<DecodeCalledPartyBcdNumber>},
     {1126, IeByNumber<DecodeSpeechCodecList>},
-    {1127, IeByNumber<DecodeCallIdentifier>},
-    {1128, IeByNumber<DecodeCallIdentifierList>},
-    {1129, IeByNumber<IeFieldTableDecoder<kAInterfaceSelector>>},
-    {1131, IeByNumber<IeHexStringDecoder<kKc128>>},
-    {1134, IeByNumber<IeFieldTableDecoder<kRerouteRejectCause>>},
-    {1135, IeByNumber<IeFieldTableDecoder<kSendSequenceNumber>>},
-    {1137, IeByNumber<IeHexStringDecoder<kGlobalCallReference>>},
-    {1138, IeByNumber<IeFieldTableDecoder<kLclsConfiguration>>},
-    {1139, IeByNumber<IeFieldTableDecoder<kLclsConnectionStatusControl>>},
-    {1141, IeByNumber<IeFieldTableDecoder<kLclsBssStatus>>},
-    {1148, IeByNumber<DecodePlmnId>},
-    {1149, IeByNumber<DecodePlmnId>},
-    {1150, IeByNumber<DecodeLocationAreaIdentification>},
-    {1152, IeByNumber<DecodePlmnId>},
-    {1153, IeByNumber<DecodePlmnId>},
-    {1154, IeByNumber<DecodePlmnId>},
+    {1127, IeByView<DecodeCallIdentifier>},
+    {1128, IeByView<DecodeCallIdentifierList>},
+    {1129, IeByView<IeFieldTableDecoder<kAInterfaceSelector>>},
+    {1131, IeByView<IeHexStringDecoder<kKc128>>},
+    {1134, IeByView<IeFieldTableDecoder<kRerouteRejectCause>>},
+    {1135, IeByView<IeFieldTableDecoder<kSendSequenceNumber>>},
+    {1137, IeByView<IeHexStringDecoder<kGlobalCallReference>>},
+    {1138, IeByView<IeFieldTableDecoder<kLclsConfiguration>>},
+    {1139, IeByView<IeFieldTableDecoder<kLclsConnectionStatusControl>>},
+    {1141, IeByView<IeFieldTableDecoder<kLclsBssStatus>>},
+    {1148, IeByView<DecodePlmnId>},
+    {1149, IeByView<DecodePlmnId>},
+    {1150, IeByView<DecodeLocationAreaIdentification>},
+    {1152, IeByView<DecodePlmnId>},
+    {1153, IeByView<DecodePlmnId>},
+    {1154, IeByView<DecodePlmnId>},
 };
 
 }  // namespace

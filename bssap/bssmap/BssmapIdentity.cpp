@@ -61,91 +61,94 @@ void DecodeInterRatHandoverInfo(DecodeContext& ctx, int index, int length) {
 
 }  // namespace
 
-int DecodeMobileIdentity(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    const int type = PrintIeField(ctx, indent, "ID Type", index, 0, 2, kIdentityTypes, ", Unknown");
-    if (type == kNoIdentity || type > kTmsi) return index + length;
+int DecodeMobileIdentity(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    const int type =
+        PrintIeField(ctx, indent, "ID Type", octets, 0, 0, 2, kIdentityTypes, ", Unknown");
+    if (type == kNoIdentity || type > kTmsi) return length;
     const int odd =
-        PrintIeFlag(ctx, indent, "Number of digits", index, 3, ", odd number of identity digits",
-                    ", even number of identity digits");
+        PrintIeFlag(ctx, indent, "Number of digits", octets, 0, 3,
+                    ", odd number of identity digits", ", even number of identity digits");
     if (type == kTmsi) {
-        PrintIeField(ctx, indent, "Spare", index, 4, 7);
-        ctx.Printer().PrintLine(indent, "ID Digits", IeHexRun(ctx, index + 1, length - 1, "", ""));
-        return index + length;
+        PrintIeField(ctx, indent, "Spare", octets, 0, 4, 7);
+        ctx.Printer().PrintLine(indent, "ID Digits", IeHexRun(octets, 1, length - 1, "", ""));
+        return length;
     }
-    std::string digits(1, IeHexDigit(IeOctet(ctx, index) >> 4));
-    for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
-        const int octet = IeOctet(ctx, index + k);
+    std::string digits(1, IeHexDigit(IeOctet(octets, 0) >> 4));
+    for (int k = 1; k < length && octets.Has(k + 1); ++k) {
+        const int octet = IeOctet(octets, k);
         digits += IeHexDigit(octet);
         digits += IeHexDigit(octet >> 4);
     }
     if (odd == 0) digits.pop_back();  // the filler
     ctx.Printer().PrintLine(indent, "ID Digits", digits);
-    return index + length;
+    return length;
 }
 
-int DecodeLayer3MessageContents(DecodeContext& ctx, int index, int length,
+int DecodeLayer3MessageContents(DecodeContext& ctx, const OctetView& octets, int length,
                                 std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    if (IeOctet(ctx, index) != kMobileIdentityTag) return index + length;
-    const int inner = IeOctet(ctx, index + 1);
-    DecodeMobileIdentity(ctx, index + 2, inner, IeIndent(indent, 1));
-    return index + length;
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    if (IeOctet(octets, 0) != kMobileIdentityTag) return length;
+    const int inner = IeOctet(octets, 1);
+    DecodeMobileIdentity(ctx, IeAfter(octets, 2), inner, IeIndent(indent, 1));
+    return length;
 }
 
-int DecodeLcsClientType(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeLcsClientType(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
     const int category =
-        PrintIeField(ctx, in1, "Category", index, 4, 7, kLcsCategories, "Reserved");
+        PrintIeField(ctx, in1, "Category", octets, 0, 4, 7, kLcsCategories, "Reserved");
     switch (category) {
         case 0:
-            PrintIeField(ctx, in1, "SubType", index, 0, 3, "Unspecified");
+            PrintIeField(ctx, in1, "SubType", octets, 0, 0, 3, "Unspecified");
             break;
         case 2:
-            PrintIeField(ctx, in1, "SubType", index, 0, 3, kPlmnOperatorSubtypes, "Reserved");
+            PrintIeField(ctx, in1, "SubType", octets, 0, 0, 3, kPlmnOperatorSubtypes, "Reserved");
             break;
         case 3:
         case 4:
-            PrintIeField(ctx, in1, "SubType", index, 0, 3, kUnspecifiedOnly, "Reserved");
+            PrintIeField(ctx, in1, "SubType", octets, 0, 0, 3, kUnspecifiedOnly, "Reserved");
             break;
         default:
-            PrintIeField(ctx, in1, "SubType", index, 0, 3, "Reserved");
+            PrintIeField(ctx, in1, "SubType", octets, 0, 0, 3, "Reserved");
             break;
     }
-    return index + length;
+    return length;
 }
 
-int DecodeApdu(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (length <= 0) return index + length;
-    const int protocol = IeOctet(ctx, index) & 0x7F;
+int DecodeApdu(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent) {
+    if (length <= 0) return length;
+    const int protocol = IeOctet(octets, 0) & 0x7F;
     ctx.Printer().PrintLine(indent, " Protocol ID",
                             std::to_string(protocol) + ", " +
                                 std::string(LookupText(kApduProtocols, protocol, "Reserved")));
-    ctx.Printer().PrintLine(indent, "  Embedded Message",
-                            IeHexRun(ctx, index + 1, length - 1, " ", ""));
-    return index + length;
+    ctx.Printer().PrintLine(indent, "  Embedded Message", IeHexRun(octets, 1, length - 1, " ", ""));
+    return length;
 }
 
-int DecodeAoipTransportAddress(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeAoipTransportAddress(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent) {
     if (length == kIpv4Length) {
         std::string address;
         for (int k = 0; k < 4; ++k) {
             if (k > 0) address += '.';
-            address += std::to_string(IeOctet(ctx, index + k));
+            address += std::to_string(IeOctet(octets, k));
         }
         ctx.Printer().PrintLine(indent, " IPv4 Address", address);
-        ctx.Printer().PrintLine(indent, " UDP Port", std::to_string(IeOctets16(ctx, index + 4)));
+        ctx.Printer().PrintLine(indent, " UDP Port", std::to_string(IeOctets16(octets, 4)));
     } else if (length == kIpv6Length) {
         std::string address;
         for (int k = 0; k < 16; ++k) {
             if (k > 0) address += ':';
-            address += IeOctetHex(ctx, index + k);
+            address += IeOctetHex(octets, k);
         }
         ctx.Printer().PrintLine(indent, "IPv6 Address", address);
-        ctx.Printer().PrintLine(indent, " UPD Port", std::to_string(IeOctets16(ctx, index + 16)));
+        ctx.Printer().PrintLine(indent, " UPD Port", std::to_string(IeOctets16(octets, 16)));
     }
-    return index + length;
+    return length;
 }
 
 int DecodeOldToNewBssInformation(DecodeContext& ctx, int index, int length,

@@ -80,128 +80,135 @@ constexpr std::string_view kNotSupported = ", not supported";
 
 }  // namespace
 
-int DecodeBssmapNotImplemented(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeBssmapNotImplemented(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     ctx.Printer().PrintLine(IeIndent(indent, 1), "Decoding not implemented", "");
-    return index + length;
+    return length;
 }
 
-int DecodeBssmapPriority(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (length <= 0) return index + length;
-    PrintIeOctet(ctx, indent, "Octet 1", index);
+int DecodeBssmapPriority(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent) {
+    if (length <= 0) return length;
+    PrintIeOctet(ctx, indent, "Octet 1", octets, 0);
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeFlag(ctx, in1, "Pre-emption Vulnerability Indicator ( PVI)", index, 0,
+    PrintIeFlag(ctx, in1, "Pre-emption Vulnerability Indicator ( PVI)", octets, 0, 0,
                 ", this connection might be pre-empted by another allocation request",
                 ", this connection will not be pre-empted by another allocation request");
-    PrintIeFlag(ctx, in1, "Queueing Allowed indicator (QA)", index, 1, ", queueing allowed",
+    PrintIeFlag(ctx, in1, "Queueing Allowed indicator (QA)", octets, 0, 1, ", queueing allowed",
                 ", queueing not allowed");
     int level = 0;
-    std::string value = IeFieldValue(ctx, index, 2, 5, &level);
+    std::string value = IeFieldValue(octets, 0, 2, 5, &level);
     const std::string ordinal = " " + std::to_string(level) + "th highest Priority";
     ctx.Printer().PrintLine(
         in1, "Priority Level",
         IeWithMeaning(std::move(value), LookupText(kPriorityLevels, level, ordinal)));
-    PrintIeFlag(ctx, in1, "Pre-emption Capability Indicator (PCI)", index, 6,
+    PrintIeFlag(ctx, in1, "Pre-emption Capability Indicator (PCI)", octets, 0, 6,
                 ", this allocation request can pre-empt an existing connection",
                 ", this allocation request will not pre-empt an existing connection");
-    PrintIeField(ctx, in1, "Spare", index, 7, 7);
-    return index + length;
+    PrintIeField(ctx, in1, "Spare", octets, 0, 7, 7);
+    return length;
 }
 
-int DecodeBssmapTmsi(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeBssmapTmsi(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent) {
     // Four octets whatever the length (within the buffer).
-    ctx.Printer().PrintLine(indent, " TMSI", IeHexRun(ctx, index, 4, "", ""));
-    return index + length;
+    ctx.Printer().PrintLine(indent, " TMSI", IeHexRun(octets, 0, 4, "", ""));
+    return length;
 }
 
-int DecodeLayer3HeaderInformation(DecodeContext& ctx, int index, int length,
+int DecodeLayer3HeaderInformation(DecodeContext& ctx, const OctetView& octets, int length,
                                   std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeOctet(ctx, in2, "Octet-1", index);
+    PrintIeOctet(ctx, in2, "Octet-1", octets, 0);
     const int discriminator =
-        PrintIeField(ctx, in2, " Protocol discriminator (PD)", index, 0, 3, kProtocolDiscriminators,
-                     " = Error : Unknown Protocol Discriminator value");
-    PrintIeField(ctx, in2, " Spare", index, 4, 7);
-    const int second = index + 1;
-    PrintIeOctet(ctx, in2, "Octet-2", second);
+        PrintIeField(ctx, in2, " Protocol discriminator (PD)", octets, 0, 0, 3,
+                     kProtocolDiscriminators, " = Error : Unknown Protocol Discriminator value");
+    PrintIeField(ctx, in2, " Spare", octets, 0, 4, 7);
+    constexpr int second = 1;
+    PrintIeOctet(ctx, in2, "Octet-2", octets, second);
     switch (SecondOctetOf(discriminator)) {
         case SecondOctet::kTransactionId:
-            PrintIeField(ctx, in2, " Transaction identifier (TI)", second, 0, 2);
-            PrintIeFlag(ctx, in2, " Transaction identifier flag", second, 3,
+            PrintIeField(ctx, in2, " Transaction identifier (TI)", octets, second, 0, 2);
+            PrintIeFlag(ctx, in2, " Transaction identifier flag", octets, second, 3,
                         ", Sent to TI originator", ", Sent from TI originator");
-            PrintIeField(ctx, in2, " Spare", second, 4, 7);
+            PrintIeField(ctx, in2, " Spare", octets, second, 4, 7);
             break;
         case SecondOctet::kSkipIndicator:
-            PrintIeField(ctx, in2, " Skip Indicator", second, 0, 3);
-            PrintIeField(ctx, in2, " Spare", second, 4, 7);
+            PrintIeField(ctx, in2, " Skip Indicator", octets, second, 0, 3);
+            PrintIeField(ctx, in2, " Spare", octets, second, 4, 7);
             break;
         case SecondOctet::kNothing:
             break;
     }
-    return index + length;
+    return length;
 }
 
-int DecodeEncryptionInformation(DecodeContext& ctx, int index, int length,
+int DecodeEncryptionInformation(DecodeContext& ctx, const OctetView& octets, int length,
                                 std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeOctet(ctx, in2, "Permitted Algorithms", index);
-    PrintIeFlag(ctx, in2, " No encryption", index, 0, kSupported, kNotSupported);
+    PrintIeOctet(ctx, in2, "Permitted Algorithms", octets, 0);
+    PrintIeFlag(ctx, in2, " No encryption", octets, 0, 0, kSupported, kNotSupported);
     for (int bit = 1; bit <= 7; ++bit) {
-        PrintIeFlag(ctx, in2, " GSM A5/" + std::to_string(bit), index, bit, kSupported,
+        PrintIeFlag(ctx, in2, " GSM A5/" + std::to_string(bit), octets, 0, bit, kSupported,
                     kNotSupported);
     }
-    for (int k = 1; k < length && IeInBuffer(index + k); ++k) {
-        PrintIeOctet(ctx, in2, "Key " + std::to_string(k), index + k);
+    for (int k = 1; k < length && octets.Has(k + 1); ++k) {
+        PrintIeOctet(ctx, in2, "Key " + std::to_string(k), octets, k);
     }
-    return index + length;
+    return length;
 }
 
-int DecodeDownlinkDtxFlag(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    PrintIeOctet(ctx, IeIndent(indent, 1), "Octet 1", index);
+int DecodeDownlinkDtxFlag(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    PrintIeOctet(ctx, IeIndent(indent, 1), "Octet 1", octets, 0);
     const std::string in2 = IeIndent(indent, 2);
-    PrintIeFlag(ctx, in2, "Downlink DTX Flag", index, 0,
+    PrintIeFlag(ctx, in2, "Downlink DTX Flag", octets, 0, 0,
                 ", DTX is disabled in the downlink direction",
                 ", DTX is enabled in the downlink direction");
-    ctx.Printer().PrintLine(in2, "Spare", IeBitMap(ctx, index, 1, 7));
-    return index + length;
+    ctx.Printer().PrintLine(in2, "Spare", IeBitMap(octets, 0, 1, 7));
+    return length;
 }
 
-int DecodeChosenChannel(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeChosenChannel(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(ctx, in1, "Channel", index, 0, 3, kChannels, "Reserved");
-    PrintIeField(ctx, in1, "Channel Mode", index, 4, 7, kChannelModes, "Reserved");
-    return index + length;
+    PrintIeField(ctx, in1, "Channel", octets, 0, 0, 3, kChannels, "Reserved");
+    PrintIeField(ctx, in1, "Channel Mode", octets, 0, 4, 7, kChannelModes, "Reserved");
+    return length;
 }
 
-int DecodeCipherResponseMode(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    PrintIeOctet(ctx, indent, " Octet-1", index);
-    PrintIeFlag(ctx, indent, "  Cipher response mode", index, 0,
+int DecodeCipherResponseMode(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    PrintIeOctet(ctx, indent, " Octet-1", octets, 0);
+    PrintIeFlag(ctx, indent, "  Cipher response mode", octets, 0, 0,
                 ", IMEISV must be included by the MS", ", IMEISV must not be included by the MS");
-    PrintIeField(ctx, indent, "  Spare", index, 1, 7);
-    return index + length;
+    PrintIeField(ctx, indent, "  Spare", octets, 0, 1, 7);
+    return length;
 }
 
-int DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, int index, int length,
+int DecodeChosenEncryptionAlgorithm(DecodeContext& ctx, const OctetView& octets, int length,
                                     std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    const int octet = IeInBuffer(index) ? CellView(ctx.Buffer(), index).Peek().value_or(0) : 0;
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    const int octet = octets.Peek().value_or(0);
     ctx.Printer().PrintLine(IeIndent(indent, 2), "Algorithm identifier",
-                            IeWithMeaning(IeOctetValue(ctx, index),
+                            IeWithMeaning(IeOctetValue(octets, 0),
                                           LookupText(kEncryptionAlgorithms, octet, "Reserved")));
-    return index + length;
+    return length;
 }
 
-int DecodeServiceHandover(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthOtherThan(ctx, indent, length, 1)) return index + length;
+int DecodeServiceHandover(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
+    if (IeLengthOtherThan(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(ctx, in1, "Service Handover", index, 0, 2, kServiceHandover, "Reserved");
-    PrintIeField(ctx, in1, "Spare", index, 3, 7);
-    return index + length;
+    PrintIeField(ctx, in1, "Service Handover", octets, 0, 0, 2, kServiceHandover, "Reserved");
+    PrintIeField(ctx, in1, "Spare", octets, 0, 3, 7);
+    return length;
 }
 
 }  // namespace quorvan

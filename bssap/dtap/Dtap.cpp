@@ -80,12 +80,9 @@ void DecodeAsn1Text(DecodeContext& ctx, const std::string& hex, const std::strin
 
 // The RRC handover command carried where a DTAP message was expected: its
 // octets as hex text, a blank before each octet, against the RRC module.
-void DecodeRrcContainer(DecodeContext& ctx, int index, int length) {
+void DecodeRrcContainer(DecodeContext& ctx, OctetView octets) {
     std::string hex;
-    for (OctetView cells(ctx.Buffer(), index + 1,
-                         std::min(index + length, kOctetBufferLastIndex) + 1);
-         !cells.AtEnd();)
-        hex += " " + TwoHexDigits(cells.U8());
+    while (!octets.AtEnd()) hex += " " + TwoHexDigits(octets.U8());
     DecodeAsn1Text(
         ctx, hex,
         platform::ProgramFolder().string() + "\\ASN1\\RRC\\HandoverToUTRANCommand.ASN1.txt", "PER");
@@ -113,47 +110,47 @@ void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::stri
             header, "Length Indicator",
             "0x" + IeOctetHex(ctx, index) + ", " + std::to_string(IeOctet(ctx, index)));
     }
-    int p = index + 1;
-    if (p < 0 || p > kOctetBufferLastIndex) return;
-    const int pd = CellView(ctx.Buffer(), p).Bits(0, 0, 4);
+    // The octets after the length octet, read whatever the length says;
+    // the elements stop at its end.
+    const int first = index + 1;
+    if (first < 0 || first > kOctetBufferLastIndex) return;
+    const OctetView octets = IeOctets(ctx, first, kOctetBufferCells - first);
+    int at = 0;
+    const int pd = octets.Bits(at, 0, 4);
     if (RrcContainer(ctx, pd, variant)) {
-        DecodeRrcContainer(ctx, index, length);
+        DecodeRrcContainer(ctx, IeOctets(ctx, first, std::min(length, octets.Remaining())));
         return;
     }
     const PdRow texts = PdTexts(pd, variant);
     const ProtocolNameScope name(ctx, base + std::string(texts.suffix));
-    ctx.Printer().PrintLine(
-        header, "Protocol Discriminator",
-        CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 0, 3) + std::string(texts.text));
+    ctx.Printer().PrintLine(header, "Protocol Discriminator",
+                            octets.BitmapAndDecimal(at, 0, 3) + std::string(texts.text));
     if (pd == 3 || pd == 9) {
-        const int tio = CellView(ctx.Buffer(), p).Bits(0, 4, 3);
+        const int tio = octets.Bits(at, 4, 3);
         ctx.Printer().PrintLine(header, "Transaction Identifier",
-                                CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 4, 6) + ", TIO");
-        ctx.Printer().PrintLine(
-            header, "Transaction Identifier Flag",
-            CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 7, 7) +
-                (CellView(ctx.Buffer(), p).Bits(0, 7, 1) == 1 ? ", Sent to TI originator"
-                                                              : ", Sent from TI originator"));
+                                octets.BitmapAndDecimal(at, 4, 6) + ", TIO");
+        ctx.Printer().PrintLine(header, "Transaction Identifier Flag",
+                                octets.BitmapAndDecimal(at, 7, 7) +
+                                    (octets.Bits(at, 7, 1) == 1 ? ", Sent to TI originator"
+                                                                : ", Sent from TI originator"));
         if (tio == 7) {
-            ++p;
+            ++at;
             ctx.Printer().PrintLine(header, "Transaction Identifier",
-                                    CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 0, 6) + ", TIE");
+                                    octets.BitmapAndDecimal(at, 0, 6) + ", TIE");
         }
     } else if (pd == 5 || pd == 6 || pd == 8 || pd == 15) {
-        ctx.Printer().PrintLine(header, "Skip Indicator",
-                                CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 4, 7));
+        ctx.Printer().PrintLine(header, "Skip Indicator", octets.BitmapAndDecimal(at, 4, 7));
     }
-    ++p;
-    if (p > kOctetBufferLastIndex) return;
-    ctx.Printer().PrintLine(header, cdma ? "Reserved Octet" : "",
-                            CellView(ctx.Buffer(), p).BitmapAndHex(0, 0, 7));
-    if (cdma) ++p;
+    ++at;
+    if (!octets.Has(at + 1)) return;
+    ctx.Printer().PrintLine(header, cdma ? "Reserved Octet" : "", octets.BitmapAndHex(at, 0, 7));
+    if (cdma) ++at;
     if (!Walked(pd) && pd != 15) return;
-    if (p > kOctetBufferLastIndex) return;
+    if (!octets.Has(at + 1)) return;
     const int lastBit = cdma || pd == 8 ? 7 : 5;
-    const int type = CellView(ctx.Buffer(), p).Bits(0, 0, lastBit + 1);
+    const int type = octets.Bits(at, 0, lastBit + 1);
     const std::string value =
-        CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 0, lastBit) + " = " + t.MessageName(type, pd);
+        octets.BitmapAndDecimal(at, 0, lastBit) + " = " + t.MessageName(type, pd);
     constexpr std::string_view kLabel = "Message Type";
     ctx.Printer().PrintLine(header, kLabel, value);
     const bool gsmSixBits = !cdma && pd != 8;
@@ -162,22 +159,20 @@ void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::stri
                                 std::string(value.size(), '='));
     if (gsmSixBits && pd != 15) {
         ctx.Printer().PrintLine(header, "N(SD) - Send Sequence Number",
-                                CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 6, 6));
-        ctx.Printer().PrintLine(header, "Ext-Bit",
-                                CellView(ctx.Buffer(), p).BitmapAndDecimal(0, 7, 7));
+                                octets.BitmapAndDecimal(at, 6, 6));
+        ctx.Printer().PrintLine(header, "Ext-Bit", octets.BitmapAndDecimal(at, 7, 7));
     }
-    DecodeDtapIeSequence(ctx, pd, type, p + 1, index + length, header, direction);
+    DecodeDtapIeSequence(ctx, pd, type, first + at + 1, index + length, header, direction);
 }
 
 // Octets of an element no decoder is registered for.
 void DtapHexDump(DecodeContext& ctx, int length, int index, const std::string& indent) {
     ctx.Printer().PrintLine(indent, length == 1 ? " Hex octet" : " Hex octets",
                             length <= 1 ? "Octet-1" : "Octet-1 to " + std::to_string(length));
-    for (int i = 1; i <= length; ++i) {
-        const int at = index + i - 1;
-        if (at < 0 || at > kOctetBufferLastIndex) break;
-        ctx.Printer().PrintLine(indent, "  Octet-" + std::to_string(i),
-                                CellView(ctx.Buffer(), at).BitmapAndHex(0, 0, 7));
+    const OctetView octets = IeOctets(ctx, index, std::min(length, kOctetBufferCells - index));
+    for (int at = 0; octets.Has(at + 1); ++at) {
+        ctx.Printer().PrintLine(indent, "  Octet-" + std::to_string(at + 1),
+                                octets.BitmapAndHex(at, 0, 7));
     }
 }
 
@@ -205,7 +200,7 @@ void DecodeDtapLayer3Info(DecodeContext& ctx, std::int16_t index, std::int16_t l
 void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                         const std::string& indent) {
     ctx.Printer().PrintLine("", "", "DTAP");
-    PrintDlciLines(ctx, index, indent + " ");
+    PrintDlciLines(ctx, IeOctets(ctx, index, 1), indent + " ");
     DecodeDtap(ctx, static_cast<std::int16_t>(index + 1), length, " ", 0, "BSSAP");
 }
 
@@ -261,7 +256,7 @@ void DecodeDtapIeSequence(DecodeContext& ctx, const DtapWalker& walker, int pd, 
     for (int k = list->first; k < end; ++k) {
         if (p > last || p < 0) return;
         const DtapIeEntry& e = t.entries[static_cast<std::size_t>(k)];
-        if ((e.format & kIeT) != 0 && CellView(ctx.Buffer(), p).Peek() != e.iei) {
+        if ((e.format & kIeT) != 0 && IeOctets(ctx, p, 1).Peek() != e.iei) {
             if (e.presence != "M") continue;
             ctx.Printer().PrintLine(indent, "ERROR : Madatory IEI not found.",
                                     "Tag = 0x" + IeOctetHex(ctx, p) + ", IEI = '" +

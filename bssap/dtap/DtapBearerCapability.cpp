@@ -207,7 +207,8 @@ constexpr ValueText kOtherRateAdaptations[] = {
 constexpr ValueText kRdiInterworking[] = {{0, ", RDI interworking"}};
 
 bool ExtensionFollows(DecodeContext& ctx, int k) {
-    return IeInBuffer(k) && (CellView(ctx.Buffer(), k).Peek().value_or(0) & 0x80) == 0;
+    const auto octet = IeOctets(ctx, k, 1).Peek();
+    return IeInBuffer(k) && octet && (*octet & 0x80) == 0;
 }
 
 int DecodeBcOctet5Group(DecodeContext& ctx, std::string_view indent, int k, int limit) {

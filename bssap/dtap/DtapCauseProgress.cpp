@@ -152,9 +152,10 @@ int DecodeDtapCause(DecodeContext& ctx, int index, int length, std::string_view 
                 ", Octet extended");
     // Diagnostics within the element (and the buffer).
     const int limit = std::min(end, kOctetBufferLastIndex + 1);
+    const OctetView diagnostics = IeOctets(ctx, cause + 1, limit - cause - 1);
     for (int d = cause + 1; d < limit; ++d) {
         PrintIeField(ctx, indent, "  Diagnostics", d, 0, 6);
-        if ((CellView(ctx.Buffer(), d).Peek().value_or(0) & 0x80) == 0) break;
+        if ((diagnostics.Peek(d - cause - 1).value_or(0) & 0x80) == 0) break;
     }
     return end;
 }

@@ -1,9 +1,10 @@
 // The DTAP element decoders by number (2000 plus the element identifier for
 // tagged elements, 2256 upwards for untagged fields); every number without
 // a row is dumped octet by octet by the DTAP engine.
+#include "bssap/IeEngine.h"
+#include "bssap/IeNumberRows.h"
 #include "bssap/bssmap/BssmapElements.h"
 #include "bssap/dtap/DtapElements.h"
-#include "bssap/IeEngine.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 
@@ -17,12 +18,14 @@ int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
 
 template <bool kHighHalf>
 int CipheringKeyHalf(DecodeContext& ctx, const ParameterCall& call) {
-    return DecodeCipheringKeySequenceNumber(ctx, call.index, kHighHalf, call.indent);
+    return call.index + DecodeCipheringKeySequenceNumber(
+                            ctx, IeOctets(ctx, call.index, kToBufferEnd), kHighHalf, call.indent);
 }
 
 template <bool kHighHalf>
 int SpareHalf(DecodeContext& ctx, const ParameterCall& call) {
-    return DecodeSpareHalfOctet(ctx, call.index, kHighHalf, call.indent);
+    return call.index + DecodeSpareHalfOctet(ctx, IeOctets(ctx, call.index, kToBufferEnd),
+                                             kHighHalf, call.indent);
 }
 
 struct ElementRow {
@@ -37,27 +40,27 @@ constexpr ElementRow kElements[] = {
     {2008, ByNumber<DecodeDtapCause>},
     {2018, ByNumber<DecodeClassmark2>},
     {2019, ByNumber<DecodeClassmark3>},
-    {2021, ByNumber<DecodeCallControlCapabilities>},
-    {2023, ByNumber<DecodeMobileIdentity>},
+    {2021, IeByView<DecodeCallControlCapabilities>},
+    {2023, IeByView<DecodeMobileIdentity>},
     {2030, ByNumber<DecodeDtapProgressIndicator>},
-    {2041, ByNumber<DecodeMobileIdentity>},
-    {2044, ByNumber<DecodeKeypadFacility>},
+    {2041, IeByView<DecodeMobileIdentity>},
+    {2044, IeByView<DecodeKeypadFacility>},
     {2092, ByNumber<DecodeCallingPartyBcdNumber>},
     {2094, ByNumber<DecodeCalledPartyBcdNumber>},
-    {2127, ByNumber<PrintDecodingNotImplemented>},
-    {2258, ByNumber<DecodeRejectCause>},
-    {2259, ByNumber<DecodeIdentityType>},
-    {2260, ByNumber<DecodeLocationAreaIdentification>},
-    {2261, ByNumber<DecodeLocationUpdatingType>},
+    {2127, IeByView<PrintDecodingNotImplemented>},
+    {2258, IeByView<DecodeRejectCause>},
+    {2259, IeByView<DecodeIdentityType>},
+    {2260, IeByView<DecodeLocationAreaIdentification>},
+    {2261, IeByView<DecodeLocationUpdatingType>},
     {2262, CipheringKeyHalf<false>},
     {2263, CipheringKeyHalf<true>},
     {2265, SpareHalf<false>},
     {2266, SpareHalf<true>},
-    {2267, ByNumber<DecodeNotificationIndicator>},
-    {2269, ByNumber<SkipDtapField>},
-    {2271, ByNumber<DecodeCmServiceType>},
+    {2267, IeByView<DecodeNotificationIndicator>},
+    {2269, IeByView<SkipDtapField>},
+    {2271, IeByView<DecodeCmServiceType>},
     {2272, ByNumber<DecodeClassmark1>},
-    {2273, ByNumber<DecodeCellDescription>},
+    {2273, IeByView<DecodeCellDescription>},
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The built-in decoders of DTAP element contents (3GPP TS 24.008): call
 // control capabilities, keypad, the mobility-management fields, bearer
 // capability, cause, progress indicator and the called and calling numbers.
-// Each takes the buffer index of the first contents octet (the octet after
-// the length octet, or the field's own octet for an untagged field), the
-// contents' length and the print indent, prints the element's lines
-// (IeLines.h) and returns an index (by convention the one after the element;
-// no caller relies on it). The half-octet fields read only their half and
-// leave the step past the octet to the element walk.
+// Each takes its first contents octet (the octet after the length octet, or
+// the field's own octet for an untagged field) as a view from that octet on,
+// or as a buffer index where not converted yet, the contents' length and the
+// print indent, prints the element's lines (IeLines.h) and returns the octets
+// it took (an index decoder: the index after the element; no caller relies
+// on either). The half-octet fields read only their half and leave the step
+// past the octet to the element walk.
 #pragma once
 
 #include <string_view>
@@ -14,25 +15,36 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
-// Small fields.
-int DecodeCallControlCapabilities(DecodeContext& ctx, int index, int length,
+// Small fields, read through a view from the first contents octet on (see
+// BssElementViewDecoder); each returns the count of octets it took (0 for a
+// half octet).
+int DecodeCallControlCapabilities(DecodeContext& ctx, const OctetView& octets, int length,
                                   std::string_view indent);
-int DecodeKeypadFacility(DecodeContext& ctx, int index, int length, std::string_view indent);
-int PrintDecodingNotImplemented(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeRejectCause(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeIdentityType(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeLocationUpdatingType(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeKeypadFacility(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent);
+int PrintDecodingNotImplemented(DecodeContext& ctx, const OctetView& octets, int length,
+                                std::string_view indent);
+int DecodeRejectCause(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent);
+int DecodeIdentityType(DecodeContext& ctx, const OctetView& octets, int length,
+                       std::string_view indent);
+int DecodeLocationUpdatingType(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent);
 // The key bits 0-2 (spare bit 3) of the low half, or 4-6 (spare bit 7) of the
 // high half; value 7 is named by the message direction.
-int DecodeCipheringKeySequenceNumber(DecodeContext& ctx, int index, bool highHalf,
+int DecodeCipheringKeySequenceNumber(DecodeContext& ctx, const OctetView& octets, bool highHalf,
                                      std::string_view indent);
-int DecodeSpareHalfOctet(DecodeContext& ctx, int index, bool highHalf, std::string_view indent);
-int DecodeNotificationIndicator(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeSpareHalfOctet(DecodeContext& ctx, const OctetView& octets, bool highHalf,
+                         std::string_view indent);
+int DecodeNotificationIndicator(DecodeContext& ctx, const OctetView& octets, int length,
+                                std::string_view indent);
 // A field shown by its octets only: prints nothing, reads nothing.
-int SkipDtapField(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeCmServiceType(DecodeContext& ctx, int index, int length, std::string_view indent);
+int SkipDtapField(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent);
+int DecodeCmServiceType(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent);
 
 // The GSM bearer capability from octet 3 on; also the entry of the
 // bearer-capability dialog. Returns index plus length.

@@ -250,16 +250,16 @@ constexpr ValueText kEmergencyFlags[] = {
 // the high half unless the element walk has just opened a half octet (the
 // first of a pair lies in the low half).
 template <const auto& kFields>
-int HalfOctet(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
+int HalfOctet(DecodeContext& ctx, const OctetView& octets, int /*length*/,
+              std::string_view indent) {
     const int shift = GetDtapHalfOctet(ctx) ? 0 : 4;
     const std::string in1 = IeIndent(indent, 1);
-    const OctetView view = CellView(ctx.Buffer(), index);
     for (BitField field : kFields) {
         field.lowBit += shift;
         field.highBit += shift;
-        PrintField(ctx.Printer(), view, in1, field, kIeFieldForm);
+        PrintField(ctx.Printer(), octets, in1, field, kIeFieldForm);
     }
-    return index;
+    return 0;
 }
 
 constexpr ValueText kFollowOn[] = {
@@ -453,59 +453,62 @@ constexpr BitField kSignalFields[] = {{0, 0, 7, "Signal value", kSignals, "Reser
 
 // Full and short name for network: the coding octet, then the text (packed
 // septets of the GSM alphabet, or UCS2).
-int DecodeNetworkName(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeNetworkName(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    const int spare = PrintIeField(ctx, in1, "Number of spare bits in last octet", index, 0, 2);
-    PrintIeField(ctx, in1, "Add CI", index, 3, 3, kAddCi, "");
+    const int spare = PrintIeField(ctx, in1, "Number of spare bits in last octet", octets, 0, 0, 2);
+    PrintIeField(ctx, in1, "Add CI", octets, 0, 3, 3, kAddCi, "");
     const int coding =
-        PrintIeField(ctx, in1, "Coding Scheme", index, 4, 6, kNameCodings, "Reserved");
-    PrintIeField(ctx, in1, "Extension", index, 7, 7);
-    const int count = std::min(length - 1, kOctetBufferLastIndex - index);
-    if (count <= 0) return index + length;
+        PrintIeField(ctx, in1, "Coding Scheme", octets, 0, 4, 6, kNameCodings, "Reserved");
+    PrintIeField(ctx, in1, "Extension", octets, 0, 7, 7);
+    const int count = std::min(length - 1, octets.Remaining() - 1);
+    if (count <= 0) return length;
     std::string text;
     if (coding == 0) {
-        std::vector<std::uint8_t> octets;
+        std::vector<std::uint8_t> packed;
         for (int k = 1; k <= count; ++k)
-            octets.push_back(static_cast<std::uint8_t>(IeOctet(ctx, index + k)));
-        text = UnpackSeptets(octets);
+            packed.push_back(static_cast<std::uint8_t>(IeOctet(octets, k)));
+        text = UnpackSeptets(packed);
         const int septets = (count * 8 - spare) / 7;
         if (septets >= 0 && static_cast<std::size_t>(septets) < text.size())
             text.resize(static_cast<std::size_t>(septets));
     } else if (coding == 1) {
         for (int k = 1; k + 1 <= count; k += 2) {
-            const int code = IeOctet(ctx, index + k) * 256 + IeOctet(ctx, index + k + 1);
+            const int code = IeOctet(octets, k) * 256 + IeOctet(octets, k + 1);
             text += code < 256 ? PrintableChar(static_cast<char>(code)) : '?';
         }
     } else {
-        PrintIeHexString(ctx, in1, "Text String", index + 1, count);
-        return index + length;
+        PrintIeHexString(ctx, in1, "Text String", octets, 1, count);
+        return length;
     }
     ctx.Printer().PrintLine(in1, "Text String", text);
-    return index + length;
+    return length;
 }
 
-int DecodeLocalTimeZone(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
-    ctx.Printer().PrintLine(IeIndent(indent, 1), "Time Zone", TimeZoneText(IeOctet(ctx, index)));
-    return index + 1;
+int DecodeLocalTimeZone(DecodeContext& ctx, const OctetView& octets, int /*length*/,
+                        std::string_view indent) {
+    ctx.Printer().PrintLine(IeIndent(indent, 1), "Time Zone", TimeZoneText(IeOctet(octets, 0)));
+    return 1;
 }
 
 // Universal time: year, month, day, hour, minute and second in swapped BCD,
 // then the time zone.
-int DecodeUniversalTime(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 7)) return index + length;
+int DecodeUniversalTime(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 7)) return length;
     constexpr std::string_view kAfter[] = {"/", "/", " ", ":", ":", ""};
     std::string stamp;
     for (int i = 0; i < 6; ++i) {
-        const int octet = IeOctet(ctx, index + i);
+        const int octet = IeOctet(octets, i);
         stamp += IeHexDigit(octet);
         stamp += IeHexDigit(octet >> 4);
         stamp += kAfter[i];
     }
     const std::string in1 = IeIndent(indent, 1);
     ctx.Printer().PrintLine(in1, "Time", stamp + ", (YY/MM/DD HH:MM:SS)");
-    ctx.Printer().PrintLine(in1, "Time Zone", TimeZoneText(IeOctet(ctx, index + 6)));
-    return index + length;
+    ctx.Printer().PrintLine(in1, "Time Zone", TimeZoneText(IeOctet(octets, 6)));
+    return length;
 }
 
 constexpr char kLsaId[] = "LSA ID";
@@ -543,80 +546,83 @@ int DecodeEmergencyNumberList(DecodeContext& ctx, int index, int length, std::st
 // Channel description 2: channel type and TDMA offset, timeslot, training
 // sequence, then MAIO and HSN of a hopping channel or the ARFCN of a
 // single one.
-int DecodeChannelDescription2(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 3)) return index + length;
+int DecodeChannelDescription2(DecodeContext& ctx, const OctetView& octets, int length,
+                              std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 3)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(ctx, in1, "Timeslot number (TN)", index, 0, 2);
-    PrintIeField(ctx, in1, "Channel type and TDMA offset", index, 3, 7);
-    PrintIeField(ctx, in1, "Training Sequence Code (TSC)", index + 1, 5, 7);
-    const int hopping = PrintIeField(ctx, in1, "Hopping channel (H)", index + 1, 4, 4);
+    PrintIeField(ctx, in1, "Timeslot number (TN)", octets, 0, 0, 2);
+    PrintIeField(ctx, in1, "Channel type and TDMA offset", octets, 0, 3, 7);
+    PrintIeField(ctx, in1, "Training Sequence Code (TSC)", octets, 1, 5, 7);
+    const int hopping = PrintIeField(ctx, in1, "Hopping channel (H)", octets, 1, 4, 4);
     if (hopping == 1) {
-        const int high = PrintIeField(ctx, in1, "MAIO (high part)", index + 1, 0, 3);
-        const int low = PrintIeField(ctx, in1, "MAIO (low part)", index + 2, 6, 7);
+        const int high = PrintIeField(ctx, in1, "MAIO (high part)", octets, 1, 0, 3);
+        const int low = PrintIeField(ctx, in1, "MAIO (low part)", octets, 2, 6, 7);
         ctx.Printer().PrintLine(in1, "MAIO", std::to_string(high * 4 + low));
-        PrintIeField(ctx, in1, "HSN", index + 2, 0, 5);
+        PrintIeField(ctx, in1, "HSN", octets, 2, 0, 5);
     } else {
-        PrintIeField(ctx, in1, "Spare", index + 1, 2, 3);
-        const int high = PrintIeField(ctx, in1, "ARFCN (high part)", index + 1, 0, 1);
-        const int low = PrintIeField(ctx, in1, "ARFCN (low part)", index + 2, 0, 7);
+        PrintIeField(ctx, in1, "Spare", octets, 1, 2, 3);
+        const int high = PrintIeField(ctx, in1, "ARFCN (high part)", octets, 1, 0, 1);
+        const int low = PrintIeField(ctx, in1, "ARFCN (low part)", octets, 2, 0, 7);
         ctx.Printer().PrintLine(in1, "ARFCN", std::to_string(high * 256 + low));
     }
-    return index + length;
+    return length;
 }
 
 // Low layer compatibility: octet 3 as in a bearer capability, the rest as
 // octets.
-int DecodeLowLayerCompatibility(DecodeContext& ctx, int index, int length,
+int DecodeLowLayerCompatibility(DecodeContext& ctx, const OctetView& octets, int length,
                                 std::string_view indent) {
     static constexpr BitField kOctet3[] = {
         {0, 0, 4, "Information transfer capability"},
         {0, 5, 6, "Coding standard", kCodingStandards, ""},
         {0, 7, 7, "Extension"},
     };
-    PrintIeFieldTable(ctx, index, length, indent, kOctet3);
-    if (length > 1) PrintIeHexString(ctx, IeIndent(indent, 1), "Octet 4 on", index + 1, length - 1);
-    return index + length;
+    PrintIeFieldTable(ctx, octets, length, indent, kOctet3);
+    if (length > 1) PrintIeHexString(ctx, IeIndent(indent, 1), "Octet 4 on", octets, 1, length - 1);
+    return length;
 }
 
 // Subaddress (called, calling, connected, redirecting): type and odd/even,
 // then the subaddress information.
-int DecodeSubaddress(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeSubaddress(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(ctx, in1, "Spare", index, 0, 2);
-    PrintIeField(ctx, in1, "Odd/even indicator", index, 3, 3, kOddEven, "");
-    PrintIeField(ctx, in1, "Type of subaddress", index, 4, 6, kSubaddressTypes, "Reserved");
-    PrintIeField(ctx, in1, "Extension", index, 7, 7);
-    if (length > 1) PrintIeHexString(ctx, in1, "Subaddress information", index + 1, length - 1);
-    return index + length;
+    PrintIeField(ctx, in1, "Spare", octets, 0, 0, 2);
+    PrintIeField(ctx, in1, "Odd/even indicator", octets, 0, 3, 3, kOddEven, "");
+    PrintIeField(ctx, in1, "Type of subaddress", octets, 0, 4, 6, kSubaddressTypes, "Reserved");
+    PrintIeField(ctx, in1, "Extension", octets, 0, 7, 7);
+    if (length > 1) PrintIeHexString(ctx, in1, "Subaddress information", octets, 1, length - 1);
+    return length;
 }
 
 // User-user: the protocol discriminator, then the information.
-int DecodeUserUser(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeUserUser(DecodeContext& ctx, const OctetView& octets, int length,
+                   std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(ctx, in1, "User-user protocol discriminator", index, 0, 7);
-    if (length > 1) PrintIeHexString(ctx, in1, "User-user information", index + 1, length - 1);
-    return index + length;
+    PrintIeField(ctx, in1, "User-user protocol discriminator", octets, 0, 0, 7);
+    if (length > 1) PrintIeHexString(ctx, in1, "User-user information", octets, 1, length - 1);
+    return length;
 }
 
 // Equivalent PLMNs: three octets a PLMN.
-int DecodeEquivalentPlmns(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeEquivalentPlmns(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
     for (int k = 0; k + 3 <= length; k += 3)
-        ctx.Printer().PrintLine(in1, "PLMN", PlmnText(ctx, index + k));
-    return index + length;
+        ctx.Printer().PrintLine(in1, "PLMN", PlmnText(octets, k));
+    return length;
 }
 
 // Routing area identification: PLMN, LAC and RAC.
-int DecodeRoutingAreaIdentification(DecodeContext& ctx, int index, int length,
+int DecodeRoutingAreaIdentification(DecodeContext& ctx, const OctetView& octets, int length,
                                     std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 6)) return index + length;
+    if (IeLengthBelow(ctx, indent, length, 6)) return length;
     ctx.Printer().PrintLine(IeIndent(indent, 1), "RAI",
-                            PlmnText(ctx, index) + "-" +
-                                std::to_string(IeOctets16(ctx, index + 3)) + "-" +
-                                std::to_string(IeOctet(ctx, index + 5)));
-    return index + length;
+                            PlmnText(octets, 0) + "-" + std::to_string(IeOctets16(octets, 3)) +
+                                "-" + std::to_string(IeOctet(octets, 5)));
+    return length;
 }
 
 // Supported codec list: per system its identification, the bitmap length
@@ -634,12 +640,12 @@ int DecodeSupportedCodecList(DecodeContext& ctx, int index, int length, std::str
     return end;
 }
 
-int DecodeMobileObservedTimeDifference(DecodeContext& ctx, int index, int length,
+int DecodeMobileObservedTimeDifference(DecodeContext& ctx, const OctetView& octets, int length,
                                        std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
-    PrintIeNumber(ctx, IeIndent(indent, 1), "Mobile Observed Time Difference", index,
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
+    PrintIeNumber(ctx, IeIndent(indent, 1), "Mobile Observed Time Difference", octets, 0,
                   std::min(length, 4));
-    return index + length;
+    return length;
 }
 
 // The elements of one octet whose tag fills the high half (24.008 type 1):
@@ -672,75 +678,75 @@ constexpr BitField kAdditionalUpdateFields[] = {
 };
 
 constexpr IeNumberRow kElements[] = {
-    {2025, IeByNumber<IeFieldTableDecoder<kAlertingPatternFields>>},
-    {2033, IeByNumber<IeHexStringDecoder<kResExtension>>},
-    {2034, IeByNumber<IeHexStringDecoder<kAuts>>},
-    {2036, IeByNumber<IeFieldTableDecoder<kAuxiliaryStateFields>>},
-    {2045, IeByNumber<IeFieldTableDecoder<kStreamIdentifierFields>>},
-    {2046, IeByNumber<IeFieldTableDecoder<kEmergencyCategoryFields>>},
-    {2047, IeByNumber<IeFieldTableDecoder<kNetworkCcCapabilityFields>>},
-    {2016, IeByNumber<IeFieldTableDecoder<kClassmarkEnquiryMaskFields>>},
-    {2032, IeByNumber<IeHexStringDecoder<kAutn>>},
-    {2051, IeByNumber<IeHexStringDecoder<kUmtsClassmark>>},
+    {2025, IeByView<IeFieldTableDecoder<kAlertingPatternFields>>},
+    {2033, IeByView<IeHexStringDecoder<kResExtension>>},
+    {2034, IeByView<IeHexStringDecoder<kAuts>>},
+    {2036, IeByView<IeFieldTableDecoder<kAuxiliaryStateFields>>},
+    {2045, IeByView<IeFieldTableDecoder<kStreamIdentifierFields>>},
+    {2046, IeByView<IeFieldTableDecoder<kEmergencyCategoryFields>>},
+    {2047, IeByView<IeFieldTableDecoder<kNetworkCcCapabilityFields>>},
+    {2016, IeByView<IeFieldTableDecoder<kClassmarkEnquiryMaskFields>>},
+    {2032, IeByView<IeHexStringDecoder<kAutn>>},
+    {2051, IeByView<IeHexStringDecoder<kUmtsClassmark>>},
     {2052, IeByNumber<DecodeEmergencyNumberList>},
-    {2054, IeByNumber<IeFieldTableDecoder<kGprsTimerFields>>},
-    {2058, IeByNumber<IeFieldTableDecoder<kCauseOfNoCliFields>>},
+    {2054, IeByView<IeFieldTableDecoder<kGprsTimerFields>>},
+    {2058, IeByView<IeFieldTableDecoder<kCauseOfNoCliFields>>},
     {2064, IeByNumber<DecodeSupportedCodecList>},
-    {2067, IeByNumber<DecodeNetworkName>},
-    {2069, IeByNumber<DecodeNetworkName>},
-    {2070, IeByNumber<DecodeLocalTimeZone>},
-    {2071, IeByNumber<DecodeUniversalTime>},
-    {2072, IeByNumber<IeHexStringDecoder<kLsaId>>},
-    {2073, IeByNumber<IeFieldTableDecoder<kDaylightSavingFields>>},
-    {2074, IeByNumber<DecodeEquivalentPlmns>},
-    {2077, IeByNumber<DecodeSubaddress>},
-    {2099, IeByNumber<IeFieldTableDecoder<kChannelModeFields>>},
-    {2119, IeByNumber<DecodeMobileObservedTimeDifference>},
-    {2123, IeByNumber<IeFieldTableDecoder<kAllowedActionsFields>>},
-    {2125, IeByNumber<IeFieldTableDecoder<kHighLayerFields>>},
-    {2126, IeByNumber<DecodeUserUser>},
-    {2124, IeByNumber<DecodeLowLayerCompatibility>},
-    {2300, IeByNumber<HalfOctet<kCongestionLevel>>},
-    {2301, IeByNumber<IeHexStringDecoder<kSetupContainer>>},
-    {2302, IeByNumber<IeFieldTableDecoder<kRecallTypeFields>>},
-    {2303, IeByNumber<IeFieldTableDecoder<kCallStateFields>>},
-    {2304, IeByNumber<IeHexStringDecoder<kRand>>},
-    {2305, IeByNumber<IeHexStringDecoder<kSres>>},
-    {2306, IeByNumber<IeFieldTableDecoder<kPdAndSapiFields>>},
-    {2311, IeByNumber<HalfOctet<kAttachType>>},
-    {2312, IeByNumber<IeFieldTableDecoder<kDrxParameterFields>>},
-    {2313, IeByNumber<DecodeRoutingAreaIdentification>},
-    {2315, IeByNumber<HalfOctet<kAttachResult>>},
-    {2316, IeByNumber<HalfOctet<kForceToStandbyField>>},
-    {2317, IeByNumber<IeFieldTableDecoder<kGprsTimerFields>>},
-    {2318, IeByNumber<HalfOctet<kSmsRadioPriority>>},
-    {2319, IeByNumber<HalfOctet<kTom8RadioPriority>>},
-    {2320, IeByNumber<HalfOctet<kCipherModeSetting>>},
-    {2321, IeByNumber<HalfOctet<kCipherResponse>>},
-    {2324, IeByNumber<IeFieldTableDecoder<kHandoverReferenceFields>>},
-    {2325, IeByNumber<IeFieldTableDecoder<kPowerCommandFields>>},
-    {2326, IeByNumber<HalfOctet<kApduId>>},
-    {2327, IeByNumber<HalfOctet<kApduFlags>>},
-    {2328, IeByNumber<IeHexStringDecoder<kApduData>>},
-    {2329, IeByNumber<IeHexStringDecoder<kTlli>>},
-    {2330, IeByNumber<IeFieldTableDecoder<kSuspensionCauseFields>>},
-    {2331, IeByNumber<IeFieldTableDecoder<kCpCauseFields>>},
-    {2333, IeByNumber<HalfOctet<kDetachType>>},
-    {2334, IeByNumber<HalfOctet<kUpdateType>>},
-    {2335, IeByNumber<HalfOctet<kUpdateResult>>},
-    {2336, IeByNumber<HalfOctet<kServiceType>>},
-    {2337, IeByNumber<HalfOctet<kAcReference>>},
-    {2338, IeByNumber<HalfOctet<kImeisvRequest>>},
-    {2339, IeByNumber<HalfOctet<kCipheringAlgorithm>>},
-    {2310, IeByNumber<IeFieldTableDecoder<kMsNetworkCapabilityFields>>},
-    {2314, IeByNumber<IeHexStringDecoder<kRadioAccessCapability>>},
-    {2323, IeByNumber<DecodeChannelDescription2>},
-    {2340, IeByNumber<IeFieldTableDecoder<kSsVersionFields>>},
-    {2341, IeByNumber<IeHexStringDecoder<kPtmsiSignature>>},
-    {2342, IeByNumber<IeFieldTableDecoder<kSignalFields>>},
-    {2128, IeByNumber<IeFieldTableDecoder<kPriorityFields>>},
-    {2192, IeByNumber<IeFieldTableDecoder<kAdditionalUpdateFields>>},
-    {2209, IeByNumber<IeFieldTableDecoder<kRepeatIndicatorFields>>},
+    {2067, IeByView<DecodeNetworkName>},
+    {2069, IeByView<DecodeNetworkName>},
+    {2070, IeByView<DecodeLocalTimeZone>},
+    {2071, IeByView<DecodeUniversalTime>},
+    {2072, IeByView<IeHexStringDecoder<kLsaId>>},
+    {2073, IeByView<IeFieldTableDecoder<kDaylightSavingFields>>},
+    {2074, IeByView<DecodeEquivalentPlmns>},
+    {2077, IeByView<DecodeSubaddress>},
+    {2099, IeByView<IeFieldTableDecoder<kChannelModeFields>>},
+    {2119, IeByView<DecodeMobileObservedTimeDifference>},
+    {2123, IeByView<IeFieldTableDecoder<kAllowedActionsFields>>},
+    {2125, IeByView<IeFieldTableDecoder<kHighLayerFields>>},
+    {2126, IeByView<DecodeUserUser>},
+    {2124, IeByView<DecodeLowLayerCompatibility>},
+    {2300, IeByView<HalfOctet<kCongestionLevel>>},
+    {2301, IeByView<IeHexStringDecoder<kSetupContainer>>},
+    {2302, IeByView<IeFieldTableDecoder<kRecallTypeFields>>},
+    {2303, IeByView<IeFieldTableDecoder<kCallStateFields>>},
+    {2304, IeByView<IeHexStringDecoder<kRand>>},
+    {2305, IeByView<IeHexStringDecoder<kSres>>},
+    {2306, IeByView<IeFieldTableDecoder<kPdAndSapiFields>>},
+    {2311, IeByView<HalfOctet<kAttachType>>},
+    {2312, IeByView<IeFieldTableDecoder<kDrxParameterFields>>},
+    {2313, IeByView<DecodeRoutingAreaIdentification>},
+    {2315, IeByView<HalfOctet<kAttachResult>>},
+    {2316, IeByView<HalfOctet<kForceToStandbyField>>},
+    {2317, IeByView<IeFieldTableDecoder<kGprsTimerFields>>},
+    {2318, IeByView<HalfOctet<kSmsRadioPriority>>},
+    {2319, IeByView<HalfOctet<kTom8RadioPriority>>},
+    {2320, IeByView<HalfOctet<kCipherModeSetting>>},
+    {2321, IeByView<HalfOctet<kCipherResponse>>},
+    {2324, IeByView<IeFieldTableDecoder<kHandoverReferenceFields>>},
+    {2325, IeByView<IeFieldTableDecoder<kPowerCommandFields>>},
+    {2326, IeByView<HalfOctet<kApduId>>},
+    {2327, IeByView<HalfOctet<kApduFlags>>},
+    {2328, IeByView<IeHexStringDecoder<kApduData>>},
+    {2329, IeByView<IeHexStringDecoder<kTlli>>},
+    {2330, IeByView<IeFieldTableDecoder<kSuspensionCauseFields>>},
+    {2331, IeByView<IeFieldTableDecoder<kCpCauseFields>>},
+    {2333, IeByView<HalfOctet<kDetachType>>},
+    {2334, IeByView<HalfOctet<kUpdateType>>},
+    {2335, IeByView<HalfOctet<kUpdateResult>>},
+    {2336, IeByView<HalfOctet<kServiceType>>},
+    {2337, IeByView<HalfOctet<kAcReference>>},
+    {2338, IeByView<HalfOctet<kImeisvRequest>>},
+    {2339, IeByView<HalfOctet<kCipheringAlgorithm>>},
+    {2310, IeByView<IeFieldTableDecoder<kMsNetworkCapabilityFields>>},
+    {2314, IeByView<IeHexStringDecoder<kRadioAccessCapability>>},
+    {2323, IeByView<DecodeChannelDescription2>},
+    {2340, IeByView<IeFieldTableDecoder<kSsVersionFields>>},
+    {2341, IeByView<IeHexStringDecoder<kPtmsiSignature>>},
+    {2342, IeByView<IeFieldTableDecoder<kSignalFields>>},
+    {2128, IeByView<IeFieldTableDecoder<kPriorityFields>>},
+    {2192, IeByView<IeFieldTableDecoder<kAdditionalUpdateFields>>},
+    {2209, IeByView<IeFieldTableDecoder<kRepeatIndicatorFields>>},
 };
 
 }  // namespace

@@ -74,104 +74,111 @@ constexpr int kNoKey = 7;
 
 }  // namespace
 
-int DecodeCallControlCapabilities(DecodeContext& ctx, int index, int length,
+int DecodeCallControlCapabilities(DecodeContext& ctx, const OctetView& octets, int length,
                                   std::string_view indent) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(ctx, indent, " Octet-3", index);
-    PrintIeFlag(ctx, inner, " DTMF", index, 0, ", MS supports DTMF",
+    PrintIeOctet(ctx, indent, " Octet-3", octets, 0);
+    PrintIeFlag(ctx, inner, " DTMF", octets, 0, 0, ", MS supports DTMF",
                 ", reserved for earlier versions");
-    PrintIeFlag(ctx, inner, " Prolonged clearing procedure (PCP)", index, 1, ", MS supports PCP",
-                ", MS does not support PCP");
+    PrintIeFlag(ctx, inner, " Prolonged clearing procedure (PCP)", octets, 0, 1,
+                ", MS supports PCP", ", MS does not support PCP");
     PrintIeFlag(ctx, inner, " Enhanced Network-initiated In-Call Modification procedure (ENICM)",
-                index, 2, ", MS supports ENICM", ", MS does not support ENICM");
-    PrintIeFlag(ctx, inner, " Multimedia CAT (MCAT)", index, 3, ", MS supports MCAT",
+                octets, 0, 2, ", MS supports ENICM", ", MS does not support ENICM");
+    PrintIeFlag(ctx, inner, " Multimedia CAT (MCAT)", octets, 0, 3, ", MS supports MCAT",
                 ", MS does not support MCAT");
-    PrintIeField(ctx, inner, " Maximum number of supported bearers", index, 4, 7);
+    PrintIeField(ctx, inner, " Maximum number of supported bearers", octets, 0, 4, 7);
     if (length > 1) {
-        PrintIeOctet(ctx, indent, " Octet-4", index + 1);
-        PrintIeField(ctx, inner, " Maximum number of speech bearers", index + 1, 0, 3);
-        PrintIeField(ctx, inner, " Spare", index + 1, 4, 7, ", Spare");
+        PrintIeOctet(ctx, indent, " Octet-4", octets, 1);
+        PrintIeField(ctx, inner, " Maximum number of speech bearers", octets, 1, 0, 3);
+        PrintIeField(ctx, inner, " Spare", octets, 1, 4, 7, ", Spare");
     }
-    return index + length;
+    return length;
 }
 
-int DecodeKeypadFacility(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
+int DecodeKeypadFacility(DecodeContext& ctx, const OctetView& octets, int /*length*/,
+                         std::string_view indent) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(ctx, indent, " Octet-1", index);
+    PrintIeOctet(ctx, indent, " Octet-1", octets, 0);
     int digit = 0;
-    std::string value = IeFieldValue(ctx, index, 0, 6, &digit);
+    std::string value = IeFieldValue(octets, 0, 0, 6, &digit);
     value += ", ";
     value += PrintableChar(digit);
     ctx.Printer().PrintLine(inner, " Digit", value);
-    PrintIeField(ctx, inner, " Spare", index, 7, 7);
-    return index + 1;
+    PrintIeField(ctx, inner, " Spare", octets, 0, 7, 7);
+    return 1;
 }
 
-int PrintDecodingNotImplemented(DecodeContext& ctx, int index, int length,
+int PrintDecodingNotImplemented(DecodeContext& ctx, const OctetView& octets, int length,
                                 std::string_view indent) {
     ctx.Printer().PrintLine(indent, "  Decoding not implemented", "");
-    return index + length;
+    return length;
 }
 
-int DecodeRejectCause(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
-    PrintIeField(ctx, indent, " Reject Cause Value", index, 0, 7, kRejectCauses,
+int DecodeRejectCause(DecodeContext& ctx, const OctetView& octets, int /*length*/,
+                      std::string_view indent) {
+    PrintIeField(ctx, indent, " Reject Cause Value", octets, 0, 0, 7, kRejectCauses,
                  ", Value reserved");
-    return index + 1;
+    return 1;
 }
 
-int DecodeIdentityType(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
-    PrintIeField(ctx, indent, " Type", index, 0, 3, kIdentityTypes,
+int DecodeIdentityType(DecodeContext& ctx, const OctetView& octets, int /*length*/,
+                       std::string_view indent) {
+    PrintIeField(ctx, indent, " Type", octets, 0, 0, 3, kIdentityTypes,
                  ", Error : Unknown Identity Type");
-    return index;
+    return 0;
 }
 
-int DecodeLocationUpdatingType(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeLocationUpdatingType(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent) {
     const std::string inner = IeIndent(indent, 2);
-    PrintIeField(ctx, inner, "Location Update Type", index, 0, 1, kLocationUpdateTypes, "");
-    PrintIeField(ctx, inner, "Spare", index, 2, 2);
-    PrintIeFlag(ctx, inner, "Follow-on Request", index, 3, ", Follow-on request pending",
+    PrintIeField(ctx, inner, "Location Update Type", octets, 0, 0, 1, kLocationUpdateTypes, "");
+    PrintIeField(ctx, inner, "Spare", octets, 0, 2, 2);
+    PrintIeFlag(ctx, inner, "Follow-on Request", octets, 0, 3, ", Follow-on request pending",
                 ", No follow-on request pending");
-    return index + length;
+    return length;
 }
 
-int DecodeCipheringKeySequenceNumber(DecodeContext& ctx, int index, bool highHalf,
+int DecodeCipheringKeySequenceNumber(DecodeContext& ctx, const OctetView& octets, bool highHalf,
                                      std::string_view indent) {
     const int first = highHalf ? 4 : 0;
     int key = 0;
-    std::string value = IeFieldValue(ctx, index, first, first + 2, &key);
+    std::string value = IeFieldValue(octets, 0, first, first + 2, &key);
     const std::string_view meaning = key == kNoKey
                                          ? LookupText(kNoKeyByDirection, ctx.Message().Get_MsgDir(),
                                                       ", No Key MS->MSC/VLR, Reserved MSC/VLR->MS.")
                                          : ", Sequence number.";
     ctx.Printer().PrintLine(indent, " Ciphering Key Sequence Number",
                             IeWithMeaning(std::move(value), meaning));
-    PrintIeField(ctx, indent, " Spare", index, first + 3, first + 3);
-    return index;
+    PrintIeField(ctx, indent, " Spare", octets, 0, first + 3, first + 3);
+    return 0;
 }
 
-int DecodeSpareHalfOctet(DecodeContext& ctx, int index, bool highHalf, std::string_view indent) {
+int DecodeSpareHalfOctet(DecodeContext& ctx, const OctetView& octets, bool highHalf,
+                         std::string_view indent) {
     const int first = highHalf ? 4 : 0;
-    PrintIeField(ctx, indent, " Spare Half Octet", index, first, first + 3);
-    return index;
+    PrintIeField(ctx, indent, " Spare Half Octet", octets, 0, first, first + 3);
+    return 0;
 }
 
-int DecodeNotificationIndicator(DecodeContext& ctx, int index, int /*length*/,
+int DecodeNotificationIndicator(DecodeContext& ctx, const OctetView& octets, int /*length*/,
                                 std::string_view indent) {
-    PrintIeField(ctx, indent, " Notification description", index, 0, 6, kNotifications,
+    PrintIeField(ctx, indent, " Notification description", octets, 0, 0, 6, kNotifications,
                  ", Reserved");
-    PrintIeFlag(ctx, indent, " Extension Indicator", index, 7, ", no extension",
+    PrintIeFlag(ctx, indent, " Extension Indicator", octets, 0, 7, ", no extension",
                 ", Octet extended");
-    return index + 1;
+    return 1;
 }
 
-int SkipDtapField(DecodeContext& /*ctx*/, int index, int length, std::string_view /*indent*/) {
-    return index + length;
+int SkipDtapField(DecodeContext& /*ctx*/, const OctetView& /*octets*/, int length,
+                  std::string_view /*indent*/) {
+    return length;
 }
 
-int DecodeCmServiceType(DecodeContext& ctx, int index, int /*length*/, std::string_view indent) {
-    PrintIeField(ctx, IeIndent(indent, 2), "CM Service Type", index, 0, 3, kCmServiceTypes,
+int DecodeCmServiceType(DecodeContext& ctx, const OctetView& octets, int /*length*/,
+                        std::string_view indent) {
+    PrintIeField(ctx, IeIndent(indent, 2), "CM Service Type", octets, 0, 0, 3, kCmServiceTypes,
                  ", Error : Unknown CM-Service Type");
-    return index;
+    return 0;
 }
 
 }  // namespace quorvan

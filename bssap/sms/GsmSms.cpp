@@ -211,7 +211,7 @@ int DecodeRpAddresses(DecodeContext& ctx, int r, const std::string& indent) {
 }
 
 int DecodeRpCause(DecodeContext& ctx, int r, const std::string& indent) {
-    const std::string tag = IeInBuffer(r) ? CellView(ctx.Buffer(), r).BitmapAndHex(0, 0, 6)
+    const std::string tag = IeInBuffer(r) ? IeOctets(ctx, r, 1).BitmapAndHex(0, 0, 6)
                                           : GetBitmapAndHexValue("00", 0, 6, 8);
     ctx.Printer().PrintLine(IeIndent(indent, 6), "RP-Cause", "Tag - " + tag);
     const int cause = IeOctet(ctx, r + 1);

@@ -8,12 +8,17 @@
 namespace quorvan {
 
 PemricFields::PemricFields(DecodeContext& ctx, int first, int length, std::string_view indent)
-    : ctx_(ctx), first_(first), length_(length), given_(indent), field_(indent) {
+    : ctx_(ctx),
+      octets_(CellRange(ctx.Buffer(), first, kToBufferEnd)),
+      first_(first),
+      length_(length),
+      given_(indent),
+      field_(indent) {
     field_ += ' ';
 }
 
 int PemricFields::Octet(int octet) {
-    return CellView(ctx_.Buffer(), IndexOf(octet)).ReadAt(0).value_or(0);
+    return octets_.ReadAt(octet - 1).value_or(0);
 }
 
 std::string PemricFields::OctetHex(int octet) {
@@ -23,7 +28,7 @@ std::string PemricFields::OctetHex(int octet) {
 int PemricFields::PeekOctet(int octet) const {
     const int index = IndexOf(octet);
     if (index < 0 || index > kOctetBufferLastIndex) return 0;
-    return CellView(ctx_.Buffer(), index).Peek().value_or(0);
+    return octets_.Peek(octet - 1).value_or(0);
 }
 
 bool PemricFields::LengthAccepted(bool accepted) {
@@ -36,23 +41,22 @@ bool PemricFields::LengthAccepted(bool accepted, std::string_view reportIndent) 
 }
 
 void PemricFields::OctetLine(int octet) {
-    std::string value = CellView(ctx_.Buffer(), IndexOf(octet)).BitmapAndHex(0, 0, 7);
+    std::string value = octets_.BitmapAndHex(octet - 1, 0, 7);
     value += ", Octet-";
     value += std::to_string(octet);
     ctx_.Printer().PrintLine(field_, "", value);
 }
 
 void PemricFields::OctetHeader(std::string_view label, int octet) {
-    ctx_.Printer().PrintLine(field_, label,
-                             CellView(ctx_.Buffer(), IndexOf(octet)).BitmapAndHex(0, 0, 7));
+    ctx_.Printer().PrintLine(field_, label, octets_.BitmapAndHex(octet - 1, 0, 7));
 }
 
 std::string PemricFields::BitMap(int octet, int startBit, int stopBit) {
-    return CellView(ctx_.Buffer(), IndexOf(octet)).BitMap(0, startBit, stopBit);
+    return octets_.BitMap(octet - 1, startBit, stopBit);
 }
 
 OctetView PemricFields::View() const {
-    return CellView(ctx_.Buffer(), IndexOf(1));
+    return octets_;
 }
 
 int PemricFields::Field(const quorvan::BitField& row, const FieldForm& form) {
@@ -112,7 +116,7 @@ void PemricFields::HexNumber(std::string_view label, int octet, int count,
 }
 
 std::string PemricFields::DecimalNumber(int octet, int count, bool leastSignificantFirst) {
-    return CellView(ctx_.Buffer(), IndexOf(octet)).DecimalString(0, count, leastSignificantFirst);
+    return octets_.DecimalString(octet - 1, count, leastSignificantFirst);
 }
 
 std::string PemricFields::HexNumberText(int octet, int count, bool leastSignificantFirst) {

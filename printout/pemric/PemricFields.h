@@ -86,6 +86,9 @@ class PemricFields {
     std::string HexNumberText(int octet, int count, bool leastSignificantFirst);
 
     DecodeContext& ctx_;
+    // From octet 1 to the end of the buffer: octets are read where they
+    // lie, also past the length.
+    OctetView octets_;
     int first_;
     int length_;
     std::string given_;

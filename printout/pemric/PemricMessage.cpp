@@ -653,7 +653,7 @@ void PrintPemricParameterValue(DecodeContext& ctx, int first, int length,
         return;
     }
     std::string value = "Hex=0x";
-    const OctetView octets = CellView(ctx.Buffer(), first);
+    const OctetView octets = CellRange(ctx.Buffer(), first, length);
     value += octets.HexString(0, length, true);
     value += ", Decimal=";
     value += octets.DecimalString(0, length, true);

@@ -87,7 +87,8 @@ std::string GetPemricTagInstanceData(DecodeContext& ctx, int tag, int instance) 
 }
 
 std::string ReadPemricLocationText(DecodeContext& ctx, int first, bool withCell) {
-    OctetView v = CellView(ctx.Buffer(), first);
+    // MCC and MNC, the LAC and, with the cell, the CI.
+    OctetView v = CellRange(ctx.Buffer(), first, withCell ? 7 : 5);
     const int o1 = v.U8();
     const int o2 = v.U8();
     const int o3 = v.U8();

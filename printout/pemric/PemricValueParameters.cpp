@@ -49,7 +49,7 @@ constexpr PemricMeaning kBarringIndicator{kBarringIndicators, "Spare"};
 // "Hex=0x<octets in their order>, Decimal=<octet 1 most significant>".
 std::string HexAndDecimal(DecodeContext& ctx, int first, int count) {
     std::string value = "Hex=0x";
-    const OctetView octets = CellView(ctx.Buffer(), first);
+    const OctetView octets = CellRange(ctx.Buffer(), first, count);
     value += octets.HexString(0, count);
     value += ", Decimal=";
     value += octets.DecimalString(0, count);

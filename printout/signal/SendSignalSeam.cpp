@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "framework/DataRoutes.h"
 #include "framework/DecodeContext.h"
-#include "framework/FieldPrinter.h"
 #include "framework/OctetBuffer.h"
 #include "framework/QuorvanDecoder.h"
 
@@ -19,9 +19,7 @@ constexpr const char* kHexDigits = "0123456789ABCDEF";
 // The octet at index as two upper-case hex digits, without marking it; 00
 // outside the buffer.
 void AppendOctet(DecodeContext& ctx, std::string& text, int index) {
-    const int octet = index >= 0 && index <= kOctetBufferLastIndex
-                          ? CellView(ctx.Buffer(), index).Peek().value_or(0)
-                          : 0;
+    const int octet = hub::Octet(ctx, index);
     text += kHexDigits[(octet >> 4) & 0xF];
     text += kHexDigits[octet & 0xF];
 }

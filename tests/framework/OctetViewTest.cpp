@@ -97,6 +97,42 @@ TEST_F(OctetViewTest, MessageViewEndsWithTheLastSifOctet) {
     EXPECT_FALSE(Marked(23));
 }
 
+// A range of cells is the cells asked for, cut to the end of the buffer (a
+// grown buffer's too), and nothing at all when it starts outside the buffer:
+// never a view of cell 0 for a start before it.
+TEST_F(OctetViewTest, CellRangeHoldsTheCellsAskedForInsideTheBuffer) {
+    using quorvan::kOctetBufferLastIndex;
+    using quorvan::kToBufferEnd;
+    qd.SetOctetDecimal(0, 0x5A);
+    struct Case {
+        int first, count, position, remaining;
+    };
+    const Case cases[] = {
+        {10, 3, 10, 3},
+        {10, 0, 0, 0},
+        {10, -2, 0, 0},
+        {-1, 5, 0, 0},
+        {kOctetBufferLastIndex - 1, 5, kOctetBufferLastIndex - 1, 2},
+        {kOctetBufferLastIndex + 1, 1, 0, 0},
+        {100, kToBufferEnd, 100, kOctetBufferLastIndex + 1 - 100},
+    };
+    for (const Case& c : cases) {
+        const OctetView view = quorvan::CellRange(qd, c.first, c.count);
+        EXPECT_EQ(view.Remaining(), c.remaining) << c.first << " +" << c.count;
+        if (c.remaining > 0) {
+            EXPECT_EQ(view.Position(), c.position) << c.first;
+        } else {
+            EXPECT_FALSE(view.Peek().has_value()) << c.first;
+        }
+    }
+
+    qd.SetGrowsForLongRecords(true);
+    const std::vector<std::uint8_t> record(5000, 0);
+    qd.SaveArrayByte(record, 5000);  // cells 0 to 5000 readable
+    EXPECT_EQ(quorvan::CellRange(qd, kOctetBufferLastIndex + 1, kToBufferEnd).Remaining(), 904);
+    EXPECT_EQ(quorvan::CellRange(qd, 4990, 20).Remaining(), 11);
+}
+
 // Views are cut to the buffer, so no read reaches outside it whatever the
 // caller asked for.
 TEST_F(OctetViewTest, ViewIsCutToTheBuffer) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bssap/bssmap/BssmapElements.h"
+#include "framework/OctetView.h"
 #include "tests/bssap/bssmap/BssmapElementFixture.h"
 
 namespace quorvan::bssaptest {
@@ -806,46 +807,43 @@ TEST_F(BssmapElementTest, LocationAreaAndCellDescription) {
         ClearOutput();
         qd.GetMTPData().mtp3Standard = static_cast<std::int16_t>(c.standard);
         Lay(kFirst, c.hex);
-        DecodeLocationAreaIdentification(qd, kFirst, 5, " ");
+        DecodeLocationAreaIdentification(qd, CellRange(qd, kFirst, 5), 5, " ");
         EXPECT_EQ(Labelled(), c.lines) << c.hex << " standard " << c.standard;
     }
     ClearOutput();
-    DecodeLocationAreaIdentification(qd, kFirst, 0, " ");
+    DecodeLocationAreaIdentification(qd, CellRange(qd, kFirst, kToBufferEnd), 0, " ");
     EXPECT_EQ(Labelled(), std::vector<std::string>{"ERROR : Invalid Length Indicator = "});
 
     ClearOutput();
     Lay(kFirst, "9C 7B");
-    DecodeCellDescription(qd, kFirst, 2, " ");
+    DecodeCellDescription(qd, CellRange(qd, kFirst, 2), 2, " ");
     EXPECT_EQ(Labelled(), (std::vector<std::string>{
                               "Cell Description (Oct-1) = 10011100, 0x9C", "NCC = .....100, 4",
                               "BCC = ..011..., 3", "BCCH ARFCN (high part) = 10......, 2",
                               "Cell Description (Oct-2) = 01111011, 0x7B",
                               "BCCH ARFCN (low part) = 01111011, 123", "BCCH ARFCN = 635"}));
     ClearOutput();
-    DecodeCellDescription(qd, kFirst, 1, " ");
+    DecodeCellDescription(qd, CellRange(qd, kFirst, kToBufferEnd), 1, " ");
     EXPECT_EQ(Labelled(), std::vector<std::string>{"ERROR : Invalid Length Indicator = "});
 }
 
 TEST_F(BssmapElementTest, PlmnReadings) {
     Lay(kFirst, "42 F5 10 04 45 58");
+    const OctetView octets = CellRange(qd, kFirst, 6);
     struct Case {
         int at;
         const char* mcc;
         const char* mnc;
     };
-    for (const Case& c : {Case{kFirst - 1, "245", "01"}, Case{kFirst + 2, "405", "854"}}) {
-        int index = c.at;
-        int count = 2;
+    for (const Case& c : {Case{0, "245", "01"}, Case{3, "405", "854"}}) {
         std::string mcc, mnc;
-        ReadPlmnDigits(qd, index, count, mcc, mnc);
+        ReadPlmnDigits(octets, c.at, mcc, mnc);
         EXPECT_EQ(mcc, c.mcc);
         EXPECT_EQ(mnc, c.mnc);
-        EXPECT_EQ(index, c.at + 3);
-        EXPECT_EQ(count, 5);
     }
-    // Fewer than seven octets: nothing printed, the index unchanged.
+    // Fewer than seven octets: nothing printed, nothing taken.
     ClearOutput();
-    EXPECT_EQ(DecodePlmnLacRncId(qd, kFirst, 6, " "), kFirst);
+    EXPECT_EQ(DecodePlmnLacRncId(qd, octets, 0, 6, " "), 0);
     EXPECT_TRUE(sink.Text().empty());
 }
 
