@@ -15,6 +15,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // ---- Addresses ------------------------------------------------------------------------------
@@ -66,15 +67,16 @@ void DecodeItuSuspendResumeIndicators(DecodeContext& ctx, int index, int length)
 void DecodeItuEventInformation(DecodeContext& ctx, int index, int length);
 
 // ---- Circuit group, reference and transport -------------------------------------------------
+// These take a view of exactly the parameter's octets.
 
-void DecodeItuCircuitGroupSupervisionMessageType(DecodeContext& ctx, int index, int length);
+void DecodeItuCircuitGroupSupervisionMessageType(DecodeContext& ctx, const OctetView& parameter);
 // Circuit lines from the message's circuit code, with texts by its type.
-void DecodeItuRangeAndStatus(DecodeContext& ctx, int index, int length);
-void DecodeItuCircuitAssignmentMap(DecodeContext& ctx, int index, int length);
-void DecodeItuCallReference(DecodeContext& ctx, int index, int length);
-void DecodeItuConnectionRequest(DecodeContext& ctx, int index, int length);
-void DecodeItuAccessTransport(DecodeContext& ctx, int index, int length);
-void DecodeItuClosedUserGroupInterlockCode(DecodeContext& ctx, int index, int length);
+void DecodeItuRangeAndStatus(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCircuitAssignmentMap(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallReference(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuConnectionRequest(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuAccessTransport(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuClosedUserGroupInterlockCode(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Set-up indicators ----------------------------------------------------------------------
 

@@ -9,7 +9,6 @@
 namespace quorvan {
 namespace {
 
-
 IsupBerPrinter& BerPrinter() {
     static IsupBerPrinter printer = nullptr;
     return printer;
@@ -23,18 +22,28 @@ int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitFi
     return PrintField(ctx.Printer(), CellView(ctx.Buffer(), index), indent, row, form);
 }
 
+void PrintOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                    int offset, std::string_view octetName) {
+    std::string value = " " + HexFieldText(octets, offset);
+    value += ", Octet-";
+    value += octetName;
+    printer.PrintLine(indent, "", value);
+}
+
 }  // namespace
 
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
                         std::string_view octetName) {
-    std::string value = " " + HexFieldText(CellView(ctx.Buffer(), index), 0);
-    value += ", Octet-";
-    value += octetName;
-    ctx.Printer().PrintLine(indent, "", value);
+    PrintOctetLine(ctx.Printer(), indent, CellView(ctx.Buffer(), index), 0, octetName);
 }
 
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber) {
     PrintIsupOctetLine(ctx, indent, index, std::to_string(octetNumber));
+}
+
+void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                        int offset, int octetNumber) {
+    PrintOctetLine(printer, indent, octets, offset, std::to_string(octetNumber));
 }
 
 std::string IsupFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {

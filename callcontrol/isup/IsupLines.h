@@ -21,6 +21,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OutputPrinter;
 class QuorvanDecoder;
 
 // The two meanings of an extension bit.
@@ -33,6 +34,9 @@ inline constexpr ValueText kIsupExtensionTexts[] = {
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
                         std::string_view octetName);
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber);
+// The same for the octet `offset` places after the view's cursor.
+void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                        int offset, int octetNumber);
 
 // " <bit map>, <decimal value>, " for bits firstBit..lastBit (0 least
 // significant) of the octet at index; the value read is returned through
@@ -91,6 +95,14 @@ inline std::string HexFieldText(const OctetView& view, int offset, int lowBit = 
                                 int highBit = 7) {
     return FieldText(view, {.octet = offset, .lowBit = lowBit, .highBit = highBit, .label = {}},
                      kHexValueForm);
+}
+
+// The count octets `offset` places after the view's cursor as a view of
+// their own, cut to the view (the view's cursor not moved).
+inline OctetView OctetsAt(const OctetView& view, int offset, int count) {
+    OctetView rest = view.Rest();
+    rest.Skip(offset);
+    return rest.Sub(count);
 }
 
 // The field lines of the octet at index (each row's octet counted from it),

@@ -2,16 +2,16 @@
 // dispatcher's own rows send the ANSI numbers that share a decoder (2003,
 // 2006, 2015, 2016, 2022, 2034, 2037) and the captions of 1010, 1040 and
 // 1111 here.
-#include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/ParameterDecoderRows.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
 
 namespace quorvan {
 namespace {
 
 constexpr ParameterDecoderRow kRows[] = {
-    {1001, Plain<DecodeItuCallReference>},
+    {1001, Viewed<DecodeItuCallReference>},
     {1002, Plain<DecodeItuTransmissionMediumRequirement>},
-    {1003, Plain<DecodeItuAccessTransport>},
+    {1003, Viewed<DecodeItuAccessTransport>},
     {1004, Plain<DecodeItuCalledPartyNumber>},
     {1005, Plain<DecodeItuSubsequentNumber>},
     {1006, Plain<DecodeItuNatureOfConnectionIndicators>},
@@ -21,23 +21,23 @@ constexpr ParameterDecoderRow kRows[] = {
     {1010, Named<DecodeItuCallingPartyNumber>},
     {1011, Plain<DecodeItuRedirectingNumber>},
     {1012, Plain<DecodeItuRedirectionNumber>},
-    {1013, Plain<DecodeItuConnectionRequest>},
+    {1013, Viewed<DecodeItuConnectionRequest>},
     {1014, Plain<DecodeItuInformationRequestIndicators>},
     {1015, Plain<DecodeItuInformationIndicators>},
     {1016, Plain<DecodeItuContinuityIndicators>},
     {1017, Plain<DecodeItuBackwardCallIndicators>},
     {1018, Plain<DecodeItuCauseIndicators>},
     {1019, Plain<DecodeItuRedirectionInformation>},
-    {1021, Plain<DecodeItuCircuitGroupSupervisionMessageType>},
-    {1022, Plain<DecodeItuRangeAndStatus>},
+    {1021, Viewed<DecodeItuCircuitGroupSupervisionMessageType>},
+    {1022, Viewed<DecodeItuRangeAndStatus>},
     {1024, Plain<DecodeItuFacilityIndicator>},
-    {1026, Plain<DecodeItuClosedUserGroupInterlockCode>},
+    {1026, Viewed<DecodeItuClosedUserGroupInterlockCode>},
     {1029, Named<DecodeItuUserServiceInfo>},
     {1033, Plain<DecodeItuConnectedNumber>},
     {1034, Plain<DecodeItuSuspendResumeIndicators>},
     {1035, Plain<DecodeItuTransitNetworkSelection>},
     {1036, Plain<DecodeItuEventInformation>},
-    {1037, Plain<DecodeItuCircuitAssignmentMap>},
+    {1037, Viewed<DecodeItuCircuitAssignmentMap>},
     {1040, Named<DecodeItuNamedNumber>},
     {1038, Plain<DecodeItuCircuitStateIndicator>},
     {1039, Plain<DecodeItuAutomaticCongestionLevel>},
