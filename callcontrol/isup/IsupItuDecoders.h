@@ -1,9 +1,10 @@
 // Built-in decoders of ITU-T ISUP parameters: addresses, cause, user service
 // information, call indicators, circuit-group, reference and transport
-// parameters. Each takes the buffer index of the parameter's first content
-// octet and the parameter's length, prints its own lines (empty indent,
-// unless it takes one) and reads only what it prints; the message walk has
-// placed every parameter already, so nothing here moves the next one.
+// parameters. Each takes a view of exactly the parameter's octets (or, in
+// the older form, the buffer index of the parameter's first content octet and
+// the parameter's length), prints its own lines (empty indent, unless it
+// takes one) and reads only what it prints; the message walk has placed every
+// parameter already, so nothing here moves the next one.
 //
 // The decoders are registered under their decode numbers (1000 + the
 // parameter code) by RegisterItuIsupDecoders; the other call-control
@@ -52,22 +53,21 @@ void DecodeItuUserServiceInfo(DecodeContext& ctx, int index, int count,
 
 // ---- Call indicators ------------------------------------------------------------------------
 
-void DecodeItuTransmissionMediumRequirement(DecodeContext& ctx, int index, int length);
-void DecodeItuNatureOfConnectionIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuForwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuOptionalForwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuCallingPartysCategory(DecodeContext& ctx, int index, int length);
-void DecodeItuInformationRequestIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuInformationIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuContinuityIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuBackwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuRedirectionInformation(DecodeContext& ctx, int index, int length);
-void DecodeItuFacilityIndicator(DecodeContext& ctx, int index, int length);
-void DecodeItuSuspendResumeIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuEventInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuTransmissionMediumRequirement(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuNatureOfConnectionIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuForwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuOptionalForwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallingPartysCategory(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuInformationRequestIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuInformationIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuContinuityIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuRedirectionInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuFacilityIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuSuspendResumeIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuEventInformation(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Circuit group, reference and transport -------------------------------------------------
-// These take a view of exactly the parameter's octets.
 
 void DecodeItuCircuitGroupSupervisionMessageType(DecodeContext& ctx, const OctetView& parameter);
 // Circuit lines from the message's circuit code, with texts by its type.

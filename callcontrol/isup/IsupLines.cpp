@@ -86,8 +86,12 @@ int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_v
 }
 
 bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum) {
-    if (length >= minimum) return false;
-    PrintIsupInvalidLength(ctx, index, length);
+    return IsupLengthBelow(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), minimum);
+}
+
+bool IsupLengthBelow(OutputPrinter& printer, const OctetView& parameter, int minimum) {
+    if (parameter.Remaining() >= minimum) return false;
+    PrintIsupInvalidLength(printer, parameter);
     return true;
 }
 
@@ -98,25 +102,35 @@ void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
 
 void DecodeIsupSingleOctet(DecodeContext& ctx, int index, int length,
                            std::span<const BitField> fields) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupFields(ctx, "", index, fields);
+    DecodeIsupSingleOctet(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), fields);
+}
+
+void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
+                           std::span<const BitField> fields) {
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintFields(printer, parameter, "", fields, kIsupFieldForm);
 }
 
 void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
                           const IsupIndicatorParameter& p) {
+    DecodeIsupIndicators(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), p);
+}
+
+void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
+                          const IsupIndicatorParameter& p) {
+    const int length = parameter.Remaining();
     if (length < p.shortest || (p.exact && length != p.shortest)) {
-        PrintIsupInvalidLength(ctx, index, length);
+        PrintIsupInvalidLength(printer, parameter);
         return;
     }
-    const OctetView view = CellView(ctx.Buffer(), index);
     const int octets = std::min(p.octets, length);
     for (int octet = 0; octet < octets; ++octet) {
-        if (p.connectionPrefix) ctx.Printer().SetParameterType(" --");
-        PrintIsupOctetLine(ctx, "", index + octet, octet + 1);
-        if (p.connectionPrefix) ctx.Printer().SetParameterType("  -");
+        if (p.connectionPrefix) printer.SetParameterType(" --");
+        PrintIsupOctetLine(printer, "", parameter, octet, octet + 1);
+        if (p.connectionPrefix) printer.SetParameterType("  -");
         for (const BitField& f : p.fields) {
-            if (f.octet == octet) PrintField(ctx.Printer(), view, "", f, kIsupFieldForm);
+            if (f.octet == octet) PrintField(printer, parameter, "", f, kIsupFieldForm);
         }
     }
 }

@@ -77,6 +77,8 @@ std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd);
 // Below the minimum length: the invalid-length report is printed and true
 // returned.
 bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum);
+// The same for the parameter's octets, the view from its cursor to its end.
+bool IsupLengthBelow(OutputPrinter& printer, const OctetView& parameter, int minimum);
 
 // The field lines of the call-control decoders: " <bit map>, <value>, <text>"
 // (an empty text leaves the line ending in ", ").
@@ -114,6 +116,8 @@ void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
 // line Octet-1 and the fields; further octets stay unread.
 void DecodeIsupSingleOctet(DecodeContext& ctx, int index, int length,
                            std::span<const BitField> fields);
+void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
+                           std::span<const BitField> fields);
 
 // An indicator parameter: the lengths it accepts, the octets it decodes and
 // its fields.
@@ -129,6 +133,8 @@ struct IsupIndicatorParameter {
 // The length check, then for each decoded octet its octet line and its
 // fields in table order; octets beyond stay unread.
 void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
+                          const IsupIndicatorParameter& p);
+void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
                           const IsupIndicatorParameter& p);
 
 // The BER components of a parameter (count octets from index) as a raw tag
