@@ -15,6 +15,7 @@
 namespace quorvan {
 
 using ViewParameterDecoder = void (*)(DecodeContext&, const OctetView&);
+using NamedViewParameterDecoder = void (*)(DecodeContext&, const OctetView&, std::string_view);
 using PlainParameterDecoder = void (*)(DecodeContext&, int, int);
 using NamedParameterDecoder = void (*)(DecodeContext&, int, int, std::string_view);
 
@@ -33,6 +34,13 @@ int Viewed(DecodeContext& ctx, const ParameterCall& call) {
 template <PlainParameterDecoder Decode>
 int Plain(DecodeContext& ctx, const ParameterCall& call) {
     Decode(ctx, call.index, call.length);
+    return call.index + call.length;
+}
+
+// The caption is the decoder's name (digit label) or indent text.
+template <NamedViewParameterDecoder Decode>
+int ViewedNamed(DecodeContext& ctx, const ParameterCall& call) {
+    Decode(ctx, ParameterOctets(ctx, call), call.caption);
     return call.index + call.length;
 }
 

@@ -184,10 +184,8 @@ int PrintIsupPointCode(DecodeContext& ctx, const OctetView& code) {
     return 0;
 }
 
-void PrintIsupNetworkIdentity(DecodeContext& ctx, int& index) {
-    const std::string value = CellView(ctx.Buffer(), index + 1).Hex(0, 2);
-    index += 2;
-    ctx.Printer().PrintLine("", "Network Identity (NI)", value);
+void PrintIsupNetworkIdentity(OutputPrinter& printer, const OctetView& identity) {
+    printer.PrintLine("", "Network Identity (NI)", identity.Hex(0, 2));
 }
 
 void DecodeEmbeddedIsupParameters(DecodeContext& ctx, int index, std::string_view indentText,

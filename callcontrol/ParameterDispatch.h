@@ -47,9 +47,8 @@ void PrintIsupInvalidLength(OutputPrinter& printer, const OctetView& octets);
 // after an invalid-length report or for a standard without point codes here.
 int PrintIsupPointCode(DecodeContext& ctx, const OctetView& code);
 
-// "Network Identity (NI)" from the two octets after index; the index is left
-// on the second.
-void PrintIsupNetworkIdentity(DecodeContext& ctx, int& index);
+// "Network Identity (NI)" from the first two octets of the view.
+void PrintIsupNetworkIdentity(OutputPrinter& printer, const OctetView& identity);
 
 // A run of ISUP-coded parameters whose total length octet is at index.
 // codesAreIsup false: the codes are translated first (4 to 29, 124 and 125

@@ -41,21 +41,21 @@ void DecodeAnsiGenericDigits(DecodeContext& ctx, int index, int length);
 
 // ---- Carrier, trunk and office identification -----------------------------------------------
 
-void DecodeAnsiTransitNetworkSelection(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCarrierIdentification(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCarrierSelectionInfo(DecodeContext& ctx, int index, int length);
-void DecodeAnsiJurisdictionInfo(DecodeContext& ctx, int index, int length);
-void DecodeAnsiOutgoingTrunkGroupNumber(DecodeContext& ctx, int index, int length);
+void DecodeAnsiTransitNetworkSelection(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCarrierIdentification(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCarrierSelectionInfo(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiJurisdictionInfo(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiOutgoingTrunkGroupNumber(DecodeContext& ctx, const OctetView& parameter);
 // Location characters print control characters as blanks.
-void DecodeAnsiClli(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCircuitIdentificationName(DecodeContext& ctx, int index, int length);
-void DecodeAnsiBusinessGroup(DecodeContext& ctx, int index, int length);
+void DecodeAnsiClli(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCircuitIdentificationName(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiBusinessGroup(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Generic name, geodetic location, network transport -------------------------------------
 
 // The name keeps all 8 bits of each octet; control characters print as blanks.
-void DecodeAnsiGenericName(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, int index, int length);
+void DecodeAnsiGenericName(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, const OctetView& parameter);
 // The embedded parameters are listed (code, name, length, octets), not decoded.
 void DecodeAnsiNetworkTransport(DecodeContext& ctx, int index, int length);
 // A latitude or longitude as printed: rounded to 6 decimals, half to even,

@@ -44,17 +44,17 @@ constexpr ParameterDecoderRow kRows[] = {
     // User service information.
     {2029, Plain<DecodeAnsiUserServiceInfo>},
     // Carrier, trunk and office identification.
-    {2035, Plain<DecodeAnsiTransitNetworkSelection>},
-    {2197, Plain<DecodeAnsiCarrierIdentification>},
-    {2238, Plain<DecodeAnsiCarrierSelectionInfo>},
-    {2196, Plain<DecodeAnsiJurisdictionInfo>},
-    {2231, Plain<DecodeAnsiOutgoingTrunkGroupNumber>},
-    {2233, Plain<DecodeAnsiClli>},
-    {2232, Plain<DecodeAnsiCircuitIdentificationName>},
-    {2198, Plain<DecodeAnsiBusinessGroup>},
+    {2035, Viewed<DecodeAnsiTransitNetworkSelection>},
+    {2197, Viewed<DecodeAnsiCarrierIdentification>},
+    {2238, Viewed<DecodeAnsiCarrierSelectionInfo>},
+    {2196, Viewed<DecodeAnsiJurisdictionInfo>},
+    {2231, Viewed<DecodeAnsiOutgoingTrunkGroupNumber>},
+    {2233, Viewed<DecodeAnsiClli>},
+    {2232, Viewed<DecodeAnsiCircuitIdentificationName>},
+    {2198, Viewed<DecodeAnsiBusinessGroup>},
     // Generic name, geodetic location, network transport.
-    {2199, Plain<DecodeAnsiGenericName>},
-    {2129, Plain<DecodeAnsiCallingGeodeticLocation>},
+    {2199, Viewed<DecodeAnsiGenericName>},
+    {2129, Viewed<DecodeAnsiCallingGeodeticLocation>},
     {2239, Plain<DecodeAnsiNetworkTransport>},
 };
 

@@ -80,64 +80,65 @@ void DecodeItuClosedUserGroupInterlockCode(DecodeContext& ctx, const OctetView& 
 
 // ---- Set-up indicators ----------------------------------------------------------------------
 
-void DecodeItuCircuitStateIndicator(DecodeContext& ctx, int index, int length);
-void DecodeItuAutomaticCongestionLevel(DecodeContext& ctx, int index, int length);
-void DecodeItuOptionalBackwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuUserToUserIndicators(DecodeContext& ctx, int index, int length);
+void DecodeItuCircuitStateIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuAutomaticCongestionLevel(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuOptionalBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuUserToUserIndicators(DecodeContext& ctx, const OctetView& parameter);
 // Call history information and propagation delay counter: label names the
 // value line.
-void DecodeItuPropagationDelay(DecodeContext& ctx, int index, int length, std::string_view label);
-void DecodeItuAccessDeliveryInformation(DecodeContext& ctx, int index, int length);
-void DecodeItuTransmissionMediumUsed(DecodeContext& ctx, int index, int length);
-void DecodeItuTransmissionMediumRequirementPrime(DecodeContext& ctx, int index, int length);
-void DecodeItuEchoControlInformation(DecodeContext& ctx, int index, int length);
-void DecodeItuHopCounter(DecodeContext& ctx, int index, int length);
+void DecodeItuPropagationDelay(DecodeContext& ctx, const OctetView& parameter,
+                               std::string_view label);
+void DecodeItuAccessDeliveryInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuTransmissionMediumUsed(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuTransmissionMediumRequirementPrime(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuEchoControlInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuHopCounter(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Supplementary-service indicators -------------------------------------------------------
 
-void DecodeItuGenericNotificationIndicator(DecodeContext& ctx, int index, int length);
-void DecodeItuServiceActivation(DecodeContext& ctx, int index, int length);
-void DecodeItuCallDiversionInformation(DecodeContext& ctx, int index, int length);
-void DecodeItuMlppPrecedence(DecodeContext& ctx, int index, int length);
-void DecodeItuMcidRequestIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuMcidResponseIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuRedirectionNumberRestriction(DecodeContext& ctx, int index, int length);
-void DecodeItuCallTransferReference(DecodeContext& ctx, int index, int length);
-void DecodeItuLoopPreventionIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuCcss(DecodeContext& ctx, int index, int length);
-void DecodeItuCollectCallRequest(DecodeContext& ctx, int index, int length);
+void DecodeItuGenericNotificationIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuServiceActivation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallDiversionInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuMlppPrecedence(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuMcidRequestIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuMcidResponseIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuRedirectionNumberRestriction(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallTransferReference(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuLoopPreventionIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCcss(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCollectCallRequest(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Treatment, routing and national indicators ---------------------------------------------
 
-void DecodeItuBackwardGvns(DecodeContext& ctx, int index, int length);
-void DecodeItuNetworkManagementControls(DecodeContext& ctx, int index, int length);
-void DecodeItuCallDiversionTreatmentIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuCallOfferingTreatmentIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuConferenceTreatmentIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuUidActionIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuUidCapabilityIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuCallTransferIndicator(DecodeContext& ctx, int index, int length);
-void DecodeItuReroutingIndicators(DecodeContext& ctx, int index, int length);
+void DecodeItuBackwardGvns(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuNetworkManagementControls(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallDiversionTreatmentIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallOfferingTreatmentIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuConferenceTreatmentIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuUidActionIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuUidCapabilityIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallTransferIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuReroutingIndicators(DecodeContext& ctx, const OctetView& parameter);
 // Exactly one octet.
-void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Numbers, digits and identities --------------------------------------------------------
 
-void DecodeItuLocationNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuCallTransferNumber(DecodeContext& ctx, int index, int length);
+void DecodeItuLocationNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallTransferNumber(DecodeContext& ctx, const OctetView& parameter);
 void DecodeItuForwardGvns(DecodeContext& ctx, int index, int length);
-void DecodeItuGenericNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuGenericDigits(DecodeContext& ctx, int index, int length);
+void DecodeItuGenericNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuGenericDigits(DecodeContext& ctx, const OctetView& parameter);
 // The name's octets print as characters, control characters as blanks.
-void DecodeItuCallingName(DecodeContext& ctx, int index, int length);
+void DecodeItuCallingName(DecodeContext& ctx, const OctetView& parameter);
 // Exactly five octets.
-void DecodeItuCallIdentity(DecodeContext& ctx, int index, int length);
+void DecodeItuCallIdentity(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Compatibility and transported information ---------------------------------------------
 
-void DecodeItuMessageCompatibilityInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuMessageCompatibilityInformation(DecodeContext& ctx, const OctetView& parameter);
 // Upgraded parameters are named from the loaded call-control configuration.
-void DecodeItuParameterCompatibilityInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuParameterCompatibilityInformation(DecodeContext& ctx, const OctetView& parameter);
 // The components after octet 1 go to the BER printer of IsupLines.h.
 void DecodeItuRemoteOperations(DecodeContext& ctx, int index, int length);
 void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, int index, int length);

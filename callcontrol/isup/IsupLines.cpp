@@ -150,8 +150,11 @@ void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOc
 }
 
 std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd) {
+    return IsupDigitString(CellView(ctx.Buffer(), index), count, odd);
+}
+
+std::string IsupDigitString(const OctetView& view, int count, bool odd) {
     std::string digits;
-    const OctetView view = CellView(ctx.Buffer(), index);
     for (int k = 0; k < count; ++k) {
         const std::string hex = view.Hex(k);
         digits += hex[1];

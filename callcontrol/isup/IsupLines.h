@@ -73,6 +73,9 @@ void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOc
 // first, then bits H-E, one character 0-9 or A-F each; with odd set the last
 // character (the filler) is dropped.
 std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd);
+// The same for count octets from the view's cursor; an octet outside the
+// view shows as 0 digits.
+std::string IsupDigitString(const OctetView& octets, int count, bool odd);
 
 // Below the minimum length: the invalid-length report is printed and true
 // returned.
@@ -97,6 +100,12 @@ inline std::string HexFieldText(const OctetView& view, int offset, int lowBit = 
                                 int highBit = 7) {
     return FieldText(view, {.octet = offset, .lowBit = lowBit, .highBit = highBit, .label = {}},
                      kHexValueForm);
+}
+
+// The row's field line, with an empty indent, of the octet `row.octet`
+// places after the view's cursor; returns the field's value.
+inline int PrintIsupField(OutputPrinter& printer, const OctetView& octets, const BitField& row) {
+    return PrintField(printer, octets, "", row, kIsupFieldForm);
 }
 
 // The count octets `offset` places after the view's cursor as a view of

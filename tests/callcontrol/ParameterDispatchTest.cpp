@@ -191,10 +191,9 @@ TEST_F(DispatchTest, PointCodesByStandard) {
 
 TEST_F(DispatchTest, NetworkIdentity) {
     Load(60, "00 12 AB");
-    int index = 60;
-    PrintIsupNetworkIdentity(qd, index);
+    DecodeContext ctx(qd);
+    PrintIsupNetworkIdentity(ctx.Printer(), OctetView(ctx.Buffer(), 61, 63));
     EXPECT_EQ(Value("Network Identity (NI)"), "12AB");
-    EXPECT_EQ(index, 62);
 }
 
 TEST_F(DispatchTest, DegreesMinutesSeconds) {
