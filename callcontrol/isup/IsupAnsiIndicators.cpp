@@ -445,8 +445,7 @@ void DecodeAnsiRedirectionInformation(DecodeContext& ctx, const OctetView& param
 
 void DecodeAnsiCallingPartyCategory(DecodeContext& ctx, const OctetView& parameter) {
     if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
-    PrintField(ctx.Printer(), parameter, "", {0, 0, 7, "Value", kCallingCategories, "Spare"},
-               kIsupFieldForm);
+    PrintIsupField(ctx.Printer(), parameter, {0, 0, 7, "Value", kCallingCategories, "Spare"});
 }
 
 void DecodeAnsiEventInformation(DecodeContext& ctx, const OctetView& parameter) {
@@ -474,17 +473,15 @@ void DecodeAnsiCircuitStateIndicator(DecodeContext& ctx, const OctetView& parame
     for (int k = 0; k < parameter.Remaining(); ++k) {
         PrintIsupOctetLine(printer, "", parameter, k, 1);
         if ((parameter.Peek(k).value_or(0) & 0x0C) != 0) {
-            PrintField(printer, parameter, "",
-                       {k, 0, 1, "Maintenance blocking state (BA)", kBlockingStates},
-                       kIsupFieldForm);
-            PrintField(printer, parameter, "",
-                       {k, 2, 3, "Maintenance blocking state (DC)", kCallStates}, kIsupFieldForm);
+            PrintIsupField(printer, parameter,
+                           {k, 0, 1, "Maintenance blocking state (BA)", kBlockingStates});
+            PrintIsupField(printer, parameter,
+                           {k, 2, 3, "Maintenance blocking state (DC)", kCallStates});
         } else {
-            PrintField(printer, parameter, "",
-                       {k, 0, 3, "Maintenance blocking state (DCBA)", kUnusedStates},
-                       kIsupFieldForm);
+            PrintIsupField(printer, parameter,
+                           {k, 0, 3, "Maintenance blocking state (DCBA)", kUnusedStates});
         }
-        PrintField(printer, parameter, "", {k, 4, 7, "Spare (HGFE)", {}, "Spare"}, kIsupFieldForm);
+        PrintIsupField(printer, parameter, {k, 4, 7, "Spare (HGFE)", {}, "Spare"});
     }
 }
 
@@ -506,8 +503,7 @@ void DecodeAnsiNotificationIndicator(DecodeContext& ctx, const OctetView& parame
 void DecodeAnsiServiceActivation(DecodeContext& ctx, const OctetView& parameter) {
     if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
     for (int k = 0; k < parameter.Remaining(); ++k) {
-        PrintField(ctx.Printer(), parameter, "", {k, 0, 7, "Feature code", kFeatureCodes},
-                   kIsupFieldForm);
+        PrintIsupField(ctx.Printer(), parameter, {k, 0, 7, "Feature code", kFeatureCodes});
     }
 }
 

@@ -75,7 +75,7 @@ void DecodeItuCircuitGroupSupervisionMessageType(DecodeContext& ctx, const Octet
         printer, parameter, "",
         {0, 0, 1, "Circuit group supervision message type indicator (BA)", kSupervisionTypes},
         kIsupFieldForm);
-    PrintField(printer, parameter, "", {0, 2, 7, "Spare (HGFEDC)", {}, "Spare"}, kIsupFieldForm);
+    PrintIsupField(printer, parameter, {0, 2, 7, "Spare (HGFEDC)", {}, "Spare"});
 }
 
 void DecodeItuRangeAndStatus(DecodeContext& ctx, const OctetView& parameter) {
@@ -106,9 +106,9 @@ void DecodeItuCircuitAssignmentMap(DecodeContext& ctx, const OctetView& paramete
     const int length = parameter.Remaining();
     if (Refused(printer, parameter, length >= 1)) return;
     PrintIsupOctetLine(printer, "", parameter, 0, 1);
-    const int mapType = PrintField(printer, parameter, "",
-                                   {0, 0, 5, "Map type", kMapTypes, "Spare"}, kIsupFieldForm);
-    PrintField(printer, parameter, "", {0, 6, 7, "Spare", {}, "spare"}, kIsupFieldForm);
+    const int mapType =
+        PrintIsupField(printer, parameter, {0, 0, 5, "Map type", kMapTypes, "Spare"});
+    PrintIsupField(printer, parameter, {0, 6, 7, "Spare", {}, "spare"});
     int circuit = 1;
     for (int k = 1; k < length; ++k, circuit += 8) {
         std::string value;

@@ -341,8 +341,7 @@ void DecodeItuTransmissionMediumRequirement(DecodeContext& ctx, const OctetView&
 
 void DecodeItuCallingPartysCategory(DecodeContext& ctx, const OctetView& parameter) {
     if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
-    PrintField(ctx.Printer(), parameter, "", {0, 0, 7, "Value", kCallingPartysCategory, "Spare"},
-               kIsupFieldForm);
+    PrintIsupField(ctx.Printer(), parameter, {0, 0, 7, "Value", kCallingPartysCategory, "Spare"});
 }
 
 void DecodeItuFacilityIndicator(DecodeContext& ctx, const OctetView& parameter) {

@@ -135,6 +135,15 @@ void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
     }
 }
 
+void DecodeIsupRequestResponse(OutputPrinter& printer, const OctetView& parameter,
+                               const IsupRequestResponseFields& fields) {
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    const int type = PrintIsupField(printer, parameter, {0, 0, 0, "Type (A)", fields.types});
+    PrintFields(printer, parameter, "", type == 1 ? fields.response : fields.request,
+                kIsupFieldForm);
+}
+
 void SetIsupBerPrinter(IsupBerPrinter printer) {
     BerPrinter() = printer;
 }

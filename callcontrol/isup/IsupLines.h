@@ -146,6 +146,17 @@ void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
 void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
                           const IsupIndicatorParameter& p);
 
+// A one-octet parameter whose bit A says request (0) or response (1): the
+// length check (minimum 1), the octet line Octet-1, the "Type (A)" line and
+// the fields of the kind the bit names.
+struct IsupRequestResponseFields {
+    FieldTexts types;
+    std::span<const BitField> request;
+    std::span<const BitField> response;
+};
+void DecodeIsupRequestResponse(OutputPrinter& printer, const OctetView& parameter,
+                               const IsupRequestResponseFields& fields);
+
 // The BER components of a parameter (count octets from index) as a raw tag
 // tree, through the printer installed at start-up by the program that links
 // the ASN.1 engine; without one nothing is printed and the octets stay

@@ -370,9 +370,8 @@ void DecodeItuCallingName(DecodeContext& ctx, const OctetView& parameter) {
     const int length = parameter.Remaining();
     if (!available || length <= 2) return;
     PrintIsupOctetLine(printer, "", parameter, 1, 2);
-    const int encoding =
-        PrintField(printer, parameter, "",
-                   {1, 0, 7, "Encoding identification", kNameEncodings, "spare"}, kIsupFieldForm);
+    const int encoding = PrintIsupField(
+        printer, parameter, {1, 0, 7, "Encoding identification", kNameEncodings, "spare"});
     if (encoding != kIa5Encoding) return;
     printer.PrintLine("", "Calling Name Identity", OctetText(parameter, 2, length - 2));
 }

@@ -177,8 +177,8 @@ void DecodeItuGenericNotificationIndicator(DecodeContext& ctx, const OctetView& 
 void DecodeItuServiceActivation(DecodeContext& ctx, const OctetView& parameter) {
     if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
     for (int k = 0; k < parameter.Remaining(); ++k) {
-        PrintField(ctx.Printer(), parameter, "",
-                   {k, 0, 7, "Service activation. Feature code", kFeatureCodes}, kIsupFieldForm);
+        PrintIsupField(ctx.Printer(), parameter,
+                       {k, 0, 7, "Service activation. Feature code", kFeatureCodes});
     }
 }
 
@@ -218,15 +218,8 @@ void DecodeItuCallTransferReference(DecodeContext& ctx, const OctetView& paramet
 }
 
 void DecodeItuLoopPreventionIndicators(DecodeContext& ctx, const OctetView& parameter) {
-    OutputPrinter& printer = ctx.Printer();
-    if (IsupLengthBelow(printer, parameter, 1)) return;
-    PrintIsupOctetLine(printer, "", parameter, 0, 1);
-    const int type =
-        PrintField(printer, parameter, "", {0, 0, 0, "Type (A)", kLoopType}, kIsupFieldForm);
-    PrintFields(printer, parameter, "",
-                type == 1 ? std::span<const BitField>(kLoopResponseFields)
-                          : std::span<const BitField>(kLoopRequestFields),
-                kIsupFieldForm);
+    DecodeIsupRequestResponse(ctx.Printer(), parameter,
+                              {kLoopType, kLoopRequestFields, kLoopResponseFields});
 }
 
 void DecodeItuCcss(DecodeContext& ctx, const OctetView& parameter) {

@@ -178,8 +178,7 @@ constexpr int kWordBits = 16;
 
 void DecodeTransmissionMedium(OutputPrinter& printer, const OctetView& parameter) {
     if (IsupLengthBelow(printer, parameter, 1)) return;
-    PrintField(printer, parameter, "", {0, 0, 7, "Value", kTransmissionMedium, "spare"},
-               kIsupFieldForm);
+    PrintIsupField(printer, parameter, {0, 0, 7, "Value", kTransmissionMedium, "spare"});
 }
 
 }  // namespace
@@ -208,15 +207,8 @@ void DecodeItuOptionalBackwardCallIndicators(DecodeContext& ctx, const OctetView
 }
 
 void DecodeItuUserToUserIndicators(DecodeContext& ctx, const OctetView& parameter) {
-    OutputPrinter& printer = ctx.Printer();
-    if (IsupLengthBelow(printer, parameter, 1)) return;
-    PrintIsupOctetLine(printer, "", parameter, 0, 1);
-    const int type =
-        PrintField(printer, parameter, "", {0, 0, 0, "Type (A)", kUserToUserType}, kIsupFieldForm);
-    PrintFields(printer, parameter, "",
-                type == 1 ? std::span<const BitField>(kUserToUserResponse)
-                          : std::span<const BitField>(kUserToUserRequest),
-                kIsupFieldForm);
+    DecodeIsupRequestResponse(ctx.Printer(), parameter,
+                              {kUserToUserType, kUserToUserRequest, kUserToUserResponse});
 }
 
 void DecodeItuPropagationDelay(DecodeContext& ctx, const OctetView& parameter,

@@ -198,8 +198,8 @@ void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, const OctetView&
         PrintIsupInvalidLength(ctx.Printer(), parameter);
         return;
     }
-    PrintField(ctx.Printer(), parameter, "",
-               {0, 0, 7, "Additional Charging Information ", kAdditionalCharging}, kIsupFieldForm);
+    PrintIsupField(ctx.Printer(), parameter,
+                   {0, 0, 7, "Additional Charging Information ", kAdditionalCharging});
 }
 
 }  // namespace quorvan
