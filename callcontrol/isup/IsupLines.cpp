@@ -14,9 +14,6 @@ IsupBerPrinter& BerPrinter() {
     return printer;
 }
 
-constexpr FieldForm kIsupHexForm{
-    .lead = " ", .value = BitValueStyle::kHex, .join = FieldJoin::kNone};
-
 int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitField& row,
              const FieldForm& form) {
     return PrintField(ctx.Printer(), CellView(ctx.Buffer(), index), indent, row, form);
@@ -82,7 +79,7 @@ int PrintIsupBareField(DecodeContext& ctx, std::string_view indent, std::string_
 
 int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int firstBit, int lastBit) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIsupHexForm);
+    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIsupHexFieldForm);
 }
 
 bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum) {

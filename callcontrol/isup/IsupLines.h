@@ -89,6 +89,10 @@ inline constexpr FieldForm kIsupFieldForm{.lead = " "};
 // The same ending after the decimal value (no meaning).
 inline constexpr FieldForm kIsupBareFieldForm{.lead = " ", .join = FieldJoin::kNone};
 
+// " <bit map>, 0x<hex>" of the field alone.
+inline constexpr FieldForm kIsupHexFieldForm{
+    .lead = " ", .value = BitValueStyle::kHex, .join = FieldJoin::kNone};
+
 // " <bit map>, 0x<hex>" alone: the header and element lines of the
 // table-driven decoders (DSS1, AAL2).
 inline constexpr FieldForm kHexValueForm{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
