@@ -6,6 +6,7 @@
 
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/dss1/Dss1Elements.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
@@ -88,10 +89,8 @@ bool CallRegistered(DecodeContext& ctx, int number, int index, int length,
     return true;
 }
 
-int PointCodeDecoder(DecodeContext& ctx, const ParameterCall& call) {
-    int index = call.index;
-    PrintIsupPointCode(ctx, index, call.length);
-    return call.index + call.length;
+void DecodePointCode(DecodeContext& ctx, const OctetView& parameter) {
+    PrintIsupPointCode(ctx, parameter);
 }
 
 std::string DecimalText(double value) {
@@ -142,48 +141,51 @@ void PrintDss1ElementOctets(DecodeContext& ctx, int decodeNumber, int index, int
 }
 
 void PrintIsupInvalidLength(DecodeContext& ctx, int index, int length) {
-    ctx.Printer().PrintLine("", "", "ERROR : Invalid 'Len Ind' value");
-    if (length < 1) return;
-    ctx.Printer().PrintLine("", "", "Raw Octets printed below");
-    ctx.Printer().PrintLine(
-        "", "", length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
-    ctx.Printer().PrintLine("", length == 1 ? "Hex octet" : "Hex octets",
-                            IsupHexOctets(ctx, index, length));
+    PrintIsupInvalidLength(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length));
 }
 
-void PrintIsupPointCode(DecodeContext& ctx, int& index, int length) {
+void PrintIsupInvalidLength(OutputPrinter& printer, const OctetView& octets) {
+    printer.PrintLine("", "", "ERROR : Invalid 'Len Ind' value");
+    const int length = octets.Remaining();
+    if (length < 1) return;
+    printer.PrintLine("", "", "Raw Octets printed below");
+    printer.PrintLine(
+        "", "", length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
+    printer.PrintLine("", length == 1 ? "Hex octet" : "Hex octets", IsupHexOctets(octets, length));
+}
+
+int PrintIsupPointCode(DecodeContext& ctx, const OctetView& code) {
     const int standard = ctx.Message().Get_MTPSCCPType();
     if (standard == 2 || standard == 4) {
-        if (length != 2) {
-            PrintIsupInvalidLength(ctx, index, length);
-            return;
+        if (code.Remaining() != 2) {
+            PrintIsupInvalidLength(ctx.Printer(), code);
+            return 0;
         }
         // The least significant octet comes first.
-        const OctetView code = CellView(ctx.Buffer(), index);
         const int low = code.ReadAt(0).value_or(0);
-        ++index;
         const int high = code.Bits(1, 0, standard == 2 ? 6 : 8);
         ctx.Printer().PrintLine("", "Signalling Point", " " + std::to_string(low + 256 * high));
-    } else if (standard == 1 || standard == 3) {
-        if (length != 3) {
-            PrintIsupInvalidLength(ctx, index, length);
-            return;
+        return 2;
+    }
+    if (standard == 1 || standard == 3) {
+        if (code.Remaining() != 3) {
+            PrintIsupInvalidLength(ctx.Printer(), code);
+            return 0;
         }
-        OctetView code = CellView(ctx.Buffer(), index);
-        const int member = code.U8();
-        const int cluster = code.U8();
-        const int network = code.U8();
-        index += 2;
+        OctetView octets = code;
+        const int member = octets.U8();
+        const int cluster = octets.U8();
+        const int network = octets.U8();
         ctx.Printer().PrintLine("", "Signalling Point",
                                 " " + std::to_string(network) + "-" + std::to_string(cluster) +
                                     "-" + std::to_string(member));
+        return 3;
     }
+    return 0;
 }
 
-void PrintIsupNetworkIdentity(DecodeContext& ctx, int& index) {
-    const std::string value = CellView(ctx.Buffer(), index + 1).Hex(0, 2);
-    index += 2;
-    ctx.Printer().PrintLine("", "Network Identity (NI)", value);
+void PrintIsupNetworkIdentity(OutputPrinter& printer, const OctetView& identity) {
+    printer.PrintLine("", "Network Identity (NI)", identity.Hex(0, 2));
 }
 
 void DecodeEmbeddedIsupParameters(DecodeContext& ctx, int index, std::string_view indentText,
@@ -252,7 +254,7 @@ std::string FormatDegMinSec(double degrees) {
 }
 
 void RegisterCallControlParameterDecoders() {
-    RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, PointCodeDecoder);
+    RegisterDecodeNumber(kCallControlDispatcher, kItuPointCode, Viewed<DecodePointCode>);
     RegisterItuIsupDecoders();
     RegisterAnsiIsupDecoders();
     RegisterUkIsupDecoders();

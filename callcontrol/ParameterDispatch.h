@@ -19,6 +19,8 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
+class OutputPrinter;
 class QuorvanDecoder;
 
 inline constexpr std::string_view kCallControlDispatcher = "ISUP";
@@ -37,14 +39,16 @@ void PrintDss1ElementOctets(DecodeContext& ctx, int decodeNumber, int index, int
 
 // The common report of a length a decoder cannot use (octets marked read).
 void PrintIsupInvalidLength(DecodeContext& ctx, int index, int length);
+// The same for the octets of the view, from its cursor to its end.
+void PrintIsupInvalidLength(OutputPrinter& printer, const OctetView& octets);
 
-// "Signalling Point" of a parameter; the index is left on the last octet
-// used (unchanged after an invalid-length report).
-void PrintIsupPointCode(DecodeContext& ctx, int& index, int length);
+// "Signalling Point" of the octets of the view (two or three by the MTP
+// standard, else the invalid-length report); returns the octets decoded, 0
+// after an invalid-length report or for a standard without point codes here.
+int PrintIsupPointCode(DecodeContext& ctx, const OctetView& code);
 
-// "Network Identity (NI)" from the two octets after index; the index is left
-// on the second.
-void PrintIsupNetworkIdentity(DecodeContext& ctx, int& index);
+// "Network Identity (NI)" from the first two octets of the view.
+void PrintIsupNetworkIdentity(OutputPrinter& printer, const OctetView& identity);
 
 // A run of ISUP-coded parameters whose total length octet is at index.
 // codesAreIsup false: the codes are translated first (4 to 29, 124 and 125

@@ -16,23 +16,22 @@ namespace quorvan {
 namespace {
 
 // A length other than the one accepted: the invalid-length report.
-bool LengthNot(DecodeContext& ctx, int index, int length, int exact) {
-    if (length == exact) return false;
-    PrintIsupInvalidLength(ctx, index, length);
+bool LengthNot(OutputPrinter& printer, const OctetView& parameter, int exact) {
+    if (parameter.Remaining() == exact) return false;
+    PrintIsupInvalidLength(printer, parameter);
     return true;
 }
 
-// The two digits of an octet, bits 3-0 first.
-std::string DigitPair(DecodeContext& ctx, int index) {
-    return IsupDigitString(ctx, index, 1, false);
+// The two digits of the view's octet `offset`, bits 3-0 first.
+std::string DigitPair(const OctetView& parameter, int offset) {
+    return IsupDigitString(OctetsAt(parameter, offset, 1), 1, false);
 }
 
-// Location characters: bits 6-0 of each octet as a character code, control
-// characters as blanks.
-std::string LocationCharacters(DecodeContext& ctx, int index, int count) {
+// Location characters: bits 6-0 of count octets from `offset` as character
+// codes, control characters as blanks.
+std::string LocationCharacters(const OctetView& parameter, int offset, int count) {
     std::string text;
-    const OctetView octets = CellView(ctx.Buffer(), index);
-    for (int k = 0; k < count; ++k) text += PrintableChar(octets.Bits(k, 0, 7));
+    for (int k = 0; k < count; ++k) text += PrintableChar(parameter.Bits(offset + k, 0, 7));
     return text;
 }
 
@@ -104,116 +103,122 @@ constexpr ValueText kRestrictions[] = {
 
 }  // namespace
 
-void DecodeAnsiTransitNetworkSelection(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 3)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Spare", index, 7, 7, "Spare");
-    PrintIsupField(ctx, "", "Type of network identification", index, 4, 6, kTransitTypes,
-                   "reserved");
-    const int plan = PrintIsupField(ctx, "", "Network identification plan", index, 0, 3,
-                                    kTransitPlans, "reserved");
+void DecodeAnsiTransitNetworkSelection(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 3)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 7, 7, "Spare", {}, "Spare"});
+    PrintIsupField(printer, parameter,
+                   {0, 4, 6, "Type of network identification", kTransitTypes, "reserved"});
+    const int plan = PrintIsupField(
+        printer, parameter, {0, 0, 3, "Network identification plan", kTransitPlans, "reserved"});
     if (plan == 1) {
-        const std::string digits =
-            DigitPair(ctx, index + 1) + DigitPair(ctx, index + 2).substr(0, 1);
-        ctx.Printer().PrintLine("", "Network identification", " " + digits);
-        PrintIsupField(ctx, "", "Circuit code", index + 2, 4, 7, kCircuitCodes, kNetworkSpecific);
+        const std::string digits = DigitPair(parameter, 1) + DigitPair(parameter, 2).substr(0, 1);
+        printer.PrintLine("", "Network identification", " " + digits);
+        PrintIsupField(printer, parameter,
+                       {2, 4, 7, "Circuit code", kCircuitCodes, kNetworkSpecific});
     } else if (plan == 2) {
-        const std::string digits = DigitPair(ctx, index + 1) + DigitPair(ctx, index + 2);
-        ctx.Printer().PrintLine("", "Network identification", " " + digits);
-        if (length < 4) return;
-        PrintIsupField(ctx, "", "Reserved", index + 3, 0, 3, "");
-        PrintIsupField(ctx, "", "Circuit code", index + 3, 4, 7, kCircuitCodes, kNetworkSpecific);
+        const std::string digits = DigitPair(parameter, 1) + DigitPair(parameter, 2);
+        printer.PrintLine("", "Network identification", " " + digits);
+        if (parameter.Remaining() < 4) return;
+        PrintIsupField(printer, parameter, {3, 0, 3, "Reserved"});
+        PrintIsupField(printer, parameter,
+                       {3, 4, 7, "Circuit code", kCircuitCodes, kNetworkSpecific});
     }
 }
 
-void DecodeAnsiCarrierIdentification(DecodeContext& ctx, int index, int length) {
-    if (LengthNot(ctx, index, length, 3)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Type of network identification", index, 4, 6, kCarrierTypes, "spare");
-    const int plan =
-        PrintIsupField(ctx, "", "Network identification plan", index, 0, 3, kCarrierPlans, "spare");
-    PrintIsupField(ctx, "", "Spare", index, 7, 7, "");
+void DecodeAnsiCarrierIdentification(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (LengthNot(printer, parameter, 3)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter,
+                   {0, 4, 6, "Type of network identification", kCarrierTypes, "spare"});
+    const int plan = PrintIsupField(
+        printer, parameter, {0, 0, 3, "Network identification plan", kCarrierPlans, "spare"});
+    PrintIsupField(printer, parameter, {0, 7, 7, "Spare"});
     PrintIsupRangeLine(ctx, "", 2, 3);
-    std::string digits = IsupDigitString(ctx, index + 1, 2, false);
+    std::string digits = IsupDigitString(OctetsAt(parameter, 1, 2), 2, false);
     if (plan == 1) digits.resize(3);
-    ctx.Printer().PrintLine("", "Carrier Identification", digits);
+    printer.PrintLine("", "Carrier Identification", digits);
 }
 
-void DecodeAnsiCarrierSelectionInfo(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    std::string value = " " + HexFieldText(CellView(ctx.Buffer(), index), 0) + ", ";
-    value += LookupText(kCarrierSelections, CellView(ctx.Buffer(), index).Peek().value_or(0), "");
+void DecodeAnsiCarrierSelectionInfo(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    std::string value = " " + HexFieldText(parameter, 0) + ", ";
+    value += LookupText(kCarrierSelections, parameter.Peek().value_or(0), "");
     ctx.Printer().PrintLine("", "Carrier Selection Information", value);
 }
 
-void DecodeAnsiJurisdictionInfo(DecodeContext& ctx, int index, int length) {
-    if (LengthNot(ctx, index, length, 3)) return;
+void DecodeAnsiJurisdictionInfo(DecodeContext& ctx, const OctetView& parameter) {
+    if (LengthNot(ctx.Printer(), parameter, 3)) return;
     PrintIsupRangeLine(ctx, "", 1, 3);
-    ctx.Printer().PrintLine("", "Jurisdiction Information", IsupDigitString(ctx, index, 3, false));
+    ctx.Printer().PrintLine("", "Jurisdiction Information", IsupDigitString(parameter, 3, false));
 }
 
-void DecodeAnsiOutgoingTrunkGroupNumber(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
+void DecodeAnsiOutgoingTrunkGroupNumber(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
     ctx.Printer().PrintLine("", "Outgoing Trunk Group Number",
-                            IsupDigitString(ctx, index, length, false));
+                            IsupDigitString(parameter, parameter.Remaining(), false));
 }
 
-void DecodeAnsiClli(DecodeContext& ctx, int index, int length) {
-    if (LengthNot(ctx, index, length, kClliLength)) return;
-    const std::string clli = LocationCharacters(ctx, index, kClliLength);
+void DecodeAnsiClli(DecodeContext& ctx, const OctetView& parameter) {
+    if (LengthNot(ctx.Printer(), parameter, kClliLength)) return;
+    const std::string clli = LocationCharacters(parameter, 0, kClliLength);
     ctx.Printer().PrintLine("", "Common Language Location Identification", clli);
     PrintClliParts(ctx, clli);
 }
 
-void DecodeAnsiCircuitIdentificationName(DecodeContext& ctx, int index, int length) {
-    if (LengthNot(ctx, index, length, kCircuitNameLength)) return;
-    ctx.Printer().PrintLine("", "Trunk Member Number", LocationCharacters(ctx, index, 4));
-    const std::string officeA = LocationCharacters(ctx, index + 4, kClliLength);
+void DecodeAnsiCircuitIdentificationName(DecodeContext& ctx, const OctetView& parameter) {
+    if (LengthNot(ctx.Printer(), parameter, kCircuitNameLength)) return;
+    ctx.Printer().PrintLine("", "Trunk Member Number", LocationCharacters(parameter, 0, 4));
+    const std::string officeA = LocationCharacters(parameter, 4, kClliLength);
     ctx.Printer().PrintLine("", "CLLI code - office A", officeA);
     PrintClliParts(ctx, officeA);
-    const std::string officeZ = LocationCharacters(ctx, index + 4 + kClliLength, kClliLength);
+    const std::string officeZ = LocationCharacters(parameter, 4 + kClliLength, kClliLength);
     ctx.Printer().PrintLine("", "CLLI code - office Z", officeZ);
     PrintClliParts(ctx, officeZ);
 }
 
-void DecodeAnsiBusinessGroup(DecodeContext& ctx, int index, int length) {
-    if (LengthNot(ctx, index, length, kBusinessGroupLength)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Party Selector", index, 0, 3, kPartySelectors, "spare");
-    const int customerPrivileges =
-        PrintIsupField(ctx, "", "Line Privileges Information Indicator (Line Priv)", index, 4, 4,
-                       kLinePrivilegeKinds, "");
-    PrintIsupField(ctx, "", "Business Group Identifier Type", index, 5, 5, kGroupIdentifierTypes,
-                   "");
-    PrintIsupField(ctx, "", "Attendant Status", index, 6, 6, kAttendantStatus, "");
-    PrintIsupField(ctx, "", "Spare", index, 7, 7, "");
+void DecodeAnsiBusinessGroup(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (LengthNot(printer, parameter, kBusinessGroupLength)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 0, 3, "Party Selector", kPartySelectors, "spare"});
+    const int customerPrivileges = PrintIsupField(
+        printer, parameter,
+        {0, 4, 4, "Line Privileges Information Indicator (Line Priv)", kLinePrivilegeKinds});
+    PrintIsupField(printer, parameter,
+                   {0, 5, 5, "Business Group Identifier Type", kGroupIdentifierTypes});
+    PrintIsupField(printer, parameter, {0, 6, 6, "Attendant Status", kAttendantStatus});
+    PrintIsupField(printer, parameter, {0, 7, 7, "Spare"});
 
     PrintIsupRangeLine(ctx, "", 2, 4);
-    OctetView identities = CellView(ctx.Buffer(), index + 1);
+    OctetView identities = OctetsAt(parameter, 1, 5);
     const auto group = static_cast<int>(identities.U24());
     const std::string_view groupText = group == 0   ? "Public Network"
                                        : group == 1 ? "No indication"
                                                     : "Business group ID";
-    ctx.Printer().PrintLine("", "Business Group",
-                            std::to_string(group) + " " + std::string(groupText));
+    printer.PrintLine("", "Business Group", std::to_string(group) + " " + std::string(groupText));
 
     PrintIsupRangeLine(ctx, "", 5, 6);
     const int subGroup = identities.U16();
-    ctx.Printer().PrintLine(
+    printer.PrintLine(
         "", "Sub Group Identity",
         std::to_string(subGroup) + (subGroup == 0 ? " no sub group" : " Sub Group ID"));
 
-    const int octet7 = index + 6;
-    PrintIsupOctetLine(ctx, "", octet7, 7);
+    constexpr int kOctet7 = 6;
+    PrintIsupOctetLine(printer, "", parameter, kOctet7, 7);
     if (customerPrivileges == 1) {
         constexpr std::string_view kCustomer = "customer defined line privilege codes";
-        PrintIsupField(ctx, "", "Terminating Restriction codes", octet7, 0, 3, kCustomer);
-        PrintIsupField(ctx, "", "Originating Restriction codes", octet7, 4, 7, kCustomer);
+        PrintIsupField(printer, parameter,
+                       {kOctet7, 0, 3, "Terminating Restriction codes", {}, kCustomer});
+        PrintIsupField(printer, parameter,
+                       {kOctet7, 4, 7, "Originating Restriction codes", {}, kCustomer});
     } else {
-        PrintIsupField(ctx, "", "Terminating Restriction codes", octet7, 0, 3, kRestrictions,
-                       "spare");
-        PrintIsupField(ctx, "", "Originating Restriction codes", octet7, 4, 7, kRestrictions,
-                       "spare");
+        PrintIsupField(printer, parameter,
+                       {kOctet7, 0, 3, "Terminating Restriction codes", kRestrictions, "spare"});
+        PrintIsupField(printer, parameter,
+                       {kOctet7, 4, 7, "Originating Restriction codes", kRestrictions, "spare"});
     }
 }
 

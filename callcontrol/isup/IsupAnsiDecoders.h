@@ -1,8 +1,9 @@
 // Built-in decoders of ANSI ISUP parameters: user service information,
 // numbers and digits, carrier, trunk and office identification, generic
 // name, calling geodetic location, network transport, and the call, circuit
-// and service indicators. Each takes the buffer index of the parameter's
-// first content octet and the parameter's length, prints its own lines with
+// and service indicators. Each takes a view of exactly the parameter's
+// octets (or, in the older form, the buffer index of the parameter's first
+// content octet and the parameter's length), prints its own lines with
 // an empty indent (the network transport with one blank) and reads only what
 // it prints; the message walk has placed every parameter already.
 //
@@ -17,6 +18,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // ---- User service information ---------------------------------------------------------------
@@ -39,21 +41,21 @@ void DecodeAnsiGenericDigits(DecodeContext& ctx, int index, int length);
 
 // ---- Carrier, trunk and office identification -----------------------------------------------
 
-void DecodeAnsiTransitNetworkSelection(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCarrierIdentification(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCarrierSelectionInfo(DecodeContext& ctx, int index, int length);
-void DecodeAnsiJurisdictionInfo(DecodeContext& ctx, int index, int length);
-void DecodeAnsiOutgoingTrunkGroupNumber(DecodeContext& ctx, int index, int length);
+void DecodeAnsiTransitNetworkSelection(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCarrierIdentification(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCarrierSelectionInfo(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiJurisdictionInfo(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiOutgoingTrunkGroupNumber(DecodeContext& ctx, const OctetView& parameter);
 // Location characters print control characters as blanks.
-void DecodeAnsiClli(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCircuitIdentificationName(DecodeContext& ctx, int index, int length);
-void DecodeAnsiBusinessGroup(DecodeContext& ctx, int index, int length);
+void DecodeAnsiClli(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCircuitIdentificationName(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiBusinessGroup(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Generic name, geodetic location, network transport -------------------------------------
 
 // The name keeps all 8 bits of each octet; control characters print as blanks.
-void DecodeAnsiGenericName(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, int index, int length);
+void DecodeAnsiGenericName(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, const OctetView& parameter);
 // The embedded parameters are listed (code, name, length, octets), not decoded.
 void DecodeAnsiNetworkTransport(DecodeContext& ctx, int index, int length);
 // A latitude or longitude as printed: rounded to 6 decimals, half to even,
@@ -62,24 +64,24 @@ std::string AnsiDegreesText(double degrees);
 
 // ---- Call indicators ------------------------------------------------------------------------
 
-void DecodeAnsiForwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeAnsiBackwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeAnsiOptionalBackwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeAnsiInformationRequestIndicators(DecodeContext& ctx, int index, int length);
-void DecodeAnsiRedirectionInformation(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCallingPartyCategory(DecodeContext& ctx, int index, int length);
-void DecodeAnsiEventInformation(DecodeContext& ctx, int index, int length);
-void DecodeAnsiUserToUserIndicators(DecodeContext& ctx, int index, int length);
+void DecodeAnsiForwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiOptionalBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiInformationRequestIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiRedirectionInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCallingPartyCategory(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiEventInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiUserToUserIndicators(DecodeContext& ctx, const OctetView& parameter);
 void DecodeAnsiCauseIndicators(DecodeContext& ctx, int index, int length);
 
 // ---- Circuit and service indicators ---------------------------------------------------------
 
-void DecodeAnsiCircuitGroupSupervisionType(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCircuitStateIndicator(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCircuitGroupCharacteristics(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCircuitValidationResponse(DecodeContext& ctx, int index, int length);
-void DecodeAnsiNotificationIndicator(DecodeContext& ctx, int index, int length);
-void DecodeAnsiServiceActivation(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCircuitGroupSupervisionType(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCircuitStateIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCircuitGroupCharacteristics(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCircuitValidationResponse(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiNotificationIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiServiceActivation(DecodeContext& ctx, const OctetView& parameter);
 void DecodeAnsiOriginatingLineInfo(DecodeContext& ctx, int index, int length);
 
 // Start-up: registers the decoders above under their decode numbers.

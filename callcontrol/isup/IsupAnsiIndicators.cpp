@@ -423,39 +423,39 @@ constexpr ValueText kValidationResponses[] = {{0, "successful"}, {1, "failed"}};
 
 }  // namespace
 
-void DecodeAnsiForwardCallIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {2, true, 2, kForwardCall});
+void DecodeAnsiForwardCallIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {2, true, 2, kForwardCall});
 }
 
-void DecodeAnsiBackwardCallIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kBackwardCall});
+void DecodeAnsiBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {2, false, 2, kBackwardCall});
 }
 
-void DecodeAnsiOptionalBackwardCallIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kOptionalBackwardCall});
+void DecodeAnsiOptionalBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kOptionalBackwardCall});
 }
 
-void DecodeAnsiInformationRequestIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kInformationRequest});
+void DecodeAnsiInformationRequestIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {2, false, 2, kInformationRequest});
 }
 
-void DecodeAnsiRedirectionInformation(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kRedirectionInformation});
+void DecodeAnsiRedirectionInformation(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {2, false, 2, kRedirectionInformation});
 }
 
-void DecodeAnsiCallingPartyCategory(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupField(ctx, "", "Value", index, 0, 7, kCallingCategories, "Spare");
+void DecodeAnsiCallingPartyCategory(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    PrintIsupField(ctx.Printer(), parameter, {0, 0, 7, "Value", kCallingCategories, "Spare"});
 }
 
-void DecodeAnsiEventInformation(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kEventInformation});
+void DecodeAnsiEventInformation(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kEventInformation});
 }
 
-void DecodeAnsiUserToUserIndicators(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    const bool response = (CellView(ctx.Buffer(), index).Peek().value_or(0) & 1) != 0;
-    DecodeIsupIndicators(ctx, index, length,
+void DecodeAnsiUserToUserIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    const bool response = (parameter.Peek().value_or(0) & 1) != 0;
+    DecodeIsupIndicators(ctx.Printer(), parameter,
                          {1, false, 1, response ? kUserToUserResponse : kUserToUserRequest});
 }
 
@@ -463,47 +463,47 @@ void DecodeAnsiCauseIndicators(DecodeContext& ctx, int index, int length) {
     DecodeItuCauseIndicators(ctx, index, length);
 }
 
-void DecodeAnsiCircuitGroupSupervisionType(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kGroupSupervision});
+void DecodeAnsiCircuitGroupSupervisionType(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kGroupSupervision});
 }
 
-void DecodeAnsiCircuitStateIndicator(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    for (int k = 0; k < length; ++k) {
-        const int at = index + k;
-        PrintIsupOctetLine(ctx, "", at, 1);
-        if ((CellView(ctx.Buffer(), at).Peek().value_or(0) & 0x0C) != 0) {
-            PrintIsupField(ctx, "", "Maintenance blocking state (BA)", at, 0, 1, kBlockingStates,
-                           "");
-            PrintIsupField(ctx, "", "Maintenance blocking state (DC)", at, 2, 3, kCallStates, "");
+void DecodeAnsiCircuitStateIndicator(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    for (int k = 0; k < parameter.Remaining(); ++k) {
+        PrintIsupOctetLine(printer, "", parameter, k, 1);
+        if ((parameter.Peek(k).value_or(0) & 0x0C) != 0) {
+            PrintIsupField(printer, parameter,
+                           {k, 0, 1, "Maintenance blocking state (BA)", kBlockingStates});
+            PrintIsupField(printer, parameter,
+                           {k, 2, 3, "Maintenance blocking state (DC)", kCallStates});
         } else {
-            PrintIsupField(ctx, "", "Maintenance blocking state (DCBA)", at, 0, 3, kUnusedStates,
-                           "");
+            PrintIsupField(printer, parameter,
+                           {k, 0, 3, "Maintenance blocking state (DCBA)", kUnusedStates});
         }
-        PrintIsupField(ctx, "", "Spare (HGFE)", at, 4, 7, "Spare");
+        PrintIsupField(printer, parameter, {k, 4, 7, "Spare (HGFE)", {}, "Spare"});
     }
 }
 
-void DecodeAnsiCircuitGroupCharacteristics(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kGroupCharacteristics});
+void DecodeAnsiCircuitGroupCharacteristics(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kGroupCharacteristics});
 }
 
-void DecodeAnsiCircuitValidationResponse(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    std::string value = " " + HexFieldText(CellView(ctx.Buffer(), index), 0) + ", ";
-    value += LookupText(kValidationResponses, CellView(ctx.Buffer(), index).Peek().value_or(0),
-                        kSpareLower);
+void DecodeAnsiCircuitValidationResponse(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    std::string value = " " + HexFieldText(parameter, 0) + ", ";
+    value += LookupText(kValidationResponses, parameter.Peek().value_or(0), kSpareLower);
     ctx.Printer().PrintLine("", "Circuit Validation Response Indicator (HGFEDCBA)", value);
 }
 
-void DecodeAnsiNotificationIndicator(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kNotification});
+void DecodeAnsiNotificationIndicator(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kNotification});
 }
 
-void DecodeAnsiServiceActivation(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    for (int k = 0; k < length; ++k) {
-        PrintIsupField(ctx, "", "Feature code", index + k, 0, 7, kFeatureCodes, "");
+void DecodeAnsiServiceActivation(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    for (int k = 0; k < parameter.Remaining(); ++k) {
+        PrintIsupField(ctx.Printer(), parameter, {k, 0, 7, "Feature code", kFeatureCodes});
     }
 }
 

@@ -60,22 +60,21 @@ constexpr double kFullScale = 8388607.0;  // 7FFFFF
 constexpr int kGeodeticMinimum = 6;
 constexpr int kNetworkTransportMinimum = 4;
 
-// One coordinate from the octet at index and the two after it: its
-// indicator line, then the degrees and the degree-minute-second lines.
-void PrintCoordinate(DecodeContext& ctx, int index, int octetNumber, std::string_view name,
-                     std::string_view indicatorLabel, std::span<const ValueText> signs,
-                     double range) {
-    PrintIsupOctetLine(ctx, "", index, octetNumber);
-    const int sign = PrintIsupField(ctx, "", indicatorLabel, index, 7, 7, signs, "");
+// One coordinate from the view's first three octets: its indicator line,
+// then the degrees and the degree-minute-second lines.
+void PrintCoordinate(OutputPrinter& printer, const OctetView& octets, int octetNumber,
+                     std::string_view name, std::string_view indicatorLabel,
+                     std::span<const ValueText> signs, double range) {
+    PrintIsupOctetLine(printer, "", octets, 0, octetNumber);
+    const int sign = PrintIsupField(printer, octets, {0, 7, 7, indicatorLabel, signs});
     const std::string_view hemisphere = LookupText(signs, sign, "");
-    const OctetView octets = CellView(ctx.Buffer(), index);
     const long value = octets.Bits(0, 0, 7) * 65536L + octets.ReadAt(1).value_or(0) * 256L +
                        octets.ReadAt(2).value_or(0);
     const double degrees = static_cast<double>(value) * range / kFullScale;
     const std::string word(hemisphere);
-    ctx.Printer().PrintLine("", name, AnsiDegreesText(degrees) + " Degrees " + word);
-    ctx.Printer().PrintLine("", std::string(name) + " (deg-min-sec)",
-                            FormatDegMinSec(degrees) + " " + word);
+    printer.PrintLine("", name, AnsiDegreesText(degrees) + " Degrees " + word);
+    printer.PrintLine("", std::string(name) + " (deg-min-sec)",
+                      FormatDegMinSec(degrees) + " " + word);
 }
 
 }  // namespace
@@ -91,33 +90,38 @@ std::string AnsiDegreesText(double degrees) {
     return out == "-0" ? "0" : out;
 }
 
-void DecodeAnsiGenericName(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Presentation", index, 0, 1, kNamePresentation, "");
-    PrintIsupField(ctx, "", "Spare", index, 2, 3, "spare");
-    PrintIsupField(ctx, "", "Availability", index, 4, 4, kAvailability, "");
-    PrintIsupField(ctx, "", "Type of Name", index, 5, 7, kNameTypes, "spare");
+void DecodeAnsiGenericName(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 0, 1, "Presentation", kNamePresentation});
+    PrintIsupField(printer, parameter, {0, 2, 3, "Spare", {}, "spare"});
+    PrintIsupField(printer, parameter, {0, 4, 4, "Availability", kAvailability});
+    PrintIsupField(printer, parameter, {0, 5, 7, "Type of Name", kNameTypes, "spare"});
+    const int length = parameter.Remaining();
     if (length < 2) return;
     std::string name;
-    const OctetView octets = CellView(ctx.Buffer(), index);
-    for (int k = 1; k < length; ++k) name += PrintableChar(octets.ReadAt(k).value_or(0));
-    ctx.Printer().PrintLine("", "Generic Name", name);
+    for (int k = 1; k < length; ++k) name += PrintableChar(parameter.ReadAt(k).value_or(0));
+    printer.PrintLine("", "Generic Name", name);
 }
 
-void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, kGeodeticMinimum)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Screening", index, 0, 1, kLocationScreening, "");
-    PrintIsupField(ctx, "", "Location Presentation Restricted Indicator (LPRI)", index, 2, 3,
-                   kLocationPresentation, "");
-    PrintIsupField(ctx, "", "Type of Shape", index, 4, 7, kShapes, "spare");
+void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, kGeodeticMinimum)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 0, 1, "Screening", kLocationScreening});
+    PrintIsupField(
+        printer, parameter,
+        {0, 2, 3, "Location Presentation Restricted Indicator (LPRI)", kLocationPresentation});
+    PrintIsupField(printer, parameter, {0, 4, 7, "Type of Shape", kShapes, "spare"});
+    const int length = parameter.Remaining();
     if (length < 7) return;
-    PrintCoordinate(ctx, index + 1, 2, "Latitude", "Latitude Indicator (LAT)", kLatitudeSigns, 90);
-    PrintCoordinate(ctx, index + 4, 5, "Longitude", "Longitude Indicator (LON)", kLongitudeSigns,
-                    180);
+    PrintCoordinate(printer, OctetsAt(parameter, 1, 3), 2, "Latitude", "Latitude Indicator (LAT)",
+                    kLatitudeSigns, 90);
+    PrintCoordinate(printer, OctetsAt(parameter, 4, 3), 5, "Longitude", "Longitude Indicator (LON)",
+                    kLongitudeSigns, 180);
     if (length < 8) return;
-    PrintIsupField(ctx, "", "Uncertainty Code", index + 7, 0, 7, "");
+    PrintIsupField(printer, parameter, {7, 0, 7, "Uncertainty Code"});
 }
 
 void DecodeAnsiNetworkTransport(DecodeContext& ctx, int index, int length) {

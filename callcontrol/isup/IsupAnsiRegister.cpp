@@ -1,8 +1,8 @@
 // The decode numbers of the ANSI ISUP decoders of IsupAnsiDecoders.h (2000 +
 // the parameter code). The dispatcher's own rows send the ANSI numbers that
 // share an ITU-T decoder there, and the captions of 2011 and 2040 here.
-#include "callcontrol/isup/IsupAnsiDecoders.h"
 #include "callcontrol/ParameterDecoderRows.h"
+#include "callcontrol/isup/IsupAnsiDecoders.h"
 
 namespace quorvan {
 namespace {
@@ -17,22 +17,22 @@ int Redirecting(DecodeContext& ctx, const ParameterCall& call) {
 
 constexpr ParameterDecoderRow kRows[] = {
     // Call indicators.
-    {2007, Plain<DecodeAnsiForwardCallIndicators>},
-    {2009, Plain<DecodeAnsiCallingPartyCategory>},
-    {2014, Plain<DecodeAnsiInformationRequestIndicators>},
-    {2017, Plain<DecodeAnsiBackwardCallIndicators>},
+    {2007, Viewed<DecodeAnsiForwardCallIndicators>},
+    {2009, Viewed<DecodeAnsiCallingPartyCategory>},
+    {2014, Viewed<DecodeAnsiInformationRequestIndicators>},
+    {2017, Viewed<DecodeAnsiBackwardCallIndicators>},
     {2018, Plain<DecodeAnsiCauseIndicators>},
-    {2019, Plain<DecodeAnsiRedirectionInformation>},
-    {2036, Plain<DecodeAnsiEventInformation>},
-    {2041, Plain<DecodeAnsiOptionalBackwardCallIndicators>},
-    {2042, Plain<DecodeAnsiUserToUserIndicators>},
+    {2019, Viewed<DecodeAnsiRedirectionInformation>},
+    {2036, Viewed<DecodeAnsiEventInformation>},
+    {2041, Viewed<DecodeAnsiOptionalBackwardCallIndicators>},
+    {2042, Viewed<DecodeAnsiUserToUserIndicators>},
     // Circuit and service indicators.
-    {2021, Plain<DecodeAnsiCircuitGroupSupervisionType>},
-    {2038, Plain<DecodeAnsiCircuitStateIndicator>},
-    {2051, Plain<DecodeAnsiServiceActivation>},
-    {2225, Plain<DecodeAnsiNotificationIndicator>},
-    {2229, Plain<DecodeAnsiCircuitGroupCharacteristics>},
-    {2230, Plain<DecodeAnsiCircuitValidationResponse>},
+    {2021, Viewed<DecodeAnsiCircuitGroupSupervisionType>},
+    {2038, Viewed<DecodeAnsiCircuitStateIndicator>},
+    {2051, Viewed<DecodeAnsiServiceActivation>},
+    {2225, Viewed<DecodeAnsiNotificationIndicator>},
+    {2229, Viewed<DecodeAnsiCircuitGroupCharacteristics>},
+    {2230, Viewed<DecodeAnsiCircuitValidationResponse>},
     {2234, Plain<DecodeAnsiOriginatingLineInfo>},
     // Numbers and digits.
     {2004, Plain<DecodeAnsiCalledPartyNumber>},
@@ -44,17 +44,17 @@ constexpr ParameterDecoderRow kRows[] = {
     // User service information.
     {2029, Plain<DecodeAnsiUserServiceInfo>},
     // Carrier, trunk and office identification.
-    {2035, Plain<DecodeAnsiTransitNetworkSelection>},
-    {2197, Plain<DecodeAnsiCarrierIdentification>},
-    {2238, Plain<DecodeAnsiCarrierSelectionInfo>},
-    {2196, Plain<DecodeAnsiJurisdictionInfo>},
-    {2231, Plain<DecodeAnsiOutgoingTrunkGroupNumber>},
-    {2233, Plain<DecodeAnsiClli>},
-    {2232, Plain<DecodeAnsiCircuitIdentificationName>},
-    {2198, Plain<DecodeAnsiBusinessGroup>},
+    {2035, Viewed<DecodeAnsiTransitNetworkSelection>},
+    {2197, Viewed<DecodeAnsiCarrierIdentification>},
+    {2238, Viewed<DecodeAnsiCarrierSelectionInfo>},
+    {2196, Viewed<DecodeAnsiJurisdictionInfo>},
+    {2231, Viewed<DecodeAnsiOutgoingTrunkGroupNumber>},
+    {2233, Viewed<DecodeAnsiClli>},
+    {2232, Viewed<DecodeAnsiCircuitIdentificationName>},
+    {2198, Viewed<DecodeAnsiBusinessGroup>},
     // Generic name, geodetic location, network transport.
-    {2199, Plain<DecodeAnsiGenericName>},
-    {2129, Plain<DecodeAnsiCallingGeodeticLocation>},
+    {2199, Viewed<DecodeAnsiGenericName>},
+    {2129, Viewed<DecodeAnsiCallingGeodeticLocation>},
     {2239, Plain<DecodeAnsiNetworkTransport>},
 };
 

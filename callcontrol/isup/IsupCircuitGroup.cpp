@@ -59,109 +59,114 @@ constexpr int kLastMapCircuit = 25;
 constexpr int kPointCodeOctet = 3;  // octets before it
 constexpr int kItuPointCodeOctets = 2;
 
-bool Refused(DecodeContext& ctx, int index, int length, bool accepted) {
+bool Refused(OutputPrinter& printer, const OctetView& parameter, bool accepted) {
     if (accepted) return false;
-    PrintIsupInvalidLength(ctx, index, length);
+    PrintIsupInvalidLength(printer, parameter);
     return true;
 }
 
 }  // namespace
 
-void DecodeItuCircuitGroupSupervisionMessageType(DecodeContext& ctx, int index, int length) {
-    if (Refused(ctx, index, length, length >= 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Circuit group supervision message type indicator (BA)", index, 0, 1,
-                   kSupervisionTypes, "");
-    PrintIsupField(ctx, "", "Spare (HGFEDC)", index, 2, 7, "Spare");
+void DecodeItuCircuitGroupSupervisionMessageType(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (Refused(printer, parameter, parameter.Remaining() >= 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintField(
+        printer, parameter, "",
+        {0, 0, 1, "Circuit group supervision message type indicator (BA)", kSupervisionTypes},
+        kIsupFieldForm);
+    PrintIsupField(printer, parameter, {0, 2, 7, "Spare (HGFEDC)", {}, "Spare"});
 }
 
-void DecodeItuRangeAndStatus(DecodeContext& ctx, int index, int length) {
-    if (Refused(ctx, index, length, length >= 1)) return;
-    int range = 0;
-    std::string text = IsupFieldValue(ctx, index, 0, 7, &range);
-    text.resize(text.size() - 2);  // no meaning: the value ends with the number
-    ctx.Printer().PrintLine("", "Range", text);
+void DecodeItuRangeAndStatus(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    const int length = parameter.Remaining();
+    if (Refused(printer, parameter, length >= 1)) return;
+    printer.PrintLine("", "Range", FieldText(parameter, {0, 0, 7, {}}, kIsupBareFieldForm));
+    const int range = parameter.ReadAt(0).value_or(0);
     const std::int64_t cic = GetMessageCic(ctx);
     const StatusTexts* texts = FindStatusTexts(GetMessageTypeCode(ctx));
     std::int64_t circuit = cic;
     int remaining = range + 1;
     for (int j = 1; j < length; ++j) {
-        const int at = index + j;
-        ctx.Printer().PrintLine("", "Status (Octet-" + std::to_string(j) + ")",
-                                " " + CellView(ctx.Buffer(), at).BitMap(0, 0, 7));
+        printer.PrintLine("", "Status (Octet-" + std::to_string(j) + ")",
+                          " " + parameter.BitMap(j, 0, 7));
         if (cic == -1) continue;
         for (int bit = 0; bit < 8 && remaining > 0; ++bit, ++circuit, --remaining) {
-            const OctetView::BitMapValue field =
-                CellView(ctx.Buffer(), at).BitMapAndValue(0, bit, bit);
+            const OctetView::BitMapValue field = parameter.BitMapAndValue(j, bit, bit);
             std::string value = " " + field.map;
             if (texts != nullptr) value += field.value != 0 ? texts->set : texts->clear;
-            ctx.Printer().PrintLine("", "CIC-" + std::to_string(circuit), value);
+            printer.PrintLine("", "CIC-" + std::to_string(circuit), value);
         }
     }
 }
 
-void DecodeItuCircuitAssignmentMap(DecodeContext& ctx, int index, int length) {
-    if (Refused(ctx, index, length, length >= 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    const int mapType = PrintIsupField(ctx, "", "Map type", index, 0, 5, kMapTypes, "Spare");
-    PrintIsupField(ctx, "", "Spare", index, 6, 7, "spare");
+void DecodeItuCircuitAssignmentMap(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    const int length = parameter.Remaining();
+    if (Refused(printer, parameter, length >= 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    const int mapType =
+        PrintIsupField(printer, parameter, {0, 0, 5, "Map type", kMapTypes, "Spare"});
+    PrintIsupField(printer, parameter, {0, 6, 7, "Spare", {}, "spare"});
     int circuit = 1;
     for (int k = 1; k < length; ++k, circuit += 8) {
-        const int at = index + k;
         std::string value;
         if (mapType != k1544MapType && circuit == kLastMapCircuit) {
-            value = "CIC-31 ->" + CellView(ctx.Buffer(), at).BitMap(0, 0, 6);
+            value = "CIC-31 ->" + parameter.BitMap(k, 0, 6);
         } else {
-            value = "CIC-" + std::to_string(circuit + 7) + " ->" +
-                    CellView(ctx.Buffer(), at).BitMap(0, 0, 7);
+            value = "CIC-" + std::to_string(circuit + 7) + " ->" + parameter.BitMap(k, 0, 7);
         }
         value += "<- CIC-" + std::to_string(circuit);
-        ctx.Printer().PrintLine("", "Circuit assignment map", value);
+        printer.PrintLine("", "Circuit assignment map", value);
     }
 }
 
-void DecodeItuCallReference(DecodeContext& ctx, int index, int length) {
-    if (Refused(ctx, index, length, length >= 5)) return;
+void DecodeItuCallReference(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (Refused(printer, parameter, parameter.Remaining() >= 5)) return;
     PrintIsupRangeLine(ctx, "", 1, 3);
-    ctx.Printer().PrintLine("", "Call Identity", IsupHexOctets(ctx, index, kPointCodeOctet));
-    int at = index + kPointCodeOctet;
-    PrintIsupPointCode(ctx, at, length - kPointCodeOctet);
+    printer.PrintLine("", "Call Identity", IsupHexOctets(parameter, kPointCodeOctet));
+    PrintIsupPointCode(ctx, OctetsAt(parameter, kPointCodeOctet, parameter.Remaining()));
 }
-
-void DecodeItuConnectionRequest(DecodeContext& ctx, int index, int length) {
-    if (Refused(ctx, index, length, length >= 3)) return;
-    std::string reference = IsupHexOctets(ctx, index, kPointCodeOctet);
+void DecodeItuConnectionRequest(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    const int length = parameter.Remaining();
+    if (Refused(printer, parameter, length >= 3)) return;
+    std::string reference = IsupHexOctets(parameter, kPointCodeOctet);
     reference.pop_back();
-    ctx.Printer().PrintLine("", "SCCP Local Reference", " " + reference);
+    printer.PrintLine("", "SCCP Local Reference", " " + reference);
     // The point code takes two octets; a shorter parameter hands over only
     // what it holds, so that no octet of the next parameter is read.
-    int at = index + kPointCodeOctet;
     const int pointCodeOctets = std::min(kItuPointCodeOctets, length - kPointCodeOctet);
-    PrintIsupPointCode(ctx, at, pointCodeOctets);
-    const int last = index + length - 1;
-    if (at + 1 > last) return;
-    const OctetView after = CellView(ctx.Buffer(), at);
-    ctx.Printer().PrintLine("", "Protocol class",
-                            " " + std::to_string(after.ReadAt(1).value_or(0)));
-    if (at + 2 > last) return;
-    ctx.Printer().PrintLine("", "Credit", " " + std::to_string(after.ReadAt(2).value_or(0)));
+    const int used = PrintIsupPointCode(ctx, OctetsAt(parameter, kPointCodeOctet, pointCodeOctets));
+    // After a refused point code the classes follow its first octet.
+    const int protocolClass = kPointCodeOctet + std::max(used, 1);
+    if (protocolClass >= length) return;
+    printer.PrintLine("", "Protocol class",
+                      " " + std::to_string(parameter.ReadAt(protocolClass).value_or(0)));
+    if (protocolClass + 1 >= length) return;
+    printer.PrintLine("", "Credit",
+                      " " + std::to_string(parameter.ReadAt(protocolClass + 1).value_or(0)));
 }
 
-void DecodeItuAccessTransport(DecodeContext& ctx, int index, int length) {
-    if (Refused(ctx, index, length, length >= 1)) return;
+void DecodeItuAccessTransport(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    const int length = parameter.Remaining();
+    if (Refused(printer, parameter, length >= 1)) return;
     // The Q.931 elements it carries, by the DSS1 element decoders; as hex
     // octets when the DSS1 table is not there.
-    if (DecodeDss1ElementRun(ctx, index, length)) return;
-    ctx.Printer().PrintLine(
+    if (DecodeDss1ElementRun(ctx, parameter.Position(), length)) return;
+    printer.PrintLine(
         "", "", length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
-    ctx.Printer().PrintLine("", "Access Transport", IsupHexOctets(ctx, index, length));
+    printer.PrintLine("", "Access Transport", IsupHexOctets(parameter, length));
 }
 
-void DecodeItuClosedUserGroupInterlockCode(DecodeContext& ctx, int index, int length) {
-    if (Refused(ctx, index, length, length == 4)) return;
-    const OctetView code = CellView(ctx.Buffer(), index);
-    ctx.Printer().PrintLine("", "Network Identity (NI)", " " + code.Hex(0, 2));
-    ctx.Printer().PrintLine("", "Binary Code", " 0x" + code.Hex(2, 2));
+void DecodeItuClosedUserGroupInterlockCode(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (Refused(printer, parameter, parameter.Remaining() == 4)) return;
+    printer.PrintLine("", "Network Identity (NI)", " " + parameter.Hex(0, 2));
+    printer.PrintLine("", "Binary Code", " 0x" + parameter.Hex(2, 2));
 }
 
 }  // namespace quorvan

@@ -15,7 +15,6 @@
 namespace quorvan {
 namespace {
 
-
 constexpr RangeText kTransit[] = {{0, 0, "transit interpretation"},
                                   {1, 1, "end node interpretation"}};
 constexpr RangeText kReleaseCall[] = {{0, 0, "do not release call"}, {1, 1, "release call"}};
@@ -83,53 +82,57 @@ constexpr BitField kFurtherExtension[] = {{0, 7, 7, "Ext ind (ext)", kContinues,
 constexpr int kParameterShortest = 2;
 constexpr char kFirstFurtherLetter = 'A';
 
-// "<label>" with " <bit map>, 0x<hex>" and nothing after it.
-void PrintInstructionOctetLine(DecodeContext& ctx, int index, std::string_view label) {
-    ctx.Printer().PrintLine("", label, " " + HexFieldText(CellView(ctx.Buffer(), index), 0));
+// "<label>" with " <bit map>, 0x<hex>" of the view's octet `offset` and
+// nothing after it.
+void PrintInstructionOctetLine(OutputPrinter& printer, const OctetView& octets, int offset,
+                               std::string_view label) {
+    printer.PrintLine("", label, " " + HexFieldText(octets, offset));
 }
 
-bool LastOctet(DecodeContext& ctx, int index) {
-    return CellView(ctx.Buffer(), index).Bits(0, 7, 1) == 1;
+bool LastOctet(const OctetView& octets, int offset) {
+    return octets.Bits(offset, 7, 1) == 1;
 }
 
 }  // namespace
 
-void DecodeItuMessageCompatibilityInformation(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintInstructionOctetLine(ctx, index, "Instruction indicators Octet-1");
-    PrintIsupFields(ctx, "", index, kMessageInstructions);
-    for (int k = 1; k < length; ++k) {
+void DecodeItuMessageCompatibilityInformation(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    PrintInstructionOctetLine(printer, parameter, 0, "Instruction indicators Octet-1");
+    PrintFields(printer, parameter, "", kMessageInstructions, kIsupFieldForm);
+    for (int k = 1; k < parameter.Remaining(); ++k) {
         std::string label = "Instruction indicators Octet-1";
         label += static_cast<char>(kFirstFurtherLetter + k - 1);
-        PrintInstructionOctetLine(ctx, index + k, label);
+        PrintInstructionOctetLine(printer, parameter, k, label);
     }
 }
 
-void DecodeItuParameterCompatibilityInformation(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, kParameterShortest)) return;
-    int position = 0;
-    while (position < length) {
-        const int at = index + position;
-        const int code = CellView(ctx.Buffer(), at).Bits(0, 0, 8);
-        std::string value = " " + HexFieldText(CellView(ctx.Buffer(), at), 0);
+void DecodeItuParameterCompatibilityInformation(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, kParameterShortest)) return;
+    OctetView upgraded = parameter;
+    while (!upgraded.AtEnd()) {
+        const int code = upgraded.Bits(0, 0, 8);
+        std::string value = " " + HexFieldText(upgraded, 0);
         value += " ( PI = " + std::to_string(code);
         if (IsIsupParameterDefined(ctx, code)) value += ", " + GetIsupParameterName(ctx, code);
         value += " )";
-        ctx.Printer().PrintLine("", "Nth upgraded parameter", value);
+        printer.PrintLine("", "Nth upgraded parameter", value);
 
-        PrintInstructionOctetLine(ctx, at + 1, "Instruction indicators-1");
-        PrintIsupFields(ctx, "", at + 1, kParameterInstructions);
+        PrintInstructionOctetLine(printer, upgraded, 1, "Instruction indicators-1");
+        PrintFields(printer, OctetsAt(upgraded, 1, 1), "", kParameterInstructions, kIsupFieldForm);
         int taken = 2;
-        bool last = LastOctet(ctx, at + 1);
-        while (!last && position + taken < length) {
-            const int further = at + taken;
-            PrintInstructionOctetLine(ctx, further, "Instruction indicators-n");
-            if (taken == 2) PrintIsupFields(ctx, "", further, kFirstFurtherInstructions);
-            PrintIsupFields(ctx, "", further, kFurtherExtension);
-            last = LastOctet(ctx, further);
+        bool last = LastOctet(upgraded, 1);
+        while (!last && taken < upgraded.Remaining()) {
+            const OctetView further = OctetsAt(upgraded, taken, 1);
+            PrintInstructionOctetLine(printer, further, 0, "Instruction indicators-n");
+            if (taken == 2)
+                PrintFields(printer, further, "", kFirstFurtherInstructions, kIsupFieldForm);
+            PrintFields(printer, further, "", kFurtherExtension, kIsupFieldForm);
+            last = LastOctet(further, 0);
             ++taken;
         }
-        position += taken;
+        upgraded.Skip(taken);
     }
 }
 

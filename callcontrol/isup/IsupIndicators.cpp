@@ -325,18 +325,12 @@ constexpr RangeText kCallingPartysCategory[] = {
 
 constexpr int kUserToUserService = 2;
 
-bool LengthBelowOne(DecodeContext& ctx, int index, int length) {
-    if (length >= 1) return false;
-    PrintIsupInvalidLength(ctx, index, length);
-    return true;
-}
-
 }  // namespace
 
-void DecodeItuTransmissionMediumRequirement(DecodeContext& ctx, int index, int length) {
-    if (LengthBelowOne(ctx, index, length)) return;
-    int value = 0;
-    std::string text = IsupFieldValue(ctx, index, 0, 7, &value);
+void DecodeItuTransmissionMediumRequirement(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    const int value = parameter.ReadAt(0).value_or(0);
+    std::string text = FieldText(parameter, {0, 0, 7, {}}, kIsupFieldForm);
     if (FindRangeText(kMultipleRates, value) != nullptr) {
         text += std::to_string(value - kMultipleRateOffset) + " \xD7 64 kbit/s unrestricted";
     } else {
@@ -345,57 +339,57 @@ void DecodeItuTransmissionMediumRequirement(DecodeContext& ctx, int index, int l
     ctx.Printer().PrintLine("", "Value", text);
 }
 
-void DecodeItuCallingPartysCategory(DecodeContext& ctx, int index, int length) {
-    if (LengthBelowOne(ctx, index, length)) return;
-    PrintIsupField(ctx, "", "Value", index, 0, 7, kCallingPartysCategory, "Spare");
+void DecodeItuCallingPartysCategory(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    PrintIsupField(ctx.Printer(), parameter, {0, 0, 7, "Value", kCallingPartysCategory, "Spare"});
 }
 
-void DecodeItuFacilityIndicator(DecodeContext& ctx, int index, int length) {
-    if (LengthBelowOne(ctx, index, length)) return;
-    const OctetView octet = CellView(ctx.Buffer(), index);
-    std::string text = " " + HexFieldText(octet, 0);
-    text += octet.Peek().value_or(0) == kUserToUserService ? ", user-to-user service" : ", spare";
+void DecodeItuFacilityIndicator(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    std::string text = " " + HexFieldText(parameter, 0);
+    text +=
+        parameter.Peek().value_or(0) == kUserToUserService ? ", user-to-user service" : ", spare";
     ctx.Printer().PrintLine("", "Facility indicators", text);
 }
 
-void DecodeItuNatureOfConnectionIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kNatureOfConnection, true});
+void DecodeItuNatureOfConnectionIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kNatureOfConnection, true});
 }
 
-void DecodeItuForwardCallIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {2, true, 2, kForwardCall});
+void DecodeItuForwardCallIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {2, true, 2, kForwardCall});
 }
 
-void DecodeItuOptionalForwardCallIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kOptionalForwardCall});
+void DecodeItuOptionalForwardCallIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kOptionalForwardCall});
 }
 
-void DecodeItuInformationRequestIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kInformationRequest});
+void DecodeItuInformationRequestIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {2, false, 2, kInformationRequest});
 }
 
-void DecodeItuInformationIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kInformation});
+void DecodeItuInformationIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {2, false, 2, kInformation});
 }
 
-void DecodeItuContinuityIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kContinuityFields});
+void DecodeItuContinuityIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kContinuityFields});
 }
 
-void DecodeItuBackwardCallIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {2, false, 2, kBackwardCall});
+void DecodeItuBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {2, false, 2, kBackwardCall});
 }
 
-void DecodeItuRedirectionInformation(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 2, kRedirectionInformation});
+void DecodeItuRedirectionInformation(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 2, kRedirectionInformation});
 }
 
-void DecodeItuSuspendResumeIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kSuspendResumeFields});
+void DecodeItuSuspendResumeIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kSuspendResumeFields});
 }
 
-void DecodeItuEventInformation(DecodeContext& ctx, int index, int length) {
-    DecodeIsupIndicators(ctx, index, length, {1, false, 1, kEventFields});
+void DecodeItuEventInformation(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupIndicators(ctx.Printer(), parameter, {1, false, 1, kEventFields});
 }
 
 }  // namespace quorvan

@@ -1,9 +1,10 @@
 // Built-in decoders of ITU-T ISUP parameters: addresses, cause, user service
 // information, call indicators, circuit-group, reference and transport
-// parameters. Each takes the buffer index of the parameter's first content
-// octet and the parameter's length, prints its own lines (empty indent,
-// unless it takes one) and reads only what it prints; the message walk has
-// placed every parameter already, so nothing here moves the next one.
+// parameters. Each takes a view of exactly the parameter's octets (or, in
+// the older form, the buffer index of the parameter's first content octet and
+// the parameter's length), prints its own lines (empty indent, unless it
+// takes one) and reads only what it prints; the message walk has placed every
+// parameter already, so nothing here moves the next one.
 //
 // The decoders are registered under their decode numbers (1000 + the
 // parameter code) by RegisterItuIsupDecoders; the other call-control
@@ -15,6 +16,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // ---- Addresses ------------------------------------------------------------------------------
@@ -51,91 +53,92 @@ void DecodeItuUserServiceInfo(DecodeContext& ctx, int index, int count,
 
 // ---- Call indicators ------------------------------------------------------------------------
 
-void DecodeItuTransmissionMediumRequirement(DecodeContext& ctx, int index, int length);
-void DecodeItuNatureOfConnectionIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuForwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuOptionalForwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuCallingPartysCategory(DecodeContext& ctx, int index, int length);
-void DecodeItuInformationRequestIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuInformationIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuContinuityIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuBackwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuRedirectionInformation(DecodeContext& ctx, int index, int length);
-void DecodeItuFacilityIndicator(DecodeContext& ctx, int index, int length);
-void DecodeItuSuspendResumeIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuEventInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuTransmissionMediumRequirement(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuNatureOfConnectionIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuForwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuOptionalForwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallingPartysCategory(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuInformationRequestIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuInformationIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuContinuityIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuRedirectionInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuFacilityIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuSuspendResumeIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuEventInformation(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Circuit group, reference and transport -------------------------------------------------
 
-void DecodeItuCircuitGroupSupervisionMessageType(DecodeContext& ctx, int index, int length);
+void DecodeItuCircuitGroupSupervisionMessageType(DecodeContext& ctx, const OctetView& parameter);
 // Circuit lines from the message's circuit code, with texts by its type.
-void DecodeItuRangeAndStatus(DecodeContext& ctx, int index, int length);
-void DecodeItuCircuitAssignmentMap(DecodeContext& ctx, int index, int length);
-void DecodeItuCallReference(DecodeContext& ctx, int index, int length);
-void DecodeItuConnectionRequest(DecodeContext& ctx, int index, int length);
-void DecodeItuAccessTransport(DecodeContext& ctx, int index, int length);
-void DecodeItuClosedUserGroupInterlockCode(DecodeContext& ctx, int index, int length);
+void DecodeItuRangeAndStatus(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCircuitAssignmentMap(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallReference(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuConnectionRequest(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuAccessTransport(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuClosedUserGroupInterlockCode(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Set-up indicators ----------------------------------------------------------------------
 
-void DecodeItuCircuitStateIndicator(DecodeContext& ctx, int index, int length);
-void DecodeItuAutomaticCongestionLevel(DecodeContext& ctx, int index, int length);
-void DecodeItuOptionalBackwardCallIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuUserToUserIndicators(DecodeContext& ctx, int index, int length);
+void DecodeItuCircuitStateIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuAutomaticCongestionLevel(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuOptionalBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuUserToUserIndicators(DecodeContext& ctx, const OctetView& parameter);
 // Call history information and propagation delay counter: label names the
 // value line.
-void DecodeItuPropagationDelay(DecodeContext& ctx, int index, int length, std::string_view label);
-void DecodeItuAccessDeliveryInformation(DecodeContext& ctx, int index, int length);
-void DecodeItuTransmissionMediumUsed(DecodeContext& ctx, int index, int length);
-void DecodeItuTransmissionMediumRequirementPrime(DecodeContext& ctx, int index, int length);
-void DecodeItuEchoControlInformation(DecodeContext& ctx, int index, int length);
-void DecodeItuHopCounter(DecodeContext& ctx, int index, int length);
+void DecodeItuPropagationDelay(DecodeContext& ctx, const OctetView& parameter,
+                               std::string_view label);
+void DecodeItuAccessDeliveryInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuTransmissionMediumUsed(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuTransmissionMediumRequirementPrime(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuEchoControlInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuHopCounter(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Supplementary-service indicators -------------------------------------------------------
 
-void DecodeItuGenericNotificationIndicator(DecodeContext& ctx, int index, int length);
-void DecodeItuServiceActivation(DecodeContext& ctx, int index, int length);
-void DecodeItuCallDiversionInformation(DecodeContext& ctx, int index, int length);
-void DecodeItuMlppPrecedence(DecodeContext& ctx, int index, int length);
-void DecodeItuMcidRequestIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuMcidResponseIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuRedirectionNumberRestriction(DecodeContext& ctx, int index, int length);
-void DecodeItuCallTransferReference(DecodeContext& ctx, int index, int length);
-void DecodeItuLoopPreventionIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuCcss(DecodeContext& ctx, int index, int length);
-void DecodeItuCollectCallRequest(DecodeContext& ctx, int index, int length);
+void DecodeItuGenericNotificationIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuServiceActivation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallDiversionInformation(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuMlppPrecedence(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuMcidRequestIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuMcidResponseIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuRedirectionNumberRestriction(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallTransferReference(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuLoopPreventionIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCcss(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCollectCallRequest(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Treatment, routing and national indicators ---------------------------------------------
 
-void DecodeItuBackwardGvns(DecodeContext& ctx, int index, int length);
-void DecodeItuNetworkManagementControls(DecodeContext& ctx, int index, int length);
-void DecodeItuCallDiversionTreatmentIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuCallOfferingTreatmentIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuConferenceTreatmentIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuUidActionIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuUidCapabilityIndicators(DecodeContext& ctx, int index, int length);
-void DecodeItuCallTransferIndicator(DecodeContext& ctx, int index, int length);
-void DecodeItuReroutingIndicators(DecodeContext& ctx, int index, int length);
+void DecodeItuBackwardGvns(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuNetworkManagementControls(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallDiversionTreatmentIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallOfferingTreatmentIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuConferenceTreatmentIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuUidActionIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuUidCapabilityIndicators(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallTransferIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuReroutingIndicators(DecodeContext& ctx, const OctetView& parameter);
 // Exactly one octet.
-void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Numbers, digits and identities --------------------------------------------------------
 
-void DecodeItuLocationNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuCallTransferNumber(DecodeContext& ctx, int index, int length);
+void DecodeItuLocationNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuCallTransferNumber(DecodeContext& ctx, const OctetView& parameter);
 void DecodeItuForwardGvns(DecodeContext& ctx, int index, int length);
-void DecodeItuGenericNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuGenericDigits(DecodeContext& ctx, int index, int length);
+void DecodeItuGenericNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuGenericDigits(DecodeContext& ctx, const OctetView& parameter);
 // The name's octets print as characters, control characters as blanks.
-void DecodeItuCallingName(DecodeContext& ctx, int index, int length);
+void DecodeItuCallingName(DecodeContext& ctx, const OctetView& parameter);
 // Exactly five octets.
-void DecodeItuCallIdentity(DecodeContext& ctx, int index, int length);
+void DecodeItuCallIdentity(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Compatibility and transported information ---------------------------------------------
 
-void DecodeItuMessageCompatibilityInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuMessageCompatibilityInformation(DecodeContext& ctx, const OctetView& parameter);
 // Upgraded parameters are named from the loaded call-control configuration.
-void DecodeItuParameterCompatibilityInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuParameterCompatibilityInformation(DecodeContext& ctx, const OctetView& parameter);
 // The components after octet 1 go to the BER printer of IsupLines.h.
 void DecodeItuRemoteOperations(DecodeContext& ctx, int index, int length);
 void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, int index, int length);

@@ -9,32 +9,38 @@
 namespace quorvan {
 namespace {
 
-
 IsupBerPrinter& BerPrinter() {
     static IsupBerPrinter printer = nullptr;
     return printer;
 }
-
-constexpr FieldForm kIsupHexForm{
-    .lead = " ", .value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
 int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitField& row,
              const FieldForm& form) {
     return PrintField(ctx.Printer(), CellView(ctx.Buffer(), index), indent, row, form);
 }
 
+void PrintOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                    int offset, std::string_view octetName) {
+    std::string value = " " + HexFieldText(octets, offset);
+    value += ", Octet-";
+    value += octetName;
+    printer.PrintLine(indent, "", value);
+}
+
 }  // namespace
 
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
                         std::string_view octetName) {
-    std::string value = " " + HexFieldText(CellView(ctx.Buffer(), index), 0);
-    value += ", Octet-";
-    value += octetName;
-    ctx.Printer().PrintLine(indent, "", value);
+    PrintOctetLine(ctx.Printer(), indent, CellView(ctx.Buffer(), index), 0, octetName);
 }
 
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber) {
     PrintIsupOctetLine(ctx, indent, index, std::to_string(octetNumber));
+}
+
+void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                        int offset, int octetNumber) {
+    PrintOctetLine(printer, indent, octets, offset, std::to_string(octetNumber));
 }
 
 std::string IsupFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
@@ -73,12 +79,16 @@ int PrintIsupBareField(DecodeContext& ctx, std::string_view indent, std::string_
 
 int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int firstBit, int lastBit) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIsupHexForm);
+    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIsupHexFieldForm);
 }
 
 bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum) {
-    if (length >= minimum) return false;
-    PrintIsupInvalidLength(ctx, index, length);
+    return IsupLengthBelow(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), minimum);
+}
+
+bool IsupLengthBelow(OutputPrinter& printer, const OctetView& parameter, int minimum) {
+    if (parameter.Remaining() >= minimum) return false;
+    PrintIsupInvalidLength(printer, parameter);
     return true;
 }
 
@@ -89,27 +99,46 @@ void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
 
 void DecodeIsupSingleOctet(DecodeContext& ctx, int index, int length,
                            std::span<const BitField> fields) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupFields(ctx, "", index, fields);
+    DecodeIsupSingleOctet(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), fields);
+}
+
+void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
+                           std::span<const BitField> fields) {
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintFields(printer, parameter, "", fields, kIsupFieldForm);
 }
 
 void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
                           const IsupIndicatorParameter& p) {
+    DecodeIsupIndicators(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), p);
+}
+
+void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
+                          const IsupIndicatorParameter& p) {
+    const int length = parameter.Remaining();
     if (length < p.shortest || (p.exact && length != p.shortest)) {
-        PrintIsupInvalidLength(ctx, index, length);
+        PrintIsupInvalidLength(printer, parameter);
         return;
     }
-    const OctetView view = CellView(ctx.Buffer(), index);
     const int octets = std::min(p.octets, length);
     for (int octet = 0; octet < octets; ++octet) {
-        if (p.connectionPrefix) ctx.Printer().SetParameterType(" --");
-        PrintIsupOctetLine(ctx, "", index + octet, octet + 1);
-        if (p.connectionPrefix) ctx.Printer().SetParameterType("  -");
+        if (p.connectionPrefix) printer.SetParameterType(" --");
+        PrintIsupOctetLine(printer, "", parameter, octet, octet + 1);
+        if (p.connectionPrefix) printer.SetParameterType("  -");
         for (const BitField& f : p.fields) {
-            if (f.octet == octet) PrintField(ctx.Printer(), view, "", f, kIsupFieldForm);
+            if (f.octet == octet) PrintField(printer, parameter, "", f, kIsupFieldForm);
         }
     }
+}
+
+void DecodeIsupRequestResponse(OutputPrinter& printer, const OctetView& parameter,
+                               const IsupRequestResponseFields& fields) {
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    const int type = PrintIsupField(printer, parameter, {0, 0, 0, "Type (A)", fields.types});
+    PrintFields(printer, parameter, "", type == 1 ? fields.response : fields.request,
+                kIsupFieldForm);
 }
 
 void SetIsupBerPrinter(IsupBerPrinter printer) {
@@ -127,8 +156,11 @@ void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOc
 }
 
 std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd) {
+    return IsupDigitString(CellView(ctx.Buffer(), index), count, odd);
+}
+
+std::string IsupDigitString(const OctetView& view, int count, bool odd) {
     std::string digits;
-    const OctetView view = CellView(ctx.Buffer(), index);
     for (int k = 0; k < count; ++k) {
         const std::string hex = view.Hex(k);
         digits += hex[1];

@@ -21,6 +21,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OutputPrinter;
 class QuorvanDecoder;
 
 // The two meanings of an extension bit.
@@ -33,6 +34,9 @@ inline constexpr ValueText kIsupExtensionTexts[] = {
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
                         std::string_view octetName);
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber);
+// The same for the octet `offset` places after the view's cursor.
+void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                        int offset, int octetNumber);
 
 // " <bit map>, <decimal value>, " for bits firstBit..lastBit (0 least
 // significant) of the octet at index; the value read is returned through
@@ -69,16 +73,25 @@ void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOc
 // first, then bits H-E, one character 0-9 or A-F each; with odd set the last
 // character (the filler) is dropped.
 std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd);
+// The same for count octets from the view's cursor; an octet outside the
+// view shows as 0 digits.
+std::string IsupDigitString(const OctetView& octets, int count, bool odd);
 
 // Below the minimum length: the invalid-length report is printed and true
 // returned.
 bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum);
+// The same for the parameter's octets, the view from its cursor to its end.
+bool IsupLengthBelow(OutputPrinter& printer, const OctetView& parameter, int minimum);
 
 // The field lines of the call-control decoders: " <bit map>, <value>, <text>"
 // (an empty text leaves the line ending in ", ").
 inline constexpr FieldForm kIsupFieldForm{.lead = " "};
 // The same ending after the decimal value (no meaning).
 inline constexpr FieldForm kIsupBareFieldForm{.lead = " ", .join = FieldJoin::kNone};
+
+// " <bit map>, 0x<hex>" of the field alone.
+inline constexpr FieldForm kIsupHexFieldForm{
+    .lead = " ", .value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
 // " <bit map>, 0x<hex>" alone: the header and element lines of the
 // table-driven decoders (DSS1, AAL2).
@@ -93,6 +106,20 @@ inline std::string HexFieldText(const OctetView& view, int offset, int lowBit = 
                      kHexValueForm);
 }
 
+// The row's field line, with an empty indent, of the octet `row.octet`
+// places after the view's cursor; returns the field's value.
+inline int PrintIsupField(OutputPrinter& printer, const OctetView& octets, const BitField& row) {
+    return PrintField(printer, octets, "", row, kIsupFieldForm);
+}
+
+// The count octets `offset` places after the view's cursor as a view of
+// their own, cut to the view (the view's cursor not moved).
+inline OctetView OctetsAt(const OctetView& view, int offset, int count) {
+    OctetView rest = view.Rest();
+    rest.Skip(offset);
+    return rest.Sub(count);
+}
+
 // The field lines of the octet at index (each row's octet counted from it),
 // in the order given.
 void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
@@ -101,6 +128,8 @@ void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
 // A parameter of one decoded octet: the length check (minimum 1), the octet
 // line Octet-1 and the fields; further octets stay unread.
 void DecodeIsupSingleOctet(DecodeContext& ctx, int index, int length,
+                           std::span<const BitField> fields);
+void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
                            std::span<const BitField> fields);
 
 // An indicator parameter: the lengths it accepts, the octets it decodes and
@@ -118,6 +147,19 @@ struct IsupIndicatorParameter {
 // fields in table order; octets beyond stay unread.
 void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
                           const IsupIndicatorParameter& p);
+void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
+                          const IsupIndicatorParameter& p);
+
+// A one-octet parameter whose bit A says request (0) or response (1): the
+// length check (minimum 1), the octet line Octet-1, the "Type (A)" line and
+// the fields of the kind the bit names.
+struct IsupRequestResponseFields {
+    FieldTexts types;
+    std::span<const BitField> request;
+    std::span<const BitField> response;
+};
+void DecodeIsupRequestResponse(OutputPrinter& printer, const OctetView& parameter,
+                               const IsupRequestResponseFields& fields);
 
 // The BER components of a parameter (count octets from index) as a raw tag
 // tree, through the printer installed at start-up by the program that links

@@ -240,95 +240,106 @@ constexpr int kIa5Encoding = 1;
 
 constexpr int kCallIdentityLength = 5;
 
-// The octets of the run as characters, control characters as blanks.
-std::string OctetText(DecodeContext& ctx, int index, int count) {
+// count octets from `offset` after the view's cursor as characters,
+// control characters as blanks.
+std::string OctetText(const OctetView& octets, int offset, int count) {
     std::string text;
-    const OctetView view = CellView(ctx.Buffer(), index);
-    for (int k = 0; k < count; ++k) text += PrintableChar(view.ReadAt(k).value_or(0));
+    for (int k = 0; k < count; ++k) text += PrintableChar(octets.ReadAt(offset + k).value_or(0));
     return text;
 }
 
-bool Odd(DecodeContext& ctx, int index) {
-    return CellView(ctx.Buffer(), index).Bits(0, 7, 1) == 1;
+bool Odd(const OctetView& octets, int offset) {
+    return octets.Bits(offset, 7, 1) == 1;
 }
 
-// The octet line without the octet's name.
-void PrintUnnamedOctetLine(DecodeContext& ctx, int index) {
-    ctx.Printer().PrintLine("", "", " " + HexFieldText(CellView(ctx.Buffer(), index), 0));
+// The octet line of the view's first octet without the octet's name.
+void PrintUnnamedOctetLine(OutputPrinter& printer, const OctetView& octets) {
+    printer.PrintLine("", "", " " + HexFieldText(octets, 0));
 }
 
 // Location number and call transfer number share their layout.
-void DecodeRoutedNumber(DecodeContext& ctx, int index, int length, std::span<const BitField> octet1,
-                        std::span<const BitField> octet2, std::string_view digitLabel) {
-    if (IsupLengthBelow(ctx, index, length, 2)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupFields(ctx, "", index, octet1);
-    PrintIsupOctetLine(ctx, "", index + 1, 2);
-    PrintIsupFields(ctx, "", index + 1, octet2);
+void DecodeRoutedNumber(DecodeContext& ctx, const OctetView& parameter,
+                        std::span<const BitField> octet1, std::span<const BitField> octet2,
+                        std::string_view digitLabel) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 2)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintFields(printer, parameter, "", octet1, kIsupFieldForm);
+    PrintIsupOctetLine(printer, "", parameter, 1, 2);
+    PrintFields(printer, OctetsAt(parameter, 1, 1), "", octet2, kIsupFieldForm);
+    const int length = parameter.Remaining();
     if (length < 3) return;
     PrintIsupRangeLine(ctx, "", 3, length);
-    ctx.Printer().PrintLine("", digitLabel,
-                            IsupDigitString(ctx, index + 2, length - 2, Odd(ctx, index)));
+    printer.PrintLine(
+        "", digitLabel,
+        IsupDigitString(OctetsAt(parameter, 2, length), length - 2, Odd(parameter, 0)));
 }
 
 // One forward GVNS section headed by a length octet; returns the index
-// after its digits.
+// after its digits. The sections are read as their length octets say, also
+// past the parameter's end.
 int GvnsSection(DecodeContext& ctx, int at, std::string_view heading,
                 std::span<const BitField> fields, std::string_view digitLabel) {
-    ctx.Printer().PrintLine("", heading, "");
-    PrintUnnamedOctetLine(ctx, at);
-    PrintIsupFields(ctx, "", at, fields);
-    const int count = CellView(ctx.Buffer(), at).Bits(0, 0, 4);
-    ctx.Printer().PrintLine("", digitLabel, IsupDigitString(ctx, at + 1, count, Odd(ctx, at)));
+    OutputPrinter& printer = ctx.Printer();
+    const OctetView section = CellView(ctx.Buffer(), at);
+    printer.PrintLine("", heading, "");
+    PrintUnnamedOctetLine(printer, section);
+    PrintFields(printer, section, "", fields, kIsupFieldForm);
+    const int count = section.Bits(0, 0, 4);
+    printer.PrintLine("", digitLabel,
+                      IsupDigitString(OctetsAt(section, 1, count), count, Odd(section, 0)));
     return at + 1 + count;
 }
 
 }  // namespace
 
-void DecodeItuLocationNumber(DecodeContext& ctx, int index, int length) {
-    DecodeRoutedNumber(ctx, index, length, kLocationOctet1, kLocationOctet2, "Location Number");
+void DecodeItuLocationNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeRoutedNumber(ctx, parameter, kLocationOctet1, kLocationOctet2, "Location Number");
 }
 
-void DecodeItuCallTransferNumber(DecodeContext& ctx, int index, int length) {
-    DecodeRoutedNumber(ctx, index, length, kTransferOctet1, kTransferOctet2,
-                       "Call Transfer Number");
+void DecodeItuCallTransferNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeRoutedNumber(ctx, parameter, kTransferOctet1, kTransferOctet2, "Call Transfer Number");
 }
 
-void DecodeItuGenericNumber(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 3)) return;
-    const OctetView octet = CellView(ctx.Buffer(), index);
-    std::string value = " " + HexFieldText(octet, 0);
-    const int qualifier = octet.Peek().value_or(0);
+void DecodeItuGenericNumber(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 3)) return;
+    std::string value = " " + HexFieldText(parameter, 0);
+    const int qualifier = parameter.Peek().value_or(0);
     value += ", ";
     value += LookupText(std::span<const RangeText>(kNumberQualifiers), qualifier, "");
-    ctx.Printer().PrintLine("", "Number qualifier indicator", value);
-    PrintIsupOctetLine(ctx, "", index + 1, 2);
-    PrintIsupFields(ctx, "", index + 1, kGenericOctet2);
-    PrintIsupOctetLine(ctx, "", index + 2, 3);
-    PrintIsupFields(ctx, "", index + 2, kGenericOctet3);
+    printer.PrintLine("", "Number qualifier indicator", value);
+    PrintIsupOctetLine(printer, "", parameter, 1, 2);
+    PrintFields(printer, OctetsAt(parameter, 1, 1), "", kGenericOctet2, kIsupFieldForm);
+    PrintIsupOctetLine(printer, "", parameter, 2, 3);
+    PrintFields(printer, OctetsAt(parameter, 2, 1), "", kGenericOctet3, kIsupFieldForm);
+    const int length = parameter.Remaining();
     if (length < 4) return;
     PrintIsupRangeLine(ctx, "", 4, length);
-    ctx.Printer().PrintLine("", "Generic number",
-                            IsupDigitString(ctx, index + 3, length - 3, Odd(ctx, index + 1)));
+    printer.PrintLine(
+        "", "Generic number",
+        IsupDigitString(OctetsAt(parameter, 3, length), length - 3, Odd(parameter, 1)));
 }
 
-void DecodeItuGenericDigits(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 2)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    const int scheme = CellView(ctx.Buffer(), index).Bits(0, 5, 3);
-    PrintIsupFields(ctx, "", index, kGenericDigitsOctet1);
+void DecodeItuGenericDigits(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 2)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    const int scheme = parameter.Bits(0, 5, 3);
+    PrintFields(printer, parameter, "", kGenericDigitsOctet1, kIsupFieldForm);
+    const int length = parameter.Remaining();
     PrintIsupRangeLine(ctx, "", 2, length);
-    const int first = index + 1;
+    const OctetView digitOctets = OctetsAt(parameter, 1, length);
     const int count = length - 1;
     std::string digits;
     if (scheme == kBcdEven || scheme == kBcdOdd) {
-        digits = IsupDigitString(ctx, first, count, scheme == kBcdOdd);
+        digits = IsupDigitString(digitOctets, count, scheme == kBcdOdd);
     } else if (scheme == kIa5) {
-        digits = OctetText(ctx, first, count);
+        digits = OctetText(digitOctets, 0, count);
     } else {
-        digits = IsupHexOctets(ctx, first, count);
+        digits = IsupHexOctets(digitOctets, count);
     }
-    ctx.Printer().PrintLine("", "Generic digits", digits);
+    printer.PrintLine("", "Generic digits", digits);
 }
 
 void DecodeItuForwardGvns(DecodeContext& ctx, int index, int length) {
@@ -337,40 +348,44 @@ void DecodeItuForwardGvns(DecodeContext& ctx, int index, int length) {
                          "Originating Participating Service Provider identification");
     at =
         GvnsSection(ctx, at, "GVNS user group", kGugLength, "GVNS user group identification (GUG)");
-    ctx.Printer().PrintLine("", "Terminating network routing number", "");
-    PrintUnnamedOctetLine(ctx, at);
-    PrintIsupFields(ctx, "", at, kTnrnLength);
-    const int count = CellView(ctx.Buffer(), at).Bits(0, 0, 4);
-    const bool odd = Odd(ctx, at);
-    PrintIsupFields(ctx, "", at + 1, kTnrnNature);
+    OutputPrinter& printer = ctx.Printer();
+    const OctetView routing = CellView(ctx.Buffer(), at);
+    printer.PrintLine("", "Terminating network routing number", "");
+    PrintUnnamedOctetLine(printer, routing);
+    PrintFields(printer, routing, "", kTnrnLength, kIsupFieldForm);
+    const int count = routing.Bits(0, 0, 4);
+    const bool odd = Odd(routing, 0);
+    PrintFields(printer, OctetsAt(routing, 1, 1), "", kTnrnNature, kIsupFieldForm);
     if (count < 2) return;
-    ctx.Printer().PrintLine("", "Terminating network routing number (TNRN)",
-                            IsupDigitString(ctx, at + 2, count - 1, odd));
+    printer.PrintLine("", "Terminating network routing number (TNRN)",
+                      IsupDigitString(OctetsAt(routing, 2, count - 1), count - 1, odd));
 }
 
-void DecodeItuCallingName(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 2)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupFields(ctx, "", index, kCallingNameOctet1);
-    const bool available = CellView(ctx.Buffer(), index).Bits(0, 4, 1) == 0;
+void DecodeItuCallingName(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 2)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintFields(printer, parameter, "", kCallingNameOctet1, kIsupFieldForm);
+    const bool available = parameter.Bits(0, 4, 1) == 0;
+    const int length = parameter.Remaining();
     if (!available || length <= 2) return;
-    PrintIsupOctetLine(ctx, "", index + 1, 2);
-    const int encoding = PrintIsupField(ctx, "", "Encoding identification", index + 1, 0, 7,
-                                        kNameEncodings, "spare");
+    PrintIsupOctetLine(printer, "", parameter, 1, 2);
+    const int encoding = PrintIsupField(
+        printer, parameter, {1, 0, 7, "Encoding identification", kNameEncodings, "spare"});
     if (encoding != kIa5Encoding) return;
-    ctx.Printer().PrintLine("", "Calling Name Identity", OctetText(ctx, index + 2, length - 2));
+    printer.PrintLine("", "Calling Name Identity", OctetText(parameter, 2, length - 2));
 }
 
-void DecodeItuCallIdentity(DecodeContext& ctx, int index, int length) {
-    if (length != kCallIdentityLength) {
-        PrintIsupInvalidLength(ctx, index, length);
+void DecodeItuCallIdentity(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (parameter.Remaining() != kCallIdentityLength) {
+        PrintIsupInvalidLength(printer, parameter);
         return;
     }
-    const OctetView octets = CellView(ctx.Buffer(), index);
-    ctx.Printer().PrintLine("", "Call identity (Hex)", octets.HexString(0, 3));
-    ctx.Printer().PrintLine("", "Call identity (Decimal)", octets.DecimalString(0, 3));
-    ctx.Printer().PrintLine("", "Switch ID (Hex)", octets.HexString(3, 2));
-    ctx.Printer().PrintLine("", "Switch ID (Decimal)", octets.DecimalString(3, 2));
+    printer.PrintLine("", "Call identity (Hex)", parameter.HexString(0, 3));
+    printer.PrintLine("", "Call identity (Decimal)", parameter.DecimalString(0, 3));
+    printer.PrintLine("", "Switch ID (Hex)", parameter.HexString(3, 2));
+    printer.PrintLine("", "Switch ID (Decimal)", parameter.DecimalString(3, 2));
 }
 
 }  // namespace quorvan

@@ -170,68 +170,64 @@ constexpr BitField kCollectCallRequest[] = {
 
 }  // namespace
 
-void DecodeItuGenericNotificationIndicator(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kNotificationFields);
+void DecodeItuGenericNotificationIndicator(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kNotificationFields);
 }
 
-void DecodeItuServiceActivation(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    for (int k = 0; k < length; ++k) {
-        PrintIsupField(ctx, "", "Service activation. Feature code", index + k, 0, 7, kFeatureCodes,
-                       "");
+void DecodeItuServiceActivation(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    for (int k = 0; k < parameter.Remaining(); ++k) {
+        PrintIsupField(ctx.Printer(), parameter,
+                       {k, 0, 7, "Service activation. Feature code", kFeatureCodes});
     }
 }
 
-void DecodeItuCallDiversionInformation(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kCallDiversion);
+void DecodeItuCallDiversionInformation(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kCallDiversion);
 }
 
-void DecodeItuMlppPrecedence(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, kPrecedenceShortest)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupFields(ctx, "", index, kPrecedence);
-    int at = index;
-    PrintIsupNetworkIdentity(ctx, at);
+void DecodeItuMlppPrecedence(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, kPrecedenceShortest)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintFields(printer, parameter, "", kPrecedence, kIsupFieldForm);
+    PrintIsupNetworkIdentity(printer, OctetsAt(parameter, 1, 2));
+    const int length = parameter.Remaining();
     if (length < kServiceDomainOctet) return;
     PrintIsupRangeLine(ctx, "", kServiceDomainOctet, length);
-    ctx.Printer().PrintLine(
-        "", "MLPP service domain",
-        IsupHexOctets(ctx, index + kServiceDomainOctet - 1, length - kServiceDomainOctet + 1));
+    printer.PrintLine("", "MLPP service domain",
+                      IsupHexOctets(OctetsAt(parameter, kServiceDomainOctet - 1, length),
+                                    length - kServiceDomainOctet + 1));
 }
 
-void DecodeItuMcidRequestIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kMcidRequestFields);
+void DecodeItuMcidRequestIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kMcidRequestFields);
 }
 
-void DecodeItuMcidResponseIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kMcidResponseFields);
+void DecodeItuMcidResponseIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kMcidResponseFields);
 }
 
-void DecodeItuRedirectionNumberRestriction(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kRedirectionRestriction);
+void DecodeItuRedirectionNumberRestriction(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kRedirectionRestriction);
 }
 
-void DecodeItuCallTransferReference(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    ctx.Printer().PrintLine("", "Call transfer identity",
-                            " " + HexFieldText(CellView(ctx.Buffer(), index), 0));
+void DecodeItuCallTransferReference(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    ctx.Printer().PrintLine("", "Call transfer identity", " " + HexFieldText(parameter, 0));
 }
 
-void DecodeItuLoopPreventionIndicators(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    const int type = PrintIsupField(ctx, "", "Type (A)", index, 0, 0, kLoopType, "");
-    PrintIsupFields(ctx, "", index,
-                    type == 1 ? std::span<const BitField>(kLoopResponseFields)
-                              : std::span<const BitField>(kLoopRequestFields));
+void DecodeItuLoopPreventionIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupRequestResponse(ctx.Printer(), parameter,
+                              {kLoopType, kLoopRequestFields, kLoopResponseFields});
 }
 
-void DecodeItuCcss(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kCcss);
+void DecodeItuCcss(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kCcss);
 }
 
-void DecodeItuCollectCallRequest(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kCollectCallRequest);
+void DecodeItuCollectCallRequest(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kCollectCallRequest);
 }
 
 }  // namespace quorvan

@@ -176,75 +176,75 @@ constexpr BitField kHopCounterSpare[] = {{0, 5, 7, "Spare (HGF)", kSpare, ""}};
 
 constexpr int kWordBits = 16;
 
-void DecodeTransmissionMedium(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupField(ctx, "", "Value", index, 0, 7, kTransmissionMedium, "spare");
+void DecodeTransmissionMedium(OutputPrinter& printer, const OctetView& parameter) {
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    PrintIsupField(printer, parameter, {0, 0, 7, "Value", kTransmissionMedium, "spare"});
 }
 
 }  // namespace
 
-void DecodeItuCircuitStateIndicator(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    for (int k = 0; k < length; ++k) {
-        const int at = index + k;
-        PrintIsupOctetLine(ctx, "", at, 1);
-        const bool busy = CellView(ctx.Buffer(), at).Bits(0, 2, 2) != 0;
-        PrintIsupFields(ctx, "", at,
-                        busy ? std::span<const BitField>(kBusyCircuit)
-                             : std::span<const BitField>(kTransientCircuit));
+void DecodeItuCircuitStateIndicator(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    OctetView octets = parameter;
+    while (!octets.AtEnd()) {
+        PrintIsupOctetLine(printer, "", octets, 0, 1);
+        const bool busy = octets.Bits(0, 2, 2) != 0;
+        PrintFields(printer, octets, "",
+                    busy ? std::span<const BitField>(kBusyCircuit)
+                         : std::span<const BitField>(kTransientCircuit),
+                    kIsupFieldForm);
+        octets.Skip(1);
     }
 }
 
-void DecodeItuAutomaticCongestionLevel(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kCongestionFields);
+void DecodeItuAutomaticCongestionLevel(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kCongestionFields);
 }
 
-void DecodeItuOptionalBackwardCallIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kOptionalBackward);
+void DecodeItuOptionalBackwardCallIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kOptionalBackward);
 }
 
-void DecodeItuUserToUserIndicators(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    const int type = PrintIsupField(ctx, "", "Type (A)", index, 0, 0, kUserToUserType, "");
-    PrintIsupFields(ctx, "", index,
-                    type == 1 ? std::span<const BitField>(kUserToUserResponse)
-                              : std::span<const BitField>(kUserToUserRequest));
+void DecodeItuUserToUserIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupRequestResponse(ctx.Printer(), parameter,
+                              {kUserToUserType, kUserToUserRequest, kUserToUserResponse});
 }
 
-void DecodeItuPropagationDelay(DecodeContext& ctx, int index, int length, std::string_view label) {
-    if (IsupLengthBelow(ctx, index, length, 2)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupOctetLine(ctx, "", index + 1, 2);
-    const OctetView delay = CellView(ctx.Buffer(), index);
-    const int value = delay.Bits(0, 0, 8) * 256 + delay.Bits(1, 0, 8);
-    ctx.Printer().PrintLine("", label,
-                            " " + GetBitmapAndDecimalValue(value, 0, kWordBits - 1, kWordBits) +
-                                ", propagation delay counter in ms");
+void DecodeItuPropagationDelay(DecodeContext& ctx, const OctetView& parameter,
+                               std::string_view label) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 2)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupOctetLine(printer, "", parameter, 1, 2);
+    const int value = parameter.Bits(0, 0, 8) * 256 + parameter.Bits(1, 0, 8);
+    printer.PrintLine("", label,
+                      " " + GetBitmapAndDecimalValue(value, 0, kWordBits - 1, kWordBits) +
+                          ", propagation delay counter in ms");
 }
 
-void DecodeItuAccessDeliveryInformation(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kAccessDeliveryFields);
+void DecodeItuAccessDeliveryInformation(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kAccessDeliveryFields);
 }
 
-void DecodeItuTransmissionMediumUsed(DecodeContext& ctx, int index, int length) {
-    DecodeTransmissionMedium(ctx, index, length);
+void DecodeItuTransmissionMediumUsed(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeTransmissionMedium(ctx.Printer(), parameter);
 }
 
-void DecodeItuTransmissionMediumRequirementPrime(DecodeContext& ctx, int index, int length) {
-    DecodeTransmissionMedium(ctx, index, length);
+void DecodeItuTransmissionMediumRequirementPrime(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeTransmissionMedium(ctx.Printer(), parameter);
 }
 
-void DecodeItuEchoControlInformation(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kEchoControl);
+void DecodeItuEchoControlInformation(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kEchoControl);
 }
 
-void DecodeItuHopCounter(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    ctx.Printer().PrintLine("", "Hop counter (EDCBA)",
-                            " " + CellView(ctx.Buffer(), index).BitmapAndDecimal(0, 0, 4));
-    PrintIsupFields(ctx, "", index, kHopCounterSpare);
+void DecodeItuHopCounter(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    printer.PrintLine("", "Hop counter (EDCBA)", " " + parameter.BitmapAndDecimal(0, 0, 4));
+    PrintFields(printer, parameter, "", kHopCounterSpare, kIsupFieldForm);
 }
 
 }  // namespace quorvan

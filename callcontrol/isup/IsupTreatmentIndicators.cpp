@@ -83,14 +83,14 @@ constexpr TreatmentRow kTreatments[] = {
      "Extension indicator (H)", kTransferExtension},
 };
 
-void DecodeTreatment(DecodeContext& ctx, int index, int length, Treatment which) {
+void DecodeTreatment(OutputPrinter& printer, const OctetView& parameter, Treatment which) {
     const TreatmentRow& row = kTreatments[which];
     const BitField fields[] = {
         {0, 0, 1, row.label, row.meanings, ""},
         {0, 2, 6, "Spare (GFEDC)", row.spare, ""},
         {0, 7, 7, row.extensionLabel, row.extension, ""},
     };
-    DecodeIsupSingleOctet(ctx, index, length, fields);
+    DecodeIsupSingleOctet(printer, parameter, fields);
 }
 
 // ---- Network management controls ----
@@ -157,49 +157,49 @@ constexpr RangeText kAdditionalCharging[] = {
 
 }  // namespace
 
-void DecodeItuBackwardGvns(DecodeContext& ctx, int index, int length) {
-    DecodeTreatment(ctx, index, length, kBackwardGvns);
+void DecodeItuBackwardGvns(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeTreatment(ctx.Printer(), parameter, kBackwardGvns);
 }
 
-void DecodeItuNetworkManagementControls(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kNetworkManagement);
+void DecodeItuNetworkManagementControls(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kNetworkManagement);
 }
 
-void DecodeItuCallDiversionTreatmentIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeTreatment(ctx, index, length, kCallDiversion);
+void DecodeItuCallDiversionTreatmentIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeTreatment(ctx.Printer(), parameter, kCallDiversion);
 }
 
-void DecodeItuCallOfferingTreatmentIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeTreatment(ctx, index, length, kCallOffering);
+void DecodeItuCallOfferingTreatmentIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeTreatment(ctx.Printer(), parameter, kCallOffering);
 }
 
-void DecodeItuConferenceTreatmentIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeTreatment(ctx, index, length, kConference);
+void DecodeItuConferenceTreatmentIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeTreatment(ctx.Printer(), parameter, kConference);
 }
 
-void DecodeItuUidActionIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kUidAction);
+void DecodeItuUidActionIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kUidAction);
 }
 
-void DecodeItuUidCapabilityIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kUidCapability);
+void DecodeItuUidCapabilityIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kUidCapability);
 }
 
-void DecodeItuCallTransferIndicator(DecodeContext& ctx, int index, int length) {
-    DecodeTreatment(ctx, index, length, kCallTransfer);
+void DecodeItuCallTransferIndicator(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeTreatment(ctx.Printer(), parameter, kCallTransfer);
 }
 
-void DecodeItuReroutingIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kRerouting);
+void DecodeItuReroutingIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kRerouting);
 }
 
-void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, int index, int length) {
-    if (length != 1) {
-        PrintIsupInvalidLength(ctx, index, length);
+void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, const OctetView& parameter) {
+    if (parameter.Remaining() != 1) {
+        PrintIsupInvalidLength(ctx.Printer(), parameter);
         return;
     }
-    PrintIsupField(ctx, "", "Additional Charging Information ", index, 0, 7, kAdditionalCharging,
-                   "");
+    PrintIsupField(ctx.Printer(), parameter,
+                   {0, 0, 7, "Additional Charging Information ", kAdditionalCharging});
 }
 
 }  // namespace quorvan

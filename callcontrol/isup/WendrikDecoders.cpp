@@ -72,9 +72,9 @@ constexpr RangeText kCallTypes[] = {
     {4, 4, "Mobile Terminated CSD"},
 };
 
-// " " and the octets as hex digits run together.
-std::string HexRun(DecodeContext& ctx, int index, int count) {
-    return " " + CellView(ctx.Buffer(), index).Hex(0, count);
+// " " and count octets from `offset` as hex digits run together.
+std::string HexRun(const OctetView& parameter, int offset, int count) {
+    return " " + parameter.Hex(offset, count);
 }
 
 // ---- Registration ----
@@ -88,13 +88,13 @@ int AtLeastThree(DecodeContext& ctx, const ParameterCall& call) {
 }
 
 constexpr ParameterDecoderRow kRows[] = {
-    {3002, Plain<DecodeWendrikTransmissionMediumRequirement>},
-    {3003, Plain<DecodeWendrikDataSetupInformation>},
+    {3002, Viewed<DecodeWendrikTransmissionMediumRequirement>},
+    {3003, Viewed<DecodeWendrikDataSetupInformation>},
     {3004, Plain<DecodeWendrikCalledPartyNumber>},
-    {3007, Plain<DecodeWendrikIsdnAccessIndicator>},
-    {3009, Plain<DecodeWendrikCallingPartysCategory>},
+    {3007, Viewed<DecodeWendrikIsdnAccessIndicator>},
+    {3009, Viewed<DecodeWendrikCallingPartysCategory>},
     {3010, AtLeastThree<DecodeItuCallingPartyNumber>},
-    {3017, Plain<DecodeWendrikBackwardCallIndicator>},
+    {3017, Viewed<DecodeWendrikBackwardCallIndicator>},
     {3018, Plain<DecodeWendrikCauseValue>},
     {3029, Plain<DecodeWendrikUserServiceInfo>},
     {3040, AtLeastThree<DecodeItuNamedNumber>},
@@ -102,51 +102,54 @@ constexpr ParameterDecoderRow kRows[] = {
 
 }  // namespace
 
-void DecodeWendrikTransmissionMediumRequirement(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupField(ctx, "", "Value", index, 0, 7, kTransmissionMedium, "");
+void DecodeWendrikTransmissionMediumRequirement(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    PrintIsupField(ctx.Printer(), parameter, {0, 0, 7, "Value", kTransmissionMedium});
 }
 
-void DecodeWendrikCallingPartysCategory(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupField(ctx, "", "Value", index, 0, 7, kCallingPartysCategory, "");
+void DecodeWendrikCallingPartysCategory(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    PrintIsupField(ctx.Printer(), parameter, {0, 0, 7, "Value", kCallingPartysCategory});
 }
 
-void DecodeWendrikDataSetupInformation(DecodeContext& ctx, int index, int length) {
-    if (length != kDataSetupLength) {
-        PrintIsupInvalidLength(ctx, index, length);
+void DecodeWendrikDataSetupInformation(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (parameter.Remaining() != kDataSetupLength) {
+        PrintIsupInvalidLength(printer, parameter);
         return;
     }
-    PrintIsupHexField(ctx, "", "IE Identifier", index, 0, 7);
-    PrintIsupBareField(ctx, "", "Length", index + 1, 0, 7);
-    PrintIsupField(ctx, "", "Protocon Discriminator", index + 2, 0, 7, kProtocolDiscriminators,
-                   kReserved);
-    PrintIsupField(ctx, "", "Segment Type", index + 3, 0, 7, kSegmentTypes, kReserved);
-    PrintIsupBareField(ctx, "", "Version", index + 4, 0, 7);
-    const int option = CellView(ctx.Buffer(), index + 5).U16();
-    ctx.Printer().PrintLine("", "Service Option",
-                            " " + GetBitmapAndDecimalValue(option, 0, 15, 16) + ", " +
-                                std::string(LookupText(kServiceOptions, option, kUnknown)));
-    PrintIsupField(ctx, "", "Call Type", index + 7, 0, 7, kCallTypes, kUnknown);
-    ctx.Printer().PrintLine("", "ESN", HexRun(ctx, index + 8, 4));
-    ctx.Printer().PrintLine("", "IMSI", HexRun(ctx, index + 12, 7));
+    PrintField(printer, parameter, "", {0, 0, 7, "IE Identifier"}, kIsupHexFieldForm);
+    PrintField(printer, parameter, "", {1, 0, 7, "Length"}, kIsupBareFieldForm);
+    PrintIsupField(printer, parameter,
+                   {2, 0, 7, "Protocon Discriminator", kProtocolDiscriminators, kReserved});
+    PrintIsupField(printer, parameter, {3, 0, 7, "Segment Type", kSegmentTypes, kReserved});
+    PrintField(printer, parameter, "", {4, 0, 7, "Version"}, kIsupBareFieldForm);
+    const int option = OctetsAt(parameter, 5, 2).U16();
+    printer.PrintLine("", "Service Option",
+                      " " + GetBitmapAndDecimalValue(option, 0, 15, 16) + ", " +
+                          std::string(LookupText(kServiceOptions, option, kUnknown)));
+    PrintIsupField(printer, parameter, {7, 0, 7, "Call Type", kCallTypes, kUnknown});
+    printer.PrintLine("", "ESN", HexRun(parameter, 8, 4));
+    printer.PrintLine("", "IMSI", HexRun(parameter, 12, 7));
 }
 
-void DecodeWendrikIsdnAccessIndicator(DecodeContext& ctx, int index, int length) {
-    if (length != 1) {
-        PrintIsupInvalidLength(ctx, index, length);
+void DecodeWendrikIsdnAccessIndicator(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (parameter.Remaining() != 1) {
+        PrintIsupInvalidLength(printer, parameter);
         return;
     }
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "ISDN Access Indicator (A)", index, 0, 0, kIsdnAccess, "");
-    PrintIsupBareField(ctx, "", "Spare (HGFEDCB)", index, 1, 7);
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 0, 0, "ISDN Access Indicator (A)", kIsdnAccess});
+    PrintField(printer, parameter, "", {0, 1, 7, "Spare (HGFEDCB)"}, kIsupBareFieldForm);
 }
 
-void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 2)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Backward call indicator (A)", index, 0, 0, kBackwardCall, "");
-    PrintIsupBareField(ctx, "", "Spare (HGFEDCB)", index, 1, 7);
+void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 2)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 0, 0, "Backward call indicator (A)", kBackwardCall});
+    PrintField(printer, parameter, "", {0, 1, 7, "Spare (HGFEDCB)"}, kIsupBareFieldForm);
 }
 
 void DecodeWendrikCauseValue(DecodeContext& ctx, int index, int length) {

@@ -9,6 +9,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // The called party number without the second indicator octet: the address
@@ -20,14 +21,14 @@ void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, int index, int length);
 // a short parameter) and modem type 29 as V.32.
 void DecodeWendrikUserServiceInfo(DecodeContext& ctx, int index, int length);
 
-void DecodeWendrikTransmissionMediumRequirement(DecodeContext& ctx, int index, int length);
+void DecodeWendrikTransmissionMediumRequirement(DecodeContext& ctx, const OctetView& parameter);
 // Exactly 20 octets; octet 20 stays unread.
-void DecodeWendrikDataSetupInformation(DecodeContext& ctx, int index, int length);
+void DecodeWendrikDataSetupInformation(DecodeContext& ctx, const OctetView& parameter);
 // Exactly one octet.
-void DecodeWendrikIsdnAccessIndicator(DecodeContext& ctx, int index, int length);
-void DecodeWendrikCallingPartysCategory(DecodeContext& ctx, int index, int length);
+void DecodeWendrikIsdnAccessIndicator(DecodeContext& ctx, const OctetView& parameter);
+void DecodeWendrikCallingPartysCategory(DecodeContext& ctx, const OctetView& parameter);
 // At least two octets; only the first is decoded.
-void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, int index, int length);
+void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, const OctetView& parameter);
 // The first octet as the ITU-T cause value octet; nothing after it.
 void DecodeWendrikCauseValue(DecodeContext& ctx, int index, int length);
 

@@ -5,6 +5,7 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
+#include "framework/OctetView.h"
 #include "tests/callcontrol/CallControlFixture.h"
 
 namespace quorvan::cctest {
@@ -148,36 +149,35 @@ TEST_F(DispatchTest, PointCodesByStandard) {
         const char* hex;
         int length;
         std::string value;  // empty: the invalid-length report
-        int indexAfter;
+        int used;           // octets decoded
     };
     const Case cases[] = {
         // ITU-T: 14 bits, least significant octet first.
-        {kItu, "83 2D", 2, " 11651", 51},
-        {kItu, "FF FF", 2, " 16383", 51},
-        {kJapan, "FF FF", 2, " 65535", 51},
-        {kItu, "83 2D 00", 3, "", 50},
+        {kItu, "83 2D", 2, " 11651", 2},
+        {kItu, "FF FF", 2, " 16383", 2},
+        {kJapan, "FF FF", 2, " 65535", 2},
+        {kItu, "83 2D 00", 3, "", 0},
         // ANSI and China: network-cluster-member.
-        {kAnsi, "01 02 03", 3, " 3-2-1", 52},
-        {3, "0A 14 1E", 3, " 30-20-10", 52},
-        {kAnsi, "01 02", 2, "", 50},
+        {kAnsi, "01 02 03", 3, " 3-2-1", 3},
+        {3, "0A 14 1E", 3, " 30-20-10", 3},
+        {kAnsi, "01 02", 2, "", 0},
     };
+    DecodeContext ctx(qd);
     for (const Case& c : cases) {
         sink.Clear();
         SetStandard(c.standard);
         Load(50, c.hex);
-        int index = 50;
-        PrintIsupPointCode(qd, index, c.length);
+        EXPECT_EQ(PrintIsupPointCode(ctx, OctetView(ctx.Buffer(), 50, 50 + c.length)), c.used)
+            << c.hex;
         if (c.value.empty()) {
             EXPECT_EQ(Value(""), "ERROR : Invalid 'Len Ind' value") << c.hex;
         } else {
             EXPECT_EQ(Value("Signalling Point"), c.value) << c.hex;
         }
-        EXPECT_EQ(index, c.indexAfter) << c.hex;
     }
     sink.Clear();
     SetStandard(0);
-    int index = 50;
-    PrintIsupPointCode(qd, index, 2);
+    EXPECT_EQ(PrintIsupPointCode(ctx, OctetView(ctx.Buffer(), 50, 52)), 0);
     EXPECT_TRUE(Lines().empty());
     // Through the dispatcher: 1030 and 1043.
     SetStandard(kItu);
@@ -191,10 +191,9 @@ TEST_F(DispatchTest, PointCodesByStandard) {
 
 TEST_F(DispatchTest, NetworkIdentity) {
     Load(60, "00 12 AB");
-    int index = 60;
-    PrintIsupNetworkIdentity(qd, index);
+    DecodeContext ctx(qd);
+    PrintIsupNetworkIdentity(ctx.Printer(), OctetView(ctx.Buffer(), 61, 63));
     EXPECT_EQ(Value("Network Identity (NI)"), "12AB");
-    EXPECT_EQ(index, 62);
 }
 
 TEST_F(DispatchTest, DegreesMinutesSeconds) {
