@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "framework/OctetView.h"
@@ -194,6 +195,17 @@ TEST_F(DispatchTest, NetworkIdentity) {
     DecodeContext ctx(qd);
     PrintIsupNetworkIdentity(ctx.Printer(), OctetView(ctx.Buffer(), 61, 63));
     EXPECT_EQ(Value("Network Identity (NI)"), "12AB");
+}
+
+// Parameter compatibility information whose last upgraded parameter has no
+// instruction octet: the octet after the parameter (here 0x85, the next
+// parameter's) is not taken for it.
+TEST_F(DispatchTest, CompatibilityReadsNothingPastItsParameter) {
+    Load(50, "39 80 2F 85");
+    DecodeContext ctx(qd);
+    DecodeItuParameterCompatibilityInformation(ctx, OctetView(ctx.Buffer(), 50, 53));
+    EXPECT_EQ(Value("Instruction indicators-1", 0), " 10000000, 0x80");
+    EXPECT_EQ(Value("Instruction indicators-1", 1), " 00000000, 0x00");
 }
 
 TEST_F(DispatchTest, DegreesMinutesSeconds) {
