@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "framework/Component.h"
+#include "framework/ErrorLines.h"
 
 namespace platform {
 class LineReader;
@@ -48,6 +50,8 @@ enum class CommandLineFailure {
 };
 
 struct CommandLineFiles;
+class FileOutputSink;
+class OutputSink;
 
 class DecodingSession : public Component<DecodingSession> {
   public:
@@ -239,6 +243,27 @@ class DecodingSession : public Component<DecodingSession> {
     std::string EnsureReadmeScreenFile();
     void ShowReadmeScreen();
 
+    // --- Decode workers ----------------------------------------------------
+    // The number of workers a batch decode into a file uses (":DECODE_WORKERS
+    // N", the command line's "-w N"); 0: the cores available. One worker
+    // decodes alone, as the window does.
+    void SetDecodeWorkers(int workers) { decodeWorkers_ = workers; }
+    int GetDecodeWorkers() const { return decodeWorkers_; }
+    // Runs one more worker of a batch decode: a decoder of its own, started
+    // as the program starts its own with the same command line, that decodes
+    // into `sink` (through DecodeAsWorker). False when it did not decode.
+    // The program sets it; without it a batch decode has one worker.
+    // The worker's message errors are counted in `errors` (see
+    // ErrorLinesInOutput).
+    using WorkerRunner = std::function<bool(OutputSink& sink, ErrorLinesInOutput& errors)>;
+    void SetWorkerRunner(WorkerRunner runner) { workerRunner_ = std::move(runner); }
+    // This decoder is a worker: its command line's decode goes into `sink`
+    // (the output file is the program's), with nothing else printed.
+    void DecodeAsWorker(OutputSink* sink) { workerSink_ = sink; }
+    // The message errors the other workers of the last shared decode
+    // counted (none when one worker decoded).
+    std::vector<const ErrorLinesInOutput*> WorkerErrorLines() const;
+
     // --- Batch output ------------------------------------------------------
     // While set, a decoding run streams its text straight to this file (the
     // command line's output file) instead of the window's pane.
@@ -261,6 +286,16 @@ class DecodingSession : public Component<DecodingSession> {
     void DecodeInputFile(const std::string& path, std::size_t number, std::size_t count);
     void OpenSessionFiles();
     void CloseSessionFiles();
+    // The batch decode of the input into the open output, by one worker or
+    // more. False when the workers' decodes did not all end alike: the
+    // output is then no result.
+    bool DecodeBatchInput(const CommandLineFiles& files, FileOutputSink& sink);
+    // Why the input cannot be shared out between workers (empty: it can).
+    std::string WorkersRefused(const CommandLineFiles& files);
+    bool DecodeInWorkers(const CommandLineFiles& files, FileOutputSink& sink, int workers);
+    // A worker's decode: the configuration read with its text dropped, then
+    // the input into the worker's sink.
+    bool DecodeAsWorkerNow(const CommandLineFiles& files);
 
     // Session and input.
     bool keepDisplay_ = false;
@@ -280,6 +315,10 @@ class DecodingSession : public Component<DecodingSession> {
     bool runFailed_ = false;
     bool nothingDecodedReported_ = false;
     std::string batchOutputFile_;
+    int decodeWorkers_ = 0;
+    WorkerRunner workerRunner_;
+    OutputSink* workerSink_ = nullptr;
+    std::vector<std::unique_ptr<ErrorLinesInOutput>> workerErrors_;
 
     // Clipboard collection.
     bool clipboardCopy_ = false;

@@ -262,7 +262,11 @@ void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int t
     msg.lengthArgument = length;
     // An inner layer's call is no message of its own.
     thread_local int depth = 0;
-    if (depth == 0) ctx.Progress().messages.fetch_add(1, std::memory_order_relaxed);
+    if (depth == 0) {
+        const std::uint64_t number =
+            ctx.Progress().messages.fetch_add(1, std::memory_order_relaxed) + 1;
+        ctx.Printer().StartMessage(number);
+    }
     ++depth;
 
     hub::SetAuditRange(ctx, 0, 0);

@@ -1,6 +1,7 @@
 #include "framework/ErrorLines.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/QuorvanDecoder.h"
 
@@ -54,6 +55,11 @@ std::vector<std::string> ErrorBoxOutputLines(std::string_view boxText) {
 std::optional<platform::BoxAnswer> ErrorLinesInOutput::Take(QuorvanDecoder& qd,
                                                             const platform::MessageBox& box) {
     if (!IsPerMessageErrorBox(box)) return std::nullopt;
+    // Yes: go on reporting, so that the next error is written and counted too.
+    const platform::BoxAnswer answer = box.buttons == platform::BoxButtons::Ok
+                                           ? platform::BoxAnswer::Ok
+                                           : platform::BoxAnswer::Yes;
+    if (qd.DropsMessageLines()) return answer;
     const std::vector<std::string> lines = ErrorBoxOutputLines(box.text);
     qd.PrintPlain({});
     for (const std::string& line : lines) qd.PrintPlain(line);
@@ -64,27 +70,61 @@ std::optional<platform::BoxAnswer> ErrorLinesInOutput::Take(QuorvanDecoder& qd,
                                     [kind](const Kind& k) { return k.text == kind; });
     if (known != kinds_.end()) {
         ++known->count;
-    } else if (kinds_.size() < kMaxKinds) {
-        kinds_.push_back({std::string(kind), 1});
+    } else if (kinds_.size() < kKeptKinds) {
+        kinds_.push_back({std::string(kind), 1, ProgressOf(qd).messages.load(), taken_});
     } else {
         ++otherKinds_;
     }
+    ++taken_;
     total_.fetch_add(1, std::memory_order_relaxed);
-    // Yes: go on reporting, so that the next error is written and counted too.
-    return box.buttons == platform::BoxButtons::Ok ? platform::BoxAnswer::Ok
-                                                   : platform::BoxAnswer::Yes;
+    return answer;
 }
 
 std::vector<std::string> ErrorLinesInOutput::SummaryLines() const {
+    return SummaryLines({this});
+}
+
+std::vector<std::string> ErrorLinesInOutput::SummaryLines(
+    const std::vector<const ErrorLinesInOutput*>& workers) {
+    // A kind met by several workers is first met where its first message is.
+    std::vector<Kind> kinds;
+    std::uint64_t other = 0;
+    for (const ErrorLinesInOutput* worker : workers) {
+        other += worker->otherKinds_;
+        for (const Kind& kind : worker->kinds_) {
+            const auto known = std::find_if(kinds.begin(), kinds.end(),
+                                            [&kind](const Kind& k) { return k.text == kind.text; });
+            if (known == kinds.end()) {
+                kinds.push_back(kind);
+                continue;
+            }
+            known->count += kind.count;
+            if (std::pair(kind.firstMessage, kind.firstTaken) <
+                std::pair(known->firstMessage, known->firstTaken)) {
+                known->firstMessage = kind.firstMessage;
+                known->firstTaken = kind.firstTaken;
+            }
+        }
+    }
+    std::stable_sort(kinds.begin(), kinds.end(), [](const Kind& a, const Kind& b) {
+        return std::pair(a.firstMessage, a.firstTaken) < std::pair(b.firstMessage, b.firstTaken);
+    });
     std::vector<std::string> lines;
-    for (const Kind& kind : kinds_) lines.push_back(std::to_string(kind.count) + " x " + kind.text);
-    if (otherKinds_ > 0) lines.push_back(std::to_string(otherKinds_) + " x errors of other kinds");
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i < kMaxKinds) {
+            lines.push_back(std::to_string(kinds[i].count) + " x " + kinds[i].text);
+        } else {
+            other += kinds[i].count;
+        }
+    }
+    if (other > 0) lines.push_back(std::to_string(other) + " x errors of other kinds");
     return lines;
 }
 
 void ErrorLinesInOutput::Clear() {
     kinds_.clear();
     otherKinds_ = 0;
+    taken_ = 0;
     total_.store(0, std::memory_order_relaxed);
 }
 

@@ -27,12 +27,16 @@ std::vector<std::string> ErrorBoxOutputLines(std::string_view boxText);
 
 class ErrorLinesInOutput {
   public:
-    // Kinds told apart; errors of further kinds are counted together.
+    // Kinds told apart in the summary; errors of further kinds are counted
+    // together.
     static constexpr std::size_t kMaxKinds = 64;
 
     // A per-message error box: its lines are printed into the decoder's
     // output between empty lines, it is counted, and the answer that lets
     // the decoder go on reporting is returned. Nothing for any other box.
+    // A box of a message whose lines the decoder's output drops (another
+    // worker writes that message) is answered alike, neither printed nor
+    // counted: that worker counts it.
     std::optional<platform::BoxAnswer> Take(QuorvanDecoder& qd, const platform::MessageBox& box);
 
     // Errors taken since the last Clear (any thread may ask).
@@ -41,15 +45,26 @@ class ErrorLinesInOutput {
     // box's first line); then "N x errors of other kinds" when the kinds ran
     // out.
     std::vector<std::string> SummaryLines() const;
+    // The same for the errors of several workers of one decode, each of
+    // which counted the messages it wrote: the kinds in the order the
+    // messages met them first.
+    static std::vector<std::string> SummaryLines(
+        const std::vector<const ErrorLinesInOutput*>& workers);
     void Clear();
 
   private:
+    // Kinds kept apart, so that the first kMaxKinds of several workers can
+    // be told: beyond these, kinds are counted together at once.
+    static constexpr std::size_t kKeptKinds = 4096;
     struct Kind {
         std::string text;
         std::uint64_t count = 0;
+        std::uint64_t firstMessage = 0;  // the message that met it first
+        std::uint64_t firstTaken = 0;    // its place among the errors taken
     };
     std::vector<Kind> kinds_;
     std::uint64_t otherKinds_ = 0;
+    std::uint64_t taken_ = 0;
     std::atomic<std::uint64_t> total_{0};
 };
 

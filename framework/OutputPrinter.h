@@ -114,7 +114,17 @@ class OutputPrinter : public Component<OutputPrinter> {
     void SetOutputSink(OutputSink* sink) {
         externalSink_ = sink;
         lineWriter_ = sink != nullptr ? sink->LineWriter() : &outputFile_;
+        quiet_ = false;
     }
+    // A message of the decoding run begins (numbered from 1): an installed
+    // sink that drops its lines (OutputSink::StartMessage) gets none of them
+    // laid out.
+    void StartMessage(std::uint64_t number) {
+        if (externalSink_ != nullptr) quiet_ = !externalSink_->StartMessage(number);
+    }
+    // The sink drops the lines of the current message: another worker
+    // writes it.
+    bool DropsMessageLines() const { return quiet_; }
     // Installs a program's own line layout, output file and header (nullptr
     // restores the trace decoder's). It must outlive its installation.
     void SetProgramPrinter(ProgramPrinter* program) { program_ = program; }
@@ -258,6 +268,8 @@ class OutputPrinter : public Component<OutputPrinter> {
     // Where target-0 lines are written straight: the output file, the
     // installed sink's writer, or null (lines go through the sink).
     platform::TextFileWriter* lineWriter_ = &outputFile_;
+    // The sink drops the lines of the current message (StartMessage).
+    bool quiet_ = false;
     ProgramPrinter* program_ = nullptr;
 
     // Print targets

@@ -59,6 +59,7 @@ BoxAnswer BatchUi::ShowMessage(const MessageBox& box) {
         line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
         line.insert(0, prefix);
     }
+    if (out_ == nullptr) return box.unattendedAnswer.value_or(box.defaultAnswer);
     const auto seen = std::find_if(counted_.begin(), counted_.end(),
                                    [&line](const Counted& c) { return c.text == line; });
     if (seen != counted_.end()) {
@@ -72,6 +73,7 @@ BoxAnswer BatchUi::ShowMessage(const MessageBox& box) {
 }
 
 void BatchUi::ReportRepeats() {
+    if (out_ == nullptr) return;
     for (const Counted& c : counted_) {
         if (c.repeats == 0) continue;
         // "program: repeated N more times: what happened".

@@ -20,6 +20,8 @@ namespace platform {
 
 class BatchUi : public UserInterface {
   public:
+    // Boxes are written to `out`; with none they are answered in silence
+    // (a decoder whose lines another one reports).
     explicit BatchUi(std::FILE* out = stderr) : out_(out) {}
     ~BatchUi() override { ReportRepeats(); }
     BatchUi(const BatchUi&) = delete;

@@ -37,6 +37,8 @@ class TextFileWriter {
     // CR LF) in the block the text is gathered in, null while nothing is
     // open or after a failure. The caller writes the line's text there, then
     // calls EndLine() with the octets it wrote, which adds the CR LF.
+    // Text already made of ended lines, written as it is.
+    void WriteText(std::string_view text) { file_.Write(text); }
     char* LineRoom(std::size_t size) {
         lineRoom_ = file_.Room(size + 2);
         return lineRoom_;

@@ -254,7 +254,8 @@ void DecodeTcap(DecodeContext& ctx, std::int16_t index, SccpMessageInfo& info) {
         ctx.Printer().PrintLine("", header, "", 0);
         ctx.Printer().PrintLine("", " Length indicator for parameter DATA",
                                 std::to_string(info.dataLength));
-        tags.PrintBER();
+        // Lines another worker writes are not laid out, nor their values decoded.
+        if (!ctx.Printer().DropsMessageLines()) tags.PrintBER();
         ctx.Printer().SetProtocolName("");
     };
 
@@ -285,7 +286,7 @@ void DecodeTcap(DecodeContext& ctx, std::int16_t index, SccpMessageInfo& info) {
         ctx.Printer().PrintPlain("");
         store->NewInterpretBER(tags, -1);
         if (byAc) rawBlock(false);
-        tags.PrintInterpretedBER();
+        if (!ctx.Printer().DropsMessageLines()) tags.PrintInterpretedBER();
         SaveTcapValue("CleanUp", "");
         return;
     }
@@ -310,7 +311,7 @@ void DecodeTcap(DecodeContext& ctx, std::int16_t index, SccpMessageInfo& info) {
             if (!app.empty()) ctx.Printer().SetProtocolName(app);
             rawBlock(true);
         }
-        tags.PrintInterpretedBER();
+        if (!ctx.Printer().DropsMessageLines()) tags.PrintInterpretedBER();
         SaveTcapValue("CleanUp", "");
     }
 }

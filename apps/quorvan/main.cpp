@@ -31,7 +31,7 @@ namespace {
 void PrintUsage(std::FILE* out) {
     const std::string folder = platform::ProgramFolder().string();
     std::fprintf(out,
-                 "usage: quorvan -i <inputFile> -o <outputFile> [-c <configFile>]\n"
+                 "usage: quorvan -i <inputFile> -o <outputFile> [-c <configFile>] [-w <workers>]\n"
                  "       quorvan [-i <inputFile>] [-c <configFile>]\n"
                  "       quorvan -h | --help | -?\n"
                  "       quorvan --version\n"
@@ -41,6 +41,8 @@ void PrintUsage(std::FILE* out) {
                  "            exist yet (an existing file is never overwritten);\n"
                  "            - writes the decoded text to standard output\n"
                  "  -c FILE   a configuration file read before decoding\n"
+                 "  -w N      decode with N workers (1 to 64; default: the cores\n"
+                 "            available, or :DECODE_WORKERS); the text is the same\n"
                  "  -h, --help, -?   this text\n"
                  "  --version        the program's version\n"
                  "\n"
@@ -77,6 +79,15 @@ bool IsHelp(std::string_view token) {
     return token == "-h" || token == "-H" || token == "--help" || token == "-?";
 }
 
+bool IsWorkerCount(std::string_view text) {
+    if (text.empty() || text.size() > 2) return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    const int n = std::stoi(std::string(text));
+    return n >= 1 && n <= 64;
+}
+
 // What the command line asks for.
 enum class Request { Decode, Help, Version, Wrong };
 
@@ -99,7 +110,7 @@ Request CheckArguments(const std::vector<std::string>& args, bool& namesOutput) 
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& arg = args[i];
         const bool known = arg.size() == 2 && arg[0] == '-' &&
-                           std::string_view("iIoOcC").find(arg[1]) != std::string_view::npos;
+                           std::string_view("iIoOcCwW").find(arg[1]) != std::string_view::npos;
         if (!known) {
             return wrong(arg.starts_with('-') ? "unknown option" : "unexpected argument", arg);
         }
@@ -109,6 +120,9 @@ Request CheckArguments(const std::vector<std::string>& args, bool& namesOutput) 
         const bool hasValue =
             i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with('-'));
         if (!hasValue) return wrong("option without its value", arg);
+        if (letter == 'w' && !IsWorkerCount(args[i + 1])) {
+            return wrong("number of workers not 1 to 64", args[i + 1]);
+        }
         if (letter == 'o') namesOutput = true;
     }
     // A batch run decodes the -i file: without one the command line is
@@ -173,9 +187,32 @@ int main(int argc, char** argv) {
         if (decoder.GetBatchOutputFile().empty()) return std::nullopt;
         return errorLines.Take(decoder, box);
     });
+    // The other workers of a shared decode: each a decoder started as this
+    // one, whose message errors go into its text and are counted alike (the
+    // counts of all workers make the summary); its other boxes are this
+    // decoder's too, which reads every message as well, and only this one
+    // writes them to stderr.
+    decoder.SetWorkerRunner(
+        [&args](quorvan::OutputSink& sink, quorvan::ErrorLinesInOutput& workerLines) {
+            platform::BatchUi silent(nullptr);
+            quorvan::QuorvanDecoder worker(silent);
+            silent.SetBoxFilter(
+                [&](const platform::MessageBox& box) -> std::optional<platform::BoxAnswer> {
+                    if (worker.GetBatchOutputFile().empty()) return std::nullopt;
+                    return workerLines.Take(worker, box);
+                });
+            worker.DecodeAsWorker(&sink);
+            const bool done = quorvan::RunStartup(worker, args);
+            silent.SetBoxFilter({});
+            return done;
+        });
     const bool done = quorvan::RunStartup(decoder, args);
     ui.SetBoxFilter({});
-    for (const std::string& line : errorLines.SummaryLines()) platform::PrintErrorLine(line);
+    std::vector<const quorvan::ErrorLinesInOutput*> counted = decoder.WorkerErrorLines();
+    counted.insert(counted.begin(), &errorLines);
+    for (const std::string& line : quorvan::ErrorLinesInOutput::SummaryLines(counted)) {
+        platform::PrintErrorLine(line);
+    }
     if (done) return 0;
 
     ui.ReportRepeats();

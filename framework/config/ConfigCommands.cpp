@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/ConfigInterpreter.h"
+#include "framework/ParallelDecode.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -459,6 +460,15 @@ void TcapOpenTransactionsMax(Command& c) {
     if (limit >= 1) Seams().tcap->SetOpenTransactionLimit(c.qd, limit);
 }
 
+// 0 (the cores available) to the most workers; any other value changes
+// nothing.
+void DecodeWorkers(Command& c) {
+    const auto t = config::Words(c.upperTrimmed);
+    if (t.size() != 2 || !config::IsNumeric(t[1])) return;
+    const std::int32_t workers = NumericValue(t[1]);
+    if (workers >= 0 && workers <= kMaxDecodeWorkers) c.qd.SetDecodeWorkers(workers);
+}
+
 void PellavueOutputFileFormat(Command& c) {
     c.qd.SetPellavueOutputFileFormat(config::RestAfterFirstBlank(c.upperTrimmed) == "RTF" ? 1 : 0);
 }
@@ -554,6 +564,7 @@ const Keyword kUpperKeywords[] = {
      }},
     {":DECODE_INPUT_WITH_SCRIPT ", Match::Prefix, DecodeInputWithScript},
     {":TCAP_OPEN_TRANSACTIONS_MAX ", Match::Prefix, TcapOpenTransactionsMax},
+    {":DECODE_WORKERS ", Match::Prefix, DecodeWorkers},
 };
 
 // ---- Independent keywords on the line as written --------------------------

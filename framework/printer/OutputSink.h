@@ -8,6 +8,7 @@
 // below end them with CR LF.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,6 +36,14 @@ class OutputSink {
     // through the sink per line. Null (the default): lines go through the
     // sink's own functions.
     virtual platform::TextFileWriter* LineWriter() { return nullptr; }
+    // Text already made of lines ended by CR LF (another sink's), taken as
+    // it is. By default each line goes through WriteLine().
+    virtual void WriteText(std::string_view text);
+    // A message of the decoding run begins (numbered from 1; lines before
+    // the first belong to none). A sink that keeps the lines of some
+    // messages only says whether it keeps this one's: the printer then lays
+    // out none of the lines it would drop.
+    virtual bool StartMessage(std::uint64_t /*number*/) { return true; }
 };
 
 // Writes the lines to a file, buffered, each ended by CR LF.
@@ -57,6 +66,7 @@ class FileOutputSink final : public OutputSink {
     char* LineRoom(std::size_t size) override { return writer_.LineRoom(size); }
     void EndLine(std::size_t used) override { writer_.EndLine(used); }
     platform::TextFileWriter* LineWriter() override { return &writer_; }
+    void WriteText(std::string_view text) override { writer_.WriteText(text); }
     // False when the file could not be written completely; Error() says why.
     bool Close() { return writer_.Close(); }
     // Closes without finishing: a file that appears only complete never does.

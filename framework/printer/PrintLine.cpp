@@ -249,7 +249,7 @@ int OutputPrinter::SetPrintoutFormat(int format) {
 
 void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
                               std::string_view value, int spacing, std::string_view prefix) {
-    if (doNotPrint_ != 0 || SuppressOutput()) return;
+    if (doNotPrint_ != 0 || SuppressOutput() || (quiet_ && CurrentTarget() == 0)) return;
     const bool hasValue = spacing == -1;
     if (program_ != nullptr) {
         line_.clear();
@@ -286,7 +286,7 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
 void OutputPrinter::PrintLineParts(std::string_view indent, std::string_view label,
                                    std::size_t valueBlanks,
                                    std::span<const std::string_view> valueParts) {
-    if (doNotPrint_ != 0 || SuppressOutput()) return;
+    if (doNotPrint_ != 0 || SuppressOutput() || (quiet_ && CurrentTarget() == 0)) return;
     std::size_t valueSize = valueBlanks;
     for (const std::string_view part : valueParts) valueSize += part.size();
     // A line for the output in the default layout is laid out in the

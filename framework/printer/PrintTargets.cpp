@@ -31,6 +31,7 @@ void OutputPrinter::Emit(std::string_view line) {
 }
 
 void OutputPrinter::WriteTarget0(std::string_view line) {
+    if (quiet_) return;
     // The output file (lines are dropped while it is not open) or the
     // installed sink's writer; a sink without one takes the line itself.
     if (lineWriter_ != nullptr) {

@@ -1,24 +1,20 @@
 // The program's command line: "-i" input file, "-o" output file, "-c"
 // configuration file. With an output file the decoded text is streamed into
 // it and the program is to close.
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
+#include "framework/ParallelDecode.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
+#include "framework/session/CommandLineFiles.h"
 #include "framework/session/CommandLineTokens.h"
 #include "framework/session/SessionText.h"
 #include "platform/ErrorLine.h"
 #include "platform/InputFile.h"
 
 namespace quorvan {
-// The files a command line names.
-struct CommandLineFiles {
-    std::string input, output, config;
-    bool haveInput = false, haveOutput = false, haveConfig = false;
-    bool badOption = false;
-    bool toStdout = false;  // "-o -"
-};
 
 namespace {
 
@@ -41,6 +37,14 @@ bool IsOption(const std::string& token, char letter) {
 
 // Reads the option pairs: the first -i, -o and -c each give their file; any
 // other option, or one given twice, is faulty.
+// The number of "-w N": 1 to kMaxDecodeWorkers; 0 for anything else.
+int DecodeWorkersOption(std::string_view text) {
+    int workers = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), workers);
+    if (ec != std::errc() || end != text.data() + text.size()) return 0;
+    return workers >= 1 && workers <= kMaxDecodeWorkers ? workers : 0;
+}
+
 CommandLineFiles ReadCommandLineFiles(const std::vector<std::string>& tokens) {
     CommandLineFiles files;
     for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) {
@@ -57,6 +61,12 @@ CommandLineFiles ReadCommandLineFiles(const std::vector<std::string>& tokens) {
         } else if (IsOption(option, 'c') && !files.haveConfig) {
             files.config = value;
             files.haveConfig = true;
+        } else if (IsOption(option, 'w') && files.workers == 0) {
+            files.workers = DecodeWorkersOption(tokens[i + 1]);
+            if (files.workers == 0) {
+                files.badOption = true;
+                break;
+            }
         } else {
             files.badOption = true;
             break;
@@ -239,6 +249,7 @@ bool DecodingSession::CommandLineFilesUsable(const CommandLineFiles& files, bool
 
 bool DecodingSession::DecodeCommandLineFiles(const CommandLineFiles& files, bool window) {
     QuorvanDecoder& qd = Self();
+    if (workerSink_ != nullptr) return DecodeAsWorkerNow(files);
     if (!files.haveOutput) {
         if (files.haveConfig) qd.ReadConfigFile(files.config);
         DecodeLogFile({files.input});
@@ -284,9 +295,24 @@ bool DecodingSession::DecodeCommandLineFiles(const CommandLineFiles& files, bool
         }
     }
     const bool suppressedBefore = qd.GetSuppressResultFileOutput();
-    DecodeLogFile({files.input});
+    bool workersAgree = true;
+    if (window) {
+        DecodeLogFile({files.input});
+    } else {
+        workersAgree = DecodeBatchInput(files, sink);
+    }
     qd.SetOutputSink(previousSink);
     batchOutputFile_.clear();
+
+    // Workers whose decodes ended apart leave a text with blocks missing.
+    if (!workersAgree) {
+        sink.Discard();
+        return FailsOnCommandLine(window, CommandLineFailure::OutputNotWritten, {},
+                                  files.toStdout
+                                      ? "decode workers did not all finish, output cut"
+                                      : "decode workers did not all finish, output removed",
+                                  files.output);
+    }
 
     // With the result output suppressed the file lacks the decoded text:
     // that is a failed run, not a result.

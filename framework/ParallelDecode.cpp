@@ -1,0 +1,161 @@
+#include "framework/ParallelDecode.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvan {
+
+void OutputSink::WriteText(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = text.find("\r\n");
+        if (end == std::string_view::npos) {
+            WriteLine(text);
+            return;
+        }
+        WriteLine(text.substr(0, end));
+        text.remove_prefix(end + 2);
+    }
+}
+
+int DefaultDecodeWorkers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores == 0) return 1;
+    return static_cast<int>(std::min<unsigned>(cores, kMaxDecodeWorkers));
+}
+
+// ---- OrderedBlockWriter ----
+
+OrderedBlockWriter::OrderedBlockWriter(OutputSink& out, int workers)
+    // Each worker may hold two blocks of its own ahead of the writer.
+    : out_(out), allowance_(2 * static_cast<std::uint64_t>(std::max(workers, 1)) + 2) {
+    thread_ = std::thread([this] { WriteInOrder(); });
+}
+
+OrderedBlockWriter::~OrderedBlockWriter() {
+    if (thread_.joinable()) Finish(0);
+}
+
+void OrderedBlockWriter::Put(std::uint64_t block, std::string text) {
+    {
+        std::lock_guard lock(mutex_);
+        pending_.emplace(block, std::move(text));
+    }
+    changed_.notify_all();
+}
+
+void OrderedBlockWriter::WaitForRoom(std::uint64_t block) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] {
+        return block < next_ + allowance_ || block >= firstEnd_ || end_ != UINT64_MAX;
+    });
+}
+
+void OrderedBlockWriter::WorkerEnded(std::uint64_t blocks) {
+    {
+        std::lock_guard lock(mutex_);
+        firstEnd_ = std::min(firstEnd_, blocks);
+    }
+    changed_.notify_all();
+}
+
+void OrderedBlockWriter::Finish(std::uint64_t blocks) {
+    {
+        std::lock_guard lock(mutex_);
+        end_ = blocks;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void OrderedBlockWriter::WriteInOrder() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return pending_.contains(next_) || end_ != UINT64_MAX; });
+        if (auto found = pending_.find(next_); found != pending_.end()) {
+            std::string text = std::move(found->second);
+            pending_.erase(found);
+            lock.unlock();
+            if (!text.empty()) out_.WriteText(text);
+            lock.lock();
+            ++next_;
+            changed_.notify_all();
+            continue;
+        }
+        // Finished: every block that exists was put before Finish. A block
+        // missing here was never made by its worker.
+        if (next_ < end_) {
+            complete_ = false;
+            ++next_;
+            continue;
+        }
+        return;
+    }
+}
+
+// ---- WorkerOutputSink ----
+
+WorkerOutputSink::WorkerOutputSink(OrderedBlockWriter& writer, int worker, int workers,
+                                   std::uint64_t blockMessages)
+    : writer_(writer),
+      worker_(worker),
+      workers_(workers),
+      blockMessages_(std::max<std::uint64_t>(blockMessages, 1)) {
+    owned_ = Owns(0);
+}
+
+void WorkerOutputSink::MoveTo(std::uint64_t block) {
+    if (block == block_) return;
+    // The blocks of this worker between the last one and this one printed
+    // nothing (no message began in them that printed): they are put empty.
+    for (std::uint64_t b = block_; b < block; ++b) {
+        if (!Owns(b)) continue;
+        if (b == block_) {
+            lastSize_ = text_.size();
+            writer_.Put(b, std::exchange(text_, {}));
+        } else {
+            writer_.Put(b, {});
+        }
+    }
+    block_ = block;
+    owned_ = Owns(block);
+    if (owned_) {
+        writer_.WaitForRoom(block);
+        // Room for a block like the last one, so that it grows without
+        // being copied.
+        text_.reserve(lastSize_ + lastSize_ / 4);
+    }
+}
+
+bool WorkerOutputSink::StartMessage(std::uint64_t number) {
+    // Message n (from 1) is the n-th unit; the lines before the first
+    // message are unit 0.
+    MoveTo(number / blockMessages_);
+    return owned_;
+}
+
+void WorkerOutputSink::WriteLine(std::string_view line) {
+    if (!owned_) return;
+    text_.append(line);
+    text_.append("\r\n");
+}
+
+char* WorkerOutputSink::LineRoom(std::size_t size) {
+    if (!owned_) return nullptr;
+    lineStart_ = text_.size();
+    text_.resize(lineStart_ + size + 2);
+    return text_.data() + lineStart_;
+}
+
+void WorkerOutputSink::EndLine(std::size_t used) {
+    text_.resize(lineStart_ + used);
+    text_.append("\r\n");
+}
+
+std::uint64_t WorkerOutputSink::Finish() {
+    const std::uint64_t blocks = block_ + 1;
+    if (owned_) writer_.Put(block_, std::exchange(text_, {}));
+    writer_.WorkerEnded(blocks);
+    return blocks;
+}
+
+}  // namespace quorvan
