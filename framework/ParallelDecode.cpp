@@ -1,5 +1,7 @@
 #include "framework/ParallelDecode.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -18,9 +20,14 @@ void OutputSink::WriteText(std::string_view text) {
 }
 
 int DefaultDecodeWorkers() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    if (cores == 0) return 1;
-    return static_cast<int>(std::min<unsigned>(cores, kMaxDecodeWorkers));
+    // The processors this process may run on (a CPU set given with taskset
+    // or a container counts), else those the machine has.
+    int cores = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+    if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, kMaxDecodeWorkers);
 }
 
 // ---- OrderedBlockWriter ----

@@ -46,16 +46,22 @@ echo "memcheck: ok $name"
 INNER
 chmod +x "$work/check.sh"
 export WORK="$work"
+# Decodes shared out between workers hand them a message at a time.
+export QUORVAN_WORKER_BLOCK=1
 
 # Runs the jobs of standard input (a command line each, names quoted) in parallel.
 run_jobs() { xargs -d '\n' -P "$jobs" -I{} bash -c '"$WORK"/check.sh {}'; }
 job() { printf '%q ' "$@"; printf '\n'; }
 
 # Quorvan on every input.
-for f in "${inputs[@]}"; do
-    n=$(basename "$f"); n=${n%.*}
-    job "q_$n" "$bin/quorvan" -i "$f" -o "$work/$n.txt"
-done | run_jobs
+{
+    for f in "${inputs[@]}"; do
+        n=$(basename "$f"); n=${n%.*}
+        job "q_$n" "$bin/quorvan" -i "$f" -o "$work/$n.txt"
+    done
+    # A decode shared out between workers, a message a block.
+    job "q_workers" "$bin/quorvan" -i "$bin/SAMPLES/sample-capture.pcap" -o "$work/workers.txt" -w 3
+} | run_jobs
 status=$?
 
 # Pellavue's exports of each decode, and Dorvant on the sample BER file.
