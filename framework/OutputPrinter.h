@@ -114,7 +114,8 @@ class OutputPrinter : public Component<OutputPrinter> {
     void SetOutputSink(OutputSink* sink) {
         externalSink_ = sink;
         lineWriter_ = sink != nullptr ? sink->LineWriter() : &outputFile_;
-        quiet_ = false;
+        // The lines before the first message count as message 0's.
+        quiet_ = sink != nullptr && !sink->StartMessage(0);
     }
     // A message of the decoding run begins (numbered from 1): an installed
     // sink that drops its lines (OutputSink::StartMessage) gets none of them

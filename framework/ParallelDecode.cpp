@@ -135,8 +135,9 @@ void WorkerOutputSink::MoveTo(std::uint64_t block) {
 
 bool WorkerOutputSink::StartMessage(std::uint64_t number) {
     // Message n (from 1) is the n-th unit; the lines before the first
-    // message are unit 0.
-    MoveTo(number / blockMessages_);
+    // message are unit 0. Asked about message 0 (the sink installed again),
+    // the sink stays where it is.
+    if (number != 0) MoveTo(std::max(block_, number / blockMessages_));
     return owned_;
 }
 

@@ -39,8 +39,9 @@ class OutputSink {
     // Text already made of lines ended by CR LF (another sink's), taken as
     // it is. By default each line goes through WriteLine().
     virtual void WriteText(std::string_view text);
-    // A message of the decoding run begins (numbered from 1; lines before
-    // the first belong to none). A sink that keeps the lines of some
+    // A message of the decoding run begins (numbered from 1; the lines
+    // before the first are message 0's, asked about when the sink is
+    // installed). A sink that keeps the lines of some
     // messages only says whether it keeps this one's: the printer then lays
     // out none of the lines it would drop.
     virtual bool StartMessage(std::uint64_t /*number*/) { return true; }
