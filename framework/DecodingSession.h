@@ -245,8 +245,11 @@ class DecodingSession : public Component<DecodingSession> {
 
     // --- Decode workers ----------------------------------------------------
     // The number of workers a batch decode into a file uses (":DECODE_WORKERS
-    // N", the command line's "-w N"); 0: the cores available. One worker
-    // decodes alone, as the window does.
+    // N", the command line's "-w N"); 0: the cores available. One worker (the
+    // default) decodes alone, as the window does. Every worker reads the
+    // whole input, so that each message finds the records its predecessors
+    // left (transactions, reassembly), and lays out the text of its share
+    // only: a worker costs well over half a decoder's time.
     void SetDecodeWorkers(int workers) { decodeWorkers_ = workers; }
     int GetDecodeWorkers() const { return decodeWorkers_; }
     // Runs one more worker of a batch decode: a decoder of its own, started
@@ -315,7 +318,7 @@ class DecodingSession : public Component<DecodingSession> {
     bool runFailed_ = false;
     bool nothingDecodedReported_ = false;
     std::string batchOutputFile_;
-    int decodeWorkers_ = 0;
+    int decodeWorkers_ = 1;
     WorkerRunner workerRunner_;
     OutputSink* workerSink_ = nullptr;
     std::vector<std::unique_ptr<ErrorLinesInOutput>> workerErrors_;

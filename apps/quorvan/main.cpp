@@ -41,8 +41,9 @@ void PrintUsage(std::FILE* out) {
                  "            exist yet (an existing file is never overwritten);\n"
                  "            - writes the decoded text to standard output\n"
                  "  -c FILE   a configuration file read before decoding\n"
-                 "  -w N      decode with N workers (1 to 64; default: the cores\n"
-                 "            available, or :DECODE_WORKERS); the text is the same\n"
+                 "  -w N      share the decode out between N workers (0 for the cores\n"
+                 "            available, 1 by default or as :DECODE_WORKERS says, up to\n"
+                 "            64); the decoded text is the same\n"
                  "  -h, --help, -?   this text\n"
                  "  --version        the program's version\n"
                  "\n"
@@ -84,8 +85,7 @@ bool IsWorkerCount(std::string_view text) {
     for (const char c : text) {
         if (c < '0' || c > '9') return false;
     }
-    const int n = std::stoi(std::string(text));
-    return n >= 1 && n <= 64;
+    return std::stoi(std::string(text)) <= 64;
 }
 
 // What the command line asks for.
@@ -121,7 +121,7 @@ Request CheckArguments(const std::vector<std::string>& args, bool& namesOutput) 
             i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with('-'));
         if (!hasValue) return wrong("option without its value", arg);
         if (letter == 'w' && !IsWorkerCount(args[i + 1])) {
-            return wrong("number of workers not 1 to 64", args[i + 1]);
+            return wrong("number of workers not 0 to 64", args[i + 1]);
         }
         if (letter == 'o') namesOutput = true;
     }

@@ -37,12 +37,13 @@ bool IsOption(const std::string& token, char letter) {
 
 // Reads the option pairs: the first -i, -o and -c each give their file; any
 // other option, or one given twice, is faulty.
-// The number of "-w N": 1 to kMaxDecodeWorkers; 0 for anything else.
+// The number of "-w N": 0 (the cores available) to kMaxDecodeWorkers; -1
+// for anything else.
 int DecodeWorkersOption(std::string_view text) {
-    int workers = 0;
+    int workers = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), workers);
-    if (ec != std::errc() || end != text.data() + text.size()) return 0;
-    return workers >= 1 && workers <= kMaxDecodeWorkers ? workers : 0;
+    if (ec != std::errc() || end != text.data() + text.size()) return -1;
+    return workers >= 0 && workers <= kMaxDecodeWorkers ? workers : -1;
 }
 
 CommandLineFiles ReadCommandLineFiles(const std::vector<std::string>& tokens) {
@@ -61,9 +62,9 @@ CommandLineFiles ReadCommandLineFiles(const std::vector<std::string>& tokens) {
         } else if (IsOption(option, 'c') && !files.haveConfig) {
             files.config = value;
             files.haveConfig = true;
-        } else if (IsOption(option, 'w') && files.workers == 0) {
+        } else if (IsOption(option, 'w') && files.workers == -1) {
             files.workers = DecodeWorkersOption(tokens[i + 1]);
-            if (files.workers == 0) {
+            if (files.workers == -1) {
                 files.badOption = true;
                 break;
             }

@@ -11,7 +11,7 @@ struct CommandLineFiles {
     bool haveInput = false, haveOutput = false, haveConfig = false;
     bool badOption = false;
     bool toStdout = false;  // "-o -"
-    int workers = 0;        // "-w N"; 0: not given
+    int workers = -1;       // "-w N" (0: the cores available); -1: not given
 };
 
 }  // namespace quorvan

@@ -63,7 +63,7 @@ std::string DecodingSession::WorkersRefused(const CommandLineFiles& files) {
     if (!std::filesystem::is_regular_file(std::filesystem::path(files.input), ec)) {
         return "no regular file";
     }
-    if (files.workers == 0 &&
+    if (files.workers < 0 &&
         std::filesystem::file_size(std::filesystem::path(files.input), ec) < kSharedInputSize) {
         return "small input";
     }
@@ -77,9 +77,8 @@ std::string DecodingSession::WorkersRefused(const CommandLineFiles& files) {
 }
 
 bool DecodingSession::DecodeBatchInput(const CommandLineFiles& files, FileOutputSink& sink) {
-    const int workers = files.workers != 0    ? files.workers
-                        : decodeWorkers_ != 0 ? decodeWorkers_
-                                              : DefaultDecodeWorkers();
+    const int asked = files.workers >= 0 ? files.workers : decodeWorkers_;
+    const int workers = asked == 0 ? DefaultDecodeWorkers() : asked;
     if (workers > 1 && WorkersRefused(files).empty()) return DecodeInWorkers(files, sink, workers);
     DecodeLogFile({files.input});
     return true;

@@ -219,7 +219,7 @@ TEST_F(QuorvanWorkers, EveryCorpusCaptureDecodesAsOneWorkerDecodesIt) {
 TEST_F(QuorvanWorkers, AWrongWorkerCountIsNamed) {
     const fs::path input = scratch_ / "in.txt";
     std::ofstream(input) << "x\n";
-    for (const std::string bad : {"0", "65", "x", "-1", "2x"}) {
+    for (const std::string bad : {"65", "x", "-1", "2x", "100"}) {
         const auto run = quorvan::testsupport::RunProgram(
             program_, {"-i", input.string(), "-o", (scratch_ / "o.txt").string(), "-w", bad}, {},
             scratch_);
