@@ -29,11 +29,18 @@ void ShowOkBox(DecodeContext& ctx, std::string text) {
     ctx.Ui().ShowMessage(box);
 }
 
-int Le16(DecodeContext& ctx, int low, int high) {
-    return Octet(ctx, low) + 256 * Octet(ctx, high);
+// The signal's octets from the hub's first index on, to the end of the buffer.
+OctetView SignalOctets(DecodeContext& ctx, const HubMessage& msg) {
+    return CellRange(ctx.Buffer(), msg.index, kToBufferEnd);
 }
-int Be16(DecodeContext& ctx, int high, int low) {
-    return Octet(ctx, high) * 256 + Octet(ctx, low);
+
+// Two octets from `offset` in the view as one number, not marked; an octet
+// the view does not hold counts as 0.
+int Le16(const OctetView& octets, int offset) {
+    return octets.Peek(offset).value_or(0) + 256 * octets.Peek(offset + 1).value_or(0);
+}
+int Be16(const OctetView& octets, int offset) {
+    return octets.Peek(offset).value_or(0) * 256 + octets.Peek(offset + 1).value_or(0);
 }
 
 void RecordExport(DecodeContext& ctx, int first, int count) {
@@ -46,12 +53,9 @@ void SetSif(DecodeContext& ctx, int total, int last) {
     ctx.Message().Set_MTPData_SIFLastOctet(last);
 }
 
-// BSSAP whose length octet is at index.
-void HandOffBssap(DecodeContext& ctx, int index, int length, std::string_view word) {
-    HandOffTo(DataType::Bssap, ctx,
-              {.octets = OctetView(ctx.Buffer(), index + 1, index + 1 + length),
-               .indent = " ",
-               .callerWord = word});
+// The BSSAP message: the octets after its length octet.
+void HandOffBssap(DecodeContext& ctx, const OctetView& message, std::string_view word) {
+    HandOffTo(DataType::Bssap, ctx, {.octets = message, .indent = " ", .callerWord = word});
 }
 
 // "RANAP" or "BSSAP" by the option that takes connection-oriented SCCP data
@@ -70,7 +74,7 @@ void DecodeLayout2(DecodeContext& ctx, HubMessage& msg) {
     ctx.Printer().SetProtocolName("BSSAP");
     DumpData(ctx, at + 1, length);
     ctx.Printer().SetProtocolName("");
-    HandOffBssap(ctx, at, length, "BSSAP");
+    HandOffBssap(ctx, OctetView(ctx.Buffer(), at + 1, at + 1 + length), "BSSAP");
     PrintEndLines(ctx, false);
     RecordExport(ctx, at, length);
     msg.length = length;
@@ -80,7 +84,7 @@ void DecodeLayout2(DecodeContext& ctx, HubMessage& msg) {
 // 3: TOBRAST signal: BSSAP or RANAP behind a 16-bit pointer of 0 or 1.
 void DecodeLayout3(DecodeContext& ctx, HubMessage& msg) {
     const int index = msg.index;
-    const int pointer = Le16(ctx, index, index + 1);
+    const int pointer = Le16(SignalOctets(ctx, msg), 0);
     if (pointer != 0 && pointer != 1) {
         ShowOkBox(ctx,
                   "Error : Invalid Pointer to Message Data while decoding TOBRAST type signal. "
@@ -99,7 +103,8 @@ void DecodeLayout3(DecodeContext& ctx, HubMessage& msg) {
     const std::string word = BssapCallerWord(ctx);
     ctx.Printer().SetProtocolName(word);
     DumpData(ctx, index + 2 + pointer, length);
-    HandOffBssap(ctx, index + 1 + pointer, length, word);
+    HandOffBssap(ctx, OctetView(ctx.Buffer(), index + 2 + pointer, index + 2 + pointer + length),
+                 word);
     RecordExport(ctx, index + 1 + pointer, length);
     PrintEndLines(ctx, true);
     msg.length = length;
@@ -119,7 +124,7 @@ void DecodeLayout4(DecodeContext& ctx, HubMessage& msg) {
     ctx.Printer().SetProtocolName(word);
     DumpData(ctx, index + 1, length);
     ctx.Printer().SetProtocolName("");
-    HandOffBssap(ctx, index, length, word);
+    HandOffBssap(ctx, OctetView(ctx.Buffer(), index + 1, index + 1 + length), word);
     PrintEndLines(ctx, false);
     RecordExport(ctx, index, length);
     msg.length = length;
@@ -149,7 +154,7 @@ void DecodeLayout6(DecodeContext& ctx, HubMessage& msg) {
 
 // 7: DTAP with its DLCI octet at 11.
 void DecodeLayout7(DecodeContext& ctx, HubMessage& msg) {
-    const int length = FitLength(ctx, 11, Le16(ctx, msg.index, msg.index + 1));
+    const int length = FitLength(ctx, 11, Le16(SignalOctets(ctx, msg), 0));
     SetSif(ctx, length, length + 11);
     SetAuditRange(ctx, 11, length + 11);
     ctx.Printer().SetProtocolName("BSSAP");
@@ -175,12 +180,13 @@ void DecodeGcpLayout(DecodeContext& ctx, HubMessage& msg, int length, bool clear
 }
 
 void DecodeLayout10(DecodeContext& ctx, HubMessage& msg) {
-    DecodeGcpLayout(ctx, msg, FitLength(ctx, msg.index + 2, Be16(ctx, msg.index, msg.index + 1)),
+    DecodeGcpLayout(ctx, msg, FitLength(ctx, msg.index + 2, Be16(SignalOctets(ctx, msg), 0)),
                     false);
 }
 
 void DecodeLayout11(DecodeContext& ctx, HubMessage& msg) {
-    const int length = Be16(ctx, 0, 1);
+    // The length as the buffer's first two octets hold it.
+    const int length = Be16(CellRange(ctx.Buffer(), 0, 2), 0);
     if (length + 2 > 4094) return;
     DecodeGcpLayout(ctx, msg, FitLength(ctx, msg.index + 2, length), true);
 }
@@ -200,9 +206,11 @@ void DecodeLayout12(DecodeContext& ctx, HubMessage& msg) {
     msg.exportType = ToInt(DataType::ExchangeM3ua);
 }
 
-// 13 to 16: ISUP without circuit code at d, with the length at lengthAt.
-void DecodeIsupLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt, int d) {
-    const int length = FitLength(ctx, d, Le16(ctx, lengthAt, lengthAt + 1));
+// 13 to 16: ISUP without circuit code `messageAt` octets into the signal,
+// with the length `lengthAt` octets into it.
+void DecodeIsupLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt, int messageAt) {
+    const int d = msg.index + messageAt;
+    const int length = FitLength(ctx, d, Le16(SignalOctets(ctx, msg), lengthAt));
     SetSif(ctx, length, d + length);
     SetAuditRange(ctx, d, d + length);
     ctx.Printer().SetProtocolName("ISUP");
@@ -221,22 +229,22 @@ void DecodeIsupLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt, int d) 
 }
 
 void DecodeLayout13(DecodeContext& ctx, HubMessage& msg) {
-    DecodeIsupLayout(ctx, msg, msg.index + 4, msg.index + 13);
+    DecodeIsupLayout(ctx, msg, 4, 13);
 }
 void DecodeLayout14(DecodeContext& ctx, HubMessage& msg) {
-    DecodeIsupLayout(ctx, msg, msg.index + 2, msg.index + 13);
+    DecodeIsupLayout(ctx, msg, 2, 13);
 }
 void DecodeLayout15(DecodeContext& ctx, HubMessage& msg) {
-    DecodeIsupLayout(ctx, msg, msg.index + 4, msg.index + 16);
+    DecodeIsupLayout(ctx, msg, 4, 16);
 }
 void DecodeLayout16(DecodeContext& ctx, HubMessage& msg) {
-    DecodeIsupLayout(ctx, msg, msg.index + 2, msg.index + 16);
+    DecodeIsupLayout(ctx, msg, 2, 16);
 }
 
 // 17: A-bis, not decoded.
 void DecodeLayout17(DecodeContext& ctx, HubMessage& msg) {
     const int first = msg.index + 6;
-    const int length = FitLength(ctx, first, Le16(ctx, msg.index + 4, msg.index + 5));
+    const int length = FitLength(ctx, first, Le16(SignalOctets(ctx, msg), 4));
     SetSif(ctx, length, first + length);
     SetAuditRange(ctx, first, first + length);
     PrintEndLines(ctx, true);
@@ -292,8 +300,7 @@ void DecodeLayout19(DecodeContext& ctx, HubMessage& msg) {
 // 20: SCCP from index + 10 on.
 void DecodeLayout20(DecodeContext& ctx, HubMessage& msg) {
     const int first = msg.index + 10;
-    const int length =
-        std::max(0, FitLength(ctx, first, Le16(ctx, msg.index, msg.index + 1) + 1) - 1);
+    const int length = std::max(0, FitLength(ctx, first, Le16(SignalOctets(ctx, msg), 0) + 1) - 1);
     SetSif(ctx, length, length + 1);
     SetAuditRange(ctx, first, length + 2);
     ctx.Printer().SetProtocolName("SCCP");

@@ -72,10 +72,10 @@ std::string GetPemricMessageName(DecodeContext& ctx, int number);
 // has no usable configuration.
 void DecodePemricMessage(DecodeContext& ctx, std::span<const std::string> words,
                          const std::string& requested);
-// The text shown for word i of the current message: the word, or its
-// details; "0000" with four error lines for a word at or above the First
-// Free Position or outside the words handed in.
-std::string FormatPemricWord(DecodeContext& ctx, int index);
+// The text shown for the word at position `word` of the current message:
+// the word, or its details; "0000" with four error lines for a word at or
+// above the First Free Position or outside the words handed in.
+std::string FormatPemricWord(DecodeContext& ctx, int word);
 // One parameter instance whose octets stand in the message octet buffer (a
 // view of exactly them): its script, the not-implemented line, or the
 // decoder of its decode number.

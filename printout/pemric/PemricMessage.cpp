@@ -546,18 +546,18 @@ void PemricWalk::Run() {
 
 }  // namespace
 
-std::string_view FormatPemricWordView(DecodeContext& ctx, int index, PemricWordRoom& room) {
-    return PrintedWordView(ctx, Pemric(ctx), index, room);
+std::string_view FormatPemricWordView(DecodeContext& ctx, int word, PemricWordRoom& room) {
+    return PrintedWordView(ctx, Pemric(ctx), word, room);
 }
 
-void FormatPemricWordInto(DecodeContext& ctx, int index, std::string& text) {
+void FormatPemricWordInto(DecodeContext& ctx, int word, std::string& text) {
     PemricWordRoom room;
-    text.assign(WordView(ctx, Pemric(ctx), index, room));
+    text.assign(WordView(ctx, Pemric(ctx), word, room));
 }
 
-std::string FormatPemricWord(DecodeContext& ctx, int index) {
+std::string FormatPemricWord(DecodeContext& ctx, int word) {
     std::string text;
-    FormatPemricWordInto(ctx, index, text);
+    FormatPemricWordInto(ctx, word, text);
     return text;
 }
 
