@@ -100,14 +100,15 @@ struct PemricDecodeNumber {
     DecodeNumberDecoder decode;  // nullptr: not built yet
 };
 // The view of a parameter of `length` octets from buffer cell `first` on
-// (empty for a length below 1), cut to the buffer.
-inline OctetView PemricParameterView(DecodeContext& ctx, int first, int length) {
-    return OctetView(ctx.Buffer(), first, first + std::max(length, 0));
+// (empty, at `first`, for a length below 1), cut to the buffer.
+inline OctetView PemricParameterView(OctetBuffer& buffer, int first, int length) {
+    return OctetView(buffer, first, first + std::max(length, 0));
 }
 // A parameter decoder (view of its octets, indent) in the registry's form.
 template <void (*Decode)(DecodeContext&, const OctetView&, const std::string&)>
 int PemricEntry(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx, PemricParameterView(ctx, call.index, call.length), std::string(call.indent));
+    Decode(ctx, PemricParameterView(ctx.Buffer(), call.index, call.length),
+           std::string(call.indent));
     return call.index + (call.length > 0 ? call.length : 0);
 }
 std::span<const PemricDecodeNumber> PemricDecodeNumbers();

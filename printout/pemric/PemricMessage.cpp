@@ -468,7 +468,8 @@ class PemricWalk {
             return;
         }
         if (printing) DataLine(i, q, nw, cut);
-        DecodePemricParameterData(ctx_, tag, PemricParameterView(ctx_, 1, written), indent2_);
+        DecodePemricParameterData(ctx_, tag, PemricParameterView(ctx_.Buffer(), 1, written),
+                                  indent2_);
     }
 
     // "Parameter Data (Instance <i>) (CB Ptr=0x<first> to 0x<last>)" with
