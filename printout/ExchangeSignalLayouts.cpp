@@ -29,18 +29,25 @@ void ShowOkBox(DecodeContext& ctx, std::string text) {
     ctx.Ui().ShowMessage(box);
 }
 
-// The signal's octets from the hub's first index on, to the end of the buffer.
+// The signal's octets from the hub's first index on, to the last cell of
+// the message array.
 OctetView SignalOctets(DecodeContext& ctx, const HubMessage& msg) {
-    return CellRange(ctx.Buffer(), msg.index, kToBufferEnd);
+    return CellRange(ctx.Buffer(), msg.index, kOctetBufferCells - msg.index);
+}
+
+// The octet `offset` places into the view, not marked; 0 when the view
+// does not hold it.
+int OctetAt(const OctetView& octets, int offset) {
+    return octets.Peek(offset).value_or(0);
 }
 
 // Two octets from `offset` in the view as one number, not marked; an octet
 // the view does not hold counts as 0.
 int Le16(const OctetView& octets, int offset) {
-    return octets.Peek(offset).value_or(0) + 256 * octets.Peek(offset + 1).value_or(0);
+    return OctetAt(octets, offset) + 256 * OctetAt(octets, offset + 1);
 }
 int Be16(const OctetView& octets, int offset) {
-    return octets.Peek(offset).value_or(0) * 256 + octets.Peek(offset + 1).value_or(0);
+    return OctetAt(octets, offset) * 256 + OctetAt(octets, offset + 1);
 }
 
 void RecordExport(DecodeContext& ctx, int first, int count) {
@@ -66,9 +73,10 @@ std::string BssapCallerWord(DecodeContext& ctx) {
 
 // 2: BSSAP behind a pointer p at index; its length octet at index + p.
 void DecodeLayout2(DecodeContext& ctx, HubMessage& msg) {
-    const int p = Octet(ctx, msg.index);
+    const OctetView signal = SignalOctets(ctx, msg);
+    const int p = OctetAt(signal, 0);
     const int at = msg.index + p;
-    const int length = FitLength(ctx, at + 1, Octet(ctx, at));
+    const int length = FitLength(ctx, at + 1, OctetAt(signal, p));
     SetSif(ctx, length, at + length);
     SetAuditRange(ctx, at, at + length);
     ctx.Printer().SetProtocolName("BSSAP");
@@ -114,8 +122,9 @@ void DecodeLayout3(DecodeContext& ctx, HubMessage& msg) {
 // 4: BSSAP or RANAP whose length is worked out from its own header.
 void DecodeLayout4(DecodeContext& ctx, HubMessage& msg) {
     const int index = msg.index;
-    const int f = Octet(ctx, index + 1) != 0 ? 1 : 0;
-    const int j = Octet(ctx, index + 2 + f);
+    const OctetView signal = SignalOctets(ctx, msg);
+    const int f = OctetAt(signal, 1) != 0 ? 1 : 0;
+    const int j = OctetAt(signal, 2 + f);
     const int length = FitLength(ctx, index + 1, f + j + 2);
     ctx.Buffer().SetOctetDecimal(index, length % 256);
     SetSif(ctx, length, index + length);
@@ -131,9 +140,11 @@ void DecodeLayout4(DecodeContext& ctx, HubMessage& msg) {
     msg.exportType = ToInt(DataType::BssapExport);
 }
 
-// 5 and 6: BSSMAP after its length octet at index + 1, or behind a pointer.
-void DecodeBssmapLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt) {
-    const int length = FitLength(ctx, lengthAt + 1, Octet(ctx, lengthAt));
+// 5 and 6: BSSMAP after its length octet, `lengthOffset` octets into the
+// signal (1, or behind a pointer).
+void DecodeBssmapLayout(DecodeContext& ctx, HubMessage& msg, int lengthOffset) {
+    const int lengthAt = msg.index + lengthOffset;
+    const int length = FitLength(ctx, lengthAt + 1, OctetAt(SignalOctets(ctx, msg), lengthOffset));
     SetSif(ctx, length, lengthAt + length);
     SetAuditRange(ctx, lengthAt + 1, lengthAt + length);
     ctx.Printer().SetProtocolName("BSSMAP");
@@ -145,11 +156,11 @@ void DecodeBssmapLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt) {
 }
 
 void DecodeLayout5(DecodeContext& ctx, HubMessage& msg) {
-    DecodeBssmapLayout(ctx, msg, msg.index + 1);
+    DecodeBssmapLayout(ctx, msg, 1);
 }
 
 void DecodeLayout6(DecodeContext& ctx, HubMessage& msg) {
-    DecodeBssmapLayout(ctx, msg, msg.index + Octet(ctx, msg.index));
+    DecodeBssmapLayout(ctx, msg, OctetAt(SignalOctets(ctx, msg), 0));
 }
 
 // 7: DTAP with its DLCI octet at 11.
@@ -193,8 +204,7 @@ void DecodeLayout11(DecodeContext& ctx, HubMessage& msg) {
 
 // 12: M3UA with a 32-bit length at 20 to 23 and its message from 16 on.
 void DecodeLayout12(DecodeContext& ctx, HubMessage& msg) {
-    const long long declared = (static_cast<long long>(Octet(ctx, 20)) << 24) |
-                               (Octet(ctx, 21) << 16) | (Octet(ctx, 22) << 8) | Octet(ctx, 23);
+    const long long declared = CellRange(ctx.Buffer(), 20, 4).PeekNumber(0, 4).value_or(0);
     const int length = FitLength(ctx, 16, static_cast<int>(std::min<long long>(declared, 65535)));
     ctx.Printer().SetProtocolName("M3UA");
     RecordExport(ctx, 16, length);
@@ -258,7 +268,8 @@ void DecodeLayout18(DecodeContext& ctx, HubMessage& msg) {
     const int index = msg.index;
     CellRange(ctx.Buffer(), 0, 1).ReadAt(0);  // the first octet counts as read
     const int kept = ctx.Message().GetMtp3Standard();
-    const int mtpType = (Octet(ctx, index + 1) >> 1) & 0x03;
+    const OctetView signal = SignalOctets(ctx, msg);
+    const int mtpType = (OctetAt(signal, 1) >> 1) & 0x03;
     switch (mtpType) {
         case 0:
             Seams().printout->SetMtp3Standard(ctx, kMtpItu);
@@ -275,17 +286,18 @@ void DecodeLayout18(DecodeContext& ctx, HubMessage& msg) {
                       "Error : Signal WESMUND5, unknown MTP Type = " + std::to_string(mtpType));
             break;
     }
-    const int header = Octet(ctx, index + 2);
+    const int header = OctetAt(signal, 2);
     ctx.Buffer().SetOctetDecimal(index + 1, 0);
     ctx.Buffer().SetOctetDecimal(index + 2,
                                  ((header >> 6) & 0x03) * 64 + ((header >> 4) & 0x03) * 16 + 3);
-    DecodeMtp3FromLength(ctx, msg, Octet(ctx, index));
+    DecodeMtp3FromLength(ctx, msg, OctetAt(signal, 0));
     Seams().printout->SetMtp3Standard(ctx, static_cast<std::int16_t>(kept));
 }
 
 // 19: DTAP after its length octet at index.
 void DecodeLayout19(DecodeContext& ctx, HubMessage& msg) {
-    const int length = std::max(0, FitLength(ctx, msg.index, Octet(ctx, msg.index) + 1) - 1);
+    const int length =
+        std::max(0, FitLength(ctx, msg.index, OctetAt(SignalOctets(ctx, msg), 0) + 1) - 1);
     SetSif(ctx, length, length);
     SetAuditRange(ctx, msg.index, length);
     ctx.Printer().SetProtocolName("BSSAP");
