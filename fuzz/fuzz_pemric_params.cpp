@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qd.SetOctetDecimal(static_cast<int>(i - 1), data[i]);
     }
     static const std::string kIndent = "  ";
-    quorvan::DecodePemricTagByNumber(qd, 1, length, kIndent, number);
+    quorvan::DecodePemricTagByNumber(qd, quorvan::PemricParameterView(qd, 1, length), kIndent,
+                                     number);
     qd.ClearOctetArray();
     return 0;
 }

@@ -29,11 +29,25 @@ void ShowOkBox(DecodeContext& ctx, std::string text) {
     ctx.Ui().ShowMessage(box);
 }
 
-int Le16(DecodeContext& ctx, int low, int high) {
-    return Octet(ctx, low) + 256 * Octet(ctx, high);
+// The signal's octets from the hub's first index on, to the last cell of
+// the message array.
+OctetView SignalOctets(DecodeContext& ctx, const HubMessage& msg) {
+    return CellRange(ctx.Buffer(), msg.index, kOctetBufferCells - msg.index);
 }
-int Be16(DecodeContext& ctx, int high, int low) {
-    return Octet(ctx, high) * 256 + Octet(ctx, low);
+
+// The octet `offset` places into the view, not marked; 0 when the view
+// does not hold it.
+int OctetAt(const OctetView& octets, int offset) {
+    return octets.Peek(offset).value_or(0);
+}
+
+// Two octets from `offset` in the view as one number, not marked; an octet
+// the view does not hold counts as 0.
+int Le16(const OctetView& octets, int offset) {
+    return OctetAt(octets, offset) + 256 * OctetAt(octets, offset + 1);
+}
+int Be16(const OctetView& octets, int offset) {
+    return OctetAt(octets, offset) * 256 + OctetAt(octets, offset + 1);
 }
 
 void RecordExport(DecodeContext& ctx, int first, int count) {
@@ -46,12 +60,9 @@ void SetSif(DecodeContext& ctx, int total, int last) {
     ctx.Message().Set_MTPData_SIFLastOctet(last);
 }
 
-// BSSAP whose length octet is at index.
-void HandOffBssap(DecodeContext& ctx, int index, int length, std::string_view word) {
-    HandOffTo(DataType::Bssap, ctx,
-              {.octets = OctetView(ctx.Buffer(), index + 1, index + 1 + length),
-               .indent = " ",
-               .callerWord = word});
+// The BSSAP message: the octets after its length octet.
+void HandOffBssap(DecodeContext& ctx, const OctetView& message, std::string_view word) {
+    HandOffTo(DataType::Bssap, ctx, {.octets = message, .indent = " ", .callerWord = word});
 }
 
 // "RANAP" or "BSSAP" by the option that takes connection-oriented SCCP data
@@ -62,15 +73,16 @@ std::string BssapCallerWord(DecodeContext& ctx) {
 
 // 2: BSSAP behind a pointer p at index; its length octet at index + p.
 void DecodeLayout2(DecodeContext& ctx, HubMessage& msg) {
-    const int p = Octet(ctx, msg.index);
+    const OctetView signal = SignalOctets(ctx, msg);
+    const int p = OctetAt(signal, 0);
     const int at = msg.index + p;
-    const int length = FitLength(ctx, at + 1, Octet(ctx, at));
+    const int length = FitLength(ctx, at + 1, OctetAt(signal, p));
     SetSif(ctx, length, at + length);
     SetAuditRange(ctx, at, at + length);
     ctx.Printer().SetProtocolName("BSSAP");
     DumpData(ctx, at + 1, length);
     ctx.Printer().SetProtocolName("");
-    HandOffBssap(ctx, at, length, "BSSAP");
+    HandOffBssap(ctx, OctetView(ctx.Buffer(), at + 1, at + 1 + length), "BSSAP");
     PrintEndLines(ctx, false);
     RecordExport(ctx, at, length);
     msg.length = length;
@@ -80,7 +92,7 @@ void DecodeLayout2(DecodeContext& ctx, HubMessage& msg) {
 // 3: TOBRAST signal: BSSAP or RANAP behind a 16-bit pointer of 0 or 1.
 void DecodeLayout3(DecodeContext& ctx, HubMessage& msg) {
     const int index = msg.index;
-    const int pointer = Le16(ctx, index, index + 1);
+    const int pointer = Le16(SignalOctets(ctx, msg), 0);
     if (pointer != 0 && pointer != 1) {
         ShowOkBox(ctx,
                   "Error : Invalid Pointer to Message Data while decoding TOBRAST type signal. "
@@ -99,7 +111,8 @@ void DecodeLayout3(DecodeContext& ctx, HubMessage& msg) {
     const std::string word = BssapCallerWord(ctx);
     ctx.Printer().SetProtocolName(word);
     DumpData(ctx, index + 2 + pointer, length);
-    HandOffBssap(ctx, index + 1 + pointer, length, word);
+    HandOffBssap(ctx, OctetView(ctx.Buffer(), index + 2 + pointer, index + 2 + pointer + length),
+                 word);
     RecordExport(ctx, index + 1 + pointer, length);
     PrintEndLines(ctx, true);
     msg.length = length;
@@ -109,8 +122,9 @@ void DecodeLayout3(DecodeContext& ctx, HubMessage& msg) {
 // 4: BSSAP or RANAP whose length is worked out from its own header.
 void DecodeLayout4(DecodeContext& ctx, HubMessage& msg) {
     const int index = msg.index;
-    const int f = Octet(ctx, index + 1) != 0 ? 1 : 0;
-    const int j = Octet(ctx, index + 2 + f);
+    const OctetView signal = SignalOctets(ctx, msg);
+    const int f = OctetAt(signal, 1) != 0 ? 1 : 0;
+    const int j = OctetAt(signal, 2 + f);
     const int length = FitLength(ctx, index + 1, f + j + 2);
     ctx.Buffer().SetOctetDecimal(index, length % 256);
     SetSif(ctx, length, index + length);
@@ -119,16 +133,18 @@ void DecodeLayout4(DecodeContext& ctx, HubMessage& msg) {
     ctx.Printer().SetProtocolName(word);
     DumpData(ctx, index + 1, length);
     ctx.Printer().SetProtocolName("");
-    HandOffBssap(ctx, index, length, word);
+    HandOffBssap(ctx, OctetView(ctx.Buffer(), index + 1, index + 1 + length), word);
     PrintEndLines(ctx, false);
     RecordExport(ctx, index, length);
     msg.length = length;
     msg.exportType = ToInt(DataType::BssapExport);
 }
 
-// 5 and 6: BSSMAP after its length octet at index + 1, or behind a pointer.
-void DecodeBssmapLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt) {
-    const int length = FitLength(ctx, lengthAt + 1, Octet(ctx, lengthAt));
+// 5 and 6: BSSMAP after its length octet, `lengthOffset` octets into the
+// signal (1, or behind a pointer).
+void DecodeBssmapLayout(DecodeContext& ctx, HubMessage& msg, int lengthOffset) {
+    const int lengthAt = msg.index + lengthOffset;
+    const int length = FitLength(ctx, lengthAt + 1, OctetAt(SignalOctets(ctx, msg), lengthOffset));
     SetSif(ctx, length, lengthAt + length);
     SetAuditRange(ctx, lengthAt + 1, lengthAt + length);
     ctx.Printer().SetProtocolName("BSSMAP");
@@ -140,16 +156,16 @@ void DecodeBssmapLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt) {
 }
 
 void DecodeLayout5(DecodeContext& ctx, HubMessage& msg) {
-    DecodeBssmapLayout(ctx, msg, msg.index + 1);
+    DecodeBssmapLayout(ctx, msg, 1);
 }
 
 void DecodeLayout6(DecodeContext& ctx, HubMessage& msg) {
-    DecodeBssmapLayout(ctx, msg, msg.index + Octet(ctx, msg.index));
+    DecodeBssmapLayout(ctx, msg, OctetAt(SignalOctets(ctx, msg), 0));
 }
 
 // 7: DTAP with its DLCI octet at 11.
 void DecodeLayout7(DecodeContext& ctx, HubMessage& msg) {
-    const int length = FitLength(ctx, 11, Le16(ctx, msg.index, msg.index + 1));
+    const int length = FitLength(ctx, 11, Le16(SignalOctets(ctx, msg), 0));
     SetSif(ctx, length, length + 11);
     SetAuditRange(ctx, 11, length + 11);
     ctx.Printer().SetProtocolName("BSSAP");
@@ -175,20 +191,20 @@ void DecodeGcpLayout(DecodeContext& ctx, HubMessage& msg, int length, bool clear
 }
 
 void DecodeLayout10(DecodeContext& ctx, HubMessage& msg) {
-    DecodeGcpLayout(ctx, msg, FitLength(ctx, msg.index + 2, Be16(ctx, msg.index, msg.index + 1)),
+    DecodeGcpLayout(ctx, msg, FitLength(ctx, msg.index + 2, Be16(SignalOctets(ctx, msg), 0)),
                     false);
 }
 
 void DecodeLayout11(DecodeContext& ctx, HubMessage& msg) {
-    const int length = Be16(ctx, 0, 1);
+    // The length as the buffer's first two octets hold it.
+    const int length = Be16(CellRange(ctx.Buffer(), 0, 2), 0);
     if (length + 2 > 4094) return;
     DecodeGcpLayout(ctx, msg, FitLength(ctx, msg.index + 2, length), true);
 }
 
 // 12: M3UA with a 32-bit length at 20 to 23 and its message from 16 on.
 void DecodeLayout12(DecodeContext& ctx, HubMessage& msg) {
-    const long long declared = (static_cast<long long>(Octet(ctx, 20)) << 24) |
-                               (Octet(ctx, 21) << 16) | (Octet(ctx, 22) << 8) | Octet(ctx, 23);
+    const long long declared = CellRange(ctx.Buffer(), 20, 4).PeekNumber(0, 4).value_or(0);
     const int length = FitLength(ctx, 16, static_cast<int>(std::min<long long>(declared, 65535)));
     ctx.Printer().SetProtocolName("M3UA");
     RecordExport(ctx, 16, length);
@@ -200,9 +216,11 @@ void DecodeLayout12(DecodeContext& ctx, HubMessage& msg) {
     msg.exportType = ToInt(DataType::ExchangeM3ua);
 }
 
-// 13 to 16: ISUP without circuit code at d, with the length at lengthAt.
-void DecodeIsupLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt, int d) {
-    const int length = FitLength(ctx, d, Le16(ctx, lengthAt, lengthAt + 1));
+// 13 to 16: ISUP without circuit code `messageAt` octets into the signal,
+// with the length `lengthAt` octets into it.
+void DecodeIsupLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt, int messageAt) {
+    const int d = msg.index + messageAt;
+    const int length = FitLength(ctx, d, Le16(SignalOctets(ctx, msg), lengthAt));
     SetSif(ctx, length, d + length);
     SetAuditRange(ctx, d, d + length);
     ctx.Printer().SetProtocolName("ISUP");
@@ -221,22 +239,22 @@ void DecodeIsupLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt, int d) 
 }
 
 void DecodeLayout13(DecodeContext& ctx, HubMessage& msg) {
-    DecodeIsupLayout(ctx, msg, msg.index + 4, msg.index + 13);
+    DecodeIsupLayout(ctx, msg, 4, 13);
 }
 void DecodeLayout14(DecodeContext& ctx, HubMessage& msg) {
-    DecodeIsupLayout(ctx, msg, msg.index + 2, msg.index + 13);
+    DecodeIsupLayout(ctx, msg, 2, 13);
 }
 void DecodeLayout15(DecodeContext& ctx, HubMessage& msg) {
-    DecodeIsupLayout(ctx, msg, msg.index + 4, msg.index + 16);
+    DecodeIsupLayout(ctx, msg, 4, 16);
 }
 void DecodeLayout16(DecodeContext& ctx, HubMessage& msg) {
-    DecodeIsupLayout(ctx, msg, msg.index + 2, msg.index + 16);
+    DecodeIsupLayout(ctx, msg, 2, 16);
 }
 
 // 17: A-bis, not decoded.
 void DecodeLayout17(DecodeContext& ctx, HubMessage& msg) {
     const int first = msg.index + 6;
-    const int length = FitLength(ctx, first, Le16(ctx, msg.index + 4, msg.index + 5));
+    const int length = FitLength(ctx, first, Le16(SignalOctets(ctx, msg), 4));
     SetSif(ctx, length, first + length);
     SetAuditRange(ctx, first, first + length);
     PrintEndLines(ctx, true);
@@ -250,7 +268,8 @@ void DecodeLayout18(DecodeContext& ctx, HubMessage& msg) {
     const int index = msg.index;
     CellRange(ctx.Buffer(), 0, 1).ReadAt(0);  // the first octet counts as read
     const int kept = ctx.Message().GetMtp3Standard();
-    const int mtpType = (Octet(ctx, index + 1) >> 1) & 0x03;
+    const OctetView signal = SignalOctets(ctx, msg);
+    const int mtpType = (OctetAt(signal, 1) >> 1) & 0x03;
     switch (mtpType) {
         case 0:
             Seams().printout->SetMtp3Standard(ctx, kMtpItu);
@@ -267,17 +286,18 @@ void DecodeLayout18(DecodeContext& ctx, HubMessage& msg) {
                       "Error : Signal WESMUND5, unknown MTP Type = " + std::to_string(mtpType));
             break;
     }
-    const int header = Octet(ctx, index + 2);
+    const int header = OctetAt(signal, 2);
     ctx.Buffer().SetOctetDecimal(index + 1, 0);
     ctx.Buffer().SetOctetDecimal(index + 2,
                                  ((header >> 6) & 0x03) * 64 + ((header >> 4) & 0x03) * 16 + 3);
-    DecodeMtp3FromLength(ctx, msg, Octet(ctx, index));
+    DecodeMtp3FromLength(ctx, msg, OctetAt(signal, 0));
     Seams().printout->SetMtp3Standard(ctx, static_cast<std::int16_t>(kept));
 }
 
 // 19: DTAP after its length octet at index.
 void DecodeLayout19(DecodeContext& ctx, HubMessage& msg) {
-    const int length = std::max(0, FitLength(ctx, msg.index, Octet(ctx, msg.index) + 1) - 1);
+    const int length =
+        std::max(0, FitLength(ctx, msg.index, OctetAt(SignalOctets(ctx, msg), 0) + 1) - 1);
     SetSif(ctx, length, length);
     SetAuditRange(ctx, msg.index, length);
     ctx.Printer().SetProtocolName("BSSAP");
@@ -292,8 +312,7 @@ void DecodeLayout19(DecodeContext& ctx, HubMessage& msg) {
 // 20: SCCP from index + 10 on.
 void DecodeLayout20(DecodeContext& ctx, HubMessage& msg) {
     const int first = msg.index + 10;
-    const int length =
-        std::max(0, FitLength(ctx, first, Le16(ctx, msg.index, msg.index + 1) + 1) - 1);
+    const int length = std::max(0, FitLength(ctx, first, Le16(SignalOctets(ctx, msg), 0) + 1) - 1);
     SetSif(ctx, length, length + 1);
     SetAuditRange(ctx, first, length + 2);
     ctx.Printer().SetProtocolName("SCCP");

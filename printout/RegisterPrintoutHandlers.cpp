@@ -2,9 +2,9 @@
 
 #include "framework/SubsystemSeams.h"
 #include "printout/ExchangeSignalLayouts.h"
-#include "printout/pemric/Pemric.h"
 #include "printout/PrintoutConfigSeam.h"
 #include "printout/PrintoutSessionSeam.h"
+#include "printout/pemric/Pemric.h"
 #include "printout/signal/SendSignalSeam.h"
 #include "printout/signal/SignalTrace.h"
 
@@ -85,7 +85,9 @@ class Seam final : public PrintoutSeam {
     void InitPemricModule(DecodeContext& ctx) override { ::quorvan::InitPemricModule(ctx); }
     void CreateSendSignalDataWords(DecodeContext& ctx, std::int16_t index,
                                    std::int16_t length) override {
-        ::quorvan::CreateSendSignalDataWords(ctx, index, length);
+        // The two length octets, the service information octet and the field.
+        ::quorvan::CreateSendSignalDataWords(ctx, SendSignalOctets(ctx.Buffer(), index),
+                                             static_cast<std::uint16_t>(length) + 3);
     }
     void PrintSendSignalDataWords(DecodeContext& ctx) override {
         ::quorvan::PrintSendSignalDataWords(ctx);

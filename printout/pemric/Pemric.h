@@ -7,6 +7,7 @@
 // decoder mode 5.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <istream>
 #include <span>
@@ -15,6 +16,7 @@
 
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
+#include "framework/OctetView.h"
 
 namespace quorvan {
 
@@ -70,23 +72,25 @@ std::string GetPemricMessageName(DecodeContext& ctx, int number);
 // has no usable configuration.
 void DecodePemricMessage(DecodeContext& ctx, std::span<const std::string> words,
                          const std::string& requested);
-// The text shown for word i of the current message: the word, or its
-// details; "0000" with four error lines for a word at or above the First
-// Free Position or outside the words handed in.
-std::string FormatPemricWord(DecodeContext& ctx, int index);
-// One parameter instance whose octets stand in the message octet buffer: its
-// script, the not-implemented line, or the decoder of its decode number.
-void DecodePemricParameterData(DecodeContext& ctx, int tag, int first, int length,
+// The text shown for the word at position `word` of the current message:
+// the word, or its details; "0000" with four error lines for a word at or
+// above the First Free Position or outside the words handed in.
+std::string FormatPemricWord(DecodeContext& ctx, int word);
+// One parameter instance whose octets stand in the message octet buffer (a
+// view of exactly them): its script, the not-implemented line, or the
+// decoder of its decode number.
+void DecodePemricParameterData(DecodeContext& ctx, int tag, const OctetView& parameter,
                                const std::string& indent);
 // The dispatcher: the decoder registered for the decode number, else the
 // not-implemented line.
-void DecodePemricTagByNumber(DecodeContext& ctx, int first, int length, const std::string& indent,
-                             int number);
-void RunPemricParameterScript(DecodeContext& ctx, const std::string& scriptName, int first,
-                              int length, const std::string& indent);
+void DecodePemricTagByNumber(DecodeContext& ctx, const OctetView& parameter,
+                             const std::string& indent, int number);
+// The parameter's script, handed the parameter's place in the buffer and its length.
+void RunPemricParameterScript(DecodeContext& ctx, const std::string& scriptName,
+                              const OctetView& parameter, const std::string& indent);
 // The shared value printer: "Parameter Value", the octets in hex last first
 // and their value with the first octet least significant.
-void PrintPemricParameterValue(DecodeContext& ctx, int first, int length,
+void PrintPemricParameterValue(DecodeContext& ctx, const OctetView& parameter,
                                const std::string& indent);
 
 // Every decode number the dispatcher knows, with its decoder once one is
@@ -95,10 +99,16 @@ struct PemricDecodeNumber {
     int number;
     DecodeNumberDecoder decode;  // nullptr: not built yet
 };
-// A parameter decoder (first octet, length, indent) in the registry's form.
-template <void (*Decode)(DecodeContext&, int, int, const std::string&)>
+// The view of a parameter of `length` octets from buffer cell `first` on
+// (empty, at `first`, for a length below 1), cut to the buffer.
+inline OctetView PemricParameterView(OctetBuffer& buffer, int first, int length) {
+    return OctetView(buffer, first, first + std::max(length, 0));
+}
+// A parameter decoder (view of its octets, indent) in the registry's form.
+template <void (*Decode)(DecodeContext&, const OctetView&, const std::string&)>
 int PemricEntry(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx, call.index, call.length, std::string(call.indent));
+    Decode(ctx, PemricParameterView(ctx.Buffer(), call.index, call.length),
+           std::string(call.indent));
     return call.index + (call.length > 0 ? call.length : 0);
 }
 std::span<const PemricDecodeNumber> PemricDecodeNumbers();
@@ -121,12 +131,14 @@ int IsPemricTagPresent(DecodeContext& ctx, int tag);
 // The octets of instance k (from 1) of the tag as hex pairs separated by
 // blanks, or the empty text.
 std::string GetPemricTagInstanceData(DecodeContext& ctx, int tag, int instance);
-void DecodePemricCellGlobalIdentity(DecodeContext& ctx, int first, int length,
+// Seven octets: the cell global identity; any other length: the
+// invalid-length report.
+void DecodePemricCellGlobalIdentity(DecodeContext& ctx, const OctetView& identity,
                                     const std::string& indent);
-// "MCC-MNC-LAC" of the five octets of a location area identification from
-// `first` (read and marked), with "-<cell identity>" of the next two when
-// withCell is set.
-std::string ReadPemricLocationText(DecodeContext& ctx, int first, bool withCell);
+// "MCC-MNC-LAC" of the five octets of a location area identification at the
+// start of the view (read and marked), with "-<cell identity>" of the next
+// two when withCell is set; octets the view does not hold count as 0.
+std::string ReadPemricLocationText(const OctetView& location, bool withCell);
 
 // ---- Communication-buffer trace log (decoder mode 5) -------------------------------------------
 

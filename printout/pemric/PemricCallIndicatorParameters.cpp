@@ -251,52 +251,52 @@ constexpr PemricParameter k7173{PemricLength::Exactly(1), k7173Rows};
 
 }  // namespace
 
-void DecodePemric7132(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7132, first, length, indent);
+void DecodePemric7132(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7132, parameter, indent);
 }
 
-void DecodePemric7146(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7146, first, length, indent);
+void DecodePemric7146(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7146, parameter, indent);
 }
 
-void DecodePemric7147(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7147, first, length, indent);
+void DecodePemric7147(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7147, parameter, indent);
 }
 
-void DecodePemric7149(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7149, first, length, indent);
+void DecodePemric7149(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7149, parameter, indent);
 }
 
-void DecodePemric7151(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7151, first, length, indent);
+void DecodePemric7151(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7151, parameter, indent);
 }
 
-void DecodePemric7155(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7155, first, length, indent);
+void DecodePemric7155(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7155, parameter, indent);
 }
 
-void DecodePemric7159(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7159, first, length, indent);
+void DecodePemric7159(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7159, parameter, indent);
 }
 
-void DecodePemric7160(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7160, first, length, indent);
+void DecodePemric7160(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7160, parameter, indent);
 }
 
-void DecodePemric7166(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7166, first, length, indent);
+void DecodePemric7166(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7166, parameter, indent);
 }
 
-void DecodePemric7171(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7171, first, length, indent);
+void DecodePemric7171(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7171, parameter, indent);
 }
 
-void DecodePemric7172(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7172, first, length, indent);
+void DecodePemric7172(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7172, parameter, indent);
 }
 
-void DecodePemric7173(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7173, first, length, indent);
+void DecodePemric7173(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7173, parameter, indent);
 }
 
 }  // namespace quorvan

@@ -215,9 +215,10 @@ void PrintPemricRows(PemricFields& f, std::span<const PemricRow> rows, int lengt
     }
 }
 
-void RunPemricFieldTable(DecodeContext& ctx, const PemricParameter& parameter, int first,
-                         int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void RunPemricFieldTable(DecodeContext& ctx, const PemricParameter& parameter,
+                         const OctetView& octets, const std::string& indent) {
+    PemricFields f(ctx, octets, indent);
+    const int length = f.Length();
     if (parameter.indent == PemricIndent::kGiven) f.UseGivenIndent();
     const bool accepted = parameter.length.Accepts(length);
     if (parameter.indent == PemricIndent::kReportAtGiven) {

@@ -6,7 +6,7 @@
 //   constexpr PemricMeaning kCallType{kCallTypes, "unknown"};
 //   constexpr PemricRow kRows[] = {PemricRow::Number("MSC Call type", 1, kCallType)};
 //   constexpr PemricParameter kMscCallType{PemricLength::Exactly(1), kRows};
-//   RunPemricFieldTable(ctx, kMscCallType, first, length, indent);
+//   RunPemricFieldTable(ctx, kMscCallType, octets, indent);
 //
 // Decoders whose lines depend on what they read use the same meanings and
 // digit builder directly.
@@ -239,10 +239,10 @@ struct PemricParameter {
     PemricIndent indent = PemricIndent::kField;
 };
 
-// Tests the length (the invalid-length report and nothing else when it is
-// not accepted), then prints the rows in order.
-void RunPemricFieldTable(DecodeContext& ctx, const PemricParameter& parameter, int first,
-                         int length, const std::string& indent);
+// Tests the length of the parameter's octets (the invalid-length report and
+// nothing else when it is not accepted), then prints the rows in order.
+void RunPemricFieldTable(DecodeContext& ctx, const PemricParameter& parameter,
+                         const OctetView& octets, const std::string& indent);
 // Fields that follow each other, each a length octet L and L octets: the
 // length as a plain line, then the octets as a hex number line (most or
 // least significant octet first; "0x, " for L = 0), or as "0x" and each

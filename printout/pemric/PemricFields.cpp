@@ -1,5 +1,7 @@
 #include "printout/pemric/PemricFields.h"
 
+#include <algorithm>
+
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
@@ -7,11 +9,10 @@
 
 namespace quorvan {
 
-PemricFields::PemricFields(DecodeContext& ctx, int first, int length, std::string_view indent)
+PemricFields::PemricFields(DecodeContext& ctx, const OctetView& parameter, std::string_view indent)
     : ctx_(ctx),
-      octets_(CellRange(ctx.Buffer(), first, kToBufferEnd)),
-      first_(first),
-      length_(length),
+      parameter_(parameter),
+      octets_(CellRange(parameter.Buffer(), parameter.Position(), kToBufferEnd)),
       given_(indent),
       field_(indent) {
     field_ += ' ';
@@ -26,9 +27,34 @@ std::string PemricFields::OctetHex(int octet) {
 }
 
 int PemricFields::PeekOctet(int octet) const {
-    const int index = IndexOf(octet);
-    if (index < 0 || index > kOctetBufferLastIndex) return 0;
+    // Cells past the message array (a buffer grown for long records) count as 0.
+    if (octets_.Position() + octet - 1 > kOctetBufferLastIndex) return 0;
     return octets_.Peek(octet - 1).value_or(0);
+}
+
+OctetView PemricFields::Octets(int octet, int count) const {
+    OctetView from = octets_;
+    if (octet > 1) from.Skip(octet - 1);
+    return from.Sub(std::max(count, 0));
+}
+
+void PrintPemricInvalidLength(OutputPrinter& printer, const OctetView& parameter,
+                              std::string_view indent) {
+    std::string field(indent);
+    field += ' ';
+    printer.PrintLine(field, "", "ERROR : Invalid 'Len Ind' value");
+    const int length = parameter.Remaining();
+    if (length < 1) return;
+    printer.PrintLine(field, "", "Raw Octets printed below");
+    printer.PrintLine(
+        field, "", length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
+    std::string octets;
+    octets.reserve(static_cast<std::size_t>(length) * 3);
+    for (int k = 0; k < length; ++k) {
+        octets += parameter.Hex(k);
+        octets += ' ';
+    }
+    printer.PrintLine(field, length == 1 ? "Hex octet" : "Hex octets", octets);
 }
 
 bool PemricFields::LengthAccepted(bool accepted) {
@@ -36,7 +62,7 @@ bool PemricFields::LengthAccepted(bool accepted) {
 }
 
 bool PemricFields::LengthAccepted(bool accepted, std::string_view reportIndent) {
-    if (!accepted) ctx_.Printer().PrintInvalidLengthAndOctets(first_, length_, reportIndent);
+    if (!accepted) PrintPemricInvalidLength(ctx_.Printer(), parameter_, reportIndent);
     return accepted;
 }
 

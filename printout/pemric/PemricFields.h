@@ -1,10 +1,10 @@
 // What every Pemric parameter decoder shares: the field indent (the given
 // indent and one blank), the length test with its invalid-length report,
-// and the forms of the printed lines. A decoder takes the index of its
-// first octet, its length and the indent, and prints through one of these:
+// and the forms of the printed lines. A decoder takes a view of exactly its
+// octets and the indent, and prints through one of these:
 //
-//   PemricFields f(ctx, first, length, indent);
-//   if (!f.LengthAccepted(length == 1)) return;
+//   PemricFields f(ctx, parameter, indent);
+//   if (!f.LengthAccepted(f.Length() == 1)) return;
 //   f.Number("MSC Call type", 1, LookupText(kCallTypes, f.Octet(1), "unknown"));
 #pragma once
 
@@ -17,22 +17,31 @@
 namespace quorvan {
 
 class DecodeContext;
+class OutputPrinter;
 class QuorvanDecoder;
 
 // A field line that ends after the value: "<bit map>, <value>".
 inline constexpr FieldForm kPemricValueForm{.join = FieldJoin::kNone};
 
+// The invalid-length report: the error line and, for a parameter of one
+// octet or more, its octets in hex, one blank deeper than the indent.
+void PrintPemricInvalidLength(OutputPrinter& printer, const OctetView& parameter,
+                              std::string_view indent);
+
 class PemricFields {
   public:
-    PemricFields(DecodeContext& ctx, int first, int length, std::string_view indent);
+    PemricFields(DecodeContext& ctx, const OctetView& parameter, std::string_view indent);
 
     const std::string& Indent() const { return field_; }
     // The indent the decoder was given (the field indent without its blank).
     const std::string& GivenIndent() const { return given_; }
     // From here on the lines go to the given indent instead.
     void UseGivenIndent() { field_ = given_; }
-    // Buffer index of octet n of the parameter (octet 1 at the first index).
-    int IndexOf(int octet) const { return first_ + octet - 1; }
+    // The parameter's octet count.
+    int Length() const { return parameter_.Remaining(); }
+    // `count` octets from octet n where they lie, past the parameter's end
+    // too (cut at the end of the buffer).
+    OctetView Octets(int octet, int count) const;
     // The value of octet n, read and marked.
     int Octet(int octet);
     // Its two upper-case hex digits, read and marked.
@@ -86,11 +95,11 @@ class PemricFields {
     std::string HexNumberText(int octet, int count, bool leastSignificantFirst);
 
     DecodeContext& ctx_;
+    // Exactly the parameter's octets.
+    OctetView parameter_;
     // From octet 1 to the end of the buffer: octets are read where they
     // lie, also past the length.
     OctetView octets_;
-    int first_;
-    int length_;
     std::string given_;
     std::string field_;
 };

@@ -133,28 +133,30 @@ constexpr PemricParameter k7322{PemricLength::Exactly(1), k7322Rows};
 
 }  // namespace
 
-void DecodePemric7273(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, kTrafficType, first, length, indent);
+void DecodePemric7273(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, kTrafficType, parameter, indent);
 }
 
-void DecodePemric7282(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7282, first, length, indent);
+void DecodePemric7282(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7282, parameter, indent);
 }
 
-void DecodePemric7284(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7284, first, length, indent);
+void DecodePemric7284(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7284, parameter, indent);
 }
 
-void DecodePemric7286(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7286(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length >= 1)) return;
     PrintPemricRows(f, k7286Rows, length);
     // Only octet 1 is read; a longer parameter is named, not decoded.
     if (length >= 2) f.Plain("FAULT: Lenght Can not be > 1", std::to_string(length));
 }
 
-void DecodePemric7287(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7287(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length == 2 || length == 4, f.GivenIndent())) return;
     PrintPemricRows(f, k7287IndicatorRow, length);
     if (f.FieldValue(1, 0, 1) != 0) return;
@@ -167,14 +169,15 @@ void DecodePemric7287(DecodeContext& ctx, int first, int length, const std::stri
     }
 }
 
-void DecodePemric7306(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7306(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length == 55)) return;
     const int entries = f.Octet(1);
     f.Plain("Number of PICs", std::to_string(entries));
     // The entries one blank deeper. Counts are not held to the length; each
     // entry begins after the last digit octet of the one before it.
-    PemricFields entry(ctx, first, length, f.Indent());
+    PemricFields entry(ctx, parameter, f.Indent());
     int at = 2;
     for (int i = 1; i <= entries; ++i) {
         entry.Blank();
@@ -197,8 +200,9 @@ void DecodePemric7306(DecodeContext& ctx, int first, int length, const std::stri
     }
 }
 
-void DecodePemric7307(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7307(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length == 1)) return;
     f.OctetLine(1);
     for (int bit = 0; bit < static_cast<int>(kCarrierBits.size()); ++bit) {
@@ -211,12 +215,12 @@ void DecodePemric7307(DecodeContext& ctx, int first, int length, const std::stri
     f.BitField("Spare", 1, 5, 7, "");
 }
 
-void DecodePemric7308(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, kTrafficType, first, length, indent);
+void DecodePemric7308(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, kTrafficType, parameter, indent);
 }
 
-void DecodePemric7322(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7322, first, length, indent);
+void DecodePemric7322(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7322, parameter, indent);
 }
 
 }  // namespace quorvan

@@ -332,56 +332,56 @@ constexpr PemricParameter k7131{PemricLength::Exactly(1), k7131Rows, PemricInden
 
 }  // namespace
 
-void DecodePemric7012(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7012, first, length, indent);
+void DecodePemric7012(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7012, parameter, indent);
 }
 
-void DecodePemric7038(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7038, first, length, indent);
+void DecodePemric7038(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7038, parameter, indent);
 }
 
-void DecodePemric7039(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7039, first, length, indent);
+void DecodePemric7039(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7039, parameter, indent);
 }
 
-void DecodePemric7040(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7040, first, length, indent);
+void DecodePemric7040(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7040, parameter, indent);
 }
 
-void DecodePemric7041(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7041, first, length, indent);
+void DecodePemric7041(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7041, parameter, indent);
 }
 
-void DecodePemric7042(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7042, first, length, indent);
+void DecodePemric7042(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7042, parameter, indent);
 }
 
-void DecodePemric7049(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7049, first, length, indent);
+void DecodePemric7049(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7049, parameter, indent);
 }
 
-void DecodePemric7056(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7056, first, length, indent);
+void DecodePemric7056(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7056, parameter, indent);
 }
 
-void DecodePemric7072(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7072, first, length, indent);
+void DecodePemric7072(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7072, parameter, indent);
 }
 
-void DecodePemric7105(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7105, first, length, indent);
+void DecodePemric7105(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7105, parameter, indent);
 }
 
-void DecodePemric7129(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7129, first, length, indent);
+void DecodePemric7129(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7129, parameter, indent);
 }
 
-void DecodePemric7130(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7130, first, length, indent);
+void DecodePemric7130(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7130, parameter, indent);
 }
 
-void DecodePemric7131(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7131, first, length, indent);
+void DecodePemric7131(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7131, parameter, indent);
 }
 
 }  // namespace quorvan

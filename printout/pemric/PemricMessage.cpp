@@ -20,6 +20,7 @@
 #include "framework/config/ConfigText.h"
 #include "platform/ProgramFolder.h"
 #include "printout/pemric/Pemric.h"
+#include "printout/pemric/PemricFields.h"
 #include "printout/pemric/PemricParameters.h"
 #include "printout/pemric/PemricState.h"
 
@@ -467,7 +468,8 @@ class PemricWalk {
             return;
         }
         if (printing) DataLine(i, q, nw, cut);
-        DecodePemricParameterData(ctx_, tag, 1, written, indent2_);
+        DecodePemricParameterData(ctx_, tag, PemricParameterView(ctx_.Buffer(), 1, written),
+                                  indent2_);
     }
 
     // "Parameter Data (Instance <i>) (CB Ptr=0x<first> to 0x<last>)" with
@@ -545,18 +547,18 @@ void PemricWalk::Run() {
 
 }  // namespace
 
-std::string_view FormatPemricWordView(DecodeContext& ctx, int index, PemricWordRoom& room) {
-    return PrintedWordView(ctx, Pemric(ctx), index, room);
+std::string_view FormatPemricWordView(DecodeContext& ctx, int word, PemricWordRoom& room) {
+    return PrintedWordView(ctx, Pemric(ctx), word, room);
 }
 
-void FormatPemricWordInto(DecodeContext& ctx, int index, std::string& text) {
+void FormatPemricWordInto(DecodeContext& ctx, int word, std::string& text) {
     PemricWordRoom room;
-    text.assign(WordView(ctx, Pemric(ctx), index, room));
+    text.assign(WordView(ctx, Pemric(ctx), word, room));
 }
 
-std::string FormatPemricWord(DecodeContext& ctx, int index) {
+std::string FormatPemricWord(DecodeContext& ctx, int word) {
     std::string text;
-    FormatPemricWordInto(ctx, index, text);
+    FormatPemricWordInto(ctx, word, text);
     return text;
 }
 
@@ -595,7 +597,7 @@ void DecodePemricMessage(DecodeContext& ctx, std::span<const std::string> words,
     ctx.Printer().PrintLine("", "END - DATA.", "", 0);
 }
 
-void DecodePemricParameterData(DecodeContext& ctx, int tag, int first, int length,
+void DecodePemricParameterData(DecodeContext& ctx, int tag, const OctetView& parameter,
                                const std::string& indent) {
     const PemricState& s = Pemric(ctx);
     const PemricTag* entry = tag >= 0 && tag < static_cast<int>(s.tags.size())
@@ -603,26 +605,27 @@ void DecodePemricParameterData(DecodeContext& ctx, int tag, int first, int lengt
                                  : nullptr;
     EmptyLine(ctx, indent);
     if (entry != nullptr && entry->hasScript && !entry->script.empty()) {
-        RunPemricParameterScript(ctx, entry->script, first, length, indent);
+        RunPemricParameterScript(ctx, entry->script, parameter, indent);
     } else if (entry != nullptr && entry->hasScript) {
         ctx.Printer().PrintLine(indent, kNotImplemented, "");
     } else {
-        DecodePemricTagByNumber(ctx, first, length, indent, entry ? entry->decodeNumber : 0);
+        DecodePemricTagByNumber(ctx, parameter, indent, entry ? entry->decodeNumber : 0);
     }
 }
 
-void DecodePemricTagByNumber(DecodeContext& ctx, int first, int length, const std::string& indent,
-                             int number) {
+void DecodePemricTagByNumber(DecodeContext& ctx, const OctetView& parameter,
+                             const std::string& indent, int number) {
     if (const DecodeNumberDecoder decoder = FindDecodeNumber(kPemricDispatcher, number)) {
-        decoder(ctx, {first, length, indent});
+        // The registry's calls name the parameter by its place in the buffer.
+        decoder(ctx, {parameter.Position(), parameter.Remaining(), indent});
         return;
     }
     EmptyLine(ctx, indent);
     ctx.Printer().PrintLine(indent, kNotImplemented, "");
 }
 
-void RunPemricParameterScript(DecodeContext& ctx, const std::string& scriptName, int first,
-                              int length, const std::string& indent) {
+void RunPemricParameterScript(DecodeContext& ctx, const std::string& scriptName,
+                              const OctetView& parameter, const std::string& indent) {
     const std::string name = config::Trim(scriptName);
     std::string path;
     if (config::Upper(name).starts_with("APP.PATH\\")) {
@@ -638,25 +641,25 @@ void RunPemricParameterScript(DecodeContext& ctx, const std::string& scriptName,
     const std::string resolved = ResolvePathString(path);
     if (!FileExists(resolved)) return;
     const std::array<ScriptParameter, 3> parameters = {{
-        {"intIndex", std::to_string(first), "NUMBER"},
-        {"intLength", std::to_string(length), "NUMBER"},
+        {"intIndex", std::to_string(parameter.Position()), "NUMBER"},
+        {"intLength", std::to_string(parameter.Remaining()), "NUMBER"},
         {"strTab", indent, "STRING"},
     }};
     Seams().script->RunDecodeScript(ctx, resolved, parameters);
 }
 
-void PrintPemricParameterValue(DecodeContext& ctx, int first, int length,
+void PrintPemricParameterValue(DecodeContext& ctx, const OctetView& parameter,
                                const std::string& indent) {
     const std::string field = indent + " ";
+    const int length = parameter.Remaining();
     if (length < 1) {
-        ctx.Printer().PrintInvalidLengthAndOctets(first, length, field);
+        PrintPemricInvalidLength(ctx.Printer(), parameter, field);
         return;
     }
     std::string value = "Hex=0x";
-    const OctetView octets = CellRange(ctx.Buffer(), first, length);
-    value += octets.HexString(0, length, true);
+    value += parameter.HexString(0, length, true);
     value += ", Decimal=";
-    value += octets.DecimalString(0, length, true);
+    value += parameter.DecimalString(0, length, true);
     ctx.Printer().PrintLine(field, "Parameter Value", value);
 }
 

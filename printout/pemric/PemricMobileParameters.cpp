@@ -156,14 +156,16 @@ constexpr PemricPrefixedField k7388Fields[] = {
 
 }  // namespace
 
-void DecodePemric7357(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7357(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length >= 3 && length <= 15)) return;
     PrintPemricPrefixedFields(f, k7357Fields);
 }
 
-void DecodePemric7360(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7360(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length == 8)) return;
     std::string digits = PemricDigitText(f, 1, 8, true);
     for (char& c : digits) {
@@ -190,12 +192,13 @@ void DecodePemric7360(DecodeContext& ctx, int first, int length, const std::stri
     f.Plain("IMEISV", digits);
 }
 
-void DecodePemric7364(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7364, first, length, indent);
+void DecodePemric7364(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7364, parameter, indent);
 }
 
-void DecodePemric7369(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7369(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length >= 2, f.GivenIndent())) return;
     const int count = f.Octet(1);
     f.Plain("Codec List Length", std::to_string(count));
@@ -205,21 +208,22 @@ void DecodePemric7369(DecodeContext& ctx, int first, int length, const std::stri
     }
 }
 
-void DecodePemric7370(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7370, first, length, indent);
+void DecodePemric7370(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7370, parameter, indent);
 }
 
-void DecodePemric7373(DecodeContext& /*ctx*/, int /*first*/, int /*length*/,
+void DecodePemric7373(DecodeContext& /*ctx*/, const OctetView& /*parameter*/,
                       const std::string& /*indent*/) {
     // Not decoded: its octets are left to the audit of unread octets.
 }
 
-void DecodePemric7387(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7387, first, length, indent);
+void DecodePemric7387(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7387, parameter, indent);
 }
 
-void DecodePemric7388(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7388(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length >= 4 && length <= 256)) return;
     PrintPemricPrefixedFields(f, k7388Fields);
 }

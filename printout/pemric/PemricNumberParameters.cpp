@@ -309,36 +309,37 @@ int SubscriberDigitOctets(int digits) {
 
 }  // namespace
 
-void DecodePemric7005(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7005, first, length, indent);
+void DecodePemric7005(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7005, parameter, indent);
 }
 
-void DecodePemric7007(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7007, first, length, indent);
+void DecodePemric7007(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7007, parameter, indent);
 }
 
-void DecodePemric7024(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7024, first, length, indent);
+void DecodePemric7024(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7024, parameter, indent);
 }
 
-void DecodePemric7026(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7026, first, length, indent);
+void DecodePemric7026(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7026, parameter, indent);
 }
 
-void DecodePemric7054(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7054, first, length, indent);
+void DecodePemric7054(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7054, parameter, indent);
 }
 
-void DecodePemric7074(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7074, first, length, indent);
+void DecodePemric7074(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7074, parameter, indent);
 }
 
-void DecodePemric7088(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7088, first, length, indent);
+void DecodePemric7088(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7088, parameter, indent);
 }
 
-void DecodePemric7097(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7097(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length >= 2)) return;
     const int count = f.Octet(1);
     f.Plain("Numer of digits", std::to_string(count));
@@ -349,12 +350,12 @@ void DecodePemric7097(DecodeContext& ctx, int first, int length, const std::stri
     f.Plain("IMSI", count == 0 ? std::string("No digits") : digits);
 }
 
-void DecodePemric7104(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7104, first, length, indent);
+void DecodePemric7104(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7104, parameter, indent);
 }
 
-void DecodePemric7125(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7125, first, length, indent);
+void DecodePemric7125(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7125, parameter, indent);
 }
 
 }  // namespace quorvan

@@ -191,20 +191,22 @@ void PrintServiceCode(PemricFields& f, int indicator, int code) {
 
 }  // namespace
 
-void DecodePemric7010(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, kCause, first, length, indent);
+void DecodePemric7010(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, kCause, parameter, indent);
 }
 
-void DecodePemric7084(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7084(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length == 2)) return;
     const int indicator = f.Octet(1);
     f.Number("Service code indicator", 1, PemricMeaningText(kServiceCodeIndicator, indicator));
     PrintServiceCode(f, indicator, f.Octet(2));
 }
 
-void DecodePemric7116(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7116(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length >= 2)) return;
     const int indicator = f.Octet(1);
     f.Number("Service code indicator", 1,
@@ -217,15 +219,16 @@ void DecodePemric7116(DecodeContext& ctx, int first, int length, const std::stri
     if (codes > 0) PrintServiceCode(f, indicator, f.Octet(3));
 }
 
-void DecodePemric7110(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7110(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length >= 1, indent)) return;
     const int type = f.Octet(1);
     f.Number("National Supplementary Information in forward direction", 1,
              PemricMeaningText(kForwardInformation, type));
     // Additional calling party information goes two blanks in from the
     // given indent, up to the blank line before the backward reading.
-    PemricFields deeper(ctx, first, length, indent + " ");
+    PemricFields deeper(ctx, parameter, indent + " ");
     PemricFields& inForce = type == kAdditionalCallingPartyInformation ? deeper : f;
     bool cellIdentity = false;
     if (type == kAdditionalCallingPartyInformation) {
@@ -236,7 +239,7 @@ void DecodePemric7110(DecodeContext& ctx, int first, int length, const std::stri
         const int cgiLength = deeper.FieldValue(3, 4, 7);
         deeper.BitFieldValue("Length indicator", 3, 4, 7);
         if (indicator == kGsmCgi) {
-            DecodePemricCellGlobalIdentity(ctx, deeper.IndexOf(4), cgiLength, deeper.Indent());
+            DecodePemricCellGlobalIdentity(ctx, deeper.Octets(4, cgiLength), deeper.Indent());
             cellIdentity = true;
         }
     }
@@ -249,16 +252,17 @@ void DecodePemric7110(DecodeContext& ctx, int first, int length, const std::stri
              PemricMeaningText(kBackwardInformation, type));
 }
 
-void DecodePemric7115(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7115(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(PemricLength::OneOf(kCellIdLengths).Accepts(length))) return;
     PrintPemricRows(f, kLocationOrCellRowsHead, length);
     const int indicator = f.FieldValue(1, 0, 0);
     const int octets = f.FieldValue(2, 0, 7);
     if (indicator == 0 && length == 9 && octets == 7) {
-        f.Plain("Cell ID", ReadPemricLocationText(ctx, f.IndexOf(3), true));
+        f.Plain("Cell ID", ReadPemricLocationText(f.Octets(3, 7), true));
     } else if (indicator == 1 && length == 7 && octets == 5) {
-        f.Plain("Location Area ID", ReadPemricLocationText(ctx, f.IndexOf(3), false));
+        f.Plain("Location Area ID", ReadPemricLocationText(f.Octets(3, 5), false));
     } else {
         f.LengthAccepted(false);
     }

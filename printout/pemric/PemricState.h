@@ -73,7 +73,7 @@ struct PemricState {
 };
 
 // The text shown for a word (FormatPemricWord) into a reused string.
-void FormatPemricWordInto(DecodeContext& ctx, int index, std::string& text);
+void FormatPemricWordInto(DecodeContext& ctx, int word, std::string& text);
 
 // Room for the text of a word with its details, so that showing a word
 // allocates nothing.
@@ -82,7 +82,7 @@ using PemricWordRoom = std::array<char, 64>;
 // the word itself or its details written into the room. Valid while the
 // room and the message's words stay. For a line about to be printed: while
 // the result output is suppressed it builds nothing and is empty.
-std::string_view FormatPemricWordView(DecodeContext& ctx, int index, PemricWordRoom& room);
+std::string_view FormatPemricWordView(DecodeContext& ctx, int word, PemricWordRoom& room);
 
 inline PemricState& Pemric(DecodeContext& ctx) {
     return ctx.Module<PemricState>();

@@ -231,32 +231,33 @@ constexpr PemricParameter k7260{PemricLength::Exactly(1), k7260Rows};
 
 }  // namespace
 
-void DecodePemric7210(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7210, first, length, indent);
+void DecodePemric7210(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7210, parameter, indent);
 }
 
-void DecodePemric7214(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7214, first, length, indent);
+void DecodePemric7214(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7214, parameter, indent);
 }
 
-void DecodePemric7223(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7223, first, length, indent);
+void DecodePemric7223(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7223, parameter, indent);
 }
 
-void DecodePemric7239(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7239, first, length, indent);
+void DecodePemric7239(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7239, parameter, indent);
 }
 
-void DecodePemric7240(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7240, first, length, indent);
+void DecodePemric7240(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7240, parameter, indent);
 }
 
-void DecodePemric7244(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7244, first, length, indent);
+void DecodePemric7244(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7244, parameter, indent);
 }
 
-void DecodePemric7245(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7245(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length == 14)) return;
     const int flags = f.FieldValue(1, 0, 1);
     PrintPemricRows(f, k7245FlagRows, length);
@@ -264,32 +265,32 @@ void DecodePemric7245(DecodeContext& ctx, int first, int length, const std::stri
     if ((flags & 2) != 0) PrintPemricRows(f, k7245EchoCancellerRows, length);
 }
 
-void DecodePemric7246(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7246, first, length, indent);
+void DecodePemric7246(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7246, parameter, indent);
 }
 
-void DecodePemric7251(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7251, first, length, indent);
+void DecodePemric7251(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7251, parameter, indent);
 }
 
-void DecodePemric7252(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7252, first, length, indent);
+void DecodePemric7252(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7252, parameter, indent);
 }
 
-void DecodePemric7253(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7253, first, length, indent);
+void DecodePemric7253(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7253, parameter, indent);
 }
 
-void DecodePemric7255(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7255, first, length, indent);
+void DecodePemric7255(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7255, parameter, indent);
 }
 
-void DecodePemric7258(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7258, first, length, indent);
+void DecodePemric7258(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7258, parameter, indent);
 }
 
-void DecodePemric7260(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7260, first, length, indent);
+void DecodePemric7260(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7260, parameter, indent);
 }
 
 }  // namespace quorvan

@@ -6,6 +6,7 @@
 #include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "printout/pemric/Pemric.h"
+#include "printout/pemric/PemricFields.h"
 #include "printout/pemric/PemricState.h"
 
 namespace quorvan {
@@ -86,9 +87,9 @@ std::string GetPemricTagInstanceData(DecodeContext& ctx, int tag, int instance) 
     return Trimmed(std::string_view(text).substr(from, to == std::string::npos ? to : to - from));
 }
 
-std::string ReadPemricLocationText(DecodeContext& ctx, int first, bool withCell) {
+std::string ReadPemricLocationText(const OctetView& location, bool withCell) {
     // MCC and MNC, the LAC and, with the cell, the CI.
-    OctetView v = CellRange(ctx.Buffer(), first, withCell ? 7 : 5);
+    OctetView v = location;
     const int o1 = v.U8();
     const int o2 = v.U8();
     const int o3 = v.U8();
@@ -110,14 +111,14 @@ std::string ReadPemricLocationText(DecodeContext& ctx, int first, bool withCell)
     return text;
 }
 
-void DecodePemricCellGlobalIdentity(DecodeContext& ctx, int first, int length,
+void DecodePemricCellGlobalIdentity(DecodeContext& ctx, const OctetView& identity,
                                     const std::string& indent) {
     const std::string field = indent + " ";
-    if (length != 7) {
-        ctx.Printer().PrintInvalidLengthAndOctets(first, length, field);
+    if (identity.Remaining() != 7) {
+        PrintPemricInvalidLength(ctx.Printer(), identity, field);
         return;
     }
-    ctx.Printer().PrintLine(field, "Cell ID", ReadPemricLocationText(ctx, first, true));
+    ctx.Printer().PrintLine(field, "Cell ID", ReadPemricLocationText(identity, true));
 }
 
 }  // namespace quorvan

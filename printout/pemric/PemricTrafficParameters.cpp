@@ -199,36 +199,37 @@ constexpr PemricParameter k7208{PemricLength::Exactly(1), k7208Rows};
 
 }  // namespace
 
-void DecodePemric7175(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7175, first, length, indent);
+void DecodePemric7175(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7175, parameter, indent);
 }
 
-void DecodePemric7177(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7177, first, length, indent);
+void DecodePemric7177(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7177, parameter, indent);
 }
 
-void DecodePemric7180(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7180, first, length, indent);
+void DecodePemric7180(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7180, parameter, indent);
 }
 
-void DecodePemric7184(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7184, first, length, indent);
+void DecodePemric7184(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7184, parameter, indent);
 }
 
-void DecodePemric7185(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7185, first, length, indent);
+void DecodePemric7185(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7185, parameter, indent);
 }
 
-void DecodePemric7197(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7197, first, length, indent);
+void DecodePemric7197(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7197, parameter, indent);
 }
 
-void DecodePemric7198(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7198, first, length, indent);
+void DecodePemric7198(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7198, parameter, indent);
 }
 
-void DecodePemric7202(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7202(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length == 1, f.GivenIndent())) return;
     // Silent without a one-octet type of seizure; the octet stays unread.
     if (IsPemricTagPresent(ctx, kTypeOfSeizureTag) == 0) return;
@@ -252,26 +253,27 @@ void DecodePemric7202(DecodeContext& ctx, int first, int length, const std::stri
     f.BitField(label, 1, 0, 7, meaning != nullptr ? PemricMeaningText(*meaning, value) : "");
 }
 
-void DecodePemric7203(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7203, first, length, indent);
+void DecodePemric7203(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7203, parameter, indent);
 }
 
-void DecodePemric7204(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7204, first, length, indent);
+void DecodePemric7204(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7204, parameter, indent);
 }
 
-void DecodePemric7206(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7206(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     const bool response = length >= 1 && f.FieldValue(1, 0, 0) == 1;
-    RunPemricFieldTable(ctx, response ? k7206AsResponse : k7206AsRequest, first, length, indent);
+    RunPemricFieldTable(ctx, response ? k7206AsResponse : k7206AsRequest, parameter, indent);
 }
 
-void DecodePemric7208(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, k7208, first, length, indent);
+void DecodePemric7208(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, k7208, parameter, indent);
 }
 
-void DecodePemric7209(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PrintPemricParameterValue(ctx, first, length, indent);
+void DecodePemric7209(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PrintPemricParameterValue(ctx, parameter, indent);
 }
 
 }  // namespace quorvan

@@ -47,9 +47,9 @@ constexpr RangeText kBarringIndicators[] = {
 constexpr PemricMeaning kBarringIndicator{kBarringIndicators, "Spare"};
 
 // "Hex=0x<octets in their order>, Decimal=<octet 1 most significant>".
-std::string HexAndDecimal(DecodeContext& ctx, int first, int count) {
+std::string HexAndDecimal(const OctetView& octets) {
+    const int count = octets.Remaining();
     std::string value = "Hex=0x";
-    const OctetView octets = CellRange(ctx.Buffer(), first, count);
     value += octets.HexString(0, count);
     value += ", Decimal=";
     value += octets.DecimalString(0, count);
@@ -58,27 +58,31 @@ std::string HexAndDecimal(DecodeContext& ctx, int first, int count) {
 
 }  // namespace
 
-void DecodePemric7002(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    // Printed by the call-control subsystem's user service information decoder.
-    Seams().callControl->DecodeUserServiceInfo(ctx, first, length, indent);
+void DecodePemric7002(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    // Printed by the call-control subsystem's user service information
+    // decoder, which takes the parameter's place in the buffer.
+    Seams().callControl->DecodeUserServiceInfo(ctx, parameter.Position(), parameter.Remaining(),
+                                               indent);
 }
 
-void DecodePemric7008(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, kMscCallTypeParameter, first, length, indent);
+void DecodePemric7008(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, kMscCallTypeParameter, parameter, indent);
 }
 
-void DecodePemric7029(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, kCallAndSwitch, first, length, indent);
+void DecodePemric7029(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, kCallAndSwitch, parameter, indent);
 }
 
-void DecodePemric7070(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7070(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length == 2)) return;
-    f.Plain("Delay Counter", HexAndDecimal(ctx, first, 2) + " milliseconds.");
+    f.Plain("Delay Counter", HexAndDecimal(parameter) + " milliseconds.");
 }
 
-void DecodePemric7086(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7086(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length >= 2)) return;
     f.Number("Barring information indicator", 1,
              PemricMeaningText(kBarringIndicator, f.FieldValue(1, 0, 7)));
@@ -93,12 +97,13 @@ void DecodePemric7086(DecodeContext& ctx, int first, int length, const std::stri
     }
 }
 
-void DecodePemric7101(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    RunPemricFieldTable(ctx, kRouteIdentification, first, length, indent);
+void DecodePemric7101(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    RunPemricFieldTable(ctx, kRouteIdentification, parameter, indent);
 }
 
-void DecodePemric7113(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7113(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length == 2)) return;
     const int number = f.Octet(1) + 256 * f.Octet(2);
     std::string value = GetBitmapAndDecimalValue(number, 0, 14, 16);
@@ -106,10 +111,11 @@ void DecodePemric7113(DecodeContext& ctx, int first, int length, const std::stri
     f.Plain("Age Of Location Information", value);
 }
 
-void DecodePemric7114(DecodeContext& ctx, int first, int length, const std::string& indent) {
-    PemricFields f(ctx, first, length, indent);
+void DecodePemric7114(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
+    PemricFields f(ctx, parameter, indent);
+    const int length = f.Length();
     if (!f.LengthAccepted(length >= 1)) return;
-    f.Plain("Parameter Value", HexAndDecimal(ctx, first, length));
+    f.Plain("Parameter Value", HexAndDecimal(parameter));
 }
 
 }  // namespace quorvan

@@ -4,11 +4,12 @@
 // on or off, and never from outside the message buffer.
 #include "printout/signal/SendSignalSeam.h"
 
+#include <algorithm>
 #include <string>
 
-#include "framework/DataRoutes.h"
 #include "framework/DecodeContext.h"
 #include "framework/OctetBuffer.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -16,40 +17,38 @@ namespace {
 
 constexpr const char* kHexDigits = "0123456789ABCDEF";
 
-// The octet at index as two upper-case hex digits, without marking it; 00
-// outside the buffer.
-void AppendOctet(DecodeContext& ctx, std::string& text, int index) {
-    const int octet = hub::Octet(ctx, index);
+// Octet k of the view as two upper-case hex digits, without marking it; 00
+// outside the view.
+void AppendOctet(const OctetView& octets, std::string& text, int k) {
+    const int octet = octets.Peek(k).value_or(0);
     text += kHexDigits[(octet >> 4) & 0xF];
     text += kHexDigits[octet & 0xF];
 }
 
 }  // namespace
 
-void CreateSendSignalDataWords(DecodeContext& ctx, std::int16_t index, std::int16_t length) {
+void CreateSendSignalDataWords(DecodeContext& ctx, const OctetView& octets, int count) {
     if (!ctx.Options().GetSendSignalValid()) return;
     std::string words;
-    const int first = index;
-    // The two length octets, the service information octet and the field,
-    // but nothing beyond the buffer's last cell.
-    int last = first + static_cast<int>(static_cast<std::uint16_t>(length)) + 2;
-    if (last > kOctetBufferLastIndex) last = kOctetBufferLastIndex;
+    const int used = std::min(count, octets.Remaining());
     const std::int16_t perWord = ctx.Options().GetSendSignalOctetsPerDataWord();
-    if (first >= 0 && first <= last) {
-        if (perWord == 1) {
-            for (int i = first; i <= last; ++i) {
-                words += i == first ? "H'" : ", H'";
-                AppendOctet(ctx, words, i);
-            }
-        } else if (perWord == 2) {
-            for (int i = first; i <= last; i += 2) {
-                words += i == first ? "H'" : ", H'";
-                AppendOctet(ctx, words, i + 1);
-                AppendOctet(ctx, words, i);
-            }
+    if (perWord == 1) {
+        for (int k = 0; k < used; ++k) {
+            words += k == 0 ? "H'" : ", H'";
+            AppendOctet(octets, words, k);
+        }
+    } else if (perWord == 2) {
+        for (int k = 0; k < used; k += 2) {
+            words += k == 0 ? "H'" : ", H'";
+            AppendOctet(octets, words, k + 1);
+            AppendOctet(octets, words, k);
         }
     }
     ctx.Options().SetSendSignalDataWordString(std::move(words));
+}
+
+OctetView SendSignalOctets(OctetBuffer& buffer, int first) {
+    return CellRange(buffer, first, kOctetBufferCells - first);
 }
 
 void PrintSendSignalDataWords(DecodeContext& ctx) {

@@ -9,12 +9,19 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetBuffer;
+class OctetView;
 class QuorvanDecoder;
 
-// Builds the data-word text of the message at index: its two length octets
-// (the first the low one), the service information octet and the length
-// octets of the signalling information field. Nothing while the option is off.
-void CreateSendSignalDataWords(DecodeContext& ctx, std::int16_t index, std::int16_t length);
+// Builds the data-word text of the message whose first `count` octets
+// start the view: its two length octets (the first the low one), the
+// service information octet and the octets of the signalling information
+// field. With two octets a word, an odd last octet is paired with the one
+// after the message. Nothing while the option is off.
+void CreateSendSignalDataWords(DecodeContext& ctx, const OctetView& octets, int count);
+// The message array from cell `first` to its last cell (4096): the octets
+// the words are taken from.
+OctetView SendSignalOctets(OctetBuffer& buffer, int first);
 // Prints the data-word text when the option is on and a text exists, then
 // clears it.
 void PrintSendSignalDataWords(DecodeContext& ctx);

@@ -58,10 +58,10 @@ std::string RpNumber(std::string word) {
     return std::to_string(Hex2Decimal(digits));
 }
 
-SignalTableRow* RowAt(DecodeContext& ctx, std::int16_t index) {
+SignalTableRow* RowAt(DecodeContext& ctx, std::int16_t row) {
     auto& rows = ctx.Config().SignalTable();
-    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return nullptr;
-    return &rows[static_cast<std::size_t>(index)];
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
+    return &rows[static_cast<std::size_t>(row)];
 }
 
 bool AnyStage(const SignalTableRow& row) {

@@ -405,8 +405,8 @@ TEST_F(PemricMessageTest, MissingTableFilePrintsNothingAndTriesAgain) {
 TEST_F(PemricMessageTest, SharedValuePrinter) {
     qd.SetOctetHex(1, "2A");
     qd.SetOctetHex(2, "01");
-    quorvan::PrintPemricParameterValue(qd, 1, 2, "  ");
-    quorvan::PrintPemricParameterValue(qd, 1, 0, "  ");
+    quorvan::PrintPemricParameterValue(qd, quorvan::PemricParameterView(qd, 1, 2), "  ");
+    quorvan::PrintPemricParameterValue(qd, quorvan::PemricParameterView(qd, 1, 0), "  ");
     const std::vector<std::string> expected = {
         "Parameter Value : Hex=0x012A, Decimal=298",
         ": ERROR : Invalid 'Len Ind' value",
@@ -418,7 +418,8 @@ TEST_F(PemricMessageTest, EveryDecodeNumberReachesADecoderOrTheNotImplementedLin
     for (int i = 1; i <= 4; ++i) qd.SetOctetHex(i, "01");
     for (const auto& row : quorvan::PemricDecodeNumbers()) {
         Clear();
-        quorvan::DecodePemricTagByNumber(qd, 1, 4, "  ", row.number);
+        quorvan::DecodePemricTagByNumber(qd, quorvan::PemricParameterView(qd, 1, 4), "  ",
+                                         row.number);
         const bool registered =
             quorvan::FindDecodeNumber(quorvan::kPemricDispatcher, row.number) != nullptr;
         EXPECT_EQ(registered, row.decode != nullptr) << row.number;

@@ -166,7 +166,7 @@ TEST_F(PemricOracleTest, CellGlobalIdentityAgreesWithTsharkBssmap) {
         for (std::size_t i = 0; i < octets.size(); ++i) {
             qd.SetOctetDecimal(1 + static_cast<int>(i), octets[i]);
         }
-        quorvan::DecodePemricCellGlobalIdentity(qd, 1, 7, "  ");
+        quorvan::DecodePemricCellGlobalIdentity(qd, quorvan::PemricParameterView(qd, 1, 7), "  ");
         const auto lines = Folded();
         ASSERT_EQ(lines.size(), 1u);
         ASSERT_TRUE(lines[0].starts_with("Cell ID : "));
@@ -196,7 +196,8 @@ TEST_F(PemricOracleTest, CellGlobalIdentityAgreesWithTsharkBssmap) {
             for (int i = 0; i < count; ++i) {
                 qd.SetOctetDecimal(3 + i, octets[static_cast<std::size_t>(i)]);
             }
-            quorvan::DecodePemricTagByNumber(qd, 1, count + 2, "  ", 7115);
+            quorvan::DecodePemricTagByNumber(qd, quorvan::PemricParameterView(qd, 1, count + 2),
+                                             "  ", 7115);
             const auto parameter = Folded();
             ASSERT_EQ(parameter.size(), 4u);
             EXPECT_EQ(parameter[3],

@@ -44,7 +44,8 @@ class PemricParameterOracleTest : public PemricFixture {
         for (std::size_t i = 0; i < octets.size(); ++i) {
             qd.SetOctetDecimal(1 + static_cast<int>(i), octets[i]);
         }
-        quorvan::DecodePemricTagByNumber(qd, 1, static_cast<int>(octets.size()), "  ", number);
+        quorvan::DecodePemricTagByNumber(
+            qd, quorvan::PemricParameterView(qd, 1, static_cast<int>(octets.size())), "  ", number);
     }
 
     // The value after the bit map of a bit-field line: "<map>, <value>, ...".

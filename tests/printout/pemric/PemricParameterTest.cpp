@@ -64,7 +64,9 @@ class PemricParameterTest : public PemricFixture {
         Clear();
         qd.ClearMessageBuffer();
         const int stored = qd.SetOctetHexString(1, c.octets);
-        quorvan::DecodePemricTagByNumber(qd, 1, c.length < 0 ? stored : c.length, indent, c.number);
+        quorvan::DecodePemricTagByNumber(
+            qd, quorvan::PemricParameterView(qd, 1, c.length < 0 ? stored : c.length), indent,
+            c.number);
         return Printed();
     }
 

@@ -60,14 +60,14 @@ TEST_F(PemricTagIndexTest, PresenceAndInstanceOctets) {
 
 TEST_F(PemricTagIndexTest, CellGlobalIdentity) {
     qd.SetOctetHexString(1, "42F08012345678");
-    quorvan::DecodePemricCellGlobalIdentity(qd, 1, 7, "  ");
+    quorvan::DecodePemricCellGlobalIdentity(qd, quorvan::PemricParameterView(qd, 1, 7), "  ");
     EXPECT_EQ(Folded(), std::vector<std::string>{"Cell ID : 240-08-4660-22136"});
 
     // A three-digit network code, and the wrong length.
     Clear();
     qd.SetOctetHexString(1, "42108012345678");
-    quorvan::DecodePemricCellGlobalIdentity(qd, 1, 7, "  ");
-    quorvan::DecodePemricCellGlobalIdentity(qd, 1, 5, "  ");
+    quorvan::DecodePemricCellGlobalIdentity(qd, quorvan::PemricParameterView(qd, 1, 7), "  ");
+    quorvan::DecodePemricCellGlobalIdentity(qd, quorvan::PemricParameterView(qd, 1, 5), "  ");
     const std::vector<std::string> expected = {
         "Cell ID : 240-081-4660-22136", ": ERROR : Invalid 'Len Ind' value",
         ": Raw Octets printed below", ": Octet-1 to 5", "Hex octets : 42 10 80 12 34"};
@@ -76,7 +76,7 @@ TEST_F(PemricTagIndexTest, CellGlobalIdentity) {
 
 TEST_F(PemricTagIndexTest, SharedLineForms) {
     qd.SetOctetHexString(1, "A5020001");
-    quorvan::PemricFields f(qd, 1, 4, "  ");
+    quorvan::PemricFields f(qd, quorvan::PemricParameterView(qd, 1, 4), "  ");
     EXPECT_EQ(f.Indent(), "   ");
     f.OctetLine(1);
     f.BitField("Kind", 1, 0, 1, "one");

@@ -2,6 +2,8 @@
 // test-system layout, in both word sizes, and the option's menu marks.
 #include <string>
 
+#include "framework/DecodeContext.h"
+#include "framework/OctetView.h"
 #include "printout/signal/SendSignalSeam.h"
 #include "tests/printout/signal/SignalTraceFixture.h"
 
@@ -18,6 +20,13 @@ class SendSignalTest : public SignalTraceFixture {
         sink.Clear();
         qd.DecodeMessageOctets(0, -1, 0, 0, 0);
         return sink.Text();
+    }
+    // The data words of the message from buffer cell `first` on, its
+    // signalling information field `length` octets long.
+    void Create(int first, std::uint16_t length) {
+        quorvan::DecodeContext& ctx = qd;
+        quorvan::CreateSendSignalDataWords(ctx, quorvan::SendSignalOctets(ctx.Buffer(), first),
+                                           length + 3);
     }
     std::string Words() const {
         const auto lines = SplitLines(sink.Text());
@@ -81,16 +90,16 @@ TEST_F(SendSignalTest, OptionOffPrintsNothingAndTheAuditStaysTheSame) {
 TEST_F(SendSignalTest, WordsNeverComeFromOutsideTheBuffer) {
     qd.ClearMessageBuffer();
     qd.SetOctetDecimal(4096, 0x5A);
-    quorvan::CreateSendSignalDataWords(qd, 4093, 300);
+    Create(4093, 300);
     EXPECT_EQ(qd.GetSendSignalDataWordString(), "H'00, H'00, H'00, H'5A");
     qd.SetSendSignalOctetsPerDataWord(2);
-    quorvan::CreateSendSignalDataWords(qd, 4093, -1);  // 65535 octets
+    Create(4093, 65535);
     EXPECT_EQ(qd.GetSendSignalDataWordString(), "H'0000, H'5A00");
     // Nothing read is marked.
     EXPECT_EQ(qd.Get_arrayOctetAccounting(4096), 0);
     // Any other word size gives no words.
     qd.SetSendSignalOctetsPerDataWord(3);
-    quorvan::CreateSendSignalDataWords(qd, 0, 3);
+    Create(0, 3);
     EXPECT_EQ(qd.GetSendSignalDataWordString(), "");
 }
 
