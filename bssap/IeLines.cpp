@@ -202,6 +202,11 @@ void PrintIeFields(DecodeContext& ctx, std::string_view indent, int index,
     PrintFields(ctx.Printer(), IeOctets(ctx, index, kToBufferEnd), indent, fields, kIeFieldForm);
 }
 
+void PrintIeFields(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
+                   std::span<const BitField> fields) {
+    PrintFields(ctx.Printer(), IeAfter(octets, at), indent, fields, kIeFieldForm);
+}
+
 void PrintIeLengthError(DecodeContext& ctx, std::string_view indent) {
     ctx.Printer().PrintLine(IeIndent(indent, 1), kLengthError, "");
 }
@@ -272,6 +277,11 @@ std::string IeTbcdDigits(const OctetView& octets, int at, int count) {
         if ((octet >> 4) != 0x0F) digits += IeHexDigit(octet >> 4);
     }
     return digits;
+}
+
+void PrintIeHexDump(DecodeContext& ctx, const OctetView& octets, int at, int count,
+                    std::string_view indent) {
+    ctx.Printer().Print_Hex_Octets(octets.Position() + at, count, indent);
 }
 
 char IeHexDigit(int value) {

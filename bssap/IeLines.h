@@ -115,6 +115,9 @@ inline constexpr FieldForm kIeFieldForm{.join = FieldJoin::kCommaOrLed, .bareWit
 // The fields of the octet at index (each row's octet counted from it).
 void PrintIeFields(DecodeContext& ctx, std::string_view indent, int index,
                    std::span<const BitField> fields);
+// The same of the octet `at` places after the view's cursor.
+void PrintIeFields(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
+                   std::span<const BitField> fields);
 
 // The length error line at indent+1; reads no octet.
 void PrintIeLengthError(DecodeContext& ctx, std::string_view indent);
@@ -148,6 +151,11 @@ std::string IeTbcdDigits(DecodeContext& ctx, int index, int count);
 // The same of the octets at..at+count-1 after the view's cursor that the
 // view holds.
 std::string IeTbcdDigits(const OctetView& octets, int at, int count);
+
+// The printer's octet-by-octet dump of `count` octets from `at` places
+// after the view's cursor on (the dump reads them where they lie).
+void PrintIeHexDump(DecodeContext& ctx, const OctetView& octets, int at, int count,
+                    std::string_view indent);
 
 // One hex digit (upper case) of the low four bits.
 char IeHexDigit(int value);

@@ -56,15 +56,22 @@ int DecodeServiceHandover(DecodeContext& ctx, const OctetView& octets, int lengt
                           std::string_view indent);
 
 // Classmarks. Kind 1 decodes the first octet only, kind 2 up to three octets.
-int DecodeClassmark(DecodeContext& ctx, int index, int length, std::string_view indent, int kind);
-int DecodeClassmark1(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeClassmark2(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeClassmark3(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeClassmark(DecodeContext& ctx, const OctetView& octets, int length,
+                    std::string_view indent, int kind);
+int DecodeClassmark1(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent);
+int DecodeClassmark2(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent);
+int DecodeClassmark3(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent);
 
 // Channel type, speech version, speech codec list.
-int DecodeChannelType(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeSpeechVersion(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeSpeechCodecList(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeChannelType(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent);
+int DecodeSpeechVersion(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent);
+int DecodeSpeechCodecList(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent);
 
 // Cell identification.
 int DecodeCellIdentifier(DecodeContext& ctx, const OctetView& octets, int length,
@@ -106,7 +113,7 @@ int DecodeLcsClientType(DecodeContext& ctx, const OctetView& octets, int length,
 int DecodeApdu(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent);
 int DecodeAoipTransportAddress(DecodeContext& ctx, const OctetView& octets, int length,
                                std::string_view indent);
-int DecodeOldToNewBssInformation(DecodeContext& ctx, int index, int length,
+int DecodeOldToNewBssInformation(DecodeContext& ctx, const OctetView& octets, int length,
                                  std::string_view indent);
 
 // Registers the decoders above under the BSSMAP numbers (1000 + IEI).
