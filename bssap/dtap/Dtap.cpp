@@ -165,12 +165,13 @@ void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::stri
     DecodeDtapIeSequence(ctx, pd, type, first + at + 1, index + length, header, direction);
 }
 
-// Octets of an element no decoder is registered for.
-void DtapHexDump(DecodeContext& ctx, int length, int index, const std::string& indent) {
+// Octets of an element no decoder is registered for: those of the `length`
+// from the view's cursor on that the view holds.
+void DtapHexDump(DecodeContext& ctx, const OctetView& octets, int length,
+                 const std::string& indent) {
     ctx.Printer().PrintLine(indent, length == 1 ? " Hex octet" : " Hex octets",
                             length <= 1 ? "Octet-1" : "Octet-1 to " + std::to_string(length));
-    const OctetView octets = IeOctets(ctx, index, std::min(length, kOctetBufferCells - index));
-    for (int at = 0; octets.Has(at + 1); ++at) {
+    for (int at = 0; at < length && octets.Has(at + 1); ++at) {
         ctx.Printer().PrintLine(indent, "  Octet-" + std::to_string(at + 1),
                                 octets.BitmapAndHex(at, 0, 7));
     }
@@ -341,7 +342,7 @@ int DecodeDtapIeByNumber(DecodeContext& ctx, int number, int length, int index,
     if (const DecodeNumberDecoder decoder = FindDecodeNumber(kDtapDispatcher, number)) {
         return decoder(ctx, {index, length, indent});
     }
-    DtapHexDump(ctx, length, index, indent);
+    DtapHexDump(ctx, IeOctets(ctx, index, kToBufferEnd), length, indent);
     return 0;
 }
 
