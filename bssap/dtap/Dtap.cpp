@@ -97,8 +97,11 @@ bool RrcContainer(DecodeContext& ctx, int pd, Variant variant) {
     return ctx.Printer().Asn1BerTagExists("prepareHandoverRes", direction);
 }
 
-void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::string& indent,
-                      int lengthLine, const std::string& callerWord, Variant variant) {
+// The DTAP message: its length octet (read for the length line only) and
+// the octets after it, the view running on to the end of the buffer.
+void DecodeDtapHeader(DecodeContext& ctx, const OctetView& lengthOctet, const OctetView& octets,
+                      int length, const std::string& indent, int lengthLine,
+                      const std::string& callerWord, Variant variant) {
     PrepareDtapTables(ctx);
     const DtapTableSet& t = GetDtapTables(ctx);
     const bool cdma = ctx.Options().GetBSSType() == 1;
@@ -108,17 +111,15 @@ void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::stri
     if (lengthLine == 0) {
         ctx.Printer().PrintLine(
             header, "Length Indicator",
-            "0x" + IeOctetHex(ctx, index) + ", " + std::to_string(IeOctet(ctx, index)));
+            "0x" + IeOctetHex(lengthOctet, 0) + ", " + std::to_string(IeOctet(lengthOctet, 0)));
     }
     // The octets after the length octet, read whatever the length says;
     // the elements stop at its end.
-    const int first = index + 1;
-    if (first < 0 || first > kOctetBufferLastIndex) return;
-    const OctetView octets = IeOctets(ctx, first, kOctetBufferCells - first);
+    if (octets.AtEnd()) return;
     int at = 0;
     const int pd = octets.Bits(at, 0, 4);
     if (RrcContainer(ctx, pd, variant)) {
-        DecodeRrcContainer(ctx, IeOctets(ctx, first, std::min(length, octets.Remaining())));
+        DecodeRrcContainer(ctx, IeFirst(octets, length));
         return;
     }
     const PdRow texts = PdTexts(pd, variant);
@@ -162,7 +163,10 @@ void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::stri
                                 octets.BitmapAndDecimal(at, 6, 6));
         ctx.Printer().PrintLine(header, "Ext-Bit", octets.BitmapAndDecimal(at, 7, 7));
     }
-    DecodeDtapIeSequence(ctx, pd, type, first + at + 1, index + length, header, direction);
+    // The element walk counts in buffer cells: it hands the elements to the
+    // decoders by number and to the scripts.
+    const int first = octets.Position();
+    DecodeDtapIeSequence(ctx, pd, type, first + at + 1, first - 1 + length, header, direction);
 }
 
 // Octets of an element no decoder is registered for: those of the `length`
@@ -189,13 +193,15 @@ int DecodeLayer3Information(DecodeContext& ctx, const ParameterCall& call) {
 
 void DecodeDtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                 const std::string& indent, std::int16_t lengthLine, const std::string& callerWord) {
-    DecodeDtapHeader(ctx, index, length, indent, lengthLine, callerWord, Variant::kMessage);
+    DecodeDtapHeader(ctx, IeOctets(ctx, index, 1), IeOctets(ctx, index + 1, kToBufferEnd), length,
+                     indent, lengthLine, callerWord, Variant::kMessage);
 }
 
 void DecodeDtapLayer3Info(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                           const std::string& indent, std::int16_t lengthLine,
                           const std::string& callerWord) {
-    DecodeDtapHeader(ctx, index, length, indent, lengthLine, callerWord, Variant::kLayer3Info);
+    DecodeDtapHeader(ctx, IeOctets(ctx, index, 1), IeOctets(ctx, index + 1, kToBufferEnd), length,
+                     indent, lengthLine, callerWord, Variant::kLayer3Info);
 }
 
 void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
@@ -210,11 +216,12 @@ void DecodeDtapIei(DecodeContext& ctx, std::int16_t index, const std::string& in
     PrepareDtapTables(ctx);
     const DtapTableSet& t = GetDtapTables(ctx);
     const ProtocolNameScope name(ctx, protocolWord);
-    const int iei = IeOctet(ctx, index);
+    const OctetView tag = IeOctets(ctx, index, 1);
+    const int iei = IeOctet(tag, 0);
     ctx.Printer().PrintLine(indent, config::Upper(t.iei[static_cast<std::size_t>(iei)].name),
-                            "0x" + IeOctetHex(ctx, index));
+                            "0x" + IeOctetHex(tag, 0));
     const std::string inner = indent + " ";
-    const int length = IeOctet(ctx, index + 1);
+    const int length = IeOctet(IeOctets(ctx, index + 1, 1), 0);
     ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
     DecodeDtapIeByNumber(ctx, t.DecodeNumber(iei, 0), length, index + 2, inner);
 }
