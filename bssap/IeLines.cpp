@@ -15,12 +15,6 @@ constexpr std::string_view kLengthError = "ERROR : Invalid Length Indicator";
 
 constexpr FieldForm kIeBareForm{.join = FieldJoin::kNone};
 
-// The cell as a view, empty for a cell past 4096 (a grown buffer's cells
-// count as outside for the octet printers).
-OctetView CellInBuffer(DecodeContext& ctx, int index) {
-    return IeOctets(ctx, IeInBuffer(index) ? index : -1, 1);
-}
-
 int PrintOne(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
              BitField row, const FieldForm& form) {
     row.octet = at;
@@ -37,20 +31,8 @@ std::string IeIndent(std::string_view indent, int more) {
     return out;
 }
 
-bool IeInBuffer(int index) {
-    return index >= 0 && index <= kOctetBufferLastIndex;
-}
-
 OctetView IeOctets(DecodeContext& ctx, int index, int count) {
     return CellRange(ctx.Buffer(), index, count);
-}
-
-int IeOctet(DecodeContext& ctx, int index) {
-    return CellInBuffer(ctx, index).ReadAt(0).value_or(0);
-}
-
-std::string IeOctetHex(DecodeContext& ctx, int index) {
-    return TwoHexDigits(IeOctet(ctx, index));
 }
 
 int IeOctet(const OctetView& octets, int at) {

@@ -29,17 +29,10 @@ class QuorvanDecoder;
 // The received indent followed by `more` blanks.
 std::string IeIndent(std::string_view indent, int more);
 
-// Whether the cell lies in the message buffer.
-bool IeInBuffer(int index);
-
 // The view of cells index..index+count-1, cut to the end of the buffer;
 // empty when index lies outside it or count is not positive.
 OctetView IeOctets(DecodeContext& ctx, int index, int count);
 
-// The octet (marked read), 0 for a cell outside the buffer.
-int IeOctet(DecodeContext& ctx, int index);
-// The octet as two upper-case hex digits, "00" outside the buffer.
-std::string IeOctetHex(DecodeContext& ctx, int index);
 // The octet `at` places after the view's cursor (marked read), 0 for one the
 // view does not hold.
 int IeOctet(const OctetView& octets, int at);

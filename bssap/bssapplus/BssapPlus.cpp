@@ -56,7 +56,7 @@ int DecodeErroneousMessage(DecodeContext& ctx, const ParameterCall& call) {
     if (call.length <= 0) return 0;
     const BssapPlusState& s = GetBssapPlusState(ctx);
     const std::string in1 = IeIndent(call.indent, 1);
-    const int type = IeOctet(ctx, call.index);
+    const int type = IeOctet(IeOctets(ctx, call.index, 1), 0);
     ctx.Printer().PrintLine(
         in1, "Erroneous Message Type",
         std::to_string(type) + ", " +
@@ -86,10 +86,12 @@ void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index, const std::string& 
     // The name stays set after the message.
     ctx.Printer().SetProtocolName(kProtocolName);
     const int i = index;
-    const int length = IeOctet(ctx, i);
+    // The length octet and the message type.
+    const OctetView head = IeOctets(ctx, i, 2);
+    const int length = IeOctet(head, 0);
     ctx.Printer().PrintLine(indent + " ", "Length Indicator",
-                            "0x" + IeOctetHex(ctx, i) + ", " + std::to_string(length));
-    const int type = IeOctet(ctx, i + 1);
+                            "0x" + IeOctetHex(head, 0) + ", " + std::to_string(length));
+    const int type = IeOctet(head, 1);
     ctx.Printer().PrintLine(
         " ", "Message Type",
         std::to_string(type) + ", " +

@@ -1,8 +1,8 @@
 // The built-in decoders of BSSMAP element values (3GPP TS 48.008), which the
 // DTAP decoders reuse for the mobile identity, classmarks and cell elements.
-// Each takes the buffer index of the first value octet, the value's length
-// and the print indent, prints the element's lines (IeLines.h) and returns
-// the index of the octet after the element.
+// Each takes a view from the first value octet on (BssElementViewDecoder),
+// the value's length and the print indent, prints the element's lines
+// (IeLines.h) and returns the count of octets it took.
 #pragma once
 
 #include <string>
@@ -24,8 +24,6 @@ inline constexpr ValueText kCallPriorities[] = {
     {6, "Call priority level B"}, {7, "Call priority level A"},
 };
 
-using BssElementDecoder = int (*)(DecodeContext& ctx, int index, int length,
-                                  std::string_view indent);
 // A decoder that reads its element through a view: the element's octets
 // from its first on, and its length; returns the count of octets it took.
 // The view runs on to the end of the buffer, as some elements read a fixed

@@ -264,10 +264,11 @@ void DecodeDtapIeSequence(DecodeContext& ctx, const DtapWalker& walker, int pd, 
     for (int k = list->first; k < end; ++k) {
         if (p > last || p < 0) return;
         const DtapIeEntry& e = t.entries[static_cast<std::size_t>(k)];
-        if ((e.format & kIeT) != 0 && IeOctets(ctx, p, 1).Peek() != e.iei) {
+        const OctetView tag = IeOctets(ctx, p, 1);
+        if ((e.format & kIeT) != 0 && tag.Peek() != e.iei) {
             if (e.presence != "M") continue;
             ctx.Printer().PrintLine(indent, "ERROR : Madatory IEI not found.",
-                                    "Tag = 0x" + IeOctetHex(ctx, p) + ", IEI = '" +
+                                    "Tag = 0x" + IeOctetHex(tag, 0) + ", IEI = '" +
                                         t.iei[static_cast<std::size_t>(e.iei)].name + "'");
             return;
         }
@@ -279,10 +280,13 @@ int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const Dta
                  int index, const std::string& indent) {
     const DtapTableSet& t = *walker.tables;
     bool& halfOctet = *walker.halfOctet;
+    // The tag and length octets, read where they lie; the value goes on by
+    // its buffer index to the decoders by number and the scripts.
+    const OctetView head = IeOctets(ctx, index, kToBufferEnd);
     int p = index;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
-        tag = "Tag = 0x" + IeOctetHex(ctx, p);
+        tag = "Tag = 0x" + IeOctetHex(head, 0);
         ++p;
     }
     const std::string& name = t.EntryName(entry);
@@ -292,7 +296,7 @@ int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const Dta
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
         decoderIndent = indent + " ";
-        length = IeOctet(ctx, p);
+        length = IeOctet(head, p - index);
         ctx.Printer().PrintLine(decoderIndent, "Length Indicator", std::to_string(length));
         ++p;
     } else {
