@@ -92,8 +92,8 @@ void ClearBtapTables(DecodeContext& ctx) {
     ClearIeTables(GetBtapState(ctx).tables, kBtapDialect);
 }
 
-void SetCurrentBtapMessageType(DecodeContext& ctx, int type) {
-    GetBtapState(ctx).currentMessageType = static_cast<std::int16_t>(type);
+void SetCurrentBtapMessageType(DecodeContext& ctx, int messageType) {
+    GetBtapState(ctx).currentMessageType = static_cast<std::int16_t>(messageType);
 }
 
 int GetCurrentBtapMessageType(DecodeContext& ctx) {

@@ -9,9 +9,9 @@
 //                          no octet read
 //
 // Every line is one printer line (indent, label, value); the label is padded
-// to the print column by the printer. Octets are read through the buffer's
-// marking readers, so the audit of unread octets stays exact; a cell outside
-// the buffer is never read and counts as 0.
+// to the print column by the printer. Octets are read through a view of the
+// element (`at` places after its cursor), so the audit of unread octets stays
+// exact; an octet the view does not hold is never read and counts as 0.
 #pragma once
 
 #include <span>

@@ -88,11 +88,12 @@ void DecodeRrcContainer(DecodeContext& ctx, OctetView octets) {
         platform::ProgramFolder().string() + "\\ASN1\\RRC\\HandoverToUTRANCommand.ASN1.txt", "PER");
 }
 
-bool RrcContainer(DecodeContext& ctx, int pd, Variant variant) {
+bool RrcContainer(DecodeContext& ctx, int protocolDiscriminator, Variant variant) {
     const int bssmapType = GetCurrentBssmapMessageType(ctx);
     if (variant == Variant::kLayer3Info)
-        return !Walked(pd) && (bssmapType == 18 || bssmapType == 19);
-    if ((pd != 4 && pd != 13) || bssmapType != 18) return false;
+        return !Walked(protocolDiscriminator) && (bssmapType == 18 || bssmapType == 19);
+    if ((protocolDiscriminator != 4 && protocolDiscriminator != 13) || bssmapType != 18)
+        return false;
     std::int16_t direction = -1;
     return ctx.Printer().Asn1BerTagExists("prepareHandoverRes", direction);
 }
