@@ -27,11 +27,15 @@ TEST_F(IeLinesViewTest, AfterAndFirstStayInsideTheView) {
     for (const auto& c : cases) {
         const OctetView after = IeAfter(four, c.place);
         EXPECT_EQ(after.Remaining(), c.afterCount) << c.place;
-        if (c.afterCount > 0) EXPECT_EQ(after.Position(), c.afterFirst) << c.place;
+        if (c.afterCount > 0) {
+            EXPECT_EQ(after.Position(), c.afterFirst) << c.place;
+        }
         const OctetView first = IeFirst(four, c.place);
         EXPECT_EQ(first.Remaining(), c.firstCount) << c.place;
         EXPECT_FALSE(first.Failed()) << c.place;
-        if (c.firstCount > 0) EXPECT_EQ(first.Position(), 10) << c.place;
+        if (c.firstCount > 0) {
+            EXPECT_EQ(first.Position(), 10) << c.place;
+        }
     }
     // Both count from the cursor, not from the view's first octet.
     OctetView moved = four;
