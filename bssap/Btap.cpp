@@ -44,9 +44,11 @@ void DecodeBtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
         return;
     }
     const int i = index;
-    const int transparent = IeOctet(ctx, i + 1);
-    const int messageLength = IeOctet(ctx, i + 2);
-    const int type = IeOctet(ctx, i + 3);
+    // The transparency octet, the message length and the message type.
+    const OctetView head = IeOctets(ctx, i + 1, 3);
+    const int transparent = IeOctet(head, 0);
+    const int messageLength = IeOctet(head, 1);
+    const int type = IeOctet(head, 2);
     const std::string name = s.tables.messageDefined[static_cast<std::size_t>(type)]
                                  ? s.tables.messageName[static_cast<std::size_t>(type)]
                                  : std::string();
@@ -90,8 +92,8 @@ void ClearBtapTables(DecodeContext& ctx) {
     ClearIeTables(GetBtapState(ctx).tables, kBtapDialect);
 }
 
-void SetCurrentBtapMessageType(DecodeContext& ctx, int type) {
-    GetBtapState(ctx).currentMessageType = static_cast<std::int16_t>(type);
+void SetCurrentBtapMessageType(DecodeContext& ctx, int messageType) {
+    GetBtapState(ctx).currentMessageType = static_cast<std::int16_t>(messageType);
 }
 
 int GetCurrentBtapMessageType(DecodeContext& ctx) {

@@ -33,7 +33,7 @@ void DecodeBtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
 void LoadBtapConfig(DecodeContext& ctx);
 void ReadBtapConfig(DecodeContext& ctx, const std::string& path);
 void ClearBtapTables(DecodeContext& ctx);
-void SetCurrentBtapMessageType(DecodeContext& ctx, int type);
+void SetCurrentBtapMessageType(DecodeContext& ctx, int messageType);
 int GetCurrentBtapMessageType(DecodeContext& ctx);
 void DecodeBtapIeSequence(DecodeContext& ctx, int first, int last, const std::string& indent,
                           int direction);

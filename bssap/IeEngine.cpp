@@ -79,11 +79,12 @@ void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageTyp
             p = DecodeIe(ctx, engine, e, p, indent);
             continue;
         }
-        if (IeOctets(ctx, p, 1).Peek() == e.iei) {
+        const OctetView tag = IeOctets(ctx, p, 1);
+        if (tag.Peek() == e.iei) {
             p = DecodeIe(ctx, engine, e, p, indent);
         } else if (e.presence == "M" && !e.alternative) {
             ctx.Printer().PrintLine(indent, "ERROR : Madatory IEI not found.",
-                                    "Tag in message data = 0x" + IeOctetHex(ctx, p));
+                                    "Tag in message data = 0x" + IeOctetHex(tag, 0));
             ctx.Printer().PrintLine(indent, "IEI = " + t.EntryName(e),
                                     "Expected Tag = 0x" + UpperHexWithoutZeros(e.iei));
             return;
@@ -94,10 +95,13 @@ void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageTyp
 int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& entry, int index,
              const std::string& indent) {
     const IeTables& t = *engine.tables;
-    int p = index;
+    // The tag and length octets, read where they lie; the value goes on by
+    // its buffer index to the decoders by number and the scripts.
+    const OctetView head = IeOctets(ctx, index, kToBufferEnd);
+    int p = 0;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
-        tag = "Tag = 0x" + IeOctetHex(ctx, p);
+        tag = "Tag = 0x" + IeOctetHex(head, p);
         ++p;
     }
     const std::string& name = t.EntryName(entry);
@@ -105,17 +109,17 @@ int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& ent
     if (engine.underline) ctx.Printer().PrintLine(indent, std::string(name.size(), '-'), "");
     const std::string inner = indent + " ";
     int length = 0;
-    int start = p;
+    int start = index + p;
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
-        length = IeOctet(ctx, p);
+        length = IeOctet(head, p);
         ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
-        start = p + 1;
+        start = index + p + 1;
         decoderIndent = inner;
     } else if ((entry.format & kIeD) != 0) {
-        length = IeOctet(ctx, p) * 256 + IeOctet(ctx, p + 1);
+        length = IeOctets16(head, p);
         ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
-        start = p + 2;
+        start = index + p + 2;
         decoderIndent = inner;
     } else {
         const IeiRow& row = t.iei[static_cast<std::size_t>(entry.iei & 0xFF)];

@@ -15,19 +15,6 @@ constexpr std::string_view kLengthError = "ERROR : Invalid Length Indicator";
 
 constexpr FieldForm kIeBareForm{.join = FieldJoin::kNone};
 
-// Cells index..index+count-1, cut to the message buffer (0 to 4096).
-OctetView IeCells(DecodeContext& ctx, int index, int count) {
-    const int first = std::max(index, 0);
-    const int last = std::min(index + count - 1, kOctetBufferLastIndex);
-    return OctetView(ctx.Buffer(), first, std::max(first, last + 1));
-}
-
-// The cell as a view, empty for a cell past 4096 (a grown buffer's cells
-// count as outside for the octet printers).
-OctetView CellInBuffer(DecodeContext& ctx, int index) {
-    return IeOctets(ctx, IeInBuffer(index) ? index : -1, 1);
-}
-
 int PrintOne(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
              BitField row, const FieldForm& form) {
     row.octet = at;
@@ -44,25 +31,8 @@ std::string IeIndent(std::string_view indent, int more) {
     return out;
 }
 
-bool IeInBuffer(int index) {
-    return index >= 0 && index <= kOctetBufferLastIndex;
-}
-
 OctetView IeOctets(DecodeContext& ctx, int index, int count) {
     return CellRange(ctx.Buffer(), index, count);
-}
-
-int IeOctet(DecodeContext& ctx, int index) {
-    return CellInBuffer(ctx, index).ReadAt(0).value_or(0);
-}
-
-int IeOctets16(DecodeContext& ctx, int index) {
-    const int high = IeOctet(ctx, index);
-    return high * 256 + IeOctet(ctx, index + 1);
-}
-
-std::string IeOctetHex(DecodeContext& ctx, int index) {
-    return TwoHexDigits(IeOctet(ctx, index));
 }
 
 int IeOctet(const OctetView& octets, int at) {
@@ -84,17 +54,14 @@ OctetView IeAfter(const OctetView& octets, int at) {
     return after.Rest();
 }
 
-std::string IeOctetValue(DecodeContext& ctx, int index) {
-    return IeOctetValue(CellInBuffer(ctx, index), 0);
+OctetView IeFirst(const OctetView& octets, int count) {
+    OctetView first = octets.Rest();
+    return first.Sub(std::clamp(count, 0, first.Remaining()));
 }
 
 std::string IeOctetValue(const OctetView& octets, int at) {
     return octets.Has(at + 1) && at >= 0 ? octets.BitmapAndHex(at, 0, 7)
                                          : GetBitmapAndHexValue("00", 0, 7, kOctetBits);
-}
-
-std::string IeFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
-    return IeFieldValue(IeOctets(ctx, index, 1), 0, firstBit, lastBit, value);
 }
 
 std::string IeFieldValue(const OctetView& octets, int at, int firstBit, int lastBit, int* value) {
@@ -104,10 +71,6 @@ std::string IeFieldValue(const OctetView& octets, int at, int firstBit, int last
                                   BitField{0, firstBit, lastBit, {}}, kIeBareForm);
     if (value != nullptr) *value = field;
     return std::string(text.View());
-}
-
-std::string IeBitMap(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
-    return IeBitMap(CellInBuffer(ctx, index), 0, firstBit, lastBit, value);
 }
 
 std::string IeBitMap(const OctetView& octets, int at, int firstBit, int lastBit, int* value) {
@@ -126,42 +89,9 @@ std::string IeWithMeaning(std::string value, std::string_view meaning) {
     return value;
 }
 
-void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label, int index) {
-    ctx.Printer().PrintLine(indent, label, IeOctetValue(ctx, index));
-}
-
 void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label,
                   const OctetView& octets, int at) {
     ctx.Printer().PrintLine(indent, label, IeOctetValue(octets, at));
-}
-
-int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                 int firstBit, int lastBit) {
-    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit);
-}
-
-int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                 int firstBit, int lastBit, std::string_view meaning) {
-    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit, meaning);
-}
-
-int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                 int firstBit, int lastBit, std::span<const ValueText> meanings,
-                 std::string_view fallback) {
-    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit, meanings,
-                        fallback);
-}
-
-int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                 int firstBit, int lastBit, std::span<const RangeText> meanings,
-                 std::string_view fallback) {
-    return PrintIeField(ctx, indent, label, IeOctets(ctx, index, 1), 0, firstBit, lastBit, meanings,
-                        fallback);
-}
-
-int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                int bit, std::string_view whenSet, std::string_view whenClear) {
-    return PrintIeFlag(ctx, indent, label, IeOctets(ctx, index, 1), 0, bit, whenSet, whenClear);
 }
 
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
@@ -197,9 +127,9 @@ int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view la
     return PrintOne(ctx, indent, octets, at, BitField{0, bit, bit, label, texts}, kIeMeaningForm);
 }
 
-void PrintIeFields(DecodeContext& ctx, std::string_view indent, int index,
+void PrintIeFields(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
                    std::span<const BitField> fields) {
-    PrintFields(ctx.Printer(), IeOctets(ctx, index, kToBufferEnd), indent, fields, kIeFieldForm);
+    PrintFields(ctx.Printer(), IeAfter(octets, at), indent, fields, kIeFieldForm);
 }
 
 void PrintIeLengthError(DecodeContext& ctx, std::string_view indent) {
@@ -218,12 +148,6 @@ bool IeLengthOtherThan(DecodeContext& ctx, std::string_view indent, int length, 
     return true;
 }
 
-int PrintIeFieldTable(DecodeContext& ctx, int index, int length, std::string_view indent,
-                      std::span<const BitField> fields, int minimum) {
-    return index +
-           PrintIeFieldTable(ctx, IeOctets(ctx, index, length), length, indent, fields, minimum);
-}
-
 int PrintIeFieldTable(DecodeContext& ctx, const OctetView& octets, int length,
                       std::string_view indent, std::span<const BitField> fields, int minimum) {
     if (IeLengthBelow(ctx, indent, length, minimum)) return length;
@@ -232,14 +156,6 @@ int PrintIeFieldTable(DecodeContext& ctx, const OctetView& octets, int length,
         if (f.octet < length) PrintField(ctx.Printer(), octets, in1, f, kIeFieldForm);
     }
     return length;
-}
-
-int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                  int count) {
-    long long value = 0;
-    for (int k = 0; k < count; ++k) value = value * 256 + IeOctet(ctx, index + k);
-    ctx.Printer().PrintLine(indent, label, std::to_string(value));
-    return static_cast<int>(value);
 }
 
 int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label,
@@ -251,17 +167,8 @@ int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view 
 }
 
 void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
-                      int index, int count) {
-    ctx.Printer().PrintLine(indent, label, IeHexRun(ctx, index, count, "", ""));
-}
-
-void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       const OctetView& octets, int at, int count) {
     ctx.Printer().PrintLine(indent, label, IeHexRun(octets, at, count, "", ""));
-}
-
-std::string IeTbcdDigits(DecodeContext& ctx, int index, int count) {
-    return IeTbcdDigits(IeCells(ctx, index, count), 0, count);
 }
 
 std::string IeTbcdDigits(const OctetView& octets, int at, int count) {
@@ -274,13 +181,13 @@ std::string IeTbcdDigits(const OctetView& octets, int at, int count) {
     return digits;
 }
 
-char IeHexDigit(int value) {
-    return "0123456789ABCDEF"[value & 0x0F];
+void PrintIeHexDump(DecodeContext& ctx, const OctetView& octets, int at, int count,
+                    std::string_view indent) {
+    ctx.Printer().Print_Hex_Octets(octets.Position() + at, count, indent);
 }
 
-std::string IeHexRun(DecodeContext& ctx, int index, int count, std::string_view before,
-                     std::string_view between) {
-    return IeHexRun(IeCells(ctx, index, count), 0, count, before, between);
+char IeHexDigit(int value) {
+    return "0123456789ABCDEF"[value & 0x0F];
 }
 
 std::string IeHexRun(const OctetView& octets, int at, int count, std::string_view before,

@@ -9,9 +9,9 @@
 //                          no octet read
 //
 // Every line is one printer line (indent, label, value); the label is padded
-// to the print column by the printer. Octets are read through the buffer's
-// marking readers, so the audit of unread octets stays exact; a cell outside
-// the buffer is never read and counts as 0.
+// to the print column by the printer. Octets are read through a view of the
+// element (`at` places after its cursor), so the audit of unread octets stays
+// exact; an octet the view does not hold is never read and counts as 0.
 #pragma once
 
 #include <span>
@@ -29,19 +29,10 @@ class QuorvanDecoder;
 // The received indent followed by `more` blanks.
 std::string IeIndent(std::string_view indent, int more);
 
-// Whether the cell lies in the message buffer.
-bool IeInBuffer(int index);
-
 // The view of cells index..index+count-1, cut to the end of the buffer;
 // empty when index lies outside it or count is not positive.
 OctetView IeOctets(DecodeContext& ctx, int index, int count);
 
-// The octet (marked read), 0 for a cell outside the buffer.
-int IeOctet(DecodeContext& ctx, int index);
-// Two octets as one 16-bit value, the first high.
-int IeOctets16(DecodeContext& ctx, int index);
-// The octet as two upper-case hex digits, "00" outside the buffer.
-std::string IeOctetHex(DecodeContext& ctx, int index);
 // The octet `at` places after the view's cursor (marked read), 0 for one the
 // view does not hold.
 int IeOctet(const OctetView& octets, int at);
@@ -50,46 +41,28 @@ int IeOctets16(const OctetView& octets, int at);
 std::string IeOctetHex(const OctetView& octets, int at);
 // The view from `at` places after the cursor on (empty past its end).
 OctetView IeAfter(const OctetView& octets, int at);
+// The first `count` octets from the cursor on that the view holds (empty
+// when count is not positive).
+OctetView IeFirst(const OctetView& octets, int count);
 
-// "<bit map>, 0x<hex>" of the whole octet.
-std::string IeOctetValue(DecodeContext& ctx, int index);
-// "<bit map>, <decimal>" of bits firstBit..lastBit (0 least significant);
-// the field's value through `value` when given.
-std::string IeFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit,
-                         int* value = nullptr);
-// The bit map of bits firstBit..lastBit alone, the field's value through
-// `value` when given.
-std::string IeBitMap(DecodeContext& ctx, int index, int firstBit, int lastBit,
-                     int* value = nullptr);
 // A field value with its meaning: ", " and the meaning, or the meaning
 // itself when it begins with ", " or " = ".
 std::string IeWithMeaning(std::string value, std::string_view meaning);
 
-// The same of the octet `at` places after the view's cursor; an octet the
-// view does not hold counts as 0 ("00" for the octet value and the bit map).
+// "<bit map>, 0x<hex>" of the whole octet `at` places after the view's
+// cursor; "<bit map>, <decimal>" of its bits firstBit..lastBit (0 least
+// significant), the field's value through `value` when given; the bit map of
+// those bits alone. An octet the view does not hold counts as 0 ("00" for
+// the octet value and the bit map).
 std::string IeOctetValue(const OctetView& octets, int at);
 std::string IeFieldValue(const OctetView& octets, int at, int firstBit, int lastBit,
                          int* value = nullptr);
 std::string IeBitMap(const OctetView& octets, int at, int firstBit, int lastBit,
                      int* value = nullptr);
 
-// One line each; the field printers return the field's value.
-void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label, int index);
-int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                 int firstBit, int lastBit);
-int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                 int firstBit, int lastBit, std::string_view meaning);
-int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                 int firstBit, int lastBit, std::span<const ValueText> meanings,
-                 std::string_view fallback);
-int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                 int firstBit, int lastBit, std::span<const RangeText> meanings,
-                 std::string_view fallback);
-// A one-bit field whose meaning is `whenSet` for 1 and `whenClear` for 0.
-int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                int bit, std::string_view whenSet, std::string_view whenClear);
-
-// The same lines of the octet `at` places after the view's cursor.
+// One line each of the octet `at` places after the view's cursor; the field
+// printers return the field's value. A one-bit field's meaning is `whenSet`
+// for 1 and `whenClear` for 0.
 void PrintIeOctet(DecodeContext& ctx, std::string_view indent, std::string_view label,
                   const OctetView& octets, int at);
 int PrintIeField(DecodeContext& ctx, std::string_view indent, std::string_view label,
@@ -112,8 +85,9 @@ int PrintIeFlag(DecodeContext& ctx, std::string_view indent, std::string_view la
 // fallback ends after the value.
 inline constexpr FieldForm kIeFieldForm{.join = FieldJoin::kCommaOrLed, .bareWithoutTexts = true};
 
-// The fields of the octet at index (each row's octet counted from it).
-void PrintIeFields(DecodeContext& ctx, std::string_view indent, int index,
+// The fields of the octet `at` places after the view's cursor (each row's
+// octet counted from it).
+void PrintIeFields(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
                    std::span<const BitField> fields);
 
 // The length error line at indent+1; reads no octet.
@@ -124,40 +98,33 @@ bool IeLengthBelow(DecodeContext& ctx, std::string_view indent, int length, int 
 bool IeLengthOtherThan(DecodeContext& ctx, std::string_view indent, int length, int exact);
 
 // The fields of a fixed-layout element (each row's octet counted from the
-// first value octet) at indent+1, each only when its octet lies inside the
-// length; below `minimum` octets the length error alone. Returns index + length.
-int PrintIeFieldTable(DecodeContext& ctx, int index, int length, std::string_view indent,
-                      std::span<const BitField> fields, int minimum = 1);
-// The same for the element's octets from the view's cursor on; returns length.
+// first value octet, the view's cursor) at indent+1, each only when its
+// octet lies inside the length; below `minimum` octets the length error
+// alone. Returns length.
 int PrintIeFieldTable(DecodeContext& ctx, const OctetView& octets, int length,
                       std::string_view indent, std::span<const BitField> fields, int minimum = 1);
 
-// A number of `count` octets (first high) as one decimal value line.
-int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                  int count);
-// The octets as one run of upper-case hex digits.
-void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
-                      int index, int count);
-// The same two of the octets `at` places after the view's cursor on.
+// A number of `count` octets (first high) as one decimal value line; the
+// octets as one run of upper-case hex digits; both of the octets `at` places
+// after the view's cursor on.
 int PrintIeNumber(DecodeContext& ctx, std::string_view indent, std::string_view label,
                   const OctetView& octets, int at, int count);
 void PrintIeHexString(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       const OctetView& octets, int at, int count);
-// BCD digits two to an octet, the low half first; a filler (F) is left out.
-std::string IeTbcdDigits(DecodeContext& ctx, int index, int count);
-// The same of the octets at..at+count-1 after the view's cursor that the
-// view holds.
+// BCD digits two to an octet, the low half first; a filler (F) is left out;
+// of the octets at..at+count-1 after the view's cursor that the view holds.
 std::string IeTbcdDigits(const OctetView& octets, int at, int count);
+
+// The printer's octet-by-octet dump of `count` octets from `at` places
+// after the view's cursor on (the dump reads them where they lie).
+void PrintIeHexDump(DecodeContext& ctx, const OctetView& octets, int at, int count,
+                    std::string_view indent);
 
 // One hex digit (upper case) of the low four bits.
 char IeHexDigit(int value);
 
-// Octets index..index+count-1 inside the buffer, each as `before` followed by
-// two hex digits, joined by `between`.
-std::string IeHexRun(DecodeContext& ctx, int index, int count, std::string_view before,
-                     std::string_view between);
-// The same of the octets at..at+count-1 after the view's cursor that the
-// view holds.
+// The octets at..at+count-1 after the view's cursor that the view holds,
+// each as `before` followed by two hex digits, joined by `between`.
 std::string IeHexRun(const OctetView& octets, int at, int count, std::string_view before,
                      std::string_view between);
 

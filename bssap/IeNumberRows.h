@@ -1,7 +1,6 @@
 // What the element decoder tables of the BSSAP family share: a decoder of
-// the (view, length, indent) shape, or of the older (index, length, indent)
-// one, under a decode number, the rows that register them, and the decoders
-// made from a field table or a label alone.
+// the (view, length, indent) shape under a decode number, the rows that
+// register them, and the decoders made from a field table or a label alone.
 #pragma once
 
 #include <span>
@@ -14,17 +13,10 @@
 
 namespace quorvan {
 
-// The decoder under a decode number; with kResultZero the number's result is
-// 0 whatever the decoder answers (the BSSAP+ table's rule).
-template <BssElementDecoder Decoder, bool kResultZero = false>
-int IeByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    const int result = Decoder(ctx, call.index, call.length, call.indent);
-    return kResultZero ? 0 : result;
-}
-
 // A decoder of the view shape under a decode number: the view runs from the
 // element's first octet to the end of the buffer; the result is the index
-// after the octets the decoder took.
+// after the octets the decoder took, or 0 with kResultZero (the BSSAP+
+// table's rule).
 template <BssElementViewDecoder Decoder, bool kResultZero = false>
 int IeByView(DecodeContext& ctx, const ParameterCall& call) {
     const int taken =

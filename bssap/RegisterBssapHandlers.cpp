@@ -3,6 +3,7 @@
 #include "bssap/BssapScriptObjects.h"
 #include "bssap/Btap.h"
 #include "bssap/FacilityIe.h"
+#include "bssap/IeLines.h"
 #include "bssap/bssapplus/BssapPlus.h"
 #include "bssap/bssmap/Bssmap.h"
 #include "bssap/bssmap/BssmapElements.h"
@@ -93,7 +94,8 @@ class Seam final : public BssapSeam {
     }
     int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length,
                                   std::string_view indent) override {
-        return ::quorvan::DecodeGsmBearerCapability(ctx, index, length, indent);
+        return index + ::quorvan::DecodeGsmBearerCapability(ctx, IeOctets(ctx, index, kToBufferEnd),
+                                                            length, indent);
     }
     std::string SeptetHexToText(DecodeContext& /*ctx*/, std::string_view hex) override {
         return ::quorvan::SeptetHexToText(hex);

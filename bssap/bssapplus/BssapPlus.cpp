@@ -42,7 +42,8 @@ IeEngine Engine(const BssapPlusState& s) {
 
 // Number 3024. Like every BSSAP+ decoder by number, its result is 0.
 int DecodeCgiByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeBssapPlusCgi(ctx, call.index, call.length, std::string(call.indent));
+    DecodeBssapPlusCgi(ctx, IeOctets(ctx, call.index, kToBufferEnd), call.length,
+                       std::string(call.indent));
     return 0;
 }
 
@@ -55,7 +56,7 @@ int DecodeErroneousMessage(DecodeContext& ctx, const ParameterCall& call) {
     if (call.length <= 0) return 0;
     const BssapPlusState& s = GetBssapPlusState(ctx);
     const std::string in1 = IeIndent(call.indent, 1);
-    const int type = IeOctet(ctx, call.index);
+    const int type = IeOctet(IeOctets(ctx, call.index, 1), 0);
     ctx.Printer().PrintLine(
         in1, "Erroneous Message Type",
         std::to_string(type) + ", " +
@@ -85,10 +86,12 @@ void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index, const std::string& 
     // The name stays set after the message.
     ctx.Printer().SetProtocolName(kProtocolName);
     const int i = index;
-    const int length = IeOctet(ctx, i);
+    // The length octet and the message type.
+    const OctetView head = IeOctets(ctx, i, 2);
+    const int length = IeOctet(head, 0);
     ctx.Printer().PrintLine(indent + " ", "Length Indicator",
-                            "0x" + IeOctetHex(ctx, i) + ", " + std::to_string(length));
-    const int type = IeOctet(ctx, i + 1);
+                            "0x" + IeOctetHex(head, 0) + ", " + std::to_string(length));
+    const int type = IeOctet(head, 1);
     ctx.Printer().PrintLine(
         " ", "Message Type",
         std::to_string(type) + ", " +
@@ -121,29 +124,26 @@ std::string GetBssapPlusScriptPath(DecodeContext& ctx, const std::string& script
     return GetIeScriptPath(GetBssapPlusState(ctx).tableFolder, scriptName);
 }
 
-int DecodeBssapPlusCgi(DecodeContext& ctx, int index, int length, const std::string& indent) {
+int DecodeBssapPlusCgi(DecodeContext& ctx, const OctetView& octets, int length,
+                       const std::string& indent) {
     if (length == kGsCgiLength) {
-        PrintCgi(ctx, indent + " ", "CGI", IeOctets(ctx, index, kToBufferEnd), 0);
-        return index + length;
+        PrintCgi(ctx, indent + " ", "CGI", octets, 0);
+        return length;
     }
-    if (length != kCgiLength) return index + length;
-    const int o1 = IeOctet(ctx, index);
-    const int o2 = IeOctet(ctx, index + 1);
-    const int o3 = IeOctet(ctx, index + 2);
+    if (length != kCgiLength) return length;
+    const int o1 = IeOctet(octets, 0);
+    const int o2 = IeOctet(octets, 1);
+    const int o3 = IeOctet(octets, 2);
     std::string text{IeHexDigit(o1), IeHexDigit(o1 >> 4), IeHexDigit(o2), '-'};
     if (ctx.Message().GetMtp3Standard() == 1) text += IeHexDigit(o2 >> 4);
     text += IeHexDigit(o3);
     text += IeHexDigit(o3 >> 4);
-    const int lac = IeOctets16(ctx, index + 3);
-    IeOctet(ctx, index + 5);  // read, not shown
-    const int ci = IeOctets16(ctx, index + 6);
+    const int lac = IeOctets16(octets, 3);
+    IeOctet(octets, 5);  // read, not shown
+    const int ci = IeOctets16(octets, 6);
     text += "-" + std::to_string(lac) + "-" + std::to_string(ci);
     ctx.Printer().PrintLine(indent + " ", "CGI", text);
-    return index + length;
-}
-
-void PrintBssapPlusHexOctets(DecodeContext& ctx, int index, int length, const std::string& indent) {
-    ctx.Printer().Print_Hex_Octets(index, length, indent);
+    return length;
 }
 
 void ReadBssapPlusConfig(DecodeContext& ctx, const std::string& path) {

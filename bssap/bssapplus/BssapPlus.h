@@ -15,6 +15,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // The BSSAP+ engine's state, kept for the life of the decoder. The BSS-type
@@ -46,10 +47,10 @@ std::string GetBssapPlusScriptPath(DecodeContext& ctx, const std::string& script
 
 // The cell global identity as one "CGI" line (MCC-MNC-LAC-CI): the seven
 // value octets of the Gs interface (PLMN, LAC, CI), or eight octets whose
-// sixth is passed over; nothing for another length. Returns index + length.
-int DecodeBssapPlusCgi(DecodeContext& ctx, int index, int length, const std::string& indent);
-// The value octets one line each, under a " Hex octet(s)" heading.
-void PrintBssapPlusHexOctets(DecodeContext& ctx, int index, int length, const std::string& indent);
+// sixth is passed over; nothing for another length. The view runs from the
+// first value octet on; returns length.
+int DecodeBssapPlusCgi(DecodeContext& ctx, const OctetView& octets, int length,
+                       const std::string& indent);
 
 // Table file.
 void ReadBssapPlusConfig(DecodeContext& ctx, const std::string& path);

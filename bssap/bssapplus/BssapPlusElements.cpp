@@ -209,37 +209,37 @@ constexpr MmElement kMmElements[] = {
     {0x48, -1, "LSA identity"},          {0x49, -1, "Network daylight saving time"},
 };
 
-int DecodeMmInformation(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeMmInformation(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
     const std::string in2 = IeIndent(indent, 2);
-    const int end = index + length;
-    int p = index;
-    while (p < end && IeInBuffer(p)) {
-        const int iei = IeOctet(ctx, p);
+    int p = 0;
+    while (p < length && octets.Has(p + 1)) {
+        const int iei = IeOctet(octets, p);
         const MmElement* known = nullptr;
         for (const MmElement& e : kMmElements) {
             if (e.iei == iei) known = &e;
         }
         if (known == nullptr) {
-            ctx.Printer().Print_Hex_Octets(p, end - p, std::string(in1));
+            PrintIeHexDump(ctx, octets, p, length - p, in1);
             break;
         }
-        ctx.Printer().PrintLine(in1, known->name, "Tag = 0x" + IeOctetHex(ctx, p));
+        ctx.Printer().PrintLine(in1, known->name, "Tag = 0x" + IeOctetHex(octets, p));
         int value = p + 1;
         int n = known->fixedLength;
         if (n < 0) {
-            n = IeOctet(ctx, p + 1);
+            n = IeOctet(octets, p + 1);
             ctx.Printer().PrintLine(in2, "Length Indicator", std::to_string(n));
             value = p + 2;
         }
-        if (value + n > end) {
+        if (value + n > length) {
             PrintIeLengthError(ctx, in1);
             break;
         }
-        if (n > 0) DecodeDtapIeByNumber(ctx, 2000 + iei, n, value, in2);
+        if (n > 0) DecodeDtapIeByNumber(ctx, 2000 + iei, n, octets.Position() + value, in2);
         p = value + n;
     }
-    return end;
+    return length;
 }
 
 constexpr IeNumberRow kElements[] = {
@@ -253,7 +253,7 @@ constexpr IeNumberRow kElements[] = {
     {3019, IeByView<DecodePtmsi, true>},
     {3020, IeByView<Digits<kImei>, true>},
     {3021, IeByView<Digits<kImeisv>, true>},
-    {3023, IeByNumber<DecodeMmInformation, true>},
+    {3023, IeByView<DecodeMmInformation, true>},
     {3025, IeByView<DecodeLocationInformationAge, true>},
     {3026, IeByView<IeFieldTableDecoder<kMobileStationStateFields>, true>},
     {3028, IeByView<DecodeTunnelPayload<kDownlinkCipherRequest>, true>},

@@ -39,10 +39,11 @@ bool TablesReady(DecodeContext& ctx) {
 }
 
 // "Message Type" at one blank, and its "=" underline.
-void PrintMessageType(DecodeContext& ctx, int type) {
+void PrintMessageType(DecodeContext& ctx, int messageType) {
     const BssmapState& s = GetBssmapState(ctx);
-    const std::string value = std::to_string(type) + ", " +
-                              config::Upper(s.tables.messageName[static_cast<std::size_t>(type)]);
+    const std::string value =
+        std::to_string(messageType) + ", " +
+        config::Upper(s.tables.messageName[static_cast<std::size_t>(messageType)]);
     constexpr std::string_view kLabel = "Message Type";
     ctx.Printer().PrintLine(" ", kLabel, value);
     if (s.underline)

@@ -138,81 +138,88 @@ constexpr std::string_view kSupported = ", Supported";
 constexpr std::string_view kNotSupported = ", Not supported";
 constexpr int kCsDataCodec = 0xFD;
 
-void DecodeSpeechChannel(DecodeContext& ctx, int index, int length, std::string_view indent) {
+void DecodeSpeechChannel(DecodeContext& ctx, const OctetView& octets, int length,
+                         std::string_view indent) {
     const std::string in2 = IeIndent(indent, 2);
     const std::string in3 = IeIndent(indent, 3);
-    PrintIeField(ctx, in3, "Channel rate and type", index + 1, 0, 7, kSpeechRates,
+    PrintIeField(ctx, in3, "Channel rate and type", octets, 1, 0, 7, kSpeechRates,
                  kRateNotImplemented);
     // Octet 5, then 5a, 5b ... while the octet before is extended.
-    for (int k = 2; k < length && IeInBuffer(index + k); ++k) {
+    for (int k = 2; k < length && octets.Has(k + 1); ++k) {
         std::string label = "Octet 5";
         if (k > 2) label += static_cast<char>('a' + (k - 3) % 26);
-        PrintIeOctet(ctx, in2, label, index + k);
+        PrintIeOctet(ctx, in2, label, octets, k);
         PrintIeField(ctx, in3,
-                     "permitted speech version identifier/data rate transparency indicator",
-                     index + k, 0, 6, kSpeechVersions, "Reserved");
+                     "permitted speech version identifier/data rate transparency indicator", octets,
+                     k, 0, 6, kSpeechVersions, "Reserved");
         const int extended =
-            PrintIeFlag(ctx, in3, " extension", index + k, 7, "extended", "not extended");
+            PrintIeFlag(ctx, in3, " extension", octets, k, 7, "extended", "not extended");
         if (extended == 0) break;
     }
 }
 
-void DecodeDataChannel(DecodeContext& ctx, int index, std::string_view indent) {
+void DecodeDataChannel(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
     const std::string in2 = IeIndent(indent, 2);
     const std::string in3 = IeIndent(indent, 3);
-    const int rate = PrintIeField(ctx, in3, "Channel rate and type", index + 1, 0, 7, kDataRates,
+    const int rate = PrintIeField(ctx, in3, "Channel rate and type", octets, 1, 0, 7, kDataRates,
                                   kRateNotImplemented);
-    const int octet5 = index + 2;
+    constexpr int kOctet5 = 2;
     if ((rate >= kMultislotLow1 && rate <= kMultislotHigh1) ||
         (rate >= kMultislotLow2 && rate <= kMultislotHigh2)) {
         ctx.Printer().PrintLine(IeIndent(indent, 4), "Number of TCH",
                                 std::to_string((rate & 0x07) + 1));
-        PrintIeOctet(ctx, in2, "Octet-5", octet5);
+        PrintIeOctet(ctx, in2, "Octet-5", octets, kOctet5);
         return;
     }
-    PrintIeOctet(ctx, in2, "Octet-5", octet5);
-    const int extended = PrintIeFlag(ctx, in3, "Extension Indicator", octet5, 7, kExtensionPresent,
-                                     kExtensionAbsent);
-    const int nonTransparent = PrintIeFlag(ctx, in3, "Transparent/Non-transparent Ind", octet5, 6,
-                                           "Non-Transparent Service", "Transparent Service");
+    PrintIeOctet(ctx, in2, "Octet-5", octets, kOctet5);
+    const int extended = PrintIeFlag(ctx, in3, "Extension Indicator", octets, kOctet5, 7,
+                                     kExtensionPresent, kExtensionAbsent);
+    const int nonTransparent =
+        PrintIeFlag(ctx, in3, "Transparent/Non-transparent Ind", octets, kOctet5, 6,
+                    "Non-Transparent Service", "Transparent Service");
     std::string label = "Radio Interface Data Rate";
     if (nonTransparent != 0 && extended != 0) label = "Wanted " + label;
     if (nonTransparent != 0) {
-        PrintIeField(ctx, in3, label, octet5, 0, 5, kNonTransparentRates, "Reserved.");
+        PrintIeField(ctx, in3, label, octets, kOctet5, 0, 5, kNonTransparentRates, "Reserved.");
     } else {
-        PrintIeField(ctx, in3, label, octet5, 0, 5, kTransparentRates, "Reserved.");
+        PrintIeField(ctx, in3, label, octets, kOctet5, 0, 5, kTransparentRates, "Reserved.");
     }
     if (extended == 0) return;
-    const int octet5a = index + 3;
-    PrintIeOctet(ctx, in2, "Octet-5a", octet5a);
-    PrintIeFlag(ctx, in3, "Extension Indicator", octet5a, 7, kExtensionPresent, kExtensionAbsent);
-    PrintIeField(ctx, in3, "Spare", octet5a, 4, 6);
+    constexpr int kOctet5a = 3;
+    PrintIeOctet(ctx, in2, "Octet-5a", octets, kOctet5a);
+    PrintIeFlag(ctx, in3, "Extension Indicator", octets, kOctet5a, 7, kExtensionPresent,
+                kExtensionAbsent);
+    PrintIeField(ctx, in3, "Spare", octets, kOctet5a, 4, 6);
     PrintIeField(ctx, in3,
                  nonTransparent != 0 ? "Other Allowed Radio Interface Rates"
                                      : "Allowed Radio Interface Rates",
-                 octet5a, 0, 3);
+                 octets, kOctet5a, 0, 3);
     const std::string in4 = IeIndent(indent, 4);
-    PrintIeFlag(ctx, in4, "14.5 kbit/s (TCH/F14.4) ", octet5a, 3, "allowed", "not allowed");
-    PrintIeField(ctx, in4, "Spare", octet5a, 2, 2, "");
-    PrintIeFlag(ctx, in4, "12.0 kbit/s (TCH/F9.6)", octet5a, 1, "allowed", "not allowed");
-    PrintIeFlag(ctx, in4, "6.0 kbit/s (TCH/F4.8)", octet5a, 0, "allowed", "not allowed");
+    PrintIeFlag(ctx, in4, "14.5 kbit/s (TCH/F14.4) ", octets, kOctet5a, 3, "allowed",
+                "not allowed");
+    PrintIeField(ctx, in4, "Spare", octets, kOctet5a, 2, 2, "");
+    PrintIeFlag(ctx, in4, "12.0 kbit/s (TCH/F9.6)", octets, kOctet5a, 1, "allowed", "not allowed");
+    PrintIeFlag(ctx, in4, "6.0 kbit/s (TCH/F4.8)", octets, kOctet5a, 0, "allowed", "not allowed");
 }
 
-// The TF, PT, PI and FI lines of a codec element's first octet.
-void PrintCodecSupport(DecodeContext& ctx, std::string_view indent, int at) {
-    PrintIeFlag(ctx, indent, "  TFO support (TF)", at, 4, kSupported, kNotSupported);
-    PrintIeFlag(ctx, indent, "  PCMoTDM (PT)", at, 5, kSupported, kNotSupported);
-    PrintIeFlag(ctx, indent, "  PCMoIP (PI)", at, 6, kSupported, kNotSupported);
-    PrintIeFlag(ctx, indent, "  Full IP (FI)", at, 7, kSupported, kNotSupported);
+// The TF, PT, PI and FI lines of a codec element's first octet (`at` places
+// after the view's cursor).
+void PrintCodecSupport(DecodeContext& ctx, std::string_view indent, const OctetView& octets,
+                       int at) {
+    PrintIeFlag(ctx, indent, "  TFO support (TF)", octets, at, 4, kSupported, kNotSupported);
+    PrintIeFlag(ctx, indent, "  PCMoTDM (PT)", octets, at, 5, kSupported, kNotSupported);
+    PrintIeFlag(ctx, indent, "  PCMoIP (PI)", octets, at, 6, kSupported, kNotSupported);
+    PrintIeFlag(ctx, indent, "  Full IP (FI)", octets, at, 7, kSupported, kNotSupported);
 }
 
 // One configuration octet: eight lines, codes first..first+7.
-void PrintCodecConfigurations(DecodeContext& ctx, std::string_view indent, int at, int octetNumber,
-                              int firstCode, std::span<const std::string_view> texts) {
-    PrintIeOctet(ctx, indent, "  Octet-" + std::to_string(octetNumber), at);
+void PrintCodecConfigurations(DecodeContext& ctx, std::string_view indent, const OctetView& octets,
+                              int at, int octetNumber, int firstCode,
+                              std::span<const std::string_view> texts) {
+    PrintIeOctet(ctx, indent, "  Octet-" + std::to_string(octetNumber), octets, at);
     for (int bit = 0; bit < 8; ++bit) {
         int set = 0;
-        std::string value = IeFieldValue(ctx, at, bit, bit, &set);
+        std::string value = IeFieldValue(octets, at, bit, bit, &set);
         value += set != 0 ? ", Supported ( " : ", Not supported ( ";
         value += texts[static_cast<std::size_t>(firstCode + bit)];
         value += " )";
@@ -223,92 +230,96 @@ void PrintCodecConfigurations(DecodeContext& ctx, std::string_view indent, int a
 
 }  // namespace
 
-int DecodeSpeechVersion(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthOtherThan(ctx, indent, length, 1)) return index + length;
+int DecodeSpeechVersion(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent) {
+    if (IeLengthOtherThan(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    PrintIeField(ctx, in1, "Speech Version", index, 0, 6, kSpeechVersions, "Reserved");
-    PrintIeField(ctx, in1, "Spare", index, 7, 7);
-    return index + length;
+    PrintIeField(ctx, in1, "Speech Version", octets, 0, 0, 6, kSpeechVersions, "Reserved");
+    PrintIeField(ctx, in1, "Spare", octets, 0, 7, 7);
+    return length;
 }
 
-int DecodeChannelType(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeChannelType(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in2 = IeIndent(indent, 2);
     const std::string in3 = IeIndent(indent, 3);
-    PrintIeOctet(ctx, in2, "Octet 3", index);
-    const int indicator = PrintIeField(ctx, in3, "Speech or data indicator", index, 0, 3,
+    PrintIeOctet(ctx, in2, "Octet 3", octets, 0);
+    const int indicator = PrintIeField(ctx, in3, "Speech or data indicator", octets, 0, 0, 3,
                                        kSpeechDataIndicators, ", Reserved value");
-    PrintIeField(ctx, in3, "Spare", index, 4, 7);
-    if (length < 2) return index + length;
-    PrintIeOctet(ctx, in2, "Octet-4", index + 1);
+    PrintIeField(ctx, in3, "Spare", octets, 0, 4, 7);
+    if (length < 2) return length;
+    PrintIeOctet(ctx, in2, "Octet-4", octets, 1);
     switch (indicator) {
         case 1:
-            DecodeSpeechChannel(ctx, index, length, indent);
+            DecodeSpeechChannel(ctx, octets, length, indent);
             break;
         case 2:
-            DecodeDataChannel(ctx, index, indent);
+            DecodeDataChannel(ctx, octets, indent);
             break;
         case 3: {
             int rate = 0;
-            std::string value = IeFieldValue(ctx, index + 1, 0, 7, &rate);
+            std::string value = IeFieldValue(octets, 1, 0, 7, &rate);
             ctx.Printer().PrintLine(in3, "Channel rate and type",
                                     value + (rate == 1 ? ", SDCCH" : ", Unknown"));
-            if (length >= 3) PrintIeOctet(ctx, in2, "Octet-5 (spare)", index + 2);
+            if (length >= 3) PrintIeOctet(ctx, in2, "Octet-5 (spare)", octets, 2);
             break;
         }
         default:
             break;
     }
-    return index + length;
+    return length;
 }
 
-int DecodeSpeechCodecList(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (length <= 0) return index;
-    const int end = index + length;
-    // A codec's further octets are read where they lie, also past the end.
-    const OctetView octets = IeOctets(ctx, index, kToBufferEnd);
-    int p = index;
-    while (p < end && IeInBuffer(p)) {
-        const int number = 3 + (p - index);
-        PrintIeOctet(ctx, indent, "Octet-" + std::to_string(number), p);
-        const int type = octets.Peek(p - index).value_or(0) & 0x0F;
+// A codec's further octets are read where they lie, also past the end: the
+// view runs on to the end of the buffer.
+int DecodeSpeechCodecList(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent) {
+    if (length <= 0) return 0;
+    int p = 0;
+    while (p < length && octets.Has(p + 1)) {
+        const int number = 3 + p;
+        PrintIeOctet(ctx, indent, "Octet-" + std::to_string(number), octets, p);
+        const int type = octets.Peek(p).value_or(0) & 0x0F;
         const CodecType& codec = kCodecTypes[static_cast<std::size_t>(type)];
         switch (codec.shape) {
             case kOneOctet:
             case kAmr:
-                PrintIeField(ctx, indent, " Codec Type", p, 0, 3, codec.name);
-                PrintCodecSupport(ctx, indent, p);
+                PrintIeField(ctx, indent, " Codec Type", octets, p, 0, 3, codec.name);
+                PrintCodecSupport(ctx, indent, octets, p);
                 if (codec.shape == kOneOctet) {
                     p += 1;
                     break;
                 }
-                PrintCodecConfigurations(ctx, indent, p + 1, number + 1, 0, kAmrConfigurations);
-                PrintCodecConfigurations(ctx, indent, p + 2, number + 2, 8, kAmrConfigurations);
+                PrintCodecConfigurations(ctx, indent, octets, p + 1, number + 1, 0,
+                                         kAmrConfigurations);
+                PrintCodecConfigurations(ctx, indent, octets, p + 2, number + 2, 8,
+                                         kAmrConfigurations);
                 p += 3;
                 break;
             case kAmrWb:
-                PrintIeField(ctx, indent, "Codec Type", p, 0, 3, codec.name);
-                PrintCodecSupport(ctx, indent, p);
-                PrintCodecConfigurations(ctx, indent, p + 1, number + 1, 0, kAmrWbConfigurations);
+                PrintIeField(ctx, indent, "Codec Type", octets, p, 0, 3, codec.name);
+                PrintCodecSupport(ctx, indent, octets, p);
+                PrintCodecConfigurations(ctx, indent, octets, p + 1, number + 1, 0,
+                                         kAmrWbConfigurations);
                 p += 2;
                 break;
             case kExtension: {
-                PrintIeField(ctx, indent, " Codec Type", p, 0, 3, ", Extension");
-                PrintIeField(ctx, indent, "  Spare", p, 4, 4);
-                PrintIeFlag(ctx, indent, "  PCMoTDM (PT)", p, 5, kSupported, kNotSupported);
-                PrintIeFlag(ctx, indent, "  PCMoIP (PI)", p, 6, kSupported, kNotSupported);
-                PrintIeField(ctx, indent, "  Spare", p, 7, 7);
+                PrintIeField(ctx, indent, " Codec Type", octets, p, 0, 3, ", Extension");
+                PrintIeField(ctx, indent, "  Spare", octets, p, 4, 4);
+                PrintIeFlag(ctx, indent, "  PCMoTDM (PT)", octets, p, 5, kSupported, kNotSupported);
+                PrintIeFlag(ctx, indent, "  PCMoIP (PI)", octets, p, 6, kSupported, kNotSupported);
+                PrintIeField(ctx, indent, "  Spare", octets, p, 7, 7);
                 const int second = p + 1;
-                if (!IeInBuffer(second) || octets.Peek(second - index) != kCsDataCodec)
-                    return p + 1;
-                PrintIeOctet(ctx, indent, "  Octet-" + std::to_string(number + 1), second);
-                PrintIeField(ctx, indent, "   Codec Type", second, 0, 7, "CSData");
+                if (octets.Peek(second) != kCsDataCodec) return p + 1;
+                PrintIeOctet(ctx, indent, "  Octet-" + std::to_string(number + 1), octets, second);
+                PrintIeField(ctx, indent, "   Codec Type", octets, second, 0, 7, "CSData");
                 const int third = p + 2;
-                PrintIeOctet(ctx, indent, "   Octet-" + std::to_string(number + 2), third);
-                PrintIeField(ctx, indent, "    Spare", third, 0, 5, ", Spare");
-                PrintIeFlag(ctx, indent, "    Redundancy Level 2", third, 6, kSupported,
+                PrintIeOctet(ctx, indent, "   Octet-" + std::to_string(number + 2), octets, third);
+                PrintIeField(ctx, indent, "    Spare", octets, third, 0, 5, ", Spare");
+                PrintIeFlag(ctx, indent, "    Redundancy Level 2", octets, third, 6, kSupported,
                             kNotSupported);
-                PrintIeFlag(ctx, indent, "    Redundancy Level 3", third, 7, kSupported,
+                PrintIeFlag(ctx, indent, "    Redundancy Level 3", octets, third, 7, kSupported,
                             kNotSupported);
                 p += 3;
                 break;

@@ -30,19 +30,19 @@ constexpr ValueText kSsScreening[] = {
     {3, ", for future use, interpreted as 1"},
 };
 
-void PrintClassmarkOctet1(DecodeContext& ctx, const std::string& in1, int at) {
+void PrintClassmarkOctet1(DecodeContext& ctx, const std::string& in1, const OctetView& octets) {
     int power = 0;
-    const std::string map = IeBitMap(ctx, at, 0, 2, &power);
+    const std::string map = IeBitMap(octets, 0, 0, 2, &power);
     ctx.Printer().PrintLine(in1, " RF power capability",
                             map + ", Class " + std::to_string(power + 1));
-    PrintIeFlag(ctx, in1, " A5/1 algorithm support", at, 3,
+    PrintIeFlag(ctx, in1, " A5/1 algorithm support", octets, 0, 3,
                 ", Encryption algorithm A5/1 not available",
                 ", Encryption algorithm A5/1 available");
-    PrintIeFlag(ctx, in1, " ES IND", at, 4,
+    PrintIeFlag(ctx, in1, " ES IND", octets, 0, 4,
                 ", Controlled Early Classmark Sending option is implemented",
                 ", Controlled Early Classmark Sending option is not implemented");
-    PrintIeField(ctx, in1, " Revision Level", at, 5, 6, kRevisionLevels, "");
-    PrintIeField(ctx, in1, " Spare Bit", at, 7, 7);
+    PrintIeField(ctx, in1, " Revision Level", octets, 0, 5, 6, kRevisionLevels, "");
+    PrintIeField(ctx, in1, " Spare Bit", octets, 0, 7, 7);
 }
 
 // The UCS2 treatment of classmarks 2 and 3.
@@ -104,10 +104,10 @@ constexpr BitField kClassmarkOctet3[] = {
     {0, 7, 7, " ClassMark 3 Indicator", kClassmark3.rows},
 };
 
-void PrintClassmarkOctet(DecodeContext& ctx, const std::string& in1, std::string_view name, int at,
-                         std::span<const BitField> fields) {
-    PrintIeOctet(ctx, in1, name, at);
-    PrintIeFields(ctx, in1, at, fields);
+void PrintClassmarkOctet(DecodeContext& ctx, const std::string& in1, std::string_view name,
+                         const OctetView& octets, int at, std::span<const BitField> fields) {
+    PrintIeOctet(ctx, in1, name, octets, at);
+    PrintIeFields(ctx, in1, octets, at, fields);
 }
 
 // ---- Classmark 3 ----
@@ -324,11 +324,8 @@ constexpr Cm3Group kClassmark3Groups[] = {
 
 class Classmark3Walk {
   public:
-    Classmark3Walk(DecodeContext& ctx, int index, int length, std::string_view indent)
-        : ctx_(ctx),
-          length_(length),
-          indent_(IeIndent(indent, 1)),
-          bits_(IeOctets(ctx, index, kToBufferEnd)) {}
+    Classmark3Walk(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent)
+        : ctx_(ctx), length_(length), indent_(IeIndent(indent, 1)), bits_(octets) {}
 
     void Run() {
         for (const Cm3Group& group : kClassmark3Groups) {
@@ -418,29 +415,33 @@ class Classmark3Walk {
 
 }  // namespace
 
-int DecodeClassmark(DecodeContext& ctx, int index, int length, std::string_view indent, int kind) {
-    if (IeLengthBelow(ctx, indent, length, 1)) return index + length;
+int DecodeClassmark(DecodeContext& ctx, const OctetView& octets, int length,
+                    std::string_view indent, int kind) {
+    if (IeLengthBelow(ctx, indent, length, 1)) return length;
     const std::string in1 = IeIndent(indent, 1);
-    if (kind == 2) PrintIeOctet(ctx, in1, "Octet 1", index);
-    PrintClassmarkOctet1(ctx, in1, index);
-    if (kind != 2) return index + length;
-    if (length >= 2) PrintClassmarkOctet(ctx, in1, "Octet 2", index + 1, kClassmarkOctet2);
-    if (length >= 3) PrintClassmarkOctet(ctx, in1, "Octet 3", index + 2, kClassmarkOctet3);
-    return index + length;
+    if (kind == 2) PrintIeOctet(ctx, in1, "Octet 1", octets, 0);
+    PrintClassmarkOctet1(ctx, in1, octets);
+    if (kind != 2) return length;
+    if (length >= 2) PrintClassmarkOctet(ctx, in1, "Octet 2", octets, 1, kClassmarkOctet2);
+    if (length >= 3) PrintClassmarkOctet(ctx, in1, "Octet 3", octets, 2, kClassmarkOctet3);
+    return length;
 }
 
-int DecodeClassmark1(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    return DecodeClassmark(ctx, index, length, indent, 1);
+int DecodeClassmark1(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent) {
+    return DecodeClassmark(ctx, octets, length, indent, 1);
 }
 
-int DecodeClassmark2(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    return DecodeClassmark(ctx, index, length, indent, 2);
+int DecodeClassmark2(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent) {
+    return DecodeClassmark(ctx, octets, length, indent, 2);
 }
 
-int DecodeClassmark3(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    if (length < 2) return index + length;
-    Classmark3Walk(ctx, index, length, indent).Run();
-    return index + length;
+int DecodeClassmark3(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent) {
+    if (length < 2) return length;
+    Classmark3Walk(ctx, octets, length, indent).Run();
+    return length;
 }
 
 }  // namespace quorvan

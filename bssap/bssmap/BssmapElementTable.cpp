@@ -9,11 +9,6 @@
 namespace quorvan {
 namespace {
 
-template <BssElementDecoder Decoder>
-int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    return Decoder(ctx, call.index, call.length, call.indent);
-}
-
 struct ElementRow {
     int number;
     DecodeNumberDecoder decoder;
@@ -29,25 +24,25 @@ constexpr ElementRow kElements[] = {
     {1008, IeByView<DecodeMobileIdentity>},
     {1009, IeByView<DecodeBssmapTmsi>},
     {1010, IeByView<DecodeEncryptionInformation>},
-    {1011, ByNumber<DecodeChannelType>},
-    {1018, ByNumber<DecodeClassmark2>},
-    {1019, ByNumber<DecodeClassmark3>},
+    {1011, IeByView<DecodeChannelType>},
+    {1018, IeByView<DecodeClassmark2>},
+    {1019, IeByView<DecodeClassmark3>},
     {1021, IeByView<DecodeRrCause>},
     {1025, IeByView<DecodeDownlinkDtxFlag>},
     {1026, IeByView<DecodeCellIdentifierList>},
-    {1029, ByNumber<DecodeClassmark1>},
+    {1029, IeByView<DecodeClassmark1>},
     {1032, IeByView<DecodeLayer3MessageContents>},
     {1033, IeByView<DecodeChosenChannel>},
     {1035, IeByView<DecodeCipherResponseMode>},
     {1041, IeByView<DecodeMobileIdentity>},
     {1044, IeByView<DecodeChosenEncryptionAlgorithm>},
-    {1058, ByNumber<DecodeOldToNewBssInformation>},
-    {1064, ByNumber<DecodeSpeechVersion>},
+    {1058, IeByView<DecodeOldToNewBssInformation>},
+    {1064, IeByView<DecodeSpeechVersion>},
     {1072, IeByView<DecodeLcsClientType>},
     {1073, IeByView<DecodeApdu>},
     {1080, IeByView<DecodeServiceHandover>},
     {1124, IeByView<DecodeAoipTransportAddress>},
-    {1125, ByNumber<DecodeSpeechCodecList>},
+    {1125, IeByView<DecodeSpeechCodecList>},
 };
 
 }  // namespace

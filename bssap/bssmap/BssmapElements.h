@@ -1,8 +1,8 @@
 // The built-in decoders of BSSMAP element values (3GPP TS 48.008), which the
 // DTAP decoders reuse for the mobile identity, classmarks and cell elements.
-// Each takes the buffer index of the first value octet, the value's length
-// and the print indent, prints the element's lines (IeLines.h) and returns
-// the index of the octet after the element.
+// Each takes a view from the first value octet on (BssElementViewDecoder),
+// the value's length and the print indent, prints the element's lines
+// (IeLines.h) and returns the count of octets it took.
 #pragma once
 
 #include <string>
@@ -24,8 +24,6 @@ inline constexpr ValueText kCallPriorities[] = {
     {6, "Call priority level B"}, {7, "Call priority level A"},
 };
 
-using BssElementDecoder = int (*)(DecodeContext& ctx, int index, int length,
-                                  std::string_view indent);
 // A decoder that reads its element through a view: the element's octets
 // from its first on, and its length; returns the count of octets it took.
 // The view runs on to the end of the buffer, as some elements read a fixed
@@ -56,15 +54,22 @@ int DecodeServiceHandover(DecodeContext& ctx, const OctetView& octets, int lengt
                           std::string_view indent);
 
 // Classmarks. Kind 1 decodes the first octet only, kind 2 up to three octets.
-int DecodeClassmark(DecodeContext& ctx, int index, int length, std::string_view indent, int kind);
-int DecodeClassmark1(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeClassmark2(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeClassmark3(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeClassmark(DecodeContext& ctx, const OctetView& octets, int length,
+                    std::string_view indent, int kind);
+int DecodeClassmark1(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent);
+int DecodeClassmark2(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent);
+int DecodeClassmark3(DecodeContext& ctx, const OctetView& octets, int length,
+                     std::string_view indent);
 
 // Channel type, speech version, speech codec list.
-int DecodeChannelType(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeSpeechVersion(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeSpeechCodecList(DecodeContext& ctx, int index, int length, std::string_view indent);
+int DecodeChannelType(DecodeContext& ctx, const OctetView& octets, int length,
+                      std::string_view indent);
+int DecodeSpeechVersion(DecodeContext& ctx, const OctetView& octets, int length,
+                        std::string_view indent);
+int DecodeSpeechCodecList(DecodeContext& ctx, const OctetView& octets, int length,
+                          std::string_view indent);
 
 // Cell identification.
 int DecodeCellIdentifier(DecodeContext& ctx, const OctetView& octets, int length,
@@ -106,7 +111,7 @@ int DecodeLcsClientType(DecodeContext& ctx, const OctetView& octets, int length,
 int DecodeApdu(DecodeContext& ctx, const OctetView& octets, int length, std::string_view indent);
 int DecodeAoipTransportAddress(DecodeContext& ctx, const OctetView& octets, int length,
                                std::string_view indent);
-int DecodeOldToNewBssInformation(DecodeContext& ctx, int index, int length,
+int DecodeOldToNewBssInformation(DecodeContext& ctx, const OctetView& octets, int length,
                                  std::string_view indent);
 
 // Registers the decoders above under the BSSMAP numbers (1000 + IEI).

@@ -53,8 +53,9 @@ constexpr int kIpv6Length = 18;
 // module "\ASN1\RRC\InterRATHandoverInfo.ASN1.txt" under the program folder.
 // That module is not shipped, and a missing module decodes and prints
 // nothing; the octets stay with the "Data Octets" line.
-void DecodeInterRatHandoverInfo(DecodeContext& ctx, int index, int length) {
-    Seams().tcap->DecodeAsn1(ctx, index, length,
+// `container` starts at the container's first octet; `length` is its coded length.
+void DecodeInterRatHandoverInfo(DecodeContext& ctx, const OctetView& container, int length) {
+    Seams().tcap->DecodeAsn1(ctx, container.Position(), length,
                              ResolvePathString("\\ASN1\\RRC\\InterRATHandoverInfo.ASN1.txt"), "PER",
                              "", "", "");
 }
@@ -151,26 +152,28 @@ int DecodeAoipTransportAddress(DecodeContext& ctx, const OctetView& octets, int 
     return length;
 }
 
-int DecodeOldToNewBssInformation(DecodeContext& ctx, int index, int length,
+// The fields are read where they lie, the last one's length octet also past
+// the element's end.
+int DecodeOldToNewBssInformation(DecodeContext& ctx, const OctetView& octets, int length,
                                  std::string_view indent) {
-    if (length <= 0) return index;
-    const int end = index + length;
+    if (length <= 0) return 0;
     const std::string in2 = IeIndent(indent, 2);
     const std::string in3 = IeIndent(indent, 3);
     const std::string in4 = IeIndent(indent, 4);
-    int p = index;
-    while (p < end && IeInBuffer(p)) {
-        const int identifier = IeOctet(ctx, p);
+    int p = 0;
+    while (p < length && octets.Has(p + 1)) {
+        const int identifier = IeOctet(octets, p);
         ctx.Printer().PrintLine(in2, LookupText(kOldToNewFields, identifier, "Unknown IE"),
                                 std::to_string(identifier));
-        const int fieldLength = IeOctet(ctx, p + 1);
+        const int fieldLength = IeOctet(octets, p + 1);
         ctx.Printer().PrintLine(in3, "Length", std::to_string(fieldLength));
         const int value = p + 2;
-        if (fieldLength > 0 && value + fieldLength <= end) {
-            ctx.Printer().PrintLine(in4, "Data Octets", IeHexRun(ctx, value, fieldLength, " ", ""));
+        if (fieldLength > 0 && value + fieldLength <= length) {
+            ctx.Printer().PrintLine(in4, "Data Octets",
+                                    IeHexRun(octets, value, fieldLength, " ", ""));
         }
         if (identifier == kInterRatHandoverInfo)
-            DecodeInterRatHandoverInfo(ctx, value, fieldLength);
+            DecodeInterRatHandoverInfo(ctx, IeAfter(octets, value), fieldLength);
         p = value + fieldLength;
     }
     return p;

@@ -88,17 +88,21 @@ void DecodeRrcContainer(DecodeContext& ctx, OctetView octets) {
         platform::ProgramFolder().string() + "\\ASN1\\RRC\\HandoverToUTRANCommand.ASN1.txt", "PER");
 }
 
-bool RrcContainer(DecodeContext& ctx, int pd, Variant variant) {
+bool RrcContainer(DecodeContext& ctx, int protocolDiscriminator, Variant variant) {
     const int bssmapType = GetCurrentBssmapMessageType(ctx);
     if (variant == Variant::kLayer3Info)
-        return !Walked(pd) && (bssmapType == 18 || bssmapType == 19);
-    if ((pd != 4 && pd != 13) || bssmapType != 18) return false;
+        return !Walked(protocolDiscriminator) && (bssmapType == 18 || bssmapType == 19);
+    if ((protocolDiscriminator != 4 && protocolDiscriminator != 13) || bssmapType != 18)
+        return false;
     std::int16_t direction = -1;
     return ctx.Printer().Asn1BerTagExists("prepareHandoverRes", direction);
 }
 
-void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::string& indent,
-                      int lengthLine, const std::string& callerWord, Variant variant) {
+// The DTAP message: its length octet (read for the length line only) and
+// the octets after it, the view running on to the end of the buffer.
+void DecodeDtapHeader(DecodeContext& ctx, const OctetView& lengthOctet, const OctetView& octets,
+                      int length, const std::string& indent, int lengthLine,
+                      const std::string& callerWord, Variant variant) {
     PrepareDtapTables(ctx);
     const DtapTableSet& t = GetDtapTables(ctx);
     const bool cdma = ctx.Options().GetBSSType() == 1;
@@ -108,17 +112,15 @@ void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::stri
     if (lengthLine == 0) {
         ctx.Printer().PrintLine(
             header, "Length Indicator",
-            "0x" + IeOctetHex(ctx, index) + ", " + std::to_string(IeOctet(ctx, index)));
+            "0x" + IeOctetHex(lengthOctet, 0) + ", " + std::to_string(IeOctet(lengthOctet, 0)));
     }
     // The octets after the length octet, read whatever the length says;
     // the elements stop at its end.
-    const int first = index + 1;
-    if (first < 0 || first > kOctetBufferLastIndex) return;
-    const OctetView octets = IeOctets(ctx, first, kOctetBufferCells - first);
+    if (octets.AtEnd()) return;
     int at = 0;
     const int pd = octets.Bits(at, 0, 4);
     if (RrcContainer(ctx, pd, variant)) {
-        DecodeRrcContainer(ctx, IeOctets(ctx, first, std::min(length, octets.Remaining())));
+        DecodeRrcContainer(ctx, IeFirst(octets, length));
         return;
     }
     const PdRow texts = PdTexts(pd, variant);
@@ -162,15 +164,19 @@ void DecodeDtapHeader(DecodeContext& ctx, int index, int length, const std::stri
                                 octets.BitmapAndDecimal(at, 6, 6));
         ctx.Printer().PrintLine(header, "Ext-Bit", octets.BitmapAndDecimal(at, 7, 7));
     }
-    DecodeDtapIeSequence(ctx, pd, type, first + at + 1, index + length, header, direction);
+    // The element walk counts in buffer cells: it hands the elements to the
+    // decoders by number and to the scripts.
+    const int first = octets.Position();
+    DecodeDtapIeSequence(ctx, pd, type, first + at + 1, first - 1 + length, header, direction);
 }
 
-// Octets of an element no decoder is registered for.
-void DtapHexDump(DecodeContext& ctx, int length, int index, const std::string& indent) {
+// Octets of an element no decoder is registered for: those of the `length`
+// from the view's cursor on that the view holds.
+void DtapHexDump(DecodeContext& ctx, const OctetView& octets, int length,
+                 const std::string& indent) {
     ctx.Printer().PrintLine(indent, length == 1 ? " Hex octet" : " Hex octets",
                             length <= 1 ? "Octet-1" : "Octet-1 to " + std::to_string(length));
-    const OctetView octets = IeOctets(ctx, index, std::min(length, kOctetBufferCells - index));
-    for (int at = 0; octets.Has(at + 1); ++at) {
+    for (int at = 0; at < length && octets.Has(at + 1); ++at) {
         ctx.Printer().PrintLine(indent, "  Octet-" + std::to_string(at + 1),
                                 octets.BitmapAndHex(at, 0, 7));
     }
@@ -188,13 +194,15 @@ int DecodeLayer3Information(DecodeContext& ctx, const ParameterCall& call) {
 
 void DecodeDtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                 const std::string& indent, std::int16_t lengthLine, const std::string& callerWord) {
-    DecodeDtapHeader(ctx, index, length, indent, lengthLine, callerWord, Variant::kMessage);
+    DecodeDtapHeader(ctx, IeOctets(ctx, index, 1), IeOctets(ctx, index + 1, kToBufferEnd), length,
+                     indent, lengthLine, callerWord, Variant::kMessage);
 }
 
 void DecodeDtapLayer3Info(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                           const std::string& indent, std::int16_t lengthLine,
                           const std::string& callerWord) {
-    DecodeDtapHeader(ctx, index, length, indent, lengthLine, callerWord, Variant::kLayer3Info);
+    DecodeDtapHeader(ctx, IeOctets(ctx, index, 1), IeOctets(ctx, index + 1, kToBufferEnd), length,
+                     indent, lengthLine, callerWord, Variant::kLayer3Info);
 }
 
 void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
@@ -209,11 +217,12 @@ void DecodeDtapIei(DecodeContext& ctx, std::int16_t index, const std::string& in
     PrepareDtapTables(ctx);
     const DtapTableSet& t = GetDtapTables(ctx);
     const ProtocolNameScope name(ctx, protocolWord);
-    const int iei = IeOctet(ctx, index);
+    const OctetView tag = IeOctets(ctx, index, 1);
+    const int iei = IeOctet(tag, 0);
     ctx.Printer().PrintLine(indent, config::Upper(t.iei[static_cast<std::size_t>(iei)].name),
-                            "0x" + IeOctetHex(ctx, index));
+                            "0x" + IeOctetHex(tag, 0));
     const std::string inner = indent + " ";
-    const int length = IeOctet(ctx, index + 1);
+    const int length = IeOctet(IeOctets(ctx, index + 1, 1), 0);
     ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
     DecodeDtapIeByNumber(ctx, t.DecodeNumber(iei, 0), length, index + 2, inner);
 }
@@ -256,10 +265,11 @@ void DecodeDtapIeSequence(DecodeContext& ctx, const DtapWalker& walker, int pd, 
     for (int k = list->first; k < end; ++k) {
         if (p > last || p < 0) return;
         const DtapIeEntry& e = t.entries[static_cast<std::size_t>(k)];
-        if ((e.format & kIeT) != 0 && IeOctets(ctx, p, 1).Peek() != e.iei) {
+        const OctetView tag = IeOctets(ctx, p, 1);
+        if ((e.format & kIeT) != 0 && tag.Peek() != e.iei) {
             if (e.presence != "M") continue;
             ctx.Printer().PrintLine(indent, "ERROR : Madatory IEI not found.",
-                                    "Tag = 0x" + IeOctetHex(ctx, p) + ", IEI = '" +
+                                    "Tag = 0x" + IeOctetHex(tag, 0) + ", IEI = '" +
                                         t.iei[static_cast<std::size_t>(e.iei)].name + "'");
             return;
         }
@@ -271,10 +281,13 @@ int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const Dta
                  int index, const std::string& indent) {
     const DtapTableSet& t = *walker.tables;
     bool& halfOctet = *walker.halfOctet;
+    // The tag and length octets, read where they lie; the value goes on by
+    // its buffer index to the decoders by number and the scripts.
+    const OctetView head = IeOctets(ctx, index, kToBufferEnd);
     int p = index;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
-        tag = "Tag = 0x" + IeOctetHex(ctx, p);
+        tag = "Tag = 0x" + IeOctetHex(head, 0);
         ++p;
     }
     const std::string& name = t.EntryName(entry);
@@ -284,7 +297,7 @@ int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const Dta
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
         decoderIndent = indent + " ";
-        length = IeOctet(ctx, p);
+        length = IeOctet(head, p - index);
         ctx.Printer().PrintLine(decoderIndent, "Length Indicator", std::to_string(length));
         ++p;
     } else {
@@ -341,7 +354,7 @@ int DecodeDtapIeByNumber(DecodeContext& ctx, int number, int length, int index,
     if (const DecodeNumberDecoder decoder = FindDecodeNumber(kDtapDispatcher, number)) {
         return decoder(ctx, {index, length, indent});
     }
-    DtapHexDump(ctx, length, index, indent);
+    DtapHexDump(ctx, IeOctets(ctx, index, kToBufferEnd), length, indent);
     return 0;
 }
 

@@ -44,20 +44,19 @@ constexpr ValueText kPresentationIndicators[] = {
 constexpr std::string_view kExtensionAbsent = ", Extension octet not present";
 constexpr char kFiller = 'F';
 
-void PrintNumberOctet3(DecodeContext& ctx, std::string_view indent, int index) {
-    PrintIeField(ctx, indent, "  Numbering Plan", index, 0, 3, numberingplans::kBcdLed,
+void PrintNumberOctet3(DecodeContext& ctx, std::string_view indent, const OctetView& octets) {
+    PrintIeField(ctx, indent, "  Numbering Plan", octets, 0, 0, 3, numberingplans::kBcdLed,
                  ", Reserved");
-    PrintIeField(ctx, indent, "  Type of Number", index, 4, 6, kNumberTypes, "");
+    PrintIeField(ctx, indent, "  Type of Number", octets, 0, 4, 6, kNumberTypes, "");
 }
 
-// The digits of octets first..end-1 (within the buffer). A low semi-octet F
-// passes over the whole octet; a high semi-octet F is left out.
-std::string BcdDigits(DecodeContext& ctx, int first, int end) {
+// The digits of the octets from..to-1 after the view's cursor that the view
+// holds. A low semi-octet F passes over the whole octet; a high semi-octet F
+// is left out.
+std::string BcdDigits(const OctetView& octets, int from, int to) {
     std::string digits;
-    for (OctetView cells(ctx.Buffer(), std::max(first, 0),
-                         std::min(end, kOctetBufferLastIndex + 1));
-         !cells.AtEnd();) {
-        const std::string hex = TwoHexDigits(cells.U8());
+    for (int k = std::max(from, 0); k < to && octets.Has(k + 1); ++k) {
+        const std::string hex = TwoHexDigits(octets.ReadAt(k).value_or(0));
         if (hex[1] == kFiller) continue;
         digits += hex[1];
         if (hex[0] != kFiller) digits += hex[0];
@@ -67,33 +66,33 @@ std::string BcdDigits(DecodeContext& ctx, int first, int end) {
 
 }  // namespace
 
-int DecodeCalledPartyBcdNumber(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    const int end = index + length;
-    PrintNumberOctet3(ctx, indent, index);
-    ctx.Printer().PrintLine(indent, "   BCD Digits", BcdDigits(ctx, index + 1, end));
-    return end;
+int DecodeCalledPartyBcdNumber(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent) {
+    PrintNumberOctet3(ctx, indent, octets);
+    ctx.Printer().PrintLine(indent, "   BCD Digits", BcdDigits(octets, 1, length));
+    return length;
 }
 
-int DecodeCallingPartyBcdNumber(DecodeContext& ctx, int index, int length,
+int DecodeCallingPartyBcdNumber(DecodeContext& ctx, const OctetView& octets, int length,
                                 std::string_view indent) {
-    const int end = index + length;
-    PrintNumberOctet3(ctx, indent, index);
-    const int noExtension = PrintIeFlag(ctx, indent, "  Ext", index, 7, kExtensionAbsent,
+    PrintNumberOctet3(ctx, indent, octets);
+    const int noExtension = PrintIeFlag(ctx, indent, "  Ext", octets, 0, 7, kExtensionAbsent,
                                         ", Extension octet is present");
-    int first = index + 1;
+    int first = 1;
     if (noExtension == 0) {
-        const int k = index + 1;
-        PrintIeField(ctx, indent, "  Screening indicator", k, 0, 1, kScreeningIndicators, "");
-        PrintIeField(ctx, indent, "  Spare", k, 2, 4);
-        PrintIeField(ctx, indent, "  Presentation indicator", k, 5, 6, kPresentationIndicators, "");
-        PrintIeFlag(ctx, indent, "  Ext", k, 7, kExtensionAbsent,
+        PrintIeField(ctx, indent, "  Screening indicator", octets, 1, 0, 1, kScreeningIndicators,
+                     "");
+        PrintIeField(ctx, indent, "  Spare", octets, 1, 2, 4);
+        PrintIeField(ctx, indent, "  Presentation indicator", octets, 1, 5, 6,
+                     kPresentationIndicators, "");
+        PrintIeFlag(ctx, indent, "  Ext", octets, 1, 7, kExtensionAbsent,
                     ", Extension octet is present ( how did this become possible ?)");
-        first = index + 2;
+        first = 2;
     }
-    const std::string digits = BcdDigits(ctx, first, end);
+    const std::string digits = BcdDigits(octets, first, length);
     ctx.Printer().PrintLine(indent, "   BCD Digits",
                             digits.empty() ? "No digits available." : digits);
-    return end;
+    return length;
 }
 
 }  // namespace quorvan

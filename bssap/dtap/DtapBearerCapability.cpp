@@ -161,20 +161,20 @@ constexpr ValueText kStructures[] = {
     {3, ", Unstructured"},
 };
 
-void DecodeBcOctet4(DecodeContext& ctx, std::string_view indent, int k) {
+void DecodeBcOctet4(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int k) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(ctx, indent, "  Octet 4", k);
-    PrintIeFlag(ctx, inner, "  Establishment", k, 0, ", Reserved.", ", Demand.");
-    PrintIeFlag(ctx, inner, "  Negotiation of Intermediate Rate Requested (NIRR)", k, 1,
+    PrintIeOctet(ctx, indent, "  Octet 4", octets, k);
+    PrintIeFlag(ctx, inner, "  Establishment", octets, k, 0, ", Reserved.", ", Demand.");
+    PrintIeFlag(ctx, inner, "  Negotiation of Intermediate Rate Requested (NIRR)", octets, k, 1,
                 ", Data up to and including 4.8 kbit/s, full rate, non-transparent, 6 kbit/s "
                 "radio interface rate is requested",
                 ", No meaning is associated with this value");
-    PrintIeFlag(ctx, inner, "  Configuration", k, 2, ", Reserved", ", Point-to-Point");
-    PrintIeFlag(ctx, inner, "  Duplex Mode", k, 3, ", Full Duplex", ", Half Duplex");
-    PrintIeField(ctx, inner, "  Structure", k, 4, 5, kStructures, ", Reserved");
-    PrintIeFlag(ctx, inner, "  Compression", k, 6, ", Data compression possible/allowed",
+    PrintIeFlag(ctx, inner, "  Configuration", octets, k, 2, ", Reserved", ", Point-to-Point");
+    PrintIeFlag(ctx, inner, "  Duplex Mode", octets, k, 3, ", Full Duplex", ", Half Duplex");
+    PrintIeField(ctx, inner, "  Structure", octets, k, 4, 5, kStructures, ", Reserved");
+    PrintIeFlag(ctx, inner, "  Compression", octets, k, 6, ", Data compression possible/allowed",
                 ", Data compression not possible/allowed");
-    PrintIeFlag(ctx, inner, "  Extension", k, 7, kExtensionAbsent, kExtensionImpossible);
+    PrintIeFlag(ctx, inner, "  Extension", octets, k, 7, kExtensionAbsent, kExtensionImpossible);
 }
 
 // ---- Octet 5 group ----
@@ -206,29 +206,32 @@ constexpr ValueText kOtherRateAdaptations[] = {
 
 constexpr ValueText kRdiInterworking[] = {{0, ", RDI interworking"}};
 
-bool ExtensionFollows(DecodeContext& ctx, int k) {
-    const auto octet = IeOctets(ctx, k, 1).Peek();
-    return IeInBuffer(k) && octet && (*octet & 0x80) == 0;
+bool ExtensionFollows(const OctetView& octets, int k) {
+    const auto octet = octets.Peek(k);
+    return octet && (*octet & 0x80) == 0;
 }
 
-int DecodeBcOctet5Group(DecodeContext& ctx, std::string_view indent, int k, int limit) {
+int DecodeBcOctet5Group(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int k,
+                        int limit) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(ctx, indent, "  Octet 5", k);
-    PrintIeField(ctx, inner, "  Signalling Acess Protocol (SAP)", k, 0, 2,
+    PrintIeOctet(ctx, indent, "  Octet 5", octets, k);
+    PrintIeField(ctx, inner, "  Signalling Acess Protocol (SAP)", octets, k, 0, 2,
                  kSignallingAccessProtocols, ", Reserved");
-    PrintIeField(ctx, inner, "  Rate Adaptation", k, 3, 4, kRateAdaptations, "");
-    PrintIeField(ctx, inner, "  Access Identity", k, 5, 6, kOctetIdentifier, ", Reserved");
-    PrintIeFlag(ctx, inner, "  Extension", k, 7, ", Extension not octet present",
+    PrintIeField(ctx, inner, "  Rate Adaptation", octets, k, 3, 4, kRateAdaptations, "");
+    PrintIeField(ctx, inner, "  Access Identity", octets, k, 5, 6, kOctetIdentifier, ", Reserved");
+    PrintIeFlag(ctx, inner, "  Extension", octets, k, 7, ", Extension not octet present",
                 kExtensionImpossible);
-    if (!ExtensionFollows(ctx, k) || k >= limit - 1) return k;
-    PrintIeOctet(ctx, indent, "  Octet 5a", k + 1);
-    PrintIeField(ctx, inner, "  Spare", k + 1, 0, 2);
-    PrintIeField(ctx, inner, "  Other Rate Adaptation", k + 1, 3, 4, kOtherRateAdaptations, "");
-    PrintIeField(ctx, inner, "  Other Information Transfer Capability", k + 1, 5, 6,
+    if (!ExtensionFollows(octets, k) || k >= limit - 1) return k;
+    PrintIeOctet(ctx, indent, "  Octet 5a", octets, k + 1);
+    PrintIeField(ctx, inner, "  Spare", octets, k + 1, 0, 2);
+    PrintIeField(ctx, inner, "  Other Rate Adaptation", octets, k + 1, 3, 4, kOtherRateAdaptations,
+                 "");
+    PrintIeField(ctx, inner, "  Other Information Transfer Capability", octets, k + 1, 5, 6,
                  kRdiInterworking, ", Reserved");
-    PrintIeFlag(ctx, inner, "  Extension", k + 1, 7, kExtensionAbsent, kExtensionImpossible);
-    if (!ExtensionFollows(ctx, k + 1) || k + 1 >= limit - 1) return k + 1;
-    PrintIeOctet(ctx, indent, "  Octet 5b", k + 2);
+    PrintIeFlag(ctx, inner, "  Extension", octets, k + 1, 7, kExtensionAbsent,
+                kExtensionImpossible);
+    if (!ExtensionFollows(octets, k + 1) || k + 1 >= limit - 1) return k + 1;
+    PrintIeOctet(ctx, indent, "  Octet 5b", octets, k + 2);
     ctx.Printer().PrintLine(indent, "   Decoding not implemented", "");
     return k + 2;
 }
@@ -331,93 +334,98 @@ constexpr ValueText kChannelCodingAsymmetries[] = {
     {3, ", Unused, if received it shall be interpreted as Channel coding symmetry preferred"},
 };
 
-void PrintExtension(DecodeContext& ctx, std::string_view inner, int k) {
-    PrintIeFlag(ctx, inner, "  Extension", k, 7, kExtensionAbsent, kExtensionPresent);
+void PrintExtension(DecodeContext& ctx, std::string_view inner, const OctetView& octets, int k) {
+    PrintIeFlag(ctx, inner, "  Extension", octets, k, 7, kExtensionAbsent, kExtensionPresent);
 }
 
-void PrintAcceptable(DecodeContext& ctx, std::string_view inner, std::string_view label, int k,
-                     int bit, std::string_view coding) {
+void PrintAcceptable(DecodeContext& ctx, std::string_view inner, std::string_view label,
+                     const OctetView& octets, int k, int bit, std::string_view coding) {
     const std::string acceptable = ", " + std::string(coding) + " acceptable";
     const std::string notAcceptable = ", " + std::string(coding) + " not acceptable";
-    PrintIeFlag(ctx, inner, label, k, bit, acceptable, notAcceptable);
+    PrintIeFlag(ctx, inner, label, octets, k, bit, acceptable, notAcceptable);
 }
 
-void DecodeOctet6(DecodeContext& ctx, std::string_view inner, int k) {
-    PrintIeFlag(ctx, inner, "  Synchronous/asynchronous", k, 0, ", Asynchronous", ", Synchronous");
-    PrintIeField(ctx, inner, "  User information layer 1 protocol", k, 1, 4, kLayer1Protocols,
-                 ", reserved");
-    PrintIeField(ctx, inner, "  Layer 1 identity", k, 5, 6, kLayer1Identity, ", Reserved");
-    PrintExtension(ctx, inner, k);
+void DecodeOctet6(DecodeContext& ctx, std::string_view inner, const OctetView& octets, int k) {
+    PrintIeFlag(ctx, inner, "  Synchronous/asynchronous", octets, k, 0, ", Asynchronous",
+                ", Synchronous");
+    PrintIeField(ctx, inner, "  User information layer 1 protocol", octets, k, 1, 4,
+                 kLayer1Protocols, ", reserved");
+    PrintIeField(ctx, inner, "  Layer 1 identity", octets, k, 5, 6, kLayer1Identity, ", Reserved");
+    PrintExtension(ctx, inner, octets, k);
 }
 
-void DecodeOctet6a(DecodeContext& ctx, std::string_view inner, int k) {
-    PrintIeField(ctx, inner, "  User rate (UR)", k, 0, 3, kUserRates, ", reserved");
-    PrintIeFlag(ctx, inner, "  Number of data bits excluding parity bit if present", k, 4,
+void DecodeOctet6a(DecodeContext& ctx, std::string_view inner, const OctetView& octets, int k) {
+    PrintIeField(ctx, inner, "  User rate (UR)", octets, k, 0, 3, kUserRates, ", reserved");
+    PrintIeFlag(ctx, inner, "  Number of data bits excluding parity bit if present", octets, k, 4,
                 ", 8 bits (also used in case of bit oriented protocols)", ", 7 bits");
-    PrintIeFlag(ctx, inner, "  Negotiation", k, 5, ", Reserved",
+    PrintIeFlag(ctx, inner, "  Negotiation", octets, k, 5, ", Reserved",
                 ", in-band negotiation not possible. Note: See Recommendations V.110 and X.30.");
-    PrintIeFlag(ctx, inner, "  Number of Stop Bits", k, 6, ", 2 bits", ", 1 bit");
-    PrintExtension(ctx, inner, k);
+    PrintIeFlag(ctx, inner, "  Number of Stop Bits", octets, k, 6, ", 2 bits", ", 1 bit");
+    PrintExtension(ctx, inner, octets, k);
 }
 
-void DecodeOctet6b(DecodeContext& ctx, std::string_view inner, int k) {
-    PrintIeField(ctx, inner, "  Parity information", k, 0, 2, kParities, ", reserved");
-    PrintIeFlag(ctx, inner, "  Network Independent Clock (NIC) on reception (Rx)", k, 3,
+void DecodeOctet6b(DecodeContext& ctx, std::string_view inner, const OctetView& octets, int k) {
+    PrintIeField(ctx, inner, "  Parity information", octets, k, 0, 2, kParities, ", reserved");
+    PrintIeFlag(ctx, inner, "  Network Independent Clock (NIC) on reception (Rx)", octets, k, 3,
                 ", can accept data with network independent clock (that is, sender does support "
                 "this optional procedure)",
                 ", cannot accept data with network independent clock (that is, sender does not "
                 "support this optional procedure)");
-    PrintIeFlag(ctx, inner, "  Network Independent Clock (NIC) on transmission (Tx)", k, 4,
+    PrintIeFlag(ctx, inner, "  Network Independent Clock (NIC) on transmission (Tx)", octets, k, 4,
                 ", requires to send data with network independent clock",
                 ", does not require to send data with network independent clock");
-    PrintIeField(ctx, inner, "  Intermediate rate (V.110/X.30 rate adaptation)", k, 5, 6,
+    PrintIeField(ctx, inner, "  Intermediate rate (V.110/X.30 rate adaptation)", octets, k, 5, 6,
                  kIntermediateRates, ", reserved");
-    PrintExtension(ctx, inner, k);
+    PrintExtension(ctx, inner, octets, k);
 }
 
-void DecodeOctet6c(DecodeContext& ctx, std::string_view inner, int k) {
-    PrintIeField(ctx, inner, "  Modem type", k, 0, 4, kModemTypes, ", reserved");
-    PrintIeField(ctx, inner, "  Connection element (CE)", k, 5, 6, kConnectionElements, "");
-    PrintExtension(ctx, inner, k);
+void DecodeOctet6c(DecodeContext& ctx, std::string_view inner, const OctetView& octets, int k) {
+    PrintIeField(ctx, inner, "  Modem type", octets, k, 0, 4, kModemTypes, ", reserved");
+    PrintIeField(ctx, inner, "  Connection element (CE)", octets, k, 5, 6, kConnectionElements, "");
+    PrintExtension(ctx, inner, octets, k);
 }
 
-void DecodeOctet6d(DecodeContext& ctx, std::string_view inner, int k) {
-    PrintIeField(ctx, inner, "  Fixed network user rate (FNUR)", k, 0, 4, kFixedNetworkUserRates,
-                 ", Reserved");
-    PrintIeField(ctx, inner, "  Other modem type", k, 5, 6, kOtherModemTypes, ", Reserved");
-    PrintExtension(ctx, inner, k);
+void DecodeOctet6d(DecodeContext& ctx, std::string_view inner, const OctetView& octets, int k) {
+    PrintIeField(ctx, inner, "  Fixed network user rate (FNUR)", octets, k, 0, 4,
+                 kFixedNetworkUserRates, ", Reserved");
+    PrintIeField(ctx, inner, "  Other modem type", octets, k, 5, 6, kOtherModemTypes, ", Reserved");
+    PrintExtension(ctx, inner, octets, k);
 }
 
-void DecodeOctet6e(DecodeContext& ctx, std::string_view inner, int k) {
-    PrintIeField(ctx, inner, "  Maximum number of traffic channels", k, 0, 2, kTrafficChannels, "");
-    PrintAcceptable(ctx, inner, "  Acceptable channel codings", k, 3, "TCH/F4.8");
-    PrintAcceptable(ctx, inner, "  Acceptable channel codings", k, 4, "TCH/F9.6");
-    PrintIeField(ctx, inner, "  Spare", k, 5, 5);
-    PrintAcceptable(ctx, inner, "  Acceptable channel codings", k, 6, "TCH/F14.4");
-    PrintExtension(ctx, inner, k);
+void DecodeOctet6e(DecodeContext& ctx, std::string_view inner, const OctetView& octets, int k) {
+    PrintIeField(ctx, inner, "  Maximum number of traffic channels", octets, k, 0, 2,
+                 kTrafficChannels, "");
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings", octets, k, 3, "TCH/F4.8");
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings", octets, k, 4, "TCH/F9.6");
+    PrintIeField(ctx, inner, "  Spare", octets, k, 5, 5);
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings", octets, k, 6, "TCH/F14.4");
+    PrintExtension(ctx, inner, octets, k);
 }
 
-void DecodeOctet6f(DecodeContext& ctx, std::string_view inner, int k) {
-    PrintIeField(ctx, inner, "  Wanted air-interface user rate", k, 0, 3, kWantedAirInterfaceRates,
-                 "");
-    PrintIeField(ctx, inner, "  User initiated modification indication (UIMI)", k, 4, 6,
+void DecodeOctet6f(DecodeContext& ctx, std::string_view inner, const OctetView& octets, int k) {
+    PrintIeField(ctx, inner, "  Wanted air-interface user rate", octets, k, 0, 3,
+                 kWantedAirInterfaceRates, "");
+    PrintIeField(ctx, inner, "  User initiated modification indication (UIMI)", octets, k, 4, 6,
                  kUserInitiatedModifications, "");
-    PrintExtension(ctx, inner, k);
+    PrintExtension(ctx, inner, octets, k);
 }
 
-void DecodeOctet6g(DecodeContext& ctx, std::string_view inner, int k) {
-    PrintIeField(ctx, inner, "  Spare", k, 0, 1);
-    PrintIeField(ctx, inner, "  Channel coding asymmetry indication", k, 2, 3,
+void DecodeOctet6g(DecodeContext& ctx, std::string_view inner, const OctetView& octets, int k) {
+    PrintIeField(ctx, inner, "  Spare", octets, k, 0, 1);
+    PrintIeField(ctx, inner, "  Channel coding asymmetry indication", octets, k, 2, 3,
                  kChannelCodingAsymmetries, "");
-    PrintAcceptable(ctx, inner, "  Acceptable channel codings exetended", k, 4, "TCH/F43.2");
-    PrintAcceptable(ctx, inner, "  Acceptable channel codings exetended", k, 5, "TCH/F32.0");
-    PrintAcceptable(ctx, inner, "  Acceptable channel codings exetended", k, 6, "TCH/F28.8");
-    PrintIeField(ctx, inner, "  Spare", k, 7, 7);
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings exetended", octets, k, 4,
+                    "TCH/F43.2");
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings exetended", octets, k, 5,
+                    "TCH/F32.0");
+    PrintAcceptable(ctx, inner, "  Acceptable channel codings exetended", octets, k, 6,
+                    "TCH/F28.8");
+    PrintIeField(ctx, inner, "  Spare", octets, k, 7, 7);
 }
 
 struct Octet6Step {
     std::string_view label;
-    void (*fields)(DecodeContext&, std::string_view, int);
+    void (*fields)(DecodeContext&, std::string_view, const OctetView&, int);
 };
 
 constexpr std::array<Octet6Step, 8> kOctet6Steps = {{
@@ -431,16 +439,17 @@ constexpr std::array<Octet6Step, 8> kOctet6Steps = {{
     {"  Octet 6g", DecodeOctet6g},
 }};
 
-int DecodeBcOctet6Group(DecodeContext& ctx, std::string_view indent, int k, int limit) {
+int DecodeBcOctet6Group(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int k,
+                        int limit) {
     const std::string inner = IeIndent(indent, 1);
     int at = k;
     for (std::size_t step = 0; step < kOctet6Steps.size(); ++step) {
         if (step > 0) {
-            if (!ExtensionFollows(ctx, at) || at >= limit - 1) break;
+            if (!ExtensionFollows(octets, at) || at >= limit - 1) break;
             ++at;
         }
-        PrintIeOctet(ctx, indent, kOctet6Steps[step].label, at);
-        kOctet6Steps[step].fields(ctx, inner, at);
+        PrintIeOctet(ctx, indent, kOctet6Steps[step].label, octets, at);
+        kOctet6Steps[step].fields(ctx, inner, octets, at);
     }
     return at;
 }
@@ -457,46 +466,46 @@ constexpr ValueText kLayer2Protocols[] = {
     {13, ", X.75 layer 2 modified (CAPI)"},
 };
 
-void DecodeBcOctet7(DecodeContext& ctx, std::string_view indent, int k) {
+void DecodeBcOctet7(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int k) {
     const std::string inner = IeIndent(indent, 1);
-    PrintIeOctet(ctx, indent, "  Octet 7", k);
-    PrintIeField(ctx, inner, "  User information layer 2 protocol", k, 0, 4, kLayer2Protocols,
-                 ", Reserved");
-    PrintIeField(ctx, inner, "  Spare", k, 7, 7);
+    PrintIeOctet(ctx, indent, "  Octet 7", octets, k);
+    PrintIeField(ctx, inner, "  User information layer 2 protocol", octets, k, 0, 4,
+                 kLayer2Protocols, ", Reserved");
+    PrintIeField(ctx, inner, "  Spare", octets, k, 7, 7);
 }
 
 }  // namespace
 
-int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    const int end = index + length;
-    if (length < 1) return end;
+int DecodeGsmBearerCapability(DecodeContext& ctx, const OctetView& octets, int length,
+                              std::string_view indent) {
+    if (length < 1) return length;
     // The optional octets end with the element, and never beyond the buffer.
-    const int limit = std::min(end, kOctetBufferLastIndex + 1);
-    const HexOctet octet3{IeOctetHex(ctx, index)};
+    const int limit = std::min(length, octets.Remaining());
+    const HexOctet octet3{IeOctetHex(octets, 0)};
     const int itc = octet3.Bits(0, 2);
     const bool extended = octet3.Bits(7, 7) == 0;
     if (itc != kSpeech && itc != kAuxiliarySpeech) {
         DecodeBcOctet3(ctx, indent, octet3, 0);
-        DecodeBcOctet4(ctx, indent, index + 1);
-        int last = index + 1;
-        if (index + 1 < limit - 1) last = DecodeBcOctet5Group(ctx, indent, index + 2, limit);
+        DecodeBcOctet4(ctx, indent, octets, 1);
+        int last = 1;
+        if (1 < limit - 1) last = DecodeBcOctet5Group(ctx, indent, octets, 2, limit);
         if (last < limit - 1) {
-            const int last6 = DecodeBcOctet6Group(ctx, indent, last + 1, limit);
-            if (last6 < limit - 1) DecodeBcOctet7(ctx, indent, last6 + 1);
+            const int last6 = DecodeBcOctet6Group(ctx, indent, octets, last + 1, limit);
+            if (last6 < limit - 1) DecodeBcOctet7(ctx, indent, octets, last6 + 1);
         }
-        return end;
+        return length;
     }
     if (!extended) {
         DecodeBcOctet3(ctx, indent, octet3, 0);
-        return end;
+        return length;
     }
-    const HexOctet octet3a{IeOctetHex(ctx, index + 1)};
+    const HexOctet octet3a{IeOctetHex(octets, 1)};
     DecodeBcOctet3(ctx, indent, octet3, octet3a.Bits(0, 3));
     int extension = DecodeBcOctet3a(ctx, indent, octet3a);
-    for (int k = index + 2; k < limit && extension == 0; ++k) {
-        extension = DecodeBcOctet3b(ctx, indent, HexOctet{IeOctetHex(ctx, k)});
+    for (int k = 2; k < limit && extension == 0; ++k) {
+        extension = DecodeBcOctet3b(ctx, indent, HexOctet{IeOctetHex(octets, k)});
     }
-    return end;
+    return length;
 }
 
 }  // namespace quorvan

@@ -124,52 +124,50 @@ constexpr ValueText kProgressDescriptions[] = {
 
 }  // namespace
 
-int DecodeDtapCause(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    const int end = index + length;
-    PrintIeOctet(ctx, indent, "  Octet-3", index);
-    PrintIeField(ctx, indent, "   Location", index, 0, 3, kCauseLocations, ", Reserved value");
-    PrintIeField(ctx, indent, "   Spare", index, 4, 4);
-    PrintIeField(ctx, indent, "   Coding Standard", index, 5, 6, kCauseCodingStandards, "");
-    const int noExtension = PrintIeFlag(ctx, indent, "   Extension Ind", index, 7,
+int DecodeDtapCause(DecodeContext& ctx, const OctetView& octets, int length,
+                    std::string_view indent) {
+    PrintIeOctet(ctx, indent, "  Octet-3", octets, 0);
+    PrintIeField(ctx, indent, "   Location", octets, 0, 0, 3, kCauseLocations, ", Reserved value");
+    PrintIeField(ctx, indent, "   Spare", octets, 0, 4, 4);
+    PrintIeField(ctx, indent, "   Coding Standard", octets, 0, 5, 6, kCauseCodingStandards, "");
+    const int noExtension = PrintIeFlag(ctx, indent, "   Extension Ind", octets, 0, 7,
                                         ", Octet not extended.", ", Octet extended.");
-    int c = index;
+    int c = 0;
     if (noExtension == 0) {
-        PrintIeOctet(ctx, indent, "  Octet-3a", index + 1);
-        PrintIeField(ctx, indent, "   Recommendation", index + 1, 0, 6);
-        c = index + 1;
+        PrintIeOctet(ctx, indent, "  Octet-3a", octets, 1);
+        PrintIeField(ctx, indent, "   Recommendation", octets, 1, 0, 6);
+        c = 1;
     }
     const int cause = c + 1;
-    PrintIeOctet(ctx, indent, "  Octet-4", cause);
+    PrintIeOctet(ctx, indent, "  Octet-4", octets, cause);
     ctx.Printer().PrintLine(indent, "   Cause", "");
     int causeClass = 0;
-    std::string classValue = IeBitMap(ctx, cause, 4, 6);
-    IeFieldValue(ctx, cause, 4, 6, &causeClass);
+    std::string classValue = IeBitMap(octets, cause, 4, 6);
+    IeFieldValue(octets, cause, 4, 6, &causeClass);
     classValue += ", Class-" + std::to_string(causeClass);
     classValue += LookupText(kCauseClasses, causeClass);
     ctx.Printer().PrintLine(indent, "     Cause : Class", classValue);
-    PrintIeField(ctx, indent, "     Cause : Class/Value", cause, 0, 6, kCauseValues, "");
-    PrintIeFlag(ctx, indent, "     Extension Indicator", cause, 7, ", no extension",
+    PrintIeField(ctx, indent, "     Cause : Class/Value", octets, cause, 0, 6, kCauseValues, "");
+    PrintIeFlag(ctx, indent, "     Extension Indicator", octets, cause, 7, ", no extension",
                 ", Octet extended");
     // Diagnostics within the element (and the buffer).
-    const int limit = std::min(end, kOctetBufferLastIndex + 1);
-    const OctetView diagnostics = IeOctets(ctx, cause + 1, limit - cause - 1);
-    for (int d = cause + 1; d < limit; ++d) {
-        PrintIeField(ctx, indent, "  Diagnostics", d, 0, 6);
-        if ((diagnostics.Peek(d - cause - 1).value_or(0) & 0x80) == 0) break;
+    for (int d = cause + 1; d < length && octets.Has(d + 1); ++d) {
+        PrintIeField(ctx, indent, "  Diagnostics", octets, d, 0, 6);
+        if ((octets.Peek(d).value_or(0) & 0x80) == 0) break;
     }
-    return end;
+    return length;
 }
 
-int DecodeDtapProgressIndicator(DecodeContext& ctx, int index, int length,
+int DecodeDtapProgressIndicator(DecodeContext& ctx, const OctetView& octets, int length,
                                 std::string_view indent) {
-    PrintIeOctet(ctx, indent, "  Octet 3", index);
-    PrintIeField(ctx, indent, "   Location", index, 0, 3, kProgressLocations, ", Reserved");
-    PrintIeField(ctx, indent, "   Spare", index, 4, 4);
-    PrintIeField(ctx, indent, "   Coding standard", index, 5, 6, kProgressCodingStandards, "");
-    PrintIeOctet(ctx, indent, "  Octet 4", index + 1);
-    PrintIeField(ctx, indent, "   Progress description", index + 1, 0, 6, kProgressDescriptions,
+    PrintIeOctet(ctx, indent, "  Octet 3", octets, 0);
+    PrintIeField(ctx, indent, "   Location", octets, 0, 0, 3, kProgressLocations, ", Reserved");
+    PrintIeField(ctx, indent, "   Spare", octets, 0, 4, 4);
+    PrintIeField(ctx, indent, "   Coding standard", octets, 0, 5, 6, kProgressCodingStandards, "");
+    PrintIeOctet(ctx, indent, "  Octet 4", octets, 1);
+    PrintIeField(ctx, indent, "   Progress description", octets, 1, 0, 6, kProgressDescriptions,
                  ", Unspecific");
-    return index + length;
+    return length;
 }
 
 }  // namespace quorvan

@@ -11,11 +11,6 @@
 namespace quorvan {
 namespace {
 
-template <BssElementDecoder Decoder>
-int ByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    return Decoder(ctx, call.index, call.length, call.indent);
-}
-
 template <bool kHighHalf>
 int CipheringKeyHalf(DecodeContext& ctx, const ParameterCall& call) {
     return call.index + DecodeCipheringKeySequenceNumber(
@@ -36,17 +31,17 @@ struct ElementRow {
 // Facility (2028) and the RP-PDU of a CP-DATA message (2268) register with
 // the short-message decoders.
 constexpr ElementRow kElements[] = {
-    {2004, ByNumber<DecodeGsmBearerCapability>},
-    {2008, ByNumber<DecodeDtapCause>},
-    {2018, ByNumber<DecodeClassmark2>},
-    {2019, ByNumber<DecodeClassmark3>},
+    {2004, IeByView<DecodeGsmBearerCapability>},
+    {2008, IeByView<DecodeDtapCause>},
+    {2018, IeByView<DecodeClassmark2>},
+    {2019, IeByView<DecodeClassmark3>},
     {2021, IeByView<DecodeCallControlCapabilities>},
     {2023, IeByView<DecodeMobileIdentity>},
-    {2030, ByNumber<DecodeDtapProgressIndicator>},
+    {2030, IeByView<DecodeDtapProgressIndicator>},
     {2041, IeByView<DecodeMobileIdentity>},
     {2044, IeByView<DecodeKeypadFacility>},
-    {2092, ByNumber<DecodeCallingPartyBcdNumber>},
-    {2094, ByNumber<DecodeCalledPartyBcdNumber>},
+    {2092, IeByView<DecodeCallingPartyBcdNumber>},
+    {2094, IeByView<DecodeCalledPartyBcdNumber>},
     {2127, IeByView<PrintDecodingNotImplemented>},
     {2258, IeByView<DecodeRejectCause>},
     {2259, IeByView<DecodeIdentityType>},
@@ -59,7 +54,7 @@ constexpr ElementRow kElements[] = {
     {2267, IeByView<DecodeNotificationIndicator>},
     {2269, IeByView<SkipDtapField>},
     {2271, IeByView<DecodeCmServiceType>},
-    {2272, ByNumber<DecodeClassmark1>},
+    {2272, IeByView<DecodeClassmark1>},
     {2273, IeByView<DecodeCellDescription>},
 };
 

@@ -3,11 +3,9 @@
 // capability, cause, progress indicator and the called and calling numbers.
 // Each takes its first contents octet (the octet after the length octet, or
 // the field's own octet for an untagged field) as a view from that octet on,
-// or as a buffer index where not converted yet, the contents' length and the
-// print indent, prints the element's lines (IeLines.h) and returns the octets
-// it took (an index decoder: the index after the element; no caller relies
-// on either). The half-octet fields read only their half and leave the step
-// past the octet to the element walk.
+// the contents' length and the print indent, prints the element's lines
+// (IeLines.h) and returns the octets it took. The half-octet fields read
+// only their half and leave the step past the octet to the element walk.
 #pragma once
 
 #include <string_view>
@@ -47,16 +45,21 @@ int DecodeCmServiceType(DecodeContext& ctx, const OctetView& octets, int length,
                         std::string_view indent);
 
 // The GSM bearer capability from octet 3 on; also the entry of the
-// bearer-capability dialog. Returns index plus length.
-int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length, std::string_view indent);
+// bearer-capability dialog.
+int DecodeGsmBearerCapability(DecodeContext& ctx, const OctetView& octets, int length,
+                              std::string_view indent);
 
-// Cause and progress indicator; both return index plus length.
-int DecodeDtapCause(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeDtapProgressIndicator(DecodeContext& ctx, int index, int length, std::string_view indent);
+// Cause and progress indicator.
+int DecodeDtapCause(DecodeContext& ctx, const OctetView& octets, int length,
+                    std::string_view indent);
+int DecodeDtapProgressIndicator(DecodeContext& ctx, const OctetView& octets, int length,
+                                std::string_view indent);
 
-// Called and calling party BCD numbers; both return index plus length.
-int DecodeCalledPartyBcdNumber(DecodeContext& ctx, int index, int length, std::string_view indent);
-int DecodeCallingPartyBcdNumber(DecodeContext& ctx, int index, int length, std::string_view indent);
+// Called and calling party BCD numbers.
+int DecodeCalledPartyBcdNumber(DecodeContext& ctx, const OctetView& octets, int length,
+                               std::string_view indent);
+int DecodeCallingPartyBcdNumber(DecodeContext& ctx, const OctetView& octets, int length,
+                                std::string_view indent);
 
 // Registers the decoders above, and the BSSMAP element decoders the DTAP
 // table reuses, under the DTAP numbers.

@@ -526,21 +526,22 @@ constexpr char kRadioAccessCapability[] = "MS RA capability value";
 
 // Emergency number list: per number its length, the service categories and
 // the digits.
-int DecodeEmergencyNumberList(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeEmergencyNumberList(DecodeContext& ctx, const OctetView& octets, int length,
+                              std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
-    int p = index;
-    const int end = index + length;
-    while (p < end && IeInBuffer(p)) {
-        const int n = PrintIeField(ctx, in1, "Length of Emergency Number information", p, 0, 7);
+    int p = 0;
+    while (p < length && octets.Has(p + 1)) {
+        const int n =
+            PrintIeField(ctx, in1, "Length of Emergency Number information", octets, p, 0, 7);
         if (n == 0) break;
         constexpr BitField kCategory[] = {{0, 0, 4, "Emergency Service Category Value"},
                                           {0, 5, 7, "Spare"}};
-        PrintIeFields(ctx, in1, p + 1, kCategory);
+        PrintIeFields(ctx, in1, octets, p + 1, kCategory);
         ctx.Printer().PrintLine(in1, "Emergency Number",
-                                IeTbcdDigits(ctx, p + 2, std::min(n - 1, end - p - 2)));
+                                IeTbcdDigits(octets, p + 2, std::min(n - 1, length - p - 2)));
         p += 1 + n;
     }
-    return end;
+    return length;
 }
 
 // Channel description 2: channel type and TDMA offset, timeslot, training
@@ -627,17 +628,18 @@ int DecodeRoutingAreaIdentification(DecodeContext& ctx, const OctetView& octets,
 
 // Supported codec list: per system its identification, the bitmap length
 // and the bitmap.
-int DecodeSupportedCodecList(DecodeContext& ctx, int index, int length, std::string_view indent) {
+int DecodeSupportedCodecList(DecodeContext& ctx, const OctetView& octets, int length,
+                             std::string_view indent) {
     const std::string in1 = IeIndent(indent, 1);
-    int p = index;
-    const int end = index + length;
-    while (p + 1 < end && IeInBuffer(p + 1)) {
-        PrintIeField(ctx, in1, "System Identification (SysID)", p, 0, 7);
-        const int n = PrintIeField(ctx, in1, "Length Of Bitmap", p + 1, 0, 7);
-        if (n > 0) PrintIeHexString(ctx, in1, "Codec Bitmap", p + 2, std::min(n, end - p - 2));
+    int p = 0;
+    while (p + 1 < length && octets.Has(p + 2)) {
+        PrintIeField(ctx, in1, "System Identification (SysID)", octets, p, 0, 7);
+        const int n = PrintIeField(ctx, in1, "Length Of Bitmap", octets, p + 1, 0, 7);
+        if (n > 0)
+            PrintIeHexString(ctx, in1, "Codec Bitmap", octets, p + 2, std::min(n, length - p - 2));
         p += 2 + n;
     }
-    return end;
+    return length;
 }
 
 int DecodeMobileObservedTimeDifference(DecodeContext& ctx, const OctetView& octets, int length,
@@ -688,10 +690,10 @@ constexpr IeNumberRow kElements[] = {
     {2016, IeByView<IeFieldTableDecoder<kClassmarkEnquiryMaskFields>>},
     {2032, IeByView<IeHexStringDecoder<kAutn>>},
     {2051, IeByView<IeHexStringDecoder<kUmtsClassmark>>},
-    {2052, IeByNumber<DecodeEmergencyNumberList>},
+    {2052, IeByView<DecodeEmergencyNumberList>},
     {2054, IeByView<IeFieldTableDecoder<kGprsTimerFields>>},
     {2058, IeByView<IeFieldTableDecoder<kCauseOfNoCliFields>>},
-    {2064, IeByNumber<DecodeSupportedCodecList>},
+    {2064, IeByView<DecodeSupportedCodecList>},
     {2067, IeByView<DecodeNetworkName>},
     {2069, IeByView<DecodeNetworkName>},
     {2070, IeByView<DecodeLocalTimeZone>},

@@ -155,128 +155,145 @@ constexpr ValueText kIndicationTypes[] = {
 constexpr std::string_view kUdhiLabel = "  User data Header Indicator (TP-UDHI)";
 constexpr std::string_view kReplyPathLabel = "  TP-Reply-Path (TP-RP)";
 
-// "0x2A, 42" of the octet.
-std::string HexAndDecimal(DecodeContext& ctx, int index) {
-    const int value = IeOctet(ctx, index);
+// "0x2A, 42" of the octet `at` places after the view's cursor.
+std::string HexAndDecimal(const OctetView& octets, int at) {
+    const int value = IeOctet(octets, at);
     std::string out = "0x";
     out += IeHexDigit(value >> 4);
     out += IeHexDigit(value);
     return out + ", " + std::to_string(value);
 }
 
-void PrintUdhi(DecodeContext& ctx, const std::string& t, int index) {
-    PrintIeFlag(ctx, t, kUdhiLabel, index, 6, ", ????", ", TP-UD contains only short message");
+void PrintUdhi(DecodeContext& ctx, const std::string& t, const OctetView& octets, int at) {
+    PrintIeFlag(ctx, t, kUdhiLabel, octets, at, 6, ", ????", ", TP-UD contains only short message");
 }
 
-void PrintReplyPath(DecodeContext& ctx, const std::string& t, int index) {
-    PrintIeFlag(ctx, t, kReplyPathLabel, index, 7, ", TS-reply-Path param set",
+void PrintReplyPath(DecodeContext& ctx, const std::string& t, const OctetView& octets, int at) {
+    PrintIeFlag(ctx, t, kReplyPathLabel, octets, at, 7, ", TS-reply-Path param set",
                 ", TS-reply-Path param not set");
 }
 
-// An RP address through the framework's address-string printer; the digits
-// stop at the buffer's last cell.
-void PrintRpAddress(DecodeContext& ctx, int lengthIndex, const std::string& indent, int lastOctet) {
-    if (!IeInBuffer(lengthIndex + 1)) return;
-    ctx.Services().Decode_ISDNAddressString(lengthIndex, indent, "",
-                                            std::min(lastOctet, kOctetBufferLastIndex));
+// An RP address whose length octet is `lengthAt` places after the view's
+// cursor, through the framework's address-string printer; the digits stop at
+// the buffer's last cell.
+void PrintRpAddress(DecodeContext& ctx, const OctetView& octets, int lengthAt,
+                    const std::string& indent, int lastAt) {
+    if (!octets.Has(lengthAt + 2)) return;
+    const int first = octets.Position();
+    ctx.Services().Decode_ISDNAddressString(first + lengthAt, indent, "",
+                                            std::min(first + lastAt, kOctetBufferLastIndex));
 }
 
-// The originator and destination addresses from r; returns the index of the
-// last octet of the destination address element.
-int DecodeRpAddresses(DecodeContext& ctx, int r, const std::string& indent) {
+// The originator and destination addresses from the view's cursor on;
+// returns the place of the last octet of the destination address element.
+int DecodeRpAddresses(DecodeContext& ctx, const OctetView& octets, const std::string& indent) {
     const std::string i5 = IeIndent(indent, 5);
     const std::string i6 = IeIndent(indent, 6);
     ctx.Printer().PrintLine(i5, "RP-Originator Address", "");
-    const int n = IeOctet(ctx, r);
-    int b = r;
+    const int n = IeOctet(octets, 0);
+    int b = 0;
     if (n == 0) {
-        ctx.Printer().PrintLine(i6, "Length Indicator",
-                                HexAndDecimal(ctx, r) + ", RP-Originator Address field is blank");
+        ctx.Printer().PrintLine(
+            i6, "Length Indicator",
+            HexAndDecimal(octets, 0) + ", RP-Originator Address field is blank");
     } else {
-        ctx.Printer().PrintLine(i6, "Length Indicator", HexAndDecimal(ctx, r));
-        PrintRpAddress(ctx, r, i6, r + n);
-        b = r + n;
+        ctx.Printer().PrintLine(i6, "Length Indicator", HexAndDecimal(octets, 0));
+        PrintRpAddress(ctx, octets, 0, i6, n);
+        b = n;
     }
     ctx.Printer().PrintLine(i5, "RP-Destination Address", "");
-    const int m = IeOctet(ctx, b + 1);
+    const int m = IeOctet(octets, b + 1);
     if (m == 0) {
         ctx.Printer().PrintLine(
             i5, "Length Indicator",
-            HexAndDecimal(ctx, b + 1) + ", RP-Destination Address field is blank");
+            HexAndDecimal(octets, b + 1) + ", RP-Destination Address field is blank");
         return b + 1;
     }
-    ctx.Printer().PrintLine(i5, "Length Indicator", HexAndDecimal(ctx, b + 1));
-    PrintRpAddress(ctx, b + 1, i5, b + 1 + m);
+    ctx.Printer().PrintLine(i5, "Length Indicator", HexAndDecimal(octets, b + 1));
+    PrintRpAddress(ctx, octets, b + 1, i5, b + 1 + m);
     return b + 1 + m;
 }
 
-int DecodeRpCause(DecodeContext& ctx, int r, const std::string& indent) {
-    const std::string tag = IeInBuffer(r) ? IeOctets(ctx, r, 1).BitmapAndHex(0, 0, 6)
-                                          : GetBitmapAndHexValue("00", 0, 6, 8);
+// The RP-Cause element from its tag on; returns 3.
+int DecodeRpCause(DecodeContext& ctx, const OctetView& octets, const std::string& indent) {
+    const std::string tag =
+        octets.Has(1) ? octets.BitmapAndHex(0, 0, 6) : GetBitmapAndHexValue("00", 0, 6, 8);
     ctx.Printer().PrintLine(IeIndent(indent, 6), "RP-Cause", "Tag - " + tag);
-    const int cause = IeOctet(ctx, r + 1);
+    const int cause = IeOctet(octets, 1);
     ctx.Printer().PrintLine(
         IeIndent(indent, 7), "RP-Cause value",
-        IeWithMeaning(IeOctetValue(ctx, r + 1),
+        IeWithMeaning(IeOctetValue(octets, 1),
                       LookupText(kRpCauses, cause, "Error : Unknown RP-Cause")));
-    return r + 3;
+    return 3;
 }
 
-// TP-UDL at j: the user data, or the line that there is none.
-int DecodeUserDataOrNone(DecodeContext& ctx, int j, const std::string& t) {
-    if (IeOctet(ctx, j) > 0) return DecodeSmsUserData(ctx, j, t);
-    ctx.Printer().PrintLine(t, "TP-User Data Length", IeOctetValue(ctx, j) + ", No TP-User Data");
-    return j;
+// TP-UDL at the view's cursor: the user data, or the line that there is
+// none; returns what DecodeSmsUserData returns, or 0.
+int DecodeUserDataOrNone(DecodeContext& ctx, const OctetView& octets, const std::string& t) {
+    if (IeOctet(octets, 0) > 0) return DecodeSmsUserData(ctx, octets, t);
+    ctx.Printer().PrintLine(t, "TP-User Data Length",
+                            IeOctetValue(octets, 0) + ", No TP-User Data");
+    return 0;
 }
 
-int DecodeSmsSubmit(DecodeContext& ctx, int k, const std::string& t) {
-    const int first = k + 2;
-    PrintIeFlag(ctx, t, "  Reject Duplicates (TP-RD)", first, 2, ", ???", ", Accept SMS-SUBMIT");
-    const int vpf =
-        PrintIeField(ctx, t, "  Validity Period format (TP-VPF)", first, 3, 4, kVpFormats, "");
-    PrintIeFlag(ctx, t, "  Status Report Request (TP-SSR)", first, 5,
+// The TPDUs below read a view from the RP-User data length octet on: the
+// TPDU's first octet is 1 place after the cursor. Each returns the place
+// after the fields it walked.
+
+int DecodeSmsSubmit(DecodeContext& ctx, const OctetView& octets, const std::string& t) {
+    constexpr int kFirst = 1;
+    PrintIeFlag(ctx, t, "  Reject Duplicates (TP-RD)", octets, kFirst, 2, ", ???",
+                ", Accept SMS-SUBMIT");
+    const int vpf = PrintIeField(ctx, t, "  Validity Period format (TP-VPF)", octets, kFirst, 3, 4,
+                                 kVpFormats, "");
+    PrintIeFlag(ctx, t, "  Status Report Request (TP-SSR)", octets, kFirst, 5,
                 ", Status report is requested", ", Status report is not requested");
-    PrintUdhi(ctx, t, first);
-    PrintReplyPath(ctx, t, first);
-    PrintIeOctet(ctx, t, "TP-Message Reference (TP-MR)", k + 3);
-    int j = DecodeTpAddress(ctx, k + 4, t, "TP-Destination Address (TP-DA)");
-    j = DecodeTpProtocolIdentifier(ctx, j, t);
-    j = DecodeTpDataCodingScheme(ctx, j, t);
-    if (vpf != 0) j = DecodeTpValidityPeriod(ctx, vpf, j, t);
-    return DecodeUserDataOrNone(ctx, j, t);
+    PrintUdhi(ctx, t, octets, kFirst);
+    PrintReplyPath(ctx, t, octets, kFirst);
+    PrintIeOctet(ctx, t, "TP-Message Reference (TP-MR)", octets, kFirst + 1);
+    int j = kFirst + 2;
+    j += DecodeTpAddress(ctx, IeAfter(octets, j), t, "TP-Destination Address (TP-DA)");
+    j += DecodeTpProtocolIdentifier(ctx, IeAfter(octets, j), t);
+    j += DecodeTpDataCodingScheme(ctx, IeAfter(octets, j), t);
+    if (vpf != 0) j += DecodeTpValidityPeriod(ctx, vpf, IeAfter(octets, j), t);
+    return j + DecodeUserDataOrNone(ctx, IeAfter(octets, j), t);
 }
 
-int DecodeSmsDeliver(DecodeContext& ctx, int k, const std::string& t) {
-    const int first = k + 2;
-    PrintIeFlag(ctx, t, "TP-TP More Messages to Send (TP-MMS)", first, 2,
+int DecodeSmsDeliver(DecodeContext& ctx, const OctetView& octets, const std::string& t) {
+    constexpr int kFirst = 1;
+    PrintIeFlag(ctx, t, "TP-TP More Messages to Send (TP-MMS)", octets, kFirst, 2,
                 ", No more messages to send", ", More messages to send");
-    PrintReplyPath(ctx, t, first);
-    PrintUdhi(ctx, t, first);
-    PrintIeFlag(ctx, t, "  Status Report Indication (TP-SRI)", first, 5,
+    PrintReplyPath(ctx, t, octets, kFirst);
+    PrintUdhi(ctx, t, octets, kFirst);
+    PrintIeFlag(ctx, t, "  Status Report Indication (TP-SRI)", octets, kFirst, 5,
                 ", Status report indication", ", No status report indication");
-    int j = DecodeTpAddress(ctx, k + 3, t, "TP-Originator Address (TP-OA)");
-    j = DecodeTpProtocolIdentifier(ctx, j, t);
-    j = DecodeTpDataCodingScheme(ctx, j, t);
-    j = DecodeTpServiceCentreTimeStamp(ctx, j, t);
-    return DecodeUserDataOrNone(ctx, j, t);
+    int j = kFirst + 1;
+    j += DecodeTpAddress(ctx, IeAfter(octets, j), t, "TP-Originator Address (TP-OA)");
+    j += DecodeTpProtocolIdentifier(ctx, IeAfter(octets, j), t);
+    j += DecodeTpDataCodingScheme(ctx, IeAfter(octets, j), t);
+    j += DecodeTpServiceCentreTimeStamp(ctx, IeAfter(octets, j), t);
+    return j + DecodeUserDataOrNone(ctx, IeAfter(octets, j), t);
 }
 
-int DecodeSmsDeliverReport(DecodeContext& ctx, int k, const std::string& indent,
+int DecodeSmsDeliverReport(DecodeContext& ctx, const OctetView& octets, const std::string& indent,
                            const std::string& t) {
-    PrintUdhi(ctx, t, k + 2);
-    const int pi = k + 3;
-    PrintIeOctet(ctx, t, " TP Parameter Indicators (TP-PI)", pi);
+    PrintUdhi(ctx, t, octets, 1);
+    constexpr int kPi = 2;
+    PrintIeOctet(ctx, t, " TP Parameter Indicators (TP-PI)", octets, kPi);
     const int pidIncluded =
-        PrintIeFlag(ctx, t, "  TP Protocol ID (TP-PID)", pi, 0, ", TP-PID included in the message",
-                    ", TP-PID is not included in the message");
-    PrintIeFlag(ctx, t, "  TP Data Coding Sheme (TP-DCS)", pi, 1,
+        PrintIeFlag(ctx, t, "  TP Protocol ID (TP-PID)", octets, kPi, 0,
+                    ", TP-PID included in the message", ", TP-PID is not included in the message");
+    PrintIeFlag(ctx, t, "  TP Data Coding Sheme (TP-DCS)", octets, kPi, 1,
                 ", TP-DCS included in the message", ", TP-DCS is not included in the message");
-    PrintIeFlag(ctx, t, "  TP User Data Length (TP-UDL)", pi, 2, ", TP-UDL included in the message",
-                ", TP-UDL is not included in the message");
-    PrintIeField(ctx, t, "  Spare", pi, 3, 6);
-    PrintIeField(ctx, t, "  Extension Bit", pi, 7, 7);
-    if (pidIncluded == 1) return DecodeTpProtocolIdentifier(ctx, k + 4, IeIndent(indent, 1));
-    return pi;
+    PrintIeFlag(ctx, t, "  TP User Data Length (TP-UDL)", octets, kPi, 2,
+                ", TP-UDL included in the message", ", TP-UDL is not included in the message");
+    PrintIeField(ctx, t, "  Spare", octets, kPi, 3, 6);
+    PrintIeField(ctx, t, "  Extension Bit", octets, kPi, 7, 7);
+    if (pidIncluded == 1) {
+        return kPi + 1 +
+               DecodeTpProtocolIdentifier(ctx, IeAfter(octets, kPi + 1), IeIndent(indent, 1));
+    }
+    return kPi;
 }
 
 }  // namespace
@@ -291,89 +308,95 @@ std::string TimeZoneText(int octet) {
     return out;
 }
 
-int DecodeSmsRpdu(DecodeContext& ctx, int index, int /*length*/, const std::string& indent) {
-    const int k = index;
+int DecodeSmsRpdu(DecodeContext& ctx, const OctetView& octets, const std::string& indent) {
     ctx.Printer().PrintLine(IeIndent(indent, 2), "Relay Protocal Data Unit (RPDU)", "");
-    const int type = PrintIeField(ctx, IeIndent(indent, 3), "RP-Message Type", k, 0, 2, kRpTypes,
-                                  ", Error : Unknown RP-Message Type");
-    PrintIeField(ctx, IeIndent(indent, 6), "Spare", k, 3, 7);
-    if (type == kRpUnknown) return k;
-    ctx.Printer().PrintLine(IeIndent(indent, 5), "RP-Message Reference", HexAndDecimal(ctx, k + 1));
-    const int r = k + 2;
+    const int type = PrintIeField(ctx, IeIndent(indent, 3), "RP-Message Type", octets, 0, 0, 2,
+                                  kRpTypes, ", Error : Unknown RP-Message Type");
+    PrintIeField(ctx, IeIndent(indent, 6), "Spare", octets, 0, 3, 7);
+    if (type == kRpUnknown) return 0;
+    ctx.Printer().PrintLine(IeIndent(indent, 5), "RP-Message Reference", HexAndDecimal(octets, 1));
+    constexpr int r = 2;
     const std::string transfer = IeIndent(indent, 3);
     switch (type) {
         case kRpDataToNetwork:
-        case kRpDataToMobile:
-            return DecodeSmsTpdu(ctx, type, DecodeRpAddresses(ctx, r, indent), transfer);
+        case kRpDataToMobile: {
+            // The TPDU's length octet follows the destination address.
+            const int length = r + DecodeRpAddresses(ctx, IeAfter(octets, r), indent) + 1;
+            return length + DecodeSmsTpdu(ctx, type, IeAfter(octets, length), transfer);
+        }
         case kRpAckFromMobile:
-            if (r < ctx.Message().Get_SIFLastOctet() && IeInBuffer(r) &&
-                IeOctet(ctx, r) == kRpUserDataIei) {
-                return DecodeSmsTpdu(ctx, kRpAckFromMobile, r, transfer);
+            if (octets.Position() + r < ctx.Message().Get_SIFLastOctet() && octets.Has(r + 1) &&
+                IeOctet(octets, r) == kRpUserDataIei) {
+                return r + 1 +
+                       DecodeSmsTpdu(ctx, kRpAckFromMobile, IeAfter(octets, r + 1), transfer);
             }
             return r;
         case kRpErrorFromMobile:
         case kRpErrorToMobile:
-            return DecodeRpCause(ctx, r, indent);
+            return r + DecodeRpCause(ctx, IeAfter(octets, r), indent);
         default:  // RP-ACK towards the mobile and RP-SMMA carry no user data
             return r;
     }
 }
 
-int DecodeSmsTpdu(DecodeContext& ctx, int direction, int index, const std::string& indent) {
-    const int k = index;
-    const std::string t = IeIndent(indent, 3);
-    ctx.Printer().PrintLine(t, "Short Message Transfer Layer (SM-TL)", "");
-    PrintIeField(ctx, t, " Length Indicator", k + 1, 0, 7);
-    PrintIeOctet(ctx, t, " Octet-1", k + 2);
-    const int d = std::clamp(direction, 0, 2);
-    int mti = 0;
-    std::string value = IeFieldValue(ctx, k + 2, 0, 1, &mti);
-    ctx.Printer().PrintLine(t, "  Message type indicator (TP-MTI)",
-                            IeWithMeaning(std::move(value), kMtiTexts[d][mti & 3]));
-    if (d == kRpDataToNetwork && mti == 1) return DecodeSmsSubmit(ctx, k, t);
-    if (d == kRpDataToMobile && mti == 0) return DecodeSmsDeliver(ctx, k, t);
-    if (d == kRpAckFromMobile && mti == 0) return DecodeSmsDeliverReport(ctx, k, indent, t);
-    return k + 2;
+int DecodeSmsRpdu(DecodeContext& ctx, int index, int /*length*/, const std::string& indent) {
+    return index + DecodeSmsRpdu(ctx, IeOctets(ctx, index, kToBufferEnd), indent);
 }
 
-int DecodeTpAddress(DecodeContext& ctx, int j, const std::string& indent,
+int DecodeSmsTpdu(DecodeContext& ctx, int direction, const OctetView& octets,
+                  const std::string& indent) {
+    const std::string t = IeIndent(indent, 3);
+    ctx.Printer().PrintLine(t, "Short Message Transfer Layer (SM-TL)", "");
+    PrintIeField(ctx, t, " Length Indicator", octets, 0, 0, 7);
+    PrintIeOctet(ctx, t, " Octet-1", octets, 1);
+    const int d = std::clamp(direction, 0, 2);
+    int mti = 0;
+    std::string value = IeFieldValue(octets, 1, 0, 1, &mti);
+    ctx.Printer().PrintLine(t, "  Message type indicator (TP-MTI)",
+                            IeWithMeaning(std::move(value), kMtiTexts[d][mti & 3]));
+    if (d == kRpDataToNetwork && mti == 1) return DecodeSmsSubmit(ctx, octets, t);
+    if (d == kRpDataToMobile && mti == 0) return DecodeSmsDeliver(ctx, octets, t);
+    if (d == kRpAckFromMobile && mti == 0) return DecodeSmsDeliverReport(ctx, octets, indent, t);
+    return 1;
+}
+
+int DecodeTpAddress(DecodeContext& ctx, const OctetView& octets, const std::string& indent,
                     std::string_view heading) {
     if (!heading.empty()) ctx.Printer().PrintLine(indent, heading, "");
-    const int digitCount = IeOctet(ctx, j);
+    const int digitCount = IeOctet(octets, 0);
     ctx.Printer().PrintLine(indent, "Number of address digits", std::to_string(digitCount));
     const std::string inner = IeIndent(indent, 1);
     int plan = 0;
-    std::string value = IeFieldValue(ctx, j + 1, 0, 3, &plan);
+    std::string value = IeFieldValue(octets, 1, 0, 3, &plan);
     ctx.Printer().PrintLine(inner, "Numbering Plan",
                             IeWithMeaning(std::move(value), AddressNumberingPlanText(plan)));
     int type = 0;
-    value = IeFieldValue(ctx, j + 1, 4, 6, &type);
+    value = IeFieldValue(octets, 1, 4, 6, &type);
     ctx.Printer().PrintLine(inner, "Type of Number",
                             IeWithMeaning(std::move(value), AddressTypeOfNumberText(type)));
-    PrintIeField(ctx, inner, "Spare", j + 1, 7, 7);
-    const int octets = (digitCount + 1) / 2;
+    PrintIeField(ctx, inner, "Spare", octets, 1, 7, 7);
+    const int digitOctets = (digitCount + 1) / 2;
     std::string digits;
     if (digitCount < 1) {
         digits = "No address digits";
     } else {
-        for (OctetView cells(ctx.Buffer(), j + 2,
-                             std::min(j + 1 + octets, kOctetBufferLastIndex) + 1);
-             !cells.AtEnd();) {
-            const int octet = cells.U8();
+        for (int k = 2; k < 2 + digitOctets && octets.Has(k + 1); ++k) {
+            const int octet = IeOctet(octets, k);
             digits += IeHexDigit(octet);
             digits += IeHexDigit(octet >> 4);
         }
         if (static_cast<int>(digits.size()) > digitCount) digits.resize(digitCount);
     }
     ctx.Printer().PrintLine(inner, "Address", digits);
-    return j + 2 + octets;
+    return 2 + digitOctets;
 }
 
-int DecodeTpProtocolIdentifier(DecodeContext& ctx, int j, const std::string& indent) {
+int DecodeTpProtocolIdentifier(DecodeContext& ctx, const OctetView& octets,
+                               const std::string& indent) {
     const std::string p = IeIndent(indent, 3);
-    PrintIeOctet(ctx, p, "Protocol Identifier (TP-PID)", j);
+    PrintIeOctet(ctx, p, "Protocol Identifier (TP-PID)", octets, 0);
     int usage = 0;
-    std::string usageValue = IeFieldValue(ctx, j, 6, 7, &usage);
+    std::string usageValue = IeFieldValue(octets, 0, 6, 7, &usage);
     switch (usage) {
         case 0:
         case 1:
@@ -383,77 +406,81 @@ int DecodeTpProtocolIdentifier(DecodeContext& ctx, int j, const std::string& ind
             break;
         case 2:
             ctx.Printer().PrintLine(p, " Usage", IeWithMeaning(std::move(usageValue), "Reserved"));
-            return j + 1;
+            return 1;
         default:
             ctx.Printer().PrintLine(
                 p, " Usage",
                 IeWithMeaning(std::move(usageValue), "Assigns bits 0 5 for SC specific use"));
-            return j + 1;
+            return 1;
     }
     if (usage == 1) {
-        PrintIeField(ctx, p, " SM-AL protocol", j, 0, 5, kShortMessageTypes, "TODO : To be coded");
-        return j + 1;
+        PrintIeField(ctx, p, " SM-AL protocol", octets, 0, 0, 5, kShortMessageTypes,
+                     "TODO : To be coded");
+        return 1;
     }
     const int telematic =
-        PrintIeFlag(ctx, p, " Telematic interworking", j, 5, ", Telematic interworking",
+        PrintIeFlag(ctx, p, " Telematic interworking", octets, 0, 5, ", Telematic interworking",
                     ", No interwork, SME-to-SME protocol");
-    if (telematic == 1) PrintIeField(ctx, p, " SM-AL protocol", j, 0, 4, kTelematicDevices, "");
-    return j + 1;
+    if (telematic == 1)
+        PrintIeField(ctx, p, " SM-AL protocol", octets, 0, 0, 4, kTelematicDevices, "");
+    return 1;
 }
 
-int DecodeTpDataCodingScheme(DecodeContext& ctx, int j, const std::string& indent) {
+int DecodeTpDataCodingScheme(DecodeContext& ctx, const OctetView& octets,
+                             const std::string& indent) {
     const std::string p = IeIndent(indent, 3);
-    PrintIeOctet(ctx, p, "Data Coding Scheme (TP-DCS)", j);
+    PrintIeOctet(ctx, p, "Data Coding Scheme (TP-DCS)", octets, 0);
     int group = 0;
-    IeFieldValue(ctx, j, 6, 7, &group);
+    IeFieldValue(octets, 0, 6, 7, &group);
     if (group == 0) {
-        PrintIeField(ctx, p, " Coding Group", j, 6, 7, ", General Data Coding indication");
-        PrintIeFlag(ctx, p, " Compression algorithm", j, 5,
+        PrintIeField(ctx, p, " Coding Group", octets, 0, 6, 7, ", General Data Coding indication");
+        PrintIeFlag(ctx, p, " Compression algorithm", octets, 0, 5,
                     ", Text is compressed using the GSM standard compression algorithm.",
                     ", No compression algorithm, Uncompressed text");
-        const int classGiven = PrintIeFlag(ctx, p, " Message class indication", j, 4,
+        const int classGiven = PrintIeFlag(ctx, p, " Message class indication", octets, 0, 4,
                                            ", Message class in bit-1 bit-0", ", No message class");
-        PrintIeField(ctx, p, " Alphabet", j, 2, 3, kAlphabets, "");
+        PrintIeField(ctx, p, " Alphabet", octets, 0, 2, 3, kAlphabets, "");
         if (classGiven == 1) {
-            PrintIeField(ctx, p, " Message class", j, 0, 1, kGeneralMessageClasses, "");
+            PrintIeField(ctx, p, " Message class", octets, 0, 0, 1, kGeneralMessageClasses, "");
         } else {
-            PrintIeField(ctx, p, " Spare", j, 0, 1);
+            PrintIeField(ctx, p, " Spare", octets, 0, 0, 1);
         }
-        return j + 1;
+        return 1;
     }
-    const int coding = PrintIeField(ctx, p, " Coding Group", j, 4, 7, kCodingGroups, "");
+    const int coding = PrintIeField(ctx, p, " Coding Group", octets, 0, 4, 7, kCodingGroups, "");
     if (coding == 15) {
-        PrintIeField(ctx, p, " Reserved", j, 3, 3);
-        PrintIeFlag(ctx, p, " Message Coding", j, 2, ", 8-bit data", ", Default alphabet");
-        PrintIeField(ctx, p, " Message class", j, 0, 1, kDataCodingMessageClasses, "");
+        PrintIeField(ctx, p, " Reserved", octets, 0, 3, 3);
+        PrintIeFlag(ctx, p, " Message Coding", octets, 0, 2, ", 8-bit data", ", Default alphabet");
+        PrintIeField(ctx, p, " Message class", octets, 0, 0, 1, kDataCodingMessageClasses, "");
     } else if (coding >= 12) {
-        PrintIeFlag(ctx, p, " Indication Sense", j, 3, ", Set Indication Active",
+        PrintIeFlag(ctx, p, " Indication Sense", octets, 0, 3, ", Set Indication Active",
                     ", Set Indication Inactive");
-        PrintIeField(ctx, p, " Spare", j, 2, 2);
-        PrintIeField(ctx, p, " Indication Type", j, 0, 1, kIndicationTypes, "");
+        PrintIeField(ctx, p, " Spare", octets, 0, 2, 2);
+        PrintIeField(ctx, p, " Indication Type", octets, 0, 0, 1, kIndicationTypes, "");
     }
-    return j + 1;
+    return 1;
 }
 
-int DecodeTpValidityPeriod(DecodeContext& ctx, int format, int j, const std::string& indent) {
+int DecodeTpValidityPeriod(DecodeContext& ctx, int format, const OctetView& octets,
+                           const std::string& indent) {
     switch (format) {
         case 2:
-            PrintIeField(ctx, IeIndent(indent, 3), "Validity Period (TP-VP)", j, 0, 7);
-            return j + 1;
+            PrintIeField(ctx, IeIndent(indent, 3), "Validity Period (TP-VP)", octets, 0, 0, 7);
+            return 1;
         case 1:
         case 3:
-            return j + 7;
+            return 7;
         default:
-            return j;
+            return 0;
     }
 }
 
-int DecodeTpServiceCentreTimeStamp(DecodeContext& ctx, int j, const std::string& indent) {
+int DecodeTpServiceCentreTimeStamp(DecodeContext& ctx, const OctetView& octets,
+                                   const std::string& indent) {
     constexpr std::string_view kAfter[] = {"/", "/", " ", ":", ":", ""};
     std::string stamp;
-    OctetView cells(ctx.Buffer(), j, std::min(j + 6, kOctetBufferLastIndex + 1));
-    for (int i = 0; i < 6 && IeInBuffer(j + i); ++i) {
-        const int octet = cells.U8();
+    for (int i = 0; i < 6 && octets.Has(i + 1); ++i) {
+        const int octet = IeOctet(octets, i);
         stamp += IeHexDigit(octet);
         stamp += IeHexDigit(octet >> 4);
         stamp += kAfter[i];
@@ -461,24 +488,23 @@ int DecodeTpServiceCentreTimeStamp(DecodeContext& ctx, int j, const std::string&
     const std::string inner = IeIndent(indent, 1);
     ctx.Printer().PrintLine(inner, "Service Centre Time Stamp (TP-SCTS)",
                             stamp + ", (YY/MM/DD HH:MM:SS)");
-    ctx.Printer().PrintLine(inner, " Time Zone (+/- GMT)", TimeZoneText(IeOctet(ctx, j + 6)));
-    return j + 7;
+    ctx.Printer().PrintLine(inner, " Time Zone (+/- GMT)", TimeZoneText(IeOctet(octets, 6)));
+    return 7;
 }
 
-int DecodeSmsUserData(DecodeContext& ctx, int j, const std::string& indent) {
-    const int septets = IeOctet(ctx, j);
+int DecodeSmsUserData(DecodeContext& ctx, const OctetView& octets, const std::string& indent) {
+    const int septets = IeOctet(octets, 0);
     ctx.Printer().PrintLine(IeIndent(indent, 2), "TP-User Data Length (TP-UDL)",
-                            HexAndDecimal(ctx, j));
+                            HexAndDecimal(octets, 0));
     const int octetCount = (7 * septets + 7) / 8;
-    std::vector<std::uint8_t> octets;
-    for (OctetView cells(ctx.Buffer(), j + 1, std::min(j + octetCount, kOctetBufferLastIndex) + 1);
-         !cells.AtEnd();)
-        octets.push_back(cells.U8());
-    std::string text = UnpackSeptets(octets);
+    std::vector<std::uint8_t> packed;
+    for (int k = 1; k <= octetCount && octets.Has(k + 1); ++k)
+        packed.push_back(static_cast<std::uint8_t>(IeOctet(octets, k)));
+    std::string text = UnpackSeptets(packed);
     if (static_cast<int>(text.size()) > septets) text.resize(static_cast<std::size_t>(septets));
     ctx.Printer().PrintLine(IeIndent(indent, 1), "SMS Text (between '>' and '<')",
                             ">" + text + "<");
-    return j + 1;
+    return 1;
 }
 
 std::string UnpackSeptets(std::span<const std::uint8_t> octets) {

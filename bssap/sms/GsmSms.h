@@ -18,26 +18,38 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
-// The RP-PDU whose RP-MTI octet is at index. Returns the relay layer's last
-// index (no caller uses it).
+// The RP-PDU from its RP-MTI octet (the view's cursor) on; the view runs on
+// to the end of the buffer. Returns the place after the relay layer's last
+// field, counted from the cursor (no caller uses it).
+int DecodeSmsRpdu(DecodeContext& ctx, const OctetView& octets, const std::string& indent);
+// The same of the RP-PDU whose RP-MTI octet is at buffer index `index`;
+// returns the index after the relay layer's last field.
 int DecodeSmsRpdu(DecodeContext& ctx, int index, int length, const std::string& indent);
 
-// The TPDU whose RP-User data length octet follows index; direction 0
-// RP-DATA towards the network, 1 RP-DATA towards the mobile, 2 RP-ACK from
-// the mobile. The relay layer passes its indent plus three blanks.
-int DecodeSmsTpdu(DecodeContext& ctx, int direction, int index, const std::string& indent);
+// The TPDU from its RP-User data length octet (the view's cursor) on;
+// direction 0 RP-DATA towards the network, 1 RP-DATA towards the mobile, 2
+// RP-ACK from the mobile. The relay layer passes its indent plus three
+// blanks. Returns the place after the fields it walked.
+int DecodeSmsTpdu(DecodeContext& ctx, int direction, const OctetView& octets,
+                  const std::string& indent);
 
-// One transfer-layer field at index j with the transfer layer's indent
-// (the field printers add their own blanks); each returns the index after
-// the field as the message layout counts it.
-int DecodeTpAddress(DecodeContext& ctx, int j, const std::string& indent, std::string_view heading);
-int DecodeTpProtocolIdentifier(DecodeContext& ctx, int j, const std::string& indent);
-int DecodeTpDataCodingScheme(DecodeContext& ctx, int j, const std::string& indent);
-int DecodeTpValidityPeriod(DecodeContext& ctx, int format, int j, const std::string& indent);
-int DecodeTpServiceCentreTimeStamp(DecodeContext& ctx, int j, const std::string& indent);
-int DecodeSmsUserData(DecodeContext& ctx, int j, const std::string& indent);
+// One transfer-layer field from the view's cursor on with the transfer
+// layer's indent (the field printers add their own blanks); each returns
+// the count of octets the field takes as the message layout counts it.
+int DecodeTpAddress(DecodeContext& ctx, const OctetView& octets, const std::string& indent,
+                    std::string_view heading);
+int DecodeTpProtocolIdentifier(DecodeContext& ctx, const OctetView& octets,
+                               const std::string& indent);
+int DecodeTpDataCodingScheme(DecodeContext& ctx, const OctetView& octets,
+                             const std::string& indent);
+int DecodeTpValidityPeriod(DecodeContext& ctx, int format, const OctetView& octets,
+                           const std::string& indent);
+int DecodeTpServiceCentreTimeStamp(DecodeContext& ctx, const OctetView& octets,
+                                   const std::string& indent);
+int DecodeSmsUserData(DecodeContext& ctx, const OctetView& octets, const std::string& indent);
 
 // The time-zone text of a semi-octet pair (service-centre time stamp, DTAP
 // time zone): the low half the tens digit with the sign in its bit 3, the

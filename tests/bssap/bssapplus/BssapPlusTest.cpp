@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/BssapFixture.h"
-#include "bssap/bssapplus/BssapPlus.h"
 #include "bssap/IeEngine.h"
+#include "bssap/IeLines.h"
+#include "bssap/bssapplus/BssapPlus.h"
 #include "framework/Handoff.h"
+#include "tests/bssap/BssapFixture.h"
 
 namespace quorvan::bssaptest {
 namespace {
@@ -176,10 +177,10 @@ TEST_F(BssapPlusEngine, CellGlobalIdentity) {
         // The walk goes on after the value.
         EXPECT_THAT(Pairs(), Contains("NEXT = Tag = 0x01")) << c.value;
     }
-    // The decoder itself answers index plus length.
+    // The decoder itself answers the length.
     Lay(20, "42 00 70 04 D2 00 16 2E");
-    EXPECT_EQ(DecodeBssapPlusCgi(qd, 20, 8, " "), 28);
-    EXPECT_EQ(DecodeBssapPlusCgi(qd, 20, 7, " "), 27);
+    EXPECT_EQ(DecodeBssapPlusCgi(qd, IeOctets(qd, 20, kToBufferEnd), 8, " "), 8);
+    EXPECT_EQ(DecodeBssapPlusCgi(qd, IeOctets(qd, 20, kToBufferEnd), 7, " "), 7);
 }
 
 // An erroneous message holding an erroneous message: the inner one is named,

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/bssmap/BssmapElementFixture.h"
-#include "bssap/sms/GsmSms.h"
 #include "bssap/IeLines.h"
+#include "bssap/sms/GsmSms.h"
 #include "framework/Conversions.h"
+#include "tests/bssap/bssmap/BssmapElementFixture.h"
 
 namespace quorvan::bssaptest {
 namespace {
@@ -49,6 +49,8 @@ class GsmSmsTest : public BssmapElementTest {
         decode(kFirst);
         return Labelled();
     }
+    // The view from buffer cell j to the end of the buffer.
+    OctetView At(int j) { return IeOctets(qd, j, kToBufferEnd); }
     std::string LineWith(std::string_view label) const {
         for (const Line& l : Lines()) {
             if (l.text.find(label) != std::string::npos) return l.text;
@@ -278,7 +280,7 @@ TEST_F(GsmSmsTest, ProtocolIdentifier) {
     };
     for (const auto& c : cases) {
         EXPECT_THAT(
-            Field(c.hex, [&](int j) { EXPECT_EQ(DecodeTpProtocolIdentifier(qd, j, " "), j + 1); }),
+            Field(c.hex, [&](int j) { EXPECT_EQ(DecodeTpProtocolIdentifier(qd, At(j), " "), 1); }),
             ElementsAreArray(c.lines))
             << c.hex;
     }
@@ -324,7 +326,7 @@ TEST_F(GsmSmsTest, DataCodingScheme) {
     };
     for (const auto& c : cases) {
         EXPECT_THAT(
-            Field(c.hex, [&](int j) { EXPECT_EQ(DecodeTpDataCodingScheme(qd, j, " "), j + 1); }),
+            Field(c.hex, [&](int j) { EXPECT_EQ(DecodeTpDataCodingScheme(qd, At(j), " "), 1); }),
             ElementsAreArray(c.lines))
             << c.hex;
     }
@@ -348,7 +350,7 @@ TEST_F(GsmSmsTest, ServiceCentreTimeZone) {
     };
     for (const auto& c : cases) {
         Field(std::string("99 20 70 01 95 45 ") + c.zone,
-              [&](int j) { EXPECT_EQ(DecodeTpServiceCentreTimeStamp(qd, j, " "), j + 7); });
+              [&](int j) { EXPECT_EQ(DecodeTpServiceCentreTimeStamp(qd, At(j), " "), 7); });
         EXPECT_THAT(Labelled(), Contains("Service Centre Time Stamp (TP-SCTS) = 99/02/07 10:59:54, "
                                          "(YY/MM/DD HH:MM:SS)"));
         const std::string line = LineWith("Time Zone (+/- GMT)");
@@ -368,13 +370,13 @@ TEST_F(GsmSmsTest, AddressDigits) {
         {"01 C1 F3", 3, "3"},
     };
     for (const auto& c : cases) {
-        Field(c.hex, [&](int j) { EXPECT_EQ(DecodeTpAddress(qd, j, " ", ""), j + c.next); });
+        Field(c.hex, [&](int j) { EXPECT_EQ(DecodeTpAddress(qd, At(j), " ", ""), c.next); });
         EXPECT_EQ(Labelled().back(), std::string("Address = ") + c.digits) << c.hex;
         EXPECT_THAT(sink.Text(), Not(HasSubstr("TP-"))) << "no heading";
         EXPECT_FALSE(Read(kFirst + c.next));
     }
     Field("02 D8 21",
-          [&](int j) { DecodeTpAddress(qd, j, " ", "TP-Destination Address (TP-DA)"); });
+          [&](int j) { DecodeTpAddress(qd, At(j), " ", "TP-Destination Address (TP-DA)"); });
     EXPECT_THAT(Labelled(), ElementsAreArray({
                                 "TP-Destination Address (TP-DA) = ",
                                 "Number of address digits = 2",
@@ -383,7 +385,7 @@ TEST_F(GsmSmsTest, AddressDigits) {
                                 "Spare = 1......., 1",
                                 "Address = 12",
                             }));
-    Field("02 02 21", [&](int j) { DecodeTpAddress(qd, j, " ", ""); });
+    Field("02 02 21", [&](int j) { DecodeTpAddress(qd, At(j), " ", ""); });
     EXPECT_THAT(Labelled(), Contains("Numbering Plan = ....0010, 2, Reserved"));
 }
 
