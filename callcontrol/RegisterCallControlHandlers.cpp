@@ -24,10 +24,9 @@ std::int16_t Narrow(int value) {
     return static_cast<std::int16_t>(value);
 }
 
-// Data type 252: the AAL2 signalling message (the decoder takes the index
-// before its first octet and the index of its last).
+// Data type 252: the AAL2 signalling message.
 int HandOffAal2(DecodeContext& ctx, const HandOff& a) {
-    DecodeAal2Message(ctx, Narrow(a.octets.Position() - 1), Narrow(a.octets.End() - 1));
+    DecodeAal2Message(ctx, a.octets);
     return 0;
 }
 
@@ -41,14 +40,13 @@ int HandOffBicc(DecodeContext& ctx, const HandOff& a) {
 
 // Data type 1030: the DSS1 message.
 int HandOffDss1(DecodeContext& ctx, const HandOff& a) {
-    DecodeDss1Message(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
-                      std::string(a.octetText));
+    DecodeDss1Message(ctx, a.octets);
     return 0;
 }
 
 // Data type 1032: the LAPD frame.
 int HandOffLapd(DecodeContext& ctx, const HandOff& a) {
-    DecodeLapd(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
+    DecodeLapd(ctx, a.octets);
     return 0;
 }
 
@@ -93,8 +91,9 @@ void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
                              "ISUP", -1, 0);
 }
 
+// The user part from the octet after the user index to the last octet.
 void Mtp3UserAal2(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeAal2Message(ctx, Narrow(call.userIndex), Narrow(call.lastOctet));
+    DecodeAal2Message(ctx, OctetView(ctx.Buffer(), call.userIndex + 1, call.lastOctet + 1));
 }
 
 void Mtp3UserBicc(DecodeContext& ctx, const Mtp3UserCall& call) {

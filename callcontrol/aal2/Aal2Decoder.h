@@ -21,6 +21,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 inline constexpr std::string_view kAal2Dispatcher = "AAL2";
@@ -56,8 +57,8 @@ bool LoadAal2Table(DecodeContext& ctx, const std::string& path);
 // The same reading of a table file's text held in memory.
 bool LoadAal2TableText(DecodeContext& ctx, std::istream& text);
 
-// The message from index + 1 to lastOctet (index: the octet before it).
-void DecodeAal2Signalling(DecodeContext& ctx, int index, int lastOctet);
+// The message: a view of exactly its octets.
+void DecodeAal2Signalling(DecodeContext& ctx, const OctetView& message);
 
 // Runs the parameter's script when it names a file that exists.
 bool RunAal2ParameterScript(DecodeContext& ctx, int index, int length, std::string_view indent,

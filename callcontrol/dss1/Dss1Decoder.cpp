@@ -651,16 +651,18 @@ std::size_t KeptDss1TableReadings(DecodeContext& ctx) {
     return ctx.Module<Dss1TableCache>().entries.size();
 }
 
-void DecodeDss1Message(DecodeContext& ctx, int index, int count, std::string_view hex) {
+void DecodeDss1Message(DecodeContext& ctx, const OctetView& octets, std::string_view hex) {
     Dss1State& s = GetDss1State(ctx);
     const PrintSettings settings(ctx, "DSS1");
+    int index = octets.Position();
+    int count = octets.Remaining();
     if (!hex.empty()) {
-        const std::string octets = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
+        const std::string text = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
         index = 2;
         count = 0;
-        for (std::size_t k = 0; k + 1 < octets.size() && index + count <= kOctetBufferLastIndex;
+        for (std::size_t k = 0; k + 1 < text.size() && index + count <= kOctetBufferLastIndex;
              k += 2) {
-            ctx.Buffer().SetOctetDecimal(index + count++, Hex2Decimal(octets.substr(k, 2)));
+            ctx.Buffer().SetOctetDecimal(index + count++, Hex2Decimal(text.substr(k, 2)));
         }
     }
     if (count <= 0 || index < 0) return;

@@ -18,6 +18,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 inline constexpr int kNoDss1Discriminator = -1;
@@ -77,9 +78,9 @@ void ForgetDss1TableReadings(DecodeContext& ctx);
 // How many readings are kept.
 std::size_t KeptDss1TableReadings(DecodeContext& ctx);
 
-// The message of count octets from index (index 2 and the hex text's octets
-// when the text is not empty).
-void DecodeDss1Message(DecodeContext& ctx, int index, int count, std::string_view hex);
+// The message: a view of exactly its octets (or the hex text's octets,
+// placed from buffer cell 2 on, when the text is not empty).
+void DecodeDss1Message(DecodeContext& ctx, const OctetView& message, std::string_view hex);
 
 // A run of elements whose length octet is at index (identifier, length and
 // contents each); printHeader asks for each element's name and length lines.
