@@ -207,12 +207,13 @@ void DecodeEmbeddedIsupParameters(DecodeContext& ctx, int index, std::string_vie
                                    true);
     ctx.Printer().SetProtocolName("ISUP");
     ctx.Printer().SetPrintAlignLeft(0);
-    int remaining = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
+    int remaining = CellRange(ctx.Buffer(), index, 1).ReadAt(0).value_or(0);
     ++index;
     const std::string laterIndent = std::string(indentText) + " ";
     bool first = true;
     while (remaining > 0) {
-        const OctetView item = CellView(ctx.Buffer(), index);
+        // The item's code and length octets.
+        const OctetView item = CellRange(ctx.Buffer(), index, 2);
         int code = item.ReadAt(0).value_or(0);
         if (!codesAreIsup) {
             code = code == 4 ? 29 : (code == 124 || code == 125) ? 3 : 255;

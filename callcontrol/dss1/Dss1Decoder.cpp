@@ -728,7 +728,7 @@ void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader) {
     const std::string marker = ctx.Printer().SetProtocolName("ISDN");
     ctx.Printer().SetPrintAlignLeft(0);
     if (index >= 0 && index <= kOctetBufferLastIndex) {
-        const int total = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
+        const int total = CellRange(ctx.Buffer(), index, 1).ReadAt(0).value_or(0);
         const OctetView m(ctx.Buffer(), index, index + total + 1);
         int p = index + 1;
         int walked = 0;
@@ -799,15 +799,12 @@ void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, int index
     DecodeElementContents(ctx, element, index, length, length, fixed, printHeader);
 }
 
-void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, int index) {
-    PrintDiscriminator(
-        ctx, index < 0 ? OctetView(ctx.Buffer(), 0, 0) : OctetView(ctx.Buffer(), index, index + 1));
+void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, const OctetView& octet) {
+    PrintDiscriminator(ctx, octet);
 }
 
-void PrintDss1CallReference(DecodeContext& ctx, int index, int length) {
-    const OctetView m = index < 0 ? OctetView(ctx.Buffer(), 0, 0)
-                                  : OctetView(ctx.Buffer(), index, index + std::max(length, 0) + 1);
-    PrintCallReference(ctx, m, length);
+void PrintDss1CallReference(DecodeContext& ctx, const OctetView& reference, int length) {
+    PrintCallReference(ctx, reference, length);
 }
 
 std::string ResolveDss1ScriptPath(DecodeContext& ctx, std::string_view name) {

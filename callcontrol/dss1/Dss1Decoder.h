@@ -96,8 +96,11 @@ bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length);
 bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier);
 void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, int index, int length,
                        bool fixed, bool printHeader);
-void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, int index);
-void PrintDss1CallReference(DecodeContext& ctx, int index, int length);
+// The protocol discriminator, the first octet of the view.
+void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, const OctetView& octet);
+// The call reference of `length` octets after its length octet, which
+// starts the view.
+void PrintDss1CallReference(DecodeContext& ctx, const OctetView& reference, int length);
 std::string ResolveDss1ScriptPath(DecodeContext& ctx, std::string_view name);
 
 }  // namespace quorvan

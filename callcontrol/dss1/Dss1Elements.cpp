@@ -42,13 +42,13 @@ std::string HexRun(const OctetView& octets) {
 }
 
 // "Octet-<first>" or "Octet-<first> to <last>" above the value of a run of
-// count octets.
-void PrintOctetRange(DecodeContext& ctx, int firstOctet, int count) {
+// count octets, the first of them numbered firstNumber.
+void PrintOctetRange(DecodeContext& ctx, int firstNumber, int count) {
     if (count == 1) {
-        ctx.Printer().PrintLine("", "", "Octet-" + std::to_string(firstOctet));
+        ctx.Printer().PrintLine("", "", "Octet-" + std::to_string(firstNumber));
         return;
     }
-    PrintIsupRangeLine(ctx, "", firstOctet, firstOctet + count - 1);
+    PrintIsupRangeLine(ctx, "", firstNumber, firstNumber + count - 1);
 }
 
 void PrintExtension(DecodeContext& ctx, const OctetView& at) {

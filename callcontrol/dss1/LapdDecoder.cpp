@@ -66,7 +66,10 @@ std::string_view SetText(int value, int bit) {
     return ((value >> bit) & 1) != 0 ? "Set" : "Not set";
 }
 
-void HandOffInformationField(DecodeContext& ctx, int index, int length) {
+// The frame's information field, after its address and control fields.
+void HandOffInformationField(DecodeContext& ctx, const OctetView& frame) {
+    const int index = frame.Position();
+    const int length = frame.Remaining();
     const int n = length - 4;
     ctx.Buffer().SetOctetDecimal(0, n % 256);
     ctx.Buffer().SetOctetDecimal(1, n / 256);
@@ -120,7 +123,7 @@ void DecodeLapdFrame(DecodeContext& ctx, const OctetView& octets) {
             }
             SubField(ctx, "N(R)", control, 9, 15, 16);
             if (information && length > 4 && sapi == kCallControlSapi) {
-                HandOffInformationField(ctx, octets.Position(), length);
+                HandOffInformationField(ctx, octets);
             }
         }
     } else if (length == 3) {
