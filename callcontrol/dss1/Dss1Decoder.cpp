@@ -343,6 +343,11 @@ int Available(const OctetView& message, int first, int length) {
     return std::clamp(message.End() - first, 0, std::max(length, 0));
 }
 
+// The octets of `length` from buffer cell `first` on that lie in the message.
+OctetView Contents(const OctetView& message, int first, int length) {
+    return OctetView(message.Buffer(), first, first + Available(message, first, length));
+}
+
 // Where a walk goes on after `length` octets from `first`: no further than
 // just past the message's last octet (a table's length can be any number).
 int After(int first, int length, int last) {
@@ -388,10 +393,10 @@ void PrintDiscriminator(DecodeContext& ctx, const OctetView& m) {
     Underline(ctx, 22);
 }
 
-// The element's contents: `available` of its `length` octets lie in the
+// The element's contents: those of its `length` octets that lie in the
 // message.
-void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element, int index, int length,
-                           int available, bool fixed, bool printHeader) {
+void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element,
+                           const OctetView& contents, int length, bool fixed, bool printHeader) {
     if (printHeader) {
         const std::string name = config::Upper(element.fullName);
         ctx.Printer().PrintLine("", name, "0x" + GetDec2Hex(element.code, 0));
@@ -403,8 +408,8 @@ void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element, int i
         const std::string path = ResolveDss1ScriptPath(ctx, script);
         if (FileExists(path)) {
             const std::array<ScriptParameter, 3> parameters = {{
-                {"intIndex", std::to_string(index), "NUMBER"},
-                {"intParaLength", std::to_string(available), "NUMBER"},
+                {"intIndex", std::to_string(contents.Position()), "NUMBER"},
+                {"intParaLength", std::to_string(contents.Remaining()), "NUMBER"},
                 {"strTab", "", "STRING"},
             }};
             Seams().script->RunDecodeScript(ctx, path, parameters);
@@ -412,7 +417,7 @@ void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element, int i
         return;
     }
     if (fixed && length == 1) return;
-    PrintDss1ElementOctets(ctx, element.decodeNumber, index, available);
+    PrintDss1ElementOctets(ctx, element.decodeNumber, contents.Position(), contents.Remaining());
 }
 
 // What a reading of the table file gave: the header rows, or the sections of
@@ -518,11 +523,11 @@ class ElementWalk final : public ElementSequenceDecoder {
         ctx_.Printer().PrintLine("", name, HexFieldText(octets, 0));
         Underline(ctx_, name.size());
         if (!fixed) ctx_.Printer().PrintLine("", "Length indicator", HexFieldText(octets, 1));
-        const int available = Available(m_, p, length);
+        const OctetView contents = Contents(m_, p, length);
         if (element != nullptr) {
-            DecodeElementContents(ctx_, *element, p, length, available, fixed, false);
+            DecodeElementContents(ctx_, *element, contents, length, fixed, false);
         } else if (!fixed) {
-            PrintDss1ElementOctets(ctx_, 0, p, available);
+            PrintDss1ElementOctets(ctx_, 0, contents.Position(), contents.Remaining());
         }
         // A fixed element of no length still moves past its identifier.
         return After(p, fixed ? std::max(length, 1) : length, last_);
@@ -738,7 +743,7 @@ void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader) {
             const Dss1Element* element = FindElementByCode(s, octets.ReadAt(0).value_or(0));
             if (element == nullptr) break;
             const int length = octets.ReadAt(1).value_or(0);
-            DecodeElementContents(ctx, *element, p + 2, length, Available(m, p + 2, length), false,
+            DecodeElementContents(ctx, *element, Contents(m, p + 2, length), length, false,
                                   printHeader);
             walked += length + 2;
             p += length + 2;
@@ -771,16 +776,16 @@ bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length) {
             continue;
         }
         const int elementLength = octets.ReadAt(1).value_or(0);
-        const int available = Available(m, p + 2, elementLength);
+        const OctetView contents = Contents(m, p + 2, elementLength);
         const Dss1Element* element = FindElementByCode(s, identifier);
         if (element != nullptr) {
-            DecodeElementContents(ctx, *element, p + 2, elementLength, available, false, true);
+            DecodeElementContents(ctx, *element, contents, elementLength, false, true);
         } else {
             const std::string name = config::Upper(std::string(kUnknownElement));
             ctx.Printer().PrintLine("", name, "0x" + GetDec2Hex(identifier, 0));
             Underline(ctx, name.size());
             ctx.Printer().PrintLine("", "Length Indicator", std::to_string(elementLength));
-            PrintDss1ElementOctets(ctx, 0, p + 2, available);
+            PrintDss1ElementOctets(ctx, 0, contents.Position(), contents.Remaining());
         }
         p = After(p + 2, elementLength, index + length - 1);
     }
@@ -794,9 +799,9 @@ bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier) {
     return (identifier & mask) == element.code;
 }
 
-void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, int index, int length,
+void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, const OctetView& contents,
                        bool fixed, bool printHeader) {
-    DecodeElementContents(ctx, element, index, length, length, fixed, printHeader);
+    DecodeElementContents(ctx, element, contents, contents.Remaining(), fixed, printHeader);
 }
 
 void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, const OctetView& octet) {

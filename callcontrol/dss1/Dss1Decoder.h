@@ -94,7 +94,8 @@ void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader);
 bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length);
 
 bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier);
-void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, int index, int length,
+// The element's contents: a view of exactly them.
+void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, const OctetView& contents,
                        bool fixed, bool printHeader);
 // The protocol discriminator, the first octet of the view.
 void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, const OctetView& octet);
