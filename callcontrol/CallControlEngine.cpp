@@ -248,7 +248,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
 
 }  // namespace
 
-std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
+std::int16_t DecodeCallControlMessage(DecodeContext& ctx, int index,
                                       const std::string& tableFilePath,
                                       const std::string& protocolWord, std::int16_t loaderFlag,
                                       std::int16_t skipCic) {
@@ -257,7 +257,7 @@ std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
     auto& s = GetCallControlState(ctx);
     if (!s.loaded) {
         ctx.Printer().SetProtocolName("");
-        return index;
+        return static_cast<std::int16_t>(index);
     }
     ctx.Printer().PrintLine("", "", {}, 0);
     ctx.Printer().PrintLine("",

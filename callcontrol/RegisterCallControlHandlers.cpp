@@ -33,8 +33,8 @@ int HandOffAal2(DecodeContext& ctx, const HandOff& a) {
 // Data type 253: the BICC message, with the BICC table file (the decoder
 // takes the index before its first octet).
 int HandOffBicc(DecodeContext& ctx, const HandOff& a) {
-    DecodeCallControlMessage(ctx, Narrow(a.octets.Position() - 1),
-                             ctx.Options().GetBiccConfigFileName(), "BICC", 0, 0);
+    DecodeCallControlMessage(ctx, a.octets.Position() - 1, ctx.Options().GetBiccConfigFileName(),
+                             "BICC", 0, 0);
     return 0;
 }
 
@@ -87,8 +87,8 @@ void SctpPayloadBicc(DecodeContext& ctx, const SctpPayload& p) {
 }
 
 void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, Narrow(call.userIndex), ctx.Options().GetIsupConfigFileName(),
-                             "ISUP", -1, 0);
+    DecodeCallControlMessage(ctx, call.userIndex, ctx.Options().GetIsupConfigFileName(), "ISUP", -1,
+                             0);
 }
 
 // The user part from the octet after the user index to the last octet.
@@ -97,8 +97,8 @@ void Mtp3UserAal2(DecodeContext& ctx, const Mtp3UserCall& call) {
 }
 
 void Mtp3UserBicc(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, Narrow(call.userIndex), ctx.Options().GetBiccConfigFileName(),
-                             "BICC", 0, 0);
+    DecodeCallControlMessage(ctx, call.userIndex, ctx.Options().GetBiccConfigFileName(), "BICC", 0,
+                             0);
 }
 
 class Seam final : public CallControlSeam {
