@@ -171,10 +171,8 @@ void DecodeAal2Signalling(DecodeContext& ctx, const OctetView& m) {
         ctx.Printer().PrintLine("", "Parameter length", HexFieldText(header, 2));
         // Octets past the message's last octet belong to no parameter.
         const OctetView contents = OctetsAt(header, 3, length);
-        if (!parameter.defined ||
-            (!RunAal2ParameterScript(ctx, contents.Position(), contents.Remaining(), "",
-                                     parameter.script) &&
-             !CallAal2Decoder(ctx, parameter.decodeNumber, contents))) {
+        if (!parameter.defined || (!RunAal2ParameterScript(ctx, contents, "", parameter.script) &&
+                                   !CallAal2Decoder(ctx, parameter.decodeNumber, contents))) {
             ctx.Printer().PrintLine("", "Parameter Data", "");
             PrintParameterOctets(ctx.Printer(), contents, "");
         }
@@ -184,14 +182,14 @@ void DecodeAal2Signalling(DecodeContext& ctx, const OctetView& m) {
     ctx.Printer().SetPrintAlignLeft(-1);
 }
 
-bool RunAal2ParameterScript(DecodeContext& ctx, int index, int length, std::string_view indent,
+bool RunAal2ParameterScript(DecodeContext& ctx, const OctetView& parameter, std::string_view indent,
                             std::string_view scriptName) {
     if (TrimText(scriptName, " ").empty()) return false;
     const std::string path = ResolveAal2ScriptPath(ctx, scriptName);
     if (!FileExists(path)) return false;
     const std::array<ScriptParameter, 3> parameters = {{
-        {"intIndex", std::to_string(index), "NUMBER"},
-        {"intLenInd", std::to_string(length), "NUMBER"},
+        {"intIndex", std::to_string(parameter.Position()), "NUMBER"},
+        {"intLenInd", std::to_string(parameter.Remaining()), "NUMBER"},
         {"strTab", std::string(indent), "STRING"},
     }};
     Seams().script->RunDecodeScript(ctx, path, parameters);

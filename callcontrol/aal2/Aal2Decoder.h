@@ -60,8 +60,9 @@ bool LoadAal2TableText(DecodeContext& ctx, std::istream& text);
 // The message: a view of exactly its octets.
 void DecodeAal2Signalling(DecodeContext& ctx, const OctetView& message);
 
-// Runs the parameter's script when it names a file that exists.
-bool RunAal2ParameterScript(DecodeContext& ctx, int index, int length, std::string_view indent,
+// Runs the parameter's script, given where the parameter's octets lie,
+// when it names a file that exists.
+bool RunAal2ParameterScript(DecodeContext& ctx, const OctetView& parameter, std::string_view indent,
                             std::string_view scriptName);
 
 std::string ResolveAal2ScriptPath(DecodeContext& ctx, std::string_view name);

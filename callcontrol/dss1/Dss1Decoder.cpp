@@ -727,15 +727,16 @@ bool LoadDefaultElementTables(DecodeContext& ctx) {
     return true;
 }
 
-void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader) {
+void DecodeEmbeddedDss1Run(DecodeContext& ctx, const OctetView& run, bool printHeader) {
     Dss1State& s = GetDss1State(ctx);
     if (!LoadDefaultElementTables(ctx)) return;
     const std::string marker = ctx.Printer().SetProtocolName("ISDN");
     ctx.Printer().SetPrintAlignLeft(0);
-    if (index >= 0 && index <= kOctetBufferLastIndex) {
-        const int total = CellRange(ctx.Buffer(), index, 1).ReadAt(0).value_or(0);
-        const OctetView m(ctx.Buffer(), index, index + total + 1);
-        int p = index + 1;
+    if (!run.AtEnd()) {
+        const int total = run.ReadAt(0).value_or(0);
+        // The length octet and the octets it counts.
+        const OctetView m = OctetsAt(run, 0, total + 1);
+        int p = m.Position() + 1;
         int walked = 0;
         // A run holds an element only when it has its identifier and length.
         while (total >= 2 && walked < total) {

@@ -82,9 +82,10 @@ std::size_t KeptDss1TableReadings(DecodeContext& ctx);
 // placed from buffer cell 2 on, when the text is not empty).
 void DecodeDss1Message(DecodeContext& ctx, const OctetView& message, std::string_view hex);
 
-// A run of elements whose length octet is at index (identifier, length and
-// contents each); printHeader asks for each element's name and length lines.
-void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader);
+// A run of elements whose length octet starts the view (identifier, length
+// and contents each, as far as the length octet counts); printHeader asks
+// for each element's name and length lines. An empty view decodes nothing.
+void DecodeEmbeddedDss1Run(DecodeContext& ctx, const OctetView& run, bool printHeader);
 
 // A run of Q.931 elements of length octets from index (no length octet
 // before it), as the ISUP access transport parameter carries them: each with

@@ -5,6 +5,9 @@
 #include "callcontrol/aal2/Aal2Decoder.h"
 #include "callcontrol/dss1/Dss1Decoder.h"
 #include "callcontrol/dss1/LapdDecoder.h"
+#include "framework/DecodeContext.h"
+#include "framework/OctetBuffer.h"
+#include "framework/OctetView.h"
 
 namespace quorvan {
 
@@ -22,7 +25,11 @@ void DecodeLapd(DecodeContext& ctx, const OctetView& frame) {
 
 void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index, const std::string&,
                            bool& printFlag) {
-    DecodeEmbeddedDss1Run(ctx, index, printFlag);
+    // A length octet outside the message array starts no run.
+    const bool inArray = index >= 0 && index <= kOctetBufferLastIndex;
+    DecodeEmbeddedDss1Run(
+        ctx, inArray ? CellRange(ctx.Buffer(), index, kToBufferEnd) : OctetView(ctx.Buffer(), 0, 0),
+        printFlag);
 }
 
 void InitAal2Module(DecodeContext& ctx) {

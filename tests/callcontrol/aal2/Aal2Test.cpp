@@ -241,8 +241,9 @@ TEST_F(Aal2Test, ScriptsRunWithTheirInputsAndAMissingScriptPrintsOctets) {
     for (const auto& box : ui.Boxes())
         named = named || box.text.find("InputsAsExpected") != std::string::npos;
     EXPECT_TRUE(named);
-    EXPECT_FALSE(RunAal2ParameterScript(qd, 11, 2, "", "  "));
-    EXPECT_FALSE(RunAal2ParameterScript(qd, 11, 2, "", "NONE.SB"));
+    DecodeContext ctx(qd);
+    EXPECT_FALSE(RunAal2ParameterScript(ctx, OctetView(ctx.Buffer(), 11, 13), "", "  "));
+    EXPECT_FALSE(RunAal2ParameterScript(ctx, OctetView(ctx.Buffer(), 11, 13), "", "NONE.SB"));
     EXPECT_EQ(ResolveAal2ScriptPath(qd, " CAU.SB"), Folder() + "/CAU.SB");
 }
 
